@@ -1,0 +1,1 @@
+"""Route modules: each defines setup(app) and adds its paths."""
