@@ -32,7 +32,12 @@ dw_build() {
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$DW_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
     fi
-    cmake --build "$dir" --parallel "$(nproc)"
+    # Quiet when it succeeds; the whole log when it does not.
+    if ! cmake --build "$dir" --parallel "$(nproc)" >"$dir/last-build.log" 2>&1; then
+        cat "$dir/last-build.log" >&2
+        dw_log "build failed (log: $dir/last-build.log)"
+        return 1
+    fi
 }
 
 # The interpreter with Debian's aiohttp, whatever python3 comes first on PATH.

@@ -1,0 +1,131 @@
+"""Peers for the transport tests: echo, chosen statuses, gzip, stalls, drops, large bodies."""
+import asyncio
+import base64
+import gzip
+
+from aiohttp import web
+
+# Upper bounds, so that a test's parameter cannot make the server hold huge buffers or sleep for ever.
+MAX_BYTES = 64 * 1024 * 1024
+MAX_DELAY_MS = 60_000
+
+
+def _int_arg(request, name, default, upper):
+    try:
+        value = int(request.query.get(name, default))
+    except ValueError:
+        raise web.HTTPBadRequest(text=f"{name} must be an integer")
+    return max(0, min(value, upper))
+
+
+def _pattern(offset, count):
+    # Byte i of every generated body is i % 251, so a client can check any slice it received.
+    return bytes((offset + i) % 251 for i in range(count))
+
+
+async def echo(request):
+    body = await request.read()
+    peer = request.transport.get_extra_info("peername") if request.transport else None
+    reply = {
+        "method": request.method,
+        "path": request.path,
+        "query": request.query_string,
+        "version": f"{request.version.major}.{request.version.minor}",
+        # raw_headers keeps the order and the spelling that arrived on the wire.
+        "headers": [[k.decode("latin-1"), v.decode("latin-1")] for k, v in request.raw_headers],
+        "bodyLength": len(body),
+        "bodyBase64": base64.b64encode(body).decode("ascii"),
+        "peerPort": peer[1] if peer else 0,
+    }
+    try:
+        reply["body"] = body.decode("utf-8")
+    except UnicodeDecodeError:
+        reply["body"] = None
+    return web.json_response(reply)
+
+
+async def status(request):
+    try:
+        code = int(request.match_info["code"])
+    except ValueError:
+        raise web.HTTPBadRequest(text="status must be an integer")
+    if code < 200 or code > 999:
+        raise web.HTTPBadRequest(text="status out of range")
+    return web.Response(status=code, text=f"status {code}", content_type="text/plain")
+
+
+async def gzipped(request):
+    plain = ("gzip body " * 200).encode("ascii")
+    return web.Response(body=gzip.compress(plain), headers={
+        "Content-Type": "text/plain",
+        "Content-Encoding": "gzip",
+        "X-Plain-Length": str(len(plain)),
+    })
+
+
+async def stall(request):
+    # Some body bytes, then nothing: the client's no-progress limit must end the exchange.
+    count = _int_arg(request, "bytes", 100, MAX_BYTES)
+    resp = web.StreamResponse(headers={"Content-Type": "application/octet-stream"})
+    resp.content_length = count + 1000
+    await resp.prepare(request)
+    await resp.write(_pattern(0, count))
+    await asyncio.sleep(MAX_DELAY_MS / 1000)
+    return resp
+
+
+async def drop(request):
+    # Announce more than is sent, then close the connection in the middle of the body.
+    count = _int_arg(request, "bytes", 100, MAX_BYTES)
+    resp = web.StreamResponse(headers={"Content-Type": "application/octet-stream"})
+    resp.content_length = count + 1000
+    await resp.prepare(request)
+    await resp.write(_pattern(0, count))
+    request.transport.close()
+    return resp
+
+
+async def slow(request):
+    delay = _int_arg(request, "ms", 1000, MAX_DELAY_MS)
+    await asyncio.sleep(delay / 1000)
+    return web.Response(text="slow", content_type="text/plain")
+
+
+async def large(request):
+    count = _int_arg(request, "bytes", 1024 * 1024, MAX_BYTES)
+    chunked = request.query.get("chunked") == "1"
+    resp = web.StreamResponse(headers={"Content-Type": "application/octet-stream"})
+    if chunked:
+        resp.enable_chunked_encoding()
+    else:
+        resp.content_length = count
+    await resp.prepare(request)
+    sent = 0
+    while sent < count:
+        n = min(64 * 1024, count - sent)
+        await resp.write(_pattern(sent, n))
+        sent += n
+    await resp.write_eof()
+    return resp
+
+
+async def headers(request):
+    # Repeated names and a chosen order, to check that the client keeps both.
+    resp = web.Response(text="headers", content_type="text/plain")
+    resp.headers.add("X-Order", "first")
+    resp.headers.add("Set-Cookie", "a=1")
+    resp.headers.add("X-Order", "second")
+    resp.headers.add("Set-Cookie", "b=2")
+    resp.headers.add("X-Empty", "")
+    return resp
+
+
+def setup(app):
+    app.router.add_route("*", "/test/echo", echo)
+    app.router.add_route("*", "/test/status/{code}", status)
+    app.router.add_get("/test/gzip", gzipped)
+    app.router.add_get("/test/stall", stall)
+    app.router.add_get("/test/drop", drop)
+    app.router.add_get("/test/slow", slow)
+    app.router.add_get("/test/large", large)
+    app.router.add_get("/test/headers", headers)

@@ -1,0 +1,86 @@
+#include "platform/lib/Aes.h"
+
+#include "platform/lib/Exceptions.h"
+#include "platform/lib/Utf16.h"
+#include "platform/lib/KeyDerivation.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace pf {
+namespace {
+
+struct CtxFree {
+    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+
+std::vector<std::uint8_t> Run(bool encrypt, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                              std::span<const std::uint8_t> in) {
+    if (key.size() != 32) throw ArgumentException("AES-256 key must be 32 bytes, got " + std::to_string(key.size()));
+    if (iv.size() != 16) throw ArgumentException("AES IV must be 16 bytes, got " + std::to_string(iv.size()));
+    if (!encrypt && (in.empty() || in.size() % 16 != 0))
+        throw CryptographicException("AES ciphertext length " + std::to_string(in.size()) +
+                                     " is not a positive multiple of 16");
+    std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
+        throw CryptographicException("AES initialisation failed");
+    std::vector<std::uint8_t> out(in.size() + 16);
+    int n = 0, tail = 0;
+    // EVP lengths are int: transform large inputs in pieces.
+    std::size_t done = 0, written = 0;
+    while (done < in.size()) {
+        std::size_t piece = std::min<std::size_t>(in.size() - done, 1u << 30);
+        if (EVP_CipherUpdate(ctx.get(), out.data() + written, &n, in.data() + done, static_cast<int>(piece)) != 1)
+            throw CryptographicException("AES transform failed");
+        done += piece;
+        written += static_cast<std::size_t>(n);
+    }
+    if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1)
+        throw CryptographicException(encrypt ? "AES final block failed"
+                                             : "AES decryption failed: bad PKCS#7 padding (wrong key or damaged data)");
+    out.resize(written + static_cast<std::size_t>(tail));
+    return out;
+}
+
+bool IsUtf8(std::span<const std::uint8_t> s) {
+    return IsValidUtf8({reinterpret_cast<const char*>(s.data()), s.size()});
+}
+
+} // namespace
+
+std::vector<std::uint8_t> Aes::EncryptCbc(std::span<const std::uint8_t> key32, std::span<const std::uint8_t> iv16,
+                                          std::span<const std::uint8_t> plaintext) {
+    return Run(true, key32, iv16, plaintext);
+}
+
+std::vector<std::uint8_t> Aes::DecryptCbc(std::span<const std::uint8_t> key32, std::span<const std::uint8_t> iv16,
+                                          std::span<const std::uint8_t> ciphertext) {
+    return Run(false, key32, iv16, ciphertext);
+}
+
+std::vector<std::uint8_t> Aes::EncryptFileText(std::string_view password, std::string_view text) {
+    std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (!IsUtf8(bytes)) throw ArgumentException("text for an encrypted file is not valid UTF-8");
+    std::vector<std::uint8_t> plain{0xEF, 0xBB, 0xBF};
+    plain.insert(plain.end(), bytes.begin(), bytes.end());
+    auto k = PasswordDeriveBytes::FileKey(password);
+    return EncryptCbc(k.key, k.iv, plain);
+}
+
+std::string Aes::DecryptFileText(std::string_view password, std::span<const std::uint8_t> bytes) {
+    auto k = PasswordDeriveBytes::FileKey(password);
+    std::vector<std::uint8_t> plain = DecryptCbc(k.key, k.iv, bytes);
+    std::span<const std::uint8_t> text(plain);
+    if (text.size() >= 3 && text[0] == 0xEF && text[1] == 0xBB && text[2] == 0xBF) text = text.subspan(3);
+    if (!IsUtf8(text))
+        throw CryptographicException("encrypted file decrypted to text that is not UTF-8 (wrong key or damaged data)");
+    return std::string(text.begin(), text.end());
+}
+
+std::string Aes::DecryptFileText(std::string_view password, std::string_view bytes) {
+    return DecryptFileText(password, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+}
+
+} // namespace pf

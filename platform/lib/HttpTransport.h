@@ -1,0 +1,128 @@
+#pragma once
+// HTTP/1.1 exchanges over libcurl: one blocking exchange per call, meant for a worker
+// thread of the caller's; the request states, retries and the factory sit above this.
+//
+// Decisions worth knowing:
+// - Request headers go out in the order given, after the Host line. Content-Length is
+//   the transport's: it is sent for every body (0 for an empty one) and never for a
+//   bodiless request, a PUT included; a caller's own Content-Length or Connection
+//   header is dropped (keepAlive carries the latter). "Expect: 100-continue" is never
+//   sent, and curl's own Accept and Content-Type are not added when the caller gives
+//   none.
+// - Header names and values holding CR, LF or NUL are refused (InvalidRequest), so a
+//   value cannot smuggle in a header or a second request.
+// - Replies are not decoded: a gzip body arrives as gzip. Redirects are not followed
+//   unless followRedirects is set. Only http and https are served.
+// - Keep-alive: a transport keeps its connections between calls. HttpTransportPool
+//   lends transports to short-lived workers so a worker per attempt still reuses them.
+// - Every failure comes back in the result (errorKind, error); nothing is thrown
+//   across the worker's boundary. An HTTP error status is a reply, not a failure.
+// - Certificates are verified; tls.unverifiedHosts lists development hosts that skip it.
+#include "platform/lib/TcpClient.h"
+#include "platform/lib/UrlEncoding.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pf {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+enum class HttpErrorKind { None, InvalidRequest, Dns, Connect, Tls, Timeout, Aborted, Transfer };
+
+const char* HttpErrorKindName(HttpErrorKind kind);
+
+struct HttpResult {
+    int status = 0;
+    std::string body;          // empty when the body went to onData
+    HttpHeaders headers;       // of the final reply, in arrival order, repeats kept
+    std::string error;         // empty on success
+    HttpErrorKind errorKind = HttpErrorKind::None;
+    int64_t bytesReceived = 0; // body bytes as they came off the wire
+    bool ok() const { return error.empty() && status >= 200 && status < 300; }
+    // First header of that name, compared without case; nullptr when absent.
+    const std::string* header(const std::string& name) const;
+};
+
+// Stops an exchange from any thread, at once (the worker's wait is woken).
+class HttpAbort {
+public:
+    void abort();
+    bool aborted() const { return flag_.load(); }
+
+private:
+    friend class HttpTransport;
+    std::atomic<bool> flag_{false};
+    std::mutex mutex_;
+    void* multi_ = nullptr;  // the waiting transport's curl multi handle
+};
+
+struct HttpRequest {
+    std::string method = "GET";               // GET, POST, PUT, DELETE, HEAD, or another token
+    std::string url;
+    HttpHeaders headers;                      // sent in this order
+    std::optional<std::string> body;          // raw bytes; nullopt = no body
+    std::string contentType;                  // sent as Content-Type unless headers hold one
+
+    bool keepAlive = true;
+    bool followRedirects = false;
+    int connectTimeoutMs = 0;                 // 0: curl's default
+    int lowSpeedTimeMs = 0;                   // no byte sent or received for this long ends it; 0: off
+    int totalTimeoutMs = 0;                   // 0: none
+    TlsSettings tls;
+
+    // All called on the exchange's own thread.
+    std::function<void(int status, const HttpHeaders& headers)> onHeaders;          // once per final reply
+    std::function<bool(const char* data, size_t size)> onData;                      // streams the body; false aborts
+    std::function<void(int64_t received, int64_t total)> onProgress;                // total -1 when unknown
+    std::shared_ptr<HttpAbort> abort;
+};
+
+class HttpTransport {
+public:
+    HttpTransport();
+    ~HttpTransport();
+    HttpTransport(const HttpTransport&) = delete;
+    HttpTransport& operator=(const HttpTransport&) = delete;
+
+    // One exchange; one at a time per transport.
+    HttpResult perform(const HttpRequest& request);
+
+    // Convenience bodies.
+    static HttpRequest Get(std::string url);
+    static HttpRequest WithForm(std::string method, std::string url, const WwwForm& form);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Idle transports kept for reuse, so connections survive the worker that made them.
+class HttpTransportPool {
+public:
+    class Lease {
+    public:
+        explicit Lease(std::unique_ptr<HttpTransport> t) : transport_(std::move(t)) {}
+        Lease(Lease&&) = default;
+        ~Lease();
+        HttpTransport& operator*() { return *transport_; }
+        HttpTransport* operator->() { return transport_.get(); }
+
+    private:
+        std::unique_ptr<HttpTransport> transport_;
+    };
+    static Lease Acquire();
+    static HttpResult Perform(const HttpRequest& request) { return Acquire()->perform(request); }
+};
+
+// A blocking GET on the caller's thread; the time limit covers the whole exchange.
+HttpResult HttpGetSync(const std::string& url, int timeoutMs = 10000);
+
+} // namespace pf

@@ -1,0 +1,896 @@
+#include "platform/lib/Json.h"
+
+#include "platform/lib/Culture.h"
+
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace od = simdjson::ondemand;
+using ojson = nlohmann::ordered_json;
+
+namespace pf {
+
+struct JsonValue::Impl {
+    ojson j;
+};
+
+namespace json_detail {
+
+struct PathSegment {
+    std::string_view key; // valid while the document is being decoded
+    std::size_t index = 0;
+    bool isIndex = false;
+};
+
+struct DecodeContext {
+    std::vector<PathSegment> path;
+    int depth = 0;
+};
+
+namespace {
+
+bool PlainPathKey(std::string_view key) {
+    if (key.empty()) return false;
+    for (char c : key)
+        if (c == '.' || c == '[' || c == ']' || c == '(' || c == ')' || c == '\'' || c == '"' || c == ' ' ||
+            c == '\t' || c == '\n' || c == '\r')
+            return false;
+    return true;
+}
+
+// The original reader's path form: items[3].count, with ['odd key'] quoting.
+template <class Seq> std::string FormatPath(const Seq& segments) {
+    std::string out;
+    for (const auto& s : segments) {
+        if (s.isIndex) {
+            out += '[';
+            out += std::to_string(s.index);
+            out += ']';
+        } else if (PlainPathKey(s.key)) {
+            if (!out.empty()) out += '.';
+            out += s.key;
+        } else {
+            out += "['";
+            out += s.key;
+            out += "']";
+        }
+    }
+    return out;
+}
+
+[[noreturn]] void ThrowAt(const DecodeContext& ctx, std::string_view what, bool malformed) {
+    std::string msg(what);
+    msg += ". Path '";
+    msg += FormatPath(ctx.path);
+    msg += "'.";
+    if (malformed) throw JsonReaderException(msg);
+    throw JsonSerializationException(msg);
+}
+
+[[noreturn]] void ThrowSyntax(const DecodeContext& ctx, simdjson::error_code e) {
+    std::string what = simdjson::error_message(e);
+    while (!what.empty() && what.back() == '.') what.pop_back();
+    ThrowAt(ctx, "Malformed JSON: " + what, true);
+}
+
+const char* KindName(od::json_type t) {
+    switch (t) {
+    case od::json_type::array: return "an array";
+    case od::json_type::object: return "an object";
+    case od::json_type::number: return "a number";
+    case od::json_type::string: return "a string";
+    case od::json_type::boolean: return "a boolean";
+    case od::json_type::null: return "null";
+    }
+    return "a value";
+}
+
+std::string_view TrimToken(std::string_view t) {
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\n' || t.back() == '\r'))
+        t.remove_suffix(1);
+    return t;
+}
+
+// Parses with nlohmann while refusing nesting our recursive code could not
+// walk back out of (dumping a node is recursive).
+ojson ParseDepthLimited(std::string_view text) {
+    ojson::parser_callback_t cb = [](int depth, ojson::parse_event_t, ojson&) {
+        if (depth > kMaxJsonDepth) throw JsonReaderException("JSON nesting is deeper than the limit of 256 levels");
+        return true;
+    };
+    try {
+        return ojson::parse(text.begin(), text.end(), cb);
+    } catch (const ojson::exception& e) {
+        throw JsonReaderException(std::string("Malformed JSON: ") + e.what());
+    }
+}
+
+// The double whose shortest text is the float's shortest text, so nlohmann
+// prints "0.1" for 0.1f instead of the double expansion of the float.
+double FloatAsShortestDouble(float f) {
+    if (!std::isfinite(f)) return static_cast<double>(f);
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    double d = 0;
+    std::from_chars(buf, end, d);
+    (void)ec;
+    return d;
+}
+
+bool ValidUtf8(std::string_view s) {
+    std::size_t i = 0, n = s.size();
+    while (i < n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        uint32_t cp;
+        if ((c & 0xE0) == 0xC0) len = 2, cp = c & 0x1F;
+        else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F;
+        else if ((c & 0xF8) == 0xF0) len = 4, cp = c & 0x07;
+        else return false;
+        if (i + len > n) return false;
+        for (std::size_t k = 1; k < len; ++k) {
+            unsigned char d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+// One parser and buffer per nesting level: a converter may decode JSON held
+// inside a string while the outer document is still being read.
+struct ParserSlot {
+    od::parser parser;
+    std::string buffer;
+};
+thread_local std::vector<std::unique_ptr<ParserSlot>> tSlots;
+thread_local std::size_t tSlotDepth = 0;
+
+struct SlotLease {
+    ParserSlot* slot;
+    SlotLease() {
+        if (tSlots.size() <= tSlotDepth) tSlots.push_back(std::make_unique<ParserSlot>());
+        slot = tSlots[tSlotDepth++].get();
+    }
+    ~SlotLease() { --tSlotDepth; }
+    SlotLease(const SlotLease&) = delete;
+    SlotLease& operator=(const SlotLease&) = delete;
+};
+
+od::value& Val(void* p) { return *static_cast<od::value*>(p); }
+
+// A key without escapes can be used in place; stage 1 has already found its
+// closing quote, so the scan stays inside the padded buffer. Keys with
+// escapes (null result) go through the unescaping path.
+std::string_view PlainKey(const char* raw) {
+    const char* p = raw;
+    while (*p != '"') {
+        if (*p == '\\' || static_cast<unsigned char>(*p) < 0x20) return {};
+        ++p;
+    }
+    return {raw, static_cast<std::size_t>(p - raw)};
+}
+
+struct DepthGuard {
+    DecodeContext& ctx;
+    explicit DepthGuard(DecodeContext& c) : ctx(c) {
+        if (++ctx.depth > kMaxJsonDepth) ThrowAt(ctx, "JSON nesting is deeper than the limit of 256 levels", true);
+    }
+    ~DepthGuard() { --ctx.depth; }
+};
+
+void SkipValue(DecodeContext& ctx, od::value& v);
+
+void SkipValue(DecodeContext& ctx, od::value& v) {
+    od::json_type t;
+    if (auto e = v.type().get(t)) ThrowSyntax(ctx, e);
+    switch (t) {
+    case od::json_type::object: {
+        DepthGuard guard(ctx);
+        od::object obj;
+        if (auto e = v.get_object().get(obj)) ThrowSyntax(ctx, e);
+        for (auto fr : obj) {
+            od::field f;
+            if (auto e = std::move(fr).get(f)) ThrowSyntax(ctx, e);
+            std::string_view key;
+            if (auto e = f.unescaped_key().get(key)) ThrowSyntax(ctx, e);
+            ctx.path.push_back({key, 0, false});
+            SkipValue(ctx, f.value());
+            ctx.path.pop_back();
+        }
+        break;
+    }
+    case od::json_type::array: {
+        DepthGuard guard(ctx);
+        od::array arr;
+        if (auto e = v.get_array().get(arr)) ThrowSyntax(ctx, e);
+        std::size_t i = 0;
+        for (auto er : arr) {
+            od::value elem;
+            if (auto e = std::move(er).get(elem)) ThrowSyntax(ctx, e);
+            ctx.path.push_back({{}, i++, true});
+            SkipValue(ctx, elem);
+            ctx.path.pop_back();
+        }
+        break;
+    }
+    case od::json_type::number: {
+        double d;
+        if (auto e = v.get_double().get(d)) ThrowSyntax(ctx, e);
+        break;
+    }
+    case od::json_type::string: {
+        std::string_view s;
+        if (auto e = v.get_string().get(s)) ThrowSyntax(ctx, e);
+        break;
+    }
+    case od::json_type::boolean: {
+        bool b;
+        if (auto e = v.get_bool().get(b)) ThrowSyntax(ctx, e);
+        break;
+    }
+    case od::json_type::null: {
+        bool isNull = false;
+        if (auto e = v.is_null().get(isNull)) ThrowSyntax(ctx, e);
+        if (!isNull) ThrowSyntax(ctx, simdjson::N_ATOM_ERROR);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+// ---- decode entry ------------------------------------------------------------
+
+void Decode(std::string_view json, FunctionRef<void(JsonReader&)> root) {
+    if (json.size() >= 3 && static_cast<unsigned char>(json[0]) == 0xEF && static_cast<unsigned char>(json[1]) == 0xBB &&
+        static_cast<unsigned char>(json[2]) == 0xBF)
+        json.remove_prefix(3);
+    SlotLease lease;
+    ParserSlot& slot = *lease.slot;
+    // Wrapping the text in an array lets a bare scalar be read as a value and
+    // makes text after the document show up as a second element.
+    slot.buffer.clear();
+    slot.buffer.reserve(json.size() + 2 + simdjson::SIMDJSON_PADDING);
+    slot.buffer += '[';
+    slot.buffer.append(json);
+    slot.buffer += ']';
+
+    DecodeContext ctx;
+    od::document doc;
+    if (auto e = slot.parser.iterate(slot.buffer.data(), slot.buffer.size(), slot.buffer.capacity()).get(doc))
+        ThrowSyntax(ctx, e);
+    od::array arr;
+    if (auto e = doc.get_array().get(arr)) ThrowSyntax(ctx, e);
+    std::size_t count = 0;
+    try {
+        for (auto er : arr) {
+            od::value v;
+            if (auto e = std::move(er).get(v)) ThrowSyntax(ctx, e);
+            if (count++ > 0) ThrowAt(ctx, "Additional text found after the end of the JSON value", true);
+            JsonReader r(ctx, &v);
+            root(r);
+            if (!r.Consumed()) r.Skip();
+        }
+    } catch (const JsonException&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A converter's own failure (a bad date, a bad key) still names the place.
+        ThrowAt(ctx, e.what(), false);
+    }
+    if (count == 0) ThrowAt(ctx, "The JSON text holds no value", true);
+    const char* loc = nullptr;
+    if (!doc.current_location().get(loc)) ThrowAt(ctx, "Additional text found after the end of the JSON value", true);
+}
+
+long long ParseSignedKey(JsonReader& r, std::string_view key, long long min, long long max, const char* typeName) {
+    long long v = 0;
+    auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), v);
+    if (key.empty() || ec != std::errc() || p != key.data() + key.size() || v < min || v > max)
+        r.Fail("'" + std::string(key) + "' is not a valid " + typeName + " key");
+    return v;
+}
+
+unsigned long long ParseUnsignedKey(JsonReader& r, std::string_view key, unsigned long long max, const char* typeName) {
+    unsigned long long v = 0;
+    auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), v);
+    if (key.empty() || ec != std::errc() || p != key.data() + key.size() || v > max)
+        r.Fail("'" + std::string(key) + "' is not a valid " + typeName + " key");
+    return v;
+}
+
+// ---- dates -------------------------------------------------------------------
+
+void ReadDate(JsonReader& r, DateTime& out) {
+    JsonType t = r.Type();
+    if (t == JsonType::Number) {
+        if (!r.NumberIsInteger()) r.Fail("A date in epoch milliseconds must be an integer");
+        int64_t ms = r.ReadInt64(std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), "Int64");
+        try {
+            out = DateTime::FromUnixTimeMilliseconds(ms).ToLocalTime();
+        } catch (const Exception&) {
+            r.Fail("Epoch milliseconds " + std::to_string(ms) + " are outside the range of dates");
+        }
+        return;
+    }
+    if (t == JsonType::String) {
+        std::string_view s = r.ReadString();
+        if (auto d = DateTime::TryParseIso8601(s)) {
+            out = *d;
+            return;
+        }
+        // The form the client's reader settings name for dates written as text.
+        if (auto d = DateTime::TryParseExact(s, "d MMMM, yyyy", Culture::Invariant())) {
+            out = *d;
+            return;
+        }
+        r.Fail("'" + std::string(s) + "' is not a valid date");
+    }
+    r.Fail("A date must be a number or a string");
+}
+
+void WriteDateIso(JsonWriter& w, const DateTime& d) {
+    // The original writer drops a zero fraction and trailing zeros ("FFFFFFF").
+    std::string s = d.ToIso8601();
+    std::size_t dot = s.find('.', s.find('T'));
+    if (dot != std::string::npos) {
+        std::size_t end = dot + 1;
+        while (end < s.size() && s[end] >= '0' && s[end] <= '9') ++end;
+        std::size_t last = end;
+        while (last > dot + 1 && s[last - 1] == '0') --last;
+        if (last == dot + 1) s.erase(dot, end - dot);
+        else s.erase(last, end - last);
+    }
+    w.String(s);
+}
+
+void WriteDateEpochMs(JsonWriter& w, const DateTime& d) { w.Int(d.ToUnixTimeMilliseconds()); }
+
+} // namespace json_detail
+
+// ---- JsonReader --------------------------------------------------------------
+
+using json_detail::DecodeContext;
+using json_detail::ThrowAt;
+using json_detail::ThrowSyntax;
+using json_detail::Val;
+
+namespace {
+[[noreturn]] void Mismatch(DecodeContext& ctx, od::value& v, od::json_type expectedKind, const char* expected) {
+    od::json_type t;
+    if (auto e = v.type().get(t)) ThrowSyntax(ctx, e);
+    if (t == expectedKind) {
+        std::string_view tok;
+        tok = v.raw_json_token();
+        ThrowAt(ctx, "Invalid JSON token '" + std::string(json_detail::TrimToken(tok)) + "'", true);
+    }
+    std::string found = json_detail::KindName(t);
+    found[0] = static_cast<char>(found[0] - 'a' + 'A');
+    ThrowAt(ctx, found + " where " + expected + " was expected", false);
+}
+} // namespace
+
+JsonType JsonReader::Type() {
+    od::json_type t;
+    if (auto e = Val(value_).type().get(t)) ThrowSyntax(*ctx_, e);
+    switch (t) {
+    case od::json_type::array: return JsonType::Array;
+    case od::json_type::object: return JsonType::Object;
+    case od::json_type::number: return JsonType::Number;
+    case od::json_type::string: return JsonType::String;
+    case od::json_type::boolean: return JsonType::Bool;
+    case od::json_type::null: return JsonType::Null;
+    }
+    return JsonType::Null;
+}
+
+bool JsonReader::IsNull() {
+    bool isNull = false;
+    if (Val(value_).is_null().get(isNull) || !isNull) {
+        // A token starting with 'n' that is not exactly null is malformed.
+        if (Type() == JsonType::Null) ThrowSyntax(*ctx_, simdjson::N_ATOM_ERROR);
+        return false;
+    }
+    consumed_ = true;
+    return true;
+}
+
+bool JsonReader::NumberIsInteger() {
+    od::number_type t;
+    if (Val(value_).get_number_type().get(t)) return false;
+    return t != od::number_type::floating_point_number;
+}
+
+bool JsonReader::ReadBool() {
+    bool b;
+    if (Val(value_).get_bool().get(b)) Mismatch(*ctx_, Val(value_), od::json_type::boolean, "a boolean");
+    consumed_ = true;
+    return b;
+}
+
+int64_t JsonReader::ReadInt64(int64_t min, int64_t max, const char* typeName) {
+    od::value& v = Val(value_);
+    int64_t i;
+    if (!v.get_int64().get(i)) {
+        consumed_ = true;
+        if (i < min || i > max) ThrowAt(*ctx_, "Value " + std::to_string(i) + " is out of range for " + typeName, false);
+        return i;
+    }
+    std::string_view tok = json_detail::TrimToken(v.raw_json_token());
+    double d;
+    if (v.get_double().get(d)) {
+        Mismatch(*ctx_, v, od::json_type::number, (std::string("an integer (") + typeName + ")").c_str());
+    }
+    consumed_ = true;
+    if (std::trunc(d) != d) ThrowAt(*ctx_, "Value " + std::string(tok) + " is not an integer (" + typeName + ")", false);
+    if (!(d >= static_cast<double>(min) && d <= static_cast<double>(max)) || d >= 9223372036854775808.0)
+        ThrowAt(*ctx_, "Value " + std::string(tok) + " is out of range for " + typeName, false);
+    return static_cast<int64_t>(d);
+}
+
+uint64_t JsonReader::ReadUInt64(uint64_t max, const char* typeName) {
+    od::value& v = Val(value_);
+    uint64_t u;
+    if (!v.get_uint64().get(u)) {
+        consumed_ = true;
+        if (u > max) ThrowAt(*ctx_, "Value " + std::to_string(u) + " is out of range for " + typeName, false);
+        return u;
+    }
+    std::string_view tok = json_detail::TrimToken(v.raw_json_token());
+    double d;
+    if (v.get_double().get(d)) {
+        Mismatch(*ctx_, v, od::json_type::number, (std::string("an integer (") + typeName + ")").c_str());
+    }
+    consumed_ = true;
+    if (std::trunc(d) != d) ThrowAt(*ctx_, "Value " + std::string(tok) + " is not an integer (" + typeName + ")", false);
+    if (!(d >= 0 && d <= static_cast<double>(max)) || d >= 18446744073709551616.0)
+        ThrowAt(*ctx_, "Value " + std::string(tok) + " is out of range for " + typeName, false);
+    return static_cast<uint64_t>(d);
+}
+
+double JsonReader::ReadDouble() {
+    double d;
+    if (Val(value_).get_double().get(d)) Mismatch(*ctx_, Val(value_), od::json_type::number, "a number");
+    consumed_ = true;
+    return d;
+}
+
+std::string_view JsonReader::ReadString() {
+    std::string_view s;
+    if (Val(value_).get_string().get(s)) Mismatch(*ctx_, Val(value_), od::json_type::string, "a string");
+    consumed_ = true;
+    return s;
+}
+
+void JsonReader::ReadArray(json_detail::FunctionRef<void(JsonReader&)> element) {
+    od::array arr;
+    if (Val(value_).get_array().get(arr)) Mismatch(*ctx_, Val(value_), od::json_type::array, "an array");
+    consumed_ = true;
+    json_detail::DepthGuard guard(*ctx_);
+    std::size_t i = 0;
+    for (auto er : arr) {
+        od::value elem;
+        if (auto e = std::move(er).get(elem)) ThrowSyntax(*ctx_, e);
+        ctx_->path.push_back({{}, i++, true});
+        JsonReader r(*ctx_, &elem);
+        element(r);
+        if (!r.consumed_) r.Skip();
+        ctx_->path.pop_back();
+    }
+}
+
+void JsonReader::ReadObject(json_detail::FunctionRef<void(std::string_view key, JsonReader&)> member) {
+    od::object obj;
+    if (Val(value_).get_object().get(obj)) Mismatch(*ctx_, Val(value_), od::json_type::object, "an object");
+    consumed_ = true;
+    json_detail::DepthGuard guard(*ctx_);
+    for (auto fr : obj) {
+        od::field f;
+        if (auto e = std::move(fr).get(f)) ThrowSyntax(*ctx_, e);
+        std::string_view key = json_detail::PlainKey(f.key().raw());
+        if (key.data() == nullptr)
+            if (auto e = f.unescaped_key().get(key)) ThrowSyntax(*ctx_, e);
+        ctx_->path.push_back({key, 0, false});
+        JsonReader r(*ctx_, &f.value());
+        member(key, r);
+        if (!r.consumed_) r.Skip();
+        ctx_->path.pop_back();
+    }
+}
+
+std::string JsonReader::ReadRawText() {
+    od::value& v = Val(value_);
+    std::string_view text;
+    JsonType t = Type();
+    if (t == JsonType::Object) {
+        od::object obj;
+        if (auto e = v.get_object().get(obj)) ThrowSyntax(*ctx_, e);
+        if (auto e = obj.raw_json().get(text)) ThrowSyntax(*ctx_, e);
+    } else if (t == JsonType::Array) {
+        od::array arr;
+        if (auto e = v.get_array().get(arr)) ThrowSyntax(*ctx_, e);
+        if (auto e = arr.raw_json().get(text)) ThrowSyntax(*ctx_, e);
+    } else {
+        text = v.raw_json_token();
+        text = json_detail::TrimToken(text);
+        Skip();
+    }
+    consumed_ = true;
+    // Containers are handed over unparsed by the fast reader: check them here.
+    if (!ojson::accept(text.begin(), text.end())) ThrowAt(*ctx_, "Malformed JSON inside a raw member", true);
+    return std::string(text);
+}
+
+JsonValue JsonReader::ReadValue() {
+    std::string raw = ReadRawText();
+    JsonValue out;
+    try {
+        out.impl().j = json_detail::ParseDepthLimited(raw);
+    } catch (const JsonException& e) {
+        ThrowAt(*ctx_, e.what(), true);
+    }
+    return out;
+}
+
+void JsonReader::Skip() {
+    consumed_ = true;
+    json_detail::SkipValue(*ctx_, Val(value_));
+}
+
+void JsonReader::Fail(std::string_view what) const { ThrowAt(*ctx_, what, false); }
+
+std::string JsonReader::Path() const { return json_detail::FormatPath(ctx_->path); }
+
+// ---- JsonWriter ----------------------------------------------------------------
+
+struct JsonWriter::Impl {
+    struct Frame {
+        ojson* node;
+        std::string key;       // the member being written (objects)
+        std::size_t index = 0; // the element being written (arrays)
+        bool hasKey = false;
+    };
+    ojson root;
+    bool rootSet = false;
+    std::vector<Frame> stack;
+
+    std::string PathText() const {
+        struct Seg {
+            std::string_view key;
+            std::size_t index;
+            bool isIndex;
+        };
+        std::vector<Seg> segs;
+        // Outer frames already hold the element being written; the innermost
+        // one is about to receive it.
+        for (std::size_t i = 0; i < stack.size(); ++i) {
+            const Frame& f = stack[i];
+            bool innermost = i + 1 == stack.size();
+            if (f.node->is_array()) segs.push_back({{}, innermost ? f.index : f.index - 1, true});
+            else if (!innermost || f.hasKey) segs.push_back({f.key, 0, false});
+        }
+        return json_detail::FormatPath(segs);
+    }
+    [[noreturn]] void Fail(std::string_view what) const {
+        throw JsonSerializationException(std::string(what) + ". Path '" + PathText() + "'.");
+    }
+
+    // Appends without nlohmann's duplicate-key search: field lists and maps
+    // have unique keys, and the search would make large maps quadratic.
+    ojson* Put(ojson&& v) {
+        if (stack.empty()) {
+            if (rootSet) throw InvalidOperationException("The JSON writer already holds a complete value");
+            root = std::move(v);
+            rootSet = true;
+            return &root;
+        }
+        Frame& top = stack.back();
+        if (top.node->is_object()) {
+            if (!top.hasKey) throw InvalidOperationException("A JSON object member needs a key first");
+            auto& members = static_cast<std::vector<std::pair<const std::string, ojson>>&>(
+                top.node->get_ref<ojson::object_t&>());
+            members.emplace_back(top.key, std::move(v));
+            top.hasKey = false;
+            return &members.back().second;
+        }
+        auto& elems = top.node->get_ref<ojson::array_t&>();
+        elems.push_back(std::move(v));
+        ++top.index;
+        return &elems.back();
+    }
+};
+
+JsonWriter::JsonWriter() : impl_(std::make_unique<Impl>()) {}
+JsonWriter::~JsonWriter() = default;
+
+void JsonWriter::BeginObject() {
+    ojson* n = impl_->Put(ojson::object());
+    impl_->stack.push_back({n, {}, 0, false});
+}
+void JsonWriter::Key(std::string_view key) {
+    if (impl_->stack.empty() || !impl_->stack.back().node->is_object())
+        throw InvalidOperationException("A JSON key is only valid inside an object");
+    auto& top = impl_->stack.back();
+    top.key.assign(key);
+    top.hasKey = true;
+    if (!json_detail::ValidUtf8(key)) impl_->Fail("A key is not valid UTF-8");
+}
+void JsonWriter::EndObject() {
+    if (impl_->stack.empty() || !impl_->stack.back().node->is_object())
+        throw InvalidOperationException("EndObject without a matching BeginObject");
+    impl_->stack.pop_back();
+}
+void JsonWriter::BeginArray() {
+    ojson* n = impl_->Put(ojson::array());
+    impl_->stack.push_back({n, {}, 0, false});
+}
+void JsonWriter::EndArray() {
+    if (impl_->stack.empty() || !impl_->stack.back().node->is_array())
+        throw InvalidOperationException("EndArray without a matching BeginArray");
+    impl_->stack.pop_back();
+}
+void JsonWriter::Null() { impl_->Put(ojson(nullptr)); }
+void JsonWriter::Bool(bool v) { impl_->Put(ojson(v)); }
+void JsonWriter::Int(int64_t v) { impl_->Put(ojson(v)); }
+void JsonWriter::UInt(uint64_t v) { impl_->Put(ojson(v)); }
+void JsonWriter::Double(double v) { impl_->Put(ojson(v)); }
+void JsonWriter::Float(float v) { impl_->Put(ojson(json_detail::FloatAsShortestDouble(v))); }
+void JsonWriter::String(std::string_view v) {
+    if (!json_detail::ValidUtf8(v)) impl_->Fail("A string is not valid UTF-8");
+    impl_->Put(ojson(std::string(v)));
+}
+void JsonWriter::RawText(std::string_view json) {
+    ojson parsed;
+    try {
+        parsed = json_detail::ParseDepthLimited(json);
+    } catch (const JsonException& e) {
+        impl_->Fail(std::string("A raw member is not valid JSON: ") + e.what());
+    }
+    impl_->Put(std::move(parsed));
+}
+void JsonWriter::Value(const JsonValue& v) { impl_->Put(ojson(v.impl().j)); }
+
+std::string JsonWriter::Finish(JsonFormat format) {
+    if (!impl_->rootSet || !impl_->stack.empty())
+        throw InvalidOperationException("The JSON writer holds no complete value");
+    try {
+        return impl_->root.dump(format == JsonFormat::Indented ? 2 : -1);
+    } catch (const ojson::exception& e) {
+        throw JsonSerializationException(e.what());
+    }
+}
+
+JsonValue JsonWriter::FinishValue() {
+    if (!impl_->rootSet || !impl_->stack.empty())
+        throw InvalidOperationException("The JSON writer holds no complete value");
+    JsonValue out;
+    out.impl().j = std::move(impl_->root);
+    impl_->rootSet = false;
+    return out;
+}
+
+// ---- JsonValue -----------------------------------------------------------------
+
+JsonValue::JsonValue() : impl_(std::make_unique<Impl>()) {}
+JsonValue::JsonValue(std::nullptr_t) : JsonValue() {}
+JsonValue::JsonValue(bool value) : JsonValue() { impl_->j = value; }
+JsonValue::JsonValue(double value) : JsonValue() { impl_->j = value; }
+JsonValue::JsonValue(float value) : JsonValue() { impl_->j = json_detail::FloatAsShortestDouble(value); }
+JsonValue::JsonValue(std::string_view text) : JsonValue() { impl_->j = std::string(text); }
+JsonValue::JsonValue(const char* text) : JsonValue(std::string_view(text ? text : "")) {}
+JsonValue::JsonValue(const std::string& text) : JsonValue() { impl_->j = text; }
+JsonValue::~JsonValue() = default;
+JsonValue::JsonValue(const JsonValue& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
+// A moved-from value stays a usable null, so the move allocates.
+JsonValue::JsonValue(JsonValue&& other) : impl_(std::make_unique<Impl>()) { impl_->j.swap(other.impl_->j); }
+JsonValue& JsonValue::operator=(const JsonValue& other) {
+    if (this != &other) impl_->j = other.impl_->j;
+    return *this;
+}
+JsonValue& JsonValue::operator=(JsonValue&& other) noexcept {
+    if (this != &other) std::swap(impl_, other.impl_);
+    return *this;
+}
+
+JsonValue JsonValue::FromInteger(long long v) {
+    JsonValue out;
+    out.impl_->j = static_cast<int64_t>(v);
+    return out;
+}
+JsonValue JsonValue::FromInteger(unsigned long long v) {
+    JsonValue out;
+    out.impl_->j = static_cast<uint64_t>(v);
+    return out;
+}
+
+JsonValue JsonValue::Parse(std::string_view json) {
+    JsonValue out;
+    out.impl_->j = json_detail::ParseDepthLimited(json);
+    return out;
+}
+JsonValue JsonValue::Array() {
+    JsonValue out;
+    out.impl_->j = ojson::array();
+    return out;
+}
+JsonValue JsonValue::Object() {
+    JsonValue out;
+    out.impl_->j = ojson::object();
+    return out;
+}
+
+JsonType JsonValue::Type() const {
+    const ojson& j = impl_->j;
+    if (j.is_null() || j.is_discarded()) return JsonType::Null;
+    if (j.is_boolean()) return JsonType::Bool;
+    if (j.is_number()) return JsonType::Number;
+    if (j.is_string()) return JsonType::String;
+    if (j.is_array()) return JsonType::Array;
+    if (j.is_object()) return JsonType::Object;
+    return JsonType::Null; // binary values never come from text
+}
+
+bool JsonValue::IsInteger() const { return impl_->j.is_number_integer(); }
+
+namespace {
+[[noreturn]] void WrongKind(const ojson& j, const char* wanted) {
+    throw JsonException(std::string("A JSON ") + j.type_name() + " cannot be read as " + wanted);
+}
+} // namespace
+
+bool JsonValue::AsBool() const {
+    if (!impl_->j.is_boolean()) WrongKind(impl_->j, "a boolean");
+    return impl_->j.get<bool>();
+}
+int64_t JsonValue::AsInt64() const {
+    const ojson& j = impl_->j;
+    if (j.is_number_unsigned()) {
+        uint64_t u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            throw JsonException("Value " + std::to_string(u) + " is out of range for Int64");
+        return static_cast<int64_t>(u);
+    }
+    if (j.is_number_integer()) return j.get<int64_t>();
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (std::trunc(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+            return static_cast<int64_t>(d);
+        throw JsonException("Value " + j.dump() + " is not an Int64");
+    }
+    WrongKind(j, "an integer");
+}
+uint64_t JsonValue::AsUInt64() const {
+    const ojson& j = impl_->j;
+    if (j.is_number_unsigned()) return j.get<uint64_t>();
+    if (j.is_number_integer()) {
+        int64_t i = j.get<int64_t>();
+        if (i < 0) throw JsonException("Value " + std::to_string(i) + " is out of range for UInt64");
+        return static_cast<uint64_t>(i);
+    }
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (std::trunc(d) == d && d >= 0 && d < 18446744073709551616.0) return static_cast<uint64_t>(d);
+        throw JsonException("Value " + j.dump() + " is not a UInt64");
+    }
+    WrongKind(j, "an integer");
+}
+double JsonValue::AsDouble() const {
+    if (!impl_->j.is_number()) WrongKind(impl_->j, "a number");
+    return impl_->j.get<double>();
+}
+const std::string& JsonValue::AsString() const {
+    if (!impl_->j.is_string()) WrongKind(impl_->j, "a string");
+    return impl_->j.get_ref<const std::string&>();
+}
+std::string JsonValue::ToString() const {
+    if (impl_->j.is_string()) return impl_->j.get<std::string>();
+    return Dump();
+}
+
+bool JsonValue::Contains(std::string_view key) const {
+    return impl_->j.is_object() && impl_->j.find(key) != impl_->j.end();
+}
+JsonValue JsonValue::Get(std::string_view key) const {
+    const ojson& j = impl_->j;
+    if (j.is_null()) return {};
+    if (!j.is_object()) WrongKind(j, "an object");
+    JsonValue out;
+    auto it = j.find(key);
+    if (it != j.end()) out.impl_->j = *it;
+    return out;
+}
+JsonValue JsonValue::GetPath(std::string_view dotted) const {
+    const ojson* node = &impl_->j;
+    while (true) {
+        std::size_t dot = dotted.find('.');
+        std::string_view step = dotted.substr(0, dot);
+        if (!node->is_object()) return {};
+        auto it = node->find(step);
+        if (it == node->end()) return {};
+        node = &*it;
+        if (dot == std::string_view::npos) break;
+        dotted.remove_prefix(dot + 1);
+    }
+    JsonValue out;
+    out.impl_->j = *node;
+    return out;
+}
+std::vector<std::string> JsonValue::Keys() const {
+    std::vector<std::string> out;
+    if (impl_->j.is_object())
+        for (auto it = impl_->j.begin(); it != impl_->j.end(); ++it) out.push_back(it.key());
+    return out;
+}
+void JsonValue::Set(std::string_view key, JsonValue value) {
+    ojson& j = impl_->j;
+    if (j.is_null()) j = ojson::object();
+    if (!j.is_object()) WrongKind(j, "an object");
+    j[std::string(key)] = std::move(value.impl_->j);
+}
+void JsonValue::Add(std::string_view key, JsonValue value) {
+    ojson& j = impl_->j;
+    if (j.is_null()) j = ojson::object();
+    if (!j.is_object()) WrongKind(j, "an object");
+    auto it = j.find(key);
+    if (it == j.end()) {
+        j[std::string(key)] = std::move(value.impl_->j);
+    } else if (it->is_array()) {
+        it->push_back(std::move(value.impl_->j));
+    } else {
+        ojson pair = ojson::array();
+        pair.push_back(std::move(*it));
+        pair.push_back(std::move(value.impl_->j));
+        *it = std::move(pair);
+    }
+}
+bool JsonValue::Remove(std::string_view key) {
+    if (!impl_->j.is_object()) return false;
+    auto it = impl_->j.find(key);
+    if (it == impl_->j.end()) return false;
+    impl_->j.erase(it);
+    return true;
+}
+std::size_t JsonValue::Size() const {
+    const ojson& j = impl_->j;
+    return (j.is_array() || j.is_object()) ? j.size() : 0;
+}
+JsonValue JsonValue::At(std::size_t index) const {
+    const ojson& j = impl_->j;
+    if (!j.is_array()) WrongKind(j, "an array");
+    if (index >= j.size())
+        throw ArgumentOutOfRangeException("Index " + std::to_string(index) + " is out of range for an array of " +
+                                          std::to_string(j.size()));
+    JsonValue out;
+    out.impl_->j = j[index];
+    return out;
+}
+void JsonValue::Push(JsonValue value) {
+    ojson& j = impl_->j;
+    if (j.is_null()) j = ojson::array();
+    if (!j.is_array()) WrongKind(j, "an array");
+    j.push_back(std::move(value.impl_->j));
+}
+std::string JsonValue::Dump(JsonFormat format) const {
+    try {
+        return impl_->j.dump(format == JsonFormat::Indented ? 2 : -1);
+    } catch (const ojson::exception& e) {
+        throw JsonSerializationException(e.what());
+    }
+}
+bool JsonValue::operator==(const JsonValue& other) const { return impl_->j == other.impl_->j; }
+
+} // namespace pf

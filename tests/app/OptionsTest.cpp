@@ -1,0 +1,49 @@
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+app::Options Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "duskwarden");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return app::ParseOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+} // namespace
+
+TEST(Options, ReadsEveryOptionInBothSpellings) {
+    auto o = Parse({"--server", "http://127.0.0.1:9000/", "--data=/tmp/d", "--frames", "120",
+                    "--seconds=2.5", "--until", "scene=LobbyScene", "--view", "every:10", "-v"});
+    EXPECT_EQ(o.server, "http://127.0.0.1:9000");
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_EQ(o.until, "scene=LobbyScene");
+    EXPECT_EQ(o.view, "every:10");
+    EXPECT_TRUE(o.logToStderr);
+}
+
+TEST(Options, RejectsBadInputNamingTheOption) {
+    struct Case { std::vector<std::string> args; const char* mentions; };
+    const Case cases[] = {
+        {{"--frames"}, "--frames"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--view", "sometimes"}, "--view"},
+        {{"--view", "every:0"}, "--view"},
+        {{"--server", "ftp://x"}, "--server"},
+        {{"--colour"}, "--colour"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Parse(c.args);
+            ADD_FAILURE() << "accepted " << c.args[0];
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+        }
+    }
+}

@@ -1,0 +1,308 @@
+#include "platform/lib/Files.h"
+
+#include "platform/lib/Exceptions.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+using pf::Files;
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<std::string>& paths) {
+    std::vector<std::string> out;
+    for (const auto& p : paths) out.push_back(Files::FileName(p));
+    return out;
+}
+
+} // namespace
+
+TEST(FilesText, ReadDetectsEveryByteOrderMarkAndDropsIt) {
+    dwtest::TempDir dir;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"no mark", "h\xC3\xA9llo"},
+        {"UTF-8", "\xEF\xBB\xBFh\xC3\xA9llo"},
+        {"UTF-16 LE", std::string("\xFF\xFEh\0\xE9\0l\0l\0o\0", 12)},
+        {"UTF-16 BE", std::string("\xFE\xFF\0h\0\xE9\0l\0l\0o", 12)},
+        {"UTF-32 LE", std::string("\xFF\xFE\0\0h\0\0\0\xE9\0\0\0l\0\0\0l\0\0\0o\0\0\0", 24)},
+        {"UTF-32 BE", std::string("\0\0\xFE\xFF\0\0\0h\0\0\0\xE9\0\0\0l\0\0\0l\0\0\0o", 24)},
+    };
+    for (const auto& c : cases) {
+        Files::WriteAllBytes(dir / "t.txt", c.bytes);
+        EXPECT_EQ(Files::ReadAllText(dir / "t.txt"), "h\xC3\xA9llo") << c.what;
+    }
+}
+
+TEST(FilesText, WriteIsUtf8WithoutMarkAndBytesRoundTrip) {
+    dwtest::TempDir dir;
+    Files::WriteAllText(dir / "a.txt", "abc");
+    EXPECT_EQ(Files::Size(dir / "a.txt"), 3u);
+    Files::AppendAllText(dir / "a.txt", "d");
+    EXPECT_EQ(Files::ReadAllText(dir / "a.txt"), "abcd");
+
+    std::vector<std::uint8_t> bytes;
+    for (int i = 0; i < 70000; ++i) bytes.push_back(static_cast<std::uint8_t>(i * 7));
+    Files::WriteAllBytes(dir / "b.bin", bytes);
+    EXPECT_EQ(Files::ReadAllBytes(dir / "b.bin"), bytes); // longer than one read chunk
+
+    Files::WriteAllText(dir / "empty", "");
+    EXPECT_TRUE(Files::ReadAllBytes(dir / "empty").empty());
+    EXPECT_EQ(Files::ReadAllText(dir / "empty"), "");
+}
+
+TEST(FilesText, LinesEndAtLfCrOrCrLf) {
+    dwtest::TempDir dir;
+    Files::WriteAllText(dir / "l.txt", "\xEF\xBB\xBF" "a\r\nb\rc\n\nd");
+    EXPECT_EQ(Files::ReadAllLines(dir / "l.txt"), (std::vector<std::string>{"a", "b", "c", "", "d"}));
+    Files::WriteAllText(dir / "l.txt", "a\n");
+    EXPECT_EQ(Files::ReadAllLines(dir / "l.txt"), (std::vector<std::string>{"a"}));
+}
+
+TEST(FilesErrors, MissingFileAndMissingFolderAreTold) {
+    dwtest::TempDir dir;
+    try {
+        Files::ReadAllText(dir / "none.txt");
+        FAIL();
+    } catch (const pf::FileNotFoundException& e) {
+        EXPECT_NE(std::string(e.what()).find(dir / "none.txt"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(Files::ReadAllBytes(dir / "no/such.txt"), pf::DirectoryNotFoundException);
+    EXPECT_THROW(Files::WriteAllText(dir / "no/such.txt", "x"), pf::DirectoryNotFoundException);
+    EXPECT_THROW(Files::Size(dir / "none"), pf::FileNotFoundException);
+    EXPECT_THROW(Files::ReadAllBytes(dir.path()), pf::IOException); // a folder is not a file
+    EXPECT_THROW(Files::GetFiles(dir / "nowhere"), pf::DirectoryNotFoundException);
+}
+
+TEST(FilesErrors, UnreadableFileIsAnIoErrorNamingTheCause) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    dwtest::TempDir dir;
+    Files::WriteAllText(dir / "locked", "x");
+    ::chmod((dir / "locked").c_str(), 0);
+    try {
+        Files::ReadAllText(dir / "locked");
+        FAIL();
+    } catch (const pf::FileNotFoundException&) {
+        FAIL() << "permission is not absence";
+    } catch (const pf::IOException& e) {
+        EXPECT_NE(std::string(e.what()).find("Permission denied"), std::string::npos) << e.what();
+    }
+}
+
+TEST(FilesOps, DeleteMoveCopyFollowTheRuntime) {
+    dwtest::TempDir dir;
+    Files::Delete(dir / "missing");          // quiet
+    Files::Delete(dir / "no/folder/missing"); // quiet too
+    EXPECT_THROW(Files::Delete(dir.path()), pf::IOException);
+
+    Files::WriteAllText(dir / "a", "A");
+    Files::WriteAllText(dir / "b", "B");
+    EXPECT_THROW(Files::Move(dir / "a", dir / "b"), pf::IOException);
+    EXPECT_EQ(Files::ReadAllText(dir / "b"), "B");
+    EXPECT_THROW(Files::Copy(dir / "a", dir / "b"), pf::IOException);
+    EXPECT_EQ(Files::ReadAllText(dir / "b"), "B");
+
+    Files::Copy(dir / "a", dir / "c");
+    EXPECT_EQ(Files::ReadAllText(dir / "c"), "A");
+    Files::Copy(dir / "b", dir / "c", /*overwrite=*/true);
+    EXPECT_EQ(Files::ReadAllText(dir / "c"), "B");
+
+    // Copying a file onto itself must not empty it.
+    EXPECT_THROW(Files::Copy(dir / "c", dir / "c", /*overwrite=*/true), pf::IOException);
+    EXPECT_THROW(Files::Copy(dir / "c", dir / "./c", /*overwrite=*/true), pf::IOException);
+    EXPECT_EQ(Files::ReadAllText(dir / "c"), "B");
+
+    Files::Move(dir / "a", dir / "b", /*overwrite=*/true);
+    EXPECT_FALSE(Files::Exists(dir / "a"));
+    EXPECT_EQ(Files::ReadAllText(dir / "b"), "A");
+    Files::Move(dir / "b", dir / "d");
+    EXPECT_EQ(Files::ReadAllText(dir / "d"), "A");
+    EXPECT_THROW(Files::Move(dir / "gone", dir / "e"), pf::FileNotFoundException);
+
+    Files::Delete(dir / "d");
+    EXPECT_FALSE(Files::Exists(dir / "d"));
+}
+
+TEST(FilesOps, FoldersAndExistence) {
+    dwtest::TempDir dir;
+    Files::CreateDirectory(dir / "x/y/z");
+    Files::CreateDirectory(dir / "x/y/z"); // already there: fine
+    EXPECT_TRUE(Files::DirectoryExists(dir / "x/y/z"));
+    EXPECT_FALSE(Files::Exists(dir / "x/y/z"));
+    Files::WriteAllText(dir / "x/f", "1");
+    EXPECT_TRUE(Files::Exists(dir / "x/f"));
+    EXPECT_FALSE(Files::DirectoryExists(dir / "x/f"));
+    EXPECT_THROW(Files::CreateDirectory(dir / "x/f"), pf::IOException);
+    EXPECT_THROW(Files::CreateDirectory(dir / "x/f/sub"), pf::IOException);
+
+    EXPECT_THROW(Files::DeleteDirectory(dir / "x"), pf::IOException); // not empty
+    Files::DeleteDirectory(dir / "x", /*recursive=*/true);
+    EXPECT_FALSE(Files::DirectoryExists(dir / "x"));
+    EXPECT_THROW(Files::DeleteDirectory(dir / "x"), pf::DirectoryNotFoundException);
+    EXPECT_FALSE(Files::Exists(""));
+}
+
+TEST(FilesPaths, CombineAndSplit) {
+    struct Case {
+        const char *a, *b, *want;
+    } cases[] = {
+        {"a", "b", "a/b"}, {"a/", "b", "a/b"}, {"a", "/b", "/b"}, {"", "b", "b"}, {"a", "", "a"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Files::Combine(c.a, c.b), c.want) << c.a << " + " << c.b;
+    EXPECT_EQ(Files::Combine("/data", "KestrovaData", "Saves"), "/data/KestrovaData/Saves");
+    EXPECT_EQ(Files::FileName("/a/b.json"), "b.json");
+    EXPECT_EQ(Files::FileName("b.json"), "b.json");
+    EXPECT_EQ(Files::DirectoryName("/a/b.json"), "/a");
+    EXPECT_EQ(Files::DirectoryName("/b.json"), "/");
+    EXPECT_EQ(Files::DirectoryName("b.json"), "");
+}
+
+TEST(FilesPatterns, Matching) {
+    struct Case {
+        const char *name, *pattern;
+        bool want;
+    } cases[] = {
+        {"GameSave001.json", "GameSave*.json", true},
+        {"GameSave.json", "GameSave*.json", true},
+        {"GameQuickSave001.json", "GameSave*.json", false},
+        {"GameSave001.json.bak", "GameSave*.json", false},
+        {"a.jpgx", "*.jpg", false}, // no 8.3 extension quirk
+        {"a.JPG", "*.jpg", false},  // case matters, as on Linux
+        {"L10n_ko", "L10n_*", true},
+        {"x", "*", true},
+        {"", "*", true},
+        {"ab", "a?", true},
+        {"a\xC3\xA9", "a?", true}, // one character of two bytes
+        {"a", "a?", false},
+        {"abcabd", "*ab?", true},
+        {"aaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*c", false},
+        {"x", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Files::MatchesPattern(c.name, c.pattern), c.want) << c.name << " ~ " << c.pattern;
+}
+
+TEST(FilesPatterns, ListingSortsSkipsMetaAndHiddenFolders) {
+    dwtest::TempDir dir;
+    for (const char* n : {"GameSave002.json", "GameSave001.json", "GameSave001.json.meta", "Settings.json",
+                          "L10n_en", "L10n_en.meta", "L10n_ko", "p.jpg", "q.jpg"})
+        Files::WriteAllText(dir / n, "x");
+    Files::CreateDirectory(dir / "sub.json");
+    Files::CreateDirectory(dir / ".hidden");
+
+    EXPECT_EQ(Names(Files::GetFiles(dir.path(), "GameSave*.json")),
+              (std::vector<std::string>{"GameSave001.json", "GameSave002.json"}));
+    EXPECT_EQ(Files::GetFiles(dir.path(), "GameSave*.json").front(), dir / "GameSave001.json");
+    EXPECT_EQ(Names(Files::GetFiles(dir.path(), "L10n_*", /*skipMeta=*/true)),
+              (std::vector<std::string>{"L10n_en", "L10n_ko"}));
+    EXPECT_EQ(Names(Files::GetFiles(dir.path(), "L10n_*")),
+              (std::vector<std::string>{"L10n_en", "L10n_en.meta", "L10n_ko"}));
+    EXPECT_EQ(Names(Files::GetFiles(dir.path(), "*.json")),
+              (std::vector<std::string>{"GameSave001.json", "GameSave002.json", "Settings.json"})); // no folder
+
+    EXPECT_EQ(Names(Files::GetDirectories(dir.path())), (std::vector<std::string>{"sub.json"}));
+    EXPECT_EQ(Names(Files::GetDirectories(dir.path(), /*includeHidden=*/true)),
+              (std::vector<std::string>{".hidden", "sub.json"}));
+
+    EXPECT_EQ(Files::DeleteFiles(dir.path(), "*.jpg"), 2u);
+    EXPECT_FALSE(Files::Exists(dir / "p.jpg"));
+    EXPECT_TRUE(Files::Exists(dir / "Settings.json"));
+    EXPECT_EQ(Files::DeleteFiles(dir / "nowhere", "*.jpg"), 0u);
+    EXPECT_THROW(Files::GetFiles(dir.path(), "../*"), pf::ArgumentException);
+    EXPECT_THROW(Files::DeleteFiles(dir.path(), "sub.json/*"), pf::ArgumentException);
+}
+
+// ---- atomic writes -----------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> Strays(const dwtest::TempDir& dir) {
+    std::vector<std::string> out;
+    for (const auto& p : Files::GetFiles(dir.path(), ".save.json.*.tmp")) out.push_back(p);
+    return out;
+}
+
+void KillSelf(const std::string&) { ::raise(SIGKILL); }
+
+struct HookReset {
+    ~HookReset() { Files::SetBeforeRenameHookForTests(nullptr); }
+};
+
+} // namespace
+
+TEST(FilesAtomic, ReplacesWholeAndLeavesNoTemporary) {
+    dwtest::TempDir dir;
+    Files::WriteAtomic(dir / "save.json", "first");
+    Files::WriteAtomic(dir / "save.json", std::string(100000, 'z'));
+    EXPECT_EQ(Files::ReadAllText(dir / "save.json"), std::string(100000, 'z'));
+    EXPECT_TRUE(Strays(dir).empty());
+    EXPECT_THROW(Files::WriteAtomic(dir / "no/save.json", "x"), pf::DirectoryNotFoundException);
+    EXPECT_THROW(Files::WriteAtomic(dir.path() + "/", "x"), pf::ArgumentException);
+}
+
+TEST(FilesAtomic, ProcessKilledBeforeRenameKeepsTheOldFileWhole) {
+    dwtest::TempDir dir;
+    const std::string target = dir / "save.json";
+    const std::string oldText = "{\"slot\":1,\"old\":true}";
+    Files::WriteAtomic(target, oldText);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Files::SetBeforeRenameHookForTests(&KillSelf);
+        Files::WriteAtomic(target, std::string(200000, 'n'));
+        ::_exit(0); // not reached: the hook kills the process
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+
+    EXPECT_EQ(Files::ReadAllText(target), oldText);
+    // The child's temporary file is complete but never became the target.
+    auto strays = Strays(dir);
+    ASSERT_EQ(strays.size(), 1u);
+    EXPECT_EQ(Files::Size(strays[0]), 200000u);
+
+    // The next write cleans up after the dead writer.
+    Files::WriteAtomic(target, "next");
+    EXPECT_EQ(Files::ReadAllText(target), "next");
+    EXPECT_TRUE(Strays(dir).empty());
+}
+
+TEST(FilesAtomic, TemporaryOfALiveWriterIsLeftAlone) {
+    dwtest::TempDir dir;
+    // A temporary named after this (live) process, as a second thread's
+    // write in progress would be.
+    const std::string mine = dir / (".save.json." + std::to_string(::getpid()) + "-999999.tmp");
+    Files::WriteAllText(mine, "in progress");
+    Files::WriteAllText(dir / ".save.json.notapid.tmp", "not ours");
+    Files::WriteAtomic(dir / "save.json", "x");
+    EXPECT_TRUE(Files::Exists(mine));
+    EXPECT_TRUE(Files::Exists(dir / ".save.json.notapid.tmp"));
+}
+
+TEST(FilesAtomic, HookSeesTheSyncedTemporaryBeforeTheTargetChanges) {
+    dwtest::TempDir dir;
+    HookReset reset;
+    static std::string seenTemp, seenTarget;
+    static std::string targetPath;
+    targetPath = dir / "save.json";
+    Files::WriteAtomic(targetPath, "old");
+    Files::SetBeforeRenameHookForTests([](const std::string& temp) {
+        seenTemp = Files::ReadAllText(temp);
+        seenTarget = Files::ReadAllText(targetPath);
+    });
+    Files::WriteAtomic(targetPath, "new");
+    EXPECT_EQ(seenTemp, "new");
+    EXPECT_EQ(seenTarget, "old");
+    EXPECT_EQ(Files::ReadAllText(targetPath), "new");
+}

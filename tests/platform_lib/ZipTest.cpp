@@ -1,0 +1,321 @@
+#include "platform/lib/Crc32.h"
+#include "platform/lib/Exceptions.h"
+#include "platform/lib/Gzip.h"
+#include "platform/lib/Random.h"
+#include "platform/lib/Zip.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Le16(Bytes& b, std::uint32_t v) {
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void Le32(Bytes& b, std::uint32_t v) {
+    Le16(b, v & 0xFFFF);
+    Le16(b, v >> 16);
+}
+void Le64(Bytes& b, std::uint64_t v) {
+    Le32(b, static_cast<std::uint32_t>(v));
+    Le32(b, static_cast<std::uint32_t>(v >> 32));
+}
+
+// Raw deflate data: zlib's gzip output without its 10-byte header and 8-byte trailer.
+Bytes RawDeflate(const std::string& data) {
+    Bytes z = pf::Gzip::Compress(data);
+    return Bytes(z.begin() + 10, z.end() - 8);
+}
+
+struct EntryLayout {
+    std::string name;
+    std::string data;
+    std::uint16_t method = 8;
+    std::uint16_t flags = 0;       // 0x0008: sizes and CRC in a data descriptor
+    bool descriptorSignature = true;
+    bool zip64 = false;            // sizes as 0xFFFFFFFF plus the 64-bit extra field
+    bool breakCrc = false;
+};
+
+// An archive laid out as the zip format describes: local entries, central
+// directory, end record; enough of it for minizip and the stream reader.
+Bytes MakeZip(const std::vector<EntryLayout>& entries) {
+    Bytes out, central;
+    for (const auto& e : entries) {
+        const Bytes body = e.method == 8 ? RawDeflate(e.data) : Bytes(e.data.begin(), e.data.end());
+        const std::uint32_t crc = pf::Crc32::Compute(e.data) ^ (e.breakCrc ? 1u : 0u);
+        const bool dd = e.flags & 0x0008;
+        const auto offset = static_cast<std::uint32_t>(out.size());
+        Bytes extra;
+        if (e.zip64) {
+            Le16(extra, 0x0001);
+            Le16(extra, 16);
+            Le64(extra, dd ? 0 : e.data.size());
+            Le64(extra, dd ? 0 : body.size());
+        }
+        Le32(out, 0x04034b50);
+        Le16(out, e.zip64 ? 45 : 20);
+        Le16(out, e.flags);
+        Le16(out, e.method);
+        Le16(out, 0);
+        Le16(out, 0x21);
+        Le32(out, dd ? 0 : crc);
+        Le32(out, e.zip64 ? 0xFFFFFFFF : dd ? 0 : static_cast<std::uint32_t>(body.size()));
+        Le32(out, e.zip64 ? 0xFFFFFFFF : dd ? 0 : static_cast<std::uint32_t>(e.data.size()));
+        Le16(out, static_cast<std::uint32_t>(e.name.size()));
+        Le16(out, static_cast<std::uint32_t>(extra.size()));
+        out.insert(out.end(), e.name.begin(), e.name.end());
+        out.insert(out.end(), extra.begin(), extra.end());
+        out.insert(out.end(), body.begin(), body.end());
+        if (dd) {
+            if (e.descriptorSignature) Le32(out, 0x08074b50);
+            Le32(out, crc);
+            if (e.zip64) {
+                Le64(out, body.size());
+                Le64(out, e.data.size());
+            } else {
+                Le32(out, static_cast<std::uint32_t>(body.size()));
+                Le32(out, static_cast<std::uint32_t>(e.data.size()));
+            }
+        }
+        Le32(central, 0x02014b50);
+        Le16(central, 20);
+        Le16(central, 20);
+        Le16(central, e.flags);
+        Le16(central, e.method);
+        Le16(central, 0);
+        Le16(central, 0x21);
+        Le32(central, crc);
+        Le32(central, static_cast<std::uint32_t>(body.size()));
+        Le32(central, static_cast<std::uint32_t>(e.data.size()));
+        Le16(central, static_cast<std::uint32_t>(e.name.size()));
+        Le16(central, 0);
+        Le16(central, 0);
+        Le16(central, 0);
+        Le16(central, 0);
+        Le32(central, 0);
+        Le32(central, offset);
+        central.insert(central.end(), e.name.begin(), e.name.end());
+    }
+    const auto cdOffset = static_cast<std::uint32_t>(out.size());
+    out.insert(out.end(), central.begin(), central.end());
+    Le32(out, 0x06054b50);
+    Le16(out, 0);
+    Le16(out, 0);
+    Le16(out, static_cast<std::uint32_t>(entries.size()));
+    Le16(out, static_cast<std::uint32_t>(entries.size()));
+    Le32(out, static_cast<std::uint32_t>(central.size()));
+    Le32(out, cdOffset);
+    Le16(out, 0);
+    return out;
+}
+
+std::string Payload(std::size_t n) {
+    pf::Random rng(9);
+    std::string s(n, '\0');
+    for (auto& c : s) c = static_cast<char>(rng.Next(4) == 0 ? rng.Next(256) : 'a' + rng.Next(3));
+    return s;
+}
+
+// What the reader reported, as one log the tests compare.
+struct Recorder {
+    std::vector<pf::ZipEntryInfo> started, ended;
+    std::vector<std::string> data;
+    pf::ZipStreamReader::Handler Handler() {
+        return {[this](const pf::ZipEntryInfo& e) { started.push_back(e); data.emplace_back(); },
+                [this](const pf::ZipEntryInfo&, std::span<const std::uint8_t> d) { data.back().append(d.begin(), d.end()); },
+                [this](const pf::ZipEntryInfo& e) { ended.push_back(e); }};
+    }
+};
+
+void FeedInChunks(pf::ZipStreamReader& r, const Bytes& zip, std::size_t chunk) {
+    for (std::size_t i = 0; i < zip.size(); i += chunk)
+        r.Feed(std::span<const std::uint8_t>(zip.data() + i, std::min(chunk, zip.size() - i)));
+}
+
+const std::vector<EntryLayout>& Mixed() {
+    static const std::vector<EntryLayout> entries = {
+        {"assets/", "", 0},
+        {"assets/readme.txt", "stored text", 0},
+        {"assets/table.json", Payload(40000), 8},
+        {"assets/empty.bin", "", 8},
+        {"late.bin", Payload(30000), 8, 0x0008, true},     // sizes after the data
+        {"late-nosig.bin", Payload(5000), 8, 0x0008, false}, // descriptor without its signature
+        {"big64.bin", Payload(3000), 8, 0, true, true},      // 64-bit size fields
+        {"late64.bin", Payload(3000), 8, 0x0008, true, true},
+    };
+    return entries;
+}
+
+TEST(ZipStreamReader, ReadsEveryEntryHoweverTheBytesArrive) {
+    const Bytes zip = MakeZip(Mixed());
+    for (std::size_t chunk : {1u, 13u, 8192u, 10240u, 1u << 20}) {
+        Recorder rec;
+        pf::ZipStreamReader reader(rec.Handler());
+        FeedInChunks(reader, zip, chunk);
+        EXPECT_TRUE(reader.Done()) << chunk;
+        EXPECT_NO_THROW(reader.Finish());
+        EXPECT_EQ(reader.BytesConsumed(), zip.size());
+        ASSERT_EQ(rec.ended.size(), Mixed().size()) << chunk;
+        for (std::size_t i = 0; i < Mixed().size(); ++i) {
+            const auto& want = Mixed()[i];
+            EXPECT_EQ(rec.started[i].name, want.name);
+            EXPECT_EQ(rec.started[i].method, want.method);
+            EXPECT_EQ(rec.data[i], want.data) << want.name << " in chunks of " << chunk;
+            EXPECT_EQ(rec.ended[i].uncompressedSize, want.data.size()) << want.name;
+            EXPECT_EQ(rec.ended[i].crc32, pf::Crc32::Compute(want.data)) << want.name;
+            EXPECT_EQ(rec.started[i].isDirectory, want.name.back() == '/');
+            EXPECT_EQ(rec.started[i].hasDataDescriptor, (want.flags & 8) != 0);
+        }
+    }
+}
+
+TEST(ZipStreamReader, ProgressCountsCompressedBytesAndStopsAtTheDirectory) {
+    const Bytes zip = MakeZip({{"a.txt", Payload(20000)}});
+    Recorder rec;
+    pf::ZipStreamReader reader(rec.Handler());
+    std::uint64_t last = 0;
+    for (std::size_t i = 0; i < zip.size(); i += 1000) {
+        reader.Feed(std::span<const std::uint8_t>(zip.data() + i, std::min<std::size_t>(1000, zip.size() - i)));
+        EXPECT_GT(reader.BytesConsumed(), last);
+        last = reader.BytesConsumed();
+    }
+    EXPECT_TRUE(reader.Done());
+    reader.Feed(std::string_view("anything after the directory is ignored"));
+    EXPECT_EQ(reader.EntriesSeen(), 1u);
+
+    Recorder none;
+    pf::ZipStreamReader empty(none.Handler());
+    empty.Feed(MakeZip({}));
+    EXPECT_TRUE(empty.Done());
+    EXPECT_TRUE(none.started.empty());
+}
+
+TEST(ZipStreamReader, UnsupportedEntriesAreRefused) {
+    const std::vector<EntryLayout> cases[] = {
+        {{"x.lzma", "data", 14}},               // LZMA
+        {{"x.bin", "data", 8, 0x0001}},         // encrypted
+        {{"x.bin", "data", 0, 0x0008}},         // stored, size only after the data
+    };
+    for (const auto& entries : cases) {
+        Recorder rec;
+        pf::ZipStreamReader reader(rec.Handler());
+        EXPECT_THROW(reader.Feed(MakeZip(entries)), pf::NotSupportedException) << entries[0].name;
+    }
+    try {
+        Recorder rec;
+        pf::ZipStreamReader reader(rec.Handler());
+        reader.Feed(MakeZip({{"x.lzma", "data", 14}}));
+        FAIL() << "LZMA entry accepted";
+    } catch (const pf::NotSupportedException& e) {
+        EXPECT_NE(std::string(e.what()).find("Not supported compression method"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("x.lzma"), std::string::npos);
+    }
+    EXPECT_TRUE(pf::ZipStreamReader::IsMethodSupported(0));
+    EXPECT_TRUE(pf::ZipStreamReader::IsMethodSupported(8));
+    EXPECT_FALSE(pf::ZipStreamReader::IsMethodSupported(12));
+}
+
+TEST(ZipStreamReader, DamagedDataIsInvalid) {
+    Bytes notZip(64, 'x');
+    Bytes corruptDeflate = MakeZip({{"c.bin", Payload(5000)}});
+    for (std::size_t i = 40; i < 60; ++i) corruptDeflate[i] ^= 0x5A;
+    const std::vector<Bytes> cases = {
+        notZip,
+        MakeZip({{"crc.txt", "stored", 0, 0, true, false, true}}),
+        MakeZip({{"crc.bin", Payload(100), 8, 0, true, false, true}}),
+        MakeZip({{"crc-late.bin", Payload(100), 8, 0x0008, true, false, true}}),
+        corruptDeflate,
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Recorder rec;
+        pf::ZipStreamReader reader(rec.Handler());
+        EXPECT_THROW(reader.Feed(cases[i]), pf::InvalidDataException) << i;
+        // A failed reader takes nothing more.
+        EXPECT_THROW(reader.Feed(std::string_view("more")), pf::InvalidOperationException) << i;
+    }
+}
+
+// Cut anywhere before the central directory, the body is reported truncated.
+TEST(ZipStreamReader, EveryTruncationIsReported) {
+    const Bytes zip = MakeZip({{"a.txt", "hello", 0}, {"b.bin", Payload(600)}, {"c.bin", Payload(300), 8, 0x0008}});
+    std::size_t directory = zip.size();
+    for (std::size_t i = 0; i + 4 <= zip.size(); ++i)
+        if (zip[i] == 0x50 && zip[i + 1] == 0x4b && zip[i + 2] == 1 && zip[i + 3] == 2) { directory = i; break; }
+    for (std::size_t cut = 0; cut < directory + 4; ++cut) {
+        Recorder rec;
+        pf::ZipStreamReader reader(rec.Handler());
+        reader.Feed(std::span<const std::uint8_t>(zip.data(), cut));
+        EXPECT_FALSE(reader.Done()) << cut;
+        EXPECT_THROW(reader.Finish(), pf::InvalidDataException) << cut;
+    }
+}
+
+TEST(ZipStreamReader, AHandlerFailureStopsTheReader) {
+    pf::ZipStreamReader reader({[](const pf::ZipEntryInfo& e) {
+                                    if (e.name == "bad") throw pf::IOException("disk full");
+                                },
+                                nullptr, nullptr});
+    EXPECT_THROW(reader.Feed(MakeZip({{"ok", "1"}, {"bad", "2"}})), pf::IOException);
+    EXPECT_THROW(reader.Feed(std::string_view("x")), pf::InvalidOperationException);
+}
+
+// ---- files on disk ---------------------------------------------------------
+
+std::string WriteFile(const dwtest::TempDir& dir, const std::string& name, const Bytes& bytes) {
+    const std::string path = dir / name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+TEST(ZipArchive, ListsAndReadsEntriesByName) {
+    dwtest::TempDir dir;
+    const std::vector<EntryLayout> entries = {
+        {"assets/", "", 0}, {"assets/readme.txt", "stored text", 0}, {"assets/table.json", Payload(40000), 8},
+        {"late.bin", Payload(3000), 8, 0x0008}};
+    pf::ZipArchive zip(WriteFile(dir, "bundle.zip", MakeZip(entries)));
+    ASSERT_EQ(zip.Entries().size(), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(zip.Entries()[i].name, entries[i].name);
+        EXPECT_EQ(zip.Entries()[i].method, entries[i].method);
+        EXPECT_EQ(zip.Entries()[i].uncompressedSize, entries[i].data.size());
+        EXPECT_EQ(zip.ReadToString(entries[i].name), entries[i].data) << entries[i].name;
+    }
+    EXPECT_TRUE(zip.Entries()[0].isDirectory);
+    EXPECT_TRUE(zip.Contains("assets/readme.txt"));
+    EXPECT_FALSE(zip.Contains("ASSETS/README.TXT")); // names match exactly
+    EXPECT_THROW(zip.Read("missing"), pf::FileNotFoundException);
+    EXPECT_EQ(zip.ReadToString("assets/readme.txt"), "stored text"); // reading again works
+}
+
+TEST(ZipArchive, FilesThatDoNotOpenOrAreDamaged) {
+    dwtest::TempDir dir;
+    EXPECT_THROW(pf::ZipArchive(dir / "absent.zip"), pf::FileNotFoundException);
+    const Bytes good = MakeZip({{"a.txt", Payload(5000)}, {"b.txt", "plain", 0}});
+    const Bytes truncated(good.begin(), good.end() - 30); // the end record is cut
+    EXPECT_THROW(pf::ZipArchive(WriteFile(dir, "t.zip", truncated)), pf::InvalidDataException);
+    EXPECT_THROW(pf::ZipArchive(WriteFile(dir, "n.zip", Bytes(100, 'n'))), pf::InvalidDataException);
+    EXPECT_THROW(pf::ZipArchive(WriteFile(dir, "e.zip", {})), pf::InvalidDataException);
+
+    pf::ZipArchive badCrc(WriteFile(dir, "c.zip", MakeZip({{"a.txt", "plain", 0, 0, true, false, true}})));
+    EXPECT_THROW(badCrc.Read("a.txt"), pf::InvalidDataException);
+
+    Bytes corrupt = good;
+    for (std::size_t i = 60; i < 90; ++i) corrupt[i] ^= 0x33; // inside a.txt's deflate data
+    pf::ZipArchive damaged(WriteFile(dir, "d.zip", corrupt));
+    EXPECT_THROW(damaged.Read("a.txt"), pf::InvalidDataException);
+    EXPECT_EQ(damaged.ReadToString("b.txt"), "plain"); // the other entry is intact
+
+    pf::ZipArchive lzma(WriteFile(dir, "l.zip", MakeZip({{"x", "data", 14}})));
+    EXPECT_THROW(lzma.Read("x"), pf::NotSupportedException);
+}
+
+} // namespace
