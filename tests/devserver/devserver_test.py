@@ -1,0 +1,63 @@
+#!/usr/bin/python3
+"""The development server's own paths, checked with aiohttp's client against a real process."""
+import asyncio
+import os
+import subprocess
+import sys
+import unittest
+
+import aiohttp
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+class DevServerTest(unittest.IsolatedAsyncioTestCase):
+    def setUp(self):
+        self.proc = subprocess.Popen(
+            [sys.executable, os.path.join(ROOT, "devserver", "devserver.py"), "--port", "0", "--parent-pipe"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.port = int(self.proc.stdout.readline())
+        self.base = f"http://127.0.0.1:{self.port}"
+
+    def tearDown(self):
+        self.proc.stdin.close()  # the server stops when its pipe closes
+        self.proc.wait(timeout=10)
+        self.proc.stdout.close()
+
+    async def test_health_and_static_content(self):
+        async with aiohttp.ClientSession() as s:
+            async with s.get(self.base + "/health") as r:
+                self.assertEqual(r.status, 200)
+                self.assertEqual((await r.json())["status"], "ok")
+            async with s.get(self.base + "/static/hello.txt") as r:
+                self.assertEqual(r.status, 200)
+                self.assertIn("development server", await r.text())
+            async with s.get(self.base + "/static/missing.txt") as r:
+                self.assertEqual(r.status, 404)
+
+    async def test_static_refuses_paths_outside_its_folder(self):
+        reader, writer = await asyncio.open_connection("127.0.0.1", self.port)
+        writer.write(b"GET /static/../devserver.py HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")
+        await writer.drain()
+        reply = await reader.read()
+        writer.close()
+        self.assertNotIn(b"aiohttp", reply.split(b"\r\n\r\n", 1)[-1][:200])
+        self.assertFalse(reply.startswith(b"HTTP/1.1 200"))
+
+    async def test_websocket_echoes_text_and_binary(self):
+        async with aiohttp.ClientSession() as s:
+            async with s.ws_connect(self.base + "/ws/echo") as ws:
+                for payload in ["", "hello", "x" * 70000]:
+                    await ws.send_str(payload)
+                    self.assertEqual((await ws.receive()).data, payload)
+                for payload in [b"", b"\x00\xff" * 40000]:
+                    await ws.send_bytes(payload)
+                    self.assertEqual((await ws.receive()).data, payload)
+
+    def test_stops_when_its_pipe_closes(self):
+        self.proc.stdin.close()
+        self.assertEqual(self.proc.wait(timeout=10), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
