@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/lib/Ascii.h"
+
 namespace pf {
 namespace {
 
@@ -22,20 +24,6 @@ constexpr std::array<NamedColor, 22> kNames{{
     {"green", 0x008000},     {"olive", 0x808000},  {"navy", 0x000080},   {"teal", 0x008080},
     {"aqua", 0x00FFFF},      {"magenta", 0xFF00FF},
 }};
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
 
 uint8_t ToByte(float v) {
     float clamped = std::clamp(v, 0.0f, 1.0f);
@@ -56,7 +44,7 @@ std::optional<Color32> TryParseHtmlColor(std::string_view text) {
     if (text.empty()) return std::nullopt;
     if (text[0] != '#') {
         for (const auto& n : kNames)
-            if (EqualsIgnoreAsciiCase(n.name, text))
+            if (ascii::EqualsIgnoreCase(n.name, text))
                 return Color32{uint8_t(n.rgb >> 16), uint8_t(n.rgb >> 8), uint8_t(n.rgb), 0xFF};
         return std::nullopt;
     }
@@ -64,7 +52,7 @@ std::optional<Color32> TryParseHtmlColor(std::string_view text) {
     std::array<int, 8> d{};
     if (hex.size() != 3 && hex.size() != 4 && hex.size() != 6 && hex.size() != 8) return std::nullopt;
     for (size_t i = 0; i < hex.size(); ++i)
-        if ((d[i] = HexDigit(hex[i])) < 0) return std::nullopt;
+        if ((d[i] = ascii::HexValue(hex[i])) < 0) return std::nullopt;
     if (hex.size() <= 4) {
         // Short forms double each digit: "#F80" is "#FF8800".
         auto dup = [&](size_t i) { return uint8_t(d[i] * 17); };

@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/lib/Ascii.h"
 #include "platform/lib/Exceptions.h"
 
 namespace pf {
@@ -536,11 +537,10 @@ const std::vector<Culture>& Table() {
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
         // Windows-style names with an underscore ("en_US") name the same culture.
         char x = a[i] == '_' ? '-' : a[i];
         char y = b[i] == '_' ? '-' : b[i];
-        if (lower(x) != lower(y)) return false;
+        if (ascii::ToLower(x) != ascii::ToLower(y)) return false;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/lib/Ascii.h"
 #include "platform/lib/Culture.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/TimeZone.h"
@@ -33,6 +34,14 @@ void Pad(std::string& out, int64_t value, int digits) {
     out += s;
 }
 
+// An "F" fraction: padded like Pad, but without the zeros that end it.
+void PadFraction(std::string& out, int64_t value, int digits) {
+    std::string s;
+    Pad(s, value, digits);
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    out += s;
+}
+
 int Repeat(std::string_view f, size_t i) {
     size_t j = i;
     while (j < f.size() && f[j] == f[i]) ++j;
@@ -55,6 +64,33 @@ size_t QuotedLiteral(std::string_view f, size_t i, std::string& out) {
         }
     }
     BadFormat(f, std::string("has no matching quote for the character ") + quote);
+}
+
+// The forms that mean the same in every custom format, whether it is written
+// or read: a quoted text, '%' before a lone format character, and a backslash
+// before a literal character. At one of them, hands on the literal text or the
+// one-character format and returns the index after the form; else npos.
+template <typename OnLiteral, typename OnSingle>
+size_t LiteralForm(std::string_view f, size_t i, std::string_view whole, OnLiteral onLiteral, OnSingle onSingle) {
+    switch (f[i]) {
+    case '\'':
+    case '"': {
+        std::string text;
+        const size_t next = QuotedLiteral(f, i, text);
+        onLiteral(std::string_view(text));
+        return next;
+    }
+    case '%':
+        if (i + 1 >= f.size() || f[i + 1] == '%') BadFormat(whole, "has a '%' without a format character after it");
+        onSingle(f.substr(i + 1, 1));
+        return i + 2;
+    case '\\':
+        if (i + 1 >= f.size()) BadFormat(whole, "ends with a backslash");
+        onLiteral(f.substr(i + 1, 1));
+        return i + 2;
+    default:
+        return std::string_view::npos;
+    }
 }
 
 size_t Utf8Length(unsigned char lead) {
@@ -121,6 +157,13 @@ void FormatCustom(std::string& out, std::string_view f, const Value& v, const Da
     const int year = dt.Year(), month = dt.Month(), day = dt.Day(), hour = dt.Hour();
     const bool genitive = UseGenitive(whole);
     for (size_t i = 0; i < f.size();) {
+        const size_t next = LiteralForm(
+            f, i, whole, [&](std::string_view text) { out += text; },
+            [&](std::string_view one) { FormatCustom(out, one, v, dfi, whole); });
+        if (next != std::string_view::npos) {
+            i = next;
+            continue;
+        }
         char c = f[i];
         int n = Repeat(f, i);
         switch (c) {
@@ -146,10 +189,7 @@ void FormatCustom(std::string& out, std::string_view f, const Value& v, const Da
             if (c == 'f') {
                 Pad(out, fraction, n);
             } else if (fraction != 0) {
-                std::string digits;
-                Pad(digits, fraction, n);
-                while (!digits.empty() && digits.back() == '0') digits.pop_back();
-                out += digits;
+                PadFraction(out, fraction, n);
             } else if (!out.empty() && out.back() == '.') {
                 // Nothing to show: the runtime drops the point before it too.
                 out.pop_back();
@@ -202,20 +242,6 @@ void FormatCustom(std::string& out, std::string_view f, const Value& v, const Da
             n = 1;
             out += dfi.dateSeparator;
             break;
-        case '\'':
-        case '"':
-            i = QuotedLiteral(f, i, out);
-            continue;
-        case '%':
-            if (i + 1 >= f.size() || f[i + 1] == '%') BadFormat(whole, "has a '%' without a format character after it");
-            FormatCustom(out, f.substr(i + 1, 1), v, dfi, whole);
-            i += 2;
-            continue;
-        case '\\':
-            if (i + 1 >= f.size()) BadFormat(whole, "ends with a backslash");
-            out += f[i + 1];
-            i += 2;
-            continue;
         default:
             out += c;
             n = 1;
@@ -292,15 +318,9 @@ std::string FormatValue(Value v, std::string_view format, const Culture& culture
 
 // ---------------------------------------------------------------- parsing
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 bool StartsWithNoCase(std::string_view s, size_t at, std::string_view what) {
     if (what.empty() || s.size() - at < what.size()) return false;
-    for (size_t k = 0; k < what.size(); ++k)
-        if (Lower(s[at + k]) != Lower(what[k])) return false;
-    return true;
+    return ascii::EqualsIgnoreCase(s.substr(at, what.size()), what);
 }
 
 // Longest case-insensitive match among names; returns its index or -1.
@@ -339,7 +359,7 @@ class ParseFailure {};
 bool Digits(std::string_view s, size_t& i, int minDigits, int maxDigits, int& out) {
     size_t j = i;
     int v = 0;
-    while (j < s.size() && IsDigit(s[j]) && static_cast<int>(j - i) < maxDigits) v = v * 10 + (s[j++] - '0');
+    while (j < s.size() && ascii::IsDigit(s[j]) && static_cast<int>(j - i) < maxDigits) v = v * 10 + (s[j++] - '0');
     if (static_cast<int>(j - i) < minDigits) return false;
     i = j;
     out = v;
@@ -363,7 +383,8 @@ bool OffsetText(std::string_view s, size_t& i, bool needMinutes, int hourDigits,
         size_t k = j + 1;
         if (!Digits(s, k, 2, 2, m)) return false;
         j = k;
-    } else if (needMinutes || (hourDigits != 1 && j + 1 < s.size() && IsDigit(s[j]) && IsDigit(s[j + 1]))) {
+    } else if (needMinutes ||
+               (hourDigits != 1 && j + 1 < s.size() && ascii::IsDigit(s[j]) && ascii::IsDigit(s[j + 1]))) {
         if (!Digits(s, j, 2, 2, m)) return false;
     }
     if (h > 14 || m > 59) return false;
@@ -380,6 +401,13 @@ void ParseCustom(std::string_view s, size_t& i, std::string_view f, const DateTi
         if (!ok) throw ParseFailure{};
     };
     for (size_t k = 0; k < f.size();) {
+        const size_t next = LiteralForm(
+            f, k, whole, [&](std::string_view text) { need(Literal(s, i, text)); },
+            [&](std::string_view one) { ParseCustom(s, i, one, dfi, styles, r, whole); });
+        if (next != std::string_view::npos) {
+            k = next;
+            continue;
+        }
         char c = f[k];
         int n = Repeat(f, k);
         int v = 0;
@@ -473,27 +501,10 @@ void ParseCustom(std::string_view s, size_t& i, std::string_view f, const DateTi
             n = 1;
             need(Literal(s, i, dfi.dateSeparator));
             break;
-        case '\'':
-        case '"': {
-            std::string lit;
-            k = QuotedLiteral(f, k, lit);
-            need(Literal(s, i, lit));
-            continue;
-        }
-        case '%':
-            if (k + 1 >= f.size() || f[k + 1] == '%') BadFormat(whole, "has a '%' without a format character after it");
-            ParseCustom(s, i, f.substr(k + 1, 1), dfi, styles, r, whole);
-            k += 2;
-            continue;
-        case '\\':
-            if (k + 1 >= f.size()) BadFormat(whole, "ends with a backslash");
-            need(Literal(s, i, f.substr(k + 1, 1)));
-            k += 2;
-            continue;
         default:
             n = 1;
-            if (IsSpace(c) && HasStyle(styles, DateTimeStyles::AllowInnerWhite)) {
-                while (i < s.size() && IsSpace(s[i])) ++i;
+            if (ascii::IsSpace(c) && HasStyle(styles, DateTimeStyles::AllowInnerWhite)) {
+                while (i < s.size() && ascii::IsSpace(s[i])) ++i;
             } else {
                 need(i < s.size() && s[i] == c);
                 ++i;
@@ -551,16 +562,8 @@ DateTime Assemble(Fields r, DateTimeStyles styles) {
 }
 
 std::string_view TrimAllowed(std::string_view s, DateTimeStyles styles) {
-    if (HasStyle(styles, DateTimeStyles::AllowLeadingWhite))
-        while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    if (HasStyle(styles, DateTimeStyles::AllowTrailingWhite))
-        while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+    if (HasStyle(styles, DateTimeStyles::AllowLeadingWhite)) s = ascii::TrimStart(s);
+    if (HasStyle(styles, DateTimeStyles::AllowTrailingWhite)) s = ascii::TrimEnd(s);
     return s;
 }
 
@@ -570,7 +573,7 @@ bool FractionTicks(std::string_view s, size_t& i, int64_t& ticks) {
     int64_t v = 0;
     int used = 0;
     bool roundUp = false;
-    while (i < s.size() && IsDigit(s[i])) {
+    while (i < s.size() && ascii::IsDigit(s[i])) {
         if (used < 7) {
             v = v * 10 + (s[i] - '0');
             ++used;
@@ -639,22 +642,22 @@ std::vector<Token> Tokenize(std::string_view s) {
     std::vector<Token> out;
     for (size_t i = 0; i < s.size();) {
         char c = s[i];
-        if (IsSpace(c) || c == ',') {
+        if (ascii::IsSpace(c) || c == ',') {
             ++i;
-        } else if (IsDigit(c)) {
+        } else if (ascii::IsDigit(c)) {
             size_t j = i;
             int64_t v = 0;
-            while (j < s.size() && IsDigit(s[j])) {
+            while (j < s.size() && ascii::IsDigit(s[j])) {
                 if (v < 100'000'000) v = v * 10 + (s[j] - '0');
                 ++j;
             }
             out.push_back({Token::Number, s.substr(i, j - i), static_cast<int>(v), i});
             i = j;
-        } else if (static_cast<unsigned char>(c) >= 0x80 || (Lower(c) >= 'a' && Lower(c) <= 'z')) {
+        } else if (static_cast<unsigned char>(c) >= 0x80 || ascii::IsLetter(c)) {
             size_t j = i;
-            while (j < s.size() && (static_cast<unsigned char>(s[j]) >= 0x80 || (Lower(s[j]) >= 'a' && Lower(s[j]) <= 'z') ||
+            while (j < s.size() && (static_cast<unsigned char>(s[j]) >= 0x80 || ascii::IsLetter(s[j]) ||
                                     (s[j] == '.' && j > i && s[j - 1] != '.' && j + 1 < s.size() &&
-                                     (Lower(s[j + 1]) >= 'a' && Lower(s[j + 1]) <= 'z'))))
+                                     ascii::IsLetter(s[j + 1]))))
                 ++j;
             // A point after a word ("A.D.", "p.m.") belongs to it.
             if (j < s.size() && s[j] == '.' && j > i) ++j;
@@ -668,17 +671,10 @@ std::vector<Token> Tokenize(std::string_view s) {
     return out;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t k = 0; k < a.size(); ++k)
-        if (Lower(a[k]) != Lower(b[k])) return false;
-    return true;
-}
-
 template <size_t N>
 int FindName(std::string_view word, const std::array<std::string, N>& a, const std::array<std::string, N>& b) {
     for (size_t k = 0; k < N; ++k)
-        if (EqualsNoCase(word, a[k]) || EqualsNoCase(word, b[k])) return static_cast<int>(k);
+        if (ascii::EqualsIgnoreCase(word, a[k]) || ascii::EqualsIgnoreCase(word, b[k])) return static_cast<int>(k);
     return -1;
 }
 
@@ -695,7 +691,7 @@ std::string DateOrder(const DateTimeFormatInfo& dfi) {
 
 DateFormat::Parsed FreeForm(std::string_view text, const Culture& culture, DateTimeStyles styles) {
     const DateTimeFormatInfo& dfi = culture.dateTime;
-    std::string_view s = Trim(text);
+    std::string_view s = ascii::Trim(text);
     if (auto iso = Iso(s)) return *iso;
     std::vector<Token> t = Tokenize(s);
     Fields r;
@@ -737,6 +733,7 @@ DateFormat::Parsed FreeForm(std::string_view text, const Culture& culture, DateT
         }
         if (tok.kind == Token::Word) {
             std::string_view w = tok.text;
+            auto is = [w](std::string_view name) { return ascii::EqualsIgnoreCase(w, name); };
             std::string_view bare = w;
             if (!bare.empty() && bare.back() == '.' && bare.size() > 1) bare.remove_suffix(1);
             // English names are understood in every culture, as the runtime
@@ -757,15 +754,15 @@ DateFormat::Parsed FreeForm(std::string_view text, const Culture& culture, DateT
                 r.dayOfWeek = d;
                 continue;
             }
-            if (r.ampm < 0 && (EqualsNoCase(w, dfi.amDesignator) || EqualsNoCase(w, "AM") || EqualsNoCase(w, "A.M."))) {
+            if (r.ampm < 0 && (is(dfi.amDesignator) || is("AM") || is("A.M."))) {
                 r.ampm = 0;
                 continue;
             }
-            if (r.ampm < 0 && (EqualsNoCase(w, dfi.pmDesignator) || EqualsNoCase(w, "PM") || EqualsNoCase(w, "P.M."))) {
+            if (r.ampm < 0 && (is(dfi.pmDesignator) || is("PM") || is("P.M."))) {
                 r.ampm = 1;
                 continue;
             }
-            if (!r.offset && (EqualsNoCase(w, "GMT") || EqualsNoCase(w, "UTC") || EqualsNoCase(w, "Z"))) {
+            if (!r.offset && (is("GMT") || is("UTC") || is("Z"))) {
                 r.offset = TimeSpan::Zero;
                 r.utc = true;
                 // "GMT+09:00" carries its own offset after the name.
@@ -781,8 +778,8 @@ DateFormat::Parsed FreeForm(std::string_view text, const Culture& culture, DateT
                 }
                 continue;
             }
-            if (EqualsNoCase(w, "T") && !nums.empty() && !timeSeen) continue;
-            if (EqualsNoCase(w, "A.D.") || EqualsNoCase(w, "AD")) continue;
+            if (is("T") && !nums.empty() && !timeSeen) continue;
+            if (is("A.D.") || is("AD")) continue;
             fail();
         }
         // Separators: date ones are skipped; a sign after the time starts an offset.
@@ -955,6 +952,13 @@ namespace {
 
 void FormatSpanCustom(std::string& out, std::string_view f, int64_t days, int64_t time, std::string_view whole) {
     for (size_t i = 0; i < f.size();) {
+        const size_t next = LiteralForm(
+            f, i, whole, [&](std::string_view text) { out += text; },
+            [&](std::string_view one) { FormatSpanCustom(out, one, days, time, whole); });
+        if (next != std::string_view::npos) {
+            i = next;
+            continue;
+        }
         char c = f[i];
         int n = Repeat(f, i);
         switch (c) {
@@ -979,27 +983,10 @@ void FormatSpanCustom(std::string& out, std::string_view f, int64_t days, int64_
             if (c == 'f') {
                 Pad(out, fraction, n);
             } else if (fraction != 0) {
-                std::string digits;
-                Pad(digits, fraction, n);
-                while (!digits.empty() && digits.back() == '0') digits.pop_back();
-                out += digits;
+                PadFraction(out, fraction, n);
             }
             break;
         }
-        case '\'':
-        case '"':
-            i = QuotedLiteral(f, i, out);
-            continue;
-        case '%':
-            if (i + 1 >= f.size() || f[i + 1] == '%') BadFormat(whole, "has a '%' without a format character after it");
-            FormatSpanCustom(out, f.substr(i + 1, 1), days, time, whole);
-            i += 2;
-            continue;
-        case '\\':
-            if (i + 1 >= f.size()) BadFormat(whole, "ends with a backslash");
-            out += f[i + 1];
-            i += 2;
-            continue;
         default:
             BadFormat(whole, std::string("has the unquoted character '") + c + "'");
         }
@@ -1049,10 +1036,8 @@ std::string DateFormat::Format(TimeSpan value, std::string_view format, const Cu
         out += ':';
         Pad(out, s, 2);
         if (frac) {
-            std::string digits;
-            Pad(digits, frac, 7);
-            while (digits.back() == '0') digits.pop_back();
-            out += culture.number.decimalSeparator + digits;
+            out += culture.number.decimalSeparator;
+            PadFraction(out, frac, 7);
         }
         return out;
     }
@@ -1074,7 +1059,7 @@ std::string DateFormat::Format(TimeSpan value, std::string_view format, const Cu
 }
 
 TimeSpan DateFormat::ParseTimeSpan(std::string_view text, const Culture& culture) {
-    std::string_view s = Trim(text);
+    std::string_view s = ascii::Trim(text);
     size_t i = 0;
     bool negative = false;
     if (i < s.size() && s[i] == '-') {
@@ -1089,7 +1074,7 @@ TimeSpan DateFormat::ParseTimeSpan(std::string_view text, const Culture& culture
     while (true) {
         size_t start = i;
         int64_t v = 0;
-        while (i < s.size() && IsDigit(s[i])) {
+        while (i < s.size() && ascii::IsDigit(s[i])) {
             v = v * 10 + (s[i] - '0');
             if (v > 99'999'999) SpanOverflow(text);
             ++i;
@@ -1111,7 +1096,7 @@ TimeSpan DateFormat::ParseTimeSpan(std::string_view text, const Culture& culture
                 i += width;
                 size_t fs = i;
                 int64_t fv = 0;
-                while (i < s.size() && IsDigit(s[i])) {
+                while (i < s.size() && ascii::IsDigit(s[i])) {
                     if (i - fs >= 7) SpanOverflow(text);
                     fv = fv * 10 + (s[i] - '0');
                     ++i;
@@ -1169,6 +1154,16 @@ TimeSpan DateFormat::ParseTimeSpanExact(std::string_view text, std::string_view 
     // Walks the format the way the formatter does, reading digits instead.
     std::function<void(std::string_view)> walk = [&](std::string_view f) {
         for (size_t k = 0; k < f.size();) {
+            const size_t next = LiteralForm(
+                f, k, format,
+                [&](std::string_view lit) {
+                    if (!Literal(text, i, lit)) fail();
+                },
+                [&](std::string_view one) { walk(one); });
+            if (next != std::string_view::npos) {
+                k = next;
+                continue;
+            }
             char c = f[k];
             int n = Repeat(f, k);
             int v = 0;
@@ -1193,23 +1188,6 @@ TimeSpan DateFormat::ParseTimeSpanExact(std::string_view text, std::string_view 
                 fraction = v * Pow10[7 - (i - start)];
                 break;
             }
-            case '\'':
-            case '"': {
-                std::string lit;
-                k = QuotedLiteral(f, k, lit);
-                if (!Literal(text, i, lit)) fail();
-                continue;
-            }
-            case '%':
-                if (k + 1 >= f.size() || f[k + 1] == '%') BadFormat(format, "has a '%' without a format character after it");
-                walk(f.substr(k + 1, 1));
-                k += 2;
-                continue;
-            case '\\':
-                if (k + 1 >= f.size()) BadFormat(format, "ends with a backslash");
-                if (!Literal(text, i, f.substr(k + 1, 1))) fail();
-                k += 2;
-                continue;
             default:
                 BadFormat(format, std::string("has the unquoted character '") + c + "'");
             }

@@ -207,22 +207,26 @@ DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 
 DateTime DateTime::Today() { return Now().Date(); }
 
+namespace {
+
+// `count` units of `ticksPerUnit` after the Unix epoch, as a UTC time.
+DateTime FromUnixTime(int64_t count, int64_t ticksPerUnit, const char* unitName) {
+    const int64_t min = -DateTime::UnixEpochTicks / ticksPerUnit;
+    const int64_t max = (DateTime::MaxTicks - DateTime::UnixEpochTicks) / ticksPerUnit;
+    if (count < min || count > max)
+        throw ArgumentOutOfRangeException("Valid values are between " + std::to_string(min) + " and " +
+                                          std::to_string(max) + ", inclusive. (" + unitName + ")");
+    return DateTime::FromTicksUnchecked(count * ticksPerUnit + DateTime::UnixEpochTicks, DateTimeKind::Utc);
+}
+
+} // namespace
+
 DateTime DateTime::FromUnixTimeMilliseconds(int64_t ms) {
-    constexpr int64_t MinMs = -UnixEpochTicks / TicksPerMillisecond;
-    constexpr int64_t MaxMs = (MaxTicks - UnixEpochTicks) / TicksPerMillisecond;
-    if (ms < MinMs || ms > MaxMs)
-        throw ArgumentOutOfRangeException("Valid values are between " + std::to_string(MinMs) + " and " +
-                                          std::to_string(MaxMs) + ", inclusive. (milliseconds)");
-    return FromTicksUnchecked(ms * TicksPerMillisecond + UnixEpochTicks, DateTimeKind::Utc);
+    return FromUnixTime(ms, TicksPerMillisecond, "milliseconds");
 }
 
 DateTime DateTime::FromUnixTimeSeconds(int64_t seconds) {
-    constexpr int64_t MinS = -UnixEpochTicks / TicksPerSecond;
-    constexpr int64_t MaxS = (MaxTicks - UnixEpochTicks) / TicksPerSecond;
-    if (seconds < MinS || seconds > MaxS)
-        throw ArgumentOutOfRangeException("Valid values are between " + std::to_string(MinS) + " and " +
-                                          std::to_string(MaxS) + ", inclusive. (seconds)");
-    return FromTicksUnchecked(seconds * TicksPerSecond + UnixEpochTicks, DateTimeKind::Utc);
+    return FromUnixTime(seconds, TicksPerSecond, "seconds");
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/lib/Digest.h"
 
+#include "platform/lib/Ascii.h"
 #include "platform/lib/Exceptions.h"
 
 #include <openssl/evp.h>
@@ -29,13 +30,6 @@ std::string Hex(std::span<const std::uint8_t> bytes, const char* digits) {
         out += digits[b & 0x0F];
     }
     return out;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -83,14 +77,7 @@ std::string Digest::DecimalDigits(std::span<const std::uint8_t> bytes) {
 }
 
 bool Digest::HexEquals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
+    return ascii::EqualsIgnoreCase(a, b);
 }
 
 std::vector<std::uint8_t> Digest::FromHex(std::string_view hex) {
@@ -98,7 +85,7 @@ std::vector<std::uint8_t> Digest::FromHex(std::string_view hex) {
         throw FormatException("hex text has an odd number of digits (" + std::to_string(hex.size()) + ")");
     std::vector<std::uint8_t> out(hex.size() / 2);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        int hi = HexValue(hex[2 * i]), lo = HexValue(hex[2 * i + 1]);
+        int hi = ascii::HexValue(hex[2 * i]), lo = ascii::HexValue(hex[2 * i + 1]);
         if (hi < 0 || lo < 0)
             throw FormatException("hex text has a non-hex character at offset " +
                                   std::to_string(2 * i + (hi < 0 ? 0 : 1)));

@@ -42,6 +42,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/lib/Ascii.h"
+
 // ---- preprocessor helpers (shared with Json.h) --------------------------
 
 #define PF_PP_CAT(a, b) PF_PP_CAT_I(a, b)
@@ -1096,11 +1098,6 @@ using EnumLogHook = std::function<void(std::string_view message)>;
 void SetEnumLogHook(EnumLogHook hook);
 void EnumLogError(std::string_view message);
 
-namespace enum_detail {
-bool AsciiEqualIgnoreCase(std::string_view a, std::string_view b) noexcept;
-std::string_view TrimBlanks(std::string_view s) noexcept;
-} // namespace enum_detail
-
 template <class E>
 class EnumTable {
     static_assert(std::is_enum_v<E>, "EnumTable needs an enumeration type");
@@ -1168,23 +1165,23 @@ public:
         if (auto it = byName_.find(name); it != byName_.end()) return entries_[it->second].value;
         if (ignoreCase)
             for (const auto& e : entries_)
-                if (enum_detail::AsciiEqualIgnoreCase(e.name, name)) return e.value;
+                if (ascii::EqualsIgnoreCase(e.name, name)) return e.value;
         return std::nullopt;
     }
 
     // Enum.TryParse: the whole text as a decimal number when it starts like
     // one, else one name or comma-joined names whose values are ORed.
     std::optional<E> TryParse(std::string_view text, bool ignoreCase = false) const {
-        std::string_view whole = enum_detail::TrimBlanks(text);
+        std::string_view whole = ascii::Trim(text);
         if (whole.empty()) return std::nullopt;
         char c = whole.front();
-        if ((c >= '0' && c <= '9') || c == '-' || c == '+') {
+        if (ascii::IsDigit(c) || c == '-' || c == '+') {
             if (auto v = ParseNumber(whole)) return v;
         }
         Unsigned acc = 0;
         while (true) {
             std::size_t comma = text.find(',');
-            std::string_view part = enum_detail::TrimBlanks(text.substr(0, comma));
+            std::string_view part = ascii::Trim(text.substr(0, comma));
             if (part.empty()) return std::nullopt;
             std::optional<E> v = FindName(part, ignoreCase);
             if (!v) return std::nullopt;

@@ -1,58 +1,19 @@
 #include "platform/lib/EucKr.h"
 
-#include <errno.h>
-#include <iconv.h>
-
-#include <vector>
-
-#include "platform/lib/Exceptions.h"
+#include "platform/lib/Iconv.h"
 #include "platform/lib/Utf16.h"
 
 namespace pf {
 namespace {
 
-// iconv descriptors carry conversion state, so each thread keeps its own.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw NotSupportedException(std::string("No converter from ") + from + " to " + to + " is available.");
-    }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
-
-    // Converts one run of input; returns false when the input cannot be converted.
-    bool Convert(std::string_view in, std::string& out) {
-        char* ip = const_cast<char*>(in.data());
-        std::size_t il = in.size();
-        char buf[16];
-        while (il > 0) {
-            char* op = buf;
-            std::size_t ol = sizeof buf;
-            const std::size_t r = iconv(cd_, &ip, &il, &op, &ol);
-            out.append(buf, static_cast<std::size_t>(op - buf));
-            if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                Reset();
-                return false;
-            }
-        }
-        return true;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-Converter& ToEucKr() {
-    thread_local Converter c("EUC-KR", "UTF-8");
+// Descriptors carry conversion state, so each thread keeps its own.
+Iconv& ToEucKr() {
+    thread_local Iconv c("EUC-KR", "UTF-8");
     return c;
 }
 
-Converter& FromEucKr() {
-    thread_local Converter c("UTF-8", "EUC-KR");
+Iconv& FromEucKr() {
+    thread_local Iconv c("UTF-8", "EUC-KR");
     return c;
 }
 
@@ -60,7 +21,7 @@ Converter& FromEucKr() {
 // no shift states, so the costs simply add up.
 template <typename PerChar>
 void EncodeEach(std::string_view utf8, PerChar perChar) {
-    Converter& cv = ToEucKr();
+    Iconv& cv = ToEucKr();
     cv.Reset();
     std::string bytes;
     std::size_t i = 0;
@@ -95,7 +56,7 @@ std::string EucKrEncode(std::string_view utf8) {
 }
 
 std::string EucKrDecode(std::string_view bytes) {
-    Converter& cv = FromEucKr();
+    Iconv& cv = FromEucKr();
     cv.Reset();
     std::string out;
     out.reserve(bytes.size() * 3 / 2);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/lib/Ascii.h"
 #include "platform/lib/Culture.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/MathUtil.h"
@@ -264,9 +265,8 @@ struct Token {
     bool isTilde = false;  // "~": unary only
 };
 
-bool IsNameStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80; }
-bool IsNameChar(unsigned char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNameStart(char c) { return ascii::IsLetter(c) || c == '_' || static_cast<unsigned char>(c) >= 0x80; }
+bool IsNameChar(char c) { return IsNameStart(c) || ascii::IsDigit(c); }
 
 class Parser {
 public:
@@ -318,7 +318,7 @@ private:
             p += len;
         };
         const char next = p + 1 < s_.size() ? s_[p + 1] : '\0';
-        if (IsDigit(c) || (c == '.' && IsDigit(next))) {
+        if (ascii::IsDigit(c) || (c == '.' && ascii::IsDigit(next))) {
             LexNumber();
         } else if (c == '\'') {
             LexString();
@@ -328,9 +328,9 @@ private:
             tok_.kind = Tok::Name;
             tok_.name = std::string(s_.substr(p + 1, close - p - 1));
             p = close + 1;
-        } else if (IsNameStart(static_cast<unsigned char>(c))) {
+        } else if (IsNameStart(c)) {
             std::size_t e = p;
-            while (e < s_.size() && IsNameChar(static_cast<unsigned char>(s_[e]))) ++e;
+            while (e < s_.size() && IsNameChar(s_[e])) ++e;
             const std::string_view word = s_.substr(p, e - p);
             p = e;
             if (EqualsOrdinalIgnoreCase(word, "true")) tok_.kind = Tok::True;
@@ -390,17 +390,17 @@ private:
         std::size_t& p = pos_;
         const std::size_t start = p;
         bool real = false;
-        while (p < s_.size() && IsDigit(s_[p])) ++p;
+        while (p < s_.size() && ascii::IsDigit(s_[p])) ++p;
         if (p < s_.size() && s_[p] == '.') {
-            if (p + 1 >= s_.size() || !IsDigit(s_[p + 1])) Fail(p, "a decimal point must be followed by digits");
+            if (p + 1 >= s_.size() || !ascii::IsDigit(s_[p + 1])) Fail(p, "a decimal point must be followed by digits");
             real = true;
-            for (++p; p < s_.size() && IsDigit(s_[p]);) ++p;
+            for (++p; p < s_.size() && ascii::IsDigit(s_[p]);) ++p;
         }
         if (p < s_.size() && (s_[p] == 'e' || s_[p] == 'E')) {
             std::size_t q = p + 1;
             if (q < s_.size() && (s_[q] == '+' || s_[q] == '-')) ++q;
-            if (q >= s_.size() || !IsDigit(s_[q])) Fail(p, "an exponent must have digits");
-            while (q < s_.size() && IsDigit(s_[q])) ++q;
+            if (q >= s_.size() || !ascii::IsDigit(s_[q])) Fail(p, "an exponent must have digits");
+            while (q < s_.size() && ascii::IsDigit(s_[q])) ++q;
             p = q;
             real = true;
         }
@@ -636,6 +636,18 @@ ExpressionValue ArithmeticOperand(Op op, const ExpressionValue& v, const Express
     return v;
 }
 
+// Single computes in float and Double in double, each keeping its own rounding.
+template <typename F>
+ExpressionValue FloatArithmetic(Op op, F l, F r) {
+    switch (op) {
+    case Op::Add: return ExpressionValue(l + r);
+    case Op::Sub: return ExpressionValue(l - r);
+    case Op::Mul: return ExpressionValue(l * r);
+    case Op::Div: return ExpressionValue(l / r);
+    default: return ExpressionValue(std::fmod(l, r));
+    }
+}
+
 ExpressionValue Arithmetic(Op op, const ExpressionValue& a, const ExpressionValue& b) {
     if (op == Op::Add && a.Kind() == Kind::String) return ExpressionValue(a.GetString() + b.ToText());
     const ExpressionValue x = ArithmeticOperand(op, a, a, b);
@@ -669,26 +681,8 @@ ExpressionValue Arithmetic(Op op, const ExpressionValue& a, const ExpressionValu
         if (narrow) return ExpressionValue(Wrap32(result));
         return ExpressionValue(result);
     }
-    case Kind::Single: {
-        const float l = x.ToSingle(), r = y.ToSingle();
-        switch (op) {
-        case Op::Add: return ExpressionValue(l + r);
-        case Op::Sub: return ExpressionValue(l - r);
-        case Op::Mul: return ExpressionValue(l * r);
-        case Op::Div: return ExpressionValue(l / r);
-        default: return ExpressionValue(std::fmod(l, r));
-        }
-    }
-    default: {
-        const double l = x.ToDouble(), r = y.ToDouble();
-        switch (op) {
-        case Op::Add: return ExpressionValue(l + r);
-        case Op::Sub: return ExpressionValue(l - r);
-        case Op::Mul: return ExpressionValue(l * r);
-        case Op::Div: return ExpressionValue(l / r);
-        default: return ExpressionValue(std::fmod(l, r));
-        }
-    }
+    case Kind::Single: return FloatArithmetic(op, x.ToSingle(), y.ToSingle());
+    default: return FloatArithmetic(op, x.ToDouble(), y.ToDouble());
     }
 }
 

@@ -1,11 +1,11 @@
 #include "platform/lib/Files.h"
 
+#include "platform/lib/Ascii.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Utf16.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -149,10 +149,7 @@ std::string_view AsChars(std::span<const std::uint8_t> bytes) {
 bool EndsWithMetaIgnoringCase(std::string_view name) {
     constexpr std::string_view meta = ".meta";
     if (name.size() < meta.size()) return false;
-    auto tail = name.substr(name.size() - meta.size());
-    for (std::size_t i = 0; i < meta.size(); ++i)
-        if (static_cast<char>(std::tolower(static_cast<unsigned char>(tail[i]))) != meta[i]) return false;
-    return true;
+    return ascii::EqualsIgnoreCase(name.substr(name.size() - meta.size()), meta);
 }
 
 std::size_t SequenceLength(std::string_view s, std::size_t at) {
@@ -212,7 +209,7 @@ bool IsStrayTemp(std::string_view entry, std::string_view prefix) {
     auto dash = middle.find('-');
     if (dash == std::string_view::npos || dash == 0 || dash + 1 == middle.size() || dash > 9) return false;
     auto digits = [](std::string_view s) {
-        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return std::all_of(s.begin(), s.end(), ascii::IsDigit);
     };
     if (!digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1))) return false;
     const pid_t pid = static_cast<pid_t>(std::stol(std::string(middle.substr(0, dash))));

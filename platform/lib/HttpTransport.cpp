@@ -1,5 +1,6 @@
 #include "platform/lib/HttpTransport.h"
 
+#include "platform/lib/Ascii.h"
 #include "platform/lib/Uri.h"
 
 #include <algorithm>
@@ -15,19 +16,8 @@ int64_t NowMs() {
         .count();
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 bool IsTokenChar(char c) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+    if (ascii::IsLetterOrDigit(c)) return true;
     return std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
 }
 
@@ -110,7 +100,7 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
         if (ex->status < 200) return len;
         const bool followed = ex->request->followRedirects && ex->status >= 300 && ex->status < 400 &&
                               std::any_of(ex->headers.begin(), ex->headers.end(),
-                                          [](const auto& h) { return EqualsNoCase(h.first, "Location"); });
+                                          [](const auto& h) { return ascii::EqualsIgnoreCase(h.first, "Location"); });
         if (followed) return len;
         ex->result->status = ex->status;
         ex->result->headers = ex->headers;
@@ -188,7 +178,7 @@ const char* HttpErrorKindName(HttpErrorKind kind) {
 
 const std::string* HttpResult::header(const std::string& name) const {
     for (const auto& h : headers)
-        if (EqualsNoCase(h.first, name)) return &h.second;
+        if (ascii::EqualsIgnoreCase(h.first, name)) return &h.second;
     return nullptr;
 }
 
@@ -297,10 +287,11 @@ HttpResult HttpTransport::perform(const HttpRequest& request) {
     bool haveAccept = false, haveContentType = false;
     bool listOk = true;
     for (const auto& [name, value] : request.headers) {
-        if (EqualsNoCase(name, "Content-Length") || EqualsNoCase(name, "Connection") || EqualsNoCase(name, "Expect"))
+        if (ascii::EqualsIgnoreCase(name, "Content-Length") || ascii::EqualsIgnoreCase(name, "Connection") ||
+            ascii::EqualsIgnoreCase(name, "Expect"))
             continue;
-        if (EqualsNoCase(name, "Accept")) haveAccept = true;
-        if (EqualsNoCase(name, "Content-Type")) haveContentType = true;
+        if (ascii::EqualsIgnoreCase(name, "Accept")) haveAccept = true;
+        if (ascii::EqualsIgnoreCase(name, "Content-Type")) haveContentType = true;
         // "Name:" would tell curl to drop the header; "Name;" sends it with an empty value.
         listOk &= headers.add(value.empty() ? name + ";" : name + ": " + value);
     }

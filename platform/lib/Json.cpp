@@ -382,6 +382,24 @@ namespace {
     found[0] = static_cast<char>(found[0] - 'a' + 'A');
     ThrowAt(ctx, found + " where " + expected + " was expected", false);
 }
+
+// An integer the exact integer read refused, as a double ("1.0", "1e3"): it
+// must be whole and within [min, max]. `limit` is the type's 2^N, since max
+// itself may round up to it as a double. The value counts as consumed once it
+// is known to be a number, before the range checks.
+double WholeDouble(DecodeContext& ctx, od::value& v, bool& consumed, double min, double max, double limit,
+                   const char* typeName) {
+    std::string_view tok = json_detail::TrimToken(v.raw_json_token());
+    double d;
+    if (v.get_double().get(d)) {
+        Mismatch(ctx, v, od::json_type::number, (std::string("an integer (") + typeName + ")").c_str());
+    }
+    consumed = true;
+    if (std::trunc(d) != d) ThrowAt(ctx, "Value " + std::string(tok) + " is not an integer (" + typeName + ")", false);
+    if (!(d >= min && d <= max) || d >= limit)
+        ThrowAt(ctx, "Value " + std::string(tok) + " is out of range for " + typeName, false);
+    return d;
+}
 } // namespace
 
 JsonType JsonReader::Type() {
@@ -430,16 +448,8 @@ int64_t JsonReader::ReadInt64(int64_t min, int64_t max, const char* typeName) {
         if (i < min || i > max) ThrowAt(*ctx_, "Value " + std::to_string(i) + " is out of range for " + typeName, false);
         return i;
     }
-    std::string_view tok = json_detail::TrimToken(v.raw_json_token());
-    double d;
-    if (v.get_double().get(d)) {
-        Mismatch(*ctx_, v, od::json_type::number, (std::string("an integer (") + typeName + ")").c_str());
-    }
-    consumed_ = true;
-    if (std::trunc(d) != d) ThrowAt(*ctx_, "Value " + std::string(tok) + " is not an integer (" + typeName + ")", false);
-    if (!(d >= static_cast<double>(min) && d <= static_cast<double>(max)) || d >= 9223372036854775808.0)
-        ThrowAt(*ctx_, "Value " + std::string(tok) + " is out of range for " + typeName, false);
-    return static_cast<int64_t>(d);
+    return static_cast<int64_t>(WholeDouble(*ctx_, v, consumed_, static_cast<double>(min), static_cast<double>(max),
+                                            9223372036854775808.0, typeName));
 }
 
 uint64_t JsonReader::ReadUInt64(uint64_t max, const char* typeName) {
@@ -450,16 +460,8 @@ uint64_t JsonReader::ReadUInt64(uint64_t max, const char* typeName) {
         if (u > max) ThrowAt(*ctx_, "Value " + std::to_string(u) + " is out of range for " + typeName, false);
         return u;
     }
-    std::string_view tok = json_detail::TrimToken(v.raw_json_token());
-    double d;
-    if (v.get_double().get(d)) {
-        Mismatch(*ctx_, v, od::json_type::number, (std::string("an integer (") + typeName + ")").c_str());
-    }
-    consumed_ = true;
-    if (std::trunc(d) != d) ThrowAt(*ctx_, "Value " + std::string(tok) + " is not an integer (" + typeName + ")", false);
-    if (!(d >= 0 && d <= static_cast<double>(max)) || d >= 18446744073709551616.0)
-        ThrowAt(*ctx_, "Value " + std::string(tok) + " is out of range for " + typeName, false);
-    return static_cast<uint64_t>(d);
+    return static_cast<uint64_t>(
+        WholeDouble(*ctx_, v, consumed_, 0.0, static_cast<double>(max), 18446744073709551616.0, typeName));
 }
 
 double JsonReader::ReadDouble() {

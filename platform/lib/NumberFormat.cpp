@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/lib/Ascii.h"
 #include "platform/lib/Exceptions.h"
 
 namespace pf {
@@ -18,17 +19,14 @@ struct Specifier {
     int digits = -1; // -1: none given
 };
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-
 // A letter with at most two digits is a standard format; everything else is custom.
 Specifier ParseSpecifier(std::string_view f) {
     if (f.empty()) return {'G', -1};
-    if (IsAsciiLetter(f[0])) {
+    if (ascii::IsLetter(f[0])) {
         if (f.size() == 1) return {f[0], -1};
-        if (f.size() == 2 && IsAsciiDigit(f[1])) return {f[0], f[1] - '0'};
-        if (f.size() == 3 && IsAsciiDigit(f[1]) && IsAsciiDigit(f[2])) return {f[0], (f[1] - '0') * 10 + (f[2] - '0')};
+        if (f.size() == 2 && ascii::IsDigit(f[1])) return {f[0], f[1] - '0'};
+        if (f.size() == 3 && ascii::IsDigit(f[1]) && ascii::IsDigit(f[2]))
+            return {f[0], (f[1] - '0') * 10 + (f[2] - '0')};
     }
     return {0, -1};
 }
@@ -187,7 +185,7 @@ constexpr const char* kCurrencyNegative[] = {"($n)", "-$n", "$-n", "$n-", "(n$)"
 
 std::string FormatStandard(NumberDigits n, char letter, int digits, const NumberFormatInfo& info) {
     std::string out;
-    switch (Upper(letter)) {
+    switch (ascii::ToUpper(letter)) {
     case 'C': {
         if (digits < 0) digits = info.currencyDecimalDigits;
         RoundDigits(n, n.scale + digits);
@@ -547,7 +545,7 @@ std::string FormatInteger(std::uint64_t magnitude, bool negative, std::uint64_t 
                           std::string_view format, const Culture& culture) {
     const NumberFormatInfo& info = culture.number;
     Specifier choice = ParseSpecifier(format);
-    char up = Upper(choice.letter);
+    char up = ascii::ToUpper(choice.letter);
     if ((up == 'G' && choice.digits < 1) || up == 'D') {
         std::string digits = std::to_string(magnitude);
         std::string out = negative ? info.negativeSign : std::string();
@@ -623,7 +621,7 @@ bool ReadsBack(const NumberDigits& n, double value, bool single) {
 std::string FormatFloating(double value, bool single, std::string_view format, const Culture& culture) {
     const NumberFormatInfo& info = culture.number;
     Specifier choice = ParseSpecifier(format);
-    char up = Upper(choice.letter);
+    char up = ascii::ToUpper(choice.letter);
     // The runtime answers NaN and infinities before it looks at the format.
     if (std::isnan(value)) return info.nanSymbol;
     if (std::isinf(value)) return value > 0 ? info.positiveInfinitySymbol : info.negativeInfinitySymbol;
@@ -688,7 +686,7 @@ NumberDigits DoubleToDigits(double value, int precision) {
 std::string FormatNumberDigits(NumberDigits number, std::string_view format, const Culture& culture) {
     Specifier choice = ParseSpecifier(format);
     if (choice.letter == 0) return FormatCustom(std::move(number), format, culture.number);
-    char up = Upper(choice.letter);
+    char up = ascii::ToUpper(choice.letter);
     if (up == 'R' && number.kind != NumberDigits::Kind::Integer && number.kind != NumberDigits::Kind::Decimal)
         return FormatStandard(std::move(number), 'G', number.precision, culture.number);
     if (up == 'D' || up == 'X' || up == 'R') throw FormatException(kBadSpecifier);

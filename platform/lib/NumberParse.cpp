@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/lib/Ascii.h"
 #include "platform/lib/Exceptions.h"
 
 namespace pf {
@@ -12,8 +13,6 @@ namespace {
 
 constexpr const char* kBadNumber = "Input string was not in a correct format.";
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Matches `pattern` at `pos`; a no-break space in the pattern also takes a
 // plain space, as typed text rarely holds U+00A0.
@@ -61,7 +60,7 @@ bool ParseNumberParts(std::string_view s, NumberStyles styles, const Culture& cu
     size_t p = 0;
     while (p < s.size()) {
         char ch = s[p];
-        if (IsWhite(ch) && HasStyle(styles, NumberStyles::AllowLeadingWhite) &&
+        if (ascii::IsSpace(ch) && HasStyle(styles, NumberStyles::AllowLeadingWhite) &&
             (!(state & kSign) || info.numberNegativePattern == 2)) {
             ++p;
         } else if (HasStyle(styles, NumberStyles::AllowLeadingSign) && !(state & kSign) &&
@@ -78,7 +77,7 @@ bool ParseNumberParts(std::string_view s, NumberStyles styles, const Culture& cu
     bool truncatedNonZero = false;
     while (p < s.size()) {
         char ch = s[p];
-        if (IsDigit(ch)) {
+        if (ascii::IsDigit(ch)) {
             state |= kDigits;
             if (ch != '0' || (state & kNonZero)) {
                 if (out.digits.size() < kMaxDigits) {
@@ -108,9 +107,9 @@ bool ParseNumberParts(std::string_view s, NumberStyles styles, const Culture& cu
         size_t saved = p++;
         bool negativeExponent = false;
         if (!Match(s, p, info.positiveSign) && Match(s, p, info.negativeSign)) negativeExponent = true;
-        if (p < s.size() && IsDigit(s[p])) {
+        if (p < s.size() && ascii::IsDigit(s[p])) {
             std::int64_t exponent = 0;
-            while (p < s.size() && IsDigit(s[p])) {
+            while (p < s.size() && ascii::IsDigit(s[p])) {
                 // Past any double's range the exact figure no longer matters.
                 if (exponent < 100000) exponent = exponent * 10 + (s[p] - '0');
                 ++p;
@@ -122,7 +121,7 @@ bool ParseNumberParts(std::string_view s, NumberStyles styles, const Culture& cu
     }
     while (p < s.size()) {
         char ch = s[p];
-        if (IsWhite(ch) && HasStyle(styles, NumberStyles::AllowTrailingWhite)) {
+        if (ascii::IsSpace(ch) && HasStyle(styles, NumberStyles::AllowTrailingWhite)) {
             ++p;
         } else if (HasStyle(styles, NumberStyles::AllowTrailingSign) && !(state & kSign) &&
                    (Match(s, p, info.positiveSign) || (Match(s, p, info.negativeSign) && (out.negative = true)))) {
@@ -143,28 +142,21 @@ namespace {
 
 enum class Outcome { Ok, Format, Overflow };
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // Hex text as the raw bits of a `bits`-wide integer ("FFFFFFFF" is -1 for Int32).
 Outcome ParseHex(std::string_view s, NumberStyles styles, int bits, std::uint64_t& out) {
     size_t p = 0;
     if (HasStyle(styles, NumberStyles::AllowLeadingWhite))
-        while (p < s.size() && IsWhite(s[p])) ++p;
-    if (p >= s.size() || HexValue(s[p]) < 0) return Outcome::Format;
+        while (p < s.size() && ascii::IsSpace(s[p])) ++p;
+    if (p >= s.size() || ascii::HexValue(s[p]) < 0) return Outcome::Format;
     std::uint64_t v = 0;
     bool overflow = false;
-    for (; p < s.size() && HexValue(s[p]) >= 0; ++p) {
+    for (; p < s.size() && ascii::HexValue(s[p]) >= 0; ++p) {
         if (v >> (bits - 4)) overflow = true;
-        v = (v << 4) | static_cast<std::uint64_t>(HexValue(s[p]));
+        v = (v << 4) | static_cast<std::uint64_t>(ascii::HexValue(s[p]));
         if (bits < 64) v &= (std::uint64_t{1} << bits) - 1;
     }
     if (HasStyle(styles, NumberStyles::AllowTrailingWhite))
-        while (p < s.size() && IsWhite(s[p])) ++p;
+        while (p < s.size() && ascii::IsSpace(s[p])) ++p;
     if (!OnlyNulsFrom(s, p)) return Outcome::Format;
     if (overflow) return Outcome::Overflow;
     out = v;
@@ -218,9 +210,9 @@ bool TrimmedEquals(std::string_view s, NumberStyles styles, const std::string& s
     size_t b = 0, e = s.size();
     while (e > b && s[e - 1] == '\0') --e;
     if (HasStyle(styles, NumberStyles::AllowLeadingWhite))
-        while (b < e && IsWhite(s[b])) ++b;
+        while (b < e && ascii::IsSpace(s[b])) ++b;
     if (HasStyle(styles, NumberStyles::AllowTrailingWhite))
-        while (e > b && IsWhite(s[e - 1])) --e;
+        while (e > b && ascii::IsSpace(s[e - 1])) --e;
     return !symbol.empty() && s.substr(b, e - b) == symbol;
 }
 
@@ -267,7 +259,7 @@ bool TryParseDigits(std::string_view text, std::int64_t& out) {
     if (text.empty()) return false;
     std::int64_t v = 0;
     for (char c : text) {
-        if (!IsDigit(c)) return false;
+        if (!ascii::IsDigit(c)) return false;
         if (v > (std::numeric_limits<std::int64_t>::max() - (c - '0')) / 10) return false;
         v = v * 10 + (c - '0');
     }
@@ -356,23 +348,14 @@ bool TryParseInvariantFloat(std::string_view text, float& out) {
 bool TryParseBool(std::string_view text, bool& out) {
     out = false;
     size_t b = 0, e = text.size();
-    while (e > b && (text[e - 1] == '\0' || IsWhite(text[e - 1]))) --e;
-    while (b < e && IsWhite(text[b])) ++b;
+    while (e > b && (text[e - 1] == '\0' || ascii::IsSpace(text[e - 1]))) --e;
+    while (b < e && ascii::IsSpace(text[b])) ++b;
     std::string_view word = text.substr(b, e - b);
-    auto equalsIgnoringCase = [](std::string_view a, std::string_view lower) {
-        if (a.size() != lower.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i) {
-            char c = a[i];
-            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-            if (c != lower[i]) return false;
-        }
-        return true;
-    };
-    if (equalsIgnoringCase(word, "true")) {
+    if (ascii::EqualsIgnoreCase(word, "true")) {
         out = true;
         return true;
     }
-    return equalsIgnoringCase(word, "false");
+    return ascii::EqualsIgnoreCase(word, "false");
 }
 
 bool ParseBool(std::string_view text) {

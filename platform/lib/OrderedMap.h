@@ -13,6 +13,7 @@
 //   its place (and, in the ignore-case variant, the first key's spelling).
 // - Entries live in a list, so references and iterators to other entries stay
 //   valid across insertions and erasures.
+#include "platform/lib/Ascii.h"
 #include "platform/lib/Exceptions.h"
 
 #include <cstddef>
@@ -33,10 +34,7 @@ struct AsciiIgnoreCaseHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const noexcept {
         std::size_t h = 1469598103934665603ull;
-        for (unsigned char c : s) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
-            h = (h ^ c) * 1099511628211ull;
-        }
+        for (char c : s) h = (h ^ static_cast<unsigned char>(ascii::ToLower(c))) * 1099511628211ull;
         return h;
     }
 };
@@ -44,15 +42,7 @@ struct AsciiIgnoreCaseHash {
 struct AsciiIgnoreCaseEqual {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const noexcept {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            unsigned char x = static_cast<unsigned char>(a[i]);
-            unsigned char y = static_cast<unsigned char>(b[i]);
-            if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + ('a' - 'A'));
-            if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + ('a' - 'A'));
-            if (x != y) return false;
-        }
-        return true;
+        return ascii::EqualsIgnoreCase(a, b);
     }
 };
 

@@ -34,13 +34,13 @@ inline std::size_t UnitsOf(char32_t c) { return c >= 0x10000 ? 2 : 1; }
 inline char32_t KeepLength(char32_t from, char32_t to) { return UnitsOf(from) == UnitsOf(to) ? to : from; }
 
 char32_t UpperCulture(char32_t c) {
-    if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 32 : c;
+    if (c < 0x80) return static_cast<char32_t>(ascii::ToUpper(static_cast<char>(c)));
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return c;
     return KeepLength(c, static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), Ct().loc)));
 }
 
 char32_t LowerCulture(char32_t c) {
-    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    if (c < 0x80) return static_cast<char32_t>(ascii::ToLower(static_cast<char>(c)));
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return c;
     return KeepLength(c, static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), Ct().loc)));
 }
@@ -162,15 +162,13 @@ std::u16string ToLowerInvariant(std::u16string_view text) {
 
 std::string ToUpperAscii(std::string_view text) {
     std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    for (char& c : out) c = ascii::ToUpper(c);
     return out;
 }
 
 std::string ToLowerAscii(std::string_view text) {
     std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    for (char& c : out) c = ascii::ToLower(c);
     return out;
 }
 
@@ -269,7 +267,7 @@ bool IsWhiteSpace(char32_t c) {
 }
 
 bool IsDigit(char32_t c) {
-    if (c < 0x80) return c >= '0' && c <= '9';
+    if (c < 0x80) return IsAsciiDigit(c);
     const auto it = std::upper_bound(kDigitRuns.begin(), kDigitRuns.end(), c);
     if (it == kDigitRuns.begin()) return false;
     const char32_t start = *(it - 1);
@@ -285,13 +283,13 @@ bool IsLetter(char32_t c) {
 bool IsLetterOrDigit(char32_t c) { return IsLetter(c) || IsDigit(c); }
 
 bool IsUpper(char32_t c) {
-    if (c < 0x80) return c >= 'A' && c <= 'Z';
+    if (c < 0x80) return ascii::IsUpper(static_cast<char>(c));
     if (c > 0x10FFFF) return false;
     return iswupper_l(static_cast<wint_t>(c), Ct().loc);
 }
 
 bool IsLower(char32_t c) {
-    if (c < 0x80) return c >= 'a' && c <= 'z';
+    if (c < 0x80) return ascii::IsLower(static_cast<char>(c));
     if (c > 0x10FFFF) return false;
     return iswlower_l(static_cast<wint_t>(c), Ct().loc);
 }

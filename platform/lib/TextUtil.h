@@ -28,6 +28,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/lib/Ascii.h"
+
 namespace pf {
 
 // ---- casing ----------------------------------------------------------------
@@ -68,8 +70,8 @@ bool IsDigit(char32_t c);
 bool IsLetterOrDigit(char32_t c);
 bool IsUpper(char32_t c);
 bool IsLower(char32_t c);
-constexpr bool IsAsciiLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-constexpr bool IsAsciiDigit(char32_t c) { return c >= '0' && c <= '9'; }
+constexpr bool IsAsciiLetter(char32_t c) { return c < 0x80 && ascii::IsLetter(static_cast<char>(c)); }
+constexpr bool IsAsciiDigit(char32_t c) { return c < 0x80 && ascii::IsDigit(static_cast<char>(c)); }
 
 // Precomposed syllables U+AC00..U+D7A3.
 constexpr bool IsHangulSyllable(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }

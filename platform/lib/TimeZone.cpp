@@ -4,6 +4,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/lib/Ascii.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Exceptions.h"
 
@@ -184,8 +185,6 @@ private:
         if (Peek() != c) Fail();
         ++i_;
     }
-    static bool Alpha(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-    static bool Digit(char c) { return c >= '0' && c <= '9'; }
 
     std::string Name() {
         std::string name;
@@ -194,16 +193,16 @@ private:
             while (!AtEnd() && Peek() != '>') name += s_[i_++];
             Expect('>');
         } else {
-            while (Alpha(Peek())) name += s_[i_++];
+            while (ascii::IsLetter(Peek())) name += s_[i_++];
         }
         if (name.size() < 3) Fail();
         return name;
     }
 
     int Number(int maxDigits, int maxValue) {
-        if (!Digit(Peek())) Fail();
+        if (!ascii::IsDigit(Peek())) Fail();
         int v = 0, n = 0;
-        while (Digit(Peek()) && n < maxDigits) {
+        while (ascii::IsDigit(Peek()) && n < maxDigits) {
             v = v * 10 + (s_[i_++] - '0');
             ++n;
         }

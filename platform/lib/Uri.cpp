@@ -3,20 +3,16 @@
 #include <arpa/inet.h>
 #include <vector>
 
+#include "platform/lib/Ascii.h"
+#include "platform/lib/UrlEncoding.h"
+
 namespace pf {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 [[noreturn]] void Fail(const std::string& why, std::string_view text) {
     throw UriFormatException("Invalid URI: " + why + " (\"" + std::string(text) + "\")");
 }
 
-bool IsUnreserved(char c) { return IsAlpha(c) || IsDigit(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
 bool IsSubDelim(char c) {
     switch (c) {
     case '!': case '$': case '&': case '\'': case '(': case ')': case '*': case '+': case ',': case ';': case '=':
@@ -33,9 +29,9 @@ std::string EncodeComponent(std::string_view s, bool allowQueryChars) {
     out.reserve(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
-        const bool keep = IsUnreserved(c) || IsSubDelim(c) || c == ':' || c == '@' || c == '/' ||
+        const bool keep = IsUrlUnreserved(c) || IsSubDelim(c) || c == ':' || c == '@' || c == '/' ||
                           (allowQueryChars && c == '?') ||
-                          (c == '%' && i + 2 < s.size() && IsHex(s[i + 1]) && IsHex(s[i + 2]));
+                          (c == '%' && i + 2 < s.size() && ascii::IsHexDigit(s[i + 1]) && ascii::IsHexDigit(s[i + 2]));
         if (keep) {
             out += c;
         } else {
@@ -81,7 +77,7 @@ std::string RemoveDotSegments(std::string_view path) {
 bool ValidRegName(std::string_view host) {
     for (char c : host) {
         if (static_cast<unsigned char>(c) >= 0x80) continue; // internationalised names pass through
-        if (!IsUnreserved(c)) return false;
+        if (!IsUrlUnreserved(c)) return false;
     }
     return true;
 }
@@ -96,18 +92,17 @@ int Uri::DefaultPort(std::string_view scheme) {
 
 Uri::Uri(std::string_view text) {
     const std::string_view original = text;
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    text = ascii::Trim(text);
     if (text.empty()) Fail("the URI is empty", original);
 
     const size_t colon = text.find(':');
-    if (colon == std::string_view::npos || colon == 0 || !IsAlpha(text[0]))
+    if (colon == std::string_view::npos || colon == 0 || !ascii::IsLetter(text[0]))
         Fail("the format of the URI could not be determined", original);
     for (size_t i = 0; i < colon; ++i) {
         const char c = text[i];
-        if (!IsAlpha(c) && !IsDigit(c) && c != '+' && c != '-' && c != '.')
+        if (!ascii::IsLetter(c) && !ascii::IsDigit(c) && c != '+' && c != '-' && c != '.')
             Fail("the format of the URI could not be determined", original);
-        scheme_ += Lower(c);
+        scheme_ += ascii::ToLower(c);
     }
     if (DefaultPort(scheme_) < 0) Fail("the scheme \"" + scheme_ + "\" is not supported", original);
     if (text.substr(colon + 1, 2) != "//") Fail("the format of the URI could not be determined", original);
@@ -156,7 +151,7 @@ Uri::Uri(std::string_view text) {
         if (portText.size() > 5) Fail("invalid port specified", original);
         int value = 0;
         for (char c : portText) {
-            if (!IsDigit(c)) Fail("invalid port specified", original);
+            if (!ascii::IsDigit(c)) Fail("invalid port specified", original);
             value = value * 10 + (c - '0');
         }
         if (value > 65535) Fail("invalid port specified", original);

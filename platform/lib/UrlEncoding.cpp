@@ -2,20 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/lib/Ascii.h"
+
 namespace pf {
 namespace {
-
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // Length of the well-formed UTF-8 sequence at s[i], or 0 when it is not one
 // (overlong forms, surrogates and code points above U+10FFFF count as bad).
@@ -47,7 +37,7 @@ std::string UrlEscape(std::string_view text, SpaceEncoding space) {
     out.reserve(text.size() * 3 / 2);
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (IsUnreserved(c)) {
+        if (IsUrlUnreserved(ch)) {
             out += ch;
         } else if (c == ' ' && space == SpaceEncoding::Plus) {
             out += '+';
@@ -70,8 +60,8 @@ std::string UrlUnescape(std::string_view text, bool plusIsSpace) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '%' && i + 2 < text.size()) {
-            const int hi = HexValue(text[i + 1]);
-            const int lo = HexValue(text[i + 2]);
+            const int hi = ascii::HexValue(text[i + 1]);
+            const int lo = ascii::HexValue(text[i + 2]);
             if (hi >= 0 && lo >= 0) {
                 bytes += static_cast<char>(hi * 16 + lo);
                 i += 2;

@@ -10,7 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/lib/Ascii.h"
+
 namespace pf {
+
+// RFC 3986's unreserved set, which is never escaped.
+constexpr bool IsUrlUnreserved(char c) {
+    return ascii::IsLetterOrDigit(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
 
 enum class SpaceEncoding { Plus, Percent20 };
 

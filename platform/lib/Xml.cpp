@@ -1,13 +1,13 @@
 #include "platform/lib/Xml.h"
 
-#include <errno.h>
-#include <iconv.h>
-
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
+#include "platform/lib/Exceptions.h"
+#include "platform/lib/Iconv.h"
 #include "platform/lib/TextUtil.h"
 #include "platform/lib/Utf16.h"
 
@@ -102,25 +102,17 @@ std::string DeclaredEncoding(std::string_view bytes) {
 }
 
 std::string FromEncoding(std::string_view bytes, const std::string& encoding) {
-    iconv_t cd = iconv_open("UTF-8", encoding.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw XmlException("System does not support '" + encoding + "' encoding.");
-    std::string out;
-    char* ip = const_cast<char*>(bytes.data());
-    std::size_t il = bytes.size();
-    char buf[4096];
-    while (il > 0) {
-        char* op = buf;
-        std::size_t ol = sizeof buf;
-        const std::size_t r = iconv(cd, &ip, &il, &op, &ol);
-        out.append(buf, static_cast<std::size_t>(op - buf));
-        if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            const std::size_t offset = bytes.size() - il;
-            iconv_close(cd);
-            throw XmlException("Invalid character in the given encoding '" + encoding + "' at byte " +
-                               std::to_string(offset) + ".");
-        }
+    std::optional<Iconv> cv;
+    try {
+        cv.emplace("UTF-8", encoding.c_str());
+    } catch (const NotSupportedException&) {
+        throw XmlException("System does not support '" + encoding + "' encoding.");
     }
-    iconv_close(cd);
+    std::string out;
+    std::size_t offset = 0;
+    if (!cv->Convert(bytes, out, &offset))
+        throw XmlException("Invalid character in the given encoding '" + encoding + "' at byte " +
+                           std::to_string(offset) + ".");
     return out;
 }
 

@@ -8,37 +8,33 @@
 #include <vector>
 
 #include "platform/lib/Exceptions.h"
+#include "tests/support/Bytes.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using dwtest::Bytes;
+using dwtest::PutLe16;
+using dwtest::PutLe32;
 
-void Put16(Bytes& b, std::uint16_t v) {
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(Bytes& b, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
 void Chunk(Bytes& b, const char* id, const Bytes& body) {
     b.insert(b.end(), id, id + 4);
-    Put32(b, static_cast<std::uint32_t>(body.size()));
+    PutLe32(b, static_cast<std::uint32_t>(body.size()));
     b.insert(b.end(), body.begin(), body.end());
     if (body.size() % 2) b.push_back(0);
 }
 Bytes FormatBody(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
     Bytes f;
-    Put16(f, format);
-    Put16(f, channels);
-    Put32(f, rate);
-    Put32(f, rate * channels * bits / 8);
-    Put16(f, static_cast<std::uint16_t>(channels * bits / 8));
-    Put16(f, bits);
+    PutLe16(f, format);
+    PutLe16(f, channels);
+    PutLe32(f, rate);
+    PutLe32(f, rate * channels * bits / 8);
+    PutLe16(f, static_cast<std::uint16_t>(channels * bits / 8));
+    PutLe16(f, bits);
     return f;
 }
 Bytes Riff(const Bytes& chunks) {
     Bytes b = {'R', 'I', 'F', 'F'};
-    Put32(b, static_cast<std::uint32_t>(chunks.size() + 4));
+    PutLe32(b, static_cast<std::uint32_t>(chunks.size() + 4));
     b.insert(b.end(), {'W', 'A', 'V', 'E'});
     b.insert(b.end(), chunks.begin(), chunks.end());
     return b;
@@ -84,10 +80,10 @@ TEST(WavRiff, ConvertsEachSampleFormat) {
         std::vector<float> samples;
     };
     Bytes extensible = FormatBody(0xFFFE, 1, 8000, 16);
-    Put16(extensible, 22);     // extension size
-    Put16(extensible, 16);     // valid bits
-    Put32(extensible, 4);      // channel mask
-    Put16(extensible, 1);      // sub-format: PCM ...
+    PutLe16(extensible, 22);     // extension size
+    PutLe16(extensible, 16);     // valid bits
+    PutLe32(extensible, 4);      // channel mask
+    PutLe16(extensible, 1);      // sub-format: PCM ...
     extensible.resize(40, 0);  // ... rest of the GUID
     Bytes withList;
     Chunk(withList, "fmt ", FormatBody(1, 1, 22050, 16));

@@ -2,6 +2,7 @@
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Gzip.h"
 #include "platform/lib/Random.h"
+#include "tests/support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,9 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Le32(Bytes& b, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
+using dwtest::Bytes;
+using dwtest::PutLe16;
+using dwtest::PutLe32;
 
 // A member built by hand from the RFC 1952 layout, with the data in one stored
 // deflate block (BFINAL=1, BTYPE=00, LEN, NLEN), so no compressor is involved.
@@ -35,15 +34,15 @@ Bytes Member(const MemberLayout& m) {
     if (m.flags & 0x02) {
         std::uint16_t hcrc = static_cast<std::uint16_t>(pf::Crc32::Compute(b) & 0xFFFF);
         if (m.breakHeaderCrc) hcrc ^= 1;
-        b.push_back(static_cast<std::uint8_t>(hcrc));
-        b.push_back(static_cast<std::uint8_t>(hcrc >> 8));
+        PutLe16(b, hcrc);
     }
     const auto len = static_cast<std::uint16_t>(m.data.size());
-    b.insert(b.end(), {0x01, static_cast<std::uint8_t>(len), static_cast<std::uint8_t>(len >> 8),
-                       static_cast<std::uint8_t>(~len), static_cast<std::uint8_t>(~len >> 8)});
+    b.push_back(0x01);
+    PutLe16(b, len);
+    PutLe16(b, static_cast<std::uint16_t>(~len));
     b.insert(b.end(), m.data.begin(), m.data.end());
-    Le32(b, pf::Crc32::Compute(m.data) ^ (m.breakCrc ? 1u : 0u));
-    Le32(b, static_cast<std::uint32_t>(m.data.size()) + (m.breakSize ? 1u : 0u));
+    PutLe32(b, pf::Crc32::Compute(m.data) ^ (m.breakCrc ? 1u : 0u));
+    PutLe32(b, static_cast<std::uint32_t>(m.data.size()) + (m.breakSize ? 1u : 0u));
     return b;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/lib/Gzip.h"
 #include "platform/lib/Random.h"
 #include "platform/lib/Zip.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +14,10 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Le16(Bytes& b, std::uint32_t v) {
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Le32(Bytes& b, std::uint32_t v) {
-    Le16(b, v & 0xFFFF);
-    Le16(b, v >> 16);
-}
-void Le64(Bytes& b, std::uint64_t v) {
-    Le32(b, static_cast<std::uint32_t>(v));
-    Le32(b, static_cast<std::uint32_t>(v >> 32));
-}
+using dwtest::Bytes;
+using dwtest::PutLe16;
+using dwtest::PutLe32;
+using dwtest::PutLe64;
 
 // Raw deflate data: zlib's gzip output without its 10-byte header and 8-byte trailer.
 Bytes RawDeflate(const std::string& data) {
@@ -55,65 +46,65 @@ Bytes MakeZip(const std::vector<EntryLayout>& entries) {
         const auto offset = static_cast<std::uint32_t>(out.size());
         Bytes extra;
         if (e.zip64) {
-            Le16(extra, 0x0001);
-            Le16(extra, 16);
-            Le64(extra, dd ? 0 : e.data.size());
-            Le64(extra, dd ? 0 : body.size());
+            PutLe16(extra, 0x0001);
+            PutLe16(extra, 16);
+            PutLe64(extra, dd ? 0 : e.data.size());
+            PutLe64(extra, dd ? 0 : body.size());
         }
-        Le32(out, 0x04034b50);
-        Le16(out, e.zip64 ? 45 : 20);
-        Le16(out, e.flags);
-        Le16(out, e.method);
-        Le16(out, 0);
-        Le16(out, 0x21);
-        Le32(out, dd ? 0 : crc);
-        Le32(out, e.zip64 ? 0xFFFFFFFF : dd ? 0 : static_cast<std::uint32_t>(body.size()));
-        Le32(out, e.zip64 ? 0xFFFFFFFF : dd ? 0 : static_cast<std::uint32_t>(e.data.size()));
-        Le16(out, static_cast<std::uint32_t>(e.name.size()));
-        Le16(out, static_cast<std::uint32_t>(extra.size()));
+        PutLe32(out, 0x04034b50);
+        PutLe16(out, e.zip64 ? 45 : 20);
+        PutLe16(out, e.flags);
+        PutLe16(out, e.method);
+        PutLe16(out, 0);
+        PutLe16(out, 0x21);
+        PutLe32(out, dd ? 0 : crc);
+        PutLe32(out, e.zip64 ? 0xFFFFFFFF : dd ? 0 : static_cast<std::uint32_t>(body.size()));
+        PutLe32(out, e.zip64 ? 0xFFFFFFFF : dd ? 0 : static_cast<std::uint32_t>(e.data.size()));
+        PutLe16(out, static_cast<std::uint16_t>(e.name.size()));
+        PutLe16(out, static_cast<std::uint16_t>(extra.size()));
         out.insert(out.end(), e.name.begin(), e.name.end());
         out.insert(out.end(), extra.begin(), extra.end());
         out.insert(out.end(), body.begin(), body.end());
         if (dd) {
-            if (e.descriptorSignature) Le32(out, 0x08074b50);
-            Le32(out, crc);
+            if (e.descriptorSignature) PutLe32(out, 0x08074b50);
+            PutLe32(out, crc);
             if (e.zip64) {
-                Le64(out, body.size());
-                Le64(out, e.data.size());
+                PutLe64(out, body.size());
+                PutLe64(out, e.data.size());
             } else {
-                Le32(out, static_cast<std::uint32_t>(body.size()));
-                Le32(out, static_cast<std::uint32_t>(e.data.size()));
+                PutLe32(out, static_cast<std::uint32_t>(body.size()));
+                PutLe32(out, static_cast<std::uint32_t>(e.data.size()));
             }
         }
-        Le32(central, 0x02014b50);
-        Le16(central, 20);
-        Le16(central, 20);
-        Le16(central, e.flags);
-        Le16(central, e.method);
-        Le16(central, 0);
-        Le16(central, 0x21);
-        Le32(central, crc);
-        Le32(central, static_cast<std::uint32_t>(body.size()));
-        Le32(central, static_cast<std::uint32_t>(e.data.size()));
-        Le16(central, static_cast<std::uint32_t>(e.name.size()));
-        Le16(central, 0);
-        Le16(central, 0);
-        Le16(central, 0);
-        Le16(central, 0);
-        Le32(central, 0);
-        Le32(central, offset);
+        PutLe32(central, 0x02014b50);
+        PutLe16(central, 20);
+        PutLe16(central, 20);
+        PutLe16(central, e.flags);
+        PutLe16(central, e.method);
+        PutLe16(central, 0);
+        PutLe16(central, 0x21);
+        PutLe32(central, crc);
+        PutLe32(central, static_cast<std::uint32_t>(body.size()));
+        PutLe32(central, static_cast<std::uint32_t>(e.data.size()));
+        PutLe16(central, static_cast<std::uint16_t>(e.name.size()));
+        PutLe16(central, 0);
+        PutLe16(central, 0);
+        PutLe16(central, 0);
+        PutLe16(central, 0);
+        PutLe32(central, 0);
+        PutLe32(central, offset);
         central.insert(central.end(), e.name.begin(), e.name.end());
     }
     const auto cdOffset = static_cast<std::uint32_t>(out.size());
     out.insert(out.end(), central.begin(), central.end());
-    Le32(out, 0x06054b50);
-    Le16(out, 0);
-    Le16(out, 0);
-    Le16(out, static_cast<std::uint32_t>(entries.size()));
-    Le16(out, static_cast<std::uint32_t>(entries.size()));
-    Le32(out, static_cast<std::uint32_t>(central.size()));
-    Le32(out, cdOffset);
-    Le16(out, 0);
+    PutLe32(out, 0x06054b50);
+    PutLe16(out, 0);
+    PutLe16(out, 0);
+    PutLe16(out, static_cast<std::uint16_t>(entries.size()));
+    PutLe16(out, static_cast<std::uint16_t>(entries.size()));
+    PutLe32(out, static_cast<std::uint32_t>(central.size()));
+    PutLe32(out, cdOffset);
+    PutLe16(out, 0);
     return out;
 }
 
