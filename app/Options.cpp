@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -18,6 +19,32 @@ bool ValidView(const std::string& v) {
 }
 
 } // namespace
+
+StopCondition ParseUntil(const std::string& text) {
+    StopCondition c;
+    if (text.empty()) return c;
+    auto bad = [&text]() {
+        return std::invalid_argument("option --until takes frame=N or scene=NAME, not \"" + text + "\"");
+    };
+    const auto eq = text.find('=');
+    if (eq == std::string::npos) throw bad();
+    const std::string key = text.substr(0, eq), value = text.substr(eq + 1);
+    if (key == "frame") {
+        char* end = nullptr;
+        errno = 0;
+        long n = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || !end || *end != '\0' || n < 0 || errno == ERANGE) throw bad();
+        c.kind = StopCondition::Kind::Frame;
+        c.frame = n;
+    } else if (key == "scene") {
+        if (value.empty()) throw bad();
+        c.kind = StopCondition::Kind::Scene;
+        c.scene = value;
+    } else {
+        throw bad();
+    }
+    return c;
+}
 
 Options ParseOptions(int argc, char** argv) {
     Options o;
@@ -38,17 +65,30 @@ Options ParseOptions(int argc, char** argv) {
         auto number = [&](const std::string& text) {
             char* end = nullptr;
             double d = std::strtod(text.c_str(), &end);
-            if (text.empty() || !end || *end != '\0' || d < 0)
+            // !(d >= 0) also refuses NaN, which no elapsed time would ever reach.
+            if (text.empty() || !end || *end != '\0' || !(d >= 0))
                 throw std::invalid_argument("option " + arg + " needs a non-negative number, not \"" + text + "\"");
             return d;
+        };
+        auto count = [&](const std::string& text) {
+            char* end = nullptr;
+            errno = 0;
+            long n = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || !end || *end != '\0' || n < 0 || errno == ERANGE)
+                throw std::invalid_argument("option " + arg + " needs a whole number of 0 or more, not \"" + text +
+                                            "\"");
+            return n;
         };
         if (arg == "-h" || arg == "--help") o.help = true;
         else if (arg == "--version") o.version = true;
         else if (arg == "--server") o.server = next();
         else if (arg == "--data") o.dataDir = next();
-        else if (arg == "--frames") o.frames = static_cast<long>(number(next()));
+        else if (arg == "--frames") o.frames = count(next());
         else if (arg == "--seconds") o.seconds = number(next());
-        else if (arg == "--until") o.until = next();
+        else if (arg == "--until") {
+            o.until = next();
+            o.stop = ParseUntil(o.until);
+        } else if (arg == "--fast") o.fast = true;
         else if (arg == "--view") {
             o.view = next();
             if (!ValidView(o.view))
@@ -66,10 +106,11 @@ std::string UsageText(const char* program) {
     return std::string("usage: ") + program + " [options]\n"
         "Runs the game client headless against a server and prints what it shows.\n\n"
         "  --server URL      server root (default http://127.0.0.1:8080)\n"
-        "  --data DIR        persistent data folder (default ./data)\n"
+        "  --data DIR        data folder: persistent data, cache (default ./data)\n"
         "  --frames N        stop after N frames\n"
         "  --seconds S       stop after S seconds of real time\n"
-        "  --until COND      stop when COND holds (e.g. scene=LobbyScene)\n"
+        "  --until COND      stop when COND holds: frame=N or scene=NAME (the active scene)\n"
+        "  --fast            step 1/60 s a frame on a manual clock, without sleeping\n"
         "  --view WHEN       print the headless view: none, end, scene, frame or every:N (default end)\n"
         "  --log-stderr, -v  write the client's log to stderr\n"
         "  --version         print the version and exit\n"
@@ -84,6 +125,7 @@ std::string Describe(const Options& o) {
     if (o.seconds) s += " seconds=" + std::to_string(*o.seconds);
     if (!o.until.empty()) s += " until=" + o.until;
     s += " view=" + o.view;
+    if (o.fast) s += " fast";
     s += o.logToStderr ? " log=stderr" : " log=off";
     return s;
 }

@@ -4,6 +4,18 @@
 
 namespace app {
 
+// When --until stops the run.
+struct StopCondition {
+    enum class Kind { None, Frame, Scene };
+    Kind kind = Kind::None;
+    long frame = 0;    // Frame: once this many frames have run
+    std::string scene; // Scene: once the active scene has this name
+};
+
+// "" (none), "frame=N" or "scene=NAME". Throws std::invalid_argument naming
+// --until for anything else.
+StopCondition ParseUntil(const std::string& text);
+
 // What the user asked for on the command line.
 struct Options {
     std::string server = "http://127.0.0.1:8080"; // development server root
@@ -11,6 +23,8 @@ struct Options {
     std::optional<long> frames;                    // stop after this many frames
     std::optional<double> seconds;                 // stop after this much real time
     std::string until;                             // stop when this condition holds
+    StopCondition stop;                            // `until`, parsed
+    bool fast = false;                             // manual clock, 1/60 s a frame, no sleeping
     std::string view = "end";                      // when to print the headless view
     bool logToStderr = false;
     bool help = false;

@@ -3,8 +3,16 @@
 #include <array>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+
+extern char** environ;
 
 namespace {
 
@@ -49,4 +57,69 @@ TEST(ClientRun, BadOptionExitsWithUsageError) {
     ClientResult r = RunClient("--frames soon");
     EXPECT_EQ(r.exitCode, 2) << r.out;
     EXPECT_NE(r.out.find("--frames"), std::string::npos) << r.out;
+}
+
+TEST(ClientRun, FastFramesPrintTheStartSceneAtTheEnd) {
+    dwtest::DevServer server;
+    dwtest::TempDir data;
+    ClientResult r = RunClient("--server " + server.url("") + " --data " + data.path() + " --fast --frames 3 --view end");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("status 200"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("stopped at frame 3: frames"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--- view: end, frame 3 ---\nscene StartScene #0 (active)\n  StartDemo: StartSceneDemo\n"),
+              std::string::npos)
+        << r.out;
+}
+
+TEST(ClientRun, UntilTheStartSceneStopsAfterItsFirstFrame) {
+    dwtest::DevServer server;
+    dwtest::TempDir data;
+    ClientResult r = RunClient("--server " + server.url("") + " --data " + data.path() +
+                               " --fast --until scene=StartScene --view scene");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("--- view: scene StartScene loaded, frame 0 ---"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("stopped at frame 1: until scene=StartScene"), std::string::npos) << r.out;
+}
+
+TEST(ClientRun, UnknownUntilConditionIsAUsageError) {
+    ClientResult r = RunClient("--until weather=rain");
+    EXPECT_EQ(r.exitCode, 2) << r.out;
+    EXPECT_NE(r.out.find("--until"), std::string::npos) << r.out;
+}
+
+TEST(ClientRun, SigtermStopsARunWithoutLimitsCleanly) {
+    dwtest::DevServer server;
+    dwtest::TempDir data;
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, pipeFds[1], 1);
+    posix_spawn_file_actions_addclose(&fa, pipeFds[0]);
+    std::vector<std::string> args = {DW_CLIENT_EXE, "--server", server.url(""), "--data", data.path(), "--view", "none"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&fa);
+    close(pipeFds[1]);
+    FILE* out = fdopen(pipeFds[0], "r");
+    ASSERT_NE(out, nullptr);
+    // The health line comes just before the frames start: signal then, whatever the timing.
+    std::string text;
+    std::array<char, 512> line;
+    while (fgets(line.data(), line.size(), out)) {
+        text += line.data();
+        if (text.find("status 200") != std::string::npos) break;
+    }
+    ASSERT_NE(text.find("status 200"), std::string::npos) << text;
+    kill(pid, SIGTERM);
+    while (fgets(line.data(), line.size(), out)) text += line.data();
+    fclose(out);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << text;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+    EXPECT_NE(text.find(": signal"), std::string::npos) << text;
 }

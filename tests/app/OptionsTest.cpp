@@ -37,6 +37,16 @@ TEST(Options, RejectsBadInputNamingTheOption) {
         {{"--view", "every:0"}, "--view"},
         {{"--server", "ftp://x"}, "--server"},
         {{"--colour"}, "--colour"},
+        {{"--frames", "2.5"}, "--frames"},
+        {{"--frames", "1e300"}, "--frames"},
+        {{"--frames", "99999999999999999999999"}, "--frames"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--until", "weather=rain"}, "--until"},
+        {{"--until", "lobby"}, "--until"},
+        {{"--until", "frame="}, "--until"},
+        {{"--until", "frame=-1"}, "--until"},
+        {{"--until", "frame=3x"}, "--until"},
+        {{"--until", "scene="}, "--until"},
     };
     for (const auto& c : cases) {
         try {
@@ -46,4 +56,21 @@ TEST(Options, RejectsBadInputNamingTheOption) {
             EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(Options, ParsesStopConditionsAndTheFastClock) {
+    auto none = Parse({});
+    EXPECT_EQ(none.stop.kind, app::StopCondition::Kind::None);
+    EXPECT_FALSE(none.fast);
+
+    auto frame = Parse({"--until", "frame=12", "--fast"});
+    EXPECT_EQ(frame.stop.kind, app::StopCondition::Kind::Frame);
+    EXPECT_EQ(frame.stop.frame, 12);
+    EXPECT_TRUE(frame.fast);
+    EXPECT_NE(app::Describe(frame).find(" fast"), std::string::npos);
+
+    auto scene = Parse({"--until=scene=LobbyScene"});
+    EXPECT_EQ(scene.stop.kind, app::StopCondition::Kind::Scene);
+    EXPECT_EQ(scene.stop.scene, "LobbyScene");
+    EXPECT_EQ(scene.until, "scene=LobbyScene");
 }

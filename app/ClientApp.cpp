@@ -1,0 +1,235 @@
+#include "app/ClientApp.h"
+
+#include <chrono>
+#include <csignal>
+#include <signal.h>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/HeadlessView.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptBehaviour.h"
+#include "platform/engine/Time.h"
+#include "platform/lib/HttpTransport.h"
+
+namespace app {
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void OnStopSignal(int) { stopRequested = 1; }
+
+constexpr double kFastStep = 1.0 / 60.0;
+
+// Stands in for the start scene until the game brings its own.
+class StartSceneDemo : public pf::ScriptBehaviour {
+public:
+    void Start() override { pf::Log("StartScene: demonstration scene started"); }
+};
+
+void PrintView(std::ostream& out, const std::string& title) {
+    out << "--- view: " << title << " ---\n" << pf::HeadlessView::Render() << std::flush;
+}
+
+struct ViewPlan {
+    enum class When { None, End, Scene, Frame, Every } when = When::End;
+    long every = 0;
+};
+
+ViewPlan PlanOf(const std::string& view) {
+    ViewPlan p;
+    if (view == "none") p.when = ViewPlan::When::None;
+    else if (view == "scene") p.when = ViewPlan::When::Scene;
+    else if (view == "frame") p.when = ViewPlan::When::Frame;
+    else if (view.rfind("every:", 0) == 0) {
+        p.when = ViewPlan::When::Every;
+        p.every = std::strtol(view.c_str() + 6, nullptr, 10);
+        if (p.every <= 0) p.every = 1;
+    }
+    return p;
+}
+
+// Restores what the run changed in process-wide state, whatever way it ends.
+struct RunScope {
+    ~RunScope() {
+        // A stop asked before the run (a signal during the health check)
+        // counts for this run; once it ended, the next run starts afresh.
+        stopRequested = 0;
+        pf::SceneManager::ClearBuildList();
+        pf::Time::Reset();
+        pf::Application::SetIsPlaying(false);
+    }
+};
+
+} // namespace
+
+void RegisterDemoScenes() {
+    pf::SceneManager::RegisterScene(0, "StartScene", [](pf::Scene&) {
+        pf::SceneObject::CreateWith<StartSceneDemo>("StartDemo");
+    });
+}
+
+void RequestStop() { stopRequested = 1; }
+
+int RunFrames(const Options& options, std::ostream& out) {
+    RunScope scope;
+    pf::Time::Reset();
+    pf::SetLogEcho(options.logToStderr);
+    std::error_code ec;
+    std::filesystem::path data = std::filesystem::absolute(options.dataDir, ec);
+    pf::Application::SetDataFolder(ec ? options.dataDir : data.lexically_normal().string());
+    if (options.fast) pf::Time::UseManualClock();
+
+    const ViewPlan plan = PlanOf(options.view);
+    pf::Engine engine;
+    pf::EventToken sceneViewToken;
+    if (plan.when == ViewPlan::When::Scene)
+        sceneViewToken = pf::SceneManager::SceneLoaded().Add([&out, &engine](pf::Scene* scene, pf::LoadSceneMode) {
+            PrintView(out, "scene " + scene->Name() + " loaded, frame " + std::to_string(engine.FrameCount()));
+        });
+    struct Unsubscribe {
+        pf::EventToken token;
+        ~Unsubscribe() { pf::SceneManager::SceneLoaded().Remove(token); }
+    } unsubscribe{sceneViewToken};
+
+    RegisterDemoScenes();
+    pf::SceneManager::LoadScene(0);
+
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    auto lastFrame = started;
+    auto nextDeadline = started;
+    const int fps = pf::Application::TargetFrameRate() > 0 ? pf::Application::TargetFrameRate() : 60;
+    const auto framePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+
+    auto elapsedSeconds = [&]() {
+        if (options.fast) return engine.FrameCount() * kFastStep;
+        return std::chrono::duration<double>(Clock::now() - started).count();
+    };
+
+    std::string reason;
+    int exitCode = 0;
+    for (;;) {
+        if (options.frames && engine.FrameCount() >= *options.frames) {
+            reason = "frames";
+            break;
+        }
+        // The slack keeps 30 manual steps of 1/60 s from falling short of 0.5 s.
+        if (options.seconds && elapsedSeconds() + 1e-9 >= *options.seconds) {
+            reason = "seconds";
+            break;
+        }
+        if (stopRequested) {
+            reason = "signal";
+            break;
+        }
+
+        double dt = kFastStep;
+        if (!options.fast) {
+            const auto now = Clock::now();
+            dt = engine.FrameCount() == 0 ? 1.0 / fps : std::chrono::duration<double>(now - lastFrame).count();
+            lastFrame = now;
+        }
+        try {
+            engine.Step(static_cast<float>(dt));
+        } catch (const std::exception& e) {
+            out << "frame " << engine.FrameCount() << " failed: " << e.what() << "\n";
+            return 1;
+        }
+
+        const long frame = engine.FrameCount();
+        if (plan.when == ViewPlan::When::Frame || (plan.when == ViewPlan::When::Every && frame % plan.every == 0))
+            PrintView(out, "frame " + std::to_string(frame));
+        if (pf::Application::IsQuitRequested()) {
+            exitCode = pf::Application::ExitCode();
+            reason = "quit (exit code " + std::to_string(exitCode) + ")";
+            break;
+        }
+        if (options.stop.kind == StopCondition::Kind::Frame && frame >= options.stop.frame) {
+            reason = "until " + options.until;
+            break;
+        }
+        if (options.stop.kind == StopCondition::Kind::Scene) {
+            pf::Scene* active = engine.ActiveScene();
+            if (active && active->Name() == options.stop.scene) {
+                reason = "until " + options.until;
+                break;
+            }
+        }
+
+        if (!options.fast) {
+            nextDeadline += framePeriod;
+            const auto now = Clock::now();
+            // After a stall, pace from now rather than racing to catch up.
+            if (nextDeadline < now) nextDeadline = now;
+            else std::this_thread::sleep_until(nextDeadline);
+        }
+    }
+
+    if (!pf::Application::IsQuitRequested()) {
+        try {
+            pf::Application::Quit(0);
+        } catch (const std::exception& e) {
+            out << "saving on quit failed: " << e.what() << "\n";
+        }
+    }
+    out << "stopped at frame " << engine.FrameCount() << ": " << reason << "\n";
+    if (plan.when == ViewPlan::When::End) PrintView(out, "end, frame " + std::to_string(engine.FrameCount()));
+    out << std::flush;
+    return exitCode;
+}
+
+int Main(int argc, char** argv, std::ostream& out, std::ostream& err, const char* version) {
+    Options options;
+    try {
+        options = ParseOptions(argc, argv);
+    } catch (const std::exception& e) {
+        err << "duskwarden: " << e.what() << "\n";
+        return 2;
+    }
+    if (options.help) {
+        out << UsageText("duskwarden");
+        return 0;
+    }
+    out << "Duskwarden " << version << "\n";
+    if (options.version) return 0;
+    // From here on an interrupt is a clean stop, even during the health check.
+    struct sigaction stop = {};
+    stop.sa_handler = OnStopSignal;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction oldInt = {}, oldTerm = {};
+    sigaction(SIGINT, &stop, &oldInt);
+    sigaction(SIGTERM, &stop, &oldTerm);
+    struct Restore {
+        struct sigaction i, t;
+        ~Restore() {
+            sigaction(SIGINT, &i, nullptr);
+            sigaction(SIGTERM, &t, nullptr);
+        }
+    } restore{oldInt, oldTerm};
+    out << "options: " << Describe(options) << "\n";
+
+    const std::string healthUrl = options.server + "/health";
+    pf::HttpResult result = pf::HttpGetSync(healthUrl);
+    if (!result.ok()) {
+        out << "server " << options.server << ": no answer ("
+            << (result.error.empty() ? "status " + std::to_string(result.status) : result.error) << ")\n";
+        return 1;
+    }
+    out << "server " << options.server << ": status " << result.status << " " << result.body << "\n" << std::flush;
+
+    pf::Application::SetVersion(version);
+    pf::Application::SetCommandLineArgs(argc, argv);
+    return RunFrames(options, out);
+}
+
+} // namespace app

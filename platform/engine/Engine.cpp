@@ -1,0 +1,589 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Cancellation.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/DelayedCalls.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Task.h"
+#include "platform/engine/Time.h"
+#include "platform/lib/Exceptions.h"
+
+namespace pf {
+
+namespace {
+
+Engine* current = nullptr;
+
+std::vector<std::function<void()>>& StaticResetHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+// Delayed scaled-time destroys compare against sums of frame deltas.
+constexpr double kDueSlack = 1e-6;
+// Destroy calls that keep scheduling more destroys (or scene teardowns that
+// keep creating objects) stop after this many rounds in one pass.
+constexpr int kMaxRounds = 16;
+
+std::string PathOf(const SceneObject* o) {
+    std::string path = o ? o->Name() : std::string("?");
+    for (const SceneObject* p = o ? o->Parent() : nullptr; p; p = p->Parent()) path = p->Name() + "/" + path;
+    return path;
+}
+
+} // namespace
+
+struct Engine::Impl {
+    struct Hook {
+        HookId id;
+        FramePhase phase;
+        std::function<void()> fn;
+        bool removed = false;
+    };
+    struct PendingDestroy {
+        Ref<Object> target;
+        double due;
+    };
+
+    std::vector<Behaviour*> behaviours;
+    std::size_t liveBehaviours = 0;
+    bool behavioursHaveHoles = false;
+    int walkDepth = 0;
+    std::vector<Ref<Behaviour>> pendingStarts;
+    std::vector<PendingDestroy> destroys;
+    std::vector<Hook> hooks;
+    HookId nextHook = 1;
+    int hookWalkDepth = 0;
+    EventToken pauseToken, focusToken, quitToken;
+};
+
+// --- Scene ---
+
+int Scene::RootCount() const { return static_cast<int>(GetRootGameObjects().size()); }
+
+std::vector<SceneObject*> Scene::GetRootGameObjects() const {
+    std::vector<SceneObject*> out;
+    out.reserve(roots_.size());
+    for (const auto& r : roots_)
+        if (!r->IsDying()) out.push_back(r.get());
+    return out;
+}
+
+// --- construction ---
+
+Engine::Engine() : impl_(std::make_unique<Impl>()) {
+    if (current) throw InvalidOperationException("An Engine already exists; destroy it before making another");
+    current = this;
+    routines_ = std::make_unique<RoutineScheduler>();
+    routines_->SetLogSink([](bool isException, const std::string& text) {
+        if (isException) Log(LogType::Exception, text);
+        else LogError(text);
+    });
+    routines_->Delayed().SetCaller([](RoutineHost& host, std::string_view name) {
+        auto* component = dynamic_cast<Component*>(host.HostObject());
+        return component && CallNamedMethod(*component, name);
+    });
+    routines_->Delayed().SetLogSink([](bool isException, const std::string& text) {
+        if (isException) Log(LogType::Exception, text);
+        else LogError(text);
+    });
+    CreateDefaultScenes();
+    // Task continuations run in this engine's queue drain; asynchronous
+    // resource and bundle loads finish in its input phase. Both belong to
+    // the engine so no app or test has to remember them.
+    SetTaskQueue(&mainThread_);
+    AssetLoader::Attach(*this);
+    impl_->pauseToken = Application::PauseChanged().Add([this](bool paused) { SendApplicationPause(paused); });
+    impl_->focusToken = Application::FocusChanged().Add([this](bool focused) { SendApplicationFocus(focused); });
+    impl_->quitToken = Application::Quitting().Add([this] { SendApplicationQuit(); });
+}
+
+Engine::~Engine() {
+    Application::PauseChanged().Remove(impl_->pauseToken);
+    Application::FocusChanged().Remove(impl_->focusToken);
+    Application::Quitting().Remove(impl_->quitToken);
+    {
+        CallScope scope(this);
+        routines_->StopEverything();
+        routines_->Delayed().CancelEverything();
+        DestroyAllScenes();
+        impl_->destroys.clear();
+        impl_->pendingStarts.clear();
+    }
+    ReleaseGraveyard();
+    // Singletons must not keep pointers into a tree that is gone.
+    for (auto& hook : StaticResetHooks()) {
+        try {
+            hook();
+        } catch (const std::exception& e) {
+            LogException(e, "static reset hook");
+        }
+    }
+    Application::SetIsPlaying(false);
+    // Timers and continuations of this engine's tasks must not fire into
+    // the next engine's frames.
+    RealTimeTimers::Reset();
+    if (TaskQueue() == &mainThread_) SetTaskQueue(nullptr);
+    routines_.reset();
+    scenes_.clear();
+    retiredScenes_.clear();
+    current = nullptr;
+}
+
+Engine* Engine::Current() { return current; }
+
+Engine& Engine::Require() {
+    if (!current) throw InvalidOperationException("No Engine exists: construct one before making scene objects");
+    return *current;
+}
+
+void Engine::CreateDefaultScenes() {
+    auto scene = std::make_unique<Scene>();
+    scene->name_ = "Scene";
+    scene->buildIndex_ = 0;
+    scene->handle_ = nextSceneHandle_++;
+    activeScene_ = scene.get();
+    scenes_.push_back(std::move(scene));
+    auto keep = std::make_unique<Scene>();
+    keep->name_ = "DontDestroyOnLoad";
+    keep->buildIndex_ = -1;
+    keep->handle_ = nextSceneHandle_++;
+    keep->persistent_ = true;
+    persistent_ = keep.get();
+    scenes_.push_back(std::move(keep));
+}
+
+// --- the frame ---
+
+void Engine::Step(float deltaSeconds) {
+    if (inStep_) throw InvalidOperationException("Engine::Step called from inside a frame");
+    if (!std::isfinite(deltaSeconds) || deltaSeconds < 0)
+        throw ArgumentException("Engine::Step: the frame delta must be finite and not negative, not " +
+                                std::to_string(deltaSeconds));
+    inStep_ = true;
+    struct StepEnd {
+        Engine* e;
+        ~StepEnd() { e->inStep_ = false; }
+    } stepEnd{this};
+    {
+        CallScope scope(this);
+        if (!Application::IsPlaying()) Application::SetIsPlaying(true);
+        ++frameCount_;
+        Time::BeginFrame(deltaSeconds);
+        Input::BeginFrame();
+        // Before the drain, so a delay that ends now resumes its task in
+        // this frame's drain.
+        RealTimeTimers::Pump();
+        mainThread_.Drain();
+        RunHooks(FramePhase::Input);
+
+        RunStarts();
+
+        while (Time::BeginFixedPass()) {
+            Walk("FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
+            try {
+                routines_->RunFixedPhase();
+            } catch (const std::exception& e) {
+                LogException(e, "routines (fixed step)");
+            }
+            RunHooks(FramePhase::FixedStep);
+            Time::EndFixedPass();
+        }
+
+        Walk("Update", [](Behaviour* b) { b->Update(); });
+        try {
+            routines_->RunUpdatePhase();
+        } catch (const std::exception& e) {
+            LogException(e, "routines");
+        }
+        RunHooks(FramePhase::Routines);
+        Walk("LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
+        RunHooks(FramePhase::CanvasLayout);
+        RunHooks(FramePhase::Render);
+        Walk("OnGUI", [](Behaviour* b) { b->OnGUI(); });
+        RunHooks(FramePhase::Gui);
+        try {
+            routines_->RunEndOfFramePhase();
+        } catch (const std::exception& e) {
+            LogException(e, "routines (end of frame)");
+        }
+        RunHooks(FramePhase::EndOfFrame);
+        RunDestroyPass();
+        RunHooks(FramePhase::SceneLoad);
+    }
+    CompactBehaviours();
+}
+
+void Engine::RunStarts() {
+    auto& queue = impl_->pendingStarts;
+    std::vector<Ref<Behaviour>> later;
+    // Index walk: Starts that enable other components append to the queue,
+    // and those run in this same pass.
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        Behaviour* b = queue[i].Get();
+        if (!b || b->started_) continue;
+        if (!b->enableCalled_ || b->IsDying() || !b->gameObject() || b->gameObject()->IsDying()) {
+            if (!b->IsDying()) later.push_back(queue[i]);
+            else b->startQueued_ = false;
+            continue;
+        }
+        b->started_ = true;
+        b->startQueued_ = false;
+        Guarded(*b, "Start", [b] { b->Start(); });
+    }
+    queue = std::move(later);
+}
+
+template <class Fn>
+void Engine::Walk(const char* what, Fn&& fn) {
+    ++impl_->walkDepth;
+    auto& list = impl_->behaviours;
+    // Components created during the walk have not started, so the walk
+    // stops at the size it began with.
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (!b || !b->started_ || !b->enableCalled_ || b->Life()->dying) continue;
+        SceneObject* o = b->gameObject();
+        if (!o || o->IsDying()) continue;
+        Guarded(*b, what, [&] { fn(b); });
+    }
+    --impl_->walkDepth;
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    ++impl_->hookWalkDepth;
+    const std::size_t n = impl_->hooks.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // Copy: a hook may add hooks (reallocating the list) while it runs.
+        if (impl_->hooks[i].removed || impl_->hooks[i].phase != phase) continue;
+        std::function<void()> fn = impl_->hooks[i].fn;
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            LogException(e, "frame hook");
+        } catch (...) {
+            Log(LogType::Exception, "System.Exception: unknown exception", "frame hook");
+        }
+    }
+    if (--impl_->hookWalkDepth == 0)
+        std::erase_if(impl_->hooks, [](const Impl::Hook& h) { return h.removed; });
+}
+
+Engine::HookId Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    if (!hook) throw ArgumentNullException("Engine::AddPhaseHook: the hook is empty");
+    HookId id = impl_->nextHook++;
+    impl_->hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Engine::RemovePhaseHook(HookId id) {
+    for (auto& h : impl_->hooks)
+        if (h.id == id) h.removed = true;
+    if (impl_->hookWalkDepth == 0)
+        std::erase_if(impl_->hooks, [](const Impl::Hook& h) { return h.removed; });
+}
+
+void Engine::AddStaticResetHook(std::function<void()> hook) {
+    if (!hook) throw ArgumentNullException("Engine::AddStaticResetHook: the hook is empty");
+    StaticResetHooks().push_back(std::move(hook));
+}
+
+// --- behaviours ---
+
+void Engine::RegisterBehaviour(Behaviour* b) {
+    b->engineSlot_ = static_cast<int>(impl_->behaviours.size());
+    impl_->behaviours.push_back(b);
+    ++impl_->liveBehaviours;
+}
+
+void Engine::UnregisterBehaviour(Behaviour* b) {
+    const int slot = b->engineSlot_;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= impl_->behaviours.size() || impl_->behaviours[slot] != b) return;
+    impl_->behaviours[slot] = nullptr;
+    b->engineSlot_ = -1;
+    --impl_->liveBehaviours;
+    impl_->behavioursHaveHoles = true;
+}
+
+std::size_t Engine::BehaviourCount() const { return impl_->liveBehaviours; }
+
+void Engine::CompactBehaviours() {
+    if (!impl_->behavioursHaveHoles || impl_->walkDepth > 0) return;
+    auto& list = impl_->behaviours;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) continue;
+        list[i]->engineSlot_ = static_cast<int>(out);
+        list[out++] = list[i];
+    }
+    list.resize(out);
+    impl_->behavioursHaveHoles = false;
+}
+
+void Engine::ActivateBehaviour(Behaviour* b) {
+    auto life = b->Life();
+    if (life->destroyed) return;
+    if (!b->awoken_) {
+        b->awoken_ = true;
+        Guarded(*b, "Awake", [b] { b->Awake(); });
+        // A component that removed itself (or its object) in Awake gets no
+        // enable: the usual "second singleton" exit.
+        if (life->dying || life->destroyed) return;
+    }
+    SceneObject* o = b->gameObject();
+    if (!b->enabled_ || b->enableCalled_ || !o || !o->ActiveInHierarchy() || o->IsDying()) return;
+    b->enableCalled_ = true;
+    if (!b->started_ && !b->startQueued_) {
+        b->startQueued_ = true;
+        impl_->pendingStarts.emplace_back(b);
+    }
+    Guarded(*b, "OnEnable", [b] { b->OnEnable(); });
+}
+
+void Engine::DeactivateBehaviour(Behaviour* b) {
+    if (!b->enableCalled_) return;
+    b->enableCalled_ = false;
+    Guarded(*b, "OnDisable", [b] { b->OnDisable(); });
+}
+
+void Engine::CallOnDestroy(Behaviour* b) {
+    if (!b->awoken_ || b->destroyCalled_) return;
+    b->destroyCalled_ = true;
+    Guarded(*b, "OnDestroy", [b] { b->OnDestroy(); });
+}
+
+void Engine::ReportFault(Object& who, const char* what, std::exception_ptr fault) {
+    std::string stack = who.TypeName() + "." + what + "()";
+    if (auto* c = dynamic_cast<Component*>(&who); c && c->gameObject()) stack += " on '" + PathOf(c->gameObject()) + "'";
+    LogException(fault, stack);
+}
+
+// --- destruction ---
+
+void Engine::LeaveCall() {
+    if (--callDepth_ == 0 && !graveyard_.empty()) ReleaseGraveyard();
+}
+
+void Engine::Bury(std::unique_ptr<Object> object) {
+    if (!object) return;
+    if (callDepth_ > 0) graveyard_.push_back(std::move(object));
+    // else it is freed here, as nothing can be using it
+}
+
+void Engine::ReleaseGraveyard() {
+    // Destructors run no user code, but may bury nothing further; loop anyway
+    // in case a destructor releases something that buries.
+    while (!graveyard_.empty()) {
+        auto dead = std::move(graveyard_);
+        graveyard_.clear();
+        ++callDepth_;
+        dead.clear();
+        --callDepth_;
+    }
+}
+
+void Engine::ScheduleDestroy(Object* object, float delaySeconds) {
+    if (!object || object->IsDestroyed()) return;
+    if (auto* c = dynamic_cast<Component*>(object); c && c->IsTransform()) {
+        LogError("Can't destroy the Transform component of '" + c->Name() + "'. Destroy the object instead.");
+        return;
+    }
+    const double delay = (delaySeconds > 0 && std::isfinite(delaySeconds)) ? delaySeconds : 0.0;
+    if (delay == 0) {
+        if (auto* o = dynamic_cast<SceneObject*>(object)) o->MarkSubtreeDying();
+        else object->Life()->dying = true;
+    }
+    impl_->destroys.push_back({Ref<Object>(object), Time::TimeAsDouble() + delay});
+}
+
+void Engine::RunDestroyPass() {
+    for (int round = 0; round < kMaxRounds && !impl_->destroys.empty(); ++round) {
+        const double now = Time::TimeAsDouble();
+        std::vector<Impl::PendingDestroy> due, later;
+        for (auto& d : impl_->destroys) {
+            if (!d.target) continue;
+            (d.due <= now + kDueSlack ? due : later).push_back(std::move(d));
+        }
+        impl_->destroys = std::move(later);
+        if (due.empty()) break;
+        for (auto& d : due)
+            if (Object* o = d.target.Get()) DestroyImmediate(o);
+    }
+}
+
+void Engine::DestroyAllScenes() {
+    for (int round = 0; round < kMaxRounds; ++round) {
+        std::vector<Ref<SceneObject>> roots;
+        for (auto& scene : scenes_)
+            for (auto& r : scene->roots_) roots.emplace_back(r.get());
+        if (roots.empty()) break;
+        for (auto& r : roots)
+            if (SceneObject* o = r.Get()) DestroyImmediate(o);
+    }
+    // Whatever calls kept re-creating goes without calls.
+    for (auto& scene : scenes_) {
+        for (auto& r : scene->roots_) r->MarkSubtreeDestroyed(this);
+        for (auto& r : scene->roots_) Bury(std::move(r));
+        scene->roots_.clear();
+    }
+}
+
+void Engine::ResetForTests() {
+    if (inStep_) throw InvalidOperationException("Engine::ResetForTests called from inside a frame");
+    {
+        CallScope scope(this);
+        routines_->StopEverything();
+        routines_->Delayed().CancelEverything();
+        DestroyAllScenes();
+        impl_->destroys.clear();
+        impl_->pendingStarts.clear();
+        for (auto& scene : scenes_) {
+            scene->loaded_ = false;
+            retiredScenes_.push_back(std::move(scene));
+        }
+        scenes_.clear();
+        CreateDefaultScenes();
+    }
+    ReleaseGraveyard();
+    CompactBehaviours();
+    frameCount_ = 0;
+    for (auto& hook : StaticResetHooks()) {
+        try {
+            hook();
+        } catch (const std::exception& e) {
+            LogException(e, "static reset hook");
+        }
+    }
+    RealTimeTimers::Reset();
+    Time::Reset();
+    Input::Reset();
+    Application::Reset();
+    Application::SetIsPlaying(false);
+}
+
+// --- scenes ---
+
+void Engine::SetActiveScene(Scene* scene) {
+    if (!scene || !scene->loaded_ || scene->persistent_)
+        throw ArgumentException("SetActiveScene: the scene must be a loaded, non-persistent scene");
+    activeScene_ = scene;
+}
+
+Scene* Engine::CreateScene(std::string name, int buildIndex) {
+    auto scene = std::make_unique<Scene>();
+    scene->name_ = std::move(name);
+    scene->buildIndex_ = buildIndex;
+    scene->handle_ = nextSceneHandle_++;
+    Scene* raw = scene.get();
+    // Before the persistent scene, which stays last.
+    scenes_.insert(scenes_.end() - 1, std::move(scene));
+    if (!activeScene_) activeScene_ = raw;
+    return raw;
+}
+
+void Engine::UnloadScene(Scene* scene) {
+    if (!scene || !scene->loaded_) return;
+    if (scene->persistent_) throw InvalidOperationException("The persistent scene cannot be unloaded");
+    std::size_t others = 0;
+    for (auto& s : scenes_)
+        if (!s->persistent_ && s.get() != scene) ++others;
+    if (others == 0) throw InvalidOperationException("Unloading the last loaded scene is not supported");
+    if (activeScene_ == scene)
+        for (auto& s : scenes_)
+            if (!s->persistent_ && s.get() != scene) {
+                activeScene_ = s.get();
+                break;
+            }
+    {
+        CallScope scope(this);
+        for (int round = 0; round < kMaxRounds && !scene->roots_.empty(); ++round) {
+            std::vector<Ref<SceneObject>> roots;
+            for (auto& r : scene->roots_) roots.emplace_back(r.get());
+            for (auto& r : roots)
+                if (SceneObject* o = r.Get()) DestroyImmediate(o);
+        }
+        for (auto& r : scene->roots_) {
+            r->MarkSubtreeDestroyed(this);
+            Bury(std::move(r));
+        }
+        scene->roots_.clear();
+        scene->loaded_ = false;
+        auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
+        retiredScenes_.push_back(std::move(*it));
+        scenes_.erase(it);
+    }
+}
+
+std::vector<Scene*> Engine::LoadedScenes() const {
+    std::vector<Scene*> out;
+    for (const auto& s : scenes_) out.push_back(s.get());
+    return out;
+}
+
+void Engine::DontDestroyOnLoad(Object* object) {
+    if (!object || object->IsDestroyed()) return;
+    SceneObject* o = dynamic_cast<SceneObject*>(object);
+    if (!o)
+        if (auto* c = dynamic_cast<Component*>(object)) o = c->gameObject();
+    if (!o) return; // assets need nothing
+    if (o->Parent()) {
+        LogWarning("DontDestroyOnLoad only works for root objects; keeping the root of '" + o->Name() + "'");
+        o = o->RootObject();
+    }
+    if (o->scene_ == persistent_) return;
+    auto& from = o->scene_->roots_;
+    auto it = std::find_if(from.begin(), from.end(), [o](const auto& p) { return p.get() == o; });
+    if (it == from.end()) return;
+    std::unique_ptr<SceneObject> moved = std::move(*it);
+    from.erase(it);
+    o->scene_ = persistent_;
+    persistent_->roots_.push_back(std::move(moved));
+}
+
+void DontDestroyOnLoad(Object* object) { Engine::Require().DontDestroyOnLoad(object); }
+
+// --- application notifications ---
+
+namespace {
+template <class Fn>
+void ForActive(std::vector<Behaviour*>& list, Fn&& fn) {
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (!b || !b->IsAwake() || b->IsDying() || !b->gameObject() || !b->gameObject()->ActiveInHierarchy()) continue;
+        fn(b);
+    }
+}
+} // namespace
+
+void Engine::SendApplicationPause(bool paused) {
+    CallScope scope(this);
+    ++impl_->walkDepth;
+    ForActive(impl_->behaviours, [&](Behaviour* b) { Guarded(*b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
+    --impl_->walkDepth;
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    CallScope scope(this);
+    ++impl_->walkDepth;
+    ForActive(impl_->behaviours, [&](Behaviour* b) { Guarded(*b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
+    --impl_->walkDepth;
+}
+
+void Engine::SendApplicationQuit() {
+    CallScope scope(this);
+    ++impl_->walkDepth;
+    ForActive(impl_->behaviours, [&](Behaviour* b) { Guarded(*b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); }); });
+    --impl_->walkDepth;
+}
+
+} // namespace pf

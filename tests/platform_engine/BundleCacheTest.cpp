@@ -1,0 +1,193 @@
+#include "platform/engine/BundleCache.h"
+
+#include "platform/engine/AssetBundle.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/TextAsset.h"
+#include "platform/lib/Exceptions.h"
+#include "platform/lib/Files.h"
+#include "platform/lib/MainThreadQueue.h"
+#include "tests/support/DevServer.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace assettest {
+using Entries = std::vector<std::pair<std::string, std::string>>;
+std::vector<std::uint8_t> WriteZip(const std::string& path, const Entries& entries);
+Entries SampleBundle(const std::string& bundleName);
+} // namespace assettest
+
+namespace pf {
+namespace {
+
+const Hash128 kV1 = Hash128::Parse("0123456789abcdef0123456789abcdef");
+const Hash128 kV2 = Hash128::Parse("ffffffffffffffffffffffffffff0001");
+
+TEST(Hash128Test, ParsesAndPrintsThirtyTwoHexDigits) {
+    EXPECT_EQ(Hash128::Parse("0123456789ABCDEF0123456789abcdef").ToString(), "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(Hash128::Parse("0123456789ABCDEF0123456789abcdef"), kV1);
+    EXPECT_TRUE(kV1.IsValid());
+    EXPECT_FALSE(Hash128().IsValid());
+    EXPECT_EQ(Hash128().ToString(), std::string(32, '0'));
+    for (const char* bad : {"", "0123456789abcdef0123456789abcde", "0123456789abcdef0123456789abcdef0",
+                            "0123456789abcdef0123456789abcdeg", " 123456789abcdef0123456789abcdef"}) {
+        EXPECT_THROW(Hash128::Parse(bad), FormatException) << bad;
+        EXPECT_FALSE(Hash128::TryParse(bad).has_value()) << bad;
+    }
+}
+
+class BundleCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetLogEcho(false);
+        handler_ = AddLogHandler([this](const std::string& text, const std::string&, LogType type) {
+            if (type == LogType::Error) errors_.push_back(text);
+        });
+        Caching::SetCacheFolder(cache_.path() + "/cache");
+        BundleRequest::SetMainThreadQueue(&queue_);
+    }
+    void TearDown() override {
+        AssetBundle::UnloadAllAssetBundles(true);
+        BundleRequest::SetMainThreadQueue(nullptr);
+        Caching::SetCacheFolder({});
+        RemoveLogHandler(handler_);
+        SetLogEcho(true);
+        Resources::ResetForTests();
+    }
+
+    // One frame: the engine drains the queue, then pumps the loads.
+    void Frame() {
+        queue_.Drain();
+        AssetLoader::Pump();
+    }
+    // The fetch runs on a worker: run frames until it is done (bounded).
+    void RunUntilDone(BundleRequest& request) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!request.IsDone() && std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            std::this_thread::yield();
+        }
+        ASSERT_TRUE(request.IsDone());
+    }
+
+    dwtest::TempDir cache_;
+    MainThreadQueue queue_;
+    LogHandlerId handler_ = 0;
+    std::vector<std::string> errors_;
+};
+
+TEST_F(BundleCacheTest, VersionsAreCachedMarkedAndCleared) {
+    EXPECT_TRUE(Caching::Ready());
+    const std::string address = "http://cdn.example/Android/LobbyBG.bundle?t=1";
+    EXPECT_FALSE(Caching::IsVersionCached(address, kV1));
+    EXPECT_FALSE(Caching::MarkAsUsed(address, kV1));
+
+    Caching::Store(address, kV1, {1, 2, 3});
+    Caching::Store("LobbyBG.bundle", kV2, {4});
+    EXPECT_TRUE(Caching::IsVersionCached(address, kV1));
+    EXPECT_TRUE(Caching::IsVersionCached("LobbyBG.bundle", kV1)); // the address and its bare name agree
+    EXPECT_FALSE(Caching::IsVersionCached("Other.bundle", kV1));
+    EXPECT_EQ(Caching::CachedPath(address, kV1),
+              cache_.path() + "/cache/LobbyBG.bundle/0123456789abcdef0123456789abcdef/bundle");
+    EXPECT_TRUE(Caching::MarkAsUsed(address, kV1));
+    EXPECT_EQ(Caching::GetCachedVersions(address), (std::vector<Hash128>{kV1, kV2}));
+
+    EXPECT_TRUE(Caching::ClearOtherCachedVersions(address, kV2));
+    EXPECT_EQ(Caching::GetCachedVersions(address), (std::vector<Hash128>{kV2}));
+    EXPECT_FALSE(Caching::ClearOtherCachedVersions("Never.bundle", kV2));
+    EXPECT_TRUE(Caching::ClearAllCachedVersions(address));
+    EXPECT_TRUE(Caching::GetCachedVersions(address).empty());
+}
+
+TEST_F(BundleCacheTest, AddressesThatWouldLeaveTheCacheAreRefused) {
+    for (const char* bad : {"http://cdn.example/", "http://cdn.example/..", "..", "", "a\\..\\b", "http://x/.?q"}) {
+        EXPECT_THROW(Caching::BundleName(bad), ArgumentException) << bad;
+        EXPECT_THROW(Caching::Store(bad, kV1, {1}), ArgumentException) << bad;
+    }
+    // A refused address fails its request on a later frame, not by throwing.
+    auto request = BundleRequest::GetAssetBundle("http://cdn.example/..", kV1);
+    request->SendWebRequest();
+    EXPECT_FALSE(request->IsDone());
+    Frame();
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_FALSE(request->Error().empty());
+    EXPECT_EQ(request->GetContent(), nullptr);
+}
+
+class BundleFetchTest : public BundleCacheTest {
+protected:
+    void SetUp() override {
+        BundleCacheTest::SetUp();
+        Files::CreateDirectory(content_ / "static");
+        assettest::WriteZip(content_ / "static/Lobby.bundle", assettest::SampleBundle("lobby"));
+        Files::WriteAllText(content_ / "static/Broken.bundle", "PK\x03\x04 but nothing after");
+        server_ = std::make_unique<dwtest::DevServer>(std::string(), std::vector<std::string>{"--content", content_.path()});
+    }
+    void TearDown() override {
+        server_.reset();
+        BundleCacheTest::TearDown();
+    }
+    dwtest::TempDir content_;
+    std::unique_ptr<dwtest::DevServer> server_;
+};
+
+TEST_F(BundleFetchTest, VersionedFetchStoresTheBundleAndTheNextRequestUsesTheCache) {
+    const std::string url = server_->url("/static/Lobby.bundle");
+    auto request = BundleRequest::GetAssetBundle(url, kV1, 0);
+    request->SendWebRequest();
+    EXPECT_FALSE(request->IsDone());
+    RunUntilDone(*request);
+    ASSERT_TRUE(request->Error().empty()) << request->Error();
+    EXPECT_FALSE(request->FromCache());
+    EXPECT_FLOAT_EQ(request->Progress(), 1.0f);
+    AssetBundle* bundle = request->GetContent();
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("intro")->Text(), "@line one");
+    EXPECT_TRUE(Caching::IsVersionCached(url, kV1));
+    EXPECT_FALSE(Caching::IsVersionCached(url, kV2));
+
+    // Cached now: no network, done on the next frame.
+    bundle->Unload(true);
+    server_.reset();
+    auto again = BundleRequest::GetAssetBundle(url, kV1, 0);
+    again->SendWebRequest();
+    EXPECT_FALSE(again->IsDone());
+    AssetLoader::Pump();
+    ASSERT_TRUE(again->IsDone());
+    EXPECT_TRUE(again->FromCache());
+    ASSERT_NE(again->GetContent(), nullptr);
+    EXPECT_TRUE(again->GetContent()->Contains("LobbyBG_01.png"));
+}
+
+TEST_F(BundleFetchTest, FailuresReportAnErrorAndCacheNothing) {
+    struct Case {
+        const char* path;
+        const char* errorHas;
+    } cases[] = {
+        {"/static/Missing.bundle", "404"},
+        {"/static/Broken.bundle", "not a bundle"},
+    };
+    for (const auto& c : cases) {
+        const std::string url = server_->url(c.path);
+        auto request = BundleRequest::GetAssetBundle(url, kV1, 0);
+        request->SendWebRequest();
+        RunUntilDone(*request);
+        EXPECT_NE(request->Error().find(c.errorHas), std::string::npos) << request->Error();
+        EXPECT_EQ(request->GetContent(), nullptr);
+        EXPECT_FALSE(Caching::IsVersionCached(url, kV1)) << c.path;
+    }
+    EXPECT_EQ(errors_.size(), 2u);
+
+    // A crc that does not match is refused too.
+    auto request = BundleRequest::GetAssetBundle(server_->url("/static/Lobby.bundle"), kV1, 12345);
+    request->SendWebRequest();
+    RunUntilDone(*request);
+    EXPECT_NE(request->Error().find("CRC"), std::string::npos);
+    EXPECT_FALSE(Caching::IsVersionCached("Lobby.bundle", kV1));
+}
+
+} // namespace
+} // namespace pf
