@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +83,7 @@ std::vector<SceneObject*> Scene::GetRootGameObjects() const {
 Engine::Engine() : impl_(std::make_unique<Impl>()) {
     if (current) throw InvalidOperationException("An Engine already exists; destroy it before making another");
     current = this;
+    RegisterEngineTypes();
     routines_ = std::make_unique<RoutineScheduler>();
     routines_->SetLogSink([](bool isException, const std::string& text) {
         if (isException) Log(LogType::Exception, text);
@@ -245,16 +247,24 @@ void Engine::RunStarts() {
 template <class Fn>
 void Engine::Walk(const char* what, Fn&& fn) {
     ++impl_->walkDepth;
+    // One scope for the whole walk in place of one per call: nothing a call
+    // destroys is freed before the walk ends either way.
+    CallScope scope(this);
     auto& list = impl_->behaviours;
     // Components created during the walk have not started, so the walk
-    // stops at the size it began with.
+    // stops at the size it began with. Indexing (not a pointer) because
+    // creation may grow the list under us.
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
         if (!b || !b->started_ || !b->enableCalled_ || b->Life()->dying) continue;
         SceneObject* o = b->gameObject();
         if (!o || o->IsDying()) continue;
-        Guarded(*b, what, [&] { fn(b); });
+        try {
+            fn(b);
+        } catch (...) {
+            ReportFault(*b, what, std::current_exception());
+        }
     }
     --impl_->walkDepth;
 }

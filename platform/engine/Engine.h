@@ -2,13 +2,19 @@
 // The frame loop and the owner of the scene tree.
 //
 // One Engine exists at a time (Engine::Current()); constructing a second
-// while one lives is InvalidOperationException. Scene objects are created
-// in the current engine's active scene. The app constructs one for the run;
+// while one lives is InvalidOperationException. While it lives its
+// main-thread queue is the task queue (SetTaskQueue) and the asset loader
+// is attached to its frames; the destructor detaches both and drops pending
+// real-time timers. Scene objects are created in the current engine's
+// active scene. The app constructs one for the run;
 // tests construct one per test and let the destructor clear everything.
 //
 // Step(dt) runs one main-thread frame in this order:
-//    1. input (Input::BeginFrame), clocks (Time::BeginFrame), main-thread
-//       queue drained once;
+//    1. clocks (Time::BeginFrame), input (Input::BeginFrame), real-time
+//       timers (RealTimeTimers::Pump: Delay, CancelAfter), main-thread queue
+//       drained once (task continuations), then the Input hooks, the first
+//       of which finishes asynchronous resource and bundle loads
+//       (AssetLoader::Pump);
 //    2. pending Starts (components enabled since the last start pass, in the
 //       order they were first enabled; components enabled by a Start run
 //       theirs in the same pass);
@@ -132,9 +138,10 @@ public:
     // after everything was destroyed. Process-wide, kept across engines.
     static void AddStaticResetHook(std::function<void()> hook);
     // Destroys every object of every scene (quit not sent; disable and
-    // destroy calls run), stops routines and delayed calls, clears pending
-    // destroys and the frame counter, makes fresh default scenes, runs the
-    // static-reset hooks, and resets Time, Input and Application values.
+    // destroy calls run), stops routines, delayed calls and real-time
+    // timers, clears pending destroys and the frame counter, makes fresh
+    // default scenes, runs the static-reset hooks, and resets Time, Input
+    // and Application values.
     // The main-thread queue is left alone: work in it belongs to its posters.
     // The destructor does the same teardown and static-reset hooks.
     void ResetForTests();

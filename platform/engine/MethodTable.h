@@ -6,7 +6,8 @@
 // its type registration (TypeRegistry.h):
 //     TypeRegistry::Register<Door, ScriptBehaviour>("Game.Door")
 //         .Method("Open", &Door::Open)             // void()
-//         .Method("SetCode", &Door::SetCode);      // void(int)
+//         .Method("SetCode", &Door::SetCode)       // void(int)
+//         .Method("Swing", &Door::Swing);          // Routine(float)
 // A class's table holds its own methods and those of its registered bases;
 // a derived entry of the same name wins.
 //

@@ -108,3 +108,114 @@ TEST_F(MethodTableTest, DelayedInvokeCallsByNameThroughTheTable) {
     EXPECT_TRUE(Take().empty());
     EXPECT_FALSE(logs.empty());
 }
+
+// --- routines started by method name ---
+
+namespace {
+
+std::string Frame() { return "@" + std::to_string(pf::Time::FrameCount()); }
+
+class Lamp : public pf::ScriptBehaviour {
+public:
+    pf::Routine Blink() {
+        for (;;) {
+            Calls().push_back("blink" + Frame());
+            co_yield nullptr;
+        }
+    }
+    pf::Routine Fade(float to) {
+        Calls().push_back("fade to " + std::to_string(to) + Frame());
+        co_yield nullptr;
+        Calls().push_back("faded" + Frame());
+    }
+    pf::Routine Say(std::string text) {
+        co_yield nullptr;
+        Calls().push_back("say " + text + Frame());
+    }
+};
+class StreetLamp : public Lamp {};
+
+class RoutineByNameTest : public EngineTest {
+protected:
+    RoutineByNameTest() {
+        pf::TypeRegistry::Register<Lamp, pf::ScriptBehaviour>("Test.Lamp")
+            .Method("Blink", &Lamp::Blink)
+            .Method("Fade", &Lamp::Fade)
+            .Method("Say", &Lamp::Say);
+        pf::TypeRegistry::Register<StreetLamp, Lamp>("Test.StreetLamp");
+    }
+    ~RoutineByNameTest() override { pf::TypeRegistry::Clear(); }
+};
+
+} // namespace
+
+TEST_F(RoutineByNameTest, StartsInsideTheCallAndStopsByNameOnly) {
+    auto* lamp = SceneObject::Create("O")->AddComponent<StreetLamp>(); // inherited methods
+    pf::RoutineHandle blink = lamp->StartRoutine("Blink");
+    ASSERT_TRUE(blink);
+    EXPECT_EQ(blink.Name(), "Blink");
+    EXPECT_EQ(Take(), Strings{"blink@0"});
+    auto other = [](std::vector<std::string>& calls) -> pf::Routine {
+        for (;;) {
+            calls.push_back("other" + Frame());
+            co_yield nullptr;
+        }
+    };
+    lamp->StartRoutine(other(Calls()));
+    engine->Step(0.016f);
+    EXPECT_EQ(Take(), (Strings{"other@0", "blink@1", "other@1"}));
+    lamp->StopRoutine("Blink");
+    EXPECT_FALSE(blink.IsRunning());
+    engine->Step(0.016f);
+    EXPECT_EQ(Take(), Strings{"other@2"});
+}
+
+TEST_F(RoutineByNameTest, ArgumentsFollowTheMessageRules) {
+    auto* lamp = SceneObject::Create("O")->AddComponent<Lamp>();
+    struct Case {
+        const char* method;
+        pf::MessageArg arg;
+        bool started;
+        std::string firstCall; // inside the start call; "" for none
+        std::string logged;    // part of the error; "" for none
+    };
+    const Case cases[] = {
+        {"Fade", 0.5f, true, "fade to 0.500000@0", ""},
+        {"Fade", 2, true, "fade to 2.000000@0", ""}, // int reaches a float
+        {"Say", std::string("hi"), true, "", ""},
+        {"Blink", 7, true, "blink@0", ""}, // parameterless: the argument is dropped
+        {"Fade", std::string("x"), false, "", "takes a float argument but was given a string"},
+        {"Fade", pf::MessageArg{}, false, "", "takes a float argument but was given none"},
+        {"Glow", pf::MessageArg{}, false, "", "Coroutine 'Glow' couldn't be started"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + pf::KindName(pf::KindOf(c.arg)));
+        logs.clear();
+        pf::RoutineHandle h = lamp->StartRoutine(c.method, c.arg);
+        EXPECT_EQ(static_cast<bool>(h), c.started);
+        auto calls = Take();
+        EXPECT_EQ(calls, c.firstCall.empty() ? Strings{} : Strings{c.firstCall});
+        if (c.logged.empty()) {
+            EXPECT_TRUE(logs.empty());
+        } else {
+            ASSERT_EQ(logs.size(), 1u);
+            EXPECT_NE(logs[0].text.find(c.logged), std::string::npos) << logs[0].text;
+        }
+        lamp->StopAllRoutines();
+    }
+    // The string reaches the routine by value, alive after the caller's copy is gone.
+    lamp->StartRoutine("Say", std::string("later"));
+    engine->Step(0.016f);
+    EXPECT_EQ(Take(), Strings{"say later@1"});
+}
+
+TEST_F(RoutineByNameTest, InactiveHostsAndMessagesStartNothing) {
+    auto* o = SceneObject::Create("O");
+    auto* lamp = o->AddComponent<Lamp>();
+    o->SendMessage("Blink"); // routine methods are not message receivers
+    o->SetActive(false);
+    logs.clear();
+    EXPECT_FALSE(lamp->StartRoutine("Blink"));
+    EXPECT_EQ(logs.size(), 1u);
+    EXPECT_TRUE(Take().empty());
+}

@@ -213,8 +213,7 @@ namespace pf {
 namespace {
 
 TEST(ResourcesEngineTest, AttachedLoaderFinishesLoadsOnTheNextStep) {
-    Engine engine;
-    AssetLoader::Attach(engine);
+    Engine engine; // attaches the asset loader itself
     Resources::Register(std::string("Texts/Inline"), TextAsset::Create("Inline", std::string_view("x")));
     auto request = Resources::LoadAsync<TextAsset>("Texts/Inline");
     EXPECT_FALSE(request->IsDone());
