@@ -24,22 +24,6 @@ struct DelayedCalls::Entry {
     std::uint64_t sequence = 0;
 };
 
-namespace {
-
-std::string DescribeFault(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Exception& e) {
-        return e.FullText();
-    } catch (const std::exception& e) {
-        return std::string("System.Exception: ") + e.what();
-    } catch (...) {
-        return "System.Exception: unknown exception";
-    }
-}
-
-} // namespace
-
 DelayedCalls::DelayedCalls(const RoutineClock& clock) : clock_(&clock) {}
 DelayedCalls::~DelayedCalls() = default;
 
@@ -127,7 +111,7 @@ void DelayedCalls::RunDue() {
         try {
             known = caller_ && caller_(*e->host, e->name);
         } catch (...) {
-            Log(true, "Invoke '" + e->name + "' on '" + e->hostName + "' failed: " + DescribeFault(std::current_exception()));
+            Log(true, "Invoke '" + e->name + "' on '" + e->hostName + "' failed: " + ExceptionText(std::current_exception()));
             continue;
         }
         if (!known) {
@@ -139,15 +123,6 @@ void DelayedCalls::RunDue() {
     running_ = false;
 }
 
-void DelayedCalls::Log(bool isException, const std::string& text) const {
-    if (log_) {
-        try {
-            log_(isException, text);
-            return;
-        } catch (...) {
-        }
-    }
-    pf::Log(isException ? LogType::Exception : LogType::Error, text);
-}
+void DelayedCalls::Log(bool isException, const std::string& text) const { ReportFault(log_, isException, text); }
 
 } // namespace pf

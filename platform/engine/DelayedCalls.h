@@ -30,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/RoutineHost.h"
 
 namespace pf {
@@ -40,7 +41,7 @@ class DelayedCalls {
 public:
     // Calls `name` on the host; false when the host has no such method.
     using Caller = std::function<bool(RoutineHost& host, std::string_view name)>;
-    using LogSink = std::function<void(bool isException, const std::string& text)>;
+    using LogSink = FaultSink;
 
     explicit DelayedCalls(const RoutineClock& clock);
     DelayedCalls(const DelayedCalls&) = delete;

@@ -28,6 +28,21 @@ std::vector<std::function<void()>>& StaticResetHooks() {
     return hooks;
 }
 
+// A failing phase or reset hook must not end the frame or the teardown:
+// its std::exception is logged with `where` as the stack and work goes on.
+template <class Fn>
+void LogFailure(const char* where, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        LogException(e, where);
+    }
+}
+
+void RunStaticResetHooks() {
+    for (auto& hook : StaticResetHooks()) LogFailure("static reset hook", hook);
+}
+
 // Delayed scaled-time destroys compare against sums of frame deltas.
 constexpr double kDueSlack = 1e-6;
 // Destroy calls that keep scheduling more destroys (or scene teardowns that
@@ -122,13 +137,7 @@ Engine::~Engine() {
     }
     ReleaseGraveyard();
     // Singletons must not keep pointers into a tree that is gone.
-    for (auto& hook : StaticResetHooks()) {
-        try {
-            hook();
-        } catch (const std::exception& e) {
-            LogException(e, "static reset hook");
-        }
-    }
+    RunStaticResetHooks();
     Application::SetIsPlaying(false);
     // Timers and continuations of this engine's tasks must not fire into
     // the next engine's frames.
@@ -191,32 +200,20 @@ void Engine::Step(float deltaSeconds) {
 
         while (Time::BeginFixedPass()) {
             Walk("FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
-            try {
-                routines_->RunFixedPhase();
-            } catch (const std::exception& e) {
-                LogException(e, "routines (fixed step)");
-            }
+            LogFailure("routines (fixed step)", [this] { routines_->RunFixedPhase(); });
             RunHooks(FramePhase::FixedStep);
             Time::EndFixedPass();
         }
 
         Walk("Update", [](Behaviour* b) { b->Update(); });
-        try {
-            routines_->RunUpdatePhase();
-        } catch (const std::exception& e) {
-            LogException(e, "routines");
-        }
+        LogFailure("routines", [this] { routines_->RunUpdatePhase(); });
         RunHooks(FramePhase::Routines);
         Walk("LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
         RunHooks(FramePhase::CanvasLayout);
         RunHooks(FramePhase::Render);
         Walk("OnGUI", [](Behaviour* b) { b->OnGUI(); });
         RunHooks(FramePhase::Gui);
-        try {
-            routines_->RunEndOfFramePhase();
-        } catch (const std::exception& e) {
-            LogException(e, "routines (end of frame)");
-        }
+        LogFailure("routines (end of frame)", [this] { routines_->RunEndOfFramePhase(); });
         RunHooks(FramePhase::EndOfFrame);
         RunDestroyPass();
         RunHooks(FramePhase::SceneLoad);
@@ -278,10 +275,8 @@ void Engine::RunHooks(FramePhase phase) {
         std::function<void()> fn = impl_->hooks[i].fn;
         try {
             fn();
-        } catch (const std::exception& e) {
-            LogException(e, "frame hook");
         } catch (...) {
-            Log(LogType::Exception, "System.Exception: unknown exception", "frame hook");
+            LogException(std::current_exception(), "frame hook");
         }
     }
     if (--impl_->hookWalkDepth == 0)
@@ -466,13 +461,7 @@ void Engine::ResetForTests() {
     ReleaseGraveyard();
     CompactBehaviours();
     frameCount_ = 0;
-    for (auto& hook : StaticResetHooks()) {
-        try {
-            hook();
-        } catch (const std::exception& e) {
-            LogException(e, "static reset hook");
-        }
-    }
+    RunStaticResetHooks();
     RealTimeTimers::Reset();
     Time::Reset();
     Input::Reset();

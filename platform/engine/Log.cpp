@@ -92,23 +92,40 @@ void Log(std::string_view text) { Log(LogType::Log, text); }
 void LogWarning(std::string_view text) { Log(LogType::Warning, text); }
 void LogError(std::string_view text) { Log(LogType::Error, text); }
 
-void LogException(const std::exception& error, std::string_view stack) {
-    if (const auto* pe = dynamic_cast<const Exception*>(&error)) {
-        Log(LogType::Exception, pe->FullText(), stack);
-        return;
+std::string ExceptionText(const std::exception& error) {
+    if (const auto* pe = dynamic_cast<const Exception*>(&error)) return pe->FullText();
+    return std::string("System.Exception: ") + error.what();
+}
+
+std::string ExceptionText(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return ExceptionText(e);
+    } catch (...) {
+        return "System.Exception: unknown exception";
     }
-    Log(LogType::Exception, std::string("System.Exception: ") + error.what(), stack);
+}
+
+void LogException(const std::exception& error, std::string_view stack) {
+    Log(LogType::Exception, ExceptionText(error), stack);
 }
 
 void LogException(std::exception_ptr error, std::string_view stack) {
     if (!error) return;
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        LogException(e, stack);
-    } catch (...) {
-        Log(LogType::Exception, "System.Exception: unknown exception", stack);
+    Log(LogType::Exception, ExceptionText(error), stack);
+}
+
+void ReportFault(const FaultSink& sink, bool isException, const std::string& text) {
+    if (sink) {
+        try {
+            sink(isException, text);
+            return;
+        } catch (...) {
+            // A broken sink must not swallow the report.
+        }
     }
+    Log(isException ? LogType::Exception : LogType::Error, text);
 }
 
 } // namespace pf

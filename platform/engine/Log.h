@@ -41,4 +41,15 @@ void LogError(std::string_view text);
 void LogException(const std::exception& error, std::string_view stack = {});
 void LogException(std::exception_ptr error, std::string_view stack = {});
 
+// The text LogException writes: "Type: message" for engine exceptions,
+// "System.Exception: ..." for anything else.
+std::string ExceptionText(const std::exception& error);
+std::string ExceptionText(std::exception_ptr error);
+
+// Engine parts that report their own faults take a sink so tests can
+// capture what they say; a missing or throwing sink falls back to pf::Log
+// (Exception when isException, else Error), so nothing is lost.
+using FaultSink = std::function<void(bool isException, const std::string& text)>;
+void ReportFault(const FaultSink& sink, bool isException, const std::string& text);
+
 } // namespace pf

@@ -22,22 +22,6 @@ public:
     bool HasFocus() const override { return Application::IsFocused(); }
 };
 
-std::string DescribeFault(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Exception& e) {
-        return e.FullText();
-    } catch (const std::exception& e) {
-        return std::string("System.Exception: ") + e.what();
-    } catch (...) {
-        return "System.Exception: unknown exception";
-    }
-}
-
-void DefaultLog(bool isException, const std::string& text) {
-    pf::Log(isException ? LogType::Exception : LogType::Error, text);
-}
-
 } // namespace
 
 const RoutineClock& EngineRoutineClock() {
@@ -273,7 +257,7 @@ void RoutineScheduler::RunPhase(detail::WaitPhase phase) {
                 waiting = run->wait.keepWaiting();
             } catch (...) {
                 Log(true, "Routine '" + run->name + "' on '" + run->hostName +
-                              "' ended by an exception: " + DescribeFault(std::current_exception()));
+                              "' ended by an exception: " + ExceptionText(std::current_exception()));
                 End(*run);
                 continue;
             }
@@ -294,7 +278,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<detail::RoutineRun>& run) {
         std::exception_ptr error = run->root.promise().error;
         if (error && !run->ended)
             Log(true, "Routine '" + run->name + "' on '" + run->hostName +
-                          "' ended by an exception: " + DescribeFault(error));
+                          "' ended by an exception: " + ExceptionText(error));
         End(*run);
     } else if (run->ended || !run->HostAlive()) {
         // Stopped from inside its own step: end now that the step is over.
@@ -319,7 +303,7 @@ void RoutineScheduler::End(detail::RoutineRun& run) {
         try {
             callback();
         } catch (...) {
-            Log(true, "Routine '" + run.name + "': an end callback failed: " + DescribeFault(std::current_exception()));
+            Log(true, "Routine '" + run.name + "': an end callback failed: " + ExceptionText(std::current_exception()));
         }
     }
 }
@@ -331,15 +315,6 @@ void RoutineScheduler::Compact() {
 
 void RoutineScheduler::SetLogSink(LogSink sink) { log_ = std::move(sink); }
 
-void RoutineScheduler::Log(bool isException, const std::string& text) const {
-    if (log_) {
-        try {
-            log_(isException, text);
-            return;
-        } catch (...) {
-        }
-    }
-    DefaultLog(isException, text);
-}
+void RoutineScheduler::Log(bool isException, const std::string& text) const { ReportFault(log_, isException, text); }
 
 } // namespace pf

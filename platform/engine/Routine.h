@@ -46,6 +46,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/RoutineHost.h"
 
 namespace pf {
@@ -272,7 +273,7 @@ class RoutineScheduler {
 public:
     // Logs failed starts and routine faults; the default writes through
     // pf::Log (Error for failed starts, Exception for faults).
-    using LogSink = std::function<void(bool isException, const std::string& text)>;
+    using LogSink = FaultSink;
 
     RoutineScheduler();
     explicit RoutineScheduler(const RoutineClock& clock);

@@ -105,23 +105,17 @@ SceneObject::~SceneObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
-SceneObject* SceneObject::Create(std::string name) {
+SceneObject* SceneObject::CreateRoot(std::string name, bool rectTransform) {
     Engine& engine = Engine::Require();
-    std::unique_ptr<SceneObject> object(new SceneObject(std::move(name), false));
+    std::unique_ptr<SceneObject> object(new SceneObject(std::move(name), rectTransform));
     SceneObject* raw = object.get();
     raw->scene_ = engine.ActiveScene();
     raw->scene_->roots_.push_back(std::move(object));
     return raw;
 }
 
-SceneObject* SceneObject::CreateUI(std::string name) {
-    Engine& engine = Engine::Require();
-    std::unique_ptr<SceneObject> object(new SceneObject(std::move(name), true));
-    SceneObject* raw = object.get();
-    raw->scene_ = engine.ActiveScene();
-    raw->scene_->roots_.push_back(std::move(object));
-    return raw;
-}
+SceneObject* SceneObject::Create(std::string name) { return CreateRoot(std::move(name), false); }
+SceneObject* SceneObject::CreateUI(std::string name) { return CreateRoot(std::move(name), true); }
 
 Scene* SceneObject::scene() const {
     const SceneObject* o = this;

@@ -156,6 +156,8 @@ private:
     friend struct detail::CloneAccess;
 
     SceneObject(std::string name, bool rectTransform);
+    // A new root of the active scene; Create and CreateUI differ only in the transform.
+    static SceneObject* CreateRoot(std::string name, bool rectTransform);
     // With a ready transform (a clone's copy of the original's).
     SceneObject(std::string name, std::unique_ptr<Component> transform);
     // Cloning, in Instantiate.cpp. `place` runs once the copy is in the

@@ -1,6 +1,7 @@
 #include "platform/engine/Vector.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "platform/engine/Mathf.h"
@@ -19,6 +20,20 @@ constexpr float kEpsilonNormalSqrt = 1e-15f;
 [[noreturn]] void ThrowIndex(const char* type) {
     throw IndexOutOfRangeException(std::string("Invalid ") + type + " index!");
 }
+
+// Reading and writing share one bounds check: for the reading operator
+// `self` is const, so the reference handed back is const too.
+template <class Self, class Vec, class T, std::size_t N>
+auto& ComponentAt(Self& self, int index, const char* type, T Vec::* const (&members)[N]) {
+    if (index < 0 || index >= static_cast<int>(N)) ThrowIndex(type);
+    return self.*members[index];
+}
+
+constexpr float Vector2::* kMembersVector2[] = {&Vector2::x, &Vector2::y};
+constexpr float Vector3::* kMembersVector3[] = {&Vector3::x, &Vector3::y, &Vector3::z};
+constexpr float Vector4::* kMembersVector4[] = {&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w};
+constexpr std::int32_t Vector2Int::* kMembersVector2Int[] = {&Vector2Int::x, &Vector2Int::y};
+constexpr std::int32_t Vector3Int::* kMembersVector3Int[] = {&Vector3Int::x, &Vector3Int::y, &Vector3Int::z};
 
 // The spring constants the original uses for SmoothDamp (its published form).
 struct Damp {
@@ -109,16 +124,8 @@ std::int32_t DivideChecked(std::int32_t a, std::int32_t d) {
 
 // ---- Vector2
 
-float Vector2::operator[](int index) const {
-    if (index == 0) return x;
-    if (index == 1) return y;
-    ThrowIndex("Vector2");
-}
-float& Vector2::operator[](int index) {
-    if (index == 0) return x;
-    if (index == 1) return y;
-    ThrowIndex("Vector2");
-}
+float Vector2::operator[](int index) const { return ComponentAt(*this, index, "Vector2", kMembersVector2); }
+float& Vector2::operator[](int index) { return ComponentAt(*this, index, "Vector2", kMembersVector2); }
 float Vector2::Magnitude() const { return std::sqrt(SqrMagnitude()); }
 Vector2 Vector2::Normalized() const { return NormalizedVector(*this); }
 float Vector2::Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
@@ -149,22 +156,8 @@ Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVel
 
 // ---- Vector3
 
-float Vector3::operator[](int index) const {
-    switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: ThrowIndex("Vector3");
-    }
-}
-float& Vector3::operator[](int index) {
-    switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: ThrowIndex("Vector3");
-    }
-}
+float Vector3::operator[](int index) const { return ComponentAt(*this, index, "Vector3", kMembersVector3); }
+float& Vector3::operator[](int index) { return ComponentAt(*this, index, "Vector3", kMembersVector3); }
 float Vector3::Magnitude() const { return std::sqrt(SqrMagnitude()); }
 Vector3 Vector3::Normalized() const { return NormalizedVector(*this); }
 float Vector3::Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
@@ -249,24 +242,8 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVel
 
 // ---- Vector4
 
-float Vector4::operator[](int index) const {
-    switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    case 3: return w;
-    default: ThrowIndex("Vector4");
-    }
-}
-float& Vector4::operator[](int index) {
-    switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    case 3: return w;
-    default: ThrowIndex("Vector4");
-    }
-}
+float Vector4::operator[](int index) const { return ComponentAt(*this, index, "Vector4", kMembersVector4); }
+float& Vector4::operator[](int index) { return ComponentAt(*this, index, "Vector4", kMembersVector4); }
 float Vector4::Magnitude() const { return std::sqrt(SqrMagnitude()); }
 Vector4 Vector4::Normalized() const { return NormalizedVector(*this); }
 float Vector4::Distance(Vector4 a, Vector4 b) { return (a - b).Magnitude(); }
@@ -291,14 +268,10 @@ Vector4 Vector4::Max(Vector4 a, Vector4 b) {
 // ---- Vector2Int / Vector3Int
 
 std::int32_t Vector2Int::operator[](int index) const {
-    if (index == 0) return x;
-    if (index == 1) return y;
-    ThrowIndex("Vector2Int");
+    return ComponentAt(*this, index, "Vector2Int", kMembersVector2Int);
 }
 std::int32_t& Vector2Int::operator[](int index) {
-    if (index == 0) return x;
-    if (index == 1) return y;
-    ThrowIndex("Vector2Int");
+    return ComponentAt(*this, index, "Vector2Int", kMembersVector2Int);
 }
 // In double so large coordinates cannot overflow the integer square.
 float Vector2Int::Magnitude() const {
@@ -315,20 +288,10 @@ Vector2Int Vector2Int::CeilToInt(Vector2 v) { return {Mathf::CeilToInt(v.x), Mat
 Vector2Int operator/(Vector2Int a, std::int32_t d) { return {DivideChecked(a.x, d), DivideChecked(a.y, d)}; }
 
 std::int32_t Vector3Int::operator[](int index) const {
-    switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: ThrowIndex("Vector3Int");
-    }
+    return ComponentAt(*this, index, "Vector3Int", kMembersVector3Int);
 }
 std::int32_t& Vector3Int::operator[](int index) {
-    switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: ThrowIndex("Vector3Int");
-    }
+    return ComponentAt(*this, index, "Vector3Int", kMembersVector3Int);
 }
 float Vector3Int::Magnitude() const {
     return static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y +

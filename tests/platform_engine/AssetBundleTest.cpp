@@ -9,6 +9,7 @@
 #include "platform/lib/Files.h"
 #include "platform/lib/Image.h"
 #include "tests/support/TempDir.h"
+#include "tests/platform_engine/ErrorCaptureTest.h"
 
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
@@ -63,20 +64,12 @@ namespace {
 
 using assettest::Entries;
 
-class AssetBundleTest : public ::testing::Test {
+class AssetBundleTest : public enginetest::ErrorCaptureTest {
 protected:
-    void SetUp() override {
-        SetLogEcho(false);
-        handler_ = AddLogHandler([this](const std::string& text, const std::string&, LogType type) {
-            if (type == LogType::Error) errors_.push_back(text);
-        });
-    }
     void TearDown() override {
         AssetBundle::UnloadAllAssetBundles(true);
         AssetBundle::SetTemplateFactory({});
-        RemoveLogHandler(handler_);
-        SetLogEcho(true);
-        Resources::ResetForTests();
+        ErrorCaptureTest::TearDown();
     }
     std::string Write(const std::string& name, const Entries& entries) {
         std::string path = dir_ / name;
@@ -85,8 +78,6 @@ protected:
     }
 
     dwtest::TempDir dir_;
-    LogHandlerId handler_ = 0;
-    std::vector<std::string> errors_;
 };
 
 TEST_F(AssetBundleTest, LoadsAssetsByNameAndKind) {

@@ -8,6 +8,7 @@
 #include "platform/lib/MainThreadQueue.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/TempDir.h"
+#include "tests/platform_engine/ErrorCaptureTest.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,10 @@ TEST(Hash128Test, ParsesAndPrintsThirtyTwoHexDigits) {
     }
 }
 
-class BundleCacheTest : public ::testing::Test {
+class BundleCacheTest : public enginetest::ErrorCaptureTest {
 protected:
     void SetUp() override {
-        SetLogEcho(false);
-        handler_ = AddLogHandler([this](const std::string& text, const std::string&, LogType type) {
-            if (type == LogType::Error) errors_.push_back(text);
-        });
+        ErrorCaptureTest::SetUp();
         Caching::SetCacheFolder(cache_.path() + "/cache");
         BundleRequest::SetMainThreadQueue(&queue_);
     }
@@ -53,9 +51,7 @@ protected:
         AssetBundle::UnloadAllAssetBundles(true);
         BundleRequest::SetMainThreadQueue(nullptr);
         Caching::SetCacheFolder({});
-        RemoveLogHandler(handler_);
-        SetLogEcho(true);
-        Resources::ResetForTests();
+        ErrorCaptureTest::TearDown();
     }
 
     // One frame: the engine drains the queue, then pumps the loads.
@@ -75,8 +71,6 @@ protected:
 
     dwtest::TempDir cache_;
     MainThreadQueue queue_;
-    LogHandlerId handler_ = 0;
-    std::vector<std::string> errors_;
 };
 
 TEST_F(BundleCacheTest, VersionsAreCachedMarkedAndCleared) {

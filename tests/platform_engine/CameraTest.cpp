@@ -18,8 +18,12 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
+#include "tests/platform_engine/MathExpect.h"
+
 namespace pf {
 namespace {
+
+using mathexpect::ExpectNear;
 
 class CameraTest : public ::testing::Test {
 protected:
@@ -49,12 +53,6 @@ protected:
 
     std::unique_ptr<Engine> engine;
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
 
 TEST_F(CameraTest, ProjectionsMapATableOfPointsBothWays) {
     Screen::SetSize(1920, 1080);

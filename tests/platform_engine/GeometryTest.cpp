@@ -4,6 +4,8 @@
 #include "platform/engine/Ray.h"
 #include "platform/engine/Rect.h"
 
+#include "tests/platform_engine/MathExpect.h"
+
 using pf::Bounds;
 using pf::Plane;
 using pf::Ray;
@@ -13,16 +15,7 @@ using pf::RectInt;
 using pf::Vector2;
 using pf::Vector2Int;
 using pf::Vector3;
-
-namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-} // namespace
+using mathexpect::ExpectNear;
 
 TEST(Rect, ContainsIncludesMinEdgesAndExcludesMaxEdges) {
     Rect r{0.f, 0.f, 10.f, 5.f};

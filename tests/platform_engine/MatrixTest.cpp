@@ -6,18 +6,15 @@
 
 #include "platform/lib/Exceptions.h"
 
+#include "tests/platform_engine/MathExpect.h"
+
 using pf::Matrix4x4;
 using pf::Quaternion;
 using pf::Vector3;
 using pf::Vector4;
+using mathexpect::ExpectNear;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 void ExpectAllFinite(const Matrix4x4& m) {
     for (int i = 0; i < 16; ++i) EXPECT_TRUE(std::isfinite(m[i])) << "element " << i;

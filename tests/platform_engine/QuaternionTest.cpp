@@ -6,16 +6,13 @@
 
 #include "platform/lib/Exceptions.h"
 
+#include "tests/platform_engine/MathExpect.h"
+
 using pf::Quaternion;
 using pf::Vector3;
+using mathexpect::ExpectNear;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // Same rotation, whichever of q and -q was produced.
 void ExpectSameRotation(Quaternion a, Quaternion b) { EXPECT_LT(Quaternion::Angle(a, b), 0.05f); }

@@ -5,25 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/platform_engine/ErrorCaptureTest.h"
+
 namespace pf {
 namespace {
 
-class SpriteTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetLogEcho(false);
-        handler_ = AddLogHandler([this](const std::string& text, const std::string&, LogType type) {
-            if (type == LogType::Error) errors_.push_back(text);
-        });
-    }
-    void TearDown() override {
-        RemoveLogHandler(handler_);
-        SetLogEcho(true);
-        Resources::ResetForTests();
-    }
-    LogHandlerId handler_ = 0;
-    std::vector<std::string> errors_;
-};
+class SpriteTest : public enginetest::ErrorCaptureTest {};
 
 TEST_F(SpriteTest, BoundsFollowRectPivotAndPixelsPerUnit) {
     Texture2D* tex = Texture2D::Create(200, 100);

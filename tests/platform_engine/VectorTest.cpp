@@ -9,21 +9,14 @@
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/MathUtil.h"
 
+#include "tests/platform_engine/MathExpect.h"
+
 using pf::Vector2;
 using pf::Vector2Int;
 using pf::Vector3;
 using pf::Vector3Int;
 using pf::Vector4;
-
-namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-} // namespace
+using mathexpect::ExpectNear;
 
 TEST(Vector, NormalizedKeepsTinyVectorsAtZero) {
     struct Case { Vector3 in; Vector3 expected; };
