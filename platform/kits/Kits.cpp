@@ -1,0 +1,61 @@
+#include "platform/kits/Kits.h"
+
+#include <mutex>
+
+#include "platform/engine/Engine.h"
+#include "platform/kits/CrashReport.h"
+#include "platform/kits/LoginToken.h"
+#include "platform/kits/TapTap.h"
+
+namespace pf::kits {
+
+namespace {
+struct Slots {
+    std::shared_ptr<TokenAcquirerFactory> login;
+    std::shared_ptr<TapTapLogin> tapLogin;
+    std::shared_ptr<AntiAddiction> playTime;
+    std::shared_ptr<CrashReport> crash;
+    std::shared_ptr<Analytics> analytics;
+    std::shared_ptr<SupportDesk> support;
+    std::shared_ptr<Social> social;
+};
+
+Slots& Get() {
+    static Slots slots;
+    static std::once_flag hook;
+    std::call_once(hook, [] { Engine::AddStaticResetHook([] { Kits::ResetToDefaults(); }); });
+    return slots;
+}
+
+template <class T, class Default>
+T& Ensure(std::shared_ptr<T>& slot) {
+    if (!slot) slot = std::make_shared<Default>();
+    return *slot;
+}
+
+template <class T, class Default>
+void Install(std::shared_ptr<T>& slot, std::shared_ptr<T> kit) {
+    slot = kit ? std::move(kit) : std::make_shared<Default>();
+}
+} // namespace
+
+TokenAcquirerFactory& Kits::Login() { return Ensure<TokenAcquirerFactory, UnavailableTokenAcquirerFactory>(Get().login); }
+void Kits::SetLogin(std::shared_ptr<TokenAcquirerFactory> kit) {
+    Install<TokenAcquirerFactory, UnavailableTokenAcquirerFactory>(Get().login, std::move(kit));
+}
+TapTapLogin& Kits::TapLogin() { return Ensure<TapTapLogin, UnavailableTapTapLogin>(Get().tapLogin); }
+void Kits::SetTapLogin(std::shared_ptr<TapTapLogin> kit) {
+    Install<TapTapLogin, UnavailableTapTapLogin>(Get().tapLogin, std::move(kit));
+}
+AntiAddiction& Kits::PlayTime() { return Ensure<AntiAddiction, UnavailableAntiAddiction>(Get().playTime); }
+void Kits::SetPlayTime(std::shared_ptr<AntiAddiction> kit) {
+    Install<AntiAddiction, UnavailableAntiAddiction>(Get().playTime, std::move(kit));
+}
+CrashReport& Kits::Crash() { return Ensure<CrashReport, CrashReport>(Get().crash); }
+Analytics& Kits::Tracking() { return Ensure<Analytics, Analytics>(Get().analytics); }
+SupportDesk& Kits::Support() { return Ensure<SupportDesk, SupportDesk>(Get().support); }
+Social& Kits::SocialKit() { return Ensure<Social, Social>(Get().social); }
+
+void Kits::ResetToDefaults() { Get() = Slots{}; }
+
+} // namespace pf::kits
