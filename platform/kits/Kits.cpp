@@ -3,9 +3,14 @@
 #include <mutex>
 
 #include "platform/engine/Engine.h"
+#include "platform/kits/Ads.h"
 #include "platform/kits/CrashReport.h"
+#include "platform/kits/DesktopStore.h"
+#include "platform/kits/IpGeolocation.h"
 #include "platform/kits/LoginToken.h"
+#include "platform/kits/MobTech.h"
 #include "platform/kits/TapTap.h"
+#include "platform/kits/WebView.h"
 
 namespace pf::kits {
 
@@ -18,6 +23,13 @@ struct Slots {
     std::shared_ptr<Analytics> analytics;
     std::shared_ptr<SupportDesk> support;
     std::shared_ptr<Social> social;
+    std::shared_ptr<IpGeolocation> geolocation;
+    std::shared_ptr<DesktopStore> store;
+    std::shared_ptr<StorePrices> prices;
+    std::shared_ptr<Ads> ads;
+    std::shared_ptr<WebViewFactory> web;
+    std::shared_ptr<MobTechShare> share;
+    std::shared_ptr<MobTechSms> sms;
 };
 
 Slots& Get() {
@@ -55,6 +67,19 @@ CrashReport& Kits::Crash() { return Ensure<CrashReport, CrashReport>(Get().crash
 Analytics& Kits::Tracking() { return Ensure<Analytics, Analytics>(Get().analytics); }
 SupportDesk& Kits::Support() { return Ensure<SupportDesk, SupportDesk>(Get().support); }
 Social& Kits::SocialKit() { return Ensure<Social, Social>(Get().social); }
+IpGeolocation& Kits::Geolocation() { return Ensure<IpGeolocation, UnavailableIpGeolocation>(Get().geolocation); }
+void Kits::SetGeolocation(std::shared_ptr<IpGeolocation> kit) { Install<IpGeolocation, UnavailableIpGeolocation>(Get().geolocation, std::move(kit)); }
+DesktopStore& Kits::Store() { return Ensure<DesktopStore, UnavailableDesktopStore>(Get().store); }
+void Kits::SetStore(std::shared_ptr<DesktopStore> kit) { Install<DesktopStore, UnavailableDesktopStore>(Get().store, std::move(kit)); }
+Ads& Kits::Adverts() { return Ensure<Ads, UnavailableAds>(Get().ads); }
+void Kits::SetAdverts(std::shared_ptr<Ads> kit) { Install<Ads, UnavailableAds>(Get().ads, std::move(kit)); }
+WebViewFactory& Kits::Web() { return Ensure<WebViewFactory, UnavailableWebViewFactory>(Get().web); }
+void Kits::SetWeb(std::shared_ptr<WebViewFactory> kit) { Install<WebViewFactory, UnavailableWebViewFactory>(Get().web, std::move(kit)); }
+MobTechShare& Kits::Share() { return Ensure<MobTechShare, UnavailableMobTechShare>(Get().share); }
+void Kits::SetShare(std::shared_ptr<MobTechShare> kit) { Install<MobTechShare, UnavailableMobTechShare>(Get().share, std::move(kit)); }
+MobTechSms& Kits::Sms() { return Ensure<MobTechSms, UnavailableMobTechSms>(Get().sms); }
+void Kits::SetSms(std::shared_ptr<MobTechSms> kit) { Install<MobTechSms, UnavailableMobTechSms>(Get().sms, std::move(kit)); }
+StorePrices& Kits::Prices() { return Ensure<StorePrices, StorePrices>(Get().prices); }
 
 void Kits::ResetToDefaults() { Get() = Slots{}; }
 

@@ -13,6 +13,13 @@ class CrashReport;
 class Analytics;
 class SupportDesk;
 class Social;
+class IpGeolocation;
+class DesktopStore;
+class StorePrices;
+class Ads;
+class WebViewFactory;
+class MobTechShare;
+class MobTechSms;
 
 class Kits {
 public:
@@ -27,6 +34,19 @@ public:
     static Analytics& Tracking();
     static SupportDesk& Support();
     static Social& SocialKit();
+    static IpGeolocation& Geolocation();
+    static void SetGeolocation(std::shared_ptr<IpGeolocation> kit);
+    static DesktopStore& Store();
+    static void SetStore(std::shared_ptr<DesktopStore> kit);
+    static StorePrices& Prices();
+    static Ads& Adverts();
+    static void SetAdverts(std::shared_ptr<Ads> kit);
+    static WebViewFactory& Web();
+    static void SetWeb(std::shared_ptr<WebViewFactory> kit);
+    static MobTechShare& Share();
+    static void SetShare(std::shared_ptr<MobTechShare> kit);
+    static MobTechSms& Sms();
+    static void SetSms(std::shared_ptr<MobTechSms> kit);
     static void ResetToDefaults();
 };
 
