@@ -7,10 +7,12 @@
 //   int n = stream.CallSig<int>("read", "([BII)I", buffer, 0, 2048);
 //
 // Arguments: bool, integers (32-bit and below as int, wider as long),
-// float, double, text, JavaByteArray, AndroidJavaObject, a proxy
+// float, double, text, JavaByteArray, a String[] (JavaStringArray, or a
+// std::vector<std::string> copied into a new one), AndroidJavaObject, a proxy
 // (shared_ptr), an AndroidJavaRunnable, nullptr, or a JavaValue.
 // Results: void, those kinds, or JavaValue as given. A null result read as
-// text or bytes gives ""/empty, as an object a null AndroidJavaObject.
+// text, bytes or strings gives ""/empty, as an object a null
+// AndroidJavaObject.
 //
 // Decide: calls on a disposed or null object raise AndroidJavaException
 // (not a crash), the same error callers already catch around bridge calls.
@@ -20,6 +22,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/android/AndroidJavaProxy.h"
 #include "platform/android/Bridge.h"
@@ -166,6 +169,8 @@ T FromJava(const JavaValue& value, const std::string& context) {
     else if constexpr (std::is_same_v<T, double>) return value.AsDouble(context);
     else if constexpr (std::is_same_v<T, std::string>) return value.AsString(context);
     else if constexpr (std::is_same_v<T, JavaByteArray>) return value.AsByteArray(context);
+    else if constexpr (std::is_same_v<T, JavaStringArray>) return value.AsStringArray(context);
+    else if constexpr (std::is_same_v<T, std::vector<std::string>>) return value.AsStringArray(context).Strings();
     else if constexpr (std::is_same_v<T, AndroidJavaObject>) return AndroidJavaObject::Wrap(value.AsObject(context));
     else static_assert(sizeof(T) == 0, "unsupported Java result type");
 }

@@ -14,7 +14,8 @@ namespace {
 bool Fits(JavaKind parameter, JavaKind given) {
     if (parameter == given) return true;
     if (given == JavaKind::Null)
-        return parameter == JavaKind::String || parameter == JavaKind::ByteArray || parameter == JavaKind::Object;
+        return parameter == JavaKind::String || parameter == JavaKind::ByteArray || parameter == JavaKind::Object ||
+               parameter == JavaKind::StringArray;
     if (given == JavaKind::Int)
         return parameter == JavaKind::Long || parameter == JavaKind::Float || parameter == JavaKind::Double;
     return false;

@@ -15,8 +15,16 @@ const char* JavaKindName(JavaKind kind) {
     case JavaKind::String: return "String";
     case JavaKind::ByteArray: return "byte[]";
     case JavaKind::Object: return "Object";
+    case JavaKind::StringArray: return "String[]";
     }
     return "?";
+}
+
+const std::string& JavaStringArray::At(std::size_t index) const {
+    if (index >= strings_->size())
+        throw AndroidJavaException("String[] index " + std::to_string(index) + " is outside an array of " +
+                                   std::to_string(strings_->size()));
+    return (*strings_)[index];
 }
 
 JavaKind JavaValue::Kind() const {
@@ -29,6 +37,7 @@ JavaKind JavaValue::Kind() const {
     case 6: return JavaKind::String;
     case 7: return JavaKind::ByteArray;
     case 8: return std::get<JavaObjectRef>(value) ? JavaKind::Object : JavaKind::Null;
+    case 9: return JavaKind::StringArray;
     default: return JavaKind::Null;
     }
 }
@@ -83,6 +92,12 @@ JavaByteArray JavaValue::AsByteArray(const std::string& context) const {
     Mismatch(*this, "byte[]", context);
 }
 
+JavaStringArray JavaValue::AsStringArray(const std::string& context) const {
+    if (IsNull()) return JavaStringArray();
+    if (auto* a = std::get_if<JavaStringArray>(&value)) return *a;
+    Mismatch(*this, "String[]", context);
+}
+
 JavaObjectRef JavaValue::AsObject(const std::string& context) const {
     if (IsNull()) return nullptr;
     if (auto* o = std::get_if<JavaObjectRef>(&value)) return *o;
@@ -100,6 +115,8 @@ std::string JavaValue::ToString() const {
     case JavaKind::String: return "\"" + std::get<std::string>(value) + "\"";
     case JavaKind::ByteArray: return "byte[" + std::to_string(std::get<JavaByteArray>(value).Length()) + "]";
     case JavaKind::Object: return "<" + std::get<JavaObjectRef>(value)->className + ">";
+    case JavaKind::StringArray:
+        return "String[" + std::to_string(std::get<JavaStringArray>(value).Length()) + "]";
     }
     return "?";
 }
@@ -109,6 +126,8 @@ bool operator==(const JavaValue& a, const JavaValue& b) {
     switch (a.Kind()) {
     case JavaKind::Null: return true;
     case JavaKind::ByteArray: return std::get<JavaByteArray>(a.value).SameArray(std::get<JavaByteArray>(b.value));
+    case JavaKind::StringArray:
+        return std::get<JavaStringArray>(a.value).SameArray(std::get<JavaStringArray>(b.value));
     default: return a.value == b.value;
     }
 }

@@ -6,9 +6,11 @@
 #include "platform/kits/Ads.h"
 #include "platform/kits/CrashReport.h"
 #include "platform/kits/DesktopStore.h"
+#include "platform/kits/GameCenter.h"
 #include "platform/kits/IpGeolocation.h"
 #include "platform/kits/LoginToken.h"
 #include "platform/kits/MobTech.h"
+#include "platform/kits/PublisherKits.h"
 #include "platform/kits/TapTap.h"
 #include "platform/kits/WebView.h"
 
@@ -30,6 +32,9 @@ struct Slots {
     std::shared_ptr<WebViewFactory> web;
     std::shared_ptr<MobTechShare> share;
     std::shared_ptr<MobTechSms> sms;
+    std::shared_ptr<GameCenter> gameCenter;
+    std::shared_ptr<PublisherLibrary> publisher;
+    std::shared_ptr<ExpansionDownloader> expansion;
 };
 
 Slots& Get() {
@@ -80,6 +85,21 @@ void Kits::SetShare(std::shared_ptr<MobTechShare> kit) { Install<MobTechShare, U
 MobTechSms& Kits::Sms() { return Ensure<MobTechSms, UnavailableMobTechSms>(Get().sms); }
 void Kits::SetSms(std::shared_ptr<MobTechSms> kit) { Install<MobTechSms, UnavailableMobTechSms>(Get().sms, std::move(kit)); }
 StorePrices& Kits::Prices() { return Ensure<StorePrices, StorePrices>(Get().prices); }
+
+GameCenter& Kits::GameService() { return Ensure<GameCenter, UnavailableGameCenter>(Get().gameCenter); }
+void Kits::SetGameService(std::shared_ptr<GameCenter> kit) {
+    Install<GameCenter, UnavailableGameCenter>(Get().gameCenter, std::move(kit));
+}
+PublisherLibrary& Kits::Publisher() { return Ensure<PublisherLibrary, UnavailablePublisherLibrary>(Get().publisher); }
+void Kits::SetPublisher(std::shared_ptr<PublisherLibrary> kit) {
+    Install<PublisherLibrary, UnavailablePublisherLibrary>(Get().publisher, std::move(kit));
+}
+ExpansionDownloader& Kits::Expansion() {
+    return Ensure<ExpansionDownloader, UnavailableExpansionDownloader>(Get().expansion);
+}
+void Kits::SetExpansion(std::shared_ptr<ExpansionDownloader> kit) {
+    Install<ExpansionDownloader, UnavailableExpansionDownloader>(Get().expansion, std::move(kit));
+}
 
 void Kits::ResetToDefaults() { Get() = Slots{}; }
 

@@ -20,6 +20,9 @@ class Ads;
 class WebViewFactory;
 class MobTechShare;
 class MobTechSms;
+class GameCenter;
+class PublisherLibrary;
+class ExpansionDownloader;
 
 class Kits {
 public:
@@ -47,6 +50,12 @@ public:
     static void SetShare(std::shared_ptr<MobTechShare> kit);
     static MobTechSms& Sms();
     static void SetSms(std::shared_ptr<MobTechSms> kit);
+    static GameCenter& GameService();
+    static void SetGameService(std::shared_ptr<GameCenter> kit);
+    static PublisherLibrary& Publisher();
+    static void SetPublisher(std::shared_ptr<PublisherLibrary> kit);
+    static ExpansionDownloader& Expansion();
+    static void SetExpansion(std::shared_ptr<ExpansionDownloader> kit);
     static void ResetToDefaults();
 };
 

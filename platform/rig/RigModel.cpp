@@ -136,6 +136,37 @@ void RigModel::SetSortingLayerName(std::string_view name) {
     sortingLayerName_ = known.empty() ? "Default" : known;
 }
 
+void RigDrawable::SetDepth(float depth) {
+    if (!std::isnan(depth)) depth_ = depth;
+}
+
+std::vector<const RigDrawable*> RigModel::DrawSequence() const {
+    std::vector<const RigDrawable*> out;
+    for (const auto& d : drawables_) out.push_back(d.get());
+    auto by = [this](const RigDrawable* a, const RigDrawable* b) {
+        switch (sortingMode_) {
+        case RigSortingMode::BackToFrontOrder: return a->RenderOrder() < b->RenderOrder();
+        case RigSortingMode::FrontToBackOrder: return a->RenderOrder() > b->RenderOrder();
+        case RigSortingMode::BackToFrontZ: return a->Depth() > b->Depth();
+        case RigSortingMode::FrontToBackZ: return a->Depth() < b->Depth();
+        }
+        return false;
+    };
+    std::stable_sort(out.begin(), out.end(), by);
+    return out;
+}
+
+int RigModel::DrawableSortingOrder(const RigDrawable& drawable) const {
+    auto sequence = DrawSequence();
+    auto it = std::find(sequence.begin(), sequence.end(), &drawable);
+    if (it == sequence.end())
+        throw ArgumentException("drawable " + drawable.Name() + " is not part of rig " + Name());
+    if (sortingMode_ == RigSortingMode::BackToFrontZ || sortingMode_ == RigSortingMode::FrontToBackZ)
+        return sortingOrder_;
+    long long order = static_cast<long long>(sortingOrder_) + (it - sequence.begin());
+    return static_cast<int>(std::clamp<long long>(order, -32768, 32767));
+}
+
 void RigModel::SetSortingOrder(int order) { sortingOrder_ = std::clamp(order, -32768, 32767); }
 
 RenderTexture* RigModel::AddMask(int width, int height) {

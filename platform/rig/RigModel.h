@@ -16,6 +16,14 @@
 //   (clamped to 0..1); a hidden drawable's effective alpha is 0.
 // - Sorting layers come from pf::SortingLayer: an unknown name falls back to
 //   "Default"; the order is clamped to -32768..32767, as renderers do.
+// - Drawing order by sorting mode. Each drawable has a render order (its
+//   place in the rig's draw list) and a depth (z, larger is further away).
+//   DrawSequence() lists them as drawn: BackToFrontOrder by ascending render
+//   order, FrontToBackOrder descending; BackToFrontZ by descending depth,
+//   FrontToBackZ ascending; ties keep the order drawables were added.
+//   In the order modes each drawable's sorting order is the rig's order
+//   plus its place in that sequence (0, 1, 2...), clamped as above; in the
+//   depth modes all share the rig's order and the camera sorts by depth.
 // - Motions cross-fade on the animator of this object (else the first one
 //   below it) over 0.03 of the current state's length. Without an animator a
 //   warning is logged and nothing happens.
@@ -64,8 +72,16 @@ public:
     Vector3 VertexPosition(int index) const;
     void SetVertexPosition(int index, Vector3 position);
 
+    int RenderOrder() const { return renderOrder_; }
+    void SetRenderOrder(int order) { renderOrder_ = order; }
+    float Depth() const { return depth_; }
+    // NaN is refused.
+    void SetDepth(float depth);
+
 private:
     std::string name_;
+    int renderOrder_ = 0;
+    float depth_ = 0.f;
     Color color_{1, 1, 1, 1};
     bool visible_ = true;
     float opacity_ = 1.f;
@@ -107,6 +123,11 @@ public:
     void SetSortingOrder(int order);
     RigSortingMode SortingMode() const { return sortingMode_; }
     void SetSortingMode(RigSortingMode mode) { sortingMode_ = mode; }
+    // Drawables in the order they are drawn under the sorting mode.
+    std::vector<const RigDrawable*> DrawSequence() const;
+    // The sorting order that drawable's renderer gets (see the notes above).
+    // ArgumentException for a drawable of another rig.
+    int DrawableSortingOrder(const RigDrawable& drawable) const;
     bool IsGray() const { return gray_; }
     void SetGrayScale(bool gray) { gray_ = gray; }
     Color RenderColor() const { return renderColor_; }

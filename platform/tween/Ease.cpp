@@ -27,21 +27,74 @@ float OutBounce(float t) {
     return 7.5625f * t * t + 0.984375f;
 }
 
-constexpr std::array<std::string_view, 32> kNames = {
+enum class FlashShape { Linear, In, Out, InOut };
+
+// One flash runs start -> end on odd steps and end -> start on even ones;
+// `period` then scales each step's height by how far along the flashes it
+// is, and a count with a fraction leaves a constant offset, as the original
+// library's weighting does.
+float FlashEase(FlashShape shape, float t, float count, float period) {
+    if (!std::isfinite(count) || count < 1) count = 1;
+    if (std::isnan(period)) period = 0;
+    period = std::clamp(period, -1.0f, 1.0f);
+    const float stepLength = 1 / count;
+    int step = static_cast<int>(std::ceil(t * count));
+    float local = t - stepLength * static_cast<float>(step - 1);
+    const float dir = step % 2 != 0 ? 1.0f : -1.0f;
+    if (dir < 0) local -= stepLength;
+    float u = local * dir / stepLength; // 0..1 within this flash
+    float res = 0;
+    switch (shape) {
+    case FlashShape::Linear: res = u; break;
+    case FlashShape::In: res = u * u; break;
+    case FlashShape::Out: res = -u * (u - 2); break;
+    case FlashShape::InOut: {
+        float v = u * 2;
+        if (v < 1) res = 0.5f * v * v;
+        else {
+            v -= 1;
+            res = -0.5f * (v * (v - 2) - 1);
+        }
+        break;
+    }
+    }
+    // Weight by the step that ends at rest, so a back swing is not cut.
+    const int whole = static_cast<int>(count);
+    if ((dir > 0 && whole % 2 == 0) || (dir < 0 && whole % 2 != 0)) ++step;
+    float weighted = 0, offset = 0;
+    if (period > 0) {
+        float truncated = std::trunc(count);
+        offset = count - truncated;
+        if (std::fmod(truncated, 2.0f) > 0) offset = 1 - offset;
+        offset = offset * static_cast<float>(step) / count;
+        weighted = res * (count - static_cast<float>(step)) / count;
+    } else if (period < 0) {
+        period = -period;
+        weighted = res * static_cast<float>(step) / count;
+    }
+    res += (weighted - res) * period + offset;
+    return std::min(res, 1.0f);
+}
+
+constexpr std::array<std::string_view, 36> kNames = {
     "Unset",     "Linear",     "InSine",      "OutSine",    "InOutSine",  "InQuad",      "OutQuad",
     "InOutQuad", "InCubic",    "OutCubic",    "InOutCubic", "InQuart",    "OutQuart",    "InOutQuart",
     "InQuint",   "OutQuint",   "InOutQuint",  "InExpo",     "OutExpo",    "InOutExpo",   "InCirc",
     "OutCirc",   "InOutCirc",  "InElastic",   "OutElastic", "InOutElastic", "InBack",    "OutBack",
-    "InOutBack", "InBounce",   "OutBounce",   "InOutBounce",
+    "InOutBack", "InBounce",   "OutBounce",   "InOutBounce", "Flash",       "InFlash",     "OutFlash",
+    "InOutFlash",
 };
 
 } // namespace
 
-float Evaluate(Ease ease, float t) {
+float Evaluate(Ease ease, float t) { return Evaluate(ease, t, kDefaultOvershoot, kDefaultPeriod); }
+
+float Evaluate(Ease ease, float t, float overshoot, float period) {
     if (std::isnan(t)) t = 0;
+    const float back = std::isfinite(overshoot) ? overshoot : kBack;
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-    case Ease::Unset: return Evaluate(DefaultEase(), t);
+    case Ease::Unset: return Evaluate(DefaultEase(), t, overshoot, period);
     case Ease::Linear: return t;
     case Ease::InSine: return 1 - std::cos(t * kPi / 2);
     case Ease::OutSine: return std::sin(t * kPi / 2);
@@ -101,10 +154,10 @@ float Evaluate(Ease ease, float t) {
         if (u < 0) return -0.5f * std::pow(2.0f, 10 * u) * std::sin((u - s) * 2 * kPi / p);
         return 0.5f * std::pow(2.0f, -10 * u) * std::sin((u - s) * 2 * kPi / p) + 1;
     }
-    case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
-    case Ease::OutBack: { float u = t - 1; return u * u * ((kBack + 1) * u + kBack) + 1; }
+    case Ease::InBack: return t * t * ((back + 1) * t - back);
+    case Ease::OutBack: { float u = t - 1; return u * u * ((back + 1) * u + back) + 1; }
     case Ease::InOutBack: {
-        const float s = kBack * 1.525f;
+        const float s = back * 1.525f;
         float u = 2 * t;
         if (u < 1) return 0.5f * (u * u * ((s + 1) * u - s));
         u -= 2;
@@ -114,6 +167,10 @@ float Evaluate(Ease ease, float t) {
     case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce:
         return t < 0.5f ? 0.5f * (1 - OutBounce(1 - 2 * t)) : 0.5f * OutBounce(2 * t - 1) + 0.5f;
+    case Ease::Flash: return FlashEase(FlashShape::Linear, t, overshoot, period);
+    case Ease::InFlash: return FlashEase(FlashShape::In, t, overshoot, period);
+    case Ease::OutFlash: return FlashEase(FlashShape::Out, t, overshoot, period);
+    case Ease::InOutFlash: return FlashEase(FlashShape::InOut, t, overshoot, period);
     }
     return t;
 }

@@ -16,6 +16,8 @@ Vector3 Snap(Vector3 v) { return {Mathf::Round(v.x), Mathf::Round(v.y), Mathf::R
 
 Vector3 MixLine(const Vector3& a, const Vector3& b, float t) { return Vector3::LerpUnclamped(a, b, t); }
 Vector3 StepLine(const Vector3& a, const Vector3& b, int loop) { return a + (b - a) * static_cast<float>(loop + 1); }
+// Axis moves keep zeros off their axis, so the plain sum suits them too.
+Vector3 SumLine(const Vector3& base, const Vector3& by) { return base + by; }
 
 TweenPtr Targeted(const std::shared_ptr<Tween>& tween, Transform* transform) {
     if (!transform) throw ArgumentNullException("tween: the transform is null");
@@ -45,7 +47,7 @@ TweenPtr Move(Transform* transform, Vector3 end, int axis, float duration, bool 
         out[axis] = a[axis] + (b[axis] - a[axis]) * k;
         return out;
     };
-    return Targeted(std::make_shared<Tweener<Vector3>>(get, set, end, duration, mix, step), transform);
+    return Targeted(std::make_shared<Tweener<Vector3>>(get, set, end, duration, mix, step, SumLine), transform);
 }
 
 Vector3 Axis(int axis, float value) {
@@ -148,7 +150,7 @@ TweenPtr Rotate(Transform* transform, Vector3 end, float duration, RotateMode mo
             if (local) t->SetLocalEulerAngles(v);
             else t->SetEulerAngles(v);
         };
-        return Targeted(std::make_shared<Tweener<Vector3>>(get, set, end, duration, MixLine, StepLine), transform);
+        return Targeted(std::make_shared<Tweener<Vector3>>(get, set, end, duration, MixLine, StepLine, SumLine), transform);
     }
     case RotateMode::LocalAxisAdd:
     case RotateMode::WorldAxisAdd: {
@@ -188,14 +190,14 @@ TweenPtr DOLocalJump(Transform* transform, Vector3 end, float power, int jumps, 
         line.y += power * 4 * f * (1 - f);
         return line;
     };
-    return Targeted(std::make_shared<Tweener<Vector3>>(get, set, end, duration, mix), transform);
+    return Targeted(std::make_shared<Tweener<Vector3>>(get, set, end, duration, mix, nullptr, SumLine), transform);
 }
 
 TweenPtr DOScale(Transform* transform, Vector3 end, float duration) {
     Transform* t = transform;
     auto get = [t] { return t->LocalScale(); };
     auto set = [t](Vector3 v) { t->SetLocalScale(v); };
-    return Targeted(std::make_shared<Tweener<Vector3>>(get, set, end, duration, MixLine, StepLine), transform);
+    return Targeted(std::make_shared<Tweener<Vector3>>(get, set, end, duration, MixLine, StepLine, SumLine), transform);
 }
 TweenPtr DOScale(Transform* transform, float end, float duration) {
     return DOScale(transform, Vector3{end, end, end}, duration);

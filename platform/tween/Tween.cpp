@@ -82,6 +82,12 @@ Color LerpColor(const Color& a, const Color& b, float t) {
 }
 
 template <class T>
+T Sum(const T& base, const T& by) {
+    return base + by;
+}
+Color SumColor(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+
+template <class T>
 T StepBy(const T& start, const T& end, int loop) {
     return start + (end - start) * static_cast<float>(loop + 1);
 }
@@ -97,9 +103,24 @@ TweenPtr Tween::SetDelay(float seconds) {
     delay_ = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
     return shared_from_this();
 }
-TweenPtr Tween::SetEase(Ease ease) {
+TweenPtr Tween::SetEase(Ease ease) { return SetEase(ease, kDefaultOvershoot, kDefaultPeriod); }
+TweenPtr Tween::SetEase(Ease ease, float overshoot, float period) {
     ease_ = ease;
+    overshoot_ = overshoot;
+    period_ = period;
     curve_.reset();
+    return shared_from_this();
+}
+TweenPtr Tween::From(bool) {
+    if (!killed_) Log("tween: From() ignored: this tween has no value to start from, has started or is a From already");
+    return shared_from_this();
+}
+TweenPtr Tween::SetRelative(bool relative) {
+    if (!SupportsRelative() || startupDone_) {
+        if (relative) Log("tween: SetRelative() ignored: this tween has no relative form or has started");
+        return shared_from_this();
+    }
+    relative_ = relative;
     return shared_from_this();
 }
 TweenPtr Tween::SetEase(AnimationCurve curve) {
@@ -174,7 +195,7 @@ float Tween::EaseAt(float t) const {
         float first = keys.front().time, last = keys.back().time;
         return curve_->Evaluate(first + t * (last - first));
     }
-    return Evaluate(ease_ == Ease::Unset ? FallbackEase() : ease_, t);
+    return Evaluate(ease_ == Ease::Unset ? FallbackEase() : ease_, t, overshoot_, period_);
 }
 
 void Tween::GotoPosition(float position) {
@@ -422,18 +443,19 @@ TweenPtr Register(TweenPtr tween) {
 
 TweenPtr To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
     return Register(std::make_shared<Tweener<float>>(std::move(getter), std::move(setter), end, duration, Lerp,
-                                                     StepBy<float>));
+                                                     StepBy<float>, Sum<float>));
 }
 TweenPtr To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float duration) {
     return Register(std::make_shared<Tweener<Vector2>>(std::move(getter), std::move(setter), end, duration, Lerp2,
-                                                       StepBy<Vector2>));
+                                                       StepBy<Vector2>, Sum<Vector2>));
 }
 TweenPtr To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration) {
     return Register(std::make_shared<Tweener<Vector3>>(std::move(getter), std::move(setter), end, duration, Lerp3,
-                                                       StepBy<Vector3>));
+                                                       StepBy<Vector3>, Sum<Vector3>));
 }
 TweenPtr To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration) {
-    return Register(std::make_shared<Tweener<Color>>(std::move(getter), std::move(setter), end, duration, LerpColor));
+    return Register(std::make_shared<Tweener<Color>>(std::move(getter), std::move(setter), end, duration, LerpColor,
+                                                     nullptr, SumColor));
 }
 TweenPtr ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha, float duration) {
     auto get = getter;
@@ -442,8 +464,13 @@ TweenPtr ToAlpha(std::function<Color()> getter, std::function<void(Color)> sette
         now.a = start.a + (end.a - start.a) * t;
         return now;
     };
+    auto alphaSum = [](const Color& base, const Color& by) {
+        Color out = base;
+        out.a = base.a + by.a;
+        return out;
+    };
     auto tween = std::make_shared<Tweener<Color>>(std::move(getter), std::move(setter), Color{0, 0, 0, endAlpha},
-                                                  duration, mix);
+                                                  duration, mix, nullptr, alphaSum);
     return Register(tween);
 }
 

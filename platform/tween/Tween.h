@@ -20,6 +20,17 @@
 // - Complete() on an infinite loop ends the current loop's cycle and kills.
 // - Inside a sequence a tween with infinite loops plays one loop.
 // - A callback that throws is logged; the tween goes on.
+// - From() swaps the ends at once: the value jumps to the given end now
+//   (before any delay) and the tween runs back to the value read at the
+//   call. From(true) starts at the current value plus the given one.
+// - SetRelative() reads the end as an offset from the start value, added
+//   when the start is read (after the delay). It has no effect on a From()
+//   tween, whose relativeness From(relative) settles.
+// - Both are offered by the value tweens (To, ToAlpha, moves, local moves,
+//   jumps, scales, FastBeyond360 rotations). On the others (sequences,
+//   shakes, punches, quaternion rotations, which are relative by nature or
+//   have no sum) and once a tween has started they change nothing and log
+//   one line.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,6 +62,8 @@ public:
     // --- settings (chainable; meant before the tween starts) ---
     TweenPtr SetDelay(float seconds);
     TweenPtr SetEase(Ease ease);
+    // With Back's overshoot, or Flash's flash count and period (Ease.h).
+    TweenPtr SetEase(Ease ease, float overshoot, float period = kDefaultPeriod);
     // The curve is read over its own time span (first to last key), so a
     // curve from 0 to 0.75 s still spans the whole tween.
     TweenPtr SetEase(AnimationCurve curve);
@@ -66,6 +79,11 @@ public:
     TweenPtr OnStepComplete(TweenCallback callback);
     TweenPtr OnComplete(TweenCallback callback);
     TweenPtr OnKill(TweenCallback callback);
+    // See the notes at the top.
+    virtual TweenPtr From(bool relative = false);
+    TweenPtr SetRelative(bool relative = true);
+    bool IsRelative() const { return relative_; }
+    bool IsFrom() const { return from_; }
 
     // --- control (no effect once killed) ---
     void Pause();
@@ -118,6 +136,10 @@ protected:
     virtual void OnLoopChange(int /*fromLoop*/, int /*toLoop*/) {}
     // Whether Apply may touch the target.
     bool TargetUsable() const { return !hasTarget_ || static_cast<bool>(target_); }
+    // Whether the start values were read (the delay has passed).
+    bool Started() const { return startupDone_; }
+    virtual bool SupportsRelative() const { return false; }
+    void MarkFrom() { from_ = true; }
     void Fire(const TweenCallback& callback);
     LoopType GetLoopType() const { return loopType_; }
 
@@ -137,6 +159,10 @@ private:
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::Unset;
+    float overshoot_ = kDefaultOvershoot;
+    float period_ = kDefaultPeriod;
+    bool relative_ = false;
+    bool from_ = false;
     std::optional<AnimationCurve> curve_;
     bool unscaled_ = false;
     bool autoKill_ = true;
@@ -165,16 +191,37 @@ public:
     using Mix = std::function<T(const T& start, const T& end, float eased)>;
     // The end value of loop n for incremental loops; null repeats.
     using Step = std::function<T(const T& start, const T& end, int loop)>;
+    // `base` moved by `by`: what From(true) and SetRelative() add. Null
+    // where the kind has no such sum.
+    using Offset = std::function<T(const T& base, const T& by)>;
 
-    Tweener(Getter getter, Setter setter, T end, float duration, Mix mix, Step step = nullptr)
+    Tweener(Getter getter, Setter setter, T end, float duration, Mix mix, Step step = nullptr,
+            Offset offset = nullptr)
         : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), start_(), end_(std::move(end)),
-          mix_(std::move(mix)), step_(std::move(step)) {}
+          mix_(std::move(mix)), step_(std::move(step)), offset_(std::move(offset)) {}
 
     const T& StartValue() const { return start_; }
     const T& EndValue() const { return end_; }
 
+    TweenPtr From(bool relative = false) override {
+        if (!offset_ || Started() || IsFrom() || !IsActive()) return Tween::From(relative);
+        T current = getter_();
+        // The mix at full progress writes only what this kind drives (one
+        // axis, the alpha), so the rest of the start is the current value.
+        start_ = mix_(current, relative ? offset_(current, end_) : end_, 1.0f);
+        end_ = current;
+        MarkFrom();
+        if (TargetUsable()) setter_(start_);
+        return shared_from_this();
+    }
+
 protected:
-    void Startup() override { start_ = getter_(); }
+    bool SupportsRelative() const override { return offset_ != nullptr; }
+    void Startup() override {
+        if (IsFrom()) return;
+        start_ = getter_();
+        if (IsRelative() && offset_) end_ = offset_(start_, end_);
+    }
     void Apply(float eased, int loopIndex) override {
         if (!TargetUsable()) return;
         if (GetLoopType() == LoopType::Incremental && step_ && loopIndex > 0)
@@ -190,6 +237,7 @@ private:
     T end_;
     Mix mix_;
     Step step_;
+    Offset offset_;
 };
 
 // Tweens, intervals and callbacks laid out on one timeline.
