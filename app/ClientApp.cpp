@@ -1,4 +1,5 @@
 #include "app/ClientApp.h"
+#include "app/Registration.h"
 
 #include <chrono>
 #include <csignal>
@@ -101,6 +102,7 @@ int RunFrames(const Options& options, std::ostream& out) {
         ~Unsubscribe() { pf::SceneManager::SceneLoaded().Remove(token); }
     } unsubscribe{sceneViewToken};
 
+    RegisterGameModules({options.logToStderr});
     RegisterDemoScenes();
     pf::SceneManager::LoadScene(0);
 

@@ -1,0 +1,48 @@
+#include "core/app/ZuGlobalObject.h"
+
+#include "core/ui/ZuUIManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+
+ZuGlobalObjectHooks& ZuGlobalObject::Hooks() {
+    static ZuGlobalObjectHooks hooks;
+    return hooks;
+}
+
+ZuGlobalObject* ZuGlobalObject::Instance() { return _Instance.Get(); }
+
+ZuGlobalObject* ZuGlobalObject::EnsureHost() {
+    if (_Instance) return _Instance.Get();
+    pf::SceneObject* object = pf::SceneObject::Create("ZuGlobalObject");
+    pf::DontDestroyOnLoad(object);
+    ZuGlobalObject* host = object->AddComponent<ZuGlobalObject>();
+    _Instance = pf::Ref<ZuGlobalObject>(host);
+    return host;
+}
+
+void ZuGlobalObject::Start() {
+    _startTime = pf::Time::RealtimeSinceStartup();
+    if (!_Instance) {
+        _Instance = pf::Ref<ZuGlobalObject>(this);
+        pf::DontDestroyOnLoad(gameObject());
+    } else if (_Instance.Raw() != this) {
+        pf::Destroy(gameObject());
+    }
+}
+
+void ZuGlobalObject::Update() {
+    _deltaTime = pf::Time::RealtimeSinceStartup() - _startTime;
+    _startTime = pf::Time::RealtimeSinceStartup();
+    ZuUIManager::Instance().Update();
+    if (auto& tutorial = Hooks().tutorialUpdate) tutorial();
+}
+
+void ZuGlobalObject::OnApplicationFocus(bool focused) {
+    if (focused) return;
+    if (auto& lost = Hooks().applicationFocusLost) lost();
+}
+
+void ZuGlobalObject::OnDestroy() {
+    if (_Instance.Raw() == this && _Instance.LifeOf() == Life()) _Instance.Reset();
+}

@@ -1,0 +1,13 @@
+#include "core/app/ZuSceneObject.h"
+
+#include "core/ui/ZuUIManager.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/KeyCode.h"
+
+bool ZuSceneObject::OnKey_Escape() { return pf::Input::GetKeyDown(pf::KeyCode::Escape); }
+
+void ZuBattleSceneObject::Start() {
+    ZuUIManager& ui = ZuUIManager::Instance();
+    ui.CreateSceneUI();
+    ui.ChangeScene(ZuUIManager::B_Battle, ZuUIManager::PartNone);
+}

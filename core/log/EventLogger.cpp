@@ -1,0 +1,3 @@
+#include "core/log/EventLogger.h"
+
+// Every hook is inline and empty: there is no analytics service to feed.

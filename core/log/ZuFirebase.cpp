@@ -1,0 +1,132 @@
+#include "core/log/ZuFirebase.h"
+
+#include <mutex>
+#include <thread>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+
+namespace {
+
+// Static initialisation runs on the thread that starts the program, which is
+// the one that runs the frames.
+const std::thread::id mainThread = std::this_thread::get_id();
+
+std::mutex stateLock;
+pf::LogHandlerId captureHandler = 0;
+pf::EventToken sceneToken{};
+bool sceneTokenSet = false;
+std::string sceneName;
+std::mutex viewLock;
+ZuFirebase::LineView lineView;
+
+bool OnMainThread() { return std::this_thread::get_id() == mainThread; }
+
+void KeepSceneName(const pf::Scene* scene) {
+    std::lock_guard lock(stateLock);
+    sceneName = scene ? scene->Name() : std::string();
+}
+
+} // namespace
+
+void ZuFirebase::OnCreateSingleton() { pf::DontDestroyOnLoad(gameObject()); }
+
+void ZuFirebase::Init(const std::function<void()>& onInitDone) {
+    if (onInitDone) onInitDone();
+    KeepSceneName(pf::SceneManager::GetActiveScene());
+    std::lock_guard lock(stateLock);
+    if (!sceneTokenSet) {
+        sceneToken = pf::SceneManager::ActiveSceneChanged().Add(
+            [](pf::Scene*, pf::Scene* now) { KeepSceneName(now); });
+        sceneTokenSet = true;
+    }
+    if (captureHandler == 0) captureHandler = pf::AddLogHandler(&ZuFirebase::CatchUnhandledException);
+}
+
+std::string ZuFirebase::CustomKeyLine(const std::string& key, const std::string& value) {
+    // The session value carries the player's credentials: never in a line.
+    if (key == "Session") return "[ZuFirebase] SetCustomKey - key[" + key + "]";
+    return "[ZuFirebase] SetCustomKey - key[" + key + "], value[" + value + "]";
+}
+
+void ZuFirebase::SetCustomKey(const std::string& key, const std::string& value) {
+    ZuLogger::Log(CustomKeyLine(key, value));
+}
+
+void ZuFirebase::SetUserId(const std::string& id) { ZuLogger::Log("[ZuFirebase] SetUserId - id[" + id + "]"); }
+
+void ZuFirebase::Log(std::string_view /*message*/) {}
+
+void ZuFirebase::LogException(const std::exception& /*error*/) {
+    SetCustomKey("CurrentActiveScene", ActiveSceneName());
+}
+
+std::string ZuFirebase::ActiveSceneName() {
+    if (OnMainThread() && pf::Engine::Current()) {
+        pf::Scene* active = pf::SceneManager::GetActiveScene();
+        KeepSceneName(active);
+        return active ? active->Name() : std::string();
+    }
+    std::lock_guard lock(stateLock);
+    return sceneName;
+}
+
+void ZuFirebase::CatchUnhandledException(const std::string& log, const std::string& stackTrace, pf::LogType type) {
+    if (type != pf::LogType::Exception) return;
+    ZuLogger::LogException(pf::Exception(log + "\n" + stackTrace));
+}
+
+void ZuFirebase::Keep(std::string_view text, ZuLogLevel level) {
+    LineView view;
+    {
+        std::lock_guard lock(viewLock);
+        view = lineView;
+    }
+    if (view) view(text, level);
+}
+
+void ZuFirebase::Forward(std::string_view text, ZuLogLevel level) {
+    if (OnMainThread() && pf::Engine::Current())
+        if (ZuFirebase* sink = Instance()) sink->Log(text);
+    Keep(text, level);
+}
+
+void ZuFirebase::ForwardException(const std::exception& error) {
+    if (OnMainThread() && pf::Engine::Current()) {
+        if (ZuFirebase* sink = Instance()) {
+            sink->LogException(error);
+            return;
+        }
+    }
+    ZuLogger::Log(CustomKeyLine("CurrentActiveScene", ActiveSceneName()));
+}
+
+void ZuFirebase::SetLineView(LineView view) {
+    std::lock_guard lock(viewLock);
+    lineView = std::move(view);
+}
+
+void ZuFirebase::SetEngineLogMirror(bool on) {
+    if (!on) {
+        SetLineView(nullptr);
+        return;
+    }
+    SetLineView([](std::string_view text, ZuLogLevel level) {
+        switch (level) {
+        case ZuLogLevel::Log: pf::Log(text); break;
+        case ZuLogLevel::Warning: pf::LogWarning(text); break;
+        case ZuLogLevel::Error: pf::LogError(text); break;
+        }
+    });
+}
+
+void ZuFirebase::ResetForTests() {
+    std::lock_guard lock(stateLock);
+    if (captureHandler != 0) pf::RemoveLogHandler(captureHandler);
+    captureHandler = 0;
+    if (sceneTokenSet) pf::SceneManager::ActiveSceneChanged().Remove(sceneToken);
+    sceneTokenSet = false;
+    sceneName.clear();
+    std::lock_guard viewGuard(viewLock);
+    lineView = nullptr;
+}

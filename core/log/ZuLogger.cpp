@@ -1,0 +1,11 @@
+#include "core/log/ZuLogger.h"
+
+#include "core/log/ZuFirebase.h"
+#include "platform/engine/Log.h"
+
+void ZuLogger::Sink(std::string_view text, ZuLogLevel level) { ZuFirebase::Forward(text, level); }
+
+void ZuLogger::LogException(const std::exception& error) {
+    LogError(pf::ExceptionText(error));
+    ZuFirebase::ForwardException(error);
+}

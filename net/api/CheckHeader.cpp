@@ -1,0 +1,3 @@
+#include "net/api/CheckHeader.h"
+
+bool CheckHeader::p_forceRefresh = true;

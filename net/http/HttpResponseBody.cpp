@@ -1,0 +1,195 @@
+#include "net/http/HttpResponseBody.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "core/log/ZuLogger.h"
+#include "net/http/LibraryLog.h"
+#include "platform/engine/Texture.h"
+#include "platform/lib/Exceptions.h"
+#include "platform/lib/Files.h"
+#include "platform/lib/Utf16.h"
+
+namespace Tolvane::Http {
+
+using Tolvane::Log::Logger;
+
+struct HttpResponseBody::FileStream {
+    std::string path;
+    std::ofstream out;
+};
+
+HttpResponseBody::HttpResponseBody(std::shared_ptr<HttpResponseProgress> progress_, bool computeHash_,
+                                   HashAlgorithm hashAlgorithm_)
+    : progress(std::move(progress_)), computeHash(computeHash_), hashAlgorithm(std::move(hashAlgorithm_)) {}
+
+HttpResponseBody::~HttpResponseBody() { DisposeCore(true); }
+
+void HttpResponseBody::ThrowTooLarge(std::int64_t length) {
+    throw pf::InvalidOperationException("Too large content : length=" + std::to_string(length));
+}
+
+void HttpResponseBody::Create(std::optional<std::string> contentType_, int kind) {
+    Cancel();
+    contentType = std::move(contentType_);
+    streamKind = kind;
+    if (computeHash && hashAlgorithm) hash = hashAlgorithm();
+}
+
+void HttpResponseBody::DownloadToMemory(std::optional<std::string> contentType_, std::int64_t expectedLength) {
+    if (expectedLength > MaxContentLength)
+        throw pf::ArgumentOutOfRangeException("Too large expectedContentLength : " + std::to_string(expectedLength));
+    Create(std::move(contentType_), MemoryStream);
+    memory.clear();
+    if (expectedLength > 0) memory.reserve(static_cast<std::size_t>(expectedLength));
+}
+
+void HttpResponseBody::DownloadToFile(std::string finalPath, std::string tempPath,
+                                      std::optional<std::string> contentType_, bool createTempFile) {
+    const std::string folder = pf::Files::DirectoryName(tempPath);
+    if (!folder.empty() && !pf::Files::DirectoryExists(folder)) pf::Files::CreateDirectory(folder);
+    std::unique_ptr<FileStream> stream;
+    if (createTempFile) {
+        stream = std::make_unique<FileStream>();
+        stream->path = tempPath;
+        stream->out.open(tempPath, std::ios::binary | std::ios::trunc);
+        if (!stream->out) throw pf::IOException("Cannot open temporary file: " + tempPath);
+    }
+    Create(std::move(contentType_), stream ? TempFileStream : NoStream);
+    file = std::move(stream);
+    tempFilePath = std::move(tempPath);
+    downloadToFile = std::move(finalPath);
+}
+
+void HttpResponseBody::Write(const char* buffer, std::int64_t length) {
+    if (length < 1 || streamKind == NoStream) return;
+    if (streamKind == MemoryStream) {
+        if (downloadedLength + length > MaxContentLength) ThrowTooLarge(downloadedLength + length);
+        memory.append(buffer, static_cast<std::size_t>(length));
+    } else {
+        file->out.write(buffer, static_cast<std::streamsize>(length));
+        if (!file->out) throw pf::IOException("Write to temporary file failed: " + file->path);
+    }
+    downloadedLength += length;
+    if (hash) hash->Update(std::string_view(buffer, static_cast<std::size_t>(length)));
+    if (progress) progress->OnWrite(length);
+}
+
+void HttpResponseBody::SetCompleted(std::string_view md5) {
+    if (completed) return;
+    if (hash) {
+        if (downloadedLength > 0) responseHash = pf::Digest::LowerHex(hash->Final());
+        hash.reset();
+    } else {
+        responseHash = std::string(md5);
+    }
+    if (downloadToFile && !downloadToFile->empty()) {
+        if (file) {
+            file->out.flush();
+            const bool ok = static_cast<bool>(file->out);
+            file->out.close();
+            file.reset();
+            streamKind = NoStream;
+            if (!ok) throw pf::IOException("Write to temporary file failed: " + tempFilePath.value_or(""));
+        } else if (!tempFilePath || !pf::Files::Exists(*tempFilePath)) {
+            throw pf::FileNotFoundException("Temp file not found!");
+        }
+        if (pf::Files::Exists(*downloadToFile)) pf::Files::Delete(*downloadToFile);
+        ZuLogger::Log("[HttpResponseBody] FileMove");
+        pf::Files::Move(*tempFilePath, *downloadToFile);
+    }
+    completed = true;
+}
+
+std::optional<std::string> HttpResponseBody::ResponseText() {
+    if (responseText) return responseText;
+    if (!completed) return std::nullopt;
+    if (downloadedLength > MaxContentLength) ThrowTooLarge(downloadedLength);
+    if (downloadedLength == 0)
+        responseText = std::string();
+    else if (downloadToFile && !downloadToFile->empty())
+        responseText = pf::Files::ReadAllText(*downloadToFile);
+    else
+        responseText = pf::SanitizeUtf8(std::string_view(memory).substr(0, static_cast<std::size_t>(downloadedLength)));
+    return responseText;
+}
+
+pf::Texture2D* HttpResponseBody::ResponseTexture() {
+    if (auto* kept = responseTexture.Get()) return kept;
+    if (!completed || downloadedLength == 0) return nullptr;
+    if (downloadedLength > MaxContentLength) ThrowTooLarge(downloadedLength);
+    std::vector<std::uint8_t> bytes;
+    if (downloadToFile && !downloadToFile->empty()) {
+        bytes = pf::Files::ReadAllBytes(*downloadToFile);
+        if (bytes.size() > static_cast<std::size_t>(downloadedLength)) bytes.resize(static_cast<std::size_t>(downloadedLength));
+    } else {
+        const auto n = static_cast<std::size_t>(downloadedLength);
+        bytes.assign(memory.begin(), memory.begin() + static_cast<std::ptrdiff_t>(std::min(n, memory.size())));
+    }
+    pf::Texture2D* texture = pf::Texture2D::Create(0, 0, pf::TextureFormat::ARGB32, false);
+    responseTexture = pf::Ref<pf::Texture2D>(texture);
+    texture->LoadImage(bytes);
+    return texture;
+}
+
+std::optional<std::vector<std::uint8_t>> HttpResponseBody::GetBytes() {
+    if (!downloadToFile || downloadToFile->empty()) return std::nullopt;
+    auto bytes = pf::Files::ReadAllBytes(*downloadToFile);
+    if (bytes.size() > static_cast<std::size_t>(downloadedLength)) bytes.resize(static_cast<std::size_t>(downloadedLength));
+    return bytes;
+}
+
+std::optional<std::string> HttpResponseBody::JsonText() {
+    if (!completed) return std::nullopt;
+    if (downloadedLength > MaxContentLength) ThrowTooLarge(downloadedLength);
+    if (downloadedLength == 0) return std::nullopt;
+    if (!contentType || contentType->find("application/json") == std::string::npos) return std::nullopt;
+    return ResponseText();
+}
+
+void HttpResponseBody::CloseStream() {
+    if (file) {
+        file->out.close();
+        file.reset();
+    }
+    streamKind = NoStream;
+}
+
+void HttpResponseBody::Cancel() {
+    try {
+        CloseStream();
+        hash.reset();
+        if (tempFilePath && pf::Files::Exists(*tempFilePath)) pf::Files::Delete(*tempFilePath);
+    } catch (const std::exception& e) {
+        Logger::Exception(e);
+    }
+    contentType.reset();
+    tempFilePath.reset();
+    downloadToFile.reset();
+    file.reset();
+    streamKind = NoStream;
+    hash.reset();
+    downloadedLength = 0;
+}
+
+void HttpResponseBody::DisposeCore(bool finalising) {
+    if (disposed) return;
+    if (tempFilePath && pf::Files::Exists(*tempFilePath)) {
+        try {
+            CloseStream();
+            pf::Files::Delete(*tempFilePath);
+        } catch (const std::exception& e) {
+            if (!finalising) Logger::Exception(e);
+        }
+    }
+    if (!finalising) {
+        // An in-memory buffer stays: the text, texture and JSON can still be read.
+        if (streamKind == TempFileStream) CloseStream();
+        hash.reset();
+    }
+    disposed = true;
+}
+
+void HttpResponseBody::Dispose() { DisposeCore(false); }
+
+} // namespace Tolvane::Http

@@ -1,0 +1,123 @@
+#pragma once
+// The body of one response: received into memory, or into a temporary file
+// that is moved to its final path when the body is complete. Optionally
+// hashed (MD5) while it streams in; afterwards read as text, as a decoded
+// image texture, as the file's bytes, or decoded from JSON.
+//
+// Threads: created and written on the worker thread, read on the main thread
+// once the request has published Done (the request's barriers order the two).
+//
+// Decided:
+// - ResponseJson leaves an in-memory body readable: its text can still be
+//   read after a JSON decoding (the buffer is not closed by it).
+// - The JSON decoding is typed: T is the record type, so a document of the
+//   wrong shape is the JSON reader's pf::JsonException, not a cast error.
+// - A file body that cannot be written is a pf::IOException naming the file.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "net/http/HttpResponseProgress.h"
+#include "platform/engine/Object.h"
+#include "platform/lib/Digest.h"
+#include "platform/lib/Json.h"
+
+namespace pf {
+class Texture2D;
+}
+
+namespace Tolvane::Http {
+
+class HttpResponseBody {
+public:
+    // Makes a new running hash (MD5 in practice).
+    using HashAlgorithm = std::function<std::unique_ptr<pf::DigestStream>()>;
+    static constexpr std::int64_t MaxContentLength = 2147483647; // 2^31 - 1
+
+    HttpResponseBody(std::shared_ptr<HttpResponseProgress> progress, bool computeHash, HashAlgorithm hashAlgorithm);
+    // The finaliser's part of Dispose: the temporary file is deleted.
+    virtual ~HttpResponseBody();
+    HttpResponseBody(const HttpResponseBody&) = delete;
+    HttpResponseBody& operator=(const HttpResponseBody&) = delete;
+
+    // An expected length of 2^31 or more is pf::ArgumentOutOfRangeException
+    // "Too large expectedContentLength : <length>".
+    void DownloadToMemory(std::optional<std::string> contentType, std::int64_t expectedLength);
+    // Creates the temporary file's folder; opens (truncates) the file when createTempFile.
+    void DownloadToFile(std::string finalPath, std::string tempPath, std::optional<std::string> contentType,
+                        bool createTempFile);
+
+    void Write(const char* buffer, std::int64_t length);
+    // Nothing when already completed. A missing temporary file is
+    // pf::FileNotFoundException "Temp file not found!".
+    void SetCompleted(std::string_view md5);
+
+    bool IsCompleted() const { return completed; }
+    bool IsDisposed() const { return disposed; }
+    const std::optional<std::string>& ResponseHash() const { return responseHash; }
+    const std::optional<std::string>& ContentType() const { return contentType; }
+    std::int64_t DownloadedLength() const { return downloadedLength; }
+    const std::optional<std::string>& DownloadToFilePath() const { return downloadToFile; }
+
+    // None before completion; "Too large content : length=<n>" (pf::InvalidOperationException)
+    // from 2^31 bytes; invalid UTF-8 sequences read as U+FFFD.
+    std::optional<std::string> ResponseText();
+    // None before completion or for an empty body. Main thread (makes an engine texture).
+    virtual pf::Texture2D* ResponseTexture();
+    // The file's bytes for a download to file; none for an in-memory body.
+    virtual std::optional<std::vector<std::uint8_t>> GetBytes();
+
+    // None when not completed, empty, or the "Content-Type" does not contain
+    // "application/json"; a malformed document is the JSON reader's exception.
+    template <class T>
+    std::optional<T> ResponseJson() {
+        if (responseJson && responseJsonType && *responseJsonType == typeid(T))
+            return *static_cast<const T*>(responseJson.get());
+        std::optional<std::string> text = JsonText();
+        if (!text) return std::nullopt;
+        auto decoded = std::make_shared<T>(pf::FromJson<T>(*text));
+        responseJson = decoded;
+        responseJsonType = &typeid(T);
+        return *decoded;
+    }
+
+    void Cancel();
+    virtual void Dispose();
+
+private:
+    void Create(std::optional<std::string> contentType, int streamKind);
+    void CloseStream();
+    void DisposeCore(bool finalising);
+    std::optional<std::string> JsonText();
+    static void ThrowTooLarge(std::int64_t length);
+
+    bool completed = false;
+    bool disposed = false;
+    std::shared_ptr<HttpResponseProgress> progress;
+    bool computeHash;
+    HashAlgorithm hashAlgorithm;
+    std::optional<std::string> contentType;
+    std::optional<std::string> tempFilePath;
+    std::optional<std::string> downloadToFile;
+
+    struct FileStream;
+    enum StreamKind { NoStream = 0, MemoryStream = 1, TempFileStream = 2 };
+    int streamKind = NoStream;
+    std::string memory;                // the in-memory buffer (kept after completion)
+    std::unique_ptr<FileStream> file;  // the temporary file while it is written
+    std::unique_ptr<pf::DigestStream> hash;
+    std::int64_t downloadedLength = 0;
+
+    std::optional<std::string> responseText;
+    pf::Ref<pf::Texture2D> responseTexture;
+    std::shared_ptr<void> responseJson;
+    const std::type_info* responseJsonType = nullptr;
+    std::optional<std::string> responseHash;
+};
+
+} // namespace Tolvane::Http

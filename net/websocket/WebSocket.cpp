@@ -1,0 +1,532 @@
+#include "net/websocket/WebSocket.h"
+
+#include <cstring>
+#include <limits>
+
+#include "net/http/HttpRequestFactory.h"
+#include "net/http/LibraryLog.h"
+#include "net/websocket/WebSocketUpdater.h"
+#include "platform/engine/Wait.h"
+#include "platform/lib/Ascii.h"
+#include "platform/lib/Base64.h"
+#include "platform/lib/Digest.h"
+#include "platform/lib/Format.h"
+#include "platform/lib/Random.h"
+#include "platform/lib/TcpClient.h"
+#include "platform/lib/Uri.h"
+#include "platform/lib/WallClock.h"
+
+namespace Tolvane::WebSocket {
+
+namespace {
+
+constexpr std::int64_t kNoDeadline = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kTicksPerMs = 10'000;
+constexpr const char* kAcceptGuid = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+// Bytes read and dropped at most when closing, so a peer that keeps sending cannot hold the close.
+constexpr std::size_t kMaxDrainBytes = 1 << 20;
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string Trim(std::string_view text) {
+    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    std::size_t b = 0, e = text.size();
+    while (b < e && isBlank(text[b])) ++b;
+    while (e > b && isBlank(text[e - 1])) --e;
+    return std::string(text.substr(b, e - b));
+}
+
+void CheckHeaderText(const std::string& text) {
+    for (char c : text)
+        if (c == '\r' || c == '\n' || c == '\0')
+            throw pf::ArgumentException("WebSocket handshake header contains CR, LF or NUL: " + text.substr(0, 64));
+}
+
+bool ParseStatus(const std::string& text, int& status) {
+    if (text.empty() || text.size() > 9) return false;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    status = value;
+    return true;
+}
+
+} // namespace
+
+WebSocket::WebSocket() : defaultBuffer(BufferSize), stateTimeout(kNoDeadline), life(std::make_shared<int>(0)) {
+    buffer = &defaultBuffer;
+}
+
+WebSocket::~WebSocket() {
+    life.reset();
+    if (client) {
+        try {
+            client->close();
+        } catch (...) {
+        }
+    }
+}
+
+template <class E, class... Given>
+void WebSocket::Raise(E& event, const Given&... args) {
+    try {
+        event.Raise(this, args...);
+    } catch (const std::exception& error) {
+        Log::Logger::Exception(error);
+    } catch (...) {
+        Log::Logger::Exception(pf::Exception("A WebSocket event handler threw a non-standard exception"));
+    }
+}
+
+void WebSocket::SetState(WebSocketStates value, int timeoutMs) {
+    const bool changed = state != value;
+    state = value;
+    stateTimeout = timeoutMs != 0 ? pf::WallClock::UtcNowTicks() + std::int64_t(timeoutMs) * kTicksPerMs : kNoDeadline;
+    if (changed) Raise(OnStateChange);
+}
+
+bool WebSocket::Open(const std::string& address, const HeaderTable* callerHeaders) {
+    if (state != WebSocketStates::Closed) {
+        Log::Logger::Warning("[WebSocket.Open] already {0}", std::array<pf::FormatArg, 1>{ToString(state)});
+        return false;
+    }
+    try {
+        url = address;
+        pf::Uri uri(url);
+        requestHeaders.clear();
+        requestHeaders.Set("User-Agent", "Tolvane.WebSocket");
+        Http::HttpRequestFactory::GetHeaders(uri, requestHeaders);
+        if (callerHeaders)
+            for (const auto& [name, value] : *callerHeaders) requestHeaders.Set(name, value);
+        requestHeaders.Set("Host", uri.authority());
+        requestHeaders.Set("Upgrade", "websocket");
+        requestHeaders.Set("Connection", "Upgrade");
+        handshakeKey = pf::Base64::Encode(pf::StrongRandom::Bytes(16));
+        requestHeaders.Set("Sec-WebSocket-Key", handshakeKey);
+        requestHeaders.Set("Sec-WebSocket-Version", "13");
+        requestHeaders.Set("Origin", "null");
+        for (const auto& [name, value] : requestHeaders) {
+            CheckHeaderText(name);
+            CheckHeaderText(value);
+        }
+        BeginConnect(uri.dnsHost(), uri.port());
+        return true;
+    } catch (...) {
+        HandleException(std::current_exception());
+        return false;
+    }
+}
+
+void WebSocket::BeginConnect(const std::string& host, int port) {
+    SetState(WebSocketStates::Connecting, ConnectTimeout);
+    client = std::make_unique<pf::TcpClient>();
+    client->beginConnect(host, port, 0);
+    if (client->state() == pf::TcpState::Failed &&
+        (client->errorKind() == pf::TcpError::Dns || client->errorKind() == pf::TcpError::NoIpv4Address))
+        throw pf::SocketException(client->errorMessage());
+    asyncResult = Pending::Connect;
+    WebSocketUpdater::Instance()->UpdateState(UpdateState(this, life, ++generation));
+}
+
+bool WebSocket::PollPending() {
+    switch (asyncResult) {
+    case Pending::None: return false;
+    case Pending::Connect: {
+        const auto s = client->poll();
+        return s == pf::TcpState::Connected || s == pf::TcpState::Failed || s == pf::TcpState::Closed;
+    }
+    case Pending::Read: {
+        Bytes& b = Buffer();
+        const auto r = client->read(b.data() + bufferPos, b.size() - bufferPos);
+        if (r.bytes == 0 && !r.closed) return false;
+        lastRead = r.bytes;
+        return true;
+    }
+    }
+    return false;
+}
+
+void WebSocket::EndConnect() {
+    asyncResult = Pending::None;
+    if (client->state() != pf::TcpState::Connected)
+        throw pf::SocketException(client->errorMessage().empty() ? "connect failed" : client->errorMessage());
+    BeginHandshake();
+}
+
+void WebSocket::BeginHandshake() {
+    SetState(WebSocketStates::Handshaking, ResponseTimeout);
+    std::string request = "GET " + pf::Uri(url).pathAndQuery() + " HTTP/1.1\r\n";
+    for (const auto& [name, value] : requestHeaders) {
+        request += name;
+        request += ": ";
+        request += value;
+        request += "\r\n";
+    }
+    request += "\r\n";
+    client->write(request);
+    BeginRead();
+}
+
+void WebSocket::BeginRead() {
+    if (!buffer) ResetBuffer();
+    asyncResult = Pending::Read;
+}
+
+std::size_t WebSocket::EndRead() {
+    asyncResult = Pending::None;
+    const std::size_t count = lastRead;
+    lastRead = 0;
+    bufferPos += count;
+    if (count == 0) Close(nullptr);
+    return count;
+}
+
+void WebSocket::ResetBuffer() {
+    buffer = &defaultBuffer;
+    bufferPos = 0;
+    largeBuffer = Bytes();
+}
+
+void WebSocket::SetBuffer(Bytes* destination, const std::uint8_t* source, std::size_t count) {
+    std::memmove(destination->data(), source, count);
+    buffer = destination;
+    bufferPos = count;
+}
+
+void WebSocket::EndHandshake() {
+    if (EndRead() == 0) return;
+    Bytes& b = defaultBuffer;
+    int step = 0;
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < bufferPos && end == 0; ++i) {
+        const std::uint8_t c = b[i];
+        switch (step) {
+        case 0: step = c == Cr ? 1 : 0; break;
+        case 1: step = c == Lf ? 2 : (c == Cr ? 1 : 0); break;
+        case 2: step = c == Cr ? 3 : 0; break;
+        case 3: step = c == Lf ? 4 : (c == Cr ? 1 : 0); break;
+        }
+        if (step == 4) end = i + 1;
+    }
+    if (end == 0) {
+        if (bufferPos == b.size()) throw WebSocketException("Too large response header");
+        BeginRead();
+        return;
+    }
+
+    const std::string head(reinterpret_cast<const char*>(b.data()), end);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < head.size();) {
+        std::size_t crlf = head.find("\r\n", start);
+        if (crlf == std::string::npos) crlf = head.size();
+        lines.push_back(head.substr(start, crlf - start));
+        start = crlf + 2;
+    }
+    const std::string statusLine = lines.empty() ? std::string() : lines[0];
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        std::size_t blank = statusLine.find(' ', start);
+        parts.push_back(statusLine.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
+        if (blank == std::string::npos) break;
+        start = blank + 1;
+    }
+    int status = 0;
+    if (parts.size() < 3 || !ParseStatus(parts[1], status))
+        throw WebSocketException("Invalid HTTP status-line : " + statusLine);
+
+    pf::OrderedMap<std::string, std::string> fields;
+    fields.Set("upgrade", "");
+    fields.Set("connection", "");
+    fields.Set("sec-websocket-accept", "");
+    for (std::size_t i = 1; i < lines.size() && !lines[i].empty(); ++i) {
+        const std::size_t colon = lines[i].find(':');
+        if (colon == std::string::npos) continue;
+        fields.Set(Lower(Trim(std::string_view(lines[i]).substr(0, colon))),
+                   Trim(std::string_view(lines[i]).substr(colon + 1)));
+    }
+    const std::string& upgrade = fields.At("upgrade");
+    const std::string& connection = fields.At("connection");
+    if (status != 101 || Lower(upgrade) != "websocket" || Lower(connection) != "upgrade")
+        throw WebSocketException(pf::Format("Handshake failed : status-code={0},upgrade={1},connection={2}", status,
+                                            upgrade, connection));
+    const std::string expected = pf::Base64::Encode(pf::Digest::Sha1(handshakeKey + kAcceptGuid));
+    if (Lower(expected) != Lower(fields.At("sec-websocket-accept")))
+        throw WebSocketException("Handshake failed : invalid Sec-WebSocket-Accept");
+
+    SetState(WebSocketStates::Open, 0);
+    Raise(OnOpen);
+    if (state == WebSocketStates::Closed) return;
+    if (end < bufferPos)
+        ProcessFrames(end);
+    else
+        ResetBuffer();
+    if (state != WebSocketStates::Closed && client && asyncResult == Pending::None) BeginRead();
+}
+
+void WebSocket::EndReadFrame() {
+    if (EndRead() == 0) return;
+    if (header) {
+        if (bufferPos == largeBuffer.size()) {
+            const WebSocketFrameHeader h = *header;
+            header.reset();
+            Bytes payload = std::move(largeBuffer);
+            ResetBuffer();
+            OnReceiveFrame(WebSocketFrame::Create(h, std::move(payload)));
+        }
+    } else {
+        ProcessFrames(0);
+    }
+    if (state != WebSocketStates::Closed && client && asyncResult == Pending::None) BeginRead();
+}
+
+void WebSocket::ProcessFrames(std::size_t offset) {
+    while (offset < bufferPos && buffer == &defaultBuffer) {
+        const std::size_t count = bufferPos - offset;
+        auto h = WebSocketFrameHeader::TryGet(defaultBuffer, offset, count);
+        if (!h) {
+            SetBuffer(&defaultBuffer, defaultBuffer.data() + offset, count);
+            return;
+        }
+        const std::size_t n = h->CheckedPayloadLength();
+        const std::size_t headerLength = static_cast<std::size_t>(h->Length());
+        offset += headerLength;
+        const std::size_t remaining = count - headerLength;
+        if (remaining < n) {
+            header = h;
+            largeBuffer = Bytes(n);
+            SetBuffer(&largeBuffer, defaultBuffer.data() + offset, remaining);
+            return;
+        }
+        auto frame = WebSocketFrame::Create(*h, std::span<std::uint8_t>(defaultBuffer.data(), bufferPos), offset);
+        offset += n;
+        const bool consumed = offset >= bufferPos;
+        if (consumed) ResetBuffer();
+        OnReceiveFrame(std::move(frame));
+        if (consumed || state == WebSocketStates::Closed) return;
+    }
+}
+
+void WebSocket::OnReceiveFrame(std::unique_ptr<WebSocketFrame> frame) {
+    const WebSocketOpcodes op = frame->Opcode();
+    const bool control = static_cast<std::uint8_t>(op) >= static_cast<std::uint8_t>(WebSocketOpcodes::ConnectionClose);
+    if (control && (!frame->Header.Final || frame->Header.PayloadLength > 125))
+        throw WebSocketException(WebSocketStatusCodes::ProtocolError);
+    if (!frame->Header.Final) {
+        if (op == WebSocketOpcodes::Continuation) {
+            OnContinuationFrame(std::move(frame));
+            return;
+        }
+        if (incompleteFrame) throw WebSocketException(WebSocketStatusCodes::ProtocolError);
+        incompleteFrame = std::move(frame);
+        return;
+    }
+    switch (op) {
+    case WebSocketOpcodes::Continuation: OnContinuationFrame(std::move(frame)); break;
+    case WebSocketOpcodes::Text: Raise(OnMessage, static_cast<WebSocketTextFrame&>(*frame).Text); break;
+    case WebSocketOpcodes::Binary: Raise(OnBinary, static_cast<WebSocketBinaryFrame&>(*frame).Data); break;
+    case WebSocketOpcodes::ConnectionClose: OnCloseFrame(static_cast<WebSocketCloseFrame&>(*frame)); break;
+    case WebSocketOpcodes::Ping: OnPingFrame(static_cast<WebSocketPingFrame&>(*frame)); break;
+    case WebSocketOpcodes::Pong: OnPongFrame(); break;
+    }
+}
+
+void WebSocket::OnContinuationFrame(std::unique_ptr<WebSocketFrame> frame) {
+    if (!incompleteFrame) throw WebSocketException(WebSocketStatusCodes::ProtocolError);
+    std::unique_ptr<WebSocketContinuationFrame> part(static_cast<WebSocketContinuationFrame*>(frame.release()));
+    incompleteFrame->Append(std::move(part));
+    if (incompleteFrame->Header.Final) {
+        auto joined = std::move(incompleteFrame);
+        OnReceiveFrame(std::move(joined));
+    }
+}
+
+void WebSocket::OnCloseFrame(const WebSocketCloseFrame& frame) {
+    if (state != WebSocketStates::Open) return;
+    closeFrame = CloseInfo{frame.StatusCode, frame.Reason};
+    SendFrame(WebSocketCloseFrame());
+}
+
+void WebSocket::OnPingFrame(const WebSocketPingFrame& frame) {
+    if (state != WebSocketStates::Open) return;
+    SendFrame(WebSocketPongFrame(frame));
+}
+
+void WebSocket::OnPongFrame() {
+    if (state != WebSocketStates::Open) return;
+    stateTimeout = kNoDeadline;
+}
+
+void WebSocket::SendFrame(const WebSocketFrame& frame) {
+    if (state != WebSocketStates::Open) return;
+    if (frame.Opcode() == WebSocketOpcodes::ConnectionClose) {
+        const auto& close = static_cast<const WebSocketCloseFrame&>(frame);
+        if (!closeFrame) closeFrame = CloseInfo{close.StatusCode, close.Reason};
+        SetState(WebSocketStates::Closing, CloseTimeout);
+    } else if (frame.Opcode() == WebSocketOpcodes::Ping) {
+        stateTimeout = pf::WallClock::UtcNowTicks() + std::int64_t(PingTimeout) * kTicksPerMs;
+    }
+    Bytes out;
+    out.reserve(static_cast<std::size_t>(frame.Header.Length() + frame.Header.PayloadLength));
+    frame.WriteTo(out);
+    if (!client) throw pf::SocketException("write on a closed WebSocket");
+    client->write(out.data(), out.size());
+}
+
+bool WebSocket::Send(const WebSocketFrame& frame) {
+    if (state != WebSocketStates::Open) return false;
+    try {
+        SendFrame(frame);
+        return true;
+    } catch (...) {
+        HandleException(std::current_exception());
+        return false;
+    }
+}
+
+bool WebSocket::Send(const std::string& text) {
+    if (state != WebSocketStates::Open) return false;
+    return Send(WebSocketTextFrame(text));
+}
+
+bool WebSocket::Send(const Bytes& data) {
+    if (state != WebSocketStates::Open) return false;
+    return Send(WebSocketBinaryFrame(data));
+}
+
+void WebSocket::Close() {
+    try {
+        switch (state) {
+        case WebSocketStates::Connecting:
+        case WebSocketStates::Handshaking: Close(nullptr); break;
+        case WebSocketStates::Open: SendFrame(WebSocketCloseFrame()); break;
+        case WebSocketStates::Closing:
+        case WebSocketStates::Closed: break;
+        }
+    } catch (...) {
+        HandleException(std::current_exception());
+    }
+}
+
+void WebSocket::HandleException(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const WebSocketException& e) {
+        switch (state) {
+        case WebSocketStates::Connecting:
+        case WebSocketStates::Handshaking:
+        case WebSocketStates::Closing: Close(error); break;
+        case WebSocketStates::Open:
+            try {
+                SendFrame(WebSocketCloseFrame(e));
+            } catch (...) {
+                Close(std::current_exception());
+            }
+            break;
+        case WebSocketStates::Closed: break;
+        }
+    } catch (...) {
+        Close(error);
+    }
+}
+
+void WebSocket::Recover() {
+    if (state == WebSocketStates::Closed || !client || asyncResult != Pending::None) return;
+    header.reset();
+    ResetBuffer();
+    BeginRead();
+}
+
+void WebSocket::Close(std::exception_ptr error) {
+    if (state == WebSocketStates::Closed) return;
+    try {
+        if (state != WebSocketStates::Connecting && client && client->connected()) {
+            std::uint8_t scratch[BufferSize];
+            for (std::size_t drained = 0; drained < kMaxDrainBytes;) {
+                const auto r = client->read(scratch, sizeof scratch);
+                if (r.bytes == 0) break;
+                drained += r.bytes;
+            }
+        }
+    } catch (const std::exception& e) {
+        Log::Logger::Exception(e);
+    }
+    try {
+        if (client) client->close();
+    } catch (const std::exception& e) {
+        Log::Logger::Exception(e);
+    }
+    client.reset();
+    asyncResult = Pending::None;
+    bufferPos = 0;
+    header.reset();
+    ResetBuffer();
+    incompleteFrame.reset();
+
+    const bool wasClean = !error && closeFrame.has_value();
+    WebSocketStatusCodes code = WebSocketStatusCodes::UncleanClose;
+    std::string reason;
+    if (closeFrame) {
+        code = closeFrame->code;
+        reason = closeFrame->reason;
+        closeFrame.reset();
+    } else if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            reason = e.what();
+        } catch (...) {
+        }
+    }
+    SetState(WebSocketStates::Closed, 0);
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            Raise(OnError, e);
+        } catch (...) {
+            Raise(OnError, pf::Exception("unknown failure"));
+        }
+    }
+    Raise(OnClose, wasClean, code, reason);
+}
+
+pf::Routine WebSocket::UpdateState(WebSocket* self, std::weak_ptr<int> life, std::uint64_t generation) {
+    WebSocketUpdater* updater = WebSocketUpdater::Instance();
+    std::int64_t noted = updater->PauseCount;
+    for (;;) {
+        if (life.expired() || self->generation != generation || self->asyncResult == Pending::None) co_return;
+        bool again = false;
+        try {
+            if (self->PollPending()) {
+                switch (self->state) {
+                case WebSocketStates::Connecting: self->EndConnect(); break;
+                case WebSocketStates::Handshaking: self->EndHandshake(); break;
+                case WebSocketStates::Open:
+                case WebSocketStates::Closing: self->EndReadFrame(); break;
+                case WebSocketStates::Closed: break;
+                }
+                again = true;
+            } else if (pf::WallClock::UtcNowTicks() >= self->stateTimeout) {
+                throw WebSocketException(pf::Format("{0} timed out", ToString(self->state)));
+            } else if (self->state == WebSocketStates::Open && updater->PauseCount != noted) {
+                noted = updater->PauseCount;
+                self->SendFrame(WebSocketPingFrame(Bytes()));
+                again = true;
+            }
+        } catch (...) {
+            if (life.expired()) co_return;
+            self->HandleException(std::current_exception());
+            self->Recover();
+        }
+        if (life.expired()) co_return;
+        if (!again) co_await pf::NextFrame{};
+    }
+}
+
+} // namespace Tolvane::WebSocket

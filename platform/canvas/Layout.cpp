@@ -1,0 +1,194 @@
+#include "platform/canvas/Layout.h"
+
+#include <algorithm>
+#include <memory>
+#include <limits>
+#include <unordered_map>
+
+#include "platform/canvas/Canvas.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+
+namespace pf::canvas {
+
+namespace {
+
+bool IsEnabledComponent(const Component* c) {
+    if (c->IsDying()) return false;
+    if (auto* b = dynamic_cast<const Behaviour*>(c)) return b->IsActiveAndEnabled();
+    return true;
+}
+
+template <class T>
+std::vector<T*> Enabled(const SceneObject* object) {
+    std::vector<T*> out;
+    for (const auto& c : object->Components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && IsEnabledComponent(c.get())) out.push_back(t);
+    return out;
+}
+
+template <class Get>
+float LayoutProperty(const RectTransform* rect, Get get, float fallback) {
+    if (!rect || !rect->gameObject()) return fallback;
+    float value = fallback;
+    int priority = std::numeric_limits<int>::min();
+    for (ILayoutElement* e : Enabled<ILayoutElement>(rect->gameObject())) {
+        float v = get(*e);
+        if (v < 0.f) continue;
+        int p = e->layoutPriority();
+        if (p > priority) {
+            priority = p;
+            value = v;
+        } else if (p == priority && v > value) {
+            value = v;
+        }
+    }
+    return value;
+}
+
+bool HasGroup(const SceneObject* object) { return !Enabled<ILayoutGroup>(object).empty(); }
+bool HasController(const SceneObject* object) { return !Enabled<ILayoutController>(object).empty(); }
+
+void CalculateInput(RectTransform* rect, int axis) {
+    if (!rect) return;
+    SceneObject* o = rect->gameObject();
+    if (!o->ActiveInHierarchy()) return;
+    // Children first: a group's sizes come from its children's.
+    if (HasGroup(o))
+        for (int i = 0; i < o->ChildCount(); ++i)
+            CalculateInput(dynamic_cast<RectTransform*>(o->GetChild(i)->transform()), axis);
+    for (ILayoutElement* e : Enabled<ILayoutElement>(o)) {
+        if (axis == 0) e->CalculateLayoutInputHorizontal();
+        else e->CalculateLayoutInputVertical();
+    }
+}
+
+void Control(RectTransform* rect, int axis) {
+    if (!rect) return;
+    SceneObject* o = rect->gameObject();
+    if (!o->ActiveInHierarchy()) return;
+    std::vector<ILayoutController*> controllers = Enabled<ILayoutController>(o);
+    if (controllers.empty()) return;
+    // Own size first, then the children it places.
+    std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) {
+        return dynamic_cast<ILayoutSelfController*>(c) != nullptr;
+    });
+    for (ILayoutController* c : controllers) {
+        if (axis == 0) c->SetLayoutHorizontal();
+        else c->SetLayoutVertical();
+    }
+    for (int i = 0; i < o->ChildCount(); ++i) Control(dynamic_cast<RectTransform*>(o->GetChild(i)->transform()), axis);
+}
+
+struct RootEntry : ICanvasElement {
+    Ref<RectTransform> rect;
+    void Rebuild(CanvasUpdate executing) override {
+        if (executing == CanvasUpdate::Layout)
+            if (RectTransform* r = rect.Get()) LayoutRebuilder::ForceRebuildLayoutImmediate(r);
+    }
+};
+
+struct Roots {
+    std::unordered_map<int, std::unique_ptr<RootEntry>> byId;
+    bool hooked = false;
+};
+
+Roots& RootMap() {
+    static Roots roots;
+    if (!roots.hooked) {
+        roots.hooked = true;
+        Engine::AddStaticResetHook([] {
+            for (auto& [id, e] : RootMap().byId) CanvasUpdateRegistry::UnregisterCanvasElementForRebuild(e.get());
+            RootMap().byId.clear();
+        });
+    }
+    return roots;
+}
+
+void PruneDeadRoots() {
+    auto& map = RootMap().byId;
+    for (auto it = map.begin(); it != map.end();) {
+        if (!it->second->rect) {
+            CanvasUpdateRegistry::UnregisterCanvasElementForRebuild(it->second.get());
+            it = map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace
+
+// --- utility ---
+
+float LayoutUtility::GetMinWidth(const RectTransform* r) { return GetMinSize(r, 0); }
+float LayoutUtility::GetPreferredWidth(const RectTransform* r) { return GetPreferredSize(r, 0); }
+float LayoutUtility::GetFlexibleWidth(const RectTransform* r) { return GetFlexibleSize(r, 0); }
+float LayoutUtility::GetMinHeight(const RectTransform* r) { return GetMinSize(r, 1); }
+float LayoutUtility::GetPreferredHeight(const RectTransform* r) { return GetPreferredSize(r, 1); }
+float LayoutUtility::GetFlexibleHeight(const RectTransform* r) { return GetFlexibleSize(r, 1); }
+
+float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
+    return axis == 0 ? LayoutProperty(rect, [](ILayoutElement& e) { return e.minWidth(); }, 0.f)
+                     : LayoutProperty(rect, [](ILayoutElement& e) { return e.minHeight(); }, 0.f);
+}
+
+float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
+    float pref = axis == 0 ? LayoutProperty(rect, [](ILayoutElement& e) { return e.preferredWidth(); }, 0.f)
+                           : LayoutProperty(rect, [](ILayoutElement& e) { return e.preferredHeight(); }, 0.f);
+    return std::max(GetMinSize(rect, axis), pref);
+}
+
+float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
+    return axis == 0 ? LayoutProperty(rect, [](ILayoutElement& e) { return e.flexibleWidth(); }, 0.f)
+                     : LayoutProperty(rect, [](ILayoutElement& e) { return e.flexibleHeight(); }, 0.f);
+}
+
+// --- layout element ---
+
+void LayoutElement::SetIgnoreLayout(bool value) {
+    if (ignoreLayout_ == value) return;
+    ignoreLayout_ = value;
+    Dirty();
+}
+
+void LayoutElement::Dirty() {
+    if (!IsActiveAndEnabled()) return;
+    if (auto* rt = dynamic_cast<RectTransform*>(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);
+}
+
+void LayoutElement::OnEnable() { Dirty(); }
+
+void LayoutElement::OnDisable() {
+    if (auto* rt = dynamic_cast<RectTransform*>(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);
+}
+
+// --- rebuilder ---
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
+    if (!rect || rect->IsDying()) return;
+    CalculateInput(rect, 0);
+    Control(rect, 0);
+    CalculateInput(rect, 1);
+    Control(rect, 1);
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+    if (!rect || rect->IsDying()) return;
+    RectTransform* root = rect;
+    for (SceneObject* p = rect->gameObject()->Parent(); p; p = p->Parent()) {
+        auto* prt = dynamic_cast<RectTransform*>(p->transform());
+        if (!prt || !HasGroup(p)) break;
+        root = prt;
+    }
+    if (!HasController(root->gameObject())) return;
+    PruneDeadRoots();
+    auto& entry = RootMap().byId[root->InstanceId()];
+    if (!entry) {
+        entry = std::make_unique<RootEntry>();
+        entry->rect = root;
+    }
+    CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(entry.get(), root);
+}
+
+} // namespace pf::canvas

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "fuzz/WebSocketFrameFuzz.h"
+#include "net/websocket/WebSocketFrame.h"
+#include "platform/lib/Random.h"
+
+using namespace Tolvane::WebSocket;
+
+namespace {
+
+// Scripted mask source: each draw gives the next bytes of 1, 2, 3, ...
+class ScriptedMasks {
+public:
+    ScriptedMasks() {
+        pf::StrongRandom::SetSourceForTesting([this](std::span<std::uint8_t> out) {
+            ++draws;
+            for (auto& b : out) b = ++next;
+        });
+    }
+    ~ScriptedMasks() { pf::StrongRandom::SetSourceForTesting({}); }
+    int draws = 0;
+    std::uint8_t next = 0;
+};
+
+Bytes Serialise(const WebSocketFrame& frame) {
+    Bytes out;
+    frame.WriteTo(out);
+    return out;
+}
+
+// Parses one serialised frame back as the receive path does.
+std::unique_ptr<WebSocketFrame> Reparse(Bytes wire) {
+    auto header = WebSocketFrameHeader::TryGet(wire, 0, wire.size());
+    EXPECT_TRUE(header.has_value());
+    return WebSocketFrame::Create(*header, wire, static_cast<std::size_t>(header->Length()));
+}
+
+} // namespace
+
+TEST(WebSocketFrameHeaderTest, LengthFormsAtTheBorders) {
+    struct Case {
+        std::int64_t length;
+        std::uint8_t code;
+        int plain;
+    };
+    for (const Case c : {Case{0, 0, 2}, Case{125, 125, 2}, Case{126, 126, 4}, Case{65535, 126, 4},
+                         Case{65536, 127, 10}, Case{(1LL << 31) - 1, 127, 10}}) {
+        SCOPED_TRACE(c.length);
+        for (bool masked : {false, true}) {
+            std::optional<WebSocketFrameHeader::MaskKey> mask;
+            if (masked) mask = WebSocketFrameHeader::MaskKey{9, 8, 7, 6};
+            WebSocketFrameHeader h(true, WebSocketOpcodes::Binary, c.length, mask);
+            const Bytes raw = h.RawHeader();
+            ASSERT_EQ(static_cast<int>(raw.size()), c.plain + (masked ? 4 : 0));
+            EXPECT_EQ(h.Length(), static_cast<int>(raw.size()));
+            EXPECT_EQ(raw[0], 0x82);
+            EXPECT_EQ(raw[1], c.code | (masked ? 0x80 : 0));
+            auto back = WebSocketFrameHeader::TryGet(raw, 0, raw.size());
+            ASSERT_TRUE(back);
+            EXPECT_EQ(back->PayloadLength, c.length);
+            EXPECT_EQ(back->Mask, mask);
+            EXPECT_TRUE(back->Final);
+            // One byte short of the whole header is not yet a header.
+            EXPECT_FALSE(WebSocketFrameHeader::TryGet(raw, 0, raw.size() - 1));
+        }
+    }
+}
+
+TEST(WebSocketFrameHeaderTest, ReadsBigEndianLengthsAndIgnoresReservedBits) {
+    const Bytes raw = {0xF1, 0x7E, 0x01, 0x02};  // FIN, all three reserved bits, text; 16-bit length 258
+    auto h = WebSocketFrameHeader::TryGet(raw, 0, raw.size());
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->Final);
+    EXPECT_EQ(h->Opcode, WebSocketOpcodes::Text);
+    EXPECT_EQ(h->PayloadLength, 258);
+    EXPECT_FALSE(h->Mask);
+    // Reserved bits are never written.
+    EXPECT_EQ(h->RawHeader()[0], 0x81);
+    EXPECT_EQ(h->ToString(), "WebSocketFrameHeader: final=True, opcode=Text, payload-length=258, mask=null");
+    WebSocketFrameHeader masked(false, WebSocketOpcodes::Ping, 3, WebSocketFrameHeader::MaskKey{0x0A, 0xFF, 0, 1});
+    EXPECT_EQ(masked.ToString(), "WebSocketFrameHeader: final=False, opcode=Ping, payload-length=3, mask=0A-FF-00-01");
+    EXPECT_THROW(WebSocketFrameHeader::TryGet(raw, 2, 3), pf::ArgumentOutOfRangeException);
+}
+
+TEST(WebSocketFrameHeaderTest, LengthsOfTwoGibibytesOrWithTheTopBitAreTooLarge) {
+    for (std::uint64_t wireLength : {std::uint64_t(1) << 31, std::uint64_t(1) << 63, ~std::uint64_t(0)}) {
+        Bytes raw = {0x82, 0x7F};
+        for (int shift = 56; shift >= 0; shift -= 8) raw.push_back(static_cast<std::uint8_t>(wireLength >> shift));
+        auto h = WebSocketFrameHeader::TryGet(raw, 0, raw.size());
+        ASSERT_TRUE(h);
+        try {
+            h->CheckedPayloadLength();
+            ADD_FAILURE() << "length " << wireLength << " accepted";
+        } catch (const WebSocketException& e) {
+            EXPECT_EQ(e.CloseCode(), WebSocketStatusCodes::TooLarge);
+            EXPECT_STREQ(e.what(), "TooLarge");
+        }
+        EXPECT_THROW(WebSocketFrame::Create(*h, Bytes()), WebSocketException);
+    }
+}
+
+TEST(WebSocketFrameTest, MaskingRoundTripsTextAndBinaryAcrossLengthForms) {
+    for (std::size_t n : {0u, 1u, 125u, 126u, 65535u, 65536u}) {
+        SCOPED_TRACE(n);
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i) text += static_cast<char>('a' + i % 26);
+        WebSocketTextFrame out(text);
+        ASSERT_TRUE(out.Header.Mask);
+        Bytes wire = Serialise(out);
+        ASSERT_EQ(wire.size(), static_cast<std::size_t>(out.Header.Length()) + n);
+        if (n >= 4) {
+            EXPECT_NE(0, std::memcmp(wire.data() + out.Header.Length(), text.data(), 4)) << "payload not masked";
+        }
+        auto in = Reparse(wire);
+        EXPECT_EQ(static_cast<WebSocketTextFrame&>(*in).Text, text);
+
+        Bytes data(n);
+        for (std::size_t i = 0; i < n; ++i) data[i] = static_cast<std::uint8_t>(i * 7);
+        auto bin = Reparse(Serialise(WebSocketBinaryFrame(data)));
+        EXPECT_EQ(static_cast<WebSocketBinaryFrame&>(*bin).Data, data);
+    }
+}
+
+TEST(WebSocketFrameTest, UnmaskedFramesAndUnmaskWithoutKeyLeaveBytesAlone) {
+    Bytes wire = {0x82, 0x03, 'a', 'b', 'c'};
+    auto h = WebSocketFrameHeader::TryGet(wire, 0, wire.size());
+    auto frame = WebSocketFrame::Create(*h, wire, 2);
+    EXPECT_EQ(static_cast<WebSocketBinaryFrame&>(*frame).Data, (Bytes{'a', 'b', 'c'}));
+    Bytes copy = wire;
+    frame->Unmask(copy, 0, copy.size());
+    EXPECT_EQ(copy, wire);
+    // A payload announced past the end of the buffer is refused, not read.
+    Bytes shortWire = {0x82, 0x05, 'a'};
+    auto sh = WebSocketFrameHeader::TryGet(shortWire, 0, shortWire.size());
+    EXPECT_THROW(WebSocketFrame::Create(*sh, shortWire, 2), pf::ArgumentOutOfRangeException);
+}
+
+TEST(WebSocketFrameTest, CloseFrameWireBytesAreOneMaskedRun) {
+    ScriptedMasks masks;
+    WebSocketCloseFrame close;
+    const WebSocketFrameHeader::MaskKey key = *close.Header.Mask;
+    EXPECT_EQ(key, (WebSocketFrameHeader::MaskKey{1, 2, 3, 4}));
+    Bytes wire = Serialise(close);
+    ASSERT_EQ(wire.size(), 6u + 14u);
+    EXPECT_EQ(wire[0], 0x88);
+    EXPECT_EQ(wire[1], 0x80 | 14);
+    const std::string reason = "Normal Close";
+    Bytes plain = {0x03, 0xE8};
+    plain.insert(plain.end(), reason.begin(), reason.end());
+    for (std::size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(wire[6 + i], plain[i] ^ key[i % 4]) << i;
+}
+
+TEST(WebSocketFrameTest, CloseFramePayloadDecoding) {
+    struct Case {
+        Bytes payload;
+        WebSocketStatusCodes code;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{}, WebSocketStatusCodes::NoStatus, ""},
+        {{0x03}, WebSocketStatusCodes::NoStatus, ""},
+        {{0x03, 0xE9}, WebSocketStatusCodes::GoingAway, ""},
+        {{0x10, 0x04, 'b', 'y', 'e'}, static_cast<WebSocketStatusCodes>(4100), "bye"},
+        {{0x03, 0xE8, 0xFF}, WebSocketStatusCodes::Normal, "\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        WebSocketFrameHeader h(true, WebSocketOpcodes::ConnectionClose, static_cast<std::int64_t>(c.payload.size()),
+                               std::nullopt);
+        WebSocketCloseFrame frame(h, c.payload);
+        EXPECT_EQ(frame.StatusCode, c.code);
+        EXPECT_EQ(frame.Reason, c.reason);
+    }
+}
+
+TEST(WebSocketFrameTest, OpcodeErrors) {
+    for (int op : {3, 4, 5, 6, 7, 11, 12, 13, 14, 15}) {
+        WebSocketFrameHeader h(true, static_cast<WebSocketOpcodes>(op), 0, std::nullopt);
+        try {
+            WebSocketFrame::Create(h, Bytes());
+            ADD_FAILURE() << "opcode " << op;
+        } catch (const WebSocketException& e) {
+            EXPECT_EQ(e.CloseCode(), WebSocketStatusCodes::Unsupported);
+            EXPECT_STREQ(e.what(), "Unsupported");
+        }
+    }
+    WebSocketFrameHeader text(true, WebSocketOpcodes::Text, 0, std::nullopt);
+    try {
+        WebSocketBinaryFrame wrong(text, Bytes());
+        ADD_FAILURE();
+    } catch (const WebSocketException& e) {
+        EXPECT_STREQ(e.what(), "Invalid opcode");
+    }
+    EXPECT_THROW(WebSocketPingFrame(text, Bytes()), WebSocketException);
+}
+
+TEST(WebSocketFrameTest, FragmentsJoinOnTheFirstAfterTheLastArrives) {
+    const std::string message = "h\xC3\xA9llo";  // the two bytes of é end up in different fragments
+    auto part = [](std::string_view bytes, bool fin, WebSocketOpcodes op) {
+        Bytes wire = {static_cast<std::uint8_t>((fin ? 0x80 : 0) | static_cast<int>(op)),
+                      static_cast<std::uint8_t>(0x80 | bytes.size()), 0x11, 0x22, 0x33, 0x44};
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            wire.push_back(static_cast<std::uint8_t>(bytes[i]) ^ wire[2 + i % 4]);
+        return Reparse(wire);
+    };
+    auto first = part(message.substr(0, 2), false, WebSocketOpcodes::Text);
+    auto asContinuation = [](std::unique_ptr<WebSocketFrame> f) {
+        return std::unique_ptr<WebSocketContinuationFrame>(static_cast<WebSocketContinuationFrame*>(f.release()));
+    };
+    first->Append(asContinuation(part(message.substr(2, 2), false, WebSocketOpcodes::Continuation)));
+    EXPECT_FALSE(first->Header.Final);
+    first->Append(asContinuation(part(message.substr(4), true, WebSocketOpcodes::Continuation)));
+    EXPECT_TRUE(first->Header.Final);
+    EXPECT_EQ(first->Header.PayloadLength, 6);
+    EXPECT_EQ(static_cast<WebSocketTextFrame&>(*first).Text, message);
+
+    // Joining onto a final frame, or a non-continuation, is a plain error.
+    try {
+        first->Append(std::make_unique<WebSocketContinuationFrame>(Bytes{1}));
+        ADD_FAILURE();
+    } catch (const WebSocketException&) {
+        ADD_FAILURE() << "must not be a WebSocketException";
+    } catch (const pf::Exception& e) {
+        EXPECT_STREQ(e.what(), "Final frame");
+    }
+    WebSocketFrameHeader open(false, WebSocketOpcodes::Binary, 0, std::nullopt);
+    WebSocketBinaryFrame start(open, Bytes());
+    WebSocketFrameHeader notContinuation(true, WebSocketOpcodes::Binary, 0, std::nullopt);
+    try {
+        start.Header.Add(notContinuation);
+        ADD_FAILURE();
+    } catch (const pf::Exception& e) {
+        EXPECT_STREQ(e.what(), "Not continuation frame");
+    }
+    WebSocketContinuationFrame orphan(Bytes{1, 2});
+    try {
+        orphan.OnFinal(Bytes{1, 2}, false);
+        ADD_FAILURE();
+    } catch (const WebSocketException& e) {
+        EXPECT_EQ(e.CloseCode(), WebSocketStatusCodes::ProtocolError);
+    }
+}
+
+TEST(WebSocketFrameTest, ControlFramesStayWithinOneHundredTwentyFiveBytes) {
+    EXPECT_NO_THROW(WebSocketPingFrame(Bytes(125)));
+    EXPECT_THROW(WebSocketPingFrame(Bytes(126)), pf::ArgumentException);
+    // 61 two-byte characters are 122 bytes; the 62nd would pass 123, so it is dropped whole.
+    std::string reason;
+    for (int i = 0; i < 70; ++i) reason += "\xC3\xA9";
+    WebSocketCloseFrame close(WebSocketStatusCodes::GoingAway, reason);
+    EXPECT_EQ(close.Reason.size(), 122u);
+    EXPECT_EQ(close.Header.PayloadLength, 124);
+    WebSocketPingFrame ping(std::string("hi"));
+    WebSocketPongFrame pong(ping);
+    EXPECT_EQ(pong.Data, (Bytes{'h', 'i'}));
+    EXPECT_EQ(pong.Text(), "hi");
+}
+
+TEST(WebSocketFrameTest, EachFrameDrawsItsOwnMaskFromTheStrongSource) {
+    ScriptedMasks masks;
+    WebSocketTextFrame a("x");
+    WebSocketBinaryFrame b(Bytes{1});
+    EXPECT_EQ(masks.draws, 2);
+    EXPECT_EQ(*a.Header.Mask, (WebSocketFrameHeader::MaskKey{1, 2, 3, 4}));
+    EXPECT_EQ(*b.Header.Mask, (WebSocketFrameHeader::MaskKey{5, 6, 7, 8}));
+}
+
+TEST(WebSocketFrameTest, InvalidUtf8IsReplacedBothWays) {
+    WebSocketTextFrame out(std::string("a\xFF" "b"));
+    EXPECT_EQ(out.Text, "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(out.Header.PayloadLength, 5);
+    Bytes payload = {'a', 0xC3};
+    WebSocketFrameHeader h(true, WebSocketOpcodes::Text, 2, std::nullopt);
+    WebSocketTextFrame in(h, payload);
+    EXPECT_EQ(in.Text, "a\xEF\xBF\xBD");
+}
+
+// Every seed of the fuzzer's corpus goes through the same reader entry point.
+TEST(WebSocketFrameTest, FuzzSeedCorpusReadsWithoutFault) {
+    const std::filesystem::path dir = std::filesystem::path(DW_TEST_DATA) / "ws_frames";
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SCOPED_TRACE(entry.path().filename().string());
+        EXPECT_GE(dwfuzz::ReadWebSocketFrames(bytes.data(), bytes.size()), 0);
+        ++seeds;
+    }
+    EXPECT_GT(seeds, 0);
+}

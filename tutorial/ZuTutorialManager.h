@@ -1,0 +1,28 @@
+#pragma once
+// The tutorial manager, in the least form the persistent host needs: Update
+// starts the tutorial search on the host when none runs and tutorials are
+// queued. The search and the scenarios come with the tutorial subsystem.
+#include <string>
+#include <vector>
+
+#include "core/app/ZuSingleton.h"
+#include "platform/engine/Routine.h"
+
+class ZuTutorialManager : public ZuSingleton<ZuTutorialManager> {
+public:
+    void Update();
+    bool IsOnBackLock() const { return false; }
+
+    std::vector<std::string>& p_tutorialList() { return tutorials_; }
+    bool p_isSearching() const { return searching_; }
+    int p_searchCount() const { return searchCount_; }
+
+private:
+    friend class ZuSingleton<ZuTutorialManager>;
+    ZuTutorialManager() = default;
+    static pf::Routine Search();
+
+    std::vector<std::string> tutorials_;
+    bool searching_ = false;
+    int searchCount_ = 0;
+};
