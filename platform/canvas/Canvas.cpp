@@ -127,6 +127,32 @@ void CanvasUpdateRegistry::UnregisterCanvasElementForRebuild(ICanvasElement* ele
 bool CanvasUpdateRegistry::IsRebuildingLayout() { return State().rebuildingLayout; }
 bool CanvasUpdateRegistry::IsRebuildingGraphics() { return State().rebuildingGraphics; }
 
+namespace {
+// Rebuilds every live element for each phase from `first` to `last`, then
+// tells each it is complete. A rebuild that throws is logged and the others
+// go on; `busy` is set throughout and cleared however the run ends, so a
+// failure cannot stop every later update.
+void RunRebuilds(const std::vector<Entry>& queue, CanvasUpdate first, CanvasUpdate last, bool& busy,
+                 void (ICanvasElement::*complete)()) {
+    struct Busy {
+        bool& flag;
+        explicit Busy(bool& f) : flag(f) { flag = true; }
+        ~Busy() { flag = false; }
+    } guard(busy);
+    for (int phase = static_cast<int>(first); phase <= static_cast<int>(last); ++phase)
+        for (const Entry& e : queue)
+            if (e.Alive()) {
+                try {
+                    e.element->Rebuild(static_cast<CanvasUpdate>(phase));
+                } catch (const std::exception& ex) {
+                    LogException(ex);
+                }
+            }
+    for (const Entry& e : queue)
+        if (e.Alive()) (e.element->*complete)();
+}
+} // namespace
+
 void CanvasUpdateRegistry::PerformUpdate() {
     RegistryState& s = State();
     if (s.rebuildingLayout || s.rebuildingGraphics) return; // re-entered from a rebuild
@@ -155,46 +181,22 @@ void CanvasUpdateRegistry::PerformUpdate() {
         for (LayoutGroup* group : root->GetComponentsInChildren<LayoutGroup>()) group->CheckForChanges();
 
     // Layouts, parents first.
-    s.rebuildingLayout = true;
-    try {
+    {
         std::vector<Entry> layouts;
         layouts.swap(s.layoutQueue);
         std::stable_sort(layouts.begin(), layouts.end(),
                          [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
-        for (int phase = 0; phase <= static_cast<int>(CanvasUpdate::PostLayout); ++phase)
-            for (const Entry& e : layouts)
-                if (e.Alive()) {
-                    try {
-                        e.element->Rebuild(static_cast<CanvasUpdate>(phase));
-                    } catch (const std::exception& ex) {
-                        LogException(ex);
-                    }
-                }
-        for (const Entry& e : layouts)
-            if (e.Alive()) e.element->LayoutComplete();
-    } catch (...) {
-        s.rebuildingLayout = false;
-        throw;
+        RunRebuilds(layouts, CanvasUpdate::Prelayout, CanvasUpdate::PostLayout, s.rebuildingLayout,
+                    &ICanvasElement::LayoutComplete);
     }
-    s.rebuildingLayout = false;
 
     // Graphics.
-    s.rebuildingGraphics = true;
-    std::vector<Entry> graphics;
-    graphics.swap(s.graphicQueue);
-    for (int phase = static_cast<int>(CanvasUpdate::PreRender); phase <= static_cast<int>(CanvasUpdate::LatePreRender);
-         ++phase)
-        for (const Entry& e : graphics)
-            if (e.Alive()) {
-                try {
-                    e.element->Rebuild(static_cast<CanvasUpdate>(phase));
-                } catch (const std::exception& ex) {
-                    LogException(ex);
-                }
-            }
-    for (const Entry& e : graphics)
-        if (e.Alive()) e.element->GraphicUpdateComplete();
-    s.rebuildingGraphics = false;
+    {
+        std::vector<Entry> graphics;
+        graphics.swap(s.graphicQueue);
+        RunRebuilds(graphics, CanvasUpdate::PreRender, CanvasUpdate::LatePreRender, s.rebuildingGraphics,
+                    &ICanvasElement::GraphicUpdateComplete);
+    }
     for (Entry& e : s.deferredGraphics)
         if (!Contains(s.graphicQueue, e.element)) s.graphicQueue.push_back(e);
     s.deferredGraphics.clear();

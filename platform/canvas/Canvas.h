@@ -7,6 +7,8 @@
 //   phase (after LateUpdate, before rendering), and only when something was
 //   marked dirty: layouts first (parents before children), then graphics.
 //   Canvas::ForceUpdateCanvases() runs the same pass at once.
+// - A rebuild that throws is logged and the other elements still rebuild;
+//   the pass is never left marked as running.
 // - A graphic or layout marked dirty while the graphic pass runs (a text
 //   changing itself in its rebuild) is kept for the next pass, not lost and
 //   not rebuilt twice in one pass.

@@ -79,34 +79,28 @@ void Selectable::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left) return;
     if (IsInteractable() && navigation_.mode != Navigation::Mode::None && EventSystem::current())
         EventSystem::current()->SetSelectedGameObject(gameObject());
-    isPointerDown_ = true;
-    EvaluateAndTransitionToSelectionState();
+    SetStateFlag(isPointerDown_, true);
 }
 
 void Selectable::OnPointerUp(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left) return;
-    isPointerDown_ = false;
-    EvaluateAndTransitionToSelectionState();
+    SetStateFlag(isPointerDown_, false);
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) {
-    isPointerInside_ = true;
-    EvaluateAndTransitionToSelectionState();
+    SetStateFlag(isPointerInside_, true);
 }
 
 void Selectable::OnPointerExit(PointerEventData&) {
-    isPointerInside_ = false;
-    EvaluateAndTransitionToSelectionState();
+    SetStateFlag(isPointerInside_, false);
 }
 
 void Selectable::OnSelect(BaseEventData&) {
-    hasSelection_ = true;
-    EvaluateAndTransitionToSelectionState();
+    SetStateFlag(hasSelection_, true);
 }
 
 void Selectable::OnDeselect(BaseEventData&) {
-    hasSelection_ = false;
-    EvaluateAndTransitionToSelectionState();
+    SetStateFlag(hasSelection_, false);
 }
 
 void Selectable::Awake() {
@@ -133,16 +127,7 @@ void Selectable::InstantClearState() {
     isPointerInside_ = false;
     isPointerDown_ = false;
     hasSelection_ = false;
-    switch (transition_) {
-    case Transition::ColorTint:
-        if (Graphic* g = targetGraphic_.Get()) g->CrossFadeColor({1.f, 1.f, 1.f, 1.f}, 0.f, true, true);
-        break;
-    case Transition::SpriteSwap:
-        if (Image* img = image()) img->SetOverrideSprite(nullptr);
-        break;
-    default:
-        break;
-    }
+    ShowLook({1.f, 1.f, 1.f, 1.f}, nullptr, 0.f);
 }
 
 void Selectable::OnCanvasGroupChanged() {
@@ -157,33 +142,35 @@ void Selectable::EvaluateAndTransitionToSelectionState() {
     DoStateTransition(currentSelectionState(), false);
 }
 
-void Selectable::DoStateTransition(SelectionState state, bool instant) {
-    if (!IsActiveAndEnabled()) return;
-    Color tint;
-    Sprite* sprite = nullptr;
+void Selectable::SetStateFlag(bool& flag, bool value) {
+    flag = value;
+    EvaluateAndTransitionToSelectionState();
+}
+
+Color Selectable::StateTint(SelectionState state) const {
     switch (state) {
-    case SelectionState::Normal: tint = colors_.normalColor; break;
-    case SelectionState::Highlighted:
-        tint = colors_.highlightedColor;
-        sprite = spriteState_.highlightedSprite.Get();
-        break;
-    case SelectionState::Pressed:
-        tint = colors_.pressedColor;
-        sprite = spriteState_.pressedSprite.Get();
-        break;
-    case SelectionState::Selected:
-        tint = colors_.selectedColor;
-        sprite = spriteState_.selectedSprite.Get();
-        break;
-    case SelectionState::Disabled:
-        tint = colors_.disabledColor;
-        sprite = spriteState_.disabledSprite.Get();
-        break;
+    case SelectionState::Highlighted: return colors_.highlightedColor;
+    case SelectionState::Pressed: return colors_.pressedColor;
+    case SelectionState::Selected: return colors_.selectedColor;
+    case SelectionState::Disabled: return colors_.disabledColor;
+    default: return colors_.normalColor;
     }
+}
+
+Sprite* Selectable::StateSprite(SelectionState state) const {
+    switch (state) {
+    case SelectionState::Highlighted: return spriteState_.highlightedSprite.Get();
+    case SelectionState::Pressed: return spriteState_.pressedSprite.Get();
+    case SelectionState::Selected: return spriteState_.selectedSprite.Get();
+    case SelectionState::Disabled: return spriteState_.disabledSprite.Get();
+    default: return nullptr;
+    }
+}
+
+void Selectable::ShowLook(Color tint, Sprite* sprite, float fadeDuration) {
     switch (transition_) {
     case Transition::ColorTint:
-        if (Graphic* g = targetGraphic_.Get())
-            g->CrossFadeColor(tint * colors_.colorMultiplier, instant ? 0.f : colors_.fadeDuration, true, true);
+        if (Graphic* g = targetGraphic_.Get()) g->CrossFadeColor(tint, fadeDuration, true, true);
         break;
     case Transition::SpriteSwap:
         if (Image* img = image()) img->SetOverrideSprite(sprite);
@@ -191,6 +178,11 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     default:
         break;
     }
+}
+
+void Selectable::DoStateTransition(SelectionState state, bool instant) {
+    if (!IsActiveAndEnabled()) return;
+    ShowLook(StateTint(state) * colors_.colorMultiplier, StateSprite(state), instant ? 0.f : colors_.fadeDuration);
 }
 
 void Selectable::RemapClonedReferences(const std::function<Object*(Object*)>& remap) {

@@ -115,6 +115,14 @@ protected:
     bool IsPressed() const;
 
 private:
+    // Sets one of the pointer/selection flags and shows the resulting state.
+    void SetStateFlag(bool& flag, bool value);
+    // The colour tint and swap sprite of a state.
+    Color StateTint(SelectionState state) const;
+    Sprite* StateSprite(SelectionState state) const;
+    // Shows a tint or sprite through the target graphic, by the transition.
+    void ShowLook(Color tint, Sprite* sprite, float fadeDuration);
+
     bool interactable_ = true;
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;

@@ -282,180 +282,112 @@ void Button::RemapClonedReferences(const std::function<Object*(Object*)>& remap)
 
 // ---------------- ButtonScale / ButtonOffset ----------------
 
-namespace {
-template <class Self>
-Transform* TargetOf(Self& self) {
-    Transform* t = self.tweenTarget.Get();
-    return t && !t->IsDying() ? t : self.transform();
-}
-float Step(float& elapsed, float duration) {
-    elapsed += Time::UnscaledDeltaTime();
-    return duration > 0.f ? elapsed / duration : 1.f;
-}
-} // namespace
+ButtonTransformTween::ButtonTransformTween(Vector3 hoverValue, Vector3 pressedValue)
+    : hover(hoverValue), pressed(pressedValue) {}
 
-ButtonScale::ButtonScale(const ButtonScale& other)
+ButtonTransformTween::ButtonTransformTween(const ButtonTransformTween& other)
     : ScriptBehaviour(other), UiEvents(), tweenTarget(other.tweenTarget), hover(other.hover),
       pressed(other.pressed), duration(other.duration) {}
 
-void ButtonScale::Init() {
-    if (started_) return;
-    started_ = true;
-    if (Transform* t = TargetOf(*this)) scale_ = t->LocalScale();
+Transform* ButtonTransformTween::Target() const {
+    Transform* t = tweenTarget.Get();
+    return t && !t->IsDying() ? t : transform();
 }
 
-void ButtonScale::MoveTo(Vector3 scale) {
+void ButtonTransformTween::Init() {
+    if (started_) return;
+    started_ = true;
+    if (Transform* t = Target()) rest_ = Read(*t);
+}
+
+void ButtonTransformTween::MoveTo(Vector3 value) {
     Init();
-    Transform* t = TargetOf(*this);
+    Transform* t = Target();
     if (!t) return;
-    to_ = scale;
+    to_ = value;
     if (duration <= 0.f) {
-        t->SetLocalScale(scale);
+        Write(*t, value);
         moving_ = false;
         return;
     }
-    from_ = t->LocalScale();
+    from_ = Read(*t);
     elapsed_ = 0.f;
     moving_ = true;
 }
 
-void ButtonScale::OnHover(bool isOver) {
-    if (Enabled()) MoveTo(isOver ? Vector3(scale_.x * hover.x, scale_.y * hover.y, scale_.z * hover.z) : scale_);
-}
-
-void ButtonScale::OnPress(bool isPressed) {
+void ButtonTransformTween::OnHover(bool isOver) {
     if (!Enabled()) return;
     Init();
-    if (isPressed) MoveTo(Vector3(scale_.x * pressed.x, scale_.y * pressed.y, scale_.z * pressed.z));
+    MoveTo(isOver ? Apply(rest_, hover) : rest_);
+}
+
+void ButtonTransformTween::OnPress(bool isPressed) {
+    if (!Enabled()) return;
+    Init();
+    if (isPressed) MoveTo(Apply(rest_, pressed));
     else OnHover(UiCamera::IsHighlighted(gameObject()));
 }
 
-void ButtonScale::OnSelect(bool selected) {
+void ButtonTransformTween::OnSelect(bool selected) {
     if (Enabled() && !selected) OnHover(UiCamera::IsHighlighted(gameObject()));
 }
 
-void ButtonScale::Start() {
+void ButtonTransformTween::Start() {
     ScriptBehaviour::Start();
     Init();
 }
 
-void ButtonScale::OnEnable() {
+void ButtonTransformTween::OnEnable() {
     ScriptBehaviour::OnEnable();
     if (started_ && UiCamera::IsHighlighted(gameObject())) OnHover(true);
 }
 
-void ButtonScale::OnDisable() {
+void ButtonTransformTween::OnDisable() {
     if (started_)
-        if (Transform* t = TargetOf(*this)) {
+        if (Transform* t = Target()) {
             moving_ = false;
-            t->SetLocalScale(scale_);
+            Write(*t, rest_);
         }
     ScriptBehaviour::OnDisable();
 }
 
-void ButtonScale::Update() {
+void ButtonTransformTween::Update() {
     ScriptBehaviour::Update();
     if (!moving_) return;
-    Transform* t = TargetOf(*this);
+    Transform* t = Target();
     if (!t) {
         moving_ = false;
         return;
     }
-    float k = Step(elapsed_, duration);
+    elapsed_ += Time::UnscaledDeltaTime();
+    float k = duration > 0.f ? elapsed_ / duration : 1.f;
     if (k >= 1.f) moving_ = false;
-    t->SetLocalScale(Vector3::Lerp(from_, to_, k));
+    Write(*t, Vector3::Lerp(from_, to_, k));
 }
+
+void ButtonTransformTween::RemapClonedReferences(const std::function<Object*(Object*)>& remap) {
+    ScriptBehaviour::RemapClonedReferences(remap);
+    RemapClonedRef(tweenTarget, remap);
+}
+
+ButtonScale::ButtonScale() : ButtonTransformTween({1.1f, 1.1f, 1.1f}, {1.05f, 1.05f, 1.05f}) { rest_ = Vector3::one; }
 
 std::unique_ptr<Component> ButtonScale::CloneComponent() const {
     return std::unique_ptr<Component>(new ButtonScale(*this));
 }
 
-void ButtonScale::RemapClonedReferences(const std::function<Object*(Object*)>& remap) {
-    ScriptBehaviour::RemapClonedReferences(remap);
-    RemapClonedRef(tweenTarget, remap);
-}
+Vector3 ButtonScale::Read(const Transform& t) const { return t.LocalScale(); }
+void ButtonScale::Write(Transform& t, Vector3 value) const { t.SetLocalScale(value); }
+Vector3 ButtonScale::Apply(Vector3 rest, Vector3 change) const { return Vector3::Scale(rest, change); }
 
-ButtonOffset::ButtonOffset(const ButtonOffset& other)
-    : ScriptBehaviour(other), UiEvents(), tweenTarget(other.tweenTarget), hover(other.hover),
-      pressed(other.pressed), duration(other.duration) {}
-
-void ButtonOffset::Init() {
-    if (started_) return;
-    started_ = true;
-    if (Transform* t = TargetOf(*this)) pos_ = t->LocalPosition();
-}
-
-void ButtonOffset::MoveTo(Vector3 pos) {
-    Init();
-    Transform* t = TargetOf(*this);
-    if (!t) return;
-    to_ = pos;
-    if (duration <= 0.f) {
-        t->SetLocalPosition(pos);
-        moving_ = false;
-        return;
-    }
-    from_ = t->LocalPosition();
-    elapsed_ = 0.f;
-    moving_ = true;
-}
-
-void ButtonOffset::OnHover(bool isOver) {
-    if (!Enabled()) return;
-    Init();
-    MoveTo(isOver ? pos_ + hover : pos_);
-}
-
-void ButtonOffset::OnPress(bool isPressed) {
-    if (!Enabled()) return;
-    Init();
-    if (isPressed) MoveTo(pos_ + pressed);
-    else OnHover(UiCamera::IsHighlighted(gameObject()));
-}
-
-void ButtonOffset::OnSelect(bool selected) {
-    if (Enabled() && !selected) OnHover(UiCamera::IsHighlighted(gameObject()));
-}
-
-void ButtonOffset::Start() {
-    ScriptBehaviour::Start();
-    Init();
-}
-
-void ButtonOffset::OnEnable() {
-    ScriptBehaviour::OnEnable();
-    if (started_ && UiCamera::IsHighlighted(gameObject())) OnHover(true);
-}
-
-void ButtonOffset::OnDisable() {
-    if (started_)
-        if (Transform* t = TargetOf(*this)) {
-            moving_ = false;
-            t->SetLocalPosition(pos_);
-        }
-    ScriptBehaviour::OnDisable();
-}
-
-void ButtonOffset::Update() {
-    ScriptBehaviour::Update();
-    if (!moving_) return;
-    Transform* t = TargetOf(*this);
-    if (!t) {
-        moving_ = false;
-        return;
-    }
-    float k = Step(elapsed_, duration);
-    if (k >= 1.f) moving_ = false;
-    t->SetLocalPosition(Vector3::Lerp(from_, to_, k));
-}
+ButtonOffset::ButtonOffset() : ButtonTransformTween({0.f, 0.f, 0.f}, {2.f, -2.f, 0.f}) {}
 
 std::unique_ptr<Component> ButtonOffset::CloneComponent() const {
     return std::unique_ptr<Component>(new ButtonOffset(*this));
 }
 
-void ButtonOffset::RemapClonedReferences(const std::function<Object*(Object*)>& remap) {
-    ScriptBehaviour::RemapClonedReferences(remap);
-    RemapClonedRef(tweenTarget, remap);
-}
+Vector3 ButtonOffset::Read(const Transform& t) const { return t.LocalPosition(); }
+void ButtonOffset::Write(Transform& t, Vector3 value) const { t.SetLocalPosition(value); }
+Vector3 ButtonOffset::Apply(Vector3 rest, Vector3 change) const { return rest + change; }
 
 } // namespace pf::ui

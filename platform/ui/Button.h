@@ -13,8 +13,9 @@
 //   default a target that is a Sprite gets the name, other widgets get it
 //   through their named method "SetSpriteName" when their class has one.
 //   `CurrentSpriteName()` records what was applied last.
-// - ButtonScale and ButtonOffset move the tween target by hover/press in the
-//   same way as ButtonColor fades colours.
+// - ButtonScale and ButtonOffset (both a ButtonTransformTween) move the tween
+//   target by hover/press in the same way as ButtonColor fades colours; the
+//   resting scale or position is read before the first hover or press.
 // - Decide: a hover and press colour change while the button is disabled is
 //   ignored (the disabled colour stays), as the original's state setter does.
 #include <functional>
@@ -138,15 +139,15 @@ protected:
     std::string currentSprite_;
 };
 
-// Scales the tween target on hover and press.
-class ButtonScale : public ScriptBehaviour, public UiEvents {
+// Shared by ButtonScale and ButtonOffset: eases one transform value of the
+// tween target from its resting value towards a hover or pressed value,
+// over `duration` seconds of unscaled time (0 or less: at once). The resting
+// value is read on first use; disabling puts it back.
+class ButtonTransformTween : public ScriptBehaviour, public UiEvents {
 public:
-    ButtonScale() = default;
-    ButtonScale(const ButtonScale& other);
-
     Ref<Transform> tweenTarget;
-    Vector3 hover{1.1f, 1.1f, 1.1f};
-    Vector3 pressed{1.05f, 1.05f, 1.05f};
+    Vector3 hover{};
+    Vector3 pressed{};
     float duration = 0.2f;
 
     void OnHover(bool isOver) override;
@@ -156,48 +157,54 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    std::unique_ptr<Component> CloneComponent() const override;
     void RemapClonedReferences(const std::function<Object*(Object*)>& remap) override;
 
 protected:
+    ButtonTransformTween(Vector3 hoverValue, Vector3 pressedValue);
+    ButtonTransformTween(const ButtonTransformTween& other);
+
+    // The value this tween drives on a transform.
+    virtual Vector3 Read(const Transform& t) const = 0;
+    virtual void Write(Transform& t, Vector3 value) const = 0;
+    // The resting value changed by the hover or pressed setting.
+    virtual Vector3 Apply(Vector3 rest, Vector3 change) const = 0;
+
+    Transform* Target() const;
     void Init();
-    void MoveTo(Vector3 scale);
-    Vector3 scale_{1.f, 1.f, 1.f};
+    void MoveTo(Vector3 value);
+    Vector3 rest_{};
     Vector3 from_{}, to_{};
     float elapsed_ = 0.f;
     bool moving_ = false;
     bool started_ = false;
 };
 
-// Offsets the tween target's local position on hover and press.
-class ButtonOffset : public ScriptBehaviour, public UiEvents {
+// Scales the tween target on hover and press (the settings multiply the
+// resting scale).
+class ButtonScale : public ButtonTransformTween {
 public:
-    ButtonOffset() = default;
-    ButtonOffset(const ButtonOffset& other);
-
-    Ref<Transform> tweenTarget;
-    Vector3 hover{0.f, 0.f, 0.f};
-    Vector3 pressed{2.f, -2.f, 0.f};
-    float duration = 0.2f;
-
-    void OnHover(bool isOver) override;
-    void OnPress(bool isPressed) override;
-    void OnSelect(bool selected) override;
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
+    ButtonScale();
+    ButtonScale(const ButtonScale& other) = default;
     std::unique_ptr<Component> CloneComponent() const override;
-    void RemapClonedReferences(const std::function<Object*(Object*)>& remap) override;
 
 protected:
-    void Init();
-    void MoveTo(Vector3 pos);
-    Vector3 pos_{};
-    Vector3 from_{}, to_{};
-    float elapsed_ = 0.f;
-    bool moving_ = false;
-    bool started_ = false;
+    Vector3 Read(const Transform& t) const override;
+    void Write(Transform& t, Vector3 value) const override;
+    Vector3 Apply(Vector3 rest, Vector3 change) const override;
+};
+
+// Offsets the tween target's local position on hover and press (the
+// settings add to the resting position).
+class ButtonOffset : public ButtonTransformTween {
+public:
+    ButtonOffset();
+    ButtonOffset(const ButtonOffset& other) = default;
+    std::unique_ptr<Component> CloneComponent() const override;
+
+protected:
+    Vector3 Read(const Transform& t) const override;
+    void Write(Transform& t, Vector3 value) const override;
+    Vector3 Apply(Vector3 rest, Vector3 change) const override;
 };
 
 } // namespace pf::ui

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 
 #include "platform/engine/HeadlessView.h"
@@ -12,16 +11,11 @@
 namespace pf::ui {
 
 namespace {
-std::string Number(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
 
 std::string DescribeWidget(const Widget& w) {
     std::string s = std::to_string(w.Width()) + "x" + std::to_string(w.Height()) + " depth " + std::to_string(w.Depth());
     if (w.IsGray()) s += " gray";
-    if (w.Alpha() != 1.f) s += " alpha " + Number(w.Alpha());
+    if (w.Alpha() != 1.f) s += " alpha " + ViewNumber(w.Alpha());
     return s;
 }
 
@@ -29,9 +23,9 @@ std::string DescribePanel(const Panel& p) {
     std::string s = "depth " + std::to_string(p.Depth());
     if (p.HasClipping()) {
         Vector4 r = p.FinalClipRegion();
-        s += " clip " + Number(r.x) + "," + Number(r.y) + " " + Number(r.z) + "x" + Number(r.w);
+        s += " clip " + ViewNumber(r.x) + "," + ViewNumber(r.y) + " " + ViewNumber(r.z) + "x" + ViewNumber(r.w);
     }
-    if (p.Alpha() != 1.f) s += " alpha " + Number(p.Alpha());
+    if (p.Alpha() != 1.f) s += " alpha " + ViewNumber(p.Alpha());
     return s;
 }
 } // namespace

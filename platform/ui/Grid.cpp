@@ -5,9 +5,7 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/lib/SafeSort.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/SpringPosition.h"
 
 namespace pf::ui {
@@ -33,24 +31,9 @@ bool Grid::SortHorizontal(Transform* a, Transform* b) { return a->LocalPosition(
 bool Grid::SortVertical(Transform* a, Transform* b) { return a->LocalPosition().y > b->LocalPosition().y; }
 
 std::vector<Transform*> Grid::GetChildList() {
-    std::vector<Transform*> list;
-    Transform* t = transform();
-    for (int i = 0; i < t->ChildCount(); ++i) {
-        Transform* c = t->GetChild(i);
-        if (!hideInactive || c->gameObject()->ActiveSelf()) list.push_back(c);
-    }
-    if (sorting != Sorting::None && arrangement != Arrangement::CellSnap) {
-        switch (sorting) {
-            case Sorting::Alphabetic: SafeStableSort(list, &Grid::SortByName); break;
-            case Sorting::Horizontal: SafeStableSort(list, &Grid::SortHorizontal); break;
-            case Sorting::Vertical: SafeStableSort(list, &Grid::SortVertical); break;
-            default:
-                if (onCustomSort) SafeStableSort(list, onCustomSort);
-                else Sort(list);
-                break;
-        }
-    }
-    return list;
+    // Snapped cells keep their own places: no order applies.
+    return LayoutChildren(transform(), hideInactive, arrangement == Arrangement::CellSnap ? Sorting::None : sorting,
+                          onCustomSort, [this](std::vector<Transform*>& list) { Sort(list); });
 }
 
 Transform* Grid::GetChild(int index) {
@@ -130,26 +113,12 @@ void Grid::ResetPosition(std::vector<Transform*>& list) {
         fx = Mathf::Lerp(0.f, float(maxY) * cellWidth, po.x);
         fy = Mathf::Lerp(-float(maxX) * cellHeight, 0.f, po.y);
     }
-    for (Transform* t : list) {
-        auto* sp = t->gameObject()->GetComponent<SpringPosition>();
-        if (sp && sp->Enabled()) {
-            sp->target.x -= fx;
-            sp->target.y -= fy;
-        } else {
-            Vector3 pos = t->LocalPosition();
-            pos.x -= fx;
-            pos.y -= fy;
-            t->SetLocalPosition(pos);
-        }
-    }
+    for (Transform* t : list) ShiftLaidOutChild(t, fx, fy);
 }
 
 void Grid::ConstrainWithinPanel() {
     if (!panel_) panel_ = Ref<Panel>(gameObject()->GetComponentInParent<Panel>(true));
-    if (Panel* p = panel_.Get()) {
-        p->ConstrainTargetToBounds(transform(), true);
-        if (auto* sv = p->gameObject()->GetComponent<ScrollView>()) sv->UpdateScrollbars(true);
-    }
+    KeepWithinPanel(panel_.Get(), transform());
 }
 
 void Grid::Reposition() {

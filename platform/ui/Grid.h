@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/engine/ScriptBehaviour.h"
+#include "platform/ui/ChildLayout.h"
 #include "platform/ui/Widget.h"
 
 namespace pf {
@@ -34,7 +35,7 @@ class Panel;
 class Grid : public ScriptBehaviour {
 public:
     enum class Arrangement { Horizontal, Vertical, CellSnap };
-    enum class Sorting { None, Alphabetic, Horizontal, Vertical, Custom };
+    using Sorting = ChildOrder;
 
     Grid() = default;
     Grid(const Grid& other);

@@ -16,6 +16,52 @@ void RepositionTableAbove(Component& from) {
     if (Table* table = from.GetComponentInParent<Table>(true)) table->repositionNow = true;
 }
 
+namespace {
+
+// A tween begun with no time left lands on its end value at once.
+void SampleIfInstant(Tweener& comp, float duration) {
+    if (!(duration > 0.f)) comp.Sample(1.f, false);
+}
+
+// Starts `comp` from its target's current value towards `to`.
+template <class T, class V>
+T* StartTowards(T* comp, float duration, V to) {
+    if (!comp) return nullptr;
+    comp->from = comp->Value();
+    comp->to = to;
+    SampleIfInstant(*comp, duration);
+    return comp;
+}
+
+// Without a kit widget, colour and alpha tweens drive a sprite renderer, else
+// the renderer's material.
+bool CacheRendererColor(const Component& self, Ref<SpriteRenderer>& spriteRenderer, Ref<Material>& material) {
+    if (auto* sr = self.GetComponent<SpriteRenderer>()) {
+        spriteRenderer = sr;
+        return true;
+    }
+    if (auto* ren = self.GetComponent<Renderer>())
+        if (Material* m = ren->GetMaterial()) {
+            material = m;
+            return true;
+        }
+    return false;
+}
+
+Color RendererColor(const Ref<SpriteRenderer>& spriteRenderer, const Ref<Material>& material) {
+    if (SpriteRenderer* sr = spriteRenderer.Get()) return sr->GetColor();
+    return material->GetColor();
+}
+
+void SetRendererColor(const Ref<SpriteRenderer>& spriteRenderer, const Ref<Material>& material, Color c) {
+    if (SpriteRenderer* sr = spriteRenderer.Get())
+        sr->SetColor(c);
+    else if (Material* m = material.Get())
+        m->SetColor(c);
+}
+
+} // namespace
+
 // --- TweenAlpha ---
 
 TweenAlpha::TweenAlpha(const TweenAlpha& other) : Tweener(other), from(other.from), to(other.to) {}
@@ -26,15 +72,7 @@ bool TweenAlpha::Cache() const {
         rect_ = rect;
         return true;
     }
-    if (auto* sr = GetComponent<SpriteRenderer>()) {
-        spriteRenderer_ = sr;
-        return true;
-    }
-    if (auto* ren = GetComponent<Renderer>())
-        if (Material* m = ren->GetMaterial()) {
-            material_ = m;
-            return true;
-        }
+    if (CacheRendererColor(*this, spriteRenderer_, material_)) return true;
     if (auto* rect = GetComponentInChildren<RectBase>(true)) {
         rect_ = rect;
         return true;
@@ -48,8 +86,7 @@ float TweenAlpha::Value() const {
         return 1.f;
     }
     if (RectBase* r = rect_.Get()) return r->Alpha();
-    if (SpriteRenderer* sr = spriteRenderer_.Get()) return sr->GetColor().a;
-    return material_->GetColor().a;
+    return RendererColor(spriteRenderer_, material_).a;
 }
 
 void TweenAlpha::SetValue(float alpha) {
@@ -59,26 +96,17 @@ void TweenAlpha::SetValue(float alpha) {
     }
     if (RectBase* r = rect_.Get()) {
         r->SetAlpha(alpha);
-    } else if (SpriteRenderer* sr = spriteRenderer_.Get()) {
-        Color c = sr->GetColor();
+    } else {
+        Color c = RendererColor(spriteRenderer_, material_);
         c.a = alpha;
-        sr->SetColor(c);
-    } else if (Material* m = material_.Get()) {
-        Color c = m->GetColor();
-        c.a = alpha;
-        m->SetColor(c);
+        SetRendererColor(spriteRenderer_, material_, c);
     }
 }
 
 void TweenAlpha::OnUpdate(float factor, bool) { SetValue(Mathf::Lerp(from, to, factor)); }
 
 TweenAlpha* TweenAlpha::Begin(SceneObject* go, float duration, float alpha, float delay) {
-    TweenAlpha* comp = Tweener::Begin<TweenAlpha>(go, duration, delay);
-    if (!comp) return nullptr;
-    comp->from = comp->Value();
-    comp->to = alpha;
-    if (!(duration > 0.f)) comp->Sample(1.f, false);
-    return comp;
+    return StartTowards(Tweener::Begin<TweenAlpha>(go, duration, delay), duration, alpha);
 }
 
 // --- TweenColor ---
@@ -91,16 +119,7 @@ bool TweenColor::Cache() const {
         widget_ = w;
         return true;
     }
-    if (auto* sr = GetComponent<SpriteRenderer>()) {
-        spriteRenderer_ = sr;
-        return true;
-    }
-    if (auto* ren = GetComponent<Renderer>())
-        if (Material* m = ren->GetMaterial()) {
-            material_ = m;
-            return true;
-        }
-    return false;
+    return CacheRendererColor(*this, spriteRenderer_, material_);
 }
 
 Color TweenColor::Value() const {
@@ -109,8 +128,7 @@ Color TweenColor::Value() const {
         return {1.f, 1.f, 1.f, 1.f};
     }
     if (Widget* w = widget_.Get()) return w->GetColor();
-    if (SpriteRenderer* sr = spriteRenderer_.Get()) return sr->GetColor();
-    return material_->GetColor();
+    return RendererColor(spriteRenderer_, material_);
 }
 
 void TweenColor::SetValue(Color c) {
@@ -120,21 +138,14 @@ void TweenColor::SetValue(Color c) {
     }
     if (Widget* w = widget_.Get())
         w->SetColor(c);
-    else if (SpriteRenderer* sr = spriteRenderer_.Get())
-        sr->SetColor(c);
-    else if (Material* m = material_.Get())
-        m->SetColor(c);
+    else
+        SetRendererColor(spriteRenderer_, material_, c);
 }
 
 void TweenColor::OnUpdate(float factor, bool) { SetValue(ColorMath::Lerp(from, to, factor)); }
 
 TweenColor* TweenColor::Begin(SceneObject* go, float duration, Color color) {
-    TweenColor* comp = Tweener::Begin<TweenColor>(go, duration);
-    if (!comp) return nullptr;
-    comp->from = comp->Value();
-    comp->to = color;
-    if (!(duration > 0.f)) comp->Sample(1.f, false);
-    return comp;
+    return StartTowards(Tweener::Begin<TweenColor>(go, duration), duration, color);
 }
 
 // --- TweenScale ---
@@ -149,12 +160,7 @@ void TweenScale::SetValue(Vector3 scale) {
 void TweenScale::OnUpdate(float factor, bool) { SetValue(from * (1.f - factor) + to * factor); }
 
 TweenScale* TweenScale::Begin(SceneObject* go, float duration, Vector3 scale) {
-    TweenScale* comp = Tweener::Begin<TweenScale>(go, duration);
-    if (!comp) return nullptr;
-    comp->from = comp->Value();
-    comp->to = scale;
-    if (!(duration > 0.f)) comp->Sample(1.f, false);
-    return comp;
+    return StartTowards(Tweener::Begin<TweenScale>(go, duration), duration, scale);
 }
 
 // --- TweenPosition ---
@@ -172,12 +178,9 @@ void TweenPosition::OnUpdate(float factor, bool) { SetValue(from * (1.f - factor
 
 TweenPosition* TweenPosition::Begin(SceneObject* go, float duration, Vector3 position, bool worldSpace) {
     TweenPosition* comp = Tweener::Begin<TweenPosition>(go, duration);
-    if (!comp) return nullptr;
-    comp->worldSpace = worldSpace;
-    comp->from = comp->Value();
-    comp->to = position;
-    if (!(duration > 0.f)) comp->Sample(1.f, false);
-    return comp;
+    // The space is set first: the start value is read in it.
+    if (comp) comp->worldSpace = worldSpace;
+    return StartTowards(comp, duration, position);
 }
 
 // --- TweenRotation ---
@@ -200,81 +203,61 @@ TweenRotation* TweenRotation::Begin(SceneObject* go, float duration, Quaternion 
     if (!comp) return nullptr;
     comp->from = comp->Value().EulerAngles();
     comp->to = rotation.EulerAngles();
-    if (!(duration > 0.f)) comp->Sample(1.f, false);
+    SampleIfInstant(*comp, duration);
     return comp;
 }
 
 // --- TweenWidth / TweenHeight ---
 
-TweenWidth::TweenWidth(const TweenWidth& other)
+TweenWidgetSize::TweenWidgetSize(const TweenWidgetSize& other)
     : Tweener(other), from(other.from), to(other.to), updateTable(other.updateTable) {}
 
-Widget* TweenWidth::Target() const {
+Widget* TweenWidgetSize::Target() const {
     if (!widget_) widget_ = GetComponent<Widget>();
     if (!widget_) WarnTargetMissing("widget");
     return widget_.Get();
 }
 
-int TweenWidth::Value() const {
+int TweenWidgetSize::Value() const {
     Widget* w = Target();
-    return w ? w->Width() : 0;
+    return w ? Side(*w) : 0;
 }
 
-void TweenWidth::SetValue(int width) {
+void TweenWidgetSize::SetValue(int size) {
     Widget* w = Target();
     if (!w) return;
-    w->SetWidth(width);
+    SetSide(*w, size);
     if (updateTable) RepositionTableAbove(*this);
 }
 
-void TweenWidth::OnUpdate(float factor, bool) {
+void TweenWidgetSize::OnUpdate(float factor, bool) {
     SetValue(Mathf::RoundToInt(float(from) * (1.f - factor) + float(to) * factor));
+}
+
+template <class T>
+T* TweenWidgetSize::BeginSize(Widget* widget, float duration, int size) {
+    if (!widget) return nullptr;
+    T* comp = Tweener::Begin<T>(widget->gameObject(), duration);
+    if (!comp) return nullptr;
+    TweenWidgetSize& tween = *comp;
+    tween.widget_ = widget;
+    tween.from = tween.Side(*widget);
+    tween.to = size;
+    SampleIfInstant(tween, duration);
+    return comp;
 }
 
 TweenWidth* TweenWidth::Begin(Widget* widget, float duration, int width) {
-    if (!widget) return nullptr;
-    TweenWidth* comp = Tweener::Begin<TweenWidth>(widget->gameObject(), duration);
-    comp->widget_ = widget;
-    comp->from = widget->Width();
-    comp->to = width;
-    if (!(duration > 0.f)) comp->Sample(1.f, false);
-    return comp;
+    return BeginSize<TweenWidth>(widget, duration, width);
 }
-
-TweenHeight::TweenHeight(const TweenHeight& other)
-    : Tweener(other), from(other.from), to(other.to), updateTable(other.updateTable) {}
-
-Widget* TweenHeight::Target() const {
-    if (!widget_) widget_ = GetComponent<Widget>();
-    if (!widget_) WarnTargetMissing("widget");
-    return widget_.Get();
-}
-
-int TweenHeight::Value() const {
-    Widget* w = Target();
-    return w ? w->Height() : 0;
-}
-
-void TweenHeight::SetValue(int height) {
-    Widget* w = Target();
-    if (!w) return;
-    w->SetHeight(height);
-    if (updateTable) RepositionTableAbove(*this);
-}
-
-void TweenHeight::OnUpdate(float factor, bool) {
-    SetValue(Mathf::RoundToInt(float(from) * (1.f - factor) + float(to) * factor));
-}
+int TweenWidth::Side(const Widget& w) const { return w.Width(); }
+void TweenWidth::SetSide(Widget& w, int size) const { w.SetWidth(size); }
 
 TweenHeight* TweenHeight::Begin(Widget* widget, float duration, int height) {
-    if (!widget) return nullptr;
-    TweenHeight* comp = Tweener::Begin<TweenHeight>(widget->gameObject(), duration);
-    comp->widget_ = widget;
-    comp->from = widget->Height();
-    comp->to = height;
-    if (!(duration > 0.f)) comp->Sample(1.f, false);
-    return comp;
+    return BeginSize<TweenHeight>(widget, duration, height);
 }
+int TweenHeight::Side(const Widget& w) const { return w.Height(); }
+void TweenHeight::SetSide(Widget& w, int size) const { w.SetHeight(size); }
 
 // --- TweenTransform ---
 
@@ -321,7 +304,7 @@ TweenTransform* TweenTransform::Begin(SceneObject* go, float duration, Transform
     if (!comp) return nullptr;
     comp->from = from;
     comp->to = to;
-    if (!(duration > 0.f)) comp->Sample(1.f, false);
+    SampleIfInstant(*comp, duration);
     return comp;
 }
 

@@ -149,53 +149,55 @@ protected:
     void OnUpdate(float factor, bool isFinished) override;
 };
 
-// Width and height are whole pixels: the lerp rounds half to even.
-class TweenWidth : public Tweener {
+// Width and height are whole pixels: the lerp rounds half to even. The two
+// share everything but the side of the widget they drive.
+class TweenWidgetSize : public Tweener {
 public:
-    TweenWidth() = default;
-    TweenWidth(const TweenWidth& other);
-
     int from = 100;
     int to = 100;
     bool updateTable = false;
 
     int Value() const;
-    void SetValue(int width);
+    void SetValue(int size);
     void SetStartToCurrentValue() override { from = Value(); }
     void SetEndToCurrentValue() override { to = Value(); }
 
-    static TweenWidth* Begin(Widget* widget, float duration, int width);
-
 protected:
+    TweenWidgetSize() = default;
+    TweenWidgetSize(const TweenWidgetSize& other);
+    virtual int Side(const Widget& w) const = 0;
+    virtual void SetSide(Widget& w, int size) const = 0;
     void OnUpdate(float factor, bool isFinished) override;
+    template <class T>
+    static T* BeginSize(Widget* widget, float duration, int size);
 
 private:
     Widget* Target() const;
     mutable Ref<Widget> widget_;
 };
 
-class TweenHeight : public Tweener {
+class TweenWidth : public TweenWidgetSize {
+public:
+    TweenWidth() = default;
+    TweenWidth(const TweenWidth& other) = default;
+
+    static TweenWidth* Begin(Widget* widget, float duration, int width);
+
+protected:
+    int Side(const Widget& w) const override;
+    void SetSide(Widget& w, int size) const override;
+};
+
+class TweenHeight : public TweenWidgetSize {
 public:
     TweenHeight() = default;
-    TweenHeight(const TweenHeight& other);
-
-    int from = 100;
-    int to = 100;
-    bool updateTable = false;
-
-    int Value() const;
-    void SetValue(int height);
-    void SetStartToCurrentValue() override { from = Value(); }
-    void SetEndToCurrentValue() override { to = Value(); }
+    TweenHeight(const TweenHeight& other) = default;
 
     static TweenHeight* Begin(Widget* widget, float duration, int height);
 
 protected:
-    void OnUpdate(float factor, bool isFinished) override;
-
-private:
-    Widget* Target() const;
-    mutable Ref<Widget> widget_;
+    int Side(const Widget& w) const override;
+    void SetSide(Widget& w, int size) const override;
 };
 
 // Moves this object between two transforms' world placements. Without a

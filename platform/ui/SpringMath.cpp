@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Time.h"
+
 namespace pf::ui::SpringMath {
 
 namespace {
@@ -24,6 +26,14 @@ float SpringLerp(float from, float to, float strength, float deltaTime) {
 
 Vector3 SpringLerp(Vector3 from, Vector3 to, float strength, float deltaTime) {
     return to + (from - to) * Remaining(strength, Milliseconds(deltaTime));
+}
+
+bool SpringStep(Vector3& value, Vector3 target, float strength, bool ignoreTimeScale) {
+    float dt = ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    value = SpringLerp(value, target, strength, dt);
+    if ((value - target).SqrMagnitude() >= 0.01f) return false;
+    value = target;
+    return true;
 }
 
 Vector3 SpringDampen(Vector3& velocity, float strength, float deltaTime) {

@@ -1,7 +1,6 @@
 #include "platform/ui/SpringPanel.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
@@ -33,15 +32,10 @@ void SpringPanel::Stop(SceneObject* go) {
 void SpringPanel::Update() { AdvanceTowardsPosition(); }
 
 void SpringPanel::AdvanceTowardsPosition() {
-    float dt = ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     Transform* t = transform();
     Vector3 before = t->LocalPosition();
-    Vector3 after = SpringMath::SpringLerp(before, target, strength, dt);
-    bool finished = false;
-    if ((after - target).SqrMagnitude() < 0.01f) {
-        after = target;
-        finished = true;
-    }
+    Vector3 after = before;
+    bool finished = SpringMath::SpringStep(after, target, strength, ignoreTimeScale);
     t->SetLocalPosition(after);
     Vector3 moved = after - before;
     if (Panel* p = gameObject()->GetComponent<Panel>()) {

@@ -1,7 +1,6 @@
 #include "platform/ui/SpringPosition.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SpringMath.h"
@@ -38,12 +37,9 @@ void SpringPosition::Stop(SceneObject* go) {
 void SpringPosition::Start() { ScriptBehaviour::Start(); }
 
 void SpringPosition::Update() {
-    float dt = ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     Transform* t = transform();
-    Vector3 now = worldSpace ? t->Position() : t->LocalPosition();
-    Vector3 next = SpringMath::SpringLerp(now, target, strength, dt);
-    bool done = (next - target).SqrMagnitude() < 0.01f;
-    if (done) next = target;
+    Vector3 next = worldSpace ? t->Position() : t->LocalPosition();
+    bool done = SpringMath::SpringStep(next, target, strength, ignoreTimeScale);
     if (worldSpace) t->SetPosition(next);
     else t->SetLocalPosition(next);
     if (done) Finish();

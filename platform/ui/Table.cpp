@@ -6,11 +6,7 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/lib/SafeSort.h"
-#include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/SpringPosition.h"
 #include "platform/ui/Tools.h"
 
 namespace pf::ui {
@@ -31,23 +27,8 @@ Table::Table(const Table& other)
 std::unique_ptr<Component> Table::CloneComponent() const { return std::make_unique<Table>(*this); }
 
 std::vector<Transform*> Table::GetChildList() {
-    std::vector<Transform*> list;
-    Transform* t = transform();
-    for (int i = 0; i < t->ChildCount(); ++i) {
-        Transform* c = t->GetChild(i);
-        if (!hideInactive || c->gameObject()->ActiveSelf()) list.push_back(c);
-    }
-    switch (sorting) {
-        case Sorting::None: break;
-        case Sorting::Alphabetic: SafeStableSort(list, &Grid::SortByName); break;
-        case Sorting::Horizontal: SafeStableSort(list, &Grid::SortHorizontal); break;
-        case Sorting::Vertical: SafeStableSort(list, &Grid::SortVertical); break;
-        case Sorting::Custom:
-            if (onCustomSort) SafeStableSort(list, onCustomSort);
-            else Sort(list);
-            break;
-    }
-    return list;
+    return LayoutChildren(transform(), hideInactive, sorting, onCustomSort,
+                          [this](std::vector<Transform*>& list) { Sort(list); });
 }
 
 void Table::Sort(std::vector<Transform*>&) {}
@@ -116,19 +97,8 @@ void Table::RepositionVariableSize(std::vector<Transform*>& children) {
     float fx = Mathf::Lerp(0.f, all.Size().x, pp.x);
     float fy = Mathf::Lerp(-all.Size().y, 0.f, pp.y);
     Transform* me = transform();
-    for (int i = 0; i < me->ChildCount(); ++i) {
-        Transform* t = me->GetChild(i);
-        auto* sp = t->gameObject()->GetComponent<SpringPosition>();
-        if (sp && sp->Enabled()) {
-            sp->target.x -= fx;
-            sp->target.y -= fy;
-        } else {
-            Vector3 pos = t->LocalPosition();
-            pos.x -= fx;
-            pos.y -= fy;
-            t->SetLocalPosition(pos);
-        }
-    }
+    // Every child moves, laid out or hidden, so the block keeps its shape.
+    for (int i = 0; i < me->ChildCount(); ++i) ShiftLaidOutChild(me->GetChild(i), fx, fy);
 }
 
 void Table::Reposition() {
@@ -139,11 +109,7 @@ void Table::Reposition() {
     repositionNow = false;
     auto children = GetChildList();
     if (!children.empty()) RepositionVariableSize(children);
-    if (keepWithinPanel)
-        if (Panel* p = panel_.Get()) {
-            p->ConstrainTargetToBounds(transform(), true);
-            if (auto* sv = p->gameObject()->GetComponent<ScrollView>()) sv->UpdateScrollbars(true);
-        }
+    if (keepWithinPanel) KeepWithinPanel(panel_.Get(), transform());
     if (auto cb = onReposition) cb();
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Vector.h"
+#include "platform/ui/ChildLayout.h"
 #include "platform/ui/Widget.h"
 
 namespace pf {
@@ -22,7 +23,7 @@ class Panel;
 class Table : public ScriptBehaviour {
 public:
     enum class Direction { Down, Up };
-    enum class Sorting { None, Alphabetic, Horizontal, Vertical, Custom };
+    using Sorting = ChildOrder;
 
     Table() = default;
     Table(const Table& other);

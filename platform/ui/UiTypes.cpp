@@ -1,5 +1,7 @@
 #include "platform/ui/UiTypes.h"
 
+#include <cstdio>
+
 namespace pf::ui {
 
 void RegisterUiTypes() {
@@ -8,6 +10,12 @@ void RegisterUiTypes() {
     RegisterUiInputTypes();
     RegisterUiScrollTypes();
     RegisterUiVisualTypes();
+}
+
+std::string ViewNumber(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
 }
 
 } // namespace pf::ui

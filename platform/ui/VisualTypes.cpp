@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 
 #include "platform/engine/HeadlessView.h"
@@ -16,12 +15,6 @@
 namespace pf::ui {
 
 namespace {
-
-std::string Number(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
 
 std::string DescribeSprite(const Sprite& s) {
     Atlas* atlas = s.GetAtlas();
@@ -44,7 +37,7 @@ std::string DescribeAnimation(const SpriteAnimation& a) {
 }
 
 std::string DescribeTweener(const Tweener& t) {
-    return std::string(t.Enabled() ? "playing" : "stopped") + " factor " + Number(t.TweenFactor());
+    return std::string(t.Enabled() ? "playing" : "stopped") + " factor " + ViewNumber(t.TweenFactor());
 }
 
 template <class T>

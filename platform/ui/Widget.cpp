@@ -81,11 +81,7 @@ int RoundToInt(float v) {
 }
 } // namespace
 
-void Widget::SetWidth(int w) {
-    w = std::max(w, MinWidth());
-    int h = height_;
-    if (aspectRatio > 0.f && std::isfinite(aspectRatio) && keepAspectRatio != AspectRatioSource::Free)
-        h = std::max(RoundToInt(static_cast<float>(w) / aspectRatio), MinHeight());
+void Widget::ApplyDimensions(int w, int h) {
     if (w == width_ && h == height_) return;
     width_ = w;
     height_ = h;
@@ -93,6 +89,14 @@ void Widget::SetWidth(int w) {
     MarkAsChanged();
     if (autoResizeBoxCollider) ResizeCollider();
     if (onChange) onChange(*this);
+}
+
+void Widget::SetWidth(int w) {
+    w = std::max(w, MinWidth());
+    int h = height_;
+    if (aspectRatio > 0.f && std::isfinite(aspectRatio) && keepAspectRatio != AspectRatioSource::Free)
+        h = std::max(RoundToInt(static_cast<float>(w) / aspectRatio), MinHeight());
+    ApplyDimensions(w, h);
 }
 
 void Widget::SetHeight(int h) {
@@ -100,13 +104,7 @@ void Widget::SetHeight(int h) {
     int w = width_;
     if (aspectRatio > 0.f && std::isfinite(aspectRatio) && keepAspectRatio != AspectRatioSource::Free)
         w = std::max(RoundToInt(static_cast<float>(h) * aspectRatio), MinWidth());
-    if (w == width_ && h == height_) return;
-    width_ = w;
-    height_ = h;
-    OnDimensionsChanged();
-    MarkAsChanged();
-    if (autoResizeBoxCollider) ResizeCollider();
-    if (onChange) onChange(*this);
+    ApplyDimensions(w, h);
 }
 
 void Widget::SetDimensions(int w, int h) {
@@ -114,13 +112,7 @@ void Widget::SetDimensions(int w, int h) {
     case AspectRatioSource::Free: {
         w = std::max(w, MinWidth());
         h = std::max(h, MinHeight());
-        if (w == width_ && h == height_) return;
-        width_ = w;
-        height_ = h;
-        OnDimensionsChanged();
-        MarkAsChanged();
-        if (autoResizeBoxCollider) ResizeCollider();
-        if (onChange) onChange(*this);
+        ApplyDimensions(w, h);
         return;
     }
     case AspectRatioSource::BasedOnWidth: SetWidth(w); return;

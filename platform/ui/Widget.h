@@ -131,6 +131,9 @@ protected:
     void OnInit() override;
     // A size change after clamping and aspect; calls MarkAsChanged.
     virtual void OnDimensionsChanged() {}
+    // Takes a size already clamped and fitted to the aspect: stores it and
+    // tells the widget, its collider and onChange, unless nothing changed.
+    void ApplyDimensions(int w, int h);
 
     Color color_{1.f, 1.f, 1.f, 1.f};
     Pivot pivot_ = Pivot::Center;

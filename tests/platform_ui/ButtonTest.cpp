@@ -141,6 +141,19 @@ TEST_F(ButtonTest, ScaleAndOffsetOnPress) {
     EXPECT_FLOAT_EQ(b->transform()->LocalScale().x, 1.f);
 }
 
+// The hover value scales the object's own resting scale, even when the hover
+// arrives before the component's first Start; disabling puts the rest back.
+TEST_F(ButtonTest, ScaleHoverBeforeStartUsesTheRestingScale) {
+    Button* b = MakeButton("B");
+    b->transform()->SetLocalScale(Vector3(2.f, 2.f, 2.f));
+    auto* scale = b->gameObject()->AddComponent<ButtonScale>();
+    scale->duration = 0.f;
+    scale->OnHover(true);
+    EXPECT_FLOAT_EQ(b->transform()->LocalScale().x, 2.2f);
+    scale->SetEnabled(false);
+    EXPECT_FLOAT_EQ(b->transform()->LocalScale().x, 2.f);
+}
+
 TEST_F(ButtonTest, EventTriggerListsAreReplaceable) {
     Button* b = MakeButton("B");
     auto* trig = b->gameObject()->AddComponent<EventTrigger>();
