@@ -2,6 +2,10 @@
 // One entry point that reads arbitrary bytes as a stream of server frames, the
 // way the client's receive path does: header, payload, fragments joined. Bad
 // input must end in an exception the caller can catch, never in a crash.
+//
+// Each frame is also decoded a second way, from its own copy of the payload
+// (the path a large payload collected apart from the read buffer takes); the
+// two must agree, or the result is negative.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,7 +15,36 @@
 
 namespace dwfuzz {
 
-// Returns the number of frames read before the bytes ran out or were refused.
+namespace detail {
+
+inline bool SameContent(Tolvane::WebSocket::WebSocketFrame& a, Tolvane::WebSocket::WebSocketFrame& b) {
+    using namespace Tolvane::WebSocket;
+    if (a.Opcode() != b.Opcode() || a.Header.Final != b.Header.Final ||
+        a.Header.PayloadLength != b.Header.PayloadLength)
+        return false;
+    if (!a.Header.Final && a.Opcode() != WebSocketOpcodes::Continuation) return true;  // nothing decoded yet
+    switch (a.Opcode()) {
+    case WebSocketOpcodes::Text:
+        return static_cast<WebSocketTextFrame&>(a).Text == static_cast<WebSocketTextFrame&>(b).Text;
+    case WebSocketOpcodes::Binary:
+    case WebSocketOpcodes::Ping:
+    case WebSocketOpcodes::Pong:
+        return static_cast<WebSocketBinaryFrame&>(a).Data == static_cast<WebSocketBinaryFrame&>(b).Data;
+    case WebSocketOpcodes::Continuation:
+        return static_cast<WebSocketContinuationFrame&>(a).Data == static_cast<WebSocketContinuationFrame&>(b).Data;
+    case WebSocketOpcodes::ConnectionClose: {
+        auto& x = static_cast<WebSocketCloseFrame&>(a);
+        auto& y = static_cast<WebSocketCloseFrame&>(b);
+        return x.StatusCode == y.StatusCode && x.Reason == y.Reason;
+    }
+    }
+    return false;
+}
+
+} // namespace detail
+
+// Returns the number of frames read before the bytes ran out or were refused,
+// or -1 when the two decodings of one frame disagreed.
 inline int ReadWebSocketFrames(const std::uint8_t* data, std::size_t size) {
     using namespace Tolvane::WebSocket;
     std::vector<std::uint8_t> buffer(data, data + size);
@@ -25,7 +58,11 @@ inline int ReadWebSocketFrames(const std::uint8_t* data, std::size_t size) {
             const std::size_t n = header->CheckedPayloadLength();
             offset += static_cast<std::size_t>(header->Length());
             if (buffer.size() - offset < n) break;
+            Bytes copy(buffer.begin() + static_cast<std::ptrdiff_t>(offset),
+                       buffer.begin() + static_cast<std::ptrdiff_t>(offset + n));
             auto frame = WebSocketFrame::Create(*header, buffer, offset);
+            auto owned = WebSocketFrame::Create(*header, std::move(copy));
+            if (!detail::SameContent(*frame, *owned)) return -1;
             offset += n;
             ++frames;
             const bool isContinuation = frame->Opcode() == WebSocketOpcodes::Continuation;

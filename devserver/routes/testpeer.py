@@ -120,12 +120,50 @@ async def headers(request):
     return resp
 
 
+async def gzip_file(request):
+    # A whole gzip file (Content-Type application/gzip); cut=N drops the last N bytes to make it truncated.
+    cut = _int_arg(request, "cut", 0, MAX_BYTES)
+    plain = ('{"name":"gzip file","items":[' + ",".join(str(i) for i in range(3000)) + "]}").encode("ascii")
+    packed = gzip.compress(plain)
+    if cut:
+        packed = packed[: max(0, len(packed) - cut)]
+    return web.Response(body=packed, headers={
+        "Content-Type": "application/gzip",
+        "X-Plain-Length": str(len(plain)),
+        "X-Packed-Length": str(len(packed)),
+    })
+
+
+async def flaky(request):
+    # The first request under a key drops the connection in the middle of the body; later ones succeed.
+    key = request.query.get("key", "")
+    seen = request.app.setdefault("flaky_seen", {})
+    count = seen.get(key, 0) + 1
+    seen[key] = count
+    if count == 1:
+        resp = web.StreamResponse(headers={"Content-Type": "application/json", "X-Attempt": str(count)})
+        resp.content_length = 5000
+        await resp.prepare(request)
+        await resp.write(b'{"partial":')
+        request.transport.close()
+        return resp
+    return web.json_response({"attempt": count}, headers={"X-Attempt": str(count)})
+
+
+async def bad_json(request):
+    # Announced as JSON, but not a JSON document.
+    return web.Response(body=b'{"code": 200, "msg": ', headers={"Content-Type": "application/json"})
+
+
 def setup(app):
     app.router.add_route("*", "/test/echo", echo)
     app.router.add_route("*", "/test/status/{code}", status)
     app.router.add_get("/test/gzip", gzipped)
-    app.router.add_get("/test/stall", stall)
+    app.router.add_route("*", "/test/stall", stall)
     app.router.add_get("/test/drop", drop)
     app.router.add_get("/test/slow", slow)
     app.router.add_get("/test/large", large)
     app.router.add_get("/test/headers", headers)
+    app.router.add_get("/test/gzipfile", gzip_file)
+    app.router.add_route("*", "/test/flaky", flaky)
+    app.router.add_get("/test/badjson", bad_json)

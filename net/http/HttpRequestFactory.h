@@ -6,11 +6,13 @@
 //
 // Hosts compare exactly (case-sensitive), as pf::Uri keeps the host's case; an
 // address without a port matches a rule's port through the scheme's default.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/lib/Box.h"
 #include "platform/lib/OrderedMap.h"
 
 namespace pf {
@@ -18,6 +20,8 @@ class Uri;
 }
 
 namespace Tolvane::Http {
+
+class HttpRequest;
 
 class HttpRequestFactory {
 public:
@@ -59,6 +63,24 @@ public:
     static const std::vector<Header>& Headers() { return headers; }
     // Empties the table and restores the defaults (tests).
     static void ResetForTests();
+
+    // ---- creating requests (HttpRequestFactoryCreate.cpp) ----
+    // A worker-thread request, opened (not sent), with the matching default
+    // headers in rule order and the factory's keep-alive, caching, time-out,
+    // retries and the tag. An address that does not parse throws
+    // pf::UriFormatException and no request is made.
+    static std::shared_ptr<HttpRequest> Open(std::string_view method, std::string_view address, pf::Box tag = {});
+    // Open, then Send(): a failure to start ends the request in Error, nothing is thrown.
+    static std::shared_ptr<HttpRequest> Get(std::string_view address, pf::Box tag = {});
+    static std::shared_ptr<HttpRequest> Delete(std::string_view address, pf::Box tag = {});
+    // Open, then SendObject(data): none sends no body, a pf::WwwForm a form, anything else JSON.
+    static std::shared_ptr<HttpRequest> Put(std::string_view address, const pf::Box& data, pf::Box tag = {});
+    static std::shared_ptr<HttpRequest> Post(std::string_view address, const pf::Box& data, pf::Box tag = {});
+    // The server-certificate verdict: libcurl verifies chain and host name on
+    // every secure connection; the transport passes the text of a refusal
+    // here. Empty: accepted. Otherwise "Certificate error: " and the text go
+    // to the log and the connection is refused (false).
+    static bool ValidateServerCertificate(std::string_view policyErrors);
 
 private:
     static inline std::vector<Header> headers;

@@ -125,7 +125,6 @@ private:
     Bytes largeBuffer;
     std::size_t bufferPos = 0;
     std::size_t lastRead = 0;
-    bool lastReadClosed = false;
     std::optional<WebSocketFrameHeader> header;
     std::unique_ptr<WebSocketFrame> incompleteFrame;
     std::unique_ptr<pf::TcpClient> client;

@@ -1,0 +1,229 @@
+// WebSocket frames and the client on loopback.
+//
+// Encode/Decode: one frame of 125 B, 64 KiB and 1 MiB; bytes/s is payload bytes.
+// Encoding a client frame includes drawing its mask key and masking; decoding
+// reads an unmasked server frame in place, the way the receive buffer is read.
+//
+// EchoRoundTrip: our client against the development server's echo peer, one
+// text message out and back per iteration, the engine stepped without pause
+// until the reply arrives. Afterwards python3-websockets' client runs the same
+// number of round trips of the same message against the same server, and the
+// counter ratio is ours / theirs (below 1: ours is faster). Without the server
+// or the Python client the benchmark is skipped with the reason. Numbers from a
+// sanitizer build say little: compare in a RelWithDebInfo build without DW_SANITIZE.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+#include "net/websocket/WebSocket.h"
+#include "net/websocket/WebSocketFrame.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "tests/support/DevServer.h"
+
+using namespace Tolvane::WebSocket;
+
+namespace {
+
+Bytes Pattern(std::size_t n) {
+    Bytes b(n);
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(i % 251);
+    return b;
+}
+
+// Printable ASCII, so the text path never has to replace anything.
+std::string TextPattern(std::size_t n) {
+    std::string s(n, ' ');
+    for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>('a' + i % 26);
+    return s;
+}
+
+void SizeArgs(benchmark::internal::Benchmark* b) { b->Arg(125)->Arg(64 << 10)->Arg(1 << 20); }
+
+void EncodeBinary(benchmark::State& state) {
+    const Bytes payload = Pattern(static_cast<std::size_t>(state.range(0)));
+    Bytes wire;
+    for (auto _ : state) {
+        wire.clear();
+        WebSocketBinaryFrame frame(payload);
+        frame.WriteTo(wire);
+        benchmark::DoNotOptimize(wire.data());
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(EncodeBinary)->Apply(SizeArgs);
+
+void EncodeText(benchmark::State& state) {
+    const std::string text = TextPattern(static_cast<std::size_t>(state.range(0)));
+    Bytes wire;
+    for (auto _ : state) {
+        wire.clear();
+        WebSocketTextFrame frame(text);
+        frame.WriteTo(wire);
+        benchmark::DoNotOptimize(wire.data());
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(EncodeText)->Apply(SizeArgs);
+
+// A server frame as it sits in the receive buffer.
+Bytes ServerWire(WebSocketOpcodes opcode, const Bytes& payload) {
+    WebSocketFrameHeader header(true, opcode, static_cast<std::int64_t>(payload.size()), std::nullopt);
+    Bytes wire = header.RawHeader();
+    wire.insert(wire.end(), payload.begin(), payload.end());
+    return wire;
+}
+
+void DecodeFrames(benchmark::State& state, WebSocketOpcodes opcode) {
+    const Bytes payload = opcode == WebSocketOpcodes::Text
+                              ? [&] {
+                                    const std::string t = TextPattern(static_cast<std::size_t>(state.range(0)));
+                                    return Bytes(t.begin(), t.end());
+                                }()
+                              : Pattern(static_cast<std::size_t>(state.range(0)));
+    // Unmasked, so reading in place leaves the buffer as it was for the next round.
+    Bytes wire = ServerWire(opcode, payload);
+    for (auto _ : state) {
+        auto header = WebSocketFrameHeader::TryGet(wire, 0, wire.size());
+        auto frame = WebSocketFrame::Create(*header, wire, static_cast<std::size_t>(header->Length()));
+        benchmark::DoNotOptimize(frame.get());
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+void DecodeBinary(benchmark::State& state) { DecodeFrames(state, WebSocketOpcodes::Binary); }
+void DecodeText(benchmark::State& state) { DecodeFrames(state, WebSocketOpcodes::Text); }
+BENCHMARK(DecodeBinary)->Apply(SizeArgs);
+BENCHMARK(DecodeText)->Apply(SizeArgs);
+
+// --- loopback echo ---
+
+// argv: url, round trips, message length. Prints the seconds the round trips took.
+constexpr const char* kPythonClient = R"PY(
+import asyncio, sys, time
+import websockets
+
+async def main(url, n, size):
+    msg = "".join(chr(ord("a") + i % 26) for i in range(size))
+    async with websockets.connect(url, compression=None, max_size=None) as ws:
+        await ws.recv()  # the peer's greeting: the handshake headers
+        start = time.perf_counter()
+        for _ in range(n):
+            await ws.send(msg)
+            if await ws.recv() != msg:
+                raise SystemExit("echo differs")
+        print(time.perf_counter() - start)
+
+asyncio.run(main(sys.argv[1], int(sys.argv[2]), int(sys.argv[3])))
+)PY";
+
+// Seconds the Python client took, or a negative number with `why` filled in.
+double RunPythonClient(const std::string& url, std::int64_t trips, std::int64_t size, std::string& why) {
+    char path[] = "/tmp/dw_ws_bench_XXXXXX.py";
+    const int fd = mkstemps(path, 3);
+    if (fd < 0) {
+        why = "cannot write the Python client script";
+        return -1;
+    }
+    const std::string script = kPythonClient;
+    const bool written = write(fd, script.data(), script.size()) == static_cast<ssize_t>(script.size());
+    close(fd);
+    double seconds = -1;
+    if (written) {
+        // Every part is ours: the interpreter path, a temp name, a loopback URL and two numbers.
+        const std::string command = dwtest::SystemPython() + " " + path + " " + url + " " + std::to_string(trips) +
+                                    " " + std::to_string(size) + " 2>&1";
+        if (FILE* out = popen(command.c_str(), "r")) {
+            std::string text;
+            char buf[512];
+            while (std::fgets(buf, sizeof buf, out)) text += buf;
+            const int status = pclose(out);
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            if (status == 0 && end != text.c_str() && value > 0) seconds = value;
+            else why = "python3-websockets client failed: " + text.substr(0, 300);
+        } else {
+            why = "cannot start the Python client";
+        }
+    } else {
+        why = "cannot write the Python client script";
+    }
+    unlink(path);
+    return seconds;
+}
+
+void EchoRoundTrip(benchmark::State& state) {
+    pf::SetLogEcho(false);
+    const auto size = static_cast<std::size_t>(state.range(0));
+    std::unique_ptr<dwtest::DevServer> server;
+    try {
+        server = std::make_unique<dwtest::DevServer>();
+    } catch (const std::exception& e) {
+        state.SkipWithError((std::string("echo skipped: the development server did not start: ") + e.what()).c_str());
+        for (auto _ : state) {
+        }
+        return;
+    }
+    const std::string url = server->wsUrl("/wspeer/echo");
+
+    pf::Engine engine;
+    auto ws = std::make_unique<WebSocket>();
+    std::size_t received = 0;
+    bool closed = false;
+    std::string last;
+    ws->OnMessage.Add([&](WebSocket*, const std::string& m) {
+        ++received;
+        last = m;
+    });
+    ws->OnClose.Add([&](WebSocket*, bool, WebSocketStatusCodes, const std::string&) { closed = true; });
+    // Steps until `done`, capped so a dead peer ends the run instead of hanging it.
+    auto stepUntil = [&](auto done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && !closed && std::chrono::steady_clock::now() < until) engine.Step(0.016f);
+        return done();
+    };
+    if (!ws->Open(url) || !stepUntil([&] { return received == 1; })) {
+        state.SkipWithError("echo skipped: our client could not open the echo peer");
+        for (auto _ : state) {
+        }
+        return;
+    }
+
+    const std::string message = TextPattern(size);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const std::size_t want = received + 1;
+        ws->Send(message);
+        if (!stepUntil([&] { return received == want; }) || last != message) {
+            state.SkipWithError("echo failed: no matching reply from the peer");
+            break;
+        }
+    }
+    const double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ws->Close();
+    stepUntil([&] { return false; });  // lets the closing handshake finish (ends at OnClose or the cap)
+    ws.reset();
+    if (state.error_occurred()) return;
+
+    const auto trips = static_cast<std::int64_t>(state.iterations());
+    std::string why;
+    const double theirs = RunPythonClient(url, trips, static_cast<std::int64_t>(size), why);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(2 * size));
+    state.counters["ours_us"] = 1e6 * ours / static_cast<double>(trips);
+    if (theirs > 0) {
+        state.counters["python_us"] = 1e6 * theirs / static_cast<double>(trips);
+        state.counters["ratio"] = ours / theirs;
+    } else {
+        state.SetLabel("no comparison: " + why);
+    }
+}
+BENCHMARK(EchoRoundTrip)->Arg(125)->Arg(64 << 10)->Iterations(500)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,68 @@
+"""REST envelope replies for the request runner's tests: success, server codes
+with each error action, malformed and non-JSON bodies, HTTP failures, and a
+path that fails once before it succeeds."""
+
+from aiohttp import web
+
+
+def envelope(code=200, msg="", action=0, results=None, with_results=True):
+    body = {"code": code, "msg": msg, "errorAction": action}
+    if with_results:
+        body["results"] = results
+    return body
+
+
+async def ok(request):
+    return web.json_response(envelope(results={"isPossible": True, "extra": [1, 2]}))
+
+
+async def no_results(request):
+    return web.json_response(envelope(with_results=False))
+
+
+async def server_code(request):
+    code = int(request.match_info["code"])
+    action = int(request.match_info["action"])
+    return web.json_response(envelope(code, "server says", action, {"isPossible": True}))
+
+
+async def malformed(request):
+    return web.Response(text='{"code": 200, "results": {', content_type="application/json")
+
+
+async def html(request):
+    return web.Response(text="<html>maintenance</html>", content_type="text/html")
+
+
+async def null_body(request):
+    return web.Response(text="null", content_type="application/json")
+
+
+async def fail(request):
+    status = int(request.match_info["status"])
+    return web.json_response(envelope(status, "failed"), status=status)
+
+
+async def flaky(request):
+    key = request.match_info["key"]
+    seen = request.app.setdefault("api_flaky", {})
+    seen[key] = seen.get(key, 0) + 1
+    if seen[key] == 1:
+        return web.json_response(envelope(500, "first try fails"), status=500)
+    return web.json_response(envelope(results={"isPossible": True}))
+
+
+async def plain(request):
+    return web.json_response({"isPossible": True})
+
+
+def setup(app):
+    app.router.add_get("/api/ok", ok)
+    app.router.add_get("/api/noresults", no_results)
+    app.router.add_get("/api/server/{code}/{action}", server_code)
+    app.router.add_get("/api/malformed", malformed)
+    app.router.add_get("/api/html", html)
+    app.router.add_get("/api/null", null_body)
+    app.router.add_get("/api/fail/{status}", fail)
+    app.router.add_get("/api/flaky/{key}", flaky)
+    app.router.add_get("/api/plain", plain)

@@ -1,0 +1,14 @@
+#pragma once
+// The device-model list of the publisher's trusted-space check.
+#include <vector>
+
+#include "net/api/ModelRecords.h"
+
+class HuaweiModelApi {
+public:
+    HuaweiModelApi() = delete;
+    struct HuaweiModelResult {
+        std::vector<Duskwarden::Model::HuaweiModelInfo> trustSpaceList;
+    };
+};
+PF_JSON_FIELDS(HuaweiModelApi::HuaweiModelResult, trustSpaceList);

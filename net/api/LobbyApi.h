@@ -1,0 +1,64 @@
+#pragma once
+// Lobby data and the lobby tutorial.
+#include <cstdint>
+#include <vector>
+
+#include "net/api/ModelRecords.h"
+#include "net/api/PickUpApi.h"
+
+class LobbyApi {
+public:
+    LobbyApi() = delete;
+    struct LobbyTutorialClearResult {
+        Duskwarden::Model::TaskReward taskReward;
+    };
+    // The reply of "/lobby".
+    struct LobbyInitResult {
+        std::int32_t activatedPotentialSkillId = 0;
+        std::int32_t expiredPotentialSkillId = 0;
+        Duskwarden::Model::Character activeCharacter;
+        std::int32_t carnivorousTenPlay = 0;
+        std::int32_t herivCount = 0;
+        bool newDiaryCheck = false;
+        std::vector<Duskwarden::Model::QuestProgress> questProgressList;
+        bool newPostArrived = false;
+        std::vector<Duskwarden::Model::InvenGoods> invenGoodsList;
+        bool weeklyQuestClear = false;
+        bool dailyQuestClear = false;
+        bool tutorialQuestClear = false;
+        bool dailyEventQuestClear = false;
+        bool ismPassQuestClear = false;
+        bool existBanCharacter = false;
+        bool existBanMode = false;
+        Duskwarden::Model::ZovuzaPassProgress activeZovuzaPass;
+        std::vector<Duskwarden::Model::PurchaseHistory> todaysPurchaseHistory;
+        std::vector<Duskwarden::Model::AttendanceEventRecord> attendanceEventRecords;
+        std::vector<Duskwarden::Model::NavPresetGroup> navPresetGroups;
+        std::vector<Duskwarden::Model::QuestProgress> progressList;
+        std::vector<Duskwarden::Model::CharacterSkin> ownSkins;
+        bool isExistExpiredReward = false;
+        std::vector<Duskwarden::Model::Promotion> userPromotions;
+        std::vector<Duskwarden::Model::BonusRewardEvent> bonusRewardEvents;
+        bool voteNow = false;
+        std::vector<Duskwarden::Model::LabGoods> labList;
+        bool isAdmin = false;
+        bool isDefaultPerk = false;
+        bool dormantAccount = false;
+        std::int32_t dormantAccountDays = 0;
+        std::int32_t rankPoint = 0;
+        Duskwarden::Model::UpgradeLeagueInfo upgradeLeagueInfo;
+        std::vector<PickUpApi::PickUpEvent> pickUpEvents;
+        std::vector<PickUpApi::UserPickUpEvent> userPickUpEvents;
+        std::int32_t questMaxProgress = 0;
+        std::int32_t questProgress = 0;
+        bool isSpecialQuest = false;
+    };
+};
+PF_JSON_FIELDS(LobbyApi::LobbyTutorialClearResult, taskReward);
+PF_JSON_FIELDS(LobbyApi::LobbyInitResult, activatedPotentialSkillId, expiredPotentialSkillId, activeCharacter,
+               carnivorousTenPlay, herivCount, newDiaryCheck, questProgressList, newPostArrived, invenGoodsList,
+               weeklyQuestClear, dailyQuestClear, tutorialQuestClear, dailyEventQuestClear, ismPassQuestClear,
+               existBanCharacter, existBanMode, activeZovuzaPass, todaysPurchaseHistory, attendanceEventRecords,
+               navPresetGroups, progressList, ownSkins, isExistExpiredReward, userPromotions, bonusRewardEvents,
+               voteNow, labList, isAdmin, isDefaultPerk, dormantAccount, dormantAccountDays, rankPoint,
+               upgradeLeagueInfo, pickUpEvents, userPickUpEvents, questMaxProgress, questProgress, isSpecialQuest);

@@ -1,0 +1,140 @@
+#pragma once
+// The server records of the game-data model that the REST replies of this
+// layer carry. Fields are those the network and core layers read; records
+// whose contents nothing here reads are kept whole as their JSON value
+// (ModelRawRecord), so the data model can read them without a new request.
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/lib/DateTime.h"
+#include "platform/lib/EnumTable.h"
+#include "platform/lib/Json.h"
+
+namespace Duskwarden::Model {
+
+// A record carried unread: the whole JSON value of its key.
+struct ModelRawRecord {
+    pf::JsonValue json;
+};
+
+// The fourth border (4) has no name here.
+PF_ENUM(LeagueBorder, int, (NONE, 0), (FOX, 1), (WOLF, 2), (LION, 3), (DRAGON, 5));
+PF_ENUM(GameStatus, int, (NONE, 0), (PREPARE_MAINTENANCE, 1), (MAINTENANCE, 2), (BAN, 11), (BETA, 12),
+        (RELEASE, 13));
+// The ranked leagues of the radar records; only NONE is fixed here.
+enum class League : int { NONE = 0 };
+// Tournament modes; their values belong to the data model.
+enum class TournamentMode : int {};
+
+struct PlayModeValues {
+    static constexpr int LABYRINTH = 70;
+    static constexpr int TEAM = 40;
+    static constexpr int NONE = 9999;
+};
+
+struct GameModeStatus {
+    int mode = 0;
+    GameStatus status = GameStatus::NONE;
+    pf::DateTime beginDtm;
+    pf::DateTime endDtm;
+    // The end time has passed on the server clock (the device's UTC clock
+    // when no server clock is installed).
+    bool IsExpired() const;
+};
+PF_JSON_FIELDS(GameModeStatus, mode, status, beginDtm, endDtm);
+
+struct CharacterBan {
+    std::vector<int> battleModeList;
+    std::int32_t characterClass = 0;
+    pf::DateTime beginDtm;
+    pf::DateTime endDtm;
+};
+PF_JSON_FIELDS(CharacterBan, battleModeList, characterClass, beginDtm, endDtm);
+
+struct UserRadarInfo {
+    std::int32_t seasonNum = 0;
+    std::int64_t userNum = 0;
+    int battleMode = 0;
+    std::int32_t characterClass = 0;
+    League league = League::NONE;
+    std::int32_t playCount = 0;
+    float avgLevel = 0;
+    float avgMobKillCount = 0;
+    float avgPlayerDamage = 0;
+    float avgPlaySec = 0;
+    float avgMastery = 0;
+    std::string getMasteryRank;
+};
+PF_JSON_FIELDS(UserRadarInfo, seasonNum, userNum, battleMode, characterClass, league, playCount, avgLevel,
+               avgMobKillCount, avgPlayerDamage, avgPlaySec, avgMastery, getMasteryRank);
+
+struct TournamentEntry {
+    std::int64_t stage = 0;
+    std::int32_t ranking = 0;
+    LeagueBorder leagueBorder = LeagueBorder::NONE;
+    std::int32_t tournamentMode = 0;
+};
+PF_JSON_FIELDS(TournamentEntry, stage, ranking, leagueBorder, tournamentMode);
+
+struct Notice {
+    std::string locale;
+    std::string bigSizeImage;
+    std::string imageHash;
+};
+PF_JSON_FIELDS(Notice, locale, bigSizeImage, imageHash);
+
+struct Product {
+    std::string productId;
+};
+PF_JSON_FIELDS(Product, productId);
+
+struct Promotion {
+    std::string productId;
+    std::optional<pf::DateTime> beginDtm;
+};
+PF_JSON_FIELDS(Promotion, productId, beginDtm);
+
+#define DW_MODEL_RAW_RECORD(Name) \
+    struct Name : ModelRawRecord {}
+
+DW_MODEL_RAW_RECORD(Character);
+DW_MODEL_RAW_RECORD(CharacterSkin);
+DW_MODEL_RAW_RECORD(HuaweiModelInfo);
+DW_MODEL_RAW_RECORD(IngameServerInfo);
+DW_MODEL_RAW_RECORD(Ranking);
+DW_MODEL_RAW_RECORD(RankingBattleRegion);
+DW_MODEL_RAW_RECORD(BroadcastReadyRoom);
+DW_MODEL_RAW_RECORD(BroadcastRoom);
+DW_MODEL_RAW_RECORD(BroadcastInfo);
+DW_MODEL_RAW_RECORD(NavPresetGroup);
+DW_MODEL_RAW_RECORD(TaskReward);
+DW_MODEL_RAW_RECORD(BattleTime);
+DW_MODEL_RAW_RECORD(BattleResult);
+DW_MODEL_RAW_RECORD(BattleRecordDetail);
+DW_MODEL_RAW_RECORD(BattleRecord);
+DW_MODEL_RAW_RECORD(PingServerData);
+DW_MODEL_RAW_RECORD(TournamentState);
+DW_MODEL_RAW_RECORD(QuestProgress);
+DW_MODEL_RAW_RECORD(InvenGoods);
+DW_MODEL_RAW_RECORD(ZovuzaPassProgress);
+DW_MODEL_RAW_RECORD(PurchaseHistory);
+DW_MODEL_RAW_RECORD(AttendanceEventRecord);
+DW_MODEL_RAW_RECORD(BonusRewardEvent);
+DW_MODEL_RAW_RECORD(LabGoods);
+DW_MODEL_RAW_RECORD(UpgradeLeagueInfo);
+
+#undef DW_MODEL_RAW_RECORD
+
+} // namespace Duskwarden::Model
+
+namespace pf {
+template <class T>
+    requires std::derived_from<T, Duskwarden::Model::ModelRawRecord>
+struct JsonCodec<T> {
+    static void Read(JsonReader& r, T& out) { out.json = r.ReadValue(); }
+    static void Write(JsonWriter& w, const T& v) { w.Value(v.json); }
+};
+} // namespace pf

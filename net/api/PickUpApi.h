@@ -1,0 +1,11 @@
+#pragma once
+// Pick-up events (their requests belong to the shop); the records the lobby
+// reply carries, kept whole.
+#include "net/api/ModelRecords.h"
+
+class PickUpApi {
+public:
+    PickUpApi() = delete;
+    struct PickUpEvent : Duskwarden::Model::ModelRawRecord {};
+    struct UserPickUpEvent : Duskwarden::Model::ModelRawRecord {};
+};

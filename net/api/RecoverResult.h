@@ -1,0 +1,8 @@
+#pragma once
+// The reply of a character recovery.
+#include "net/api/ModelRecords.h"
+
+struct RecoverResult {
+    Duskwarden::Model::Character character;
+};
+PF_JSON_FIELDS(RecoverResult, character);

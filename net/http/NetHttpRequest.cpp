@@ -1,0 +1,190 @@
+#include "net/http/NetHttpRequest.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "core/log/ZuLogger.h"
+#include "net/http/HttpRequestFactory.h"
+#include "platform/lib/Gzip.h"
+#include "platform/lib/HttpTransport.h"
+#include "platform/lib/Uri.h"
+
+namespace Tolvane::Http {
+
+using S = HttpRequestStates;
+
+struct NetHttpRequest::Attempt {
+    pf::HttpRequest platform;
+    std::shared_ptr<pf::HttpAbort> abort = std::make_shared<pf::HttpAbort>();
+};
+
+std::shared_ptr<NetHttpRequest> NetHttpRequest::Create() {
+    return std::shared_ptr<NetHttpRequest>(new NetHttpRequest());
+}
+
+std::shared_ptr<NetHttpRequest> NetHttpRequest::Create(std::string_view method, std::string_view url) {
+    auto request = Create();
+    request->Open(method, url);
+    return request;
+}
+
+NetHttpRequest::~NetHttpRequest() { InternalAbort(); }
+
+void NetHttpRequest::InternalOpen(const std::optional<std::string>& body, const std::optional<std::string>&) {
+    auto uri = pf::Uri::TryParse(Url());
+    if (!uri || (uri->scheme() != "http" && uri->scheme() != "https"))
+        throw pf::NotSupportedException("The address is not an http or https address: " + Url());
+
+    auto attempt = std::make_shared<Attempt>();
+    pf::HttpRequest& p = attempt->platform;
+    p.method = Method();
+    p.url = Url();
+    p.keepAlive = KeepAliveForWorker();
+    if (Timeout() > 0) {
+        p.connectTimeoutMs = Timeout();
+        p.lowSpeedTimeMs = Timeout() + 1000;
+    }
+    p.tls = Tls;
+    p.body = body;
+    p.abort = attempt->abort;
+    WithRequestHeaders([&](const HeaderTable& headers) {
+        for (const auto& [name, value] : headers) {
+            if (name == "Connection" || name == "Content-Length") continue; // the client carries both
+            if (name == "Content-Type")
+                p.contentType = value;
+            else
+                p.headers.emplace_back(name, value);
+        }
+        return 0;
+    });
+
+    request.store(attempt);
+    isThreadAlive.store(true);
+    auto self = std::static_pointer_cast<NetHttpRequest>(shared_from_this());
+    try {
+        std::thread(&NetHttpRequest::Worker, std::move(self), attempt).detach();
+    } catch (...) {
+        isThreadAlive.store(false);
+        request.store(nullptr);
+        throw;
+    }
+}
+
+void NetHttpRequest::InternalAbort() {
+    if (!isThreadAlive.load()) return;
+    try {
+        try {
+            ZuLogger::DebugHighlight("***************[NetHttpRequest.InternalAbort] Thread State = Running");
+            if (auto attempt = request.load()) attempt->abort->abort();
+        } catch (const pf::Exception& e) {
+            ZuLogger::LogError(e.FullText());
+        } catch (const std::exception& e) {
+            ZuLogger::LogError(std::string("System.Exception: ") + e.what());
+        }
+    } catch (const std::exception& e) {
+        ZuLogger::LogError(std::string("[NetHttpRequest.InternalAbort] error = ") + e.what());
+        ZuLogger::LogError("[NetHttpRequest.InternalAbort] error stack trace = ");
+    } catch (...) {
+    }
+    isThreadAlive.store(false);
+}
+
+void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_ptr<Attempt> attempt) {
+    NetHttpRequest& r = *self;
+    std::exception_ptr failure;       // raised inside a client callback
+    std::unique_ptr<pf::GzipInflater> inflater;
+    std::string inflated;
+    bool headersSeen = false;
+
+    pf::HttpRequest& p = attempt->platform;
+    p.onHeaders = [&](int status, const pf::HttpHeaders& list) {
+        if (failure || !r.IsCurrent(attempt)) return;
+        try {
+            HeaderTable table;
+            for (const auto& [name, value] : list) {
+                if (std::string* existing = table.Find(name))
+                    *existing += "," + value;
+                else
+                    table.Add(name, value);
+            }
+            std::string encoding;
+            bool toFile = false;
+            r.OnInternalHeaderReceived(status, std::move(table), -1, encoding, toFile);
+            headersSeen = true;
+            if (encoding == "gzip") {
+                ZuLogger::Log("[NetHttpRequest] gzip decompression starts");
+                inflater = std::make_unique<pf::GzipInflater>();
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    };
+    p.onData = [&](const char* data, std::size_t size) -> bool {
+        if (failure) return false;
+        if (!r.IsCurrent(attempt)) return false;
+        try {
+            if (!inflater) {
+                for (std::size_t at = 0; at < size; at += ReceiveBufferSize) {
+                    const auto n = static_cast<std::int64_t>(std::min<std::size_t>(ReceiveBufferSize, size - at));
+                    r.OnInternalReceiveData(data + at, n, n);
+                }
+                return true;
+            }
+            std::string_view input(data, size);
+            while (!input.empty()) {
+                auto step = inflater->Feed(input, inflated);
+                if (step.consumed == 0) break;
+                input.remove_prefix(step.consumed);
+            }
+            std::int64_t compressed = static_cast<std::int64_t>(size);
+            if (inflated.empty()) r.OnInternalReceiveData(nullptr, 0, compressed);
+            for (std::size_t at = 0; at < inflated.size(); at += ReceiveBufferSize) {
+                const auto n = static_cast<std::int64_t>(std::min<std::size_t>(ReceiveBufferSize, inflated.size() - at));
+                r.OnInternalReceiveData(inflated.data() + at, n, compressed);
+                compressed = 0;
+            }
+            inflated.clear();
+            return true;
+        } catch (...) {
+            failure = std::current_exception();
+            return false;
+        }
+    };
+
+    auto report = [&](std::exception_ptr error, S state) {
+        if (r.IsCurrent(attempt)) r.OnInternalFailWithError(std::move(error), state, true);
+    };
+
+    try {
+        if (r.IsCurrent(attempt)) r.OnInternelSent();
+        pf::HttpResult result = pf::HttpTransportPool::Perform(p);
+        if (failure) {
+            report(failure, S::Error);
+        } else if (result.errorKind != pf::HttpErrorKind::None || !result.error.empty()) {
+            const std::string text = std::string(pf::HttpErrorKindName(result.errorKind)) + ": " + result.error;
+            if (result.errorKind == pf::HttpErrorKind::Aborted || attempt->abort->aborted() || r.StopRequested()) {
+                report(std::make_exception_ptr(WebException("The request was aborted: " + text)), S::Aborted);
+            } else if (result.errorKind == pf::HttpErrorKind::Timeout) {
+                report(std::make_exception_ptr(pf::TimeoutException("The operation has timed out: " + text)),
+                       S::TimedOut);
+            } else {
+                if (result.errorKind == pf::HttpErrorKind::Tls)
+                    HttpRequestFactory::ValidateServerCertificate(result.error.empty() ? "TLS failure" : result.error);
+                report(std::make_exception_ptr(WebException(text)), S::Error);
+            }
+        } else if (!headersSeen) {
+            report(std::make_exception_ptr(WebException("The reply carried no status line")), S::Error);
+        } else {
+            if (inflater) inflater->Finish();
+            if (r.IsCurrent(attempt)) r.OnInternalFinishLoading("");
+        }
+    } catch (...) {
+        report(std::current_exception(), S::Error);
+    }
+    if (r.IsCurrent(attempt)) r.isThreadAlive.store(false);
+    // Drop the callbacks (they refer to this frame) before the last reference to the request goes.
+    p.onHeaders = nullptr;
+    p.onData = nullptr;
+}
+
+} // namespace Tolvane::Http

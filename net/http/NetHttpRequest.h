@@ -1,0 +1,66 @@
+#pragma once
+// The back-end of HttpRequest the factory creates: one attempt of the
+// exchange on a worker thread of its own, over libcurl (pf::HttpTransport,
+// connections kept alive in its pool). It maps the request header table onto
+// the client, reads the body in pieces of at most 16384 bytes with progress
+// after each, inflates whole bodies that are gzip files, and takes HTTP error
+// replies as ordinary responses.
+//
+// Decided:
+// - The client's time-outs: connecting may take Timeout ms; after that a
+//   transfer with no byte for Timeout + 1000 ms fails as a time-out. The
+//   request's own no-progress watch (Timeout, judged each frame) normally
+//   acts first; the client's limit keeps a worker from waiting for ever when
+//   no frames run. Timeout of 0 or less: no limit.
+// - Stopping a worker is pf::HttpAbort: InternalAbort returns at once and the
+//   worker reports an abort failure. A worker of an earlier attempt (one
+//   replaced by a resend) reports nothing more.
+// - A truncated or corrupt gzip body is a failure of the attempt (Error, a
+//   retry allowed) with the inflater's pf::InvalidDataException, never a
+//   short body taken as complete.
+// - Repeated reply headers are joined with "," under the first name, in
+//   arrival order, as the platform's header collection reads them.
+// - Content-Length is the client's: sent for every body, never for a request
+//   without one (a Content-Length in the header table is not sent then).
+// - A refused certificate logs "Certificate error: " with the client's text.
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "net/http/HttpRequest.h"
+#include "platform/lib/TcpClient.h"
+
+namespace Tolvane::Http {
+
+class NetHttpRequest : public HttpRequest {
+public:
+    static constexpr int ReceiveBufferSize = 16384;
+
+    // TLS of every request (a CA bundle, development hosts without checks).
+    static inline pf::TlsSettings Tls;
+
+    static std::shared_ptr<NetHttpRequest> Create();
+    // Opened at once (method in upper case).
+    static std::shared_ptr<NetHttpRequest> Create(std::string_view method, std::string_view url);
+    ~NetHttpRequest() override;
+
+    bool IsThreadAlive() const { return isThreadAlive.load(); }
+
+protected:
+    NetHttpRequest() = default;
+    bool CanCache() const override { return false; }
+    void InternalOpen(const std::optional<std::string>& body, const std::optional<std::string>& tempFile) override;
+    void InternalAbort() override;
+
+private:
+    struct Attempt;
+    static void Worker(std::shared_ptr<NetHttpRequest> self, std::shared_ptr<Attempt> attempt);
+    bool IsCurrent(const std::shared_ptr<Attempt>& attempt) const { return request.load() == attempt; }
+
+    std::atomic<std::shared_ptr<Attempt>> request;
+    std::atomic<bool> isThreadAlive{false};
+};
+
+} // namespace Tolvane::Http

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "net/http/HttpRequest.h"
+#include "net/http/HttpRequestFactory.h"
+#include "net/http/NetHttpRequest.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/lib/Files.h"
+#include "platform/lib/Gzip.h"
+#include "platform/lib/Json.h"
+#include "platform/lib/TimeSpan.h"
+#include "platform/lib/WallClock.h"
+#include "tests/support/DevServer.h"
+#include "tests/support/TempDir.h"
+
+using namespace Tolvane::Http;
+using S = HttpRequestStates;
+
+namespace {
+
+struct Echo {
+    std::string method;
+    std::string body;
+    int bodyLength = 0;
+};
+PF_JSON_FIELDS(Echo, method, body, bodyLength);
+
+class HttpRequestTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server = new dwtest::DevServer(); }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        pf::SetLogEcho(false);
+        HttpRequestFactory::ResetForTests();
+        HttpRequest::ReplyHeaderCheck = nullptr;
+    }
+    void TearDown() override {
+        HttpRequest::ReplyHeaderCheck = nullptr;
+        HttpRequestFactory::ResetForTests();
+        pf::SetLogEcho(true);
+    }
+    // Real sockets need real time: frames with short sleeps, capped at a few seconds.
+    bool StepUntil(const std::function<bool()>& done, double capSeconds = 5.0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
+        while (std::chrono::steady_clock::now() < until) {
+            engine.Step(0.016f);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    bool Finish(const std::shared_ptr<HttpRequest>& r) {
+        return StepUntil([&] { return HttpRequestStatesExtensions::IsFinal(r->State()); });
+    }
+    void Advance(int ms) { clock.Advance(pf::TimeSpan::FromMilliseconds(ms)); }
+
+    static inline dwtest::DevServer* server = nullptr;
+    pf::Engine engine;
+    pf::ManualWallClock clock{pf::WallClock::SystemUtcNowTicks()};
+};
+
+TEST_F(HttpRequestTest, GetAndPostJson) {
+    auto get = HttpRequestFactory::Get(server->url("/test/echo"));
+    ASSERT_TRUE(Finish(get));
+    EXPECT_EQ(get->State(), S::Done);
+    EXPECT_EQ(get->ResultState(), HttpResultStates::OK);
+    auto echoed = get->ResponseJson<Echo>();
+    ASSERT_TRUE(echoed.has_value());
+    EXPECT_EQ(echoed->method, "GET");
+    EXPECT_EQ(echoed->bodyLength, 0);
+
+    auto post = HttpRequestFactory::Post(server->url("/test/echo"), pf::Box(pf::JsonValue::Parse(R"({"a":[1,2],"b":"x"})")));
+    ASSERT_TRUE(Finish(post));
+    ASSERT_EQ(post->ResultState(), HttpResultStates::OK) << post->ExceptionText();
+    auto reply = pf::JsonValue::Parse(post->ResponseText().value());
+    EXPECT_EQ(reply.Get("method").AsString(), "POST");
+    EXPECT_EQ(reply.Get("body").AsString(), R"({"a":[1,2],"b":"x"})");
+    bool sawType = false;
+    for (std::size_t i = 0; i < reply.Get("headers").Size(); ++i) {
+        auto h = reply.Get("headers").At(i);
+        if (h.At(0).AsString() == "Content-Type") {
+            EXPECT_EQ(h.At(1).AsString(), "application/json; charset=utf-8");
+            sawType = true;
+        }
+    }
+    EXPECT_TRUE(sawType);
+}
+
+TEST_F(HttpRequestTest, GzipFileIsInflatedAndCountedCompressed) {
+    auto r = HttpRequestFactory::Get(server->url("/test/gzipfile"));
+    ASSERT_TRUE(Finish(r));
+    ASSERT_EQ(r->State(), S::Done) << r->ExceptionText();
+    const std::string text = r->ResponseText().value();
+    EXPECT_EQ(text.rfind("{\"name\":\"gzip file\"", 0), 0u);
+    EXPECT_EQ(std::to_string(text.size()), r->GetResponseHeader("X-Plain-Length").value());
+    EXPECT_EQ(std::to_string(r->TotalRead()), r->GetResponseHeader("X-Packed-Length").value());
+    EXPECT_EQ(r->ExpectedResponseLength(), r->ContentLength()); // no Content-Encoding: the plain length rule
+}
+
+TEST_F(HttpRequestTest, ContentEncodingAloneIsNotInflated) {
+    auto r = HttpRequestFactory::Get(server->url("/test/gzip"));
+    ASSERT_TRUE(Finish(r));
+    ASSERT_EQ(r->State(), S::Done);
+    const std::string raw = r->ResponseText().value(); // sanitised text of the gzip bytes
+    EXPECT_NE(raw.find("\x1F"), std::string::npos);
+    EXPECT_EQ(r->ExpectedResponseLength(), -1);
+    EXPECT_EQ(r->ContentEncoding(), std::string("gzip"));
+}
+
+TEST_F(HttpRequestTest, BadBodiesEndInAClearErrorState) {
+    // A truncated gzip file: each attempt fails, the retry too, and the frame loop never sees a throw.
+    auto cut = HttpRequestFactory::Get(server->url("/test/gzipfile?cut=20"));
+    ASSERT_TRUE(StepUntil([&] {
+        if (cut->State() == S::Retrying) Advance(1000);
+        return HttpRequestStatesExtensions::IsFinal(cut->State());
+    }));
+    EXPECT_EQ(cut->State(), S::Error);
+    EXPECT_EQ(cut->ResultState(), HttpResultStates::Exception);
+    EXPECT_EQ(cut->Retried(), 1);
+    EXPECT_NE(cut->ExceptionText().find("System.IO.InvalidDataException"), std::string::npos) << cut->ExceptionText();
+    EXPECT_FALSE(cut->ResponseText().has_value());
+
+    // A malformed JSON document: the request is Done; decoding it is the caller's catchable error.
+    auto bad = HttpRequestFactory::Get(server->url("/test/badjson"));
+    ASSERT_TRUE(Finish(bad));
+    EXPECT_EQ(bad->State(), S::Done);
+    EXPECT_THROW(bad->ResponseJson<Echo>(), pf::JsonException);
+}
+
+TEST_F(HttpRequestTest, DroppedConnectionIsRetriedOnceWithBackOff) {
+    std::vector<std::string> attempts;
+    const auto mainThread = std::this_thread::get_id();
+    bool offThread = false;
+    HttpRequest::ReplyHeaderCheck = [&](const HeaderTable& headers) {
+        if (std::this_thread::get_id() != mainThread) offThread = true;
+        if (auto* a = headers.Find("X-Attempt")) attempts.push_back(*a);
+    };
+    auto r = HttpRequestFactory::Get(server->url("/test/flaky?key=retry-get"));
+    std::vector<S> seen;
+    r->AddOnStateChange([&](HttpRequest& q) { seen.push_back(q.State()); });
+    ASSERT_TRUE(StepUntil([&] { return r->State() == S::Retrying; }));
+    const auto wait = r->RetryAfter() - pf::DateTime::UtcNow();
+    EXPECT_GE(wait.TotalMilliseconds(), 250 - 1);
+    EXPECT_LE(wait.TotalMilliseconds(), 750 + 1);
+    for (int i = 0; i < 5; ++i) engine.Step(0.016f); // not before the back-off
+    EXPECT_EQ(r->State(), S::Retrying);
+    Advance(760);
+    ASSERT_TRUE(Finish(r));
+    EXPECT_EQ(r->State(), S::Done);
+    EXPECT_EQ(r->Retried(), 1);
+    EXPECT_EQ(r->ResponseText(), std::string(R"({"attempt": 2})"));
+    EXPECT_EQ(attempts, (std::vector<std::string>{"1", "2"})); // once per attempt
+    EXPECT_FALSE(offThread);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), S::Sending), seen.end());
+    EXPECT_EQ(seen.back(), S::Done);
+    EXPECT_TRUE(r->IsDisposed()); // a request with handlers disposes itself at its final state
+
+    // A POST is never retried.
+    auto post = HttpRequestFactory::Post(server->url("/test/flaky?key=retry-post"), {});
+    ASSERT_TRUE(Finish(post));
+    EXPECT_EQ(post->State(), S::Error);
+    EXPECT_EQ(post->Retried(), 0);
+}
+
+TEST_F(HttpRequestTest, StallTimesOutAfterOneRetry) {
+    auto r = HttpRequestFactory::Get(server->url("/test/stall?bytes=100"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(StepUntil([&] { return r->State() == S::Loading && r->TotalRead() == 100; })) << attempt;
+        Advance(4999);
+        engine.Step(0.016f);
+        EXPECT_EQ(r->State(), S::Loading);
+        Advance(1);
+        if (attempt == 0) {
+            ASSERT_TRUE(StepUntil([&] { return r->State() == S::Retrying; }));
+            Advance(760);
+            ASSERT_TRUE(StepUntil([&] { return r->State() == S::Sending || r->State() == S::Loading; }));
+        } else {
+            engine.Step(0.016f);
+            EXPECT_EQ(r->State(), S::TimedOut);
+        }
+    }
+    EXPECT_EQ(r->ResultState(), HttpResultStates::TimedOut);
+    EXPECT_EQ(r->Retried(), 1);
+}
+
+TEST_F(HttpRequestTest, StalledPostTimesOutWithoutRetry) {
+    auto r = HttpRequestFactory::Post(server->url("/test/stall?bytes=10"), pf::Box(std::string("body")));
+    ASSERT_TRUE(StepUntil([&] { return r->TotalRead() == 10; }));
+    Advance(5000);
+    engine.Step(0.016f);
+    EXPECT_EQ(r->State(), S::TimedOut);
+    EXPECT_EQ(r->Retried(), 0);
+    // The routine ends once the stopped worker has reported.
+    ASSERT_TRUE(StepUntil([&] { return HttpRequestStatesExtensions::IsFinal(r->InternalState()); }));
+}
+
+TEST_F(HttpRequestTest, DeleteOf404IsSuccessButGetIsNot) {
+    auto del = HttpRequestFactory::Delete(server->url("/test/status/404"));
+    auto get = HttpRequestFactory::Get(server->url("/test/status/404"));
+    ASSERT_TRUE(Finish(del));
+    ASSERT_TRUE(Finish(get));
+    EXPECT_EQ(del->StatusCode(), 404);
+    EXPECT_EQ(del->ResultState(), HttpResultStates::OK);
+    EXPECT_EQ(get->ResultState(), HttpResultStates::ClientError);
+    EXPECT_EQ(get->ResponseText(), std::string("status 404")); // an error reply keeps its body
+}
+
+TEST_F(HttpRequestTest, AbortEndsTheRequestAndItsRoutine) {
+    auto r = HttpRequestFactory::Get(server->url("/test/stall?bytes=10"));
+    ASSERT_TRUE(StepUntil([&] { return r->TotalRead() == 10; }));
+    r->Abort(); // a retry would still be allowed, yet an abort is final
+    EXPECT_EQ(r->State(), S::Aborted);
+    EXPECT_EQ(r->ResultState(), HttpResultStates::Aborted);
+    ASSERT_TRUE(StepUntil([&] { return r->InternalState() == S::Aborted; }));
+    try {
+        r->Abort();
+        FAIL();
+    } catch (const pf::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Not abortable state : Aborted");
+    }
+    EXPECT_EQ(engine.Routines().RunningCount(), 0u) << "the update routine must end";
+}
+
+TEST_F(HttpRequestTest, WrongStateOperationsRaiseWithTheStateName) {
+    auto r = HttpRequestFactory::Open("get", server->url("/test/echo"));
+    EXPECT_EQ(r->Method(), "GET");
+    EXPECT_THROW(r->SetRequestHeader("Connection", "close"), pf::ArgumentException);
+    EXPECT_THROW(r->SetRequestHeader("X-Bad", "a\r\nX-Injected: 1"), pf::ArgumentException);
+    r->Send();
+    try {
+        r->Send();
+        FAIL();
+    } catch (const pf::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Not opened state : Sending");
+    }
+    EXPECT_FALSE(r->ResponseText().has_value());
+    EXPECT_THROW(r->DownloadTo("/tmp/x"), pf::InvalidOperationException);
+    EXPECT_THROW(r->Open("GET", "http://x/"), pf::InvalidOperationException);
+    EXPECT_THROW(r->Reset(), NotImplementedException);
+    ASSERT_TRUE(Finish(r));
+
+    // Adding a handler to a final request calls it once, at once.
+    int calls = 0;
+    EXPECT_EQ(r->AddOnStateChange([&](HttpRequest&) { ++calls; }), 0u);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(r->IsDisposed()); // without handlers a request never disposes itself
+}
+
+TEST_F(HttpRequestTest, DownloadToFileMovesTheBodyAndKeepsErrorBodiesInMemory) {
+    dwtest::TempDir temp;
+    const std::string target = temp / "echo.json";
+    auto r = HttpRequestFactory::Open("GET", server->url("/test/echo"));
+    r->DownloadTo(target);
+    EXPECT_EQ(r->MaxRetry(), 0);
+    EXPECT_EQ(r->TemporaryPath(), temp / "http-file-cache");
+    ASSERT_TRUE(Finish(r));
+    ASSERT_EQ(r->State(), S::Done) << r->ExceptionText();
+    EXPECT_TRUE(pf::Files::Exists(target));
+    EXPECT_EQ(pf::FromJson<Echo>(pf::Files::ReadAllText(target)).method, "GET");
+    EXPECT_TRUE(pf::Files::GetFiles(temp / "http-file-cache").empty());
+
+    const std::string missing = temp / "missing.txt";
+    auto e = HttpRequestFactory::Open("GET", server->url("/test/status/404"));
+    e->DownloadTo(missing);
+    ASSERT_TRUE(Finish(e));
+    EXPECT_FALSE(pf::Files::Exists(missing));
+    EXPECT_EQ(e->ResponseText(), std::string("status 404"));
+    EXPECT_FALSE(e->ResponseBytes().has_value());
+}
+
+TEST_F(HttpRequestTest, BadAddressEndsInErrorWithoutThrowing) {
+    auto r = NetHttpRequest::Create("GET", "ftp://127.0.0.1/file");
+    EXPECT_NO_THROW(r->Send());
+    EXPECT_EQ(r->State(), S::Error);
+    EXPECT_NE(r->ExceptionText().find("not an http or https address"), std::string::npos);
+}
+
+TEST_F(HttpRequestTest, RetryRequestSendsTheStoredBodyAgain) {
+    auto r = HttpRequestFactory::Open("POST", server->url("/test/echo"));
+    r->SendText("payload", "text/plain");
+    ASSERT_TRUE(Finish(r));
+    r->Dispose();
+    r->RetryRequst();
+    ASSERT_TRUE(Finish(r));
+    ASSERT_EQ(r->State(), S::Done);
+    EXPECT_EQ(r->ResponseJson<Echo>()->body, "payload");
+}
+
+// A back-end that reports a chosen status without a network, for statuses a
+// real HTTP/1.1 peer cannot send (libcurl refuses status lines beyond three digits).
+class ScriptedRequest : public HttpRequest {
+public:
+    int status = 200;
+    static std::shared_ptr<ScriptedRequest> Make(const std::string& method, int status) {
+        auto r = std::shared_ptr<ScriptedRequest>(new ScriptedRequest());
+        r->status = status;
+        r->Open(method, "http://scripted.invalid/");
+        return r;
+    }
+
+protected:
+    bool CanCache() const override { return false; }
+    void InternalOpen(const std::optional<std::string>&, const std::optional<std::string>&) override {
+        std::string encoding;
+        bool toFile = false;
+        HeaderTable headers;
+        headers.Add("Content-Type", "text/plain");
+        OnInternalHeaderReceived(status, headers, -1, encoding, toFile);
+        OnInternalReceiveData("x", 1, 1);
+        OnInternalFinishLoading("");
+    }
+    void InternalAbort() override {}
+};
+
+TEST_F(HttpRequestTest, ResultStateByStatusAndMethod) {
+    struct Case {
+        const char* method;
+        int status;
+        HttpResultStates want;
+    };
+    const Case cases[] = {
+        {"GET", 200, HttpResultStates::OK},        {"GET", 299, HttpResultStates::OK},
+        {"DELETE", 404, HttpResultStates::OK},     {"GET", 404, HttpResultStates::ClientError},
+        {"GET", 302, HttpResultStates::Redirected}, {"GET", 500, HttpResultStates::ServerError},
+        {"GET", 8999, HttpResultStates::ServerError}, {"GET", 9000, HttpResultStates::OK},
+        {"POST", 9500, HttpResultStates::OK},      {"GET", 150, HttpResultStates::ServerError},
+    };
+    for (const auto& c : cases) {
+        auto r = ScriptedRequest::Make(c.method, c.status);
+        EXPECT_EQ(r->ResultState(), HttpResultStates::NotFinished);
+        r->Send();
+        engine.Step(0.016f);
+        ASSERT_EQ(r->State(), S::Done) << c.status;
+        EXPECT_EQ(r->ResultState(), c.want) << c.method << " " << c.status;
+    }
+}
+
+} // namespace

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "net/api/ApiErrorHandler.h"
+#include "net/api/ApiModelServices.h"
+#include "net/api/IngameApi.h"
+#include "net/api/RequestDelegate.h"
+#include "net/http/HttpRequestFactory.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "tests/support/DevServer.h"
+
+using Tolvane::Http::HttpRequestFactory;
+using Result = IngameApi::IngameEnterableResult;
+
+namespace {
+
+struct Call {
+    std::optional<RequestDelegateError> error;
+    std::optional<Result> result;
+};
+
+class RequestDelegateTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server = new dwtest::DevServer(); }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        pf::SetLogEcho(false);
+        HttpRequestFactory::ResetForTests();
+        ApiErrorHandler::ResetForTests();
+        ApiModelServices::Reset();
+    }
+    void TearDown() override {
+        ApiErrorHandler::ResetForTests();
+        ApiModelServices::Reset();
+        HttpRequestFactory::ResetForTests();
+        pf::SetLogEcho(true);
+    }
+
+    RequestDelegate::ResponseCallback<Result> Record() {
+        return [this](std::optional<RequestDelegateError> e, std::optional<Result> r) {
+            calls.push_back({std::move(e), std::move(r)});
+        };
+    }
+    void Send(const std::string& path, bool handleHttpError = true) {
+        RequestDelegate::request<Result>(HttpRequestFactory::Get(server->url("/" + path)), handleHttpError, Record());
+    }
+    // Real sockets need real time: step frames until the condition holds, a few seconds at most.
+    bool StepUntil(const std::function<bool()>& done, double capSeconds = 5.0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
+        while (std::chrono::steady_clock::now() < until) {
+            engine.Step(0.016f);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    // Lets a few more frames pass, so a call that should not come has its chance.
+    void Settle() {
+        for (int i = 0; i < 20; ++i) {
+            engine.Step(0.016f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    static inline dwtest::DevServer* server = nullptr;
+    pf::Engine engine;
+    std::vector<Call> calls;
+};
+
+TEST_F(RequestDelegateTest, SuccessDecodesResultsInALaterFrameAndSamplesTheRoundTrip) {
+    Send("api/ok");
+    EXPECT_TRUE(calls.empty()) << "the callback never runs inside the call";
+    ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_FALSE(calls[0].error);
+    ASSERT_TRUE(calls[0].result);
+    EXPECT_TRUE(calls[0].result->isPossible);
+    RequestDelegate* runner = RequestDelegate::Instance();
+    EXPECT_EQ(runner->GetCount(), 1);
+    EXPECT_GT(runner->max, 0.0f);
+    EXPECT_EQ(runner->min, runner->max);
+}
+
+TEST_F(RequestDelegateTest, RepliesWithoutAUsableEnvelope) {
+    struct Case {
+        const char* path;
+        bool expectError;
+        RequestDelegateError::Type type;
+    };
+    const Case cases[] = {
+        {"api/noresults", false, {}},                                   // code 200, no results: new T
+        {"api/null", false, {}},                                        // no envelope: new T, no error
+        {"api/malformed", true, RequestDelegateError::Type::exception}, // truncated JSON
+        {"api/html", true, RequestDelegateError::Type::exception},      // not JSON at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        calls.clear();
+        Send(c.path);
+        ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+        Settle();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(ApiErrorHandler::BoxCount(), 0) << "decoding problems never reach the error handler";
+        if (c.expectError) {
+            ASSERT_TRUE(calls[0].error);
+            EXPECT_EQ(calls[0].error->type, c.type);
+            EXPECT_FALSE(calls[0].error->message.empty());
+            EXPECT_FALSE(calls[0].result);
+        } else {
+            EXPECT_FALSE(calls[0].error);
+            ASSERT_TRUE(calls[0].result);
+            EXPECT_FALSE(calls[0].result->isPossible);
+        }
+    }
+}
+
+TEST_F(RequestDelegateTest, ServerCodesGoToTheHandlerFirst) {
+    ApiModelServices::Get().errorTypeName = [](std::int32_t code) -> std::optional<std::string> {
+        if (code == 4001) return std::string("NOT_ENOUGH_GOLD");
+        return std::nullopt;
+    };
+    struct Case {
+        const char* path;
+        bool callbackExpected;
+        std::optional<ApiErrorHandler::BoxKind> box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"api/server/4001/0", true, std::nullopt, "NOT_ENOUGH_GOLD"},  // NONE, not taken
+        {"api/server/4002/0", true, std::nullopt, "4002"},             // no name: digits
+        {"api/server/4001/1", false, ApiErrorHandler::BoxKind::SessionExpired, ""},
+        {"api/server/4001/2", false, ApiErrorHandler::BoxKind::ForceUpdate, ""},
+        {"api/server/4001/4", false, ApiErrorHandler::BoxKind::ServerError, ""},
+        {"api/server/4001/9998", false, ApiErrorHandler::BoxKind::ServerCheck, ""},
+        {"api/server/4001/9999", false, ApiErrorHandler::BoxKind::UpdateRequired, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        calls.clear();
+        ApiErrorHandler::ResetForTests();
+        Send(c.path);
+        const int before = RequestDelegate::Instance()->GetCount();
+        ASSERT_TRUE(StepUntil([&] { return !calls.empty() || ApiErrorHandler::BoxCount() > 0; }));
+        Settle();
+        EXPECT_EQ(RequestDelegate::Instance()->GetCount(), before + 1) << "an HTTP success is sampled";
+        if (c.callbackExpected) {
+            ASSERT_EQ(calls.size(), 1u);
+            ASSERT_TRUE(calls[0].error);
+            EXPECT_EQ(calls[0].error->type, RequestDelegateError::Type::server);
+            EXPECT_EQ(calls[0].error->message, c.message);
+            ASSERT_TRUE(calls[0].result) << "a server error not taken comes with the results";
+            EXPECT_TRUE(calls[0].result->isPossible);
+            EXPECT_EQ(ApiErrorHandler::BoxCount(), 0);
+        } else {
+            EXPECT_TRUE(calls.empty()) << "a taken server error has no callback";
+            ASSERT_TRUE(ApiErrorHandler::LastBox());
+            EXPECT_EQ(ApiErrorHandler::LastBox()->kind, *c.box);
+            EXPECT_EQ(ApiErrorHandler::LastBox()->code, 4001);
+        }
+    }
+    EXPECT_EQ(ApiErrorHandler::LastBox()->message, "server says"); // the UPDATE_REQUIRED box shows the server's text
+}
+
+TEST_F(RequestDelegateTest, BattleResumeIsTakenWithoutABox) {
+    int resumed = 0;
+    ApiErrorHandler::ResumeBattle = [&] { ++resumed; };
+    Send("api/server/5000/3");
+    ASSERT_TRUE(StepUntil([&] { return resumed > 0; }));
+    Settle();
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(ApiErrorHandler::BoxCount(), 0);
+}
+
+TEST_F(RequestDelegateTest, HttpFailureCallsBackThenOffersRetryWhichCallsBackAgain) {
+    Send("api/flaky/retry-once");
+    ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_TRUE(calls[0].error);
+    EXPECT_EQ(calls[0].error->type, RequestDelegateError::Type::http);
+    EXPECT_EQ(calls[0].error->message.rfind("HttpServerError", 0), 0u) << calls[0].error->message;
+    EXPECT_FALSE(calls[0].result);
+    EXPECT_EQ(RequestDelegate::Instance()->GetCount(), 0) << "failures are not sampled";
+    ASSERT_TRUE(ApiErrorHandler::LastBox());
+    const ApiErrorHandler::Box box = *ApiErrorHandler::LastBox();
+    EXPECT_EQ(box.kind, ApiErrorHandler::BoxKind::HttpError);
+    EXPECT_EQ(box.state, Tolvane::Http::HttpResultStates::ServerError);
+    ASSERT_TRUE(box.offersRetry);
+    ASSERT_TRUE(box.onConfirm);
+
+    box.onConfirm(); // the player chooses to retry
+    ASSERT_TRUE(StepUntil([&] { return calls.size() == 2; }));
+    EXPECT_FALSE(calls[1].error);
+    ASSERT_TRUE(calls[1].result);
+    EXPECT_TRUE(calls[1].result->isPossible);
+    EXPECT_EQ(RequestDelegate::Instance()->GetCount(), 1);
+}
+
+TEST_F(RequestDelegateTest, HttpFailureWithoutDialogOrWithRetriesOff) {
+    // A 404 to a GET is a client error: one callback, no dialog when the caller handles it.
+    Send("api/fail/404", false);
+    ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+    Settle();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].error->message.rfind("HttpClientError", 0), 0u) << calls[0].error->message;
+    EXPECT_EQ(ApiErrorHandler::BoxCount(), 0);
+
+    // Retries switched off: the box offers OK only.
+    calls.clear();
+    ApiErrorHandler::IsReTry = false;
+    Send("api/fail/500");
+    ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+    ASSERT_TRUE(ApiErrorHandler::LastBox());
+    EXPECT_FALSE(ApiErrorHandler::LastBox()->offersRetry);
+    EXPECT_FALSE(ApiErrorHandler::LastBox()->onConfirm);
+}
+
+TEST_F(RequestDelegateTest, RequestRoutineEndsAfterTheCallback) {
+    bool ended = false;
+    std::size_t callsWhenEnded = 0;
+    pf::RoutineHandle handle = RequestDelegate::requestRoutine<Result>(HttpRequestFactory::Get(server->url("/api/ok")), Record());
+    ASSERT_TRUE(handle);
+    handle.WhenEnded([&] {
+        ended = true;
+        callsWhenEnded = calls.size();
+    });
+    ASSERT_TRUE(StepUntil([&] { return ended; }));
+    EXPECT_EQ(callsWhenEnded, 1u);
+}
+
+TEST_F(RequestDelegateTest, RequestOnlyDecodesTheBodyItself) {
+    RequestDelegate::requestOnly<Result>(HttpRequestFactory::Get(server->url("/api/plain")), Record());
+    ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+    EXPECT_FALSE(calls[0].error);
+    EXPECT_TRUE(calls[0].result->isPossible);
+    EXPECT_EQ(RequestDelegate::Instance()->GetCount(), 0);
+
+    calls.clear();
+    RequestDelegate::requestOnly<Result>(HttpRequestFactory::Get(server->url("/api/fail/500")), Record());
+    ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+    Settle();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].error->type, RequestDelegateError::Type::http);
+    EXPECT_EQ(ApiErrorHandler::BoxCount(), 0);
+}
+
+TEST(RequestDelegateStatistics, SamplesAndRounding) {
+    pf::SetLogEcho(false);
+    pf::Engine engine;
+    RequestDelegate* runner = RequestDelegate::Instance();
+    runner->Clear();
+    EXPECT_EQ(runner->GetMin(), 10000000);
+    EXPECT_EQ(runner->GetMax(), 0);
+    EXPECT_EQ(runner->GetAvg(), 0);
+
+    runner->UpdateRTT(0);
+    runner->UpdateRTT(-5);
+    EXPECT_EQ(runner->GetCount(), 0) << "samples of 0 or less are ignored";
+
+    runner->UpdateRTT(25000);  // 2.5 ms: halves go to even
+    EXPECT_EQ(runner->GetMax(), 2);
+    runner->UpdateRTT(35000);  // 3.5 ms
+    EXPECT_EQ(runner->GetCount(), 2);
+    EXPECT_EQ(runner->GetMax(), 4);
+    EXPECT_EQ(runner->GetMin(), 2);
+    EXPECT_EQ(runner->GetAvg(), 3);
+
+    runner->Clear();
+    EXPECT_EQ(runner->GetCount(), 0);
+    EXPECT_EQ(runner->GetMin(), 10000000);
+    pf::SetLogEcho(true);
+}
+
+TEST(RequestDelegateErrorText, Messages) {
+    using Tolvane::Http::HttpResultStates;
+    EXPECT_EQ(RequestDelegateError::CreateHttpError(HttpResultStates::TimedOut, "").message, "HttpTimedOut");
+    EXPECT_EQ(RequestDelegateError::CreateHttpError(HttpResultStates::Exception, "System.Net.WebException: refused").message,
+              "HttpException_System.Net.WebException: refused");
+
+    auto plain = std::make_exception_ptr(pf::JsonReaderException("bad token"));
+    EXPECT_EQ(RequestDelegateError::CreateByException(plain).message, "bad token");
+    std::exception_ptr nested;
+    try {
+        try {
+            throw pf::FormatException("inner reason");
+        } catch (...) {
+            std::throw_with_nested(pf::InvalidOperationException("outer"));
+        }
+    } catch (...) {
+        nested = std::current_exception();
+    }
+    EXPECT_EQ(RequestDelegateError::CreateByException(nested).message, "inner reason");
+
+    const RequestDelegateError server = RequestDelegateError::CreateByServerError(777, ErrorAction::NONE);
+    EXPECT_EQ(server.message, "777");
+    EXPECT_EQ(static_cast<int>(server.errorType), 777);
+}
+
+} // namespace

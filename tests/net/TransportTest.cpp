@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "net/http/HttpRequestFactory.h"
+#include "net/http/NetHttpRequest.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/lib/Json.h"
+#include "platform/lib/WallClock.h"
+#include "tests/support/DevServer.h"
+
+using namespace Tolvane::Http;
+using S = HttpRequestStates;
+
+namespace {
+
+class TransportTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server = new dwtest::DevServer(); }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        pf::SetLogEcho(false);
+        HttpRequestFactory::ResetForTests();
+    }
+    void TearDown() override {
+        HttpRequestFactory::ResetForTests();
+        pf::SetLogEcho(true);
+    }
+    bool Finish(const std::shared_ptr<HttpRequest>& r, double capSeconds = 5.0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
+        while (std::chrono::steady_clock::now() < until) {
+            engine.Step(0.016f);
+            if (HttpRequestStatesExtensions::IsFinal(r->State())) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+    // The echoed request headers, name to value.
+    static pf::OrderedMap<std::string, std::string> SentHeaders(HttpRequest& r) {
+        pf::OrderedMap<std::string, std::string> out;
+        auto reply = pf::JsonValue::Parse(r.ResponseText().value());
+        auto list = reply.Get("headers");
+        for (std::size_t i = 0; i < list.Size(); ++i) out.Set(list.At(i).At(0).AsString(), list.At(i).At(1).AsString());
+        return out;
+    }
+
+    static inline dwtest::DevServer* server = nullptr;
+    pf::Engine engine;
+    pf::ManualWallClock clock{pf::WallClock::SystemUtcNowTicks()};
+};
+
+TEST_F(TransportTest, RequestHeadersMapOntoTheClient) {
+    auto withBody = HttpRequestFactory::Open("PUT", server->url("/test/echo"));
+    withBody->SetRequestHeader("User-Agent", "Duskwarden/1.0");
+    withBody->SetRequestHeader("Accept", "*/*");
+    withBody->SetRequestHeader("X-Custom", "v");
+    withBody->Send(std::vector<std::uint8_t>{1, 2, 3, 4, 5}, "application/octet-stream");
+    ASSERT_TRUE(Finish(withBody));
+    auto sent = SentHeaders(*withBody);
+    EXPECT_EQ(sent.At("Content-Length"), "5");
+    EXPECT_EQ(sent.At("Content-Type"), "application/octet-stream");
+    EXPECT_EQ(sent.At("User-Agent"), "Duskwarden/1.0");
+    EXPECT_EQ(sent.At("Accept"), "*/*");
+    EXPECT_EQ(sent.At("X-Custom"), "v");
+    EXPECT_EQ(withBody->RequestHeaders().At("Connection"), "Keep-Alive");
+
+    auto noBody = HttpRequestFactory::Open("GET", server->url("/test/echo"));
+    noBody->SetKeepAlive(false);
+    noBody->Send();
+    ASSERT_TRUE(Finish(noBody));
+    auto plain = SentHeaders(*noBody);
+    EXPECT_FALSE(plain.ContainsKey("Content-Length"));
+    EXPECT_EQ(plain.At("Connection"), "close");
+}
+
+TEST_F(TransportTest, ErrorReplyIsAResponseWithItsBody) {
+    auto r = HttpRequestFactory::Get(server->url("/test/status/503"));
+    ASSERT_TRUE(Finish(r));
+    EXPECT_EQ(r->State(), S::Done);
+    EXPECT_EQ(r->StatusCode(), 503);
+    EXPECT_EQ(r->ResultState(), HttpResultStates::ServerError);
+    EXPECT_EQ(r->ResponseText(), std::string("status 503"));
+    EXPECT_EQ(r->Retried(), 0); // a reply is not a failure: no retry
+}
+
+TEST_F(TransportTest, LargeBodiesArriveWholeInBothFramings) {
+    for (const char* path : {"/test/large?bytes=300000", "/test/large?bytes=300000&chunked=1"}) {
+        auto r = HttpRequestFactory::Get(server->url(path));
+        r->SetComputeHash(true);
+        ASSERT_TRUE(Finish(r)) << path;
+        ASSERT_EQ(r->State(), S::Done) << path << " " << r->ExceptionText();
+        auto body = r->ResponseBody();
+        ASSERT_EQ(body->DownloadedLength(), 300000) << path;
+        std::string expected(300000, '\0');
+        for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = static_cast<char>(i % 251);
+        EXPECT_EQ(r->ResponseHash(), pf::Digest::Md5Hex(expected)) << path;
+        EXPECT_EQ(r->TotalRead(), 300000);
+    }
+}
+
+TEST_F(TransportTest, HeadHasNoBodyAndRefusedConnectionIsAnError) {
+    auto head = HttpRequestFactory::Open("HEAD", server->url("/test/echo"));
+    head->Send();
+    ASSERT_TRUE(Finish(head));
+    EXPECT_EQ(head->State(), S::Done);
+    EXPECT_EQ(head->StatusCode(), 200);
+    EXPECT_FALSE(head->ResponseText().has_value());
+
+    HttpRequestFactory::MaxRetry = 0;
+    auto refused = HttpRequestFactory::Get("http://127.0.0.1:1/");
+    ASSERT_TRUE(Finish(refused));
+    EXPECT_EQ(refused->State(), S::Error);
+    EXPECT_NE(refused->ExceptionText().find("System.Net.WebException"), std::string::npos);
+}
+
+} // namespace
