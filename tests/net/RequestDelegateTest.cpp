@@ -7,6 +7,7 @@
 
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/ApiModelServices.h"
+#include "net/api/CheckHeader.h"
 #include "net/api/IngameApi.h"
 #include "net/api/RequestDelegate.h"
 #include "net/http/HttpRequestFactory.h"
@@ -87,6 +88,20 @@ TEST_F(RequestDelegateTest, SuccessDecodesResultsInALaterFrameAndSamplesTheRound
     EXPECT_EQ(runner->GetCount(), 1);
     EXPECT_GT(runner->max, 0.0f);
     EXPECT_EQ(runner->min, runner->max);
+}
+
+TEST_F(RequestDelegateTest, ReplyHeadersReachTheServerClockOncePerReply) {
+    std::vector<std::string> dates;
+    ApiModelServices::Get().setServerTime = [&](const std::string& d) { dates.push_back(d); };
+    CheckHeader::Install();
+    CheckHeader::p_forceRefresh = true;
+    Send("api/ok");
+    ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+    Tolvane::Http::HttpRequest::ReplyHeaderCheck = {};
+    ASSERT_EQ(dates.size(), 1u);
+    EXPECT_NE(dates[0].find("GMT"), std::string::npos) << dates[0];
+    EXPECT_FALSE(CheckHeader::p_forceRefresh);
+    CheckHeader::p_forceRefresh = true;
 }
 
 TEST_F(RequestDelegateTest, RepliesWithoutAUsableEnvelope) {

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "core/log/ZuFirebase.h"
+#include "net/api/ApiModelServices.h"
+#include "net/api/CheckHeader.h"
+#include "platform/lib/DateTime.h"
+#include "platform/lib/TimeSpan.h"
+#include "platform/lib/WallClock.h"
+
+using Tolvane::Http::HeaderTable;
+
+namespace {
+
+class CheckHeaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ApiModelServices::Reset();
+        auto& s = ApiModelServices::Get();
+        s.serverTimeUtc = [this] { return serverTime; };
+        s.setServerTime = [this](const std::string& value) {
+            taken.push_back(value);
+            serverTime = pf::DateTime::UtcNow();
+        };
+        s.setServerTimeFromDevice = [this] {
+            taken.push_back("<device>");
+            serverTime = pf::DateTime::UtcNow();
+        };
+        s.isSignedIn = [this] { return signedIn; };
+        s.assetTypes = [] {
+            return std::vector<ApiModelServices::Currency>{{0, "NONE"}, {1, "GOLD"}, {2, "GEM"}};
+        };
+        s.currencyAmount = [this](int type) { return amounts[type]; };
+        s.setCurrencyAmount = [this](int type, std::int32_t v) { amounts[type] = v; };
+        s.refreshUserData = [this] { ++refreshes; };
+        ZuFirebase::SetLineView([this](std::string_view text, ZuLogLevel) { lines.emplace_back(text); });
+        CheckHeader::p_forceRefresh = false;
+    }
+    void TearDown() override {
+        ZuFirebase::SetLineView({});
+        ApiModelServices::Reset();
+        CheckHeader::p_forceRefresh = true;
+    }
+    void Advance(double seconds) { clock.Advance(pf::TimeSpan::FromSeconds(seconds)); }
+
+    pf::ManualWallClock clock{pf::DateTime(2024, 5, 1, 12, 0, 0, pf::DateTimeKind::Utc)};
+    pf::DateTime serverTime = pf::DateTime::UtcNow();
+    std::vector<std::string> taken, lines;
+    std::map<int, std::int64_t> amounts{{1, 100}, {2, 5}};
+    bool signedIn = true;
+    int refreshes = 0;
+};
+
+const char* kDate = "Wed, 01 May 2024 12:00:05 GMT";
+
+TEST_F(CheckHeaderTest, DateHeaderIsTakenWhenForcedOrFiveSecondsOld) {
+    HeaderTable headers;
+    headers.Set("Date", kDate);
+    struct Step {
+        double advance;
+        bool forced;
+        bool expectTaken;
+    };
+    const Step steps[] = {
+        {4.999, false, false},  // not yet 5 s since the stored server time
+        {0.001, false, true},   // exactly 5 s
+        {0.0, false, false},    // just stored
+        {0.0, true, true},      // the forced refresh takes it at once
+        {1.0, false, false},    // and the flag was cleared
+    };
+    for (const Step& s : steps) {
+        Advance(s.advance);
+        CheckHeader::p_forceRefresh = s.forced;
+        const std::size_t before = taken.size();
+        CheckHeader::CheckServerTime(headers);
+        EXPECT_EQ(taken.size() > before, s.expectTaken) << "advance " << s.advance << " forced " << s.forced;
+        EXPECT_FALSE(CheckHeader::p_forceRefresh);
+    }
+    EXPECT_EQ(taken.front(), kDate);
+}
+
+TEST_F(CheckHeaderTest, MissingOrEmptyDateUsesTheDeviceClockAndKeepsTheFlag) {
+    for (bool present : {false, true}) {
+        HeaderTable headers;
+        if (present) headers.Set("Date", "");
+        CheckHeader::p_forceRefresh = true;
+        taken.clear();
+        lines.clear();
+        CheckHeader::CheckServerTime(headers);
+        ASSERT_EQ(taken.size(), 1u);
+        EXPECT_EQ(taken[0], "<device>");
+        EXPECT_TRUE(CheckHeader::p_forceRefresh) << "the next reply with a Date still counts";
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "Date Header is Null or Empty. Set Local Utc Time");
+    }
+}
+
+TEST_F(CheckHeaderTest, CurrencyHeadersSetAmountsAndRefreshOnce) {
+    HeaderTable headers;
+    headers.Set("Content-Type", "application/json");
+    headers.Set("X-Yv-GOLD", "250");
+    headers.Set("X-Yv-GEM", "lots");   // not a number: logged and skipped
+    headers.Set("X-Yv-NONE", "9");     // value 0 is never a currency
+    headers.Set("Date", kDate);
+    CheckHeader::CheckHeaders(headers);
+    EXPECT_EQ(amounts[1], 250);
+    EXPECT_EQ(amounts[2], 5);
+    EXPECT_EQ(amounts.count(0), 0u);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[Currency] GOLD: [100] => [250]"), lines.end());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("X-Yv-GEM") != std::string::npos && l.find("lots") != std::string::npos;
+    }));
+
+    // Not signed in, or no currency header: nothing changes, no refresh.
+    signedIn = false;
+    CheckHeader::CheckHeaders(headers);
+    signedIn = true;
+    HeaderTable none;
+    none.Set("Content-Type", "application/json");
+    CheckHeader::CheckHeaders(none);
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(CheckHeaderTest, OutOfRangeAmountIsSkipped) {
+    HeaderTable headers;
+    headers.Set("X-Yv-GOLD", "2147483648");
+    CheckHeader::CheckHeaders(headers);
+    EXPECT_EQ(amounts[1], 100);
+    EXPECT_EQ(refreshes, 0);
+}
+
+} // namespace
