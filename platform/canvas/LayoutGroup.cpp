@@ -13,6 +13,9 @@ namespace {
 float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 
+// Rounds up without forming n + d - 1, which overflows for a huge count.
+int CeilDiv(int n, int d) { return n <= 0 ? 0 : (n - 1) / d + 1; }
+
 bool Ignored(const SceneObject* o) {
     for (const auto& c : o->Components()) {
         auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get());
@@ -231,7 +234,7 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     if (constraint_ == Constraint::FixedColumnCount) {
         minCols = prefCols = constraintCount_;
     } else if (constraint_ == Constraint::FixedRowCount) {
-        minCols = prefCols = (n + constraintCount_ - 1) / constraintCount_;
+        minCols = prefCols = CeilDiv(n, constraintCount_);
     } else {
         minCols = 1;
         prefCols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
@@ -245,16 +248,18 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     int n = static_cast<int>(rectChildren_.size());
     int rows;
     if (constraint_ == Constraint::FixedColumnCount) {
-        rows = (n + constraintCount_ - 1) / constraintCount_;
+        rows = CeilDiv(n, constraintCount_);
     } else if (constraint_ == Constraint::FixedRowCount) {
         rows = constraintCount_;
     } else {
         float width = rectTransform()->GetRect().width;
         float step = cellSize_.x + spacing_.x;
-        int perRow = step <= 0.f ? std::max(1, n)
-                                 : std::max(1, static_cast<int>(std::floor(
-                                                   (width - padding_.horizontal() + spacing_.x + 0.001f) / step)));
-        rows = (n + perRow - 1) / perRow;
+        // More than n per row changes nothing, and capping first keeps the
+        // float-to-int conversion in range (a tiny step, a NaN width).
+        double fits = step <= 0.f ? double(n)
+                                  : std::floor((width - padding_.horizontal() + spacing_.x + 0.001f) / step);
+        int perRow = fits >= 1.0 ? static_cast<int>(std::min(fits, double(std::max(1, n)))) : 1;
+        rows = CeilDiv(n, perRow);
     }
     float pad = static_cast<float>(padding_.vertical());
     float h = pad + (cellSize_.y + spacing_.y) * rows - spacing_.y;
@@ -277,10 +282,14 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     }
     if (n == 0) return;
     Vector2 size = rectTransform()->GetRect().Size();
-    auto fit = [](float space, float pad, float cell, float gap) {
+    // Capped at n: more cells per line than children place nothing more, and
+    // an uncapped count overflows the row arithmetic below (a zero step) or
+    // the float-to-int conversion (a tiny step, a NaN size).
+    auto fit = [n](float space, float pad, float cell, float gap) {
         float step = cell + gap;
-        if (step <= 0.f) return INT_MAX;
-        return std::max(1, static_cast<int>(std::floor((space - pad + gap + 0.001f) / step)));
+        if (step <= 0.f) return n;
+        double fits = std::floor((space - pad + gap + 0.001f) / step);
+        return fits >= 1.0 ? static_cast<int>(std::min(fits, double(n))) : 1;
     };
     int countX = 1, countY = 1;
     if (constraint_ == Constraint::FixedColumnCount) {
@@ -299,11 +308,11 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (startAxis_ == Axis::Horizontal) {
         perMain = countX;
         actualX = std::clamp(countX, 1, n);
-        actualY = std::clamp(countY, 1, (n + perMain - 1) / perMain);
+        actualY = std::clamp(countY, 1, CeilDiv(n, perMain));
     } else {
         perMain = countY;
         actualY = std::clamp(countY, 1, n);
-        actualX = std::clamp(countX, 1, (n + perMain - 1) / perMain);
+        actualX = std::clamp(countX, 1, CeilDiv(n, perMain));
     }
     float reqX = actualX * cellSize_.x + (actualX - 1) * spacing_.x;
     float reqY = actualY * cellSize_.y + (actualY - 1) * spacing_.y;

@@ -1,6 +1,7 @@
 #include "platform/ui/Panel.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/engine/Transform.h"
@@ -275,7 +276,7 @@ int Panel::NextUnusedDepth() {
     if (list.empty()) return 0;
     int highest = list.front()->depth_;
     for (Panel* p : list) highest = std::max(highest, p->depth_);
-    return highest + 1;
+    return highest == INT_MAX ? INT_MAX : highest + 1;
 }
 
 int Panel::CalculateNextDepth(SceneObject* root) {
@@ -284,7 +285,7 @@ int Panel::CalculateNextDepth(SceneObject* root) {
     if (widgets.empty()) return 0;
     int highest = widgets.front()->Depth();
     for (Widget* w : widgets) highest = std::max(highest, w->Depth());
-    return highest + 1;
+    return highest == INT_MAX ? INT_MAX : highest + 1;
 }
 
 void Panel::OnEnable() {

@@ -1,7 +1,9 @@
 #include "platform/ui/Widget.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Transform.h"
@@ -208,7 +210,10 @@ void Widget::SetDepth(int d) {
 
 int Widget::RaycastDepth() const {
     Panel* p = GetPanel();
-    return p ? p->Depth() * 1000 + depth_ : depth_;
+    if (!p) return depth_;
+    // Saturates: large panel depths must still sort, not overflow.
+    const std::int64_t d = std::int64_t(p->Depth()) * 1000 + depth_;
+    return static_cast<int>(std::clamp<std::int64_t>(d, INT_MIN, INT_MAX));
 }
 
 Panel* Widget::GetPanel() const {

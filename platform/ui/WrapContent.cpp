@@ -121,6 +121,8 @@ void WrapContent::Wrap() {
 
     for (size_t i = 0; i < children_.size(); ++i) {
         Transform* t = children_[i].Get();
+        // An item handler may destroy a child outright during this walk.
+        if (!t) continue;
         float distance = t->LocalPosition()[axis] - center[axis];
         if (distance < -extents || distance > extents) {
             Vector3 pos = t->LocalPosition();

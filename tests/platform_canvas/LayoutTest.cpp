@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,36 @@ TEST_F(LayoutTest, GridPlacesCellsByCornerAndAxis) {
             EXPECT_EQ(TopLeft(kids[i]), c.expected[i]) << "case corner " << static_cast<int>(c.corner) << " child " << i
                                                       << " at " << TopLeft(kids[i]).x << "," << TopLeft(kids[i]).y;
             EXPECT_EQ(Rect(kids[i])->GetRect().Size(), Vector2(50, 40));
+        }
+    }
+}
+
+// Degenerate steps and counts: cells per line are capped by the child count,
+// so the row arithmetic never overflows and everything lands in one line.
+TEST_F(LayoutTest, GridWithZeroOrTinyStepOrHugeCountKeepsAllCellsInOneLine) {
+    auto kids = Children(3, {10, 10});
+    auto* grid = container->AddComponent<GridLayoutGroup>();
+    struct Case {
+        Vector2 cell;
+        GridLayoutGroup::Constraint constraint;
+        int count;
+    } cases[] = {
+        {{0, 0}, GridLayoutGroup::Constraint::Flexible, 1},
+        {{1e-6f, 1e-6f}, GridLayoutGroup::Constraint::Flexible, 1},
+        {{0, 0}, GridLayoutGroup::Constraint::FixedColumnCount, INT_MAX},
+        {{0, 0}, GridLayoutGroup::Constraint::FixedRowCount, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        grid->SetCellSize(c.cell);
+        grid->SetSpacing({0, 0});
+        grid->SetConstraint(c.constraint);
+        grid->SetConstraintCount(c.count);
+        Canvas::ForceUpdateCanvases();
+        const bool byColumn = c.constraint == GridLayoutGroup::Constraint::FixedRowCount;
+        for (auto* kid : kids) {
+            Vector2 at = TopLeft(kid);
+            EXPECT_NEAR(byColumn ? at.x : at.y, 0.f, 1e-3f) << "cell " << c.cell.x << " constraint "
+                                                              << static_cast<int>(c.constraint);
         }
     }
 }

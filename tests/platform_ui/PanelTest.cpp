@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "CoreFixture.h"
 #include "platform/ui/Tools.h"
 
@@ -121,6 +123,12 @@ TEST_F(PanelTest, ListingAndDepths) {
     hidden->SetDepth(11);
     hidden->gameObject()->SetActive(false);
     EXPECT_EQ(Panel::CalculateNextDepth(tree), 12);
+    // The highest possible depth has no "one above": it stays, never wraps.
+    hidden->SetDepth(INT_MAX);
+    EXPECT_EQ(Panel::CalculateNextDepth(tree), INT_MAX);
+    b->SetDepth(INT_MAX);
+    EXPECT_EQ(Panel::NextUnusedDepth(), INT_MAX);
+    b->SetDepth(3);
 
     // Nearest panel at or above; cumulative clipping looks up the chain.
     Panel* outer = MakePanel("outer");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "CoreFixture.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Instantiate.h"
@@ -129,6 +131,13 @@ TEST_F(WidgetTest, PanelListsWidgetsByDepthThenCreationAndRaycastDepthUsesThePan
     loose->SetDepth(7);
     EXPECT_EQ(loose->GetPanel(), nullptr);
     EXPECT_EQ(loose->RaycastDepth(), 7);
+    // Panel depths beyond the scaled range saturate (and keep their order)
+    // rather than overflow.
+    p->SetDepth(3'000'000);
+    EXPECT_EQ(a->RaycastDepth(), INT_MAX);
+    p->SetDepth(-3'000'000);
+    EXPECT_EQ(a->RaycastDepth(), INT_MIN);
+    p->SetDepth(2);
 
     // Leaving and joining follows enable and re-parenting.
     b->gameObject()->SetActive(false);

@@ -103,3 +103,22 @@ TEST_F(WrapContentTest, RecollectingByNameRestartsFromIndexZero) {
 }
 
 } // namespace
+
+TEST_F(WrapContentTest, AnItemHandlerDestroyingAnotherItemOutrightIsSkipped) {
+    Build(0, 0);
+    // The first wrap after scrolling calls the handler; it destroys the last
+    // item at once, which the same walk reaches afterwards.
+    pf::SceneObject* victim = items.back();
+    items.pop_back();
+    wrap->onInitializeItem = [&](pf::SceneObject* go, int, int real) {
+        shown[go->Name()] = real;
+        if (victim) {
+            pf::SceneObject* v = victim;
+            victim = nullptr;
+            pf::DestroyImmediate(v);
+        }
+    };
+    ScrollBy(300.f);
+    EXPECT_EQ(victim, nullptr);
+    EXPECT_EQ(wrap->Children().size(), 4u);
+}
