@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -19,7 +20,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Time.h"
-#include "platform/lib/HttpTransport.h"
+#include "net/api/ApiErrorHandler.h"
+#include "net/api/InitApi.h"
+#include "net/api/RequestDelegate.h"
 
 namespace app {
 
@@ -30,6 +33,8 @@ volatile std::sig_atomic_t stopRequested = 0;
 extern "C" void OnStopSignal(int) { stopRequested = 1; }
 
 constexpr double kFastStep = 1.0 / 60.0;
+// Longer than the request's own time-out, so the runner reports first.
+constexpr double kServerCheckCapSeconds = 30.0;
 
 // Stands in for the start scene until the game brings its own.
 class StartSceneDemo : public pf::ScriptBehaviour {
@@ -62,7 +67,7 @@ ViewPlan PlanOf(const std::string& view) {
 // Restores what the run changed in process-wide state, whatever way it ends.
 struct RunScope {
     ~RunScope() {
-        // A stop asked before the run (a signal during the health check)
+        // A stop asked before the run (a signal during the server check)
         // counts for this run; once it ended, the next run starts afresh.
         stopRequested = 0;
         pf::SceneManager::ClearBuildList();
@@ -71,7 +76,94 @@ struct RunScope {
     }
 };
 
+void ApplyRunSettings(const Options& options) {
+    pf::SetLogEcho(options.logToStderr);
+    std::error_code ec;
+    std::filesystem::path data = std::filesystem::absolute(options.dataDir, ec);
+    pf::Application::SetDataFolder(ec ? options.dataDir : data.lexically_normal().string());
+}
+
+RegistrationOptions RegistrationOf(const Options& options) {
+    RegistrationOptions r;
+    r.showGameLog = options.logToStderr;
+    r.apiRoot = options.server;
+    return r;
+}
+
+std::string MaintenanceText(const InitApi::ServerCheckResult& result) {
+    if (result.serverCheck) return "running";
+    if (result.beforeServerCheck) return "soon";
+    return "no";
+}
+
 } // namespace
+
+int CheckServer(const Options& options, std::ostream& out) {
+    struct TimeScope {
+        TimeScope() { pf::Time::Reset(); }
+        ~TimeScope() { pf::Time::Reset(); }
+    } timeScope;
+    ApplyRunSettings(options);
+    // Outlives the engine, whose teardown ends the runner's routine.
+    std::optional<std::string> line;
+    pf::Engine engine;
+    RegisterGameModules(RegistrationOf(options));
+
+    using Result = InitApi::ServerCheckResult;
+    const int boxesBefore = ApiErrorHandler::BoxCount();
+    RequestDelegate::RequestPtr request;
+    try {
+        request = InitApi::ServerCheck();
+    } catch (const std::exception& e) {
+        // An address the option check let through but the URI reader refuses ("http://").
+        out << "server check: failed (" << e.what() << ")\n" << std::flush;
+        return 1;
+    }
+    pf::RoutineHandle waiting = RequestDelegate::requestRoutine<Result>(
+        std::move(request), [&line](std::optional<RequestDelegateError> error, std::optional<Result> result) {
+            if (error) line = "failed (" + error->message + ")";
+            else line = "ok (maintenance: " + MaintenanceText(result.value_or(Result{})) + ")";
+        });
+
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    auto last = started;
+    bool interrupted = false;
+    while (!line && waiting.IsRunning()) {
+        if (stopRequested) {
+            interrupted = true;
+            break;
+        }
+        if (std::chrono::duration<double>(Clock::now() - started).count() >= kServerCheckCapSeconds) break;
+        const auto now = Clock::now();
+        const double dt = engine.FrameCount() == 0 ? kFastStep : std::chrono::duration<double>(now - last).count();
+        last = now;
+        try {
+            engine.Step(static_cast<float>(dt));
+        } catch (const std::exception& e) {
+            line = std::string("failed (") + e.what() + ")";
+            break;
+        }
+        if (!line && waiting.IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+
+    if (interrupted && !line) {
+        out << "server check: interrupted\n" << std::flush;
+        return 0;
+    }
+    if (!line) {
+        // The runner ended without calling back: the error handler took a
+        // server code and showed its box.
+        const auto& box = ApiErrorHandler::LastBox();
+        if (!waiting.IsRunning() && box && ApiErrorHandler::BoxCount() > boxesBefore)
+            line = "failed (server code " + std::to_string(box->code) +
+                   (box->message.empty() ? std::string() : ": " + box->message) + ")";
+        else
+            line = "failed (no answer within " + std::to_string(static_cast<int>(kServerCheckCapSeconds)) + " s)";
+    }
+    out << "server check: " << *line << "\n" << std::flush;
+    return line->rfind("ok", 0) == 0 ? 0 : 1;
+}
 
 void RegisterDemoScenes() {
     pf::SceneManager::RegisterScene(0, "StartScene", [](pf::Scene&) {
@@ -84,10 +176,7 @@ void RequestStop() { stopRequested = 1; }
 int RunFrames(const Options& options, std::ostream& out) {
     RunScope scope;
     pf::Time::Reset();
-    pf::SetLogEcho(options.logToStderr);
-    std::error_code ec;
-    std::filesystem::path data = std::filesystem::absolute(options.dataDir, ec);
-    pf::Application::SetDataFolder(ec ? options.dataDir : data.lexically_normal().string());
+    ApplyRunSettings(options);
     if (options.fast) pf::Time::UseManualClock();
 
     const ViewPlan plan = PlanOf(options.view);
@@ -102,7 +191,7 @@ int RunFrames(const Options& options, std::ostream& out) {
         ~Unsubscribe() { pf::SceneManager::SceneLoaded().Remove(token); }
     } unsubscribe{sceneViewToken};
 
-    RegisterGameModules({options.logToStderr});
+    RegisterGameModules(RegistrationOf(options));
     RegisterDemoScenes();
     pf::SceneManager::LoadScene(0);
 
@@ -204,7 +293,7 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err, const char
     }
     out << "Duskwarden " << version << "\n";
     if (options.version) return 0;
-    // From here on an interrupt is a clean stop, even during the health check.
+    // From here on an interrupt is a clean stop, even during the server check.
     struct sigaction stop = {};
     stop.sa_handler = OnStopSignal;
     sigemptyset(&stop.sa_mask);
@@ -218,19 +307,12 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err, const char
             sigaction(SIGTERM, &t, nullptr);
         }
     } restore{oldInt, oldTerm};
-    out << "options: " << Describe(options) << "\n";
+    out << "options: " << Describe(options) << "\n" << std::flush;
 
-    const std::string healthUrl = options.server + "/health";
-    pf::HttpResult result = pf::HttpGetSync(healthUrl);
-    if (!result.ok()) {
-        out << "server " << options.server << ": no answer ("
-            << (result.error.empty() ? "status " + std::to_string(result.status) : result.error) << ")\n";
-        return 1;
-    }
-    out << "server " << options.server << ": status " << result.status << " " << result.body << "\n" << std::flush;
-
+    // The version first: the registration makes the "User-Agent" header of it.
     pf::Application::SetVersion(version);
     pf::Application::SetCommandLineArgs(argc, argv);
+    if (CheckServer(options, out) != 0) return 1;
     return RunFrames(options, out);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The client run: the server health check, then the engine's frames until a
-// stop condition, with the headless view printed when --view asks.
+// The client run: the start-up registration, the server check (the first REST
+// request of a start-up, through the request runner), then the engine's
+// frames until a stop condition, with the headless view printed when --view
+// asks.
 //
 // Decisions:
 // - Stops, checked around each frame: --frames N (after N frames; 0 runs
@@ -16,6 +18,14 @@
 //   and steps the measured real delta; --fast steps 1/60 s on a manual clock.
 // - --view scene prints when a scene load completes, from the load event,
 //   so the boot scene 0 prints at frame 0, before its Starts ran.
+// - The server check runs on an engine of its own, stepped in real time
+//   (sockets need it, --fast or not) until the runner's routine ends; its one
+//   line is "server check: ok (maintenance: no|soon|running)" or
+//   "server check: failed (<why>)". Failed (an HTTP failure, an undecodable
+//   reply, a server code the error handler took, no end within 30 s) exits
+//   1 before any frame runs; maintenance announced or running is an answer,
+//   not a failure. A stop signal during the check ends it ("server check:
+//   interrupted") and the frame loop then stops at once.
 // - Scene 0 "StartScene" is a demonstration until the game registers its
 //   own build list: one root "StartDemo" whose component logs once at Start.
 #include <iosfwd>
@@ -27,7 +37,11 @@ namespace app {
 // Registers the demonstration build list.
 void RegisterDemoScenes();
 
-// Runs the frames (no health check); prints views and the stop line to `out`.
+// The server check against options.server; prints its line to `out`.
+// Returns 0 when the server answered (or a stop was asked), else 1.
+int CheckServer(const Options& options, std::ostream& out);
+
+// Runs the frames (no server check); prints views and the stop line to `out`.
 // Returns the exit code. Application values are taken as they are (a quit
 // already requested stops the run after its first frame).
 int RunFrames(const Options& options, std::ostream& out);

@@ -2,14 +2,18 @@
 
 #include "battle/connection/Ingame_Socket.h"
 #include "battle/session/Ingame.h"
+#include "core/app/CoreRegistration.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuGlobalObject.h"
-#include "core/app/ZuSceneObject.h"
 #include "core/log/ZuFirebase.h"
+#include "core/text/StringExtension.h"
 #include "data/UrlDB.h"
 #include "data/ZuPlayerInfo.h"
 #include "net/api/ApiConstants.h"
+#include "net/api/ApiModelServices.h"
+#include "net/api/ApiRequestHandler.h"
 #include "net/api/CheckHeader.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/TypeRegistry.h"
 #include "startup/ZuResourceManager.h"
 #include "startup/ZuUIS_StartSceneUI.h"
@@ -22,10 +26,7 @@ namespace app {
 namespace {
 
 void RegisterTypes() {
-    pf::TypeRegistry::Register<ZuGlobalObject>("ZuGlobalObject");
-    pf::TypeRegistry::Register<ZuFirebase>("ZuFirebase");
-    pf::TypeRegistry::Register<ZuSceneObject>("ZuSceneObject");
-    pf::TypeRegistry::Register<ZuBattleSceneObject>("ZuBattleSceneObject");
+    RegisterCoreTypes();
     pf::TypeRegistry::Register<ZuUIG_Door>("ZuUIG_Door");
     pf::TypeRegistry::Register<ZuUIG_Loading>("ZuUIG_Loading");
     pf::TypeRegistry::Register<ZuUIS_StartSceneUI>("ZuUIS_StartSceneUI");
@@ -54,7 +55,32 @@ void WireGameManager() {
         return ZuSignedInPlayer{player->user->userNum, player->user->nickname};
     };
     hooks.customerServiceBaseUrl = [] { return ApiConstants::pandrelUrl; };
-    // The text language joins when the text database exists.
+}
+
+std::optional<std::string> SignedInNickname() {
+    ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    if (!player || !player->user) return std::nullopt;
+    return player->user->nickname;
+}
+
+void WirePlayerState() {
+    StringExtension::hooks().signedInNickname = &SignedInNickname;
+    ApiModelServices::Get().isSignedIn = [] {
+        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        return player && player->user.has_value();
+    };
+}
+
+void ConfigureRestClient(const std::string& serverRoot) {
+    if (!serverRoot.empty()) {
+        std::string root = serverRoot;
+        while (!root.empty() && root.back() == '/') root.pop_back();
+        ApiConstants::apiRoot = root + "/";
+    }
+    if (ApiConstants::AppClientVersion.empty()) ApiConstants::AppClientVersion = pf::Application::Version();
+    CheckHeader::Install();
+    // After the root: the session header is bound to the REST server's host.
+    ApiRequestHandler::Init();
 }
 
 void WireGlobalObject() {
@@ -69,6 +95,8 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterTypes();
     WireGameManager();
     WireGlobalObject();
+    WirePlayerState();
+    ConfigureRestClient(options.apiRoot);
     ZuFirebase::SetEngineLogMirror(options.showGameLog);
 }
 

@@ -101,9 +101,6 @@ struct ZuGameManagerHooks {
     std::function<std::optional<ZuSignedInPlayer>()> signedInPlayer;
     // The publisher's customer-service base address.
     std::function<std::string()> customerServiceBaseUrl;
-    // The text language's SupportLanguage number (Korean 1, Japanese 3,
-    // Chinese Simplified 10); unset reads as "any other".
-    std::function<int()> textLanguage;
 };
 
 // --- used by ZuGlobalObject ---

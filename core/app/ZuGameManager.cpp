@@ -6,6 +6,7 @@
 #include "core/app/ZuGlobalObject.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuLogger.h"
+#include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "platform/android/AndroidJavaObject.h"
 #include "platform/engine/Application.h"
@@ -42,14 +43,7 @@ public:
     }
 };
 
-constexpr int kLanguageKorean = 1;
-constexpr int kLanguageJapanese = 3;
-constexpr int kLanguageChineseSimplified = 10;
-
-int TextLanguage() {
-    auto& language = ZuGameManager::Hooks().textLanguage;
-    return language ? language() : -1;
-}
+SupportLanguage TextLanguage() { return LocalizationDB::language; }
 
 } // namespace
 
@@ -188,7 +182,7 @@ std::string ZuGameManager::Link(std::string_view name) {
 void ZuGameManager::OpenURL(const std::string& url) { pf::Application::OpenURL(url); }
 
 void ZuGameManager::GoToWebHelpShift(const std::string& /*nickName*/, std::int64_t /*userNumber*/) {
-    OpenURL(Link(TextLanguage() == kLanguageChineseSimplified ? "chinaCS" : "helpShift"));
+    OpenURL(Link(TextLanguage() == SupportLanguage::ChineseSimplified ? "chinaCS" : "helpShift"));
 }
 
 void ZuGameManager::GoToWebHelpShift() { OpenURL(Link("helpShift")); }
@@ -216,9 +210,9 @@ void ZuGameManager::GoToPandrelCS() {
 void ZuGameManager::GoToCafe() {
     ZuLogger::Debug("[ZuGamemanager.GoToCafe()] Go to link ");
     switch (TextLanguage()) {
-    case kLanguageKorean: OpenURL(Link("cafeNaver")); break;
-    case kLanguageJapanese: OpenURL(Link("cafeJapan")); break;
-    case kLanguageChineseSimplified: GoToQQ(false); break;
+    case SupportLanguage::Korean: OpenURL(Link("cafeNaver")); break;
+    case SupportLanguage::Japanese: OpenURL(Link("cafeJapan")); break;
+    case SupportLanguage::ChineseSimplified: GoToQQ(false); break;
     default: OpenURL(Link("cafeDefault")); break;
     }
 }

@@ -1,6 +1,8 @@
 """REST envelope replies for the request runner's tests: success, server codes
 with each error action, malformed and non-JSON bodies, HTTP failures, and a
-path that fails once before it succeeds."""
+path that fails once before it succeeds; the start-up server check, with
+variants under /api/ for maintenance announced, running, and a server that
+answers the check with its maintenance error action."""
 
 from aiohttp import web
 
@@ -56,7 +58,27 @@ async def plain(request):
     return web.json_response({"isPossible": True})
 
 
+async def server_check(request):
+    return web.json_response(envelope(results={"beforeServerCheck": False, "serverCheck": False}))
+
+
+async def server_check_maintenance(request):
+    state = request.match_info["state"]
+    if state not in ("soon", "now"):
+        raise web.HTTPNotFound()
+    results = {"beforeServerCheck": state == "soon", "serverCheck": state == "now"}
+    return web.json_response(envelope(results=results))
+
+
+async def server_check_closed(request):
+    # 9998 is the CHECK error action: the client shows the server's message.
+    return web.json_response(envelope(503, "maintenance until 06:00 UTC", 9998, None))
+
+
 def setup(app):
+    app.router.add_get("/serverCheck", server_check)
+    app.router.add_get("/api/maintenance/{state}/serverCheck", server_check_maintenance)
+    app.router.add_get("/api/closed/serverCheck", server_check_closed)
     app.router.add_get("/api/ok", ok)
     app.router.add_get("/api/noresults", no_results)
     app.router.add_get("/api/server/{code}/{action}", server_code)

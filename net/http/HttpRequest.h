@@ -27,8 +27,10 @@
 //   makes the request disposable again.
 // - Failures are stored as std::exception_ptr; ExceptionText() gives
 //   "Type: message". A time-out is a pf::TimeoutException.
-// - The reply-header check is the hook ReplyHeaderCheck (CheckHeader's
-//   CheckHeaders once the REST layer binds it); empty, nothing is checked.
+// - The reply-header check is the hook ReplyHeaderCheck, which the start-up
+//   registration binds to CheckHeader's CheckHeaders (CheckHeader::Install);
+//   a hook rather than a call so the transport's tests run without the REST
+//   layer. Empty, nothing is checked.
 #include <atomic>
 #include <cstdint>
 #include <exception>

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/log/ZuLogger.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 
@@ -56,13 +57,11 @@ void Logger::LogLog(std::string_view message, std::span<const pf::FormatArg> arg
 }
 
 void Logger::LogWarning(std::string_view message, std::span<const pf::FormatArg> args) {
-    auto text = Message(message, args);
-    if (ApplicationLog::Warning) ApplicationLog::Warning(text);
+    ZuLogger::LogWarning(Message(message, args));
 }
 
 void Logger::LogError(std::string_view message, std::span<const pf::FormatArg> args) {
-    auto text = Message(message, args);
-    if (ApplicationLog::Error) ApplicationLog::Error(text);
+    ZuLogger::LogError(Message(message, args));
 }
 
 void Logger::LogException(const std::exception& error) {

@@ -4,12 +4,10 @@
 // The four log entry points are plain function pointers rebound whenever the
 // level changes, so a disabled level costs one call of an empty function and
 // never formats its message. Plain messages and exceptions go to the engine's
-// console log; warnings and errors go on to the application's log through
-// ApplicationLog, a seam the application core binds at start-up (until then
-// they go nowhere, as the application's crash-report sink keeps nothing).
+// console log; warnings and errors go on to the application's log (ZuLogger's
+// LogWarning and LogError with the formatted text).
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,12 +24,6 @@ constexpr LogLevel operator|(LogLevel a, LogLevel b) {
 constexpr LogLevel operator&(LogLevel a, LogLevel b) {
     return static_cast<LogLevel>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
 }
-
-// Where warnings and errors continue: the application's logger. Empty hooks drop the text.
-struct ApplicationLog {
-    static inline std::function<void(const std::string&)> Warning;
-    static inline std::function<void(const std::string&)> Error;
-};
 
 class Logger {
 public:

@@ -1,29 +1,29 @@
 #pragma once
-// The persistent component every WebSocket runs its polling routine on.
-//
-// Until the application core's singleton base exists, Instance() is its own
-// narrow form of it: the live instance, or a new persistent object named
-// "WebSocketUpdater" carrying one.
+// The persistent component every WebSocket runs its polling routine on: the
+// application core's singleton component over itself, whose object survives
+// scene loads once the singleton is made.
 #include <cstdint>
 
+#include "core/app/SingletonComponent.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/ScriptBehaviour.h"
 
 namespace Tolvane::WebSocket {
 
-class WebSocketUpdater : public pf::ScriptBehaviour {
+class WebSocketUpdater : public SingletonComponent<WebSocketUpdater> {
 public:
-    static WebSocketUpdater* Instance();
+    WebSocketUpdater() = default;
+    WebSocketUpdater(const WebSocketUpdater& other)
+        : SingletonComponent<WebSocketUpdater>(other), PauseCount(other.PauseCount) {}
 
     // Counts pauses and resumes: a pause and the following resume add 2.
     std::int64_t PauseCount = 0;
 
     pf::RoutineHandle UpdateState(pf::Routine routine);
 
-    void Awake() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
-    void OnCreateSingleton();
+
+protected:
+    void OnCreateSingleton() override;
 };
 
 } // namespace Tolvane::WebSocket

@@ -200,7 +200,8 @@ SceneObject* SceneObject::CloneTree(const SceneObject& original, SceneObject* pa
 Component* SceneObject::AttachCopy(SceneObject& target, const Component& source) {
     std::unique_ptr<Component> copy = source.CloneComponent();
     if (!copy) throw InvalidOperationException(source.TypeName() + ".CloneComponent gave nothing");
-    const std::type_info& type = typeid(*copy);
+    const Component& copied = *copy;
+    const std::type_info& type = typeid(copied);
     return target.Attach(std::move(copy), type);
 }
 

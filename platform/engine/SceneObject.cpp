@@ -261,7 +261,7 @@ void SceneObject::CollectSubtree(std::vector<Ref<SceneObject>>& out) {
 
 bool SceneObject::HasComponentOfExactType(const std::type_info& type) const {
     for (const auto& c : components_)
-        if (!c->IsDying() && typeid(*c) == type) return true;
+        if (const Component& component = *c; !component.IsDying() && typeid(component) == type) return true;
     return false;
 }
 
@@ -299,7 +299,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, const std::
         for (const auto& c : components_) {
             if (c->IsDying()) continue;
             const TypeInfo* other = TypeRegistry::FindFor(*c);
-            if (typeid(*c) == t->CppType() || (other && other->IsA(t->FullName()))) {
+            const Component& component = *c;
+            if (typeid(component) == t->CppType() || (other && other->IsA(t->FullName()))) {
                 LogWarning("Can't add component '" + info->Name() + "' to '" + Name() +
                            "' because such a component is already added to the object");
                 return nullptr;
@@ -319,7 +320,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, const std::
                 return nullptr;
             }
             std::unique_ptr<Component> needed = req->create();
-            const std::type_info& neededType = typeid(*needed);
+            const Component& neededComponent = *needed;
+            const std::type_info& neededType = typeid(neededComponent);
             Attach(std::move(needed), neededType);
             if (selfLife->destroyed || destroying_) return nullptr;
         }
@@ -358,7 +360,7 @@ Component* SceneObject::GetComponent(std::string_view typeName) const {
         if (c->IsDying()) continue;
         if (const TypeInfo* info = TypeRegistry::FindFor(*c)) {
             if (info->IsA(typeName)) return c.get();
-        } else if (ShortTypeName(typeid(*c)) == typeName) {
+        } else if (const Component& component = *c; ShortTypeName(typeid(component)) == typeName) {
             return c.get();
         }
     }

@@ -72,7 +72,6 @@ struct Wide {
             if (a.limb[i] != b.limb[i]) return a.limb[i] <=> b.limb[i];
         return std::strong_ordering::equal;
     }
-    friend bool operator==(const Wide& a, const Wide& b) = default;
 
     static Wide Mul(u128 a, u128 b) {
         // a, b < 2^96: split each into 64-bit low and 32-bit high halves.

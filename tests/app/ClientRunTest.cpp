@@ -36,21 +36,46 @@ ClientResult RunClient(const std::string& args) {
 
 } // namespace
 
-TEST(ClientRun, ReportsTheServersHealth) {
+TEST(ClientRun, ReportsTheServerCheckAndRunsOnlyWhenItAnswered) {
+    // The REST root is the --server address, so a prefix picks the server's variant of "/serverCheck".
+    struct Case {
+        const char* root;
+        const char* line;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"", "server check: ok (maintenance: no)\n", 0},
+        {"/api/maintenance/soon", "server check: ok (maintenance: soon)\n", 0},
+        {"/api/maintenance/now", "server check: ok (maintenance: running)\n", 0},
+        // The CHECK error action is the error handler's: its box carries the server's message.
+        {"/api/closed", "server check: failed (server code 503: maintenance until 06:00 UTC)\n", 1},
+        {"/api/none", "server check: failed (HttpClientError", 1},
+    };
     dwtest::DevServer server;
-    ClientResult r = RunClient("--server " + server.url("") + " --frames 1");
-    EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("Duskwarden "), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("frames=1"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("status 200"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"ok\""), std::string::npos) << r.out;
+    dwtest::TempDir data;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        std::string root = server.url(c.root);
+        if (root.back() == '/') root.pop_back();
+        ClientResult r = RunClient("--server " + root + " --data " + data.path() + " --fast --frames 1 --view none");
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
+        EXPECT_NE(r.out.find("Duskwarden "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+        // A failed check ends the run before any frame.
+        EXPECT_EQ(r.out.find("stopped at frame") != std::string::npos, c.exitCode == 0) << r.out;
+    }
 }
 
 TEST(ClientRun, FailsClearlyWhenNoServerAnswers) {
     // Port 1 on loopback: nothing listens there, so the connection is refused at once.
-    ClientResult r = RunClient("--server http://127.0.0.1:1");
-    EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_NE(r.out.find("no answer"), std::string::npos) << r.out;
+    // "http://" passes the option check but is no address at all.
+    for (const char* server : {"http://127.0.0.1:1", "http://"}) {
+        SCOPED_TRACE(server);
+        ClientResult r = RunClient(std::string("--server ") + server + " --frames 1");
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find("server check: failed ("), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("stopped at frame"), std::string::npos) << r.out;
+    }
 }
 
 TEST(ClientRun, BadOptionExitsWithUsageError) {
@@ -64,7 +89,7 @@ TEST(ClientRun, FastFramesPrintTheStartSceneAtTheEnd) {
     dwtest::TempDir data;
     ClientResult r = RunClient("--server " + server.url("") + " --data " + data.path() + " --fast --frames 3 --view end");
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("status 200"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("server check: ok"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("stopped at frame 3: frames"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("--- view: end, frame 3 ---\nscene StartScene #0 (active)\n  StartDemo: StartSceneDemo\n"),
               std::string::npos)
@@ -106,14 +131,14 @@ TEST(ClientRun, SigtermStopsARunWithoutLimitsCleanly) {
     close(pipeFds[1]);
     FILE* out = fdopen(pipeFds[0], "r");
     ASSERT_NE(out, nullptr);
-    // The health line comes just before the frames start: signal then, whatever the timing.
+    // The server-check line comes just before the frames start: signal then, whatever the timing.
     std::string text;
     std::array<char, 512> line;
     while (fgets(line.data(), line.size(), out)) {
         text += line.data();
-        if (text.find("status 200") != std::string::npos) break;
+        if (text.find("server check: ok") != std::string::npos) break;
     }
-    ASSERT_NE(text.find("status 200"), std::string::npos) << text;
+    ASSERT_NE(text.find("server check: ok"), std::string::npos) << text;
     kill(pid, SIGTERM);
     while (fgets(line.data(), line.size(), out)) text += line.data();
     fclose(out);

@@ -10,6 +10,7 @@
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuSceneManager.h"
 #include "core/log/ZuFirebase.h"
+#include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "platform/android/Bridge.h"
 #include "platform/engine/Application.h"
@@ -114,6 +115,7 @@ protected:
     }
     void TearDown() override {
         journal = nullptr;
+        LocalizationDB::language = SupportLanguage{};
         ZuGameManager::Hooks() = {};
         ZuGlobalObject::Hooks() = {};
         pf::SceneManager::ClearBuildList();
@@ -359,15 +361,16 @@ TEST_F(SceneFlowTest, LinksFollowTheTextLanguage) {
     };
     gm().SetURLData({{"cafeNaver", "naver"}, {"cafeJapan", "japan"}, {"cafeQQ", "qq"}, {"cafeDefault", "default"},
                      {"helpShift", "help"}, {"chinaCS", "cs"}, {"storeChina", "store"}});
-    int language = 0;
-    ZuGameManager::Hooks().textLanguage = [&] { return language; };
-    const std::pair<int, const char*> cafes[] = {{1, "naver"}, {3, "japan"}, {10, "qq"}, {2, "default"}};
+    const std::pair<SupportLanguage, const char*> cafes[] = {{SupportLanguage::Korean, "naver"},
+                                                             {SupportLanguage::Japanese, "japan"},
+                                                             {SupportLanguage::ChineseSimplified, "qq"},
+                                                             {SupportLanguage::English, "default"}};
     for (auto [lang, url] : cafes) {
-        language = lang;
+        LocalizationDB::language = lang;
         gm().GoToCafe();
         EXPECT_EQ(pf::Application::LastOpenedUrl(), url);
     }
-    language = 10;
+    LocalizationDB::language = SupportLanguage::ChineseSimplified;
     gm().GoToWebHelpShift("nick", 5);
     EXPECT_EQ(pf::Application::LastOpenedUrl(), "cs");
     gm().GoToWebHelpShift();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/log/ZuFirebase.h"
 #include "net/http/LibraryLog.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -17,14 +18,16 @@ protected:
         handler = pf::AddLogHandler([this](const std::string& text, const std::string&, pf::LogType type) {
             console.push_back(std::string(pf::LogTypeName(type)) + ":" + text);
         });
-        ApplicationLog::Warning = [this](const std::string& t) { app.push_back("W:" + t); };
-        ApplicationLog::Error = [this](const std::string& t) { app.push_back("E:" + t); };
+        // Warnings and errors reach the game log; its line view shows what arrived there.
+        ZuFirebase::SetLineView([this](std::string_view t, ZuLogLevel level) {
+            const char* mark = level == ZuLogLevel::Warning ? "W:" : level == ZuLogLevel::Error ? "E:" : "L:";
+            app.push_back(mark + std::string(t));
+        });
     }
     void TearDown() override {
         pf::RemoveLogHandler(handler);
         pf::SetLogEcho(true);
-        ApplicationLog::Warning = {};
-        ApplicationLog::Error = {};
+        ZuFirebase::ResetForTests();
         pf::Application::SetDevelopmentBuild(false);
         Logger::ResetForTests();
     }

@@ -163,7 +163,7 @@ TEST_F(ResponseBodyTest, JsonNeedsJsonContentTypeAndKeepsTextReadable) {
 TEST_F(ResponseBodyTest, TextureFromPngBytes) {
     pf::Engine engine;
     pf::Texture2D source(3, 2, pf::TextureFormat::RGBA32, false);
-    source.SetPixel(1, 1, pf::Color(1, 0, 0, 1));
+    source.SetPixel(1, 1, pf::Color{1, 0, 0, 1});
     const auto png = source.EncodeToPNG();
     HttpResponseBody body(progress, false, nullptr);
     body.DownloadToMemory(std::string("image/png"), -1);

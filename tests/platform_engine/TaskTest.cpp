@@ -142,7 +142,7 @@ TEST_F(TaskTest, WhenAllAndWhenAny) {
     ASSERT_TRUE(allVoid.IsFaulted());
     EXPECT_THROW(allVoid.GetResult(), IOException);
 
-    EXPECT_THROW(WhenAny(std::vector<Task<void>>{}), ArgumentException);
+    EXPECT_THROW((void)WhenAny(std::vector<Task<void>>{}), ArgumentException);
 }
 
 TEST_F(TaskTest, DelayRunsOnRealTimeAndHonoursCancellation) {
@@ -154,7 +154,7 @@ TEST_F(TaskTest, DelayRunsOnRealTimeAndHonoursCancellation) {
     EXPECT_TRUE(d.IsCompletedSuccessfully());
 
     EXPECT_TRUE(Delay(0).IsCompletedSuccessfully());
-    EXPECT_THROW(Delay(-2), ArgumentOutOfRangeException);
+    EXPECT_THROW((void)Delay(-2), ArgumentOutOfRangeException);
 
     CancellationTokenSource cts;
     Task<void> forever = Delay(-1, cts.Token());

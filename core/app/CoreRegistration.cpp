@@ -1,0 +1,18 @@
+#include "core/app/CoreRegistration.h"
+
+#include "core/app/ZuGlobalObject.h"
+#include "core/app/ZuSceneObject.h"
+#include "core/log/ZuFirebase.h"
+#include "core/text/LocalizationData.h"
+#include "platform/engine/TypeRegistry.h"
+
+void RegisterCoreTypes() {
+    pf::TypeRegistry::Register<ZuGlobalObject>("ZuGlobalObject");
+    pf::TypeRegistry::Register<ZuFirebase>("ZuFirebase");
+    pf::TypeRegistry::Register<ZuSceneObject>("ZuSceneObject");
+    pf::TypeRegistry::Register<ZuBattleSceneObject>("ZuBattleSceneObject");
+    // The text table's template carries these three.
+    pf::TypeRegistry::Register<LocalizationData>("LocalizationData");
+    pf::TypeRegistry::Register<LocalizationDataLoader>("LocalizationDataLoader");
+    pf::TypeRegistry::Register<LocalizationDataMerger>("LocalizationDataMerger");
+}

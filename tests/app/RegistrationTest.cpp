@@ -1,0 +1,81 @@
+#include "app/Registration.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/app/ZuGlobalObject.h"
+#include "core/text/StringExtension.h"
+#include "data/ZuPlayerInfo.h"
+#include "net/api/ApiConstants.h"
+#include "net/api/ApiModelServices.h"
+#include "net/api/CheckHeader.h"
+#include "net/http/HttpRequest.h"
+#include "net/http/HttpRequestFactory.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace {
+
+class RegistrationTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ApiConstants::apiRoot.clear();
+        Tolvane::Http::HttpRequestFactory::ResetForTests();
+        Tolvane::Http::HttpRequest::ReplyHeaderCheck = {};
+        ApiModelServices::Reset();
+        StringExtension::hooks() = {};
+        ZuGlobalObject::Hooks() = {};
+        ZuPlayerInfo::Clear();
+        CheckHeader::p_forceRefresh = true;
+        pf::Application::Reset();
+    }
+};
+
+} // namespace
+
+TEST_F(RegistrationTest, TheServerAddressBecomesTheRestRootWithOneSlash) {
+    struct Case {
+        const char* server;
+        const char* url;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:9", "http://127.0.0.1:9/serverCheck"},
+        {"http://127.0.0.1:9/", "http://127.0.0.1:9/serverCheck"},
+        {"http://127.0.0.1:9/api//", "http://127.0.0.1:9/api/serverCheck"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        app::RegisterGameModules({false, c.server});
+        EXPECT_EQ(ApiConstants::Url("/serverCheck"), c.url);
+    }
+    // No address keeps the root already configured.
+    app::RegisterGameModules({});
+    EXPECT_EQ(ApiConstants::apiRoot, "http://127.0.0.1:9/api/");
+}
+
+TEST_F(RegistrationTest, JoinsTheCoreAndTheNetworkLibrary) {
+    pf::Application::SetVersion("1.2.3");
+    app::RegisterGameModules({false, "http://127.0.0.1:9"});
+
+    for (const char* type : {"LocalizationData", "ZuGlobalObject", "ZuFirebase", "ZuUIG_Door"})
+        EXPECT_NE(pf::TypeRegistry::Find(type), nullptr) << type;
+
+    EXPECT_TRUE(Tolvane::Http::HttpRequest::ReplyHeaderCheck) << "replies reach the header checks";
+    bool accept = false;
+    for (const auto& header : Tolvane::Http::HttpRequestFactory::Headers()) accept |= header.headerName == "User-Agent" && header.headerValue == "Duskwarden/1.2.3";
+    EXPECT_TRUE(accept) << "the user agent carries the application version";
+
+    CheckHeader::p_forceRefresh = false;
+    ASSERT_TRUE(ZuGlobalObject::Hooks().applicationFocusLost);
+    ZuGlobalObject::Hooks().applicationFocusLost();
+    EXPECT_TRUE(CheckHeader::p_forceRefresh);
+
+    // The signed-in player, seen by the header checks and the nickname test.
+    EXPECT_FALSE(ApiModelServices::Get().isSignedIn());
+    EXPECT_FALSE(StringExtension::IsMine("Rook"));
+    ZuPlayerInfo::Create().user = ZuPlayerInfo::User{7, "Rook"};
+    EXPECT_TRUE(ApiModelServices::Get().isSignedIn());
+    EXPECT_TRUE(StringExtension::IsMine("Rook"));
+    EXPECT_FALSE(StringExtension::IsMine("rook"));
+}
