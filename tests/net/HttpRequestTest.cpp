@@ -237,7 +237,9 @@ TEST_F(HttpRequestTest, WrongStateOperationsRaiseWithTheStateName) {
         r->Send();
         FAIL();
     } catch (const pf::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Not opened state : Sending");
+        // The routine's first step may already have seen the worker's "Sent".
+        EXPECT_TRUE(r->State() == S::Sending || r->State() == S::Sent) << ToString(r->State());
+        EXPECT_EQ(std::string(e.what()), "Not opened state : " + ToString(r->State()));
     }
     EXPECT_FALSE(r->ResponseText().has_value());
     EXPECT_THROW(r->DownloadTo("/tmp/x"), pf::InvalidOperationException);
