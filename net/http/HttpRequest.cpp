@@ -287,6 +287,7 @@ void HttpRequest::RetryRequst() {
     state = S::Opened;
     disposed = false;
     statusCode.store(0);
+    SetException(nullptr);
     responseHeaders.store(nullptr);
     responseProgress.store(std::make_shared<HttpResponseProgress>());
     Send(requestBody);
@@ -423,8 +424,16 @@ void HttpRequest::Abort() {
 
 void HttpRequest::AbortWith(HttpRequestStates value) {
     abortRequested.store(true);
+    // Stored before the worker is stopped, so its abort report keeps it.
+    if (value == S::TimedOut)
+        SetException(std::make_exception_ptr(pf::TimeoutException(
+            "The request timed out: no progress for " + std::to_string(Timeout()) + " ms")));
     InternalAbort();
     if (IsFinal(state)) return;
+    // Between attempts no worker runs, so none would report the end: the
+    // pending retry is dropped here, or the routine would wait for ever.
+    S pending = S::Retrying;
+    internalState.compare_exchange_strong(pending, value);
     if (responseBody) {
         responseBody->Dispose();
         responseBody.reset();
@@ -546,8 +555,10 @@ void HttpRequest::OnInternalFailWithError(std::exception_ptr error, HttpRequestS
     if (retryAllowed && !abortRequested.load() && IsRetryable()) {
         next = S::Retrying;
     } else {
-        const bool timedOut = IsTimeout(error);
-        SetException(std::move(error));
+        // The no-progress watch stopped this worker: its abort is the time-out.
+        const bool watched = abortRequested.load() && IsTimeout(Exception());
+        const bool timedOut = watched || IsTimeout(error);
+        if (!watched) SetException(std::move(error));
         next = timedOut ? S::TimedOut : failState;
     }
     internalState.store(next);

@@ -20,7 +20,8 @@
 //   when a retry would still be allowed, so the routine always ends. Only
 //   the routine's own no-progress stop leads to a retry.
 // - A request disposed while it waits for its retry ends Aborted instead of
-//   sending again.
+//   sending again; one aborted then ends Aborted at once, its internal state
+//   with it (no worker is left to report).
 // - A failure to start a retry sets both states to Error, so the routine ends.
 // - RetryRequst resends the body stored by the first send (it is never
 //   released), clears the previous reply (status, headers, progress) and

@@ -16,7 +16,13 @@ using S = HttpRequestStates;
 struct NetHttpRequest::Attempt {
     pf::HttpRequest platform;
     std::shared_ptr<pf::HttpAbort> abort = std::make_shared<pf::HttpAbort>();
+    std::atomic<bool> alive{true}; // false once its worker ends or it is stopped
 };
+
+bool NetHttpRequest::IsThreadAlive() const {
+    auto attempt = request.load();
+    return attempt && attempt->alive.load();
+}
 
 std::shared_ptr<NetHttpRequest> NetHttpRequest::Create() {
     return std::shared_ptr<NetHttpRequest>(new NetHttpRequest());
@@ -59,23 +65,23 @@ void NetHttpRequest::InternalOpen(const std::optional<std::string>& body, const 
     });
 
     request.store(attempt);
-    isThreadAlive.store(true);
     auto self = std::static_pointer_cast<NetHttpRequest>(shared_from_this());
     try {
         std::thread(&NetHttpRequest::Worker, std::move(self), attempt).detach();
     } catch (...) {
-        isThreadAlive.store(false);
+        attempt->alive.store(false);
         request.store(nullptr);
         throw;
     }
 }
 
 void NetHttpRequest::InternalAbort() {
-    if (!isThreadAlive.load()) return;
+    auto attempt = request.load();
+    if (!attempt || !attempt->alive.exchange(false)) return;
     try {
         try {
             ZuLogger::DebugHighlight("***************[NetHttpRequest.InternalAbort] Thread State = Running");
-            if (auto attempt = request.load()) attempt->abort->abort();
+            attempt->abort->abort();
         } catch (const pf::Exception& e) {
             ZuLogger::LogError(e.FullText());
         } catch (const std::exception& e) {
@@ -86,7 +92,6 @@ void NetHttpRequest::InternalAbort() {
         ZuLogger::LogError("[NetHttpRequest.InternalAbort] error stack trace = ");
     } catch (...) {
     }
-    isThreadAlive.store(false);
 }
 
 void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_ptr<Attempt> attempt) {
@@ -181,7 +186,7 @@ void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_pt
     } catch (...) {
         report(std::current_exception(), S::Error);
     }
-    if (r.IsCurrent(attempt)) r.isThreadAlive.store(false);
+    attempt->alive.store(false);
     // Drop the callbacks (they refer to this frame) before the last reference to the request goes.
     p.onHeaders = nullptr;
     p.onData = nullptr;

@@ -46,7 +46,8 @@ public:
     static std::shared_ptr<NetHttpRequest> Create(std::string_view method, std::string_view url);
     ~NetHttpRequest() override;
 
-    bool IsThreadAlive() const { return isThreadAlive.load(); }
+    // The current attempt's worker runs and has not been stopped.
+    bool IsThreadAlive() const;
 
 protected:
     NetHttpRequest() = default;
@@ -59,8 +60,9 @@ private:
     static void Worker(std::shared_ptr<NetHttpRequest> self, std::shared_ptr<Attempt> attempt);
     bool IsCurrent(const std::shared_ptr<Attempt>& attempt) const { return request.load() == attempt; }
 
+    // Each attempt carries its own liveness, so a worker that winds down after
+    // a resend cannot mark its successor as ended (Abort would then miss it).
     std::atomic<std::shared_ptr<Attempt>> request;
-    std::atomic<bool> isThreadAlive{false};
 };
 
 } // namespace Tolvane::Http

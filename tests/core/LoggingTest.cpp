@@ -193,6 +193,37 @@ TEST_F(LoggingTest, OtherThreadsNeverMakeTheComponentAndUseTheKeptSceneName) {
                        }));
 }
 
+TEST_F(LoggingTest, WorkersLogWhileTheMainThreadChangesScenesAndViews) {
+    // The capture and the kept scene name are shared with the main thread,
+    // which meanwhile changes the scene, logs itself and swaps the view.
+    pf::SceneManager::RegisterScene(1, "BattleScene", [](pf::Scene&) {});
+    ZuFirebase::Instance()->Init(nullptr);
+    Watch();
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 3; ++w)
+        workers.emplace_back([] {
+            for (int i = 0; i < 200; ++i) {
+                ZuLogger::Log("[Worker] line");
+                pf::LogException(pf::InvalidOperationException("off main"));
+            }
+        });
+    for (int frame = 0; frame < 40; ++frame) {
+        pf::SceneManager::LoadScene(frame % 2);
+        engine.Step(0.016f);
+        ZuLogger::LogException(pf::InvalidOperationException("on main"));
+        if (frame % 10 == 5) Watch();
+    }
+    for (auto& t : workers) t.join();
+
+    std::size_t sceneLines = 0;
+    for (const auto& text : Texts()) {
+        if (text.find("CurrentActiveScene") == std::string::npos) continue;
+        ++sceneLines;
+        EXPECT_TRUE(text.ends_with("value[StartScene]") || text.ends_with("value[BattleScene]")) << text;
+    }
+    EXPECT_GT(sceneLines, 0u);
+}
+
 TEST_F(LoggingTest, EngineMirrorShowsKeptLinesAtTheirLevel) {
     std::vector<std::pair<std::string, pf::LogType>> engineLog;
     pf::LogHandlerId id = pf::AddLogHandler(

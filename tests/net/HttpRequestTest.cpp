@@ -187,6 +187,8 @@ TEST_F(HttpRequestTest, StallTimesOutAfterOneRetry) {
     }
     EXPECT_EQ(r->ResultState(), HttpResultStates::TimedOut);
     EXPECT_EQ(r->Retried(), 1);
+    ASSERT_TRUE(StepUntil([&] { return HttpRequestStatesExtensions::IsFinal(r->InternalState()); }));
+    EXPECT_EQ(r->ExceptionText(), "System.TimeoutException: The request timed out: no progress for 5000 ms");
 }
 
 TEST_F(HttpRequestTest, StalledPostTimesOutWithoutRetry) {
@@ -225,6 +227,56 @@ TEST_F(HttpRequestTest, AbortEndsTheRequestAndItsRoutine) {
         EXPECT_STREQ(e.what(), "Not abortable state : Aborted");
     }
     EXPECT_EQ(engine.Routines().RunningCount(), 0u) << "the update routine must end";
+}
+
+TEST_F(HttpRequestTest, StoppingDuringTheRetryBackOffEndsTheRequestAndItsRoutine) {
+    // No worker runs between attempts, so nothing else would ever finish the internal state.
+    struct Case {
+        const char* key;
+        std::function<void(HttpRequest&)> stop;
+    };
+    const Case cases[] = {
+        {"backoff-abort", [](HttpRequest& r) { r.Abort(); }},
+        {"backoff-dispose", [](HttpRequest& r) { r.Dispose(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto r = HttpRequestFactory::Get(server->url(std::string("/test/flaky?key=") + c.key));
+        ASSERT_TRUE(StepUntil([&] { return r->State() == S::Retrying; }));
+        c.stop(*r);
+        Advance(760); // past the back-off: the stopped request must not send again
+        ASSERT_TRUE(StepUntil([&] { return engine.Routines().RunningCount() == 0; }, 1.0))
+            << "internal state " << ToString(r->InternalState());
+        EXPECT_EQ(r->State(), S::Aborted);
+        EXPECT_EQ(r->InternalState(), S::Aborted);
+        EXPECT_EQ(r->Retried(), 0);
+    }
+}
+
+TEST_F(HttpRequestTest, AbortAfterAResendStopsTheNewWorker) {
+    // The stopped worker has reported but may still be winding down when the
+    // resend starts its successor; its end must not mark the successor as
+    // ended, or the second Abort misses it. Without time limits only an abort
+    // ends a stalled exchange, so a missed one would leave the routine running.
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        auto r = NetHttpRequest::Create("GET", server->url("/test/stall?bytes=10"));
+        r->SetTimeout(0);
+        r->Send();
+        ASSERT_TRUE(StepUntil([&] { return r->TotalRead() == 10; }));
+        r->Abort();
+        ASSERT_TRUE(StepUntil([&] { return HttpRequestStatesExtensions::IsFinal(r->InternalState()); }));
+        r->RetryRequst();
+        ASSERT_TRUE(StepUntil([&] { return r->TotalRead() == 10; }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the first worker is surely gone
+        EXPECT_TRUE(r->IsThreadAlive());
+        r->Abort();
+        EXPECT_FALSE(r->IsThreadAlive());
+        ASSERT_TRUE(StepUntil([&] { return HttpRequestStatesExtensions::IsFinal(r->InternalState()); }, 2.0))
+            << ToString(r->InternalState());
+        EXPECT_EQ(r->State(), S::Aborted);
+        ASSERT_TRUE(StepUntil([&] { return engine.Routines().RunningCount() == 0; }, 1.0));
+    }
 }
 
 TEST_F(HttpRequestTest, WrongStateOperationsRaiseWithTheStateName) {
