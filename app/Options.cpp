@@ -82,7 +82,10 @@ Options ParseOptions(int argc, char** argv) {
         if (arg == "-h" || arg == "--help") o.help = true;
         else if (arg == "--version") o.version = true;
         else if (arg == "--server") o.server = next();
-        else if (arg == "--data") o.dataDir = next();
+        else if (arg == "--data") {
+            o.dataDir = next();
+            if (o.dataDir.empty()) throw std::invalid_argument("option --data needs a folder, not an empty path");
+        }
         else if (arg == "--frames") o.frames = count(next());
         else if (arg == "--seconds") o.seconds = number(next());
         else if (arg == "--until") {

@@ -280,8 +280,10 @@ bool Animator::FindState(std::string_view name, int layer, int& outLayer, int& o
 bool Animator::FindState(int hash, int layer, int& outLayer, int& outState) const {
     const AnimatorController* controller = controller_.Get();
     if (!controller) return false;
-    int first = layer < 0 ? 0 : layer, last = layer < 0 ? controller->LayerCount() - 1 : layer;
-    if (layer >= controller->LayerCount()) return false;
+    // A layer the controller gained after binding has no run here.
+    const int count = std::min(controller->LayerCount(), static_cast<int>(layers_.size()));
+    int first = layer < 0 ? 0 : layer, last = layer < 0 ? count - 1 : layer;
+    if (layer >= count) return false;
     for (int li = first; li <= last; ++li) {
         const AnimatorControllerLayer& l = controller->Layer(li);
         for (std::size_t si = 0; si < l.states.size(); ++si) {
@@ -318,17 +320,23 @@ double Animator::StateSpeed(int layer, int state) const {
     return static_cast<double>(s.speed) * multiplier;
 }
 
+std::vector<std::unique_ptr<StateMachineBehaviour>>* Animator::StateBehaviours(int layer, int state) {
+    if (layer < 0 || layer >= static_cast<int>(layers_.size()) || state < 0) return nullptr;
+    auto& lists = layers_[static_cast<std::size_t>(layer)].stateBehaviours;
+    return static_cast<std::size_t>(state) < lists.size() ? &lists[static_cast<std::size_t>(state)] : nullptr;
+}
+
 void Animator::CallEnter(int layer, const StateRun& run) {
     if (run.index < 0) return;
     Ref<Animator> self(this);
     AnimatorStateInfo info = InfoFor(layer, run);
     // Behaviours may jump elsewhere: walk by index and stop when the list goes.
     for (std::size_t i = 0;; ++i) {
-        if (!self || !bound_ || layer >= static_cast<int>(layers_.size())) return;
-        auto& list = layers_[static_cast<std::size_t>(layer)].stateBehaviours[static_cast<std::size_t>(run.index)];
-        if (i >= list.size()) return;
+        if (!self || !bound_) return;
+        auto* list = StateBehaviours(layer, run.index);
+        if (!list || i >= list->size()) return;
         try {
-            list[i]->OnStateEnter(*this, info, layer);
+            (*list)[i]->OnStateEnter(*this, info, layer);
         } catch (const std::exception& error) {
             LogException(error);
         }
@@ -340,11 +348,11 @@ void Animator::CallExit(int layer, const StateRun& run) {
     Ref<Animator> self(this);
     AnimatorStateInfo info = InfoFor(layer, run);
     for (std::size_t i = 0;; ++i) {
-        if (!self || !bound_ || layer >= static_cast<int>(layers_.size())) return;
-        auto& list = layers_[static_cast<std::size_t>(layer)].stateBehaviours[static_cast<std::size_t>(run.index)];
-        if (i >= list.size()) return;
+        if (!self || !bound_) return;
+        auto* list = StateBehaviours(layer, run.index);
+        if (!list || i >= list->size()) return;
         try {
-            list[i]->OnStateExit(*this, info, layer);
+            (*list)[i]->OnStateExit(*this, info, layer);
         } catch (const std::exception& error) {
             LogException(error);
         }
@@ -724,14 +732,14 @@ void Animator::Update(float deltaTime) {
         LayerRun& run = layers_[static_cast<std::size_t>(li)];
         if (run.current.index < 0) continue;
         AnimatorStateInfo info = InfoFor(li, run.current);
-        std::size_t count = run.stateBehaviours[static_cast<std::size_t>(run.current.index)].size();
+        const auto* bound = StateBehaviours(li, run.current.index);
+        std::size_t count = bound ? bound->size() : 0;
         for (std::size_t i = 0; i < count; ++i) {
             if (!self || !bound_ || li >= static_cast<int>(layers_.size())) return;
-            auto& list = layers_[static_cast<std::size_t>(li)].stateBehaviours[static_cast<std::size_t>(
-                layers_[static_cast<std::size_t>(li)].current.index)];
-            if (i >= list.size()) break;
+            auto* list = StateBehaviours(li, layers_[static_cast<std::size_t>(li)].current.index);
+            if (!list || i >= list->size()) break;
             try {
-                list[i]->OnStateUpdate(*this, info, li);
+                (*list)[i]->OnStateUpdate(*this, info, li);
             } catch (const std::exception& error) {
                 LogException(error);
             }

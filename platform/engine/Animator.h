@@ -43,6 +43,10 @@
 //   the lower ones by their weights; events fire on every layer.
 // - Parameter calls on an unknown name, or of the wrong type (a trigger may
 //   be set as a bool), log a warning and change nothing.
+// - The animator binds its controller when given it: a state added to a
+//   bound layer later plays without state behaviours, and a layer added
+//   later is not found, until the animator binds again (the controller set
+//   anew, or Rebind over a changed layer count).
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -203,6 +207,10 @@ private:
     Param* ParamFor(int index, AnimatorControllerParameterType type, const char* what, std::string_view name);
     const Param* ParamFor(int index, AnimatorControllerParameterType type, const char* what,
                           std::string_view name) const;
+    // The behaviours this animator made for a state; null for a state the
+    // controller gained after binding, which plays without them.
+    std::vector<std::unique_ptr<StateMachineBehaviour>>* StateBehaviours(int layer, int state);
+    // Only among the layers this animator bound.
     bool FindState(std::string_view name, int layer, int& outLayer, int& outState) const;
     bool FindState(int hash, int layer, int& outLayer, int& outState) const;
     // Both return the layer generation they set.

@@ -47,6 +47,8 @@ TEST(Options, RejectsBadInputNamingTheOption) {
         {{"--until", "frame=-1"}, "--until"},
         {{"--until", "frame=3x"}, "--until"},
         {{"--until", "scene="}, "--until"},
+        {{"--data", ""}, "--data"},
+        {{"--data="}, "--data"},
     };
     for (const auto& c : cases) {
         try {

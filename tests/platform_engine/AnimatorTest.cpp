@@ -456,6 +456,51 @@ TEST_F(AnimatorTest, LayersHaveNamesAndWeightsAndTheirOwnStates) {
     EXPECT_EQ(logs.size(), 1u);
 }
 
+// A controller may grow while an animator runs it: what the animator bound is
+// all it has (per-state behaviours, layers) until it binds again.
+TEST_F(AnimatorTest, StatesAndLayersAddedAfterBindingWaitForTheNextBinding) {
+    AnimatorController* c = Basic(); // two states bound
+    c->AddParameter("Go", AnimatorControllerParameterType::Trigger);
+    Animator* a = MakeAnimator(c);
+
+    // The late state is reached by a transition (enter, then per-frame
+    // updates once current) and by Play (exit and enter again): it plays,
+    // without the behaviours this animator never made.
+    c->Layer(0).AddState("Run").AddBehaviour<StateLog>();
+    c->Layer(0).State("Idle")->AddTransition("Run").When(AnimatorConditionMode::If, "Go").Duration(0.2f);
+    a->SetTrigger("Go");
+    engine->Step(0.1f);
+    EXPECT_TRUE(a->IsInTransition(0));
+    engine->Step(0.5f);
+    EXPECT_TRUE(In(a, "Run"));
+    a->Play("Run");
+    engine->Step(0.1f);
+    EXPECT_TRUE(In(a, "Run"));
+    EXPECT_TRUE(TakeHeard().empty());
+
+    // A late layer is not this animator's: its states are not found, by any
+    // layer argument, and nothing changes.
+    c->AddLayer("Upper").AddState("Wave");
+    logs.clear();
+    a->Play("Wave");
+    a->Play("Wave", 1);
+    a->CrossFade("Wave", 0.5f);
+    a->PlayInFixedTime("Wave", -1, 0.f);
+    EXPECT_EQ(logs.size(), 4u);
+    EXPECT_EQ(a->LayerCount(), 1);
+    EXPECT_FALSE(a->HasState(1, Animator::StringToHash("Wave")));
+    EXPECT_TRUE(In(a, "Run"));
+
+    // Rebinding over a changed layer count takes everything in.
+    a->Rebind();
+    EXPECT_EQ(a->LayerCount(), 2);
+    a->Play("Wave");
+    EXPECT_TRUE(In(a, "Wave", 1));
+    TakeHeard();
+    a->Play("Run");
+    EXPECT_EQ(TakeHeard(), Strings{"enter Run"});
+}
+
 TEST_F(AnimatorTest, LegacyAnimationPlaysNamedClipsToTheirEnd) {
     SceneObject* o = SceneObject::Create("Legacy");
     o->AddComponent<EventProbe>();
