@@ -59,14 +59,15 @@ struct Scene {
     }
 };
 
+// The k-th of 100 points spread over the panels, so successive events hit different widgets.
+pf::Vector2 GridPoint(int k) { return {50.f + 100.f * float(k % 10), 30.f + 60.f * float((k / 10) % 10)}; }
+
 void PointerMoveThenTap(benchmark::State& state) {
     Scene scene;
     int k = 0;
     for (auto _ : state) {
-        float x = 50.f + 100.f * float(k % 10);
-        float y = 30.f + 60.f * float((k / 10) % 10);
-        ++k;
-        pf::Input::Driver().MovePointer(pf::Vector2(x, y));
+        const pf::Vector2 point = GridPoint(k++);
+        pf::Input::Driver().MovePointer(point);
         scene.engine.Step(1.f / 60.f);
         pf::Input::Driver().PressMouseButton(0);
         scene.engine.Step(1.f / 60.f);
@@ -83,10 +84,8 @@ void HitTestOnly(benchmark::State& state) {
     Scene scene;
     int k = 0;
     for (auto _ : state) {
-        float x = 50.f + 100.f * float(k % 10);
-        float y = 30.f + 60.f * float((k / 10) % 10);
-        ++k;
-        benchmark::DoNotOptimize(pf::ui::UiCamera::Raycast(pf::Vector2(x, y)));
+        const pf::Vector2 point = GridPoint(k++);
+        benchmark::DoNotOptimize(pf::ui::UiCamera::Raycast(point));
     }
     pf::ui::UiCamera::ResetAll();
 }

@@ -113,6 +113,22 @@ private:
         return req.ResponseJson<ApiResultContainer<T>>();
     }
 
+    // Runs the decoding, reports a failure of it to the callback, then
+    // disposes the request; false when the decoding failed.
+    template <class T, class Decode>
+    static bool DecodeThenDispose(Tolvane::Http::HttpRequest& req, const ResponseCallback<T>& callback,
+                                  Decode&& decode) {
+        std::exception_ptr failure;
+        try {
+            decode();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure && callback) callback(RequestDelegateError::CreateByException(failure), std::nullopt);
+        req.Dispose();
+        return !failure;
+    }
+
     template <class T>
     static void Retry(RequestPtr req, bool isHandleHttpError, ResponseCallback<T> callback) {
         req->RetryRequst();
@@ -132,18 +148,7 @@ private:
 
         if (state == HttpResultStates::OK) {
             std::optional<ApiResultContainer<T>> envelope;
-            std::exception_ptr failure;
-            try {
-                envelope = DecodeEnvelope<T>(*req);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (failure) {
-                if (callback) callback(RequestDelegateError::CreateByException(failure), std::nullopt);
-                req->Dispose();
-                co_return;
-            }
-            req->Dispose();
+            if (!DecodeThenDispose(*req, callback, [&] { envelope = DecodeEnvelope<T>(*req); })) co_return;
             if (!envelope) {
                 if (callback) callback(std::nullopt, T{});
                 co_return;
@@ -185,18 +190,10 @@ private:
         LogResult(*req);
         if (state == HttpResultStates::OK) {
             std::optional<T> decoded;
-            std::exception_ptr failure;
-            try {
+            const auto decode = [&] {
                 if (CheckReply(*req) == ReplyShape::Json) decoded = req->ResponseJson<T>();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (failure) {
-                if (callback) callback(RequestDelegateError::CreateByException(failure), std::nullopt);
-                req->Dispose();
-                co_return;
-            }
-            req->Dispose();
+            };
+            if (!DecodeThenDispose(*req, callback, decode)) co_return;
             if (callback) callback(std::nullopt, decoded ? std::move(*decoded) : T{});
             co_return;
         }

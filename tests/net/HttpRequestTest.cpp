@@ -6,14 +6,12 @@
 #include "net/http/HttpRequest.h"
 #include "net/http/HttpRequestFactory.h"
 #include "net/http/NetHttpRequest.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/lib/Files.h"
 #include "platform/lib/Gzip.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
-#include "tests/support/DevServer.h"
+#include "tests/net/LoopbackTest.h"
 #include "tests/support/TempDir.h"
 
 using namespace Tolvane::Http;
@@ -28,40 +26,18 @@ struct Echo {
 };
 PF_JSON_FIELDS(Echo, method, body, bodyLength);
 
-class HttpRequestTest : public ::testing::Test {
+class HttpRequestTest : public dwtest::LoopbackTest {
 protected:
-    static void SetUpTestSuite() { server = new dwtest::DevServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override {
-        pf::SetLogEcho(false);
-        HttpRequestFactory::ResetForTests();
+        LoopbackTest::SetUp();
         HttpRequest::ReplyHeaderCheck = nullptr;
     }
     void TearDown() override {
         HttpRequest::ReplyHeaderCheck = nullptr;
-        HttpRequestFactory::ResetForTests();
-        pf::SetLogEcho(true);
-    }
-    // Real sockets need real time: frames with short sleeps, capped at a few seconds.
-    bool StepUntil(const std::function<bool()>& done, double capSeconds = 5.0) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-    bool Finish(const std::shared_ptr<HttpRequest>& r) {
-        return StepUntil([&] { return HttpRequestStatesExtensions::IsFinal(r->State()); });
+        LoopbackTest::TearDown();
     }
     void Advance(int ms) { clock.Advance(pf::TimeSpan::FromMilliseconds(ms)); }
 
-    static inline dwtest::DevServer* server = nullptr;
-    pf::Engine engine;
     pf::ManualWallClock clock{pf::WallClock::SystemUtcNowTicks()};
 };
 

@@ -13,7 +13,7 @@
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "tests/support/DevServer.h"
+#include "tests/net/LoopbackTest.h"
 
 using Tolvane::Http::HttpRequestFactory;
 using Result = IngameApi::IngameEnterableResult;
@@ -25,24 +25,17 @@ struct Call {
     std::optional<Result> result;
 };
 
-class RequestDelegateTest : public ::testing::Test {
+class RequestDelegateTest : public dwtest::LoopbackTest {
 protected:
-    static void SetUpTestSuite() { server = new dwtest::DevServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override {
-        pf::SetLogEcho(false);
-        HttpRequestFactory::ResetForTests();
+        LoopbackTest::SetUp();
         ApiErrorHandler::ResetForTests();
         ApiModelServices::Reset();
     }
     void TearDown() override {
         ApiErrorHandler::ResetForTests();
         ApiModelServices::Reset();
-        HttpRequestFactory::ResetForTests();
-        pf::SetLogEcho(true);
+        LoopbackTest::TearDown();
     }
 
     RequestDelegate::ResponseCallback<Result> Record() {
@@ -53,16 +46,6 @@ protected:
     void Send(const std::string& path, bool handleHttpError = true) {
         RequestDelegate::request<Result>(HttpRequestFactory::Get(server->url("/" + path)), handleHttpError, Record());
     }
-    // Real sockets need real time: step frames until the condition holds, a few seconds at most.
-    bool StepUntil(const std::function<bool()>& done, double capSeconds = 5.0) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
     // Lets a few more frames pass, so a call that should not come has its chance.
     void Settle() {
         for (int i = 0; i < 20; ++i) {
@@ -71,8 +54,6 @@ protected:
         }
     }
 
-    static inline dwtest::DevServer* server = nullptr;
-    pf::Engine engine;
     std::vector<Call> calls;
 };
 

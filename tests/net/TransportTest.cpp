@@ -1,45 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 #include "net/http/HttpRequestFactory.h"
 #include "net/http/NetHttpRequest.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/WallClock.h"
-#include "tests/support/DevServer.h"
+#include "tests/net/LoopbackTest.h"
 
 using namespace Tolvane::Http;
 using S = HttpRequestStates;
 
 namespace {
 
-class TransportTest : public ::testing::Test {
+class TransportTest : public dwtest::LoopbackTest {
 protected:
-    static void SetUpTestSuite() { server = new dwtest::DevServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-    void SetUp() override {
-        pf::SetLogEcho(false);
-        HttpRequestFactory::ResetForTests();
-    }
-    void TearDown() override {
-        HttpRequestFactory::ResetForTests();
-        pf::SetLogEcho(true);
-    }
-    bool Finish(const std::shared_ptr<HttpRequest>& r, double capSeconds = 5.0) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (HttpRequestStatesExtensions::IsFinal(r->State())) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
-    }
     // The echoed request headers, name to value.
     static pf::OrderedMap<std::string, std::string> SentHeaders(HttpRequest& r) {
         pf::OrderedMap<std::string, std::string> out;
@@ -49,8 +23,6 @@ protected:
         return out;
     }
 
-    static inline dwtest::DevServer* server = nullptr;
-    pf::Engine engine;
     pf::ManualWallClock clock{pf::WallClock::SystemUtcNowTicks()};
 };
 

@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "net/http/HttpRequestFactory.h"
 #include "net/websocket/WebSocket.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
-#include "tests/support/DevServer.h"
+#include "tests/net/LoopbackTest.h"
 
 using namespace Tolvane::WebSocket;
 using Tolvane::Http::HttpRequestFactory;
@@ -18,17 +14,10 @@ using Tolvane::Http::HttpRequestFactory;
 namespace {
 
 // One development server for the suite; each test gets a fresh engine, clock and socket.
-class WebSocketClientTest : public ::testing::Test {
+class WebSocketClientTest : public dwtest::LoopbackTest {
 protected:
-    static void SetUpTestSuite() { server = new dwtest::DevServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
-        pf::SetLogEcho(false);
-        HttpRequestFactory::ResetForTests();
+        LoopbackTest::SetUp();
         ws = std::make_unique<WebSocket>();
         ws->OnStateChange.Add([this](WebSocket* s) { events.push_back("state:" + ToString(s->State())); });
         ws->OnOpen.Add([this](WebSocket*) { events.push_back("open"); });
@@ -44,20 +33,9 @@ protected:
     }
     void TearDown() override {
         ws.reset();
-        HttpRequestFactory::ResetForTests();
-        pf::SetLogEcho(true);
+        LoopbackTest::TearDown();
     }
 
-    // Steps the engine until the condition holds; real sockets need real time, capped at a few seconds.
-    bool StepUntil(const std::function<bool()>& done, double capSeconds = 5.0) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
     bool OpenAndWait(const std::string& path, const WebSocket::HeaderTable* headers = nullptr) {
         if (!ws->Open(server->wsUrl(path), headers)) return false;
         return StepUntil([&] { return ws->State() == WebSocketStates::Open || closed; }) &&
@@ -65,8 +43,6 @@ protected:
     }
     void Advance(int ms) { clock.Advance(pf::TimeSpan::FromMilliseconds(ms)); }
 
-    static inline dwtest::DevServer* server = nullptr;
-    pf::Engine engine;
     pf::ManualWallClock clock{pf::WallClock::SystemUtcNowTicks()};
     std::unique_ptr<WebSocket> ws;
     std::vector<std::string> events, messages, errors;

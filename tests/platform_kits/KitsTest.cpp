@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/kits/CrashReport.h"
 #include "platform/kits/KitSupport.h"
+#include "tests/platform_kits/KitsFixture.h"
 #include "platform/kits/Kits.h"
 #include "platform/kits/LoginToken.h"
 #include "platform/kits/TapTap.h"
@@ -17,15 +18,7 @@ using namespace pf::kits;
 
 namespace {
 
-class KitsTest : public ::testing::Test {
-protected:
-    void SetUp() override { pf::SetLogEcho(false); }
-    void TearDown() override { pf::SetLogEcho(true); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(1.0f / 30.0f);
-    }
-    pf::Engine engine;
-};
+using KitsTest = dwtest::KitsFixture;
 
 struct Answer {
     int calls = 0;

@@ -13,6 +13,7 @@
 #include "platform/kits/DmmCommandLine.h"
 #include "platform/kits/IpGeolocation.h"
 #include "platform/kits/KitSupport.h"
+#include "tests/platform_kits/KitsFixture.h"
 #include "platform/kits/Kits.h"
 #include "platform/kits/MobTech.h"
 #include "platform/kits/WebView.h"
@@ -21,15 +22,7 @@ using namespace pf::kits;
 
 namespace {
 
-class MoreKitsTest : public ::testing::Test {
-protected:
-    void SetUp() override { pf::SetLogEcho(false); }
-    void TearDown() override { pf::SetLogEcho(true); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(1.0f / 30.0f);
-    }
-    pf::Engine engine;
-};
+using MoreKitsTest = dwtest::KitsFixture;
 
 struct Notices : AdsListener {
     std::vector<std::string> seen;

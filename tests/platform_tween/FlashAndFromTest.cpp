@@ -14,6 +14,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tween.h"
+#include "tests/platform_tween/TweenFixture.h"
 
 using namespace pf;
 using namespace pf::tween;
@@ -64,41 +65,17 @@ TEST(FlashEase, DefaultsNamesAndBackOvershoot) {
     EXPECT_FLOAT_EQ(Evaluate(Ease::InBack, 0.5f), Evaluate(Ease::InBack, 0.5f, kDefaultOvershoot, 0));
 }
 
-class FromTest : public ::testing::Test {
+class FromTest : public dwtest::TweenFixture {
 protected:
     FromTest() {
-        SetLogEcho(false);
-        Time::Reset();
-        Time::UseManualClock();
-        Time::SetMaximumDeltaTime(1);
-        Application::Reset();
-        engine = std::make_unique<Engine>();
-        object = SceneObject::Create("box");
-        t = object->transform();
         logId = AddLogHandler([this](const std::string& text, const std::string&, LogType) { logs.push_back(text); });
     }
-    ~FromTest() override {
-        RemoveLogHandler(logId);
-        engine.reset();
-        Time::Reset();
-        Application::Reset();
-        SetLogEcho(true);
-    }
-    void Frames(int n, float dt) {
-        for (int i = 0; i < n; ++i) engine->Step(dt);
-    }
-    std::unique_ptr<Engine> engine;
-    SceneObject* object = nullptr;
-    Transform* t = nullptr;
+    ~FromTest() override { RemoveLogHandler(logId); }
     LogHandlerId logId = 0;
     std::vector<std::string> logs;
 };
 
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using dwtest::ExpectNear;
 
 TEST_F(FromTest, FlashEaseDrivesATweenWithItsCount) {
     float v = 0;

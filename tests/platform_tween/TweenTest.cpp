@@ -14,46 +14,15 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tween.h"
+#include "tests/platform_tween/TweenFixture.h"
 
 using namespace pf;
 using namespace pf::tween;
 
 namespace {
 
-class TweenTest : public ::testing::Test {
-protected:
-    TweenTest() {
-        SetLogEcho(false);
-        Time::Reset();
-        Time::UseManualClock();
-        // Half-second frames keep the arithmetic readable; the default cap
-        // (1/3 s) would shorten them.
-        Time::SetMaximumDeltaTime(1);
-        Application::Reset();
-        engine = std::make_unique<Engine>();
-        SetRandomSeed(1234);
-        object = SceneObject::Create("box");
-        t = object->transform();
-    }
-    ~TweenTest() override {
-        engine.reset();
-        Time::Reset();
-        Application::Reset();
-        SetLogEcho(true);
-    }
-    void Frames(int n, float dt) {
-        for (int i = 0; i < n; ++i) engine->Step(dt);
-    }
-    std::unique_ptr<Engine> engine;
-    SceneObject* object = nullptr;
-    Transform* t = nullptr;
-};
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using TweenTest = dwtest::TweenFixture;
+using dwtest::ExpectNear;
 
 TEST(Ease, PublishedValuesAtStartMiddleEnd) {
     struct Case {

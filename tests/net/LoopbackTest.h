@@ -1,0 +1,53 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "net/http/HttpRequest.h"
+#include "net/http/HttpRequestFactory.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "tests/support/DevServer.h"
+
+namespace dwtest {
+
+// One development server for a suite, a fresh engine and header table per
+// test. Real sockets need real time, so stepping sleeps between frames.
+class LoopbackTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server = new DevServer(); }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        pf::SetLogEcho(false);
+        Tolvane::Http::HttpRequestFactory::ResetForTests();
+    }
+    void TearDown() override {
+        Tolvane::Http::HttpRequestFactory::ResetForTests();
+        pf::SetLogEcho(true);
+    }
+
+    // Steps frames until the condition holds, a few seconds at most.
+    bool StepUntil(const std::function<bool()>& done, double capSeconds = 5.0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
+        while (std::chrono::steady_clock::now() < until) {
+            engine.Step(0.016f);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    bool Finish(const std::shared_ptr<Tolvane::Http::HttpRequest>& r, double capSeconds = 5.0) {
+        return StepUntil([&] { return Tolvane::Http::HttpRequestStatesExtensions::IsFinal(r->State()); }, capSeconds);
+    }
+
+    static inline DevServer* server = nullptr;
+    pf::Engine engine;
+};
+
+} // namespace dwtest
