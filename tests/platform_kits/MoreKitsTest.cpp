@@ -167,10 +167,13 @@ TEST_F(MoreKitsTest, AdsReadyShowAndFinishCodes) {
 
 TEST_F(MoreKitsTest, AdsDroppedBeforeAnsweringIsNotTouched) {
     auto ads = std::make_shared<ScriptedAds>();
+    auto notices = std::make_shared<Notices>();
+    ads->AddListener(notices);
     ads->initDelayFrames = 2;
     ads->Initialize("123456", false);
     ads.reset();
-    Frames(3);  // a use after free shows under the sanitiser
+    Frames(3);  // a use after free also shows under the sanitiser
+    EXPECT_TRUE(notices->seen.empty());
 }
 
 TEST_F(MoreKitsTest, WebViewOpensFullScreenOrFallsBackToTheBrowser) {
