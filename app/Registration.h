@@ -1,13 +1,14 @@
 #pragma once
-// The one start-up place that registers every module's component types and
-// wires the hooks the application core calls into the higher modules
-// (core/app/SceneHooks.h). Called once by the app before the first scene
-// loads; calling it again only refreshes the same registrations.
+// The one start-up place that calls every module's registration function in
+// build order (each registers its component types and fills the hooks of the
+// modules below it, core/Hooks.h and net/Hooks.h). Called once by the app
+// after the engine exists and before the first scene loads; calling it again
+// only refreshes the same registrations.
 //
-// It also configures the REST client: the API root from the server address
-// (with one trailing "/", so the server paths' leading "/" is dropped), the
-// client version from the application's, the default request headers and the
-// reply-header check (currencies, the server clock).
+// It also configures the REST client from the options: the API root from the
+// server address (with one trailing "/", so the server paths' leading "/" is
+// dropped), the client version from the application's, and the default
+// request headers.
 #include <string>
 
 namespace app {

@@ -1,19 +1,66 @@
-# One static library per module. Sources are the module folder's .cpp files, so
-# adding a file needs no edit here; dependencies are declared once, in one direction.
+# The module graph: one static library per module, declared once in
+# cmake/ModuleList.cmake with the modules it links. The same list drives the
+# test executables and the include check, so an arrow exists in one place.
+#
+# dw_module(<target> <folder> [LINKS <modules>...] [PACKAGES <imported targets>...]
+#           [EXCLUDE <file names>...])
+#   LINKS are public (a module's headers may use what it links);
+#   PACKAGES are private links to outside libraries;
+#   EXCLUDE names sources of the folder that belong to no module (a main()).
+# Sources are the folder's .cpp files, recursively, except those under the
+# folder of another module (data/records/ is its own module inside data/).
 function(dw_module name dir)
-  cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-  if(NOT srcs)
-    # A module whose first source has not been written yet: headers only.
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_DEPS})
-    return()
-  endif()
-  add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  cmake_parse_arguments(ARG "" "" "LINKS;PACKAGES;EXCLUDE" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY DW_MODULES ${name})
+  set_property(GLOBAL PROPERTY DW_MODULE_DIR_${name} ${dir})
+  set_property(GLOBAL PROPERTY DW_MODULE_LINKS_${name} ${ARG_LINKS})
+  set_property(GLOBAL PROPERTY DW_MODULE_PACKAGES_${name} ${ARG_PACKAGES})
+  set_property(GLOBAL PROPERTY DW_MODULE_EXCLUDE_${name} ${ARG_EXCLUDE})
+endfunction()
+
+# Creates every declared module, in declaration order (a module is declared
+# after the modules it links), and writes the graph for the include check.
+function(dw_add_modules)
+  get_property(modules GLOBAL PROPERTY DW_MODULES)
+  set(graph "")
+  foreach(name ${modules})
+    get_property(dir GLOBAL PROPERTY DW_MODULE_DIR_${name})
+    get_property(links GLOBAL PROPERTY DW_MODULE_LINKS_${name})
+    get_property(packages GLOBAL PROPERTY DW_MODULE_PACKAGES_${name})
+    foreach(link ${links})
+      if(NOT TARGET ${link})
+        message(FATAL_ERROR "module ${name} links ${link}, which is not declared before it")
+      endif()
+    endforeach()
+
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    foreach(other ${modules})
+      get_property(other_dir GLOBAL PROPERTY DW_MODULE_DIR_${other})
+      string(FIND "${other_dir}" "${dir}/" at)
+      if(at EQUAL 0)
+        list(FILTER srcs EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${other_dir}/")
+      endif()
+    endforeach()
+    get_property(excluded GLOBAL PROPERTY DW_MODULE_EXCLUDE_${name})
+    foreach(file ${excluded})
+      list(REMOVE_ITEM srcs ${PROJECT_SOURCE_DIR}/${dir}/${file})
+    endforeach()
+
+    if(srcs)
+      add_library(${name} STATIC ${srcs})
+      target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+      target_link_libraries(${name} PUBLIC ${links} PRIVATE ${packages} nlohmann_json::nlohmann_json)
+      target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+    else()
+      # A module whose first source has not been written yet: headers only.
+      add_library(${name} INTERFACE)
+      target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+      target_link_libraries(${name} INTERFACE ${links})
+    endif()
+    list(JOIN links " " links_text)
+    string(APPEND graph "${name} ${dir} ${links_text}\n")
+  endforeach()
+  file(WRITE ${PROJECT_BINARY_DIR}/module-graph.txt "${graph}")
 endfunction()
 
 # One GoogleTest executable per module: tests/<module>/*.cpp.

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/SceneHooks.h"
+#include "core/Hooks.h"
 
-class UrlDB : public IZuUrlTable {
+class UrlDB : public dw::IUrlTable {
 public:
     UrlDB() = default;
     explicit UrlDB(std::map<std::string, std::string> urls) : urls_(std::move(urls)) {}

@@ -7,10 +7,10 @@
 #include <deque>
 #include <string>
 
-#include "core/app/SceneHooks.h"
+#include "core/Hooks.h"
 #include "platform/engine/ScriptBehaviour.h"
 
-class ZuUIS_StartSceneUI : public pf::ScriptBehaviour, public IZuUIS_StartSceneUI {
+class ZuUIS_StartSceneUI : public pf::ScriptBehaviour, public dw::IStartScreen {
 public:
     void Awake() override;
     void OnDestroy() override;

@@ -3,11 +3,11 @@
 // registers itself with the UI manager as p_door when created, and PlayStart
 // shows it, starts its closing animation and calls back once after the
 // given seconds of game time. The animation itself comes with the UI layer.
-#include "core/app/SceneHooks.h"
+#include "core/Hooks.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ScriptBehaviour.h"
 
-class ZuUIG_Door : public pf::ScriptBehaviour, public IZuUIG_Door {
+class ZuUIG_Door : public pf::ScriptBehaviour, public dw::IDoorScreen {
 public:
     void Awake() override;
     void OnDestroy() override;

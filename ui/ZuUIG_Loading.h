@@ -5,11 +5,11 @@
 // time; its dark background and progress bar appear after 1.5 s of real
 // time. Show(false, _) hides it and runs, then forgets, the end callback.
 #include "core/app/Callbacks.h"
-#include "core/app/SceneHooks.h"
+#include "core/Hooks.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ScriptBehaviour.h"
 
-class ZuUIG_Loading : public pf::ScriptBehaviour, public IZuUIG_Loading {
+class ZuUIG_Loading : public pf::ScriptBehaviour, public dw::ILoadingOverlay {
 public:
     void Awake() override;
     void OnDestroy() override;

@@ -6,7 +6,7 @@
 #include "core/text/LocalizationData.h"
 #include "platform/engine/TypeRegistry.h"
 
-void RegisterCoreTypes() {
+void RegisterCore() {
     pf::TypeRegistry::Register<ZuGlobalObject>("ZuGlobalObject");
     pf::TypeRegistry::Register<ZuFirebase>("ZuFirebase");
     pf::TypeRegistry::Register<ZuSceneObject>("ZuSceneObject");

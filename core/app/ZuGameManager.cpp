@@ -35,7 +35,7 @@ int ActiveBuildIndex() {
 
 // Link table used until the server's map arrives and when no data module
 // installed a table: every name is missing.
-class NoLinks final : public IZuUrlTable {
+class NoLinks final : public dw::IUrlTable {
 public:
     std::string GetUrl(std::string_view name) const override {
         ZuLogger::Log("[GameDB] Failed to find url path. key : " + std::string(name));
@@ -46,11 +46,6 @@ public:
 SupportLanguage TextLanguage() { return LocalizationDB::language; }
 
 } // namespace
-
-ZuGameManagerHooks& ZuGameManager::Hooks() {
-    static ZuGameManagerHooks hooks;
-    return hooks;
-}
 
 ZuGameManager::ZuGameManager() { SetURLData({}); }
 
@@ -63,12 +58,12 @@ std::shared_ptr<pf::SceneOperation> ZuGameManager::ChangeSceneAsync(ZuE_GAMESCEN
 std::shared_ptr<pf::SceneOperation> ZuGameManager::Change(ZuE_GAMESCENE_TYPE target, bool async) {
     if (IsLoadedScene(target)) {
         if (currentGameScene == ZuE_GAMESCENE_TYPE::StartScene)
-            if (IZuUIS_StartSceneUI* startUI = ZuUIManager::Instance().p_startUI()) startUI->GameStart();
+            if (dw::IStartScreen* startUI = ZuUIManager::Instance().p_startUI()) startUI->GameStart();
         return nullptr;
     }
 
     const int index = static_cast<int>(target);
-    IZuUIG_Door* door = IsBattleSecne(target) ? ZuUIManager::Instance().p_door() : nullptr;
+    dw::IDoorScreen* door = IsBattleSecne(target) ? ZuUIManager::Instance().p_door() : nullptr;
     std::shared_ptr<pf::SceneOperation> operation;
     if (!door) {
         Execute(target);
@@ -90,7 +85,7 @@ std::shared_ptr<pf::SceneOperation> ZuGameManager::Change(ZuE_GAMESCENE_TYPE tar
                 } else {
                     pf::SceneManager::LoadScene(index);
                     if (target == ZuE_GAMESCENE_TYPE::PvE)
-                        if (IZuUIG_Loading* loading = ZuUIManager::Instance().p_loading()) loading->Show(false, 10.0f);
+                        if (dw::ILoadingOverlay* loading = ZuUIManager::Instance().p_loading()) loading->Show(false, 10.0f);
                 }
             } catch (const std::exception& error) {
                 ZuLogger::LogException(error);
@@ -112,7 +107,7 @@ void ZuGameManager::Execute(ZuE_GAMESCENE_TYPE target) {
     ZuUIManager& ui = ZuUIManager::Instance();
     ui.CloseUI();
 
-    ZuGameManagerHooks& hooks = Hooks();
+    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
     if (hooks.clearAllPreload) hooks.clearAllPreload();
     if (hooks.clearAsyncList) hooks.clearAsyncList();
     if (hooks.clearPool) hooks.clearPool();
@@ -166,16 +161,16 @@ int ZuGameManager::p_gameVersionInt() {
     return value;
 }
 
-IZuUrlTable* ZuGameManager::p_URL() { return _urlDB.get(); }
+dw::IUrlTable* ZuGameManager::p_URL() { return _urlDB.get(); }
 
 void ZuGameManager::SetURLData(const std::map<std::string, std::string>& urls) {
-    std::shared_ptr<IZuUrlTable> table;
-    if (auto& make = Hooks().makeUrlTable) table = make(urls);
+    std::shared_ptr<dw::IUrlTable> table;
+    if (auto& make = dw::CoreHooks::Get().makeUrlTable) table = make(urls);
     _urlDB = table ? std::move(table) : std::make_shared<NoLinks>();
 }
 
 std::string ZuGameManager::Link(std::string_view name) {
-    if (Hooks().makeUrlTable && dynamic_cast<NoLinks*>(_urlDB.get())) SetURLData({});
+    if (dw::CoreHooks::Get().makeUrlTable && dynamic_cast<NoLinks*>(_urlDB.get())) SetURLData({});
     return _urlDB->GetUrl(name);
 }
 
@@ -194,14 +189,14 @@ void ZuGameManager::GoToPandrel() { OpenURL(Link("cafePandrel")); }
 void ZuGameManager::GoToPandrelDiscord() { OpenURL(Link("PandrelDiscord")); }
 
 void ZuGameManager::GoToPandrelCS() {
-    std::optional<ZuSignedInPlayer> player;
-    if (auto& signedIn = Hooks().signedInPlayer) player = signedIn();
+    std::optional<dw::SignedInPlayer> player;
+    if (auto& signedIn = dw::CoreHooks::Get().signedInPlayer) player = signedIn();
     if (!player) {
         ZuLogger::LogWarning("[ZuGameManager.GoToPandrelCS] no signed-in player");
         return;
     }
     std::string base;
-    if (auto& address = Hooks().customerServiceBaseUrl) base = address();
+    if (auto& address = dw::CoreHooks::Get().customerServiceBaseUrl) base = address();
     OpenURL(base + "&roleId=" + pf::EscapeQueryValue(std::to_string(player->userNum)) +
             "&nickName=" + pf::EscapeQueryValue(player->nickname) +
             "&gameVersion=" + pf::EscapeQueryValue(p_gameVersion()));

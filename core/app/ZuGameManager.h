@@ -36,7 +36,7 @@
 #include <string>
 
 #include "core/app/GameSceneTypes.h"
-#include "core/app/SceneHooks.h"
+#include "core/Hooks.h"
 #include "core/app/ZuSingleton.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -51,9 +51,6 @@ class WebView;
 
 class ZuGameManager : public ZuSingleton<ZuGameManager> {
 public:
-    // Slots filled by the higher modules at start-up (app/Registration.cpp).
-    static ZuGameManagerHooks& Hooks();
-
     void ChangeScene(ZuE_GAMESCENE_TYPE eGameSceneType);
     // None when the scene is already active and on the door path (the load
     // then starts later and its operation is not handed out).
@@ -77,7 +74,7 @@ public:
     int p_gameVersionInt();
 
     // The link table; an empty one until the server's map arrives.
-    IZuUrlTable* p_URL();
+    dw::IUrlTable* p_URL();
     void SetURLData(const std::map<std::string, std::string>& urls);
 
     void GoToWebHelpShift(const std::string& nickName, std::int64_t userNumber);
@@ -111,5 +108,5 @@ private:
     pf::Ref<pf::SceneObject> _webViewObject;
     std::shared_ptr<pf::kits::WebView> _webView;
     int _gameVersionInt = 0;
-    std::shared_ptr<IZuUrlTable> _urlDB;
+    std::shared_ptr<dw::IUrlTable> _urlDB;
 };

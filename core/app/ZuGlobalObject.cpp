@@ -1,14 +1,10 @@
 #include "core/app/ZuGlobalObject.h"
 
+#include "core/Hooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-
-ZuGlobalObjectHooks& ZuGlobalObject::Hooks() {
-    static ZuGlobalObjectHooks hooks;
-    return hooks;
-}
 
 ZuGlobalObject* ZuGlobalObject::Instance() { return _Instance.Get(); }
 
@@ -35,12 +31,12 @@ void ZuGlobalObject::Update() {
     _deltaTime = pf::Time::RealtimeSinceStartup() - _startTime;
     _startTime = pf::Time::RealtimeSinceStartup();
     ZuUIManager::Instance().Update();
-    if (auto& tutorial = Hooks().tutorialUpdate) tutorial();
+    if (auto& tutorial = dw::CoreHooks::Get().tutorialUpdate) tutorial();
 }
 
 void ZuGlobalObject::OnApplicationFocus(bool focused) {
     if (focused) return;
-    if (auto& lost = Hooks().applicationFocusLost) lost();
+    if (auto& lost = dw::CoreHooks::Get().applicationFocusLost) lost();
 }
 
 void ZuGlobalObject::OnDestroy() {

@@ -8,14 +8,11 @@
 // - Update: p_deltaTime = real clock - last reading (the time scale does not
 //   touch it), then ZuUIManager.Update, then the tutorial hook.
 // - Losing focus runs the focus-lost hook (the server-time refresh flag).
-#include "core/app/SceneHooks.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
 
 class ZuGlobalObject : public pf::ScriptBehaviour {
 public:
-    static ZuGlobalObjectHooks& Hooks();
-
     // The registered live host, or none.
     static ZuGlobalObject* Instance();
     // The registered host; when there is none, a new persistent object

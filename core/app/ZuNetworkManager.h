@@ -7,7 +7,7 @@
 
 #include "core/app/ZuSingleton.h"
 
-// One user of the team room; defined by the data model (data/MatchingUser.h).
+// One user of the team room; defined by the data model (data/records/MatchingUser.h).
 struct MatchingUser;
 
 class ZuNetworkManager : public ZuSingleton<ZuNetworkManager> {

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/app/EngineReset.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 
@@ -22,6 +23,13 @@ ZuFirebase::LineView lineView;
 
 bool OnMainThread() { return std::this_thread::get_id() == mainThread; }
 
+// The capture and the view belong to one engine's run: its static reset
+// drops them.
+void ResetWithTheEngine() {
+    static const bool resets = (dw::OnEngineReset(&ZuFirebase::ResetForTests), true);
+    (void)resets;
+}
+
 void KeepSceneName(const pf::Scene* scene) {
     std::lock_guard lock(stateLock);
     sceneName = scene ? scene->Name() : std::string();
@@ -32,6 +40,7 @@ void KeepSceneName(const pf::Scene* scene) {
 void ZuFirebase::OnCreateSingleton() { pf::DontDestroyOnLoad(gameObject()); }
 
 void ZuFirebase::Init(const std::function<void()>& onInitDone) {
+    ResetWithTheEngine();
     if (onInitDone) onInitDone();
     KeepSceneName(pf::SceneManager::GetActiveScene());
     std::lock_guard lock(stateLock);
@@ -102,6 +111,7 @@ void ZuFirebase::ForwardException(const std::exception& error) {
 }
 
 void ZuFirebase::SetLineView(LineView view) {
+    ResetWithTheEngine();
     std::lock_guard lock(viewLock);
     lineView = std::move(view);
 }

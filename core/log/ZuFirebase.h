@@ -54,7 +54,8 @@ public:
     using LineView = std::function<void(std::string_view text, ZuLogLevel level)>;
     static void SetLineView(LineView view);
     static void SetEngineLogMirror(bool on);
-    // Tests: unsubscribes the capture, forgets the kept scene name and the view.
+    // Unsubscribes the capture, forgets the kept scene name and the view; runs
+    // at the engine's static reset, and tests may call it.
     static void ResetForTests();
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/Hooks.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/Korean.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -61,11 +62,6 @@ const std::string& TextFor(const LocalizationDataRawData& record, SupportLanguag
 std::string Select(int n) { return "select_" + std::to_string(n); }
 
 } // namespace
-
-LocalizationDB::Hooks& LocalizationDB::hooks() {
-    static Hooks h;
-    return h;
-}
 
 std::unordered_set<std::string>& LocalizationDB::StartKeys() {
     static std::unordered_set<std::string> keys;
@@ -195,7 +191,8 @@ void LocalizationDB::LoadDB(SupportLanguage forLanguage, const std::vector<Local
 }
 
 void LocalizationDB::GameTextLoad() {
-    LocalizationData* data = hooks().loadGameText ? hooks().loadGameText() : nullptr;
+    const auto& load = dw::CoreHooks::Get().loadGameText;
+    LocalizationData* data = load ? load() : nullptr;
     if (!data) {
         ZuLogger::LogError("[LocalizationDB.GameTextLoad] LocalizationData is missing");
         return;
@@ -330,7 +327,8 @@ std::string LocalizationDB::FindKey(std::string_view fragment) {
 }
 
 std::string LocalizationDB::GetTextFromDB_Force(SupportLanguage forLanguage, std::string_view key) {
-    LocalizationData* data = hooks().loadTemplate ? hooks().loadTemplate() : nullptr;
+    const auto& load = dw::CoreHooks::Get().loadTemplate;
+    LocalizationData* data = load ? load() : nullptr;
     if (!data) return {};
     for (const auto& record : data->rawDataList) {
         if (record.key != key) continue;
@@ -483,7 +481,7 @@ std::string LocalizationDB::ZuzedSpeech(std::string_view key, std::optional<Args
 
 std::string LocalizationDB::DiscoverText(int characterNum) {
     std::string code;
-    if (hooks().characterCode) code = hooks().characterCode(characterNum).value_or("");
+    if (const auto& find = dw::CoreHooks::Get().characterCode) code = find(characterNum).value_or("");
     const std::array<pf::FormatArg, 1> list{pf::FormatArg(code)};
     return FindProgressiveData("lobby_scenario", "discover", "getrecord", Args(list));
 }
@@ -559,5 +557,4 @@ void LocalizationDB::ResetForTests() {
     StartKeys().clear();
     _startGameText = nullptr;
     localData.clear();
-    hooks() = Hooks{};
 }

@@ -21,7 +21,8 @@
 // - DiscoverText of a character the table does not know formats with an
 //   empty code text.
 // - The resource manager and the character table live above the core; the
-//   modules that own them install Hooks (tests install fakes).
+//   modules that own them fill the core's hooks (loadGameText, loadTemplate,
+//   characterCode in core/Hooks.h; tests install fakes).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -46,20 +47,6 @@ public:
     LocalizationDB() = delete;
 
     using Args = std::span<const pf::FormatArg>;
-
-    struct Hooks {
-        // ZuResourceManager.Load of "LocalizationData" with the template
-        // extension (no preload group, registered as preloaded): the
-        // template's LocalizationData component, none when the template or
-        // its component is missing.
-        std::function<LocalizationData*()> loadGameText;
-        // ZuResourceManager.LoadTemplate("LocalizationData"), for
-        // GetTextFromDB_Force.
-        std::function<LocalizationData*()> loadTemplate;
-        // CharacterDB.Find(characterNum).Code as text; none when unknown.
-        std::function<std::optional<std::string>(int characterNum)> characterCode;
-    };
-    static Hooks& hooks();
 
     static constexpr int CODE_NONE = 0;
     static constexpr int MAX_READ_COUNT = 10;

@@ -1,12 +1,9 @@
 #include "core/text/StringExtension.h"
 
-StringExtension::Hooks& StringExtension::hooks() {
-    static Hooks h;
-    return h;
-}
+#include "core/Hooks.h"
 
 bool StringExtension::IsMine(std::string_view name) {
-    const Hooks& h = hooks();
+    const dw::CoreHooks& h = dw::CoreHooks::Get();
     if (h.battleNickname) {
         if (std::optional<std::string> mine = h.battleNickname()) return *mine == name;
     }

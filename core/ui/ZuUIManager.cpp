@@ -18,13 +18,13 @@ pf::Object* ZuUIManager::GetGlobalUI(int id) const {
     return it == globals_.end() ? nullptr : it->second.Get();
 }
 
-IZuUIScene* ZuUIManager::GetUIScene(int id) const {
+dw::ILobbyScreen* ZuUIManager::GetUIScene(int id) const {
     auto it = scenes_.find(id);
     return it == scenes_.end() ? nullptr : it->second.Get();
 }
 
 void ZuUIManager::CloseUI() {
-    if (IZuUIScene* current = GetUIScene(curUIScene_)) current->CloseScene();
+    if (dw::ILobbyScreen* current = GetUIScene(curUIScene_)) current->CloseScene();
     curUIScene_ = 0;
     curUIPart_ = 0;
     changeSceneCallBack_ = nullptr;

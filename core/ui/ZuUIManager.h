@@ -18,7 +18,8 @@
 #include <map>
 
 #include "core/app/Callbacks.h"
-#include "core/app/SceneHooks.h"
+#include "core/Hooks.h"
+#include "core/app/LiveSlot.h"
 #include "core/app/ZuSingleton.h"
 #include "platform/engine/Object.h"
 
@@ -28,23 +29,23 @@ public:
     static constexpr int B_Loading = 54;
     static constexpr int PartNone = 0;
 
-    IZuUIG_Door* p_door() const { return door_.Get(); }
-    void SetDoor(pf::Object* owner, IZuUIG_Door* door) { door_ = {owner, door}; }
+    dw::IDoorScreen* p_door() const { return door_.Get(); }
+    void SetDoor(pf::Object* owner, dw::IDoorScreen* door) { door_ = {owner, door}; }
     void ForgetDoor(const pf::Object* owner) { if (door_.Holds(owner)) door_.Reset(); }
 
-    IZuUIG_Loading* p_loading() const { return loading_.Get(); }
-    void SetLoading(pf::Object* owner, IZuUIG_Loading* loading) { loading_ = {owner, loading}; }
+    dw::ILoadingOverlay* p_loading() const { return loading_.Get(); }
+    void SetLoading(pf::Object* owner, dw::ILoadingOverlay* loading) { loading_ = {owner, loading}; }
     void ForgetLoading(const pf::Object* owner) { if (loading_.Holds(owner)) loading_.Reset(); }
 
-    IZuUIS_StartSceneUI* p_startUI() const { return startUI_.Get(); }
-    void SetStartSceneUI(pf::Object* owner, IZuUIS_StartSceneUI* startUI) { startUI_ = {owner, startUI}; }
+    dw::IStartScreen* p_startUI() const { return startUI_.Get(); }
+    void SetStartSceneUI(pf::Object* owner, dw::IStartScreen* startUI) { startUI_ = {owner, startUI}; }
     void ForgetStartSceneUI(const pf::Object* owner) { if (startUI_.Holds(owner)) startUI_.Reset(); }
 
     // Global screens (ids of ZuE_UI_GLOBAL) and lobby screens (ZuE_UI_SCENE).
     void RegisterGlobalUI(int id, pf::Object* owner) { globals_[id] = pf::Ref<pf::Object>(owner); }
     pf::Object* GetGlobalUI(int id) const;
-    void RegisterUIScene(int id, pf::Object* owner, IZuUIScene* scene) { scenes_[id] = {owner, scene}; }
-    IZuUIScene* GetUIScene(int id) const;
+    void RegisterUIScene(int id, pf::Object* owner, dw::ILobbyScreen* scene) { scenes_[id] = {owner, scene}; }
+    dw::ILobbyScreen* GetUIScene(int id) const;
 
     int p_curUIScene() const { return curUIScene_; }
     int p_curUIPart() const { return curUIPart_; }
@@ -65,11 +66,11 @@ private:
     friend class ZuSingleton<ZuUIManager>;
     ZuUIManager() = default;
 
-    ZuLiveSlot<IZuUIG_Door> door_;
-    ZuLiveSlot<IZuUIG_Loading> loading_;
-    ZuLiveSlot<IZuUIS_StartSceneUI> startUI_;
+    dw::LiveSlot<dw::IDoorScreen> door_;
+    dw::LiveSlot<dw::ILoadingOverlay> loading_;
+    dw::LiveSlot<dw::IStartScreen> startUI_;
     std::map<int, pf::Ref<pf::Object>> globals_;
-    std::map<int, ZuLiveSlot<IZuUIScene>> scenes_;
+    std::map<int, dw::LiveSlot<dw::ILobbyScreen>> scenes_;
     int curUIScene_ = 0;
     int curUIPart_ = 0;
     Callback_SceneType changeSceneCallBack_;

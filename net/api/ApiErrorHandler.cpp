@@ -1,28 +1,23 @@
 #include "net/api/ApiErrorHandler.h"
 
-#include "net/api/ApiModelServices.h"
+#include "data/records/ErrorType.h"
+#include "net/Hooks.h"
 
 using Tolvane::Http::HttpResultStates;
 
 std::string ApiErrorHandler::ErrorTypeName(std::int32_t code) {
-    const auto& hook = ApiModelServices::Get().errorTypeName;
-    if (!hook) return std::to_string(code);
-    try {
-        if (auto name = hook(code)) return *name;
-        return std::to_string(code);
-    } catch (const std::exception&) {
-        return "Unknown";
-    }
+    const ErrorType type = static_cast<ErrorType>(code);
+    return PfEnumTable(type).ToString(type);
 }
 
 void ApiErrorHandler::Show(Box box) {
     lastBox = box;
     ++boxCount;
-    if (ShowBox) ShowBox(*lastBox);
+    if (const auto& show = dw::NetHooks::Get().showErrorBox) show(*lastBox);
 }
 
 bool ApiErrorHandler::OnServerError(std::int32_t code, ErrorAction action, const std::string& msg) {
-    if (HandleErrorType && HandleErrorType(code, action, msg)) return true;
+    if (const auto& table = dw::NetHooks::Get().handleErrorType; table && table(code, action, msg)) return true;
     Box box;
     box.code = code;
     box.action = action;
@@ -30,14 +25,14 @@ bool ApiErrorHandler::OnServerError(std::int32_t code, ErrorAction action, const
     case ErrorAction::LOGIN:
         box.kind = BoxKind::SessionExpired;
         box.onConfirm = [] {
-            if (ReturnToLogin) ReturnToLogin();
+            if (const auto& back = dw::NetHooks::Get().returnToLogin) back();
         };
         break;
     case ErrorAction::FORCEUPDATE:
         box.kind = BoxKind::ForceUpdate;
         break;
     case ErrorAction::BATTLE_RESUME:
-        if (ResumeBattle) ResumeBattle();
+        if (const auto& resume = dw::NetHooks::Get().resumeBattle) resume();
         return true;
     case ErrorAction::SERVER_ERROR:
         box.kind = BoxKind::ServerError;
@@ -82,10 +77,6 @@ bool ApiErrorHandler::OnHttpError(HttpResultStates state, const std::string& det
 
 void ApiErrorHandler::ResetForTests() {
     IsReTry = true;
-    HandleErrorType = {};
-    ShowBox = {};
-    ReturnToLogin = {};
-    ResumeBattle = {};
     lastBox.reset();
     boxCount = 0;
 }

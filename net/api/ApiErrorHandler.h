@@ -1,8 +1,9 @@
 #pragma once
 // Where the REST runner leaves server error codes and HTTP failures. The
-// message boxes belong to the UI: it installs ShowBox, and every box asked
-// for is also recorded (LastBox) so a headless run can see it. The per-code
-// table, the return to the log-in and the battle rejoin are hooks too.
+// message boxes belong to the UI: it fills the network hooks' showErrorBox
+// (net/Hooks.h), and every box asked for is also recorded (LastBox) so a
+// headless run can see it. The per-code table, the return to the log-in and
+// the battle rejoin are network hooks too.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -38,12 +39,6 @@ public:
     // While false, a failed request gets the OK-only box and no retry.
     static inline bool IsReTry = true;
 
-    // The per-code table; true when it took the code.
-    static inline std::function<bool(std::int32_t code, ErrorAction action, const std::string& msg)> HandleErrorType;
-    static inline std::function<void(const Box&)> ShowBox;
-    static inline std::function<void()> ReturnToLogin;
-    static inline std::function<void()> ResumeBattle;
-
     // True when it took the error (showed a box or started an action).
     static bool OnServerError(std::int32_t code, ErrorAction action, const std::string& msg);
     // True for the failure states, after showing the box.
@@ -55,7 +50,7 @@ public:
     static int BoxCount() { return boxCount; }
     static void ResetForTests();
 
-    // ErrorType's name of a code: the data model's name, else the decimal digits.
+    // ErrorType's name of a code, else the code's decimal digits.
     static std::string ErrorTypeName(std::int32_t code);
 
 private:

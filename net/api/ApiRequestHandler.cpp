@@ -1,6 +1,7 @@
 #include "net/api/ApiRequestHandler.h"
 
 #include "core/log/ZuLogger.h"
+#include "net/Hooks.h"
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/Application.h"
@@ -29,7 +30,8 @@ void ApiRequestHandler::InitSessionHeader() {
         ZuLogger::LogWarning("[ApiRequestHandler] no session header: the REST root is not an address");
         return;
     }
-    std::optional<std::string> json = SessionJson ? SessionJson() : std::nullopt;
+    const auto& session = dw::NetHooks::Get().sessionJson;
+    std::optional<std::string> json = session ? session() : std::nullopt;
     if (!json) return;
     sessionHost = root->host();
     sessionPort = root->port();

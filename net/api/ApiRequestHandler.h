@@ -10,7 +10,6 @@
 // - No session record: the session rule is removed instead of sending an
 //   empty value.
 // - A REST root that does not parse leaves no session rule and logs why.
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,11 +17,8 @@ class ApiRequestHandler {
 public:
     ApiRequestHandler() = delete;
 
-    // The session record's JSON text, none before the session exists
-    // (installed by the network session manager).
-    static inline std::function<std::optional<std::string>()> SessionJson;
-
-    // The start-up registration of the default headers.
+    // The start-up registration of the default headers. The session record
+    // comes from the network hooks' sessionJson (net/Hooks.h).
     static void Init();
     // Replaces the user-agent and session rules; runs whenever the session or
     // the login provider changes.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "net/api/ModelRecords.h"
+#include "data/records/ModelRecords.h"
 
 class BattleApi {
 public:

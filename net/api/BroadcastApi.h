@@ -2,7 +2,7 @@
 // Live-broadcast rooms.
 #include <vector>
 
-#include "net/api/ModelRecords.h"
+#include "data/records/ModelRecords.h"
 
 class BroadcastApi {
 public:

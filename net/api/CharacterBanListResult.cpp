@@ -4,24 +4,24 @@
 
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
-#include "net/api/ApiModelServices.h"
+#include "net/Hooks.h"
 
 using namespace Duskwarden::Model;
 
 namespace {
 
 std::string PlayModeName(int mode) {
-    const auto& hook = ApiModelServices::Get().playModeName;
+    const auto& hook = dw::NetHooks::Get().playModeName;
     return hook ? hook(mode) : std::string();
 }
 
 std::string CharacterName(int characterClass) {
-    const auto& hook = ApiModelServices::Get().characterName;
+    const auto& hook = dw::NetHooks::Get().characterName;
     return hook ? hook(characterClass) : std::string();
 }
 
 std::string UnitClassName(int unitClass) {
-    const auto& hook = ApiModelServices::Get().unitClassName;
+    const auto& hook = dw::NetHooks::Get().unitClassName;
     if (hook)
         if (auto name = hook(unitClass)) return *name;
     return std::to_string(unitClass); // an enumeration value without a name prints as its digits

@@ -2,8 +2,10 @@
 
 #include <charconv>
 
+#include "core/Hooks.h"
 #include "core/log/ZuLogger.h"
-#include "net/api/ApiModelServices.h"
+#include "data/records/AssetType.h"
+#include "net/Hooks.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/TimeSpan.h"
 
@@ -20,24 +22,26 @@ bool ParseInt32(const std::string& text, std::int32_t& value) {
 }
 
 void CheckCurrencies(const Tolvane::Http::HeaderTable& headers) {
-    const ApiModelServices& services = ApiModelServices::Get();
-    if (!services.isSignedIn || !services.isSignedIn() || !services.assetTypes) return;
+    const dw::NetHooks& player = dw::NetHooks::Get();
+    if (!player.isSignedIn || !player.isSignedIn()) return;
     bool changed = false;
-    for (const ApiModelServices::Currency& type : services.assetTypes()) {
-        if (type.value == 0) continue;
-        const std::string* value = headers.Find("X-Yv-" + type.name);
+    const auto& assetTypes = PfEnumTable(AssetType{});
+    for (AssetType type : assetTypes.SortedValues()) {
+        if (type == AssetType::NONE) continue;
+        const std::string name = assetTypes.ToString(type);
+        const std::string* value = headers.Find("X-Yv-" + name);
         if (!value) continue;
         std::int32_t amount = 0;
         if (!ParseInt32(*value, amount)) {
-            ZuLogger::LogError("[CheckHeader] X-Yv-" + type.name + " is not a 32-bit integer: [" + *value + "]");
+            ZuLogger::LogError("[CheckHeader] X-Yv-" + name + " is not a 32-bit integer: [" + *value + "]");
             continue;
         }
-        const std::int64_t old = services.currencyAmount ? services.currencyAmount(type.value) : 0;
-        ZuLogger::Log("[Currency] " + type.name + ": [" + std::to_string(old) + "] => [" + *value + "]");
-        if (services.setCurrencyAmount) services.setCurrencyAmount(type.value, amount);
+        const std::int64_t old = player.currencyAmount ? player.currencyAmount(type) : 0;
+        ZuLogger::Log("[Currency] " + name + ": [" + std::to_string(old) + "] => [" + *value + "]");
+        if (player.setCurrencyAmount) player.setCurrencyAmount(type, amount);
         changed = true;
     }
-    if (changed && services.refreshUserData) services.refreshUserData();
+    if (changed && player.refreshUserData) player.refreshUserData();
 }
 
 } // namespace
@@ -48,20 +52,20 @@ void CheckHeader::CheckHeaders(const Tolvane::Http::HeaderTable& headers) {
 }
 
 void CheckHeader::CheckServerTime(const Tolvane::Http::HeaderTable& headers) {
-    const ApiModelServices& services = ApiModelServices::Get();
+    const dw::CoreHooks& clock = dw::CoreHooks::Get();
     const std::string* date = headers.Find("Date");
     if (!date || date->empty()) {
         ZuLogger::LogTrace("CheckHeader", "CheckServerTime", "Date Header is Null or Empty. Set Local Utc Time");
-        if (services.setServerTimeFromDevice) services.setServerTimeFromDevice();
+        if (clock.setServerTimeFromDevice) clock.setServerTimeFromDevice();
         return;
     }
     bool due = p_forceRefresh;
     if (!due) {
-        const pf::DateTime stored = services.serverTimeUtc ? services.serverTimeUtc() : pf::DateTime::MinValue;
+        const pf::DateTime stored = clock.serverTimeUtc ? clock.serverTimeUtc() : pf::DateTime::MinValue;
         due = (pf::DateTime::UtcNow() - stored.ToUniversalTime()) >= pf::TimeSpan::FromSeconds(5);
     }
     if (!due) return;
-    if (services.setServerTime) services.setServerTime(*date);
+    if (clock.setServerTime) clock.setServerTime(*date);
     p_forceRefresh = false;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The reply-header checks of the REST client: currency changes that the
 // server reports in "X-Yv-<AssetType>" headers, and the server time from the
-// "Date" header. The player state and the server clock are reached through
-// ApiModelServices.
+// "Date" header. The player state is reached through the network hooks, the
+// server clock through the core's (ZuTimer).
 //
 // Decided:
 // - A currency header whose value is not a 32-bit decimal integer is logged

@@ -2,7 +2,7 @@
 // The device-model list of the publisher's trusted-space check.
 #include <vector>
 
-#include "net/api/ModelRecords.h"
+#include "data/records/ModelRecords.h"
 
 class HuaweiModelApi {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // Matchmaking entry and private rooms.
-#include "net/api/ModelRecords.h"
+#include "data/records/ModelRecords.h"
 
 class IngameApi {
 public:

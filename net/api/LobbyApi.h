@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/api/ModelRecords.h"
+#include "data/records/ModelRecords.h"
 #include "net/api/PickUpApi.h"
 
 class LobbyApi {

@@ -2,7 +2,7 @@
 // Presets of the crafting navigator.
 #include <vector>
 
-#include "net/api/ModelRecords.h"
+#include "data/records/ModelRecords.h"
 
 class NavPresetApi {
 public:

@@ -2,7 +2,7 @@
 // Notices.
 #include <vector>
 
-#include "net/api/ModelRecords.h"
+#include "data/records/ModelRecords.h"
 
 class NoticeApi {
 public:

@@ -1,13 +1,13 @@
 #include "net/api/PerkApi.h"
 
 #include "core/text/LocalizationDB.h"
-#include "net/api/ApiModelServices.h"
+#include "net/Hooks.h"
 #include "platform/lib/Exceptions.h"
 
 namespace {
 
 const PerkData* FindPerk(std::int32_t id) {
-    const auto& hook = ApiModelServices::Get().perkData;
+    const auto& hook = dw::NetHooks::Get().perkData;
     return hook ? hook(id) : nullptr;
 }
 
@@ -27,7 +27,7 @@ const PerkData* PerkApi::PerkPreset::GetPerkData_NormalFirst() const { return Fi
 const PerkData* PerkApi::PerkPreset::GetPerkData_NormalSecond() const { return FindPerk(baseSecond); }
 
 std::vector<std::int32_t> PerkApi::PerkPreset::GetPerkIdList() const {
-    const auto& idOf = ApiModelServices::Get().perkDataId;
+    const auto& idOf = dw::NetHooks::Get().perkDataId;
     std::vector<std::int32_t> ids;
     for (std::int32_t id : {category, baseFirst, baseSecond}) {
         const PerkData* row = FindPerk(id);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "net/api/ModelRecords.h"
+#include "data/records/ModelRecords.h"
 
 class PerkData;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Pick-up events (their requests belong to the shop); the records the lobby
 // reply carries, kept whole.
-#include "net/api/ModelRecords.h"
+#include "data/records/ModelRecords.h"
 
 class PickUpApi {
 public:

@@ -2,7 +2,7 @@
 // Open custom rooms.
 #include <vector>
 
-#include "net/api/ModelRecords.h"
+#include "data/records/ModelRecords.h"
 
 class ReadyRoomApi {
 public:

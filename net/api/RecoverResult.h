@@ -1,6 +1,6 @@
 #pragma once
 // The reply of a character recovery.
-#include "net/api/ModelRecords.h"
+#include "data/records/ModelRecords.h"
 
 struct RecoverResult {
     Duskwarden::Model::Character character;

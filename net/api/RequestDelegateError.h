@@ -6,7 +6,7 @@
 #include <string>
 
 #include "net/api/ErrorAction.h"
-#include "net/api/ErrorType.h"
+#include "data/records/ErrorType.h"
 #include "net/http/HttpRequestStates.h"
 #include "platform/lib/EnumTable.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "net/api/ApiModelServices.h"
 #include "platform/lib/Exceptions.h"
 
 using Duskwarden::Model::LeagueBorder;
@@ -46,8 +45,7 @@ LeagueBorder TournamentApi::TournamentRankResult::GetParticipatedLeague() const 
 
 std::string TournamentApi::TournamentRankResult::GetParticipatedLeagueName() const {
     if (!IsParticipated()) return {};
-    const auto& hook = ApiModelServices::Get().leagueBorderName;
-    return hook ? hook(GetParticipatedLeague()) : std::string();
+    return Duskwarden::Model::LeagueBorderExtension::GetName(GetParticipatedLeague());
 }
 
 std::int32_t TournamentApi::TournamentRankResult::GetRankingLastPage(LeagueBorder league,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "net/api/ModelRecords.h"
+#include "data/records/ModelRecords.h"
 
 class TournamentApi {
 public:

@@ -4,32 +4,33 @@
 
 #include <string>
 
-#include "core/app/ZuGlobalObject.h"
+#include "core/Hooks.h"
 #include "core/text/StringExtension.h"
 #include "data/ZuPlayerInfo.h"
+#include "net/Hooks.h"
 #include "net/api/ApiConstants.h"
-#include "net/api/ApiModelServices.h"
 #include "net/api/CheckHeader.h"
 #include "net/http/HttpRequest.h"
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
 
 class RegistrationTest : public ::testing::Test {
 protected:
+    // The hook slots go with the engine's static reset.
     void TearDown() override {
         ApiConstants::apiRoot.clear();
         Tolvane::Http::HttpRequestFactory::ResetForTests();
         Tolvane::Http::HttpRequest::ReplyHeaderCheck = {};
-        ApiModelServices::Reset();
-        StringExtension::hooks() = {};
-        ZuGlobalObject::Hooks() = {};
         ZuPlayerInfo::Clear();
         CheckHeader::p_forceRefresh = true;
         pf::Application::Reset();
     }
+
+    pf::Engine engine;
 };
 
 } // namespace
@@ -67,15 +68,15 @@ TEST_F(RegistrationTest, JoinsTheCoreAndTheNetworkLibrary) {
     EXPECT_TRUE(accept) << "the user agent carries the application version";
 
     CheckHeader::p_forceRefresh = false;
-    ASSERT_TRUE(ZuGlobalObject::Hooks().applicationFocusLost);
-    ZuGlobalObject::Hooks().applicationFocusLost();
+    ASSERT_TRUE(dw::CoreHooks::Get().applicationFocusLost);
+    dw::CoreHooks::Get().applicationFocusLost();
     EXPECT_TRUE(CheckHeader::p_forceRefresh);
 
     // The signed-in player, seen by the header checks and the nickname test.
-    EXPECT_FALSE(ApiModelServices::Get().isSignedIn());
+    EXPECT_FALSE(dw::NetHooks::Get().isSignedIn());
     EXPECT_FALSE(StringExtension::IsMine("Rook"));
     ZuPlayerInfo::Create().user = ZuPlayerInfo::User{7, "Rook"};
-    EXPECT_TRUE(ApiModelServices::Get().isSignedIn());
+    EXPECT_TRUE(dw::NetHooks::Get().isSignedIn());
     EXPECT_TRUE(StringExtension::IsMine("Rook"));
     EXPECT_FALSE(StringExtension::IsMine("rook"));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hooks.h"
 #include "core/app/ComponentInstance.h"
 #include "core/app/SingletonComponent.h"
 #include "core/app/ZuScriptObject.h"
@@ -65,6 +66,18 @@ TEST_F(BasesTest, ZuSingletonGivesOneInstanceAndIgnoresHandMadeOnes) {
     byHand.value = 1;
     EXPECT_EQ(&PlainManager::Instance(), &first);
     EXPECT_EQ(PlainManager::Instance().value, 7);
+}
+
+TEST_F(BasesTest, TheEngineResetDropsSingletonsAndEmptiesTheHookSlots) {
+    PlainManager::Instance().value = 7;
+    dw::CoreHooks::Get().tutorialUpdate = [] {};
+    engine.ResetForTests();
+    EXPECT_EQ(PlainManager::Instance().value, 0) << "a fresh instance";
+    EXPECT_FALSE(dw::CoreHooks::Get().tutorialUpdate);
+    // Still registered after the first reset.
+    PlainManager::Instance().value = 8;
+    engine.ResetForTests();
+    EXPECT_EQ(PlainManager::Instance().value, 0);
 }
 
 TEST_F(BasesTest, SingletonComponentCreatesOneNamedObjectWhenMissing) {

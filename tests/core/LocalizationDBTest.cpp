@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 
+#include "core/Hooks.h"
 #include "core/log/ZuFirebase.h"
 #include "core/text/LocalizationControl.h"
 #include "platform/engine/Application.h"
@@ -54,14 +55,15 @@ protected:
             lines_.push_back(text);
         });
         full_ = std::make_unique<LocalizationData>();
-        LocalizationDB::hooks().loadGameText = [this] { return full_.get(); };
-        LocalizationDB::hooks().loadTemplate = [this] { return full_.get(); };
+        dw::CoreHooks::Get().loadGameText = [this] { return full_.get(); };
+        dw::CoreHooks::Get().loadTemplate = [this] { return full_.get(); };
     }
     void TearDown() override {
         pf::RemoveLogHandler(handler_);
         ZuFirebase::SetEngineLogMirror(false);
         pf::SetLogEcho(true);
         LocalizationDB::ResetForTests();
+        dw::CoreHooks::Get() = {}; // no engine here to reset them
         pf::Resources::ResetForTests();
         pf::PlayerPrefs::Reset();
     }
@@ -197,7 +199,7 @@ TEST_F(LocalizationDBTest, ShortRecordOfATableIsLoggedAndTheRestLoads) {
 TEST_F(LocalizationDBTest, MissingFullTableLeavesTheTableAsItWas) {
     pf::PlayerPrefs::SetString("YvLanguage", "Korean");
     LocalizationDB::StartTextLoad(StartText());
-    LocalizationDB::hooks().loadGameText = [] { return nullptr; };
+    dw::CoreHooks::Get().loadGameText = [] { return nullptr; };
     LocalizationDB::GameTextLoad();
     EXPECT_FALSE(LocalizationDB::isGameTextLoadComplete);
     EXPECT_EQ(LocalizationDB::LoadText("Start/Title"), "ko:title");
@@ -398,7 +400,7 @@ TEST_F(LocalizationDBTest, FindKeyParsingStringAndForcedLanguage) {
     full_->rawDataList = {Record("Character/FullName/001", "Hero")};
     EXPECT_EQ(LocalizationDB::GetTextFromDB_Force(SupportLanguage::English, "Character/FullName/001"), "en:Hero");
     EXPECT_EQ(LocalizationDB::GetTextFromDB_Force(SupportLanguage::English, "Missing"), "");
-    LocalizationDB::hooks().loadTemplate = nullptr;
+    dw::CoreHooks::Get().loadTemplate = nullptr;
     EXPECT_EQ(LocalizationDB::GetTextFromDB_Force(SupportLanguage::English, "Character/FullName/001"), "");
 
     EXPECT_EQ(LocalizationDB::GetNumberComma(1234567), "1,234,567");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hooks.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuGameSceneTypeExtension.h"
 #include "core/app/ZuGlobalObject.h"
@@ -35,7 +36,7 @@ void Note(std::string what) {
 }
 
 // The door as the UI layer builds it: calls back after game-time seconds.
-class FakeDoor : public pf::ScriptBehaviour, public IZuUIG_Door {
+class FakeDoor : public pf::ScriptBehaviour, public dw::IDoorScreen {
 public:
     void Awake() override { ZuUIManager::Instance().SetDoor(this, this); }
     void PlayStart(float delay, Callback callback) override {
@@ -50,7 +51,7 @@ private:
     }
 };
 
-class FakeLoading : public IZuUIG_Loading {
+class FakeLoading : public dw::ILoadingOverlay {
 public:
     void Show(bool show, float closeTime) override {
         Note(std::string("loading ") + (show ? "show " : "hide ") + std::to_string(static_cast<int>(closeTime)));
@@ -58,17 +59,17 @@ public:
     bool p_isLoading() const override { return false; }
 };
 
-class FakeStartUI : public IZuUIS_StartSceneUI {
+class FakeStartUI : public dw::IStartScreen {
 public:
     void GameStart() override { Note("GameStart"); }
 };
 
-class FakeLobbyScreen : public IZuUIScene {
+class FakeLobbyScreen : public dw::ILobbyScreen {
 public:
     void CloseScene() override { Note("CloseScene"); }
 };
 
-class FakeLinks : public IZuUrlTable {
+class FakeLinks : public dw::IUrlTable {
 public:
     explicit FakeLinks(std::map<std::string, std::string> urls) : urls_(std::move(urls)) {}
     std::string GetUrl(std::string_view name) const override {
@@ -85,13 +86,8 @@ protected:
     void SetUp() override {
         pf::SetLogEcho(false);
         pf::Time::UseManualClock();
-        ZuFirebase::ResetForTests();
-        ZuGameManager::ResetInstanceForTests();
-        ZuUIManager::ResetInstanceForTests();
-        ZuNetworkManager::ResetInstanceForTests();
-        ZuSceneManager::ResetInstanceForTests();
-        ZuGameManager::Hooks() = {};
-        ZuGlobalObject::Hooks() = {};
+        // The managers and hook slots of the previous test went with its
+        // engine's static reset.
         journal = &notes;
 
         pf::SceneManager::ClearBuildList();
@@ -99,7 +95,7 @@ protected:
             pf::SceneManager::RegisterScene(index, "Scene" + std::to_string(index), [](pf::Scene&) {});
         pf::SceneManager::LoadScene(0);
 
-        ZuGameManagerHooks& hooks = ZuGameManager::Hooks();
+        dw::CoreHooks& hooks = dw::CoreHooks::Get();
         hooks.clearAllPreload = [] { Note("clearAllPreload"); };
         hooks.clearAsyncList = [] { Note("clearAsyncList"); };
         hooks.clearPool = [] { Note("clearPool"); };
@@ -116,8 +112,6 @@ protected:
     void TearDown() override {
         journal = nullptr;
         LocalizationDB::language = SupportLanguage{};
-        ZuGameManager::Hooks() = {};
-        ZuGlobalObject::Hooks() = {};
         pf::SceneManager::ClearBuildList();
         pf::kits::Kits::ResetToDefaults();
         pf::android::Bridge::Reset();
@@ -325,8 +319,8 @@ TEST_F(SceneFlowTest, HostDeltaIsRealTimeWhateverTheTimeScale) {
 
 TEST_F(SceneFlowTest, SecondHostRemovesItsOwnObjectAndTheFirstSurvivesLoads) {
     int tutorialUpdates = 0, focusLost = 0;
-    ZuGlobalObject::Hooks().tutorialUpdate = [&] { ++tutorialUpdates; };
-    ZuGlobalObject::Hooks().applicationFocusLost = [&] { ++focusLost; };
+    dw::CoreHooks::Get().tutorialUpdate = [&] { ++tutorialUpdates; };
+    dw::CoreHooks::Get().applicationFocusLost = [&] { ++focusLost; };
     ZuGlobalObject* first = pf::SceneObject::CreateWith<ZuGlobalObject>("Host")->GetComponent<ZuGlobalObject>();
     Frames(1);
     pf::Ref<pf::SceneObject> second(pf::SceneObject::CreateWith<ZuGlobalObject>("Host2"));
@@ -356,7 +350,7 @@ TEST_F(SceneFlowTest, TutorialStoryTypeBySceneNumber) {
 }
 
 TEST_F(SceneFlowTest, LinksFollowTheTextLanguage) {
-    ZuGameManager::Hooks().makeUrlTable = [](const std::map<std::string, std::string>& urls) {
+    dw::CoreHooks::Get().makeUrlTable = [](const std::map<std::string, std::string>& urls) {
         return std::make_shared<FakeLinks>(urls);
     };
     gm().SetURLData({{"cafeNaver", "naver"}, {"cafeJapan", "japan"}, {"cafeQQ", "qq"}, {"cafeDefault", "default"},
@@ -381,11 +375,11 @@ TEST_F(SceneFlowTest, LinksFollowTheTextLanguage) {
 
 TEST_F(SceneFlowTest, CustomerServiceLinkEncodesEachValue) {
     pf::Application::SetVersion("1.2.3");
-    ZuGameManager::Hooks().customerServiceBaseUrl = [] { return std::string("https://cs.example/?app=1"); };
+    dw::CoreHooks::Get().customerServiceBaseUrl = [] { return std::string("https://cs.example/?app=1"); };
     gm().GoToPandrelCS(); // nobody signed in: nothing opens
     EXPECT_TRUE(pf::Application::OpenedUrls().empty());
-    ZuGameManager::Hooks().signedInPlayer = [] {
-        return std::optional<ZuSignedInPlayer>(ZuSignedInPlayer{1234567890123, "A&B =?"});
+    dw::CoreHooks::Get().signedInPlayer = [] {
+        return std::optional<dw::SignedInPlayer>(dw::SignedInPlayer{1234567890123, "A&B =?"});
     };
     gm().GoToPandrelCS();
     EXPECT_EQ(pf::Application::LastOpenedUrl(),

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Hooks.h"
 #include "core/text/LocalizationDB.h"
 
 namespace {
@@ -154,7 +155,7 @@ TEST(StringUtilTest, SharedBuilder) {
 }
 
 TEST(StringUtilTest, IsMinePrefersTheBattleSession) {
-    auto& hooks = StringExtension::hooks();
+    auto& hooks = dw::CoreHooks::Get();
     EXPECT_FALSE(StringExtension::IsMine("me"));
     hooks.signedInNickname = [] { return std::optional<std::string>("Lobby"); };
     EXPECT_TRUE(StringExtension::IsMine("Lobby"));

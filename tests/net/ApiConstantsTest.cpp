@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "net/Hooks.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/http/HttpRequestFactory.h"
@@ -67,7 +68,7 @@ TEST_F(ApiConstantsTest, SessionHeaderGoesToTheRestHostAndPortOnly) {
     pf::Application::SetVersion("1.2.3");
     ApiConstants::apiRoot = "http://api.test:8080/";
     std::optional<std::string> session = R"({"userNum":7,"token":"한"})";
-    ApiRequestHandler::SessionJson = [&] { return session; };
+    dw::NetHooks::Get().sessionJson = [&] { return session; };
     ApiRequestHandler::Init();
 
     auto headersFor = [](const char* address) {
@@ -96,7 +97,7 @@ TEST_F(ApiConstantsTest, SessionHeaderGoesToTheRestHostAndPortOnly) {
     ApiRequestHandler::InitSessionHeader();
     EXPECT_FALSE(headersFor("http://api.test:8080/").ContainsKey("X-Yv-Session"));
 
-    ApiRequestHandler::SessionJson = {};
+    dw::NetHooks::Get() = {}; // no engine here to reset them
     HttpRequestFactory::ResetForTests();
 }
 

@@ -3,8 +3,9 @@
 #include <map>
 #include <vector>
 
+#include "core/Hooks.h"
 #include "core/log/ZuFirebase.h"
-#include "net/api/ApiModelServices.h"
+#include "net/Hooks.h"
 #include "net/api/CheckHeader.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/TimeSpan.h"
@@ -17,8 +18,7 @@ namespace {
 class CheckHeaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ApiModelServices::Reset();
-        auto& s = ApiModelServices::Get();
+        auto& s = dw::CoreHooks::Get();
         s.serverTimeUtc = [this] { return serverTime; };
         s.setServerTime = [this](const std::string& value) {
             taken.push_back(value);
@@ -28,19 +28,19 @@ protected:
             taken.push_back("<device>");
             serverTime = pf::DateTime::UtcNow();
         };
-        s.isSignedIn = [this] { return signedIn; };
-        s.assetTypes = [] {
-            return std::vector<ApiModelServices::Currency>{{0, "NONE"}, {1, "GOLD"}, {2, "GEM"}};
-        };
-        s.currencyAmount = [this](int type) { return amounts[type]; };
-        s.setCurrencyAmount = [this](int type, std::int32_t v) { amounts[type] = v; };
-        s.refreshUserData = [this] { ++refreshes; };
+        auto& player = dw::NetHooks::Get();
+        player.isSignedIn = [this] { return signedIn; };
+        player.currencyAmount = [this](AssetType type) { return amounts[type]; };
+        player.setCurrencyAmount = [this](AssetType type, std::int32_t v) { amounts[type] = v; };
+        player.refreshUserData = [this] { ++refreshes; };
         ZuFirebase::SetLineView([this](std::string_view text, ZuLogLevel) { lines.emplace_back(text); });
         CheckHeader::p_forceRefresh = false;
     }
     void TearDown() override {
         ZuFirebase::SetLineView({});
-        ApiModelServices::Reset();
+        // No engine here to reset them.
+        dw::CoreHooks::Get() = {};
+        dw::NetHooks::Get() = {};
         CheckHeader::p_forceRefresh = true;
     }
     void Advance(double seconds) { clock.Advance(pf::TimeSpan::FromSeconds(seconds)); }
@@ -48,7 +48,7 @@ protected:
     pf::ManualWallClock clock{pf::DateTime(2024, 5, 1, 12, 0, 0, pf::DateTimeKind::Utc)};
     pf::DateTime serverTime = pf::DateTime::UtcNow();
     std::vector<std::string> taken, lines;
-    std::map<int, std::int64_t> amounts{{1, 100}, {2, 5}};
+    std::map<AssetType, std::int64_t> amounts{{AssetType::GOLD, 100}, {AssetType::GEM, 5}};
     bool signedIn = true;
     int refreshes = 0;
 };
@@ -100,16 +100,23 @@ TEST_F(CheckHeaderTest, MissingOrEmptyDateUsesTheDeviceClockAndKeepsTheFlag) {
 TEST_F(CheckHeaderTest, CurrencyHeadersSetAmountsAndRefreshOnce) {
     HeaderTable headers;
     headers.Set("Content-Type", "application/json");
+    headers.Set("X-Yv-LABYRINTH_POINT", "7");
     headers.Set("X-Yv-GOLD", "250");
     headers.Set("X-Yv-GEM", "lots");   // not a number: logged and skipped
     headers.Set("X-Yv-NONE", "9");     // value 0 is never a currency
     headers.Set("Date", kDate);
     CheckHeader::CheckHeaders(headers);
-    EXPECT_EQ(amounts[1], 250);
-    EXPECT_EQ(amounts[2], 5);
-    EXPECT_EQ(amounts.count(0), 0u);
+    EXPECT_EQ(amounts[AssetType::GOLD], 250);
+    EXPECT_EQ(amounts[AssetType::GEM], 5);
+    EXPECT_EQ(amounts[AssetType::LABYRINTH_POINT], 7);
+    EXPECT_EQ(amounts.count(AssetType::NONE), 0u);
     EXPECT_EQ(refreshes, 1);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "[Currency] GOLD: [100] => [250]"), lines.end());
+    // Visited in the currencies' value order, whatever the headers' order.
+    auto gold = std::find(lines.begin(), lines.end(), "[Currency] GOLD: [100] => [250]");
+    auto labyrinth = std::find(lines.begin(), lines.end(), "[Currency] LABYRINTH_POINT: [0] => [7]");
+    ASSERT_NE(gold, lines.end());
+    ASSERT_NE(labyrinth, lines.end());
+    EXPECT_LT(gold, labyrinth);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.find("X-Yv-GEM") != std::string::npos && l.find("lots") != std::string::npos;
     }));
@@ -128,7 +135,7 @@ TEST_F(CheckHeaderTest, OutOfRangeAmountIsSkipped) {
     HeaderTable headers;
     headers.Set("X-Yv-GOLD", "2147483648");
     CheckHeader::CheckHeaders(headers);
-    EXPECT_EQ(amounts[1], 100);
+    EXPECT_EQ(amounts[AssetType::GOLD], 100);
     EXPECT_EQ(refreshes, 0);
 }
 

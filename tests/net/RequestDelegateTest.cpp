@@ -5,8 +5,9 @@
 #include <thread>
 #include <vector>
 
+#include "core/Hooks.h"
+#include "net/Hooks.h"
 #include "net/api/ApiErrorHandler.h"
-#include "net/api/ApiModelServices.h"
 #include "net/api/CheckHeader.h"
 #include "net/api/IngameApi.h"
 #include "net/api/RequestDelegate.h"
@@ -30,11 +31,9 @@ protected:
     void SetUp() override {
         LoopbackTest::SetUp();
         ApiErrorHandler::ResetForTests();
-        ApiModelServices::Reset();
     }
     void TearDown() override {
         ApiErrorHandler::ResetForTests();
-        ApiModelServices::Reset();
         LoopbackTest::TearDown();
     }
 
@@ -73,7 +72,7 @@ TEST_F(RequestDelegateTest, SuccessDecodesResultsInALaterFrameAndSamplesTheRound
 
 TEST_F(RequestDelegateTest, ReplyHeadersReachTheServerClockOncePerReply) {
     std::vector<std::string> dates;
-    ApiModelServices::Get().setServerTime = [&](const std::string& d) { dates.push_back(d); };
+    dw::CoreHooks::Get().setServerTime = [&](const std::string& d) { dates.push_back(d); };
     CheckHeader::Install();
     CheckHeader::p_forceRefresh = true;
     Send("api/ok");
@@ -119,10 +118,6 @@ TEST_F(RequestDelegateTest, RepliesWithoutAUsableEnvelope) {
 }
 
 TEST_F(RequestDelegateTest, ServerCodesGoToTheHandlerFirst) {
-    ApiModelServices::Get().errorTypeName = [](std::int32_t code) -> std::optional<std::string> {
-        if (code == 4001) return std::string("NOT_ENOUGH_GOLD");
-        return std::nullopt;
-    };
     struct Case {
         const char* path;
         bool callbackExpected;
@@ -130,13 +125,13 @@ TEST_F(RequestDelegateTest, ServerCodesGoToTheHandlerFirst) {
         const char* message;
     };
     const Case cases[] = {
-        {"api/server/4001/0", true, std::nullopt, "NOT_ENOUGH_GOLD"},  // NONE, not taken
+        {"api/server/9132/0", true, std::nullopt, "RACK_OF_GOLD"},  // NONE, not taken
         {"api/server/4002/0", true, std::nullopt, "4002"},             // no name: digits
-        {"api/server/4001/1", false, ApiErrorHandler::BoxKind::SessionExpired, ""},
-        {"api/server/4001/2", false, ApiErrorHandler::BoxKind::ForceUpdate, ""},
-        {"api/server/4001/4", false, ApiErrorHandler::BoxKind::ServerError, ""},
-        {"api/server/4001/9998", false, ApiErrorHandler::BoxKind::ServerCheck, ""},
-        {"api/server/4001/9999", false, ApiErrorHandler::BoxKind::UpdateRequired, ""},
+        {"api/server/9132/1", false, ApiErrorHandler::BoxKind::SessionExpired, ""},
+        {"api/server/9132/2", false, ApiErrorHandler::BoxKind::ForceUpdate, ""},
+        {"api/server/9132/4", false, ApiErrorHandler::BoxKind::ServerError, ""},
+        {"api/server/9132/9998", false, ApiErrorHandler::BoxKind::ServerCheck, ""},
+        {"api/server/9132/9999", false, ApiErrorHandler::BoxKind::UpdateRequired, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -159,7 +154,7 @@ TEST_F(RequestDelegateTest, ServerCodesGoToTheHandlerFirst) {
             EXPECT_TRUE(calls.empty()) << "a taken server error has no callback";
             ASSERT_TRUE(ApiErrorHandler::LastBox());
             EXPECT_EQ(ApiErrorHandler::LastBox()->kind, *c.box);
-            EXPECT_EQ(ApiErrorHandler::LastBox()->code, 4001);
+            EXPECT_EQ(ApiErrorHandler::LastBox()->code, 9132);
         }
     }
     EXPECT_EQ(ApiErrorHandler::LastBox()->message, "server says"); // the UPDATE_REQUIRED box shows the server's text
@@ -167,7 +162,7 @@ TEST_F(RequestDelegateTest, ServerCodesGoToTheHandlerFirst) {
 
 TEST_F(RequestDelegateTest, BattleResumeIsTakenWithoutABox) {
     int resumed = 0;
-    ApiErrorHandler::ResumeBattle = [&] { ++resumed; };
+    dw::NetHooks::Get().resumeBattle = [&] { ++resumed; };
     Send("api/server/5000/3");
     ASSERT_TRUE(StepUntil([&] { return resumed > 0; }));
     Settle();

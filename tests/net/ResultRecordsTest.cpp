@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/Hooks.h"
 #include "core/text/LocalizationDB.h"
-#include "net/api/ApiModelServices.h"
+#include "net/Hooks.h"
 #include "net/api/ApiResultContainer.h"
 #include "net/api/BattleApi.h"
 #include "net/api/CharacterBanListResult.h"
@@ -23,8 +24,7 @@ namespace {
 class ResultRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ApiModelServices::Reset();
-        auto& s = ApiModelServices::Get();
+        auto& s = dw::NetHooks::Get();
         s.playModeName = [](int mode) -> std::string {
             switch (mode) {
             case 10: return "Solo";
@@ -38,10 +38,14 @@ protected:
             if (c == 30001) return std::string("BOSS_GOLEM");
             return std::nullopt;
         };
-        s.serverTimeUtc = [] { return pf::DateTime(2024, 5, 1, 0, 0, 0, pf::DateTimeKind::Utc); };
-        s.leagueBorderName = [](LeagueBorder b) { return "League" + std::to_string(static_cast<int>(b)); };
+        dw::CoreHooks::Get().serverTimeUtc = [] { return pf::DateTime(2024, 5, 1, 0, 0, 0, pf::DateTimeKind::Utc); };
     }
-    void TearDown() override { ApiModelServices::Reset(); }
+    // No engine here to reset them.
+    void TearDown() override {
+        dw::NetHooks::Get() = {};
+        dw::CoreHooks::Get() = {};
+        LocalizationDB::ResetForTests();
+    }
 };
 
 TEST_F(ResultRecordsTest, EnvelopeAndRecordsToleratesMissingAndUnknownFields) {
@@ -126,12 +130,12 @@ TEST_F(ResultRecordsTest, RadarAverages) {
 
 TEST_F(ResultRecordsTest, PerkPresetHelpers) {
     static const PerkData rows[] = {{101}, {102}};
-    ApiModelServices::Get().perkData = [](int id) -> const PerkData* {
+    dw::NetHooks::Get().perkData = [](int id) -> const PerkData* {
         for (const PerkData& r : rows)
             if (r.id == id) return &r;
         return nullptr;
     };
-    ApiModelServices::Get().perkDataId = [](const PerkData& r) { return r.id; };
+    dw::NetHooks::Get().perkDataId = [](const PerkData& r) { return r.id; };
     PerkApi::PerkPreset p(1, 2, "DEFAULT", 101, 102, 101);
     EXPECT_EQ(p.GetName(), LocalizationDB::Dynamic("SB_PERK_22"));
     p.name = "Default";
@@ -194,7 +198,8 @@ TEST_F(ResultRecordsTest, TournamentRankHelpers) {
     EXPECT_TRUE(r.IsExistData());
     r.rankEntry.tournamentEntryList = {{1, 1, LeagueBorder::WOLF, 0}};
     r.rankEntry.leagueBorder = LeagueBorder::LION;
-    EXPECT_EQ(r.GetParticipatedLeagueName(), "League2");
+    LocalizationDB::localData.Set("Lobby_LUI/League/WOLF", "Wolf");
+    EXPECT_EQ(r.GetParticipatedLeagueName(), "Wolf"); // the first entry's border, not the accumulated one
     r.rankEntry.ranking = 0;
     EXPECT_EQ(r.GetRankPercentForRealTime(), 100.0f);
     r.rankEntry.ranking = 5;

@@ -1,7 +1,7 @@
 #pragma once
-// The server records of the game-data model that the REST replies of this
-// layer carry. Fields are those the network and core layers read; records
-// whose contents nothing here reads are kept whole as their JSON value
+// The server records of the game-data model that the REST replies carry and
+// the tables read, below both. Fields are those read so far; records whose
+// contents nothing reads yet are kept whole as their JSON value
 // (ModelRawRecord), so the data model can read them without a new request.
 #include <concepts>
 #include <cstdint>
@@ -22,6 +22,10 @@ struct ModelRawRecord {
 
 // The fourth border (4) has no name here.
 PF_ENUM(LeagueBorder, int, (NONE, 0), (FOX, 1), (WOLF, 2), (LION, 3), (DRAGON, 5));
+struct LeagueBorderExtension {
+    // The text of "Lobby_LUI/League/" followed by the border's name.
+    static std::string GetName(LeagueBorder border);
+};
 PF_ENUM(GameStatus, int, (NONE, 0), (PREPARE_MAINTENANCE, 1), (MAINTENANCE, 2), (BAN, 11), (BETA, 12),
         (RELEASE, 13));
 // The ranked leagues of the radar records; only NONE is fixed here.

@@ -1,0 +1,39 @@
+# Every module of the tree, in build order: a module links only modules above
+# it. The game modules link exactly the subsystems they build on; what a
+# module reaches through what it links (net through data_records to core) is
+# theirs to use too. A new subsystem is one line here, and its tests are
+# tests/<target>/*.cpp. The include check (ctest ModuleGraph.IncludesFollowLinks)
+# fails when a file includes a header of a module its target does not reach.
+#
+#         target              folder              links
+
+# The platform: stand-ins for the engine and kits, thin wrappers over Debian's libraries.
+dw_module(platform_lib       platform/lib
+  LINKS Threads::Threads fmt::fmt
+  PACKAGES simdjson::simdjson pugixml::pugixml ZLIB::ZLIB PkgConfig::MINIZIP OpenSSL::Crypto OpenSSL::SSL
+           CURL::libcurl PkgConfig::PCRE2 PkgConfig::STB PkgConfig::MPG123)
+dw_module(platform_engine    platform/engine     LINKS platform_lib PACKAGES PkgConfig::STB)
+dw_module(platform_tween     platform/tween      LINKS platform_engine)
+dw_module(platform_audio     platform/audio      LINKS platform_engine)
+dw_module(platform_rig       platform/rig        LINKS platform_engine)
+dw_module(platform_android   platform/android    LINKS platform_engine)
+dw_module(platform_kits      platform/kits       LINKS platform_engine)
+dw_module(platform_ui        platform/ui         LINKS platform_engine)
+dw_module(platform_canvas    platform/canvas     LINKS platform_engine)
+
+# The game.
+dw_module(core               core                LINKS platform_kits platform_android platform_audio platform_tween)
+dw_module(data_records       data/records        LINKS core)
+dw_module(net                net                 LINKS core data_records)
+dw_module(data               data                LINKS core net data_records)
+dw_module(ui                 ui                  LINKS core platform_ui platform_canvas)
+dw_module(startup            startup             LINKS core net data ui)
+dw_module(battle_connection  battle/connection   LINKS net data)
+dw_module(battle_session     battle/session      LINKS ui battle_connection)
+dw_module(tutorial           tutorial            LINKS ui battle_session)
+
+# The executable's logic, a library so tests can drive it; the one place that
+# calls every module's registration.
+dw_module(app                app
+  LINKS core data_records net data ui startup battle_connection battle_session tutorial
+  EXCLUDE main.cpp)

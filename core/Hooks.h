@@ -1,0 +1,138 @@
+#pragma once
+// The calls the application core makes into modules built on top of it.
+//
+// Core includes no header of a higher module. Where a core class has to reach
+// one, it declares the call here in one of two shapes:
+// - a service slot of dw::CoreHooks: a function that the module implementing
+//   it fills in its registration function (startup fills the resource
+//   manager's clean-up, tutorial the tutorial update, ...). An empty slot
+//   means "that module is not there": the call is skipped or answers "none",
+//   as a missing object would.
+// - an interface that an object with a lifetime implements and registers with
+//   the manager that calls it, held in a dw::LiveSlot (core/app/LiveSlot.h)
+//   that reads as none once the object is destroyed (the door screen
+//   registers itself with ZuUIManager).
+// The slots return to empty at every engine static reset, so a test's engine
+// teardown leaves none behind.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/app/Callbacks.h"
+#include "platform/lib/DateTime.h"
+
+class LocalizationData;
+
+namespace dw {
+
+// --- objects with a lifetime, registered with ZuUIManager ---
+
+// The global door screen (ZuUIG_Door).
+class IDoorScreen {
+public:
+    virtual ~IDoorScreen() = default;
+    // Shows the door, starts its closing animation and calls back once,
+    // after delayCallTime seconds of game time.
+    virtual void PlayStart(float delayCallTime, Callback callback) = 0;
+};
+
+// The global loading overlay (ZuUIG_Loading).
+class ILoadingOverlay {
+public:
+    virtual ~ILoadingOverlay() = default;
+    virtual void Show(bool show, float closeTime) = 0;
+    virtual bool p_isLoading() const = 0;
+};
+
+// The start scene's screen (ZuUIS_StartSceneUI).
+class IStartScreen {
+public:
+    virtual ~IStartScreen() = default;
+    virtual void GameStart() = 0;
+};
+
+// A full-screen lobby screen (ZuUIScene).
+class ILobbyScreen {
+public:
+    virtual ~ILobbyScreen() = default;
+    virtual void CloseScene() = 0;
+};
+
+// The server's table of outward links (UrlDB), made by the data model.
+class IUrlTable {
+public:
+    virtual ~IUrlTable() = default;
+    // The address, or "" for a name the table lacks (the table logs the miss).
+    virtual std::string GetUrl(std::string_view name) const = 0;
+};
+
+// What the customer-service link reads of the signed-in player.
+struct SignedInPlayer {
+    std::int64_t userNum = 0;
+    std::string nickname;
+};
+
+struct CoreHooks {
+    // --- ZuGameManager: the scene change's clean-up ---
+    // The resource manager's (startup), called in this order.
+    std::function<void()> clearAllPreload;
+    std::function<void()> clearAsyncList;
+    std::function<void()> clearPool;
+    std::function<void()> clearAtlas;
+    // Destroys the in-game session when one exists (battle_session).
+    std::function<void()> destroyIngameSession;
+    // Destroys the battle socket after `delay` seconds when one exists
+    // (battle_connection).
+    std::function<void(float delay)> destroyBattleSocket;
+
+    // --- ZuGameManager: outward links ---
+    // A link table over the server's name -> address map (data).
+    std::function<std::shared_ptr<IUrlTable>(const std::map<std::string, std::string>&)> makeUrlTable;
+    // None before sign-in (data).
+    std::function<std::optional<SignedInPlayer>()> signedInPlayer;
+    // The publisher's customer-service base address (net).
+    std::function<std::string()> customerServiceBaseUrl;
+
+    // --- ZuGlobalObject, once a frame and on focus changes ---
+    // ZuTutorialManager.Update, after the UI manager's (tutorial).
+    std::function<void()> tutorialUpdate;
+    // The application lost focus: the next reply's "Date" header counts as
+    // the server time (CheckHeader.p_forceRefresh, net).
+    std::function<void()> applicationFocusLost;
+
+    // --- StringExtension.IsMine ---
+    // The local player's nickname from the battle session's player context
+    // (PlayerContext.GetMyNickname); none while no battle session exists.
+    std::function<std::optional<std::string>()> battleNickname;
+    // The signed-in user's nickname (ZuPlayerInfo, data); none before sign-in.
+    std::function<std::optional<std::string>()> signedInNickname;
+
+    // --- LocalizationDB ---
+    // ZuResourceManager.Load of "LocalizationData" with the template
+    // extension (no preload group, registered as preloaded): the template's
+    // LocalizationData component, none when the template or its component is
+    // missing (startup).
+    std::function<LocalizationData*()> loadGameText;
+    // ZuResourceManager.LoadTemplate("LocalizationData"), for
+    // GetTextFromDB_Force (startup).
+    std::function<LocalizationData*()> loadTemplate;
+    // CharacterDB.Find(characterNum).Code as text; none when unknown (data).
+    std::function<std::optional<std::string>(int characterNum)> characterCode;
+
+    // --- the server clock (ZuTimer) ---
+    // Decided: slots until the core's server clock is written; then the REST
+    // layer's header check and the records call it directly.
+    // The stored server time in UTC.
+    std::function<pf::DateTime()> serverTimeUtc;
+    // From a reply's "Date" header value, and from the device's UTC clock.
+    std::function<void(const std::string& dateHeader)> setServerTime;
+    std::function<void()> setServerTimeFromDevice;
+
+    static CoreHooks& Get();
+};
+
+} // namespace dw

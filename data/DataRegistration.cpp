@@ -1,0 +1,33 @@
+#include "data/DataRegistration.h"
+
+#include "core/Hooks.h"
+#include "data/UrlDB.h"
+#include "data/ZuPlayerInfo.h"
+#include "net/Hooks.h"
+
+namespace {
+
+const ZuPlayerInfo::User* SignedInUser() {
+    ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    return player && player->user ? &*player->user : nullptr;
+}
+
+} // namespace
+
+void RegisterData() {
+    dw::CoreHooks& core = dw::CoreHooks::Get();
+    core.makeUrlTable = [](const std::map<std::string, std::string>& urls) {
+        return std::make_shared<UrlDB>(urls);
+    };
+    core.signedInPlayer = []() -> std::optional<dw::SignedInPlayer> {
+        const ZuPlayerInfo::User* user = SignedInUser();
+        if (!user) return std::nullopt;
+        return dw::SignedInPlayer{user->userNum, user->nickname};
+    };
+    core.signedInNickname = []() -> std::optional<std::string> {
+        const ZuPlayerInfo::User* user = SignedInUser();
+        if (!user) return std::nullopt;
+        return user->nickname;
+    };
+    dw::NetHooks::Get().isSignedIn = [] { return SignedInUser() != nullptr; };
+}

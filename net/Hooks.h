@@ -1,0 +1,56 @@
+#pragma once
+// The calls the network layer makes into modules that are not below it: the
+// game-data tables and the player state (data), the unit classes of the
+// expedition, the message boxes and follow-ups of failed requests (the UI and
+// start-up flow). One service slot each, filled by the implementing module's
+// registration function; an empty slot answers as "no data" or skips the
+// call. Records and enumerations both sides use are not reached here: they
+// sit below this layer, in data/records/. The slots return to empty at every
+// engine static reset (a test's engine teardown).
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/records/AssetType.h"
+#include "net/api/ApiErrorHandler.h"
+
+class PerkData; // a row of the perk table (data)
+
+namespace dw {
+
+struct NetHooks {
+    // --- the game-data tables (data) ---
+    // PlayModeExtension.GetName: the display name of a play mode (may be empty).
+    std::function<std::string(int playMode)> playModeName;
+    // CharacterDB.GetCharacterName: the localised name of a character class.
+    std::function<std::string(int characterClass)> characterName;
+    // PerkDB.GetPerkData and the row's id.
+    std::function<const PerkData*(int perkId)> perkData;
+    std::function<int(const PerkData&)> perkDataId;
+    // The member name of a ZuE_UNIT_CLASS value (the expedition's unit
+    // classes); none when it has no name.
+    std::function<std::optional<std::string>(int unitClass)> unitClassName;
+
+    // --- the signed-in player's state (ZuPlayerInfo, data) ---
+    std::function<bool()> isSignedIn;
+    std::function<std::int64_t(AssetType type)> currencyAmount;
+    std::function<void(AssetType type, std::int32_t amount)> setCurrencyAmount;
+    std::function<void()> refreshUserData;
+    // The session record's JSON text for the "X-Yv-Session" header; none
+    // before the session exists.
+    std::function<std::optional<std::string>()> sessionJson;
+
+    // --- ApiErrorHandler ---
+    // The per-code table; true when it took the code.
+    std::function<bool(std::int32_t code, ErrorAction action, const std::string& msg)> handleErrorType;
+    // Shows a message box the error handler asked for (the UI).
+    std::function<void(const ApiErrorHandler::Box&)> showErrorBox;
+    // Back to the log-in, and the rejoin of a running battle.
+    std::function<void()> returnToLogin;
+    std::function<void()> resumeBattle;
+
+    static NetHooks& Get();
+};
+
+} // namespace dw

@@ -1,0 +1,12 @@
+#include "net/NetRegistration.h"
+
+#include "core/Hooks.h"
+#include "net/api/ApiConstants.h"
+#include "net/api/CheckHeader.h"
+
+void RegisterNet() {
+    CheckHeader::Install();
+    dw::CoreHooks& core = dw::CoreHooks::Get();
+    core.applicationFocusLost = [] { CheckHeader::p_forceRefresh = true; };
+    core.customerServiceBaseUrl = [] { return ApiConstants::pandrelUrl; };
+}

@@ -1,0 +1,8 @@
+#include "tutorial/TutorialRegistration.h"
+
+#include "core/Hooks.h"
+#include "tutorial/ZuTutorialManager.h"
+
+void RegisterTutorial() {
+    dw::CoreHooks::Get().tutorialUpdate = [] { ZuTutorialManager::Instance().Update(); };
+}
