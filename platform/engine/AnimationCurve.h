@@ -1,5 +1,5 @@
 #pragma once
-// Keyframed float curves, evaluated as the original engine does: cubic Hermite
+// Keyframed float curves, evaluated as game curves expect: cubic Hermite
 // segments between keys using each key's outgoing and the next key's incoming
 // slope (value per unit time).
 //

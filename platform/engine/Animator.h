@@ -15,7 +15,7 @@
 //   the state's own, in the order added) fires. Exit-time transitions fire
 //   when the state's normalised time crosses the exit time (below 1: in
 //   every cycle); a transition with neither an exit time nor a condition is
-//   ignored, as the original ignored it. The triggers a transition used are
+//   ignored: it never fires. The triggers a transition used are
 //   consumed; other triggers stay set until used or reset.
 // - When an exit-time transition fires, the source only plays up to the
 //   exit point (its later events do not fire) and the rest of the frame's
@@ -32,7 +32,7 @@
 //   cycles in its integer part, looping or not.
 // - Disabling the component freezes the animator where it is; deactivating
 //   its object resets it (Rebind on the next activation) unless
-//   KeepAnimatorStateOnDisable is set, as in the original.
+//   KeepAnimatorStateOnDisable is set.
 // - Rebind goes back to each layer's default state at time 0, parameter
 //   defaults, default layer weights, and runs the state machine enter and
 //   state enter behaviours again.
@@ -91,7 +91,8 @@ public:
     Animator(const Animator& other);
     ~Animator() override;
 
-    // The CRC-32 of the UTF-8 name as a signed int, as the original hashed.
+    // The CRC-32 of the UTF-8 name as a signed int, the same id the engine
+    // gives state and parameter names.
     static int StringToHash(std::string_view name);
 
     AnimatorController* RuntimeAnimatorController() const;

@@ -17,16 +17,16 @@
 //   or a fraction of the length when made with AtNormalized.
 // - An event calls its function on every component of the animator's object
 //   whose class registered that method name (MethodTable.h). The argument
-//   passed is picked by the method's parameter, as the original picked one
-//   of the event's int, float, string and object values. With no receiver
-//   the event logs an error naming the function and the clip, as the
-//   original did (unless its options say DontRequireReceiver).
+//   passed is picked by the method's parameter from the event's int,
+//   float, string and object values. With no receiver the event logs an
+//   error naming the function and the clip (unless its options say
+//   DontRequireReceiver).
 // - Curves animate a float property of a component at a path below the
 //   animator's object ("" is the object itself): the component is found by
 //   its registered type name and the value goes through a setter registered
 //   with AnimatedProperty::Register. The type "GameObject" with property
 //   "m_IsActive" sets the object's activity (value > 0.5).
-// - A state without a clip lasts 1 second, as the original's empty states.
+// - A state without a clip lasts 1 second.
 // - A layer's default state is the one marked so, else its first state.
 // - States, transitions and layers live in deques: a reference handed out
 //   by an Add call stays valid while more are added.
@@ -119,7 +119,7 @@ public:
     static void Clear();
 };
 
-// The original's numbers.
+// Numbered as game code expects.
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
 

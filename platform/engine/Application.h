@@ -1,6 +1,6 @@
 #pragma once
 // Facts and switches of the running application, as game code reads them
-// from the original engine's Application class, with the notifications the
+// from the engine's Application class, with the notifications the
 // engine core turns into OnApplicationPause / OnApplicationFocus /
 // OnApplicationQuit calls.
 //
@@ -25,8 +25,8 @@
 //   to their subscribers, who remove them by token.
 // - The current culture is platform/lib/Culture.h's Culture::Current(); the
 //   name is read from there, never stored twice.
-// - The target frame rate defaults to -1 (platform default) as in the
-//   original; the game sets 60.
+// - The target frame rate defaults to -1 (platform default); the game
+//   sets 60.
 #include "platform/lib/Event.h"
 
 #include <optional>
@@ -36,7 +36,7 @@
 
 namespace pf {
 
-// The original's numbers.
+// Numbered as game code expects.
 enum class RuntimePlatform {
     OSXEditor = 0,
     OSXPlayer = 1,
@@ -55,7 +55,7 @@ enum class NetworkReachability {
     ReachableViaLocalAreaNetwork = 2,
 };
 
-// The device languages, 43 entries in the original's order.
+// The device languages, 43 entries in the order game code numbers them.
 enum class SystemLanguage {
     Afrikaans = 0, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch,
     English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic,
@@ -92,7 +92,7 @@ public:
     static void SetPlatform(RuntimePlatform platform);
     static bool IsMobilePlatform();
     static bool IsEditor();
-    // Also what the original's Debug.isDebugBuild answers.
+    // Also what Debug.isDebugBuild answers in game code.
     static bool IsDevelopmentBuild();
     static void SetDevelopmentBuild(bool development);
 

@@ -9,6 +9,7 @@
 #include "platform/lib/Crc32.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Files.h"
+#include "platform/lib/TextUtil.h"
 #include "platform/lib/Zip.h"
 
 #include <nlohmann/json.hpp>
@@ -21,18 +22,6 @@
 namespace pf {
 
 namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-std::string LastSegment(std::string_view path) {
-    auto slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
 
 std::string Stem(std::string_view name) {
     auto dot = name.rfind('.');
@@ -121,9 +110,9 @@ struct AssetBundle::Impl {
             item.file = field("file");
             if (!Has(item.file))
                 throw BundleOpenError("asset '" + item.name + "' names the missing entry '" + item.file + "'");
-            item.key = Lower(item.name);
-            item.segmentKey = Lower(LastSegment(item.name));
-            item.stemKey = Lower(Stem(LastSegment(item.name)));
+            item.key = ToLowerAscii(item.name);
+            item.segmentKey = ToLowerAscii(Files::FileName(item.name));
+            item.stemKey = ToLowerAscii(Stem(Files::FileName(item.name)));
             item.kind = KindOf(item.type);
             items.push_back(std::move(item));
             ++index;
@@ -284,7 +273,7 @@ void AssetBundle::SetTemplateFactory(TemplateFactory factory) { Factory() = std:
 
 bool AssetBundle::Contains(std::string_view name) const {
     if (!impl_ || impl_->closed) return false;
-    std::string q = Lower(name);
+    std::string q = ToLowerAscii(name);
     for (const auto& item : impl_->items)
         if (item.key == q || item.segmentKey == q || item.stemKey == q) return true;
     return false;
@@ -305,7 +294,7 @@ Asset* AssetBundle::LoadEntry(std::size_t index) {
                  "'");
         return nullptr;
     }
-    std::string assetName = Stem(LastSegment(item.name));
+    std::string assetName = Stem(Files::FileName(item.name));
     Asset* made = nullptr;
     try {
         std::vector<std::uint8_t> bytes = impl_->Read(item.file);
@@ -348,7 +337,7 @@ Asset* AssetBundle::LoadMatching(std::string_view name, const Resources::Matcher
         LogError("AssetBundle.LoadAsset: the bundle was unloaded");
         return nullptr;
     }
-    std::string q = Lower(name);
+    std::string q = ToLowerAscii(name);
     for (std::size_t i = 0; i < impl_->items.size(); ++i) {
         const Impl::Item& item = impl_->items[i];
         if (item.key != q && item.segmentKey != q && item.stemKey != q) continue;

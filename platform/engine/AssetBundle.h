@@ -21,8 +21,8 @@
 //   bundle unloads it. Unload(true) destroys what the bundle handed out;
 //   Unload(false) leaves those objects alive. Either way the bundle is gone.
 // - Opening a bundle that is already loaded (same bundle name, or without one
-//   the same file, or the same bytes) gives none and logs an error, as the
-//   original refused a second copy.
+//   the same file, or the same bytes) gives none and logs an error: a
+//   second copy of a loaded bundle is refused.
 // - A missing file, bytes that are not a zip, a missing or malformed
 //   "bundle.json", a listed file missing from the zip or a crc mismatch (crc
 //   0: no check; otherwise the CRC-32 of the whole bundle) give none and an

@@ -10,7 +10,7 @@
 //   completed handlers run, so a handler sees IsDone() true; a second
 //   Complete() does nothing.
 // - A completed handler added after completion runs at once, inside
-//   AddCompleted (the original's behaviour, which loaders' callers rely on:
+//   AddCompleted (loaders' callers rely on this:
 //   subscribing late never loses the notification).
 // - A handler that throws stops the remaining handlers (pf::Event rules) and
 //   the exception reaches whoever called Complete(); the operation stays done.

@@ -5,8 +5,8 @@
 // - Samples() counts sample frames (one value per channel); Length() is
 //   Samples() / Frequency() seconds.
 // - SetData/GetData offsets count sample frames too. Both wrap around the
-//   end of the clip, as the original treated clip data as circular: data
-//   longer than the rest of the clip continues from its start.
+//   end of the clip: clip data is circular, so data longer than the rest
+//   of the clip continues from its start.
 // - A clip whose data was unloaded (UnloadAudioData) answers false to
 //   SetData/GetData until LoadAudioData; its samples are kept meanwhile.
 #include <cstdint>

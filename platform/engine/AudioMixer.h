@@ -11,7 +11,7 @@
 // - Exposed parameters: SetFloat/GetFloat/ClearFloat answer false for a
 //   name that is not exposed. ClearFloat returns a parameter to its
 //   default. A parameter bound to a group's volume is clamped to
-//   -80 .. 20 dB, the range of the original's volume fader.
+//   -80 .. 20 dB, the range of a mixer's volume fader.
 #include <memory>
 #include <string>
 #include <string_view>

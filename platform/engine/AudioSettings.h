@@ -2,9 +2,9 @@
 // The audio clock and output settings.
 //
 // DspTime() is the engine's unscaled time (Time.h): it advances with each
-// frame's real delta and ignores the time scale, as the original's audio
-// clock did. It moves in whole frames, like the original's, which moved
-// in whole mix buffers.
+// frame's real delta and ignores the time scale, as an audio clock does:
+// sound does not slow with the game. It moves in whole frames, as a real
+// audio clock moves in whole mix buffers.
 namespace pf {
 
 class AudioSettings {

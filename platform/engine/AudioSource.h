@@ -1,5 +1,5 @@
 #pragma once
-// A player of clips, with the original's observable states and no sound.
+// A player of clips, with the states game code can observe and no sound.
 //
 // Playback runs on the audio clock (AudioSettings.h), so it ignores the
 // time scale; positions are computed from the clock when asked, so nothing
@@ -16,7 +16,7 @@
 //   end.
 // - Setting another clip stops the main playback; one-shots go on.
 // - Play and PlayOneShot on a source that is not active and enabled log a
-//   warning and do nothing, as the original. Disabling stops the source;
+//   warning and do nothing. Disabling stops the source;
 //   enabling plays it when PlayOnAwake and a clip is set.
 // - PlayOneShot ignores loop, scheduled ends and the time setters.
 #include <limits>

@@ -1,11 +1,12 @@
 #pragma once
-// Axis-aligned boxes kept as centre and half-size (extents), as the original.
+// Axis-aligned boxes kept as centre and half-size (extents), as game code
+// reads and sets them.
 //
 // - Contains and Intersects include the faces (a point on the surface is inside,
 //   boxes that touch intersect).
 // - IntersectRay reports the distance along the ray to the face where the ray
 //   enters the box. A ray that starts inside hits, with that (negative) entry
-//   distance, as the original. It is false when the box lies behind the ray.
+//   distance. It is false when the box lies behind the ray.
 #include "platform/engine/Ray.h"
 #include "platform/engine/Vector.h"
 

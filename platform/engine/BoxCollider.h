@@ -5,8 +5,8 @@
 //   placed by the transform (rotation and lossy scale included).
 // - Queries (Physics.h) see colliders that are enabled, on an object active
 //   in the hierarchy and not dying.
-// - A ray that starts inside a box does not hit it, as the original's 3D
-//   casts did not.
+// - A ray that starts inside a box does not hit it: 3D casts skip the
+//   colliders they start in (unlike Bounds::IntersectRay).
 #include <cstdint>
 #include <limits>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// The version cache of downloaded bundles (the original's Caching), and the
+// The version cache of downloaded bundles (the engine's Caching class), and the
 // versioned request that fills it.
 //
 // Layout: <cache folder>/<bundle name>/<hash as 32 hex>/bundle. The bundle name

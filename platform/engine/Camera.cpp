@@ -158,7 +158,8 @@ Vector2 Camera::TargetSize() const {
 }
 
 Rect Camera::PixelRect() const {
-    // The viewport rect is cut to the unit square, as the original did.
+    // The viewport rect is cut to the unit square: a rect reaching past the
+    // screen only draws its visible part.
     float x0 = Mathf::Clamp01(rect_.x), y0 = Mathf::Clamp01(rect_.y);
     float x1 = Mathf::Clamp01(rect_.x + rect_.width), y1 = Mathf::Clamp01(rect_.y + rect_.height);
     Vector2 size = TargetSize();

@@ -32,7 +32,7 @@
 //   camera is enabled or a capture is asked for) renders every enabled,
 //   active camera in depth order (equal depths: enable order), then the
 //   screen captures that are due. Render() on demand also works on a
-//   disabled camera, as the original allowed.
+//   disabled camera.
 // - Post-image passes: behaviours on the camera's object that implement
 //   ImageEffect and are active and enabled get OnRenderImage(source,
 //   destination) after the camera rendered, in component order, chained
@@ -56,7 +56,7 @@ class Engine;
 class Material;
 class RenderTexture;
 
-// The original's numbers.
+// Numbered as game code expects.
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 // Mixed into a behaviour on a camera's object to post-process its picture.
@@ -129,7 +129,7 @@ public:
     void ResetAspect() { aspectOverride_ = -1.f; }
 
     Matrix4x4 ProjectionMatrix() const;
-    // World to view space (view space looks down -z, as the original's).
+    // World to view space (view space looks down -z, the OpenGL convention).
     Matrix4x4 WorldToCameraMatrix() const;
 
     Vector3 WorldToViewportPoint(Vector3 world) const;

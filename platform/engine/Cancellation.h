@@ -1,11 +1,11 @@
 #pragma once
-// Cancellation as the original runtime gives it (sources, tokens, linked
-// sources, callbacks), plus the real-time timers that CancelAfter and
-// pf::Delay run on.
+// Cancellation as .NET's CancellationTokenSource and CancellationToken give
+// it (sources, tokens, linked sources, callbacks), plus the real-time timers
+// that CancelAfter and pf::Delay run on.
 //
 // - Sources and tokens are handles: copies name the same source.
 // - Cancel() sets the flag first, then runs the registered callbacks once,
-//   the latest registered first (the runtime's order). Every callback runs
+//   the latest registered first (.NET's order). Every callback runs
 //   even if one throws; the first exception then reaches the caller of
 //   Cancel(). A callback registered on a cancelled token runs at once.
 // - A linked source is cancelled when any of its sources is; Dispose()

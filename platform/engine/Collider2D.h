@@ -19,7 +19,7 @@
 // Triggers: a component that wants the trigger calls derives from
 // TriggerHandler2D besides its Behaviour base. The calls reach every such
 // component on the collider's own object, in add order, enabled or not
-// (as the original sent them to disabled scripts too), with the other
+// (disabled scripts get them too), with the other
 // collider. See Physics2D.h for when they are sent.
 #include <cstdint>
 #include <memory>

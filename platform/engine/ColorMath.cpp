@@ -26,7 +26,7 @@ Color ColorMath::LerpUnclamped(Color a, Color b, float t) {
 
 Color32 ColorMath::Lerp(Color32 a, Color32 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
-// Truncated toward zero, as the original's byte conversion.
+// Truncated toward zero, as C#'s (byte) cast of a float is.
 Color32 ColorMath::LerpUnclamped(Color32 a, Color32 b, float t) {
     auto ch = [t](std::uint8_t x, std::uint8_t y) { return ToByte(x + (static_cast<float>(y) - x) * t); };
     return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};

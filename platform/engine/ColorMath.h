@@ -2,11 +2,11 @@
 // Colour arithmetic and named colours the engine's code uses on top of
 // pf::Color / pf::Color32 (which live in platform/lib for the parsers).
 //
-// - Operators on Color work per channel, alpha included, without clamping, as
-//   the original; Lerp clamps t, LerpUnclamped does not.
-// - Grayscale uses the original's weights 0.299, 0.587, 0.114.
+// - Operators on Color work per channel, alpha included, without clamping;
+//   Lerp clamps t, LerpUnclamped does not.
+// - Grayscale uses the weights 0.299, 0.587, 0.114 (ITU-R BT.601 luma).
 // - HSV components are 0..1 (hue 1 == 360 degrees); HSVToRGB gives alpha 1.
-// - ApproximatelyEqual compares like the original's Color ==: each channel
+// - ApproximatelyEqual compares like Color == in game code: each channel
 //   within the vector tolerance (squared distance < 1e-10). pf::Color's own ==
 //   stays exact.
 #include "platform/engine/Vector.h"

@@ -37,8 +37,8 @@ void DelayedCalls::Invoke(RoutineHost& host, std::string name, float delaySecond
 
 void DelayedCalls::InvokeRepeating(RoutineHost& host, std::string name, float firstSeconds, float rateSeconds) {
     if (std::isnan(firstSeconds)) throw ArgumentOutOfRangeException("InvokeRepeating '" + name + "': first delay is NaN");
-    // A rate of zero would call the method every pass without end; the
-    // original refuses it too.
+    // A rate of zero would call the method every pass without end, so it is
+    // refused, as scripts expect.
     if (!(rateSeconds > 0) || std::isinf(rateSeconds))
         throw ArgumentOutOfRangeException("InvokeRepeating '" + name + "': repeat rate must be above 0");
     Schedule(host, std::move(name), firstSeconds, rateSeconds, true);

@@ -1,8 +1,8 @@
 #pragma once
 // Calls of a host's method by name after a delay, once or repeating (the
-// original's Invoke family). The engine's RoutineScheduler owns one and runs
-// the due calls after its routine phase; hosts forward their Invoke members
-// here with themselves as the host.
+// Invoke family game code calls). The engine's RoutineScheduler owns one and
+// runs the due calls after its routine phase; hosts forward their Invoke
+// members here with themselves as the host.
 //
 // Decisions:
 // - Time is scaled: a time scale of 0 holds every call with a delay above 0.

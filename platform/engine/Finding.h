@@ -2,7 +2,7 @@
 // Finding components across the loaded scenes (the persistent one last),
 // roots in order, each tree in pre-order. Dying objects are skipped;
 // inactive ones only when includeInactive is false. Component enabled flags
-// do not matter, as in the original.
+// do not matter.
 #include <functional>
 #include <vector>
 

@@ -2,10 +2,11 @@
 // The immediate-mode GUI as a recorder: every call made during a GUI pass
 // is kept as a GuiCall, for the headless view and tests; nothing is drawn.
 //
-// - One GUI pass per frame (the original ran several: a layout pass, a
-//   repaint pass and one per input event). The engine calls OnGUI, then the
-//   recorder's Gui-phase hook closes the pass: its calls become LastPass()
-//   and a new pass begins. Calls outside OnGUI join the pass being recorded.
+// - One GUI pass per frame, where a drawing GUI runs several (a layout
+//   pass, a repaint pass and one per input event). The engine calls OnGUI,
+//   then the recorder's Gui-phase hook closes the pass: its calls become
+//   LastPass() and a new pass begins. Calls outside OnGUI join the pass
+//   being recorded.
 // - Coordinates are GUI pixels: origin top-left, y down. Rects recorded are
 //   absolute (areas, groups and windows offset their contents).
 // - Clicks: a test injects a click at a point or on a label before the

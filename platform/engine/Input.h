@@ -1,6 +1,6 @@
 #pragma once
 // Keyboard, mouse, touch, pad axes and cursor state as game code reads them
-// from the original engine's Input and Cursor classes, fed by a scripted
+// from the engine's Input and Cursor classes, fed by a scripted
 // driver (tests, the headless app) instead of a device.
 //
 // The engine calls Input::BeginFrame() first in every frame: it applies the
@@ -17,8 +17,8 @@
 //   was lifted; the frame after that it is gone. Touches are listed in the
 //   order they began. Without MultiTouchEnabled() only the first finger down
 //   is reported; others are ignored until every finger is up.
-// - The first touch drives mouse button 0 and the mouse position, as the
-//   original does on phones (SimulateMouseWithTouches, on by default).
+// - The first touch drives mouse button 0 and the mouse position, as on
+//   phones (SimulateMouseWithTouches, on by default).
 // - The primary pointer is mouse button 0 (and so the first touch).
 // - Axes: asking for a name not defined raises ArgumentException naming the
 //   axis (HasAxis tells first). Values set by the driver are clamped to
@@ -33,7 +33,7 @@
 //   (return, keypad enter), "Cancel" (escape); more via DefineButton. An
 //   undefined button raises ArgumentException.
 // - InputString() holds the text typed this frame (UTF-8); "\b" is a
-//   backspace and "\n" a return, as the original reports them.
+//   backspace and "\n" a return, as game code reads them.
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/Vector.h"
 
@@ -75,7 +75,7 @@ struct Event {
 } // namespace input_detail
 
 // Events for the next Input::BeginFrame. Positions are in screen pixels,
-// origin bottom-left, as the original measures them.
+// origin bottom-left, the convention game code uses.
 class InputDriver {
 public:
     void PressKey(KeyCode key);
@@ -169,7 +169,7 @@ public:
     static void Reset();
 };
 
-// The original's Cursor class: lock state and visibility, recorded.
+// The engine's Cursor class: lock state and visibility, recorded.
 class Cursor {
 public:
     Cursor() = delete;

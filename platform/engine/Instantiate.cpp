@@ -33,8 +33,9 @@ struct CloneAccess {
 
 namespace {
 
-// The original threw ArgumentException here; callers here get null and the
-// error in the log instead, so one bad reference does not end the frame.
+// Game code knows this refusal as a thrown ArgumentException; callers here
+// get null and the error in the log instead, so one bad reference does not
+// end the frame.
 bool Refuse(const std::string& why) {
     LogError("ArgumentException: " + why);
     return false;

@@ -1,5 +1,5 @@
 #pragma once
-// Copies of live object trees (the original's Instantiate) and of single
+// Copies of live object trees (Instantiate in game code) and of single
 // components.
 //
 // How a copy is made:
@@ -25,8 +25,8 @@
 // Decided:
 // - A null, destroyed or dying original, or a destroyed parent, is an
 //   error logged as an ArgumentException's text; nothing is made and null is
-//   returned, so a frame goes on as it would after the original's throw
-//   was caught.
+//   returned, so the frame goes on as it would once a thrown
+//   ArgumentException was caught and logged.
 // - A component that cannot clone itself (NotSupportedException from
 //   CloneComponent) makes the whole call throw before anything is placed:
 //   no half-copied tree is left behind.

@@ -1,11 +1,11 @@
 #pragma once
-// Key codes with the original engine's numbers and member names: keyboard
+// Key codes with the engine's numbers and member names: keyboard
 // keys below 323 (letters are their lower-case character codes, "A" is 97),
 // mouse buttons 323-329, pad buttons from 330 ("JoystickButton0"...,
 // then "Joystick1Button0"... for each of eight pads, twenty buttons each).
 // Names are looked up exactly as written in the table (case sensitive), as
-// the runtime's enum parsing does by default; aliases the original declared
-// for one number (RightApple / RightCommand) read back as the first name.
+// .NET's Enum.Parse does by default; aliases (two names for one number,
+// RightApple / RightCommand) read back as the first name.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -20,7 +20,7 @@
 
 namespace pf {
 
-// The original's numbering.
+// Numbered as game code expects.
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 const char* LogTypeName(LogType type);
 

@@ -82,7 +82,7 @@ void Material::SetInt(int id, int value) { SetFloat(id, static_cast<float>(value
 int Material::GetInt(std::string_view name) const { return GetInt(Shader::PropertyToID(name)); }
 int Material::GetInt(int id) const {
     float f = GetFloat(id);
-    // The original's (int) cast of out-of-range values is undefined in C++; pin them.
+    // An (int) cast of out-of-range values is undefined in C++; pin them.
     if (!std::isfinite(f) || f >= 2147483648.0f || f < -2147483648.0f) return 0;
     return static_cast<int>(f);
 }

@@ -7,7 +7,7 @@
 //   this material since (the stand-in keeps every value it is given).
 // - Reading a property that was never set gives the shader's default, else
 //   0 / white / zero vector / no texture; it does not log.
-// - Ints are stored as floats, as the original kept them: SetInt(7) then
+// - Ints are stored as floats, as game code expects: SetInt(7) then
 //   GetFloat gives 7; GetInt truncates toward zero.
 // - Keywords keep the order they were first enabled in; disabling removes one.
 // - A copy (Create(other)) takes the shader, every value, the texture scales

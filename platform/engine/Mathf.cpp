@@ -7,7 +7,7 @@
 namespace pf {
 
 std::int32_t Mathf::Abs(std::int32_t value) {
-    // The runtime's Math.Abs(int.MinValue) throws; wrapping back to MinValue
+    // .NET's Math.Abs(int.MinValue) throws; wrapping back to MinValue
     // would hand a negative "absolute value" to the caller.
     if (value == std::numeric_limits<std::int32_t>::min())
         throw OverflowException("Negating the minimum value of a twos complement number is invalid.");
@@ -108,8 +108,8 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
     float output = target + (change + temp) * exp;
     if ((originalTo - current > 0.f) == (output > originalTo)) {
         output = originalTo;
-        // The original computes (output - originalTo) / deltaTime here, which
-        // is 0 for any real step and NaN for a zero one.
+        // The widely used form of this step computes (output - originalTo) /
+        // deltaTime here, which is 0 for any real step and NaN for a zero one.
         currentVelocity = 0.f;
     }
     return output;
@@ -121,8 +121,8 @@ float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity
     return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
-// Bit tricks in unsigned arithmetic: the same answers as the original's
-// int code, without signed overflow.
+// Bit tricks in unsigned arithmetic: the same answers as the usual int code
+// under .NET's wrapping (unchecked) int arithmetic, without signed overflow.
 std::int32_t Mathf::NextPowerOfTwo(std::int32_t value) {
     std::uint32_t v = static_cast<std::uint32_t>(value) - 1u;
     v |= v >> 1;

@@ -1,6 +1,6 @@
 #pragma once
-// The engine's single-precision maths helpers, with the original's rules where
-// they differ from the C library's:
+// The engine's single-precision maths helpers, with the rules game code
+// expects where they differ from the C library's:
 //
 // - Sign(0) is 1 (and Sign(NaN) is -1): only negative numbers give -1.
 // - Lerp, LerpAngle and SmoothStep clamp t to 0..1; LerpUnclamped does not.
@@ -8,16 +8,18 @@
 //   runs 0..length..0.
 // - Round and RoundToInt round half to even (2.5 -> 2, 3.5 -> 4). The Int forms
 //   give int.MinValue for NaN, infinities and values out of the int range, as
-//   the original's conversions do on x86.
+//   .NET's float-to-int conversions do on x86.
 // - Approximately(a, b): |b - a| < max(1e-6 * max(|a|, |b|), Epsilon * 8).
 // - Epsilon is the smallest positive (denormal) float, 1.4e-45.
-// - SmoothDamp is the original's critically damped spring, step for step. When
-//   it lands on the target (overshoot prevention) the velocity becomes 0; the
-//   original divides 0 by deltaTime there, which is NaN for a zero step.
-// - Min/Max of an empty list are 0, as the original.
-// - IsPowerOfTwo(0) is true and NextPowerOfTwo(0) is 0, as the original's bit tests.
+// - SmoothDamp is the critically damped spring game code expects, step
+//   for step. When it lands on the target (overshoot prevention) the velocity
+//   becomes 0; the widely used form divides 0 by deltaTime there, which is
+//   NaN for a zero step.
+// - Min/Max of an empty list are 0, not an error.
+// - IsPowerOfTwo(0) is true and NextPowerOfTwo(0) is 0, as the bit tests give.
 // - PerlinNoise is classic gradient noise mapped to about 0..1 and repeating
-//   every 256 units: smooth and deterministic, but not the original's values.
+//   every 256 units: smooth and deterministic, but not the values the game
+//   was made with.
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>

@@ -1,5 +1,5 @@
 #pragma once
-// 4x4 matrices for transforms and cameras, as the original engine uses them:
+// 4x4 matrices for transforms and cameras, as the engine uses them:
 // column vectors (M * p), fields named mRowColumn and stored column by column.
 //
 // - Inverse() of a singular matrix (determinant 0 or not finite) is the zero
@@ -7,7 +7,7 @@
 //   directly and treats a zero scale axis as 1/0 -> 0, so a transform squashed
 //   flat (scale z = 0) maps points onto its plane with finite numbers: the
 //   rows of that axis are zero.
-// - Perspective and Ortho build the original's clip matrices:
+// - Perspective and Ortho build OpenGL-style clip matrices:
 //   depth -1..1, camera looking down -z in view space.
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector.h"
@@ -31,7 +31,7 @@ struct Matrix4x4 {
     // Throws IndexOutOfRangeException outside 0..3.
     float operator()(int row, int column) const;
     float& operator()(int row, int column);
-    // Column-major index 0..15, as the original's single indexer.
+    // Column-major index 0..15, as game code's single indexer counts.
     float operator[](int index) const;
     float& operator[](int index);
 

@@ -1,7 +1,7 @@
 #pragma once
 // Mesh data without a GPU.
 //
-// Decisions, as the original checked them:
+// Decisions (assignments are checked as game code expects):
 // - uv, uv2, colors and normals must be empty or as long as the vertices;
 //   triangles must come in threes and index existing vertices; vertices may
 //   not shrink below what the triangles index. A refused assignment logs an

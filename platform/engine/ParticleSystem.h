@@ -16,7 +16,7 @@
 // - Time runs at simulationSpeed over scaled time (unscaled with
 //   useUnscaledTime) after startDelay.
 // - Deactivating the object stops and clears the system; with playOnAwake
-//   (the default) it plays again each time it is enabled, as the original.
+//   (the default) it plays again each time it is enabled.
 // - Module settings are plain fields: ps->Main().loop = false.
 #include "platform/engine/Component.h"
 #include "platform/engine/Renderer.h"
@@ -71,7 +71,7 @@ public:
     void Clear(bool withChildren = true);
     // Emits count particles at once (a playing or stopped system).
     void Emit(int count);
-    // Jumps t seconds ahead, as the original's Simulate (restart first when asked).
+    // Jumps t seconds ahead, as game code's Simulate (restart first when asked).
     void Simulate(float t, bool withChildren = true, bool restart = true);
 
     bool IsPlaying() const { return state_ == State::Playing; }

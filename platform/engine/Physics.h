@@ -1,8 +1,9 @@
 #pragma once
 // 3D ray casts over the box colliders (BoxCollider.h).
 //
-// - Raycast gives the nearest hit; RaycastAll every hit sorted by distance
-//   (the original left that order undefined; ties keep creation order).
+// - Raycast gives the nearest hit; RaycastAll every hit sorted by distance,
+//   ties in creation order (game code may not count on any order from
+//   RaycastAll; this one is made definite).
 // - Triggers are hit when QueriesHitTriggers (default true), unless the
 //   call says otherwise.
 // - Layer masks are 32-bit: bit n is layer n.

@@ -31,8 +31,8 @@
 //   collider). Per pair the earlier-created collider's object is told
 //   first. The pass that starts a pair sends only the enter.
 // - Disabling a collider, deactivating its object or destroying it ends
-//   its pairs at once with exit calls (CallbacksOnDisable, default true, as
-//   the original's 2D physics did): the other side is always told; the
+//   its pairs at once with exit calls (CallbacksOnDisable, default true):
+//   the other side is always told; the
 //   collider's own object unless that object is being destroyed. A collider
 //   marked for destruction takes no new pairs and sends no stays; its
 //   exits come when the destruction runs.

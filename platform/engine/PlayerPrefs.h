@@ -1,5 +1,5 @@
 #pragma once
-// Plain key-value preferences as game code uses the original engine's
+// Plain key-value preferences as game code uses the engine's
 // PlayerPrefs: strings, 32-bit integers and floats under string keys.
 //
 // Storage: one JSON file, "<PersistentDataPath>/PlayerPrefs.json", read on
@@ -11,8 +11,8 @@
 //
 // Decisions:
 // - A key holds one type; setting it with another type replaces it. Getting
-//   it as another type gives the default (GetInt of a string key), as the
-//   original did.
+//   it as another type gives the default (GetInt of a string key), as game
+//   code expects.
 // - A file that cannot be understood is moved aside as
 //   "PlayerPrefs.json.corrupt" (or ".corrupt.2", ".corrupt.3"... when that
 //   name is taken, so no earlier copy is overwritten), a warning is logged,

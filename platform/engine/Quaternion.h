@@ -1,17 +1,18 @@
 #pragma once
-// Rotations as unit quaternions, in the original engine's conventions:
+// Rotations as unit quaternions, in the engine's conventions:
 //
 // - Left-handed axes (x right, y up, z forward): AngleAxis(90, up) turns
 //   forward onto right, AngleAxis(90, right) turns up onto forward.
-// - A default-constructed Quaternion is the identity (the original's zero
-//   quaternion is no rotation at all and only breaks arithmetic).
+// - A default-constructed Quaternion is the identity (C#'s default(Quaternion)
+//   is the zero quaternion, which is no rotation at all and only breaks
+//   arithmetic).
 // - Euler angles are degrees applied Z first, then X, then Y (extrinsic), i.e.
 //   Euler(x, y, z) == AngleAxis(y, up) * AngleAxis(x, right) * AngleAxis(z, forward).
 // - EulerAngles() returns each angle normalised into [0, 360): the Euler
 //   rotation of (0, 300, 0) followed by 90 degrees more about y reads (0, 30, 0).
 //   At the poles (x = +-90) the y/z split is not unique; z is given as 0 there.
-// - == is the original's test: the dot product is above 1 - 1e-6, so q and -q,
-//   the same rotation, do not compare equal.
+// - == is the test game code expects: the dot product is above 1 - 1e-6,
+//   so q and -q, the same rotation, do not compare equal.
 // - Slerp and Lerp clamp t to 0..1 and return a normalised result.
 #include "platform/engine/Vector.h"
 

@@ -3,10 +3,10 @@
 //
 // - A ray's direction is kept normalised (a zero direction stays zero, and then
 //   GetPoint always answers the origin).
-// - Plane follows the original: the points p with Dot(normal, p) + distance == 0;
-//   Raycast reports the signed distance along the ray in `enter` and is true only
-//   when the plane is hit in front of the origin. A ray parallel to the plane
-//   gives false and enter 0.
+// - A Plane is the points p with Dot(normal, p) + distance == 0 (the sign
+//   game code uses); Raycast reports the signed distance along the ray in
+//   `enter` and is true only when the plane is hit in front of the origin. A
+//   ray parallel to the plane gives false and enter 0.
 #include "platform/engine/Vector.h"
 
 namespace pf {

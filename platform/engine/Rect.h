@@ -1,5 +1,5 @@
 #pragma once
-// Axis-aligned rectangles as the original engine's UI and screen code use them:
+// Axis-aligned rectangles as the engine's UI and screen code use them:
 // (x, y) is the minimum corner, width and height may be negative.
 //
 // - Contains includes the minimum edges and excludes the maximum ones
@@ -7,9 +7,9 @@
 //   A rect of negative size contains and overlaps nothing unless allowInverse
 //   is given, which flips it first.
 // - RectInt, unlike Rect, takes its min/max edges as the smaller/larger of
-//   x and x + width, as the original.
+//   x and x + width.
 // - Overlaps is strict (touching edges do not overlap).
-// - == is exact, as the original.
+// - == is exact (unlike the vectors' ==).
 #include <cstdint>
 #include <string>
 
@@ -41,8 +41,8 @@ struct Rect {
     // Moves the rect, keeping its size.
     void SetCenter(Vector2 c) { x = c.x - width / 2.f; y = c.y - height / 2.f; }
 
-    // As the original, XMin is x and XMax is x + width even for a negative
-    // width (so such a rect contains nothing unless allowInverse is asked for).
+    // XMin is x and XMax is x + width even for a negative width (so such a
+    // rect contains nothing unless allowInverse is asked for).
     // Setting one edge keeps the opposite edge in place.
     float XMin() const { return x; }
     float YMin() const { return y; }
@@ -67,7 +67,7 @@ struct Rect {
     static Vector2 NormalizedToPoint(const Rect& rect, Vector2 normalizedRectCoordinates);
     static Vector2 PointToNormalized(const Rect& rect, Vector2 point);
 
-    // "(x:0.00, y:0.00, width:1.00, height:1.00)", as the original prints it.
+    // "(x:0.00, y:0.00, width:1.00, height:1.00)", as game code prints it.
     std::string ToString() const;
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;

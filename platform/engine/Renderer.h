@@ -5,14 +5,15 @@
 // Decisions:
 // - Material() clones the first shared material once, on first use, names
 //   the copy "<name> (Instance)" and keeps it in the slot: SharedMaterial()
-//   then reads that instance too, as in the original. Assigning a shared
+//   then reads that instance too. Assigning a shared
 //   material (or the list) drops the instance from that slot; the next
 //   Material() clones the new one. A null shared material gives none.
 // - Materials() does the same for every slot, cloning each slot once.
 // - Sorting layers are a settable table of (name, id), listed in drawing
 //   order; the default table is "Default" (id 0) then "Top" (id 1). A
 //   renderer given an unknown layer name or id falls back to "Default".
-// - Sorting order is clamped to -32768..32767, the range the original kept.
+// - Sorting order is clamped to -32768..32767: game code reads back a 16-bit
+//   value.
 // - Bounds() is the world-space box around the renderer's local bounds
 //   through the object's transform; the base class's local bounds are an
 //   empty box at the origin.

@@ -14,7 +14,7 @@
 // skipped. Templates are registered in code (RegisterTemplate).
 //
 // Decisions:
-// - Paths compare without ASCII case, as the original's did; "\" is not a
+// - Paths compare without ASCII case, as game code expects; "\" is not a
 //   separator. Several entries may share a path (a.png and a.txt both give
 //   "a"); Load<T> takes the first, in registration order, of kind T.
 // - The type check is exact: Load<TextAsset>("a") never hands out a
@@ -35,7 +35,7 @@
 //   sprite's texture) hold Refs, so the whole chain goes once its head goes.
 // - UnloadAsset destroys one asset loaded from an entry so the next load
 //   reads it afresh; templates, bundles and code-registered instances are
-//   refused with an error log, as the original refused whole objects.
+//   refused with an error log: it takes single assets, not whole objects.
 // - Asynchronous loads (LoadAsync, bundle loads) finish in AssetLoader::Pump,
 //   which the engine runs once a frame: never inside the call that starts
 //   them, at the earliest on the next frame. SetLoadFrames(n) stretches every
@@ -180,7 +180,7 @@ public:
     // A missing folder is pf::DirectoryNotFoundException.
     static std::size_t AddContentFolder(const std::string& folder);
 
-    // The original's built-in resources by file name ("Arial.ttf").
+    // The engine's built-in resources by file name ("Arial.ttf").
     template <class T>
     static T* GetBuiltinResource(std::string_view name) {
         return static_cast<T*>(BuiltinMatching(name, Matcher::Of<T>()));

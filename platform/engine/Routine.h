@@ -60,7 +60,7 @@ class AsyncOperation;
 class RoutineClock {
 public:
     virtual ~RoutineClock() = default;
-    // Seconds since start following the time scale (the original's Time.time).
+    // Seconds since start following the time scale (Time.time in game code).
     virtual double ScaledTime() const = 0;
     // Seconds since start, ignoring the time scale.
     virtual double RealTime() const = 0;
@@ -142,9 +142,9 @@ private:
     Handle handle_;
 };
 
-// The original's Coroutine object: names one started routine. A default
-// handle is "no handle" (a failed start). A handle stays set after its
-// routine ends; IsRunning() tells.
+// What game code knows as a Coroutine object: names one started routine. A
+// default handle is "no handle" (a failed start). A handle stays set after
+// its routine ends; IsRunning() tells.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
@@ -185,7 +185,7 @@ struct RoutinePromise {
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
 
-    // `co_yield nullptr`: the original's "yield return null", one frame.
+    // `co_yield nullptr`: a script's "yield return null", one frame.
     struct FrameAwaiter {
         RoutinePromise* promise;
         bool await_ready() noexcept { return false; }

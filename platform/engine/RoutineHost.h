@@ -5,7 +5,7 @@
 // Contract:
 // - A routine may start only while CanRunRoutines() is true (the host is
 //   alive and its object active in the hierarchy; a disabled component may
-//   still run routines, as in the original).
+//   still run routines).
 // - The scheduler keeps HostLife() and the epoch read at start. The routine
 //   ends without further steps or callbacks once the record reads destroyed
 //   or its routineEpoch differs: deactivating the object or destroying the

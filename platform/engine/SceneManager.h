@@ -37,8 +37,8 @@
 // - The active scene's index and name change only on completion, so a
 //   routine polling "active index is 2" sees the change after the load.
 // - An unregistered index, name or path is refused at the call: an error is
-//   logged and pf::ArgumentException thrown (the original only logged and did
-//   nothing, which leaves callers waiting on a load that never comes).
+//   logged and pf::ArgumentException thrown (only logging and doing nothing
+//   would leave callers waiting on a load that never comes).
 //   The same for unloading a scene that is not loaded, the persistent scene,
 //   or the last loaded scene.
 // - A builder (or an event handler) that throws is logged with the scene's

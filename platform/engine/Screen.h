@@ -1,5 +1,5 @@
 #pragma once
-// The display as game code reads it from the original engine's Screen class:
+// The display as game code reads it from the engine's Screen class:
 // a settable stand-in with a phone's defaults.
 //
 // Decisions:
@@ -41,7 +41,7 @@ struct Resolution {
     friend bool operator==(const Resolution&, const Resolution&) = default;
 };
 
-// The original's SleepTimeout constants.
+// The SleepTimeout constants game code passes.
 struct SleepTimeout {
     static constexpr int NeverSleep = -1;
     static constexpr int SystemSetting = -2;

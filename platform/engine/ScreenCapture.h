@@ -4,14 +4,14 @@
 // render phase, over opaque black).
 //
 // Decisions:
-// - CaptureScreenshot is asynchronous as the original's: a capture asked
+// - CaptureScreenshot is asynchronous, as game code expects: a capture asked
 //   for during frame n is taken and written by the render phase of frame
 //   n + 1 (or the first frame, when asked for before any), so the file
 //   appears a frame after the call. It is written atomically (a temporary
 //   file renamed over the name), so code polling for the file never reads
 //   half a picture.
 // - A relative file name is placed in Application::PersistentDataPath(),
-//   where the original wrote captures on phones; an absolute one is used
+//   where captures are written on phones; an absolute one is used
 //   as given. ".jpg"/".jpeg" names (any case) are JPEG at quality 75, any
 //   other name PNG.
 // - The picture is Screen size times superSize (values below 1 count as 1).

@@ -3,17 +3,17 @@
 //
 // Decisions:
 // - Create takes the pivot normalised to the rect (0..1); Pivot() reports it
-//   in pixels from the rect's corner, NormalizedPivot() as given, as the
-//   original did.
+//   in pixels from the rect's corner, NormalizedPivot() as given, as game
+//   code reads them.
 // - Bounds are in world units: size = rect size / pixelsPerUnit (z 0), centre
 //   offset from the pivot: ((0.5 - pivot.x) * width, (0.5 - pivot.y) * height)
 //   / pixelsPerUnit.
 // - A rect outside the texture, a missing texture or pixelsPerUnit <= 0 gives
-//   none and an error log (the original refused such sprites the same way).
+//   none and an error log.
 // - A sprite holds its texture by Ref, so unloading unused assets keeps the
 //   texture while the sprite lives.
 // - SpriteAtlas::GetSprite(name) hands out a new sprite named
-//   "name(Clone)" (the original cloned on every call), or none; the clones
+//   "name(Clone)" (a fresh clone on every call), or none; the clones
 //   are marked packed and share the atlas sprite's texture.
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Rect.h"

@@ -19,7 +19,7 @@ namespace pf {
 
 class Sprite;
 
-// The original's numbers.
+// Numbered as game code expects.
 enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
 enum class SpriteMaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Device facts as game code reads them from the original engine's
+// Device facts as game code reads them from the engine's
 // SystemInfo and Handheld classes: settable values with a mid-range phone's
 // defaults, so tests and the app's options can describe any device.
 //

@@ -11,7 +11,7 @@
 // - When a task completes, its waiters are posted to the main-thread queue
 //   (SetTaskQueue; the engine drains it once a frame); they never run inside
 //   SetResult, SetException or the completing coroutine. Awaiting a task
-//   that has already completed continues at once, as the runtime does.
+//   that has already completed continues at once, as .NET's await does.
 // - A task may be copied and awaited by many; each waiter gets a copy of the
 //   result, or the same exception.
 // - A task whose exception is OperationCanceledException reads as canceled,

@@ -1,7 +1,7 @@
 #pragma once
-// A template asset (the original's prefab): a name and an opaque payload that
-// the template layer fills with its builder. Resources and bundles only store
-// and hand out templates; they never look inside.
+// A template asset (what game code calls a prefab): a name and an opaque
+// payload that the template layer fills with its builder. Resources and
+// bundles only store and hand out templates; they never look inside.
 //
 // Data() holds the bytes a bundle entry came with (empty for templates
 // registered in code), for builders that read a description.

@@ -1,5 +1,5 @@
 #pragma once
-// Templates (the original's prefabs) as named builders: code that fills a
+// Templates (game code's prefabs) as named builders: code that fills a
 // fresh root object with components and children, registered under the
 // asset path the game loads, so Resources::Load<Template>(path) finds it.
 //
@@ -11,8 +11,8 @@
 //     SceneObject* popup = BuildTemplate(Resources::Load<Template>("UI/UIP_CraftPopUp"), uiRoot);
 //
 // Decisions:
-// - The copy is named after the template plus "(Clone)", as the original's
-//   Instantiate named copies of a prefab; code may rename it afterwards.
+// - The copy is named after the template plus "(Clone)", as Instantiate
+//   names copies of a prefab; code may rename it afterwards.
 // - The builder runs on a root kept out of the hierarchy (under an inactive
 //   holder), so no awake or enable call runs while it builds. Once built, the
 //   tree is placed under `parent` (or made a root of the active scene) with

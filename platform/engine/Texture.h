@@ -2,8 +2,8 @@
 // Textures without a GPU: pixels live in memory, Apply() only counts uploads.
 //
 // Decisions:
-// - Pixels are kept bottom row first (y = 0 is the bottom), as the original
-//   addressed them; PNG/JPEG files are read and written top row first.
+// - Pixels are kept bottom row first (y = 0 is the bottom), as game code
+//   addresses them; PNG/JPEG files are read and written top row first.
 // - The format quantises what is stored: RGB24 keeps no alpha (reads 1),
 //   Alpha8 keeps only alpha (colour reads white). RGBA32 and ARGB32 keep all
 //   four channels; they differ only in the name they report.
@@ -12,14 +12,14 @@
 //   repeat); SetPixel outside it changes nothing. A 0 x 0 texture reads
 //   transparent black.
 // - SetPixels/SetPixels32 with fewer colours than pixels is a
-//   pf::ArgumentException, as the original raised.
+//   pf::ArgumentException, as game code expects.
 // - LoadImage takes PNG or JPEG bytes, resizes the texture to the image and
 //   sets the format (JPEG: RGB24; PNG: RGBA32 when the texture was RGBA32,
 //   else ARGB32); bad bytes return false and leave the texture as it was.
 // - Apply(…, makeNoLongerReadable = true) drops the CPU copy: pixel reads and
 //   writes and the encoders then raise pf::InvalidOperationException.
 // - WhiteTexture()/BlackTexture() are shared 4 x 4 textures (black is
-//   transparent black, as the original's), never unloaded.
+//   transparent black), never unloaded.
 // - RenderTexture pixels are whatever was written into them (black until
 //   then). ReadPixels copies from RenderTexture::Active(); with none active
 //   it reads opaque black (the headless screen). Source areas outside the
@@ -36,7 +36,7 @@
 
 namespace pf {
 
-// The original's numbers.
+// Numbered as game code expects.
 enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 enum class TextureWrapMode { Repeat = 0, Clamp = 1 };

@@ -1,5 +1,5 @@
 #pragma once
-// The frame clocks game code reads as the original engine's Time class.
+// The frame clocks game code reads as the engine's Time class.
 //
 // One state object sits behind the static facade; Time::Reset() restores it
 // for the next test. The engine calls, per frame:

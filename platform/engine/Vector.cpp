@@ -35,7 +35,7 @@ constexpr float Vector4::* kMembersVector4[] = {&Vector4::x, &Vector4::y, &Vecto
 constexpr std::int32_t Vector2Int::* kMembersVector2Int[] = {&Vector2Int::x, &Vector2Int::y};
 constexpr std::int32_t Vector3Int::* kMembersVector3Int[] = {&Vector3Int::x, &Vector3Int::y, &Vector3Int::z};
 
-// The spring constants the original uses for SmoothDamp (its published form).
+// The spring constants of SmoothDamp, in its published form.
 struct Damp {
     float omega, exp, smoothTime;
 };
@@ -251,8 +251,8 @@ Vector4 Vector4::Lerp(Vector4 a, Vector4 b, float t) { return LerpUnclamped(a, b
 Vector4 Vector4::MoveTowards(Vector4 current, Vector4 target, float maxDistanceDelta) {
     return MoveTowardsVector(current, target, maxDistanceDelta);
 }
-// The original divides by Dot(b, b) unguarded (NaN for a zero b); a zero b
-// projects to zero here, as Vector3::Project does.
+// Game code's Vector4.Project divides by Dot(b, b) unguarded (NaN for a zero
+// b); here a zero b projects to zero, as Vector3::Project does.
 Vector4 Vector4::Project(Vector4 a, Vector4 b) {
     float sqrMag = Dot(b, b);
     if (sqrMag < Mathf::Epsilon) return zero;

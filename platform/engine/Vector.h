@@ -1,8 +1,8 @@
 #pragma once
-// Single-precision vectors with the original engine's semantics, so game code
-// ported from it computes the same numbers.
+// Single-precision vectors with the engine's semantics, so game code
+// computes the numbers it was written for.
 //
-// - Equality is approximate, as the original: two float vectors are == when the
+// - Equality is approximate: two float vectors are == when the
 //   squared distance between them is below 1e-10 (so == is not transitive and is
 //   not a hash key). Integer vectors compare exactly.
 // - Normalized()/Normalize() leave a vector whose length is 1e-5 or less as zero
@@ -223,7 +223,7 @@ struct Vector2Int {
     friend constexpr Vector2Int operator*(Vector2Int a, Vector2Int b) { return {a.x * b.x, a.y * b.y}; }
     friend constexpr Vector2Int operator*(Vector2Int a, std::int32_t d) { return {a.x * d, a.y * d}; }
     friend constexpr Vector2Int operator*(std::int32_t d, Vector2Int a) { return {a.x * d, a.y * d}; }
-    // Throws DivideByZeroException for d == 0, like integer division in the original runtime.
+    // Throws DivideByZeroException for d == 0, like integer division in .NET.
     friend Vector2Int operator/(Vector2Int a, std::int32_t d);
     Vector2Int& operator+=(Vector2Int b) { return *this = *this + b; }
     Vector2Int& operator-=(Vector2Int b) { return *this = *this - b; }

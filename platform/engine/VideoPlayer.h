@@ -7,15 +7,15 @@
 //   (prepared "a frame later"); prepareCompleted is raised then. Play()
 //   prepares when needed, reads as playing at once, and its clock starts
 //   once prepared (started is raised then).
-// - Time runs on unscaled time by default (the original's default follows
-//   the audio clock, which a time scale does not slow); GameTime follows
+// - Time runs on unscaled time by default (the default follows the audio
+//   clock, which a time scale does not slow); GameTime follows
 //   scaled time. Both times playbackSpeed.
 // - Reaching the length raises loopPointReached; a looping player wraps and
 //   plays on, another stops at the end (time stays at the length, playing
 //   false, still prepared).
 // - The length comes from the clip; a URL source has no length until one
 //   is given with SetUrlLength, and without one it plays until stopped.
-// - Stop() sets time 0 and drops the preparation, as the original's.
+// - Stop() sets time 0 and drops the preparation.
 // - Preparing with no clip (clip source) or an empty URL raises
 //   errorReceived with the reason and logs it; nothing is prepared.
 // - With playOnAwake (the default) the player starts when enabled, if it
@@ -49,7 +49,7 @@ private:
     int height_;
 };
 
-// The original's numbers.
+// Numbered as game code expects.
 enum class VideoSource { VideoClip = 0, Url = 1 };
 enum class VideoRenderMode { CameraFarPlane = 0, CameraNearPlane = 1, RenderTexture = 2, MaterialOverride = 3, APIOnly = 4 };
 enum class VideoAudioOutputMode { None = 0, AudioSource = 1, Direct = 2, APIOnly = 3 };

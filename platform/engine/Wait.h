@@ -4,7 +4,7 @@
 // when the object is made.
 //
 // Besides these, a routine can await:
-// - `co_yield nullptr`: one frame (the original's "yield return null");
+// - `co_yield nullptr`: one frame (a script's "yield return null");
 // - another routine `co_await Child()` (nested), or a RoutineHandle;
 // - a std::shared_ptr to an AsyncOperation (a null pointer: one frame);
 // - any object with `bool KeepWaiting()` (see CustomYieldInstruction),
@@ -84,7 +84,7 @@ struct WaitForFocus {
     detail::RoutineWait MakeWait(const RoutineClock& clock) const;
 };
 
-// Base for custom waits written as the original's custom yield instruction:
+// Base for custom waits written as a script's CustomYieldInstruction:
 // true from KeepWaiting while waiting. As an enumerator its current value is
 // none and Reset is refused.
 class CustomYieldInstruction {

@@ -140,7 +140,8 @@ TEST(Mathf, SmoothDampStepsAsTheEngineDoes) {
     EXPECT_EQ(out, 10.f);
     EXPECT_EQ(velocity, 0.f);
 
-    // At the target with a zero step the original's 0/0 would poison the velocity.
+    // At the target with a zero step the widely used form's 0/0 would poison
+    // the velocity.
     velocity = 0.f;
     out = Mathf::SmoothDamp(5.f, 5.f, velocity, 0.3f, Mathf::Infinity, 0.f);
     EXPECT_EQ(out, 5.f);
@@ -177,7 +178,7 @@ TEST(Mathf, PowersOfTwoAndLists) {
         EXPECT_EQ(Mathf::ClosestPowerOfTwo(c.in), c.closest) << c.in;
         EXPECT_EQ(Mathf::IsPowerOfTwo(c.in), c.isPower) << c.in;
     }
-    EXPECT_EQ(Mathf::NextPowerOfTwo(INT_MAX), INT_MIN); // wraps, as the original's int arithmetic
+    EXPECT_EQ(Mathf::NextPowerOfTwo(INT_MAX), INT_MIN); // wraps, as .NET's unchecked int does
 
     EXPECT_EQ(Mathf::Min({3.f, 1.f, 2.f}), 1.f);
     EXPECT_EQ(Mathf::Max({3, 7, -2}), 7);

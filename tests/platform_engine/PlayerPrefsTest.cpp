@@ -49,7 +49,7 @@ TEST_F(PlayerPrefsTest, DefaultsAndTypesAreKept) {
     PlayerPrefs::SetInt("level", 12);
     PlayerPrefs::SetFloat("volume", 0.75f);
     EXPECT_TRUE(PlayerPrefs::HasKey("name"));
-    // Asking a key as another type gives the default, as the original did.
+    // Asking a key as another type gives the default, as game code expects.
     EXPECT_EQ(PlayerPrefs::GetInt("name", -1), -1);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("level", -1.0f), -1.0f);
     EXPECT_EQ(PlayerPrefs::GetString("volume", "none"), "none");
