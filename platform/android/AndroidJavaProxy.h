@@ -56,7 +56,7 @@ private:
     std::weak_ptr<JavaInstance> object_;
 };
 
-// The original's AndroidJavaRunnable: a parameterless action that Java runs
+// The engine's AndroidJavaRunnable: a parameterless action that Java runs
 // as a "java.lang.Runnable".
 using AndroidJavaRunnable = std::function<void()>;
 

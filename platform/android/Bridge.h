@@ -5,7 +5,7 @@
 // AndroidJavaObject make is answered by a handler the app or a test
 // registered by class and method (or field) name. Without one the call
 // raises AndroidJavaException "not available on this platform: <class>.<method>",
-// which is what callers already catch for the original's bridge errors, so on
+// which is what callers already catch for the engine's bridge errors, so on
 // Linux every Android-only path takes its fallback.
 //
 // Decisions:
@@ -41,7 +41,7 @@
 
 namespace pf::android {
 
-// The bridge's error, as the original's Java exceptions reach C#.
+// The bridge's error, named as the engine's Java exceptions reach C#.
 PF_DECLARE_EXCEPTION(AndroidJavaException, Exception, "UnityEngine.AndroidJavaException");
 
 enum class JavaCallKind { Static, Instance, Constructor, GetField, SetField, GetStaticField, SetStaticField };

@@ -4,7 +4,7 @@
 // a multiple of four, '=' only as one or two final characters, and no white
 // space. Anything else is a pf::FormatException naming the offending offset.
 // Non-zero bits left over in the last character before the padding are accepted,
-// as the original runtime's decoder accepted them.
+// as .NET's Convert.FromBase64String accepts them.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// pf::Box: the original's `object` slot (event parameters, SetData payloads).
+// pf::Box: what a C# `object` slot holds (event parameters, SetData payloads).
 //
 // A box is empty (null), holds a copy of a value, or shares a class object
 // held by std::shared_ptr. Copies of a box share what it holds; a boxed value

@@ -4,7 +4,7 @@
 // that tests change to check decimal-comma devices.
 //
 // The figures are those of the Mono 6.8 runtime's culture data, so text matches
-// what the original client printed (including its oddities, e.g. en-US percent
+// what .NET prints on the devices (including its oddities, e.g. en-US percent
 // text "15 %" and fr-FR's percent sign U+066A).
 // Only the Gregorian calendar exists: "ar"/"th" devices format dates with it.
 // Cultures whose Mono data is incomplete (ar-SA, th-TH: empty day names) are not

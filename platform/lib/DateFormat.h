@@ -1,5 +1,5 @@
 #pragma once
-// Date and time-span text in the original runtime's formats.
+// Date and time-span text in .NET's DateTime and TimeSpan formats.
 //
 // Custom date tokens: d dd ddd dddd, M MM MMM MMMM, y yy yyy…, h hh H HH,
 // m mm s ss, f…fffffff F…FFFFFFF, t tt, z zz zzz, K, g, ':' and '/' (the

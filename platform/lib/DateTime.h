@@ -1,5 +1,5 @@
 #pragma once
-// A calendar instant as the original runtime keeps it: 100 ns ticks since
+// A calendar instant as .NET's DateTime keeps it: 100 ns ticks since
 // 0001-01-01 00:00 (proleptic Gregorian) plus a kind. The kind only steers
 // conversions: comparisons and subtraction look at the ticks alone.
 //

@@ -1,5 +1,5 @@
 #pragma once
-// The original runtime's decimal: a 96-bit integer scaled by 10^-scale
+// .NET's decimal: a 96-bit integer scaled by 10^-scale
 // (scale 0..28), so 28-29 significant digits, no binary rounding.
 //
 // - +, -, * give the exact result when it fits; otherwise it is rounded half

@@ -1,5 +1,5 @@
 #pragma once
-// Name tables for enumerations: the reflection that the original runtime gave
+// Name tables for enumerations: the reflection that .NET gives
 // every enum for free (names, values, parsing, printing), generated once per
 // enum by a macro so the spellings stay exactly as declared.
 //
@@ -14,7 +14,7 @@
 // found by argument-dependent lookup; generic code (formatting, JSON) calls
 // `PfEnumTable(value).ToString(value)` and tests `pf::HasEnumTable<E>`.
 // A bare name takes the next value after the previous one (0 first), as in
-// the original language; `(Name, value)` sets it; the value may name an
+// C#; `(Name, value)` sets it; the value may name an
 // earlier enumerator, which makes an alias.
 //
 // Decisions worth knowing:

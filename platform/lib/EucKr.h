@@ -11,9 +11,9 @@
 //   runtime's replacement, and encodes as "?". A supplementary character (an
 //   emoji, a surrogate pair in UTF-16) is one "?", not two.
 // - Truncating to a byte budget drops whole characters from the end. Dropping
-//   one UTF-16 unit at a time, as the original did, ends at the same text: a
-//   pair costs the same single "?" as its remaining high half, so the half is
-//   always dropped as well.
+//   one UTF-16 unit at a time, as code over .NET strings does, ends at the
+//   same text: a pair costs the same single "?" as its remaining high half, so
+//   the half is always dropped as well.
 // - Invalid UTF-8 input counts as U+FFFD, i.e. one "?" per bad sequence.
 #include <cstddef>
 #include <string>

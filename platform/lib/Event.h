@@ -1,5 +1,5 @@
 #pragma once
-// Multicast events with the original runtime's delegate semantics:
+// Multicast events with .NET's delegate semantics:
 // - handlers run in subscription order; adding the same binding twice makes
 //   it run twice;
 // - removing by (object, member) or by function takes away the LAST equal

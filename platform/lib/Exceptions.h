@@ -1,5 +1,5 @@
 #pragma once
-// Failures carry the original runtime's exception type name beside the message,
+// Failures carry .NET's exception type name beside the message,
 // because logs and error records print the "full text" ("System.FormatException: ...").
 #include <stdexcept>
 #include <string>
@@ -11,7 +11,7 @@ public:
     explicit Exception(const std::string& message) : std::runtime_error(message) {}
     virtual const char* TypeName() const noexcept { return "System.Exception"; }
     std::string Message() const { return what(); }
-    // "Type: message", as the original prints an exception.
+    // "Type: message", as .NET prints an exception.
     std::string FullText() const { return std::string(TypeName()) + ": " + what(); }
 };
 

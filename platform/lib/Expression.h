@@ -23,7 +23,7 @@
 //   by zero fails. float operands stay single precision.
 // - "+" with text on the left concatenates the right side's text; text in any
 //   other arithmetic position must read as a number (then double), else the
-//   evaluation fails, as the original evaluator did.
+//   evaluation fails, which is what the story scripts were written to expect.
 // - Comparisons: two numbers compare by value after promotion; otherwise both
 //   sides are converted to the first of long, double, bool, text that one of
 //   them has (so an int compared with text compares the texts, ordinally).
@@ -43,7 +43,7 @@
 //   errors, FormatException for text that is not a number or a bool,
 //   OverflowException, DivideByZeroException (platform/lib/MathUtil.h),
 //   ArgumentException for unknown functions or wrong argument counts)
-//   carrying the original runtime's kind of message.
+//   carrying .NET's kind of message.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
-// Whole-file reads and writes, folders and listings with the original
-// runtime's behaviour where callers rely on it (File.Delete of a missing file
+// Whole-file reads and writes, folders and listings with .NET's File and
+// Directory behaviour where callers rely on it (File.Delete of a missing file
 // is quiet, File.Move refuses an existing target unless told to overwrite).
 //
 // Decisions worth knowing:

@@ -1,11 +1,11 @@
 #pragma once
-// Composite formatting as the original runtime's String.Format:
+// Composite formatting as .NET's String.Format:
 //
 //   pf::Format("{0} of {1,5} {2:00000} {{x}}", name, count, code);
 //
 // Items are "{index[,width][:format]}": indices may repeat and come in any
-// order, a negative width aligns left, width counts UTF-16 units (as the
-// original's string length did), "{{" and "}}" are literal braces.
+// order, a negative width aligns left, width counts UTF-16 units (as .NET's
+// String.Length does), "{{" and "}}" are literal braces.
 // A malformed format or a missing argument throws pf::FormatException with the
 // runtime's message; FormatOrRaw is the game's checked wrapper that gives the
 // format text back unchanged instead.

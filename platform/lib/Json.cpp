@@ -42,7 +42,7 @@ bool PlainPathKey(std::string_view key) {
     return true;
 }
 
-// The original reader's path form: items[3].count, with ['odd key'] quoting.
+// Paths in the form .NET's JSON reader reports: items[3].count, with ['odd key'] quoting.
 template <class Seq> std::string FormatPath(const Seq& segments) {
     std::string out;
     for (const auto& s : segments) {
@@ -344,7 +344,7 @@ void ReadDate(JsonReader& r, DateTime& out) {
 }
 
 void WriteDateIso(JsonWriter& w, const DateTime& d) {
-    // The original writer drops a zero fraction and trailing zeros ("FFFFFFF").
+    // Like .NET's JSON writer, this drops a zero fraction and trailing zeros ("FFFFFFF").
     std::string s = d.ToIso8601();
     std::size_t dot = s.find('.', s.find('T'));
     if (dot != std::string::npos) {

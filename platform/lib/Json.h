@@ -30,14 +30,14 @@
 //   skipped (but still checked for well-formedness). std::optional, shared_ptr
 //   and unique_ptr members become empty on null. Duplicate keys: the last wins.
 // - A list or map member is replaced by what the JSON holds; it is not
-//   appended to (the original's serializer appended to pre-filled lists,
-//   which duplicated entries).
+//   appended to (.NET's JSON serializer appends to pre-filled lists,
+//   which duplicates entries).
 // - Integers are exact (64-bit); a float token with an integral value is
 //   accepted for an integer member, a fractional one or one out of range is
 //   an error. Strings are not converted to numbers or back: a mismatch is an
 //   error naming the path ("items[3].count").
 // - Enumerations travel as numbers; a string naming an enumerator is also
-//   read (exact, then ignoring case, as the original reader did). Map keys of
+//   read (exact, then ignoring case, as .NET's JSON reader does). Map keys of
 //   enum type are written as enumerator names and read as names or digits;
 //   integer keys as decimal text. pf::OrderedMap keeps the document's order.
 // - float members are written as the shortest text that reads back to the
@@ -383,7 +383,7 @@ template <> struct JsonCodec<double> {
     static void Write(JsonWriter& w, double v) { w.Double(v); }
 };
 template <> struct JsonCodec<float> {
-    // Through double, as the original reader converted.
+    // Through double, as .NET's JSON reader converts.
     static void Read(JsonReader& r, float& out) { out = static_cast<float>(r.ReadDouble()); }
     static void Write(JsonWriter& w, float v) { w.Float(v); }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Key derivations from passwords.
 //
-// PasswordDeriveBytes is the original runtime's PBKDF1 extension with SHA-1,
+// PasswordDeriveBytes is .NET's PBKDF1 extension with SHA-1,
 // written by hand because no standard PBKDF1 gives its output past 20 bytes:
 //   base B  = SHA-1 applied `iterations - 1` times to password || salt;
 //   block 0 = SHA-1(B), block n = SHA-1(decimal digits of n || B), n <= 999.

@@ -1,5 +1,5 @@
 #pragma once
-// Rounding and conversion rules of the original runtime, which C++ does not
+// Rounding and conversion rules of .NET, which C++ does not
 // give by default.
 //
 // - Round is half to even (2.5 -> 2, 3.5 -> 4), as Math.Round and the engine's

@@ -1,13 +1,13 @@
 #pragma once
-// A .NET List<string> in the binary serializer's stream form ([MS-NRBF]), as
-// the original client kept small string lists in its preferences.
+// A .NET List<string> in the binary serializer's stream form ([MS-NRBF]), the
+// form in which the game's preferences keep small string lists.
 //
 // What to know:
 // - The list keeps the three fields the runtime stored: the items in use, the
 //   capacity (the length of the stored item array; the slots past the count
 //   are written as nulls) and the change counter. Add grows the capacity the
 //   way List<T> did (0 → 4 → doubling) and bumps the counter, so a list read,
-//   extended and written again comes out as the original would have written it.
+//   extended and written again comes out as .NET's serializer would have written it.
 // - ToBuffer pads the stream with zero bytes to the size of the memory buffer
 //   the runtime's serializer wrote into: at least 256 bytes, doubled until the
 //   stream fits. The preference held the Base64 of that whole buffer.

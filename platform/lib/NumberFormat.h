@@ -1,5 +1,5 @@
 #pragma once
-// Numeric text as the original runtime (Mono 6.8) writes it: standard formats
+// Numeric text as .NET (the Mono 6.8 runtime) writes it: standard formats
 // ("D2", "N0", "F1", "P0", "X2", "G4", "E", "C", "R") and custom ones
 // ("00.00", "#,###", "0.##", sections with ';').
 //

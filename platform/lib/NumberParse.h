@@ -1,5 +1,5 @@
 #pragma once
-// Reading numbers, bools and versions as the original runtime's Parse/TryParse.
+// Reading numbers, bools and versions as .NET's Parse/TryParse.
 //
 // - Integers (int.Parse style, NumberStyles.Integer): [white][sign]digits[white];
 //   white is ASCII space and \t..\r; trailing NULs are ignored. Parse throws

@@ -1,10 +1,10 @@
 #pragma once
 // A hash map that walks its entries in insertion order, which is what game code
-// written against the original runtime's Dictionary observed and relied on
+// written against .NET's Dictionary observed and relied on
 // ("in the order the slots were first filled", "in the map's order").
 //
 // Decisions worth knowing:
-// - Pure insertion order. The original's dictionary could hand a freed slot to
+// - Pure insertion order. .NET's Dictionary could hand a freed slot to
 //   the next insertion after a removal, so a key added after a removal might
 //   appear in the middle of the walk. Nothing needs that quirk, and emulating
 //   it would tie behaviour to an allocator detail, so it is not reproduced: a
@@ -117,7 +117,7 @@ public:
         return false;
     }
 
-    // The indexer read: a missing key is an error, as in the original.
+    // The indexer read: a missing key is an error, as in .NET's Dictionary.
     V& At(const K& key) {
         if (V* v = Find(key)) return *v;
         throw KeyNotFoundException("The given key was not present in the dictionary.");
@@ -146,7 +146,7 @@ public:
         return true;
     }
 
-    // Appends; a present key is the original's ArgumentException.
+    // Appends; a present key is an ArgumentException, as .NET's Dictionary.Add throws.
     void Add(const K& key, V value) {
         if (!TryAdd(key, std::move(value)))
             throw ArgumentException("An item with the same key has already been added.");

@@ -1,5 +1,5 @@
 #pragma once
-// Random numbers. Nothing here reproduces the original runtime's sequences;
+// Random numbers. Nothing here reproduces .NET's System.Random sequences;
 // what is kept are the ranges each call promises:
 //   Random::Next(n)                 [0, n)
 //   Random::Next(a, b)              [a, b), a when a == b

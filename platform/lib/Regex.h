@@ -1,7 +1,7 @@
 #pragma once
-// Regular expressions with the original runtime's interface, run by PCRE2 on
-// UTF-16 so that every index and length is in UTF-16 units, as the original
-// reported them. Input and output text is UTF-8.
+// Regular expressions with .NET's Regex interface, run by PCRE2 on UTF-16 so
+// that every index and length is in UTF-16 units, as .NET's Regex reports
+// them. Input and output text is UTF-8.
 //
 // Decisions worth knowing:
 // - \d, \w, \s and \b are ASCII-only unless RegexOptions::UnicodeClasses is

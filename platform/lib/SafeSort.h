@@ -1,7 +1,7 @@
 #pragma once
 // Sorting with comparators that are not strict weak orders.
 //
-// Many comparisons carried over from the original answer "before" for equal
+// Many comparisons in game code answer "before" for equal
 // items (a CompareTo that never returns 0, a "<=" test) or disagree with
 // themselves (keys looked up on one side only). std::sort and even
 // std::stable_sort may then read outside the range. These sorts are a merge

@@ -1,8 +1,8 @@
 #pragma once
 // A TCP connection driven by polling from the frame loop: it owns no thread.
 //
-// Connecting resolves the name (blocking getaddrinfo, as the original's name lookup
-// was), takes the first IPv4 address, and starts a non-blocking connect that poll()
+// Connecting resolves the name (blocking getaddrinfo, as .NET's TcpClient name lookup
+// is), takes the first IPv4 address, and starts a non-blocking connect that poll()
 // advances, through the TLS handshake when TLS is on. Reads take what is there and
 // never wait; writes block the caller until the whole buffer is handed over or the
 // time limit passes. Failures of connecting arrive as the Failed state with a kind

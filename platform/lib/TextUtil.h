@@ -1,6 +1,6 @@
 #pragma once
-// Casing, comparison, character classes, trimming and line splitting with the
-// original runtime's rules, on UTF-8 text. Positions are UTF-16 units.
+// Casing, comparison, character classes, trimming and line splitting with
+// .NET's rules, on UTF-8 text. Positions are UTF-16 units.
 //
 // Decisions worth knowing:
 // - Invariant upper/lower map each code point by the Unicode simple case

@@ -1,5 +1,5 @@
 #pragma once
-// A signed duration in 100 ns ticks, with the original runtime's rounding:
+// A signed duration in 100 ns ticks, with .NET's TimeSpan rounding:
 // FromSeconds(double) and friends round the value to whole milliseconds
 // (half away from zero) before scaling to ticks, so FromSeconds(0.00049)
 // is zero. Parts (Days(), Hours(), ...) carry the sign of the span;

@@ -7,7 +7,7 @@
 // The device zone is TimeZone::Local(): the system zone unless SetLocal
 // injected another. DateTime's Local conversions go through it.
 //
-// Local clock times around a DST change, as the original runtime reads them:
+// Local clock times around a DST change, as .NET reads them:
 // an ambiguous time (autumn overlap) takes the standard offset, and an
 // invalid time (spring gap) takes the standard offset too, so 02:30 in a
 // 02:00→03:00 gap of UTC+1 becomes 01:30 UTC.

@@ -2,7 +2,7 @@
 // Absolute http/https/ws/wss addresses, parsed the way the transports need them.
 //
 // Decisions worth knowing:
-// - The host keeps the case it was written in (the original runtime lowered it);
+// - The host keeps the case it was written in (.NET's Uri lowers it);
 //   header rules compare hosts exactly, so they see what the caller wrote.
 // - User info ("user:pw@") is kept apart from the authority, as the runtime does:
 //   it never reaches the "Host" header.

@@ -1,8 +1,8 @@
 #pragma once
-// UTF-8 text measured the way the original runtime measured strings: in UTF-16
-// code units. Game code keeps text as UTF-8 std::string; whenever a length,
-// index or substring must agree with what the server or the original client
-// computed, it goes through these helpers.
+// UTF-8 text measured the way .NET measures strings: in UTF-16 code units.
+// Game code keeps text as UTF-8 std::string; whenever a length, index or
+// substring must agree with what the server computes or what .NET's string
+// methods give, it goes through these helpers.
 //
 // Decisions worth knowing:
 // - Invalid UTF-8 is replaced with U+FFFD once per maximal invalid subsequence

@@ -1,11 +1,11 @@
 #pragma once
-// A list that notices being changed while it is walked, as the original
-// runtime's List<T> does: every change bumps a version, and a walk that sees
+// A list that notices being changed while it is walked, as .NET's
+// List<T> does: every change bumps a version, and a walk that sees
 // a different version at its next step (also the step after the last item)
 // throws pf::InvalidOperationException("Collection was modified; enumeration
 // operation may not execute."). Broadcasts over such a list end there.
 //
-// Walking by index (for i < Count()) is never checked, as in the original.
+// Walking by index (for i < Count()) is never checked, as in .NET's List<T>.
 // Changing an item through a non-const reference (operator[], a non-const
 // walk) is not a change of the list; Set is, as the runtime's indexer is.
 #include "platform/lib/Exceptions.h"

@@ -1,5 +1,5 @@
 #pragma once
-// An XML DOM shaped like the original runtime's XmlDocument, over pugixml.
+// An XML DOM shaped like .NET's XmlDocument, over pugixml.
 //
 // Decisions worth knowing:
 // - Load(bytes) takes the encoding from the byte order mark, else from the

@@ -31,7 +31,7 @@ enum class FlashShape { Linear, In, Out, InOut };
 
 // One flash runs start -> end on odd steps and end -> start on even ones;
 // `period` then scales each step's height by how far along the flashes it
-// is, and a count with a fraction leaves a constant offset, as the original
+// is, and a count with a fraction leaves a constant offset, as the tween
 // library's weighting does.
 float FlashEase(FlashShape shape, float t, float count, float period) {
     if (!std::isfinite(count) || count < 1) count = 1;

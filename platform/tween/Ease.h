@@ -6,14 +6,14 @@
 // 1.70158 (InOutBack by 1.70158 * 1.525), Elastic uses a period of 0.3 (0.45
 // for InOutElastic) and amplitude 1, Expo is exactly 0 and 1 at its ends.
 //
-// Flash eases (Flash, InFlash, OutFlash, InOutFlash) follow the original
-// tween library's public description: the overshoot is the number of
+// Flash eases (Flash, InFlash, OutFlash, InOutFlash) follow the tween
+// library's public description: the overshoot is the number of
 // flashes (runs from start to end and back), the period in -1..1 weights
 // them: 0 keeps every flash full, 1 makes them fade towards the end, -1
 // makes them grow from nothing. Each flash is linear (Flash), quadratic in
 // (InFlash), out (OutFlash) or in-out (InOutFlash). An even count ends back
 // on the start value, an odd one on the end value; a count that is not a
-// whole number ends part way, as the original does. Without explicit values
+// whole number ends part way, as in the tween library. Without explicit values
 // the overshoot is 1.70158 and the period 0, the library's defaults; an
 // overshoot below 1 (or not finite) counts as 1 flash, a period outside
 // -1..1 is clamped.

@@ -13,7 +13,7 @@
 // - Load(path) builds an atlas template once and hands out its atlas after:
 //   the copy lives under a hidden holder that survives scene loads, so the
 //   template's atlas is shared by every sprite that names it, as the
-//   original shared its prefab. A template without an atlas gives null and
+//   widget kit shared its prefab. A template without an atlas gives null and
 //   an error; a missing template gives null (Resources logs the miss).
 #include <string>
 #include <string_view>

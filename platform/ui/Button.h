@@ -17,7 +17,7 @@
 //   target by hover/press in the same way as ButtonColor fades colours; the
 //   resting scale or position is read before the first hover or press.
 // - Decide: a hover and press colour change while the button is disabled is
-//   ignored (the disabled colour stays), as the original's state setter does.
+//   ignored (the disabled colour stays), as the widget kit's state setter does.
 #include <functional>
 #include <string>
 #include <vector>
@@ -115,7 +115,7 @@ public:
 
     bool IsEnabled() const override;
     void SetIsEnabled(bool enabled) override;
-    // Disables the collider and the state in one go (the original's
+    // Disables the collider and the state in one go (the widget kit's
     // isEnabled setter with a false value).
     void SetState(ButtonState state, bool immediate) override;
     using ButtonColor::SetState;

@@ -6,8 +6,8 @@
 // - Execute() calls the target's method by name through its class's method
 //   table (MethodTable.h); a destroyed target or an unknown method is skipped
 //   with one warning, never an error. A target whose destruction is still
-//   pending (Destroy called this frame) is called, as the original's
-//   deferred destruction left it reachable until the frame's end.
+//   pending (Destroy called this frame) is called, as the engine's
+//   deferred destruction leaves it reachable until the frame's end.
 // - An argument the method cannot take is logged as an error and skipped.
 // - Add treats two delegates as equal when they name the same target and
 //   method; callbacks are equal only to copies of themselves.

@@ -23,7 +23,7 @@ public:
     EventListener() = default;
     EventListener(const EventListener& other);
 
-    // A free user value (the original's `parameter`).
+    // A free user value (the widget kit's `parameter`).
     MessageArg parameter;
 
     VoidDelegate onSubmit;
@@ -62,7 +62,7 @@ public:
     void OnSubmit();
 
     // Callbacks are code, not settings: a clone starts without them (the
-    // original's delegates were not serialised either).
+    // widget kit's delegates were not serialised either).
     std::unique_ptr<Component> CloneComponent() const override;
 };
 

@@ -6,7 +6,7 @@
 //   reports each frame (Input::InputString(): "\b" deletes the last
 //   character, "\n" submits or adds a new line per `onReturnKey`) is added to
 //   the value, filtered by `validation` and `onValidate` and cut at
-//   `characterLimit` characters (counted in UTF-16 units as the original
+//   `characterLimit` characters (counted in UTF-16 units as the widget kit
 //   counted them; 0 = no limit). SetValue cuts at the limit too.
 // - The label shows the value (or `defaultText`, the label's text at start,
 //   in the label's own colour, while the value is empty and the field is not

@@ -16,7 +16,7 @@
 //
 // Begin with a duration of 0 or less applies the end value at once and
 // finishes on the tween's first update, so finish handlers added right after
-// Begin still run (the original disabled the tween inside Begin, and such a
+// Begin still run (the widget kit disabled the tween inside Begin, and such a
 // handler never ran).
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector.h"

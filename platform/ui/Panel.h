@@ -80,7 +80,7 @@ public:
     // --- widgets and batches ---
     // The panel's widgets in drawing order (depth, then creation).
     std::vector<Widget*> Widgets() const;
-    // Rebuilds the draw lists now; the original did this in LateUpdate.
+    // Rebuilds the draw lists now; the widget kit did this in LateUpdate.
     void Refresh();
     // The number of times the batches were rebuilt (tests read it).
     int RebuildCount() const { return rebuildCount_; }

@@ -25,7 +25,7 @@
 
 namespace pf::ui {
 
-// The original's trigger numbers.
+// The widget kit's trigger numbers.
 enum class PlayTrigger {
     OnClick = 0, OnHover = 1, OnPress = 2, OnHoverTrue = 3, OnHoverFalse = 4, OnPressTrue = 5,
     OnPressFalse = 6, OnActivate = 7, OnActivateTrue = 8, OnActivateFalse = 9, OnDoubleClick = 10,

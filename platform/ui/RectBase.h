@@ -53,7 +53,7 @@ public:
     // absolute 0): the rect fills the target.
     void SetAnchor(Transform* target);
     // Left and bottom relative 0, right and top relative 1, with these pixel
-    // offsets (the original's SetAnchor(go, left, bottom, right, top)).
+    // offsets (the widget kit's SetAnchor(go, left, bottom, right, top)).
     void SetAnchor(Transform* target, int left, int bottom, int right, int top);
     void SetAnchor(Transform* target, float leftRel, int left, float bottomRel, int bottom, float rightRel,
                    int right, float topRel, int top);
@@ -72,7 +72,7 @@ public:
     virtual void GetWorldCorners(Vector3 corners[4]) const = 0;
     virtual void GetLocalCorners(Vector3 corners[4]) const = 0;
     // Sides relative to `relativeTo` (left, top, right, bottom order as the
-    // original: x = left, y = top, z = right, w = bottom).
+    // widget kit: x = left, y = top, z = right, w = bottom).
     virtual void GetSides(Transform* relativeTo, Vector3 sides[4]) const;
     // Moves/resizes to x, y, width, height in the parent's space.
     virtual void SetRect(float x, float y, float width, float height) = 0;

@@ -9,7 +9,7 @@
 //   sprite (BasicSprite) gets the value as its fill amount, other widgets
 //   through their named method "SetFillAmount" when their class has one;
 //   the thumb is placed at the fill's end along the background.
-// - Decide: the foreground's size is left alone (the original crops the
+// - Decide: the foreground's size is left alone (the widget kit crops the
 //   drawing instead of resizing the widget).
 // - Setting the value runs the onChange list when the value changed, with
 //   `ProgressBar::current` set to the sender; `FireOnChange()` runs it on

@@ -2,7 +2,7 @@
 // Frame-by-frame animation of a Sprite on the same object: the frames are
 // the atlas's sprite names that start with `namePrefix`, in ordinal order.
 //
-// - Frames advance on unscaled time (the original read the real-time
+// - Frames advance on unscaled time (the widget kit read the real-time
 //   clock), at most one second of catch-up per update; a frame shows for
 //   1 / framesPerSecond seconds. Zero fps, or fewer than two frames, holds.
 // - After the last frame a looping run starts over; a run that does not

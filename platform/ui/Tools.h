@@ -36,7 +36,7 @@ Bounds CalculateAbsoluteWidgetBounds(Transform* t);
 
 // The widgets of the subtree, self first in pre-order.
 std::vector<Widget*> WidgetsUnder(SceneObject* root, bool includeInactive = false);
-// Activity of the object; the original's SetActive(go, state) also
+// Activity of the object; the widget kit's SetActive(go, state) also
 // re-finds the widgets' panels after activation.
 void SetActive(SceneObject* go, bool state);
 void SetActiveChildren(SceneObject* go, bool state);

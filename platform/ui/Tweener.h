@@ -4,7 +4,7 @@
 // running: a finished Once run disables the component.
 //
 // - Time: scaled delta, or unscaled with ignoreTimeScale (the default, as in
-//   the original kit). The first update of a run only records its start
+//   the widget kit). The first update of a run only records its start
 //   (start time = now + delay) and applies the factor; the factor grows on
 //   the following updates once the start time is reached.
 // - Styles: Once ends past either end (clamped, sampled with isFinished);
@@ -12,7 +12,7 @@
 //   zero duration jumps to the end of its direction on the first step that
 //   runs (a reverse run ends at 0, not at 1).
 // - The method shapes the factor (ease, bounce), then the curve maps it. The
-//   default curve is the original's keys (0,0 out 1) and (1,1 in 1), which
+//   default curve is the widget kit's keys (0,0 out 1) and (1,1 in 1), which
 //   gives a straight line: the methods do the easing.
 // - Finishing: the factor is clamped and sampled, the component disabled,
 //   then `Current()` is this tweener while onFinished runs (one-shot
@@ -39,7 +39,7 @@ namespace pf::ui {
 
 enum class TweenStyle { Once, Loop, PingPong };
 enum class TweenMethod { Linear, EaseIn, EaseOut, EaseInOut, BounceIn, BounceOut };
-// The original's direction numbers.
+// The widget kit's direction numbers.
 enum class TweenDirection { Reverse = -1, Toggle = 0, Forward = 1 };
 
 class Tweener : public ScriptBehaviour {

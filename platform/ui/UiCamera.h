@@ -53,7 +53,7 @@ namespace pf::ui {
 
 enum class ClickNotification { None, Always, BasedOnDelta };
 
-// One pointer's state, as the original's MouseOrTouch.
+// One pointer's state, as the widget kit's MouseOrTouch.
 struct PointerState {
     Vector2 pos;            // screen position now
     Vector2 lastPos;        // screen position last frame
@@ -98,7 +98,7 @@ public:
 
     Camera* CachedCamera() const;
 
-    // --- shared state (the original's statics) ---
+    // --- shared state (the widget kit's statics) ---
     static UiCamera* Current();                 // camera sending the event
     static Camera* CurrentCamera();
     static PointerState* CurrentTouch();        // null outside event sending

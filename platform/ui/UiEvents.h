@@ -3,7 +3,7 @@
 // that want these derive from UiEvents (alongside their component base) and
 // override what they need. The camera calls every component of the hit
 // object that implements it, enabled or not, in component order, as the
-// original's messages reached every script; components check their own
+// engine's messages reached every script; components check their own
 // enabled state where it matters.
 #include "platform/engine/Vector.h"
 

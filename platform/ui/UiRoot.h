@@ -32,7 +32,7 @@ public:
     // The screen's size in UI units.
     static Vector2 ScreenSizeInUnits();
     // Applies the scale to the transform (2 / ActiveHeight on each axis, as
-    // the original's orthographic camera of size 1 needs).
+    // the widget kit's orthographic camera of size 1 needs).
     void UpdateScale(bool updateAnchors = true);
 
     // Roots in the order they were enabled; the first is "the" root.

@@ -83,7 +83,7 @@ public:
     void GetLocalCorners(Vector3 corners[4]) const override;
     void SetRect(float x, float y, float width, float height) override;
     // Rounds the position to whole pixels and the size to even or whole
-    // pixels as the original's pixel-perfect pass does.
+    // pixels as the widget kit's pixel-perfect pass does.
     virtual void MakePixelPerfect();
 
     // --- depth and panel ---
@@ -96,7 +96,7 @@ public:
     void ParentHasChanged();
     // Inside its panel's clip region and with a final alpha above 0.001.
     bool IsVisible() const;
-    // Unity-side visibility flag the kit's culling keeps (true unless culled).
+    // Engine-side visibility flag the kit's culling keeps (true unless culled).
     bool HasVertices() const { return true; }
 
     // --- change tracking ---

@@ -48,7 +48,7 @@ public:
     virtual void SortBasedOnScrollMovement();
     // Re-collects the children ordered by name.
     virtual void SortAlphabetically();
-    // The wrap step (also runs on every clip move): the original's
+    // The wrap step (also runs on every clip move): the widget kit's
     // WrapContent(), renamed because a member may not share the class name.
     virtual void Wrap();
 

@@ -77,7 +77,7 @@ TEST(TripleDes, PassphraseFormMatchesTheOriginalRuntime) {
 TEST(TripleDes, BadInputIsAnErrorNeverGarbage) {
     const std::string stored = pf::TripleDes::EncryptTextToBase64("abcdefghijkl", "True");
     EXPECT_EQ(pf::TripleDes::DecryptBase64ToText("abcdefghijkl", ""), "");
-    // Wrong passphrase: bad padding (the original runtime says "Bad PKCS7 padding").
+    // Wrong passphrase: bad padding (.NET says "Bad PKCS7 padding").
     EXPECT_THROW(pf::TripleDes::DecryptBase64ToText("wrongkey", stored), pf::CryptographicException);
     EXPECT_THROW(pf::TripleDes::DecryptBase64ToText("abcdefghijkl", "!!!!"), pf::FormatException);
     EXPECT_THROW(pf::TripleDes::DecryptBase64ToText("abcdefghijkl", "AAAA"), pf::CryptographicException); // 3 bytes

@@ -51,7 +51,7 @@ TEST(EnumTable, TablesAreFoundByArgumentDependentLookup) {
     EXPECT_EQ(PfEnumTable(Holder::State::Run).ToString(Holder::State::Run), "Run");
     EXPECT_EQ(PfEnumTable(Legacy::X).TypeName(), "Duskwarden.Model.Legacy");
     EXPECT_EQ(PfEnumTable(Small::A).TypeName(), "Small");
-    // A bare name follows the previous value, as the original language numbers them.
+    // A bare name follows the previous value, as C# numbers them.
     EXPECT_EQ(static_cast<int>(ErrorType::SECOND_AFTER), 4);
     EXPECT_EQ(static_cast<int>(Language::zh_CN), 3);
 }

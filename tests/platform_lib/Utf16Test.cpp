@@ -131,7 +131,7 @@ TEST(Utf16Units, SubstringTable) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(pf::Utf16Substring(s, c.start, c.length), c.out) << c.start << "," << c.length;
-        // Same answer as cutting the UTF-16 form, as the original did.
+        // Same answer as cutting the UTF-16 form, as .NET's Substring does.
         EXPECT_EQ(pf::Utf16Substring(s, c.start, c.length),
                   pf::Utf16ToUtf8(pf::Utf8ToUtf16(s).substr(c.start, c.length)));
     }

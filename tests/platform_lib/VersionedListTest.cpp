@@ -55,7 +55,7 @@ TEST(VersionedList, WhatIsNotAChange) {
     EXPECT_EQ(sum, 30);
     EXPECT_EQ(list.Items(), (std::vector<int>{10, 20, 30}));
 
-    // Walking by index may change the list freely, as in the original.
+    // Walking by index may change the list freely, as with .NET's List<T>.
     for (std::size_t i = 0; i < list.Count(); ++i)
         if (list[i] == 10) list.Add(40);
     EXPECT_EQ(list.Count(), 4u);

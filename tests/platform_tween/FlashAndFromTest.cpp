@@ -51,7 +51,7 @@ TEST(FlashEase, ShapesCountsAndEnds) {
 }
 
 TEST(FlashEase, DefaultsNamesAndBackOvershoot) {
-    // Without values: 1.70158 flashes, as the original library; stays in 0..1.
+    // Without values: 1.70158 flashes, the tween library's default; stays in 0..1.
     for (Ease e : {Ease::Flash, Ease::InFlash, Ease::OutFlash, Ease::InOutFlash}) {
         EXPECT_EQ(ParseEase(EaseName(e)), e);
         for (int i = 0; i <= 20; ++i) {
