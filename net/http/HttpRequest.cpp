@@ -370,8 +370,10 @@ void HttpRequest::ChangeState(HttpRequestStates value) {
     if (value == state) return;
     if (value == S::Done) responseBody = internalResponseBody.exchange(nullptr);
     state = value;
+    // "Has handlers" is the list as it is now: a request whose handlers were
+    // all removed again is back in the caller's hands and is not disposed here.
     auto handlers = onStateChange.load();
-    if (!handlers) return;
+    if (!handlers || handlers->empty()) return;
     for (const auto& entry : *handlers) {
         try {
             entry.handler(*this);
