@@ -1,6 +1,7 @@
 #include "platform/lib/HttpTransport.h"
 
 #include "platform/lib/Ascii.h"
+#include "platform/lib/TextUtil.h"
 #include "platform/lib/Uri.h"
 
 #include <algorithm>
@@ -25,12 +26,9 @@ bool IsToken(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s
 
 bool HasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
 
-std::string Trim(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n')) --e;
-    return std::string(s.substr(b, e - b));
-}
+// What comes off a header line's ends: the optional white space of RFC 9110
+// (SP, HTAB) and the line break. Other control bytes are left for what they are.
+constexpr std::string_view kHeaderBlank = " \t\r\n";
 
 void GlobalInit() {
     static std::once_flag once;
@@ -109,13 +107,17 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
         return len;
     }
     if ((line.front() == ' ' || line.front() == '\t') && !ex->headers.empty()) {
-        std::string more = Trim(line);
-        if (!more.empty()) ex->headers.back().second += (ex->headers.back().second.empty() ? "" : " ") + more;
+        const std::string_view more = TrimBytes(line, kHeaderBlank);
+        if (!more.empty()) {
+            std::string& value = ex->headers.back().second;
+            if (!value.empty()) value += ' ';
+            value += more;
+        }
         return len;
     }
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos || colon == 0) return len;
-    ex->headers.emplace_back(std::string(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    ex->headers.emplace_back(std::string(line.substr(0, colon)), std::string(TrimBytes(line.substr(colon + 1), kHeaderBlank)));
     return len;
 }
 
