@@ -69,14 +69,21 @@ TEST_F(HttpRequestTest, GetAndPostJson) {
 }
 
 TEST_F(HttpRequestTest, GzipFileIsInflatedAndCountedCompressed) {
-    auto r = HttpRequestFactory::Get(server->url("/test/gzipfile"));
-    ASSERT_TRUE(Finish(r));
-    ASSERT_EQ(r->State(), S::Done) << r->ExceptionText();
-    const std::string text = r->ResponseText().value();
-    EXPECT_EQ(text.rfind("{\"name\":\"gzip file\"", 0), 0u);
-    EXPECT_EQ(std::to_string(text.size()), r->GetResponseHeader("X-Plain-Length").value());
-    EXPECT_EQ(std::to_string(r->TotalRead()), r->GetResponseHeader("X-Packed-Length").value());
-    EXPECT_EQ(r->ExpectedResponseLength(), r->ContentLength()); // no Content-Encoding: the plain length rule
+    // One block, and a file of about 420 KB packed that arrives in many blocks:
+    // the compressed count is what passed through the counting stream.
+    for (const char* path : {"/test/gzipfile", "/test/gzipfile?items=200000"}) {
+        SCOPED_TRACE(path);
+        auto r = HttpRequestFactory::Get(server->url(path));
+        ASSERT_TRUE(Finish(r));
+        ASSERT_EQ(r->State(), S::Done) << r->ExceptionText();
+        const std::string text = r->ResponseText().value();
+        EXPECT_EQ(text.rfind("{\"name\":\"gzip file\"", 0), 0u);
+        EXPECT_EQ(text.substr(text.size() - 2), "]}");
+        EXPECT_EQ(std::to_string(text.size()), r->GetResponseHeader("X-Plain-Length").value());
+        EXPECT_EQ(std::to_string(r->Progress()->TotalWrite()), r->GetResponseHeader("X-Plain-Length").value());
+        EXPECT_EQ(std::to_string(r->TotalRead()), r->GetResponseHeader("X-Packed-Length").value());
+        EXPECT_EQ(r->ExpectedResponseLength(), r->ContentLength()); // no Content-Encoding: the plain length rule
+    }
 }
 
 TEST_F(HttpRequestTest, ContentEncodingAloneIsNotInflated) {

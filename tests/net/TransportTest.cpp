@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <utility>
 
 #include "net/http/HttpRequestFactory.h"
 #include "net/http/NetHttpRequest.h"
@@ -88,6 +92,59 @@ TEST_F(TransportTest, HeadHasNoBodyAndRefusedConnectionIsAnError) {
     ASSERT_TRUE(Finish(refused));
     EXPECT_EQ(refused->State(), S::Error);
     EXPECT_NE(refused->ExceptionText().find("System.Net.WebException"), std::string::npos);
+}
+
+TEST(ResponseStreamTest, ReadsForwardCountsAndClosesTheWrappedStreamOnce) {
+    const std::string body = "0123456789";
+    std::size_t at = 0;
+    int closes = 0;
+    {
+        NetHttpRequest::ResponseStream stream(
+            [&](char* out, std::size_t count) {
+                const std::size_t n = std::min(count, body.size() - at);
+                std::memcpy(out, body.data() + at, n);
+                at += n;
+                return n;
+            },
+            [&] { ++closes; });
+        EXPECT_TRUE(stream.CanRead());
+        EXPECT_FALSE(stream.CanSeek());
+        EXPECT_FALSE(stream.CanWrite());
+        EXPECT_EQ(stream.Position(), 0);
+        char buffer[4];
+        const std::pair<std::size_t, std::int64_t> reads[] = {{4, 4}, {4, 8}, {2, 10}, {0, 10}}; // count, position
+        for (const auto& [count, position] : reads) {
+            EXPECT_EQ(stream.Read(buffer, sizeof buffer), count);
+            EXPECT_EQ(stream.Position(), position);
+        }
+        EXPECT_EQ(closes, 0);
+        stream.Close();
+        stream.Close();
+        EXPECT_EQ(closes, 1);
+        EXPECT_THROW(stream.Read(buffer, sizeof buffer), pf::InvalidOperationException);
+        EXPECT_EQ(stream.Position(), 10);
+    }
+    EXPECT_EQ(closes, 1); // not again at its end of life
+
+    int unclosed = 0;
+    {
+        NetHttpRequest::ResponseStream stream([](char*, std::size_t) { return std::size_t{0}; }, [&] { ++unclosed; });
+    }
+    EXPECT_EQ(unclosed, 1); // a stream nobody closed closes what it wraps at its end of life
+}
+
+TEST(ResponseStreamTest, WhatAForwardReaderCannotDoIsNotImplemented) {
+    NetHttpRequest::ResponseStream stream([](char*, std::size_t) { return std::size_t{0}; }, [] {});
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        {"Flush", [&] { stream.Flush(); }},
+        {"Seek", [&] { stream.Seek(0); }},
+        {"SetLength", [&] { stream.SetLength(0); }},
+        {"SetPosition", [&] { stream.SetPosition(0); }},
+        {"Write", [&] { stream.Write("x", 1); }},
+        {"Length", [&] { (void)stream.Length(); }},
+    };
+    for (const auto& [name, operation] : operations) EXPECT_THROW(operation(), NotImplementedException) << name;
+    EXPECT_EQ(stream.Position(), 0);
 }
 
 } // namespace
