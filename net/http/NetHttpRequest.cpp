@@ -156,6 +156,9 @@ void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_pt
     std::int64_t reportedPosition = 0;
 
     pf::HttpRequest& p = attempt->platform;
+    p.onSent = [&] {
+        if (r.IsCurrent(attempt)) r.OnInternelSent();
+    };
     p.onHeaders = [&](int status, const pf::HttpHeaders& list) {
         if (failure || !r.IsCurrent(attempt)) return;
         try {
@@ -232,7 +235,6 @@ void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_pt
     };
 
     try {
-        if (r.IsCurrent(attempt)) r.OnInternelSent();
         pf::HttpResult result = pf::HttpTransportPool::Perform(p);
         if (failure) {
             report(failure, S::Error);
@@ -265,6 +267,7 @@ void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_pt
     if (compressed) compressed->Close();
     attempt->alive.store(false);
     // Drop the callbacks (they refer to this frame) before the last reference to the request goes.
+    p.onSent = nullptr;
     p.onHeaders = nullptr;
     p.onData = nullptr;
 }

@@ -23,6 +23,9 @@
 // - Content-Length is the client's: sent for every body, never for a request
 //   without one (a Content-Length in the header table is not sent then).
 // - A refused certificate logs "Certificate error: " with the client's text.
+// - The request is Sent once the client has made the connection and written
+//   the whole request to it, not when the worker starts: a request whose
+//   connection fails never reaches Sent.
 // - The client hands the body over in blocks as they arrive. The gzip path
 //   reads each block through a ResponseStream in reads of at most 16384 bytes
 //   and inflates them; the compressed count of every report is the growth of

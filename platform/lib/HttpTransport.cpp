@@ -69,6 +69,10 @@ struct Exchange {
     bool inHeaderBlock = false;
     bool headersDelivered = false;
     bool stoppedByCaller = false;
+    int64_t requestBodySize = 0;   // what must be written, beyond the headers, before the request counts as sent
+    bool requestHeadersOut = false;
+    int64_t requestBodyOut = 0;
+    bool sentDelivered = false;
     int64_t lastProgressMs = 0;
     curl_off_t lastDown = -1, lastUp = -1;
 };
@@ -147,6 +151,23 @@ int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, cur
         if (moved) ex->lastProgressMs = NowMs();
         if (ex->request->onProgress && dlNow > 0)
             ex->request->onProgress(static_cast<int64_t>(dlNow), dlTotal > 0 ? static_cast<int64_t>(dlTotal) : -1);
+    }
+    return 0;
+}
+
+// curl hands every block it writes to the debug stream after writing it: the
+// request line and headers as HEADER_OUT, body bytes as DATA_OUT.
+int OnDebug(CURL*, curl_infotype type, char*, size_t size, void* user) {
+    auto* ex = static_cast<Exchange*>(user);
+    if (type == CURLINFO_HEADER_OUT)
+        ex->requestHeadersOut = true;
+    else if (type == CURLINFO_DATA_OUT)
+        ex->requestBodyOut += static_cast<int64_t>(size);
+    else
+        return 0;
+    if (!ex->sentDelivered && ex->requestHeadersOut && ex->requestBodyOut >= ex->requestBodySize) {
+        ex->sentDelivered = true;
+        ex->request->onSent();
     }
     return 0;
 }
@@ -320,6 +341,14 @@ HttpResult HttpTransport::perform(const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &ex);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    if (request.onSent) {
+        // A HEAD goes out without the body it may have been given.
+        ex.requestBodySize = hasBody && request.method != "HEAD" ? static_cast<int64_t>(request.body->size()) : 0;
+        // With a debug function of its own, curl's verbose stream goes there and not to stderr.
+        curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, OnDebug);
+        curl_easy_setopt(easy, CURLOPT_DEBUGDATA, &ex);
+        curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+    }
 
     HttpAbort* abort = request.abort.get();
     if (abort) {
