@@ -121,9 +121,11 @@ async def headers(request):
 
 
 async def gzip_file(request):
-    # A whole gzip file (Content-Type application/gzip); cut=N drops the last N bytes to make it truncated.
+    # A whole gzip file (Content-Type application/gzip); cut=N drops the last N bytes to make it truncated,
+    # items=N sets the length of the list (large ones arrive in several blocks).
     cut = _int_arg(request, "cut", 0, MAX_BYTES)
-    plain = ('{"name":"gzip file","items":[' + ",".join(str(i) for i in range(3000)) + "]}").encode("ascii")
+    items = _int_arg(request, "items", 3000, 1_000_000)
+    plain = ('{"name":"gzip file","items":[' + ",".join(str(i) for i in range(items)) + "]}").encode("ascii")
     packed = gzip.compress(plain)
     if cut:
         packed = packed[: max(0, len(packed) - cut)]

@@ -10,6 +10,7 @@
 #include "platform/lib/Files.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/Random.h"
+#include "platform/lib/TextUtil.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/UrlEncoding.h"
 
@@ -20,21 +21,6 @@ using S = HttpRequestStates;
 namespace {
 bool IsFinal(S s) { return HttpRequestStatesExtensions::IsFinal(s); }
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-bool EndsWith(std::string_view text, std::string_view tail) {
-    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
 void CheckHeaderText(std::string_view text, const char* what) {
     for (char c : text)
         if (c == '\r' || c == '\n' || c == '\0')
@@ -100,7 +86,7 @@ void HttpRequest::RequireOpened() const {
 
 void HttpRequest::Open(std::string_view method_, std::string_view url_) {
     if (state != S::Unsent) throw pf::InvalidOperationException("Not openable state : " + ToString(state));
-    method = Upper(method_);
+    method = pf::ToUpperAscii(method_);
     url = std::string(url_);
     state = S::Opened;
 }
@@ -370,8 +356,10 @@ void HttpRequest::ChangeState(HttpRequestStates value) {
     if (value == state) return;
     if (value == S::Done) responseBody = internalResponseBody.exchange(nullptr);
     state = value;
+    // "Has handlers" is the list as it is now: a request whose handlers were
+    // all removed again is back in the caller's hands and is not disposed here.
     auto handlers = onStateChange.load();
-    if (!handlers) return;
+    if (!handlers || handlers->empty()) return;
     for (const auto& entry : *handlers) {
         try {
             entry.handler(*this);
@@ -524,8 +512,9 @@ void HttpRequest::OnInternalHeaderReceived(int status, HeaderTable headers, std:
             body->DownloadToFile(*downloadToFile, temporaryFile.value_or(""), contentType, !CanWriteToFile());
         }
         if (decompressGZip) {
-            const std::string lowerType = Lower(contentType.value_or(""));
-            if (lowerType.find("application/gzip") != std::string::npos || (success && EndsWith(Lower(url), ".gz")))
+            const std::string lowerType = pf::ToLowerAscii(contentType.value_or(""));
+            if (lowerType.find("application/gzip") != std::string::npos ||
+                (success && pf::ToLowerAscii(url).ends_with(".gz")))
                 contentEncoding = "gzip";
         }
     }

@@ -22,6 +22,9 @@
 // - A request disposed while it waits for its retry ends Aborted instead of
 //   sending again; one aborted then ends Aborted at once, its internal state
 //   with it (no worker is left to report).
+// - A request disposes itself at its final state only when its handler list
+//   holds a handler then: one whose handlers were all removed again stays the
+//   caller's to dispose, like one that never had any.
 // - A failure to start a retry sets both states to Error, so the routine ends.
 // - RetryRequst resends the body stored by the first send (it is never
 //   released), clears the previous reply (status, headers, progress) and

@@ -2,18 +2,12 @@
 
 #include <string>
 
+#include "platform/lib/TextUtil.h"
 
 namespace Tolvane::Http {
 
 namespace {
 constexpr auto kRelaxed = std::memory_order_relaxed;
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 } // namespace
 
 HttpResponseProgress::HttpResponseProgress() { UpdateDateTime(); }
@@ -34,7 +28,7 @@ void HttpResponseProgress::OnSent() { UpdateDateTime(); }
 
 void HttpResponseProgress::OnHeader(std::int64_t contentLength, std::int64_t expectedLength,
                                     std::optional<std::string_view> contentEncoding) {
-    const std::string encoding = contentEncoding ? Lower(*contentEncoding) : std::string("identity");
+    const std::string encoding = contentEncoding ? pf::ToLowerAscii(*contentEncoding) : std::string("identity");
     if (encoding == "gzip" || encoding == "deflate")
         expectedLength_.store(contentLength < expectedLength || contentLength < 1 ? expectedLength : -1, kRelaxed);
     else

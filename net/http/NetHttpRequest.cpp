@@ -1,7 +1,10 @@
 #include "net/http/NetHttpRequest.h"
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/log/ZuLogger.h"
 #include "net/http/HttpRequestFactory.h"
@@ -94,14 +97,68 @@ void NetHttpRequest::InternalAbort() {
     }
 }
 
+// ---- the counting stream ---------------------------------------------------
+
+NetHttpRequest::ResponseStream::ResponseStream(ReadFunction read_, CloseFunction close_)
+    : read(std::move(read_)), close(std::move(close_)) {}
+
+NetHttpRequest::ResponseStream::~ResponseStream() {
+    try {
+        Close();
+    } catch (...) {
+        // A destructor must not throw; the body is released either way.
+    }
+}
+
+std::size_t NetHttpRequest::ResponseStream::Read(char* buffer, std::size_t count) {
+    if (!read) throw pf::InvalidOperationException("The response stream is closed");
+    const std::size_t n = read(buffer, count);
+    totalRead += static_cast<std::int64_t>(n);
+    return n;
+}
+
+void NetHttpRequest::ResponseStream::Close() {
+    if (!read) return;
+    read = nullptr;
+    CloseFunction wrapped = std::exchange(close, nullptr);
+    if (wrapped) wrapped();
+}
+
+namespace {
+[[noreturn]] void NotOnAResponseStream(const char* what) {
+    throw NotImplementedException(std::string("A response stream cannot ") + what);
+}
+} // namespace
+
+void NetHttpRequest::ResponseStream::Flush() { NotOnAResponseStream("flush"); }
+void NetHttpRequest::ResponseStream::Seek(std::int64_t) { NotOnAResponseStream("seek"); }
+void NetHttpRequest::ResponseStream::SetLength(std::int64_t) { NotOnAResponseStream("set its length"); }
+void NetHttpRequest::ResponseStream::SetPosition(std::int64_t) { NotOnAResponseStream("set its position"); }
+void NetHttpRequest::ResponseStream::Write(const char*, std::size_t) { NotOnAResponseStream("write"); }
+std::int64_t NetHttpRequest::ResponseStream::Length() const { NotOnAResponseStream("tell its length"); }
+
+// ---- the worker ---------------------------------------------------------------
+
 void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_ptr<Attempt> attempt) {
     NetHttpRequest& r = *self;
-    std::exception_ptr failure;       // raised inside a client callback
-    std::unique_ptr<pf::GzipInflater> inflater;
-    std::string inflated;
+    std::exception_ptr failure; // raised inside a client callback
     bool headersSeen = false;
 
+    // The gzip path. The client delivers the body a block at a time; each
+    // block is the wrapped stream's content until it has been read through
+    // the ResponseStream. Closing the stream refuses any later block.
+    std::string_view block;
+    bool bodyClosed = false;
+    std::optional<ResponseStream> compressed;
+    std::unique_ptr<pf::GzipInflater> inflater;
+    std::vector<char> input;
+    std::string inflated;
+    std::int64_t reportedPosition = 0;
+
     pf::HttpRequest& p = attempt->platform;
+    p.onSent = [&] {
+        if (r.IsCurrent(attempt)) r.OnInternelSent();
+    };
     p.onHeaders = [&](int status, const pf::HttpHeaders& list) {
         if (failure || !r.IsCurrent(attempt)) return;
         try {
@@ -118,14 +175,26 @@ void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_pt
             headersSeen = true;
             if (encoding == "gzip") {
                 ZuLogger::Log("[NetHttpRequest] gzip decompression starts");
+                compressed.emplace(
+                    [&](char* buffer, std::size_t count) {
+                        const std::size_t n = std::min(count, block.size());
+                        std::memcpy(buffer, block.data(), n);
+                        block.remove_prefix(n);
+                        return n;
+                    },
+                    [&] {
+                        bodyClosed = true;
+                        block = {};
+                    });
                 inflater = std::make_unique<pf::GzipInflater>();
+                input.resize(ReceiveBufferSize);
             }
         } catch (...) {
             failure = std::current_exception();
         }
     };
     p.onData = [&](const char* data, std::size_t size) -> bool {
-        if (failure) return false;
+        if (failure || bodyClosed) return false;
         if (!r.IsCurrent(attempt)) return false;
         try {
             if (!inflater) {
@@ -135,20 +204,25 @@ void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_pt
                 }
                 return true;
             }
-            std::string_view input(data, size);
-            while (!input.empty()) {
-                auto step = inflater->Feed(input, inflated);
-                if (step.consumed == 0) break;
-                input.remove_prefix(step.consumed);
+            block = std::string_view(data, size);
+            while (const std::size_t n = compressed->Read(input.data(), input.size())) {
+                std::string_view in(input.data(), n);
+                while (!in.empty()) {
+                    const auto step = inflater->Feed(in, inflated);
+                    if (step.consumed == 0) break;
+                    in.remove_prefix(step.consumed);
+                }
+                std::int64_t read = compressed->Position() - reportedPosition;
+                reportedPosition = compressed->Position();
+                if (inflated.empty()) r.OnInternalReceiveData(nullptr, 0, read);
+                for (std::size_t at = 0; at < inflated.size(); at += ReceiveBufferSize) {
+                    const auto m =
+                        static_cast<std::int64_t>(std::min<std::size_t>(ReceiveBufferSize, inflated.size() - at));
+                    r.OnInternalReceiveData(inflated.data() + at, m, read);
+                    read = 0;
+                }
+                inflated.clear();
             }
-            std::int64_t compressed = static_cast<std::int64_t>(size);
-            if (inflated.empty()) r.OnInternalReceiveData(nullptr, 0, compressed);
-            for (std::size_t at = 0; at < inflated.size(); at += ReceiveBufferSize) {
-                const auto n = static_cast<std::int64_t>(std::min<std::size_t>(ReceiveBufferSize, inflated.size() - at));
-                r.OnInternalReceiveData(inflated.data() + at, n, compressed);
-                compressed = 0;
-            }
-            inflated.clear();
             return true;
         } catch (...) {
             failure = std::current_exception();
@@ -161,7 +235,6 @@ void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_pt
     };
 
     try {
-        if (r.IsCurrent(attempt)) r.OnInternelSent();
         pf::HttpResult result = pf::HttpTransportPool::Perform(p);
         if (failure) {
             report(failure, S::Error);
@@ -180,14 +253,21 @@ void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_pt
         } else if (!headersSeen) {
             report(std::make_exception_ptr(WebException("The reply carried no status line")), S::Error);
         } else {
-            if (inflater) inflater->Finish();
+            if (inflater) {
+                // Decompressor first, then the stream under it; a cut-off member raises here.
+                inflater->Finish();
+                inflater.reset();
+                compressed->Close();
+            }
             if (r.IsCurrent(attempt)) r.OnInternalFinishLoading("");
         }
     } catch (...) {
         report(std::current_exception(), S::Error);
     }
+    if (compressed) compressed->Close();
     attempt->alive.store(false);
     // Drop the callbacks (they refer to this frame) before the last reference to the request goes.
+    p.onSent = nullptr;
     p.onHeaders = nullptr;
     p.onData = nullptr;
 }

@@ -23,7 +23,17 @@
 // - Content-Length is the client's: sent for every body, never for a request
 //   without one (a Content-Length in the header table is not sent then).
 // - A refused certificate logs "Certificate error: " with the client's text.
+// - The request is Sent once the client has made the connection and written
+//   the whole request to it, not when the worker starts: a request whose
+//   connection fails never reaches Sent.
+// - The client hands the body over in blocks as they arrive. The gzip path
+//   reads each block through a ResponseStream in reads of at most 16384 bytes
+//   and inflates them; the compressed count of every report is the growth of
+//   that stream's position since the report before.
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +47,45 @@ namespace Tolvane::Http {
 class NetHttpRequest : public HttpRequest {
 public:
     static constexpr int ReceiveBufferSize = 16384;
+
+    // A read-only stream over a reply body that counts the bytes read through
+    // it. The wrapped stream is a pair of functions: read gives up to count
+    // bytes and 0 at the end; close releases the body.
+    class ResponseStream {
+    public:
+        using ReadFunction = std::function<std::size_t(char* buffer, std::size_t count)>;
+        using CloseFunction = std::function<void()>;
+
+        ResponseStream(ReadFunction read, CloseFunction close);
+        ~ResponseStream(); // closes
+        ResponseStream(const ResponseStream&) = delete;
+        ResponseStream& operator=(const ResponseStream&) = delete;
+
+        // Forwards to the wrapped stream and counts what it returns; after
+        // Close, pf::InvalidOperationException.
+        std::size_t Read(char* buffer, std::size_t count);
+        // The bytes read so far.
+        std::int64_t Position() const { return totalRead; }
+        // Closes the wrapped stream the first time and drops it; later calls do nothing.
+        void Close();
+
+        static constexpr bool CanRead() { return true; }
+        static constexpr bool CanSeek() { return false; }
+        static constexpr bool CanWrite() { return false; }
+        // A forward-only count has no length, place or sink: each of these is
+        // NotImplementedException.
+        [[noreturn]] void Flush();
+        [[noreturn]] void Seek(std::int64_t offset);
+        [[noreturn]] void SetLength(std::int64_t length);
+        [[noreturn]] void SetPosition(std::int64_t position);
+        [[noreturn]] void Write(const char* buffer, std::size_t count);
+        [[noreturn]] std::int64_t Length() const;
+
+    private:
+        ReadFunction read;
+        CloseFunction close;
+        std::int64_t totalRead = 0;
+    };
 
     // TLS of every request (a CA bundle, development hosts without checks).
     static inline pf::TlsSettings Tls;

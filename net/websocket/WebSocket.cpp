@@ -13,6 +13,7 @@
 #include "platform/lib/Format.h"
 #include "platform/lib/Random.h"
 #include "platform/lib/TcpClient.h"
+#include "platform/lib/TextUtil.h"
 #include "platform/lib/Uri.h"
 #include "platform/lib/WallClock.h"
 
@@ -25,20 +26,6 @@ constexpr std::int64_t kTicksPerMs = 10'000;
 constexpr const char* kAcceptGuid = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
 // Bytes read and dropped at most when closing, so a peer that keeps sending cannot hold the close.
 constexpr std::size_t kMaxDrainBytes = 1 << 20;
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-std::string Trim(std::string_view text) {
-    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
-    std::size_t b = 0, e = text.size();
-    while (b < e && isBlank(text[b])) ++b;
-    while (e > b && isBlank(text[e - 1])) --e;
-    return std::string(text.substr(b, e - b));
-}
 
 void CheckHeaderText(const std::string& text) {
     for (char c : text)
@@ -247,16 +234,17 @@ void WebSocket::EndHandshake() {
     for (std::size_t i = 1; i < lines.size() && !lines[i].empty(); ++i) {
         const std::size_t colon = lines[i].find(':');
         if (colon == std::string::npos) continue;
-        fields.Set(Lower(Trim(std::string_view(lines[i]).substr(0, colon))),
-                   Trim(std::string_view(lines[i]).substr(colon + 1)));
+        const std::string_view line(lines[i]);
+        fields.Set(pf::ToLowerAscii(pf::ascii::Trim(line.substr(0, colon))),
+                   std::string(pf::ascii::Trim(line.substr(colon + 1))));
     }
     const std::string& upgrade = fields.At("upgrade");
     const std::string& connection = fields.At("connection");
-    if (status != 101 || Lower(upgrade) != "websocket" || Lower(connection) != "upgrade")
+    if (status != 101 || pf::ToLowerAscii(upgrade) != "websocket" || pf::ToLowerAscii(connection) != "upgrade")
         throw WebSocketException(pf::Format("Handshake failed : status-code={0},upgrade={1},connection={2}", status,
                                             upgrade, connection));
     const std::string expected = pf::Base64::Encode(pf::Digest::Sha1(handshakeKey + kAcceptGuid));
-    if (Lower(expected) != Lower(fields.At("sec-websocket-accept")))
+    if (pf::ToLowerAscii(expected) != pf::ToLowerAscii(fields.At("sec-websocket-accept")))
         throw WebSocketException("Handshake failed : invalid Sec-WebSocket-Accept");
 
     SetState(WebSocketStates::Open, 0);

@@ -7,8 +7,8 @@
 //
 // Decisions worth knowing:
 // - A handler that throws is caught where its event is raised and handed to
-//   the library log's exception sink; as with the original's delegates, the
-//   later handlers of that event do not run for that raise.
+//   the library log's exception sink; as when a .NET multicast delegate
+//   throws, the later handlers of that event do not run for that raise.
 // - An error raised while a frame is handled in the Open state starts the
 //   closing handshake; reading then goes on (from a fresh buffer) so that the
 //   peer's reply or the close time-out ends the connection. Without that the

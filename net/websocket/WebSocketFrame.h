@@ -6,8 +6,8 @@
 //
 // Decisions:
 // - Text handed to a text frame, a ping or a close reason is UTF-8; invalid
-//   sequences are replaced by U+FFFD before sending, as the original's encoder
-//   replaced lone surrogates, so a peer never sees invalid UTF-8.
+//   sequences are replaced by U+FFFD before sending, as .NET's UTF-8 encoder
+//   replaces lone surrogates, so a peer never sees invalid UTF-8.
 // - Control frames may carry at most 125 payload bytes: a ping of more is
 //   pf::ArgumentException, and a close reason is cut, at a character boundary,
 //   to the 123 bytes that fit beside the code.

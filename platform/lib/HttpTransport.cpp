@@ -1,6 +1,7 @@
 #include "platform/lib/HttpTransport.h"
 
 #include "platform/lib/Ascii.h"
+#include "platform/lib/TextUtil.h"
 #include "platform/lib/Uri.h"
 
 #include <algorithm>
@@ -25,12 +26,9 @@ bool IsToken(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s
 
 bool HasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
 
-std::string Trim(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n')) --e;
-    return std::string(s.substr(b, e - b));
-}
+// What comes off a header line's ends: the optional white space of RFC 9110
+// (SP, HTAB) and the line break. Other control bytes are left for what they are.
+constexpr std::string_view kHeaderBlank = " \t\r\n";
 
 void GlobalInit() {
     static std::once_flag once;
@@ -71,6 +69,10 @@ struct Exchange {
     bool inHeaderBlock = false;
     bool headersDelivered = false;
     bool stoppedByCaller = false;
+    int64_t requestBodySize = 0;   // what must be written, beyond the headers, before the request counts as sent
+    bool requestHeadersOut = false;
+    int64_t requestBodyOut = 0;
+    bool sentDelivered = false;
     int64_t lastProgressMs = 0;
     curl_off_t lastDown = -1, lastUp = -1;
 };
@@ -109,13 +111,17 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
         return len;
     }
     if ((line.front() == ' ' || line.front() == '\t') && !ex->headers.empty()) {
-        std::string more = Trim(line);
-        if (!more.empty()) ex->headers.back().second += (ex->headers.back().second.empty() ? "" : " ") + more;
+        const std::string_view more = TrimBytes(line, kHeaderBlank);
+        if (!more.empty()) {
+            std::string& value = ex->headers.back().second;
+            if (!value.empty()) value += ' ';
+            value += more;
+        }
         return len;
     }
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos || colon == 0) return len;
-    ex->headers.emplace_back(std::string(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    ex->headers.emplace_back(std::string(line.substr(0, colon)), std::string(TrimBytes(line.substr(colon + 1), kHeaderBlank)));
     return len;
 }
 
@@ -145,6 +151,23 @@ int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, cur
         if (moved) ex->lastProgressMs = NowMs();
         if (ex->request->onProgress && dlNow > 0)
             ex->request->onProgress(static_cast<int64_t>(dlNow), dlTotal > 0 ? static_cast<int64_t>(dlTotal) : -1);
+    }
+    return 0;
+}
+
+// curl hands every block it writes to the debug stream after writing it: the
+// request line and headers as HEADER_OUT, body bytes as DATA_OUT.
+int OnDebug(CURL*, curl_infotype type, char*, size_t size, void* user) {
+    auto* ex = static_cast<Exchange*>(user);
+    if (type == CURLINFO_HEADER_OUT)
+        ex->requestHeadersOut = true;
+    else if (type == CURLINFO_DATA_OUT)
+        ex->requestBodyOut += static_cast<int64_t>(size);
+    else
+        return 0;
+    if (!ex->sentDelivered && ex->requestHeadersOut && ex->requestBodyOut >= ex->requestBodySize) {
+        ex->sentDelivered = true;
+        ex->request->onSent();
     }
     return 0;
 }
@@ -318,6 +341,14 @@ HttpResult HttpTransport::perform(const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &ex);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    if (request.onSent) {
+        // A HEAD goes out without the body it may have been given.
+        ex.requestBodySize = hasBody && request.method != "HEAD" ? static_cast<int64_t>(request.body->size()) : 0;
+        // With a debug function of its own, curl's verbose stream goes there and not to stderr.
+        curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, OnDebug);
+        curl_easy_setopt(easy, CURLOPT_DEBUGDATA, &ex);
+        curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+    }
 
     HttpAbort* abort = request.abort.get();
     if (abort) {

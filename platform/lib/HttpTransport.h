@@ -18,6 +18,9 @@
 // - Every failure comes back in the result (errorKind, error); nothing is thrown
 //   across the worker's boundary. An HTTP error status is a reply, not a failure.
 // - Certificates are verified; tls.unverifiedHosts lists development hosts that skip it.
+// - onSent is told by curl's record of what it wrote (its debug stream, switched on only
+//   for callers that ask), since neither a connect nor a queued request says the request
+//   has gone out.
 #include "platform/lib/TcpClient.h"
 #include "platform/lib/UrlEncoding.h"
 
@@ -79,6 +82,9 @@ struct HttpRequest {
     TlsSettings tls;
 
     // All called on the exchange's own thread.
+    // Once, when the connection is made and the whole request (headers and body) has been written to it;
+    // never for an exchange whose connection fails. Must not throw.
+    std::function<void()> onSent;
     std::function<void(int status, const HttpHeaders& headers)> onHeaders;          // once per final reply
     std::function<bool(const char* data, size_t size)> onData;                      // streams the body; false aborts
     std::function<void(int64_t received, int64_t total)> onProgress;                // total -1 when unknown

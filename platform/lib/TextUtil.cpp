@@ -328,6 +328,12 @@ std::string Trim(std::string_view text, std::u32string_view chars) {
     return TrimBy(text, [&](char32_t c) { return chars.find(c) != std::u32string_view::npos; }, true, true);
 }
 
+std::string_view TrimBytes(std::string_view text, std::string_view bytes) {
+    const std::size_t from = text.find_first_not_of(bytes);
+    if (from == std::string_view::npos) return text.substr(text.size());
+    return text.substr(from, text.find_last_not_of(bytes) - from + 1);
+}
+
 std::string TrimFull(std::string_view text) {
     const std::string once = Trim(text);
     return TrimBy(once, IsFullTrimExtra, true, true);

@@ -105,6 +105,10 @@ std::string TrimStart(std::string_view text);
 std::string TrimEnd(std::string_view text);
 // Trims the given characters (string.Trim(params char[])) from both ends.
 std::string Trim(std::string_view text, std::u32string_view chars);
+// Removes the listed bytes from both ends, byte by byte and without decoding:
+// unlike Trim, no UTF-8 is checked, so bytes at or above 0x80 (which protocol
+// text such as an HTTP header value may carry) come out exactly as they went in.
+std::string_view TrimBytes(std::string_view text, std::string_view bytes);
 // White space from both ends, then U+FEFF and U+200B from both ends, in that
 // order (a space behind a leading U+200B therefore stays).
 std::string TrimFull(std::string_view text);

@@ -69,14 +69,21 @@ TEST_F(HttpRequestTest, GetAndPostJson) {
 }
 
 TEST_F(HttpRequestTest, GzipFileIsInflatedAndCountedCompressed) {
-    auto r = HttpRequestFactory::Get(server->url("/test/gzipfile"));
-    ASSERT_TRUE(Finish(r));
-    ASSERT_EQ(r->State(), S::Done) << r->ExceptionText();
-    const std::string text = r->ResponseText().value();
-    EXPECT_EQ(text.rfind("{\"name\":\"gzip file\"", 0), 0u);
-    EXPECT_EQ(std::to_string(text.size()), r->GetResponseHeader("X-Plain-Length").value());
-    EXPECT_EQ(std::to_string(r->TotalRead()), r->GetResponseHeader("X-Packed-Length").value());
-    EXPECT_EQ(r->ExpectedResponseLength(), r->ContentLength()); // no Content-Encoding: the plain length rule
+    // One block, and a file of about 420 KB packed that arrives in many blocks:
+    // the compressed count is what passed through the counting stream.
+    for (const char* path : {"/test/gzipfile", "/test/gzipfile?items=200000"}) {
+        SCOPED_TRACE(path);
+        auto r = HttpRequestFactory::Get(server->url(path));
+        ASSERT_TRUE(Finish(r));
+        ASSERT_EQ(r->State(), S::Done) << r->ExceptionText();
+        const std::string text = r->ResponseText().value();
+        EXPECT_EQ(text.rfind("{\"name\":\"gzip file\"", 0), 0u);
+        EXPECT_EQ(text.substr(text.size() - 2), "]}");
+        EXPECT_EQ(std::to_string(text.size()), r->GetResponseHeader("X-Plain-Length").value());
+        EXPECT_EQ(std::to_string(r->Progress()->TotalWrite()), r->GetResponseHeader("X-Plain-Length").value());
+        EXPECT_EQ(std::to_string(r->TotalRead()), r->GetResponseHeader("X-Packed-Length").value());
+        EXPECT_EQ(r->ExpectedResponseLength(), r->ContentLength()); // no Content-Encoding: the plain length rule
+    }
 }
 
 TEST_F(HttpRequestTest, ContentEncodingAloneIsNotInflated) {
@@ -280,6 +287,43 @@ TEST_F(HttpRequestTest, WrongStateOperationsRaiseWithTheStateName) {
     EXPECT_EQ(r->AddOnStateChange([&](HttpRequest&) { ++calls; }), 0u);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(r->IsDisposed()); // without handlers a request never disposes itself
+}
+
+TEST_F(HttpRequestTest, OnlyHandlersStillListedAtTheFinalStateMakeTheRequestDisposeItself) {
+    enum class Removed { Never, BeforeSend, WhileSending };
+    struct Case {
+        const char* name;
+        int added;
+        Removed removed; // the first handler, when it is removed
+        bool disposed;
+    };
+    const Case cases[] = {
+        {"no handler", 0, Removed::Never, false},
+        {"one added and removed before the send", 1, Removed::BeforeSend, false},
+        {"one added and removed while sending", 1, Removed::WhileSending, false},
+        {"one kept", 1, Removed::Never, true},
+        {"two added, one removed", 2, Removed::BeforeSend, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = HttpRequestFactory::Open("GET", server->url("/test/slow?ms=50"));
+        int finalCalls = 0;
+        std::vector<std::uint64_t> ids;
+        for (int i = 0; i < c.added; ++i)
+            ids.push_back(r->AddOnStateChange([&](HttpRequest& q) {
+                if (HttpRequestStatesExtensions::IsFinal(q.State())) ++finalCalls;
+            }));
+        if (c.removed == Removed::BeforeSend) r->RemoveOnStateChange(ids.front());
+        r->Send();
+        if (c.removed == Removed::WhileSending) r->RemoveOnStateChange(ids.front());
+        ASSERT_TRUE(Finish(r));
+        EXPECT_EQ(r->State(), S::Done);
+        EXPECT_EQ(r->IsDisposed(), c.disposed);
+        EXPECT_EQ(finalCalls, c.disposed ? 1 : 0); // a handler still listed heard the end
+        if (!c.disposed) {
+            EXPECT_EQ(r->ResponseText(), std::string("slow")); // still the caller's to read and dispose
+        }
+    }
 }
 
 TEST_F(HttpRequestTest, DownloadToFileMovesTheBodyAndKeepsErrorBodiesInMemory) {

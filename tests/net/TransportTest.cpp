@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "net/http/HttpRequestFactory.h"
 #include "net/http/NetHttpRequest.h"
+#include "platform/lib/HttpTransport.h"
 #include "platform/lib/Json.h"
+#include "platform/lib/TcpListener.h"
 #include "platform/lib/WallClock.h"
 #include "tests/net/LoopbackTest.h"
 
@@ -21,6 +29,15 @@ protected:
         auto list = reply.Get("headers");
         for (std::size_t i = 0; i < list.Size(); ++i) out.Set(list.At(i).At(0).AsString(), list.At(i).At(1).AsString());
         return out;
+    }
+
+    // A loopback port nothing listens on: bound for a moment to find a free one, then let go.
+    static int UnusedPort() {
+        pf::TcpListener probe;
+        probe.start("127.0.0.1", 0);
+        const int port = probe.port();
+        probe.stop();
+        return port;
     }
 
     pf::ManualWallClock clock{pf::WallClock::SystemUtcNowTicks()};
@@ -88,6 +105,150 @@ TEST_F(TransportTest, HeadHasNoBodyAndRefusedConnectionIsAnError) {
     ASSERT_TRUE(Finish(refused));
     EXPECT_EQ(refused->State(), S::Error);
     EXPECT_NE(refused->ExceptionText().find("System.Net.WebException"), std::string::npos);
+}
+
+TEST_F(TransportTest, ClientReportsSentOnceTheWholeRequestIsWritten) {
+    struct Case {
+        const char* method;
+        std::optional<std::string> body;
+    };
+    const Case cases[] = {
+        {"GET", std::nullopt},
+        {"HEAD", std::nullopt},
+        {"POST", std::string("payload")},
+        {"PUT", std::string(3 * 1024 * 1024, 'p')}, // more than one write of the socket
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        pf::HttpRequest req;
+        req.method = c.method;
+        req.url = server->url("/test/echo");
+        req.body = c.body;
+        std::vector<std::string> events;
+        req.onSent = [&] { events.push_back("sent"); };
+        req.onHeaders = [&](int, const pf::HttpHeaders&) { events.push_back("headers"); };
+        const pf::HttpResult result = pf::HttpTransportPool::Perform(req);
+        ASSERT_EQ(result.status, 200) << result.error;
+        EXPECT_EQ(events, (std::vector<std::string>{"sent", "headers"}));
+        if (c.body) {
+            EXPECT_EQ(pf::JsonValue::Parse(result.body).Get("bodyLength").AsInt64(),
+                      static_cast<std::int64_t>(c.body->size()));
+        }
+    }
+
+    // Nothing listens: the connection fails and nothing was sent.
+    pf::HttpRequest refused;
+    refused.url = "http://127.0.0.1:" + std::to_string(UnusedPort()) + "/";
+    bool sent = false;
+    refused.onSent = [&] { sent = true; };
+    const pf::HttpResult result = pf::HttpTransportPool::Perform(refused);
+    EXPECT_EQ(result.errorKind, pf::HttpErrorKind::Connect) << result.error;
+    EXPECT_FALSE(sent);
+}
+
+TEST_F(TransportTest, SentOnlyOnceTheRequestHasGoneOut) {
+    // The server answers after 300 ms, so the frames in between see Sent.
+    auto normal = HttpRequestFactory::Open("GET", server->url("/test/slow?ms=300"));
+    std::vector<S> seen;
+    normal->AddOnStateChange([&](HttpRequest& q) { seen.push_back(q.State()); });
+    normal->Send();
+    ASSERT_TRUE(Finish(normal));
+    ASSERT_EQ(normal->State(), S::Done) << normal->ExceptionText();
+    const auto sentAt = std::find(seen.begin(), seen.end(), S::Sent);
+    ASSERT_NE(sentAt, seen.end());
+    EXPECT_LT(sentAt - seen.begin(), std::find(seen.begin(), seen.end(), S::Done) - seen.begin());
+
+    // Nothing listens: the request fails without ever being Sent.
+    HttpRequestFactory::MaxRetry = 0;
+    auto refused = HttpRequestFactory::Open("GET", "http://127.0.0.1:" + std::to_string(UnusedPort()) + "/");
+    std::vector<S> refusedSeen;
+    bool internalSent = false;
+    refused->AddOnStateChange([&](HttpRequest& q) { refusedSeen.push_back(q.State()); });
+    refused->Send();
+    ASSERT_TRUE(StepUntil([&] {
+        internalSent |= refused->InternalState() == S::Sent;
+        return HttpRequestStatesExtensions::IsFinal(refused->State());
+    }));
+    EXPECT_EQ(refused->State(), S::Error);
+    EXPECT_FALSE(internalSent);
+    EXPECT_EQ(std::find(refusedSeen.begin(), refusedSeen.end(), S::Sent), refusedSeen.end());
+}
+
+TEST_F(TransportTest, AConnectionNotYetMadeKeepsTheRequestSending) {
+    // A listener whose accept queue (backlog 0) already holds a connection:
+    // the kernel drops later SYNs, so the request's connect waits and does not fail.
+    pf::TcpListener full;
+    full.start("127.0.0.1", 0, 0);
+    pf::TcpClient filler;
+    filler.beginConnect("127.0.0.1", full.port());
+    ASSERT_EQ(filler.waitConnected(2000), pf::TcpState::Connected);
+
+    auto r = NetHttpRequest::Create("GET", "http://127.0.0.1:" + std::to_string(full.port()) + "/");
+    r->SetTimeout(0); // no limit: only the abort below ends the wait
+    r->Send();
+    bool left = false;
+    StepUntil([&] {
+        left |= r->InternalState() != S::Sending;
+        return false;
+    }, 0.3);
+    EXPECT_FALSE(left) << ToString(r->InternalState());
+    EXPECT_EQ(r->State(), S::Sending);
+    r->Abort();
+    ASSERT_TRUE(StepUntil([&] { return HttpRequestStatesExtensions::IsFinal(r->InternalState()); }));
+    EXPECT_EQ(r->State(), S::Aborted);
+}
+
+TEST(ResponseStreamTest, ReadsForwardCountsAndClosesTheWrappedStreamOnce) {
+    const std::string body = "0123456789";
+    std::size_t at = 0;
+    int closes = 0;
+    {
+        NetHttpRequest::ResponseStream stream(
+            [&](char* out, std::size_t count) {
+                const std::size_t n = std::min(count, body.size() - at);
+                std::memcpy(out, body.data() + at, n);
+                at += n;
+                return n;
+            },
+            [&] { ++closes; });
+        EXPECT_TRUE(stream.CanRead());
+        EXPECT_FALSE(stream.CanSeek());
+        EXPECT_FALSE(stream.CanWrite());
+        EXPECT_EQ(stream.Position(), 0);
+        char buffer[4];
+        const std::pair<std::size_t, std::int64_t> reads[] = {{4, 4}, {4, 8}, {2, 10}, {0, 10}}; // count, position
+        for (const auto& [count, position] : reads) {
+            EXPECT_EQ(stream.Read(buffer, sizeof buffer), count);
+            EXPECT_EQ(stream.Position(), position);
+        }
+        EXPECT_EQ(closes, 0);
+        stream.Close();
+        stream.Close();
+        EXPECT_EQ(closes, 1);
+        EXPECT_THROW(stream.Read(buffer, sizeof buffer), pf::InvalidOperationException);
+        EXPECT_EQ(stream.Position(), 10);
+    }
+    EXPECT_EQ(closes, 1); // not again at its end of life
+
+    int unclosed = 0;
+    {
+        NetHttpRequest::ResponseStream stream([](char*, std::size_t) { return std::size_t{0}; }, [&] { ++unclosed; });
+    }
+    EXPECT_EQ(unclosed, 1); // a stream nobody closed closes what it wraps at its end of life
+}
+
+TEST(ResponseStreamTest, WhatAForwardReaderCannotDoIsNotImplemented) {
+    NetHttpRequest::ResponseStream stream([](char*, std::size_t) { return std::size_t{0}; }, [] {});
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        {"Flush", [&] { stream.Flush(); }},
+        {"Seek", [&] { stream.Seek(0); }},
+        {"SetLength", [&] { stream.SetLength(0); }},
+        {"SetPosition", [&] { stream.SetPosition(0); }},
+        {"Write", [&] { stream.Write("x", 1); }},
+        {"Length", [&] { (void)stream.Length(); }},
+    };
+    for (const auto& [name, operation] : operations) EXPECT_THROW(operation(), NotImplementedException) << name;
+    EXPECT_EQ(stream.Position(), 0);
 }
 
 } // namespace

@@ -312,6 +312,25 @@ TEST(TextUtilTrim, Table) {
     EXPECT_FALSE(pf::IsNullOrWhiteSpace(" \u200B "));
 }
 
+TEST(TextUtilTrim, BytesTable) {
+    using namespace std::string_literals;
+    const std::string httpBlank = " \t\r\n";
+    struct Case {
+        std::string in, bytes, out;
+    };
+    const std::vector<Case> cases = {
+        {"", httpBlank, ""},
+        {" \t\r\n", httpBlank, ""},
+        {" \ta b\t \r\n", httpBlank, "a b"},         // inner blanks stay
+        {"\v x \f", httpBlank, "\v x \f"},           // only the listed bytes go
+        {" \xE9t\xE9\xFF\r\n", httpBlank, "\xE9t\xE9\xFF"}, // Latin-1 and invalid UTF-8 kept exactly
+        {"\xFF\xFEx\xFF", "\xFF", "\xFEx"},
+        {" x ", "", " x "},
+        {"\0x\0"s, "\0"s, "x"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pf::TrimBytes(c.in, c.bytes), c.out) << c.in;
+}
+
 TEST(TextUtilLines, ReaderAndSplitTables) {
     using V = std::vector<std::string>;
     struct Case {
