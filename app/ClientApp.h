@@ -4,7 +4,7 @@
 // frames until a stop condition, with the headless view printed when --view
 // asks.
 //
-// Decisions:
+// Decided:
 // - Stops, checked around each frame: --frames N (after N frames; 0 runs
 //   none), --seconds S (real time; with --fast the manual clock's time, so
 //   S seconds are S*60 frames), --until frame=N / scene=NAME (checked after
@@ -13,7 +13,7 @@
 //   in progress finishes). Without any, the run goes on until one of the
 //   last two.
 // - Every stop ends with Application::Quit, so components get their quit
-//   call and changed preferences are saved, as when the original app exits.
+//   call and changed preferences are saved, as when the game exits on a phone.
 // - Real mode sleeps to the target frame rate (Application's, 60 when unset)
 //   and steps the measured real delta; --fast steps 1/60 s on a manual clock.
 // - --view scene prints when a scene load completes, from the load event,

@@ -2,7 +2,8 @@
 // The calls the network layer makes into modules that are not below it: the
 // game-data tables and the player state (data), the unit classes of the
 // expedition, the message boxes and follow-ups of failed requests (the UI and
-// start-up flow). One service slot each, filled by the implementing module's
+// start-up flow); and the one call of the HTTP library into the REST layer
+// above it (the reply-header check), so the library stands on its own. One service slot each, filled by the implementing module's
 // registration function; an empty slot answers as "no data" or skips the
 // call. Records and enumerations both sides use are not reached here: they
 // sit below this layer, in data/records/. The slots return to empty at every
@@ -14,6 +15,7 @@
 
 #include "data/records/AssetType.h"
 #include "net/api/ApiErrorHandler.h"
+#include "platform/lib/OrderedMap.h"
 
 class PerkData; // a row of the perk table (data)
 
@@ -40,6 +42,10 @@ struct NetHooks {
     // The session record's JSON text for the "X-Yv-Session" header; none
     // before the session exists.
     std::function<std::optional<std::string>()> sessionJson;
+
+    // --- the HTTP library: the REST layer's check of a reply's headers
+    // (CheckHeader), run on the main thread ---
+    std::function<void(const pf::OrderedMap<std::string, std::string>& headers)> replyHeaders;
 
     // --- ApiErrorHandler ---
     // The per-code table; true when it took the code.

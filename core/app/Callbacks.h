@@ -1,8 +1,8 @@
 #pragma once
 // The callback signatures the whole application passes around.
 //
-// Decided: each is a single std::function. The original's delegates could
-// hold several targets; where a caller really needs several listeners it
+// Decided: each is a single std::function. C# delegates can hold several
+// targets; where a caller really needs several listeners it
 // keeps a pf::Event (platform/lib/Event.h), which calls them in the order
 // added, and hands one of these to it.
 #include <cstdint>

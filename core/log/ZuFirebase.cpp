@@ -85,7 +85,7 @@ void ZuFirebase::CatchUnhandledException(const std::string& log, const std::stri
     ZuLogger::LogException(pf::Exception(log + "\n" + stackTrace));
 }
 
-void ZuFirebase::Keep(std::string_view text, ZuLogLevel level) {
+void ZuFirebase::Keep(std::string_view text, dw::LogLevel level) {
     LineView view;
     {
         std::lock_guard lock(viewLock);
@@ -94,7 +94,7 @@ void ZuFirebase::Keep(std::string_view text, ZuLogLevel level) {
     if (view) view(text, level);
 }
 
-void ZuFirebase::Forward(std::string_view text, ZuLogLevel level) {
+void ZuFirebase::Forward(std::string_view text, dw::LogLevel level) {
     if (OnMainThread() && pf::Engine::Current())
         if (ZuFirebase* sink = Instance()) sink->Log(text);
     Keep(text, level);
@@ -121,11 +121,11 @@ void ZuFirebase::SetEngineLogMirror(bool on) {
         SetLineView(nullptr);
         return;
     }
-    SetLineView([](std::string_view text, ZuLogLevel level) {
+    SetLineView([](std::string_view text, dw::LogLevel level) {
         switch (level) {
-        case ZuLogLevel::Log: pf::Log(text); break;
-        case ZuLogLevel::Warning: pf::LogWarning(text); break;
-        case ZuLogLevel::Error: pf::LogError(text); break;
+        case dw::LogLevel::Log: pf::Log(text); break;
+        case dw::LogLevel::Warning: pf::LogWarning(text); break;
+        case dw::LogLevel::Error: pf::LogError(text); break;
         }
     });
 }

@@ -45,13 +45,13 @@ public:
 
     // The facade's way in: the component's Log on the main thread (made when
     // missing), the stateless sink elsewhere.
-    static void Forward(std::string_view text, ZuLogLevel level);
+    static void Forward(std::string_view text, dw::LogLevel level);
     static void ForwardException(const std::exception& error);
 
     // Where kept lines are shown: none by default (nothing leaves the
     // process). SetEngineLogMirror(true) shows them in the engine log at
     // their level; a view of one's own receives them on the logging thread.
-    using LineView = std::function<void(std::string_view text, ZuLogLevel level)>;
+    using LineView = std::function<void(std::string_view text, dw::LogLevel level)>;
     static void SetLineView(LineView view);
     static void SetEngineLogMirror(bool on);
     // Unsubscribes the capture, forgets the kept scene name and the view; runs
@@ -62,7 +62,7 @@ protected:
     void OnCreateSingleton() override;
 
 private:
-    static void Keep(std::string_view text, ZuLogLevel level);
+    static void Keep(std::string_view text, dw::LogLevel level);
     static std::string CustomKeyLine(const std::string& key, const std::string& value);
     static std::string ActiveSceneName();
 };

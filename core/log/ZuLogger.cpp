@@ -3,7 +3,7 @@
 #include "core/log/ZuFirebase.h"
 #include "platform/engine/Log.h"
 
-void ZuLogger::Sink(std::string_view text, ZuLogLevel level) { ZuFirebase::Forward(text, level); }
+void ZuLogger::Sink(std::string_view text, dw::LogLevel level) { ZuFirebase::Forward(text, level); }
 
 void ZuLogger::LogException(const std::exception& error) {
     LogError(pf::ExceptionText(error));

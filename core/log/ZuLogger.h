@@ -23,21 +23,23 @@
 #include "platform/lib/Format.h"
 
 // How a kept line is marked when our own debugging view shows it.
-enum class ZuLogLevel { Log, Warning, Error };
+namespace dw {
+enum class LogLevel { Log, Warning, Error };
+}
 
 class ZuLogger {
 public:
     ZuLogger() = delete;
 
-    static void Log(std::string_view text) { Sink(text, ZuLogLevel::Log); }
+    static void Log(std::string_view text) { Sink(text, dw::LogLevel::Log); }
     template <class A0, class... A>
     static void Log(std::string_view /*format*/, const A0&, const A&...) {}
 
-    static void LogWarning(std::string_view text) { Sink(text, ZuLogLevel::Warning); }
+    static void LogWarning(std::string_view text) { Sink(text, dw::LogLevel::Warning); }
     template <class A0, class... A>
     static void LogWarning(std::string_view /*format*/, const A0&, const A&...) {}
 
-    static void LogError(std::string_view text) { Sink(text, ZuLogLevel::Error); }
+    static void LogError(std::string_view text) { Sink(text, dw::LogLevel::Error); }
     template <class A0, class... A>
     static void LogError(std::string_view /*format*/, const A0&, const A&...) {}
 
@@ -47,16 +49,16 @@ public:
 
     // The two names are dropped.
     static void LogTrace(std::string_view /*objectName*/, std::string_view /*functionName*/, std::string_view text) {
-        Sink(text, ZuLogLevel::Log);
+        Sink(text, dw::LogLevel::Log);
     }
     template <class A0, class... A>
     static void LogTrace(std::string_view, std::string_view, std::string_view /*format*/, const A0&, const A&...) {}
 
-    static void Debug(std::string_view text) { Sink(text, ZuLogLevel::Log); }
+    static void Debug(std::string_view text) { Sink(text, dw::LogLevel::Log); }
     template <class A0, class... A>
     static void Debug(std::string_view /*format*/, const A0&, const A&...) {}
 
-    static void DebugHighlight(std::string_view text) { Sink(text, ZuLogLevel::Log); }
+    static void DebugHighlight(std::string_view text) { Sink(text, dw::LogLevel::Log); }
     template <class A0, class... A>
     static void DebugHighlight(std::string_view /*format*/, const A0&, const A&...) {}
 
@@ -65,24 +67,24 @@ public:
 
     template <class... A>
     static void DebugBlue(std::string_view format, const A&... args) {
-        Sink(pf::Format(format, args...), ZuLogLevel::Log);
+        Sink(pf::Format(format, args...), dw::LogLevel::Log);
     }
 
-    static void DebugGreen(std::string_view text) { Sink(text, ZuLogLevel::Log); }
+    static void DebugGreen(std::string_view text) { Sink(text, dw::LogLevel::Log); }
     template <class A0, class... A>
     static void DebugGreen(std::string_view format, const A0& first, const A&... args) {
-        Sink(pf::Format(format, first, args...), ZuLogLevel::Log);
+        Sink(pf::Format(format, first, args...), dw::LogLevel::Log);
     }
 
     // The colour is not used.
     template <class... A>
     static void DebugColor(std::string_view format, const pf::Color& /*color*/, const A&... args) {
-        Sink(pf::Format(format, args...), ZuLogLevel::Log);
+        Sink(pf::Format(format, args...), dw::LogLevel::Log);
     }
 
     template <class... A>
     static void DebugDeepBlue(std::string_view format, const A&... args) {
-        Sink(pf::Format(format, args...), ZuLogLevel::Log);
+        Sink(pf::Format(format, args...), dw::LogLevel::Log);
     }
 
     static void SimpleTrace(std::string_view /*text*/) {}
@@ -98,8 +100,8 @@ public:
     }
     static void SimpleWarning(std::string_view /*text*/) {}
 
-    static void SimpleTraceError(std::string_view text) { Sink(text, ZuLogLevel::Error); }
+    static void SimpleTraceError(std::string_view text) { Sink(text, dw::LogLevel::Error); }
 
 private:
-    static void Sink(std::string_view text, ZuLogLevel level);
+    static void Sink(std::string_view text, dw::LogLevel level);
 };

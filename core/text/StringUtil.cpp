@@ -406,7 +406,7 @@ std::string StringUtil::AppendLine() {
 
 std::string StringUtil::ReplaceText(std::string_view oldText, std::string_view newText) {
     std::string& b = Builder();
-    // An empty pattern would match everywhere; the original refused it.
+    // An empty pattern would match everywhere: .NET's StringBuilder.Replace refuses it too.
     if (oldText.empty()) throw pf::ArgumentException("[StringUtil.ReplaceText] oldText is empty");
     std::string out;
     std::size_t start = 0;

@@ -11,7 +11,7 @@
 // - LimitByte drops whole characters: a surrogate pair goes as one (the EUC-KR
 //   replacement of a lone half costs the same single byte, so dropping units
 //   one at a time would end on the same text).
-// - GetNumberToDecimalPlace takes a 32-bit float, as the original did, so the
+// - GetNumberToDecimalPlace takes a 32-bit float (a C# float), so the
 //   "0.##" and "F" forms print the float's own digits.
 // - The label position helper takes the label's local position and width
 //   rather than a widget, so the core does not depend on the widget kit.

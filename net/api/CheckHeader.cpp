@@ -70,7 +70,7 @@ void CheckHeader::CheckServerTime(const Tolvane::Http::HeaderTable& headers) {
 }
 
 void CheckHeader::Install() {
-    Tolvane::Http::HttpRequest::ReplyHeaderCheck = [](const Tolvane::Http::HeaderTable& headers) {
+    dw::NetHooks::Get().replyHeaders = [](const Tolvane::Http::HeaderTable& headers) {
         CheckHeaders(headers);
     };
 }

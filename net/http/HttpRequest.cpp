@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/log/ZuLogger.h"
+#include "net/Hooks.h"
 #include "net/http/HttpRequestUpdater.h"
 #include "net/http/KeyValueList.h"
 #include "platform/engine/Texture.h"
@@ -171,7 +172,7 @@ std::optional<std::string> HttpRequest::GetResponseHeader(const std::string& nam
     if (!headers) return std::nullopt;
     const std::string* value = Lookup(*headers, name);
     if (!value) return std::nullopt;
-    if (ReplyHeaderCheck) ReplyHeaderCheck(*headers);
+    if (const auto& check = dw::NetHooks::Get().replyHeaders) check(*headers);
     return *value;
 }
 
@@ -301,10 +302,11 @@ void HttpRequest::CheckReplyHeaders() {
     auto headers = responseHeaders.load();
     if (!headers || headers == checkedHeaders) return;
     checkedHeaders = headers;
-    if (!ReplyHeaderCheck) return;
+    const auto& check = dw::NetHooks::Get().replyHeaders;
+    if (!check) return;
     if (headers->ContainsKey("Content-Length") || headers->ContainsKey("Content-Encoding") ||
         headers->ContainsKey("Content-Type"))
-        ReplyHeaderCheck(*headers);
+        check(*headers);
 }
 
 pf::Routine HttpRequest::RunUpdateState(std::shared_ptr<HttpRequest> self) {

@@ -31,10 +31,10 @@
 //   makes the request disposable again.
 // - Failures are stored as std::exception_ptr; ExceptionText() gives
 //   "Type: message". A time-out is a pf::TimeoutException.
-// - The reply-header check is the hook ReplyHeaderCheck, which the start-up
-//   registration binds to CheckHeader's CheckHeaders (CheckHeader::Install);
-//   a hook rather than a call so the transport's tests run without the REST
-//   layer. Empty, nothing is checked.
+// - The reply-header check is the network hooks' replyHeaders slot
+//   (net/Hooks.h), which the network layer's registration binds to
+//   CheckHeader's CheckHeaders; a slot rather than a call so the HTTP
+//   library's tests run without the REST layer. Empty, nothing is checked.
 #include <atomic>
 #include <cstdint>
 #include <exception>
@@ -76,9 +76,6 @@ public:
     using StateChangeHandler = std::function<void(HttpRequest&)>;
     static constexpr int DefaultTimeout = 5000;
     static constexpr int DefaultMaxRetry = 1;
-
-    // The REST layer's reply-header check, run on the main thread.
-    static inline std::function<void(const HeaderTable&)> ReplyHeaderCheck;
 
     virtual ~HttpRequest();
     HttpRequest(const HttpRequest&) = delete;

@@ -5,7 +5,7 @@
 // routine on the persistent WebSocketUpdater, so every event fires on the
 // main thread; sending writes synchronously on the caller's thread.
 //
-// Decisions worth knowing:
+// Decided:
 // - A handler that throws is caught where its event is raised and handed to
 //   the library log's exception sink; as when a .NET multicast delegate
 //   throws, the later handlers of that event do not run for that raise.

@@ -4,7 +4,7 @@
 // unmasks and decodes its payload). A fragmented message is joined on the
 // object of its first fragment when the final continuation arrives.
 //
-// Decisions:
+// Decided:
 // - Text handed to a text frame, a ping or a close reason is UTF-8; invalid
 //   sequences are replaced by U+FFFD before sending, as .NET's UTF-8 encoder
 //   replaces lone surrogates, so a peer never sees invalid UTF-8.

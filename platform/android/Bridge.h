@@ -8,7 +8,7 @@
 // which is what callers already catch for the engine's bridge errors, so on
 // Linux every Android-only path takes its fallback.
 //
-// Decisions:
+// Decided:
 // - Lookup order for a call: a handler registered for (class, method,
 //   signature), then for (class, method) with any signature, then the
 //   built-ins. Registered handlers therefore override built-ins.

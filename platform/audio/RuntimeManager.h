@@ -11,7 +11,7 @@
 // an error log line naming the bank; nothing is loaded then. Samples are never
 // held, so loading without sample preload is the only mode.
 //
-// Decisions:
+// Decided:
 // - The engine initialises itself on first use; Initialize() is idempotent.
 // - A bank name loads once: a second LoadBank of a loaded name answers
 //   ERR_EVENT_ALREADY_LOADED and keeps the first. HasBankLoaded is true from

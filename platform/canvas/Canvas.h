@@ -2,7 +2,7 @@
 // The canvas UI system's root: canvases, their scaler, and the per-frame
 // layout and graphic rebuild.
 //
-// Decisions:
+// Decided:
 // - Dirty layouts and graphics are rebuilt in the engine's canvas-layout
 //   phase (after LateUpdate, before rendering), and only when something was
 //   marked dirty: layouts first (parents before children), then graphics.

@@ -2,7 +2,7 @@
 // A control showing one option of a list; a click opens the list built as
 // child objects, choosing an item sets the value.
 //
-// Decisions:
+// Decided:
 // - value is clamped to 0..options-1; with no options it is 0 and the
 //   caption is empty.
 // - The list is a child "Dropdown List" of the dropdown with one child per

@@ -3,7 +3,7 @@
 // interfaces, the selected object, and the dispatcher driven by the
 // engine's injected input.
 //
-// Decisions:
+// Decided:
 // - RaycastAll lists hits over enabled, active graphics with raycastTarget
 //   whose rect contains the point and whose canvas groups block rays: the
 //   highest effective canvas sorting order first, then the one drawn later

@@ -2,7 +2,7 @@
 // The base of everything the canvas draws: colour, material, the rebuild
 // of its mesh, and the mesh-modify hook effects use.
 //
-// Decisions:
+// Decided:
 // - The mesh is a VertexHelper filled by OnPopulateMesh and then passed to
 //   every enabled IMeshModifier component on the object, in add order;
 //   Mesh() is the result of the last rebuild.

@@ -2,7 +2,7 @@
 // A single- or multi-line text entry fed, while focused, by the engine's
 // injected typed text (Input::InputString).
 //
-// Decisions:
+// Decided:
 // - ActivateInputField focuses at once (no wait for the next frame); typed
 //   text is taken in the field's Update, so text typed in frame n is in
 //   text() after that frame's Update.

@@ -2,7 +2,7 @@
 // The layout model: elements report min/preferred/flexible sizes,
 // controllers set rect sizes and positions, and the rebuilder runs them.
 //
-// Decisions:
+// Decided:
 // - A rebuild computes horizontal input for the whole subtree bottom-up,
 //   then sets horizontal sizes top-down, then the same vertically (so
 //   heights can depend on widths, as text does).

@@ -1,7 +1,7 @@
 #pragma once
 // Layout groups (horizontal, vertical, grid) and the content size fitter.
 //
-// Decisions:
+// Decided:
 // - Children taken: active ones with a RectTransform and no enabled
 //   ignoreLayout element, in sibling order.
 // - A group re-lays out in the canvas pass when it is marked dirty, when its

@@ -2,7 +2,7 @@
 // A viewport over a larger content rect, dragged or scrolled, with elastic
 // or clamped edges and inertia.
 //
-// Decisions:
+// Decided:
 // - Movement is computed in LateUpdate from unscaled time; content bounds
 //   are taken in the viewport's local space (content's corners through the
 //   transforms).

@@ -2,7 +2,7 @@
 // The base of interactive canvas controls: interactable flag (with canvas
 // groups), the selection state, and its transition on the target graphic.
 //
-// Decisions:
+// Decided:
 // - State priority: Disabled (not interactable), Pressed, Selected,
 //   Highlighted (pointer inside), Normal.
 // - A press selects the control through the current event system when one

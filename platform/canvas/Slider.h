@@ -2,7 +2,7 @@
 // A value between min and max set by dragging or code, shown by a fill and
 // a handle rect.
 //
-// Decisions:
+// Decided:
 // - The value is clamped to [min, max] and rounded half to even with whole
 //   numbers; NaN is ignored. Setting min/max re-clamps and raises the event
 //   when the value moved.

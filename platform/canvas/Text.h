@@ -2,7 +2,7 @@
 // Canvas text: settings, the generator laid out with the rect's size in the
 // rebuild, and the layout sizes.
 //
-// Decisions:
+// Decided:
 // - SetText marks vertices and layout dirty only when the text changed; the
 //   generator is filled in the rebuild pass (cachedTextGenerator() holds the
 //   last result; its per-line starts are UTF-16 indexes).

@@ -10,7 +10,7 @@
 #include "platform/engine/TextLayout.h"
 #include "platform/lib/Utf16.h"
 
-// Decisions:
+// Decided:
 // - Tags are recognised only when well formed: <b> </b> <i> </i>
 //   <color=V> </color> (V an HTML colour: "#RRGGBB", "#RRGGBBAA" or a name,
 //   optionally in quotes), <size=N> </size> (N a positive whole number),

@@ -1,7 +1,7 @@
 #pragma once
 // On/off controls and the group that keeps at most one of them on.
 //
-// Decisions:
+// Decided:
 // - In a group without allowSwitchOff the last toggle on cannot be turned
 //   off (it stays on and nothing is raised).
 // - The graphic's alpha cross-fades to 1 (on) or 0 (off) over 0.1 s, at

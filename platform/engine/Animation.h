@@ -1,7 +1,7 @@
 #pragma once
 // The legacy clip player: named clips, one playing at a time.
 //
-// Decisions:
+// Decided:
 // - Play() plays the default clip, Play(name) a named one, always from the
 //   start; they return false (and change nothing) when there is no such
 //   clip. CrossFade plays at once: nothing blends headless.

@@ -3,7 +3,7 @@
 // scaled time (or unscaled, or fixed steps, per its update mode) times its
 // speed, fires clip events, applies clip curves and runs state behaviours.
 //
-// Decisions:
+// Decided:
 // - Play(state) always restarts the state, at normalizedTime when given
 //   (1 is the end), else at 0; it takes effect at once: the state info read
 //   right after it reports the new state. A layer of -1 means the first

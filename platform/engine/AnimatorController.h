@@ -11,7 +11,7 @@
 //     base.AddState("Close", clip);
 //     base.State("Idle")->AddTransition("Close").When(AnimatorConditionMode::If, "Close");
 //
-// Decisions:
+// Decided:
 // - Clip lengths are seconds, finite and not negative (ArgumentException
 //   otherwise). Events are kept sorted by time; an event's time is seconds,
 //   or a fraction of the length when made with AtNormalized.

@@ -4,7 +4,7 @@
 // engine core turns into OnApplicationPause / OnApplicationFocus /
 // OnApplicationQuit calls.
 //
-// Decisions:
+// Decided:
 // - IsPlaying() is false until the engine's frame loop starts (the engine
 //   calls SetIsPlaying); outside it Destroy acts at once.
 // - Platform defaults to Android, the phone build this client ships as; the

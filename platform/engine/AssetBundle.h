@@ -12,7 +12,7 @@
 // made by the template factory when one is set). Unknown types are listed
 // but load as none with an error log.
 //
-// Decisions:
+// Decided:
 // - Names match without ASCII case, by the listed name, its last "/" segment,
 //   or that segment without its extension ("LobbyBG_01.png", "lobbybg_01").
 //   LoadAsset<T> takes the first listed asset of kind T with a matching name;

@@ -3,7 +3,7 @@
 // computed exactly, and a "render" is the headless picture of a camera: its
 // pixel rect cleared to the background colour.
 //
-// Decisions:
+// Decided:
 // - Main() is the first camera, in the order cameras were enabled, that is
 //   enabled, active in the hierarchy and tagged "MainCamera"; AllCameras()
 //   lists the enabled, active cameras in that same order.

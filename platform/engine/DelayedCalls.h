@@ -4,7 +4,7 @@
 // runs the due calls after its routine phase; hosts forward their Invoke
 // members here with themselves as the host.
 //
-// Decisions:
+// Decided:
 // - Time is scaled: a time scale of 0 holds every call with a delay above 0.
 // - A call scheduled with a delay of 0 or less, or a repeating call with a
 //   first delay of 0 or less, runs in this frame's pass after Update (not

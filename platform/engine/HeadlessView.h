@@ -8,7 +8,7 @@
 //     scene DontDestroyOnLoad #-1
 //       Global: GlobalHost
 //
-// Decisions:
+// Decided:
 // - Every loaded scene is listed in the engine's order (the persistent scene
 //   last, and only when it holds objects), then its active objects, two
 //   spaces a level deeper per depth. Inactive and dying objects, with their

@@ -7,7 +7,7 @@
 // events queued on Input::Driver() since the previous frame, in order, and
 // fixes the state every reader sees for the rest of the frame.
 //
-// Decisions:
+// Decided:
 // - "Down" and "Up" (keys, mouse buttons, buttons) are true only in the frame
 //   the change was applied. A release queued in the same frame as its press
 //   is carried to the next frame, so the press is always seen; likewise a

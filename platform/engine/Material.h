@@ -2,7 +2,7 @@
 // Materials: a shader plus named values. Nothing is drawn; every value stays
 // readable so tests can check what game code set.
 //
-// Decisions:
+// Decided:
 // - HasProperty is true for what the shader declares and for anything set on
 //   this material since (the stand-in keeps every value it is given).
 // - Reading a property that was never set gives the shader's default, else

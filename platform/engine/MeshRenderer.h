@@ -1,7 +1,7 @@
 #pragma once
 // Meshes on objects: the filter holds the mesh, the renderer its materials.
 //
-// Decisions:
+// Decided:
 // - MeshFilter::GetMesh() copies the shared mesh once, on first use, into a
 //   mesh of its own named "<name> Instance" and keeps it (SharedMesh() then
 //   reads the copy), as Renderer::GetMaterial() does for materials.

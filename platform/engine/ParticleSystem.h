@@ -1,7 +1,7 @@
 #pragma once
 // Particle systems without drawing: emission is counted, lifetimes run out.
 //
-// Decisions:
+// Decided:
 // - Play() restarts the system (time 0, particles cleared) even when it
 //   was playing; with children (the default) every particle system below
 //   the object restarts too. Systems whose object is not active in the

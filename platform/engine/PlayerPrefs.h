@@ -9,7 +9,7 @@
 // with non-finite floats written as the strings "NaN", "Infinity" and
 // "-Infinity".
 //
-// Decisions:
+// Decided:
 // - A key holds one type; setting it with another type replaces it. Getting
 //   it as another type gives the default (GetInt of a string key), as game
 //   code expects.

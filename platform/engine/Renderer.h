@@ -2,7 +2,7 @@
 // What draws an object: materials, sorting and bounds, kept as readable
 // state (nothing is drawn headless).
 //
-// Decisions:
+// Decided:
 // - Material() clones the first shared material once, on first use, names
 //   the copy "<name> (Instance)" and keeps it in the slot: SharedMaterial()
 //   then reads that instance too. Assigning a shared

@@ -13,7 +13,7 @@
 // ".ttf"/".otf" Fonts; other files, ".meta" files and hidden names are
 // skipped. Templates are registered in code (RegisterTemplate).
 //
-// Decisions:
+// Decided:
 // - Paths compare without ASCII case, as game code expects; "\" is not a
 //   separator. Several entries may share a path (a.png and a.txt both give
 //   "a"); Load<T> takes the first, in registration order, of kind T.

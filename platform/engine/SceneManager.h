@@ -7,7 +7,7 @@
 // that name and index, makes it the active scene while the builder runs, and
 // raises the events below.
 //
-// Decisions:
+// Decided:
 // - Single loads replace every loaded scene except the persistent one. In
 //   order: the new (empty) scene is made and becomes active; each old scene
 //   is unloaded (its objects get their disable and destroy calls and their

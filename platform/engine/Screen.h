@@ -2,7 +2,7 @@
 // The display as game code reads it from the engine's Screen class:
 // a settable stand-in with a phone's defaults.
 //
-// Decisions:
+// Decided:
 // - Defaults: 1920 x 1080 pixels, 420 dpi, landscape-left, 60 Hz, full
 //   screen as a full-screen window, one resolution listed (the current one),
 //   the system's sleep timeout. SetFullScreen(true) from a window picks the

@@ -3,7 +3,7 @@
 // background clears of the cameras that drew to the screen in the last
 // render phase, over opaque black).
 //
-// Decisions:
+// Decided:
 // - CaptureScreenshot is asynchronous, as game code expects: a capture asked
 //   for during frame n is taken and written by the render phase of frame
 //   n + 1 (or the first frame, when asked for before any), so the file

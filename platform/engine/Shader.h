@@ -3,7 +3,7 @@
 // the properties it declares (with their defaults), whether the device
 // supports it and its render queue. Materials read those declarations.
 //
-// Decisions:
+// Decided:
 // - The registry is seeded with every shader the game asks for by name
 //   ("Unlit/Transparent Colored", "Unlit/Transparent Colored (Gray)",
 //   "Unlit/Transparent Masked", "Ovik_Shader/Search", "Ovik_Shader/Blur",

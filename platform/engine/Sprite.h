@@ -1,7 +1,7 @@
 #pragma once
 // Sprites over textures, and sprite atlases by name.
 //
-// Decisions:
+// Decided:
 // - Create takes the pivot normalised to the rect (0..1); Pivot() reports it
 //   in pixels from the rect's corner, NormalizedPivot() as given, as game
 //   code reads them.

@@ -1,7 +1,7 @@
 #pragma once
 // Sprite renderers and sprite masks.
 //
-// Decisions:
+// Decided:
 // - A new sprite renderer draws with a shared default material over the
 //   "Sprites/Default" shader (one for all renderers, never unloaded); the
 //   colour is white and separate from the material's.

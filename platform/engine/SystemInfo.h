@@ -3,7 +3,7 @@
 // SystemInfo and Handheld classes: settable values with a mid-range phone's
 // defaults, so tests and the app's options can describe any device.
 //
-// Decisions:
+// Decided:
 // - Defaults: 4096 MB of memory (enough for the rig features, which need
 //   more than 3999), model "Headless Phone", name "headless",
 //   OperatingSystem "Android OS 13 / API-33 (headless)", SDK level 33,

@@ -10,7 +10,7 @@
 //     }, TemplateRoot::UI);
 //     SceneObject* popup = BuildTemplate(Resources::Load<Template>("UI/UIP_CraftPopUp"), uiRoot);
 //
-// Decisions:
+// Decided:
 // - The copy is named after the template plus "(Clone)", as Instantiate
 //   names copies of a prefab; code may rename it afterwards.
 // - The builder runs on a root kept out of the hierarchy (under an inactive

@@ -3,7 +3,7 @@
 // canvas text generator. Widths come from the fixed font model of Font.h, so
 // every layout is the same on every machine.
 //
-// Decisions:
+// Decided:
 // - One glyph per code point, each with its UTF-16 index into the source, so
 //   callers that count 16-bit units (the canvas, reveal positions) can map
 //   glyphs back. A non-BMP code point takes two units.

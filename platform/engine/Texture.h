@@ -1,7 +1,7 @@
 #pragma once
 // Textures without a GPU: pixels live in memory, Apply() only counts uploads.
 //
-// Decisions:
+// Decided:
 // - Pixels are kept bottom row first (y = 0 is the bottom), as game code
 //   addresses them; PNG/JPEG files are read and written top row first.
 // - The format quantises what is stored: RGB24 keeps no alpha (reads 1),

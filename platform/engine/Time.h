@@ -8,7 +8,7 @@
 // Between BeginFixedPass and EndFixedPass, DeltaTime() is FixedDeltaTime()
 // and TimeSinceStart() is FixedTime(), as code inside a fixed step expects.
 //
-// Decisions:
+// Decided:
 // - FrameCount() is 0 before the first frame and n during the n-th frame.
 // - MaximumDeltaTime() (default 1/3 s) bounds the scaled clocks only: the
 //   scaled delta is min(real, maximum) * timeScale. Unscaled delta and time

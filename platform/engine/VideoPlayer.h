@@ -2,7 +2,7 @@
 // Video playback without decoding: a clip is its length and frame facts,
 // and the player runs a clock over it.
 //
-// Decisions:
+// Decided:
 // - Prepare() completes in the first Update of a later frame than the call
 //   (prepared "a frame later"); prepareCompleted is raised then. Play()
 //   prepares when needed, reads as playing at once, and its clock starts

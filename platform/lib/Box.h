@@ -5,7 +5,7 @@
 // held by std::shared_ptr. Copies of a box share what it holds; a boxed value
 // never changes.
 //
-// Decisions worth knowing:
+// Decided:
 // - Type tests follow the runtime's `is`. A value matches its own type only;
 //   an object matches its class and every public base of its dynamic class,
 //   also when it was boxed through a base pointer.

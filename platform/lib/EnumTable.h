@@ -17,7 +17,7 @@
 // C#; `(Name, value)` sets it; the value may name an
 // earlier enumerator, which makes an alias.
 //
-// Decisions worth knowing:
+// Decided:
 // - Aliases: the first declared name of a value is the one ToString gives.
 // - Undefined values print as their decimal digits (unsigned types as unsigned).
 // - Parsing follows the runtime's Enum.Parse: surrounding blanks are ignored,

@@ -2,7 +2,7 @@
 // EUC-KR (code page 51949) as the client used it: byte counts that limit names
 // and messages, and the "what survives this encoding" check.
 //
-// Decisions worth knowing:
+// Decided:
 // - The character set is KS X 1001 through glibc's iconv: ASCII is 1 byte;
 //   the 2350 Hangul syllables of the code, its hanja, jamo and symbols are 2.
 //   Syllables outside the code (똠, 햏, ...) are not mappable: they are not the

@@ -3,7 +3,7 @@
 // Directory behaviour where callers rely on it (File.Delete of a missing file
 // is quiet, File.Move refuses an existing target unless told to overwrite).
 //
-// Decisions worth knowing:
+// Decided:
 // - Paths are used exactly as given; nothing here expands "~", globs a path
 //   or runs a shell. Only the last component of a listing is a pattern.
 // - Delete of a missing file, or of a file whose folder is missing, is not an

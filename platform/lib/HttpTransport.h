@@ -2,7 +2,7 @@
 // HTTP/1.1 exchanges over libcurl: one blocking exchange per call, meant for a worker
 // thread of the caller's; the request states, retries and the factory sit above this.
 //
-// Decisions worth knowing:
+// Decided:
 // - Request headers go out in the order given, after the Host line. Content-Length is
 //   the transport's: it is sent for every body (0 for an empty one) and never for a
 //   bodiless request, a PUT included; a caller's own Content-Length or Connection

@@ -22,7 +22,7 @@
 // class body to map private members (and in class templates such as a reply
 // envelope). PF_JSON_FIELDS goes in the record's namespace.
 //
-// Decisions worth knowing:
+// Decided:
 // - Decoding runs on simdjson's on-demand parser (start-up loads many tables),
 //   encoding and JsonValue on nlohmann's ordered_json. Neither appears here:
 //   the templates below talk to the small JsonReader/JsonWriter interfaces.

@@ -3,7 +3,7 @@
 // written against .NET's Dictionary observed and relied on
 // ("in the order the slots were first filled", "in the map's order").
 //
-// Decisions worth knowing:
+// Decided:
 // - Pure insertion order. .NET's Dictionary could hand a freed slot to
 //   the next insertion after a removal, so a key added after a removal might
 //   appear in the middle of the walk. Nothing needs that quirk, and emulating

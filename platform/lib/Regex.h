@@ -3,7 +3,7 @@
 // that every index and length is in UTF-16 units, as .NET's Regex reports
 // them. Input and output text is UTF-8.
 //
-// Decisions worth knowing:
+// Decided:
 // - \d, \w, \s and \b are ASCII-only unless RegexOptions::UnicodeClasses is
 //   given: "\D" removal must not keep full-width or Arabic-Indic digits in a
 //   room code. Case-insensitive matching still folds all of Unicode.

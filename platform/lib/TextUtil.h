@@ -2,7 +2,7 @@
 // Casing, comparison, character classes, trimming and line splitting with
 // .NET's rules, on UTF-8 text. Positions are UTF-16 units.
 //
-// Decisions worth knowing:
+// Decided:
 // - Invariant upper/lower map each code point by the Unicode simple case
 //   mapping (glibc's tables under C.UTF-8), so UTF-16 length never changes.
 //   As the runtime's invariant culture does, the Turkish dotless i (U+0131) and

@@ -1,7 +1,7 @@
 #pragma once
 // Absolute http/https/ws/wss addresses, parsed the way the transports need them.
 //
-// Decisions worth knowing:
+// Decided:
 // - The host keeps the case it was written in (.NET's Uri lowers it);
 //   header rules compare hosts exactly, so they see what the caller wrote.
 // - User info ("user:pw@") is kept apart from the authority, as the runtime does:

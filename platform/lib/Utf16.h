@@ -4,7 +4,7 @@
 // substring must agree with what the server computes or what .NET's string
 // methods give, it goes through these helpers.
 //
-// Decisions worth knowing:
+// Decided:
 // - Invalid UTF-8 is replaced with U+FFFD once per maximal invalid subsequence
 //   (the Unicode/WHATWG rule), except in the *Strict functions, which throw
 //   pf::DecoderFallbackException naming the byte offset.

@@ -1,7 +1,7 @@
 #pragma once
 // An XML DOM shaped like .NET's XmlDocument, over pugixml.
 //
-// Decisions worth knowing:
+// Decided:
 // - Load(bytes) takes the encoding from the byte order mark, else from the
 //   first bytes and the declaration (UTF-8, UTF-16, or any encoding iconv
 //   knows, such as EUC-KR); LoadXml(text) takes UTF-8 text as it is.

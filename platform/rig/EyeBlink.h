@@ -2,7 +2,7 @@
 // Closes and opens the rig's eyes on a timer, over scaled time (a paused
 // game keeps its eyes where they are).
 //
-// Decisions:
+// Decided:
 // - The cycle: open for an interval, closing over 0.1 s (value 1 -> 0),
 //   closed for 0.05 s, opening over 0.15 s (0 -> 1), then a new interval.
 // - Each interval is drawn uniformly from [0.5, 2 x mean) seconds with

@@ -4,7 +4,7 @@
 // audio level is set by hand (SetAudioLevel) and counts only while the
 // source plays.
 //
-// Decisions:
+// Decided:
 // - Applied in LateUpdate, after animations have set their values, so the
 //   mouth follows the voice over whatever a motion does to it.
 // - The target is clamp(level x gain, 0, 1); for the audio source the level

@@ -2,7 +2,7 @@
 // The layered 2D character rig as readable state: parameters, drawables,
 // render settings, masks and motions. Nothing is drawn.
 //
-// Decisions:
+// Decided:
 // - Ids may be given bare ("ParamEyeLOpen") or with their folder
 //   ("Parameters/ParamEyeLOpen", "Drawables/ArtMesh26"): the folder prefix is
 //   dropped on lookup, as game code uses both forms.

@@ -2,7 +2,7 @@
 // The rig's optional parts: groups of alternative parts (drawables under
 // "Drawables/") of which exactly one per group is shown, chosen by id.
 //
-// Decisions:
+// Decided:
 // - A new group shows its first part. Part ids are drawable names, bare or
 //   with their "Drawables/" folder.
 // - The choice is written to the rig's drawables when it is made, when the

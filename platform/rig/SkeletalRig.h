@@ -4,7 +4,7 @@
 // look, and named skeleton events reach the object's components by method
 // name. Nothing is drawn.
 //
-// Decisions:
+// Decided:
 // - Grey and colour go to every material of the renderer (each renderer's
 //   own instance): "_GrayPhase" 1 or 0 and "_Color". A material set later
 //   gets them on the next SetGrayScale/SetColor.

@@ -2,7 +2,7 @@
 // Tweens of a Transform, named as game code calls them. Each targets the
 // transform: Kill(transform) finds them and its destruction ends them.
 //
-// Decisions:
+// Decided:
 // - Snapping rounds every component to a whole number (half to even, as
 //   Mathf::Round does).
 // - Shakes and punches walk a path of max(2, int(vibrato * duration))

@@ -3,7 +3,7 @@
 // frame by a hook on the current engine (installed with the first tween, once
 // per engine, after Update in the routines phase).
 //
-// Decisions:
+// Decided:
 // - A tween advances first in the frame after the one that created it, so a
 //   tween made inside Update does not jump ahead by that frame's delta; a
 //   tween made between frames starts in the next Step.

@@ -3,7 +3,7 @@
 // widget (or of the screen when there is none) plus a pixel offset and a
 // relative offset (a fraction of the container's size).
 //
-// Decisions:
+// Decided:
 // - Placement happens on enable and then in every Update; with
 //   `runOnlyOnce` the anchor disables itself in the first Update after it
 //   placed the object, so re-enabling it places the object again (this is

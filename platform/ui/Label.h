@@ -4,7 +4,7 @@
 // Nothing is drawn; the laid-out state (processed text, printed size, final
 // font size, line count) is what layouts, tooltips and the headless view read.
 //
-// Decisions:
+// Decided:
 // - Layout is lazy: setters mark the label dirty and the next read of a
 //   derived value (PrintedSize, ProcessedText, FinalFontSize, LineCount) or
 //   ProcessText() recomputes. Resizing overflow modes update the widget's

@@ -8,7 +8,7 @@
 //   [c] [/c]             ignore markup colours (the label's own colour)
 //   [[]                  an escaped "[" (what EscapeSymbols writes)
 //
-// Decisions:
+// Decided:
 // - Tag names are case-insensitive ("[B]" is bold). Game texts write
 //   "[B]...[-]" and "[s]...[-]" as well as "[s]...[/s]", so "[-]" closes the
 //   innermost open colour, strike or upper-case "[B]"; a lower-case "[b]" is

@@ -2,7 +2,7 @@
 // The typewriter effect: writes the text of the label on the same object a
 // character at a time.
 //
-// Decisions:
+// Decided:
 // - Enabling the effect or ResetToBeginning() starts it again from the first
 //   character; the text it writes is the label's text at that moment (the
 //   first Update after the start reads it). The first character shows at the

@@ -3,7 +3,7 @@
 // or a dynamic font wrapping an engine font. Nothing is rasterised; labels
 // measure both kinds with the fixed model of platform/engine/Font.h.
 //
-// Decisions:
+// Decided:
 // - A bitmap font is measured with the model at its default size; its line
 //   height is its own setting when above 0, else the model's.
 // - A dynamic font takes its default size from the wrapped font unless one is

@@ -24,7 +24,6 @@ protected:
     void TearDown() override {
         ApiConstants::apiRoot.clear();
         Tolvane::Http::HttpRequestFactory::ResetForTests();
-        Tolvane::Http::HttpRequest::ReplyHeaderCheck = {};
         ZuPlayerInfo::Clear();
         CheckHeader::p_forceRefresh = true;
         pf::Application::Reset();
@@ -62,7 +61,7 @@ TEST_F(RegistrationTest, JoinsTheCoreAndTheNetworkLibrary) {
     for (const char* type : {"LocalizationData", "ZuGlobalObject", "ZuFirebase", "ZuUIG_Door"})
         EXPECT_NE(pf::TypeRegistry::Find(type), nullptr) << type;
 
-    EXPECT_TRUE(Tolvane::Http::HttpRequest::ReplyHeaderCheck) << "replies reach the header checks";
+    EXPECT_TRUE(dw::NetHooks::Get().replyHeaders) << "replies reach the header checks";
     bool accept = false;
     for (const auto& header : Tolvane::Http::HttpRequestFactory::Headers()) accept |= header.headerName == "User-Agent" && header.headerValue == "Duskwarden/1.2.3";
     EXPECT_TRUE(accept) << "the user agent carries the application version";

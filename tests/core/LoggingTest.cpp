@@ -21,7 +21,7 @@ namespace {
 
 struct Line {
     std::string text;
-    ZuLogLevel level;
+    dw::LogLevel level;
 };
 
 class LoggingTest : public ::testing::Test {
@@ -41,7 +41,7 @@ protected:
     }
 
     void Watch() {
-        ZuFirebase::SetLineView([this](std::string_view text, ZuLogLevel level) {
+        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             std::lock_guard lock(mutex);
             lines.push_back({std::string(text), level});
         });
@@ -79,17 +79,17 @@ TEST_F(LoggingTest, KeptVariantsReachTheSinkAndTheOthersStaySilent) {
         const char* name;
         std::function<void()> call;
         std::string expected; // "" = nothing
-        ZuLogLevel level = ZuLogLevel::Log;
+        dw::LogLevel level = dw::LogLevel::Log;
     };
     const Case cases[] = {
         {"Log", [] { ZuLogger::Log("a"); }, "a"},
-        {"LogWarning", [] { ZuLogger::LogWarning("b"); }, "b", ZuLogLevel::Warning},
-        {"LogError", [] { ZuLogger::LogError("c"); }, "c", ZuLogLevel::Error},
+        {"LogWarning", [] { ZuLogger::LogWarning("b"); }, "b", dw::LogLevel::Warning},
+        {"LogError", [] { ZuLogger::LogError("c"); }, "c", dw::LogLevel::Error},
         {"LogTrace", [] { ZuLogger::LogTrace("Obj", "Fn", "d"); }, "d"},
         {"Debug", [] { ZuLogger::Debug("e"); }, "e"},
         {"DebugHighlight", [] { ZuLogger::DebugHighlight("f"); }, "f"},
         {"DebugGreen", [] { ZuLogger::DebugGreen("g"); }, "g"},
-        {"SimpleTraceError", [] { ZuLogger::SimpleTraceError("h"); }, "h", ZuLogLevel::Error},
+        {"SimpleTraceError", [] { ZuLogger::SimpleTraceError("h"); }, "h", dw::LogLevel::Error},
         {"DebugBlue fmt", [] { ZuLogger::DebugBlue("{0}-{1}", 1, "x"); }, "1-x"},
         {"DebugGreen fmt", [] { ZuLogger::DebugGreen("{0:00}", 7); }, "07"},
         {"DebugColor fmt", [] { ZuLogger::DebugColor("{0}", pf::Color{1, 0, 0, 1}, true); }, "True"},
@@ -137,7 +137,7 @@ TEST_F(LoggingTest, LogExceptionWritesTheFullTextThenTheActiveScene) {
                            "System.InvalidOperationException: went wrong",
                            "[ZuFirebase] SetCustomKey - key[CurrentActiveScene], value[StartScene]",
                        }));
-    EXPECT_EQ(lines[0].level, ZuLogLevel::Error);
+    EXPECT_EQ(lines[0].level, dw::LogLevel::Error);
 }
 
 TEST_F(LoggingTest, CaptureTurnsOnlyExceptionMessagesIntoErrors) {

@@ -276,7 +276,7 @@ TEST_F(SceneFlowTest, FailedLoadBehindTheDoorIsLoggedAndStopsWaiting) {
     pf::SceneManager::ClearBuildList();
     pf::SceneManager::RegisterScene(0, "Scene0", [](pf::Scene&) {});
     std::vector<std::string> lines;
-    ZuFirebase::SetLineView([&](std::string_view text, ZuLogLevel) { lines.emplace_back(text); });
+    ZuFirebase::SetLineView([&](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
     gm().ChangeScene(Scene::Story);
     EXPECT_NO_THROW(Frames(12));
     EXPECT_EQ(gm().p_currentGameScene(), Scene::StartScene);

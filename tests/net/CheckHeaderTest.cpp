@@ -33,7 +33,7 @@ protected:
         player.currencyAmount = [this](AssetType type) { return amounts[type]; };
         player.setCurrencyAmount = [this](AssetType type, std::int32_t v) { amounts[type] = v; };
         player.refreshUserData = [this] { ++refreshes; };
-        ZuFirebase::SetLineView([this](std::string_view text, ZuLogLevel) { lines.emplace_back(text); });
+        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         CheckHeader::p_forceRefresh = false;
     }
     void TearDown() override {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "net/Hooks.h"
 #include "net/http/HttpRequest.h"
 #include "net/http/HttpRequestFactory.h"
 #include "net/http/NetHttpRequest.h"
@@ -30,10 +31,10 @@ class HttpRequestTest : public dwtest::LoopbackTest {
 protected:
     void SetUp() override {
         LoopbackTest::SetUp();
-        HttpRequest::ReplyHeaderCheck = nullptr;
+        dw::NetHooks::Get().replyHeaders = nullptr;
     }
     void TearDown() override {
-        HttpRequest::ReplyHeaderCheck = nullptr;
+        dw::NetHooks::Get().replyHeaders = nullptr;
         LoopbackTest::TearDown();
     }
     void Advance(int ms) { clock.Advance(pf::TimeSpan::FromMilliseconds(ms)); }
@@ -120,7 +121,7 @@ TEST_F(HttpRequestTest, DroppedConnectionIsRetriedOnceWithBackOff) {
     std::vector<std::string> attempts;
     const auto mainThread = std::this_thread::get_id();
     bool offThread = false;
-    HttpRequest::ReplyHeaderCheck = [&](const HeaderTable& headers) {
+    dw::NetHooks::Get().replyHeaders = [&](const HeaderTable& headers) {
         if (std::this_thread::get_id() != mainThread) offThread = true;
         if (auto* a = headers.Find("X-Attempt")) attempts.push_back(*a);
     };

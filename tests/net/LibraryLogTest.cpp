@@ -19,8 +19,8 @@ protected:
             console.push_back(std::string(pf::LogTypeName(type)) + ":" + text);
         });
         // Warnings and errors reach the game log; its line view shows what arrived there.
-        ZuFirebase::SetLineView([this](std::string_view t, ZuLogLevel level) {
-            const char* mark = level == ZuLogLevel::Warning ? "W:" : level == ZuLogLevel::Error ? "E:" : "L:";
+        ZuFirebase::SetLineView([this](std::string_view t, dw::LogLevel level) {
+            const char* mark = level == dw::LogLevel::Warning ? "W:" : level == dw::LogLevel::Error ? "E:" : "L:";
             app.push_back(mark + std::string(t));
         });
     }

@@ -77,7 +77,7 @@ TEST_F(RequestDelegateTest, ReplyHeadersReachTheServerClockOncePerReply) {
     CheckHeader::p_forceRefresh = true;
     Send("api/ok");
     ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
-    Tolvane::Http::HttpRequest::ReplyHeaderCheck = {};
+    dw::NetHooks::Get().replyHeaders = {};
     ASSERT_EQ(dates.size(), 1u);
     EXPECT_NE(dates[0].find("GMT"), std::string::npos) << dates[0];
     EXPECT_FALSE(CheckHeader::p_forceRefresh);
