@@ -204,6 +204,7 @@ SceneObject* SceneObject::CreateWith(std::string name) {
 template <class T>
 T* SceneObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
+    detail::NoteTickPhasesOf<T>();
     Component* added = Attach(std::unique_ptr<Component>(new T()), typeid(T));
     return static_cast<T*>(added);
 }
