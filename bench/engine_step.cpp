@@ -1,6 +1,7 @@
-// Engine::Step over 10,000 objects with three ticking components each, and
-// beside it bare loops making the same virtual calls: the ratio to
-// BarePhaseLoops is the frame loop's overhead.
+// Engine::Step over 10,000 objects with three components each that override
+// only Update, and beside it a bare loop making the same virtual calls. The
+// frame walks only the behaviours that override a phase's call, so the
+// ratio to BareVirtualLoop is the frame loop's overhead.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -57,29 +58,6 @@ void BareVirtualLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kObjects * 3);
 }
 BENCHMARK(BareVirtualLoop)->Unit(benchmark::kMicrosecond);
-
-// The frame walks the behaviours once per phase (FixedUpdate in most frames
-// at 16 ms against the 20 ms fixed step, Update, LateUpdate, OnGUI): this is
-// the bare cost of those walks, the fair floor for EngineStep.
-void BarePhaseLoops(benchmark::State& state) {
-    std::vector<std::unique_ptr<Ticker>> list;
-    for (int i = 0; i < kObjects; ++i) {
-        list.push_back(std::make_unique<Ticker>());
-        list.push_back(std::make_unique<TickerB>());
-        list.push_back(std::make_unique<TickerC>());
-    }
-    std::vector<pf::Behaviour*> calls;
-    for (auto& t : list) calls.push_back(t.get());
-    for (auto _ : state) {
-        for (pf::Behaviour* b : calls) b->FixedUpdate();
-        for (pf::Behaviour* b : calls) b->Update();
-        for (pf::Behaviour* b : calls) b->LateUpdate();
-        for (pf::Behaviour* b : calls) b->OnGUI();
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kObjects * 3);
-}
-BENCHMARK(BarePhaseLoops)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

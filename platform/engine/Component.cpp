@@ -1,5 +1,8 @@
 #include "platform/engine/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -10,6 +13,21 @@ namespace pf {
 
 namespace {
 const std::string emptyText;
+
+std::unordered_map<std::type_index, std::uint8_t>& TickPhaseRecords() {
+    static std::unordered_map<std::type_index, std::uint8_t> records;
+    return records;
+}
+} // namespace
+
+void detail::NoteTickPhases(const std::type_info& type, std::uint8_t phases) {
+    TickPhaseRecords()[std::type_index(type)] = phases;
+}
+
+std::uint8_t detail::TickPhasesFor(const std::type_info& type) {
+    auto& records = TickPhaseRecords();
+    auto it = records.find(std::type_index(type));
+    return it == records.end() ? std::uint8_t(kTickAllPhases) : it->second;
 }
 
 Component::Component() = default;

@@ -26,10 +26,22 @@
 //   component's type; the frame goes on.
 // - Overrides of lifecycle calls in base classes provided by kits call the
 //   base first.
+//
+// The frame loop walks, for each of FixedUpdate, Update, LateUpdate and
+// OnGUI, only the behaviours whose class overrides that call (Engine.h):
+// a frame of thousands of behaviours that only Update must not pay for
+// three walks that call empty functions. Which calls a class overrides is
+// read from the class when it is first added by type, registered with the
+// TypeRegistry, or named as a requirement (TickPhasesOf below); clones and
+// additions by name look the record up by the dynamic type. A class never
+// seen that way is walked in every phase, as a class that overrides all.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -89,6 +101,56 @@ private:
     bool tearingDown_ = false;
 };
 
+// The per-frame calls the engine walks behaviours for, as bits.
+enum TickPhase : std::uint8_t {
+    kTickFixedUpdate = 1u << 0,
+    kTickUpdate = 1u << 1,
+    kTickLateUpdate = 1u << 2,
+    kTickOnGUI = 1u << 3,
+    kTickAllPhases = kTickFixedUpdate | kTickUpdate | kTickLateUpdate | kTickOnGUI,
+};
+inline constexpr int kTickPhaseCount = 4;
+
+class Behaviour;
+
+namespace detail {
+// Each holds only when `&T::Call` is Behaviour's own member: nothing
+// between Behaviour and T declares the name. Any redeclaration (an
+// override, a hiding overload, a private or protected override out of
+// reach here, a second base with the same name) makes the expression
+// another type or ill-formed, and counts as overriding: a needless walk
+// costs time, a missed one loses calls.
+template <class T>
+concept KeepsBaseFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+template <class T>
+concept KeepsBaseUpdate = std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+template <class T>
+concept KeepsBaseLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+template <class T>
+concept KeepsBaseOnGUI = std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>;
+
+template <class T>
+constexpr std::uint8_t TickPhasesOf() {
+    return (KeepsBaseFixedUpdate<T> ? 0 : kTickFixedUpdate) | (KeepsBaseUpdate<T> ? 0 : kTickUpdate) |
+           (KeepsBaseLateUpdate<T> ? 0 : kTickLateUpdate) | (KeepsBaseOnGUI<T> ? 0 : kTickOnGUI);
+}
+
+// The process-wide record of the calls each behaviour class overrides, by
+// C++ type. Main thread only, like adding components.
+void NoteTickPhases(const std::type_info& type, std::uint8_t phases);
+// kTickAllPhases for a type never noted.
+std::uint8_t TickPhasesFor(const std::type_info& type);
+
+// Notes T once per process; nothing for non-behaviours.
+template <class T>
+void NoteTickPhasesOf() {
+    if constexpr (std::is_base_of_v<Behaviour, T> && !std::is_abstract_v<T>) {
+        static const bool noted = (NoteTickPhases(typeid(T), TickPhasesOf<T>()), true);
+        (void)noted;
+    }
+}
+} // namespace detail
+
 class Behaviour : public Component {
 public:
     bool Enabled() const { return enabled_; }
@@ -128,7 +190,8 @@ private:
     bool enableCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool startQueued_ = false;
     bool destroyCalled_ = false;
-    int engineSlot_ = -1;       // index in the engine's behaviour list
+    int engineSlot_ = -1; // index in the engine's list of all behaviours
+    int phaseSlots_[kTickPhaseCount] = {-1, -1, -1, -1}; // index in each phase's list, or -1
 };
 
 // For RemapClonedReferences overrides: points a handle (or pointer) at the

@@ -2,6 +2,8 @@
 #include "platform/engine/EngineTypes.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
 #include "platform/engine/Application.h"
@@ -69,7 +71,11 @@ struct Engine::Impl {
         double due;
     };
 
+    // Every registered behaviour, and per tick phase those whose class
+    // overrides that call; each in creation order, with a null hole where
+    // one was unregistered until CompactBehaviours closes the holes.
     std::vector<Behaviour*> behaviours;
+    std::array<std::vector<Behaviour*>, kTickPhaseCount> phaseLists;
     std::size_t liveBehaviours = 0;
     bool behavioursHaveHoles = false;
     int walkDepth = 0;
@@ -199,19 +205,19 @@ void Engine::Step(float deltaSeconds) {
         RunStarts();
 
         while (Time::BeginFixedPass()) {
-            Walk("FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
+            Walk(kTickFixedUpdate, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
             LogFailure("routines (fixed step)", [this] { routines_->RunFixedPhase(); });
             RunHooks(FramePhase::FixedStep);
             Time::EndFixedPass();
         }
 
-        Walk("Update", [](Behaviour* b) { b->Update(); });
+        Walk(kTickUpdate, "Update", [](Behaviour* b) { b->Update(); });
         LogFailure("routines", [this] { routines_->RunUpdatePhase(); });
         RunHooks(FramePhase::Routines);
-        Walk("LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
+        Walk(kTickLateUpdate, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
         RunHooks(FramePhase::CanvasLayout);
         RunHooks(FramePhase::Render);
-        Walk("OnGUI", [](Behaviour* b) { b->OnGUI(); });
+        Walk(kTickOnGUI, "OnGUI", [](Behaviour* b) { b->OnGUI(); });
         RunHooks(FramePhase::Gui);
         LogFailure("routines (end of frame)", [this] { routines_->RunEndOfFramePhase(); });
         RunHooks(FramePhase::EndOfFrame);
@@ -242,12 +248,14 @@ void Engine::RunStarts() {
 }
 
 template <class Fn>
-void Engine::Walk(const char* what, Fn&& fn) {
+void Engine::Walk(std::uint8_t phase, const char* what, Fn&& fn) {
     ++impl_->walkDepth;
     // One scope for the whole walk in place of one per call: nothing a call
     // destroys is freed before the walk ends either way.
     CallScope scope(this);
-    auto& list = impl_->behaviours;
+    // Only the behaviours whose class overrides this call; the checks below
+    // are the same for every phase.
+    auto& list = impl_->phaseLists[std::countr_zero(unsigned{phase})];
     // Components created during the walk have not started, so the walk
     // stops at the size it began with. Indexing (not a pointer) because
     // creation may grow the list under us.
@@ -305,8 +313,16 @@ void Engine::AddStaticResetHook(std::function<void()> hook) {
 // --- behaviours ---
 
 void Engine::RegisterBehaviour(Behaviour* b) {
+    if (b->engineSlot_ >= 0) return; // already listed
+    const Behaviour& self = *b;
+    const std::uint8_t phases = detail::TickPhasesFor(typeid(self));
     b->engineSlot_ = static_cast<int>(impl_->behaviours.size());
     impl_->behaviours.push_back(b);
+    for (int i = 0; i < kTickPhaseCount; ++i) {
+        if (!(phases & (1u << i))) continue;
+        b->phaseSlots_[i] = static_cast<int>(impl_->phaseLists[i].size());
+        impl_->phaseLists[i].push_back(b);
+    }
     ++impl_->liveBehaviours;
 }
 
@@ -315,6 +331,12 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= impl_->behaviours.size() || impl_->behaviours[slot] != b) return;
     impl_->behaviours[slot] = nullptr;
     b->engineSlot_ = -1;
+    for (int i = 0; i < kTickPhaseCount; ++i) {
+        const int at = b->phaseSlots_[i];
+        if (at >= 0 && static_cast<std::size_t>(at) < impl_->phaseLists[i].size() && impl_->phaseLists[i][at] == b)
+            impl_->phaseLists[i][at] = nullptr;
+        b->phaseSlots_[i] = -1;
+    }
     --impl_->liveBehaviours;
     impl_->behavioursHaveHoles = true;
 }
@@ -323,14 +345,19 @@ std::size_t Engine::BehaviourCount() const { return impl_->liveBehaviours; }
 
 void Engine::CompactBehaviours() {
     if (!impl_->behavioursHaveHoles || impl_->walkDepth > 0) return;
-    auto& list = impl_->behaviours;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i]) continue;
-        list[i]->engineSlot_ = static_cast<int>(out);
-        list[out++] = list[i];
-    }
-    list.resize(out);
+    // Each list keeps its order; only the holes go.
+    auto compact = [](std::vector<Behaviour*>& list, auto&& slotOf) {
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i]) continue;
+            slotOf(list[i]) = static_cast<int>(out);
+            list[out++] = list[i];
+        }
+        list.resize(out);
+    };
+    compact(impl_->behaviours, [](Behaviour* b) -> int& { return b->engineSlot_; });
+    for (int i = 0; i < kTickPhaseCount; ++i)
+        compact(impl_->phaseLists[i], [i](Behaviour* b) -> int& { return b->phaseSlots_[i]; });
     impl_->behavioursHaveHoles = false;
 }
 

@@ -30,8 +30,10 @@
 //   10. end-of-frame waits, then the EndOfFrame hooks;
 //   11. deferred destruction (Destroy calls due by now);
 //   12. scene-load completion hooks.
-// Update, LateUpdate and FixedUpdate walk the behaviours in the order they
-// were created; behaviours created during a pass wait for their Start.
+// FixedUpdate, Update, LateUpdate and OnGUI each walk, in the order they
+// were created, the behaviours whose class overrides that call (see
+// Component.h for how that is known); behaviours created during a pass
+// wait for their Start.
 //
 // Application pause, focus and quit (Application.h's events, or the Send
 // calls below) reach every awoken behaviour whose object is active in the
@@ -211,8 +213,9 @@ private:
     void CallOnDestroy(Behaviour* behaviour);
     void LeaveCall();
     void RunStarts();
+    // Walks the behaviours of one TickPhase (Component.h).
     template <class Fn>
-    void Walk(const char* what, Fn&& fn);
+    void Walk(std::uint8_t phase, const char* what, Fn&& fn);
     void RunHooks(FramePhase phase);
     void RunDestroyPass();
     void ReleaseGraveyard();

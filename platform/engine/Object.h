@@ -4,12 +4,13 @@
 //
 // Liveness lives in a small shared record so a handle can outlive the object:
 // - Destroy() marks the object "dying" and leaves it in place until the
-//   end-of-frame pass; handles still read as set meanwhile (as the original
-//   did), but finders and hierarchy walks skip dying objects.
+//   end-of-frame pass; handles still read as set meanwhile (game code may
+//   destroy an object and go on using it in the same frame), but finders
+//   and hierarchy walks skip dying objects.
 // - After the pass (or DestroyImmediate) the record reads destroyed and
 //   every handle reads as none. operator-> on such a handle throws
-//   pf::NullReferenceException naming the type, where the original raised
-//   its null-reference error.
+//   pf::NullReferenceException naming the type, as .NET throws its
+//   NullReferenceException for a member access through null.
 // - Memory of scene objects and components destroyed while a lifecycle call
 //   is on the stack is released only when the outermost call returns, so a
 //   component may destroy its own object, or the root above it, safely.
@@ -96,7 +97,8 @@ public:
     }
 
     // A destroyed object compares equal to none, and two handles that both
-    // read none are equal, as the original's equality did.
+    // read none are equal: game code tests "handle == nullptr" to ask
+    // whether the object is still alive.
     friend bool operator==(const Ref& a, std::nullptr_t) { return !a.IsSet(); }
     template <class U>
     friend bool operator==(const Ref& a, const Ref<U>& b) {
@@ -150,7 +152,7 @@ void DestroyImmediate(const Ref<T>& ref) {
 }
 
 // Demangled C++ name of a type without its qualifiers ("pf::Outer::Inner"
-// gives "Inner", as the original's short class name would).
+// gives "Inner"): the short class name logs and type-name lookups use.
 std::string ShortTypeName(const std::type_info& type);
 
 } // namespace pf

@@ -1,6 +1,6 @@
 #pragma once
-// The scene object (the original's GameObject): a named node of the scene
-// tree that owns its Transform, its components and its children.
+// The scene object: a named node of the scene tree that owns its
+// Transform, its components and its children.
 //
 // - Roots belong to a Scene (Engine.h); a parent owns its children, in
 //   sibling order (inactive children included).
@@ -88,7 +88,8 @@ public:
     // ArgumentOutOfRangeException outside 0..ChildCount()-1.
     SceneObject* GetChild(int index) const;
     int GetSiblingIndex() const;
-    // Clamped to the valid range, as the original.
+    // Clamped to the valid range: an index past either end moves the object
+    // to that end, and is not an error.
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
@@ -203,6 +204,7 @@ SceneObject* SceneObject::CreateWith(std::string name) {
 template <class T>
 T* SceneObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
+    detail::NoteTickPhasesOf<T>();
     Component* added = Attach(std::unique_ptr<Component>(new T()), typeid(T));
     return static_cast<T*>(added);
 }

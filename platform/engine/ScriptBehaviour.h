@@ -1,6 +1,6 @@
 #pragma once
-// The base of game scripts (the original's MonoBehaviour): a Behaviour that
-// hosts routines and delayed calls by name, and sends messages.
+// The base of game scripts: a Behaviour that hosts routines and delayed
+// calls by name, and sends messages.
 //
 // - Routines and delayed calls run on the current engine's scheduler
 //   (Engine::Routines()). They may start only while the object is active in

@@ -19,7 +19,8 @@
 //   methods (derived wins); it need not be registered itself.
 // - Interfaces are listed in declaration order, own first, then the base's.
 // - Types with a default constructor can be added by name; types with a copy
-//   constructor can be cloned.
+//   constructor can be cloned. Registering a behaviour type also records
+//   which per-frame calls it overrides, for the frame's walks (Component.h).
 // - Registration is for start-up, on the main thread; lookups do not lock.
 #include <functional>
 #include <memory>
@@ -31,12 +32,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/MethodTable.h"
 
 namespace pf {
-
-class Component;
-class Object;
 
 class TypeInfo {
 public:
@@ -101,6 +100,7 @@ public:
     template <class U>
     TypeBuilder& Requires() {
         static_assert(std::is_base_of_v<Component, U>);
+        detail::NoteTickPhasesOf<U>();
         TypeInfo::Requirement r;
         r.type = &typeid(U);
         if constexpr (std::is_default_constructible_v<U> && !std::is_abstract_v<U>)
@@ -206,6 +206,8 @@ public:
     static TypeBuilder<T> Register(std::string fullName) {
         static_assert(std::is_base_of_v<Component, T>, "only components are registered");
         TypeInfo& info = Insert(typeid(T), std::is_void_v<Base> ? nullptr : &typeid(Base), std::move(fullName));
+        // Added by name or cloned, a T is walked only in the phases it overrides.
+        detail::NoteTickPhasesOf<T>();
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info.create_ = [] { return std::unique_ptr<Component>(new T()); };
         if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>)
