@@ -4,11 +4,6 @@
 
 namespace dw {
 
-CoreHooks& CoreHooks::Get() {
-    static CoreHooks hooks;
-    static const bool resets = (ResetWithEngine(hooks), true);
-    (void)resets;
-    return hooks;
-}
+CoreHooks& CoreHooks::Get() { return ResetWithEngineInstance<CoreHooks>(); }
 
 } // namespace dw

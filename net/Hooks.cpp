@@ -4,11 +4,6 @@
 
 namespace dw {
 
-NetHooks& NetHooks::Get() {
-    static NetHooks hooks;
-    static const bool resets = (ResetWithEngine(hooks), true);
-    (void)resets;
-    return hooks;
-}
+NetHooks& NetHooks::Get() { return ResetWithEngineInstance<NetHooks>(); }
 
 } // namespace dw

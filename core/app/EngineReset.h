@@ -15,4 +15,13 @@ void ResetWithEngine(T& value) {
     OnEngineReset([&value] { value = T{}; });
 }
 
+// The one process-wide T (a hook table), back to T{} at each engine static reset.
+template <class T>
+T& ResetWithEngineInstance() {
+    static T value;
+    static const bool resets = (ResetWithEngine(value), true);
+    (void)resets;
+    return value;
+}
+
 } // namespace dw
