@@ -254,7 +254,9 @@ void Engine::Walk(std::uint8_t phase, const char* what, Fn&& fn) {
     // destroys is freed before the walk ends either way.
     CallScope scope(this);
     // Only the behaviours whose class overrides this call; the checks below
-    // are the same for every phase.
+    // are the same for every phase. The owner need not be read: a behaviour
+    // starts only while its object lives, and an object that starts dying
+    // marks every behaviour it holds dying too (one cache miss fewer a call).
     auto& list = impl_->phaseLists[std::countr_zero(unsigned{phase})];
     // Components created during the walk have not started, so the walk
     // stops at the size it began with. Indexing (not a pointer) because
@@ -262,9 +264,7 @@ void Engine::Walk(std::uint8_t phase, const char* what, Fn&& fn) {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
-        if (!b || !b->started_ || !b->enableCalled_ || b->Life()->dying) continue;
-        SceneObject* o = b->gameObject();
-        if (!o || o->IsDying()) continue;
+        if (!b || !b->started_ || !b->enableCalled_ || b->Life()->dying || !b->gameObject()) continue;
         try {
             fn(b);
         } catch (...) {

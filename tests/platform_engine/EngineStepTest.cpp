@@ -130,3 +130,21 @@ TEST_F(EngineStepTest, ResetDestroysEverythingAndRunsStaticResetHooks) {
     SceneObject::Create("Again");
     engine->Step(0.01f);
 }
+
+TEST_F(EngineStepTest, ABehaviourAddedToADyingObjectNeverTicks) {
+    auto* o = SceneObject::Create("O");
+    auto* survivor = SceneObject::Create("Survivor");
+    engine->Step(0.02f); // playing: Destroy waits for the end of the frame
+    pf::Destroy(o);
+    o->AddComponent<Marker>();
+    engine->Step(0.02f);
+    const Strings calls = Take();
+    for (const char* tick : {"Update", "LateUpdate", "FixedUpdate", "OnGUI"})
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), tick), 0) << tick;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "OnDestroy"), 1);
+    // The same class on a live object ticks as usual.
+    survivor->AddComponent<Marker>();
+    engine->Step(0.02f);
+    const Strings live = Take();
+    EXPECT_EQ(std::count(live.begin(), live.end(), "Update"), 1);
+}
