@@ -22,7 +22,8 @@ public:
         AuthProvider authProvider = AuthProvider::NONE;
     };
 
-    // None until the start-up flow makes the player's state.
+    // None until the start-up flow makes the player's state; none again after
+    // the engine's static reset.
     static ZuPlayerInfo* Instance() { return instance_.get(); }
     static ZuPlayerInfo& Create();
     static void Clear() { instance_.reset(); }

@@ -24,7 +24,6 @@ protected:
     void TearDown() override {
         ApiConstants::apiRoot.clear();
         Tolvane::Http::HttpRequestFactory::ResetForTests();
-        ZuPlayerInfo::Clear();
         CheckHeader::p_forceRefresh = true;
         pf::Application::Reset();
     }
