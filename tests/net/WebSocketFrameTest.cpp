@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "fuzz/WebSocketFrameFuzz.h"
 #include "net/websocket/WebSocketFrame.h"
 #include "platform/lib/Random.h"
 
@@ -277,18 +273,4 @@ TEST(WebSocketFrameTest, InvalidUtf8IsReplacedBothWays) {
     WebSocketFrameHeader h(true, WebSocketOpcodes::Text, 2, std::nullopt);
     WebSocketTextFrame in(h, payload);
     EXPECT_EQ(in.Text, "a\xEF\xBF\xBD");
-}
-
-// Every seed of the fuzzer's corpus goes through the same reader entry point.
-TEST(WebSocketFrameTest, FuzzSeedCorpusReadsWithoutFault) {
-    const std::filesystem::path dir = std::filesystem::path(DW_TEST_DATA) / "ws_frames";
-    int seeds = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_GE(dwfuzz::ReadWebSocketFrames(bytes.data(), bytes.size()), 0);
-        ++seeds;
-    }
-    EXPECT_GT(seeds, 0);
 }

@@ -1,4 +1,4 @@
-#include "fuzz/WebSocketFrameFuzz.h"
+#include "fuzz/net/WebSocketFrameFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // A disagreement between the two decodings is a fault, not refused input.

@@ -1,0 +1,17 @@
+#pragma once
+// The process's peak resident memory, for tests that show a hostile input is
+// refused before anything large is allocated: reset the peak, run the case,
+// compare the peak with the memory in use before it.
+#include <cstddef>
+
+namespace dwtest {
+
+// The resident set now and its peak since the last reset (Linux's VmRSS and
+// VmHWM), in bytes; 0 when /proc cannot be read.
+std::size_t ResidentBytes();
+std::size_t PeakResidentBytes();
+// Starts a new peak at the current resident set; false when the kernel does
+// not offer it (then the peak stays the run's).
+bool ResetPeakResident();
+
+} // namespace dwtest
