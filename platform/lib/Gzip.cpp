@@ -91,6 +91,10 @@ GzipInflater::Step GzipInflater::Feed(std::span<const std::uint8_t> input, std::
             s.z.avail_out = sizeof buf;
             ret = inflate(&s.z, Z_NO_FLUSH);
             const std::size_t produced = sizeof buf - s.z.avail_out;
+            if (outputLimit_ != 0 && totalOut_ + produced > outputLimit_)
+                throw InvalidDataException("gzip data inflates to more than the limit of " +
+                                           std::to_string(outputLimit_) + " bytes (member " +
+                                           std::to_string(s.members + 1) + ")");
             out.append(buf, produced);
             totalOut_ += produced;
             if (ret == Z_STREAM_END) break;
@@ -121,6 +125,7 @@ std::string Gzip::Decompress(std::string_view data) { return Decompress(AsBytes(
 
 std::string Gzip::Decompress(std::span<const std::uint8_t> data) {
     GzipInflater inflater;
+    inflater.SetOutputLimit(MaxDecompressedBytes);
     std::string out;
     while (!data.empty()) {
         auto step = inflater.Feed(data, out);

@@ -11,6 +11,12 @@
 // are a pf::InvalidDataException naming what failed and where. Finish() at the
 // end of the input raises the same for an empty or truncated stream, so a cut-off
 // body is never taken as complete. After an exception the inflater must be Reset.
+//
+// Output is capped where a caller asks: an inflater with an output limit
+// refuses, with a pf::InvalidDataException saying so, the Feed whose output
+// would pass it, before appending anything past the limit (a few kilobytes of
+// gzip can announce gigabytes). Gzip::Decompress always runs under
+// Gzip::MaxDecompressedBytes.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -40,6 +46,11 @@ public:
     void Finish() const;
     void Reset();
 
+    // Most bytes all Feeds together may append until the next Reset (which
+    // keeps the limit); 0, the default, sets none.
+    void SetOutputLimit(std::uint64_t maxBytes) { outputLimit_ = maxBytes; }
+    std::uint64_t OutputLimit() const { return outputLimit_; }
+
     std::uint64_t TotalIn() const { return totalIn_; }
     std::uint64_t TotalOut() const { return totalOut_; }
 
@@ -48,12 +59,18 @@ private:
     std::unique_ptr<Impl> impl_;
     std::uint64_t totalIn_ = 0;
     std::uint64_t totalOut_ = 0;
+    std::uint64_t outputLimit_ = 0;
 };
 
 class Gzip {
 public:
+    // Most bytes Decompress produces; more is a pf::InvalidDataException, and
+    // 0 lifts the limit. Far above any real body inflated whole, low enough
+    // that a hostile one cannot take the process's memory.
+    static inline std::uint64_t MaxDecompressedBytes = std::uint64_t{512} << 20;
+
     // Inflates a whole body of one or more members (bytes in a std::string, for
-    // UTF-8 decoding afterwards).
+    // UTF-8 decoding afterwards), at most MaxDecompressedBytes of it.
     static std::string Decompress(std::string_view data);
     static std::string Decompress(std::span<const std::uint8_t> data);
     // One member with zlib's header (no name, MTIME 0). Level -1 is zlib's default.

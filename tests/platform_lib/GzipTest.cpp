@@ -3,6 +3,8 @@
 #include "platform/lib/Gzip.h"
 #include "platform/lib/Random.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/PeakMemory.h"
+#include "tests/platform_lib/ZeroDeflate.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +189,97 @@ TEST(GzipInflater, StopsWhereTheMemberEndsAndCanBeReset) {
     inflater.Feed(member, out);
     EXPECT_EQ(out, a.data);
     EXPECT_NO_THROW(inflater.Finish());
+}
+
+class DecompressLimit {
+public:
+    explicit DecompressLimit(std::uint64_t bytes) { pf::Gzip::MaxDecompressedBytes = bytes; }
+    ~DecompressLimit() { pf::Gzip::MaxDecompressedBytes = saved_; }
+
+private:
+    std::uint64_t saved_ = pf::Gzip::MaxDecompressedBytes;
+};
+
+Bytes Members(const std::vector<std::string>& datas) {
+    Bytes out;
+    for (const auto& d : datas) {
+        MemberLayout m;
+        m.data = d;
+        const Bytes b = Member(m);
+        out.insert(out.end(), b.begin(), b.end());
+    }
+    return out;
+}
+
+TEST(Gzip, DecompressStopsAtItsLimit) {
+    const DecompressLimit limit(1000);
+    const std::string at(1000, 'a'), past(1001, 'p');
+    struct Case {
+        const char* what;
+        std::vector<std::string> members;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"one member at the limit", {at}, true},
+        {"one member a byte past it", {past}, false},
+        {"two members adding up to the limit", {at.substr(0, 600), at.substr(0, 400)}, true},
+        {"two members a byte past it", {at.substr(0, 600), past.substr(0, 401)}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.accepted) {
+            EXPECT_EQ(pf::Gzip::Decompress(Members(c.members)).size(), 1000u);
+            continue;
+        }
+        try {
+            pf::Gzip::Decompress(Members(c.members));
+            ADD_FAILURE() << "accepted";
+        } catch (const pf::InvalidDataException& e) {
+            EXPECT_NE(std::string(e.what()).find("limit of 1000 bytes"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(GzipInflater, AnOutputLimitHoldsAcrossFeedsAndMembersAndSurvivesReset) {
+    pf::GzipInflater inflater;
+    EXPECT_EQ(inflater.OutputLimit(), 0u); // none unless asked: the HTTP client sets its own
+    inflater.SetOutputLimit(1000);
+    const Bytes body = Members({std::string(700, 'x'), std::string(301, 'y')});
+    std::string out;
+    std::size_t fed = 0;
+    try {
+        for (; fed < body.size(); fed += 50) {
+            auto piece = std::span<const std::uint8_t>(body).subspan(fed, std::min<std::size_t>(50, body.size() - fed));
+            while (!piece.empty()) piece = piece.subspan(inflater.Feed(piece, out).consumed);
+        }
+        ADD_FAILURE() << "accepted";
+    } catch (const pf::InvalidDataException& e) {
+        EXPECT_NE(std::string(e.what()).find("limit"), std::string::npos) << e.what();
+    }
+    EXPECT_LE(out.size(), 1000u); // nothing past the limit was appended
+    EXPECT_LE(inflater.TotalOut(), 1000u);
+
+    inflater.Reset();
+    EXPECT_EQ(inflater.OutputLimit(), 1000u);
+    out.clear();
+    const Bytes fits = Members({std::string(1000, 'z')});
+    inflater.Feed(fits, out);
+    EXPECT_NO_THROW(inflater.Finish());
+    EXPECT_EQ(out, std::string(1000, 'z'));
+}
+
+// A member of 1 MB that inflates to 1 GiB stops at the limit as it inflates.
+TEST(Gzip, ABodyInflatingFarPastTheLimitTakesNoMemory) {
+    Bytes bomb = {0x1F, 0x8B, 8, 0, 0, 0, 0, 0, 0, 3};
+    const Bytes deflate = deflatetest::ZeroDeflate(1024);
+    bomb.insert(bomb.end(), deflate.begin(), deflate.end());
+    PutLe32(bomb, 0); // the trailer is never reached
+    PutLe32(bomb, 0);
+    const DecompressLimit limit(4u << 20);
+    if (!dwtest::ResetPeakResident()) GTEST_SKIP() << "the kernel does not reset the peak resident set";
+    const std::size_t before = dwtest::ResidentBytes();
+    EXPECT_THROW(pf::Gzip::Decompress(bomb), pf::InvalidDataException);
+    EXPECT_LT(dwtest::PeakResidentBytes(), before + (64u << 20));
 }
 
 } // namespace
