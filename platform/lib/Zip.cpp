@@ -126,6 +126,11 @@ struct ZipStreamReader::Impl {
             throw InvalidDataException("stored zip entry " + Quoted(cur.name) + " at offset " +
                                        std::to_string(entryOffset) + " has differing sizes");
 
+        if (!cur.hasDataDescriptor && cur.uncompressedSize > MaxEntryBytes)
+            throw InvalidDataException("zip entry " + Quoted(cur.name) + " at offset " + std::to_string(entryOffset) +
+                                       " declares " + std::to_string(cur.uncompressedSize) +
+                                       " bytes, more than the limit of " + std::to_string(MaxEntryBytes));
+
         taken = produced = 0;
         crc = 0;
         remaining = cur.hasDataDescriptor ? 0 : cur.compressedSize;
@@ -164,8 +169,15 @@ struct ZipStreamReader::Impl {
             throw InvalidDataException("zip entry " + Quoted(cur.name) + " has 64-bit sizes without their extra field");
     }
 
+    // Checked before the handler sees the piece and before more is inflated,
+    // so an entry that inflates past its size stops within one output chunk.
     void Deliver(const std::uint8_t* data, std::size_t n) {
         if (n == 0) return;
+        if (cur.hasDataDescriptor ? produced + n > MaxEntryBytes : produced + n > cur.uncompressedSize)
+            throw InvalidDataException(
+                "zip entry " + Quoted(cur.name) + " inflates to more than " +
+                (cur.hasDataDescriptor ? "the limit of " + std::to_string(MaxEntryBytes) + " bytes"
+                                       : "the " + std::to_string(cur.uncompressedSize) + " bytes its header declares"));
         std::span<const std::uint8_t> piece(data, n);
         crc = Crc32::Update(crc, piece);
         produced += n;
@@ -368,27 +380,80 @@ std::vector<std::uint8_t> ZipArchive::Read(std::string_view name) {
     if (!ZipStreamReader::IsMethodSupported(e.method))
         throw NotSupportedException("Not supported compression method " + std::to_string(e.method) +
                                     " in zip entry " + Quoted(e.name));
+    if (e.uncompressedSize > ZipStreamReader::MaxEntryBytes)
+        throw InvalidDataException("zip entry " + Quoted(e.name) + " declares " + std::to_string(e.uncompressedSize) +
+                                   " bytes, more than the limit of " +
+                                   std::to_string(ZipStreamReader::MaxEntryBytes) + ": " + s.path);
     if (unzLocateFile(s.uf, e.name.c_str(), 1) != UNZ_OK)
         throw FileNotFoundException("no entry '" + e.name + "' in zip " + s.path);
-    if (unzOpenCurrentFile(s.uf) != UNZ_OK)
+    // minizip hands over the raw entry data and we inflate it here: its own
+    // inflation stops quietly at the declared size, so an entry that goes on
+    // past it would pass as whole.
+    int method = 0, level = 0;
+    if (unzOpenCurrentFile2(s.uf, &method, &level, 1) != UNZ_OK)
         throw InvalidDataException("zip entry " + Quoted(e.name) + " cannot be opened (damaged local header): " + s.path);
+    struct Closer {
+        unzFile uf;
+        ~Closer() { unzCloseCurrentFile(uf); }
+    } closer{s.uf};
+    auto damaged = [&](const std::string& what) {
+        return InvalidDataException("zip entry " + Quoted(e.name) + " " + what + ": " + s.path);
+    };
+
     std::vector<std::uint8_t> out;
-    // The header's size is a hint only: a damaged one must not decide the allocation.
+    // The declared size is below the cap, but only a hint: damaged data may be shorter.
     out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(e.uncompressedSize, 64u << 20)));
-    std::uint8_t buf[kOutChunk];
-    int n;
-    while ((n = unzReadCurrentFile(s.uf, buf, sizeof buf)) > 0) {
-        out.insert(out.end(), buf, buf + n);
-        if (out.size() > e.uncompressedSize) break;
+    auto append = [&](const std::uint8_t* data, std::size_t n) {
+        if (n > e.uncompressedSize - out.size())
+            throw damaged("inflates to more than the " + std::to_string(e.uncompressedSize) +
+                          " bytes its header declares");
+        out.insert(out.end(), data, data + n);
+    };
+    z_stream z{};
+    bool zReady = false;
+    struct ZEnd {
+        z_stream& z;
+        bool& ready;
+        ~ZEnd() {
+            if (ready) inflateEnd(&z);
+        }
+    } zEnd{z, zReady};
+    if (e.method == 8) {
+        if (inflateInit2(&z, -MAX_WBITS) != Z_OK) throw std::bad_alloc();
+        zReady = true;
     }
-    const int closeRc = unzCloseCurrentFile(s.uf);
-    if (n < 0) throw InvalidDataException("zip entry " + Quoted(e.name) + " data is damaged (minizip error " +
-                                          std::to_string(n) + "): " + s.path);
+    bool ended = e.method == 0;
+    std::uint8_t in[kOutChunk], buf[kOutChunk];
+    int n;
+    while ((n = unzReadCurrentFile(s.uf, in, sizeof in)) > 0) {
+        if (e.method == 0) {
+            append(in, static_cast<std::size_t>(n));
+            continue;
+        }
+        if (ended) throw damaged("has bytes after the end of its deflate data");
+        z.next_in = in;
+        z.avail_in = static_cast<uInt>(n);
+        int ret;
+        do {
+            z.next_out = buf;
+            z.avail_out = sizeof buf;
+            ret = inflate(&z, Z_NO_FLUSH);
+            if (ret == Z_MEM_ERROR) throw std::bad_alloc();
+            if (ret != Z_OK && ret != Z_STREAM_END && ret != Z_BUF_ERROR)
+                throw damaged(std::string("has corrupt deflate data (") + (z.msg ? z.msg : "inflate error") + ")");
+            append(buf, sizeof buf - z.avail_out);
+        } while (ret == Z_OK && (z.avail_in > 0 || z.avail_out == 0));
+        if (ret == Z_STREAM_END) {
+            ended = true;
+            if (z.avail_in > 0) throw damaged("has bytes after the end of its deflate data");
+        }
+    }
+    if (n < 0) throw damaged("data is damaged (minizip error " + std::to_string(n) + ")");
+    if (!ended) throw damaged("deflate data is cut short");
     if (out.size() != e.uncompressedSize)
-        throw InvalidDataException("zip entry " + Quoted(e.name) + " gave " + std::to_string(out.size()) +
-                                   " bytes, its header says " + std::to_string(e.uncompressedSize) + ": " + s.path);
-    if (closeRc == UNZ_CRCERROR) throw InvalidDataException("CRC-32 mismatch in zip entry " + Quoted(e.name) + ": " + s.path);
-    if (closeRc != UNZ_OK) throw InvalidDataException("zip entry " + Quoted(e.name) + " cannot be read: " + s.path);
+        throw damaged("gave " + std::to_string(out.size()) + " bytes, its header says " +
+                      std::to_string(e.uncompressedSize));
+    if (Crc32::Compute(out) != e.crc32) throw InvalidDataException("CRC-32 mismatch in zip entry " + Quoted(e.name) + ": " + s.path);
     return out;
 }
 

@@ -20,6 +20,13 @@
 // does not open as a zip (truncated, no end record) or whose entry data is
 // damaged is a pf::InvalidDataException. One archive serves one thread at a
 // time (minizip keeps a current-entry cursor).
+//
+// Sizes are checked as the data is inflated, not after: an entry gives at most
+// the uncompressed size its header declares (a few kilobytes of deflate data
+// can inflate to gigabytes), and no entry may declare, or inflate to when its
+// sizes come after the data, more than ZipStreamReader::MaxEntryBytes. Either
+// is a pf::InvalidDataException raised before the bytes past the cap are
+// inflated or handed over, so nothing is allocated for them.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +50,11 @@ struct ZipEntryInfo {
 
 class ZipStreamReader {
 public:
+    // Most uncompressed bytes one entry may have, in both readers. Far above
+    // any real bundle entry, low enough that one hostile entry cannot take the
+    // process's memory.
+    static inline std::uint64_t MaxEntryBytes = std::uint64_t{256} << 20;
+
     struct Handler {
         std::function<void(const ZipEntryInfo&)> onEntry;
         std::function<void(const ZipEntryInfo&, std::span<const std::uint8_t>)> onData;

@@ -4,11 +4,14 @@
 #include "platform/lib/Random.h"
 #include "platform/lib/Zip.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/TempDir.h"
+#include "tests/platform_lib/ZeroDeflate.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@ using dwtest::Bytes;
 using dwtest::PutLe16;
 using dwtest::PutLe32;
 using dwtest::PutLe64;
+using deflatetest::ZeroDeflate;
 
 // Raw deflate data: zlib's gzip output without its 10-byte header and 8-byte trailer.
 Bytes RawDeflate(const std::string& data) {
@@ -33,6 +37,8 @@ struct EntryLayout {
     bool descriptorSignature = true;
     bool zip64 = false;            // sizes as 0xFFFFFFFF plus the 64-bit extra field
     bool breakCrc = false;
+    std::optional<std::uint64_t> declaredSize = {}; // the uncompressed size the headers claim, when not the data's
+    std::optional<Bytes> rawBody = {};              // entry data as stored, when not made from `data`
 };
 
 // An archive laid out as the zip format describes: local entries, central
@@ -40,7 +46,8 @@ struct EntryLayout {
 Bytes MakeZip(const std::vector<EntryLayout>& entries) {
     Bytes out, central;
     for (const auto& e : entries) {
-        const Bytes body = e.method == 8 ? RawDeflate(e.data) : Bytes(e.data.begin(), e.data.end());
+        const Bytes body = e.rawBody ? *e.rawBody : e.method == 8 ? RawDeflate(e.data) : Bytes(e.data.begin(), e.data.end());
+        const std::uint64_t size = e.declaredSize.value_or(e.data.size());
         const std::uint32_t crc = pf::Crc32::Compute(e.data) ^ (e.breakCrc ? 1u : 0u);
         const bool dd = e.flags & 0x0008;
         const auto offset = static_cast<std::uint32_t>(out.size());
@@ -48,7 +55,7 @@ Bytes MakeZip(const std::vector<EntryLayout>& entries) {
         if (e.zip64) {
             PutLe16(extra, 0x0001);
             PutLe16(extra, 16);
-            PutLe64(extra, dd ? 0 : e.data.size());
+            PutLe64(extra, dd ? 0 : size);
             PutLe64(extra, dd ? 0 : body.size());
         }
         PutLe32(out, 0x04034b50);
@@ -59,7 +66,7 @@ Bytes MakeZip(const std::vector<EntryLayout>& entries) {
         PutLe16(out, 0x21);
         PutLe32(out, dd ? 0 : crc);
         PutLe32(out, e.zip64 ? 0xFFFFFFFF : dd ? 0 : static_cast<std::uint32_t>(body.size()));
-        PutLe32(out, e.zip64 ? 0xFFFFFFFF : dd ? 0 : static_cast<std::uint32_t>(e.data.size()));
+        PutLe32(out, e.zip64 ? 0xFFFFFFFF : dd ? 0 : static_cast<std::uint32_t>(size));
         PutLe16(out, static_cast<std::uint16_t>(e.name.size()));
         PutLe16(out, static_cast<std::uint16_t>(extra.size()));
         out.insert(out.end(), e.name.begin(), e.name.end());
@@ -70,10 +77,10 @@ Bytes MakeZip(const std::vector<EntryLayout>& entries) {
             PutLe32(out, crc);
             if (e.zip64) {
                 PutLe64(out, body.size());
-                PutLe64(out, e.data.size());
+                PutLe64(out, size);
             } else {
                 PutLe32(out, static_cast<std::uint32_t>(body.size()));
-                PutLe32(out, static_cast<std::uint32_t>(e.data.size()));
+                PutLe32(out, static_cast<std::uint32_t>(size));
             }
         }
         PutLe32(central, 0x02014b50);
@@ -85,7 +92,7 @@ Bytes MakeZip(const std::vector<EntryLayout>& entries) {
         PutLe16(central, 0x21);
         PutLe32(central, crc);
         PutLe32(central, static_cast<std::uint32_t>(body.size()));
-        PutLe32(central, static_cast<std::uint32_t>(e.data.size()));
+        PutLe32(central, static_cast<std::uint32_t>(size));
         PutLe16(central, static_cast<std::uint16_t>(e.name.size()));
         PutLe16(central, 0);
         PutLe16(central, 0);
@@ -258,7 +265,7 @@ TEST(ZipStreamReader, AHandlerFailureStopsTheReader) {
     EXPECT_THROW(reader.Feed(std::string_view("x")), pf::InvalidOperationException);
 }
 
-// ---- files on disk ---------------------------------------------------------
+// ---- sizes and caps ---------------------------------------------------------
 
 std::string WriteFile(const dwtest::TempDir& dir, const std::string& name, const Bytes& bytes) {
     const std::string path = dir / name;
@@ -266,6 +273,104 @@ std::string WriteFile(const dwtest::TempDir& dir, const std::string& name, const
                                                 static_cast<std::streamsize>(bytes.size()));
     return path;
 }
+
+
+class EntryCap {
+public:
+    explicit EntryCap(std::uint64_t bytes) { pf::ZipStreamReader::MaxEntryBytes = bytes; }
+    ~EntryCap() { pf::ZipStreamReader::MaxEntryBytes = saved_; }
+
+private:
+    std::uint64_t saved_ = pf::ZipStreamReader::MaxEntryBytes;
+};
+
+constexpr std::size_t kMiB = 1u << 20;
+
+struct CapCase {
+    const char* what;
+    EntryLayout entry;
+    const char* streamError; // nullptr: the entry reads whole
+    const char* archiveError;
+};
+
+// With the cap lowered to 2 MiB: the edges of the declared size and of the cap.
+std::vector<CapCase> CapCases() {
+    const std::string atCap(2 * kMiB, '\0'), pastCap(2 * kMiB + 1, '\0');
+    std::vector<CapCase> cases = {
+        {"declared and inflated at the cap", {"a.bin", atCap}, nullptr, nullptr},
+        {"sizes after the data, inflated to the cap", {"a.bin", atCap, 8, 0x0008}, nullptr, nullptr},
+        {"stored at the cap", {"a.bin", atCap, 0}, nullptr, nullptr},
+        {"declares one byte past the cap", {"a.bin", pastCap}, "limit", "limit"},
+        {"stored, declares one byte past the cap", {"a.bin", pastCap, 0}, "limit", "limit"},
+        {"declares 4 GiB", {"a.bin", ""}, "limit", "limit"},
+        {"inflates one byte past its declared size", {"a.bin", Payload(1001)}, "header declares", "header declares"},
+        {"inflates 3 MiB, declares 1000 bytes", {"a.bin", ""}, "header declares", "header declares"},
+        {"sizes after the data, inflates past the cap", {"a.bin", "", 8, 0x0008}, "limit", "limit"},
+    };
+    cases[0].entry.rawBody = ZeroDeflate(2);
+    cases[1].entry.rawBody = ZeroDeflate(2);
+    cases[5].entry.declaredSize = 0xFFFFFFF0u;
+    cases[5].entry.rawBody = ZeroDeflate(1);
+    cases[6].entry.declaredSize = 1000;
+    cases[7].entry.declaredSize = 1000;
+    cases[7].entry.rawBody = ZeroDeflate(3);
+    cases[8].entry.declaredSize = 3 * kMiB; // what the directory and the descriptor say
+    cases[8].entry.rawBody = ZeroDeflate(3);
+    return cases;
+}
+
+TEST(ZipStreamReader, EntriesAreHeldToTheirDeclaredSizeAndTheCapWhileInflating) {
+    const EntryCap cap(2 * kMiB);
+    for (const CapCase& c : CapCases()) {
+        SCOPED_TRACE(c.what);
+        Recorder rec;
+        pf::ZipStreamReader reader(rec.Handler());
+        const Bytes zip = MakeZip({c.entry});
+        if (!c.streamError) {
+            FeedInChunks(reader, zip, 10000);
+            ASSERT_EQ(rec.ended.size(), 1u);
+            EXPECT_EQ(rec.data[0], c.entry.data);
+            continue;
+        }
+        try {
+            FeedInChunks(reader, zip, 10000);
+            ADD_FAILURE() << "accepted";
+        } catch (const pf::InvalidDataException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.streamError), std::string::npos) << e.what();
+        }
+        // Nothing past the declared size or the cap reached the handler.
+        const std::uint64_t bound = c.entry.flags & 0x0008 ? 2 * kMiB : c.entry.declaredSize.value_or(c.entry.data.size());
+        for (const std::string& d : rec.data) EXPECT_LE(d.size(), bound);
+        EXPECT_TRUE(rec.ended.empty());
+    }
+}
+
+// A 1 MB zip whose one entry declares 4 KiB and inflates to 1 GiB: the reader
+// stops a chunk past the 4 KiB, and memory stays where it was.
+TEST(ZipStreamReader, AnEntryInflatingFarPastItsSizeTakesNoMemory) {
+    EntryLayout bomb{"bomb.bin", ""};
+    bomb.declaredSize = 4096;
+    bomb.rawBody = ZeroDeflate(1024);
+    const Bytes zip = MakeZip({bomb});
+    ASSERT_LT(zip.size(), 2 * kMiB);
+    dwtest::TempDir dir;
+    pf::ZipArchive archive(WriteFile(dir, "bomb.zip", zip));
+
+    if (!dwtest::ResetPeakResident()) GTEST_SKIP() << "the kernel does not reset the peak resident set";
+    const std::size_t before = dwtest::ResidentBytes();
+    std::string collected;
+    pf::ZipStreamReader reader({nullptr,
+                                [&](const pf::ZipEntryInfo&, std::span<const std::uint8_t> d) {
+                                    collected.append(d.begin(), d.end());
+                                },
+                                nullptr});
+    EXPECT_THROW(reader.Feed(zip), pf::InvalidDataException);
+    EXPECT_LE(collected.size(), 4096u);
+    EXPECT_THROW(archive.Read("bomb.bin"), pf::InvalidDataException);
+    EXPECT_LT(dwtest::PeakResidentBytes(), before + 64 * kMiB);
+}
+
+// ---- files on disk ---------------------------------------------------------
 
 TEST(ZipArchive, ListsAndReadsEntriesByName) {
     dwtest::TempDir dir;
@@ -307,6 +412,25 @@ TEST(ZipArchive, FilesThatDoNotOpenOrAreDamaged) {
 
     pf::ZipArchive lzma(WriteFile(dir, "l.zip", MakeZip({{"x", "data", 14}})));
     EXPECT_THROW(lzma.Read("x"), pf::NotSupportedException);
+}
+
+TEST(ZipArchive, EntriesAreHeldToTheirDeclaredSizeAndTheCap) {
+    const EntryCap cap(2 * kMiB);
+    dwtest::TempDir dir;
+    for (const CapCase& c : CapCases()) {
+        SCOPED_TRACE(c.what);
+        pf::ZipArchive zip(WriteFile(dir, "cap.zip", MakeZip({c.entry})));
+        if (!c.archiveError) {
+            EXPECT_EQ(zip.ReadToString("a.bin"), c.entry.data);
+            continue;
+        }
+        try {
+            zip.Read("a.bin");
+            ADD_FAILURE() << "accepted";
+        } catch (const pf::InvalidDataException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.archiveError), std::string::npos) << e.what();
+        }
+    }
 }
 
 } // namespace
