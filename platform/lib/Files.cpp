@@ -103,25 +103,46 @@ int OpenForWrite(const std::string& path, int extraFlags) {
     return fd;
 }
 
+// The whole file, or std::nullopt when it holds more than maxBytes. A
+// regular file is judged by its size before anything is read; anything else
+// (devices, /proc-like files that report 0) by reading at most maxBytes + 1,
+// so an endless one stops there. The size is only a hint for the buffer:
+// files can grow or shrink while read.
 template <class Container>
-Container ReadWhole(const std::string& path) {
+std::optional<Container> ReadWhole(const std::string& path, std::uint64_t maxBytes) {
     Fd fd(OpenForRead(path));
     Container out;
     struct stat st {};
-    if (::fstat(fd.get(), &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
-    // The size is only a hint: files can grow or shrink while read, and
-    // /proc-like files report 0.
+    if (::fstat(fd.get(), &st) == 0 && st.st_size > 0) {
+        const auto size = static_cast<std::uint64_t>(st.st_size);
+        if (S_ISREG(st.st_mode) && size > maxBytes) return std::nullopt;
+        out.reserve(static_cast<std::size_t>(std::min(size, maxBytes)));
+    }
     char chunk[65536];
     for (;;) {
-        ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        // Near the cap, one byte past it is asked for: getting it tells a longer file.
+        const std::uint64_t left = maxBytes - out.size();
+        const std::size_t want = left < sizeof chunk ? static_cast<std::size_t>(left) + 1 : sizeof chunk;
+        ssize_t n = ::read(fd.get(), chunk, want);
         if (n < 0) {
             if (errno == EINTR) continue;
             ThrowIo("Could not read", path, errno);
         }
         if (n == 0) break;
+        if (static_cast<std::uint64_t>(n) > left) return std::nullopt;
         out.insert(out.end(), chunk, chunk + n);
     }
     return out;
+}
+
+template <class Container>
+Container ReadCapped(const std::string& path) {
+    const std::uint64_t cap = Files::MaxReadAllBytes;
+    std::optional<Container> out = ReadWhole<Container>(path, cap);
+    if (!out)
+        throw IOException("Could not read " + Quoted(path) + ": the file is longer than the limit of " +
+                          std::to_string(cap) + " bytes");
+    return std::move(*out);
 }
 
 void WriteFully(int fd, const char* data, std::size_t size, const std::string& path) {
@@ -358,10 +379,14 @@ std::uint64_t Files::Size(const std::string& path) {
 }
 
 std::vector<std::uint8_t> Files::ReadAllBytes(const std::string& path) {
-    return ReadWhole<std::vector<std::uint8_t>>(path);
+    return ReadCapped<std::vector<std::uint8_t>>(path);
 }
 
-std::string Files::ReadAllText(const std::string& path) { return BytesToText(ReadWhole<std::string>(path)); }
+std::optional<std::vector<std::uint8_t>> Files::TryReadAllBytes(const std::string& path, std::uint64_t maxBytes) {
+    return ReadWhole<std::vector<std::uint8_t>>(path, maxBytes);
+}
+
+std::string Files::ReadAllText(const std::string& path) { return BytesToText(ReadCapped<std::string>(path)); }
 
 std::vector<std::string> Files::ReadAllLines(const std::string& path) {
     const std::string text = ReadAllText(path);

@@ -23,7 +23,13 @@
 //   UTF-8 without a mark; callers that need the mark prepend kUtf8Bom.
 // - Failures raise pf::FileNotFoundException, pf::DirectoryNotFoundException
 //   or pf::IOException; the message names the path and the OS error text.
+// - Files read whole are held to MaxReadAllBytes: a longer one is an
+//   IOException, found from its size before anything is read when it is a
+//   regular file, and after at most the cap plus one read when it is not (a
+//   device such as /dev/zero never ends). TryReadAllBytes takes the cap as a
+//   parameter and answers std::nullopt for a longer file.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,7 +69,15 @@ public:
 
     static std::uint64_t Size(const std::string& path);
 
+    // Most bytes the whole-file reads take. Far above any file the client
+    // reads whole (bundles checked by CRC are the largest), low enough that an
+    // endless or hostile file cannot take the process's memory.
+    static inline std::uint64_t MaxReadAllBytes = std::uint64_t{1} << 30;
+
     static std::vector<std::uint8_t> ReadAllBytes(const std::string& path);
+    // The whole file when it holds at most maxBytes bytes, else std::nullopt;
+    // a file that cannot be read raises as ReadAllBytes does.
+    static std::optional<std::vector<std::uint8_t>> TryReadAllBytes(const std::string& path, std::uint64_t maxBytes);
     static std::string ReadAllText(const std::string& path);
     // Lines split at LF, CR or CR LF; a last line without an end counts, an
     // empty file has no lines.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
+#include <utility>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -97,6 +99,66 @@ TEST(FilesErrors, UnreadableFileIsAnIoErrorNamingTheCause) {
     } catch (const pf::IOException& e) {
         EXPECT_NE(std::string(e.what()).find("Permission denied"), std::string::npos) << e.what();
     }
+}
+
+namespace {
+
+class ReadCap {
+public:
+    explicit ReadCap(std::uint64_t bytes) { Files::MaxReadAllBytes = bytes; }
+    ~ReadCap() { Files::MaxReadAllBytes = saved_; }
+
+private:
+    std::uint64_t saved_ = Files::MaxReadAllBytes;
+};
+
+} // namespace
+
+TEST(FilesLimits, WholeReadsTakeTheCapAndNotOneByteMore) {
+    dwtest::TempDir dir;
+    const ReadCap cap(1000);
+    Files::WriteAllText(dir / "at", std::string(999, 'a') + "\n");
+    Files::WriteAllText(dir / "past", std::string(1001, 'p'));
+    EXPECT_EQ(Files::ReadAllBytes(dir / "at").size(), 1000u);
+    EXPECT_EQ(Files::ReadAllText(dir / "at").size(), 1000u);
+    EXPECT_EQ(Files::ReadAllLines(dir / "at").size(), 1u);
+    using Read = void (*)(const std::string&);
+    const std::pair<const char*, Read> reads[] = {
+        {"bytes", [](const std::string& p) { Files::ReadAllBytes(p); }},
+        {"text", [](const std::string& p) { Files::ReadAllText(p); }},
+        {"lines", [](const std::string& p) { Files::ReadAllLines(p); }},
+    };
+    for (const auto& [what, read] : reads) {
+        for (const std::string& path : {dir / "past", std::string("/dev/zero")}) {
+            try {
+                read(path);
+                ADD_FAILURE() << what << " of " << path << " accepted";
+            } catch (const pf::IOException& e) {
+                EXPECT_NE(std::string(e.what()).find("longer than the limit of 1000 bytes"), std::string::npos)
+                    << e.what();
+            }
+        }
+    }
+
+    // The cap as a parameter: at it the file, past it none; an endless device stops at it.
+    EXPECT_EQ(Files::TryReadAllBytes(dir / "past", 1001).value().size(), 1001u);
+    EXPECT_FALSE(Files::TryReadAllBytes(dir / "past", 1000).has_value());
+    EXPECT_FALSE(Files::TryReadAllBytes("/dev/zero", 1u << 20).has_value());
+    EXPECT_EQ(Files::TryReadAllBytes(dir / "past", 0), std::nullopt);
+    Files::WriteAllText(dir / "empty", "");
+    EXPECT_EQ(Files::TryReadAllBytes(dir / "empty", 0).value().size(), 0u);
+    EXPECT_THROW(Files::TryReadAllBytes(dir / "none", 10), pf::FileNotFoundException);
+}
+
+// A regular file is judged by its size: a sparse terabyte is refused at once,
+// with the default cap, before a byte is read.
+TEST(FilesLimits, ALongRegularFileIsRefusedFromItsSize) {
+    dwtest::TempDir dir;
+    const std::string path = dir / "sparse";
+    Files::WriteAllText(path, "");
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(1) << 40), 0);
+    EXPECT_THROW(Files::ReadAllBytes(path), pf::IOException);
+    EXPECT_FALSE(Files::TryReadAllBytes(path, Files::MaxReadAllBytes).has_value());
 }
 
 TEST(FilesOps, DeleteMoveCopyFollowTheRuntime) {
