@@ -7,9 +7,13 @@
 #include "platform/lib/Json.h"
 #include "platform/lib/Utf16.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <variant>
 
 namespace pf {
@@ -48,6 +52,10 @@ float ParseFloatEntry(const JsonValue& value, const std::string& key) {
 // Reads the whole file or throws InvalidDataException / JsonException saying
 // what is wrong with it.
 std::map<std::string, PrefValue, std::less<>> Decode(std::string_view text) {
+    // JSON text never holds a raw NUL (not even inside a string), and the
+    // parser would take one as the end of its input and pass what follows.
+    if (auto nul = text.find('\0'); nul != std::string_view::npos)
+        throw InvalidDataException("preference file has a NUL byte at offset " + std::to_string(nul));
     JsonValue root = JsonValue::Parse(text);
     if (!root.IsObject()) throw InvalidDataException("preference file is not a JSON object");
     std::map<std::string, PrefValue, std::less<>> values;
@@ -98,11 +106,46 @@ std::string Encode(const std::map<std::string, PrefValue, std::less<>>& values) 
     return root.Dump(JsonFormat::Indented);
 }
 
-// A name beside the file that holds no earlier copy.
-std::string FreeCorruptPath(const std::string& path) {
-    std::string candidate = path + ".corrupt";
-    for (int n = 2; Files::Exists(candidate); ++n) candidate = path + ".corrupt." + std::to_string(n);
-    return candidate;
+// The number of a kept-aside copy's name ("<file>.corrupt" is 1,
+// "<file>.corrupt.N" is N), or 0 for any other name.
+std::uint64_t CorruptCopyNumber(std::string_view name, std::string_view file) {
+    const std::string base = std::string(file) + ".corrupt";
+    if (name.substr(0, base.size()) != base) return 0;
+    std::string_view rest = name.substr(base.size());
+    if (rest.empty()) return 1;
+    if (rest.size() < 2 || rest.size() > 19 || rest[0] != '.' || rest[1] == '0') return 0;
+    std::uint64_t n = 0;
+    for (char c : rest.substr(1)) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return n;
+}
+
+// Moves the file to a name one past the newest kept-aside copy, then removes
+// the copies that are no longer among the newest kKeptCorruptCopies. Returns
+// the new copy's path.
+std::string KeepAside(const std::string& path) {
+    const std::string file = Files::FileName(path);
+    std::string folder = Files::DirectoryName(path);
+    if (folder.empty()) folder = ".";
+    std::vector<std::pair<std::uint64_t, std::string>> copies;
+    for (std::string& other : Files::GetFiles(folder, file + ".corrupt*"))
+        if (const std::uint64_t n = CorruptCopyNumber(Files::FileName(other), file)) copies.emplace_back(n, std::move(other));
+    std::uint64_t newest = 0;
+    for (const auto& copy : copies) newest = std::max(newest, copy.first);
+    const std::uint64_t number = newest + 1;
+    const std::string aside = number == 1 ? path + ".corrupt" : path + ".corrupt." + std::to_string(number);
+    Files::Move(path, aside);
+    for (const auto& [n, other] : copies) {
+        if (number - n < static_cast<std::uint64_t>(PlayerPrefs::kKeptCorruptCopies)) continue;
+        try {
+            Files::Delete(other);
+        } catch (const IOException& error) {
+            LogWarning("Old preferences copy " + other + " could not be removed (" + error.Message() + ")");
+        }
+    }
+    return aside;
 }
 
 PrefsState& Loaded() {
@@ -113,12 +156,15 @@ PrefsState& Loaded() {
     if (Files::DirectoryExists(path))
         throw IOException("preferences file " + path + " is a folder, not a file");
     if (Files::Exists(path)) {
-        std::vector<std::uint8_t> bytes = Files::ReadAllBytes(path); // unreadable: IOException reaches the caller
+        // Unreadable: IOException reaches the caller.
+        std::optional<std::vector<std::uint8_t>> bytes = Files::TryReadAllBytes(path, PlayerPrefs::MaxFileBytes);
         try {
-            values = Decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            if (!bytes)
+                throw InvalidDataException("preference file is longer than the limit of " +
+                                           std::to_string(PlayerPrefs::MaxFileBytes) + " bytes");
+            values = Decode(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
         } catch (const Exception& error) {
-            const std::string aside = FreeCorruptPath(path);
-            Files::Move(path, aside);
+            const std::string aside = KeepAside(path);
             LogWarning("Preferences file " + path + " could not be read (" + error.Message() + "); kept as " + aside +
                        " and starting empty");
             values.clear();

@@ -1,12 +1,14 @@
 #include "platform/engine/PlayerPrefs.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Files.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cmath>
 #include <limits>
@@ -153,6 +155,10 @@ TEST_F(PlayerPrefsTest, ACorruptFileIsKeptAsideAndPrefsStartEmpty) {
         std::string("{\"string\": {\"a\": \"\xff\"}}"),
         std::string("\0\0\0", 3),
         "",
+        std::string("{\"int\": {\"a\": 1}}\0garbage", 25), // a NUL ends the parser's input
+        std::string("{\"string\": {\"a\": \"x\0y\"}}", 25),
+        "{\"int\": {\"a\": 1}} trailing",
+        "{\"int\": {\"a\": 1}}{}",
     };
     for (const std::string& bytes : corrupt) {
         SCOPED_TRACE(bytes);
@@ -177,6 +183,78 @@ TEST_F(PlayerPrefsTest, ACorruptFileIsKeptAsideAndPrefsStartEmpty) {
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
     EXPECT_TRUE(Files::Exists(File() + ".corrupt"));
     EXPECT_EQ(Files::ReadAllText(File() + ".corrupt.2"), "garbage");
+}
+
+// Copies are numbered one past the highest there and only the newest three
+// stay; names that are not copies are left alone.
+TEST_F(PlayerPrefsTest, OnlyTheNewestCorruptCopiesAreKept) {
+    Files::CreateDirectory(dir / "persistent");
+    Files::WriteAllText(File() + ".corrupted", "not a copy");
+    Files::WriteAllText(File() + ".corrupt.x", "not a copy");
+    for (int start = 1; start <= 5; ++start) {
+        WriteFile("bad start " + std::to_string(start));
+        Restart();
+        EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    }
+    EXPECT_EQ(Files::GetFiles(dir / "persistent", "PlayerPrefs.json.corrupt*").size(), 5u); // 3 copies + 2 others
+    EXPECT_FALSE(Files::Exists(File() + ".corrupt"));
+    EXPECT_FALSE(Files::Exists(File() + ".corrupt.2"));
+    for (int n = 3; n <= 5; ++n)
+        EXPECT_EQ(Files::ReadAllText(File() + ".corrupt." + std::to_string(n)), "bad start " + std::to_string(n));
+    EXPECT_EQ(Files::ReadAllText(File() + ".corrupted"), "not a copy");
+    EXPECT_EQ(Files::ReadAllText(File() + ".corrupt.x"), "not a copy");
+
+    // A good file is never touched by the pruning.
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::Save();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_TRUE(Files::Exists(File() + ".corrupt.5"));
+}
+
+TEST_F(PlayerPrefsTest, AFileLongerThanTheCapIsKeptAside) {
+    const std::string at = "{\"int\": {\"a\": 7}, \"string\": {\"b\": \"x\"}}";
+    struct Cap {
+        std::uint64_t saved = PlayerPrefs::MaxFileBytes;
+        explicit Cap(std::uint64_t bytes) { PlayerPrefs::MaxFileBytes = bytes; }
+        ~Cap() { PlayerPrefs::MaxFileBytes = saved; }
+    } cap(at.size());
+    WriteFile(at);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 7);
+    WriteFile(at + " ");
+    Restart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(Files::ReadAllText(File() + ".corrupt"), at + " ");
+}
+
+// A preferences file that never ends: with the defaults the start reads a
+// bounded amount, logs, keeps the link aside and starts empty; what is saved
+// afterwards is a file of its own and survives the next start.
+TEST_F(PlayerPrefsTest, AFileThatNeverEndsIsRefusedQuickly) {
+    Files::CreateDirectory(dir / "persistent");
+    ASSERT_EQ(::symlink("/dev/zero", File().c_str()), 0);
+    std::vector<std::string> warnings;
+    SetLogEcho(false);
+    const LogHandlerId handler = AddLogHandler([&](const std::string& text, const std::string&, LogType type) {
+        if (type == LogType::Warning) warnings.push_back(text);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    const auto took = std::chrono::steady_clock::now() - start;
+    RemoveLogHandler(handler);
+    SetLogEcho(true);
+    EXPECT_LT(took, std::chrono::seconds(5));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("longer than the limit"), std::string::npos) << warnings[0];
+    char target[64] = {};
+    ASSERT_GT(::readlink((File() + ".corrupt").c_str(), target, sizeof target - 1), 0);
+    EXPECT_STREQ(target, "/dev/zero");
+
+    PlayerPrefs::SetString("name", "Ari");
+    PlayerPrefs::Save();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ari");
 }
 
 TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsAnErrorNotEmptiness) {
