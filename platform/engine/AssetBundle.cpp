@@ -190,17 +190,28 @@ AssetBundle* AssetBundle::LoadFromFile(const std::string& path, std::uint32_t cr
 
 namespace {
 
-// Reads every entry of an in-memory zip into the bundle's table.
-void ReadZipBytes(AssetBundle::Impl& impl, std::span<const std::uint8_t> bytes) {
+// Reads every entry of an in-memory zip into the bundle's table; without
+// keepData only the manifest's bytes are kept (the others are listed empty),
+// for a check that needs the names alone. The zip reader holds each entry to
+// its declared size as it inflates; the sum is held here, before a byte past
+// it is stored.
+void ReadZipBytes(AssetBundle::Impl& impl, std::span<const std::uint8_t> bytes, bool keepData = true) {
     std::string current;
     std::vector<std::uint8_t> data;
+    bool keep = true;
+    std::uint64_t total = 0;
     ZipStreamReader reader(ZipStreamReader::Handler{
         [&](const ZipEntryInfo& info) {
             current = info.name;
+            keep = keepData || current == AssetBundle::kManifestEntry;
             data.clear();
         },
         [&](const ZipEntryInfo&, std::span<const std::uint8_t> chunk) {
-            data.insert(data.end(), chunk.begin(), chunk.end());
+            if (chunk.size() > AssetBundle::MaxMemoryBundleBytes - total)
+                throw BundleOpenError("the entries inflate to more than the limit of " +
+                                      std::to_string(AssetBundle::MaxMemoryBundleBytes) + " bytes for a bundle in memory");
+            total += chunk.size();
+            if (keep) data.insert(data.end(), chunk.begin(), chunk.end());
         },
         [&](const ZipEntryInfo& info) {
             if (!info.isDirectory) impl.memory[current] = std::move(data);
@@ -215,7 +226,7 @@ void ReadZipBytes(AssetBundle::Impl& impl, std::span<const std::uint8_t> bytes) 
 std::string AssetBundle::CheckBytes(std::span<const std::uint8_t> bytes) {
     Impl impl;
     try {
-        ReadZipBytes(impl, bytes);
+        ReadZipBytes(impl, bytes, false);
         impl.ParseManifest();
     } catch (const std::exception& e) {
         return e.what();

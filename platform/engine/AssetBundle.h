@@ -29,6 +29,10 @@
 //   error log naming the path and the fault. Damaged entry data found later
 //   makes that one load give none, with an error log.
 // - Bundles are never unloaded by UnloadUnusedAssets.
+// - A bundle opened from bytes holds every entry inflated while it is loaded,
+//   so its entries may inflate to MaxMemoryBundleBytes in all; each entry is
+//   also held to its declared size and to ZipStreamReader::MaxEntryBytes, and
+//   the reading stops at the first byte past a cap (none and an error log).
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Resources.h"
 
@@ -72,6 +76,9 @@ private:
 class AssetBundle : public Asset {
 public:
     static constexpr const char* kManifestEntry = "bundle.json";
+    // Far above any real bundle, low enough that a small hostile download
+    // cannot take the process's memory.
+    static inline std::uint64_t MaxMemoryBundleBytes = std::uint64_t{512} << 20;
 
     static AssetBundle* LoadFromFile(const std::string& path, std::uint32_t crc = 0);
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(std::string path, std::uint32_t crc = 0);

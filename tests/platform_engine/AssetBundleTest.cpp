@@ -8,6 +8,7 @@
 #include "platform/lib/Crc32.h"
 #include "platform/lib/Files.h"
 #include "platform/lib/Image.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/TempDir.h"
 #include "tests/platform_engine/ErrorCaptureTest.h"
 
@@ -55,6 +56,48 @@ Entries SampleBundle(const std::string& bundleName) {
             {"intro.txt", "@line one"},
             {"img/bg.png", PngText(4, 2)},
             {"shop.json", "{\"root\":\"UIP_Shop\"}"}};
+}
+
+// Raw deflate data of `mebibytes` MiB of zeros, about a kilobyte a MiB: one
+// fully flushed block of a MiB (it refers to nothing before it) repeated,
+// then an empty final block.
+std::vector<std::uint8_t> ZeroDeflate(std::size_t mebibytes) {
+    static const std::vector<Bytef> zeros(1u << 20);
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    std::vector<std::uint8_t> block(deflateBound(&z, zeros.size()) + 64);
+    z.next_in = const_cast<Bytef*>(zeros.data());
+    z.avail_in = static_cast<uInt>(zeros.size());
+    z.next_out = block.data();
+    z.avail_out = static_cast<uInt>(block.size());
+    EXPECT_EQ(deflate(&z, Z_FULL_FLUSH), Z_OK);
+    block.resize(block.size() - z.avail_out);
+    deflateEnd(&z);
+    std::vector<std::uint8_t> out;
+    for (std::size_t i = 0; i < mebibytes; ++i) out.insert(out.end(), block.begin(), block.end());
+    out.insert(out.end(), {0x03, 0x00});
+    return out;
+}
+
+// A bundle listing one text asset whose entry holds `deflate` as stored and
+// declares `declared` bytes (CRC of that many zeros); the bytes.
+std::vector<std::uint8_t> WriteBomb(const std::string& path, const std::vector<std::uint8_t>& deflate,
+                                    std::uint32_t declared) {
+    zipFile zf = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    EXPECT_NE(zf, nullptr);
+    const std::string manifest = R"({"assets": [{"name": "bomb", "type": "TextAsset", "file": "bomb.bin"}]})";
+    zip_fileinfo info{};
+    zipOpenNewFileInZip(zf, "bundle.json", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
+    zipWriteInFileInZip(zf, manifest.data(), static_cast<unsigned>(manifest.size()));
+    zipCloseFileInZip(zf);
+    EXPECT_EQ(zipOpenNewFileInZip2(zf, "bomb.bin", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   Z_DEFAULT_COMPRESSION, 1),
+              ZIP_OK);
+    zipWriteInFileInZip(zf, deflate.data(), static_cast<unsigned>(deflate.size()));
+    const std::vector<std::uint8_t> zeros(declared);
+    zipCloseFileInZipRaw(zf, declared, crc32(0, zeros.data(), static_cast<uInt>(zeros.size())));
+    zipClose(zf, nullptr);
+    return pf::Files::ReadAllBytes(path);
 }
 
 } // namespace assettest
@@ -231,6 +274,49 @@ TEST_F(AssetBundleTest, DamagedEntryDataFailsOnlyThatLoad) {
     EXPECT_EQ(bundle->LoadAsset<Texture2D>("a"), nullptr);
     EXPECT_EQ(errors_.size(), 1u);
     EXPECT_NE(bundle->LoadAsset<TextAsset>("b"), nullptr);
+}
+
+// A 1 MB bundle whose entry declares 4 KiB and inflates to 1 GiB: from
+// memory it does not open (every entry is read at once), from a file its
+// load gives none; neither takes memory for what lies past the 4 KiB.
+TEST_F(AssetBundleTest, AnEntryInflatingFarPastItsSizeTakesNoMemory) {
+    const auto bytes = assettest::WriteBomb(dir_ / "bomb.bundle", assettest::ZeroDeflate(1024), 4096);
+    ASSERT_LT(bytes.size(), 2u << 20);
+    if (!dwtest::ResetPeakResident()) GTEST_SKIP() << "the kernel does not reset the peak resident set";
+    const std::size_t before = dwtest::ResidentBytes();
+
+    EXPECT_NE(AssetBundle::CheckBytes(bytes), "");
+    EXPECT_EQ(AssetBundle::LoadFromMemory(bytes), nullptr);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("header declares"), std::string::npos) << errors_[0];
+    AssetBundle* bundle = AssetBundle::LoadFromFile(dir_ / "bomb.bundle");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("bomb"), nullptr);
+    EXPECT_EQ(errors_.size(), 2u);
+    EXPECT_LT(dwtest::PeakResidentBytes(), before + (64u << 20));
+}
+
+// The entries of a bundle opened from bytes add up to at most the cap.
+TEST_F(AssetBundleTest, ABundleFromBytesHoldsAtMostTheCapInAll) {
+    const std::string manifest = R"({"assets": [{"name": "a", "type": "TextAsset", "file": "a.txt"}]})";
+    const Entries entries = {{"bundle.json", manifest}, {"a.txt", std::string(1000, 'a')}};
+    const auto bytes = assettest::WriteZip(dir_ / "cap.bundle", entries);
+    struct Cap {
+        std::uint64_t saved = AssetBundle::MaxMemoryBundleBytes;
+        ~Cap() { AssetBundle::MaxMemoryBundleBytes = saved; }
+    } restore;
+    AssetBundle::MaxMemoryBundleBytes = manifest.size() + 1000;
+    EXPECT_EQ(AssetBundle::CheckBytes(bytes), "");
+    AssetBundle* bundle = AssetBundle::LoadFromMemory(bytes);
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("a")->Text(), std::string(1000, 'a'));
+    bundle->Unload(true);
+
+    AssetBundle::MaxMemoryBundleBytes = manifest.size() + 999;
+    EXPECT_NE(AssetBundle::CheckBytes(bytes).find("limit"), std::string::npos);
+    EXPECT_EQ(AssetBundle::LoadFromMemory(bytes), nullptr);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("limit of"), std::string::npos) << errors_[0];
 }
 
 } // namespace
