@@ -302,8 +302,21 @@ NrbfStringList NrbfStringList::Deserialize(std::span<const std::uint8_t> bytes, 
     std::vector<std::string> extraStrings; // strings stored past _size, kept only for references
     std::unordered_map<std::int32_t, std::size_t> extraIndex;
     std::int32_t filled = 0;
-    auto place = [&](std::optional<std::string> value) {
-        if (filled < list.size) items.push_back(std::move(value));
+    // A reference costs five bytes and copies its string, so the copies are
+    // what is capped; slots past _size are only counted, never copied.
+    std::uint64_t text = 0;
+    const std::uint64_t maxText = MaxTextBytes;
+    auto place = [&](const std::string* value) {
+        if (filled < list.size) {
+            if (value) {
+                if (value->size() > maxText - text)
+                    r.Fail("the items hold more than the limit of " + std::to_string(maxText) + " bytes of text");
+                text += value->size();
+                items.emplace_back(*value);
+            } else {
+                items.emplace_back(std::nullopt);
+            }
+        }
         ++filled;
     };
     while (filled < length) {
@@ -318,24 +331,26 @@ NrbfStringList NrbfStringList::Deserialize(std::span<const std::uint8_t> bytes, 
                 stringIndex.emplace(id, items.size());
             } else {
                 extraIndex.emplace(id, extraStrings.size());
-                extraStrings.push_back(value);
+                extraStrings.push_back(std::move(value));
+                ++filled;
+                break;
             }
-            place(std::move(value));
+            place(&value);
             break;
         }
         case kMemberReference: {
             const std::int32_t id = r.Int32("reference");
             if (auto it = stringIndex.find(id); it != stringIndex.end()) {
-                place(items[it->second]);
+                place(&*items[it->second]); // reserved for _size items: it never moves while filled
             } else if (auto jt = extraIndex.find(id); jt != extraIndex.end()) {
-                place(extraStrings[jt->second]);
+                place(&extraStrings[jt->second]);
             } else {
                 r.Fail("reference to unknown string " + std::to_string(id));
             }
             break;
         }
         case kObjectNull:
-            place(std::nullopt);
+            place(nullptr);
             break;
         case kObjectNullMultiple256:
         case kObjectNullMultiple: {

@@ -16,8 +16,9 @@
 //   array, end record) and stops at the end record, so the zero padding and
 //   anything after it are ignored. Every length and count is checked against
 //   the input and against a capacity limit before anything is allocated; any
-//   other record, a bad reference or a short stream is a
-//   pf::InvalidDataException saying what was wrong and at which offset.
+//   other record, a bad reference, items holding more than MaxTextBytes of
+//   text or a short stream is a pf::InvalidDataException saying what was
+//   wrong and at which offset.
 // - Strings are UTF-8; invalid UTF-8 inside a stored string becomes U+FFFD, as
 //   the runtime's reader decoded it.
 #include <cstddef>
@@ -35,6 +36,11 @@ public:
     // Largest item array the reader accepts; nulls are stored run-length, so
     // a few bytes could otherwise claim billions of slots.
     static constexpr std::int32_t kDefaultMaxCapacity = 1 << 20;
+    // Most bytes of text the items may hold in all. A reference to a stored
+    // string takes five bytes and gives a copy, so a small stream could
+    // otherwise ask for a million copies of a long string. Far above what a
+    // preference holds.
+    static inline std::uint64_t MaxTextBytes = std::uint64_t{64} << 20;
 
     NrbfStringList() = default;
     // As new List<string>(collection): capacity = count, counter 0.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <fstream>
@@ -191,6 +192,64 @@ TEST(NrbfStringList, RejectsHostileStreams) {
     // A lower capacity limit applies to honest streams too.
     EXPECT_THROW(pf::NrbfStringList::FromBase64(MonoVectors().at("nullrun256"), 256), pf::InvalidDataException);
     EXPECT_THROW(pf::NrbfStringList::FromBase64("not base64!"), pf::FormatException);
+}
+
+// The "one" stream with `size` items in an array of `length`: one string of
+// `text` bytes, then `references` references to it, then nulls.
+std::vector<std::uint8_t> SharedStream(std::int32_t size, std::int32_t length, std::size_t text,
+                                       std::int32_t references) {
+    auto b = OneStream();
+    b.resize(203);
+    PutInt32(b, 186, size);
+    PutInt32(b, 199, length);
+    b.push_back(0x06);
+    b.insert(b.end(), {3, 0, 0, 0});
+    for (std::size_t n = text; ; n >>= 7) {
+        b.push_back(static_cast<std::uint8_t>(n >= 0x80 ? (n & 0x7F) | 0x80 : n));
+        if (n < 0x80) break;
+    }
+    b.insert(b.end(), text, 's');
+    for (std::int32_t i = 0; i < references; ++i) b.insert(b.end(), {0x09, 3, 0, 0, 0});
+    if (const std::int32_t nulls = length - 1 - references; nulls > 0) {
+        b.push_back(0x0E);
+        b.insert(b.end(), 4, 0);
+        PutInt32(b, b.size() - 4, nulls);
+    }
+    b.push_back(0x0B);
+    return b;
+}
+
+class TextCap {
+public:
+    explicit TextCap(std::uint64_t bytes) { pf::NrbfStringList::MaxTextBytes = bytes; }
+    ~TextCap() { pf::NrbfStringList::MaxTextBytes = saved_; }
+
+private:
+    std::uint64_t saved_ = pf::NrbfStringList::MaxTextBytes;
+};
+
+// Each reference gives the item a copy of the string, so copies are what the
+// text cap counts: at it the list reads, a byte past it is refused.
+TEST(NrbfStringList, ReferencesCountTowardTheTextCap) {
+    {
+        const TextCap cap(10000);
+        const auto at = pf::NrbfStringList::Deserialize(SharedStream(100, 100, 100, 99));
+        EXPECT_EQ(at.Count(), 100u);
+        EXPECT_EQ(at.Items()[99], std::string(100, 's'));
+        try {
+            pf::NrbfStringList::Deserialize(SharedStream(101, 101, 100, 100));
+            ADD_FAILURE() << "accepted";
+        } catch (const pf::InvalidDataException& e) {
+            EXPECT_NE(std::string(e.what()).find("limit of 10000 bytes"), std::string::npos) << e.what();
+        }
+    }
+    // Slots past _size are counted, never copied: 100000 references to a MiB
+    // past one item cost nothing (copied, they would be 100 GiB of copying).
+    const auto start = std::chrono::steady_clock::now();
+    const auto past = pf::NrbfStringList::Deserialize(SharedStream(1, 100001, 1u << 20, 100000));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(past.Count(), 1u);
+    EXPECT_EQ(past.Capacity(), 100001);
 }
 
 TEST(NrbfStringList, StopsAtTheEndRecordAndAcceptsALibraryRecord) {
