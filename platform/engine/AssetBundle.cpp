@@ -209,7 +209,8 @@ void ReadZipBytes(AssetBundle::Impl& impl, std::span<const std::uint8_t> bytes, 
         [&](const ZipEntryInfo&, std::span<const std::uint8_t> chunk) {
             if (chunk.size() > AssetBundle::MaxMemoryBundleBytes - total)
                 throw BundleOpenError("the entries inflate to more than the limit of " +
-                                      std::to_string(AssetBundle::MaxMemoryBundleBytes) + " bytes for a bundle in memory");
+                                      std::to_string(AssetBundle::MaxMemoryBundleBytes) +
+                                      " bytes for a bundle in memory");
             total += chunk.size();
             if (keep) data.insert(data.end(), chunk.begin(), chunk.end());
         },

@@ -131,7 +131,8 @@ std::string KeepAside(const std::string& path) {
     if (folder.empty()) folder = ".";
     std::vector<std::pair<std::uint64_t, std::string>> copies;
     for (std::string& other : Files::GetFiles(folder, file + ".corrupt*"))
-        if (const std::uint64_t n = CorruptCopyNumber(Files::FileName(other), file)) copies.emplace_back(n, std::move(other));
+        if (const std::uint64_t n = CorruptCopyNumber(Files::FileName(other), file))
+            copies.emplace_back(n, std::move(other));
     std::uint64_t newest = 0;
     for (const auto& copy : copies) newest = std::max(newest, copy.first);
     const std::uint64_t number = newest + 1;

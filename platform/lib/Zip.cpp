@@ -391,7 +391,8 @@ std::vector<std::uint8_t> ZipArchive::Read(std::string_view name) {
     // past it would pass as whole.
     int method = 0, level = 0;
     if (unzOpenCurrentFile2(s.uf, &method, &level, 1) != UNZ_OK)
-        throw InvalidDataException("zip entry " + Quoted(e.name) + " cannot be opened (damaged local header): " + s.path);
+        throw InvalidDataException("zip entry " + Quoted(e.name) +
+                                   " cannot be opened (damaged local header): " + s.path);
     struct Closer {
         unzFile uf;
         ~Closer() { unzCloseCurrentFile(uf); }
@@ -453,7 +454,8 @@ std::vector<std::uint8_t> ZipArchive::Read(std::string_view name) {
     if (out.size() != e.uncompressedSize)
         throw damaged("gave " + std::to_string(out.size()) + " bytes, its header says " +
                       std::to_string(e.uncompressedSize));
-    if (Crc32::Compute(out) != e.crc32) throw InvalidDataException("CRC-32 mismatch in zip entry " + Quoted(e.name) + ": " + s.path);
+    if (Crc32::Compute(out) != e.crc32)
+        throw InvalidDataException("CRC-32 mismatch in zip entry " + Quoted(e.name) + ": " + s.path);
     return out;
 }
 

@@ -46,7 +46,9 @@ struct EntryLayout {
 Bytes MakeZip(const std::vector<EntryLayout>& entries) {
     Bytes out, central;
     for (const auto& e : entries) {
-        const Bytes body = e.rawBody ? *e.rawBody : e.method == 8 ? RawDeflate(e.data) : Bytes(e.data.begin(), e.data.end());
+        const Bytes body = e.rawBody         ? *e.rawBody
+                           : e.method == 8 ? RawDeflate(e.data)
+                                           : Bytes(e.data.begin(), e.data.end());
         const std::uint64_t size = e.declaredSize.value_or(e.data.size());
         const std::uint32_t crc = pf::Crc32::Compute(e.data) ^ (e.breakCrc ? 1u : 0u);
         const bool dd = e.flags & 0x0008;
@@ -339,7 +341,8 @@ TEST(ZipStreamReader, EntriesAreHeldToTheirDeclaredSizeAndTheCapWhileInflating) 
             EXPECT_NE(std::string(e.what()).find(c.streamError), std::string::npos) << e.what();
         }
         // Nothing past the declared size or the cap reached the handler.
-        const std::uint64_t bound = c.entry.flags & 0x0008 ? 2 * kMiB : c.entry.declaredSize.value_or(c.entry.data.size());
+        const std::uint64_t bound =
+            c.entry.flags & 0x0008 ? 2 * kMiB : c.entry.declaredSize.value_or(c.entry.data.size());
         for (const std::string& d : rec.data) EXPECT_LE(d.size(), bound);
         EXPECT_TRUE(rec.ended.empty());
     }
