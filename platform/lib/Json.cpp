@@ -71,7 +71,7 @@ inline const KeyHasher& MemberHasher() {
 
 // The object type behind JsonValue and the writer: members in insertion
 // order in a vector, as nlohmann's ordered_map keeps them, plus a hash index
-// from name to position once an object has more than a few members, so that
+// from name to position once an object has more than 16 members, so that
 // building, parsing and looking up an object of n members costs O(n) rather
 // than ordered_map's O(n^2). Small objects, the common case, stay a plain
 // vector searched in order.
@@ -164,8 +164,11 @@ public:
     }
 
     T& AppendMember(std::string_view key, T&& value) {
-        Found f = Lookup(key);
-        f.indexed = f.pos == entries_.size();
+        Found f{entries_.size()};
+        if (!slots_.empty() || entries_.size() >= kLinearMembers) {
+            f = Lookup(key);
+            f.indexed = f.pos == entries_.size();
+        }
         Append(std::string(key), std::move(value), f);
         return entries_.back().second;
     }
@@ -189,8 +192,9 @@ public:
     friend bool operator<(const MemberMap& a, const MemberMap& b) { return a.entries_ < b.entries_; }
 
 private:
-    // Up to this many members a walk of the vector beats hashing.
-    static constexpr std::size_t kLinearMembers = 8;
+    // Up to this many members a walk of the vector costs about what hashing
+    // does, and most records have fewer: they carry no index at all.
+    static constexpr std::size_t kLinearMembers = 16;
     static constexpr std::size_t kMaxMembers = std::numeric_limits<std::uint32_t>::max() - 1;
 
     // An index slot: the member's position + 1 (0 for a free slot) and the

@@ -456,7 +456,7 @@ TEST(Json, ObjectsKeepOrderAndRepeatedNamesAtEverySize) {
     // Small objects are searched in order, larger ones through an index: the
     // two must agree on order, on "last value wins at the first place" and
     // after removals.
-    for (int n : {1, 7, 8, 9, 30}) {
+    for (int n : {1, 16, 17, 40}) {
         std::string text = "{";
         std::vector<std::string> order;
         for (int i = 0; i < n; ++i) {
