@@ -8,11 +8,316 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <random>
+#include <stdexcept>
 
 namespace od = simdjson::ondemand;
-using ojson = nlohmann::ordered_json;
 
 namespace pf {
+namespace json_detail {
+
+// SipHash-1-3 of a member name under a key drawn once per process. The
+// member index below must stay fast whatever names a peer sends: with a
+// fixed, public hash, names chosen to collide would make it linear again.
+class KeyHasher {
+public:
+    KeyHasher() {
+        std::random_device rd;
+        k0_ = (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+        k1_ = (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+    }
+    std::uint64_t operator()(std::string_view s) const {
+        std::uint64_t v0 = k0_ ^ 0x736f6d6570736575ull, v1 = k1_ ^ 0x646f72616e646f6dull;
+        std::uint64_t v2 = k0_ ^ 0x6c7967656e657261ull, v3 = k1_ ^ 0x7465646279746573ull;
+        auto round = [&] {
+            v0 += v1, v1 = Rotl(v1, 13), v1 ^= v0, v0 = Rotl(v0, 32);
+            v2 += v3, v3 = Rotl(v3, 16), v3 ^= v2;
+            v0 += v3, v3 = Rotl(v3, 21), v3 ^= v0;
+            v2 += v1, v1 = Rotl(v1, 17), v1 ^= v2, v2 = Rotl(v2, 32);
+        };
+        const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+        const std::size_t n = s.size();
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t m = 0;
+            for (int b = 7; b >= 0; --b) m = (m << 8) | p[i + static_cast<std::size_t>(b)];
+            v3 ^= m;
+            round();
+            v0 ^= m;
+        }
+        std::uint64_t last = static_cast<std::uint64_t>(n) << 56;
+        for (std::size_t b = 0; i + b < n; ++b) last |= static_cast<std::uint64_t>(p[i + b]) << (8 * b);
+        v3 ^= last;
+        round();
+        v0 ^= last;
+        v2 ^= 0xff;
+        round(), round(), round();
+        return v0 ^ v1 ^ v2 ^ v3;
+    }
+
+private:
+    static std::uint64_t Rotl(std::uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
+    std::uint64_t k0_ = 0, k1_ = 0;
+};
+
+inline const KeyHasher& MemberHasher() {
+    static const KeyHasher hasher;
+    return hasher;
+}
+
+// The object type behind JsonValue and the writer: members in insertion
+// order in a vector, as nlohmann's ordered_map keeps them, plus a hash index
+// from name to position once an object has more than 16 members, so that
+// building, parsing and looking up an object of n members costs O(n) rather
+// than ordered_map's O(n^2). Small objects, the common case, stay a plain
+// vector searched in order.
+//
+// The interface is the part of ordered_map that nlohmann's basic_json calls.
+// Lookups find the first member of a name; the parser and Set replace that
+// member's value in place, so for a name given twice the last value wins at
+// the first one's position. AppendMember adds without looking (the writer's
+// field lists and maps already have unique names; a repeated name is written
+// twice, and the index keeps pointing at the first).
+template <class Key, class T, class IgnoredLess = std::less<Key>,
+          class Allocator = std::allocator<std::pair<const Key, T>>>
+class MemberMap {
+    static_assert(std::is_same_v<Key, std::string>, "member names are std::string");
+
+public:
+    using key_type = Key;
+    using mapped_type = T;
+    using value_type = std::pair<const Key, T>;
+    using Container = std::vector<value_type, Allocator>;
+    using iterator = typename Container::iterator;
+    using const_iterator = typename Container::const_iterator;
+    using size_type = typename Container::size_type;
+    using difference_type = typename Container::difference_type;
+    using reference = value_type&;
+    using const_reference = const value_type&;
+    using allocator_type = Allocator;
+    using key_compare = std::equal_to<>;
+
+    MemberMap() = default;
+    explicit MemberMap(const Allocator& alloc) : entries_(alloc) {}
+    template <class It>
+    MemberMap(It first, It last, const Allocator& alloc = Allocator()) : entries_(alloc) {
+        for (; first != last; ++first) AppendMember(first->first, first->second);
+    }
+    MemberMap(std::initializer_list<value_type> init, const Allocator& alloc = Allocator())
+        : MemberMap(init.begin(), init.end(), alloc) {}
+
+    iterator begin() noexcept { return entries_.begin(); }
+    iterator end() noexcept { return entries_.end(); }
+    const_iterator begin() const noexcept { return entries_.begin(); }
+    const_iterator end() const noexcept { return entries_.end(); }
+    const_iterator cbegin() const noexcept { return entries_.cbegin(); }
+    const_iterator cend() const noexcept { return entries_.cend(); }
+
+    size_type size() const noexcept { return entries_.size(); }
+    bool empty() const noexcept { return entries_.empty(); }
+    size_type max_size() const noexcept { return std::min<size_type>(entries_.max_size(), kMaxMembers); }
+    void clear() noexcept {
+        entries_.clear();
+        slots_.clear();
+    }
+
+    template <class K> iterator find(const K& key) { return At(Lookup(key).pos); }
+    template <class K> const_iterator find(const K& key) const {
+        return entries_.begin() + static_cast<difference_type>(Lookup(key).pos);
+    }
+    template <class K> size_type count(const K& key) const { return Lookup(key).pos < entries_.size() ? 1 : 0; }
+
+    template <class K> T& at(const K& key) {
+        const std::size_t pos = Lookup(key).pos;
+        if (pos == entries_.size()) throw std::out_of_range("key not found");
+        return entries_[pos].second;
+    }
+    template <class K> const T& at(const K& key) const {
+        const std::size_t pos = Lookup(key).pos;
+        if (pos == entries_.size()) throw std::out_of_range("key not found");
+        return entries_[pos].second;
+    }
+    template <class K> T& operator[](K&& key) { return emplace(std::forward<K>(key), T{}).first->second; }
+    template <class K> const T& operator[](const K& key) const { return at(key); }
+
+    template <class K> std::pair<iterator, bool> emplace(K&& key, T&& value) {
+        const Found f = Lookup(key);
+        if (f.pos < entries_.size()) return {At(f.pos), false};
+        Append(std::forward<K>(key), std::move(value), f);
+        return {std::prev(entries_.end()), true};
+    }
+    std::pair<iterator, bool> insert(const value_type& v) {
+        const Found f = Lookup(v.first);
+        if (f.pos < entries_.size()) return {At(f.pos), false};
+        Append(v.first, T(v.second), f);
+        return {std::prev(entries_.end()), true};
+    }
+    std::pair<iterator, bool> insert(value_type&& v) { return emplace(v.first, std::move(v.second)); }
+    template <class It>
+        requires std::is_convertible_v<typename std::iterator_traits<It>::iterator_category, std::input_iterator_tag>
+    void insert(It first, It last) {
+        for (; first != last; ++first) insert(*first);
+    }
+
+    T& AppendMember(std::string_view key, T&& value) {
+        Found f{entries_.size()};
+        if (!slots_.empty() || entries_.size() >= kLinearMembers) {
+            f = Lookup(key);
+            f.indexed = f.pos == entries_.size();
+        }
+        Append(std::string(key), std::move(value), f);
+        return entries_.back().second;
+    }
+
+    template <class K>
+        requires std::is_convertible_v<const K&, std::string_view>
+    size_type erase(const K& key) {
+        const std::size_t pos = Lookup(key).pos;
+        if (pos == entries_.size()) return 0;
+        EraseRange(pos, pos + 1);
+        return 1;
+    }
+    iterator erase(const_iterator pos) { return erase(pos, std::next(pos)); }
+    iterator erase(const_iterator first, const_iterator last) {
+        const auto from = static_cast<std::size_t>(first - entries_.cbegin());
+        EraseRange(from, static_cast<std::size_t>(last - entries_.cbegin()));
+        return At(from);
+    }
+
+    friend bool operator==(const MemberMap& a, const MemberMap& b) { return a.entries_ == b.entries_; }
+    friend bool operator<(const MemberMap& a, const MemberMap& b) { return a.entries_ < b.entries_; }
+
+private:
+    // Up to this many members a walk of the vector costs about what hashing
+    // does, and most records have fewer: they carry no index at all.
+    static constexpr std::size_t kLinearMembers = 16;
+    static constexpr std::size_t kMaxMembers = std::numeric_limits<std::uint32_t>::max() - 1;
+
+    // An index slot: the member's position + 1 (0 for a free slot) and the
+    // low half of its name's hash, which spares most name comparisons and
+    // lets the index grow without hashing the names again.
+    struct Slot {
+        std::uint32_t pos1 = 0;
+        std::uint32_t hash = 0;
+    };
+    // A lookup's answer: the position (size() when absent) and, while the
+    // index is in use, the name's hash for placing a new member.
+    struct Found {
+        std::size_t pos;
+        std::uint32_t hash = 0;
+        bool indexed = true; // the index should lead to a member appended now
+    };
+
+    iterator At(std::size_t pos) { return entries_.begin() + static_cast<difference_type>(pos); }
+
+    // The first member named `key`.
+    Found Lookup(std::string_view key) const {
+        if (slots_.empty()) {
+            for (std::size_t i = 0; i < entries_.size(); ++i)
+                if (entries_[i].first == key) return {i};
+            return {entries_.size()};
+        }
+        const auto h = static_cast<std::uint32_t>(MemberHasher()(key));
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+            const Slot& s = slots_[i];
+            if (s.pos1 == 0) return {entries_.size(), h};
+            if (s.hash == h && entries_[s.pos1 - 1].first == key) return {s.pos1 - 1, h};
+        }
+    }
+
+    template <class K> void Append(K&& key, T&& value, const Found& f) {
+        if (entries_.size() >= kMaxMembers) throw std::length_error("a JSON object cannot hold more members");
+        entries_.emplace_back(std::forward<K>(key), std::move(value));
+        try {
+            const std::size_t n = entries_.size();
+            if (slots_.empty()) {
+                if (n > kLinearMembers) Reindex();
+            } else if (2 * n > slots_.size()) {
+                Grow(f.indexed ? std::optional<std::uint32_t>(f.hash) : std::nullopt);
+            } else if (f.indexed) {
+                Place(slots_, {static_cast<std::uint32_t>(n), f.hash});
+            }
+        } catch (...) {
+            entries_.pop_back();
+            throw;
+        }
+    }
+
+    static void Place(std::vector<Slot>& table, Slot slot) {
+        const std::size_t mask = table.size() - 1;
+        std::size_t i = slot.hash & mask;
+        while (table[i].pos1 != 0) i = (i + 1) & mask;
+        table[i] = slot;
+    }
+
+    static std::size_t CapacityFor(std::size_t n) {
+        std::size_t cap = 32;
+        while (cap < 2 * n) cap *= 2;
+        return cap;
+    }
+
+    // Doubles the index, moving the slots by their stored hashes, and adds
+    // the member just appended when it is to be indexed.
+    void Grow(std::optional<std::uint32_t> newHash) {
+        std::vector<Slot> table(CapacityFor(entries_.size()));
+        for (const Slot& s : slots_)
+            if (s.pos1 != 0) Place(table, s);
+        if (newHash) Place(table, {static_cast<std::uint32_t>(entries_.size()), *newHash});
+        slots_.swap(table);
+    }
+
+    // Builds the index from the names (kept at most half full); the first
+    // member of each name is the one indexed.
+    void Reindex() {
+        const std::size_t n = entries_.size();
+        if (n <= kLinearMembers) {
+            std::vector<Slot>().swap(slots_);
+            return;
+        }
+        std::vector<Slot> table(CapacityFor(n));
+        const std::size_t mask = table.size() - 1;
+        for (std::size_t pos = 0; pos < n; ++pos) {
+            const std::string& name = entries_[pos].first;
+            const auto h = static_cast<std::uint32_t>(MemberHasher()(name));
+            std::size_t i = h & mask;
+            while (table[i].pos1 != 0 && !(table[i].hash == h && entries_[table[i].pos1 - 1].first == name))
+                i = (i + 1) & mask;
+            if (table[i].pos1 == 0) table[i] = {static_cast<std::uint32_t>(pos + 1), h};
+        }
+        slots_.swap(table);
+    }
+
+    // Names are const, so the vector cannot shift members down over the
+    // removed ones: the survivors go into a new vector, names copied first
+    // (the only step that can fail, leaving this map as it was), then values
+    // swapped over. Removal is linear either way.
+    void EraseRange(std::size_t from, std::size_t to) {
+        if (from >= to) return;
+        Container kept(entries_.get_allocator());
+        kept.reserve(entries_.size() - (to - from));
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (i < from || i >= to) kept.emplace_back(entries_[i].first, T{});
+        for (std::size_t i = 0, j = 0; i < entries_.size(); ++i)
+            if (i < from || i >= to) std::swap(kept[j++].second, entries_[i].second);
+        entries_.swap(kept);
+        // Without an index lookups walk the members, which is slow but right,
+        // should rebuilding it run out of memory.
+        slots_.clear();
+        Reindex();
+    }
+
+    Container entries_;
+    std::vector<Slot> slots_; // open addressing, a power of two; empty while the object is small
+};
+
+} // namespace json_detail
+
+using ojson = nlohmann::basic_json<json_detail::MemberMap>;
 
 struct JsonValue::Impl {
     ojson j;
@@ -95,15 +400,39 @@ std::string_view TrimToken(std::string_view t) {
     return t;
 }
 
+// Whether valid JSON text nests deeper than kMaxJsonDepth. The count is
+// exact for valid text; on other text it may be off, and then the parser
+// refuses the text anyway (its own walk has no recursion).
+bool NestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // Parses with nlohmann while refusing nesting our recursive code could not
 // walk back out of (dumping a node is recursive).
 ojson ParseDepthLimited(std::string_view text) {
-    ojson::parser_callback_t cb = [](int depth, ojson::parse_event_t, ojson&) {
-        if (depth > kMaxJsonDepth) throw JsonReaderException("JSON nesting is deeper than the limit of 256 levels");
-        return true;
-    };
+    // nlohmann's reader takes a NUL byte for the end of the input and would
+    // accept whatever follows it. JSON has no place for a raw NUL (inside a
+    // string it must be escaped), so one anywhere is an error.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw JsonReaderException("Malformed JSON: a NUL byte at offset " + std::to_string(nul));
+    if (NestsTooDeep(text)) throw JsonReaderException("JSON nesting is deeper than the limit of 256 levels");
     try {
-        return ojson::parse(text.begin(), text.end(), cb);
+        return ojson::parse(text.begin(), text.end());
     } catch (const ojson::exception& e) {
         throw JsonReaderException(std::string("Malformed JSON: ") + e.what());
     }
@@ -514,34 +843,45 @@ void JsonReader::ReadObject(json_detail::FunctionRef<void(std::string_view key, 
     }
 }
 
-std::string JsonReader::ReadRawText() {
-    od::value& v = Val(value_);
+namespace {
+// The text of a value as the document holds it, consuming the value.
+std::string_view RawJson(DecodeContext& ctx, od::value& v) {
     std::string_view text;
-    JsonType t = Type();
-    if (t == JsonType::Object) {
+    od::json_type t;
+    if (auto e = v.type().get(t)) ThrowSyntax(ctx, e);
+    if (t == od::json_type::object) {
         od::object obj;
-        if (auto e = v.get_object().get(obj)) ThrowSyntax(*ctx_, e);
-        if (auto e = obj.raw_json().get(text)) ThrowSyntax(*ctx_, e);
-    } else if (t == JsonType::Array) {
+        if (auto e = v.get_object().get(obj)) ThrowSyntax(ctx, e);
+        if (auto e = obj.raw_json().get(text)) ThrowSyntax(ctx, e);
+    } else if (t == od::json_type::array) {
         od::array arr;
-        if (auto e = v.get_array().get(arr)) ThrowSyntax(*ctx_, e);
-        if (auto e = arr.raw_json().get(text)) ThrowSyntax(*ctx_, e);
+        if (auto e = v.get_array().get(arr)) ThrowSyntax(ctx, e);
+        if (auto e = arr.raw_json().get(text)) ThrowSyntax(ctx, e);
     } else {
-        text = v.raw_json_token();
-        text = json_detail::TrimToken(text);
-        Skip();
+        text = json_detail::TrimToken(v.raw_json_token());
+        json_detail::SkipValue(ctx, v);
     }
+    return text;
+}
+} // namespace
+
+std::string JsonReader::ReadRawText() {
+    const std::string_view text = RawJson(*ctx_, Val(value_));
     consumed_ = true;
     // Containers are handed over unparsed by the fast reader: check them here.
-    if (!ojson::accept(text.begin(), text.end())) ThrowAt(*ctx_, "Malformed JSON inside a raw member", true);
+    // A NUL would end nlohmann's reading early (see ParseDepthLimited).
+    if (text.find('\0') != std::string_view::npos || !ojson::accept(text.begin(), text.end()))
+        ThrowAt(*ctx_, "Malformed JSON inside a raw member", true);
     return std::string(text);
 }
 
 JsonValue JsonReader::ReadValue() {
-    std::string raw = ReadRawText();
+    // Parsing checks the text, so it is not checked first as ReadRawText does.
+    const std::string_view text = RawJson(*ctx_, Val(value_));
+    consumed_ = true;
     JsonValue out;
     try {
-        out.impl().j = json_detail::ParseDepthLimited(raw);
+        out.impl().j = json_detail::ParseDepthLimited(text);
     } catch (const JsonException& e) {
         ThrowAt(*ctx_, e.what(), true);
     }
@@ -591,8 +931,8 @@ struct JsonWriter::Impl {
         throw JsonSerializationException(std::string(what) + ". Path '" + PathText() + "'.");
     }
 
-    // Appends without nlohmann's duplicate-key search: field lists and maps
-    // have unique keys, and the search would make large maps quadratic.
+    // Appends without replacing a member of the same name: field lists and
+    // maps have unique keys, and a repeated one is written as it was given.
     ojson* Put(ojson&& v) {
         if (stack.empty()) {
             if (rootSet) throw InvalidOperationException("The JSON writer already holds a complete value");
@@ -603,11 +943,9 @@ struct JsonWriter::Impl {
         Frame& top = stack.back();
         if (top.node->is_object()) {
             if (!top.hasKey) throw InvalidOperationException("A JSON object member needs a key first");
-            auto& members = static_cast<std::vector<std::pair<const std::string, ojson>>&>(
-                top.node->get_ref<ojson::object_t&>());
-            members.emplace_back(top.key, std::move(v));
+            ojson* member = &top.node->get_ref<ojson::object_t&>().AppendMember(top.key, std::move(v));
             top.hasKey = false;
-            return &members.back().second;
+            return member;
         }
         auto& elems = top.node->get_ref<ojson::array_t&>();
         elems.push_back(std::move(v));

@@ -24,8 +24,12 @@
 //
 // Decided:
 // - Decoding runs on simdjson's on-demand parser (start-up loads many tables),
-//   encoding and JsonValue on nlohmann's ordered_json. Neither appears here:
-//   the templates below talk to the small JsonReader/JsonWriter interfaces.
+//   encoding and JsonValue on nlohmann's JSON type over an insertion-ordered
+//   member table with a hash index (so an object of n members is built and
+//   read in O(n)). Neither appears here: the templates below talk to the
+//   small JsonReader/JsonWriter interfaces.
+// - A text is one document: anything but white space after it, and a NUL
+//   byte anywhere, is malformed (for JsonValue::Parse as for the decoder).
 // - A missing key or a null keeps the member's default; unknown keys are
 //   skipped (but still checked for well-formedness). std::optional, shared_ptr
 //   and unique_ptr members become empty on null. Duplicate keys: the last wins.

@@ -19,8 +19,11 @@ struct XmlDocState {
 
 namespace {
 
+// No parse_doctype, and no parse_escapes: the parser would turn "&#0;" into
+// the end of the value and "&#xD800;" into bytes that are not UTF-8, so
+// references are expanded and checked by ExpandReferences below.
 constexpr unsigned kParseOptions =
-    pugi::parse_default | pugi::parse_comments | pugi::parse_declaration | pugi::parse_pi; // no parse_doctype
+    (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_comments | pugi::parse_declaration | pugi::parse_pi;
 
 struct StringWriter : pugi::xml_writer {
     std::string out;
@@ -74,8 +77,154 @@ void CheckTree(const pugi::xml_document& doc, std::string_view text, bool fragme
     }
 }
 
+// XML 1.0's Char: #x9 | #xA | #xD | [#x20-#xD7FF] | [#xE000-#xFFFD] | [#x10000-#x10FFFF].
+bool IsXmlChar(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+std::string Hex(char32_t c) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (int shift = 28; shift >= 0; shift -= 4)
+        if (const unsigned d = (c >> shift) & 0xF; d != 0 || !out.empty() || shift < 8) out.push_back(digits[d]);
+    return out;
+}
+
+// Every character of the text must be well-formed UTF-8 and a Char: the
+// parser passes control characters, U+FFFE and U+FFFF through, and the
+// text may come from LoadXml without any decoding.
+void CheckCharacters(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        char32_t c;
+        if (b < 0x80) {
+            c = b;
+            ++i;
+        } else {
+            c = DecodeUtf8At(text, i);
+            if (c == kReplacementChar && text.substr(start, i - start) != "\xEF\xBF\xBD")
+                Fail("Invalid character in the given encoding.", text, start);
+        }
+        if (!IsXmlChar(c)) Fail("Hexadecimal value 0x" + Hex(c) + " is an invalid character.", text, start);
+    }
+}
+
+// A reference the text may not hold: `ampersands` counts the '&' of the value
+// before it, which places it in the source (see SourceOffset).
+struct BadReference {
+    std::size_t ampersands;
+    std::string what;
+};
+
+// The value with the five predefined entities and character references
+// expanded, as the parser would have done; other "&name;" and a lone '&' stay
+// as written. Empty when the value holds no '&' (nothing to change).
+std::optional<std::string> ExpandValue(std::string_view raw) {
+    std::size_t amp = raw.find('&');
+    if (amp == std::string_view::npos) return std::nullopt;
+    static constexpr std::pair<std::string_view, char> kNamed[] = {
+        {"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"apos;", '\''}, {"quot;", '"'}};
+    std::string out;
+    out.reserve(raw.size());
+    std::size_t from = 0, count = 0;
+    for (; amp != std::string_view::npos; amp = raw.find('&', from), ++count) {
+        out.append(raw.substr(from, amp - from));
+        std::string_view rest = raw.substr(amp + 1);
+        from = amp + 1;
+        if (!rest.empty() && rest[0] == '#') {
+            const bool hex = rest.size() > 1 && rest[1] == 'x';
+            std::size_t d = hex ? 2 : 1;
+            const std::size_t firstDigit = d;
+            std::uint32_t value = 0; // stops growing past U+10FFFF, so it cannot wrap
+            for (; d < rest.size(); ++d) {
+                const char ch = rest[d];
+                int digit;
+                if (ch >= '0' && ch <= '9') digit = ch - '0';
+                else if (hex && ch >= 'a' && ch <= 'f') digit = ch - 'a' + 10;
+                else if (hex && ch >= 'A' && ch <= 'F') digit = ch - 'A' + 10;
+                else break;
+                value = std::min<std::uint32_t>(value * (hex ? 16u : 10u) + static_cast<std::uint32_t>(digit), 0x110000);
+            }
+            if (d == firstDigit || d >= rest.size() || rest[d] != ';')
+                throw BadReference{count, hex ? "Invalid syntax for a hexadecimal numeric entity reference."
+                                              : "Invalid syntax for a decimal numeric entity reference."};
+            if (!IsXmlChar(value)) {
+                std::string shown(raw.substr(amp, std::min<std::size_t>(d + 2, 24)));
+                throw BadReference{count, "Character reference '" + shown + "' is not a valid XML character."};
+            }
+            AppendUtf8(out, value);
+            from = amp + 1 + d + 1;
+            continue;
+        }
+        bool named = false;
+        for (const auto& [name, ch] : kNamed)
+            if (rest.substr(0, name.size()) == name) {
+                out.push_back(ch);
+                from += name.size();
+                named = true;
+                break;
+            }
+        if (!named) out.push_back('&');
+    }
+    out.append(raw.substr(from));
+    return out;
+}
+
+// Where, in the source text, the value starting at byte `valueOffset` holds
+// its '&' number `ampersands` (0-based). The parser's end-of-line and
+// white-space folding changes lengths but never removes a '&'.
+std::size_t SourceOffset(std::string_view text, std::size_t valueOffset, std::size_t ampersands) {
+    std::size_t at = text.find('&', std::min(valueOffset, text.size()));
+    for (; at != std::string_view::npos && ampersands > 0; --ampersands) at = text.find('&', at + 1);
+    return at == std::string_view::npos ? std::min(valueOffset, text.size()) : at;
+}
+
+std::size_t NodeOffset(pugi::xml_node n) { return static_cast<std::size_t>(std::max<ptrdiff_t>(0, n.offset_debug())); }
+
+// Byte offset of an attribute's value in the source, found from its element's
+// name, which the parser also left in its copy of the text.
+std::size_t AttributeOffset(pugi::xml_node element, pugi::xml_attribute a, std::string_view text) {
+    const ptrdiff_t nameOffset = element.offset_debug();
+    if (nameOffset < 0) return 0;
+    const auto buffer = reinterpret_cast<std::uintptr_t>(element.name()) - static_cast<std::uintptr_t>(nameOffset);
+    const auto value = reinterpret_cast<std::uintptr_t>(a.value());
+    if (value < buffer || value - buffer > text.size()) return static_cast<std::size_t>(nameOffset);
+    return static_cast<std::size_t>(value - buffer);
+}
+
+// Expands references in text and attribute values, refusing any that names a
+// character XML does not allow, and refuses '<' in attribute values.
+void ExpandReferences(pugi::xml_document& doc, std::string_view text) {
+    for (pugi::xml_node n = doc.first_child(); n; n = Next(n, doc)) {
+        if (n.type() == pugi::node_pcdata) {
+            try {
+                if (auto v = ExpandValue(n.value())) n.set_value(v->c_str());
+            } catch (const BadReference& bad) {
+                Fail(bad.what, text, SourceOffset(text, NodeOffset(n), bad.ampersands));
+            }
+            continue;
+        }
+        if (n.type() != pugi::node_element && n.type() != pugi::node_declaration) continue;
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            const std::string_view raw = a.value();
+            if (const std::size_t lt = raw.find('<'); lt != std::string_view::npos)
+                Fail("'<', hexadecimal value 0x3C, is an invalid attribute character.", text,
+                     AttributeOffset(n, a, text) + lt);
+            try {
+                if (auto v = ExpandValue(raw)) a.set_value(v->c_str());
+            } catch (const BadReference& bad) {
+                Fail(bad.what, text, SourceOffset(text, AttributeOffset(n, a, text), bad.ampersands));
+            }
+        }
+    }
+}
+
 // Parses UTF-8 text into doc; XmlException with the place on failure.
 void ParseInto(pugi::xml_document& doc, std::string_view text, bool fragment) {
+    CheckCharacters(text);
     // Always as a fragment: otherwise the parser silently drops text outside the root.
     const unsigned options = kParseOptions | pugi::parse_fragment;
     const pugi::xml_parse_result r = doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
@@ -84,6 +233,7 @@ void ParseInto(pugi::xml_document& doc, std::string_view text, bool fragment) {
         Fail(r.description() + std::string("."), text, static_cast<std::size_t>(std::max<ptrdiff_t>(0, r.offset)));
     }
     CheckTree(doc, text, fragment);
+    ExpandReferences(doc, text);
 }
 
 std::string DeclaredEncoding(std::string_view bytes) {
@@ -129,19 +279,7 @@ std::string DecodeXmlBytes(std::string_view bytes) {
     if (bom.bomLength == 0 && !declared.empty() && declared != "utf-8" && declared != "utf8" &&
         declared != "us-ascii" && declared != "ascii" && declared.rfind("utf-16", 0) != 0)
         return FromEncoding(body, declared);
-    std::string text(body);
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t start = i;
-        const unsigned char b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        if (DecodeUtf8At(text, i) == kReplacementChar && !(i - start == 3 && text.compare(start, 3, "\xEF\xBF\xBD") == 0))
-            Fail("Invalid character in the given encoding.", text, start);
-    }
-    return text;
+    return std::string(body); // checked, with every other character, by ParseInto
 }
 
 pugi::xml_node N(pugi::xml_node_struct* p) { return pugi::xml_node(p); }
@@ -225,6 +363,10 @@ void WriteOpen(std::string& out, pugi::xml_node n) {
 // until text appears in an element; from there on that element's content
 // (and everything inside it) is written as it stands, so no white space is
 // ever added to mixed content. Iterative so that depth cannot exhaust the stack.
+// Lines are indented for at most XmlDocument::kMaxIndentDepth levels: the
+// content of an element at that level is written as it stands too, so the
+// output stays proportional to the document (a full indent of n nested
+// elements would take n^2 spaces).
 std::string Print(pugi::xml_node top, unsigned flags) {
     const bool indent = (flags & pugi::format_indent) != 0;
     std::string out;
@@ -267,7 +409,7 @@ std::string Print(pugi::xml_node top, unsigned flags) {
         f.wroteChild = true;
         WriteOpen(out, child);
         if (child.type() == pugi::node_element && child.first_child()) {
-            const bool mixed = f.mixed || IsText(child.first_child());
+            const bool mixed = f.mixed || IsText(child.first_child()) || depth >= XmlDocument::kMaxIndentDepth;
             stack.push_back({child, child.first_child(), mixed, false});
         }
     }

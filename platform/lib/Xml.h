@@ -13,6 +13,11 @@
 //   and nothing external is fetched. A reference to such an entity stays in
 //   the text as written ("&name;"). The five predefined entities and
 //   character references are expanded.
+// - Every character, written or referenced, must be one XML 1.0 allows
+//   (its Char production: no NUL or other control character but tab, line
+//   feed and carriage return, no surrogate, U+FFFE or U+FFFF). A malformed
+//   character reference ("&#65", "&#x;") and '<' in an attribute value are
+//   errors too. Other text keeps the parser's leniency: a lone '&' stays.
 // - White-space-only text is dropped on load; other text keeps its spaces.
 // - Handles (XmlNode) keep their document alive; a default XmlNode is null
 //   and reads as empty everywhere.
@@ -143,7 +148,10 @@ public:
 
     // The whole document as UTF-8 text without a byte order mark, indented by
     // two spaces (or compact), with the declaration only when one is set.
+    // Indentation stops at kMaxIndentDepth levels: what lies deeper is written
+    // on the line of its ancestor at that level, without added white space.
     std::string Save(bool indent = true) const;
+    static constexpr std::size_t kMaxIndentDepth = 64;
 
 private:
     std::shared_ptr<XmlDocState> state_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -342,6 +343,24 @@ TEST(Json, DeepNestingIsRefusedNotOverflowed) {
     for (int i = 0; i < 5000; ++i) tree += R"({"kids":[)";
     for (int i = 0; i < 5000; ++i) tree += "]}";
     EXPECT_THROW(pf::FromJson<Tree>(tree), pf::JsonReaderException);
+    // At the limit and one past it, in both readers.
+    for (int levels : {pf::kMaxJsonDepth, pf::kMaxJsonDepth + 1}) {
+        const std::string nested = std::string(levels, '[') + std::string(levels, ']');
+        const bool fits = levels <= pf::kMaxJsonDepth;
+        bool parsed = true, decoded = true;
+        try {
+            (void)pf::JsonValue::Parse(nested);
+        } catch (const pf::JsonReaderException&) {
+            parsed = false;
+        }
+        try {
+            (void)pf::FromJson<pf::JsonValue>(nested);
+        } catch (const pf::JsonReaderException&) {
+            decoded = false;
+        }
+        EXPECT_EQ(parsed, fits) << levels;
+        EXPECT_EQ(decoded, fits) << levels;
+    }
     // Moderate depth is fine.
     std::string ok;
     for (int i = 0; i < 100; ++i) ok += R"({"v":1,"kids":[)";
@@ -396,6 +415,120 @@ TEST(Json, DynamicValues) {
     EXPECT_EQ(pf::JsonValue("x").ToString(), "x");
     EXPECT_EQ(pf::JsonValue(3u).ToString(), "3");
     EXPECT_THROW((void)pf::JsonValue::Array().At(0), pf::ArgumentOutOfRangeException);
+}
+
+TEST(Json, LargeObjectsCostLinearTimeInTheirMembers) {
+    // An object searched member by member for every insertion took 17 s for
+    // 80,000 members; this many would take minutes.
+    constexpr int kKeys = 200000;
+    std::string text = "{";
+    for (int i = 0; i < kKeys; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    text += "}";
+    const auto secondsFor = [](auto&& run) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto lookUpAll = [&](const pf::JsonValue& v) {
+        ASSERT_EQ(v.Size(), static_cast<std::size_t>(kKeys));
+        for (int i = 0; i < kKeys; ++i) ASSERT_TRUE(v.Contains("k" + std::to_string(i))) << i;
+        for (int i = 0; i < kKeys; i += 101) ASSERT_EQ(v.Get("k" + std::to_string(i)).AsInt64(), i);
+        EXPECT_FALSE(v.Contains("k-1"));
+        EXPECT_EQ(v.Keys().back(), "k" + std::to_string(kKeys - 1));
+    };
+    // The dynamic reader, and the record decoder's dynamic members.
+    EXPECT_LT(secondsFor([&] { lookUpAll(pf::JsonValue::Parse(text)); }), 5.0);
+    EXPECT_LT(secondsFor([&] { lookUpAll(pf::FromJson<pf::JsonValue>(text)); }), 5.0);
+    // Objects built member by member, and the writer's objects.
+    EXPECT_LT(secondsFor([&] {
+                  pf::JsonValue built = pf::JsonValue::Object();
+                  for (int i = 0; i < kKeys; ++i) built.Set("k" + std::to_string(i), i);
+                  for (int i = 0; i < kKeys; i += 2) built.Set("k" + std::to_string(i), i); // in place
+                  lookUpAll(built);
+                  pf::OrderedMap<std::string, int> map;
+                  for (int i = 0; i < kKeys; i += 4) map.Set("k" + std::to_string(i), i);
+                  EXPECT_EQ(pf::ToJsonValue(map).Get("k400").AsInt64(), 400);
+              }),
+              5.0);
+}
+
+TEST(Json, ObjectsKeepOrderAndRepeatedNamesAtEverySize) {
+    // Small objects are searched in order, larger ones through an index: the
+    // two must agree on order, on "last value wins at the first place" and
+    // after removals.
+    for (int n : {1, 16, 17, 40}) {
+        std::string text = "{";
+        std::vector<std::string> order;
+        for (int i = 0; i < n; ++i) {
+            text += "\"m" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+            order.push_back("m" + std::to_string(i));
+        }
+        text += "\"m0\":\"again\",\"m" + std::to_string(n / 2) + "\":\"later\"}";
+        pf::JsonValue v = pf::JsonValue::Parse(text);
+        EXPECT_EQ(v.Keys(), order) << n;
+        EXPECT_EQ(v.Get("m" + std::to_string(n / 2)).AsString(), "later") << n;
+        if (n / 2 != 0) EXPECT_EQ(v.Get("m0").AsString(), "again") << n;
+        EXPECT_EQ(pf::FromJson<pf::JsonValue>(text).Dump(), v.Dump()) << n;
+
+        // Removing the first member leaves every other one reachable; a name
+        // set again after removal goes to the end.
+        EXPECT_TRUE(v.Remove("m0"));
+        EXPECT_FALSE(v.Remove("m0"));
+        for (int i = 1; i < n; ++i) EXPECT_TRUE(v.Contains("m" + std::to_string(i))) << n << " m" << i;
+        v.Set("m0", 0);
+        order.erase(order.begin());
+        order.push_back("m0");
+        if (n > 1) v.Set("m1", "replaced");
+        EXPECT_EQ(v.Keys(), order) << n;
+        if (n > 1) EXPECT_EQ(v.Get("m1").AsString(), "replaced") << n;
+        v.Add("m0", 1);
+        EXPECT_EQ(v.Get("m0").Dump(), "[0,1]") << n;
+        EXPECT_EQ(v.Size(), static_cast<std::size_t>(n)) << n;
+    }
+}
+
+TEST(Json, TextAfterTheDocumentIsAnError) {
+    using namespace std::string_literals;
+    // Both readers, the dynamic one and the record decoder, read the whole text.
+    struct Case {
+        std::string text;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {R"({"cnt":1})", true},
+        {"{\"cnt\":1} \n\t\r ", true},
+        {"\xEF\xBB\xBF{\"cnt\":1}", true},
+        {"{\"cnt\":1}\0"s, false},
+        {"{\"cnt\":1}\0garbage"s, false},
+        {"{\"cnt\":1} \0 "s, false},
+        {"\0{\"cnt\":1}"s, false},
+        {"{\"cnt\":1,\0\"name\":\"x\"}"s, false},
+        {"{\"cnt\":1} x", false},
+        {"{\"cnt\":1}}", false},
+        {"{\"cnt\":1}]", false},
+        {"{\"cnt\":1},", false},
+        {"{\"cnt\":1}{}", false},
+        {"{\"cnt\":1}/*c*/", false},
+        {"{\"cnt\":1}\x01", false},
+        {"{\"kept\":[1,2]\0}"s, false},
+        {"{\"kept\":[1\0,2]}"s, false},
+        {"{\"extra\":{\"a\":1}\0}"s, false},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (char ch : c.text) shown += ch == '\0' ? std::string("\\0") : std::string(1, ch);
+        const auto check = [&](const char* reader, auto read) {
+            try {
+                read();
+                EXPECT_TRUE(c.ok) << reader << " accepted " << shown;
+            } catch (const pf::JsonReaderException& e) {
+                EXPECT_FALSE(c.ok) << reader << " refused " << shown << ": " << e.what();
+            }
+        };
+        check("JsonValue::Parse", [&] { (void)pf::JsonValue::Parse(c.text); });
+        check("FromJson<JsonValue>", [&] { (void)pf::FromJson<pf::JsonValue>(c.text); });
+        check("FromJson<Record>", [&] { (void)pf::FromJson<Record>(c.text); });
+    }
 }
 
 TEST(Json, Dates) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,44 @@ TEST(XmlSerialise, DeclarationAndSave) {
     EXPECT_EQ(XmlDocument::FromText("<a/>").Save(), "<a />");
 }
 
+TEST(XmlSerialise, IndentStopsAtTheDepthLimit) {
+    constexpr std::size_t kLimit = XmlDocument::kMaxIndentDepth;
+    const auto chain = [](std::size_t elements) {
+        std::string text;
+        for (std::size_t i = 0; i < elements; ++i) text += "<e>";
+        for (std::size_t i = 0; i < elements; ++i) text += "</e>";
+        return text;
+    };
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::size_t from = 0;
+        for (std::size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1)
+            out.push_back(text.substr(from, nl - from));
+        out.push_back(text.substr(from));
+        return out;
+    };
+    const std::string deepest(2 * kLimit, ' ');
+    // The innermost element at the limit still gets its own line...
+    std::vector<std::string> at = lines(XmlDocument::FromText(chain(kLimit + 1)).Save());
+    ASSERT_EQ(at.size(), 2 * kLimit + 1);
+    EXPECT_EQ(at[kLimit], deepest + "<e />");
+    EXPECT_EQ(at[kLimit + 1], std::string(2 * (kLimit - 1), ' ') + "</e>");
+    // ...one level past it goes on its parent's line.
+    std::vector<std::string> past = lines(XmlDocument::FromText(chain(kLimit + 2)).Save());
+    ASSERT_EQ(past.size(), 2 * kLimit + 1);
+    EXPECT_EQ(past[kLimit], deepest + "<e><e /></e>");
+
+    // Saving a deep document is linear: indenting 200,000 nested elements in
+    // full would take 40 GB of spaces.
+    const std::string deep = chain(200000);
+    const auto start = std::chrono::steady_clock::now();
+    const XmlDocument doc = XmlDocument::FromText(deep);
+    const std::string saved = doc.Save();
+    EXPECT_LT(saved.size(), deep.size() + 4 * kLimit * kLimit);
+    EXPECT_EQ(XmlDocument::FromText(saved).OuterXml(), doc.OuterXml());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
 TEST(XmlLoad, EncodingFromMarkOrDeclaration) {
     using namespace std::string_literals;
     const std::string expect = "\uD55C";
@@ -175,6 +214,91 @@ TEST(XmlLoad, MalformedInputTable) {
     XmlDocument doc = XmlDocument::FromText("<ok/>");
     EXPECT_THROW(doc.LoadXml("<a><b></a>"), pf::XmlException);
     EXPECT_FALSE(doc.DocumentElement());
+}
+
+TEST(XmlLoad, CharactersXmlDoesNotAllowAreRefused) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text, message;
+    };
+    const std::vector<Case> cases = {
+        // References to what is not a Char, including values that would wrap
+        // a 32-bit count back to 'A'.
+        {"<a>&#0;</a>", "'&#0;' is not a valid XML character. Line 1, position 4."},
+        {"<a>&#x1F;</a>", "'&#x1F;' is not a valid XML character."},
+        {"<a>&#xD800;</a>", "'&#xD800;' is not a valid XML character."},
+        {"<a>&#xDFFF;</a>", "'&#xDFFF;' is not a valid XML character."},
+        {"<a>&#xFFFE;</a>", "'&#xFFFE;' is not a valid XML character."},
+        {"<a>&#xFFFF;</a>", "'&#xFFFF;' is not a valid XML character."},
+        {"<a>&#x110000;</a>", "'&#x110000;' is not a valid XML character."},
+        {"<a>&#xFFFFFFFF;</a>", "'&#xFFFFFFFF;' is not a valid XML character."},
+        {"<a>&#x100000041;</a>", "is not a valid XML character."},
+        {"<a>&#4294967361;</a>", "is not a valid XML character."},
+        // Malformed references.
+        {"<a>&#65</a>", "Invalid syntax for a decimal numeric entity reference. Line 1, position 4."},
+        {"<a>&#;</a>", "Invalid syntax for a decimal numeric entity reference."},
+        {"<a>&#X41;</a>", "Invalid syntax for a decimal numeric entity reference."},
+        {"<a>&#x;</a>", "Invalid syntax for a hexadecimal numeric entity reference."},
+        {"<a>&#x4G;</a>", "Invalid syntax for a hexadecimal numeric entity reference."},
+        // In attributes, and placed after earlier references and line breaks.
+        {"<a b='&#1;'/>", "'&#1;' is not a valid XML character. Line 1, position 7."},
+        {"<a\n  b=\"&amp;&#0;\"/>", "Line 2, position 11."},
+        {"<a>\r\n  x &amp; &#0;</a>", "Line 2, position 11."},
+        {"<a b='<'/>", "'<', hexadecimal value 0x3C, is an invalid attribute character. Line 1, position 7."},
+        {"<a b='x' c=\"y<\"/>", "Line 1, position 14."},
+        // Characters written as they are, wherever they stand.
+        {"<a>\0</a>"s, "Hexadecimal value 0x00 is an invalid character. Line 1, position 4."},
+        {"<a>x\x01</a>", "Hexadecimal value 0x01 is an invalid character. Line 1, position 5."},
+        {"<a b='\x1F'/>", "0x1F is an invalid character."},
+        {"<!-- \x0B --><a/>", "0x0B is an invalid character."},
+        {"<a><![CDATA[\x0C]]></a>", "0x0C is an invalid character."},
+        {"<?pi \x1B?><a/>", "0x1B is an invalid character."},
+        {"<a>\xEF\xBF\xBE</a>", "Hexadecimal value 0xFFFE is an invalid character."},
+        {"<a>\xEF\xBF\xBF</a>", "Hexadecimal value 0xFFFF is an invalid character."},
+        {"<a>\xED\xA0\x80</a>", "Invalid character in the given encoding. Line 1, position 4."}, // a surrogate
+    };
+    for (const auto& c : cases) {
+        for (const bool bytes : {false, true}) {
+            try {
+                if (bytes) XmlDocument::FromBytes(c.text);
+                else XmlDocument::FromText(c.text);
+                ADD_FAILURE() << "accepted " << c.text;
+            } catch (const pf::XmlException& e) {
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.text << " → " << e.what();
+            }
+        }
+    }
+    // A fragment goes through the same checks and leaves the node as it was.
+    XmlDocument doc = XmlDocument::FromText("<r><k/></r>");
+    XmlNode r = doc.DocumentElement();
+    EXPECT_THROW(r.SetInnerXml("<x v='&#xD800;'/>"), pf::XmlException);
+    EXPECT_THROW(r.SetInnerXml("text\x01"), pf::XmlException);
+    EXPECT_EQ(r.InnerXml(), "<k />");
+}
+
+TEST(XmlLoad, AllowedCharactersAndReferencesLoad) {
+    struct Case {
+        std::string text, innerText;
+    };
+    const std::vector<Case> cases = {
+        {"<a>&#9;&#10;&#13;x</a>", "\t\n\rx"},
+        {"<a>&#65;&#x41;&#x0041;&#0000065;</a>", "AAAA"},
+        {"<a>&#x20;&#xD7FF;&#xE000;&#xFFFD;&#x10000;&#x10FFFF;</a>", " \uD7FF\uE000\uFFFD\U00010000\U0010FFFF"},
+        {"<a>\tx\x7F\xEF\xBF\xBD\xEF\xBB\xBF</a>", "\tx\x7F\uFFFD\uFEFF"},
+        {"<a>&lt;&gt;&amp;&apos;&quot;</a>", "<>&'\""},
+        {"<a>a & b &lt &unknown; &#x10FFFF;</a>", "a & b &lt &unknown; \U0010FFFF"}, // lenient where it was
+        {"<a>x\r\ny\rz</a>", "x\ny\nz"},
+        {"<a b='&lt;&#9;&quot;&#x10000;'/>", ""},
+    };
+    for (const auto& c : cases) {
+        const XmlDocument doc = XmlDocument::FromText(c.text);
+        EXPECT_EQ(doc.DocumentElement().InnerText(), c.innerText) << c.text;
+        // What loads saves to text that loads back to the same document.
+        const std::string saved = doc.Save();
+        EXPECT_EQ(XmlDocument::FromText(saved).OuterXml(), doc.OuterXml()) << saved;
+    }
+    EXPECT_EQ(XmlDocument::FromText("<a b='&lt;&#9;&quot;&#x10000;'/>").DocumentElement().GetAttribute("b"),
+              "<\t\"\U00010000");
 }
 
 TEST(XmlLoad, DoctypeIsSkippedAndEntitiesAreNeverExpanded) {
