@@ -2,14 +2,31 @@
 
 The scripted cases write frames as raw bytes after aiohttp has done the upgrade, so they can
 send what aiohttp's own writer never would (fragments, reserved opcodes, absurd lengths).
+/wspeer/raw takes those bytes from the test itself. /wspeer/listen starts peers on ports of
+their own: plain TCP that records what a client sends first, a raw server whose handshake
+reply is wrong, and the echo over TLS with a self-signed certificate. What a peer saw is
+read back from /wspeer/seen.
 """
 import asyncio
+import atexit
+import base64
+import hashlib
 import json
+import os
+import shutil
+import ssl
 import struct
+import subprocess
+import tempfile
 
 from aiohttp import web, WSMsgType
 
 MAX_WAIT_S = 30
+ACCEPT_GUID = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11"
+
+_seen = {}      # key -> what a peer recorded, for /wspeer/seen/{key}
+_servers = []   # listeners started by /wspeer/listen, kept alive for the server's life
+_tls = {}       # the TLS echo site, made on first use
 
 
 def frame(opcode, payload=b"", fin=True, length=None):
@@ -123,6 +140,134 @@ async def scripted(request):
     return ws
 
 
+def _script(text):
+    """The writes of a "send" parameter: writes are separated by "-", each a "."-joined run
+    of items, an item being hex bytes or "x" and a count (that many bytes of "x")."""
+    writes = []
+    for w in text.split("-") if text else []:
+        data = b""
+        for item in w.split("."):
+            data += b"x" * int(item[1:]) if item.startswith("x") else bytes.fromhex(item)
+        writes.append(data)
+    return writes
+
+
+async def raw(request):
+    # Writes the test's bytes after the upgrade (50 ms between writes), then, by "after":
+    #   drain  (default) reads until the client goes, answering only the close handshake;
+    #   hold   keeps the connection open and reads nothing;
+    #   answer waits for the client's close frame, answers it with 1000 "bye", records the
+    #          client's close code under "key", and keeps the connection open.
+    writes = _script(request.query.get("send", ""))
+    after = request.query.get("after", "drain")
+    ws = await _upgrade(request, autoping=False, autoclose=after == "drain")
+    t = request.transport
+    for i, data in enumerate(writes):
+        if i:
+            await asyncio.sleep(0.05)
+        t.write(data)
+    if after == "drain":
+        await _drain(ws)
+    elif after == "hold":
+        await asyncio.sleep(MAX_WAIT_S)
+    elif after == "answer":
+        msg = await ws.receive(timeout=MAX_WAIT_S)
+        if msg.type == WSMsgType.CLOSE:
+            t.write(frame(0x8, struct.pack(">H", 1000) + b"bye"))
+            _seen[request.query.get("key", "")] = {"clientClose": msg.data}
+        await asyncio.sleep(MAX_WAIT_S)
+    else:
+        raise web.HTTPBadRequest(text="unknown after")
+    return ws
+
+
+def _accept(key):
+    return base64.b64encode(hashlib.sha1((key + ACCEPT_GUID).encode("ascii")).digest()).decode("ascii")
+
+
+def _request_key(head):
+    for line in head.decode("latin-1").split("\r\n")[1:]:
+        name, _, value = line.partition(":")
+        if name.strip().lower() == "sec-websocket-key":
+            return value.strip()
+    return ""
+
+
+async def _record(port, reader, writer):
+    # Plain TCP: keeps the first bytes a client sends, then answers as a plain-text server
+    # would (a client that sent a TLS hello must not take this for a handshake).
+    try:
+        first = await asyncio.wait_for(reader.read(4096), MAX_WAIT_S)
+        _seen[str(port)] = {"first": first.hex()}
+        writer.write(b"HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n")
+        await writer.drain()
+    except Exception:
+        pass
+    writer.close()
+
+
+async def _http10(port, reader, writer):
+    # A handshake reply that is right in every field but its version, then a text frame.
+    try:
+        head = await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), MAX_WAIT_S)
+        writer.write(("HTTP/1.0 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                      "Sec-WebSocket-Accept: " + _accept(_request_key(head)) + "\r\n\r\n").encode("ascii"))
+        writer.write(frame(0x1, b"hello"))
+        await writer.drain()
+        await asyncio.wait_for(reader.read(), MAX_WAIT_S)
+    except Exception:
+        pass
+    writer.close()
+
+
+async def _tls_site():
+    # The echo route over TLS with a fresh self-signed certificate for 127.0.0.1 and
+    # localhost; the client trusts it only when told to (its CA file).
+    if not _tls:
+        folder = tempfile.mkdtemp(prefix="wspeer-tls-")
+        atexit.register(shutil.rmtree, folder, True)
+        cert, key = os.path.join(folder, "cert.pem"), os.path.join(folder, "key.pem")
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                        "-nodes", "-days", "1", "-subj", "/CN=localhost",
+                        "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1", "-keyout", key, "-out", cert],
+                       check=True, capture_output=True, timeout=MAX_WAIT_S)
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(cert, key)
+        app = web.Application()
+        app.router.add_get("/wspeer/echo", echo)
+        runner = web.AppRunner(app, access_log=None)
+        await runner.setup()
+        site = web.TCPSite(runner, "127.0.0.1", 0, ssl_context=context)
+        await site.start()
+        _tls.update(runner=runner, port=site._server.sockets[0].getsockname()[1], cert=cert)
+    return {"port": _tls["port"], "cert": _tls["cert"]}
+
+
+async def listen(request):
+    kind = request.match_info["kind"]
+    if kind == "tls":
+        if not shutil.which("openssl"):
+            return web.json_response({"missing": "openssl"})
+        return web.json_response(await _tls_site())
+    handlers = {"record": _record, "http10": _http10}
+    if kind not in handlers:
+        raise web.HTTPNotFound(text="unknown listener")
+    port_box = []
+    server = await asyncio.start_server(lambda r, w: handlers[kind](port_box[0], r, w), "127.0.0.1", 0)
+    port_box.append(server.sockets[0].getsockname()[1])
+    _servers.append(server)
+    asyncio.get_running_loop().call_later(MAX_WAIT_S, server.close)
+    return web.json_response({"port": port_box[0]})
+
+
+async def seen(request):
+    # An empty object while nothing is recorded, so a test can poll without error replies.
+    return web.json_response(_seen.get(request.match_info["key"], {}))
+
+
 def setup(app):
     app.router.add_get("/wspeer/echo", echo)
     app.router.add_get("/wspeer/case/{case}", scripted)
+    app.router.add_get("/wspeer/raw", raw)
+    app.router.add_get("/wspeer/listen/{kind}", listen)
+    app.router.add_get("/wspeer/seen/{key}", seen)

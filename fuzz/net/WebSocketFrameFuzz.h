@@ -5,7 +5,8 @@
 //
 // Each frame is also decoded a second way, from its own copy of the payload
 // (the path a large payload collected apart from the read buffer takes); the
-// two must agree, or the result is negative.
+// two must agree, and a message being joined must never hold more than the
+// message cap, or the result is negative.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -44,7 +45,7 @@ inline bool SameContent(Tolvane::WebSocket::WebSocketFrame& a, Tolvane::WebSocke
 } // namespace detail
 
 // Returns the number of frames read before the bytes ran out or were refused,
-// or -1 when the two decodings of one frame disagreed.
+// or -1 when the two decodings of one frame disagreed or a message passed the cap.
 inline int ReadWebSocketFrames(const std::uint8_t* data, std::size_t size) {
     using namespace Tolvane::WebSocket;
     std::vector<std::uint8_t> buffer(data, data + size);
@@ -70,6 +71,8 @@ inline int ReadWebSocketFrames(const std::uint8_t* data, std::size_t size) {
                 std::unique_ptr<WebSocketContinuationFrame> part(
                     static_cast<WebSocketContinuationFrame*>(frame.release()));
                 pending->Append(std::move(part));
+                if (static_cast<std::uint64_t>(pending->Header.PayloadLength) > WebSocketFrame::MessageLimit())
+                    return -1;
                 if (pending->Header.Final) pending.reset();
             } else if (!frame->Header.Final && !isContinuation) {
                 pending = std::move(frame);

@@ -52,11 +52,10 @@ WebSocket::WebSocket() : defaultBuffer(BufferSize), stateTimeout(kNoDeadline), l
 
 WebSocket::~WebSocket() {
     life.reset();
-    if (client) {
-        try {
-            client->close();
-        } catch (...) {
-        }
+    try {
+        if (stream) stream->Close();
+        if (client) client->close();
+    } catch (...) {
     }
 }
 
@@ -79,6 +78,17 @@ void WebSocket::SetState(WebSocketStates value, int timeoutMs) {
 }
 
 bool WebSocket::Open(const std::string& address, const HeaderTable* callerHeaders) {
+    return Start(address, callerHeaders, nullptr);
+}
+
+bool WebSocket::OpenOverStream(const std::string& address, std::unique_ptr<WebSocketStream> connected,
+                               const HeaderTable* callerHeaders) {
+    if (!connected) throw pf::ArgumentNullException("connected");
+    return Start(address, callerHeaders, std::move(connected));
+}
+
+bool WebSocket::Start(const std::string& address, const HeaderTable* callerHeaders,
+                      std::unique_ptr<WebSocketStream> connected) {
     if (state != WebSocketStates::Closed) {
         Log::Logger::Warning("[WebSocket.Open] already {0}", std::array<pf::FormatArg, 1>{ToString(state)});
         return false;
@@ -86,23 +96,16 @@ bool WebSocket::Open(const std::string& address, const HeaderTable* callerHeader
     try {
         url = address;
         pf::Uri uri(url);
-        requestHeaders.clear();
-        requestHeaders.Set("User-Agent", "Tolvane.WebSocket");
-        Http::HttpRequestFactory::GetHeaders(uri, requestHeaders);
-        if (callerHeaders)
-            for (const auto& [name, value] : *callerHeaders) requestHeaders.Set(name, value);
-        requestHeaders.Set("Host", uri.authority());
-        requestHeaders.Set("Upgrade", "websocket");
-        requestHeaders.Set("Connection", "Upgrade");
-        handshakeKey = pf::Base64::Encode(pf::StrongRandom::Bytes(16));
-        requestHeaders.Set("Sec-WebSocket-Key", handshakeKey);
-        requestHeaders.Set("Sec-WebSocket-Version", "13");
-        requestHeaders.Set("Origin", "null");
-        for (const auto& [name, value] : requestHeaders) {
-            CheckHeaderText(name);
-            CheckHeaderText(value);
+        BuildRequestHeaders(uri, callerHeaders);
+        closeReceived = false;
+        discarding = false;
+        if (connected) {
+            stream = std::move(connected);
+            BeginHandshake();
+            StartRoutine();
+        } else {
+            BeginConnect(uri);
         }
-        BeginConnect(uri.dnsHost(), uri.port());
         return true;
     } catch (...) {
         HandleException(std::current_exception());
@@ -110,14 +113,40 @@ bool WebSocket::Open(const std::string& address, const HeaderTable* callerHeader
     }
 }
 
-void WebSocket::BeginConnect(const std::string& host, int port) {
+void WebSocket::BuildRequestHeaders(const pf::Uri& uri, const HeaderTable* callerHeaders) {
+    requestHeaders.clear();
+    requestHeaders.Set("User-Agent", "Tolvane.WebSocket");
+    Http::HttpRequestFactory::GetHeaders(uri, requestHeaders);
+    if (callerHeaders)
+        for (const auto& [name, value] : *callerHeaders) requestHeaders.Set(name, value);
+    requestHeaders.Set("Host", uri.authority());
+    requestHeaders.Set("Upgrade", "websocket");
+    requestHeaders.Set("Connection", "Upgrade");
+    handshakeKey = pf::Base64::Encode(pf::StrongRandom::Bytes(16));
+    requestHeaders.Set("Sec-WebSocket-Key", handshakeKey);
+    requestHeaders.Set("Sec-WebSocket-Version", "13");
+    requestHeaders.Set("Origin", "null");
+    for (const auto& [name, value] : requestHeaders) {
+        CheckHeaderText(name);
+        CheckHeaderText(value);
+    }
+}
+
+void WebSocket::BeginConnect(const pf::Uri& uri) {
     SetState(WebSocketStates::Connecting, ConnectTimeout);
     client = std::make_unique<pf::TcpClient>();
-    client->beginConnect(host, port, 0);
+    // A secure address is never spoken to in clear text: its handshake carries
+    // the session header. The TCP client verifies the certificate and the host.
+    if (uri.isSecure()) client->enableTls(Tls);
+    client->beginConnect(uri.dnsHost(), uri.port(), 0);
     if (client->state() == pf::TcpState::Failed &&
         (client->errorKind() == pf::TcpError::Dns || client->errorKind() == pf::TcpError::NoIpv4Address))
         throw pf::SocketException(client->errorMessage());
     asyncResult = Pending::Connect;
+    StartRoutine();
+}
+
+void WebSocket::StartRoutine() {
     WebSocketUpdater::Instance()->UpdateState(UpdateState(this, life, ++generation));
 }
 
@@ -130,7 +159,7 @@ bool WebSocket::PollPending() {
     }
     case Pending::Read: {
         Bytes& b = Buffer();
-        const auto r = client->read(b.data() + bufferPos, b.size() - bufferPos);
+        const auto r = stream->Read(b.data() + bufferPos, b.size() - bufferPos);
         if (r.bytes == 0 && !r.closed) return false;
         lastRead = r.bytes;
         return true;
@@ -143,6 +172,7 @@ void WebSocket::EndConnect() {
     asyncResult = Pending::None;
     if (client->state() != pf::TcpState::Connected)
         throw pf::SocketException(client->errorMessage().empty() ? "connect failed" : client->errorMessage());
+    stream = MakeTcpStream(std::move(client));
     BeginHandshake();
 }
 
@@ -156,7 +186,7 @@ void WebSocket::BeginHandshake() {
         request += "\r\n";
     }
     request += "\r\n";
-    client->write(request);
+    stream->Write(reinterpret_cast<const std::uint8_t*>(request.data()), request.size());
     BeginRead();
 }
 
@@ -243,6 +273,8 @@ void WebSocket::EndHandshake() {
     if (status != 101 || pf::ToLowerAscii(upgrade) != "websocket" || pf::ToLowerAscii(connection) != "upgrade")
         throw WebSocketException(pf::Format("Handshake failed : status-code={0},upgrade={1},connection={2}", status,
                                             upgrade, connection));
+    // RFC 6455 (section 4.1) asks for an HTTP/1.1 reply; a 1.0 server knows no upgrade.
+    if (parts[0] != "HTTP/1.1") throw WebSocketException("Handshake failed : invalid HTTP version " + parts[0]);
     const std::string expected = pf::Base64::Encode(pf::Digest::Sha1(handshakeKey + kAcceptGuid));
     if (pf::ToLowerAscii(expected) != pf::ToLowerAscii(fields.At("sec-websocket-accept")))
         throw WebSocketException("Handshake failed : invalid Sec-WebSocket-Accept");
@@ -254,12 +286,15 @@ void WebSocket::EndHandshake() {
         ProcessFrames(end);
     else
         ResetBuffer();
-    if (state != WebSocketStates::Closed && client && asyncResult == Pending::None) BeginRead();
+    if (discarding) ResetBuffer();
+    if (state != WebSocketStates::Closed && stream && asyncResult == Pending::None) BeginRead();
 }
 
 void WebSocket::EndReadFrame() {
     if (EndRead() == 0) return;
-    if (header) {
+    if (discarding) {
+        ResetBuffer();
+    } else if (header) {
         if (bufferPos == largeBuffer.size()) {
             const WebSocketFrameHeader h = *header;
             header.reset();
@@ -270,18 +305,50 @@ void WebSocket::EndReadFrame() {
     } else {
         ProcessFrames(0);
     }
-    if (state != WebSocketStates::Closed && client && asyncResult == Pending::None) BeginRead();
+    if (discarding) ResetBuffer();
+    if (state != WebSocketStates::Closed && stream && asyncResult == Pending::None) BeginRead();
+}
+
+std::size_t WebSocket::CheckHeader(const WebSocketFrameHeader& h) const {
+    if (h.Reserved != 0) throw WebSocketException(WebSocketStatusCodes::ProtocolError);
+    const auto n = static_cast<std::uint64_t>(h.PayloadLength);  // a negative length reads huge
+    std::uint64_t before = 0;  // what the message holds already
+    switch (h.Opcode) {
+    case WebSocketOpcodes::ConnectionClose:
+    case WebSocketOpcodes::Ping:
+    case WebSocketOpcodes::Pong:
+        if (!h.Final || n > 125) throw WebSocketException(WebSocketStatusCodes::ProtocolError);
+        return static_cast<std::size_t>(n);
+    case WebSocketOpcodes::Text:
+    case WebSocketOpcodes::Binary:
+        if (!h.Final && incompleteFrame) throw WebSocketException(WebSocketStatusCodes::ProtocolError);
+        break;
+    case WebSocketOpcodes::Continuation:
+        if (!incompleteFrame) throw WebSocketException(WebSocketStatusCodes::ProtocolError);
+        before = static_cast<std::uint64_t>(incompleteFrame->Header.PayloadLength);
+        break;
+    default: throw WebSocketException(WebSocketStatusCodes::ProtocolError);  // reserved opcode
+    }
+    const std::uint64_t limit = WebSocketFrame::MessageLimit();
+    if (n > limit || before > limit - n) throw WebSocketException(WebSocketStatusCodes::TooLarge);
+    return static_cast<std::size_t>(n);
+}
+
+void WebSocket::StopProcessing() {
+    discarding = true;
+    header.reset();
+    incompleteFrame.reset();
 }
 
 void WebSocket::ProcessFrames(std::size_t offset) {
-    while (offset < bufferPos && buffer == &defaultBuffer) {
+    while (offset < bufferPos && buffer == &defaultBuffer && !discarding) {
         const std::size_t count = bufferPos - offset;
         auto h = WebSocketFrameHeader::TryGet(defaultBuffer, offset, count);
         if (!h) {
             SetBuffer(&defaultBuffer, defaultBuffer.data() + offset, count);
             return;
         }
-        const std::size_t n = h->CheckedPayloadLength();
+        const std::size_t n = CheckHeader(*h);
         const std::size_t headerLength = static_cast<std::size_t>(h->Length());
         offset += headerLength;
         const std::size_t remaining = count - headerLength;
@@ -300,11 +367,9 @@ void WebSocket::ProcessFrames(std::size_t offset) {
     }
 }
 
+// The header was judged by CheckHeader before the payload was read.
 void WebSocket::OnReceiveFrame(std::unique_ptr<WebSocketFrame> frame) {
     const WebSocketOpcodes op = frame->Opcode();
-    const bool control = static_cast<std::uint8_t>(op) >= static_cast<std::uint8_t>(WebSocketOpcodes::ConnectionClose);
-    if (control && (!frame->Header.Final || frame->Header.PayloadLength > 125))
-        throw WebSocketException(WebSocketStatusCodes::ProtocolError);
     if (!frame->Header.Final) {
         if (op == WebSocketOpcodes::Continuation) {
             OnContinuationFrame(std::move(frame));
@@ -335,6 +400,10 @@ void WebSocket::OnContinuationFrame(std::unique_ptr<WebSocketFrame> frame) {
 }
 
 void WebSocket::OnCloseFrame(const WebSocketCloseFrame& frame) {
+    // The peer's last frame: whatever follows it is dropped. In Closing it
+    // answers ours and completes the closing handshake.
+    closeReceived = true;
+    StopProcessing();
     if (state != WebSocketStates::Open) return;
     closeFrame = CloseInfo{frame.StatusCode, frame.Reason};
     SendFrame(WebSocketCloseFrame());
@@ -362,8 +431,8 @@ void WebSocket::SendFrame(const WebSocketFrame& frame) {
     Bytes out;
     out.reserve(static_cast<std::size_t>(frame.Header.Length() + frame.Header.PayloadLength));
     frame.WriteTo(out);
-    if (!client) throw pf::SocketException("write on a closed WebSocket");
-    client->write(out.data(), out.size());
+    if (!stream) throw pf::SocketException("write on a closed WebSocket");
+    stream->Write(out.data(), out.size());
 }
 
 bool WebSocket::Send(const WebSocketFrame& frame) {
@@ -424,7 +493,7 @@ void WebSocket::HandleException(std::exception_ptr error) {
 }
 
 void WebSocket::Recover() {
-    if (state == WebSocketStates::Closed || !client || asyncResult != Pending::None) return;
+    if (state == WebSocketStates::Closed || !stream || asyncResult != Pending::None) return;
     header.reset();
     ResetBuffer();
     BeginRead();
@@ -433,10 +502,10 @@ void WebSocket::Recover() {
 void WebSocket::Close(std::exception_ptr error) {
     if (state == WebSocketStates::Closed) return;
     try {
-        if (state != WebSocketStates::Connecting && client && client->connected()) {
+        if (state != WebSocketStates::Connecting && stream) {
             std::uint8_t scratch[BufferSize];
             for (std::size_t drained = 0; drained < kMaxDrainBytes;) {
-                const auto r = client->read(scratch, sizeof scratch);
+                const auto r = stream->Read(scratch, sizeof scratch);
                 if (r.bytes == 0) break;
                 drained += r.bytes;
             }
@@ -445,16 +514,20 @@ void WebSocket::Close(std::exception_ptr error) {
         Log::Logger::Exception(e);
     }
     try {
+        if (stream) stream->Close();
         if (client) client->close();
     } catch (const std::exception& e) {
         Log::Logger::Exception(e);
     }
+    stream.reset();
     client.reset();
     asyncResult = Pending::None;
     bufferPos = 0;
     header.reset();
     ResetBuffer();
     incompleteFrame.reset();
+    closeReceived = false;
+    discarding = false;
 
     const bool wasClean = !error && closeFrame.has_value();
     WebSocketStatusCodes code = WebSocketStatusCodes::UncleanClose;
@@ -490,18 +563,30 @@ pf::Routine WebSocket::UpdateState(WebSocket* self, std::weak_ptr<int> life, std
     for (;;) {
         if (life.expired() || self->generation != generation || self->asyncResult == Pending::None) co_return;
         bool again = false;
+        bool reading = false;  // received bytes were being handled
         try {
             if (self->PollPending()) {
                 switch (self->state) {
                 case WebSocketStates::Connecting: self->EndConnect(); break;
-                case WebSocketStates::Handshaking: self->EndHandshake(); break;
+                case WebSocketStates::Handshaking:
+                    reading = true;
+                    self->EndHandshake();
+                    break;
                 case WebSocketStates::Open:
-                case WebSocketStates::Closing: self->EndReadFrame(); break;
+                case WebSocketStates::Closing:
+                    reading = true;
+                    self->EndReadFrame();
+                    break;
                 case WebSocketStates::Closed: break;
                 }
                 again = true;
             } else if (pf::WallClock::UtcNowTicks() >= self->stateTimeout) {
-                throw WebSocketException(pf::Format("{0} timed out", ToString(self->state)));
+                // Both close frames went: only the peer's TCP close is late, and
+                // the client may end the connection itself.
+                if (self->state == WebSocketStates::Closing && self->closeReceived)
+                    self->Close(nullptr);
+                else
+                    throw WebSocketException(pf::Format("{0} timed out", ToString(self->state)));
             } else if (self->state == WebSocketStates::Open && updater->PauseCount != noted) {
                 noted = updater->PauseCount;
                 self->SendFrame(WebSocketPingFrame(Bytes()));
@@ -509,6 +594,9 @@ pf::Routine WebSocket::UpdateState(WebSocket* self, std::weak_ptr<int> life, std
             }
         } catch (...) {
             if (life.expired()) co_return;
+            // Past a bad frame the stream is out of step or hostile: fail the
+            // connection, parsing nothing more of it.
+            if (reading) self->StopProcessing();
             self->HandleException(std::current_exception());
             self->Recover();
         }

@@ -1,5 +1,8 @@
 #pragma once
-// The client side of RFC 6455 over plain TCP ("ws://", IPv4, no TLS).
+// The client side of RFC 6455 over TCP (IPv4): plain for "ws://", TLS with
+// the peer's certificate verified for "wss://" (the TCP client's checks, with
+// the settings in Tls), so the handshake and its session header never travel
+// in clear text to a secure address.
 //
 // No thread of its own: connecting and reading are polled once a frame by a
 // routine on the persistent WebSocketUpdater, so every event fires on the
@@ -9,13 +12,26 @@
 // - A handler that throws is caught where its event is raised and handed to
 //   the library log's exception sink; as when a .NET multicast delegate
 //   throws, the later handlers of that event do not run for that raise.
-// - An error raised while a frame is handled in the Open state starts the
-//   closing handshake; reading then goes on (from a fresh buffer) so that the
-//   peer's reply or the close time-out ends the connection. Without that the
-//   socket would wait in Closing for ever.
-// - Control frames from the peer that are fragmented or longer than 125 bytes
-//   are a protocol error (ProtocolError), as the RFC asks: a fragmented ping
-//   would otherwise be taken for the start of a message.
+// - Every frame header is judged before its payload is read or any buffer is
+//   made for it: reserved bits (no extension is negotiated), reserved opcodes,
+//   control frames that are fragmented or longer than 125 bytes, and
+//   continuations without a message are ProtocolError (1002); a message, one
+//   frame or the sum of its fragments, past WebSocketFrame::MaxMessageBytes is
+//   TooLarge (1009). Text and close reasons that are not UTF-8 are
+//   InconsistentData (1007).
+// - An error raised while received bytes are handled fails the connection
+//   (RFC 6455, section 7.1.7): in the Open state the close frame of the error
+//   is sent, and from then on whatever the peer sends is read and dropped,
+//   unparsed, until it ends the connection or the close time-out does. The
+//   stream cannot be trusted past a bad frame, so nothing after it is
+//   delivered, not even the peer's close frame.
+// - Nothing the peer sends after its close frame is handled: RFC 6455
+//   (section 5.5.1) makes that frame its last.
+// - A closing handshake that completed (a close frame sent and one received)
+//   ends clean when the peer has not closed TCP within CloseTimeout: the
+//   client then closes it itself, as RFC 6455 (section 7.1.1) allows. Only a
+//   peer that never answered the close frame makes "Closing timed out".
+// - The handshake reply must be HTTP/1.1 (RFC 6455, section 4.1).
 // - Handshake header names and values with CR, LF or NUL are refused
 //   (pf::ArgumentException through the failure path: Open returns false).
 // - Deadlines follow pf::WallClock (UTC), so tests move them by hand.
@@ -29,12 +45,14 @@
 #include <vector>
 
 #include "net/websocket/WebSocketFrame.h"
+#include "net/websocket/WebSocketStream.h"
 #include "platform/engine/Routine.h"
 #include "platform/lib/Event.h"
 #include "platform/lib/OrderedMap.h"
+#include "platform/lib/TcpClient.h"
 
 namespace pf {
-class TcpClient;
+class Uri;
 }
 
 namespace Tolvane::WebSocket {
@@ -50,6 +68,9 @@ public:
     static constexpr std::size_t BufferSize = 8192;
     static constexpr std::uint8_t Cr = 13;
     static constexpr std::uint8_t Lf = 10;
+
+    // TLS of every "wss://" socket (a CA bundle, development hosts without checks).
+    static inline pf::TlsSettings Tls;
 
     WebSocket();
     ~WebSocket();
@@ -75,6 +96,10 @@ public:
 
     // Starts connecting; false when a step inside the call failed.
     bool Open(const std::string& url, const HeaderTable* requestHeaders = nullptr);
+    // Open over a stream that is already connected: the handshake goes out at
+    // once and everything after it runs as for a socket's own connection.
+    bool OpenOverStream(const std::string& url, std::unique_ptr<WebSocketStream> connected,
+                        const HeaderTable* requestHeaders = nullptr);
     bool Send(const WebSocketFrame& frame);
     bool Send(const std::string& text);
     bool Send(const Bytes& data);
@@ -89,8 +114,11 @@ private:
 
     static pf::Routine UpdateState(WebSocket* self, std::weak_ptr<int> life, std::uint64_t generation);
 
+    bool Start(const std::string& url, const HeaderTable* callerHeaders, std::unique_ptr<WebSocketStream> connected);
+    void BuildRequestHeaders(const pf::Uri& uri, const HeaderTable* callerHeaders);
+    void StartRoutine();
     void SetState(WebSocketStates value, int timeoutMs);
-    void BeginConnect(const std::string& host, int port);
+    void BeginConnect(const pf::Uri& uri);
     void EndConnect();
     void BeginHandshake();
     void EndHandshake();
@@ -98,6 +126,10 @@ private:
     std::size_t EndRead();
     void EndReadFrame();
     void ProcessFrames(std::size_t offset);
+    // The payload length of a header that may be read, or the error that fails the connection.
+    std::size_t CheckHeader(const WebSocketFrameHeader& h) const;
+    // From now on received bytes are dropped unparsed; what was half received goes.
+    void StopProcessing();
     void SetBuffer(Bytes* destination, const std::uint8_t* source, std::size_t count);
     void ResetBuffer();
     void OnReceiveFrame(std::unique_ptr<WebSocketFrame> frame);
@@ -127,10 +159,13 @@ private:
     std::size_t lastRead = 0;
     std::optional<WebSocketFrameHeader> header;
     std::unique_ptr<WebSocketFrame> incompleteFrame;
-    std::unique_ptr<pf::TcpClient> client;
+    std::unique_ptr<pf::TcpClient> client;        // while connecting
+    std::unique_ptr<WebSocketStream> stream;      // once connected
     Pending asyncResult = Pending::None;
     std::int64_t stateTimeout;  // UTC ticks; the largest value stands for none
     std::optional<CloseInfo> closeFrame;
+    bool closeReceived = false;  // the peer's close frame arrived
+    bool discarding = false;     // received bytes are no longer parsed
     std::string handshakeKey;
     std::shared_ptr<int> life;
     std::uint64_t generation = 0;

@@ -1,5 +1,6 @@
 #include "net/websocket/WebSocketFrame.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/lib/Utf16.h"
@@ -16,6 +17,20 @@ std::string DecodeUtf8(std::span<const std::uint8_t> bytes) {
     return pf::SanitizeUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+// Received text: valid UTF-8 or InconsistentData (1007).
+std::string DecodeStrictUtf8(std::span<const std::uint8_t> bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!pf::IsValidUtf8(text)) throw WebSocketException(WebSocketStatusCodes::InconsistentData);
+    return std::string(text);
+}
+
+// The payload length of a received frame, or TooLarge past the message cap.
+std::size_t ReceivedLength(const WebSocketFrameHeader& header) {
+    const std::size_t n = header.CheckedPayloadLength();
+    if (n > WebSocketFrame::MessageLimit()) throw WebSocketException(WebSocketStatusCodes::TooLarge);
+    return n;
+}
+
 // At most `limit` bytes of valid UTF-8, never splitting a character.
 std::string CutUtf8(std::string text, std::size_t limit) {
     if (text.size() <= limit) return text;
@@ -28,6 +43,10 @@ std::string CutUtf8(std::string text, std::size_t limit) {
 } // namespace
 
 WebSocketFrame::~WebSocketFrame() = default;
+
+std::uint64_t WebSocketFrame::MessageLimit() {
+    return std::min<std::uint64_t>(MaxMessageBytes, WebSocketFrameHeader::MaxPayloadLength - 1);
+}
 
 void WebSocketFrame::CheckOpcode(const WebSocketFrameHeader& header, WebSocketOpcodes expected) {
     if (header.Opcode != expected) throw WebSocketException("Invalid opcode");
@@ -88,7 +107,7 @@ void WebSocketFrame::Unmask(std::span<std::uint8_t> buffer, std::size_t offset, 
 }
 
 void WebSocketFrame::ReceiveFrom(std::span<std::uint8_t> buffer, std::size_t offset) {
-    const std::size_t n = Header.CheckedPayloadLength();
+    const std::size_t n = ReceivedLength(Header);
     if (offset > buffer.size() || n > buffer.size() - offset)
         throw pf::ArgumentOutOfRangeException("WebSocketFrame: the payload runs past the buffer");
     if (Header.Final || Opcode() == WebSocketOpcodes::Continuation) {
@@ -102,7 +121,7 @@ void WebSocketFrame::ReceiveFrom(std::span<std::uint8_t> buffer, std::size_t off
 }
 
 void WebSocketFrame::ReceiveWhole(Bytes buffer) {
-    const std::size_t n = Header.CheckedPayloadLength();
+    const std::size_t n = ReceivedLength(Header);
     if (buffer.size() != n)
         throw pf::ArgumentException("WebSocketFrame: the payload buffer does not match the header's length");
     if (Header.Final || Opcode() == WebSocketOpcodes::Continuation) {
@@ -115,11 +134,15 @@ void WebSocketFrame::ReceiveWhole(Bytes buffer) {
 
 void WebSocketFrame::Append(std::unique_ptr<WebSocketContinuationFrame> frame) {
     Header.Add(frame->Header);
+    // Counted at every fragment: non-final fragments are kept until the last
+    // one, so waiting for it to check the sum would let them pile up unbounded.
+    if (static_cast<std::uint64_t>(Header.PayloadLength) > MessageLimit())
+        throw WebSocketException(WebSocketStatusCodes::TooLarge);
     continuationFrames.push_back(std::move(frame));
     if (!Header.Final) return;
     std::uint64_t total = incompletePayload.size();
     for (const auto& part : continuationFrames) total += part->Data.size();
-    if (total >= WebSocketFrameHeader::MaxPayloadLength) throw WebSocketException(WebSocketStatusCodes::TooLarge);
+    if (total > MessageLimit()) throw WebSocketException(WebSocketStatusCodes::TooLarge);
     Bytes joined;
     joined.reserve(static_cast<std::size_t>(total));
     joined.insert(joined.end(), incompletePayload.begin(), incompletePayload.end());
@@ -156,7 +179,7 @@ void WebSocketTextFrame::OnFinal(Bytes payload, bool unmask) {
     Decode(payload);
 }
 
-void WebSocketTextFrame::Decode(std::span<const std::uint8_t> payload) { Text = DecodeUtf8(payload); }
+void WebSocketTextFrame::Decode(std::span<const std::uint8_t> payload) { Text = DecodeStrictUtf8(payload); }
 
 // --- binary ---
 
@@ -259,8 +282,18 @@ void WebSocketCloseFrame::Decode(std::span<const std::uint8_t> payload) {
         Reason.clear();
         return;
     }
-    StatusCode = static_cast<WebSocketStatusCodes>((payload[0] << 8) | payload[1]);
-    Reason = payload.size() == 2 ? std::string() : DecodeUtf8(payload.subspan(2));
+    const auto code = static_cast<std::uint16_t>((payload[0] << 8) | payload[1]);
+    if (!IsValidReceivedCode(code)) throw WebSocketException(WebSocketStatusCodes::ProtocolError);
+    StatusCode = static_cast<WebSocketStatusCodes>(code);
+    Reason = payload.size() == 2 ? std::string() : DecodeStrictUtf8(payload.subspan(2));
+}
+
+bool WebSocketCloseFrame::IsValidReceivedCode(std::uint16_t code) {
+    // 1004 is reserved, 1005, 1006 and 1015 stand for "no code", "dropped" and
+    // "TLS failed" in reports and never travel in a frame.
+    if (code >= 1000 && code <= 1003) return true;
+    if (code >= 1007 && code <= 1014) return true;
+    return code >= 3000 && code <= 4999;
 }
 
 // --- ping and pong ---

@@ -11,7 +11,15 @@
 // - Control frames may carry at most 125 payload bytes: a ping of more is
 //   pf::ArgumentException, and a close reason is cut, at a character boundary,
 //   to the 123 bytes that fit beside the code.
-// - Received text is decoded with replacement of invalid sequences.
+// - Received text and close reasons must be valid UTF-8; anything else is
+//   WebSocketException(InconsistentData), since RFC 6455 (section 8.1) fails
+//   the connection on it rather than letting a replaced text through.
+// - A received close code that may not be sent (RFC 6455, section 7.4: below
+//   1000, 1004-1006, 1015, the unassigned 1016-2999, 5000 and up) is
+//   WebSocketException(ProtocolError).
+// - A received payload, alone or joined from fragments, may be at most
+//   MaxMessageBytes long (TooLarge past it). Fragments are counted as they are
+//   appended, so a message that never ends is refused once it passes the cap.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -31,6 +39,12 @@ using Bytes = std::vector<std::uint8_t>;
 class WebSocketFrame {
 public:
     virtual ~WebSocketFrame();
+
+    // The largest message received, one frame or the sum of its fragments: far
+    // beyond any message the game's servers send. Tests lower it.
+    static inline std::size_t MaxMessageBytes = std::size_t(64) << 20;
+    // MaxMessageBytes, held under the 2^31 that no payload may reach.
+    static std::uint64_t MessageLimit();
 
     WebSocketFrameHeader Header;
 
@@ -53,6 +67,7 @@ public:
     // XOR in place with key byte (i - offset) mod 4; nothing without a key.
     void Unmask(std::span<std::uint8_t> buffer, std::size_t offset, std::size_t count) const;
     // Adds a continuation frame to this first fragment; joins at the final one.
+    // TooLarge when the fragments so far pass MessageLimit().
     void Append(std::unique_ptr<WebSocketContinuationFrame> frame);
 
 protected:
@@ -129,6 +144,9 @@ public:
     WebSocketCloseFrame(const WebSocketFrameHeader& header, Bytes buffer);
 
     static constexpr std::size_t MaxReasonBytes = 123;
+    // A code a peer may send in a close frame (RFC 6455, section 7.4, and the
+    // codes 1012-1014 registered since with IANA).
+    static bool IsValidReceivedCode(std::uint16_t code);
 
     WebSocketStatusCodes StatusCode = WebSocketStatusCodes::NoStatus;
     std::string Reason;

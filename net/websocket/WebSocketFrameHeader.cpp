@@ -1,6 +1,7 @@
 #include "net/websocket/WebSocketFrameHeader.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "platform/lib/Format.h"
 #include "platform/lib/Random.h"
@@ -79,13 +80,18 @@ std::optional<WebSocketFrameHeader> WebSocketFrameHeader::TryGet(std::span<const
     }
     std::optional<MaskKey> mask;
     if (masked) mask = MaskKey{p[lengthEnd], p[lengthEnd + 1], p[lengthEnd + 2], p[lengthEnd + 3]};
-    return WebSocketFrameHeader((p[0] & FinalBit) != 0, static_cast<WebSocketOpcodes>(p[0] & OpcodeMask),
+    WebSocketFrameHeader header((p[0] & FinalBit) != 0, static_cast<WebSocketOpcodes>(p[0] & OpcodeMask),
                                 static_cast<std::int64_t>(length), mask);
+    header.Reserved = static_cast<std::uint8_t>((p[0] >> 4) & 0x07);
+    return header;
 }
 
 void WebSocketFrameHeader::Add(const WebSocketFrameHeader& header) {
     if (Final) throw pf::Exception("Final frame");
     if (header.Opcode != WebSocketOpcodes::Continuation) throw pf::Exception("Not continuation frame");
+    if (PayloadLength < 0 || header.PayloadLength < 0 ||
+        PayloadLength > std::numeric_limits<std::int64_t>::max() - header.PayloadLength)
+        throw WebSocketException(WebSocketStatusCodes::TooLarge);
     Final = header.Final;
     PayloadLength += header.PayloadLength;
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The frame header codec (RFC 6455, section 5.2).
 //
-// Reading is lenient where a real peer cannot be hurt by it: reserved bits are
-// ignored, a non-minimal length form is accepted, and a masked server frame is
-// unmasked. The 64-bit length is kept as the signed number the wire bits give,
-// so a length with its top bit set reads negative; every consumer treats it as
-// the 2^31-or-more case (TooLarge).
+// Reading is lenient where a real peer cannot be hurt by it: a non-minimal
+// length form is accepted, and a masked server frame is unmasked. The reserved
+// bits are kept as read (Reserved) and never written; the client refuses them,
+// since it negotiates no extension. The 64-bit length is kept as the signed
+// number the wire bits give, so a length with its top bit set reads negative;
+// every consumer treats it as the 2^31-or-more case (TooLarge).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +44,8 @@ public:
     WebSocketOpcodes Opcode;
     std::int64_t PayloadLength;
     std::optional<MaskKey> Mask;
+    // RSV1..RSV3 (bits 6..4 of byte 0) as received, in the low three bits.
+    std::uint8_t Reserved = 0;
 
     static int CalcHeaderLength(std::int64_t payloadLength, bool hasMask);
     int Length() const { return CalcHeaderLength(PayloadLength, Mask.has_value()); }
@@ -55,7 +58,8 @@ public:
     static std::optional<WebSocketFrameHeader> TryGet(std::span<const std::uint8_t> buffer, std::size_t offset,
                                                       std::size_t count);
 
-    // Joins a continuation header: plain errors "Final frame" and "Not continuation frame".
+    // Joins a continuation header: plain errors "Final frame" and "Not continuation frame";
+    // a negative length, or a sum past the 64-bit range, is WebSocketException(TooLarge).
     void Add(const WebSocketFrameHeader& header);
 
     std::string ToString() const;

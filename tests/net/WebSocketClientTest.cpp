@@ -2,11 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <optional>
+
 #include "net/http/HttpRequestFactory.h"
 #include "net/websocket/WebSocket.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
 #include "tests/net/LoopbackTest.h"
+#include "tests/support/PeakMemory.h"
 
 using namespace Tolvane::WebSocket;
 using Tolvane::Http::HttpRequestFactory;
@@ -33,7 +37,51 @@ protected:
     }
     void TearDown() override {
         ws.reset();
+        WebSocketFrame::MaxMessageBytes = savedCap;
+        WebSocket::Tls = {};
         LoopbackTest::TearDown();
+    }
+
+    // What one socket did from Open to its close event.
+    struct Outcome {
+        bool opened = false, closed = false, clean = false;
+        std::vector<std::string> messages, errors;
+        std::vector<Bytes> binaries;
+        WebSocketStatusCodes code{};
+        std::string reason;
+    };
+    Outcome Run(const std::string& url) {
+        Outcome o;
+        WebSocket socket;
+        socket.OnOpen.Add([&](WebSocket*) { o.opened = true; });
+        socket.OnMessage.Add([&](WebSocket*, const std::string& m) { o.messages.push_back(m); });
+        socket.OnBinary.Add([&](WebSocket*, const Bytes& b) { o.binaries.push_back(b); });
+        socket.OnError.Add([&](WebSocket*, const std::exception& e) { o.errors.push_back(e.what()); });
+        socket.OnClose.Add([&](WebSocket*, bool clean, WebSocketStatusCodes code, const std::string& reason) {
+            o.closed = true;
+            o.clean = clean;
+            o.code = code;
+            o.reason = reason;
+        });
+        if (socket.Open(url)) StepUntil([&] { return o.closed; });
+        return o;
+    }
+    // A JSON reply of the development server; none when the request failed.
+    std::optional<nlohmann::json> Fetch(const std::string& path) {
+        auto r = HttpRequestFactory::Get(server->url(path));
+        if (!Finish(r) || r->StatusCode() != 200) return std::nullopt;
+        const auto text = r->ResponseText();
+        if (!text) return std::nullopt;
+        return nlohmann::json::parse(*text);
+    }
+    // Polls /wspeer/seen/{key} until the peer has recorded something there.
+    nlohmann::json Seen(const std::string& key) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            auto seen = Fetch("/wspeer/seen/" + key);
+            if (seen && !seen->empty()) return *seen;
+        }
+        return nlohmann::json::object();
     }
 
     bool OpenAndWait(const std::string& path, const WebSocket::HeaderTable* headers = nullptr) {
@@ -43,6 +91,7 @@ protected:
     }
     void Advance(int ms) { clock.Advance(pf::TimeSpan::FromMilliseconds(ms)); }
 
+    const std::size_t savedCap = WebSocketFrame::MaxMessageBytes;
     pf::ManualWallClock clock{pf::WallClock::SystemUtcNowTicks()};
     std::unique_ptr<WebSocket> ws;
     std::vector<std::string> events, messages, errors;
@@ -56,6 +105,53 @@ Bytes Pattern(std::size_t n) {
     Bytes b(n);
     for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(i % 251);
     return b;
+}
+
+std::string Hex(std::string_view bytes) {
+    std::string out;
+    char two[3];
+    for (unsigned char c : bytes) {
+        std::snprintf(two, sizeof two, "%02x", c);
+        out += two;
+    }
+    return out;
+}
+
+// The header of an unmasked server frame, as hex for /wspeer/raw's "send"; `bits` adds
+// to byte 0 (reserved bits), `length` is what the header announces.
+std::string Head(int opcode, std::uint64_t length, bool fin = true, int bits = 0) {
+    std::string h(1, static_cast<char>((fin ? 0x80 : 0) | bits | opcode));
+    if (length < 126) {
+        h += static_cast<char>(length);
+    } else if (length < 65536) {
+        h += static_cast<char>(126);
+        for (int shift = 8; shift >= 0; shift -= 8) h += static_cast<char>(length >> shift);
+    } else {
+        h += static_cast<char>(127);
+        for (int shift = 56; shift >= 0; shift -= 8) h += static_cast<char>(length >> shift);
+    }
+    return Hex(h);
+}
+// A whole frame with its payload.
+std::string Frame(int opcode, std::string_view payload, bool fin = true, int bits = 0) {
+    std::string out = Head(opcode, payload.size(), fin, bits);
+    if (!payload.empty()) out += "." + Hex(payload);
+    return out;
+}
+// A frame of `n` bytes of "x", written by the peer itself.
+std::string FilledFrame(int opcode, std::size_t n, bool fin = true) {
+    return Head(opcode, n, fin) + (n ? ".x" + std::to_string(n) : "");
+}
+std::string ClosePayload(int code, std::string_view reason = {}) {
+    std::string p{static_cast<char>(code >> 8), static_cast<char>(code)};
+    return p + std::string(reason);
+}
+// The path of a peer that writes the frames, each a write of its own, then a close
+// frame (1000 "end") in the last write, and answers the client's close.
+std::string Script(const std::vector<std::string>& frames, const std::string& after = "drain") {
+    std::string send;
+    for (const auto& f : frames) send += f + "-";
+    return "/wspeer/raw?send=" + send + Frame(0x8, ClosePayload(1000, "end")) + "&after=" + after;
 }
 
 } // namespace
@@ -174,7 +270,7 @@ TEST_F(WebSocketClientTest, FaultsEndClosedWithAClearReason) {
         {"/wspeer/case/drop", true, "", false, WebSocketStatusCodes::UncleanClose, ""},
         {"/wspeer/case/huge64", true, "", true, WebSocketStatusCodes::TooLarge, "TooLarge"},
         {"/wspeer/case/toolarge", true, "", true, WebSocketStatusCodes::TooLarge, "TooLarge"},
-        {"/wspeer/case/garbage", true, "", true, WebSocketStatusCodes::Unsupported, "Unsupported"},
+        {"/wspeer/case/garbage", true, "", true, WebSocketStatusCodes::ProtocolError, "ProtocolError"},
         {"/wspeer/case/orphan", true, "", true, WebSocketStatusCodes::ProtocolError, "ProtocolError"},
         {"/wspeer/case/badstatus", false, "Handshake failed : status-code=403,upgrade=,connection=", false,
          WebSocketStatusCodes::UncleanClose, "Handshake failed : status-code=403,upgrade=,connection="},
@@ -291,4 +387,221 @@ TEST_F(WebSocketClientTest, DestroyingAnOpenSocketEndsItsRoutineQuietly) {
     ws.reset();
     for (int i = 0; i < 3; ++i) engine.Step(0.016f);
     EXPECT_FALSE(closed);
+}
+
+// A case of the peer's misbehaviour and how the client ends it: by the peer's closing
+// "end" (the frames were fine) or by a close frame of its own with the error's code.
+struct ScriptCase {
+    std::string name;
+    std::vector<std::string> frames;
+    WebSocketStatusCodes code;
+    std::vector<std::string> messages = {};
+    std::size_t binaryBytes = 0;  // the sum of the binary messages delivered
+};
+
+void ExpectOutcome(const ScriptCase& c, const auto& o) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(o.opened);
+    ASSERT_TRUE(o.closed);
+    EXPECT_TRUE(o.errors.empty()) << o.errors[0];
+    EXPECT_EQ(o.messages, c.messages);
+    std::size_t bytes = 0;
+    for (const auto& b : o.binaries) bytes += b.size();
+    EXPECT_EQ(bytes, c.binaryBytes);
+    EXPECT_EQ(o.code, c.code);
+    EXPECT_EQ(o.reason, c.code == WebSocketStatusCodes::Normal ? "end" : ToString(c.code));
+}
+
+TEST_F(WebSocketClientTest, AnnouncedLengthsPastTheCapAreRefusedBeforeAnythingIsAllocated) {
+    // The 10-byte headers alone: were the payload buffer made first, each would take
+    // gigabytes at once. The peer sends nothing more.
+    const std::uint64_t justUnderTwoGiB = (std::uint64_t(1) << 31) - 1;
+    const std::uint64_t pastDefault = std::uint64_t(WebSocketFrame::MaxMessageBytes) + 1;
+    const ScriptCase cases[] = {
+        {"binary 2 GiB - 1", {Head(0x2, justUnderTwoGiB)}, WebSocketStatusCodes::TooLarge},
+        {"text 2 GiB - 1", {Head(0x1, justUnderTwoGiB)}, WebSocketStatusCodes::TooLarge},
+        {"binary past the default cap", {Head(0x2, pastDefault)}, WebSocketStatusCodes::TooLarge},
+        {"first fragment past the default cap", {Head(0x1, pastDefault, false)}, WebSocketStatusCodes::TooLarge},
+        {"continuation 2 GiB - 1", {Frame(0x1, "a", false), Head(0x0, justUnderTwoGiB)},
+         WebSocketStatusCodes::TooLarge},
+        // Control frames are judged by their header too: the 125-byte rule, before the payload.
+        {"ping 2 GiB - 1", {Head(0x9, justUnderTwoGiB)}, WebSocketStatusCodes::ProtocolError},
+        {"pong 2 GiB - 1", {Head(0xA, justUnderTwoGiB)}, WebSocketStatusCodes::ProtocolError},
+        {"close 2 GiB - 1", {Head(0x8, justUnderTwoGiB)}, WebSocketStatusCodes::ProtocolError},
+    };
+    const std::size_t before = dwtest::ResidentBytes();
+    const bool peakReset = dwtest::ResetPeakResident();
+    for (const auto& c : cases) {
+        const std::string script = "/wspeer/raw?send=" + c.frames[0] + (c.frames.size() > 1 ? "-" + c.frames[1] : "");
+        ExpectOutcome(c, Run(server->wsUrl(script)));
+    }
+    if (peakReset) {
+        EXPECT_LT(dwtest::PeakResidentBytes(), before + (std::size_t(256) << 20));
+    }
+}
+
+TEST_F(WebSocketClientTest, MessagesAreCappedAtTheSettingAloneAndJoined) {
+    WebSocketFrame::MaxMessageBytes = 1000;
+    const ScriptCase cases[] = {
+        {"one frame at the cap", {FilledFrame(0x2, 1000)}, WebSocketStatusCodes::Normal, {}, 1000},
+        {"one frame past it", {FilledFrame(0x2, 1001)}, WebSocketStatusCodes::TooLarge},
+        {"fragments adding up to the cap",
+         {FilledFrame(0x1, 600, false), FilledFrame(0x0, 400, false), FilledFrame(0x0, 0)},
+         WebSocketStatusCodes::Normal, {std::string(1000, 'x')}},
+        // The fragment that passes the cap is refused by its header: its payload never comes.
+        {"the fragment that passes it", {FilledFrame(0x1, 600, false), FilledFrame(0x0, 400, false), Head(0x0, 100)},
+         WebSocketStatusCodes::TooLarge},
+        // Non-final continuations without end are counted as they come.
+        {"a message that never ends",
+         {FilledFrame(0x2, 300, false), FilledFrame(0x0, 300, false), FilledFrame(0x0, 300, false),
+          Head(0x0, 300, false)},
+         WebSocketStatusCodes::TooLarge},
+    };
+    for (const auto& c : cases) ExpectOutcome(c, Run(server->wsUrl(Script(c.frames))));
+}
+
+TEST_F(WebSocketClientTest, ControlFramesAreJudgedByTheirHeader) {
+    const std::string ping125(125, 'p');
+    const ScriptCase cases[] = {
+        {"ping of 125 bytes", {Frame(0x9, ping125)}, WebSocketStatusCodes::Normal},
+        {"ping of 126 bytes", {Head(0x9, 126)}, WebSocketStatusCodes::ProtocolError},
+        {"pong of 126 bytes", {Head(0xA, 126)}, WebSocketStatusCodes::ProtocolError},
+        {"close of 126 bytes", {Head(0x8, 126)}, WebSocketStatusCodes::ProtocolError},
+        {"fragmented ping", {Frame(0x9, "a", false)}, WebSocketStatusCodes::ProtocolError},
+    };
+    for (const auto& c : cases) ExpectOutcome(c, Run(server->wsUrl(Script(c.frames))));
+}
+
+TEST_F(WebSocketClientTest, NothingIsDeliveredAfterThePeersClose) {
+    const std::string close = Frame(0x8, ClosePayload(1000, "end"));
+    // The close and data frames in one write, then more data in a later one.
+    const std::string path = "/wspeer/raw?send=" + close + "." + Frame(0x1, "after") + "." + Frame(0x2, "bin") + "-" +
+                             Frame(0x1, "later");
+    ExpectOutcome({"data after close", {}, WebSocketStatusCodes::Normal}, Run(server->wsUrl(path)));
+}
+
+TEST_F(WebSocketClientTest, WhatRfc6455FailsTheConnectionForIsRefused) {
+    const ScriptCase cases[] = {
+        {"text that is not UTF-8", {Frame(0x1, "ok\xFF")}, WebSocketStatusCodes::InconsistentData},
+        {"text with an encoded surrogate", {Frame(0x1, "\xED\xA0\x80")}, WebSocketStatusCodes::InconsistentData},
+        {"fragments that leave a sequence cut", {Frame(0x1, "\xC3", false), Frame(0x0, "a")},
+         WebSocketStatusCodes::InconsistentData},
+        {"a character split between fragments", {Frame(0x1, "\xC3", false), Frame(0x0, "\xA9")},
+         WebSocketStatusCodes::Normal, {"\xC3\xA9"}},
+        {"close reason that is not UTF-8", {Frame(0x8, ClosePayload(1000, "\xC3"))},
+         WebSocketStatusCodes::InconsistentData},
+        {"close code 0", {Frame(0x8, ClosePayload(0))}, WebSocketStatusCodes::ProtocolError},
+        {"close code 1005", {Frame(0x8, ClosePayload(1005))}, WebSocketStatusCodes::ProtocolError},
+        {"close code 2999", {Frame(0x8, ClosePayload(2999))}, WebSocketStatusCodes::ProtocolError},
+        {"close code 5000", {Frame(0x8, ClosePayload(5000))}, WebSocketStatusCodes::ProtocolError},
+        {"RSV1", {Frame(0x1, "a", true, 0x40)}, WebSocketStatusCodes::ProtocolError},
+        {"RSV2", {Frame(0x1, "a", true, 0x20)}, WebSocketStatusCodes::ProtocolError},
+        {"RSV3 on a ping", {Frame(0x9, "a", true, 0x10)}, WebSocketStatusCodes::ProtocolError},
+        {"opcode 3", {Frame(0x3, "a")}, WebSocketStatusCodes::ProtocolError},
+        {"opcode 7", {Frame(0x7, "a")}, WebSocketStatusCodes::ProtocolError},
+        {"opcode 11", {Frame(0xB, "a")}, WebSocketStatusCodes::ProtocolError},
+        {"opcode 15", {Frame(0xF, "a")}, WebSocketStatusCodes::ProtocolError},
+    };
+    for (const auto& c : cases) ExpectOutcome(c, Run(server->wsUrl(Script(c.frames))));
+
+    // A close code the peer may send is reported as it came.
+    const auto registered = Run(server->wsUrl("/wspeer/raw?send=" + Frame(0x8, ClosePayload(3000, "app"))));
+    EXPECT_TRUE(registered.clean);
+    EXPECT_EQ(static_cast<int>(registered.code), 3000);
+    EXPECT_EQ(registered.reason, "app");
+}
+
+TEST_F(WebSocketClientTest, AHandshakeReplyThatIsNotHttp11IsRefused) {
+    const auto listener = Fetch("/wspeer/listen/http10");
+    ASSERT_TRUE(listener);
+    const auto o = Run("ws://127.0.0.1:" + std::to_string((*listener)["port"].get<int>()) + "/");
+    EXPECT_FALSE(o.opened);
+    EXPECT_TRUE(o.messages.empty());
+    EXPECT_EQ(o.errors, (std::vector<std::string>{"Handshake failed : invalid HTTP version HTTP/1.0"}));
+    EXPECT_FALSE(o.clean);
+    EXPECT_EQ(o.code, WebSocketStatusCodes::UncleanClose);
+}
+
+TEST_F(WebSocketClientTest, ACompletedClosingHandshakeIsCleanHoweverLateThePeerDropsTcp) {
+    // The peer closes first and then keeps TCP open: the client's answer completes the
+    // handshake, so the close time-out ends it clean, with the peer's code.
+    ASSERT_TRUE(ws->Open(server->wsUrl("/wspeer/raw?send=" + Frame(0x8, ClosePayload(1001, "bye")) + "&after=hold")));
+    ASSERT_TRUE(StepUntil([&] { return ws->State() == WebSocketStates::Closing; }));
+    Advance(199);
+    engine.Step(0.016f);
+    EXPECT_FALSE(closed);
+    Advance(1);
+    engine.Step(0.016f);
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(errors.empty()) << errors[0];
+    EXPECT_TRUE(wasClean);
+    EXPECT_EQ(closeCode, WebSocketStatusCodes::GoingAway);
+    EXPECT_EQ(closeReason, "bye");
+
+    // The client closes first; the peer answers and keeps TCP open.
+    closed = false;
+    ws = std::make_unique<WebSocket>();
+    ws->OnError.Add([this](WebSocket*, const std::exception& e) { errors.push_back(e.what()); });
+    ws->OnClose.Add([this](WebSocket*, bool clean, WebSocketStatusCodes code, const std::string& reason) {
+        closed = true;
+        wasClean = clean;
+        closeCode = code;
+        closeReason = reason;
+    });
+    ASSERT_TRUE(ws->Open(server->wsUrl("/wspeer/raw?after=answer&key=answered")));
+    ASSERT_TRUE(StepUntil([&] { return ws->State() == WebSocketStates::Open; }));
+    ws->Close();
+    // Once the peer says it answered, its close frame is in the client's socket.
+    EXPECT_EQ(Seen("answered")["clientClose"], 1000);
+    engine.Step(0.016f);
+    Advance(200);
+    engine.Step(0.016f);
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(errors.empty()) << errors[0];
+    EXPECT_TRUE(wasClean);
+    EXPECT_EQ(closeCode, WebSocketStatusCodes::Normal);
+    EXPECT_EQ(closeReason, "Normal Close");
+}
+
+TEST_F(WebSocketClientTest, SecureAddressesNeverSpeakInClearText) {
+    HttpRequestFactory::SetHeader(std::string("127.0.0.1"), "X-Yv-Session", std::string("secret"));
+    const auto listener = Fetch("/wspeer/listen/record");
+    ASSERT_TRUE(listener);
+    const std::string port = std::to_string((*listener)["port"].get<int>());
+    const auto o = Run("wss://127.0.0.1:" + port + "/wspeer/echo");
+    EXPECT_FALSE(o.opened);
+    ASSERT_EQ(o.errors.size(), 1u);
+    EXPECT_NE(o.errors[0].find("TLS"), std::string::npos) << o.errors[0];
+    EXPECT_EQ(o.code, WebSocketStatusCodes::UncleanClose);
+    // The peer saw a TLS handshake record (content type 22, version 3.x), not the request.
+    const std::string first = Seen(port)["first"];
+    EXPECT_EQ(first.substr(0, 4), "1603") << first;
+    EXPECT_EQ(first.find(Hex("GET ")), std::string::npos);
+    EXPECT_EQ(first.find(Hex("secret")), std::string::npos);
+}
+
+TEST_F(WebSocketClientTest, SecureAddressesVerifyThePeersCertificate) {
+    const auto tls = Fetch("/wspeer/listen/tls");
+    ASSERT_TRUE(tls);
+    if (tls->contains("missing")) GTEST_SKIP() << "openssl missing: no TLS peer";
+    const std::string url = "wss://127.0.0.1:" + std::to_string((*tls)["port"].get<int>()) + "/wspeer/echo";
+    HttpRequestFactory::SetHeader(std::string("127.0.0.1"), "X-Yv-Session", std::string("secret"));
+
+    // Verification on, the self-signed certificate unknown: refused before the handshake.
+    const auto refused = Run(url);
+    EXPECT_FALSE(refused.opened);
+    ASSERT_EQ(refused.errors.size(), 1u);
+    EXPECT_NE(refused.errors[0].find("certificate"), std::string::npos) << refused.errors[0];
+
+    // Trusted: the handshake and the messages run over TLS.
+    WebSocket::Tls.caFile = (*tls)["cert"].get<std::string>();
+    ASSERT_TRUE(ws->Open(url));
+    ASSERT_TRUE(StepUntil([&] { return !messages.empty(); }));
+    const auto reply = nlohmann::json::parse(messages[0]);
+    bool sawSession = false;
+    for (const auto& h : reply["headers"]) sawSession |= h[0] == "X-Yv-Session" && h[1] == "secret";
+    EXPECT_TRUE(sawSession);
+    ASSERT_TRUE(ws->Send(std::string("over tls")));
+    ASSERT_TRUE(StepUntil([&] { return messages.size() == 2; }));
+    EXPECT_EQ(messages[1], "over tls");
 }

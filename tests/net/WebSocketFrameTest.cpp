@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 
 #include "net/websocket/WebSocketFrame.h"
 #include "platform/lib/Random.h"
@@ -67,7 +68,7 @@ TEST(WebSocketFrameHeaderTest, LengthFormsAtTheBorders) {
     }
 }
 
-TEST(WebSocketFrameHeaderTest, ReadsBigEndianLengthsAndIgnoresReservedBits) {
+TEST(WebSocketFrameHeaderTest, ReadsBigEndianLengthsAndKeepsReservedBitsApart) {
     const Bytes raw = {0xF1, 0x7E, 0x01, 0x02};  // FIN, all three reserved bits, text; 16-bit length 258
     auto h = WebSocketFrameHeader::TryGet(raw, 0, raw.size());
     ASSERT_TRUE(h);
@@ -75,6 +76,11 @@ TEST(WebSocketFrameHeaderTest, ReadsBigEndianLengthsAndIgnoresReservedBits) {
     EXPECT_EQ(h->Opcode, WebSocketOpcodes::Text);
     EXPECT_EQ(h->PayloadLength, 258);
     EXPECT_FALSE(h->Mask);
+    EXPECT_EQ(h->Reserved, 7);
+    for (std::uint8_t bit : {0x40, 0x20, 0x10}) {
+        const Bytes one = {static_cast<std::uint8_t>(0x82 | bit), 0x00};
+        EXPECT_EQ(WebSocketFrameHeader::TryGet(one, 0, one.size())->Reserved, bit >> 4);
+    }
     // Reserved bits are never written.
     EXPECT_EQ(h->RawHeader()[0], 0x81);
     EXPECT_EQ(h->ToString(), "WebSocketFrameHeader: final=True, opcode=Text, payload-length=258, mask=null");
@@ -156,20 +162,55 @@ TEST(WebSocketFrameTest, CloseFramePayloadDecoding) {
         Bytes payload;
         WebSocketStatusCodes code;
         std::string reason;
+        std::optional<WebSocketStatusCodes> refused;  // the error's close code
     };
+    auto withCode = [](int code, std::string_view reason = {}) {
+        Bytes b = {static_cast<std::uint8_t>(code >> 8), static_cast<std::uint8_t>(code)};
+        b.insert(b.end(), reason.begin(), reason.end());
+        return b;
+    };
+    const auto protocolError = WebSocketStatusCodes::ProtocolError;
+    const auto inconsistent = WebSocketStatusCodes::InconsistentData;
     const Case cases[] = {
-        {{}, WebSocketStatusCodes::NoStatus, ""},
-        {{0x03}, WebSocketStatusCodes::NoStatus, ""},
-        {{0x03, 0xE9}, WebSocketStatusCodes::GoingAway, ""},
-        {{0x10, 0x04, 'b', 'y', 'e'}, static_cast<WebSocketStatusCodes>(4100), "bye"},
-        {{0x03, 0xE8, 0xFF}, WebSocketStatusCodes::Normal, "\xEF\xBF\xBD"},
+        {{}, WebSocketStatusCodes::NoStatus, "", {}},
+        {{0x03}, WebSocketStatusCodes::NoStatus, "", {}},
+        {{0x03, 0xE9}, WebSocketStatusCodes::GoingAway, "", {}},
+        {{0x10, 0x04, 'b', 'y', 'e'}, static_cast<WebSocketStatusCodes>(4100), "bye", {}},
+        {withCode(1000, "d\xC3\xA9j\xC3\xA0"), WebSocketStatusCodes::Normal, "d\xC3\xA9j\xC3\xA0", {}},
+        // The edges of the codes a peer may send (RFC 6455, section 7.4).
+        {withCode(1003), WebSocketStatusCodes::Unsupported, "", {}},
+        {withCode(1007), WebSocketStatusCodes::InconsistentData, "", {}},
+        {withCode(1014), static_cast<WebSocketStatusCodes>(1014), "", {}},
+        {withCode(3000), static_cast<WebSocketStatusCodes>(3000), "", {}},
+        {withCode(4999), static_cast<WebSocketStatusCodes>(4999), "", {}},
+        {withCode(0), {}, "", protocolError},
+        {withCode(999), {}, "", protocolError},
+        {withCode(1004), {}, "", protocolError},
+        {withCode(1005), {}, "", protocolError},
+        {withCode(1006), {}, "", protocolError},
+        {withCode(1015), {}, "", protocolError},
+        {withCode(1016), {}, "", protocolError},
+        {withCode(2999), {}, "", protocolError},
+        {withCode(5000), {}, "", protocolError},
+        {withCode(65535), {}, "", protocolError},
+        // A reason that is not UTF-8: a stray byte, a cut sequence, an encoded surrogate.
+        {{0x03, 0xE8, 0xFF}, {}, "", inconsistent},
+        {withCode(1000, "ok\xC3"), {}, "", inconsistent},
+        {withCode(1000, "\xED\xA0\x80"), {}, "", inconsistent},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.payload));
         WebSocketFrameHeader h(true, WebSocketOpcodes::ConnectionClose, static_cast<std::int64_t>(c.payload.size()),
                                std::nullopt);
-        WebSocketCloseFrame frame(h, c.payload);
-        EXPECT_EQ(frame.StatusCode, c.code);
-        EXPECT_EQ(frame.Reason, c.reason);
+        try {
+            WebSocketCloseFrame frame(h, c.payload);
+            EXPECT_FALSE(c.refused);
+            EXPECT_EQ(frame.StatusCode, c.code);
+            EXPECT_EQ(frame.Reason, c.reason);
+        } catch (const WebSocketException& e) {
+            ASSERT_TRUE(c.refused) << e.what();
+            EXPECT_EQ(e.CloseCode(), *c.refused);
+        }
     }
 }
 
@@ -265,12 +306,68 @@ TEST(WebSocketFrameTest, EachFrameDrawsItsOwnMaskFromTheStrongSource) {
     EXPECT_EQ(*b.Header.Mask, (WebSocketFrameHeader::MaskKey{5, 6, 7, 8}));
 }
 
-TEST(WebSocketFrameTest, InvalidUtf8IsReplacedBothWays) {
+TEST(WebSocketFrameTest, InvalidUtf8IsReplacedWhenSentAndRefusedWhenReceived) {
     WebSocketTextFrame out(std::string("a\xFF" "b"));
     EXPECT_EQ(out.Text, "a\xEF\xBF\xBD" "b");
     EXPECT_EQ(out.Header.PayloadLength, 5);
-    Bytes payload = {'a', 0xC3};
+
+    auto expectInconsistent = [](auto&& make) {
+        try {
+            make();
+            ADD_FAILURE() << "invalid UTF-8 accepted";
+        } catch (const WebSocketException& e) {
+            EXPECT_EQ(e.CloseCode(), WebSocketStatusCodes::InconsistentData);
+            EXPECT_STREQ(e.what(), "InconsistentData");
+        }
+    };
     WebSocketFrameHeader h(true, WebSocketOpcodes::Text, 2, std::nullopt);
-    WebSocketTextFrame in(h, payload);
-    EXPECT_EQ(in.Text, "a\xEF\xBF\xBD");
+    // From a buffer of its own, and from the read buffer at an offset.
+    expectInconsistent([&] { WebSocketTextFrame(h, Bytes{'a', 0xC3}); });
+    Bytes wire = {0x81, 0x02, 'a', 0xC3};
+    expectInconsistent([&] { WebSocketFrame::Create(h, wire, 2); });
+    // Joined fragments are judged whole: a character split between them is
+    // fine, a sequence that the last fragment leaves cut is not.
+    auto first = [] {
+        WebSocketFrameHeader start(false, WebSocketOpcodes::Text, 1, std::nullopt);
+        return std::make_unique<WebSocketTextFrame>(start, Bytes{0xC3});
+    };
+    auto split = first();
+    split->Append(std::make_unique<WebSocketContinuationFrame>(Bytes{0xA9}));
+    EXPECT_EQ(static_cast<WebSocketTextFrame&>(*split).Text, "\xC3\xA9");
+    auto cut = first();
+    expectInconsistent([&] { cut->Append(std::make_unique<WebSocketContinuationFrame>(Bytes{'a'})); });
+}
+
+TEST(WebSocketFrameTest, ReceivedMessagesStopAtTheCapAloneAndJoined) {
+    const std::size_t saved = WebSocketFrame::MaxMessageBytes;
+    WebSocketFrame::MaxMessageBytes = 10;
+    auto tooLarge = [](auto&& make) {
+        try {
+            make();
+            ADD_FAILURE() << "past the cap accepted";
+        } catch (const WebSocketException& e) {
+            EXPECT_EQ(e.CloseCode(), WebSocketStatusCodes::TooLarge);
+        }
+    };
+    WebSocketFrameHeader atCap(true, WebSocketOpcodes::Binary, 10, std::nullopt);
+    EXPECT_EQ(WebSocketBinaryFrame(atCap, Bytes(10)).Data.size(), 10u);
+    WebSocketFrameHeader past(true, WebSocketOpcodes::Binary, 11, std::nullopt);
+    tooLarge([&] { WebSocketBinaryFrame(past, Bytes(11)); });
+    Bytes wire(13);
+    tooLarge([&] { WebSocketFrame::Create(past, wire, 2); });
+
+    // Fragments are counted as they come, not only at the last: 4 + 6 is the
+    // cap, and one more byte is refused although the message is not final.
+    auto start = [] {
+        WebSocketFrameHeader h(false, WebSocketOpcodes::Binary, 4, std::nullopt);
+        return std::make_unique<WebSocketBinaryFrame>(h, Bytes(4));
+    };
+    auto whole = start();
+    whole->Append(std::make_unique<WebSocketContinuationFrame>(Bytes(6), false));
+    whole->Append(std::make_unique<WebSocketContinuationFrame>(Bytes()));
+    EXPECT_EQ(static_cast<WebSocketBinaryFrame&>(*whole).Data.size(), 10u);
+    auto endless = start();
+    endless->Append(std::make_unique<WebSocketContinuationFrame>(Bytes(6), false));
+    tooLarge([&] { endless->Append(std::make_unique<WebSocketContinuationFrame>(Bytes(1), false)); });
+    WebSocketFrame::MaxMessageBytes = saved;
 }
