@@ -1,7 +1,10 @@
-"""Peers for the transport tests: echo, chosen statuses, gzip, stalls, drops, large bodies."""
+"""Peers for the transport tests: echo, chosen statuses, gzip, stalls, drops, large bodies, and hostile
+peers (trickled bodies, gzip bombs, malformed framing headers, endless streams)."""
 import asyncio
 import base64
 import gzip
+import struct
+import zlib
 
 from aiohttp import web
 
@@ -16,6 +19,14 @@ def _int_arg(request, name, default, upper):
     except ValueError:
         raise web.HTTPBadRequest(text=f"{name} must be an integer")
     return max(0, min(value, upper))
+
+
+def _hit(request):
+    # Requests seen under the query's key, so a test can tell whether the client asked again.
+    key = request.query.get("key")
+    if key is not None:
+        hits = request.app.setdefault("hits", {})
+        hits[key] = hits.get(key, 0) + 1
 
 
 def _pattern(offset, count):
@@ -92,6 +103,7 @@ async def slow(request):
 
 
 async def large(request):
+    _hit(request)
     count = _int_arg(request, "bytes", 1024 * 1024, MAX_BYTES)
     chunked = request.query.get("chunked") == "1"
     resp = web.StreamResponse(headers={"Content-Type": "application/octet-stream"})
@@ -101,11 +113,14 @@ async def large(request):
         resp.content_length = count
     await resp.prepare(request)
     sent = 0
-    while sent < count:
-        n = min(64 * 1024, count - sent)
-        await resp.write(_pattern(sent, n))
-        sent += n
-    await resp.write_eof()
+    try:
+        while sent < count:
+            n = min(64 * 1024, count - sent)
+            await resp.write(_pattern(sent, n))
+            sent += n
+        await resp.write_eof()
+    except ConnectionError:
+        pass  # the client stopped reading (a body past its limit)
     return resp
 
 
@@ -156,6 +171,115 @@ async def bad_json(request):
     # Announced as JSON, but not a JSON document.
     return web.Response(body=b'{"code": 200, "msg": ', headers={"Content-Type": "application/json"})
 
+async def hits(request):
+    return web.json_response({"hits": request.app.get("hits", {}).get(request.query.get("key", ""), 0)})
+
+
+async def trickle(request):
+    # The announced body one byte at a time, a byte every ms: never idle long enough for a
+    # no-progress limit, so only a limit on the whole exchange ends it.
+    _hit(request)
+    count = _int_arg(request, "bytes", 30, 10_000)
+    delay = _int_arg(request, "ms", 1000, MAX_DELAY_MS)
+    resp = web.StreamResponse(headers={"Content-Type": "application/octet-stream"})
+    resp.content_length = count
+    await resp.prepare(request)
+    try:
+        for i in range(count):
+            await resp.write(_pattern(i, 1))
+            if i + 1 < count:
+                await asyncio.sleep(delay / 1000)
+        await resp.write_eof()
+    except ConnectionError:
+        pass  # the client gave up, as it should
+    return resp
+
+
+_BOMBS = {}
+
+
+def _gzip_bomb(mib):
+    # A gzip file of mib MiB of zeros, about a thousandth of that on the wire: one MiB deflated
+    # and fully flushed is a self-contained run of byte-aligned blocks, so it can be repeated.
+    if mib not in _BOMBS:
+        zeros = bytes(1 << 20)
+        segment_maker = zlib.compressobj(9, zlib.DEFLATED, -15)
+        segment = segment_maker.compress(zeros) + segment_maker.flush(zlib.Z_FULL_FLUSH)
+        crc = 0
+        for _ in range(mib):
+            crc = zlib.crc32(zeros, crc)
+        header = b"\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff"
+        last_block = b"\x03\x00"  # an empty final block with fixed codes
+        trailer = struct.pack("<II", crc, (mib << 20) & 0xFFFFFFFF)
+        _BOMBS[mib] = header + segment * mib + last_block + trailer
+    return _BOMBS[mib]
+
+
+async def gzip_bomb(request):
+    # A small application/gzip body that inflates to mib MiB.
+    _hit(request)
+    mib = _int_arg(request, "mib", 1024, 4096)
+    packed = _gzip_bomb(mib)
+    return web.Response(body=packed, headers={
+        "Content-Type": "application/gzip",
+        "X-Plain-Length": str(mib << 20),
+        "X-Packed-Length": str(len(packed)),
+    })
+
+
+# Replies aiohttp itself would not send, written to the socket as they are; the connection is
+# closed after each, so no reply is taken for the next one.
+_RAW = {
+    "cl-repeated-same": (["Content-Length: 5", "Content-Length: 5"], b"hello"),
+    "cl-list-same": (["Content-Length: 5, 5"], b"hello"),
+    "cl-repeated-differ": (["Content-Length: 5", "Content-Length: 6"], b"hello!"),
+    "cl-repeated-differ-reversed": (["Content-Length: 6", "Content-Length: 5"], b"hello!"),
+    "cl-list-differ": (["Content-Length: 5, 6"], b"hello!"),
+    "cl-empty-in-list": (["Content-Length: 5,"], b"hello"),
+    "cl-plus": (["Content-Length: +5"], b"hello"),
+    "cl-negative": (["Content-Length: -1"], b"hello"),
+    "cl-not-a-number": (["Content-Length: five"], b"hello"),
+    "cl-blank": (["Content-Length: "], b"hello"),
+    "cl-spaced": (["Content-Length:   5  "], b"hello"),
+    "cl-one": (["Content-Length: 5"], b"hello"),
+}
+
+
+async def raw(request):
+    _hit(request)
+    case = _RAW.get(request.match_info["case"])
+    if case is None:
+        raise web.HTTPNotFound(text="no such raw case")
+    lines, body = case
+    head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n"
+    head += "".join(line + "\r\n" for line in lines) + "\r\n"
+    request.transport.write(head.encode("latin-1") + body)
+    request.transport.close()
+    # Nothing more goes out: aiohttp sees a closed transport and drops what the handler returns.
+    return web.Response()
+
+
+async def stream(request):
+    # A chunked body of bytes (the pattern), chunk bytes every ms, or until the client goes away.
+    _hit(request)
+    count = _int_arg(request, "bytes", MAX_BYTES, MAX_BYTES)
+    chunk = max(1, _int_arg(request, "chunk", 1024, 1 << 20))
+    delay = _int_arg(request, "ms", 1, MAX_DELAY_MS)
+    resp = web.StreamResponse(headers={"Content-Type": "application/octet-stream"})
+    resp.enable_chunked_encoding()
+    await resp.prepare(request)
+    sent = 0
+    try:
+        while sent < count:
+            n = min(chunk, count - sent)
+            await resp.write(_pattern(sent, n))
+            sent += n
+            await asyncio.sleep(delay / 1000)
+        await resp.write_eof()
+    except ConnectionError:
+        pass  # the client went away
+    return resp
+
 
 def setup(app):
     app.router.add_route("*", "/test/echo", echo)
@@ -169,3 +293,8 @@ def setup(app):
     app.router.add_get("/test/gzipfile", gzip_file)
     app.router.add_route("*", "/test/flaky", flaky)
     app.router.add_get("/test/badjson", bad_json)
+    app.router.add_get("/test/hits", hits)
+    app.router.add_get("/test/trickle", trickle)
+    app.router.add_get("/test/gzipbomb", gzip_bomb)
+    app.router.add_get("/test/raw/{case}", raw)
+    app.router.add_get("/test/stream", stream)

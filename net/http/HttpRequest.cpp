@@ -1,5 +1,6 @@
 #include "net/http/HttpRequest.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -26,6 +27,20 @@ void CheckHeaderText(std::string_view text, const char* what) {
     for (char c : text)
         if (c == '\r' || c == '\n' || c == '\0')
             throw pf::ArgumentException(std::string("Request header ") + what + " contains CR, LF or NUL");
+}
+// Failures that a second attempt would only repeat: the peer's reply is too
+// large for our limits, or the request has used up its deadline.
+bool IsFinalFailure(const std::exception_ptr& error) {
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const ResponseTooLargeException&) {
+        return true;
+    } catch (const DeadlineExceededException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 bool IsTimeout(const std::exception_ptr& error) {
     if (!error) return false;
@@ -216,9 +231,39 @@ void HttpRequest::FailStart(std::exception_ptr error) {
     ChangeState(S::Error);
 }
 
+void HttpRequest::NextAttempt() {
+    std::shared_ptr<HttpResponseBody> leftover;
+    {
+        std::lock_guard lock(attemptMutex);
+        ++currentAttempt;
+        // A stopped worker that never reported leaves its body here; it is
+        // no longer written (the number has moved on) and must not be reused.
+        leftover = internalResponseBody.exchange(nullptr);
+    }
+    if (leftover) leftover->Dispose();
+}
+
+std::int64_t HttpRequest::DeadlineLeftMs() const {
+    if (deadlineOfSend <= 0) return -1;
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sentAt).count();
+    return std::max<std::int64_t>(0, deadlineOfSend - elapsed);
+}
+
+DeadlineExceededException HttpRequest::DeadlineError() const {
+    return DeadlineExceededException("The request took longer than its deadline of " +
+                                     std::to_string(deadlineOfSend) + " ms (" +
+                                     (downloadToFile ? "HttpRequest::DownloadDeadlineMs" : "HttpRequest::DeadlineMs") +
+                                     ")");
+}
+
 void HttpRequest::Send(std::optional<std::string> body) {
     RequireOpened();
     try {
+        NextAttempt();
+        ++sends;
+        sentAt = std::chrono::steady_clock::now();
+        deadlineOfSend = Deadline();
         {
             std::lock_guard lock(headersMutex);
             requestHeaders.Set("Connection", keepAlive ? "Keep-Alive" : "Close");
@@ -271,6 +316,9 @@ void HttpRequest::SendObject(const pf::Box& data) {
 std::string HttpRequest::BoxToJson(const pf::Box& value) { return ToJsonValue(value, 0).Dump(); }
 
 void HttpRequest::RetryRequst() {
+    // First, so a worker still winding down from the last attempt can no
+    // longer touch what is reset here.
+    NextAttempt();
     state = S::Opened;
     disposed = false;
     statusCode.store(0);
@@ -296,7 +344,7 @@ void HttpRequest::DownloadTo(const std::string& filePath) {
 
 // ---- the per-frame routine ------------------------------------------------
 
-pf::Routine HttpRequest::UpdateState() { return RunUpdateState(shared_from_this()); }
+pf::Routine HttpRequest::UpdateState() { return RunUpdateState(shared_from_this(), sends); }
 
 void HttpRequest::CheckReplyHeaders() {
     auto headers = responseHeaders.load();
@@ -309,9 +357,11 @@ void HttpRequest::CheckReplyHeaders() {
         check(*headers);
 }
 
-pf::Routine HttpRequest::RunUpdateState(std::shared_ptr<HttpRequest> self) {
+pf::Routine HttpRequest::RunUpdateState(std::shared_ptr<HttpRequest> self, std::uint64_t send) {
     bool running = true;
     while (running) {
+        // A later send (RetryRequst) runs a routine of its own.
+        if (self->sends != send) co_return;
         bool again = true;
         while (again && running) {
             again = false;
@@ -351,7 +401,7 @@ pf::Routine HttpRequest::RunUpdateState(std::shared_ptr<HttpRequest> self) {
         }
         if (running) co_yield nullptr;
     }
-    while (!IsFinal(self->internalState.load())) co_yield nullptr;
+    while (!IsFinal(self->internalState.load()) && self->sends == send) co_yield nullptr;
 }
 
 void HttpRequest::ChangeState(HttpRequestStates value) {
@@ -385,7 +435,15 @@ void HttpRequest::Retry() {
         ChangeState(S::Aborted);
         return;
     }
+    if (DeadlineLeftMs() == 0) {
+        // No time is left for another attempt.
+        SetException(std::make_exception_ptr(DeadlineError()));
+        internalState.store(S::TimedOut);
+        ChangeState(S::TimedOut);
+        return;
+    }
     try {
+        NextAttempt();
         retried.fetch_add(1);
         retryAfter = pf::DateTime::MaxValue;
         statusCode.store(0);
@@ -507,17 +565,21 @@ void HttpRequest::OnInternalHeaderReceived(int status, HeaderTable headers, std:
         const std::string* typeHeader = Lookup(*table, "Content-Type");
         std::optional<std::string> contentType = typeHeader ? std::optional<std::string>(*typeHeader) : std::nullopt;
         const bool success = status >= 200 && status <= 299;
-        if (!success || !downloadToFile || downloadToFile->empty()) {
-            body->DownloadToMemory(contentType, expectedLength);
-        } else {
-            writeToFile = true;
-            body->DownloadToFile(*downloadToFile, temporaryFile.value_or(""), contentType, !CanWriteToFile());
-        }
         if (decompressGZip) {
             const std::string lowerType = pf::ToLowerAscii(contentType.value_or(""));
             if (lowerType.find("application/gzip") != std::string::npos ||
                 (success && pf::ToLowerAscii(url).ends_with(".gz")))
                 contentEncoding = "gzip";
+        }
+        if (!success || !downloadToFile || downloadToFile->empty()) {
+            // A body kept as it arrives is as long as announced: one past the
+            // limit is refused now, before a byte of it is read. An inflated
+            // body is counted as it grows instead.
+            if (contentEncoding != "gzip") HttpResponseBody::CheckMemoryLimit(contentLength);
+            body->DownloadToMemory(contentType, expectedLength);
+        } else {
+            writeToFile = true;
+            body->DownloadToFile(*downloadToFile, temporaryFile.value_or(""), contentType, !CanWriteToFile());
         }
     }
     internalState.store(S::HeaderReceived);
@@ -543,7 +605,7 @@ void HttpRequest::OnInternalFailWithError(std::exception_ptr error, HttpRequestS
     responseProgress.load()->OnComplete();
     if (auto body = internalResponseBody.exchange(nullptr)) body->Dispose();
     S next;
-    if (retryAllowed && !abortRequested.load() && IsRetryable()) {
+    if (retryAllowed && !IsFinalFailure(error) && !abortRequested.load() && IsRetryable()) {
         next = S::Retrying;
     } else {
         // The no-progress watch stopped this worker: its abort is the time-out.

@@ -31,11 +31,34 @@
 //   makes the request disposable again.
 // - Failures are stored as std::exception_ptr; ExceptionText() gives
 //   "Type: message". A time-out is a pf::TimeoutException.
+// - Every request has a deadline for the whole exchange, counted from Send
+//   over all its attempts: Deadline() is DownloadDeadlineMs for a download to
+//   a file, else DeadlineMs. The back-end's client enforces it (a worker ends
+//   without frames too), and a retry due after it ends the request instead.
+//   Past it the request ends TimedOut with a DeadlineExceededException that
+//   names the setting, without a retry: the no-progress time-out is what
+//   catches a stall worth retrying, while a peer that keeps the exchange
+//   alive byte by byte would only do it again.
+// - A reply too large for our limits (ResponseTooLargeException: the body in
+//   memory, HttpResponseBody::MaxMemoryBytes, or what a gzip body inflates
+//   to) ends the request in Error without a retry. A Content-Length past the
+//   in-memory limit is refused with the headers, before any body is read.
+// - Attempts are numbered. Send, RetryRequst and Retry take a new number
+//   under the attempt lock before they reset anything of the last attempt;
+//   a worker runs each of its callbacks under that lock and only while its
+//   number is the current one (WithinAttempt). A worker that was stopped but
+//   has not ended yet thus cannot write into the next attempt's body,
+//   progress or state, whatever the timing of Abort and RetryRequst. The
+//   body such a worker leaves behind is disposed with its number.
+// - A send also supersedes the routine of the send before it: that routine
+//   ends at its next frame, so a resend in the same frame as an Abort leaves
+//   one routine driving the request, not two.
 // - The reply-header check is the network hooks' replyHeaders slot
 //   (net/Hooks.h), which the network layer's registration binds to
 //   CheckHeader's CheckHeaders; a slot rather than a call so the HTTP
 //   library's tests run without the REST layer. Empty, nothing is checked.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -66,6 +89,8 @@ namespace Tolvane::Http {
 PF_DECLARE_EXCEPTION(NotImplementedException, pf::SystemException, "System.NotImplementedException");
 // A failed exchange (connection, name resolution, certificate, transfer, abort).
 PF_DECLARE_EXCEPTION(WebException, pf::InvalidOperationException, "System.Net.WebException");
+// The whole exchange took longer than its deadline (a time-out, never retried).
+PF_DECLARE_EXCEPTION(DeadlineExceededException, pf::TimeoutException, "System.TimeoutException");
 
 class KeyValueList;
 
@@ -76,6 +101,12 @@ public:
     using StateChangeHandler = std::function<void(HttpRequest&)>;
     static constexpr int DefaultTimeout = 5000;
     static constexpr int DefaultMaxRetry = 1;
+    // The deadline of a whole request in milliseconds, from Send over all its
+    // attempts; 0 or less: none. An API reply comes in seconds, so two minutes
+    // is generous; a download to a file may be a large file on a slow line.
+    // Main thread: read when a request is sent and when an attempt starts.
+    static inline int DeadlineMs = 2 * 60 * 1000;
+    static inline int DownloadDeadlineMs = 30 * 60 * 1000;
 
     virtual ~HttpRequest();
     HttpRequest(const HttpRequest&) = delete;
@@ -116,6 +147,9 @@ public:
     void SetTag(pf::Box value) { tag = std::move(value); }
     const std::string& TemporaryPath() const { return temporaryPath; }
     int Retried() const { return retried.load(); }
+    // The deadline that applies to this request: DownloadDeadlineMs for a
+    // download to a file, else DeadlineMs.
+    int Deadline() const { return downloadToFile ? DownloadDeadlineMs : DeadlineMs; }
     pf::DateTime RetryAfter() const { return retryAfter; }
 
     HttpRequestStates State() const { return state; }
@@ -215,11 +249,31 @@ protected:
         return fn(requestHeaders);
     }
     bool KeepAliveForWorker() const { return keepAlive; }
+    // The number of the attempt being started, for InternalOpen to hand to its worker.
+    std::uint64_t CurrentAttempt() const {
+        std::lock_guard lock(attemptMutex);
+        return currentAttempt;
+    }
+    // Runs fn() under the attempt lock while `attempt` is still the current
+    // attempt; false, without running it, once a newer send or retry has
+    // replaced it. A worker makes every call of the back-end side through here.
+    template <class F>
+    bool WithinAttempt(std::uint64_t attempt, F&& fn) {
+        std::lock_guard lock(attemptMutex);
+        if (attempt != currentAttempt) return false;
+        fn();
+        return true;
+    }
+    // Milliseconds left of the deadline of the current send: -1 when it has
+    // none, 0 once it has passed. Main thread.
+    std::int64_t DeadlineLeftMs() const;
+    // The failure of a request past its deadline, naming the setting.
+    DeadlineExceededException DeadlineError() const;
     bool StopRequested() const { return abortRequested.load(); }
     bool IsRetryable() const;
 
 private:
-    static pf::Routine RunUpdateState(std::shared_ptr<HttpRequest> self);
+    static pf::Routine RunUpdateState(std::shared_ptr<HttpRequest> self, std::uint64_t send);
     void RequireOpened() const;
     void ChangeState(HttpRequestStates value);
     void BeginProgress();
@@ -227,6 +281,7 @@ private:
     void AbortWith(HttpRequestStates value);
     void CheckReplyHeaders();
     void FailStart(std::exception_ptr error);
+    void NextAttempt();
 
     struct HandlerEntry {
         std::uint64_t id;
@@ -267,6 +322,11 @@ private:
     pf::Box tag;
 
     std::atomic<bool> abortRequested{false};
+    mutable std::mutex attemptMutex; // held by a worker's callbacks and by the start of the next attempt
+    std::uint64_t currentAttempt = 0;
+    std::uint64_t sends = 0; // Send calls so far; a routine ends once a later send has started its own
+    std::chrono::steady_clock::time_point sentAt;
+    int deadlineOfSend = 0; // Deadline() when the request was sent
     std::shared_ptr<const HeaderTable> checkedHeaders; // the last table the reply-header check saw
 };
 

@@ -29,6 +29,14 @@ void HttpResponseBody::ThrowTooLarge(std::int64_t length) {
     throw pf::InvalidOperationException("Too large content : length=" + std::to_string(length));
 }
 
+void HttpResponseBody::CheckMemoryLimit(std::int64_t length) {
+    const std::int64_t limit = MaxMemoryBytes.load();
+    if (length > limit)
+        throw ResponseTooLargeException("A response body of at least " + std::to_string(length) +
+                                        " bytes passes the in-memory limit of " + std::to_string(limit) +
+                                        " bytes (HttpResponseBody::MaxMemoryBytes)");
+}
+
 void HttpResponseBody::Create(std::optional<std::string> contentType_, int kind) {
     Cancel();
     contentType = std::move(contentType_);
@@ -39,6 +47,7 @@ void HttpResponseBody::Create(std::optional<std::string> contentType_, int kind)
 void HttpResponseBody::DownloadToMemory(std::optional<std::string> contentType_, std::int64_t expectedLength) {
     if (expectedLength > MaxContentLength)
         throw pf::ArgumentOutOfRangeException("Too large expectedContentLength : " + std::to_string(expectedLength));
+    CheckMemoryLimit(expectedLength);
     Create(std::move(contentType_), MemoryStream);
     memory.clear();
     if (expectedLength > 0) memory.reserve(static_cast<std::size_t>(expectedLength));
@@ -65,6 +74,7 @@ void HttpResponseBody::Write(const char* buffer, std::int64_t length) {
     if (length < 1 || streamKind == NoStream) return;
     if (streamKind == MemoryStream) {
         if (downloadedLength + length > MaxContentLength) ThrowTooLarge(downloadedLength + length);
+        CheckMemoryLimit(downloadedLength + length);
         memory.append(buffer, static_cast<std::size_t>(length));
     } else {
         file->out.write(buffer, static_cast<std::streamsize>(length));

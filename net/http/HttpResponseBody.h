@@ -13,6 +13,13 @@
 // - The JSON decoding is typed: T is the record type, so a document of the
 //   wrong shape is the JSON reader's pf::JsonException, not a cast error.
 // - A file body that cannot be written is a pf::IOException naming the file.
+// - An in-memory body is capped by MaxMemoryBytes, well below the 2^31 - 1
+//   of the text and texture: an expected length past it is refused before
+//   anything is reserved, and a write that would pass it is refused before
+//   it is appended. Both raise ResponseTooLargeException, which names the
+//   setting; the request does not retry it (the same peer would send the
+//   same body again). A body written to a file is not capped here.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +32,7 @@
 #include "net/http/HttpResponseProgress.h"
 #include "platform/engine/Object.h"
 #include "platform/lib/Digest.h"
+#include "platform/lib/Exceptions.h"
 #include "platform/lib/Json.h"
 
 namespace pf {
@@ -33,11 +41,23 @@ class Texture2D;
 
 namespace Tolvane::Http {
 
+// A reply larger than a limit of ours: the body kept in memory, or what a gzip
+// body inflates to. .NET's HttpClient reports a full response buffer as an
+// HttpRequestException; the type name follows it.
+PF_DECLARE_EXCEPTION(ResponseTooLargeException, pf::InvalidOperationException, "System.Net.Http.HttpRequestException");
+
 class HttpResponseBody {
 public:
     // Makes a new running hash (MD5 in practice).
     using HashAlgorithm = std::function<std::unique_ptr<pf::DigestStream>()>;
     static constexpr std::int64_t MaxContentLength = 2147483647; // 2^31 - 1
+    // The most an in-memory body may hold, in bytes. Far above any reply the
+    // game reads into memory (API documents, images, gzip tables), far below
+    // what a hostile peer could announce. Read by the workers as they write,
+    // hence atomic; set it before the requests it should govern are sent.
+    static inline std::atomic<std::int64_t> MaxMemoryBytes{256LL * 1024 * 1024};
+    // ResponseTooLargeException when an in-memory body of `length` bytes would pass MaxMemoryBytes.
+    static void CheckMemoryLimit(std::int64_t length);
 
     HttpResponseBody(std::shared_ptr<HttpResponseProgress> progress, bool computeHash, HashAlgorithm hashAlgorithm);
     // The finaliser's part of Dispose: the temporary file is deleted.
@@ -46,7 +66,8 @@ public:
     HttpResponseBody& operator=(const HttpResponseBody&) = delete;
 
     // An expected length of 2^31 or more is pf::ArgumentOutOfRangeException
-    // "Too large expectedContentLength : <length>".
+    // "Too large expectedContentLength : <length>"; one past MaxMemoryBytes is
+    // ResponseTooLargeException.
     void DownloadToMemory(std::optional<std::string> contentType, std::int64_t expectedLength);
     // Creates the temporary file's folder; opens (truncates) the file when createTempFile.
     void DownloadToFile(std::string finalPath, std::string tempPath, std::optional<std::string> contentType,

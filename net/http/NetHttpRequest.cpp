@@ -1,7 +1,9 @@
 #include "net/http/NetHttpRequest.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -17,9 +19,13 @@ namespace Tolvane::Http {
 using S = HttpRequestStates;
 
 struct NetHttpRequest::Attempt {
+    std::uint64_t number = 0; // the request's attempt number it serves
     pf::HttpRequest platform;
     std::shared_ptr<pf::HttpAbort> abort = std::make_shared<pf::HttpAbort>();
     std::atomic<bool> alive{true}; // false once its worker ends or it is stopped
+    bool deadline = false;         // the request has a deadline, at deadlineAt
+    std::chrono::steady_clock::time_point deadlineAt;
+    std::exception_ptr deadlineError; // made on the main thread, reported by the worker
 };
 
 bool NetHttpRequest::IsThreadAlive() const {
@@ -45,6 +51,7 @@ void NetHttpRequest::InternalOpen(const std::optional<std::string>& body, const 
         throw pf::NotSupportedException("The address is not an http or https address: " + Url());
 
     auto attempt = std::make_shared<Attempt>();
+    attempt->number = CurrentAttempt();
     pf::HttpRequest& p = attempt->platform;
     p.method = Method();
     p.url = Url();
@@ -52,6 +59,15 @@ void NetHttpRequest::InternalOpen(const std::optional<std::string>& body, const 
     if (Timeout() > 0) {
         p.connectTimeoutMs = Timeout();
         p.lowSpeedTimeMs = Timeout() + 1000;
+    }
+    if (const std::int64_t left = DeadlineLeftMs(); left >= 0) {
+        // Retry() starts no attempt once nothing is left; at least 1 ms,
+        // since 0 would tell the client there is no limit.
+        const auto ms = std::clamp<std::int64_t>(left, 1, std::numeric_limits<int>::max());
+        p.totalTimeoutMs = static_cast<int>(ms);
+        attempt->deadline = true;
+        attempt->deadlineAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        attempt->deadlineError = std::make_exception_ptr(DeadlineError());
     }
     p.tls = Tls;
     p.body = body;
@@ -141,6 +157,7 @@ std::int64_t NetHttpRequest::ResponseStream::Length() const { NotOnAResponseStre
 
 void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_ptr<Attempt> attempt) {
     NetHttpRequest& r = *self;
+    const std::uint64_t number = attempt->number;
     std::exception_ptr failure; // raised inside a client callback
     bool headersSeen = false;
 
@@ -154,84 +171,99 @@ void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_pt
     std::vector<char> input;
     std::string inflated;
     std::int64_t reportedPosition = 0;
+    std::int64_t inflatedTotal = 0;
+    const std::int64_t maxInflated = MaxInflatedBytes.load();
+
+    // One read of the ResponseStream: inflated a slice at a time, each slice's
+    // output counted against the limit before it goes to the body.
+    auto inflateRead = [&](std::string_view in, std::int64_t read) {
+        bool reported = false;
+        while (!in.empty()) {
+            const auto step = inflater->Feed(in.substr(0, InflateSliceBytes), inflated);
+            in.remove_prefix(step.consumed);
+            inflatedTotal += static_cast<std::int64_t>(inflated.size());
+            if (inflatedTotal > maxInflated)
+                throw ResponseTooLargeException("The gzip body inflates past the limit of " +
+                                                std::to_string(maxInflated) +
+                                                " bytes (NetHttpRequest::MaxInflatedBytes)");
+            for (std::size_t at = 0; at < inflated.size(); at += ReceiveBufferSize) {
+                const auto m = static_cast<std::int64_t>(std::min<std::size_t>(ReceiveBufferSize, inflated.size() - at));
+                r.OnInternalReceiveData(inflated.data() + at, m, read);
+                read = 0;
+                reported = true;
+            }
+            inflated.clear();
+            if (step.consumed == 0) break;
+        }
+        if (!reported) r.OnInternalReceiveData(nullptr, 0, read);
+    };
 
     pf::HttpRequest& p = attempt->platform;
-    p.onSent = [&] {
-        if (r.IsCurrent(attempt)) r.OnInternelSent();
-    };
+    p.onSent = [&] { r.WithinAttempt(number, [&] { r.OnInternelSent(); }); };
     p.onHeaders = [&](int status, const pf::HttpHeaders& list) {
-        if (failure || !r.IsCurrent(attempt)) return;
-        try {
-            HeaderTable table;
-            for (const auto& [name, value] : list) {
-                if (std::string* existing = table.Find(name))
-                    *existing += "," + value;
-                else
-                    table.Add(name, value);
+        if (failure) return;
+        r.WithinAttempt(number, [&] {
+            try {
+                HeaderTable table;
+                for (const auto& [name, value] : list) {
+                    if (std::string* existing = table.Find(name))
+                        *existing += "," + value;
+                    else
+                        table.Add(name, value);
+                }
+                std::string encoding;
+                bool toFile = false;
+                r.OnInternalHeaderReceived(status, std::move(table), -1, encoding, toFile);
+                headersSeen = true;
+                if (encoding == "gzip") {
+                    ZuLogger::Log("[NetHttpRequest] gzip decompression starts");
+                    compressed.emplace(
+                        [&](char* buffer, std::size_t count) {
+                            const std::size_t n = std::min(count, block.size());
+                            std::memcpy(buffer, block.data(), n);
+                            block.remove_prefix(n);
+                            return n;
+                        },
+                        [&] {
+                            bodyClosed = true;
+                            block = {};
+                        });
+                    inflater = std::make_unique<pf::GzipInflater>();
+                    input.resize(ReceiveBufferSize);
+                }
+            } catch (...) {
+                failure = std::current_exception();
             }
-            std::string encoding;
-            bool toFile = false;
-            r.OnInternalHeaderReceived(status, std::move(table), -1, encoding, toFile);
-            headersSeen = true;
-            if (encoding == "gzip") {
-                ZuLogger::Log("[NetHttpRequest] gzip decompression starts");
-                compressed.emplace(
-                    [&](char* buffer, std::size_t count) {
-                        const std::size_t n = std::min(count, block.size());
-                        std::memcpy(buffer, block.data(), n);
-                        block.remove_prefix(n);
-                        return n;
-                    },
-                    [&] {
-                        bodyClosed = true;
-                        block = {};
-                    });
-                inflater = std::make_unique<pf::GzipInflater>();
-                input.resize(ReceiveBufferSize);
-            }
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        });
     };
     p.onData = [&](const char* data, std::size_t size) -> bool {
         if (failure || bodyClosed) return false;
-        if (!r.IsCurrent(attempt)) return false;
-        try {
-            if (!inflater) {
-                for (std::size_t at = 0; at < size; at += ReceiveBufferSize) {
-                    const auto n = static_cast<std::int64_t>(std::min<std::size_t>(ReceiveBufferSize, size - at));
-                    r.OnInternalReceiveData(data + at, n, n);
+        bool keepGoing = false;
+        r.WithinAttempt(number, [&] {
+            try {
+                if (!inflater) {
+                    for (std::size_t at = 0; at < size; at += ReceiveBufferSize) {
+                        const auto n = static_cast<std::int64_t>(std::min<std::size_t>(ReceiveBufferSize, size - at));
+                        r.OnInternalReceiveData(data + at, n, n);
+                    }
+                } else {
+                    block = std::string_view(data, size);
+                    while (const std::size_t n = compressed->Read(input.data(), input.size())) {
+                        const std::int64_t read = compressed->Position() - reportedPosition;
+                        reportedPosition = compressed->Position();
+                        inflateRead(std::string_view(input.data(), n), read);
+                    }
                 }
-                return true;
+                keepGoing = true;
+            } catch (...) {
+                failure = std::current_exception();
             }
-            block = std::string_view(data, size);
-            while (const std::size_t n = compressed->Read(input.data(), input.size())) {
-                std::string_view in(input.data(), n);
-                while (!in.empty()) {
-                    const auto step = inflater->Feed(in, inflated);
-                    if (step.consumed == 0) break;
-                    in.remove_prefix(step.consumed);
-                }
-                std::int64_t read = compressed->Position() - reportedPosition;
-                reportedPosition = compressed->Position();
-                if (inflated.empty()) r.OnInternalReceiveData(nullptr, 0, read);
-                for (std::size_t at = 0; at < inflated.size(); at += ReceiveBufferSize) {
-                    const auto m =
-                        static_cast<std::int64_t>(std::min<std::size_t>(ReceiveBufferSize, inflated.size() - at));
-                    r.OnInternalReceiveData(inflated.data() + at, m, read);
-                    read = 0;
-                }
-                inflated.clear();
-            }
-            return true;
-        } catch (...) {
-            failure = std::current_exception();
-            return false;
-        }
+        });
+        return keepGoing; // false also once the attempt has been replaced
     };
 
     auto report = [&](std::exception_ptr error, S state) {
-        if (r.IsCurrent(attempt)) r.OnInternalFailWithError(std::move(error), state, true);
+        r.WithinAttempt(number, [&] { r.OnInternalFailWithError(std::move(error), state, true); });
     };
 
     try {
@@ -243,8 +275,13 @@ void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_pt
             if (result.errorKind == pf::HttpErrorKind::Aborted || attempt->abort->aborted() || r.StopRequested()) {
                 report(std::make_exception_ptr(WebException("The request was aborted: " + text)), S::Aborted);
             } else if (result.errorKind == pf::HttpErrorKind::Timeout) {
-                report(std::make_exception_ptr(pf::TimeoutException("The operation has timed out: " + text)),
-                       S::TimedOut);
+                // The client's limit on the whole transfer is what is left of
+                // the deadline, so a time-out from then on is the deadline.
+                if (attempt->deadline && std::chrono::steady_clock::now() >= attempt->deadlineAt)
+                    report(attempt->deadlineError, S::TimedOut);
+                else
+                    report(std::make_exception_ptr(pf::TimeoutException("The operation has timed out: " + text)),
+                           S::TimedOut);
             } else {
                 if (result.errorKind == pf::HttpErrorKind::Tls)
                     HttpRequestFactory::ValidateServerCertificate(result.error.empty() ? "TLS failure" : result.error);
@@ -259,7 +296,7 @@ void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_pt
                 inflater.reset();
                 compressed->Close();
             }
-            if (r.IsCurrent(attempt)) r.OnInternalFinishLoading("");
+            r.WithinAttempt(number, [&] { r.OnInternalFinishLoading(""); });
         }
     } catch (...) {
         report(std::current_exception(), S::Error);

@@ -11,7 +11,10 @@
 //   transfer with no byte for Timeout + 1000 ms fails as a time-out. The
 //   request's own no-progress watch (Timeout, judged each frame) normally
 //   acts first; the client's limit keeps a worker from waiting for ever when
-//   no frames run. Timeout of 0 or less: no limit.
+//   no frames run. Timeout of 0 or less: no limit. The request's deadline
+//   (what is left of it when the attempt starts) is the client's limit on the
+//   whole transfer; a client time-out at or past it is reported as the
+//   deadline (DeadlineExceededException), any earlier one as a stall.
 // - Stopping a worker is pf::HttpAbort: InternalAbort returns at once and the
 //   worker reports an abort failure. A worker of an earlier attempt (one
 //   replaced by a resend) reports nothing more.
@@ -30,6 +33,13 @@
 //   reads each block through a ResponseStream in reads of at most 16384 bytes
 //   and inflates them; the compressed count of every report is the growth of
 //   that stream's position since the report before.
+// - The inflater is fed at most InflateSliceBytes at a time and what it gives
+//   is counted before it is kept: past MaxInflatedBytes the attempt fails with
+//   ResponseTooLargeException (not retried). Deflate inflates at most about
+//   1032 to 1, so one slice adds about a MiB at most, whatever the peer sends.
+// - Every callback into the request runs through WithinAttempt with the
+//   attempt's number, so a worker whose attempt has been replaced reports
+//   nothing more and touches nothing of the new one.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +57,12 @@ namespace Tolvane::Http {
 class NetHttpRequest : public HttpRequest {
 public:
     static constexpr int ReceiveBufferSize = 16384;
+    static constexpr std::size_t InflateSliceBytes = 1024;
+    // The most a gzip body may inflate to, in bytes, in memory or in a file.
+    // Above any table or file the game unpacks; an in-memory body is held to
+    // the lower HttpResponseBody::MaxMemoryBytes first. Read by the workers,
+    // hence atomic; set it before the requests it should govern are sent.
+    static inline std::atomic<std::int64_t> MaxInflatedBytes{1024LL * 1024 * 1024};
 
     // A read-only stream over a reply body that counts the bytes read through
     // it. The wrapped stream is a pair of functions: read gives up to count
@@ -107,7 +123,6 @@ protected:
 private:
     struct Attempt;
     static void Worker(std::shared_ptr<NetHttpRequest> self, std::shared_ptr<Attempt> attempt);
-    bool IsCurrent(const std::shared_ptr<Attempt>& attempt) const { return request.load() == attempt; }
 
     // Each attempt carries its own liveness, so a worker that winds down after
     // a resend cannot mark its successor as ended (Abort would then miss it).

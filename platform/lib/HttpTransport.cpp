@@ -5,6 +5,7 @@
 #include "platform/lib/Uri.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <curl/curl.h>
 #include <mutex>
@@ -62,11 +63,11 @@ HttpErrorKind KindOf(CURLcode code) {
 
 // The live state of one exchange, reached from curl's callbacks.
 struct Exchange {
+    explicit Exchange(bool followRedirects) : reader(followRedirects) {}
     const HttpRequest* request = nullptr;
     HttpResult* result = nullptr;
-    int status = 0;
-    HttpHeaders headers;
-    bool inHeaderBlock = false;
+    HttpReplyHeaderReader reader;
+    std::string malformed; // why the reader refused the reply's headers
     bool headersDelivered = false;
     bool stoppedByCaller = false;
     int64_t requestBodySize = 0;   // what must be written, beyond the headers, before the request counts as sent
@@ -80,49 +81,19 @@ struct Exchange {
 size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
     auto* ex = static_cast<Exchange*>(user);
     const size_t len = size * count;
-    const std::string_view line(data, len);
     ex->lastProgressMs = NowMs();
-    if (line.rfind("HTTP/", 0) == 0) {
-        // A new reply begins: an interim 100, a redirect that is followed, or the final one.
-        ex->headers.clear();
-        ex->status = 0;
-        const size_t sp = line.find(' ');
-        if (sp != std::string_view::npos) {
-            int code = 0, digits = 0;
-            for (size_t i = sp + 1; i < line.size() && line[i] >= '0' && line[i] <= '9' && digits < 3; ++i, ++digits)
-                code = code * 10 + (line[i] - '0');
-            if (digits == 3) ex->status = code;
-        }
-        ex->inHeaderBlock = true;
-        return len;
-    }
-    if (!ex->inHeaderBlock) return len;  // trailers of a chunked body
-    if (line == "\r\n" || line == "\n") {
-        ex->inHeaderBlock = false;
-        if (ex->status < 200) return len;
-        const bool followed = ex->request->followRedirects && ex->status >= 300 && ex->status < 400 &&
-                              std::any_of(ex->headers.begin(), ex->headers.end(),
-                                          [](const auto& h) { return ascii::EqualsIgnoreCase(h.first, "Location"); });
-        if (followed) return len;
-        ex->result->status = ex->status;
-        ex->result->headers = ex->headers;
+    switch (ex->reader.Line(std::string_view(data, len))) {
+    case HttpReplyHeaderReader::Step::Complete:
+        ex->result->status = ex->reader.status();
+        ex->result->headers = ex->reader.headers();
         ex->headersDelivered = true;
-        if (ex->request->onHeaders) ex->request->onHeaders(ex->status, ex->headers);
+        if (ex->request->onHeaders) ex->request->onHeaders(ex->reader.status(), ex->reader.headers());
         return len;
+    case HttpReplyHeaderReader::Step::Malformed:
+        ex->malformed = ex->reader.error();
+        return 0; // curl ends the transfer with a write error
+    default: return len;
     }
-    if ((line.front() == ' ' || line.front() == '\t') && !ex->headers.empty()) {
-        const std::string_view more = TrimBytes(line, kHeaderBlank);
-        if (!more.empty()) {
-            std::string& value = ex->headers.back().second;
-            if (!value.empty()) value += ' ';
-            value += more;
-        }
-        return len;
-    }
-    const size_t colon = line.find(':');
-    if (colon == std::string_view::npos || colon == 0) return len;
-    ex->headers.emplace_back(std::string(line.substr(0, colon)), std::string(TrimBytes(line.substr(colon + 1), kHeaderBlank)));
-    return len;
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -203,6 +174,112 @@ const std::string* HttpResult::header(const std::string& name) const {
     for (const auto& h : headers)
         if (ascii::EqualsIgnoreCase(h.first, name)) return &h.second;
     return nullptr;
+}
+
+namespace {
+
+// A peer's text in an error message: control bytes shown as '?', and cut short.
+std::string Quoted(std::string_view text) {
+    constexpr size_t kMax = 40;
+    std::string out = "\"";
+    for (size_t i = 0; i < text.size() && i < kMax; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        out += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+    }
+    if (text.size() > kMax) out += "...";
+    return out + "\"";
+}
+
+} // namespace
+
+HttpReplyHeaderReader::Step HttpReplyHeaderReader::Line(std::string_view line) {
+    if (phase_ == Phase::Done) return Step::Ignored;
+    if (phase_ == Phase::AwaitStatus) {
+        if (line.rfind("HTTP/", 0) != 0) return Step::Ignored;
+        headers_.clear();
+        status_ = 0;
+        const size_t sp = line.find(' ');
+        if (sp != std::string_view::npos) {
+            int code = 0, digits = 0;
+            for (size_t i = sp + 1; i < line.size() && line[i] >= '0' && line[i] <= '9' && digits < 3; ++i, ++digits)
+                code = code * 10 + (line[i] - '0');
+            if (digits == 3) status_ = code;
+        }
+        phase_ = Phase::InBlock;
+        return Step::Continue;
+    }
+    if (line == "\r\n" || line == "\n") return EndOfBlock();
+    if (line.empty()) return Step::Continue;
+    if (line.front() == ' ' || line.front() == '\t') {
+        // A folded line (obs-fold) continues the header before it, joined by one space.
+        const std::string_view more = TrimBytes(line, kHeaderBlank);
+        if (!headers_.empty() && !more.empty()) {
+            std::string& value = headers_.back().second;
+            if (!value.empty()) value += ' ';
+            value += more;
+        }
+        return Step::Continue;
+    }
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos || colon == 0) return Step::Continue;
+    headers_.emplace_back(std::string(line.substr(0, colon)), std::string(TrimBytes(line.substr(colon + 1), kHeaderBlank)));
+    return Step::Continue;
+}
+
+HttpReplyHeaderReader::Step HttpReplyHeaderReader::EndOfBlock() {
+    if (status_ >= 100 && status_ < 200) {
+        phase_ = Phase::AwaitStatus; // an interim reply: the real one follows
+        return Step::Continue;
+    }
+    auto fail = [&](std::string why) {
+        phase_ = Phase::Done;
+        error_ = std::move(why);
+        return Step::Malformed;
+    };
+    if (status_ < 100) return fail("the status line has no status code from 100 to 999");
+
+    // Content-Length frames the body: one number, however often it is repeated.
+    std::optional<int64_t> length;
+    size_t first = headers_.size();
+    for (size_t i = 0; i < headers_.size(); ++i) {
+        if (!ascii::EqualsIgnoreCase(headers_[i].first, "Content-Length")) continue;
+        if (first == headers_.size()) first = i;
+        const std::string_view value = headers_[i].second;
+        size_t at = 0;
+        for (;;) {
+            const size_t comma = value.find(',', at);
+            const std::string_view item =
+                TrimBytes(value.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at), " \t");
+            int64_t n = 0;
+            const auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), n);
+            const bool digits = !item.empty() && std::all_of(item.begin(), item.end(), ascii::IsDigit);
+            if (!digits) return fail("Content-Length is not a decimal number: " + Quoted(value));
+            if (ec != std::errc() || end != item.data() + item.size())
+                return fail("Content-Length is out of range: " + Quoted(value));
+            if (length && *length != n)
+                return fail("differing Content-Length values: " + std::to_string(*length) + " and " + std::to_string(n));
+            length = n;
+            if (comma == std::string_view::npos) break;
+            at = comma + 1;
+        }
+    }
+    if (length) {
+        // The repeats are one header with the number alone.
+        headers_[first].second = std::to_string(*length);
+        for (size_t i = headers_.size(); i-- > first + 1;)
+            if (ascii::EqualsIgnoreCase(headers_[i].first, "Content-Length"))
+                headers_.erase(headers_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+
+    const bool followed = followRedirects_ && status_ >= 300 && status_ < 400 &&
+                          std::any_of(headers_.begin(), headers_.end(),
+                                      [](const auto& h) { return ascii::EqualsIgnoreCase(h.first, "Location"); });
+    if (followed) {
+        phase_ = Phase::AwaitStatus; // the transport goes on to the next address
+        return Step::Continue;
+    }
+    phase_ = Phase::Done;
+    return Step::Complete;
 }
 
 void HttpAbort::abort() {
@@ -330,7 +407,7 @@ HttpResult HttpTransport::perform(const HttpRequest& request) {
     }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.list);
 
-    Exchange ex;
+    Exchange ex(request.followRedirects);
     ex.request = &request;
     ex.result = &result;
     ex.lastProgressMs = NowMs();
@@ -400,12 +477,15 @@ HttpResult HttpTransport::perform(const HttpRequest& request) {
     long responseCode = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode);
     if (responseCode > 0 && result.status == 0) result.status = static_cast<int>(responseCode);
-    if (!ex.headersDelivered && ex.status >= 200) {
-        result.status = ex.status;
-        result.headers = ex.headers;
+    if (!ex.headersDelivered && ex.malformed.empty() && ex.reader.status() >= 200) {
+        result.status = ex.reader.status();
+        result.headers = ex.reader.headers();
     }
 
-    if (abortedHere || (code == CURLE_ABORTED_BY_CALLBACK) || (code == CURLE_WRITE_ERROR && ex.stoppedByCaller)) {
+    if (!ex.malformed.empty()) {
+        result.errorKind = HttpErrorKind::Transfer;
+        result.error = "the reply is malformed: " + ex.malformed;
+    } else if (abortedHere || (code == CURLE_ABORTED_BY_CALLBACK) || (code == CURLE_WRITE_ERROR && ex.stoppedByCaller)) {
         result.errorKind = HttpErrorKind::Aborted;
         result.error = "the exchange was aborted";
     } else if (timedOutHere) {

@@ -18,6 +18,11 @@
 // - Every failure comes back in the result (errorKind, error); nothing is thrown
 //   across the worker's boundary. An HTTP error status is a reply, not a failure.
 // - Certificates are verified; tls.unverifiedHosts lists development hosts that skip it.
+// - Reply headers are read by HttpReplyHeaderReader (below): the framing header
+//   Content-Length must be one decimal number; repeats of the same number are
+//   taken as one, differing ones (or anything else) fail the exchange as a
+//   Transfer error, before onHeaders. Lines after the final reply's header
+//   block (trailers of a chunked body) never start a reply of their own.
 // - onSent is told by curl's record of what it wrote (its debug stream, switched on only
 //   for callers that ask), since neither a connect nor a queued request says the request
 //   has gone out.
@@ -31,6 +36,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -89,6 +95,49 @@ struct HttpRequest {
     std::function<bool(const char* data, size_t size)> onData;                      // streams the body; false aborts
     std::function<void(int64_t received, int64_t total)> onProgress;                // total -1 when unknown
     std::shared_ptr<HttpAbort> abort;
+};
+
+// Reads a reply's header block a line at a time, as curl hands the lines over
+// (each with its line break): a status line, header lines, folded lines that
+// continue the header before them, and the blank line that ends the block.
+// An interim reply (1xx), or a redirect the transport follows, ends its block
+// and a new status line starts again; the block of the final reply ends the
+// reading, and lines after it (trailers) are ignored.
+//
+// When the final block ends its Content-Length is checked, since it frames the
+// body (RFC 9112 section 6.3): each value must be one or more decimal digits,
+// with optional white space around. Repeats, as separate lines or as a comma
+// list, are accepted as one when all are the same number (RFC 9110 section 8.6
+// allows it), and the headers then hold that one header with the number alone;
+// differing values, an empty list member, a sign, anything not a digit or a
+// number too large for 63 bits make the reply Malformed.
+class HttpReplyHeaderReader {
+public:
+    enum class Step {
+        Continue, // more lines to come
+        Complete, // the final reply's block has ended and is sound
+        Malformed, // the final reply's block has ended and must be refused (error())
+        Ignored,  // a line after the final block, or one outside any block
+    };
+    explicit HttpReplyHeaderReader(bool followRedirects = false) : followRedirects_(followRedirects) {}
+
+    Step Line(std::string_view line);
+
+    // The status of the reply being read (0 until a status line with three digits).
+    int status() const { return status_; }
+    const HttpHeaders& headers() const { return headers_; }
+    bool complete() const { return phase_ == Phase::Done; }
+    const std::string& error() const { return error_; }
+
+private:
+    enum class Phase { AwaitStatus, InBlock, Done };
+    Step EndOfBlock();
+
+    bool followRedirects_;
+    Phase phase_ = Phase::AwaitStatus;
+    int status_ = 0;
+    HttpHeaders headers_;
+    std::string error_;
 };
 
 class HttpTransport {

@@ -263,6 +263,42 @@ TEST_F(HttpRequestTest, AbortAfterAResendStopsTheNewWorker) {
     }
 }
 
+TEST_F(HttpRequestTest, AResendAtOnceAfterAbortIsNotTouchedByTheStoppedWorker) {
+    // The stopped worker is still taking body blocks when the resend resets
+    // the reply and starts the next attempt. It must not write into the new
+    // attempt's body or progress, nor report into its state, and the resend
+    // must leave one routine driving the request. Run under ThreadSanitizer
+    // too (tests/net/tsan.supp).
+    constexpr int kBytes = 256 * 1024;
+    auto r = NetHttpRequest::Create("GET", server->url("/test/stream?chunk=2048&ms=1&bytes=" + std::to_string(kBytes)));
+    r->SetTimeout(0);
+    r->SetComputeHash(true);
+    r->Send();
+    for (int round = 0; round < 25; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(StepUntil([&] { return r->TotalRead() > 0; })) << ToString(r->State());
+        r->Abort();
+        EXPECT_EQ(r->State(), S::Aborted);
+        r->RetryRequst();
+        // The new routine's first step runs at once and may already see the new worker's Sent.
+        EXPECT_TRUE(r->State() == S::Sending || r->State() == S::Sent) << ToString(r->State());
+        EXPECT_EQ(r->Retried(), 0);
+        engine.Step(0.016f);
+        EXPECT_EQ(engine.Routines().RunningCount(), 1u) << "the routine of the aborted send must end";
+        EXPECT_FALSE(HttpRequestStatesExtensions::IsFinal(r->State())) << ToString(r->State());
+    }
+    // The last attempt runs to its end: its body is its own bytes alone.
+    ASSERT_TRUE(Finish(r, 10.0));
+    ASSERT_EQ(r->State(), S::Done) << r->ExceptionText();
+    std::string expected(kBytes, '\0');
+    for (int i = 0; i < kBytes; ++i) expected[static_cast<std::size_t>(i)] = static_cast<char>(i % 251);
+    EXPECT_EQ(r->ResponseBody()->DownloadedLength(), kBytes);
+    EXPECT_EQ(r->Progress()->TotalWrite(), kBytes);
+    EXPECT_EQ(r->TotalRead(), kBytes);
+    EXPECT_EQ(r->ResponseHash(), pf::Digest::Md5Hex(expected));
+    ASSERT_TRUE(StepUntil([&] { return engine.Routines().RunningCount() == 0; }, 1.0));
+}
+
 TEST_F(HttpRequestTest, WrongStateOperationsRaiseWithTheStateName) {
     auto r = HttpRequestFactory::Open("get", server->url("/test/echo"));
     EXPECT_EQ(r->Method(), "GET");

@@ -9,6 +9,7 @@
 
 #include "net/http/HttpRequestFactory.h"
 #include "net/http/NetHttpRequest.h"
+#include "platform/lib/Ascii.h"
 #include "platform/lib/HttpTransport.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TcpListener.h"
@@ -196,6 +197,157 @@ TEST_F(TransportTest, AConnectionNotYetMadeKeepsTheRequestSending) {
     r->Abort();
     ASSERT_TRUE(StepUntil([&] { return HttpRequestStatesExtensions::IsFinal(r->InternalState()); }));
     EXPECT_EQ(r->State(), S::Aborted);
+}
+
+// ---- reply headers -------------------------------------------------------------
+
+// The reader fed a status line, the given header lines and the blank line that ends the block.
+pf::HttpReplyHeaderReader::Step ReadBlock(pf::HttpReplyHeaderReader& reader, const std::vector<std::string>& lines) {
+    reader.Line("HTTP/1.1 200 OK\r\n");
+    for (const auto& line : lines) reader.Line(line + "\r\n");
+    return reader.Line("\r\n");
+}
+
+std::vector<std::string> ContentLengths(const pf::HttpHeaders& headers) {
+    std::vector<std::string> out;
+    for (const auto& [name, value] : headers)
+        if (pf::ascii::EqualsIgnoreCase(name, "Content-Length")) out.push_back(value);
+    return out;
+}
+
+TEST(HttpReplyHeaderReaderTest, ContentLengthMustBeOneNumber) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        const char* kept; // the one Content-Length left; nullptr: the reply is refused
+        const char* why;  // part of the refusal
+    };
+    const Case cases[] = {
+        {"none", {"X-A: 1"}, "", nullptr},
+        {"one", {"Content-Length: 5"}, "5", nullptr},
+        {"repeated, the same", {"Content-Length: 5", "X-A: 1", "content-length: 5"}, "5", nullptr},
+        {"a list of the same", {"Content-Length: 5, 5 ,5"}, "5", nullptr},
+        {"the same number spelt otherwise", {"Content-Length: 005", "Content-Length: 5"}, "5", nullptr},
+        {"white space around", {"Content-Length: \t 5 \t"}, "5", nullptr},
+        {"zero", {"Content-Length: 0"}, "0", nullptr},
+        {"repeated, differing", {"Content-Length: 5", "Content-Length: 6"}, nullptr, "differing Content-Length values: 5 and 6"},
+        {"a list, differing", {"Content-Length: 6, 5"}, nullptr, "differing Content-Length values: 6 and 5"},
+        {"an empty list member", {"Content-Length: 5,"}, nullptr, "Content-Length is not a decimal number: \"5,\""},
+        {"a plus sign", {"Content-Length: +5"}, nullptr, "not a decimal number"},
+        {"a minus sign", {"Content-Length: -1"}, nullptr, "not a decimal number"},
+        {"words", {"Content-Length: five"}, nullptr, "not a decimal number"},
+        {"hexadecimal", {"Content-Length: 0x5"}, nullptr, "not a decimal number"},
+        {"empty", {"Content-Length:"}, nullptr, "not a decimal number"},
+        {"two numbers", {"Content-Length: 5 6"}, nullptr, "not a decimal number"},
+        {"a second number on a folded line", {"Content-Length: 5", " 6"}, nullptr, "not a decimal number: \"5 6\""},
+        {"control bytes, shown as ?", {std::string("Content-Length: 5\x01")}, nullptr, "\"5?\""},
+        {"past 63 bits", {"Content-Length: 9223372036854775808"}, nullptr, "Content-Length is out of range"},
+        {"the largest 63-bit number", {"Content-Length: 9223372036854775807"}, "9223372036854775807", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pf::HttpReplyHeaderReader reader;
+        const auto step = ReadBlock(reader, c.lines);
+        EXPECT_TRUE(reader.complete());
+        if (c.kept) {
+            ASSERT_EQ(step, pf::HttpReplyHeaderReader::Step::Complete) << reader.error();
+            EXPECT_EQ(ContentLengths(reader.headers()),
+                      *c.kept ? std::vector<std::string>{c.kept} : std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(step, pf::HttpReplyHeaderReader::Step::Malformed);
+            EXPECT_NE(reader.error().find(c.why), std::string::npos) << reader.error();
+        }
+    }
+}
+
+TEST(HttpReplyHeaderReaderTest, InterimRepliesRedirectsAndTrailers) {
+    using Step = pf::HttpReplyHeaderReader::Step;
+    // An interim reply is passed over; the final block ends the reading, and
+    // nothing after it (the trailers of a chunked body) starts another reply.
+    pf::HttpReplyHeaderReader reader;
+    for (const char* line : {"HTTP/1.1 100 Continue\r\n", "\r\n", "HTTP/1.1 200 OK\r\n", "X-A: 1\r\n"})
+        EXPECT_EQ(reader.Line(line), Step::Continue) << line;
+    EXPECT_EQ(reader.Line("\r\n"), Step::Complete);
+    for (const char* line : {"HTTP/1.1 500 Late\r\n", "X-Late: 1\r\n", "\r\n"})
+        EXPECT_EQ(reader.Line(line), Step::Ignored) << line;
+    EXPECT_EQ(reader.status(), 200);
+    EXPECT_EQ(reader.headers(), (pf::HttpHeaders{{"X-A", "1"}}));
+
+    // A redirect with a Location is a block of its own only when redirects are followed.
+    for (const bool follow : {false, true}) {
+        SCOPED_TRACE(follow);
+        pf::HttpReplyHeaderReader r(follow);
+        r.Line("HTTP/1.1 302 Found\r\n");
+        r.Line("Location: /next\r\n");
+        EXPECT_EQ(r.Line("\r\n"), follow ? Step::Continue : Step::Complete);
+        if (!follow) continue;
+        r.Line("HTTP/1.1 200 OK\r\n");
+        EXPECT_EQ(r.Line("\r\n"), Step::Complete);
+        EXPECT_EQ(r.status(), 200);
+        EXPECT_TRUE(r.headers().empty());
+    }
+
+    // A status line without a status code from 100 to 999 is refused.
+    for (const char* status : {"HTTP/1.1 OK\r\n", "HTTP/1.1 20 OK\r\n", "HTTP/1.1 099 Low\r\n"}) {
+        pf::HttpReplyHeaderReader r;
+        r.Line(status);
+        EXPECT_EQ(r.Line("\r\n"), Step::Malformed) << status;
+    }
+}
+
+TEST_F(TransportTest, AmbiguousContentLengthFailsTheRequest) {
+    // The replies are written to the socket as they are (aiohttp would not
+    // send them). libcurl refuses some itself; ours refuses the rest before
+    // any of it reaches the request.
+    HttpRequestFactory::MaxRetry = 0;
+    struct Case {
+        const char* raw;
+        const char* why; // nullptr: accepted, a body of "hello"
+    };
+    const Case cases[] = {
+        {"cl-one", nullptr},
+        {"cl-spaced", nullptr},
+        {"cl-repeated-same", nullptr},
+        {"cl-list-same", nullptr},
+        {"cl-repeated-differ", "the reply is malformed: differing Content-Length values: 5 and 6"},
+        {"cl-repeated-differ-reversed", "the reply is malformed: differing Content-Length values: 6 and 5"},
+        {"cl-list-differ", "the reply is malformed: differing Content-Length values: 5 and 6"},
+        {"cl-empty-in-list", "the reply is malformed: Content-Length is not a decimal number"},
+        {"cl-plus", "the reply is malformed: Content-Length is not a decimal number"},
+        // libcurl's own refusals.
+        {"cl-negative", "Invalid Content-Length"},
+        {"cl-not-a-number", "Invalid Content-Length"},
+        {"cl-blank", "Invalid Content-Length"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raw);
+        auto r = HttpRequestFactory::Get(server->url(std::string("/test/raw/") + c.raw));
+        ASSERT_TRUE(Finish(r));
+        if (!c.why) {
+            ASSERT_EQ(r->State(), S::Done) << r->ExceptionText();
+            EXPECT_EQ(r->ResponseText(), std::string("hello"));
+            EXPECT_EQ(r->ContentLength(), 5);
+            EXPECT_EQ(r->GetResponseHeader("Content-Length"), std::string("5"));
+            continue;
+        }
+        EXPECT_EQ(r->State(), S::Error);
+        EXPECT_EQ(r->ExceptionText().rfind("System.Net.WebException: Transfer: ", 0), 0u) << r->ExceptionText();
+        EXPECT_NE(r->ExceptionText().find(c.why), std::string::npos) << r->ExceptionText();
+        EXPECT_EQ(r->StatusCode(), 0); // no reply was taken
+        EXPECT_FALSE(r->ResponseText().has_value());
+
+        // Beneath the request: the client hands over neither headers nor body.
+        pf::HttpRequest raw = pf::HttpTransport::Get(server->url(std::string("/test/raw/") + c.raw));
+        bool heard = false;
+        raw.onHeaders = [&](int, const pf::HttpHeaders&) { heard = true; };
+        raw.onData = [&](const char*, std::size_t) {
+            heard = true;
+            return true;
+        };
+        const pf::HttpResult result = pf::HttpTransportPool::Perform(raw);
+        EXPECT_EQ(result.errorKind, pf::HttpErrorKind::Transfer) << result.error;
+        EXPECT_FALSE(heard);
+    }
 }
 
 TEST(ResponseStreamTest, ReadsForwardCountsAndClosesTheWrappedStreamOnce) {
