@@ -1,7 +1,6 @@
 #include "net/http/NetHttpRequest.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <limits>
 #include <thread>
@@ -23,8 +22,6 @@ struct NetHttpRequest::Attempt {
     pf::HttpRequest platform;
     std::shared_ptr<pf::HttpAbort> abort = std::make_shared<pf::HttpAbort>();
     std::atomic<bool> alive{true}; // false once its worker ends or it is stopped
-    bool deadline = false;         // the request has a deadline, at deadlineAt
-    std::chrono::steady_clock::time_point deadlineAt;
     std::exception_ptr deadlineError; // made on the main thread, reported by the worker
 };
 
@@ -65,8 +62,6 @@ void NetHttpRequest::InternalOpen(const std::optional<std::string>& body, const 
         // since 0 would tell the client there is no limit.
         const auto ms = std::clamp<std::int64_t>(left, 1, std::numeric_limits<int>::max());
         p.totalTimeoutMs = static_cast<int>(ms);
-        attempt->deadline = true;
-        attempt->deadlineAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         attempt->deadlineError = std::make_exception_ptr(DeadlineError());
     }
     p.tls = Tls;
@@ -275,9 +270,8 @@ void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_pt
             if (result.errorKind == pf::HttpErrorKind::Aborted || attempt->abort->aborted() || r.StopRequested()) {
                 report(std::make_exception_ptr(WebException("The request was aborted: " + text)), S::Aborted);
             } else if (result.errorKind == pf::HttpErrorKind::Timeout) {
-                // The client's limit on the whole transfer is what is left of
-                // the deadline, so a time-out from then on is the deadline.
-                if (attempt->deadline && std::chrono::steady_clock::now() >= attempt->deadlineAt)
+                // The client's limit on the whole transfer is what was left of the deadline.
+                if (result.totalTimeoutReached && attempt->deadlineError)
                     report(attempt->deadlineError, S::TimedOut);
                 else
                     report(std::make_exception_ptr(pf::TimeoutException("The operation has timed out: " + text)),

@@ -13,8 +13,8 @@
 //   acts first; the client's limit keeps a worker from waiting for ever when
 //   no frames run. Timeout of 0 or less: no limit. The request's deadline
 //   (what is left of it when the attempt starts) is the client's limit on the
-//   whole transfer; a client time-out at or past it is reported as the
-//   deadline (DeadlineExceededException), any earlier one as a stall.
+//   whole transfer; its running out is reported as the deadline
+//   (DeadlineExceededException), the client's other time-outs as stalls.
 // - Stopping a worker is pf::HttpAbort: InternalAbort returns at once and the
 //   worker reports an abort failure. A worker of an earlier attempt (one
 //   replaced by a resend) reports nothing more.

@@ -357,7 +357,7 @@ HttpResult HttpTransport::perform(const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 20L);
     if (request.connectTimeoutMs > 0) curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
-    if (request.totalTimeoutMs > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeoutMs));
+    // totalTimeoutMs is kept by the wait loop below rather than by curl, so the result can say it was that limit.
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, request.keepAlive ? 0L : 1L);
     curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
 
@@ -434,8 +434,9 @@ HttpResult HttpTransport::perform(const HttpRequest& request) {
     }
     curl_multi_add_handle(impl_->multi, easy);
 
+    const int64_t startMs = NowMs();
     CURLcode code = CURLE_OK;
-    bool done = false, timedOutHere = false, abortedHere = false;
+    bool done = false, timedOutHere = false, overTimeHere = false, abortedHere = false;
     while (!done) {
         int running = 0;
         const CURLMcode mc = curl_multi_perform(impl_->multi, &running);
@@ -461,6 +462,14 @@ HttpResult HttpTransport::perform(const HttpRequest& request) {
             const int64_t left = ex.lastProgressMs + request.lowSpeedTimeMs - NowMs();
             if (left <= 0) {
                 timedOutHere = true;
+                break;
+            }
+            waitMs = static_cast<int>(std::min<int64_t>(waitMs, left));
+        }
+        if (request.totalTimeoutMs > 0) {
+            const int64_t left = startMs + request.totalTimeoutMs - NowMs();
+            if (left <= 0) {
+                overTimeHere = true;
                 break;
             }
             waitMs = static_cast<int>(std::min<int64_t>(waitMs, left));
@@ -491,6 +500,10 @@ HttpResult HttpTransport::perform(const HttpRequest& request) {
     } else if (timedOutHere) {
         result.errorKind = HttpErrorKind::Timeout;
         result.error = "no progress for " + std::to_string(request.lowSpeedTimeMs) + " ms";
+    } else if (overTimeHere) {
+        result.errorKind = HttpErrorKind::Timeout;
+        result.totalTimeoutReached = true;
+        result.error = "the exchange took longer than its limit of " + std::to_string(request.totalTimeoutMs) + " ms";
     } else if (code != CURLE_OK) {
         result.errorKind = KindOf(code);
         result.error = curl_easy_strerror(code);

@@ -55,6 +55,7 @@ struct HttpResult {
     std::string error;         // empty on success
     HttpErrorKind errorKind = HttpErrorKind::None;
     int64_t bytesReceived = 0; // body bytes as they came off the wire
+    bool totalTimeoutReached = false; // the Timeout was totalTimeoutMs (not a stall)
     bool ok() const { return error.empty() && status >= 200 && status < 300; }
     // First header of that name, compared without case; nullptr when absent.
     const std::string* header(const std::string& name) const;
@@ -84,7 +85,7 @@ struct HttpRequest {
     bool followRedirects = false;
     int connectTimeoutMs = 0;                 // 0: curl's default
     int lowSpeedTimeMs = 0;                   // no byte sent or received for this long ends it; 0: off
-    int totalTimeoutMs = 0;                   // 0: none
+    int totalTimeoutMs = 0;                   // the whole exchange, connecting included; 0: none
     TlsSettings tls;
 
     // All called on the exchange's own thread.

@@ -68,7 +68,7 @@ TEST_F(HostileReplyTest, ABodyTrickledInEndsAtTheDeadlineWithoutRetry) {
     HttpRequest::DeadlineMs = 1000;
     const auto start = Clock::now();
     auto r = HttpRequestFactory::Get(server->url("/test/trickle?bytes=30&ms=300&key=deadline"));
-    ASSERT_TRUE(Finish(r, 5.0));
+    ASSERT_TRUE(Finish(r, 5.0)) << ToString(r->State()) << " " << r->ExceptionText();
     const auto took = Clock::now() - start;
     EXPECT_EQ(r->State(), S::TimedOut);
     EXPECT_EQ(r->ResultState(), HttpResultStates::TimedOut);
@@ -110,7 +110,7 @@ TEST_F(HostileReplyTest, ADownloadToAFileHasTheLongerDeadline) {
         else
             r->Send();
         EXPECT_EQ(r->Deadline(), c.download ? c.downloadDeadlineMs : c.deadlineMs);
-        ASSERT_TRUE(Finish(r, 5.0));
+        ASSERT_TRUE(Finish(r, 5.0)) << ToString(r->State()) << " " << r->ExceptionText();
         EXPECT_EQ(r->State(), c.want) << r->ExceptionText();
         if (c.setting) {
             EXPECT_NE(r->ExceptionText().find(std::string("deadline of 400 ms (") + c.setting + ")"), std::string::npos)
