@@ -234,11 +234,23 @@ void BundleRequest::SendWebRequest() {
 
     std::string folder = Caching::CacheFolder();
     std::weak_ptr<BundleRequest> weak = self;
+    // The limits as they stand when the request is sent, read here on the main thread.
     shared_->worker = std::thread([shared = shared_, queue, weak, url = url_, hash = hash_, crc = crc_, folder,
-                                   name] {
+                                   name, cap = MaxDownloadBytes, deadline = DownloadDeadlineMs] {
         HttpRequest request = HttpTransport::Get(url);
         request.followRedirects = true;
         request.abort = shared->abort;
+        request.totalTimeoutMs = deadline;
+        std::string received;
+        bool tooLarge = false;
+        request.onData = [&received, &tooLarge, cap](const char* data, std::size_t size) {
+            if (received.size() + size > cap) {
+                tooLarge = true;
+                return false;
+            }
+            received.append(data, size);
+            return true;
+        };
         request.onProgress = [shared](int64_t received, int64_t total) {
             if (total > 0) shared->progress.store(static_cast<float>(received) / static_cast<float>(total));
         };
@@ -249,12 +261,18 @@ void BundleRequest::SendWebRequest() {
         std::vector<std::uint8_t> body;
         if (shared->abort->aborted()) {
             error = "Request aborted";
+        } else if (tooLarge) {
+            error = "the download is larger than BundleRequest::MaxDownloadBytes (" + std::to_string(cap) + " bytes)";
+        } else if (result.totalTimeoutReached) {
+            error = "the download took longer than BundleRequest::DownloadDeadlineMs (" +
+                    std::to_string(request.totalTimeoutMs) + " ms)";
         } else if (!result.error.empty()) {
             error = result.error;
         } else if (result.status < 200 || result.status >= 300) {
             error = "HTTP/1.1 " + std::to_string(result.status);
         } else {
-            body.assign(result.body.begin(), result.body.end());
+            body.assign(received.begin(), received.end());
+            std::string().swap(received);
             std::uint32_t actual = Crc32::Compute(body);
             if (crc != 0 && actual != crc) {
                 error = "CRC mismatch (expected " + std::to_string(crc) + ", got " + std::to_string(actual) + ")";

@@ -26,6 +26,11 @@
 // the engine runs each frame. Progress is the fraction of the body received
 // (0 while the size is unknown); done and error are only ever changed on the
 // main thread, so a request never completes inside the call that sent it.
+//
+// Decided: a download is held to MaxDownloadBytes (the body is kept in memory
+// until its CRC and bundle checks pass) and to DownloadDeadlineMs for the
+// whole exchange; past either the request fails naming the setting, and
+// nothing is cached.
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Hash128.h"
 #include "platform/engine/Object.h"
@@ -75,6 +80,11 @@ public:
 
     static std::shared_ptr<BundleRequest> GetAssetBundle(std::string address, const Hash128& hash,
                                                          std::uint32_t crc = 0);
+
+    // Larger than any real bundle, and than the fetch may keep in memory.
+    static inline std::uint64_t MaxDownloadBytes = std::uint64_t{512} << 20;
+    // The whole exchange, connecting included; a body that trickles in ends here.
+    static inline int DownloadDeadlineMs = 30 * 60 * 1000;
     // Aborts a running fetch and waits for its worker to stop.
     ~BundleRequest() override;
 

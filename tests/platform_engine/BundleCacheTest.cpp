@@ -183,5 +183,37 @@ TEST_F(BundleFetchTest, FailuresReportAnErrorAndCacheNothing) {
     EXPECT_FALSE(Caching::IsVersionCached("Lobby.bundle", kV1));
 }
 
+TEST_F(BundleFetchTest, ADownloadPastItsSizeOrItsDeadlineFailsAndCachesNothing) {
+    const std::string url = server_->url("/static/Lobby.bundle");
+    const std::uint64_t size = Files::ReadAllBytes(content_ / "static/Lobby.bundle").size();
+    const std::uint64_t defaultCap = BundleRequest::MaxDownloadBytes;
+    for (std::uint64_t cap : {size, size - 1}) {
+        SCOPED_TRACE(cap);
+        BundleRequest::MaxDownloadBytes = cap;
+        Caching::ClearCache();
+        auto request = BundleRequest::GetAssetBundle(url, kV1, 0);
+        request->SendWebRequest();
+        RunUntilDone(*request);
+        if (cap == size) {
+            EXPECT_TRUE(request->Error().empty()) << request->Error();
+        } else {
+            EXPECT_NE(request->Error().find("MaxDownloadBytes"), std::string::npos) << request->Error();
+            EXPECT_FALSE(Caching::IsVersionCached(url, kV1));
+        }
+    }
+    BundleRequest::MaxDownloadBytes = defaultCap;
+
+    // A body that trickles in: a byte every 100 ms never stalls, only the deadline ends it.
+    const int defaultDeadline = BundleRequest::DownloadDeadlineMs;
+    BundleRequest::DownloadDeadlineMs = 500;
+    const std::string slow = server_->url("/test/trickle?bytes=60&ms=100");
+    auto request = BundleRequest::GetAssetBundle(slow, kV1, 0);
+    request->SendWebRequest();
+    RunUntilDone(*request);
+    BundleRequest::DownloadDeadlineMs = defaultDeadline;
+    EXPECT_NE(request->Error().find("DownloadDeadlineMs"), std::string::npos) << request->Error();
+    EXPECT_FALSE(Caching::IsVersionCached(slow, kV1));
+}
+
 } // namespace
 } // namespace pf
