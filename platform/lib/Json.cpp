@@ -105,7 +105,7 @@ public:
     explicit MemberMap(const Allocator& alloc) : entries_(alloc) {}
     template <class It>
     MemberMap(It first, It last, const Allocator& alloc = Allocator()) : entries_(alloc) {
-        for (; first != last; ++first) AppendMember(first->first, first->second);
+        for (; first != last; ++first) AppendMember(first->first, T(first->second));
     }
     MemberMap(std::initializer_list<value_type> init, const Allocator& alloc = Allocator())
         : MemberMap(init.begin(), init.end(), alloc) {}
@@ -189,7 +189,7 @@ public:
     }
 
     friend bool operator==(const MemberMap& a, const MemberMap& b) { return a.entries_ == b.entries_; }
-    friend bool operator<(const MemberMap& a, const MemberMap& b) { return a.entries_ < b.entries_; }
+    friend auto operator<=>(const MemberMap& a, const MemberMap& b) { return a.entries_ <=> b.entries_; }
 
 private:
     // Up to this many members a walk of the vector costs about what hashing
