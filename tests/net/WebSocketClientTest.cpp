@@ -22,6 +22,10 @@ class WebSocketClientTest : public dwtest::LoopbackTest {
 protected:
     void SetUp() override {
         LoopbackTest::SetUp();
+        NewSocket();
+    }
+    // A fresh socket in `ws` whose events land in the fixture's records.
+    void NewSocket() {
         ws = std::make_unique<WebSocket>();
         ws->OnStateChange.Add([this](WebSocket* s) { events.push_back("state:" + ToString(s->State())); });
         ws->OnOpen.Add([this](WebSocket*) { events.push_back("open"); });
@@ -540,14 +544,7 @@ TEST_F(WebSocketClientTest, ACompletedClosingHandshakeIsCleanHoweverLateThePeerD
 
     // The client closes first; the peer answers and keeps TCP open.
     closed = false;
-    ws = std::make_unique<WebSocket>();
-    ws->OnError.Add([this](WebSocket*, const std::exception& e) { errors.push_back(e.what()); });
-    ws->OnClose.Add([this](WebSocket*, bool clean, WebSocketStatusCodes code, const std::string& reason) {
-        closed = true;
-        wasClean = clean;
-        closeCode = code;
-        closeReason = reason;
-    });
+    NewSocket();
     ASSERT_TRUE(ws->Open(server->wsUrl("/wspeer/raw?after=answer&key=answered")));
     ASSERT_TRUE(StepUntil([&] { return ws->State() == WebSocketStates::Open; }));
     ws->Close();
