@@ -29,6 +29,34 @@ public:
                                 " -addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout '" +
                                 dir_ / "key.pem" + "' -out '" + certFile() + "' >/dev/null 2>&1";
         if (std::system(gen.c_str()) != 0) return;
+        // The port is chosen free, then handed to s_server: another test may take
+        // it in between, and then s_server cannot bind. Only a TLS handshake that
+        // verifies against our own certificate proves the port is ours; otherwise
+        // the next try takes another port.
+        for (int attempt = 0; attempt < 3 && !ready_; ++attempt) {
+            Spawn(mode);
+            if (pid_ < 0) return;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!ready_ && std::chrono::steady_clock::now() < until && Running()) {
+                pf::TcpClient c;
+                c.enableTls({certFile(), {}});
+                c.beginConnect("127.0.0.1", port_);
+                if (c.waitConnected(2000) == pf::TcpState::Connected) ready_ = true;
+                else usleep(20000);  // the server process is still starting; nothing to poll on yet
+            }
+            if (!ready_) Stop();
+        }
+    }
+    ~TlsTestPeer() { Stop(); }
+    TlsTestPeer(const TlsTestPeer&) = delete;
+    TlsTestPeer& operator=(const TlsTestPeer&) = delete;
+
+    bool ready() const { return ready_; }
+    int port() const { return port_; }
+    std::string certFile() const { return dir_ / "cert.pem"; }
+
+private:
+    void Spawn(const std::string& mode) {
         {
             pf::TcpListener probe;  // a port that is free right now
             probe.start("127.0.0.1", 0);
@@ -46,34 +74,23 @@ public:
         posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
         if (posix_spawn(&pid_, argv[0], &fa, nullptr, argv.data(), environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&fa);
-        if (pid_ < 0) return;
-        // Ready once it accepts a plain TCP connection.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < until) {
-            pf::TcpClient c;
-            c.beginConnect("127.0.0.1", port_);
-            if (c.waitConnected(500) == pf::TcpState::Connected) {
-                ready_ = true;
-                break;
-            }
-            usleep(20000);  // the server process is still starting; nothing to poll on yet
-        }
     }
-    ~TlsTestPeer() {
+    bool Running() {
+        int st = 0;
+        if (pid_ <= 0) return false;
+        if (waitpid(pid_, &st, WNOHANG) == 0) return true;
+        pid_ = -1;  // it exited (the port was taken) and is reaped now
+        return false;
+    }
+    void Stop() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             int st = 0;
             waitpid(pid_, &st, 0);
         }
+        pid_ = -1;
     }
-    TlsTestPeer(const TlsTestPeer&) = delete;
-    TlsTestPeer& operator=(const TlsTestPeer&) = delete;
 
-    bool ready() const { return ready_; }
-    int port() const { return port_; }
-    std::string certFile() const { return dir_ / "cert.pem"; }
-
-private:
     TempDir dir_;
     pid_t pid_ = -1;
     int port_ = 0;
