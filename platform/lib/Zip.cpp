@@ -22,6 +22,25 @@ constexpr std::uint32_t kDescriptorSig = 0x08074b50;
 constexpr std::size_t kLocalHeaderSize = 30;
 constexpr std::size_t kOutChunk = 16384;
 
+// Inflates what z holds of input, a chunk at a time, handing each chunk of
+// output to `deliver`, until inflate stops. Returns inflate's last result; a
+// result that is an error is returned before anything more is delivered, so
+// the caller names the fault with what z still holds.
+template <class Deliver>
+int InflateAvailable(z_stream& z, Deliver&& deliver) {
+    std::uint8_t out[kOutChunk];
+    int ret;
+    do {
+        z.next_out = out;
+        z.avail_out = sizeof out;
+        ret = inflate(&z, Z_NO_FLUSH);
+        if (ret == Z_MEM_ERROR) throw std::bad_alloc();
+        if (ret != Z_OK && ret != Z_STREAM_END && ret != Z_BUF_ERROR) return ret;
+        deliver(out, sizeof out - z.avail_out);
+    } while (ret == Z_OK && (z.avail_in > 0 || z.avail_out == 0));
+    return ret;
+}
+
 std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 std::uint32_t Le32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -203,19 +222,11 @@ struct ZipStreamReader::Impl {
         limit = std::min<std::size_t>(limit, std::numeric_limits<uInt>::max());
         z.next_in = const_cast<Bytef*>(At());
         z.avail_in = static_cast<uInt>(limit);
-        std::uint8_t out[kOutChunk];
-        int ret;
-        do {
-            z.next_out = out;
-            z.avail_out = sizeof out;
-            ret = inflate(&z, Z_NO_FLUSH);
-            if (ret == Z_MEM_ERROR) throw std::bad_alloc();
-            if (ret != Z_OK && ret != Z_STREAM_END && ret != Z_BUF_ERROR)
-                throw InvalidDataException("deflate data of zip entry " + Quoted(cur.name) + " is corrupt near offset " +
-                                           std::to_string(Offset() + (limit - z.avail_in)) + ": " +
-                                           (z.msg ? z.msg : "inflate error " + std::to_string(ret)));
-            Deliver(out, sizeof out - z.avail_out);
-        } while (ret == Z_OK && (z.avail_in > 0 || z.avail_out == 0));
+        const int ret = InflateAvailable(z, [this](const std::uint8_t* out, std::size_t n) { Deliver(out, n); });
+        if (ret != Z_OK && ret != Z_STREAM_END && ret != Z_BUF_ERROR)
+            throw InvalidDataException("deflate data of zip entry " + Quoted(cur.name) + " is corrupt near offset " +
+                                       std::to_string(Offset() + (limit - z.avail_in)) + ": " +
+                                       (z.msg ? z.msg : "inflate error " + std::to_string(ret)));
         const std::size_t used = limit - z.avail_in;
         pos += used;
         taken += used;
@@ -424,7 +435,7 @@ std::vector<std::uint8_t> ZipArchive::Read(std::string_view name) {
         zReady = true;
     }
     bool ended = e.method == 0;
-    std::uint8_t in[kOutChunk], buf[kOutChunk];
+    std::uint8_t in[kOutChunk];
     int n;
     while ((n = unzReadCurrentFile(s.uf, in, sizeof in)) > 0) {
         if (e.method == 0) {
@@ -434,16 +445,9 @@ std::vector<std::uint8_t> ZipArchive::Read(std::string_view name) {
         if (ended) throw damaged("has bytes after the end of its deflate data");
         z.next_in = in;
         z.avail_in = static_cast<uInt>(n);
-        int ret;
-        do {
-            z.next_out = buf;
-            z.avail_out = sizeof buf;
-            ret = inflate(&z, Z_NO_FLUSH);
-            if (ret == Z_MEM_ERROR) throw std::bad_alloc();
-            if (ret != Z_OK && ret != Z_STREAM_END && ret != Z_BUF_ERROR)
-                throw damaged(std::string("has corrupt deflate data (") + (z.msg ? z.msg : "inflate error") + ")");
-            append(buf, sizeof buf - z.avail_out);
-        } while (ret == Z_OK && (z.avail_in > 0 || z.avail_out == 0));
+        const int ret = InflateAvailable(z, append);
+        if (ret != Z_OK && ret != Z_STREAM_END && ret != Z_BUF_ERROR)
+            throw damaged(std::string("has corrupt deflate data (") + (z.msg ? z.msg : "inflate error") + ")");
         if (ret == Z_STREAM_END) {
             ended = true;
             if (z.avail_in > 0) throw damaged("has bytes after the end of its deflate data");
