@@ -76,6 +76,86 @@ struct SignedInPlayer {
     std::string nickname;
 };
 
+// --- BackKeyControl: what the battle scenes' back key sees of the screen ---
+//
+// Decided: the panels, effects and views the back key acts on live in four
+// modules above the core (battle session, battle panels, battle
+// presentation, spectator), and none of them sees all the others, so no one
+// module can answer for the whole screen. Each object registers itself with
+// the back key under the kinds it answers (BackKeyControl::RegisterTarget, in
+// its Awake), as the door screen registers with the UI manager: one
+// interface, one table, and a registration reads as none once its object is
+// destroyed. The order in which the back key asks stays the back key's. The
+// battle popup and the scenario's skip control, of which the back key asks
+// more than "active?" and "back", have an interface each.
+
+// What "active" means for each kind, and what the back key does to it.
+enum class BackKeyTarget {
+    // While active the in-match back key does nothing; never pressed.
+    IntroEffect,    // IntroEffect: has not ended (isEnd is false)
+    SearchSequence, // SearchManager: a search sequence runs (currentSequence)
+    // The panel closer's steps, in the order it tries them.
+    TreeNavigatorTargetSelect, // Ingame_TreeNavigator: IsOpendTargetSelectPanel / CloseTargetSelectPanel
+    MiniMap,                   // Ingame_MiniMap: open / close
+    CastingView,               // CastingUI: isOpen / Close
+    EmojiSelect,               // Ingame_Emoji: IsOpen / CloseSelectEmoji
+    MakeItemItemDesc,          // Ingame_MakeItem: open and ItemDescOpened / SetActiveItemDesc(false)
+    MakeItemAbilityDesc,       // Ingame_MakeItem: open and AbilityDescOpened / SetActiveAbilityDesc(false)
+    ItemPopup,                 // Ingame_ItemPopup: open / OnClickClosePopup
+    CharInfo,                  // Ingame_CharInfo: open / OnClickBackKey
+    SupplyPanel,               // ZuBattleUIService.TryGetIsActiveUI of ZuUIB_SupplyPanel / ZuBattleUI.Close
+    StartingSetPanel,          // the same for ZuUIB_StartingSetPanel
+    CastingPanel,              // the same for ZuUIB_Casting
+    // The match's HUD.
+    Basic,        // Ingame_Basic: open / OnPopupGiveup
+    MainCollider, // Ingame_MainCollider: not asked / Close
+    // The end of a match.
+    ResultShare,    // Ingame_Result: its share view is shown / ZuUI_Share.Close
+    GameOverEffect, // GameOverEffect: open and EnabledButton / OnBackKey
+    GameWinEffect,  // GameWinEffect: open and EnabledButton / OnBackKey
+    Result,         // Ingame_Result: open / OnClickBackKey
+    // The observer view.
+    ObserverEndEffect, // Observer_EndEffect: open / OnClickEnd
+    ObserverResult,    // Observer_Result: open / OnClickLeft
+};
+
+class IBackKeyTarget {
+public:
+    virtual ~IBackKeyTarget() = default;
+    // The test the list above names for the kind.
+    virtual bool IsBackKeyActive(BackKeyTarget kind) const = 0;
+    // The action the list above names for the kind.
+    virtual void OnBackKey(BackKeyTarget kind) = 0;
+};
+
+// The battle screens' one popup (PopUpControl, ui).
+class IBattlePopup {
+public:
+    virtual ~IBattlePopup() = default;
+    virtual bool isOpened() const = 0;
+    // Fades the popup out (nothing while it is fading).
+    virtual void ClosePopUp() = 0;
+    // buttonCount and titleType are ButtonCountType and PopupTitleType by
+    // value (TWO 2, DEFAULT 0). The button texts are text keys the popup
+    // looks up. The cancel callback also runs when the popup is closed
+    // otherwise; either callback may be empty.
+    virtual void CustomSimplePopup(int buttonCount, int titleType, const std::string& title, const std::string& message,
+                                   const std::string& confirmText, const std::string& cancelText, Callback confirm,
+                                   Callback cancel) = 0;
+};
+
+// The scenario's skip control (SkipUI, tutorial).
+class IScenarioSkip {
+public:
+    virtual ~IScenarioSkip() = default;
+    // Its panel is visible.
+    virtual bool IsSkipable() const = 0;
+    // Its description text.
+    virtual std::string desc() const = 0;
+    // Requests the skip.
+    virtual void DoSkip() = 0;
+};
+
 struct CoreHooks {
     // --- ZuGameManager: the scene change's clean-up ---
     // The resource manager's (startup), called in this order.
@@ -131,6 +211,23 @@ struct CoreHooks {
     // From a reply's "Date" header value, and from the device's UTC clock.
     std::function<void(const std::string& dateHeader)> setServerTime;
     std::function<void()> setServerTimeFromDevice;
+
+    // --- BackKeyControl ---
+    // ZuTutorialManager.IsOnBackLock: the running tutorial locks the back key
+    // (tutorial).
+    std::function<bool()> tutorialBackLock;
+    // The running match is a team mode (PlayModeExtension.IsTeamMode of
+    // Ingame.inst.game.mode); false while no session exists (battle_session).
+    std::function<bool()> battleTeamMode;
+    // The battle socket (Ingame_Socket.instance; battle_connection): it exists
+    // and reconnects; ExitObserver with the dead reason's type (the
+    // DeadReasonResult type, Observer 99), whose callback runs only on
+    // success; LeftRoom. Without a socket: false, and the calls do nothing.
+    std::function<bool()> battleSocketReconnecting;
+    std::function<void(int deadReasonType, Callback onExited)> exitObserver;
+    std::function<void(bool isWaitRoom)> leftRoom;
+    // Spectator.Destroy when a spectator model exists (features_spectator).
+    std::function<void()> destroySpectator;
 
     static CoreHooks& Get();
 };

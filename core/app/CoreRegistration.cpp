@@ -1,5 +1,6 @@
 #include "core/app/CoreRegistration.h"
 
+#include "core/app/BackKeyControl.h"
 #include "core/app/ZuGlobalObject.h"
 #include "core/app/ZuSceneObject.h"
 #include "core/log/ZuFirebase.h"
@@ -15,4 +16,7 @@ void RegisterCore() {
     pf::TypeRegistry::Register<LocalizationData>("LocalizationData");
     pf::TypeRegistry::Register<LocalizationDataLoader>("LocalizationDataLoader");
     pf::TypeRegistry::Register<LocalizationDataMerger>("LocalizationDataMerger");
+    // --- BackKeyControl ---
+    // Placed by the battle scenes' data.
+    pf::TypeRegistry::Register<BackKeyControl>("BackKeyControl");
 }
