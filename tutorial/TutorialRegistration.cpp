@@ -5,4 +5,7 @@
 
 void RegisterTutorial() {
     dw::CoreHooks::Get().tutorialUpdate = [] { ZuTutorialManager::Instance().Update(); };
+
+    // --- BackKeyControl ---
+    dw::CoreHooks::Get().tutorialBackLock = [] { return ZuTutorialManager::Instance().IsOnBackLock(); };
 }

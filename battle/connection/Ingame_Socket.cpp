@@ -1,5 +1,6 @@
 #include "battle/connection/Ingame_Socket.h"
 
+#include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Format.h"
@@ -14,4 +15,18 @@ void Ingame_Socket::DestroySocket(float delay) {
     ZuLogger::Log(pf::Format("[Ingame_Socket.DestroySocket]-------Socket({0}) Destroy-------time({1}) ",
                              gameObject()->Name(), delay));
     pf::Destroy(gameObject(), delay);
+}
+
+bool Ingame_Socket::isReconnecting() const { return false; }
+
+void Ingame_Socket::ExitObserver(Callback /*callback*/) {
+    // Nothing to send the request on: it fails as a send without a client
+    // would.
+    ZuLogger::LogError("[Ingame_Socket.ExitObserver] ExitGame failed: no battle client");
+}
+
+void Ingame_Socket::LeftRoom(bool /*isWaitRoom*/) {
+    DestroySocket(1);
+    ZuGameManager& game = ZuGameManager::Instance();
+    if (!game.IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene)) game.ChangeScene(ZuE_GAMESCENE_TYPE::LobbyScene);
 }

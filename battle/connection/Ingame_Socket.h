@@ -1,7 +1,14 @@
 #pragma once
-// The battle socket component, in the least form the scene flow needs: its
-// static instance and DestroySocket. The connection itself comes with the
-// match and battle connection subsystem.
+// The battle socket component, in the least form the scene flow and the back
+// key need: its static instance, DestroySocket, and the observer's exit and
+// the room leave. The connection itself (the battle client and its requests)
+// comes with the match and battle connection subsystem.
+//
+// Decided: until then there is no battle client, and the calls take the
+// paths of a socket whose client is gone: isReconnecting is false,
+// ExitObserver's request fails (logged; its callback does not run) and
+// LeftRoom takes the closed client's path.
+#include "core/app/Callbacks.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
 
@@ -16,6 +23,17 @@ public:
     // Logs the object's name and the delay, then destroys the socket's
     // object after `delay` seconds.
     void DestroySocket(float delay);
+
+    // The battle client exists and reconnects.
+    bool isReconnecting() const;
+    // Sends the game-exit request, which carries no body; on success sets the
+    // play-mode status to PLAYEND and runs the callback; on failure reports
+    // the failed request ("ExitGame") and does not run it.
+    void ExitObserver(Callback callback);
+    // Leaves the room or the finished battle, by the battle client's state.
+    // Closed: destroys the socket after 1 s and changes to the lobby scene
+    // unless the lobby is loaded.
+    void LeftRoom(bool isWaitRoom);
 
 private:
     inline static pf::Ref<Ingame_Socket> instance_;

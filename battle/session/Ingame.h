@@ -1,10 +1,15 @@
 #pragma once
-// The battle session root, in the least form the scene flow needs: its
-// static current instance and Destroy. The match itself comes with the
-// battle session subsystem.
+// The battle session root, in the least form the scene flow and the back key
+// need: its static current instance, Destroy and the match's play mode. The
+// match itself comes with the battle session subsystem.
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
+
+// The battle world as the client knows it; so far the match's play mode.
+struct GameContext {
+    int mode = 9999; // a PlayMode value; NONE until the match is joined
+};
 
 class Ingame : public pf::ScriptBehaviour {
 public:
@@ -20,6 +25,8 @@ public:
 
     void SetMatchProgress(pf::SceneObject* progress) { matchProgress_ = pf::Ref<pf::SceneObject>(progress); }
     pf::SceneObject* p_matchProgress() const { return matchProgress_.Get(); }
+
+    GameContext game;
 
 private:
     inline static pf::Ref<Ingame> inst_;

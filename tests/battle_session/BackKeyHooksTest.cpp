@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "battle/session/BattleSessionRegistration.h"
+#include "battle/session/Ingame.h"
+#include "core/Hooks.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+
+TEST(BattleSessionBackKeyTest, TeamModesAreTeamAndTeamPrivate) {
+    pf::SetLogEcho(false);
+    pf::Engine engine;
+    RegisterBattleSession();
+    const auto& teamMode = dw::CoreHooks::Get().battleTeamMode;
+    ASSERT_TRUE(teamMode);
+    EXPECT_FALSE(teamMode()) << "no session";
+
+    Ingame* session = pf::SceneObject::Create("Ingame")->AddComponent<Ingame>();
+    EXPECT_FALSE(teamMode()) << "a session not yet joined";
+    struct Case {
+        int mode;
+        bool team;
+    };
+    for (const Case& c : {Case{10, false}, Case{20, false}, Case{39, false}, Case{40, true}, Case{41, true},
+                          Case{42, false}, Case{50, false}, Case{9999, false}}) {
+        session->game.mode = c.mode;
+        EXPECT_EQ(teamMode(), c.team) << c.mode;
+    }
+}
