@@ -146,7 +146,8 @@ struct ZuConstants {
         // Help topic number -> its number of pages, in the panel's order.
         static const pf::OrderedMap<std::int32_t, std::int32_t>& HELP_CONTENT_DIC();
         // Score points of an equipped item by item type, then grade.
-        static const pf::OrderedMap<Duskwarden::Model::ItemType, pf::OrderedMap<Duskwarden::Model::ItemGrade, std::int32_t>>&
+        static const pf::OrderedMap<Duskwarden::Model::ItemType,
+                                    pf::OrderedMap<Duskwarden::Model::ItemGrade, std::int32_t>>&
         ITEM_GRADE_POINT_DIC();
         // Kill points by unit type.
         static const pf::OrderedMap<ZuE_UNIT_TYPE, std::int32_t>& MONSTER_GRADE_POINT_DIC();

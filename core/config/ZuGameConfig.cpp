@@ -153,8 +153,8 @@ bool ZuGameConfig::Get(std::string_view strName, std::uint32_t& uiValue, bool in
     std::string text;
     if (!Get(strName, text, includeUserNum)) return false;
     std::int64_t parsed = 0;
-    const bool ok = pf::TryParseInt64(text, parsed, pf::NumberStyles::Integer, pf::Culture::Current()) &&
-                    parsed >= 0 && parsed <= std::numeric_limits<std::uint32_t>::max();
+    const bool ok = pf::TryParseInt64(text, parsed, pf::NumberStyles::Integer, pf::Culture::Current()) && parsed >= 0 &&
+                    parsed <= std::numeric_limits<std::uint32_t>::max();
     uiValue = ok ? static_cast<std::uint32_t>(parsed) : 0u;
     return true;
 }

@@ -87,11 +87,10 @@ pf::NrbfStringList ReadNoticeList(const std::string& text) {
 
 // Json.NET gives null for an empty or "null" text; the record is then none too.
 bool IsNullJson(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' ||
-                             text.front() == '\n'))
-        text.remove_prefix(1);
     while (!text.empty() &&
-           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+           (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' || text.front() == '\n'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
         text.remove_suffix(1);
     return text.empty() || text == "null";
 }
@@ -198,7 +197,9 @@ bool ZuUserConfig::GetExistTransferAccountAuth() { return GetBool("ExistTransfer
 void ZuUserConfig::SetExistTransferAccountAuth(bool exists) { ZuGameConfig::Set("ExistTransferAccountAuth", exists); }
 
 std::string ZuUserConfig::GetMobtechLoginType() { return GetText("MobtechLoginType"); }
-void ZuUserConfig::SaveMobtechLoginType(std::string_view loginType) { ZuGameConfig::Set("MobtechLoginType", loginType); }
+void ZuUserConfig::SaveMobtechLoginType(std::string_view loginType) {
+    ZuGameConfig::Set("MobtechLoginType", loginType);
+}
 void ZuUserConfig::RemoveMobtechLoginType() { ZuGameConfig::Set("MobtechLoginType", std::string_view()); }
 std::string ZuUserConfig::GetMobtechSMS_Zone() { return GetText("MobtecSMSZone"); }
 void ZuUserConfig::SaveMobtechSMS_Zone(std::string_view zone) { ZuGameConfig::Set("MobtecSMSZone", zone); }
@@ -263,8 +264,10 @@ void ZuUserConfig::SetStartingArmor(CharacterClass characterClass, std::int32_t 
     ZuGameConfig::Set(StartingArmorKey(characterClass), itemCode, true);
 }
 void ZuUserConfig::SetStartingSet(ZuE_StartingSetType setType, CharacterClass characterClass, std::int32_t itemCode) {
-    if (setType == ZuE_StartingSetType::WEAPON) SetStartingWeapon(characterClass, itemCode);
-    else if (setType == ZuE_StartingSetType::ARMOR) SetStartingArmor(characterClass, itemCode);
+    if (setType == ZuE_StartingSetType::WEAPON)
+        SetStartingWeapon(characterClass, itemCode);
+    else if (setType == ZuE_StartingSetType::ARMOR)
+        SetStartingArmor(characterClass, itemCode);
 }
 void ZuUserConfig::SetStartingSet(CharacterClass characterClass, std::int32_t weapon, std::int32_t armor) {
     SetStartingWeapon(characterClass, weapon);
@@ -279,8 +282,7 @@ std::string ZuUserConfig::GetLatestShowGemAccumulateEventDay() {
     return GetText("LatestShowGemAccumulateEventDay", true);
 }
 void ZuUserConfig::SetLatestShowGemAccumulateEventDay(pf::DateTime dateTime) {
-    ZuGameConfig::Set("LatestShowGemAccumulateEventDay", dateTime.ToString("yyyy-MM-dd", pf::Culture::Current()),
-                      true);
+    ZuGameConfig::Set("LatestShowGemAccumulateEventDay", dateTime.ToString("yyyy-MM-dd", pf::Culture::Current()), true);
 }
 
 std::string ZuUserConfig::GetCodexRedDotInfo() { return GetText("CodexRedDotInfo", true); }
@@ -396,8 +398,7 @@ bool ZuUserConfig::IsReadDailyItem() {
 void ZuUserConfig::SaveNewDailyItem(bool isRead) { ZuGameConfig::Set("NewDailyItem", isRead); }
 
 pf::DateTime ZuUserConfig::GetDailyDateTime() {
-    if (!ZuGameConfig::HasKey("DailyTime"))
-        SetDailyDateTime(pf::DateTime::UtcNow().AddHours(9).AddDays(1));
+    if (!ZuGameConfig::HasKey("DailyTime")) SetDailyDateTime(pf::DateTime::UtcNow().AddHours(9).AddDays(1));
     const std::string text = GetText("DailyTime");
     if (text.empty()) return pf::DateTime::MinValue;
     try {

@@ -49,25 +49,25 @@ public:
     using GoodsType = Duskwarden::Model::GoodsType;
 
     // --- display, sound and battle options (global) ---
-    float GetVolumeBGM();                 // "VolumeBGM", 1.0
+    float GetVolumeBGM(); // "VolumeBGM", 1.0
     void SaveVolumeBGM(float volume);
-    float GetVolumeFX();                  // "VolumeFX", 1.0
+    float GetVolumeFX(); // "VolumeFX", 1.0
     void SaveVolumeFX(float volume);
-    float GetVolumeVoice();               // "VolumeVoice", 1.0
+    float GetVolumeVoice(); // "VolumeVoice", 1.0
     void SaveVolumeVoice(float volume);
-    float GetNotch();                     // "NotchValue", 0.0
+    float GetNotch(); // "NotchValue", 0.0
     void SaveNotch(float notch);
-    float GetLobbyBlur();                 // "LobbyBlurValue", 0.8
+    float GetLobbyBlur(); // "LobbyBlurValue", 0.8
     void SaveLobbyBlur(float blur);
-    bool GetDisplayCutout();              // "DisplayCutout", false
+    bool GetDisplayCutout(); // "DisplayCutout", false
     void SetDisplayCutout(bool isOn);
-    bool GetFirstContactDisplayCutout();  // "FirstContact", false
-    void SetFirstContactDisplayCutout();  // stores true
-    bool GetOverlayOption();              // "Overlay", true
+    bool GetFirstContactDisplayCutout(); // "FirstContact", false
+    void SetFirstContactDisplayCutout(); // stores true
+    bool GetOverlayOption();             // "Overlay", true
     void SetOverlayOption(bool isOn);
-    bool GetMatchingVibration();          // "MatchingVibration", true
+    bool GetMatchingVibration(); // "MatchingVibration", true
     void SetMatchingVibration(bool isOn);
-    bool GetLive2DOption();               // "Live2D", true
+    bool GetLive2DOption(); // "Live2D", true
     void SetLive2DOption(bool isOn);
     // "PVELive2D": the stored flag when there is one (and remembered);
     // otherwise whether the device has 4000 MB of memory or more, asked anew
@@ -79,13 +79,13 @@ public:
     // Stores the flag and updates the remembered one; the next p_isPVELive2D
     // still reads the store.
     void SetPVELive2DOption(bool isOn);
-    bool GetIngameEffectOption();         // "Effect", true
+    bool GetIngameEffectOption(); // "Effect", true
     void SetIngameEffectOption(bool isOn);
-    bool GetIngameButtonTrigger();        // "ButtonTrigger", false
+    bool GetIngameButtonTrigger(); // "ButtonTrigger", false
     void SetIngameButtonTrigger(bool isOn);
-    bool GetIngameVeteranPopupOption();   // "VeteranAlert", true
+    bool GetIngameVeteranPopupOption(); // "VeteranAlert", true
     void SetIngameVeteranPopupOption(bool isOn);
-    bool GetIngameInvenTypeAutoChange();  // "InvenTypeAutoChange", true
+    bool GetIngameInvenTypeAutoChange(); // "InvenTypeAutoChange", true
     void SetIngameInvenTypeAutoChange(bool isOn);
     // "UseNewNavi", false; global or per user as the caller asks.
     bool GetUseNewNavi(bool includeUserNum = false);
@@ -101,24 +101,24 @@ public:
     std::string GetEncryptedUserNum();
     void SaveEncryptedUserNum(std::string_view encryptedUserNum);
     void RemoveEncryptedUserNum();
-    bool GetOldUser();                    // "oldUser", false
+    bool GetOldUser(); // "oldUser", false
     void SetOldUser(bool isOld);
     std::int32_t GetDormantAccountDays(); // "DormantAccountDays", 0
     void SetDormantAccountDays(std::int32_t days);
     std::int32_t GetTransferAccountSaveDay(); // "TransferAccountSaveDay", 0
     void SetTransferAccountSaveDay(std::int32_t day);
-    bool GetExistTransferAccountAuth();   // "ExistTransferAccountAuth", false
+    bool GetExistTransferAccountAuth(); // "ExistTransferAccountAuth", false
     void SetExistTransferAccountAuth(bool exists);
-    std::string GetMobtechLoginType();    // "MobtechLoginType", empty
+    std::string GetMobtechLoginType(); // "MobtechLoginType", empty
     void SaveMobtechLoginType(std::string_view loginType);
     void RemoveMobtechLoginType();
-    std::string GetMobtechSMS_Zone();     // "MobtecSMSZone", empty
+    std::string GetMobtechSMS_Zone(); // "MobtecSMSZone", empty
     void SaveMobtechSMS_Zone(std::string_view zone);
     void RemoveMobtechSMS_Zone();
-    std::string GetMobtechSMS_Phone();    // "MobtecSMSPhone", empty
+    std::string GetMobtechSMS_Phone(); // "MobtecSMSPhone", empty
     void SaveMobtechSMS_Phone(std::string_view phone);
     void RemoveMobtechSMS_Phone();
-    std::string GetMobtechSMS_Token();    // "MobtecSMSToken", empty
+    std::string GetMobtechSMS_Token(); // "MobtecSMSToken", empty
     void SaveMobtechSMS_Token(std::string_view token);
     void RemoveMobtechSMS_Token();
     // "ipLocationCode" / "ipAdditionalData": none when absent or not the record's JSON.

@@ -32,9 +32,9 @@ TEST(ConstantsTest, RewardBandsCoverTheirRanks) {
         int rank;
         std::optional<int> points;
     };
-    const Case cases[] = {{0, 0},      {1, 10000},  {2, 9000},  {3, 8000},  {4, 5000},         {30, 5000},
-                          {31, 2000},  {100, 2000}, {101, 1000}, {500, 500}, {501, 300}, {1000, 300},
-                          {1001, std::nullopt}};
+    const Case cases[] = {{0, 0},     {1, 10000},  {2, 9000},           {3, 8000},   {4, 5000},
+                          {30, 5000}, {31, 2000},  {100, 2000},         {101, 1000}, {500, 500},
+                          {501, 300}, {1000, 300}, {1001, std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(RewardPoints(c.rank), c.points) << c.rank;
 }
 
@@ -54,10 +54,12 @@ TEST(ConstantsTest, KeySettingRowsListEachActionOnceInPageOrder) {
         return out;
     };
     EXPECT_EQ(groups(pvp), (std::vector<std::string>{"Basic", "Battle", "Item", "Rest"}));
-    EXPECT_EQ(groups(pve), (std::vector<std::string>{"Basic", "Expedition", "Preparation", "Search", "Battle", "Item"}));
+    EXPECT_EQ(groups(pve),
+              (std::vector<std::string>{"Basic", "Expedition", "Preparation", "Search", "Battle", "Item"}));
     for (const auto* rows : {&pvp, &pve}) {
         std::set<OvikActionCode> seen;
-        for (const auto& row : *rows) EXPECT_TRUE(seen.insert(row.actionCode).second) << static_cast<int>(row.actionCode);
+        for (const auto& row : *rows)
+            EXPECT_TRUE(seen.insert(row.actionCode).second) << static_cast<int>(row.actionCode);
     }
     for (OvikActionCode craft : {OvikActionCode::PVE_ITEM_SELECT_FIRST, OvikActionCode::PVE_ITEM_SELECT_SECOND,
                                  OvikActionCode::PVE_ITEM_SELECT_THIRD, OvikActionCode::PVE_ITEM_SELECT_FORTH}) {
@@ -73,7 +75,8 @@ TEST(ConstantsTest, CommandHintsOfTheExpeditionScreens) {
     EXPECT_EQ(list[6].direction, E_DIRECTION::Left);
     EXPECT_EQ(list[6].addPosX, 235.f);
     EXPECT_EQ(list[6].addPosY, 3.5f);
-    EXPECT_EQ(list[20].path, "UIP_CraftPopUp(Clone)/Craft/TopItem/ScrollView_TopItem/Grid/UIP_ItemPopup_TopItem(Clone)0");
+    EXPECT_EQ(list[20].path,
+              "UIP_CraftPopUp(Clone)/Craft/TopItem/ScrollView_TopItem/Grid/UIP_ItemPopup_TopItem(Clone)0");
     EXPECT_EQ(list.back().path, "UIP_Battle/Anchor_BR/Button_TurnEnd");
     EXPECT_EQ(list.back().actionCode, OvikActionCode::PVE_END_TURN);
     EXPECT_EQ(list.back().addPosX, 52.f);
@@ -92,18 +95,35 @@ TEST(ConstantsTest, EnumerationsKeepTheirNamesAndValues) {
         const char* name;
         int value;
     };
-    for (const Action a : {Action{"NONE", 0}, {"CURSOR_CANCEL", 6}, {"BASIC_SEARCH", 7},
-                           {"BASIC_OPEN_SMARTCOMMAND_KEYBOARD", 20}, {"ITEM_POPUP_USE", 32}, {"ITEM_MAKE_SELECT_4", 41},
-                           {"ITEM_MAKE_CONFIRM", 45}, {"REST_SELECT_FIRST_AID", 50}, {"CASTRING_CANCLE", 59},
-                           {"BATTLE_RUNAWAY", 62}, {"TEST_REQUEST_SUPPLY_SOCKET", 83}, {"PVE_COMMAND", 84},
-                           {"PVE_ITEM_SELECT_FORTH", 98}, {"PVE_PREPARATION_START", 107}}) {
+    for (const Action a : {Action{"NONE", 0},
+                           {"CURSOR_CANCEL", 6},
+                           {"BASIC_SEARCH", 7},
+                           {"BASIC_OPEN_SMARTCOMMAND_KEYBOARD", 20},
+                           {"ITEM_POPUP_USE", 32},
+                           {"ITEM_MAKE_SELECT_4", 41},
+                           {"ITEM_MAKE_CONFIRM", 45},
+                           {"REST_SELECT_FIRST_AID", 50},
+                           {"CASTRING_CANCLE", 59},
+                           {"BATTLE_RUNAWAY", 62},
+                           {"TEST_REQUEST_SUPPLY_SOCKET", 83},
+                           {"PVE_COMMAND", 84},
+                           {"PVE_ITEM_SELECT_FORTH", 98},
+                           {"PVE_PREPARATION_START", 107}}) {
         EXPECT_EQ(actions.FindName(a.name), static_cast<OvikActionCode>(a.value)) << a.name;
     }
 
     const auto& classes = PfEnumTable(ZuE_CharacterClass{});
     EXPECT_EQ(classes.Size(), 54u);
-    for (const Action c : {Action{"Zividu", 1}, {"Nadine", 10}, {"Cathy", 14}, {"Vuveva", 20}, {"Nathapon", 30},
-                           {"Daniel", 40}, {"Eva", 42}, {"Vivodu", 44}, {"Aiden", 50}, {"Felix", 53}}) {
+    for (const Action c : {Action{"Zividu", 1},
+                           {"Nadine", 10},
+                           {"Cathy", 14},
+                           {"Vuveva", 20},
+                           {"Nathapon", 30},
+                           {"Daniel", 40},
+                           {"Eva", 42},
+                           {"Vivodu", 44},
+                           {"Aiden", 50},
+                           {"Felix", 53}}) {
         EXPECT_EQ(classes.FindName(c.name), static_cast<ZuE_CharacterClass>(c.value)) << c.name;
     }
     EXPECT_EQ(PfEnumTable(GoodsType{}).ToString(GoodsType::PACK), "PACK");

@@ -67,7 +67,8 @@ protected:
 // Expected keys and values computed outside this code base, with the default
 // passphrase "ZuDuskwarden":
 //   key:   python3 -c "import hashlib; print(''.join(str(b) for b in hashlib.md5(NAME.encode()).digest()))"
-//   value: printf '%s' VALUE | openssl enc -des-ede-ecb -K $(printf ZuDuskwarden | openssl md5 -binary | xxd -p) -base64 -A
+//   value: printf '%s' VALUE | openssl enc -des-ede-ecb -K $(printf ZuDuskwarden | openssl md5 -binary | xxd -p)
+//   -base64 -A
 TEST_F(GameConfigTest, KeysAndValuesMatchIndependentlyComputedVectors) {
     struct Vector {
         const char* effectiveName;
@@ -77,13 +78,13 @@ TEST_F(GameConfigTest, KeysAndValuesMatchIndependentlyComputedVectors) {
     };
     SignIn(12345);
     pf::Culture::SetCurrent("de-DE");
-    ZuGameConfig::Set("VolumeFX", 0.8f);         // decimal comma device
+    ZuGameConfig::Set("VolumeFX", 0.8f); // decimal comma device
     pf::Culture::SetCurrent("en-US");
     ZuGameConfig::Set("VolumeBGM", 0.8f);
     ZuGameConfig::Set("Live2D", true);
     ZuGameConfig::Set("StartingItemSet_Weapon_Zividu", 101001, true);
     ZuGameConfig::Set("MobtecSMSToken", "");
-    dw::CoreHooks::Get().signedInPlayer = nullptr; // nobody signed in: user 0
+    dw::CoreHooks::Get().signedInPlayer = nullptr;                                      // nobody signed in: user 0
     ZuGameConfig::Set("CodexRedDotInfo", "\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4", true); // 가나다
 
     const Vector vectors[] = {
@@ -160,8 +161,8 @@ TEST_F(GameConfigTest, TextThatIsNotTheAskedTypeReadsAsZeroAndTrue) {
         {"abc", 0, 0, 0, false},
         {"true", 0, 0, 0, false}, // only exactly "True" is true
         {"True", 0, 0, 0, true},
-        {" 7 ", 7, 7, 7, false},  // .NET's integer parse allows surrounding blanks
-        {"-1", -1, 0, 0, false},  // negative does not fit the unsigned types
+        {" 7 ", 7, 7, 7, false}, // .NET's integer parse allows surrounding blanks
+        {"-1", -1, 0, 0, false}, // negative does not fit the unsigned types
         {"-0", 0, 0, 0, false},
         {"2147483648", 0, 2147483648u, 2147483648u, false},
         {"4294967296", 0, 0, 4294967296u, false},
@@ -253,7 +254,7 @@ TEST_F(GameConfigTest, AnUnreadableValueReadsAsMissingWithALogLine) {
     };
     const Case cases[] = {
         {"not Base64", "not base64!"},
-        {"not whole blocks", "AAAA"},                   // three bytes of ciphertext
+        {"not whole blocks", "AAAA"}, // three bytes of ciphertext
         {"another passphrase", ZuTripleDES::EncodeTripleDES("SomeOtherKey", "0.3")},
     };
     for (const Case& c : cases) {

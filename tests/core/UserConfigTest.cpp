@@ -87,8 +87,7 @@ TEST_F(UserConfigTest, BoolSettingsHaveTheirKeysAndDefaults) {
         {"Live2D", true, &ZuUserConfig::GetLive2DOption, &ZuUserConfig::SetLive2DOption},
         {"Effect", true, &ZuUserConfig::GetIngameEffectOption, &ZuUserConfig::SetIngameEffectOption},
         {"ButtonTrigger", false, &ZuUserConfig::GetIngameButtonTrigger, &ZuUserConfig::SetIngameButtonTrigger},
-        {"VeteranAlert", true, &ZuUserConfig::GetIngameVeteranPopupOption,
-         &ZuUserConfig::SetIngameVeteranPopupOption},
+        {"VeteranAlert", true, &ZuUserConfig::GetIngameVeteranPopupOption, &ZuUserConfig::SetIngameVeteranPopupOption},
         {"InvenTypeAutoChange", true, &ZuUserConfig::GetIngameInvenTypeAutoChange,
          &ZuUserConfig::SetIngameInvenTypeAutoChange},
         {"oldUser", false, &ZuUserConfig::GetOldUser, &ZuUserConfig::SetOldUser},
@@ -141,8 +140,7 @@ TEST_F(UserConfigTest, NumberAndTextSettingsHaveTheirKeysAndDefaults) {
     };
     const IntSetting ints[] = {
         {"DormantAccountDays", &ZuUserConfig::GetDormantAccountDays, &ZuUserConfig::SetDormantAccountDays},
-        {"TransferAccountSaveDay", &ZuUserConfig::GetTransferAccountSaveDay,
-         &ZuUserConfig::SetTransferAccountSaveDay},
+        {"TransferAccountSaveDay", &ZuUserConfig::GetTransferAccountSaveDay, &ZuUserConfig::SetTransferAccountSaveDay},
     };
     for (const IntSetting& s : ints) {
         SCOPED_TRACE(s.key);
@@ -425,9 +423,8 @@ const std::string kListType =
     "PublicKeyToken=b77a5c561934e089]]"; // 127 bytes: a one-byte length prefix 7F
 // 2.3.1.2 MemberTypeInfo of _items (BinaryTypeEnum 6, StringArray), _size and
 // _version (0, Primitive; PrimitiveTypeEnum 08, Int32).
-const auto kMembers =
-    Join({Hex("03000000"), Hex("06"), Text("_items"), Hex("05"), Text("_size"), Hex("08"), Text("_version"),
-          Hex("06 00 00"), Hex("08 08")});
+const auto kMembers = Join({Hex("03000000"), Hex("06"), Text("_items"), Hex("05"), Text("_size"), Hex("08"),
+                            Text("_version"), Hex("06 00 00"), Hex("08 08")});
 // 2.3.2.3 SystemClassWithMembersAndTypes (04) of object 1; the member values:
 // 2.5.3 MemberReference (09) to object 2, then _size and _version.
 std::vector<std::uint8_t> ListRecord(std::string_view sizeHex, std::string_view versionHex) {
@@ -485,11 +482,10 @@ TEST_F(NoticeListTest, WrittenAsTheBinarySerializerWritesAList) {
     const std::string longHash(200, 'h');
     config.AddNotice(hash);
     config.AddNotice(longHash);
-    const auto many = Buffer(Join({kHeader, ListRecord("05000000", "05000000"), ArrayRecord("08000000"),
-                                   StringRecord("03000000", "03", "abc"),
-                                   StringRecord("04000000", "03", "\xEA\xB0\x80"),
-                                   StringRecord("05000000", "02", "\xC3\xA9"), StringRecord("06000000", "28", hash),
-                                   StringRecord("07000000", "C8 01", longHash), Hex("0D 03")}));
+    const auto many = Buffer(Join(
+        {kHeader, ListRecord("05000000", "05000000"), ArrayRecord("08000000"), StringRecord("03000000", "03", "abc"),
+         StringRecord("04000000", "03", "\xEA\xB0\x80"), StringRecord("05000000", "02", "\xC3\xA9"),
+         StringRecord("06000000", "28", hash), StringRecord("07000000", "C8 01", longHash), Hex("0D 03")}));
     ASSERT_EQ(many.size(), 512u);
     EXPECT_EQ(StoredBuffer(), many);
     EXPECT_TRUE(config.IsExistNotice(hash));
@@ -510,10 +506,9 @@ TEST_F(NoticeListTest, ReadsListsOtherWritersStored) {
     // 2.3.2.1 ClassWithMembersAndTypes (05) that ends with the library's id;
     // a second slot refers back to the first string (MemberReference), and
     // 300 trailing nulls come as one 2.5.5 ObjectNullMultiple (0E, Int32).
-    StoreBuffer(Buffer(Join({kHeader, Hex("0C 03000000 08"), Text("mscorlib"), Hex("05 01000000 7F"),
-                             Text(kListType), kMembers, Hex("03000000"), Hex("09 02000000 02000000 09000000"),
-                             ArrayRecord("2E010000"), StringRecord("04000000", "02", "zz"), Hex("09 04000000"),
-                             Hex("0E 2C010000")})));
+    StoreBuffer(Buffer(Join({kHeader, Hex("0C 03000000 08"), Text("mscorlib"), Hex("05 01000000 7F"), Text(kListType),
+                             kMembers, Hex("03000000"), Hex("09 02000000 02000000 09000000"), ArrayRecord("2E010000"),
+                             StringRecord("04000000", "02", "zz"), Hex("09 04000000"), Hex("0E 2C010000")})));
     EXPECT_TRUE(config.IsExistNotice("zz"));
     EXPECT_FALSE(config.IsExistNotice("z"));
     EXPECT_TRUE(lines.empty());
