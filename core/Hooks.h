@@ -228,6 +228,13 @@ struct CoreHooks {
     std::function<void(bool isWaitRoom)> leftRoom;
     // Spectator.Destroy when a spectator model exists (features_spectator).
     std::function<void()> destroySpectator;
+    // --- ZuGameConfig / ZuUserConfig ---
+    // The per-user entries take the user number from signedInPlayer above
+    // (0 when the slot is empty or nobody is signed in); the expedition guide
+    // flags take its nickname.
+    // ApiConstants.AppClientVersion, which the shop-notice flag "ReadNewShop"
+    // holds (net); none known while the slot is empty.
+    std::function<std::string()> appClientVersion;
 
     static CoreHooks& Get();
 };
