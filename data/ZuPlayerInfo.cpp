@@ -9,3 +9,11 @@ ZuPlayerInfo& ZuPlayerInfo::Create() {
     instance_ = std::make_unique<ZuPlayerInfo>();
     return *instance_;
 }
+
+void ZuPlayerInfo::SetSelectPerkPreset(const PerkApi::PerkPreset& preset) {
+    if (!preset.GetPerkData() || !preset.GetPerkData_NormalFirst() || !preset.GetPerkData_NormalSecond()) return;
+    // Every row exists now, so the list of their ids is complete.
+    std::vector<std::int32_t> ids = preset.GetPerkIdList();
+    selectPerkPreset_ = preset;
+    perkList_ = std::move(ids);
+}

@@ -1,16 +1,35 @@
 #pragma once
-// The signed-in player's state, in the least form the application core
-// reads: the user (absent before sign-in) and the login identity. The
-// inventory, characters, perks and the rest come with the data model.
+// The signed-in player's state, in the least form the application core and
+// the request wrappers use: the user (absent before sign-in), the login
+// identity, the characters, the perk presets with the preset in use, and
+// the signature state the characters feature installs. The inventory and
+// the rest come with the data model.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "data/records/CharacterResults.h"
+#include "data/records/ModelRecords.h"
+#include "net/api/PerkApi.h"
 #include "platform/lib/EnumTable.h"
 
 // Login providers; only GUEST's value is fixed here.
 PF_ENUM(AuthProvider, int, (NONE, 0), (GUEST, 20));
+
+namespace dw {
+
+// ZuSignatureManager (the characters feature): the signatures, document
+// and skins of each character.
+class ISignatureManager {
+public:
+    virtual ~ISignatureManager() = default;
+    // Stores the character's signatures, document and skins from the reply.
+    virtual void UpdateCharacterSignature(const CharacterDetailInfoResult& result) = 0;
+};
+
+} // namespace dw
 
 class ZuPlayerInfo {
 public:
@@ -31,6 +50,24 @@ public:
     std::optional<User> user;
     UserId userId;
 
+    // The all-characters reply's characters; none before it came.
+    std::optional<std::vector<Duskwarden::Model::Character>> p_characters;
+    // The perk presets, replaced whole by each reply that carries them.
+    std::optional<std::vector<PerkApi::PerkPreset>> p_perkPresetList;
+    // The signature state; none until the characters feature installs it.
+    std::shared_ptr<dw::ISignatureManager> p_signatureManager;
+
+    // The preset in use; none until one is selected.
+    const std::optional<PerkApi::PerkPreset>& p_selectPerkPreset() const { return selectPerkPreset_; }
+    // Ignores a preset whose main perk (category) or either normal perk
+    // (baseFirst, baseSecond) has no row in the perk table; otherwise stores
+    // it and rebuilds p_perkList from the three ids, main perk first.
+    void SetSelectPerkPreset(const PerkApi::PerkPreset& preset);
+    // The perk ids of the preset in use, sent with a match start.
+    const std::vector<std::int32_t>& p_perkList() const { return perkList_; }
+
 private:
+    std::optional<PerkApi::PerkPreset> selectPerkPreset_;
+    std::vector<std::int32_t> perkList_;
     inline static std::unique_ptr<ZuPlayerInfo> instance_;
 };

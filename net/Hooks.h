@@ -12,9 +12,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/records/AssetType.h"
+#include "data/records/CharacterResults.h"
 #include "net/api/ApiErrorHandler.h"
+#include "net/api/PerkApi.h"
+#include "platform/lib/DateTime.h"
 #include "platform/lib/OrderedMap.h"
 
 class PerkData; // a row of the perk table (data)
@@ -55,6 +59,37 @@ struct NetHooks {
     // Back to the log-in, and the rejoin of a running battle.
     std::function<void()> returnToLogin;
     std::function<void()> resumeBattle;
+
+    // --- REST endpoint wrappers (CharacterApi, PerkApi, BattleApi, BroadcastApi,
+    // ReadyRoomApi, NoticeApi: net/api/EndpointApi.h) ---
+    // The signed-in user's number ("own" of the paths); none before sign-in
+    // (data: ZuPlayerInfo.user).
+    std::function<std::optional<std::int64_t>()> signedInUserNum;
+    // ZuPlayerInfo's lists the replies replace (data).
+    std::function<void(const std::vector<Duskwarden::Model::Character>&)> setCharacters;
+    std::function<void(const std::vector<PerkApi::PerkPreset>&)> setPerkPresetList;
+    // The setter of p_selectPerkPreset, which also rebuilds the active perk list.
+    std::function<void(const PerkApi::PerkPreset&)> setSelectPerkPreset;
+    // ZuPlayerInfo.p_signatureManager.UpdateCharacterSignature (data forwards
+    // to the manager the characters feature installs).
+    std::function<void(const CharacterDetailInfoResult&)> updateCharacterSignature;
+    // ZuProductManager.UpdateAllProduct with the seven product fields of a
+    // characters or skins reply, and its cached list of all skins
+    // (_cacheAllSkinList) (the shop feature).
+    std::function<void(const CharacterProductFields&)> updateAllProduct;
+    std::function<void(const std::vector<Duskwarden::Model::CharacterSkin>&)> setAllSkinList;
+    // ZuTournamentManager.p_startDtm (the tournament feature).
+    std::function<void(const pf::DateTime&)> setTournamentStartDtm;
+    // OvikPingChecker.PingAndRecord: pings each region server of the list
+    // (the battle connection).
+    std::function<void(const std::vector<Duskwarden::Model::PingServerData>&)> pingAndRecord;
+    // ZuBuildPlatformExtension.GetBuildPlatform: the build platform's number (data).
+    std::function<int()> buildPlatform;
+    // The global message box (ZuUIG_BoxBase, the UI): ShowMessage with the
+    // texts as given, ShowMessageFromGameText with a text key; no handler.
+    enum class BoxType : int { OK = 0, ERROR_OK = 6 }; // values of ZuE_MESSAGE_BOX_TYPE
+    std::function<void(const std::string& message, const std::string& title, BoxType type)> showMessage;
+    std::function<void(const std::string& messageKey, BoxType type)> showMessageFromGameText;
 
     static NetHooks& Get();
 };

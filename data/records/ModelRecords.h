@@ -5,6 +5,7 @@
 // (ModelRawRecord), so the data model can read them without a new request.
 #include <concepts>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,6 +102,66 @@ struct Promotion {
 };
 PF_JSON_FIELDS(Promotion, productId, beginDtm);
 
+// A marker that a product is new or changed.
+struct NewProduct {
+    std::string productId;
+    std::optional<pf::DateTime> beginDtm;
+};
+PF_JSON_FIELDS(NewProduct, productId, beginDtm);
+
+PF_ENUM(NoticeType, int, (NONE, 0), (NORMAL, 1), (URGENT, 2), (PROMOTION, 3), (GACHA, 4), (VOTE, 5), (ZOVUZA_PASS, 6));
+
+// One slot of a crafting-navigator preset group.
+struct NavPreset {
+    std::int64_t presetId = 0;
+    std::int32_t groupId = 0;
+    std::int32_t slotNum = 0;
+    std::int32_t item = 0; // the item code targeted in the slot
+};
+PF_JSON_FIELDS(NavPreset, PF_JSON_KEY(presetId, "pid"), PF_JSON_KEY(groupId, "gid"), PF_JSON_KEY(slotNum, "sn"),
+               PF_JSON_KEY(item, "itm"));
+
+// A named group of navigator presets.
+struct NavPresetGroup {
+    std::int32_t groupId = 0;
+    std::int64_t userNum = 0;
+    std::int32_t groupNum = 0; // the group's number for the player
+    std::string groupName;
+    std::vector<NavPreset> presets;
+};
+PF_JSON_FIELDS(NavPresetGroup, PF_JSON_KEY(groupId, "gid"), PF_JSON_KEY(userNum, "un"), PF_JSON_KEY(groupNum, "gn"),
+               PF_JSON_KEY(groupName, "gnm"), PF_JSON_KEY(presets, "ps"));
+
+// One listed live broadcast; the dates travel as epoch milliseconds.
+struct BroadcastRoom {
+    bool isBanner = false;
+    std::int64_t userNum = 0;
+    std::string nickname;
+    std::int32_t rankPoint = 0;
+    std::int32_t leaguePoint = 0;
+    std::string title;
+    std::string langCode; // the two-letter app language code, or "etc"
+    std::string platformType;
+    std::string webAddress;
+    std::string concept_; // "concept" (a C++ keyword): comma-separated concept tags
+    pf::DateTime startDtm;
+    pf::DateTime endDtm;
+};
+PF_JSON_FIELDS(BroadcastRoom, isBanner, PF_JSON_KEY(userNum, "unm"), PF_JSON_KEY(nickname, "nnm"),
+               PF_JSON_KEY(rankPoint, "lrp"), PF_JSON_KEY(leaguePoint, "leg"), PF_JSON_KEY(title, "ttl"),
+               PF_JSON_KEY(langCode, "lanc"), PF_JSON_KEY(platformType, "pft"), PF_JSON_KEY(webAddress, "wbad"),
+               PF_JSON_KEY(concept_, "conc"), PF_JSON_WITH(startDtm, "stdtm", pf::JsonEpochMs),
+               PF_JSON_WITH(endDtm, "eddtm", pf::JsonEpochMs));
+
+// The player's ranking season and regions; the region travels by name.
+struct RankingBattleRegion {
+    PF_ENUM_IN_CLASS(ZuE_REGION, int, (NONE, 0), (GO, 1), (SG, 2), (OH, 3));
+    std::int32_t season = 0;
+    std::string region;
+    std::map<std::string, std::int32_t> regionDic; // games played per region name
+};
+PF_JSON_FIELDS(RankingBattleRegion, season, region, regionDic);
+
 #define DW_MODEL_RAW_RECORD(Name) \
     struct Name : ModelRawRecord {}
 
@@ -109,11 +170,8 @@ DW_MODEL_RAW_RECORD(CharacterSkin);
 DW_MODEL_RAW_RECORD(HuaweiModelInfo);
 DW_MODEL_RAW_RECORD(IngameServerInfo);
 DW_MODEL_RAW_RECORD(Ranking);
-DW_MODEL_RAW_RECORD(RankingBattleRegion);
 DW_MODEL_RAW_RECORD(BroadcastReadyRoom);
-DW_MODEL_RAW_RECORD(BroadcastRoom);
 DW_MODEL_RAW_RECORD(BroadcastInfo);
-DW_MODEL_RAW_RECORD(NavPresetGroup);
 DW_MODEL_RAW_RECORD(TaskReward);
 DW_MODEL_RAW_RECORD(BattleTime);
 DW_MODEL_RAW_RECORD(BattleResult);
@@ -129,6 +187,9 @@ DW_MODEL_RAW_RECORD(AttendanceEventRecord);
 DW_MODEL_RAW_RECORD(BonusRewardEvent);
 DW_MODEL_RAW_RECORD(LabGoods);
 DW_MODEL_RAW_RECORD(UpgradeLeagueInfo);
+DW_MODEL_RAW_RECORD(Goods);
+DW_MODEL_RAW_RECORD(CharacterSignature);
+DW_MODEL_RAW_RECORD(CharacterDocument);
 
 #undef DW_MODEL_RAW_RECORD
 

@@ -45,4 +45,16 @@ public:
         return Url(path, std::span<const pf::FormatArg>(list));
     }
     static std::string GetWebResourceURL();
+
+    // Text from the user or the server (room keys, the room password, group
+    // names, product ids) as one path segment: percent-encoded so that no
+    // character of it can end the segment or start a query, and a segment of
+    // only dots ("." or "..") with its dots encoded too, because address
+    // parsers (libcurl's among them) remove such segments and would send the
+    // request to another path.
+    static std::string PathSegment(std::string_view text);
+    // The address as the request log may show it: the room password of
+    // "/ingame/joinOpen/{0}/{1}/{2}" (the server's wire format carries it in
+    // the path) becomes "***"; every other address is unchanged.
+    static std::string LoggableUrl(std::string_view url);
 };

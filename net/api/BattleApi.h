@@ -1,9 +1,16 @@
 #pragma once
 // Ping servers, the running battle, battle results and battle records.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/records/LatencyModel.h"
 #include "data/records/ModelRecords.h"
+
+namespace Tolvane::Http {
+class HttpRequest;
+}
 
 class BattleApi {
 public:
@@ -41,6 +48,25 @@ public:
     struct CharacterBattleRecordResult {
         Duskwarden::Model::BattleRecordDetail recordDetail;
     };
+
+    using RequestPtr = std::shared_ptr<Tolvane::Http::HttpRequest>;
+
+    // ---- builders (the started request; the reply record beside each) ----
+    static RequestPtr GetPingServerList(); // PingServerResult
+    static RequestPtr BattleRunning();     // BattleRunningResult
+    // POST "/battle/result" with the battle's latency report: BattleRewardResult
+    static RequestPtr BattleReward(const Duskwarden::Model::LatencyBattleResultModel& log);
+    static RequestPtr IsEnterableBetaMode(); // BattleEnterableResult
+    // AllBattleRecordResult. Decided: the user number keeps its 64 bits in
+    // the path; cut to 32 bits it would name another user past 2^31.
+    static RequestPtr AllBattleRecord(int season, std::int64_t userNum, int battleMode);
+    static RequestPtr CharacterBattleRecord(int season, std::int64_t userNum, int battleMode,
+                                            int characterCode);                // CharacterBattleRecordResult
+    static RequestPtr SeasonAllBattleRecord(int season, std::int64_t userNum); // AllBattleRecordResult
+
+    // ---- wrappers (net/api/EndpointApi.h) ----
+    // No caller callback: on success the ping checker pings the servers of `serverList`.
+    static void RequestPingServerList();
 };
 PF_JSON_FIELDS(BattleApi::BattleEnterableResult, timeRange);
 PF_JSON_FIELDS(BattleApi::BattleRewardResult, battleResult);

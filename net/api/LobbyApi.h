@@ -1,10 +1,17 @@
 #pragma once
-// Lobby data and the lobby tutorial.
+// Lobby data, the latency report, the running-battle check and the lobby tutorial.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "core/app/Callbacks.h"
+#include "data/records/LatencyModel.h"
 #include "data/records/ModelRecords.h"
 #include "net/api/PickUpApi.h"
+
+namespace Tolvane::Http {
+class HttpRequest;
+}
 
 class LobbyApi {
 public:
@@ -53,6 +60,21 @@ public:
         std::int32_t questProgress = 0;
         bool isSpecialQuest = false;
     };
+
+    using RequestPtr = std::shared_ptr<Tolvane::Http::HttpRequest>;
+
+    // ---- builders (the started request; the reply record beside each) ----
+    static RequestPtr lobby(); // LobbyInitResult
+    // POST "/user/latency" with the REST round trips; the reply is not read.
+    static RequestPtr latencyLog(const Duskwarden::Model::LatencyHttpModel& log);
+    static RequestPtr checkRunningBattle();              // not read
+    static RequestPtr lobbyTutorialClear(int clearStep); // LobbyTutorialClearResult
+
+    // ---- wrappers (net/api/EndpointApi.h) ----
+    // The callback takes nothing and runs only after a reply without error;
+    // a reply asking to resume the battle (BATTLE_RESUME) is the error
+    // handler's to carry out.
+    static void RequestCheckRunningBattle(Callback resCallBack);
 };
 PF_JSON_FIELDS(LobbyApi::LobbyTutorialClearResult, taskReward);
 PF_JSON_FIELDS(LobbyApi::LobbyInitResult, activatedPotentialSkillId, expiredPotentialSkillId, activeCharacter,

@@ -2,6 +2,9 @@
 
 #include "core/text/LocalizationDB.h"
 #include "net/Hooks.h"
+#include "net/api/ApiConstants.h"
+#include "net/api/EndpointApi.h"
+#include "net/http/HttpRequestFactory.h"
 #include "platform/lib/Exceptions.h"
 
 namespace {
@@ -37,4 +40,73 @@ std::vector<std::int32_t> PerkApi::PerkPreset::GetPerkIdList() const {
         ids.push_back(idOf(*row));
     }
     return ids;
+}
+
+using Tolvane::Http::HttpRequestFactory;
+using RequestPtr = PerkApi::RequestPtr;
+
+RequestPtr PerkApi::GetAllList(std::int64_t userNum) {
+    return HttpRequestFactory::Get(ApiConstants::Url("/perk/all/{0}", userNum));
+}
+
+RequestPtr PerkApi::Update(std::int64_t userNum, const PerkPreset& perk) {
+    return HttpRequestFactory::Post(ApiConstants::Url("/perk/set/{0}", userNum), dw::endpoint::Body(perk));
+}
+
+RequestPtr PerkApi::AddNew(std::int64_t userNum) {
+    return HttpRequestFactory::Get(ApiConstants::Url("/perk/new/{0}", userNum));
+}
+
+RequestPtr PerkApi::ChangePerk(std::int64_t userNum, const PerkList& perkList) {
+    return HttpRequestFactory::Post(ApiConstants::Url("/users/{0}/changePerk/", userNum), dw::endpoint::Body(perkList));
+}
+
+namespace {
+
+void SetPresetList(const PerkApi::PerkResult& result) {
+    if (const auto& set = dw::NetHooks::Get().setPerkPresetList) set(result.perkList);
+}
+
+} // namespace
+
+void PerkApi::RequestAddNewPerk(ResultCallback<PerkResult> resCallback) {
+    const std::optional<std::int64_t> own = dw::endpoint::OwnUserNum("PerkApi.RequestAddNewPerk");
+    if (!own) return;
+    dw::endpoint::Request<PerkResult>(AddNew(*own), std::move(resCallback), SetPresetList);
+}
+
+void PerkApi::RequestGetPerkAllList(ResultCallback<PerkResult> resCallback) {
+    const std::optional<std::int64_t> own = dw::endpoint::OwnUserNum("PerkApi.RequestGetPerkAllList");
+    if (!own) return;
+    dw::endpoint::ShowLoading();
+    RequestDelegate::request<PerkResult>(
+        GetAllList(*own), false,
+        [resCallback = std::move(resCallback)](std::optional<RequestDelegateError> error,
+                                               std::optional<PerkResult> result) {
+            dw::endpoint::HideLoading();
+            if (error) {
+                ZuLogger::Log("[ReconnectInternal] Error: {0}", error->message);
+                return;
+            }
+            if (!result) return;
+            SetPresetList(*result);
+            if (const auto& start = dw::NetHooks::Get().setTournamentStartDtm) start(result->tournamentStartDtm);
+            if (resCallback) resCallback(*result);
+        });
+}
+
+void PerkApi::RequestPerkUpdate(const PerkPreset& perk, ResultCallback<PerkResult> resCallback) {
+    const std::optional<std::int64_t> own = dw::endpoint::OwnUserNum("PerkApi.RequestPerkUpdate");
+    if (!own) return;
+    dw::endpoint::Request<PerkResult>(Update(*own, perk), std::move(resCallback), SetPresetList);
+}
+
+void PerkApi::RequestChangePerk(const PerkList& perk, ResultCallback<PerkPresetResult> resCallback) {
+    const std::optional<std::int64_t> own = dw::endpoint::OwnUserNum("PerkApi.RequestChangePerk");
+    if (!own) return;
+    dw::endpoint::Request<PerkPresetResult>(ChangePerk(*own, perk), std::move(resCallback),
+                                            [](const PerkPresetResult& result) {
+                                                if (const auto& set = dw::NetHooks::Get().setSelectPerkPreset)
+                                                    set(result.perkList);
+                                            });
 }

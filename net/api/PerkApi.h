@@ -1,12 +1,17 @@
 #pragma once
 // Perk presets.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/records/ModelRecords.h"
 
 class PerkData;
+namespace Tolvane::Http {
+class HttpRequest;
+}
 
 class PerkApi {
 public:
@@ -45,6 +50,29 @@ public:
     struct PerkPresetResult {
         PerkPreset perkList; // one preset, despite the key's name
     };
+
+    using RequestPtr = std::shared_ptr<Tolvane::Http::HttpRequest>;
+    template <class T>
+    using ResultCallback = std::function<void(const T&)>;
+
+    // ---- builders (the started request; the reply record beside each) ----
+    static RequestPtr GetAllList(std::int64_t userNum);                     // PerkResult
+    static RequestPtr Update(std::int64_t userNum, const PerkPreset& perk); // POST: PerkResult
+    static RequestPtr AddNew(std::int64_t userNum);                         // PerkResult
+    // POST "/users/{userNum}/changePerk/": PerkPresetResult
+    static RequestPtr ChangePerk(std::int64_t userNum, const PerkList& perkList);
+
+    // ---- wrappers for the signed-in user (net/api/EndpointApi.h) ----
+    // On success ZuPlayerInfo.p_perkPresetList becomes `perkList`.
+    static void RequestAddNewPerk(ResultCallback<PerkResult> resCallback);
+    // No error dialog (HTTP-error flag false); the error goes to the log as
+    // "[ReconnectInternal] Error: {0}". On success the preset list becomes
+    // `perkList` and the tournament's start `tournamentStartDtm`.
+    static void RequestGetPerkAllList(ResultCallback<PerkResult> resCallback);
+    // On success the preset list becomes `perkList`.
+    static void RequestPerkUpdate(const PerkPreset& perk, ResultCallback<PerkResult> resCallback);
+    // On success ZuPlayerInfo.p_selectPerkPreset becomes the one preset in `perkList`.
+    static void RequestChangePerk(const PerkList& perk, ResultCallback<PerkPresetResult> resCallback);
 };
 PF_JSON_FIELDS(PerkApi::PerkPreset, num, userNum, name, category, baseFirst, baseSecond, activated);
 PF_JSON_FIELDS(PerkApi::PerkResult, perkList, tournamentStartDtm);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "net/api/ApiConstants.h"
 #include "platform/lib/Exceptions.h"
 
 using Tolvane::Http::HttpRequest;
@@ -61,7 +62,11 @@ RequestDelegate::ReplyShape RequestDelegate::CheckReply(HttpRequest& req) {
     return ReplyShape::Json;
 }
 
-void RequestDelegate::LogSend(const HttpRequest& req) { ZuLogger::Log("[RequestDelegate] SEND: " + req.Url()); }
+// The address goes through LoggableUrl: one server path carries the room
+// password, and the log may be mirrored to the console.
+void RequestDelegate::LogSend(const HttpRequest& req) {
+    ZuLogger::Log("[RequestDelegate] SEND: " + ApiConstants::LoggableUrl(req.Url()));
+}
 
 void RequestDelegate::LogResult(HttpRequest& req) {
     std::shared_ptr<Tolvane::Http::HttpResponseBody> body = req.ResponseBody();
@@ -74,6 +79,6 @@ void RequestDelegate::LogHttpFailure(HttpRequest& req, bool isHandleHttpError) {
     // The formatted warning keeps no line; the response text is not formatted into it.
     ZuLogger::LogWarning("HttpRequest Error [" + std::to_string(req.StatusCode()) +
                              "] : method={0}, url={1}, statusCode={2}",
-                         req.Method(), req.Url(), req.StatusCode());
+                         req.Method(), ApiConstants::LoggableUrl(req.Url()), req.StatusCode());
     ZuLogger::LogError("isHandleHttpError : {0}", isHandleHttpError);
 }

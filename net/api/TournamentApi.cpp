@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "net/api/ApiConstants.h"
+#include "net/api/EndpointApi.h"
+#include "net/http/HttpRequestFactory.h"
 #include "platform/lib/Exceptions.h"
 
 using Duskwarden::Model::LeagueBorder;
@@ -76,4 +79,51 @@ float TournamentApi::TournamentRankResult::GetRankPercentForRealTime() const {
 
 float TournamentApi::TournamentRankResult::GetRankPercentForAccumulate() const {
     return RankPercentIn(rankEntry.leagueBorder);
+}
+
+using Tolvane::Http::HttpRequestFactory;
+using RequestPtr = TournamentApi::RequestPtr;
+
+RequestPtr TournamentApi::ResetTournament() { return HttpRequestFactory::Get(ApiConstants::Url("/tournament/reset")); }
+
+RequestPtr TournamentApi::getTournamentSummery() {
+    return HttpRequestFactory::Get(ApiConstants::Url("/tournament/summary"));
+}
+
+RequestPtr TournamentApi::checkEnterTournament(const Duskwarden::Model::TournamentEnter& tournamentEnter) {
+    return HttpRequestFactory::Post(ApiConstants::Url("/tournament/lastUpdate"), dw::endpoint::Body(tournamentEnter));
+}
+
+RequestPtr TournamentApi::enterTournament(const Duskwarden::Model::TournamentEnter& tournamentEnter) {
+    return HttpRequestFactory::Post(ApiConstants::Url("/tournament/enter"), dw::endpoint::Body(tournamentEnter));
+}
+
+RequestPtr TournamentApi::getTournamentRank() {
+    return HttpRequestFactory::Get(ApiConstants::Url("/tournament/rank/summary"));
+}
+
+RequestPtr TournamentApi::getTournamentAccrueRank() {
+    return HttpRequestFactory::Get(ApiConstants::Url("/tournament/rank/summary/accrue"));
+}
+
+RequestPtr TournamentApi::getTournamentRankAll(int league, int offset, int limit) {
+    return HttpRequestFactory::Get(ApiConstants::Url("/tournament/rank/{0}/{1}/{2}", league, offset, limit));
+}
+
+RequestPtr TournamentApi::getTournamentAccrueRankAll(int league, int offset, int limit) {
+    return HttpRequestFactory::Get(ApiConstants::Url("/tournament/rank/accrue/{0}/{1}/{2}", league, offset, limit));
+}
+
+RequestPtr TournamentApi::getTournamentShopProducts() {
+    return HttpRequestFactory::Get(ApiConstants::Url("/tournament/shop"));
+}
+
+RequestPtr TournamentApi::purchase(std::string_view productId) {
+    return HttpRequestFactory::Get(
+        ApiConstants::Url("/tournament/shop/purchase/{0}", ApiConstants::PathSegment(productId)));
+}
+
+void TournamentApi::RequestCheckEnterTournament(const Duskwarden::Model::TournamentEnter& enter,
+                                                ResultCallback<TournamentEntry> resCallback) {
+    dw::endpoint::Request<TournamentEntry>(checkEnterTournament(enter), std::move(resCallback));
 }

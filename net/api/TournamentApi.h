@@ -1,11 +1,19 @@
 #pragma once
 // The tournament: summary, entry, rankings and shop.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/records/BattleOptionParam.h"
 #include "data/records/ModelRecords.h"
+
+namespace Tolvane::Http {
+class HttpRequest;
+}
 
 class TournamentApi {
 public:
@@ -77,6 +85,30 @@ public:
         std::vector<Duskwarden::Model::Product> productList;
         std::vector<std::string> showList;
     };
+
+    using RequestPtr = std::shared_ptr<Tolvane::Http::HttpRequest>;
+    template <class T>
+    using ResultCallback = std::function<void(const T&)>;
+
+    // ---- builders (the started request; the reply record beside each) ----
+    static RequestPtr ResetTournament();      // TournamentSummary (developer panel)
+    static RequestPtr getTournamentSummery(); // TournamentSummary
+    // POST "/tournament/lastUpdate": Duskwarden::Model::TournamentEntry
+    static RequestPtr checkEnterTournament(const Duskwarden::Model::TournamentEnter& tournamentEnter);
+    // POST "/tournament/enter": IngameApi::IngameRequestResult
+    static RequestPtr enterTournament(const Duskwarden::Model::TournamentEnter& tournamentEnter);
+    static RequestPtr getTournamentRank();       // TournamentRankResult
+    static RequestPtr getTournamentAccrueRank(); // TournamentRankResult
+    // The league by its number, the rows to skip, the rows wanted: TournamentRankAllResult.
+    static RequestPtr getTournamentRankAll(int league, int offset, int limit);
+    static RequestPtr getTournamentAccrueRankAll(int league, int offset, int limit);
+    static RequestPtr getTournamentShopProducts(); // TournamentShopResult
+    // The product id as one path segment: ProductApi::TournamentPurchaseResult.
+    static RequestPtr purchase(std::string_view productId);
+
+    // ---- wrappers (net/api/EndpointApi.h) ----
+    static void RequestCheckEnterTournament(const Duskwarden::Model::TournamentEnter& enter,
+                                            ResultCallback<Duskwarden::Model::TournamentEntry> resCallback);
 };
 PF_JSON_FIELDS(TournamentApi::Tournament, mode, startDtm);
 PF_JSON_FIELDS(TournamentApi::TournamentModeSetting, matchingDuration, stageDuration, maxStage);

@@ -1,0 +1,39 @@
+#pragma once
+// The player's choices for the next match, posted as the JSON body of the
+// matching and room requests, and the tournament entry that carries them.
+// The lists stay none until set and then travel as JSON null, which the
+// server tells apart from an empty list.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/records/ModelRecords.h"
+
+namespace Duskwarden::Model {
+
+struct BattleOptionParam {
+    std::optional<std::vector<Product>> products;               // products to buy: no goods held
+    std::optional<std::vector<Goods>> goodsList;                // goods the player holds
+    std::optional<std::vector<std::string>> targetLocationList; // server locations for the match
+    bool useObserver = false;                                   // the custom room admits observers
+    bool host = false;                                          // the sender creates and hosts the room
+    std::optional<std::vector<std::int32_t>> perkIds;
+    std::optional<std::vector<std::int32_t>> startIds; // item codes of the starting items
+};
+PF_JSON_FIELDS(BattleOptionParam, PF_JSON_KEY(products, "pds"), PF_JSON_KEY(goodsList, "gsl"),
+               PF_JSON_KEY(targetLocationList, "tll"), PF_JSON_KEY(useObserver, "uob"), PF_JSON_KEY(host, "ht"),
+               PF_JSON_KEY(perkIds, "pl"), PF_JSON_KEY(startIds, "sid"));
+
+// The entry to a tournament match; the battle options may be absent.
+struct TournamentEnter {
+    std::int32_t tournamentType = 0;
+    LeagueBorder leagueBorder = LeagueBorder::NONE;
+    std::int32_t stage = 0;
+    // Named after its type, as the server's record names it.
+    std::optional<::Duskwarden::Model::BattleOptionParam> BattleOptionParam;
+};
+PF_JSON_FIELDS(TournamentEnter, PF_JSON_KEY(tournamentType, "t"), PF_JSON_KEY(leagueBorder, "lb"),
+               PF_JSON_KEY(stage, "s"), PF_JSON_KEY(BattleOptionParam, "bp"));
+
+} // namespace Duskwarden::Model

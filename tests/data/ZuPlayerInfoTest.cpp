@@ -1,0 +1,97 @@
+// What the request wrappers change in the player's state, through the slots
+// the data model fills.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "data/DataRegistration.h"
+#include "data/ZuPlayerInfo.h"
+#include "net/Hooks.h"
+#include "platform/engine/Engine.h"
+
+// A row of the perk table, as far as the presets read it.
+class PerkData {
+public:
+    int id = 0;
+};
+
+namespace {
+
+class ZuPlayerInfoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterData();
+        dw::NetHooks& hooks = dw::NetHooks::Get();
+        hooks.perkData = [](int id) -> const PerkData* {
+            static const PerkData rows[] = {{101}, {102}, {103}};
+            for (const PerkData& r : rows)
+                if (r.id == id) return &r;
+            return nullptr;
+        };
+        hooks.perkDataId = [](const PerkData& r) { return r.id; };
+    }
+
+    pf::Engine engine; // its static reset empties the slots and drops the player
+};
+
+class FakeSignatures : public dw::ISignatureManager {
+public:
+    void UpdateCharacterSignature(const CharacterDetailInfoResult& result) override { updates.push_back(&result); }
+    std::vector<const CharacterDetailInfoResult*> updates;
+};
+
+TEST_F(ZuPlayerInfoTest, ASelectedPresetNeedsAllThreePerkRows) {
+    ZuPlayerInfo& player = ZuPlayerInfo::Create();
+    const PerkApi::PerkPreset first(1, 42, "one", 101, 102, 103);
+    player.SetSelectPerkPreset(first);
+    ASSERT_TRUE(player.p_selectPerkPreset());
+    EXPECT_EQ(player.p_selectPerkPreset()->num, 1);
+    EXPECT_EQ(player.p_perkList(), (std::vector<std::int32_t>{101, 102, 103}));
+
+    // A preset with any perk the table lacks leaves the selection and its list as they were.
+    for (const PerkApi::PerkPreset& bad :
+         {PerkApi::PerkPreset(2, 42, "x", 999, 102, 103), PerkApi::PerkPreset(3, 42, "x", 101, 999, 103),
+          PerkApi::PerkPreset(4, 42, "x", 101, 102, 999)}) {
+        SCOPED_TRACE(bad.num);
+        dw::NetHooks::Get().setSelectPerkPreset(bad);
+        EXPECT_EQ(player.p_selectPerkPreset()->num, 1);
+        EXPECT_EQ(player.p_perkList(), (std::vector<std::int32_t>{101, 102, 103}));
+    }
+
+    dw::NetHooks::Get().setSelectPerkPreset(PerkApi::PerkPreset(5, 42, "two", 103, 101, 101));
+    EXPECT_EQ(player.p_selectPerkPreset()->num, 5);
+    EXPECT_EQ(player.p_perkList(), (std::vector<std::int32_t>{103, 101, 101})) << "main perk first";
+}
+
+TEST_F(ZuPlayerInfoTest, RepliesReachThePlayerWhileOneExists) {
+    dw::NetHooks& hooks = dw::NetHooks::Get();
+    // No player state yet: nothing to change, and nothing fails.
+    EXPECT_FALSE(hooks.signedInUserNum());
+    hooks.setCharacters(std::vector<Duskwarden::Model::Character>(2));
+    hooks.updateCharacterSignature(CharacterDetailInfoResult{});
+
+    ZuPlayerInfo& player = ZuPlayerInfo::Create();
+    EXPECT_FALSE(hooks.signedInUserNum()) << "a player state before sign-in has no user";
+    player.user = ZuPlayerInfo::User{9007199254740993, "nick"};
+    EXPECT_EQ(hooks.signedInUserNum(), 9007199254740993);
+
+    hooks.setCharacters(std::vector<Duskwarden::Model::Character>(2));
+    ASSERT_TRUE(player.p_characters);
+    EXPECT_EQ(player.p_characters->size(), 2u);
+    hooks.setPerkPresetList({PerkApi::PerkPreset(1, 42, "one", 101, 102, 103)});
+    ASSERT_TRUE(player.p_perkPresetList);
+    EXPECT_EQ(player.p_perkPresetList->at(0).name, "one");
+
+    // The signature state is the characters feature's; without it the reply changes nothing.
+    const CharacterDetailInfoResult detail;
+    hooks.updateCharacterSignature(detail);
+    auto signatures = std::make_shared<FakeSignatures>();
+    player.p_signatureManager = signatures;
+    hooks.updateCharacterSignature(detail);
+    EXPECT_EQ(signatures->updates, std::vector<const CharacterDetailInfoResult*>{&detail});
+
+    EXPECT_EQ(hooks.buildPlatform(), 3);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#pragma once
+// Fixture of the endpoint tests: the REST peer (tests/net/endpoint_peer.py)
+// once per suite, a fresh engine, header table and error handler per test,
+// the REST root on the peer, a signed-in user number, and a fake loading
+// overlay that notes what it was asked.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/Hooks.h"
+#include "core/ui/ZuUIManager.h"
+#include "net/Hooks.h"
+#include "net/api/ApiConstants.h"
+#include "net/api/ApiErrorHandler.h"
+#include "net/http/HttpRequestFactory.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "tests/net/EndpointPeer.h"
+
+namespace dwtest {
+
+class EndpointTest : public ::testing::Test {
+public:
+    // The signed-in user's number: past 2^53 and 2^31, so a number that lost bits would show.
+    static constexpr std::int64_t Own = 9007199254740993;
+
+protected:
+    class FakeLoading : public dw::ILoadingOverlay {
+    public:
+        explicit FakeLoading(std::vector<std::string>& events) : events_(events) {}
+        void Show(bool show, float closeTime) override {
+            showing_ = show;
+            events_.push_back(std::string(show ? "loading show " : "loading hide ") +
+                              std::to_string(static_cast<int>(closeTime)));
+        }
+        bool p_isLoading() const override { return showing_; }
+
+    private:
+        std::vector<std::string>& events_;
+        bool showing_ = false;
+    };
+
+    static void SetUpTestSuite() { peer = new EndpointPeer(); }
+    static void TearDownTestSuite() {
+        delete peer;
+        peer = nullptr;
+    }
+    void SetUp() override {
+        pf::SetLogEcho(false);
+        Tolvane::Http::HttpRequestFactory::ResetForTests();
+        ApiErrorHandler::ResetForTests();
+        savedRoot = ApiConstants::apiRoot;
+        Root("/ok/");
+        dw::NetHooks::Get().signedInUserNum = []() -> std::optional<std::int64_t> { return Own; };
+        ZuUIManager::Instance().SetLoading(pf::SceneObject::Create("Loading"), &loading);
+    }
+    void TearDown() override {
+        ApiConstants::apiRoot = savedRoot;
+        ApiErrorHandler::ResetForTests();
+        Tolvane::Http::HttpRequestFactory::ResetForTests();
+        pf::SetLogEcho(true);
+    }
+
+    // The REST root: the peer's reply-choosing prefix ("/ok/", "/status/500/",
+    // "/code/9351/0/"), under which the endpoint's path follows.
+    static void Root(const std::string& prefix) { ApiConstants::apiRoot = peer->url(prefix); }
+
+    // Real sockets need real time: steps frames until the condition holds,
+    // a few seconds at most.
+    bool StepUntil(const std::function<bool()>& done, double capSeconds = 10.0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
+        while (std::chrono::steady_clock::now() < until) {
+            engine.Step(0.016f);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    // A few more frames, so a call that should not come has its chance.
+    void Settle() {
+        for (int i = 0; i < 20; ++i) {
+            engine.Step(0.016f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    bool Saw(const std::string& event) const {
+        for (const std::string& e : events)
+            if (e == event) return true;
+        return false;
+    }
+
+    static inline EndpointPeer* peer = nullptr;
+    pf::Engine engine;
+    std::vector<std::string> events;
+    FakeLoading loading{events};
+    std::string savedRoot;
+};
+
+} // namespace dwtest
