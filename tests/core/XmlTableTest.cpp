@@ -275,7 +275,9 @@ TEST_F(XmlTableTest, VectorsAndColoursKeepWhatWasReadBeforeABadPart) {
         EXPECT_TRUE(Element(c.text).GetAttr("Value", v));
         EXPECT_EQ((std::vector<float>{v.x, v.y, v.z}), c.expected);
         EXPECT_EQ(!lines.empty(), c.logged);
-        if (c.logged) EXPECT_EQ(lines.back(), kErrorLine + c.text);
+        if (c.logged) {
+            EXPECT_EQ(lines.back(), kErrorLine + c.text);
+        }
     }
     const Case vector4[] = {
         {"(1, 2, 3, 4)", {1, 2, 3, 4}, false},
