@@ -146,6 +146,10 @@ TEST_F(ServerClockTest, DateHeaderBecomesTheServerTimeInUtc) {
         {"Sun, 27 Dec 2026 10:00:00 UTC", at},
         {"2026-12-27T10:00:00Z", at},              // ISO 8601
         {"12/27/2026 10:00:00 AM +00:00", at},     // the en-US numeric order
+        {"Sunday, 27-Dec-26 10:00:00 GMT", at},    // RFC 850
+        {"Sun, 27 Dec 2026 10:00:00 +0000", at},
+        // asctime carries no zone: .NET takes the device's offset (here +9 h).
+        {"Sun Dec 27 19:00:00 2026", at},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);
