@@ -85,7 +85,15 @@ void ZuTimer::SetServerTime() { State().serverTime = pf::DateTime::UtcNow(); }
 
 pf::DateTime ZuTimer::GetUTC() { return State().serverTime; }
 
-pf::DateTime ZuTimer::GetKST() { return State().serverTime.AddHours(9); }
+pf::DateTime ZuTimer::GetKST() {
+    const pf::DateTime utc = State().serverTime;
+    // A reply dated in the last nine hours of the calendar has no Korean time
+    // to give: the latest date stands for it rather than an error every
+    // reader would have to catch.
+    if (utc.Ticks() > pf::DateTime::MaxTicks - pf::DateTime::TicksPerHour * 9)
+        return pf::DateTime(pf::DateTime::MaxTicks, pf::DateTimeKind::Utc);
+    return utc.AddHours(9);
+}
 
 int ZuTimer::GetHourGap() { return State().hourGap; }
 

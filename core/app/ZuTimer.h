@@ -19,6 +19,8 @@
 //   from within each other (the shared buffer they replace was not safe so).
 // - Floating-point seconds and spans are truncated toward zero and clamped
 //   to the 32-bit range (NaN reads as 0), so a huge span cannot overflow.
+// - A server time in the calendar's last nine hours gives the largest date
+//   as Korea time instead of an out-of-range error.
 // - The state returns to its start at every engine static reset.
 #include <string>
 
@@ -40,7 +42,7 @@ public:
 
     // The stored server time (UTC kind); DateTime's smallest value until set.
     static pf::DateTime GetUTC();
-    // The stored server time plus nine hours.
+    // The stored server time plus nine hours, held to the largest date.
     static pf::DateTime GetKST();
     // The hours part of (local clock - server time), taken once.
     static int GetHourGap();

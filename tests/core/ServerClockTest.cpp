@@ -163,6 +163,14 @@ TEST_F(ServerClockTest, DateHeaderBecomesTheServerTimeInUtc) {
     }
 }
 
+TEST_F(ServerClockTest, KoreaTimeOfTheLastDayIsHeldToTheLargestDate) {
+    ZuTimer::SetServerTime("Fri, 31 Dec 9999 14:59:59 GMT");
+    EXPECT_EQ(ZuTimer::GetKST(), DateTime(9999, 12, 31, 23, 59, 59));
+    ZuTimer::SetServerTime("Fri, 31 Dec 9999 15:00:00 GMT");
+    EXPECT_EQ(ZuTimer::GetKST(), DateTime::MaxValue);
+    EXPECT_EQ(ZuTimer::GetUTC(), DateTime(9999, 12, 31, 15, 0, 0));
+}
+
 TEST_F(ServerClockTest, TheServerTimeIsASnapshot) {
     ZuTimer::SetServerTime("Sun, 27 Dec 2026 10:00:00 GMT");
     clock.Advance(TimeSpan::FromMinutes(10));
