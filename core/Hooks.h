@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app/Callbacks.h"
 #include "platform/lib/DateTime.h"
@@ -203,14 +204,16 @@ struct CoreHooks {
     // CharacterDB.Find(characterNum).Code as text; none when unknown (data).
     std::function<std::optional<std::string>(int characterNum)> characterCode;
 
-    // --- the server clock (ZuTimer) ---
-    // Decided: slots until the core's server clock is written; then the REST
-    // layer's header check and the records call it directly.
-    // The stored server time in UTC.
-    std::function<pf::DateTime()> serverTimeUtc;
-    // From a reply's "Date" header value, and from the device's UTC clock.
-    std::function<void(const std::string& dateHeader)> setServerTime;
-    std::function<void()> setServerTimeFromDevice;
+    // --- OvikAsync ---
+    // Sets ApiErrorHandler.IsReTry: whether a failed HTTP request offers the
+    // retry dialog (net).
+    std::function<void(bool on)> setApiRetry;
+
+    // --- ZuXml ---
+    // ZuResourceManager.Load of a text asset by its file name (no preload
+    // group, registered as preloaded): the asset's bytes as stored, none when
+    // no bundle holds it (startup).
+    std::function<std::optional<std::vector<std::uint8_t>>(const std::string& fileName)> loadTextAsset;
 
     // --- BackKeyControl ---
     // ZuTutorialManager.IsOnBackLock: the running tutorial locks the back key

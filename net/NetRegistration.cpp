@@ -2,6 +2,7 @@
 
 #include "core/Hooks.h"
 #include "net/api/ApiConstants.h"
+#include "net/api/ApiErrorHandler.h"
 #include "net/api/CheckHeader.h"
 
 void RegisterNet() {
@@ -9,4 +10,6 @@ void RegisterNet() {
     dw::CoreHooks& core = dw::CoreHooks::Get();
     core.applicationFocusLost = [] { CheckHeader::p_forceRefresh = true; };
     core.customerServiceBaseUrl = [] { return ApiConstants::pandrelUrl; };
+    // OvikAsync: the retry dialog is off while a task batch runs.
+    core.setApiRetry = [](bool on) { ApiErrorHandler::IsReTry = on; };
 }

@@ -12,4 +12,6 @@ void RegisterStartup() {
     core.clearAsyncList = [] { ZuResourceManager::Instance().ClearAsyncList(); };
     core.clearPool = [] { ZuResourceManager::Instance().ClearPool(); };
     core.clearAtlas = [] { ZuResourceManager::Instance().ClearAtlas(); };
+    // ZuXml: the XML tables are text assets of the bundles.
+    core.loadTextAsset = [](const std::string& fileName) { return ZuResourceManager::LoadTextAssetBytes(fileName); };
 }

@@ -1,6 +1,8 @@
 #include "startup/ZuResourceManager.h"
 
 #include "core/log/ZuLogger.h"
+#include "platform/engine/AssetBundle.h"
+#include "platform/engine/TextAsset.h"
 
 void ZuResourceManager::ClearAllPrelad() {
     preloads_.clear();
@@ -20,3 +22,15 @@ void ZuResourceManager::ClearAtlas() {
 }
 
 void ZuResourceManager::ClearPreload(PreloadType kind) { preloads_.erase(kind); }
+
+std::optional<std::vector<std::uint8_t>> ZuResourceManager::LoadTextAssetBytes(const std::string& fileName) {
+    if (fileName.empty()) return std::nullopt;
+    const std::vector<pf::AssetBundle*> bundles = pf::AssetBundle::GetAllLoadedAssetBundles();
+    if (bundles.empty()) return std::nullopt;
+    for (pf::AssetBundle* bundle : bundles) {
+        if (!bundle->Contains(fileName)) continue;
+        if (pf::TextAsset* text = bundle->LoadAsset<pf::TextAsset>(fileName)) return text->Bytes();
+    }
+    ZuLogger::LogError("Resource is null - " + fileName);
+    return std::nullopt;
+}

@@ -3,7 +3,9 @@
 // tables, pending asynchronous loads, object pools and preloaded atlases, and
 // the functions that clear them. Loading through it comes with the start-up
 // and content subsystem.
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,16 @@ public:
     void ClearAtlas();
     // Drops the preloaded assets of one kind.
     void ClearPreload(PreloadType kind);
+
+    // Load(fileName, no preload group, registered as preloaded) of a text
+    // asset, in the least form the XML tables need: the bytes of the first
+    // loaded bundle's text asset of that name (names match without case, as
+    // the upper-cased lookup did). None for an empty name or when no bundle
+    // is loaded; none and "Resource is null - " + the name when no bundle
+    // holds it.
+    // Decided: nothing is recorded as preloaded: a bundle hands out the same
+    // asset until it is unloaded, and the caller keeps a copy of the bytes.
+    static std::optional<std::vector<std::uint8_t>> LoadTextAssetBytes(const std::string& fileName);
 
     std::map<PreloadType, std::vector<std::string>>& p_preloads() { return preloads_; }
     std::vector<std::string>& p_asyncList() { return asyncList_; }

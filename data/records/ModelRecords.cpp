@@ -1,6 +1,6 @@
 #include "data/records/ModelRecords.h"
 
-#include "core/Hooks.h"
+#include "core/app/ZuTimer.h"
 #include "core/text/LocalizationDB.h"
 
 namespace Duskwarden::Model {
@@ -10,9 +10,7 @@ std::string LeagueBorderExtension::GetName(LeagueBorder border) {
 }
 
 bool GameModeStatus::IsExpired() const {
-    const auto& clock = dw::CoreHooks::Get().serverTimeUtc;
-    const pf::DateTime now = clock ? clock() : pf::DateTime::UtcNow();
-    return endDtm.ToUniversalTime() < now.ToUniversalTime();
+    return endDtm.ToUniversalTime() < ZuTimer::GetUTC();
 }
 
 } // namespace Duskwarden::Model

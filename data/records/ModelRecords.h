@@ -45,8 +45,8 @@ struct GameModeStatus {
     GameStatus status = GameStatus::NONE;
     pf::DateTime beginDtm;
     pf::DateTime endDtm;
-    // The end time has passed on the server clock (the device's UTC clock
-    // when no server clock is installed).
+    // The end time lies before the server time of the last reply
+    // (ZuTimer.GetUTC).
     bool IsExpired() const;
 };
 PF_JSON_FIELDS(GameModeStatus, mode, status, beginDtm, endDtm);

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/Hooks.h"
+#include "core/app/ZuTimer.h"
 #include "core/log/ZuLogger.h"
 #include "data/records/AssetType.h"
 #include "net/Hooks.h"
@@ -52,20 +52,16 @@ void CheckHeader::CheckHeaders(const Tolvane::Http::HeaderTable& headers) {
 }
 
 void CheckHeader::CheckServerTime(const Tolvane::Http::HeaderTable& headers) {
-    const dw::CoreHooks& clock = dw::CoreHooks::Get();
     const std::string* date = headers.Find("Date");
     if (!date || date->empty()) {
         ZuLogger::LogTrace("CheckHeader", "CheckServerTime", "Date Header is Null or Empty. Set Local Utc Time");
-        if (clock.setServerTimeFromDevice) clock.setServerTimeFromDevice();
+        ZuTimer::SetServerTime();
         return;
     }
     bool due = p_forceRefresh;
-    if (!due) {
-        const pf::DateTime stored = clock.serverTimeUtc ? clock.serverTimeUtc() : pf::DateTime::MinValue;
-        due = (pf::DateTime::UtcNow() - stored.ToUniversalTime()) >= pf::TimeSpan::FromSeconds(5);
-    }
+    if (!due) due = (pf::DateTime::UtcNow() - ZuTimer::GetUTC()) >= pf::TimeSpan::FromSeconds(5);
     if (!due) return;
-    if (clock.setServerTime) clock.setServerTime(*date);
+    ZuTimer::SetServerTime(*date);
     p_forceRefresh = false;
 }
 

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/app/ZuTimer.h"
 #include "core/log/ZuFirebase.h"
 #include "net/Hooks.h"
 #include "net/api/CheckHeader.h"
+#include "platform/lib/Culture.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
@@ -18,16 +20,8 @@ namespace {
 class CheckHeaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& s = dw::CoreHooks::Get();
-        s.serverTimeUtc = [this] { return serverTime; };
-        s.setServerTime = [this](const std::string& value) {
-            taken.push_back(value);
-            serverTime = pf::DateTime::UtcNow();
-        };
-        s.setServerTimeFromDevice = [this] {
-            taken.push_back("<device>");
-            serverTime = pf::DateTime::UtcNow();
-        };
+        ZuTimer::ResetForTests();
+        ZuTimer::SetServerTime();
         auto& player = dw::NetHooks::Get();
         player.isSignedIn = [this] { return signedIn; };
         player.currencyAmount = [this](AssetType type) { return amounts[type]; };
@@ -41,13 +35,13 @@ protected:
         // No engine here to reset them.
         dw::CoreHooks::Get() = {};
         dw::NetHooks::Get() = {};
+        ZuTimer::ResetForTests();
         CheckHeader::p_forceRefresh = true;
     }
     void Advance(double seconds) { clock.Advance(pf::TimeSpan::FromSeconds(seconds)); }
 
     pf::ManualWallClock clock{pf::DateTime(2024, 5, 1, 12, 0, 0, pf::DateTimeKind::Utc)};
-    pf::DateTime serverTime = pf::DateTime::UtcNow();
-    std::vector<std::string> taken, lines;
+    std::vector<std::string> lines;
     std::map<AssetType, std::int64_t> amounts{{AssetType::GOLD, 100}, {AssetType::GEM, 5}};
     bool signedIn = true;
     int refreshes = 0;
@@ -56,29 +50,32 @@ protected:
 const char* kDate = "Wed, 01 May 2024 12:00:05 GMT";
 
 TEST_F(CheckHeaderTest, DateHeaderIsTakenWhenForcedOrFiveSecondsOld) {
-    HeaderTable headers;
-    headers.Set("Date", kDate);
+    // Each step offers a different "Date", so the server clock shows which
+    // one it took.
     struct Step {
         double advance;
         bool forced;
+        const char* date;
         bool expectTaken;
     };
     const Step steps[] = {
-        {4.999, false, false},  // not yet 5 s since the stored server time
-        {0.001, false, true},   // exactly 5 s
-        {0.0, false, false},    // just stored
-        {0.0, true, true},      // the forced refresh takes it at once
-        {1.0, false, false},    // and the flag was cleared
+        {4.999, false, "Wed, 01 May 2024 12:00:04 GMT", false}, // not yet 5 s since the stored server time
+        {0.001, false, "Wed, 01 May 2024 12:00:05 GMT", true},  // exactly 5 s
+        {0.0, false, "Wed, 01 May 2024 12:00:06 GMT", false},   // just stored
+        {0.0, true, "Wed, 01 May 2024 12:00:07 GMT", true},     // the forced refresh takes it at once
+        {1.0, false, "Wed, 01 May 2024 12:00:08 GMT", false},   // and the flag was cleared
     };
     for (const Step& s : steps) {
         Advance(s.advance);
         CheckHeader::p_forceRefresh = s.forced;
-        const std::size_t before = taken.size();
+        HeaderTable headers;
+        headers.Set("Date", s.date);
+        const pf::DateTime before = ZuTimer::GetUTC();
         CheckHeader::CheckServerTime(headers);
-        EXPECT_EQ(taken.size() > before, s.expectTaken) << "advance " << s.advance << " forced " << s.forced;
+        const pf::DateTime offered = pf::DateTimeOffset::Parse(s.date, pf::Culture::EnUS()).UtcDateTime();
+        EXPECT_EQ(ZuTimer::GetUTC(), s.expectTaken ? offered : before) << s.date;
         EXPECT_FALSE(CheckHeader::p_forceRefresh);
     }
-    EXPECT_EQ(taken.front(), kDate);
 }
 
 TEST_F(CheckHeaderTest, MissingOrEmptyDateUsesTheDeviceClockAndKeepsTheFlag) {
@@ -86,11 +83,10 @@ TEST_F(CheckHeaderTest, MissingOrEmptyDateUsesTheDeviceClockAndKeepsTheFlag) {
         HeaderTable headers;
         if (present) headers.Set("Date", "");
         CheckHeader::p_forceRefresh = true;
-        taken.clear();
+        ZuTimer::SetServerTime("Mon, 01 Jan 2024 00:00:00 GMT");
         lines.clear();
         CheckHeader::CheckServerTime(headers);
-        ASSERT_EQ(taken.size(), 1u);
-        EXPECT_EQ(taken[0], "<device>");
+        EXPECT_EQ(ZuTimer::GetUTC(), pf::DateTime::UtcNow());
         EXPECT_TRUE(CheckHeader::p_forceRefresh) << "the next reply with a Date still counts";
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back(), "Date Header is Null or Empty. Set Local Utc Time");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/app/ZuTimer.h"
 #include "net/Hooks.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/CheckHeader.h"
@@ -71,17 +72,26 @@ TEST_F(RequestDelegateTest, SuccessDecodesResultsInALaterFrameAndSamplesTheRound
 }
 
 TEST_F(RequestDelegateTest, ReplyHeadersReachTheServerClockOncePerReply) {
-    std::vector<std::string> dates;
-    dw::CoreHooks::Get().setServerTime = [&](const std::string& d) { dates.push_back(d); };
+    ZuTimer::ResetForTests();
     CheckHeader::Install();
+    int checks = 0;
+    auto check = dw::NetHooks::Get().replyHeaders;
+    dw::NetHooks::Get().replyHeaders = [&](const auto& headers) {
+        ++checks;
+        check(headers);
+    };
     CheckHeader::p_forceRefresh = true;
     Send("api/ok");
     ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
     dw::NetHooks::Get().replyHeaders = {};
-    ASSERT_EQ(dates.size(), 1u);
-    EXPECT_NE(dates[0].find("GMT"), std::string::npos) << dates[0];
+    EXPECT_EQ(checks, 1);
+    // The peer's "Date" (whole seconds) became the server time.
+    const pf::TimeSpan gap = pf::DateTime::UtcNow() - ZuTimer::GetUTC();
+    EXPECT_GT(gap, pf::TimeSpan::FromSeconds(-2));
+    EXPECT_LT(gap, pf::TimeSpan::FromSeconds(60));
     EXPECT_FALSE(CheckHeader::p_forceRefresh);
     CheckHeader::p_forceRefresh = true;
+    ZuTimer::ResetForTests();
 }
 
 TEST_F(RequestDelegateTest, RepliesWithoutAUsableEnvelope) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Hooks.h"
+#include "core/app/ZuTimer.h"
 #include "core/text/LocalizationDB.h"
 #include "net/Hooks.h"
 #include "net/api/ApiResultContainer.h"
@@ -38,12 +39,13 @@ protected:
             if (c == 30001) return std::string("BOSS_GOLEM");
             return std::nullopt;
         };
-        dw::CoreHooks::Get().serverTimeUtc = [] { return pf::DateTime(2024, 5, 1, 0, 0, 0, pf::DateTimeKind::Utc); };
+        ZuTimer::SetServerTime("Wed, 01 May 2024 00:00:00 GMT");
     }
     // No engine here to reset them.
     void TearDown() override {
         dw::NetHooks::Get() = {};
         dw::CoreHooks::Get() = {};
+        ZuTimer::ResetForTests();
         LocalizationDB::ResetForTests();
     }
 };
