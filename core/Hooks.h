@@ -26,6 +26,12 @@
 #include "platform/lib/DateTime.h"
 
 class LocalizationData;
+struct MatchingUser; // data/records/MatchingUser.h
+namespace pf {
+class Asset;
+class SceneObject;
+class Template;
+} // namespace pf
 
 namespace dw {
 
@@ -53,14 +59,11 @@ class IStartScreen {
 public:
     virtual ~IStartScreen() = default;
     virtual void GameStart() = 0;
+    // The back key in the start scene; false lets the UI manager offer to quit.
+    virtual bool OnBack() { return false; }
 };
 
-// A full-screen lobby screen (ZuUIScene).
-class ILobbyScreen {
-public:
-    virtual ~ILobbyScreen() = default;
-    virtual void CloseScene() = 0;
-};
+// Lobby screens, global screens and popups: core/ui/ZuUIInterfaces.h.
 
 // The server's table of outward links (UrlDB), made by the data model.
 class IUrlTable {
@@ -131,6 +134,40 @@ struct CoreHooks {
     // From a reply's "Date" header value, and from the device's UTC clock.
     std::function<void(const std::string& dateHeader)> setServerTime;
     std::function<void()> setServerTimeFromDevice;
+
+    // --- ZuUIManager and ZuUIPopupManager ---
+    // The resource manager (startup); each answers none for a missing
+    // template or asset. ZuResourceManager.LoadInstantiate (a new instance
+    // from the object pool), LoadGlobalInstantiate (named after its template,
+    // kept in the global instances), LoadTemplate(name, None) and
+    // Load(fileName, None, true).
+    std::function<pf::SceneObject*(const std::string& templateName)> loadInstantiate;
+    std::function<pf::SceneObject*(const std::string& templateName)> loadGlobalInstantiate;
+    std::function<pf::Template*(const std::string& templateName)> loadTemplateAsset;
+    std::function<pf::Asset*(const std::string& fileName)> loadAsset;
+    // MatchingUser.userNum of a team-room entry (data).
+    std::function<std::int64_t(const MatchingUser& user)> matchingUserNum;
+    // MatchingSocket.Instance.p_startTeamMatching; empty: no matchmaking
+    // socket (battle_connection).
+    std::function<bool()> teamMatchingStarted;
+    // The technology screen's tabs (data): ZuPlayerInfo.IsActiveEventGacha,
+    // IsActiveConfirmedPickUpEvent and ProductDB.CheckSchedule of a draw
+    // (ZuE_ROULETTE_TYPE: 1 the season draw, 2 the Zovuza draw). Empty: off.
+    std::function<bool()> isActiveEventGacha;
+    std::function<bool()> isActiveConfirmedPickUpEvent;
+    std::function<bool(int rouletteType)> rouletteOnSchedule;
+    // The tournament screen's tab (ZuTournamentManager, features_events):
+    // IsEnd, summary.IsParticipated(), summary.IsParticipated(stage),
+    // IsDropOutForPrevStage. Empty: no tournament (IsEnd true, no entry).
+    std::function<bool()> tournamentIsEnd;
+    std::function<bool()> tournamentIsParticipated;
+    std::function<bool(std::int64_t stage)> tournamentIsParticipatedInStage;
+    std::function<bool()> tournamentIsDropOutForPrevStage;
+    // The back key is ignored while one of these is true:
+    // ZuTutorialManager.IsOnBackLock (tutorial) and
+    // ZuKestrovaManager.p_isInitialized (story_commands).
+    std::function<bool()> tutorialIsOnBackLock;
+    std::function<bool()> storyIsInitialized;
 
     static CoreHooks& Get();
 };

@@ -3,6 +3,7 @@
 #include "core/Hooks.h"
 #include "data/UrlDB.h"
 #include "data/ZuPlayerInfo.h"
+#include "data/records/MatchingUser.h"
 #include "net/Hooks.h"
 
 namespace {
@@ -30,4 +31,7 @@ void RegisterData() {
         return user->nickname;
     };
     dw::NetHooks::Get().isSignedIn = [] { return SignedInUser() != nullptr; };
+
+    // --- ZuUIManager: the team-room guard ---
+    core.matchingUserNum = [](const MatchingUser& user) { return user.userNum; };
 }

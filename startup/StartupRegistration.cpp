@@ -12,4 +12,16 @@ void RegisterStartup() {
     core.clearAsyncList = [] { ZuResourceManager::Instance().ClearAsyncList(); };
     core.clearPool = [] { ZuResourceManager::Instance().ClearPool(); };
     core.clearAtlas = [] { ZuResourceManager::Instance().ClearAtlas(); };
+
+    // --- ZuUIManager and ZuUIPopupManager: instances of the UI templates ---
+    core.loadInstantiate = [](const std::string& name) { return ZuResourceManager::Instance().LoadInstantiate(name); };
+    core.loadGlobalInstantiate = [](const std::string& name) {
+        return ZuResourceManager::Instance().LoadGlobalInstantiate(name);
+    };
+    core.loadTemplateAsset = [](const std::string& name) {
+        return ZuResourceManager::Instance().LoadTemplate(name, PreloadType::None);
+    };
+    core.loadAsset = [](const std::string& fileName) {
+        return ZuResourceManager::Instance().Load(fileName, PreloadType::None, true);
+    };
 }
