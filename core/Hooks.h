@@ -26,7 +26,6 @@
 #include "platform/lib/DateTime.h"
 
 class LocalizationData;
-struct MatchingUser; // data/records/MatchingUser.h
 namespace pf {
 class Asset;
 class SceneObject;
@@ -145,8 +144,9 @@ struct CoreHooks {
     std::function<pf::SceneObject*(const std::string& templateName)> loadGlobalInstantiate;
     std::function<pf::Template*(const std::string& templateName)> loadTemplateAsset;
     std::function<pf::Asset*(const std::string& fileName)> loadAsset;
-    // MatchingUser.userNum of a team-room entry (data).
-    std::function<std::int64_t(const MatchingUser& user)> matchingUserNum;
+    // The team-room list (ZuNetworkManager.p_teamRoomUserList) holds the
+    // signed-in player (ZuPlayerInfo's user number, data).
+    std::function<bool()> teamRoomHoldsSignedInUser;
     // MatchingSocket.Instance.p_startTeamMatching; empty: no matchmaking
     // socket (battle_connection).
     std::function<bool()> teamMatchingStarted;

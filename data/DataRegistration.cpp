@@ -1,6 +1,7 @@
 #include "data/DataRegistration.h"
 
 #include "core/Hooks.h"
+#include "core/app/ZuNetworkManager.h"
 #include "data/UrlDB.h"
 #include "data/ZuPlayerInfo.h"
 #include "data/records/MatchingUser.h"
@@ -33,5 +34,11 @@ void RegisterData() {
     dw::NetHooks::Get().isSignedIn = [] { return SignedInUser() != nullptr; };
 
     // --- ZuUIManager: the team-room guard ---
-    core.matchingUserNum = [](const MatchingUser& user) { return user.userNum; };
+    core.teamRoomHoldsSignedInUser = [] {
+        const ZuPlayerInfo::User* user = SignedInUser();
+        if (!user) return false;
+        for (const auto& member : ZuNetworkManager::Instance().p_teamRoomUserList())
+            if (member && member->userNum == user->userNum) return true;
+        return false;
+    };
 }

@@ -157,14 +157,8 @@ void ZuUIManager::ChangeScene(ZuE_UI_SCENE type, ZuE_UI_PART part) {
 
 bool ZuUIManager::CheckChangeScene(ZuE_UI_SCENE type) {
     const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    auto& team = ZuNetworkManager::Instance().p_teamRoomUserList();
-    if (team.empty() || !hooks.matchingUserNum || !hooks.signedInPlayer) return true;
-    const std::optional<dw::SignedInPlayer> player = hooks.signedInPlayer();
-    if (!player) return true;
-    const bool inTeam = std::any_of(team.begin(), team.end(), [&](const std::shared_ptr<MatchingUser>& user) {
-        return user && hooks.matchingUserNum(*user) == player->userNum;
-    });
-    if (!inTeam) return true;
+    if (ZuNetworkManager::Instance().p_teamRoomUserList().empty()) return true;
+    if (!Hook(hooks.teamRoomHoldsSignedInUser, false)) return true;
     if (curUIScene_ != Scene::L_GameReady || curUIPart_ != Part::L_GameReady_TeamRoom) return true;
     if (Hook(hooks.teamMatchingStarted, false)) return true;
     if (type == Scene::L_GameReady) return true;
@@ -254,10 +248,8 @@ void ZuUIManager::MovePrevScene() {
         else ChangeScene(Scene::L_Lobby, Part::None);
         return;
     }
-    const Scene target = reservationScene_;
-    const Part targetPart = reservationPart_;
+    ChangeScene(reservationScene_, reservationPart_);
     ResetPrevScene();
-    ChangeScene(target, targetPart);
 }
 
 void ZuUIManager::SetReservationScene() { SetReservationScene(curUIScene_, curUIPart_); }
