@@ -5,7 +5,8 @@
 
 pf::SceneObject* ZuObjectFinder::FindChild(pf::SceneObject* parent, std::string_view childName) {
     if (!pf::IsValid(parent)) {
-        ZuLogger::LogError("[ZuObjectFinder.FindChild] the parent object is missing; child : " + std::string(childName));
+        ZuLogger::LogError("[ZuObjectFinder.FindChild] the parent object is missing; child : " +
+                           std::string(childName));
         return nullptr;
     }
     if (parent->Name() == childName) return parent;

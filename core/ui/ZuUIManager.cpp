@@ -325,7 +325,8 @@ dw::IUIGlobal* ZuUIManager::GlobalAccessor(ZuE_UI_SCENE type) {
 
 dw::IUIScene* ZuUIManager::LoadUI(ZuE_UI_SCENE type) {
     const ScreenTemplate* row = FindScreenTemplate(type);
-    if (!row) throw pf::ArgumentException("[ZuUIManager.LoadUI] no screen template for " + PfEnumTable(type).ToString(type));
+    if (!row)
+        throw pf::ArgumentException("[ZuUIManager.LoadUI] no screen template for " + PfEnumTable(type).ToString(type));
     dw::IUIScene* screen = LoadSceneUI<dw::IUIScene>(std::string(row->name), false);
     if (screen) screen->sceneType = type;
     return screen;

@@ -50,8 +50,8 @@
 #include <utility>
 
 #include "core/app/Callbacks.h"
-#include "core/app/ZuSingleton.h"
 #include "core/Hooks.h"
+#include "core/app/ZuSingleton.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIScreenTable.h"
 #include "core/ui/ZuUITypes.h"
