@@ -10,8 +10,9 @@
 //   as a missing object would.
 // - an interface that an object with a lifetime implements and registers with
 //   the manager that calls it, held in a dw::LiveSlot (core/app/LiveSlot.h)
-//   that reads as none once the object is destroyed (the door screen
-//   registers itself with ZuUIManager).
+//   that reads as none once the object is destroyed (the start screen
+//   registers itself with ZuUIManager; the screens ZuUIManager loads itself
+//   are held the same way).
 // The slots return to empty at every engine static reset, so a test's engine
 // teardown leaves none behind.
 #include <cstdint>
@@ -34,7 +35,7 @@ class Template;
 
 namespace dw {
 
-// --- objects with a lifetime, registered with ZuUIManager ---
+// --- objects with a lifetime that ZuUIManager holds ---
 
 // The global door screen (ZuUIG_Door).
 class IDoorScreen {

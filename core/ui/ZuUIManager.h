@@ -56,12 +56,13 @@
 #include "core/ui/ZuUIScreenTable.h"
 #include "core/ui/ZuUITypes.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/Vector.h"
 #include "platform/lib/Event.h"
 
 namespace pf {
 class Camera;
+class Component;
+class SceneObject;
 class Transform;
 namespace ui {
 class Label;
@@ -122,11 +123,13 @@ public:
     // The instance of a template placed under "UI_Global" (isGlobal) or the
     // UI root, its anchors refreshed; the returned component is the one of
     // the requested kind, none (the instance destroyed) when it has none.
-    template <class T>
+    // (O only defers the object's members to the caller, who sees the
+    // component type and so the engine's objects.)
+    template <class T, class O = pf::SceneObject>
     T* LoadSceneUI(const std::string& templateName, bool isGlobal) {
-        pf::SceneObject* object = InstantiateScreen(templateName, isGlobal);
+        O* object = InstantiateScreen(templateName, isGlobal);
         if (!object) return nullptr;
-        if (T* found = object->GetComponent<T>()) return found;
+        if (T* found = object->template GetComponent<T>()) return found;
         DropScreenWithoutComponent(object, templateName);
         return nullptr;
     }
@@ -168,7 +171,7 @@ public:
     // --- roots ---
     // After the first camera set-up, the UI root's descendant "Camera".
     pf::SceneObject* p_goUIRoot() const { return goUIRoot_.Get(); }
-    void set_p_goUIRoot(pf::SceneObject* root) { goUIRoot_ = root; }
+    void set_p_goUIRoot(pf::SceneObject* root);
     pf::Camera* p_uiRootCamera() const;
     void set_p_uiRootCamera(pf::Camera* camera);
     pf::SceneObject* p_goUIGlobal() const { return goUIGlobal_.Get(); }
@@ -188,12 +191,12 @@ public:
     // zero local position; none when the template failed.
     pf::SceneObject* CreateUI(pf::SceneObject* parent, const std::string& templateName);
     pf::SceneObject* CreateUI(pf::Transform* parent, const std::string& templateName);
-    template <class T>
+    template <class T, class O = pf::SceneObject>
     T* CreateUI(pf::SceneObject* parent, const std::string& templateName, bool addComponent = true) {
-        pf::SceneObject* object = CreateUI(parent, templateName);
+        O* object = CreateUI(parent, templateName);
         if (!object) return nullptr;
-        T* found = object->GetComponent<T>();
-        if (!found && addComponent) found = object->AddComponent<T>();
+        T* found = object->template GetComponent<T>();
+        if (!found && addComponent) found = object->template AddComponent<T>();
         return found;
     }
 

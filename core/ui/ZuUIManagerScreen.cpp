@@ -51,6 +51,8 @@ void ZuUIManager::Initialize() {
     SetUIScreenSize();
 }
 
+void ZuUIManager::set_p_goUIRoot(pf::SceneObject* root) { goUIRoot_ = root; }
+
 pf::Camera* ZuUIManager::p_uiRootCamera() const { return dynamic_cast<pf::Camera*>(uiRootCamera_.Get()); }
 
 void ZuUIManager::set_p_uiRootCamera(pf::Camera* camera) { uiRootCamera_ = pf::Ref<pf::Component>(camera); }
