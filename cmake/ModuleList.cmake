@@ -22,7 +22,8 @@ dw_module(platform_ui        platform/ui         LINKS platform_engine)
 dw_module(platform_canvas    platform/canvas     LINKS platform_engine)
 
 # The game.
-dw_module(core               core                LINKS platform_kits platform_android platform_audio platform_tween)
+dw_module(core               core                LINKS platform_kits platform_android platform_audio platform_tween
+                                                       platform_ui)
 dw_module(data_records       data/records        LINKS core)
 dw_module(net                net                 LINKS core data_records)
 dw_module(data               data                LINKS core net data_records)

@@ -10,8 +10,9 @@
 //   as a missing object would.
 // - an interface that an object with a lifetime implements and registers with
 //   the manager that calls it, held in a dw::LiveSlot (core/app/LiveSlot.h)
-//   that reads as none once the object is destroyed (the door screen
-//   registers itself with ZuUIManager).
+//   that reads as none once the object is destroyed (the start screen
+//   registers itself with ZuUIManager; the screens ZuUIManager loads itself
+//   are held the same way).
 // The slots return to empty at every engine static reset, so a test's engine
 // teardown leaves none behind.
 #include <cstdint>
@@ -27,10 +28,15 @@
 #include "platform/lib/DateTime.h"
 
 class LocalizationData;
+namespace pf {
+class Asset;
+class SceneObject;
+class Template;
+} // namespace pf
 
 namespace dw {
 
-// --- objects with a lifetime, registered with ZuUIManager ---
+// --- objects with a lifetime that ZuUIManager holds ---
 
 // The global door screen (ZuUIG_Door).
 class IDoorScreen {
@@ -54,14 +60,11 @@ class IStartScreen {
 public:
     virtual ~IStartScreen() = default;
     virtual void GameStart() = 0;
+    // The back key in the start scene; false lets the UI manager offer to quit.
+    virtual bool OnBack() { return false; }
 };
 
-// A full-screen lobby screen (ZuUIScene).
-class ILobbyScreen {
-public:
-    virtual ~ILobbyScreen() = default;
-    virtual void CloseScene() = 0;
-};
+// Lobby screens, global screens and popups: core/ui/ZuUIInterfaces.h.
 
 // The server's table of outward links (UrlDB), made by the data model.
 class IUrlTable {
@@ -216,9 +219,8 @@ struct CoreHooks {
     std::function<std::optional<std::vector<std::uint8_t>>(const std::string& fileName)> loadTextAsset;
 
     // --- BackKeyControl ---
-    // ZuTutorialManager.IsOnBackLock: the running tutorial locks the back key
-    // (tutorial).
-    std::function<bool()> tutorialBackLock;
+    // The tutorial's back-key lock is tutorialIsOnBackLock (ZuUIManager's
+    // section below): one slot serves both.
     // The running match is a team mode (PlayModeExtension.IsTeamMode of
     // Ingame.inst.game.mode); false while no session exists (battle_session).
     std::function<bool()> battleTeamMode;
@@ -238,6 +240,41 @@ struct CoreHooks {
     // ApiConstants.AppClientVersion, which the shop-notice flag "ReadNewShop"
     // holds (net); none known while the slot is empty.
     std::function<std::string()> appClientVersion;
+
+    // --- ZuUIManager and ZuUIPopupManager ---
+    // The resource manager (startup); each answers none for a missing
+    // template or asset. ZuResourceManager.LoadInstantiate (a new instance
+    // from the object pool), LoadGlobalInstantiate (named after its template,
+    // kept in the global instances), LoadTemplate(name, None) and
+    // Load(fileName, None, true).
+    std::function<pf::SceneObject*(const std::string& templateName)> loadInstantiate;
+    std::function<pf::SceneObject*(const std::string& templateName)> loadGlobalInstantiate;
+    std::function<pf::Template*(const std::string& templateName)> loadTemplateAsset;
+    std::function<pf::Asset*(const std::string& fileName)> loadAsset;
+    // The team-room list (ZuNetworkManager.p_teamRoomUserList) holds the
+    // signed-in player (ZuPlayerInfo's user number, data).
+    std::function<bool()> teamRoomHoldsSignedInUser;
+    // MatchingSocket.Instance.p_startTeamMatching; empty: no matchmaking
+    // socket (battle_connection).
+    std::function<bool()> teamMatchingStarted;
+    // The technology screen's tabs (data): ZuPlayerInfo.IsActiveEventGacha,
+    // IsActiveConfirmedPickUpEvent and ProductDB.CheckSchedule of a draw
+    // (ZuE_ROULETTE_TYPE: 1 the season draw, 2 the Zovuza draw). Empty: off.
+    std::function<bool()> isActiveEventGacha;
+    std::function<bool()> isActiveConfirmedPickUpEvent;
+    std::function<bool(int rouletteType)> rouletteOnSchedule;
+    // The tournament screen's tab (ZuTournamentManager, features_events):
+    // IsEnd, summary.IsParticipated(), summary.IsParticipated(stage),
+    // IsDropOutForPrevStage. Empty: no tournament (IsEnd true, no entry).
+    std::function<bool()> tournamentIsEnd;
+    std::function<bool()> tournamentIsParticipated;
+    std::function<bool(std::int64_t stage)> tournamentIsParticipatedInStage;
+    std::function<bool()> tournamentIsDropOutForPrevStage;
+    // The back key is ignored while one of these is true:
+    // ZuTutorialManager.IsOnBackLock (tutorial) and
+    // ZuKestrovaManager.p_isInitialized (story_commands).
+    std::function<bool()> tutorialIsOnBackLock;
+    std::function<bool()> storyIsInitialized;
 
     static CoreHooks& Get();
 };

@@ -1,8 +1,10 @@
 #include "data/DataRegistration.h"
 
 #include "core/Hooks.h"
+#include "core/app/ZuNetworkManager.h"
 #include "data/UrlDB.h"
 #include "data/ZuPlayerInfo.h"
+#include "data/records/MatchingUser.h"
 #include "net/Hooks.h"
 
 namespace {
@@ -56,4 +58,13 @@ void RegisterData() {
     };
     // ZuBuildPlatformExtension.GetBuildPlatform: this build's platform is BuildPlatform.Mobtech.
     net.buildPlatform = [] { return BuildPlatformMobtech; };
+
+    // --- ZuUIManager: the team-room guard ---
+    core.teamRoomHoldsSignedInUser = [] {
+        const ZuPlayerInfo::User* user = SignedInUser();
+        if (!user) return false;
+        for (const auto& member : ZuNetworkManager::Instance().p_teamRoomUserList())
+            if (member && member->userNum == user->userNum) return true;
+        return false;
+    };
 }

@@ -14,4 +14,16 @@ void RegisterStartup() {
     core.clearAtlas = [] { ZuResourceManager::Instance().ClearAtlas(); };
     // ZuXml: the XML tables are text assets of the bundles.
     core.loadTextAsset = [](const std::string& fileName) { return ZuResourceManager::LoadTextAssetBytes(fileName); };
+
+    // --- ZuUIManager and ZuUIPopupManager: instances of the UI templates ---
+    core.loadInstantiate = [](const std::string& name) { return ZuResourceManager::Instance().LoadInstantiate(name); };
+    core.loadGlobalInstantiate = [](const std::string& name) {
+        return ZuResourceManager::Instance().LoadGlobalInstantiate(name);
+    };
+    core.loadTemplateAsset = [](const std::string& name) {
+        return ZuResourceManager::Instance().LoadTemplate(name, PreloadType::None);
+    };
+    core.loadAsset = [](const std::string& fileName) {
+        return ZuResourceManager::Instance().Load(fileName, PreloadType::None, true);
+    };
 }

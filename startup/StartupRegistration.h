@@ -1,4 +1,5 @@
 #pragma once
 // The start-up flow's part of start-up: the start screen's component type,
-// and the resource manager's clean-up that every scene change runs.
+// the resource manager's clean-up that every scene change runs, and its
+// template instances the UI managers load screens and popups from.
 void RegisterStartup();

@@ -1,21 +1,46 @@
 #pragma once
-// The resource manager, in the least form the scene flow needs: its preload
-// tables, pending asynchronous loads, object pools and preloaded atlases, and
-// the functions that clear them. Loading through it comes with the start-up
-// and content subsystem.
+// The resource manager, in the least form the scene flow and the UI managers
+// need: its preload tables, pending asynchronous loads, object pools and
+// preloaded atlases with the functions that clear them, and loading by name
+// over the engine's resources and templates. Bundles, pools that recycle
+// instances and asynchronous loads come with the start-up and content
+// subsystem.
+//
+// - Load(fileName, group, flag): none for an empty name; the asset of the
+//   name without its extension (".png"/".jpg" a 2D texture, ".mat" a
+//   material, ".prefab" a template, ".bytes"/".txt"/".xml"/".json" a text
+//   asset, any other or none: any kind), registered as preloaded in the group
+//   when the flag is set; a miss logs "Resource is null - " and the name.
+// - LoadTemplate(name, kind): the name without its extension plus ".prefab"
+//   through Load (flag set), when it is a template.
+// - LoadInstantiate(name): a new instance of the template (engine-named,
+//   "<name>(Clone)"); none for a missing template.
+// - LoadGlobalInstantiate(name): a new instance named after the template,
+//   kept in p_globalInstances; none for a missing template.
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/app/ZuSingleton.h"
+#include "platform/engine/Object.h"
 #include "platform/lib/EnumTable.h"
+
+namespace pf {
+class Asset;
+class SceneObject;
+class Template;
+} // namespace pf
 
 PF_ENUM(PreloadType, int, (None, 0), (Live2D, 2), (Texture, 3));
 
 class ZuResourceManager : public ZuSingleton<ZuResourceManager> {
 public:
+    // The engine's template extension.
+    static constexpr std::string_view TemplateExtension = ".prefab";
+
     // Empties every preload table; logs "All clear preload".
     void ClearAllPrelad();
     // Drops the pending asynchronous loads.
@@ -36,11 +61,16 @@ public:
     // Decided: nothing is recorded as preloaded: a bundle hands out the same
     // asset until it is unloaded, and the caller keeps a copy of the bytes.
     static std::optional<std::vector<std::uint8_t>> LoadTextAssetBytes(const std::string& fileName);
+    pf::Asset* Load(std::string_view fileName, PreloadType group, bool flag);
+    pf::Template* LoadTemplate(std::string_view name, PreloadType kind);
+    pf::SceneObject* LoadInstantiate(std::string_view templateName);
+    pf::SceneObject* LoadGlobalInstantiate(std::string_view templateName);
 
     std::map<PreloadType, std::vector<std::string>>& p_preloads() { return preloads_; }
     std::vector<std::string>& p_asyncList() { return asyncList_; }
     std::map<std::string, std::vector<std::string>>& p_pools() { return pools_; }
     std::vector<std::string>& p_atlases() { return atlases_; }
+    std::vector<pf::Ref<pf::SceneObject>>& p_globalInstances() { return globalInstances_; }
 
 private:
     friend class ZuSingleton<ZuResourceManager>;
@@ -50,4 +80,5 @@ private:
     std::vector<std::string> asyncList_;
     std::map<std::string, std::vector<std::string>> pools_;
     std::vector<std::string> atlases_;
+    std::vector<pf::Ref<pf::SceneObject>> globalInstances_;
 };

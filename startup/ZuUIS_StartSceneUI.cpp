@@ -12,7 +12,7 @@ const char* const kRestoreSteps[] = {"VersionCheck", "Login"};
 
 void ZuUIS_StartSceneUI::Awake() { ZuUIManager::Instance().SetStartSceneUI(this, this); }
 
-void ZuUIS_StartSceneUI::OnDestroy() { ZuUIManager::Instance().ForgetStartSceneUI(this); }
+void ZuUIS_StartSceneUI::Start() { ZuUIManager::Instance().CreateSceneUI(); }
 
 void ZuUIS_StartSceneUI::GameStart() {
     ++gameStartCount_;

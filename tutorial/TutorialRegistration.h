@@ -1,4 +1,5 @@
 #pragma once
 // The tutorial's part of start-up: the tutorial manager's update, run by the
-// persistent host once a frame.
+// persistent host once a frame, its back-key lock, and the opening
+// cut-scene's component type and template.
 void RegisterTutorial();

@@ -1,18 +1,15 @@
 #include "ui/ZuUIG_Door.h"
 
-#include "core/ui/ZuUIManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Wait.h"
-
-void ZuUIG_Door::Awake() { ZuUIManager::Instance().SetDoor(this, this); }
-
-void ZuUIG_Door::OnDestroy() { ZuUIManager::Instance().ForgetDoor(this); }
 
 void ZuUIG_Door::PlayStart(float delayCallTime, Callback callback) {
     gameObject()->SetActive(true);
     closing_ = true;
     StartRoutine(CallAfter(delayCallTime, std::move(callback)), "PlayStart");
 }
+
+bool ZuUIG_Door::OnBack() { return gameObject()->ActiveInHierarchy(); }
 
 pf::Routine ZuUIG_Door::CallAfter(float seconds, Callback callback) {
     co_await pf::WaitForSeconds(seconds);

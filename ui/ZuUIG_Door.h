@@ -1,19 +1,20 @@
 #pragma once
-// The global door screen, in the least form the scene flow needs: it
-// registers itself with the UI manager as p_door when created, and PlayStart
-// shows it, starts its closing animation and calls back once after the
-// given seconds of game time. The animation itself comes with the UI layer.
+// The global door screen, in the least form the scene flow needs. The UI
+// manager loads it from the template "UIG_Door" under "UI_Global" the first
+// time p_door is asked for (the template starts hidden). PlayStart shows it,
+// starts its closing animation and calls back once after the given seconds
+// of game time; it takes the back key while it shows. The animation itself
+// comes with the UI layer.
 #include "core/Hooks.h"
+#include "core/ui/ZuUIInterfaces.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ScriptBehaviour.h"
 
-class ZuUIG_Door : public pf::ScriptBehaviour, public dw::IDoorScreen {
+class ZuUIG_Door : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IDoorScreen {
 public:
-    void Awake() override;
-    void OnDestroy() override;
-
     void PlayStart(float delayCallTime, Callback callback) override;
     bool p_isClosing() const { return closing_; }
+    bool OnBack() override;
 
 private:
     pf::Routine CallAfter(float seconds, Callback callback);

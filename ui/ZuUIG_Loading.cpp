@@ -1,16 +1,11 @@
 #include "ui/ZuUIG_Loading.h"
 
-#include "core/ui/ZuUIManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Wait.h"
 
 namespace {
 constexpr float kBackgroundDelay = 1.5f;
 }
-
-void ZuUIG_Loading::Awake() { ZuUIManager::Instance().SetLoading(this, this); }
-
-void ZuUIG_Loading::OnDestroy() { ZuUIManager::Instance().ForgetLoading(this); }
 
 void ZuUIG_Loading::Show(bool show, float closeTime) {
     StopRoutine("CloseAfter");

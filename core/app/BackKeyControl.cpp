@@ -65,7 +65,7 @@ bool TeamMode() {
 
 void BackKeyControl::Update() {
     if (!IsOnClickedBackKey()) return;
-    if (const auto& backLock = Hooks().tutorialBackLock; backLock && backLock()) return;
+    if (const auto& backLock = Hooks().tutorialIsOnBackLock; backLock && backLock()) return;
 
     if (ignoreBackKey) {
         CheckBackKeyEventInIgnore();

@@ -11,7 +11,7 @@ void SetRetryDialog(bool on) {
 }
 
 void ShowLoading(bool show) {
-    if (dw::ILoadingOverlay* loading = ZuUIManager::Instance().p_loading())
+    if (dw::ILoadingOverlay* loading = ZuUIManager::Instance().p_loading<dw::ILoadingOverlay>())
         loading->Show(show, show ? OvikAsync::kLoadingCloseTime : 0.0f);
 }
 

@@ -58,12 +58,12 @@ std::shared_ptr<pf::SceneOperation> ZuGameManager::ChangeSceneAsync(ZuE_GAMESCEN
 std::shared_ptr<pf::SceneOperation> ZuGameManager::Change(ZuE_GAMESCENE_TYPE target, bool async) {
     if (IsLoadedScene(target)) {
         if (currentGameScene == ZuE_GAMESCENE_TYPE::StartScene)
-            if (dw::IStartScreen* startUI = ZuUIManager::Instance().p_startUI()) startUI->GameStart();
+            if (auto* startUI = ZuUIManager::Instance().p_startUI<dw::IStartScreen>()) startUI->GameStart();
         return nullptr;
     }
 
     const int index = static_cast<int>(target);
-    dw::IDoorScreen* door = IsBattleSecne(target) ? ZuUIManager::Instance().p_door() : nullptr;
+    dw::IDoorScreen* door = IsBattleSecne(target) ? ZuUIManager::Instance().p_door<dw::IDoorScreen>() : nullptr;
     std::shared_ptr<pf::SceneOperation> operation;
     if (!door) {
         Execute(target);
@@ -85,7 +85,8 @@ std::shared_ptr<pf::SceneOperation> ZuGameManager::Change(ZuE_GAMESCENE_TYPE tar
                 } else {
                     pf::SceneManager::LoadScene(index);
                     if (target == ZuE_GAMESCENE_TYPE::PvE)
-                        if (dw::ILoadingOverlay* loading = ZuUIManager::Instance().p_loading()) loading->Show(false, 10.0f);
+                        if (auto* loading = ZuUIManager::Instance().p_loading<dw::ILoadingOverlay>())
+                            loading->Show(false, 10.0f);
                 }
             } catch (const std::exception& error) {
                 ZuLogger::LogException(error);

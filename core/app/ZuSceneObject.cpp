@@ -9,5 +9,5 @@ bool ZuSceneObject::OnKey_Escape() { return pf::Input::GetKeyDown(pf::KeyCode::E
 void ZuBattleSceneObject::Start() {
     ZuUIManager& ui = ZuUIManager::Instance();
     ui.CreateSceneUI();
-    ui.ChangeScene(ZuUIManager::B_Battle, ZuUIManager::PartNone);
+    ui.ChangeScene(ZuE_UI_SCENE::B_Battle, ZuE_UI_PART::None);
 }

@@ -8,11 +8,11 @@
 namespace dw::endpoint {
 
 void ShowLoading() {
-    if (ILoadingOverlay* loading = ZuUIManager::Instance().p_loading()) loading->Show(true, LoadingCloseTime);
+    if (ILoadingOverlay* loading = ZuUIManager::Instance().p_loading<dw::ILoadingOverlay>()) loading->Show(true, LoadingCloseTime);
 }
 
 void HideLoading() {
-    if (ILoadingOverlay* loading = ZuUIManager::Instance().p_loading()) loading->Show(false, LoadingCloseTime);
+    if (ILoadingOverlay* loading = ZuUIManager::Instance().p_loading<dw::ILoadingOverlay>()) loading->Show(false, LoadingCloseTime);
 }
 
 std::optional<std::int64_t> OwnUserNum(std::string_view caller) {

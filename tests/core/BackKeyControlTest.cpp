@@ -99,7 +99,7 @@ protected:
         BackKeyControl::SetPopup(popupOwner, &popup);
 
         dw::CoreHooks& hooks = dw::CoreHooks::Get();
-        hooks.tutorialBackLock = [this] { return tutorialLock; };
+        hooks.tutorialIsOnBackLock = [this] { return tutorialLock; };
         hooks.battleTeamMode = [this] { return teamMode; };
         hooks.battleSocketReconnecting = [this] { return reconnecting; };
         hooks.exitObserver = [this](int deadReasonType, Callback onExited) {

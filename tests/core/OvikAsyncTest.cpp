@@ -11,6 +11,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptBehaviour.h"
 
 namespace {
 
@@ -18,22 +19,27 @@ namespace {
 // callbacks on later frames.
 class OvikAsyncTest : public ::testing::Test {
 protected:
-    class Loading : public dw::ILoadingOverlay {
+    // The global loading overlay as the UI manager holds it: a component.
+    class Loading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
     public:
-        explicit Loading(std::vector<std::string>& journal) : journal_(journal) {}
         void Show(bool show, float closeTime) override {
-            journal_.push_back(std::string(show ? "show " : "hide ") + std::to_string(static_cast<int>(closeTime)));
+            journal_->push_back(std::string(show ? "show " : "hide ") + std::to_string(static_cast<int>(closeTime)));
             showing_ = show;
         }
         bool p_isLoading() const override { return showing_; }
 
+        std::vector<std::string>* journal_ = nullptr;
+
     private:
-        std::vector<std::string>& journal_;
         bool showing_ = false;
     };
 
     void SetUp() override {
-        ZuUIManager::Instance().SetLoading(pf::SceneObject::Create("UIG_Loading"), &loading);
+        loading = pf::SceneObject::Create("UIG_Loading")->AddComponent<Loading>();
+        loading->journal_ = &journal;
+        // Both overlays: the start scene's own serves while no other scene is loaded.
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+        ZuUIManager::Instance().set_p_s_loading(loading);
         dw::CoreHooks::Get().setApiRetry = [this](bool on) {
             retry = on;
             journal.push_back(on ? "retry on" : "retry off");
@@ -62,7 +68,7 @@ protected:
     std::vector<std::string> journal;
     std::vector<Callbcak_Bool> pending;
     bool retry = true;
-    Loading loading{journal};
+    Loading* loading = nullptr;
 };
 
 const char* const kTooMany = "[OvikAsync] 누군가 한 번 불러야하는 콜백을 여러번 호출하고 있음.";
@@ -164,7 +170,7 @@ TEST_F(OvikAsyncTest, MissingCallbacksTasksAndServices) {
     // Without the network layer and the loading screen, only the callbacks run.
     journal.clear();
     dw::CoreHooks::Get().setApiRetry = nullptr;
-    ZuUIManager::Instance().SetLoading(nullptr, nullptr);
+    pf::DestroyImmediate(loading->gameObject());
     Batch({Now(true)})->Execute(Finished());
     EXPECT_EQ(journal, (std::vector<std::string>{"success", "finished true"}));
 }

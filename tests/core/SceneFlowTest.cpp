@@ -36,9 +36,9 @@ void Note(std::string what) {
 }
 
 // The door as the UI layer builds it: calls back after game-time seconds.
-class FakeDoor : public pf::ScriptBehaviour, public dw::IDoorScreen {
+class FakeDoor : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IDoorScreen {
 public:
-    void Awake() override { ZuUIManager::Instance().SetDoor(this, this); }
+    void Awake() override { ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Door, this); }
     void PlayStart(float delay, Callback callback) override {
         Note("door " + std::to_string(delay).substr(0, 3));
         StartRoutine(After(delay, std::move(callback)));
@@ -51,7 +51,7 @@ private:
     }
 };
 
-class FakeLoading : public dw::ILoadingOverlay {
+class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
 public:
     void Show(bool show, float closeTime) override {
         Note(std::string("loading ") + (show ? "show " : "hide ") + std::to_string(static_cast<int>(closeTime)));
@@ -64,10 +64,14 @@ public:
     void GameStart() override { Note("GameStart"); }
 };
 
-class FakeLobbyScreen : public dw::ILobbyScreen {
+class FakeLobbyScreen : public pf::ScriptBehaviour, public dw::IUIScene {
 public:
+    void ChangeScene(ZuE_UI_PART, ZuE_UI_PART) override {}
     void CloseScene() override { Note("CloseScene"); }
+    bool OnBack() override { return false; }
 };
+
+class FakeGlobal : public pf::ScriptBehaviour, public dw::IUIGlobal {};
 
 class FakeLinks : public dw::IUrlTable {
 public:
@@ -128,8 +132,9 @@ protected:
     }
     void AddDoor() { Persistent("UIG_Door")->AddComponent<FakeDoor>(); }
     void AddLobbyScreen() {
-        ZuUIManager::Instance().RegisterUIScene(15, Persistent("Lobby"), &lobbyScreen);
-        ZuUIManager::Instance().SetCurrentScene(15, 0);
+        auto* lobbyScreen = Persistent("Lobby")->AddComponent<FakeLobbyScreen>();
+        ZuUIManager::Instance().RegisterSceneUI(ZuE_UI_SCENE::L_Lobby, lobbyScreen);
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
     }
     void Frames(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) engine.Step(dt);
@@ -140,8 +145,6 @@ protected:
     pf::Engine engine;
     std::vector<std::string> notes;
     FakeStartUI startUI;
-    FakeLobbyScreen lobbyScreen;
-    FakeLoading loading;
 };
 
 TEST_F(SceneFlowTest, BattleScenesAreExactlyTwoThreeFourSixAndEight) {
@@ -172,7 +175,7 @@ TEST_F(SceneFlowTest, LobbyFromStartCleansUpTheBattleSideAndMovesTheScenesOnLoad
     EXPECT_EQ(notes, (std::vector<std::string>{"CloseScene", "clearAllPreload", "clearAsyncList", "clearPool",
                                                "clearAtlas team=2", "destroyIngame team=0", "destroySocket 0.1"}));
     EXPECT_TRUE(ZuNetworkManager::Instance().isGameWin); // only a battle target clears it
-    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), 0);
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::None);
 
     Frames(1); // the load completes at this frame's end
     EXPECT_EQ(Active(), 1);
@@ -190,7 +193,8 @@ TEST_F(SceneFlowTest, BattleTargetClearsTheWinFlagAndTheUnusedGlobalScreens) {
     std::vector<pf::Ref<pf::SceneObject>> globals;
     for (int id = 1; id <= 9; ++id) {
         globals.emplace_back(Persistent("Global" + std::to_string(id)));
-        ZuUIManager::Instance().RegisterGlobalUI(id, globals.back().Get());
+        ZuUIManager::Instance().RegisterGlobalUI(static_cast<ZuE_UI_SCENE>(id),
+                                                 globals.back()->AddComponent<FakeGlobal>());
     }
     ZuNetworkManager::Instance().isGameWin = true;
     ZuNetworkManager::Instance().p_teamRoomUserList().resize(1);
@@ -227,8 +231,14 @@ TEST_F(SceneFlowTest, DoorHoldsTheCleanUpAndTheLoadForOneSecond) {
 }
 
 TEST_F(SceneFlowTest, PvEThroughTheDoorHidesTheLoadingScreenOnlyOnTheDirectLoad) {
+    // From the lobby, where the loading overlay is the global one (the start
+    // scene has its own).
+    gm().ChangeScene(Scene::LobbyScene);
+    Frames(1);
     AddDoor();
-    ZuUIManager::Instance().SetLoading(Persistent("Loading"), &loading);
+    auto* loading = Persistent("Loading")->AddComponent<FakeLoading>();
+    ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+    notes.clear();
 
     gm().ChangeScene(Scene::PvE);
     Frames(10);

@@ -21,6 +21,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptBehaviour.h"
 #include "tests/net/EndpointPeer.h"
 
 namespace dwtest {
@@ -31,18 +32,19 @@ public:
     static constexpr std::int64_t Own = 9007199254740993;
 
 protected:
-    class FakeLoading : public dw::ILoadingOverlay {
+    // The global loading overlay as the UI manager holds it: a component.
+    class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
     public:
-        explicit FakeLoading(std::vector<std::string>& events) : events_(events) {}
         void Show(bool show, float closeTime) override {
             showing_ = show;
-            events_.push_back(std::string(show ? "loading show " : "loading hide ") +
+            events_->push_back(std::string(show ? "loading show " : "loading hide ") +
                               std::to_string(static_cast<int>(closeTime)));
         }
         bool p_isLoading() const override { return showing_; }
 
+        std::vector<std::string>* events_ = nullptr;
+
     private:
-        std::vector<std::string>& events_;
         bool showing_ = false;
     };
 
@@ -58,7 +60,11 @@ protected:
         savedRoot = ApiConstants::apiRoot;
         Root("/ok/");
         dw::NetHooks::Get().signedInUserNum = []() -> std::optional<std::int64_t> { return Own; };
-        ZuUIManager::Instance().SetLoading(pf::SceneObject::Create("Loading"), &loading);
+        loading = pf::SceneObject::Create("Loading")->AddComponent<FakeLoading>();
+        loading->events_ = &events;
+        // Both overlays: the start scene's own serves while no other scene is loaded.
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+        ZuUIManager::Instance().set_p_s_loading(loading);
     }
     void TearDown() override {
         ApiConstants::apiRoot = savedRoot;
@@ -98,7 +104,7 @@ protected:
     static inline EndpointPeer* peer = nullptr;
     pf::Engine engine;
     std::vector<std::string> events;
-    FakeLoading loading{events};
+    FakeLoading* loading = nullptr;
     std::string savedRoot;
 };
 

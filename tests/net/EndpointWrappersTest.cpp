@@ -107,7 +107,7 @@ TEST_F(EndpointWrappersTest, RankingFailureStillCallsBackWithWhatTheRunnerPassed
         ASSERT_EQ(calls.size(), 1u);
         ASSERT_EQ(calls[0].has_value(), c.withResult);
         if (c.withResult) EXPECT_EQ(calls[0]->region, "SG");
-        EXPECT_FALSE(loading.p_isLoading());
+        EXPECT_FALSE(loading->p_isLoading());
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(EndpointWrappersTest, CreateRoomSuccessLeavesTheOverlayUp) {
     ASSERT_TRUE(StepUntil([&] { return Saw("callback"); }));
     Settle();
     EXPECT_EQ(events, (std::vector<std::string>{"loading show 10", "callback"}));
-    EXPECT_TRUE(loading.p_isLoading()) << "the caller, or the overlay's own 10 s, takes it down";
+    EXPECT_TRUE(loading->p_isLoading()) << "the caller, or the overlay's own 10 s, takes it down";
 }
 
 TEST_F(EndpointWrappersTest, RoomErrorsHideTheOverlayAndShowTheMessageUnderTheFailureTitle) {

@@ -1,0 +1,110 @@
+#pragma once
+// The UI objects the UI manager and the popup manager call. Their classes
+// live in the modules above the core (the screen and popup bases in ui/, the
+// lobby's screens in lobby/); each implements the interface here on a
+// component, and the managers hold them in dw::LiveSlot, which reads as none
+// once the component is destroyed.
+#include "core/app/Callbacks.h"
+#include "core/app/LiveSlot.h"
+#include "core/ui/ZuUITypes.h"
+#include "platform/engine/Object.h"
+
+#include <string>
+
+namespace dw {
+
+// A full-screen screen (ZuUIScene, ui): one per ZuE_UI_SCENE id, holding
+// tabs (parts).
+class IUIScene {
+public:
+    virtual ~IUIScene() = default;
+
+    // Its id, stored by the UI manager when it loads the screen.
+    ZuE_UI_SCENE sceneType = ZuE_UI_SCENE::None;
+
+    // Closes the previous part when it differs and is its own, hides all
+    // parts, shows and starts the new one. Runs while the manager's current
+    // screen is still the one being left: the screen tells a real screen
+    // change (scene-change hook, notch, fade-in) from a tab change by it.
+    virtual void ChangeScene(ZuE_UI_PART iPrevPartType, ZuE_UI_PART iPartType) = 0;
+    // Hides and closes every part and runs the screen's close hook.
+    virtual void CloseScene() = 0;
+    // Its own hook first, then its current part's; true when handled.
+    virtual bool OnBack() = 0;
+};
+
+// A global screen (ZuUIGlobal, ui): message boxes, overlays, the door, the
+// lobby's persistent overlay. Both calls do nothing in the base.
+class IUIGlobal {
+public:
+    virtual ~IUIGlobal() = default;
+    // Told of every screen change, after the tab correction.
+    virtual void ChangeScene(ZuE_UI_SCENE /*type*/, ZuE_UI_PART /*part*/) {}
+    // True when it took the back key (while it shows, closing itself where
+    // it allows it).
+    virtual bool OnBack() { return false; }
+};
+
+// The global message box (ZuUIG_BoxBase, ui). A box asked for while one is
+// open waits in a queue; the handler, when given, gets the answer.
+class IMessageBox {
+public:
+    virtual ~IMessageBox() = default;
+    virtual void ShowMessage(const std::string& message, const std::string& titleMessage, ZuE_MESSAGE_BOX_TYPE type,
+                             Callback_MESSAGE_BOX handler) = 0;
+    // The message looked up in the text database as a key.
+    virtual void ShowMessageFromGameText(const std::string& messageKey, ZuE_MESSAGE_BOX_TYPE type,
+                                         Callback_MESSAGE_BOX handler) = 0;
+};
+
+// A lobby popup (ZuUIPopup, ui). Showing (SetData) pushes it on the popup
+// manager's stack with ActivePopup(popup, true) and takes its panel depths
+// from p_depth; Close pops it with ActivePopup(popup, false) and gives the
+// depths back.
+class IUIPopup {
+public:
+    virtual ~IUIPopup() = default;
+    // Once, when the popup manager has made it: finds its fade control and
+    // close buttons and runs its creation hook.
+    virtual void Initialize() = 0;
+    // Its own hook first; otherwise a showing popup closes and answers true,
+    // a hidden one answers false.
+    virtual bool OnBack() = 0;
+};
+
+// The lobby's matchmaking control (ZuUIL_MatchingUI, lobby), reached through
+// the lobby's persistent overlay.
+class IMatchingUI {
+public:
+    virtual ~IMatchingUI() = default;
+    // Whether matchmaking is running; shows the blocking message when asked.
+    virtual bool IsWaiting(bool isShowPopup) = 0;
+    // Leaves matchmaking.
+    virtual void CancelMatch() = 0;
+};
+
+// The lobby's persistent overlay (ZuUIL_LobbyGlobalUI, lobby).
+class ILobbyGlobalUI {
+public:
+    virtual ~ILobbyGlobalUI() = default;
+    // None while the overlay has no matching control.
+    virtual IMatchingUI* p_matchingUI() = 0;
+};
+
+// The game-ready screen (ZuUIL_GameReady, lobby).
+class IGameReadyScreen {
+public:
+    virtual ~IGameReadyScreen() = default;
+    // p_partTeamRoom.p_isExit: tells the team-room part to leave its room.
+    virtual void SetTeamRoomExit(bool isExit) = 0;
+};
+
+// A slot for an interface implemented by an engine object (a component):
+// the object itself is the owner whose liveness the slot reads. A target that
+// is no engine object gives an empty slot.
+template <class I>
+LiveSlot<I> LiveSlotOf(I* target) {
+    return LiveSlot<I>(dynamic_cast<pf::Object*>(target), target);
+}
+
+} // namespace dw
