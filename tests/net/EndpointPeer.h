@@ -3,26 +3,20 @@
 // on a free loopback port, for the life of this object: it answers every
 // path with an envelope that tells what it received (see the script).
 #include <string>
-#include <sys/types.h>
+
+#include "tests/support/PeerProcess.h"
 
 namespace dwtest {
 
 class EndpointPeer {
 public:
     EndpointPeer();
-    ~EndpointPeer();
-    EndpointPeer(const EndpointPeer&) = delete;
-    EndpointPeer& operator=(const EndpointPeer&) = delete;
 
     // http://127.0.0.1:PORT followed by the path.
     std::string url(const std::string& path) const;
 
 private:
-    void stop();
-
-    pid_t pid_ = -1;
-    int stdinFd_ = -1;
-    int port_ = 0;
+    PeerProcess process_;
 };
 
 } // namespace dwtest
