@@ -1,6 +1,7 @@
 #include "startup/StartupRegistration.h"
 
 #include "core/Hooks.h"
+#include "platform/engine/TextAsset.h"
 #include "platform/engine/TypeRegistry.h"
 #include "startup/ZuResourceManager.h"
 #include "startup/ZuUIS_StartSceneUI.h"
@@ -13,7 +14,11 @@ void RegisterStartup() {
     core.clearPool = [] { ZuResourceManager::Instance().ClearPool(); };
     core.clearAtlas = [] { ZuResourceManager::Instance().ClearAtlas(); };
     // ZuXml: the XML tables are text assets of the bundles.
-    core.loadTextAsset = [](const std::string& fileName) { return ZuResourceManager::LoadTextAssetBytes(fileName); };
+    core.loadTextAsset = [](const std::string& fileName) -> std::optional<std::vector<std::uint8_t>> {
+        auto* text = dynamic_cast<pf::TextAsset*>(ZuResourceManager::Instance().Load(fileName, PreloadType::None, true));
+        if (!text) return std::nullopt;
+        return text->Bytes();
+    };
 
     // --- ZuUIManager and ZuUIPopupManager: instances of the UI templates ---
     core.loadInstantiate = [](const std::string& name) { return ZuResourceManager::Instance().LoadInstantiate(name); };

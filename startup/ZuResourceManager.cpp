@@ -2,7 +2,6 @@
 
 #include "core/log/ZuLogger.h"
 #include "platform/engine/AssetBundle.h"
-#include "platform/engine/TextAsset.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Resources.h"
@@ -38,6 +37,15 @@ pf::Asset* LoadByKind(std::string_view fileName) {
     return pf::Resources::Load<pf::Asset>(path);
 }
 
+// The first loaded bundle's asset of that name (bundles match names without
+// case, as the upper-cased lookup of the content build does).
+pf::Asset* LoadFromBundles(std::string_view fileName) {
+    for (pf::AssetBundle* bundle : pf::AssetBundle::GetAllLoadedAssetBundles())
+        if (bundle->Contains(fileName))
+            if (pf::Asset* asset = bundle->LoadAsset(fileName)) return asset;
+    return nullptr;
+}
+
 } // namespace
 
 void ZuResourceManager::ClearAllPrelad() {
@@ -59,23 +67,12 @@ void ZuResourceManager::ClearAtlas() {
 
 void ZuResourceManager::ClearPreload(PreloadType kind) { preloads_.erase(kind); }
 
-std::optional<std::vector<std::uint8_t>> ZuResourceManager::LoadTextAssetBytes(const std::string& fileName) {
-    if (fileName.empty()) return std::nullopt;
-    const std::vector<pf::AssetBundle*> bundles = pf::AssetBundle::GetAllLoadedAssetBundles();
-    if (bundles.empty()) return std::nullopt;
-    for (pf::AssetBundle* bundle : bundles) {
-        if (!bundle->Contains(fileName)) continue;
-        if (pf::TextAsset* text = bundle->LoadAsset<pf::TextAsset>(fileName)) return text->Bytes();
-    }
-    ZuLogger::LogError("Resource is null - " + fileName);
-    return std::nullopt;
-}
-
 pf::Asset* ZuResourceManager::Load(std::string_view fileName, PreloadType group, bool flag) {
     if (fileName.empty()) return nullptr;
     pf::Asset* asset = LoadByKind(fileName);
+    if (!asset) asset = LoadFromBundles(fileName);
     if (!asset) {
-        ZuLogger::Log("Resource is null - " + std::string(fileName));
+        ZuLogger::LogError("Resource is null - " + std::string(fileName));
         return nullptr;
     }
     if (flag) preloads_[group].emplace_back(fileName);

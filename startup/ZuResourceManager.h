@@ -6,11 +6,12 @@
 // instances and asynchronous loads come with the start-up and content
 // subsystem.
 //
-// - Load(fileName, group, flag): none for an empty name; the asset of the
-//   name without its extension (".png"/".jpg" a 2D texture, ".mat" a
+// - Load(fileName, group, flag): none for an empty name; the engine's asset
+//   of the name without its extension (".png"/".jpg" a 2D texture, ".mat" a
 //   material, ".prefab" a template, ".bytes"/".txt"/".xml"/".json" a text
-//   asset, any other or none: any kind), registered as preloaded in the group
-//   when the flag is set; a miss logs "Resource is null - " and the name.
+//   asset, any other or none: any kind), else the first loaded bundle's asset
+//   of that file name; registered as preloaded in the group when the flag is
+//   set; a miss logs "Resource is null - " and the name.
 // - LoadTemplate(name, kind): the name without its extension plus ".prefab"
 //   through Load (flag set), when it is a template.
 // - LoadInstantiate(name): a new instance of the template (engine-named,
@@ -52,15 +53,6 @@ public:
     // Drops the preloaded assets of one kind.
     void ClearPreload(PreloadType kind);
 
-    // Load(fileName, no preload group, registered as preloaded) of a text
-    // asset, in the least form the XML tables need: the bytes of the first
-    // loaded bundle's text asset of that name (names match without case, as
-    // the upper-cased lookup did). None for an empty name or when no bundle
-    // is loaded; none and "Resource is null - " + the name when no bundle
-    // holds it.
-    // Decided: nothing is recorded as preloaded: a bundle hands out the same
-    // asset until it is unloaded, and the caller keeps a copy of the bytes.
-    static std::optional<std::vector<std::uint8_t>> LoadTextAssetBytes(const std::string& fileName);
     pf::Asset* Load(std::string_view fileName, PreloadType group, bool flag);
     pf::Template* LoadTemplate(std::string_view name, PreloadType kind);
     pf::SceneObject* LoadInstantiate(std::string_view templateName);
