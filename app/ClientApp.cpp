@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "core/config/ZuGameConfig.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessView.h"
@@ -81,6 +82,10 @@ void ApplyRunSettings(const Options& options) {
     std::error_code ec;
     std::filesystem::path data = std::filesystem::absolute(options.dataDir, ec);
     pf::Application::SetDataFolder(ec ? options.dataDir : data.lexically_normal().string());
+    // The settings' passphrase is a setting of the installation, not a
+    // command-line value: the environment keeps it out of process listings.
+    if (const char* passphrase = std::getenv("DW_PREFS_PASSPHRASE"); passphrase && *passphrase)
+        ZuGameConfig::SetEncodeKey(passphrase);
 }
 
 RegistrationOptions RegistrationOf(const Options& options) {

@@ -117,7 +117,10 @@ std::string UsageText(const char* program) {
         "  --view WHEN       print the headless view: none, end, scene, frame or every:N (default end)\n"
         "  --log-stderr, -v  write the client's log to stderr\n"
         "  --version         print the version and exit\n"
-        "  -h, --help        print this text and exit\n";
+        "  -h, --help        print this text and exit\n\n"
+        "Environment:\n"
+        "  DW_PREFS_PASSPHRASE  passphrase of the stored settings' cipher (default: the one earlier\n"
+        "                       installations used); kept out of the command line, which others can read\n";
 }
 
 std::string Describe(const Options& o) {

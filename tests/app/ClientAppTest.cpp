@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
 
+#include "core/config/ZuGameConfig.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -139,6 +141,18 @@ TEST_F(ClientAppTest, TheDemoSceneLogsOnceAtStartAndTheDataFolderIsSet) {
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(pf::Application::PersistentDataPath(),
               (std::filesystem::path(dir.path()) / "persistent").lexically_normal().string());
+}
+
+TEST_F(ClientAppTest, TheSettingsPassphraseComesFromTheEnvironmentOnly) {
+    options.frames = 1;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(ZuGameConfig::EncodeKey(), ZuGameConfig::kDefaultEncodeKey);
+
+    setenv("DW_PREFS_PASSPHRASE", "OtherDevices", 1);
+    EXPECT_EQ(Run(), 0);
+    unsetenv("DW_PREFS_PASSPHRASE");
+    EXPECT_EQ(ZuGameConfig::EncodeKey(), "OtherDevices");
+    ZuGameConfig::SetEncodeKey(ZuGameConfig::kDefaultEncodeKey);
 }
 
 } // namespace
