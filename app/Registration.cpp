@@ -4,7 +4,9 @@
 #include "battle/session/BattleSessionRegistration.h"
 #include "core/app/CoreRegistration.h"
 #include "core/log/ZuFirebase.h"
+#include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
+#include "net/Hooks.h"
 #include "net/NetRegistration.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
@@ -28,6 +30,21 @@ void ConfigureRestClient(const std::string& serverRoot) {
     ApiRequestHandler::Init();
 }
 
+// The REST wrappers' boxes (net) are the UI manager's global message box:
+// the network layer does not link the core's UI side to the box's module,
+// and app is the one place that sees both. No box, nothing shown.
+void WireRestMessageBoxes() {
+    dw::NetHooks& net = dw::NetHooks::Get();
+    net.showMessage = [](const std::string& message, const std::string& title, dw::NetHooks::BoxType type) {
+        if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
+            box->ShowMessage(message, title, static_cast<ZuE_MESSAGE_BOX_TYPE>(type), {});
+    };
+    net.showMessageFromGameText = [](const std::string& messageKey, dw::NetHooks::BoxType type) {
+        if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
+            box->ShowMessageFromGameText(messageKey, static_cast<ZuE_MESSAGE_BOX_TYPE>(type), {});
+    };
+}
+
 } // namespace
 
 void RegisterGameModules(const RegistrationOptions& options) {
@@ -40,6 +57,7 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterBattleConnection();
     RegisterBattleSession();
     RegisterTutorial();
+    WireRestMessageBoxes();
     ConfigureRestClient(options.apiRoot);
     ZuFirebase::SetEngineLogMirror(options.showGameLog);
 }

@@ -30,9 +30,13 @@
 class LocalizationData;
 namespace pf {
 class Asset;
+class Component;
 class SceneObject;
 class Template;
 } // namespace pf
+namespace Duskwarden::Model {
+struct BattleOptionParam; // the battle options record (data/records/BattleOptionParam.h)
+} // namespace Duskwarden::Model
 
 namespace dw {
 
@@ -160,6 +164,12 @@ public:
     virtual void DoSkip() = 0;
 };
 
+// --- ZuNetworkManager: the server check's answer ---
+struct ServerCheckFlags {
+    bool beforeServerCheck = false; // maintenance about to start
+    bool serverCheck = false;       // maintenance running
+};
+
 struct CoreHooks {
     // --- ZuGameManager: the scene change's clean-up ---
     // The resource manager's (startup), called in this order.
@@ -275,6 +285,44 @@ struct CoreHooks {
     // ZuKestrovaManager.p_isInitialized (story_commands).
     std::function<bool()> tutorialIsOnBackLock;
     std::function<bool()> storyIsInitialized;
+
+    // --- ZuNetworkManager ---
+    // InitApi.ServerCheck through RequestDelegate with its HTTP-error
+    // handling on (net). Answers on a later frame with the error's message,
+    // or with the reply's flags (none when the reply held no result); a retry
+    // chosen in the error dialog answers again.
+    std::function<void(
+        std::function<void(const std::optional<std::string>& error, const std::optional<ServerCheckFlags>& flags)>)>
+        serverCheck;
+    // LobbyApi.RequestCheckRunningBattle without callback (net).
+    std::function<void()> checkRunningBattle;
+    // IngameApi.RequestEnterable for the signed-in user and the play mode,
+    // through RequestDelegate with its HTTP-error handling off (data).
+    // Answers isPossible, or none after an error; without a signed-in user it
+    // sends nothing and answers none at once.
+    std::function<void(int playMode, std::function<void(std::optional<bool> isPossible)>)> checkModeEnterable;
+    // getBattleMode of the potential in ZuPlayerInfo.p_potentialList whose
+    // skillId is p_selectPotentialSkillId; none without such a potential or
+    // without a player state (data).
+    std::function<std::optional<int>()> selectedPotentialBattleMode;
+    // SkillDB.Find(ZuPlayerInfo.p_selectPotentialSkillId): the row's skillId;
+    // none when the table lacks the row or is not loaded (data).
+    std::function<std::optional<int>()> selectedPotentialSkill;
+    // UserApi.RequestChangePotentialSkill(skillId): the callback runs once a
+    // reply without error has been applied (data).
+    std::function<void(int skillId, Callback onChanged)> requestChangePotentialSkill;
+    // The matchmaking socket (battle_connection): MatchingSocket.Instance
+    // (none when there is no live one), and a new MatchingSocket component
+    // added to the object given.
+    std::function<pf::Component*()> liveMatchingSocket;
+    std::function<pf::Component*(pf::SceneObject& object)> addMatchingSocket;
+    // The battle socket component (Ingame_Socket) on an instance of the
+    // "Ingame_Socket" template; none when it carries none (battle_connection).
+    std::function<pf::Component*(pf::SceneObject& object)> battleSocketOf;
+    // GetBattleOption's record, built from the player's choices, the ping
+    // checker's locations and the build's server location
+    // (battle_connection).
+    std::function<std::shared_ptr<Duskwarden::Model::BattleOptionParam>()> battleOption;
 
     static CoreHooks& Get();
 };

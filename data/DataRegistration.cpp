@@ -1,11 +1,19 @@
 #include "data/DataRegistration.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/Hooks.h"
 #include "core/app/ZuNetworkManager.h"
+#include "core/log/ZuLogger.h"
+#include "data/GameDB.h"
 #include "data/UrlDB.h"
 #include "data/ZuPlayerInfo.h"
 #include "data/records/MatchingUser.h"
 #include "net/Hooks.h"
+#include "net/api/IngameApi.h"
+#include "net/api/RequestDelegate.h"
+#include "net/api/UserApi.h"
 
 namespace {
 
@@ -58,6 +66,49 @@ void RegisterData() {
     };
     // ZuBuildPlatformExtension.GetBuildPlatform: this build's platform is BuildPlatform.Mobtech.
     net.buildPlatform = [] { return BuildPlatformMobtech; };
+
+    // --- ZuNetworkManager: the mode check and the potential skills ---
+    // The check's own failures are the caller's to report: no retry dialog.
+    core.checkModeEnterable = [](int playMode, std::function<void(std::optional<bool>)> answer) {
+        const ZuPlayerInfo::User* user = SignedInUser();
+        if (!user) {
+            ZuLogger::LogError("[ZuNetworkManager.CheckModeEnable] no signed-in user");
+            answer(std::nullopt);
+            return;
+        }
+        RequestDelegate::request<IngameApi::IngameEnterableResult>(
+            IngameApi::RequestEnterable(user->userNum, playMode), false,
+            [answer = std::move(answer)](std::optional<RequestDelegateError> error,
+                                         std::optional<IngameApi::IngameEnterableResult> result) {
+                if (error || !result) answer(std::nullopt);
+                else answer(result->isPossible);
+            });
+    };
+    core.selectedPotentialBattleMode = []() -> std::optional<int> {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player || !player->p_potentialList) return std::nullopt;
+        for (const Duskwarden::Model::UserPotentialSkill& potential : *player->p_potentialList)
+            if (potential.skillId == player->p_selectPotentialSkillId) return potential.getBattleMode;
+        return std::nullopt;
+    };
+    core.selectedPotentialSkill = []() -> std::optional<int> {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        const SkillDB* skills = GameDB::skill();
+        if (!player || !skills) return std::nullopt;
+        const SkillData* row = skills->Find(player->p_selectPotentialSkillId);
+        if (!row) return std::nullopt;
+        return row->skillId;
+    };
+    core.requestChangePotentialSkill = [](int skillId, Callback onChanged) {
+        UserApi::RequestChangePotentialSkill(skillId, [onChanged = std::move(onChanged)](
+                                                          const UserApi::ChangePotentialSkillResult&) {
+            if (onChanged) onChanged();
+        });
+    };
+    net.setActivatedPotentialSkillId = [](std::int32_t skillId) {
+        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (player && player->user) player->user->activatedPotentialSkillId = skillId;
+    };
 
     // --- ZuUIManager: the team-room guard ---
     core.teamRoomHoldsSignedInUser = [] {

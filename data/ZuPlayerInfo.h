@@ -1,22 +1,22 @@
 #pragma once
-// The signed-in player's state, in the least form the application core and
-// the request wrappers use: the user (absent before sign-in), the login
-// identity, the characters, the perk presets with the preset in use, and
-// the signature state the characters feature installs. The inventory and
-// the rest come with the data model.
+// The signed-in player's state, in the least form the application core, the
+// request wrappers and the battle options use: the user (absent before
+// sign-in), the login identity, the characters with the one chosen for the
+// match, the perk presets with the preset in use, the potential skills with
+// the one chosen, the chosen supplies and boosters, the owned goods, and the
+// signature state the characters feature installs. The rest comes with the
+// data model.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/config/ModelEnums.h"
+#include "data/ZuInvenManager.h"
 #include "data/records/CharacterResults.h"
 #include "data/records/ModelRecords.h"
 #include "net/api/PerkApi.h"
-#include "platform/lib/EnumTable.h"
-
-// Login providers; only GUEST's value is fixed here.
-PF_ENUM(AuthProvider, int, (NONE, 0), (GUEST, 20));
 
 namespace dw {
 
@@ -36,9 +36,10 @@ public:
     struct User {
         std::int64_t userNum = 0;
         std::string nickname; // empty for a new account
+        std::int32_t activatedPotentialSkillId = 0;
     };
     struct UserId {
-        AuthProvider authProvider = AuthProvider::NONE;
+        Duskwarden::Model::AuthProvider authProvider = Duskwarden::Model::AuthProvider::NONE;
     };
 
     // None until the start-up flow makes the player's state; none again after
@@ -56,6 +57,18 @@ public:
     std::optional<std::vector<PerkApi::PerkPreset>> p_perkPresetList;
     // The signature state; none until the characters feature installs it.
     std::shared_ptr<dw::ISignatureManager> p_signatureManager;
+    // The character chosen to enter the match; none before one is chosen.
+    std::optional<Duskwarden::Model::Character> p_enterCharacter;
+    // The potential skills the player holds; none before the list came.
+    std::optional<std::vector<Duskwarden::Model::UserPotentialSkill>> p_potentialList;
+    // The potential skill chosen for the next match (6001 is the default one).
+    std::int32_t p_selectPotentialSkillId = 0;
+    // Product ids of the boosters and supply boxes chosen for the next match;
+    // none until the game-ready screens choose.
+    std::optional<std::vector<std::string>> p_BoosterIdList;
+    std::optional<std::vector<std::string>> p_SupplyIdList;
+    // The owned goods.
+    ZuInvenManager p_invenManager;
 
     // The preset in use; none until one is selected.
     const std::optional<PerkApi::PerkPreset>& p_selectPerkPreset() const { return selectPerkPreset_; }

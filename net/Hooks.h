@@ -91,6 +91,11 @@ struct NetHooks {
     std::function<void(const std::string& message, const std::string& title, BoxType type)> showMessage;
     std::function<void(const std::string& messageKey, BoxType type)> showMessageFromGameText;
 
+    // --- UserApi (RequestChangePotentialSkill) ---
+    // The signed-in user record's activatedPotentialSkillId (ZuPlayerInfo.user,
+    // data); nothing before sign-in.
+    std::function<void(std::int32_t skillId)> setActivatedPotentialSkillId;
+
     static NetHooks& Get();
 };
 

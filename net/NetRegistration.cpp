@@ -1,9 +1,15 @@
 #include "net/NetRegistration.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/Hooks.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/CheckHeader.h"
+#include "net/api/InitApi.h"
+#include "net/api/LobbyApi.h"
+#include "net/api/RequestDelegate.h"
 
 void RegisterNet() {
     CheckHeader::Install();
@@ -12,4 +18,18 @@ void RegisterNet() {
     core.customerServiceBaseUrl = [] { return ApiConstants::pandrelUrl; };
     // OvikAsync: the retry dialog is off while a task batch runs.
     core.setApiRetry = [](bool on) { ApiErrorHandler::IsReTry = on; };
+
+    // --- ZuNetworkManager ---
+    // HTTP failures offer the retry dialog; a chosen retry answers again.
+    core.serverCheck = [](auto answer) {
+        RequestDelegate::request<InitApi::ServerCheckResult>(
+            InitApi::ServerCheck(), true,
+            [answer = std::move(answer)](std::optional<RequestDelegateError> error,
+                                         std::optional<InitApi::ServerCheckResult> result) {
+                if (error) answer(error->message, std::nullopt);
+                else if (!result) answer(std::nullopt, std::nullopt);
+                else answer(std::nullopt, dw::ServerCheckFlags{result->beforeServerCheck, result->serverCheck});
+            });
+    };
+    core.checkRunningBattle = [] { LobbyApi::RequestCheckRunningBattle({}); };
 }

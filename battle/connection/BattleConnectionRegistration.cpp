@@ -2,12 +2,20 @@
 
 #include <utility>
 
+#include "battle/connection/BattleOptionBuilder.h"
 #include "battle/connection/Ingame_Socket.h"
+#include "battle/connection/MatchingSocket.h"
+#include "battle/connection/OvikPingChecker.h"
 #include "core/Hooks.h"
+#include "net/Hooks.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterBattleConnection() {
     pf::TypeRegistry::Register<Ingame_Socket>("Ingame_Socket");
+    pf::TypeRegistry::Register<MatchingSocket>("MatchingSocket");
+    pf::TypeRegistry::Register<OvikPingChecker>("OvikPingChecker");
     dw::CoreHooks::Get().destroyBattleSocket = [](float delay) {
         if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->DestroySocket(delay);
     };
@@ -24,5 +32,27 @@ void RegisterBattleConnection() {
     };
     core.leftRoom = [](bool isWaitRoom) {
         if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->LeftRoom(isWaitRoom);
+    };
+
+    // --- ZuNetworkManager: the two sockets and the battle options ---
+    // The battle socket's template: one object carrying the socket.
+    pf::RegisterTemplate("Ingame_Socket", [](pf::SceneObject& root) { root.AddComponent<Ingame_Socket>(); });
+    core.liveMatchingSocket = []() -> pf::Component* { return MatchingSocket::Instance(); };
+    core.addMatchingSocket = [](pf::SceneObject& object) -> pf::Component* {
+        return object.AddComponent<MatchingSocket>();
+    };
+    core.battleSocketOf = [](pf::SceneObject& object) -> pf::Component* {
+        return object.GetComponent<Ingame_Socket>();
+    };
+    core.battleOption = [] { return BattleOptionBuilder::GetBattleOption(); };
+    // The ranking of the play regions, handed the "/pingServerList" reply.
+    dw::NetHooks::Get().pingAndRecord = [](const std::vector<Duskwarden::Model::PingServerData>& servers) {
+        OvikPingChecker::Instance()->PingAndRecord(servers);
+    };
+
+    // --- ZuUIManager: the team-room guard ---
+    core.teamMatchingStarted = [] {
+        MatchingSocket* socket = MatchingSocket::Instance();
+        return socket && socket->p_startTeamMatching();
     };
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Enumerations of the game-data model that the core itself needs: their member
 // names are part of stored setting keys ("StartingItemSet_Weapon_Zividu",
-// "NewProduct_PACK_0") and their values key the game constants. They are
+// "NewProduct_PACK_0") and their values key the game constants; the network
+// session manager keeps a login provider and a play mode. They are
 // defined here, in full, because the core cannot include the data model;
 // data_records and the modules above reuse these definitions instead of
 // declaring them a second time.
@@ -40,6 +41,18 @@ PF_ENUM(ItemGrade, std::int32_t, (NONE, 0), (COMMON, 1), (UNCOMMON, 2), (RARE, 3
 // Weapon kinds; PUNCH stands for an empty hand.
 PF_ENUM(ZuE_WEAPON_TYPE, std::int32_t, (NONE, 0), (BLADE, 1), (BOW, 2), (BLADE_STAB, 3), (BLUNT, 4), (GUN, 5),
         (STAB, 6), (PUNCH, 7), (THROW, 8), (Random, 999));
+
+// Login providers; the number is what the server receives. There is no 9.
+PF_ENUM(AuthProvider, std::int32_t, (NONE, 0), (GOOGLE, 1), (APPLE, 2), (LINE, 3), (FACEBOOK, 4), (LINKEDIN, 5),
+        (EMAIL, 6), (DEVICE, 7), (STEAM, 8), (DMM, 10), (OMBREL, 11), (WECHAT, 12), (QQ, 13), (XSOLLA, 14),
+        (APPLE_LOGIN, 15), (QUENFORD, 16), (PANDREL_IOS, 17), (PANDREL_ANDROID, 18), (PANDREL_STEAM, 19), (GUEST, 20),
+        (MOBTECH_QQ, 21), (MOBTECH_SMS, 22));
+
+// The match modes, in the order the server's enumeration declares them
+// (NONE first). HIDDEN is the private match, AI the match against computer
+// players, TOURNURMENT the tournament and LABYRINTH the expedition.
+PF_ENUM(PlayMode, std::int32_t, (NONE, 9999), (HIDDEN, 10), (AI, 12), (NORMAL, 20), (TEAM, 40), (TEAM_PRIVATE, 41),
+        (RANK, 30), (TOURNURMENT, 50), (TUTORIAL, 60), (LABYRINTH, 70));
 
 } // namespace Duskwarden::Model
 

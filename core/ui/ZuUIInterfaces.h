@@ -9,6 +9,7 @@
 #include "core/ui/ZuUITypes.h"
 #include "platform/engine/Object.h"
 
+#include <cstdint>
 #include <string>
 
 namespace dw {
@@ -55,6 +56,13 @@ public:
     // The message looked up in the text database as a key.
     virtual void ShowMessageFromGameText(const std::string& messageKey, ZuE_MESSAGE_BOX_TYPE type,
                                          Callback_MESSAGE_BOX handler) = 0;
+    // The message and the title looked up as keys.
+    virtual void ShowMessageFromGameText(const std::string& messageKey, const std::string& titleKey,
+                                         ZuE_MESSAGE_BOX_TYPE type, Callback_MESSAGE_BOX handler) = 0;
+    // ShowMessage with the two button texts given as well (texts, not keys).
+    virtual void ShowCustomMessage(const std::string& message, const std::string& title, const std::string& okText,
+                                   const std::string& cancelText, ZuE_MESSAGE_BOX_TYPE type,
+                                   Callback_MESSAGE_BOX handler) = 0;
 };
 
 // A lobby popup (ZuUIPopup, ui). Showing (SetData) pushes it on the popup
@@ -97,6 +105,18 @@ public:
     virtual ~IGameReadyScreen() = default;
     // p_partTeamRoom.p_isExit: tells the team-room part to leave its room.
     virtual void SetTeamRoomExit(bool isExit) = 0;
+};
+
+// The lobby's waiting room (ZuUIL_GameWaiting, lobby): the network session
+// manager asks its state before a match request.
+class IGameWaitingScreen {
+public:
+    // ZuUIL_GameWaiting.ZuE_STATE.
+    PF_ENUM_IN_CLASS(ZuE_STATE, std::int32_t, (NONE, 0), (WAIT, 1), (COUNT_DOWN, 2), (SELECT_CHARACTER, 3),
+                     (EXIT_BAN, 4), (START, 5));
+
+    virtual ~IGameWaitingScreen() = default;
+    virtual ZuE_STATE p_waitRoomStatus() const = 0;
 };
 
 // A slot for an interface implemented by an engine object (a component):

@@ -4,6 +4,7 @@
 // The lists stay none until set and then travel as JSON null, which the
 // server tells apart from an empty list.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,31 @@ struct BattleOptionParam {
     bool host = false;                                          // the sender creates and hosts the room
     std::optional<std::vector<std::int32_t>> perkIds;
     std::optional<std::vector<std::int32_t>> startIds; // item codes of the starting items
+
+    // A new record with the goods, products and perk ids given (a perk list
+    // of none becomes an empty list); the start ids only when a list is given,
+    // else they stay none.
+    static std::shared_ptr<BattleOptionParam> createFromProductIds(
+        std::optional<std::vector<Product>> productList, std::optional<std::vector<Goods>> goodsList,
+        std::optional<std::vector<std::int32_t>> perkList,
+        std::optional<std::vector<std::int32_t>> startList = std::nullopt) {
+        auto param = std::make_shared<BattleOptionParam>();
+        param->goodsList = std::move(goodsList);
+        param->products = std::move(productList);
+        param->perkIds = perkList ? std::move(*perkList) : std::vector<std::int32_t>{};
+        if (startList) param->startIds = std::move(*startList);
+        return param;
+    }
+    // Stores the list given; returns the record.
+    BattleOptionParam& SetLocationList(std::optional<std::vector<std::string>> list) {
+        targetLocationList = std::move(list);
+        return *this;
+    }
+    // Makes the candidate locations this one location alone; returns the record.
+    BattleOptionParam& SetLocation(std::string location) {
+        targetLocationList = std::vector<std::string>{std::move(location)};
+        return *this;
+    }
 };
 PF_JSON_FIELDS(BattleOptionParam, PF_JSON_KEY(products, "pds"), PF_JSON_KEY(goodsList, "gsl"),
                PF_JSON_KEY(targetLocationList, "tll"), PF_JSON_KEY(useObserver, "uob"), PF_JSON_KEY(host, "ht"),

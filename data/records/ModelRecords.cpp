@@ -1,5 +1,7 @@
 #include "data/records/ModelRecords.h"
 
+#include <cstdint>
+
 #include "core/app/ZuTimer.h"
 #include "core/text/LocalizationDB.h"
 
@@ -11,6 +13,23 @@ std::string LeagueBorderExtension::GetName(LeagueBorder border) {
 
 bool GameModeStatus::IsExpired() const {
     return endDtm.ToUniversalTime() < ZuTimer::GetUTC();
+}
+
+std::int32_t Character::characterClass() const {
+    const pf::JsonValue value = json.IsObject() ? json.Get("cls") : pf::JsonValue();
+    if (!value.IsInteger()) return 0;
+    std::int64_t code = 0;
+    try {
+        code = value.AsInt64();
+    } catch (const pf::JsonException&) {
+        return 0; // an unsigned number past the 64-bit range
+    }
+    return code < INT32_MIN || code > INT32_MAX ? 0 : static_cast<std::int32_t>(code);
+}
+
+ZuE_CharacterClass Character::GetCharacterClassType() const {
+    const auto type = static_cast<ZuE_CharacterClass>(characterClass());
+    return PfEnumTable(type).IsDefined(type) ? type : ZuE_CharacterClass::None;
 }
 
 } // namespace Duskwarden::Model

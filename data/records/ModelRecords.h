@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/config/ModelEnums.h"
+#include "data/records/Goods.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
@@ -91,10 +93,34 @@ struct Notice {
 };
 PF_JSON_FIELDS(Notice, locale, bigSizeImage, imageHash);
 
+// A product of the shop table; what it gives is its goods (none for a row
+// without goods).
 struct Product {
     std::string productId;
+    std::optional<Goods> goods;
 };
-PF_JSON_FIELDS(Product, productId);
+PF_JSON_FIELDS(Product, PF_JSON_KEY(productId, "pid"), PF_JSON_KEY(goods, "gs"));
+
+// A potential skill the player holds.
+struct UserPotentialSkill {
+    std::int32_t skillId = 0;       // a row id of the skill table
+    std::int64_t remainTime = 0;    // milliseconds of use left
+    bool freeItem = false;          // granted free
+    std::int32_t getBattleMode = 0; // the play mode the potential belongs to
+};
+PF_JSON_FIELDS(UserPotentialSkill, PF_JSON_KEY(skillId, "si"), PF_JSON_KEY(remainTime, "rt"),
+               PF_JSON_KEY(freeItem, "fi"), PF_JSON_KEY(getBattleMode, "bmd"));
+
+// One region server the ping checker measures; pingTime is its measured
+// round trip in milliseconds, written by the checker.
+struct PingServerData {
+    std::string regionDetail;
+    std::string region;
+    std::string ipAddr;
+    std::int32_t pingTime = 0;
+};
+PF_JSON_FIELDS(PingServerData, PF_JSON_KEY(regionDetail, "rgd"), PF_JSON_KEY(region, "rg"), PF_JSON_KEY(ipAddr, "ip"),
+               pingTime);
 
 struct Promotion {
     std::string productId;
@@ -165,7 +191,6 @@ PF_JSON_FIELDS(RankingBattleRegion, season, region, regionDic);
 #define DW_MODEL_RAW_RECORD(Name) \
     struct Name : ModelRawRecord {}
 
-DW_MODEL_RAW_RECORD(Character);
 DW_MODEL_RAW_RECORD(CharacterSkin);
 DW_MODEL_RAW_RECORD(HuaweiModelInfo);
 DW_MODEL_RAW_RECORD(IngameServerInfo);
@@ -177,21 +202,27 @@ DW_MODEL_RAW_RECORD(BattleTime);
 DW_MODEL_RAW_RECORD(BattleResult);
 DW_MODEL_RAW_RECORD(BattleRecordDetail);
 DW_MODEL_RAW_RECORD(BattleRecord);
-DW_MODEL_RAW_RECORD(PingServerData);
 DW_MODEL_RAW_RECORD(TournamentState);
 DW_MODEL_RAW_RECORD(QuestProgress);
-DW_MODEL_RAW_RECORD(InvenGoods);
 DW_MODEL_RAW_RECORD(ZovuzaPassProgress);
 DW_MODEL_RAW_RECORD(PurchaseHistory);
 DW_MODEL_RAW_RECORD(AttendanceEventRecord);
 DW_MODEL_RAW_RECORD(BonusRewardEvent);
 DW_MODEL_RAW_RECORD(LabGoods);
 DW_MODEL_RAW_RECORD(UpgradeLeagueInfo);
-DW_MODEL_RAW_RECORD(Goods);
 DW_MODEL_RAW_RECORD(CharacterSignature);
 DW_MODEL_RAW_RECORD(CharacterDocument);
 
 #undef DW_MODEL_RAW_RECORD
+
+// A character as the player holds it, kept whole as its JSON value; the
+// fields read so far have accessors.
+struct Character : ModelRawRecord {
+    // "cls", the class code; 0 when absent.
+    std::int32_t characterClass() const;
+    // The class; a number that is no defined class gives None.
+    ZuE_CharacterClass GetCharacterClassType() const;
+};
 
 } // namespace Duskwarden::Model
 

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/Hooks.h"
+#include "core/app/ZuNetworkManager.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/records/BattleOptionParam.h"
 #include "core/text/StringExtension.h"
 #include "data/ZuPlayerInfo.h"
 #include "net/Hooks.h"
@@ -14,6 +18,8 @@
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
@@ -77,4 +83,54 @@ TEST_F(RegistrationTest, JoinsTheCoreAndTheNetworkLibrary) {
     EXPECT_TRUE(dw::NetHooks::Get().isSignedIn());
     EXPECT_TRUE(StringExtension::IsMine("Rook"));
     EXPECT_FALSE(StringExtension::IsMine("rook"));
+}
+
+namespace {
+
+// The global message box as the UI manager holds it.
+class NotingBox : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IMessageBox {
+public:
+    void ShowMessage(const std::string& message, const std::string& title, ZuE_MESSAGE_BOX_TYPE type,
+                     Callback_MESSAGE_BOX) override {
+        shown.push_back("plain " + message + " | " + title + " | " + PfEnumTable(type).ToString(type));
+    }
+    void ShowMessageFromGameText(const std::string& key, ZuE_MESSAGE_BOX_TYPE type, Callback_MESSAGE_BOX) override {
+        shown.push_back("key " + key + " | " + PfEnumTable(type).ToString(type));
+    }
+    void ShowMessageFromGameText(const std::string&, const std::string&, ZuE_MESSAGE_BOX_TYPE,
+                                 Callback_MESSAGE_BOX) override {}
+    void ShowCustomMessage(const std::string&, const std::string&, const std::string&, const std::string&,
+                           ZuE_MESSAGE_BOX_TYPE, Callback_MESSAGE_BOX) override {}
+    std::vector<std::string> shown;
+};
+
+} // namespace
+
+TEST_F(RegistrationTest, TheRestWrappersBoxesAreTheUiManagersMessageBox) {
+    app::RegisterGameModules({});
+    const dw::NetHooks& net = dw::NetHooks::Get();
+    // Without a box nothing shows, and nothing fails.
+    net.showMessage("lost", "", dw::NetHooks::BoxType::OK);
+
+    auto* box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<NotingBox>();
+    // Both kinds: the start scene's own serves while no other scene is loaded.
+    ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+    ZuUIManager::Instance().set_p_s_messageBox(box);
+    net.showMessage("full", "title", dw::NetHooks::BoxType::ERROR_OK);
+    net.showMessageFromGameText("KEY", dw::NetHooks::BoxType::OK);
+    EXPECT_EQ(box->shown, (std::vector<std::string>{"plain full | title | ERROR_OK", "key KEY | OK"}));
+}
+
+TEST_F(RegistrationTest, EveryNetworkSessionSlotIsFilled) {
+    app::RegisterGameModules({});
+    const dw::CoreHooks& core = dw::CoreHooks::Get();
+    EXPECT_TRUE(core.serverCheck && core.checkRunningBattle) << "net";
+    EXPECT_TRUE(core.checkModeEnterable && core.selectedPotentialBattleMode && core.selectedPotentialSkill &&
+                core.requestChangePotentialSkill)
+        << "data";
+    EXPECT_TRUE(core.liveMatchingSocket && core.addMatchingSocket && core.battleSocketOf && core.battleOption &&
+                core.teamMatchingStarted)
+        << "battle connection";
+    EXPECT_TRUE(dw::NetHooks::Get().setActivatedPotentialSkillId && dw::NetHooks::Get().pingAndRecord);
+    EXPECT_NE(ZuNetworkManager::Instance().GetBattleOption(), nullptr);
 }

@@ -92,6 +92,14 @@ public:
                                  Callback_MESSAGE_BOX handler) override {
         shown.push_back({messageKey, "", type, std::move(handler)});
     }
+    void ShowMessageFromGameText(const std::string& messageKey, const std::string& titleKey, ZuE_MESSAGE_BOX_TYPE type,
+                                 Callback_MESSAGE_BOX handler) override {
+        shown.push_back({messageKey, titleKey, type, std::move(handler)});
+    }
+    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string&,
+                           const std::string&, ZuE_MESSAGE_BOX_TYPE type, Callback_MESSAGE_BOX handler) override {
+        shown.push_back({message, title, type, std::move(handler)});
+    }
     std::vector<Shown> shown;
 };
 

@@ -28,6 +28,7 @@
 #include "net/api/ReadyRoomApi.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/TournamentApi.h"
+#include "net/api/UserApi.h"
 #include "platform/lib/Json.h"
 #include "tests/net/EndpointTest.h"
 
@@ -57,7 +58,7 @@ const std::string OwnText = "9007199254740993";
 
 BattleOptionParam Options() {
     BattleOptionParam p;
-    p.products = std::vector<Product>{{"supply-1"}};
+    p.products = std::vector<Product>{{"supply-1", std::nullopt}};
     p.goodsList = std::vector<Goods>{};
     p.targetLocationList = std::vector<std::string>{"GO", "SG"};
     p.useObserver = true;
@@ -65,7 +66,7 @@ BattleOptionParam Options() {
     return p;
 }
 const std::string OptionsJson =
-    R"({"pds":[{"productId":"supply-1"}],"gsl":[],"tll":["GO","SG"],"uob":true,"ht":false,"pl":[101,102,103],"sid":null})";
+    R"({"pds":[{"pid":"supply-1","gs":null}],"gsl":[],"tll":["GO","SG"],"uob":true,"ht":false,"pl":[101,102,103],"sid":null})";
 
 TournamentEnter Enter(bool withOptions) {
     TournamentEnter e;
@@ -279,6 +280,10 @@ std::vector<Row> Rows() {
          {{3, Nick}}},
         {"RequestEnterable(own, 40)", [] { return IngameApi::RequestEnterable(dwtest::EndpointTest::Own, 40); }, "GET",
          "/gameplay/check/" + own + "/40"},
+        // UserApi
+        {"changePotentialSkill(own, 6001)",
+         [] { return UserApi::changePotentialSkill(dwtest::EndpointTest::Own, 6001); }, "GET",
+         "/users/" + own + "/changePotentialSkill/6001"},
         // LobbyApi
         {"lobby()", [] { return LobbyApi::lobby(); }, "GET", "/lobby"},
         {"latencyLog(log)", [] { return LobbyApi::latencyLog(HttpLatency()); }, "POST", "/user/latency",

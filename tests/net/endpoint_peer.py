@@ -45,6 +45,8 @@ def canned(segments):
         return {"perkList": [PRESET, dict(PRESET, num=8)], "tournamentStartDtm": START}
     if len(segments) >= 3 and segments[0] == "users" and segments[2] == "changePerk":
         return {"perkList": PRESET}
+    if len(segments) == 4 and segments[0] == "users" and segments[2] == "changePotentialSkill":
+        return {"activatedPotentialSkillId": int(segments[3])}
     if path == "/pingServerList":
         return {"serverList": [{"region": "GO"}, {"region": "SG"}]}
     if path.startswith("/rankings/top/"):

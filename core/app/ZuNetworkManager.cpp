@@ -1,0 +1,186 @@
+#include "core/app/ZuNetworkManager.h"
+
+#include <optional>
+#include <utility>
+
+#include "core/Hooks.h"
+#include "core/app/ZuGameManager.h"
+#include "core/log/ZuLogger.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIManager.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+
+namespace {
+
+using BoxType = ZuE_MESSAGE_BOX_TYPE;
+using Confirm = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
+
+// The overlay shows for at most this long when no reply hides it.
+constexpr float LoadingCloseTime = 10.0f;
+// The battle mode of the potential skills that belong to team matches.
+constexpr int TeamBattleMode = static_cast<int>(Duskwarden::Model::PlayMode::TEAM);
+
+void ShowLoading() {
+    if (auto* loading = ZuUIManager::Instance().p_loading<dw::ILoadingOverlay>()) loading->Show(true, LoadingCloseTime);
+}
+void HideLoading() {
+    if (auto* loading = ZuUIManager::Instance().p_loading<dw::ILoadingOverlay>())
+        loading->Show(false, LoadingCloseTime);
+}
+dw::IMessageBox* MessageBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
+
+// A notice of the server's maintenance. In Korean the plain box, whose one
+// button quits. In every other language the box names the community page:
+// its OK (answered ERROR_OK) opens it and returns to the start scene; any
+// other answer quits.
+void ShowMaintenance(const char* messageKey) {
+    dw::IMessageBox* box = MessageBox();
+    if (!box) return;
+    if (LocalizationDB::language == SupportLanguage::Korean) {
+        box->ShowMessageFromGameText(messageKey, "점검안내", BoxType::ERROR_OK,
+                                     [](Confirm) { ZuGameManager::Instance().QuitApplication(); });
+        return;
+    }
+    box->ShowCustomMessage(LocalizationDB::Dynamic("자세한 내용은 네이버 공식카페를 참고해주세요."),
+                           LocalizationDB::Dynamic(messageKey), LocalizationDB::Dynamic("네이버카페"),
+                           LocalizationDB::Dynamic("확인"), BoxType::ERROR_OK_CANCEL, [](Confirm answer) {
+                               if (answer == Confirm::ERROR_OK) ZuGameManager::Instance().GotoCummunityAndStartScene();
+                               else ZuGameManager::Instance().QuitApplication();
+                           });
+}
+
+} // namespace
+
+void ZuNetworkManager::AddNotiMessage(std::shared_ptr<WebSocketMessage> message) {
+    NotiMessage.push_back(std::move(message));
+}
+
+void ZuNetworkManager::DelNotiMessage() {
+    if (!NotiMessage.empty()) NotiMessage.pop_front();
+}
+
+pf::Component* ZuNetworkManager::CreateMatchingSocketComponent() {
+    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
+    if (hooks.liveMatchingSocket) {
+        if (pf::Component* live = hooks.liveMatchingSocket()) {
+            ZuLogger::LogError("MatchingSocket is exist");
+            return live;
+        }
+    }
+    if (!hooks.addMatchingSocket) {
+        ZuLogger::LogError("[ZuNetworkManager.CreateMatchingSocket] no matchmaking socket in this build");
+        return nullptr;
+    }
+    pf::SceneObject* object = pf::SceneObject::Create("MatchingSocket");
+    return hooks.addMatchingSocket(*object);
+}
+
+pf::Component* ZuNetworkManager::CreateSocketComponent(const std::string& name) {
+    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
+    if (hooks.destroyBattleSocket) hooks.destroyBattleSocket(0.0f);
+    pf::Template* source = hooks.loadTemplateAsset ? hooks.loadTemplateAsset("Ingame_Socket") : nullptr;
+    if (!source) {
+        ZuLogger::LogError("[ZuNetworkManager.CreateSocket] no template Ingame_Socket");
+        return nullptr;
+    }
+    pf::SceneObject* object = pf::Instantiate(source);
+    if (!object) return nullptr;
+    object->SetName(name);
+    pf::Component* socket = hooks.battleSocketOf ? hooks.battleSocketOf(*object) : nullptr;
+    if (!socket) {
+        ZuLogger::LogError("[ZuNetworkManager.CreateSocket] Ingame_Socket carries no battle socket");
+        pf::Destroy(object);
+    }
+    return socket;
+}
+
+bool ZuNetworkManager::CheckMatching() {
+    auto* waiting = ZuUIManager::Instance().p_gameWaitingUI<dw::IGameWaitingScreen>();
+    if (!waiting || waiting->p_waitRoomStatus() != dw::IGameWaitingScreen::ZuE_STATE::WAIT) return false;
+    if (dw::IMessageBox* box = MessageBox())
+        box->ShowMessageFromGameText("이미 매칭이 진행중입니다.", "알림", BoxType::ERROR_OK, {});
+    return true;
+}
+
+bool ZuNetworkManager::IsActivatedTeamPotential() {
+    const auto& battleMode = dw::CoreHooks::Get().selectedPotentialBattleMode;
+    const std::optional<int> mode = battleMode ? battleMode() : std::nullopt;
+    if (mode != TeamBattleMode) return false;
+    if (dw::IMessageBox* box = MessageBox())
+        box->ShowMessageFromGameText("팀전 잠재력으로 참가할 수 없습니다.", "알림", BoxType::ERROR_OK, {});
+    return true;
+}
+
+void ZuNetworkManager::ChangeActivatedPotentialSkill(Callback callback) {
+    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
+    const std::optional<int> skillId = hooks.selectedPotentialSkill ? hooks.selectedPotentialSkill() : std::nullopt;
+    if (!skillId || !hooks.requestChangePotentialSkill) {
+        if (callback) callback();
+        return;
+    }
+    hooks.requestChangePotentialSkill(*skillId, [callback = std::move(callback)] {
+        if (callback) callback();
+    });
+}
+
+void ZuNetworkManager::CheckingUserStatus() {
+    if (const auto& check = dw::CoreHooks::Get().checkRunningBattle) check();
+}
+
+void ZuNetworkManager::CheckModeEnable(PlayMode playMode, Callbcak_Bool callback) {
+    ShowLoading();
+    auto answer = [callback = std::move(callback)](std::optional<bool> isPossible) {
+        HideLoading();
+        if (!isPossible) {
+            if (callback) callback(false);
+            return;
+        }
+        if (!*isPossible) {
+            if (dw::IMessageBox* box = MessageBox())
+                box->ShowMessage("[" + LocalizationDB::Dynamic("점검 중입니다.]"), "", BoxType::OK, {});
+        }
+        if (callback) callback(*isPossible);
+    };
+    const auto& check = dw::CoreHooks::Get().checkModeEnterable;
+    if (!check) {
+        answer(std::nullopt);
+        return;
+    }
+    check(static_cast<int>(playMode), std::move(answer));
+}
+
+void ZuNetworkManager::CheckServerEnable(Callback callback) {
+    ShowLoading();
+    auto answer = [callback = std::move(callback)](const std::optional<std::string>& error,
+                                                   const std::optional<dw::ServerCheckFlags>& flags) {
+        HideLoading();
+        if (error) {
+            ZuLogger::LogError(*error);
+            return;
+        }
+        if (!flags) return;
+        if (flags->serverCheck) {
+            ShowMaintenance("서버 점검이 진행중입니다.");
+            return;
+        }
+        if (flags->beforeServerCheck) {
+            ShowMaintenance("점검이 곧 시작됩니다");
+            return;
+        }
+        if (callback) callback();
+    };
+    const auto& check = dw::CoreHooks::Get().serverCheck;
+    if (!check) {
+        answer(std::string("[ZuNetworkManager.CheckServerEnable] no server check in this build"), std::nullopt);
+        return;
+    }
+    check(std::move(answer));
+}
+
+std::shared_ptr<Duskwarden::Model::BattleOptionParam> ZuNetworkManager::GetBattleOption() {
+    const auto& build = dw::CoreHooks::Get().battleOption;
+    return build ? build() : nullptr;
+}

@@ -1,0 +1,149 @@
+// The slots of the network session manager that the data model fills: the
+// mode-entry check and the change of the active potential skill, against the
+// development server, and what they read of the player and the skill table.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/Hooks.h"
+#include "data/DataRegistration.h"
+#include "data/GameDB.h"
+#include "data/ZuPlayerInfo.h"
+#include "net/api/ApiConstants.h"
+#include "net/api/ApiErrorHandler.h"
+#include "net/http/HttpRequest.h"
+#include "net/http/HttpRequestFactory.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/lib/Json.h"
+#include "tests/support/DevServer.h"
+
+namespace {
+
+using Duskwarden::Model::UserPotentialSkill;
+
+class NetworkSessionFillsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server = new dwtest::DevServer(); }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        pf::SetLogEcho(false);
+        Tolvane::Http::HttpRequestFactory::ResetForTests();
+        ApiErrorHandler::ResetForTests();
+        savedRoot = ApiConstants::apiRoot;
+        ApiConstants::apiRoot = server->url("/");
+        RegisterData();
+    }
+    void TearDown() override {
+        ApiConstants::apiRoot = savedRoot;
+        ApiErrorHandler::ResetForTests();
+        Tolvane::Http::HttpRequestFactory::ResetForTests();
+        pf::SetLogEcho(true);
+    }
+
+    ZuPlayerInfo& SignIn() {
+        ZuPlayerInfo& player = ZuPlayerInfo::Create();
+        player.user = ZuPlayerInfo::User{42, "nick"};
+        return player;
+    }
+    // Real sockets need real time: steps frames until the condition holds.
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < until) {
+            engine.Step(0.016f);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    // The paths the development server noted, in order.
+    std::vector<std::string> Received() {
+        auto request = Tolvane::Http::HttpRequestFactory::Get(server->url("/_dev/requests"));
+        EXPECT_TRUE(StepUntil([&] { return Tolvane::Http::HttpRequestStatesExtensions::IsFinal(request->State()); }));
+        std::vector<std::string> paths;
+        const pf::JsonValue list = pf::JsonValue::Parse(request->ResponseText().value_or("[]"));
+        for (std::size_t i = 0; i < list.Size(); ++i) paths.push_back(list.At(i).Get("path").AsString());
+        return paths;
+    }
+    bool Received(const std::string& path) {
+        for (const std::string& p : Received())
+            if (p == path) return true;
+        return false;
+    }
+
+    static inline dwtest::DevServer* server = nullptr;
+    pf::Engine engine; // its static reset empties the slots, the tables and the player
+    std::string savedRoot;
+};
+
+TEST_F(NetworkSessionFillsTest, TheModeCheckAsksForTheSignedInUserAndTheMode) {
+    SignIn();
+    std::vector<std::optional<bool>> answers;
+    dw::CoreHooks::Get().checkModeEnterable(30, [&](std::optional<bool> possible) { answers.push_back(possible); });
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, std::vector<std::optional<bool>>{true});
+    EXPECT_TRUE(Received("/gameplay/check/42/30"));
+}
+
+TEST_F(NetworkSessionFillsTest, AFailedModeCheckAnswersNoneWithoutTheRetryDialog) {
+    SignIn();
+    ApiConstants::apiRoot = server->url("/api/fail/500/"); // no such path: HTTP 404
+    std::vector<std::optional<bool>> answers;
+    dw::CoreHooks::Get().checkModeEnterable(20, [&](std::optional<bool> possible) { answers.push_back(possible); });
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, std::vector<std::optional<bool>>{std::nullopt});
+    EXPECT_EQ(ApiErrorHandler::BoxCount(), 0);
+}
+
+TEST_F(NetworkSessionFillsTest, WithoutASignedInUserTheModeCheckSendsNothing) {
+    const std::size_t before = Received().size(); // the server keeps the suite's earlier requests
+    std::vector<std::optional<bool>> answers;
+    dw::CoreHooks::Get().checkModeEnterable(20, [&](std::optional<bool> possible) { answers.push_back(possible); });
+    EXPECT_EQ(answers, std::vector<std::optional<bool>>{std::nullopt}) << "at once";
+    for (int i = 0; i < 20; ++i) { // a request that should not go has its chance
+        engine.Step(0.016f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(Received().size(), before);
+}
+
+TEST_F(NetworkSessionFillsTest, ThePotentialSlotsReadThePlayerAndTheSkillTable) {
+    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
+    EXPECT_EQ(hooks.selectedPotentialBattleMode(), std::nullopt) << "no player";
+    ZuPlayerInfo& player = SignIn();
+    EXPECT_EQ(hooks.selectedPotentialBattleMode(), std::nullopt) << "no potential list yet";
+    player.p_potentialList = std::vector<UserPotentialSkill>{{6001, 0, true, 20}, {7002, 0, false, 40}};
+    player.p_selectPotentialSkillId = 7002;
+    EXPECT_EQ(hooks.selectedPotentialBattleMode(), 40);
+    player.p_selectPotentialSkillId = 9;
+    EXPECT_EQ(hooks.selectedPotentialBattleMode(), std::nullopt);
+
+    // The skill table is looked up by row id; the server is sent the row's skill id.
+    player.p_selectPotentialSkillId = 7002;
+    EXPECT_EQ(hooks.selectedPotentialSkill(), std::nullopt) << "no skill table";
+    GameDB::set_skill(std::make_shared<SkillDB>(SkillDB::Model{{{6001, 601}, {7002, 702}}}));
+    EXPECT_EQ(hooks.selectedPotentialSkill(), 702);
+    player.p_selectPotentialSkillId = 702;
+    EXPECT_EQ(hooks.selectedPotentialSkill(), std::nullopt);
+}
+
+TEST_F(NetworkSessionFillsTest, APotentialChangeIsSentAndStoredBeforeTheCallback) {
+    ZuPlayerInfo& player = SignIn();
+    std::vector<std::int32_t> seen;
+    dw::CoreHooks::Get().requestChangePotentialSkill(702,
+                                                     [&] { seen.push_back(player.user->activatedPotentialSkillId); });
+    ASSERT_TRUE(StepUntil([&] { return !seen.empty(); }));
+    EXPECT_EQ(seen, std::vector<std::int32_t>{702});
+    EXPECT_TRUE(Received("/users/42/changePotentialSkill/702"));
+}
+
+} // namespace
