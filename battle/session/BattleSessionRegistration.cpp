@@ -2,13 +2,16 @@
 
 #include "battle/session/Ingame.h"
 #include "core/Hooks.h"
-#include "data/records/ModelRecords.h"
+#include "core/config/ModelEnums.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
 
 // PlayModeExtension.IsTeamMode: TEAM 40 and TEAM_PRIVATE 41.
-bool IsTeamMode(int mode) { return mode == Duskwarden::Model::PlayModeValues::TEAM || mode == 41; }
+bool IsTeamMode(int mode) {
+    using Duskwarden::Model::PlayMode;
+    return mode == static_cast<int>(PlayMode::TEAM) || mode == static_cast<int>(PlayMode::TEAM_PRIVATE);
+}
 
 } // namespace
 

@@ -36,12 +36,6 @@ enum class League : int { NONE = 0 };
 // Tournament modes; their values belong to the data model.
 enum class TournamentMode : int {};
 
-struct PlayModeValues {
-    static constexpr int LABYRINTH = 70;
-    static constexpr int TEAM = 40;
-    static constexpr int NONE = 9999;
-};
-
 struct GameModeStatus {
     int mode = 0;
     GameStatus status = GameStatus::NONE;

@@ -72,7 +72,7 @@ std::string CharacterBanListResult::GetCharacterBanDesc(int enterCharacterClass)
             const int characterClass = bans[i]->characterClass;
             if (characterClass == enterCharacterClass)
                 text += "[FF0000FF]" + CharacterName(characterClass) + "[-]";
-            else if (mode == PlayModeValues::LABYRINTH && characterClass > 100)
+            else if (mode == static_cast<int>(PlayMode::LABYRINTH) && characterClass > 100)
                 text += LocalizationDB::Dynamic("Concept/Monster_Name/" + UnitClassName(characterClass));
             else
                 text += CharacterName(characterClass);
