@@ -4,6 +4,7 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/CheckHeader.h"
+#include "net/http/WebFileRequest.h"
 
 void RegisterNet() {
     CheckHeader::Install();
@@ -12,4 +13,7 @@ void RegisterNet() {
     core.customerServiceBaseUrl = [] { return ApiConstants::pandrelUrl; };
     // OvikAsync: the retry dialog is off while a task batch runs.
     core.setApiRetry = [](bool on) { ApiErrorHandler::IsReTry = on; };
+    // --- WebTextureCache: image downloads to a file, under the web resource root ---
+    core.openWebFileRequest = &Tolvane::Http::OpenWebFileRequest;
+    core.webResourceUrl = [] { return ApiConstants::GetWebResourceURL(); };
 }
