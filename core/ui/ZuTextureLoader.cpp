@@ -12,6 +12,7 @@
 #include "platform/lib/Files.h"
 #include "platform/lib/Format.h"
 #include "platform/lib/UrlEncoding.h"
+#include "platform/lib/Utf16.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ void DeleteLocal(const std::string& path) {
 
 bool ZuTextureLoader::IsSafeImageName(std::string_view fileName) {
     if (fileName.empty() || fileName == "." || fileName == "..") return false;
+    // Not UTF-8: the address (decoded by the server as UTF-8) would name
+    // another file than the local copy.
+    if (!pf::IsValidUtf8(fileName)) return false;
     return fileName.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 

@@ -9,8 +9,8 @@
 //
 // Decided:
 // - The image name comes from the server and becomes a file name: only a
-//   single path segment is accepted (not empty, not "." or "..", no "/", "\"
-//   or NUL). Any other name is refused with an error line: no local copy is
+//   single path segment of UTF-8 is accepted (not empty, not "." or "..", no
+//   "/", "\" or NUL). Any other name is refused with an error line: no local copy is
 //   looked at, nothing is downloaded, and the callback gets no texture, as
 //   after a failed download. In the address the name is percent-encoded as
 //   one path segment.

@@ -129,7 +129,7 @@ TEST_F(TextureLoaderTest, AddressesAndLocalPaths) {
 
     EXPECT_EQ(ZuTextureLoader::GetLocalPath("event_01.png"), Local("event_01.png"));
     for (const std::string& bad : std::vector<std::string>{"", ".", "..", "../x.png", "a/b.png", "a\\b.png", "/etc/passwd",
-                                                          std::string("a\0b", 3)}) {
+                                                          std::string("a\0b", 3), "banner.pn\xff\xffg"}) {
         EXPECT_FALSE(ZuTextureLoader::IsSafeImageName(bad)) << bad;
         EXPECT_EQ(ZuTextureLoader::GetLocalPath(bad), "") << bad;
     }
