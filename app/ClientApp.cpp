@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "core/config/OvikFileHandler.h"
 #include "core/config/ZuGameConfig.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -86,6 +87,9 @@ void ApplyRunSettings(const Options& options) {
     // command-line value: the environment keeps it out of process listings.
     if (const char* passphrase = std::getenv("DW_PREFS_PASSPHRASE"); passphrase && *passphrase)
         ZuGameConfig::SetEncodeKey(passphrase);
+    // The same for the encrypted files' password (the table caches).
+    if (const char* password = std::getenv("DW_FILES_PASSPHRASE"); password && *password)
+        OvikFileHandler::SetFileKey(password);
 }
 
 RegistrationOptions RegistrationOf(const Options& options) {

@@ -120,7 +120,8 @@ std::string UsageText(const char* program) {
         "  -h, --help        print this text and exit\n\n"
         "Environment:\n"
         "  DW_PREFS_PASSPHRASE  passphrase of the stored settings' cipher (default: the one earlier\n"
-        "                       installations used); kept out of the command line, which others can read\n";
+        "                       installations used); kept out of the command line, which others can read\n"
+        "  DW_FILES_PASSPHRASE  password of the encrypted files (the table caches); default as above\n";
 }
 
 std::string Describe(const Options& o) {

@@ -170,6 +170,25 @@ struct ServerCheckFlags {
     bool serverCheck = false;       // maintenance running
 };
 
+// --- WebTextureCache: the promotion images' downloads ---
+
+// One GET whose body the HTTP library stores in a file (net): opened with
+// HttpRequestFactory.Open("GET", url), its time-out, gzip decompression off,
+// and sent with DownloadTo(filePath). It advances on the library's own
+// updater; the cache only looks at it once a frame.
+class IWebFileRequest {
+public:
+    virtual ~IWebFileRequest() = default;
+    // In a final state.
+    virtual bool IsFinished() const = 0;
+    // Finished with the result OK (HttpResultStatesExtensions.IsOK).
+    virtual bool IsOK() const = 0;
+    // For the log: the final state, the HTTP status and the failure's text.
+    virtual std::string Outcome() const = 0;
+    // Stops an unfinished exchange and frees the request.
+    virtual void Dispose() = 0;
+};
+
 struct CoreHooks {
     // --- ZuGameManager: the scene change's clean-up ---
     // The resource manager's (startup), called in this order.
@@ -323,6 +342,16 @@ struct CoreHooks {
     // checker's locations and the build's server location
     // (battle_connection).
     std::function<std::shared_ptr<Duskwarden::Model::BattleOptionParam>()> battleOption;
+
+    // --- WebTextureCache and ZuTextureLoader ---
+    // Opens and sends one download to a file (IWebFileRequest above; net).
+    // Empty: every download fails at once.
+    std::function<std::shared_ptr<IWebFileRequest>(const std::string& url, const std::string& filePath,
+                                                   int timeoutMs)>
+        openWebFileRequest;
+    // ApiConstants.GetWebResourceURL: the web resource server's root (net).
+    // Empty: no root, and the image addresses begin with "/".
+    std::function<std::string()> webResourceUrl;
 
     static CoreHooks& Get();
 };

@@ -10,6 +10,7 @@
 #include "net/api/InitApi.h"
 #include "net/api/LobbyApi.h"
 #include "net/api/RequestDelegate.h"
+#include "net/http/WebFileRequest.h"
 
 void RegisterNet() {
     CheckHeader::Install();
@@ -32,4 +33,7 @@ void RegisterNet() {
             });
     };
     core.checkRunningBattle = [] { LobbyApi::RequestCheckRunningBattle({}); };
+    // --- WebTextureCache: image downloads to a file, under the web resource root ---
+    core.openWebFileRequest = &Tolvane::Http::OpenWebFileRequest;
+    core.webResourceUrl = [] { return ApiConstants::GetWebResourceURL(); };
 }

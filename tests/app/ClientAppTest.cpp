@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/config/OvikFileHandler.h"
 #include "core/config/ZuGameConfig.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -153,6 +154,18 @@ TEST_F(ClientAppTest, TheSettingsPassphraseComesFromTheEnvironmentOnly) {
     unsetenv("DW_PREFS_PASSPHRASE");
     EXPECT_EQ(ZuGameConfig::EncodeKey(), "OtherDevices");
     ZuGameConfig::SetEncodeKey(ZuGameConfig::kDefaultEncodeKey);
+}
+
+TEST_F(ClientAppTest, TheFilesPasswordComesFromTheEnvironmentOnly) {
+    options.frames = 1;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(OvikFileHandler::skey(), OvikFileHandler::kDefaultFileKey);
+
+    setenv("DW_FILES_PASSPHRASE", "other files", 1);
+    EXPECT_EQ(Run(), 0);
+    unsetenv("DW_FILES_PASSPHRASE");
+    EXPECT_EQ(OvikFileHandler::skey(), "other files");
+    OvikFileHandler::SetFileKey(OvikFileHandler::kDefaultFileKey);
 }
 
 } // namespace

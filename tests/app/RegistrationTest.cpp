@@ -76,6 +76,11 @@ TEST_F(RegistrationTest, JoinsTheCoreAndTheNetworkLibrary) {
     dw::CoreHooks::Get().applicationFocusLost();
     EXPECT_TRUE(CheckHeader::p_forceRefresh);
 
+    // The promotion images' downloads and their root are the network layer's.
+    EXPECT_TRUE(dw::CoreHooks::Get().openWebFileRequest);
+    ASSERT_TRUE(dw::CoreHooks::Get().webResourceUrl);
+    EXPECT_EQ(dw::CoreHooks::Get().webResourceUrl(), ApiConstants::GetWebResourceURL());
+
     // The signed-in player, seen by the header checks and the nickname test.
     EXPECT_FALSE(dw::NetHooks::Get().isSignedIn());
     EXPECT_FALSE(StringExtension::IsMine("Rook"));

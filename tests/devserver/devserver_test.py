@@ -54,6 +54,28 @@ class DevServerTest(unittest.IsolatedAsyncioTestCase):
                     await ws.send_bytes(payload)
                     self.assertEqual((await ws.receive()).data, payload)
 
+    async def test_promotion_images_count_their_requests_and_refuse_other_names(self):
+        async with aiohttp.ClientSession() as s:
+            path = "/resource/Promotion/Korean/banner_red.png"
+            async with s.get(self.base + path) as r:
+                self.assertEqual(r.status, 200)
+                self.assertTrue((await r.read()).startswith(b"\x89PNG"))
+            async with s.get(self.base + "/resource/status/500/Promotion/Korean/banner_red.png") as r:
+                self.assertEqual(r.status, 500)
+            async with s.get(self.base + "/resource/Promotion/Korean/.hidden") as r:
+                self.assertEqual(r.status, 404)
+            async with s.get(self.base + "/_dev/resource/hits", params={"path": path}) as r:
+                self.assertEqual((await r.json())["hits"], 1)
+
+    async def test_downloads_serve_text_and_archives(self):
+        async with aiohttp.ClientSession() as s:
+            async with s.get(self.base + "/download/notes.txt") as r:
+                self.assertIn(b"file body for notes.txt", await r.read())
+            async with s.get(self.base + "/download/pack.zip") as r:
+                self.assertTrue((await r.read()).startswith(b"PK\x03\x04"))
+            async with s.get(self.base + "/download/other.zip") as r:
+                self.assertEqual(r.status, 404)
+
     def test_stops_when_its_pipe_closes(self):
         self.proc.stdin.close()
         self.assertEqual(self.proc.wait(timeout=10), 0)

@@ -1,0 +1,147 @@
+#include "core/config/OvikFileHandler.h"
+
+#include <exception>
+#include <memory>
+#include <thread>
+#include <utility>
+
+#include "core/log/ZuLogger.h"
+#include "platform/android/AndroidJavaObject.h"
+#include "platform/engine/Application.h"
+#include "platform/lib/Aes.h"
+#include "platform/lib/Exceptions.h"
+#include "platform/lib/Files.h"
+#include "platform/lib/Utf16.h"
+
+std::string OvikFileHandler::s_skey{OvikFileHandler::kDefaultFileKey};
+
+namespace {
+
+// The cipher's failures name the file, so a log line says which cache broke.
+std::string DecryptFile(const std::string& password, const std::string& filename) {
+    const std::vector<std::uint8_t> bytes = pf::Files::ReadAllBytes(filename);
+    try {
+        return pf::Aes::DecryptFileText(password, bytes);
+    } catch (const pf::CryptographicException& e) {
+        throw pf::CryptographicException("encrypted file " + filename + " (" + std::to_string(bytes.size()) +
+                                         " bytes) cannot be read: " + e.what());
+    }
+}
+
+void EncryptFile(const std::string& password, const std::string& filename, std::string_view data) {
+    pf::Files::WriteAtomic(filename, pf::Aes::EncryptFileText(password, data));
+}
+
+// Runs `work` on a thread of its own; the task completes on the main thread
+// (through the task queue) with its result or its error.
+template <class T, class Work>
+pf::Task<T> RunInBackground(Work work) {
+    pf::TaskCompletionSource<T> source;
+    std::thread([source, work = std::move(work)]() mutable {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                work();
+                source.TrySetResult();
+            } else {
+                source.TrySetResult(work());
+            }
+        } catch (...) {
+            source.TrySetException(std::current_exception());
+        }
+    }).detach();
+    return source.Task();
+}
+
+} // namespace
+
+const std::string& OvikFileHandler::skey() { return s_skey; }
+
+void OvikFileHandler::SetFileKey(std::string_view password) {
+    if (password.empty()) throw pf::ArgumentException("[OvikFileHandler] the file password is empty");
+    s_skey.assign(password);
+}
+
+std::string OvikFileHandler::GetWritablePath() {
+    std::string result = pf::Application::PersistentDataPath();
+    pf::android::AndroidJavaObject activity, filesDir;
+    try {
+        pf::android::AndroidJavaClass player("com.unity3d.player.UnityPlayer");
+        activity = player.GetStatic<pf::android::AndroidJavaObject>("currentActivity");
+        filesDir = activity.Call<pf::android::AndroidJavaObject>("getFilesDir");
+        std::string path = filesDir.Call<std::string>("getCanonicalPath");
+        if (!path.empty()) result = std::move(path);
+    } catch (const std::exception& e) {
+        ZuLogger::LogException(e);
+    }
+    if (!filesDir.IsNull()) filesDir.Dispose();
+    if (!activity.IsNull()) activity.Dispose();
+    return result;
+}
+
+void OvikFileHandler::WriteEncryptFile(const std::string& filename, std::string_view data) {
+    EncryptFile(s_skey, filename, data);
+}
+
+std::string OvikFileHandler::ReadEncryptFile(const std::string& filename) { return DecryptFile(s_skey, filename); }
+
+pf::Task<void> OvikFileHandler::WriteEncryptFileAsync(std::string filename, std::string data) {
+    return RunInBackground<void>([password = s_skey, filename = std::move(filename), data = std::move(data)] {
+        EncryptFile(password, filename, data);
+    });
+}
+
+pf::Task<std::string> OvikFileHandler::ReadEncryptFileAsync(std::string filename) {
+    return RunInBackground<std::string>(
+        [password = s_skey, filename = std::move(filename)] { return DecryptFile(password, filename); });
+}
+
+void OvikFileHandler::WriteFile(const std::string& filename, std::string_view data) {
+    std::string bytes(pf::kUtf8Bom);
+    bytes.append(data);
+    pf::Files::WriteAtomic(filename, bytes);
+}
+
+std::string OvikFileHandler::ReadFile(const std::string& filename) { return pf::Files::ReadAllText(filename); }
+
+void OvikFileHandler::ReadFileLineByLine(const std::string& filename,
+                                         const std::function<void(const std::string&)>& callback) {
+    for (const std::string& line : pf::Files::ReadAllLines(filename))
+        if (callback) callback(line);
+}
+
+void OvikFileHandler::LogFile(const std::string& filename, std::string_view data) {
+    const bool fresh = !pf::Files::Exists(filename) || pf::Files::Size(filename) == 0;
+    std::string bytes;
+    if (fresh) bytes.assign(pf::kUtf8Bom);
+    bytes.append(data);
+    pf::Files::AppendAllText(filename, bytes);
+}
+
+std::optional<std::vector<std::uint8_t>> OvikFileHandler::ReadFileBytes(const std::string& filename) {
+    try {
+        return pf::Files::ReadAllBytes(filename);
+    } catch (const std::exception& e) {
+        ZuLogger::LogError("[OvikFileHandler.ReadFileBytes] error = {0}", std::string(e.what()));
+        return std::nullopt;
+    }
+}
+
+void OvikFileHandler::WriteFile(const std::string& filename, std::span<const std::uint8_t> data) {
+    try {
+        pf::Files::WriteAtomic(filename, data);
+    } catch (const std::exception& e) {
+        ZuLogger::LogError("[OvikFileHandler.WriteFile] error = {0}", std::string(e.what()));
+    }
+}
+
+void OvikFileHandler::ReadFile(const std::string& filename, const BytesCallback& callback) {
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = pf::Files::ReadAllBytes(filename);
+        if (bytes->empty()) bytes.reset();
+    } catch (const std::exception& e) {
+        ZuLogger::LogError("[OvikFileHandler.ReadFile] error = {0}", std::string(e.what()));
+        bytes.reset();
+    }
+    if (callback) callback(bytes);
+}
