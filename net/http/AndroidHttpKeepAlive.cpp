@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/app/EngineReset.h"
 #include "net/http/AndroidOsBuild.h"
 #include "net/http/LibraryLog.h"
 #include "platform/android/AndroidJavaObject.h"
@@ -10,6 +11,9 @@ namespace Tolvane::Http {
 
 void AndroidHttpKeepAlive::EnsureInitialised() {
     if (initialised) return;
+    // Decided at the first use of a run; a test's engine teardown forgets it.
+    static const bool resets = (dw::OnEngineReset(&AndroidHttpKeepAlive::ResetForTests), true);
+    (void)resets;
     const bool supported = Android::AndroidOsBuild::SDK_INT() >= Android::AndroidOsBuild::GetVersionCode("FROYO");
     initialised = true;
     enabled = true;

@@ -18,7 +18,7 @@ public:
     // A different value is stored and written to "http.keepAlive" as "true" or "false".
     static void SetEnabled(bool value);
 
-    // Forgets the first use (tests).
+    // Forgets the first use (tests; also at the engine's static reset).
     static void ResetForTests();
 
 private:

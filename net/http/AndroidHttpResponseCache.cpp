@@ -1,6 +1,7 @@
 #include "net/http/AndroidHttpResponseCache.h"
 
 #include "core/log/ZuLogger.h"
+#include "core/app/EngineReset.h"
 #include "net/http/AndroidOsBuild.h"
 #include "platform/android/AndroidJavaObject.h"
 #include "platform/engine/Application.h"
@@ -24,6 +25,9 @@ std::string AndroidHttpResponseCache::HttpCacheDirectory() {
 
 void AndroidHttpResponseCache::EnsureInitialised() {
     if (initialised) return;
+    // Decided at the first use of a run; a test's engine teardown forgets it.
+    static const bool resets = (dw::OnEngineReset(&AndroidHttpResponseCache::ResetForTests), true);
+    (void)resets;
     const std::int32_t sdk = Android::AndroidOsBuild::SDK_INT();
     ZuLogger::Log("[Device] " + std::to_string(sdk) + " || [JELLY BEAN] " + std::to_string(18));
     enabledCache = sdk > 17;

@@ -47,7 +47,7 @@ public:
     // The installed cache's maximum size; 0 when none is installed or offered.
     static std::int64_t GetMaxSize();
 
-    // Forgets the first use (tests).
+    // Forgets the first use (tests; also at the engine's static reset).
     static void ResetForTests();
 
 private:

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "core/log/ZuFirebase.h"
 #include "net/Hooks.h"
 #include "net/http/AndroidHttpKeepAlive.h"
 #include "net/http/AndroidHttpRequest.h"
@@ -10,6 +12,7 @@
 #include "net/http/AndroidOsBuild.h"
 #include "platform/android/Bridge.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/lib/Digest.h"
 #include "platform/lib/Files.h"
@@ -83,13 +86,19 @@ TEST_F(AndroidTransportTest, ResponseCacheIsInstalledFromLevel18OnFirstUse) {
         int sdk;
         bool offered;
     } cases[] = {{17, false}, {18, true}, {30, true}};
+    std::vector<std::string> lines;
+    ZuFirebase::SetEngineLogMirror(true);
+    const auto handler = pf::AddLogHandler(
+        [&](const std::string& text, const std::string&, pf::LogType) { lines.push_back(text); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sdk);
         Device(c.sdk);
+        lines.clear();
         auto r = AndroidHttpRequest::Create("GET", server->url("/test/echo"));
         r->SetUseCaches(true); // the first use
         EXPECT_EQ(r->UseCaches(), c.offered);
         EXPECT_EQ(AndroidHttpResponseCache::EnabledCache(), c.offered);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "[Device] " + std::to_string(c.sdk) + " || [JELLY BEAN] 18"), 1);
         const auto cache = java->Cache();
         EXPECT_EQ(cache.installed, c.offered);
         EXPECT_EQ(cache.installs, c.offered ? 1 : 0);
@@ -105,6 +114,8 @@ TEST_F(AndroidTransportTest, ResponseCacheIsInstalledFromLevel18OnFirstUse) {
             EXPECT_EQ(java->Cache().installs, 0);
         }
     }
+    pf::RemoveLogHandler(handler);
+    ZuFirebase::SetEngineLogMirror(false);
 }
 
 TEST_F(AndroidTransportTest, AnInstalledCacheIsTakenAsItIs) {
