@@ -4,6 +4,7 @@
 #include "core/app/ZuGlobalObject.h"
 #include "core/app/ZuSceneObject.h"
 #include "core/log/ZuFirebase.h"
+#include "core/ui/GoogleUILabel.h"
 #include "core/text/LocalizationData.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -19,4 +20,7 @@ void RegisterCore() {
     // --- BackKeyControl ---
     // Placed by the battle scenes' data.
     pf::TypeRegistry::Register<BackKeyControl>("BackKeyControl");
+    // --- GoogleUILabel ---
+    // The UI templates carry it in place of the kit's label.
+    pf::TypeRegistry::Register<GoogleUILabel, pf::ui::Label>("GoogleUILabel");
 }

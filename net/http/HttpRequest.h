@@ -248,6 +248,12 @@ protected:
         std::lock_guard lock(headersMutex);
         return fn(requestHeaders);
     }
+    // The same, for a back-end that adds headers of its own when an attempt starts.
+    template <class F>
+    decltype(auto) WithRequestHeaders(F&& fn) {
+        std::lock_guard lock(headersMutex);
+        return fn(requestHeaders);
+    }
     bool KeepAliveForWorker() const { return keepAlive; }
     // The number of the attempt being started, for InternalOpen to hand to its worker.
     std::uint64_t CurrentAttempt() const {

@@ -7,6 +7,7 @@
 #include "platform/android/AndroidJavaProxy.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SystemInfo.h"
 
 namespace pf::android {
 
@@ -44,7 +45,6 @@ struct State {
     std::unordered_map<std::string, JavaField> fields; // "cls|field"
     std::vector<JavaCallRecord> log;
     bool deviceMode = false;
-    int sdkInt = 30;
     int versionCode = 1;
     JavaObjectRef activity;
 };
@@ -141,7 +141,7 @@ bool DeviceBuiltIn(JavaCall& call, JavaValue& result) {
     const std::string& m = call.member;
     if (call.kind == JavaCallKind::GetStaticField) {
         if (cls == "android.os.Build$VERSION" && m == "SDK_INT") {
-            result = JavaValue(Bridge::DeviceSdkInt());
+            result = JavaValue(static_cast<std::int32_t>(SystemInfo::SdkLevel()));
             return true;
         }
         if (cls == "android.os.Build$VERSION_CODES" && (m == "FROYO" || m == "JELLY_BEAN_MR2")) {
@@ -292,16 +292,6 @@ bool Bridge::DeviceMode() {
     return S().deviceMode;
 }
 
-void Bridge::SetDeviceSdkInt(int sdk) {
-    std::lock_guard lock(S().mutex);
-    S().sdkInt = sdk;
-}
-
-int Bridge::DeviceSdkInt() {
-    std::lock_guard lock(S().mutex);
-    return S().sdkInt;
-}
-
 void Bridge::SetDeviceVersionCode(int code) {
     std::lock_guard lock(S().mutex);
     S().versionCode = code;
@@ -336,7 +326,6 @@ void Bridge::Reset() {
     s.fields.clear();
     s.log.clear();
     s.deviceMode = false;
-    s.sdkInt = 30;
     s.versionCode = 1;
     s.activity.reset();
 }

@@ -16,8 +16,10 @@
 //   size), keeping entries in insertion order so callers' maps can be read
 //   back as sent; and calls on a proxy object, which reach its Invoke.
 // - "Android device" mode (off by default, SetDeviceMode) adds the few
-//   facts game code reads: "android.os.Build$VERSION".SDK_INT (DeviceSdkInt,
-//   default 30), "android.os.Build$VERSION_CODES" FROYO 8 and JELLY_BEAN_MR2 18,
+//   facts game code reads: "android.os.Build$VERSION".SDK_INT (the device
+//   stand-in's SystemInfo::SdkLevel, so the engine's device facts and the
+//   Java side tell one level), "android.os.Build$VERSION_CODES" FROYO 8 and
+//   JELLY_BEAN_MR2 18,
 //   "com.unity3d.player.UnityPlayer".currentActivity (an
 //   "android.app.Activity"), the activity's getFilesDir() -> "java.io.File"
 //   whose getCanonicalPath() is Application::PersistentDataPath(),
@@ -30,7 +32,8 @@
 // - Every call, construction and field access is logged (class, member,
 //   arguments), whether answered or not, for tests to read.
 // - Reset() clears handlers, fields, the log and the device mode; the
-//   app's start-up and each test call it.
+//   app's start-up and each test call it. The SDK level is the device's
+//   (SystemInfo::Reset puts it back).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -93,8 +96,6 @@ public:
 
     static void SetDeviceMode(bool on);
     static bool DeviceMode();
-    static void SetDeviceSdkInt(int sdk);
-    static int DeviceSdkInt();
     static void SetDeviceVersionCode(int code);
     static int DeviceVersionCode();
 

@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SystemInfo.h"
 #include "platform/engine/TypeRegistry.h"
 
 using namespace pf::android;
@@ -22,7 +23,10 @@ namespace {
 class BridgeTest : public ::testing::Test {
 protected:
     BridgeTest() { Bridge::Reset(); }
-    ~BridgeTest() override { Bridge::Reset(); }
+    ~BridgeTest() override {
+        Bridge::Reset();
+        pf::SystemInfo::Reset();
+    }
     pf::Engine engine;
 };
 
@@ -186,7 +190,7 @@ TEST_F(BridgeTest, HashMapKeepsPutOrderAndReplaces) {
 TEST_F(BridgeTest, DeviceModeGivesTheFactsAndRunOnUiThreadWaitsForTheNextFrame) {
     EXPECT_THROW(AndroidJavaClass("android.os.Build$VERSION").GetStatic<int>("SDK_INT"), AndroidJavaException);
     Bridge::SetDeviceMode(true);
-    Bridge::SetDeviceSdkInt(17);
+    pf::SystemInfo::SetSdkLevel(17); // the device stand-in's level is the one the Java side tells
     Bridge::SetDeviceVersionCode(321);
     pf::Application::SetPersistentDataPath("/data/user/files");
     EXPECT_EQ(AndroidJavaClass("android.os.Build$VERSION").GetStatic<int>("SDK_INT"), 17);
