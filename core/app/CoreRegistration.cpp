@@ -4,6 +4,7 @@
 #include "core/app/ZuGlobalObject.h"
 #include "core/app/ZuSceneObject.h"
 #include "core/log/ZuFirebase.h"
+#include "core/sound/SoundStringsData.h"
 #include "core/text/LocalizationData.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -19,4 +20,8 @@ void RegisterCore() {
     // --- BackKeyControl ---
     // Placed by the battle scenes' data.
     pf::TypeRegistry::Register<BackKeyControl>("BackKeyControl");
+    // --- ZuSoundManager ---
+    // Carried by the sound assets that list the strings banks.
+    pf::TypeRegistry::Register<SoundStringsData>("SoundStringsData");
+    pf::TypeRegistry::Register<SoundStringsDataLoader>("SoundStringsDataLoader");
 }

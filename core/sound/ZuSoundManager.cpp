@@ -34,16 +34,22 @@ using pf::audio::RuntimeManager;
 
 // ---- SoundQueueInfo ----------------------------------------------------------------
 
-pf::Routine SoundQueueInfo::Play() {
-    if (sound.IsValid()) {
-        EventInstance instance = sound;
-        instance.SetTimelinePosition(std::max(0, position) * 1000);
-        instance.SetVolume(volume);
-        instance.Start();
-        if (!keepAfterPlay) instance.Release();
+namespace {
+
+// The routine keeps its own copy: the entry it came from is gone by then.
+pf::Routine PlayQueued(SoundQueueInfo info) {
+    if (info.sound.IsValid()) {
+        info.sound.SetTimelinePosition(std::max(0, info.position) * 1000);
+        info.sound.SetVolume(info.volume);
+        info.sound.Start();
+        if (!info.keepAfterPlay) info.sound.Release();
     }
     co_yield nullptr;
 }
+
+} // namespace
+
+pf::Routine SoundQueueInfo::Play() const { return PlayQueued(*this); }
 
 void SoundQueueInfo::Stop() {
     if (!sound.IsValid()) return;

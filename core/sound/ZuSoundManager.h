@@ -71,7 +71,7 @@ public:
                          std::get<4>(values)) {}
 
     // When valid: position (whole seconds), volume, start; ends a frame later.
-    pf::Routine Play();
+    pf::Routine Play() const;
     // When valid: stops at once and releases.
     void Stop();
 
