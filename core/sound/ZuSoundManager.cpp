@@ -140,7 +140,9 @@ void ZuSoundCore::LoadBank() {
             continue;
         }
         _loadBankList.push_back(name);
-        RuntimeManager::LoadBank(name, AsText(*bytes), false);
+        const pf::audio::Result result = RuntimeManager::LoadBank(name, AsText(*bytes), false);
+        if (result != pf::audio::Result::OK && result != pf::audio::Result::ERR_EVENT_ALREADY_LOADED)
+            ZuLogger::LogError("[SoundLoader.LoadBank] " + name + " is not a bank: " + pf::audio::ResultName(result));
     }
     RuntimeManager::WaitForAllLoads();
     isInit = true;

@@ -100,6 +100,8 @@ public:
 // - A bank's engine name is its asset's name: the file name without its last
 //   extension ("Duskwarden_Sound_Korean_Master.strings",
 //   "Duskwarden_Sound_Korean_Voice_1"), as the bundles name text assets.
+// - Bytes the engine refuses as a bank are logged with the bank's name (the
+//   engine's own line goes to the engine log only); the other banks load.
 // - A table entry whose Min or Max is not a number is logged and skipped;
 //   the other entries still load. The numbered range is walked in 64 bits.
 class ZuSoundCore {

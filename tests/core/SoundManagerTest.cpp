@@ -95,6 +95,18 @@ TEST_F(SoundManagerTest, AMissingBankOfTheTableIsLoggedAndTheOthersLoad) {
     EXPECT_TRUE(SoundingOf("event:/AMB/Lobby").empty()) << "the earlier music was stopped first";
 }
 
+TEST_F(SoundManagerTest, BytesThatAreNoBankAreLoggedByNameAndTheOthersLoad) {
+    AddStrings();
+    AddTable(R"(<A SoundType="Broken"/><B SoundType="SFX"/>)");
+    assets["Duskwarden_Sound_Korean_Broken.bytes"] = "not a bank";
+    AddBank("Duskwarden_Sound_Korean_SFX", Event("event:/AMB/Lobby"));
+    manager().Init();
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "[SoundLoader.LoadBank] Duskwarden_Sound_Korean_Broken is not a bank: ERR_FILE_BAD"}));
+    EXPECT_TRUE(manager().IsInit());
+    EXPECT_TRUE(pf::audio::RuntimeManager::HasBankLoaded("Duskwarden_Sound_Korean_SFX"));
+}
+
 TEST_F(SoundManagerTest, WithoutTheTableOnlyTheStringsBankLoadsAndABadNumberSkipsItsEntry) {
     AddStrings(Event("event:/AMB/Lobby"));
     manager().Init();
