@@ -9,14 +9,14 @@ using Duskwarden::Model::ZuE_CharacterClass;
 std::vector<std::string> SoundDictionaryExtension::GetSplitCharacterToPath(std::string_view fullPath) {
     const std::size_t dot = fullPath.rfind('.');
     std::string_view rest = dot == std::string_view::npos ? fullPath : fullPath.substr(dot + 1);
-    std::vector<std::string> pieces;
+    std::vector<std::string> segments;
     for (;;) {
         const std::size_t slash = rest.find('/');
-        pieces.emplace_back(rest.substr(0, slash));
+        segments.emplace_back(rest.substr(0, slash));
         if (slash == std::string_view::npos) break;
         rest.remove_prefix(slash + 1);
     }
-    return pieces;
+    return segments;
 }
 
 bool SoundDictionaryExtension::TryGetSplitCharacterToPath(std::string_view fullPath,
@@ -26,12 +26,12 @@ bool SoundDictionaryExtension::TryGetSplitCharacterToPath(std::string_view fullP
 }
 
 std::pair<int, ZuE_SIGNATURE_VOICE_TYPE> SoundDictionaryExtension::SplitSignaturePath(std::string_view fullPath) {
-    std::vector<std::string> pieces;
-    if (!TryGetSplitCharacterToPath(fullPath, pieces)) return {0, ZuE_SIGNATURE_VOICE_TYPE::NONE};
+    std::vector<std::string> segments;
+    if (!TryGetSplitCharacterToPath(fullPath, segments)) return {0, ZuE_SIGNATURE_VOICE_TYPE::NONE};
     ZuE_CharacterClass characterClass{};
     ZuE_SIGNATURE_VOICE_TYPE kind{};
-    if (!dw::sound::TryGetValueAllCase(pieces.front(), characterClass) ||
-        !dw::sound::TryGetValueAllCase(pieces.back(), kind))
+    if (!dw::sound::TryGetValueAllCase(segments.front(), characterClass) ||
+        !dw::sound::TryGetValueAllCase(segments.back(), kind))
         return {0, ZuE_SIGNATURE_VOICE_TYPE::NONE};
     return {static_cast<int>(characterClass), kind};
 }
@@ -43,11 +43,11 @@ bool SoundDictionaryExtension::TrySplitSignaturePath(std::string_view fullPath,
 }
 
 std::pair<int, int> SoundDictionaryExtension::SplitInteractionPath(std::string_view fullPath) {
-    std::vector<std::string> pieces;
-    if (!TryGetSplitCharacterToPath(fullPath, pieces)) return {0, 0};
+    std::vector<std::string> segments;
+    if (!TryGetSplitCharacterToPath(fullPath, segments)) return {0, 0};
     ZuE_CharacterClass characterClass{};
-    if (!dw::sound::TryGetValueAllCase(pieces.front(), characterClass)) return {0, 0};
-    const std::string& last = pieces.back();
+    if (!dw::sound::TryGetValueAllCase(segments.front(), characterClass)) return {0, 0};
+    const std::string& last = segments.back();
     const std::size_t underscore = last.rfind('_');
     const std::string_view number = underscore == std::string::npos ? std::string_view(last)
                                                                     : std::string_view(last).substr(underscore + 1);

@@ -22,7 +22,7 @@ public:
     // The part after the last "." split at every "/".
     static std::vector<std::string> GetSplitCharacterToPath(std::string_view fullPath);
     static bool TryGetSplitCharacterToPath(std::string_view fullPath, std::vector<std::string>& splitCharacterInfo);
-    // (class, kind), or (0, NONE) when the pieces do not read so.
+    // (class, kind), or (0, NONE) when the segments do not read so.
     static std::pair<int, ZuE_SIGNATURE_VOICE_TYPE> SplitSignaturePath(std::string_view fullPath);
     static bool TrySplitSignaturePath(std::string_view fullPath, std::pair<int, ZuE_SIGNATURE_VOICE_TYPE>& info);
     // (class, index), or (0, 0).
