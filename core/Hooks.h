@@ -353,6 +353,17 @@ struct CoreHooks {
     // Empty: no root, and the image addresses begin with "/".
     std::function<std::string()> webResourceUrl;
 
+    // --- ZuSoundManager and its players ---
+    // The class code (characterNum) of the character row that owns the skin
+    // (CharacterDB.FindClassDataBySkinType(skinCode, false)), else of the row
+    // whose character code is skinCode (CharacterDB.Find); none when neither
+    // exists (data).
+    std::function<std::optional<int>(int skinCode)> characterNumOfSkin;
+    // ZuPvE_MasteryTypeExtension.GetBossSkinCode: the boss skin of the
+    // expedition unit row of that class and grade, 0 without a row
+    // (expedition_session); empty: 0.
+    std::function<int(int unitClass, int unitGrade)> bossSkinCode;
+
     static CoreHooks& Get();
 };
 

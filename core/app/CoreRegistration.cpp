@@ -4,8 +4,9 @@
 #include "core/app/ZuGlobalObject.h"
 #include "core/app/ZuSceneObject.h"
 #include "core/log/ZuFirebase.h"
-#include "core/ui/GoogleUILabel.h"
+#include "core/sound/SoundStringsData.h"
 #include "core/text/LocalizationData.h"
+#include "core/ui/GoogleUILabel.h"
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterCore() {
@@ -23,4 +24,9 @@ void RegisterCore() {
     // --- GoogleUILabel ---
     // The UI templates carry it in place of the kit's label.
     pf::TypeRegistry::Register<GoogleUILabel, pf::ui::Label>("GoogleUILabel");
+
+    // --- ZuSoundManager ---
+    // Carried by the sound assets that list the strings banks.
+    pf::TypeRegistry::Register<SoundStringsData>("SoundStringsData");
+    pf::TypeRegistry::Register<SoundStringsDataLoader>("SoundStringsDataLoader");
 }

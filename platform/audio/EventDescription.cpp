@@ -56,6 +56,22 @@ Result EventDescription::CreateInstance(EventInstance& instance) const {
     return RuntimeManager::CreateInstance(event->path, instance);
 }
 
+Result EventDescription::GetInstanceList(std::vector<EventInstance>& instances) const {
+    instances.clear();
+    auto event = event_.lock();
+    if (!event) return Result::ERR_INVALID_HANDLE;
+    for (const auto& [id, data] : detail::State().instances)
+        if (data.event == event) instances.push_back(EventInstance(id));
+    return Result::OK;
+}
+
+Result EventDescription::GetInstanceCount(int& count) const {
+    std::vector<EventInstance> instances;
+    const Result result = GetInstanceList(instances);
+    count = static_cast<int>(instances.size());
+    return result;
+}
+
 std::string EventDescription::Path() const {
     auto event = event_.lock();
     return event ? event->path : std::string();

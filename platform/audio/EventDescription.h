@@ -3,6 +3,7 @@
 // loaded; afterwards every call answers ERR_INVALID_HANDLE.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioTypes.h"
 
@@ -27,6 +28,10 @@ public:
     Result GetUserProperty(const std::string& name, UserProperty& property) const;
     Result GetUserPropertyCount(int& count) const;
     Result CreateInstance(EventInstance& instance) const;
+    // The live instances of this event (released ones that still play
+    // included), oldest first.
+    Result GetInstanceCount(int& count) const;
+    Result GetInstanceList(std::vector<EventInstance>& instances) const;
 
     // The path, or empty when invalid.
     std::string Path() const;
