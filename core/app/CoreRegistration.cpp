@@ -5,6 +5,8 @@
 #include "core/app/ZuSceneObject.h"
 #include "core/log/ZuFirebase.h"
 #include "core/text/LocalizationData.h"
+#include "core/text/SwearWordData.h"
+#include "core/text/SwearWordManager.h"
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterCore() {
@@ -19,4 +21,10 @@ void RegisterCore() {
     // --- BackKeyControl ---
     // Placed by the battle scenes' data.
     pf::TypeRegistry::Register<BackKeyControl>("BackKeyControl");
+    // --- SwearWordManager ---
+    // The banned-word list ships as the template "PluginObject/SwearWordData".
+    pf::TypeRegistry::Register<SwearWordManager>("SwearWordManager");
+    pf::TypeRegistry::Register<SwearWordData>("SwearWordData");
+    pf::TypeRegistry::Register<SwearWordDataLoader>("SwearWordDataLoader");
+    dw::RegisterSwearWordTemplate();
 }
