@@ -71,6 +71,9 @@ void ZuEventManager::Dispatch() {
     const std::size_t n = eventMessages.size();
     if (n == 0) return;
     for (std::size_t i = 0; i < n; ++i) {
+        // A receiver that dispatches from its OnEvent may have emptied the
+        // queue under this pass.
+        if (eventMessages.empty()) return;
         ZuEventMessage message = std::move(eventMessages.front());
         eventMessages.pop_front();
         if (!message.IsExpiredDelayTime()) {

@@ -11,7 +11,9 @@
 // tail. Messages registered during the pass (by receivers, say) wait for the
 // next Dispatch. A delivery that raises is logged (exception level) and ends
 // the pass at once: that message is dropped, the ones not yet looked at stay
-// queued in their order.
+// queued in their order. A Dispatch called from inside a delivery runs its
+// own pass over what is queued then; the outer pass stops early when the
+// queue runs dry.
 //
 // A broadcast walks the live receiver list: a handler that adds or removes a
 // receiver makes the walk raise at its next step, which ends the delivery

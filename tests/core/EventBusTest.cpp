@@ -208,6 +208,18 @@ TEST_F(EventBusTest, AnErrorOfAnyTypeEndsThePassWithoutLeavingDispatch) {
     EXPECT_FALSE(errors.empty());
 }
 
+TEST_F(EventBusTest, ADispatchFromInsideADeliveryDrainsTheQueueSafely) {
+    Receiver a("a", 1, seen);
+    bus().AddReceiver(&a);
+    a.onEvent = [&](const ZuEventMessage& m) {
+        if (m.eventId == 1) bus().Dispatch();
+    };
+    for (int id = 1; id <= 3; ++id) bus().Regist(id, 0, 1);
+    Frame();
+    EXPECT_EQ(seen, (std::vector<Seen>{{"a", 1}, {"a", 2}, {"a", 3}}));
+    EXPECT_EQ(bus().Count(), 0u);
+}
+
 TEST_F(EventBusTest, ABroadcastWhoseReceiverListChangesRaisesAndEndsThePass) {
     Receiver a("a", 1, seen);
     Receiver b("b", 2, seen);
