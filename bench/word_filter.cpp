@@ -39,8 +39,10 @@ const Corpus& TheCorpus() {
             std::string w;
             const int length = shortest + pick(longest - shortest + 1);
             for (int i = 0; i < length; ++i) {
-                if (hangul) pf::AppendUtf8(w, static_cast<char32_t>(0xAC00 + pick(400)));
-                else w.push_back(static_cast<char>('a' + pick(26)));
+                if (hangul)
+                    pf::AppendUtf8(w, static_cast<char32_t>(0xAC00 + pick(400)));
+                else
+                    w.push_back(static_cast<char>('a' + pick(26)));
             }
             return w;
         };
@@ -51,7 +53,8 @@ const Corpus& TheCorpus() {
             const int target = 20 + pick(81);
             while (static_cast<int>(pf::Utf16Length(line)) < target) {
                 if (!line.empty()) line.push_back(' ');
-                std::string w = pick(10) == 0 ? c.words[static_cast<std::size_t>(pick(kWords))] : word(pick(4) == 0, 2, 8);
+                std::string w = pick(10) == 0 ? c.words[static_cast<std::size_t>(pick(kWords))]
+                                              : word(pick(4) == 0, 2, 8);
                 if (pick(3) == 0 && !w.empty() && w[0] >= 'a' && w[0] <= 'z') w[0] = static_cast<char>(w[0] - 32);
                 line += w;
             }
@@ -85,9 +88,8 @@ void RunFilter(benchmark::State& state, bool mask) {
         }
     }
     state.SetItemsProcessed(state.iterations() * kLines);
-    state.counters["per_line"] =
-        benchmark::Counter(static_cast<double>(kLines), benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    state.counters["per_line"] = benchmark::Counter(
+        static_cast<double>(kLines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["hit_lines"] = static_cast<double>(masked) / static_cast<double>(state.iterations());
 }
 

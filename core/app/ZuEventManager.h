@@ -74,8 +74,7 @@ public:
 class ZuEventManager {
 public:
     // eventTime = now, zero delay.
-    void Regist(std::int32_t eventId, std::int32_t senderId, std::int32_t receiverId,
-                std::vector<pf::Box> param = {});
+    void Regist(std::int32_t eventId, std::int32_t senderId, std::int32_t receiverId, std::vector<pf::Box> param = {});
     // eventTime = now.
     void Regist(std::int32_t eventId, std::int32_t senderId, std::int32_t receiverId, pf::TimeSpan delayTime,
                 std::vector<pf::Box> param = {});

@@ -52,7 +52,9 @@ private:
     static Text Of(const char* param) { return param ? Text(std::string_view(param)) : std::nullopt; }
     // The formatted warning, with null for an absent text.
     static void Warn(std::string_view format, const Text& param) {
-        if (param) ZuLogger::LogWarning(format, *param);
-        else ZuLogger::LogWarning(format, nullptr);
+        if (param)
+            ZuLogger::LogWarning(format, *param);
+        else
+            ZuLogger::LogWarning(format, nullptr);
     }
 };

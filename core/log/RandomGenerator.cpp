@@ -9,7 +9,8 @@ std::string Draw(std::int32_t length, std::string_view alphabet) {
     std::string text;
     if (length > 0) text.reserve(static_cast<std::size_t>(length));
     while (static_cast<std::int64_t>(text.size()) < length)
-        text.push_back(alphabet[static_cast<std::size_t>(pf::EngineRandom::Range(0, static_cast<int>(alphabet.size())))]);
+        text.push_back(
+            alphabet[static_cast<std::size_t>(pf::EngineRandom::Range(0, static_cast<int>(alphabet.size())))]);
     return text;
 }
 

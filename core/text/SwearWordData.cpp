@@ -29,11 +29,16 @@ const std::vector<std::string>& ShippedSwearWords() {
     // Decided: a short starter list compiled into the application (English
     // and Korean, lower case); the publisher's full list replaces it here.
     static const std::vector<std::string> words = {
-        "fuck", "shit", "bitch", "bastard", "asshole", "cunt",
-        "\xEC\x8B\x9C\xEB\xB0\x9C",                         // 시발
-        "\xEC\x94\xA8\xEB\xB0\x9C",                         // 씨발
-        "\xEB\xB3\x91\xEC\x8B\xA0",                         // 병신
-        "\xEA\xB0\x9C\xEC\x83\x88\xEB\x81\xBC",             // 개새끼
+        "fuck",
+        "shit",
+        "bitch",
+        "bastard",
+        "asshole",
+        "cunt",
+        "\xEC\x8B\x9C\xEB\xB0\x9C",             // 시발
+        "\xEC\x94\xA8\xEB\xB0\x9C",             // 씨발
+        "\xEB\xB3\x91\xEC\x8B\xA0",             // 병신
+        "\xEA\xB0\x9C\xEC\x83\x88\xEB\x81\xBC", // 개새끼
     };
     return words;
 }

@@ -172,5 +172,6 @@ std::string SwearWordManager::ReplaceSwearWord(const std::vector<detectedSwearWo
 
 bool SwearWordManager::IsIncludedSwearingIndex(const std::vector<detectedSwearWord>& hits, char16_t /*character*/,
                                                std::int32_t index) {
-    return std::any_of(hits.begin(), hits.end(), [index](const detectedSwearWord& h) { return h.IsIncludedIndex(index); });
+    return std::any_of(hits.begin(), hits.end(),
+                       [index](const detectedSwearWord& h) { return h.IsIncludedIndex(index); });
 }

@@ -30,14 +30,11 @@ TEST_F(LenientParseTest, NumbersParseOrGiveZero) {
         float asFloat;
     };
     const Case cases[] = {
-        {"12.5", 0, 12.5f},         // no decimal point for integers
-        {"  -42 ", -42, -42.0f},    // white space and sign
-        {"+7", 7, 7.0f},
-        {"1,234", 0, 1234.0f},      // group separators only for floats
-        {"1e3", 0, 1000.0f},
-        {"2147483648", 0, 2147483648.0f}, // past the 32-bit range
-        {"abc", 0, 0.0f},
-        {"", 0, 0.0f},
+        {"12.5", 0, 12.5f},                                        // no decimal point for integers
+        {"  -42 ", -42, -42.0f},                                   // white space and sign
+        {"+7", 7, 7.0f},         {"1,234", 0, 1234.0f},            // group separators only for floats
+        {"1e3", 0, 1000.0f},     {"2147483648", 0, 2147483648.0f}, // past the 32-bit range
+        {"abc", 0, 0.0f},        {"", 0, 0.0f},
         {"0x10", 0, 0.0f},
     };
     for (const Case& c : cases) {

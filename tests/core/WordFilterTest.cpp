@@ -66,18 +66,18 @@ TEST_F(WordFilterTest, MasksEveryBannedOccurrenceUnitForUnit) {
     };
     const Case cases[] = {
         {"hello there", "hello there"},
-        {"BAD day", "*** day"},                  // upper-case input, lower-case word
-        {"baddie", "***die"},                    // no word boundaries
-        {"aaa", "***"},                          // overlapping hits of one word, at 0 and 1
-        {"xdogrex", "x*****x"},                  // "dog" and "ogre" overlap: their union
-        {"시발 뭐야", "** 뭐야"},                // one unit per syllable
-        {"개새끼", "***"},                       // two Korean words overlapping
-        {"Bad시발Dog", "********"},              // Latin and Hangul side by side
-        {"ДУРАК!", "*****!"},                    // Cyrillic lower-casing
-        {"ÄBAD", "Ä***"},                        // a non-ASCII letter before a hit keeps its place
-        {"😀bad😀", "😀***😀"},                  // surrogate pairs around a hit stay whole
-        {"a💩b", "a**b"},                        // a word of one surrogate pair: two mask units
-        {"Upper class", "Upper class"},          // a stored upper-case letter never matches
+        {"BAD day", "*** day"},         // upper-case input, lower-case word
+        {"baddie", "***die"},           // no word boundaries
+        {"aaa", "***"},                 // overlapping hits of one word, at 0 and 1
+        {"xdogrex", "x*****x"},         // "dog" and "ogre" overlap: their union
+        {"시발 뭐야", "** 뭐야"},       // one unit per syllable
+        {"개새끼", "***"},              // two Korean words overlapping
+        {"Bad시발Dog", "********"},     // Latin and Hangul side by side
+        {"ДУРАК!", "*****!"},           // Cyrillic lower-casing
+        {"ÄBAD", "Ä***"},               // a non-ASCII letter before a hit keeps its place
+        {"😀bad😀", "😀***😀"},             // surrogate pairs around a hit stay whole
+        {"a💩b", "a**b"},                // a word of one surrogate pair: two mask units
+        {"Upper class", "Upper class"}, // a stored upper-case letter never matches
         {"", ""},
     };
     for (const Case& c : cases) {
