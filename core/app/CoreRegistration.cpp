@@ -6,6 +6,8 @@
 #include "core/log/ZuFirebase.h"
 #include "core/sound/SoundStringsData.h"
 #include "core/text/LocalizationData.h"
+#include "core/text/SwearWordData.h"
+#include "core/text/SwearWordManager.h"
 #include "core/ui/GoogleUILabel.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -29,4 +31,11 @@ void RegisterCore() {
     // Carried by the sound assets that list the strings banks.
     pf::TypeRegistry::Register<SoundStringsData>("SoundStringsData");
     pf::TypeRegistry::Register<SoundStringsDataLoader>("SoundStringsDataLoader");
+
+    // --- SwearWordManager ---
+    // The banned-word list ships as the template "PluginObject/SwearWordData".
+    pf::TypeRegistry::Register<SwearWordManager>("SwearWordManager");
+    pf::TypeRegistry::Register<SwearWordData>("SwearWordData");
+    pf::TypeRegistry::Register<SwearWordDataLoader>("SwearWordDataLoader");
+    dw::RegisterSwearWordTemplate();
 }
