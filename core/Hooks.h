@@ -34,6 +34,10 @@ class Component;
 class SceneObject;
 class Template;
 } // namespace pf
+namespace pf::kits {
+class LoginToken;
+class TokenAcquirer;
+} // namespace pf::kits
 namespace Duskwarden::Model {
 struct BattleOptionParam; // the battle options record (data/records/BattleOptionParam.h)
 } // namespace Duskwarden::Model
@@ -187,6 +191,43 @@ public:
     virtual std::string Outcome() const = 0;
     // Stops an unfinished exchange and frees the request.
     virtual void Dispose() = 0;
+};
+
+// --- ZuSocialManager: the account link's replies and the code input popup ---
+
+// UserApi.UserLoginInfo's userIdentity: the game account a provider account
+// belongs to.
+struct SocialUserIdentity {
+    std::int64_t userNum = 0;
+    int authProvider = 0; // AuthProvider by value
+};
+
+// What the account link reads of UserApi.LoginResult.
+struct SocialLoginReply {
+    std::string userStatus; // "BLOCK" for a suspended account
+    std::int64_t userNum = 0;
+    std::string nickname;
+    std::string encryptedUserNum;
+};
+
+// ZuCodeInputInfo: what the code input popup shows. Empty texts are hidden;
+// with an empty code the input box is editable and OK calls back with the
+// typed text, then the popup closes.
+struct ZuCodeInputInfo {
+    std::string title;
+    std::string subTitle;
+    std::string contents;
+    std::string code;
+    float time = 0.0f; // the shown code's validity in seconds; 0: no limit
+    std::function<void(const std::string& typed)> callback;
+};
+
+// The code input popup (ZuUIL_CodeInputPopup, lobby), reached as
+// ZuUIPopupManager.p_codeInput: the popup component also implements this.
+class ICodeInputPopup {
+public:
+    virtual ~ICodeInputPopup() = default;
+    virtual void SetData(const ZuCodeInputInfo& info) = 0;
 };
 
 struct CoreHooks {
@@ -363,6 +404,28 @@ struct CoreHooks {
     // expedition unit row of that class and grade, 0 without a row
     // (expedition_session); empty: 0.
     std::function<int(int unitClass, int unitGrade)> bossSkinCode;
+
+    // --- ZuSocialManager ---
+    // Decided: the acquirer is the login kit's pf::kits::TokenAcquirer (core
+    // links the kits), made by startup's AuthTokenAcquirer.Create, so the
+    // core drives IsAuthenticated and FetchToken itself and only the choice
+    // of acquirer lives above it. None: no acquirer for that provider.
+    std::function<std::shared_ptr<pf::kits::TokenAcquirer>(int authProvider)> createTokenAcquirer;
+    // ZuPlayerInfo.userId.authProvider of the signed-in player; none before
+    // sign-in (data).
+    std::function<std::optional<int>()> signedInAuthProvider;
+    // UserApi.checkServerEmail through RequestDelegate with its HTTP-error
+    // handling on, and UserApi.authenticate with it off (net). Each answers
+    // once, on a later frame, with the error's message or the reply's part
+    // (the identity is none when the reply carried none).
+    std::function<void(int authProvider, std::shared_ptr<const pf::kits::LoginToken> token, std::int64_t userNum,
+                       std::function<void(const std::optional<std::string>& error,
+                                          const std::optional<SocialUserIdentity>& identity)>)>
+        checkServerEmail;
+    std::function<void(int authProvider, std::shared_ptr<const pf::kits::LoginToken> token, std::int64_t userNum,
+                       std::function<void(const std::optional<std::string>& error,
+                                          const std::optional<SocialLoginReply>& reply)>)>
+        socialAuthenticate;
 
     static CoreHooks& Get();
 };
