@@ -3,6 +3,7 @@
 #include "core/Hooks.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/TypeRegistry.h"
+#include "startup/AuthTokenAcquirer.h"
 #include "startup/ZuResourceManager.h"
 #include "startup/ZuUIS_StartSceneUI.h"
 
@@ -30,5 +31,10 @@ void RegisterStartup() {
     };
     core.loadAsset = [](const std::string& fileName) {
         return ZuResourceManager::Instance().Load(fileName, PreloadType::None, true);
+    };
+
+    // --- ZuSocialManager: the login provider's token source ---
+    core.createTokenAcquirer = [](int provider) -> std::shared_ptr<pf::kits::TokenAcquirer> {
+        return AuthTokenAcquirer::Create(static_cast<Duskwarden::Model::AuthProvider>(provider));
     };
 }

@@ -47,6 +47,10 @@ def canned(segments):
         return {"perkList": PRESET}
     if len(segments) == 4 and segments[0] == "users" and segments[2] == "changePotentialSkill":
         return {"activatedPotentialSkillId": int(segments[3])}
+    if path == "/users/authProvider/token":
+        return {"userIdentity": {"userNum": 8002, "authProvider": 8}}
+    if path == "/authenticate":
+        return {"user": {"userNum": 8002, "nickname": "nick"}, "encryptedUserNum": "ENC-8002", "userStatus": "NORMAL"}
     if path == "/pingServerList":
         return {"serverList": [{"region": "GO"}, {"region": "SG"}]}
     if path.startswith("/rankings/top/"):
