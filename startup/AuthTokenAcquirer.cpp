@@ -5,8 +5,8 @@
 #include "platform/kits/Kits.h"
 
 std::shared_ptr<AuthTokenAcquirer> AuthTokenAcquirer::Create(Duskwarden::Model::AuthProvider provider) {
-    std::unique_ptr<pf::kits::TokenAcquirer> kit =
-        pf::kits::Kits::Login().Create(static_cast<pf::kits::AuthProvider>(static_cast<int>(provider)));
+    std::unique_ptr<pf::kits::TokenAcquirer> kit = pf::kits::Kits::Login().Create(
+        static_cast<pf::kits::AuthProvider>(static_cast<int>(provider)));
     if (!kit) return nullptr;
     return std::make_shared<AuthTokenAcquirer>(std::move(kit));
 }

@@ -61,8 +61,10 @@ void FetchToken(const std::shared_ptr<pf::kits::TokenAcquirer>& auth,
     // The acquirer stays alive until its answer has come.
     auth->FetchToken([auth, answer = std::move(answer)](const std::string& error, pf::kits::AuthProvider provider,
                                                         pf::kits::TokenPtr token) {
-        if (error.empty() && !token) answer("no token", static_cast<AuthProvider>(provider), nullptr);
-        else answer(error, static_cast<AuthProvider>(provider), std::move(token));
+        if (error.empty() && !token)
+            answer("no token", static_cast<AuthProvider>(provider), nullptr);
+        else
+            answer(error, static_cast<AuthProvider>(provider), std::move(token));
     });
 }
 
@@ -100,30 +102,29 @@ void ZuSocialManager::ConnectSocial() {
     box->ShowMessageFromGameText("새로운 계정으로 로그인하시겠습니까?", "알림", BoxType::OK_CANCEL,
                                  [auth = std::move(auth)](Confirm answer) {
                                      if (answer != Confirm::OK) return;
-                                     ZuSocialManager::Instance().WaitForSignOut([auth] {
-                                         ZuSocialManager::Instance().StartAssignSocialAccount(auth);
-                                     });
+                                     ZuSocialManager::Instance().WaitForSignOut(
+                                         [auth] { ZuSocialManager::Instance().StartAssignSocialAccount(auth); });
                                  });
 }
 
 void ZuSocialManager::StartAssignSocialAccount(std::shared_ptr<pf::kits::TokenAcquirer> auth) {
     BlockingTouch(true);
-    FetchToken(auth, [](const std::string& error, AuthProvider provider,
-                        std::shared_ptr<const pf::kits::LoginToken> token) {
-        ZuSocialManager& self = ZuSocialManager::Instance();
-        if (!error.empty()) {
-            self.ShowTokenFailed(error);
-            return;
-        }
-        self.CheckEmail(provider, std::move(token));
-    });
+    FetchToken(auth,
+               [](const std::string& error, AuthProvider provider, std::shared_ptr<const pf::kits::LoginToken> token) {
+                   ZuSocialManager& self = ZuSocialManager::Instance();
+                   if (!error.empty()) {
+                       self.ShowTokenFailed(error);
+                       return;
+                   }
+                   self.CheckEmail(provider, std::move(token));
+               });
 }
 
 void ZuSocialManager::ShowTokenFailed(const std::string& error) {
     BlockingTouch(false);
     if (dw::IMessageBox* box = MessageBox()) {
-        const std::string message =
-            LocalizationDB::Dynamic("연동이 실패했습니다.") + "\n" + LocalizationDB::Dynamic("재시도하려면 게임을 다시시작해주세요.");
+        const std::string message = LocalizationDB::Dynamic("연동이 실패했습니다.") + "\n" +
+                                    LocalizationDB::Dynamic("재시도하려면 게임을 다시시작해주세요.");
         box->ShowMessage(message, LocalizationDB::Dynamic("계정 정보 요청 실패"), BoxType::ERROR_OK_CANCEL,
                          [](Confirm answer) {
                              if (answer == Confirm::ERROR_OK) ZuGameManager::Instance().QuitApplication();
@@ -141,8 +142,10 @@ void ZuSocialManager::CheckEmail(AuthProvider provider, std::shared_ptr<const pf
         if (error) {
             self.BlockingTouch(false);
             if (dw::IMessageBox* box = MessageBox())
-                box->ShowMessage(*error, LocalizationDB::Dynamic("연결에 실패하였습니다\\n인터넷 상태를 확인하고\\n다시 시도해 주세요"),
-                                 BoxType::ERROR_OK, nullptr);
+                box->ShowMessage(
+                    *error,
+                    LocalizationDB::Dynamic("연결에 실패하였습니다\\n인터넷 상태를 확인하고\\n다시 시도해 주세요"),
+                    BoxType::ERROR_OK, nullptr);
             return;
         }
         const bool linked = identity && identity->userNum != 0;
@@ -251,9 +254,9 @@ void ZuSocialManager::OnLoginReplied(const dw::SocialLoginReply& reply) {
     dw::IMessageBox* box = MessageBox();
     if (reply.userStatus == "BLOCK") {
         if (!box) return;
-        box->ShowCustomMessage(LocalizationDB::Dynamic("사용 정지된 아이디입니다."), LocalizationDB::Dynamic("정지 계정"),
-                               LocalizationDB::Dynamic("문의"), LocalizationDB::Dynamic("종료"),
-                               BoxType::ERROR_OK_CANCEL,
+        box->ShowCustomMessage(LocalizationDB::Dynamic("사용 정지된 아이디입니다."),
+                               LocalizationDB::Dynamic("정지 계정"), LocalizationDB::Dynamic("문의"),
+                               LocalizationDB::Dynamic("종료"), BoxType::ERROR_OK_CANCEL,
                                [nickname = reply.nickname, userNum = reply.userNum](Confirm answer) {
                                    if (answer == Confirm::ERROR_OK)
                                        ZuGameManager::Instance().GoToWebHelpShift(nickname, userNum);
@@ -265,8 +268,9 @@ void ZuSocialManager::OnLoginReplied(const dw::SocialLoginReply& reply) {
     ZuUserConfig::Instance().SaveEncryptedUserNum(reply.encryptedUserNum);
     ZuNetworkManager::Instance().isSigninSession = true;
     if (!box) return;
-    box->ShowMessageFromGameText("계정 연동이 성공적으로 완료되었습니다.\\n게임을 재시작 합니다.", BoxType::ERROR_OK,
-                                 [](Confirm) { ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::StartScene); });
+    box->ShowMessageFromGameText(
+        "계정 연동이 성공적으로 완료되었습니다.\\n게임을 재시작 합니다.", BoxType::ERROR_OK,
+        [](Confirm) { ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::StartScene); });
 }
 
 void ZuSocialManager::DelayRequestLogin(AuthProvider provider, std::int64_t userNum, float delay) {

@@ -18,8 +18,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Time.h"
 #include "platform/kits/LoginToken.h"
@@ -55,8 +55,8 @@ public:
                                  Callback_MESSAGE_BOX handler) override {
         shown.push_back({"game text", key, titleKey, type, std::move(handler)});
     }
-    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string&,
-                           const std::string&, BoxType type, Callback_MESSAGE_BOX handler) override {
+    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string&, const std::string&,
+                           BoxType type, Callback_MESSAGE_BOX handler) override {
         shown.push_back({"custom", message, title, type, std::move(handler)});
     }
     std::vector<Shown> shown;
@@ -152,7 +152,8 @@ protected:
     // The lobby scene with its overlays and the matchmaking control.
     FakeLobbyGlobal* EnterLobby() {
         pf::SceneManager::ClearBuildList();
-        for (int index : {0, 1}) pf::SceneManager::RegisterScene(index, "Scene" + std::to_string(index), [](pf::Scene&) {});
+        for (int index : {0, 1})
+            pf::SceneManager::RegisterScene(index, "Scene" + std::to_string(index), [](pf::Scene&) {});
         pf::SceneManager::LoadScene(1);
         Frames(1);
         MakeOverlays();
@@ -235,8 +236,7 @@ TEST_F(SocialManagerTest, AGuestIdentityCountsAsNoOtherAccount) {
         logins.clear();
         box->shown.clear();
         manager().BlockingTouch(false);
-        manager().StartAssignSocialAccount(
-            std::make_shared<pf::kits::ScriptedTokenAcquirer>(Kit::STEAM, script));
+        manager().StartAssignSocialAccount(std::make_shared<pf::kits::ScriptedTokenAcquirer>(Kit::STEAM, script));
         Frames(1);
         ASSERT_EQ(checks.size(), 1u);
         checks[0].answer(std::nullopt, c.identity);

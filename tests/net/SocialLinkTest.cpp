@@ -41,11 +41,11 @@ protected:
     }
     Echo Sent(UserApi::RequestPtr request) {
         std::optional<Echo> echo;
-        RequestDelegate::request<Echo>(std::move(request), [&](std::optional<RequestDelegateError> error,
-                                                               std::optional<Echo> result) {
-            EXPECT_FALSE(error);
-            echo = result.value_or(Echo{"none", "", ""});
-        });
+        RequestDelegate::request<Echo>(std::move(request),
+                                       [&](std::optional<RequestDelegateError> error, std::optional<Echo> result) {
+                                           EXPECT_FALSE(error);
+                                           echo = result.value_or(Echo{"none", "", ""});
+                                       });
         EXPECT_TRUE(StepUntil([&] { return echo.has_value(); }));
         return echo.value_or(Echo{});
     }
@@ -63,8 +63,8 @@ TEST_F(SocialLinkTest, BothRequestsPostTheProviderTheNumberTheDeviceAndTheTokens
         EXPECT_EQ(echo.method, "POST");
         EXPECT_EQ(echo.path, c.path);
         const pf::JsonValue body = pf::JsonValue::Parse(echo.body);
-        EXPECT_EQ(body.Keys(),
-                  (std::vector<std::string>{"authProvider", "userNum", "machineNum", "ticket", "issued", "extra", "none"}));
+        EXPECT_EQ(body.Keys(), (std::vector<std::string>{"authProvider", "userNum", "machineNum", "ticket", "issued",
+                                                         "extra", "none"}));
         EXPECT_EQ(body.Get("authProvider").AsInt64(), 8);
         EXPECT_EQ(body.Get("userNum").AsInt64(), Own) << "all 64 bits";
         EXPECT_EQ(body.Get("machineNum").AsString(), "device-1");
