@@ -4,25 +4,36 @@
 #include "core/sound/ZuSoundInteraction.h"
 #include "core/sound/ZuSoundManager.h"
 
-// ---- signature lines ----
+namespace {
 
-void ZuSoundSignature::ExtensionDataRefresh() {
-    _signatureSoundDic.clear();
+// Files every event of the banks whose names contain bankGroup under the
+// (character, line) pair its path splits into; events whose path does not
+// split are left out.
+template <class Line, class Split>
+void IndexBankEvents(const ZuSoundManager* soundManager, std::string_view bankGroup, Split split,
+                     std::map<int, std::map<Line, pf::audio::EventDescription>>& table) {
+    table.clear();
     if (!soundManager) return;
-    auto banks = soundManager->GetBankList("Signature");
+    auto banks = soundManager->GetBankList(bankGroup);
     if (!banks) return;
     for (const pf::audio::Bank& bank : *banks) {
         std::vector<pf::audio::EventDescription> events;
         if (!bank.IsValid() || !SoundDictionaryExtension::TryGetEventList(bank, events)) continue;
         for (const pf::audio::EventDescription& event : events) {
             std::string path;
-            std::pair<int, ZuE_SIGNATURE_VOICE_TYPE> info;
-            if (!SoundDictionaryExtension::TryGetPath(event, path) ||
-                !SoundDictionaryExtension::TrySplitSignaturePath(path, info))
-                continue;
-            _signatureSoundDic[info.first][info.second] = event;
+            std::pair<int, Line> info;
+            if (!SoundDictionaryExtension::TryGetPath(event, path) || !split(path, info)) continue;
+            table[info.first][info.second] = event;
         }
     }
+}
+
+} // namespace
+
+// ---- signature lines ----
+
+void ZuSoundSignature::ExtensionDataRefresh() {
+    IndexBankEvents(soundManager, "Signature", &SoundDictionaryExtension::TrySplitSignaturePath, _signatureSoundDic);
 }
 
 void ZuSoundSignature::PlaySignatureSound(int characterCode, ZuE_SIGNATURE_VOICE_TYPE type) {
@@ -46,22 +57,8 @@ bool ZuSoundSignature::IsExistsSignatureType(int characterCode, ZuE_SIGNATURE_VO
 // ---- interaction lines ----
 
 void ZuSoundInteraction::ExtensionDataRefresh() {
-    _interactionSoundDic.clear();
-    if (!soundManager) return;
-    auto banks = soundManager->GetBankList("Interaction");
-    if (!banks) return;
-    for (const pf::audio::Bank& bank : *banks) {
-        std::vector<pf::audio::EventDescription> events;
-        if (!bank.IsValid() || !SoundDictionaryExtension::TryGetEventList(bank, events)) continue;
-        for (const pf::audio::EventDescription& event : events) {
-            std::string path;
-            std::pair<int, int> info;
-            if (!SoundDictionaryExtension::TryGetPath(event, path) ||
-                !SoundDictionaryExtension::TrySplitInteractionPath(path, info))
-                continue;
-            _interactionSoundDic[info.first][info.second] = event;
-        }
-    }
+    IndexBankEvents(soundManager, "Interaction", &SoundDictionaryExtension::TrySplitInteractionPath,
+                    _interactionSoundDic);
 }
 
 void ZuSoundInteraction::PlayInteractionSound(int characterCode, int index) {
