@@ -2,7 +2,6 @@
 // tables come out of the loaded bundles through the resource manager, and a
 // batch switches the network layer's retry dialog.
 #include <gtest/gtest.h>
-#include <minizip/zip.h>
 
 #include <string>
 #include <utility>
@@ -19,24 +18,13 @@
 #include "platform/engine/Log.h"
 #include "platform/lib/Files.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ZipWriter.h"
 
 namespace {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
+using Entries = dwtest::ZipEntries;
 
-std::vector<std::uint8_t> WriteZip(const std::string& path, const Entries& entries) {
-    zipFile zf = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    EXPECT_NE(zf, nullptr);
-    for (const auto& [name, data] : entries) {
-        zip_fileinfo info{};
-        zipOpenNewFileInZip(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                            Z_DEFAULT_COMPRESSION);
-        zipWriteInFileInZip(zf, data.data(), static_cast<unsigned>(data.size()));
-        zipCloseFileInZip(zf);
-    }
-    zipClose(zf, nullptr);
-    return pf::Files::ReadAllBytes(path);
-}
+using dwtest::WriteZip;
 
 class XmlTableBundleTest : public ::testing::Test {
 protected:

@@ -1,7 +1,6 @@
 #include "core/files/ResourceLoader.h"
 
 #include <gtest/gtest.h>
-#include <minizip/zip.h>
 
 #include <any>
 #include <string>
@@ -20,23 +19,13 @@
 #include "platform/lib/Files.h"
 #include "platform/lib/Image.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ZipWriter.h"
 
 namespace {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
+using Entries = dwtest::ZipEntries;
 
-void WriteZip(const std::string& path, const Entries& entries) {
-    zipFile zf = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zf, nullptr);
-    for (const auto& [name, data] : entries) {
-        zip_fileinfo info{};
-        zipOpenNewFileInZip(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                            Z_DEFAULT_COMPRESSION);
-        zipWriteInFileInZip(zf, data.data(), static_cast<unsigned>(data.size()));
-        zipCloseFileInZip(zf);
-    }
-    zipClose(zf, nullptr);
-}
+using dwtest::WriteZip;
 
 std::string Png(int w, int h) {
     auto png = pf::ImageCodec::EncodePng(pf::Image(w, h));

@@ -10,6 +10,7 @@
 #include "platform/lib/Image.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ZipWriter.h"
 #include "tests/platform_engine/ErrorCaptureTest.h"
 
 #include <gtest/gtest.h>
@@ -20,23 +21,9 @@
 
 namespace assettest {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
+using Entries = dwtest::ZipEntries;
 
-// Writes a zip with minizip's writer; the bytes, for tests that load from memory.
-std::vector<std::uint8_t> WriteZip(const std::string& path, const Entries& entries) {
-    zipFile zf = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    EXPECT_NE(zf, nullptr);
-    for (const auto& [name, data] : entries) {
-        zip_fileinfo info{};
-        EXPECT_EQ(zipOpenNewFileInZip(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                      Z_DEFAULT_COMPRESSION),
-                  ZIP_OK);
-        zipWriteInFileInZip(zf, data.data(), static_cast<unsigned>(data.size()));
-        zipCloseFileInZip(zf);
-    }
-    zipClose(zf, nullptr);
-    return pf::Files::ReadAllBytes(path);
-}
+using dwtest::WriteZip;
 
 std::string PngText(int w, int h) {
     auto png = pf::ImageCodec::EncodePng(pf::Image(w, h));

@@ -8,6 +8,7 @@
 #include "platform/lib/MainThreadQueue.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ZipWriter.h"
 #include "tests/platform_engine/ErrorCaptureTest.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,9 @@
 #include <thread>
 
 namespace assettest {
-using Entries = std::vector<std::pair<std::string, std::string>>;
-std::vector<std::uint8_t> WriteZip(const std::string& path, const Entries& entries);
+using Entries = dwtest::ZipEntries;
+using dwtest::WriteZip;
+// The sample bundle of AssetBundleTest.cpp.
 Entries SampleBundle(const std::string& bundleName);
 } // namespace assettest
 
