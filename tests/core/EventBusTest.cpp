@@ -20,6 +20,7 @@
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
+#include "tests/support/EmptyScene.h"
 
 namespace {
 
@@ -64,11 +65,7 @@ struct BusOwner : pf::ScriptBehaviour {
 class EventBusTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(0, "Scene0", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(0);
+        dwtest::StartInEmptyScene();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             if (level == dw::LogLevel::Error) errors.emplace_back(text);
         });

@@ -14,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
+#include "tests/support/EmptyScene.h"
 
 namespace {
 
@@ -29,11 +30,7 @@ struct Refusing : pf::ScriptBehaviour {
 class ObjectFinderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(0, "Scene0", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(0);
+        dwtest::StartInEmptyScene();
         pf::TypeRegistry::Register<Marker>("ObjectFinderTest.Marker");
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             if (level == dw::LogLevel::Error) errors.emplace_back(text);

@@ -14,6 +14,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Random.h"
+#include "tests/support/EmptyScene.h"
 
 namespace {
 
@@ -36,11 +37,7 @@ private:
 class RandomTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(0, "Scene0", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(0);
+        dwtest::StartInEmptyScene();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
     }
     void TearDown() override {

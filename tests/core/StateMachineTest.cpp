@@ -15,6 +15,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Time.h"
+#include "tests/support/EmptyScene.h"
 
 namespace {
 
@@ -58,11 +59,7 @@ struct Driver : pf::ScriptBehaviour {
 class StateMachineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(0, "Scene0", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(0);
+        dwtest::StartInEmptyScene();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             lines.emplace_back(std::string(level == dw::LogLevel::Error ? "E " : "L ") + std::string(text));
         });
