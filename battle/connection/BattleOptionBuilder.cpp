@@ -6,9 +6,9 @@
 
 #include "battle/connection/OvikPingChecker.h"
 #include "core/config/ZuUserConfig.h"
-#include "data/DefaultStartingItemTable.h"
-#include "data/GameDB.h"
-#include "data/ZuPlayerInfo.h"
+#include "data/tables/DefaultStartingItemTable.h"
+#include "data/tables/GameDB.h"
+#include "data/player/ZuPlayerInfo.h"
 #include "net/api/ApiConstants.h"
 
 using Duskwarden::Model::BattleOptionParam;

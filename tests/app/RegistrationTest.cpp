@@ -10,7 +10,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/records/BattleOptionParam.h"
 #include "core/text/StringExtension.h"
-#include "data/ZuPlayerInfo.h"
+#include "data/player/ZuPlayerInfo.h"
 #include "net/Hooks.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/CheckHeader.h"

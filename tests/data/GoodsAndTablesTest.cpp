@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/log/ZuFirebase.h"
-#include "data/GameDB.h"
-#include "data/ZuInvenManager.h"
+#include "data/tables/GameDB.h"
+#include "data/player/ZuInvenManager.h"
 #include "data/records/Goods.h"
 #include "data/records/ModelRecords.h"
 #include "platform/engine/Engine.h"

@@ -13,8 +13,8 @@
 
 #include "core/Hooks.h"
 #include "data/DataRegistration.h"
-#include "data/GameDB.h"
-#include "data/ZuPlayerInfo.h"
+#include "data/tables/GameDB.h"
+#include "data/player/ZuPlayerInfo.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/http/HttpRequest.h"

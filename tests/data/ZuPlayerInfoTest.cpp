@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/DataRegistration.h"
-#include "data/ZuPlayerInfo.h"
+#include "data/player/ZuPlayerInfo.h"
 #include "net/Hooks.h"
 #include "platform/engine/Engine.h"
 

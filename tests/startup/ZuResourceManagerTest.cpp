@@ -11,7 +11,7 @@
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
-#include "data/ZuPlayerInfo.h"
+#include "data/player/ZuPlayerInfo.h"
 #include "data/records/MatchingUser.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

@@ -6,9 +6,9 @@
 // and none again after the engine's static reset.
 #include <memory>
 
-#include "data/DefaultStartingItemTable.h"
-#include "data/ProductDB.h"
-#include "data/SkillDB.h"
+#include "data/tables/DefaultStartingItemTable.h"
+#include "data/tables/ProductDB.h"
+#include "data/tables/SkillDB.h"
 
 class GameDB {
 public:

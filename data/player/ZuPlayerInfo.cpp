@@ -1,4 +1,4 @@
-#include "data/ZuPlayerInfo.h"
+#include "data/player/ZuPlayerInfo.h"
 
 #include "core/app/EngineReset.h"
 

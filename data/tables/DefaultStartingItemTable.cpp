@@ -1,6 +1,6 @@
-#include "data/DefaultStartingItemTable.h"
+#include "data/tables/DefaultStartingItemTable.h"
 
-#include "data/GameDB.h"
+#include "data/tables/GameDB.h"
 
 std::optional<DefaultStartingItemTable::StartingSet> DefaultStartingItemTable::TryFind(
     CharacterClass characterClass) const {

@@ -1,4 +1,4 @@
-#include "data/SkillDB.h"
+#include "data/tables/SkillDB.h"
 
 const SkillData* SkillDB::Find(std::int32_t id) const {
     for (const SkillData& row : skillData)

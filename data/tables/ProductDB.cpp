@@ -1,4 +1,4 @@
-#include "data/ProductDB.h"
+#include "data/tables/ProductDB.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "data/GameDB.h"
+#include "data/tables/GameDB.h"
 
 #include <utility>
 

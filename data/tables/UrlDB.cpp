@@ -1,4 +1,4 @@
-#include "data/UrlDB.h"
+#include "data/tables/UrlDB.h"
 
 #include "core/log/ZuLogger.h"
 

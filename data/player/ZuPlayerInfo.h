@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/config/ModelEnums.h"
-#include "data/ZuInvenManager.h"
+#include "data/player/ZuInvenManager.h"
 #include "data/records/CharacterResults.h"
 #include "data/records/ModelRecords.h"
 #include "net/api/PerkApi.h"

@@ -1,4 +1,4 @@
-#include "data/ZuInvenManager.h"
+#include "data/player/ZuInvenManager.h"
 
 #include <algorithm>
 
