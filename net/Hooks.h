@@ -101,6 +101,14 @@ struct NetHooks {
     // (the start-up); empty when unknown.
     std::function<std::string()> ipLocationCode;
 
+    // --- ApiRequestHandler ---
+    // OsTypeHelper.GetOsType: the OsType number the session reports (data);
+    // ANDROID when empty.
+    std::function<int()> osType;
+    // Ingame_Socket.DestroySocket: destroys the battle socket when it exists
+    // (the battle connection).
+    std::function<void()> destroyBattleSocket;
+
     static NetHooks& Get();
 };
 
