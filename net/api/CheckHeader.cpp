@@ -18,10 +18,14 @@ namespace {
 
 std::atomic<std::thread::id> g_mainThread{};
 
+// One sign at most, then decimal digits only ("+-5" is no number).
 bool ParseInt32(const std::string& text, std::int32_t& value) {
     const char* begin = text.data();
     const char* end = begin + text.size();
-    if (begin != end && *begin == '+') ++begin;
+    if (begin != end && *begin == '+') {
+        ++begin;
+        if (begin != end && *begin == '-') return false;
+    }
     auto [ptr, ec] = std::from_chars(begin, end, value);
     return ec == std::errc() && ptr == end && begin != end;
 }

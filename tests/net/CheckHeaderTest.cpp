@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -137,6 +138,31 @@ TEST_F(CheckHeaderTest, OutOfRangeAmountIsSkipped) {
     CheckHeader::CheckHeaders(headers);
     EXPECT_EQ(amounts[AssetType::GOLD], 100);
     EXPECT_EQ(refreshes, 0);
+}
+
+TEST_F(CheckHeaderTest, AmountTexts) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> amount;
+    };
+    const Case cases[] = {
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"+7", 7}, {"-7", -7}, {"007", 7},
+        {"2147483648", std::nullopt}, {"-2147483649", std::nullopt}, {"+-7", std::nullopt}, {"--7", std::nullopt},
+        {"+", std::nullopt}, {"", std::nullopt}, {" 7", std::nullopt}, {"7 ", std::nullopt}, {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        HeaderTable headers;
+        headers.Set("X-Yv-GOLD", c.text);
+        const CheckHeader::Reading reading = CheckHeader::Read(headers);
+        if (c.amount) {
+            ASSERT_EQ(reading.currencies.size(), 1u) << c.text;
+            EXPECT_EQ(reading.currencies[0].second, *c.amount) << c.text;
+        } else {
+            EXPECT_TRUE(reading.currencies.empty()) << c.text;
+            EXPECT_EQ(reading.unreadable.size(), 1u) << c.text;
+        }
+    }
 }
 
 TEST_F(CheckHeaderTest, TheServerTimeIsRefreshedWhicheverWayTheDeviceClockIsOff) {
