@@ -63,6 +63,13 @@ def needs_session(signed_in):
     return wrap
 
 
+async def login(request):
+    # A log-in reply: the session the client sends from now on.
+    session = {"snm": 3, "atp": 20, "bpf": 3, "otp": 1, "ovs": "1.0.0", "avs": "", "gst": False, "snk": "key-3",
+               "dlc": "en", "alc": "en", "mkt": 10, "atb": "XSOLLA", "dloc": ""}
+    return web.json_response(envelope(results={"session": session, "encryptedUserNum": "ENC-3"}))
+
+
 async def session_echo(request):
     return web.json_response(envelope(results=request["session"]))
 
@@ -161,5 +168,6 @@ def setup(app):
     app.router.add_get("/api/flaky/{key}", flaky)
     app.router.add_get("/api/plain", plain)
     app.router.add_get("/api/nocode", no_code)
+    app.router.add_get("/api/login", login)
     app.router.add_get("/api/session", needs_session(False)(session_echo))
     app.router.add_get("/api/session/signedIn", needs_session(True)(session_echo))
