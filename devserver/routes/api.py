@@ -4,9 +4,10 @@ path that fails once before it succeeds; the start-up server check, with
 variants under /api/ for maintenance announced, running, and a server that
 answers the check with its maintenance error action; the mode-entry check
 (every mode open) and the change of the active potential skill, both noted
-in the received requests; the session header's check, and two paths that
-need it: "/api/session" (any well-formed session) and "/api/session/signedIn"
-(a session with a session key), both answering with the session they read.
+in the received requests; the session header's check, on the server checks
+(any well-formed session, as before log-in) and on two paths that answer
+with the session they read: "/api/session" (any well-formed session) and
+"/api/session/signedIn" (a session with a session key); a log-in reply.
 
 The envelope's keys are the short ones: "cod" (200 is success), "msg",
 "eac" (the error action) and "rst" (the results)."""
@@ -153,11 +154,12 @@ async def change_potential_skill(request):
 
 
 def setup(app):
-    app.router.add_get("/serverCheck", server_check)
+    # The start-up's first request: before log-in, but with a session.
+    app.router.add_get("/serverCheck", needs_session(False)(server_check))
     app.router.add_get("/gameplay/check/{userNum}/{playMode}", mode_check)
     app.router.add_get("/users/{userNum}/changePotentialSkill/{skillId}", change_potential_skill)
-    app.router.add_get("/api/maintenance/{state}/serverCheck", server_check_maintenance)
-    app.router.add_get("/api/closed/serverCheck", server_check_closed)
+    app.router.add_get("/api/maintenance/{state}/serverCheck", needs_session(False)(server_check_maintenance))
+    app.router.add_get("/api/closed/serverCheck", needs_session(False)(server_check_closed))
     app.router.add_get("/api/ok", ok)
     app.router.add_get("/api/noresults", no_results)
     app.router.add_get("/api/server/{code}/{action}", server_code)
