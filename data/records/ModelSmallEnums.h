@@ -30,8 +30,8 @@ PF_ENUM(PopupButtonStyle, std::int32_t, (POSITIVE_SMALL, 0), (NEGATIVE_SMALL, 1)
 PF_ENUM(PopupTitleType, std::int32_t, (DEFAULT, 0), (NOTITLE, 1), (ERROR, 2));
 
 // Shared with the server.
-PF_ENUM(AssetBundleName, std::int32_t, (NONE, 0), (SOUND, 1), (FIELD, 2), (CHARACTER, 3), (EFFECT, 4),
-        (ITEMICON, 5), (MONSTER, 6), (MINIMAP, 7));
+PF_ENUM(AssetBundleName, std::int32_t, (NONE, 0), (SOUND, 1), (FIELD, 2), (CHARACTER, 3), (EFFECT, 4), (ITEMICON, 5),
+        (MONSTER, 6), (MINIMAP, 7));
 PF_ENUM(InputType, std::int32_t, (Title, 0), (Platform, 1), (Address, 2), (Language, 3), (Concept, 4));
 PF_ENUM(Reward, std::int32_t, (None, 0), (Gem, 1));
 PF_ENUM(OpenType, std::int32_t, (Public, 0), (Private, 1));

@@ -44,18 +44,14 @@ public:
     // The text is the name of a value, exact case; a number written as text
     // is not a name.
     template <class T>
-        requires pf::HasEnumTable<T>
-    static bool IsDefined(std::string_view name) {
-        return Table<T>().IsDefined(name);
-    }
+    requires pf::HasEnumTable<T>
+    static bool IsDefined(std::string_view name) { return Table<T>().IsDefined(name); }
     template <class T>
-        requires pf::HasEnumTable<T>
-    static bool IsDefined(T value) {
-        return Table<T>().IsDefined(value);
-    }
+    requires pf::HasEnumTable<T>
+    static bool IsDefined(T value) { return Table<T>().IsDefined(value); }
 
     template <class T>
-        requires pf::HasEnumTable<T>
+    requires pf::HasEnumTable<T>
     static bool IsDefinedAllCase(std::string_view name) {
         const auto& table = Table<T>();
         if (table.IsDefined(name)) return true;
@@ -66,13 +62,11 @@ public:
     }
 
     template <class T>
-        requires pf::HasEnumTable<T>
-    static bool IsDefinedInt(std::int64_t number) {
-        return Table<T>().IsDefinedNumber(number);
-    }
+    requires pf::HasEnumTable<T>
+    static bool IsDefinedInt(std::int64_t number) { return Table<T>().IsDefinedNumber(number); }
     // value is 0 first; the defined value and true, else false.
     template <class T>
-        requires pf::HasEnumTable<T>
+    requires pf::HasEnumTable<T>
     static bool IsDefinedInt(std::int64_t number, T& value) {
         value = T{};
         if (!IsDefinedInt<T>(number)) return false;
@@ -83,31 +77,25 @@ public:
     // One entry per declared name, ascending by value compared as unsigned
     // numbers; a number declared under two names is listed twice, side by side.
     template <class T>
-        requires pf::HasEnumTable<T>
-    static std::vector<T> GetValues() {
-        return Table<T>().SortedValues();
-    }
+    requires pf::HasEnumTable<T>
+    static std::vector<T> GetValues() { return Table<T>().SortedValues(); }
 
     // The entry before (after) the first entry equal to the value in
     // GetValues, clamped to the list: the first stays the first, the last the
     // last, and a value that is not listed gives the first entry for both.
     template <class T>
-        requires pf::HasEnumTable<T>
-    static T PrevValue(T value) {
-        return Table<T>().Previous(value);
-    }
+    requires pf::HasEnumTable<T>
+    static T PrevValue(T value) { return Table<T>().Previous(value); }
     template <class T>
-        requires pf::HasEnumTable<T>
-    static T NextValue(T value) {
-        return Table<T>().Next(value);
-    }
+    requires pf::HasEnumTable<T>
+    static T NextValue(T value) { return Table<T>().Next(value); }
 
     // The value named by the text (exact case), or given as a decimal number
     // (also one the enumeration does not declare), as .NET's Enum.Parse reads
     // it. On failure logs "[ Fail the Enum Convert ] "<text>" is can't
     // convert to the "<type>"" and yields 0.
     template <class T>
-        requires pf::HasEnumTable<T>
+    requires pf::HasEnumTable<T>
     static T Convert(std::string_view name) {
         if (auto value = Table<T>().TryParse(name)) return *value;
         LogFailure<T>("[ Fail the Enum Convert ]", name);
@@ -117,7 +105,7 @@ public:
     // The first defined form among the text, the title case of its lower-case
     // form and that form upper-cased; none defined: 0, without a log.
     template <class T>
-        requires pf::HasEnumTable<T>
+    requires pf::HasEnumTable<T>
     static T ConvertAllCase(std::string_view name) {
         T value{};
         TryGetValueAllCase(name, value);
@@ -126,21 +114,19 @@ public:
 
     // The value with that number when it is declared, else 0 without a log.
     template <class T>
-        requires pf::HasEnumTable<T>
+    requires pf::HasEnumTable<T>
     static T ConvertInt(std::int64_t number) {
         if (!Table<T>().IsDefinedNumber(number)) return T{};
         return static_cast<T>(static_cast<std::underlying_type_t<T>>(number));
     }
 
     template <class T>
-        requires pf::HasEnumTable<T>
-    static bool TryGetValue(std::int64_t number, T& value) {
-        return IsDefinedInt(number, value);
-    }
+    requires pf::HasEnumTable<T>
+    static bool TryGetValue(std::int64_t number, T& value) { return IsDefinedInt(number, value); }
     // value is 0 first; a defined name (exact case; not a number) converts
     // and gives true.
     template <class T>
-        requires pf::HasEnumTable<T>
+    requires pf::HasEnumTable<T>
     static bool TryGetValue(std::string_view name, T& value) {
         value = T{};
         if (!IsDefined<T>(name)) return false;
@@ -150,7 +136,7 @@ public:
     // value is 0 first; tries the text, the title case of its lower-case form
     // and that form upper-cased; the first defined one converts and gives true.
     template <class T>
-        requires pf::HasEnumTable<T>
+    requires pf::HasEnumTable<T>
     static bool TryGetValueAllCase(std::string_view name, T& value) {
         value = T{};
         const auto& table = Table<T>();
@@ -165,10 +151,8 @@ public:
     }
 
     template <class T>
-        requires pf::HasEnumTable<T>
-    static bool IsDefault(T value) {
-        return value == T{};
-    }
+    requires pf::HasEnumTable<T>
+    static bool IsDefault(T value) { return value == T{}; }
 
 private:
     template <class T>
@@ -187,7 +171,7 @@ struct EnumExtension {
     // The title case of the lower-case form of the value's name ("BATTLE" ->
     // "Battle"); an undefined value's name is its number.
     template <class T>
-        requires pf::HasEnumTable<T>
+    requires pf::HasEnumTable<T>
     static std::string ToTitleCaseString(T value) {
         return StringUtil::GetTitleCase(pf::ToLowerInvariant(PfEnumTable(value).ToString(value)));
     }

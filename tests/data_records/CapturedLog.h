@@ -14,9 +14,8 @@ namespace dw::test {
 class CapturedLog {
 public:
     CapturedLog() {
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
-            lines_.emplace_back(std::string(text), level);
-        });
+        ZuFirebase::SetLineView(
+            [this](std::string_view text, dw::LogLevel level) { lines_.emplace_back(std::string(text), level); });
     }
     ~CapturedLog() { ZuFirebase::SetLineView({}); }
     CapturedLog(const CapturedLog&) = delete;
