@@ -547,7 +547,8 @@ template <class T, class A> struct JsonCodec<std::vector<T, A>> {
             } else {
                 // The smallest block malloc hands out holds 24 bytes: a short
                 // list of small elements fills it at once instead of growing
-                // 1, 2, 4 (the table's lists mostly hold one to three).
+                // 1, 2, 4 (the lists in game-data rows mostly hold one to
+                // three elements).
                 constexpr std::size_t kFirstBlock = 24 / sizeof(T);
                 if constexpr (kFirstBlock > 1)
                     if (out.capacity() == 0) out.reserve(kFirstBlock);
