@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -325,15 +326,30 @@ struct JsonValue::Impl {
 
 namespace json_detail {
 
+// One step of the path to the value being read. The steps live in the
+// frames of the reading functions and link outwards, so entering a member or
+// an element costs two stores; the path text is only built for a message.
 struct PathSegment {
     std::string_view key; // valid while the document is being decoded
     std::size_t index = 0;
     bool isIndex = false;
+    const PathSegment* parent = nullptr;
 };
 
 struct DecodeContext {
-    std::vector<PathSegment> path;
+    const PathSegment* top = nullptr; // the innermost step; null at the root
     int depth = 0;
+};
+
+// Puts back the path a reading function found on entry, also when it is left
+// by an exception (a codec may catch one and go on reading).
+struct PathScope {
+    DecodeContext& ctx;
+    const PathSegment* const saved;
+    explicit PathScope(DecodeContext& c) : ctx(c), saved(c.top) {}
+    ~PathScope() { ctx.top = saved; }
+    PathScope(const PathScope&) = delete;
+    PathScope& operator=(const PathScope&) = delete;
 };
 
 namespace {
@@ -367,10 +383,16 @@ template <class Seq> std::string FormatPath(const Seq& segments) {
     return out;
 }
 
+std::string PathText(const DecodeContext& ctx) {
+    std::vector<PathSegment> steps;
+    for (const PathSegment* s = ctx.top; s != nullptr; s = s->parent) steps.push_back(*s);
+    return FormatPath(std::vector<PathSegment>(steps.rbegin(), steps.rend()));
+}
+
 [[noreturn]] void ThrowAt(const DecodeContext& ctx, std::string_view what, bool malformed) {
     std::string msg(what);
     msg += ". Path '";
-    msg += FormatPath(ctx.path);
+    msg += PathText(ctx);
     msg += "'.";
     if (malformed) throw JsonReaderException(msg);
     throw JsonSerializationException(msg);
@@ -530,14 +552,15 @@ void SkipValue(DecodeContext& ctx, od::value& v) {
         DepthGuard guard(ctx);
         od::object obj;
         if (auto e = v.get_object().get(obj)) ThrowSyntax(ctx, e);
+        PathScope scope(ctx);
+        PathSegment seg{{}, 0, false, scope.saved};
         for (auto fr : obj) {
-            od::field f;
-            if (auto e = std::move(fr).get(f)) ThrowSyntax(ctx, e);
-            std::string_view key;
-            if (auto e = f.unescaped_key().get(key)) ThrowSyntax(ctx, e);
-            ctx.path.push_back({key, 0, false});
+            if (auto e = fr.error()) ThrowSyntax(ctx, e);
+            od::field&& f = std::move(fr).value_unsafe();
+            if (auto e = f.unescaped_key().get(seg.key)) ThrowSyntax(ctx, e);
+            ctx.top = &seg;
             SkipValue(ctx, f.value());
-            ctx.path.pop_back();
+            ctx.top = scope.saved;
         }
         break;
     }
@@ -545,13 +568,15 @@ void SkipValue(DecodeContext& ctx, od::value& v) {
         DepthGuard guard(ctx);
         od::array arr;
         if (auto e = v.get_array().get(arr)) ThrowSyntax(ctx, e);
-        std::size_t i = 0;
+        PathScope scope(ctx);
+        PathSegment seg{{}, 0, true, scope.saved};
         for (auto er : arr) {
-            od::value elem;
-            if (auto e = std::move(er).get(elem)) ThrowSyntax(ctx, e);
-            ctx.path.push_back({{}, i++, true});
+            if (auto e = er.error()) ThrowSyntax(ctx, e);
+            od::value&& elem = std::move(er).value_unsafe();
+            ctx.top = &seg;
             SkipValue(ctx, elem);
-            ctx.path.pop_back();
+            ctx.top = scope.saved;
+            ++seg.index;
         }
         break;
     }
@@ -596,10 +621,15 @@ void Decode(std::string_view json, FunctionRef<void(JsonReader&)> root) {
     slot.buffer += '[';
     slot.buffer.append(json);
     slot.buffer += ']';
+    // The padding is written, not just reserved, so the reads that run past
+    // the end of a token (simdjson's and the member-name match) see bytes
+    // that were set.
+    const std::size_t length = slot.buffer.size();
+    slot.buffer.append(simdjson::SIMDJSON_PADDING, ' ');
 
     DecodeContext ctx;
     od::document doc;
-    if (auto e = slot.parser.iterate(slot.buffer.data(), slot.buffer.size(), slot.buffer.capacity()).get(doc))
+    if (auto e = slot.parser.iterate(slot.buffer.data(), length, slot.buffer.size()).get(doc))
         ThrowSyntax(ctx, e);
     od::array arr;
     if (auto e = doc.get_array().get(arr)) ThrowSyntax(ctx, e);
@@ -746,12 +776,12 @@ JsonType JsonReader::Type() {
 }
 
 bool JsonReader::IsNull() {
+    od::json_type t;
+    if (auto e = Val(value_).type().get(t)) ThrowSyntax(*ctx_, e);
+    if (t != od::json_type::null) return false;
+    // A token starting with 'n' that is not exactly null is malformed.
     bool isNull = false;
-    if (Val(value_).is_null().get(isNull) || !isNull) {
-        // A token starting with 'n' that is not exactly null is malformed.
-        if (Type() == JsonType::Null) ThrowSyntax(*ctx_, simdjson::N_ATOM_ERROR);
-        return false;
-    }
+    if (Val(value_).is_null().get(isNull) || !isNull) ThrowSyntax(*ctx_, simdjson::N_ATOM_ERROR);
     consumed_ = true;
     return true;
 }
@@ -807,39 +837,209 @@ std::string_view JsonReader::ReadString() {
     return s;
 }
 
+// The reads below try the expected kind first and look for null only when
+// that fails, so a value costs one parse on the usual path. Their failures
+// are those of IsNull followed by the plain read.
+bool JsonReader::ReadInt64OrNull(int64_t& out, int64_t min, int64_t max, const char* typeName) {
+    od::value& v = Val(value_);
+    int64_t i;
+    if (!v.get_int64().get(i)) {
+        consumed_ = true;
+        if (i < min || i > max) ThrowAt(*ctx_, "Value " + std::to_string(i) + " is out of range for " + typeName, false);
+        out = i;
+        return true;
+    }
+    if (IsNull()) return false;
+    out = static_cast<int64_t>(WholeDouble(*ctx_, v, consumed_, static_cast<double>(min), static_cast<double>(max),
+                                           9223372036854775808.0, typeName));
+    return true;
+}
+
+bool JsonReader::ReadUInt64OrNull(uint64_t& out, uint64_t max, const char* typeName) {
+    od::value& v = Val(value_);
+    uint64_t u;
+    if (!v.get_uint64().get(u)) {
+        consumed_ = true;
+        if (u > max) ThrowAt(*ctx_, "Value " + std::to_string(u) + " is out of range for " + typeName, false);
+        out = u;
+        return true;
+    }
+    if (IsNull()) return false;
+    out = static_cast<uint64_t>(
+        WholeDouble(*ctx_, v, consumed_, 0.0, static_cast<double>(max), 18446744073709551616.0, typeName));
+    return true;
+}
+
+bool JsonReader::ReadDoubleOrNull(double& out) {
+    if (!Val(value_).get_double().get(out)) {
+        consumed_ = true;
+        return true;
+    }
+    if (IsNull()) return false;
+    out = ReadDouble();
+    return true;
+}
+
+bool JsonReader::ReadBoolOrNull(bool& out) {
+    if (!Val(value_).get_bool().get(out)) {
+        consumed_ = true;
+        return true;
+    }
+    if (IsNull()) return false;
+    out = ReadBool();
+    return true;
+}
+
+bool JsonReader::ReadStringOrNull(std::string_view& out) {
+    if (!Val(value_).get_string().get(out)) {
+        consumed_ = true;
+        return true;
+    }
+    if (IsNull()) return false;
+    out = ReadString();
+    return true;
+}
+
+JsonReader::Scalar JsonReader::ReadIntegerOrText(int64_t& number, std::string_view& text, int64_t min, int64_t max,
+                                                 const char* typeName) {
+    od::value& v = Val(value_);
+    int64_t i;
+    if (!v.get_int64().get(i)) {
+        consumed_ = true;
+        if (i < min || i > max) ThrowAt(*ctx_, "Value " + std::to_string(i) + " is out of range for " + typeName, false);
+        number = i;
+        return Scalar::Number;
+    }
+    if (IsNull()) return Scalar::Null;
+    if (Type() == JsonType::String) {
+        text = ReadString();
+        return Scalar::Text;
+    }
+    number = ReadInt64(min, max, typeName);
+    return Scalar::Number;
+}
+
 void JsonReader::ReadArray(json_detail::FunctionRef<void(JsonReader&)> element) {
     od::array arr;
     if (Val(value_).get_array().get(arr)) Mismatch(*ctx_, Val(value_), od::json_type::array, "an array");
     consumed_ = true;
     json_detail::DepthGuard guard(*ctx_);
-    std::size_t i = 0;
+    json_detail::PathScope scope(*ctx_);
+    json_detail::PathSegment seg{{}, 0, true, scope.saved};
     for (auto er : arr) {
-        od::value elem;
-        if (auto e = std::move(er).get(elem)) ThrowSyntax(*ctx_, e);
-        ctx_->path.push_back({{}, i++, true});
+        if (auto e = er.error()) ThrowSyntax(*ctx_, e);
+        od::value&& elem = std::move(er).value_unsafe();
+        ctx_->top = &seg;
         JsonReader r(*ctx_, &elem);
         element(r);
         if (!r.consumed_) r.Skip();
-        ctx_->path.pop_back();
+        ctx_->top = scope.saved;
+        ++seg.index;
     }
 }
+
+// The loops below take each member or element by reference where the
+// iterator put it: copying it out (std::move(result).get(x)) reloads what was
+// just stored in two halves as one 16-byte load, which stalls on every member.
+
+namespace {
+// A member's name as the document holds it: in place when it has no escapes,
+// else unescaped into the parser's string buffer.
+std::string_view MemberKey(DecodeContext& ctx, od::field& f) {
+    std::string_view key = json_detail::PlainKey(f.key().raw());
+    if (key.data() == nullptr)
+        if (auto e = f.unescaped_key().get(key)) ThrowSyntax(ctx, e);
+    return key;
+}
+} // namespace
 
 void JsonReader::ReadObject(json_detail::FunctionRef<void(std::string_view key, JsonReader&)> member) {
     od::object obj;
     if (Val(value_).get_object().get(obj)) Mismatch(*ctx_, Val(value_), od::json_type::object, "an object");
     consumed_ = true;
     json_detail::DepthGuard guard(*ctx_);
+    json_detail::PathScope scope(*ctx_);
+    json_detail::PathSegment seg{{}, 0, false, scope.saved};
     for (auto fr : obj) {
-        od::field f;
-        if (auto e = std::move(fr).get(f)) ThrowSyntax(*ctx_, e);
-        std::string_view key = json_detail::PlainKey(f.key().raw());
-        if (key.data() == nullptr)
-            if (auto e = f.unescaped_key().get(key)) ThrowSyntax(*ctx_, e);
-        ctx_->path.push_back({key, 0, false});
+        if (auto e = fr.error()) ThrowSyntax(*ctx_, e);
+        od::field&& f = std::move(fr).value_unsafe();
+        seg.key = MemberKey(*ctx_, f);
+        ctx_->top = &seg;
         JsonReader r(*ctx_, &f.value());
-        member(key, r);
+        member(seg.key, r);
         if (!r.consumed_) r.Skip();
-        ctx_->path.pop_back();
+        ctx_->top = scope.saved;
+    }
+}
+
+void json_detail::PrepareFieldTable(FieldTable& table) {
+    table.rawMatch = std::endian::native == std::endian::little;
+    for (std::size_t i = 0; i < table.count; ++i) {
+        const std::string_view key = table.keys[i];
+        if (key.size() >= simdjson::SIMDJSON_PADDING) table.rawMatch = false;
+        for (char c : key)
+            if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) table.rawMatch = false;
+        std::uint64_t word = 0;
+        if (key.size() < 8) {
+            unsigned char bytes[8] = {};
+            std::memcpy(bytes, key.data(), key.size());
+            bytes[key.size()] = '"';
+            std::memcpy(&word, bytes, sizeof word);
+        }
+        table.words[i] = word;
+    }
+}
+
+namespace {
+// Whether the member name starting at `raw` is `key` (under PrepareFieldTable's rules).
+// A key of up to 7 bytes and its closing quote are one 8-byte compare.
+inline bool RawKeyIs(const char* raw, std::string_view key, std::uint64_t word) {
+    const std::size_t n = key.size();
+    if (n < 8) {
+        std::uint64_t doc;
+        std::memcpy(&doc, raw, sizeof doc);
+        const std::uint64_t mask = ~std::uint64_t{0} >> (8 * (7 - n));
+        return (doc & mask) == word;
+    }
+    return std::memcmp(raw, key.data(), n) == 0 && raw[n] == '"';
+}
+} // namespace
+
+void JsonReader::ReadFields(const json_detail::FieldTable& table, void* record) {
+    od::object obj;
+    if (Val(value_).get_object().get(obj)) Mismatch(*ctx_, Val(value_), od::json_type::object, "an object");
+    consumed_ = true;
+    json_detail::DepthGuard guard(*ctx_);
+    json_detail::PathScope scope(*ctx_);
+    json_detail::PathSegment seg{{}, 0, false, scope.saved};
+    const std::size_t count = table.count;
+    std::size_t next = 0;
+    for (auto fr : obj) {
+        if (auto e = fr.error()) ThrowSyntax(*ctx_, e);
+        od::field&& f = std::move(fr).value_unsafe();
+        std::size_t found = count;
+        const char* raw = f.key().raw();
+        if (next < count && table.rawMatch && RawKeyIs(raw, table.keys[next], table.words[next])) {
+            found = next;
+            seg.key = table.keys[next];
+        } else {
+            seg.key = MemberKey(*ctx_, f);
+            if (next < count && table.keys[next] == seg.key) found = next;
+            else
+                for (std::size_t i = 0; i < count; ++i)
+                    if (table.keys[i] == seg.key) {
+                        found = i;
+                        break;
+                    }
+        }
+        ctx_->top = &seg;
+        JsonReader r(*ctx_, &f.value());
+        if (found < count) {
+            table.readers[found](table.fields, r, record);
+            next = found + 1;
+        }
+        if (!r.consumed_) r.Skip();
+        ctx_->top = scope.saved;
     }
 }
 
@@ -895,7 +1095,7 @@ void JsonReader::Skip() {
 
 void JsonReader::Fail(std::string_view what) const { ThrowAt(*ctx_, what, false); }
 
-std::string JsonReader::Path() const { return json_detail::FormatPath(ctx_->path); }
+std::string JsonReader::Path() const { return json_detail::PathText(*ctx_); }
 
 // ---- JsonWriter ----------------------------------------------------------------
 

@@ -198,6 +198,26 @@ private:
 struct DecodeContext;
 } // namespace json_detail
 
+class JsonReader;
+
+namespace json_detail {
+// A record's field list as the reader walks it: the keys in declared order
+// and one reader per key, called with `fields` (the record's field tuple) and
+// the record.
+struct FieldTable {
+    const std::string_view* keys;
+    void (*const* readers)(const void* fields, JsonReader& value, void* record);
+    const void* fields;
+    std::size_t count;
+    // Filled by PrepareFieldTable: each key of up to 7 bytes with its closing
+    // quote as one little-endian word, and whether every key can be matched
+    // against the document's bytes as they stand.
+    std::uint64_t* words;
+    bool rawMatch;
+};
+void PrepareFieldTable(FieldTable& table);
+} // namespace json_detail
+
 // One value of a document being decoded. Every read consumes the value;
 // failures throw pf::JsonReaderException (malformed text) or
 // pf::JsonSerializationException (wrong kind, out of range) naming the path.
@@ -215,6 +235,20 @@ public:
     std::string_view ReadString(); // valid until the decode returns
     void ReadArray(json_detail::FunctionRef<void(JsonReader&)> element);
     void ReadObject(json_detail::FunctionRef<void(std::string_view key, JsonReader&)> member);
+    // A record: each member whose key the table holds goes to its reader,
+    // the others are skipped.
+    void ReadFields(const json_detail::FieldTable& table, void* record);
+
+    // A scalar or null in one step: false when the value was null (out is
+    // then left as it was). Failures are those of IsNull and the plain read.
+    bool ReadInt64OrNull(int64_t& out, int64_t min, int64_t max, const char* typeName);
+    bool ReadUInt64OrNull(uint64_t& out, uint64_t max, const char* typeName);
+    bool ReadDoubleOrNull(double& out);
+    bool ReadBoolOrNull(bool& out);
+    bool ReadStringOrNull(std::string_view& out);
+    // An enumeration's value: a number within [min, max], a text, or null.
+    enum class Scalar : uint8_t { Null, Number, Text };
+    Scalar ReadIntegerOrText(int64_t& number, std::string_view& text, int64_t min, int64_t max, const char* typeName);
     std::string ReadRawText();
     JsonValue ReadValue();
     void Skip(); // checks the skipped value is well formed
@@ -300,6 +334,18 @@ template <class T> T ReadInteger(JsonReader& r) {
         return static_cast<T>(r.ReadUInt64(std::numeric_limits<T>::max(), IntegerTypeName<T>()));
 }
 
+// An integer member, or nothing for null.
+template <class T> void ReadIntegerUnlessNull(JsonReader& r, T& out) {
+    if constexpr (std::is_signed_v<T>) {
+        int64_t v;
+        if (r.ReadInt64OrNull(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), IntegerTypeName<T>()))
+            out = static_cast<T>(v);
+    } else {
+        uint64_t v;
+        if (r.ReadUInt64OrNull(v, std::numeric_limits<T>::max(), IntegerTypeName<T>())) out = static_cast<T>(v);
+    }
+}
+
 // Map keys travel as object member names.
 template <class K> struct KeyCodec;
 template <> struct KeyCodec<std::string> {
@@ -369,14 +415,18 @@ void WriteDateEpochMs(JsonWriter& w, const DateTime& d);
 void Decode(std::string_view json, FunctionRef<void(JsonReader&)> root);
 } // namespace json_detail
 
+// Scalar codecs also have ReadUnlessNull, which JsonRead uses: one call into
+// the reader for the value and its null check together (null keeps out).
 template <> struct JsonCodec<bool> {
     static void Read(JsonReader& r, bool& out) { out = r.ReadBool(); }
+    static void ReadUnlessNull(JsonReader& r, bool& out) { r.ReadBoolOrNull(out); }
     static void Write(JsonWriter& w, bool v) { w.Bool(v); }
 };
 template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
 struct JsonCodec<T> {
     static void Read(JsonReader& r, T& out) { out = json_detail::ReadInteger<T>(r); }
+    static void ReadUnlessNull(JsonReader& r, T& out) { json_detail::ReadIntegerUnlessNull(r, out); }
     static void Write(JsonWriter& w, T v) {
         if constexpr (std::is_signed_v<T>) w.Int(v);
         else w.UInt(v);
@@ -384,15 +434,24 @@ struct JsonCodec<T> {
 };
 template <> struct JsonCodec<double> {
     static void Read(JsonReader& r, double& out) { out = r.ReadDouble(); }
+    static void ReadUnlessNull(JsonReader& r, double& out) { r.ReadDoubleOrNull(out); }
     static void Write(JsonWriter& w, double v) { w.Double(v); }
 };
 template <> struct JsonCodec<float> {
     // Through double, as .NET's JSON reader converts.
     static void Read(JsonReader& r, float& out) { out = static_cast<float>(r.ReadDouble()); }
+    static void ReadUnlessNull(JsonReader& r, float& out) {
+        double d;
+        if (r.ReadDoubleOrNull(d)) out = static_cast<float>(d);
+    }
     static void Write(JsonWriter& w, float v) { w.Float(v); }
 };
 template <> struct JsonCodec<std::string> {
     static void Read(JsonReader& r, std::string& out) { out = r.ReadString(); }
+    static void ReadUnlessNull(JsonReader& r, std::string& out) {
+        std::string_view s;
+        if (r.ReadStringOrNull(s)) out = s;
+    }
     static void Write(JsonWriter& w, const std::string& v) { w.String(v); }
 };
 template <class E>
@@ -411,6 +470,29 @@ struct JsonCodec<E> {
             }
         }
         out = static_cast<E>(json_detail::ReadInteger<U>(r));
+    }
+    static void ReadUnlessNull(JsonReader& r, E& out) {
+        if constexpr (HasEnumTable<E> && std::is_signed_v<U>) {
+            int64_t number = 0;
+            std::string_view text;
+            switch (r.ReadIntegerOrText(number, text, std::numeric_limits<U>::min(), std::numeric_limits<U>::max(),
+                                        json_detail::IntegerTypeName<U>())) {
+            case JsonReader::Scalar::Null: return;
+            case JsonReader::Scalar::Number: out = static_cast<E>(number); return;
+            case JsonReader::Scalar::Text: break;
+            }
+            if (auto v = PfEnumTable(E{}).TryParse(text, true)) {
+                out = *v;
+                return;
+            }
+            r.Fail("'" + std::string(text) + "' is not a value of " + std::string(PfEnumTable(E{}).TypeName()));
+        } else if constexpr (HasEnumTable<E>) {
+            if (!r.IsNull()) Read(r, out);
+        } else {
+            U value = static_cast<U>(out);
+            json_detail::ReadIntegerUnlessNull(r, value);
+            out = static_cast<E>(value);
+        }
     }
     static void Write(JsonWriter& w, E v) { JsonCodec<U>::Write(w, static_cast<U>(v)); }
 };
@@ -452,12 +534,32 @@ template <class T> struct JsonCodec<std::unique_ptr<T>> {
     }
 };
 template <class T, class A> struct JsonCodec<std::vector<T, A>> {
+    // Each element is decoded where it will stay rather than built aside
+    // and moved in; one that fails is taken out again, so the list only ever
+    // holds whole elements.
     static void Read(JsonReader& r, std::vector<T, A>& out) {
         out.clear();
         r.ReadArray([&](JsonReader& e) {
-            T value{};
-            JsonRead(e, value);
-            out.push_back(std::move(value));
+            if constexpr (std::is_same_v<T, bool>) { // vector<bool> has no element to read into
+                bool value = false;
+                JsonRead(e, value);
+                out.push_back(value);
+            } else {
+                // The smallest block malloc hands out holds 24 bytes: a short
+                // list of small elements fills it at once instead of growing
+                // 1, 2, 4 (the lists in game-data rows mostly hold one to
+                // three elements).
+                constexpr std::size_t kFirstBlock = 24 / sizeof(T);
+                if constexpr (kFirstBlock > 1)
+                    if (out.capacity() == 0) out.reserve(kFirstBlock);
+                T& value = out.emplace_back();
+                try {
+                    JsonRead(e, value);
+                } catch (...) {
+                    out.pop_back();
+                    throw;
+                }
+            }
         });
     }
     static void Write(JsonWriter& w, const std::vector<T, A>& v) {
@@ -498,6 +600,10 @@ struct JsonEpochMs {
 };
 
 template <class T> void JsonRead(JsonReader& r, T& out) {
+    if constexpr (requires { JsonCodec<T>::ReadUnlessNull(r, out); }) {
+        JsonCodec<T>::ReadUnlessNull(r, out);
+        return;
+    }
     if (r.IsNull()) {
         if constexpr (requires { JsonCodec<T>::ReadNull(out); }) JsonCodec<T>::ReadNull(out);
         return;
@@ -593,30 +699,22 @@ template <class T> const auto& FieldsOf() {
     return list.fields;
 }
 
+// The reader's table of a record, built once per record type.
 template <class T, class Tuple, std::size_t... I>
-void ReadRecord(JsonReader& r, T& out, const Tuple& fields, std::index_sequence<I...>) {
+const FieldTable& RecordTable(const Tuple& fields, std::index_sequence<I...>) {
     constexpr std::size_t N = sizeof...(I);
     static const std::string_view keys[N > 0 ? N : 1] = {std::get<I>(fields).key...};
-    using Fn = void (*)(const Tuple&, JsonReader&, T&);
-    static constexpr Fn readers[N > 0 ? N : 1] = {
-        [](const Tuple& f, JsonReader& v, T& o) { std::get<I>(f).Read(v, o); }...};
-    std::size_t next = 0; // documents usually list keys in declared order
-    r.ReadObject([&](std::string_view key, JsonReader& v) {
-        if constexpr (N > 0) {
-            std::size_t found = N;
-            if (next < N && keys[next] == key) found = next;
-            else
-                for (std::size_t i = 0; i < N; ++i)
-                    if (keys[i] == key) {
-                        found = i;
-                        break;
-                    }
-            if (found < N) {
-                readers[found](fields, v, out);
-                next = found + 1;
-            }
-        }
-    });
+    using Fn = void (*)(const void*, JsonReader&, void*);
+    static constexpr Fn readers[N > 0 ? N : 1] = {[](const void* f, JsonReader& v, void* o) {
+        std::get<I>(*static_cast<const Tuple*>(f)).Read(v, *static_cast<T*>(o));
+    }...};
+    static std::uint64_t words[N > 0 ? N : 1];
+    static const FieldTable table = [&] {
+        FieldTable t{keys, readers, &fields, N, words, false};
+        PrepareFieldTable(t);
+        return t;
+    }();
+    return table;
 }
 
 template <class T, class Tuple, std::size_t... I>
@@ -632,7 +730,7 @@ template <JsonRecord T> struct JsonCodec<T> {
     static void Read(JsonReader& r, T& out) {
         const auto& f = json_detail::FieldsOf<T>();
         using Tuple = std::remove_cvref_t<decltype(f)>;
-        json_detail::ReadRecord(r, out, f, std::make_index_sequence<std::tuple_size_v<Tuple>>{});
+        r.ReadFields(json_detail::RecordTable<T>(f, std::make_index_sequence<std::tuple_size_v<Tuple>>{}), &out);
     }
     static void Write(JsonWriter& w, const T& value) {
         const auto& f = json_detail::FieldsOf<T>();
