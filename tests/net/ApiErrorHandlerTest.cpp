@@ -31,6 +31,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Time.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -119,6 +120,8 @@ protected:
     void SetUp() override {
         pf::SetLogEcho(false);
         pf::Time::UseManualClock();
+        // The preferences a quit saves go to a folder of the test's own.
+        pf::Application::SetDataFolder(folder.path());
         pf::SceneManager::ClearBuildList();
         pf::SceneManager::RegisterScene(0, "StartScene", [](pf::Scene&) {});
         pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
@@ -189,6 +192,7 @@ protected:
         for (const std::string& url : pf::Application::OpenedUrls()) lines.push_back("url " + url);
         if (pf::Application::IsQuitRequested()) lines.push_back("quit");
         pf::Application::Reset();
+        pf::Application::SetDataFolder(folder.path());
         std::string all;
         for (const std::string& line : lines) all += (all.empty() ? "" : "; ") + line;
         return all;
@@ -210,6 +214,7 @@ protected:
         engine.Step(0.016f);
     }
 
+    dwtest::TempDir folder;
     pf::Engine engine;
     FakeBox* box = nullptr;
     FakeLoading* loading = nullptr;
