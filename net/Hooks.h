@@ -148,6 +148,19 @@ struct NetHooks {
     // data); nothing before sign-in.
     std::function<void(std::int32_t skillId)> setActivatedPotentialSkillId;
 
+    // --- ApiConstants ---
+    // OvikIpLocator.GetLocationCode: the device's two-letter location code
+    // (the start-up); empty when unknown.
+    std::function<std::string()> ipLocationCode;
+
+    // --- ApiRequestHandler ---
+    // OsTypeHelper.GetOsType: the OsType number the session reports (data);
+    // ANDROID when empty.
+    std::function<int()> osType;
+    // Ingame_Socket.DestroySocket: destroys the battle socket when it exists
+    // (the battle connection).
+    std::function<void()> destroyBattleSocket;
+
     static NetHooks& Get();
 };
 
