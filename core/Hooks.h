@@ -427,6 +427,14 @@ struct CoreHooks {
                                           const std::optional<SocialLoginReply>& reply)>)>
         socialAuthenticate;
 
+    // --- ZuPlayerInfo: the login-time lobby checks ---
+    // ZuUIL_Lobby.UpdateEventPopup: the lobby screen shows its pending event
+    // popups (lobby).
+    std::function<void()> lobbyUpdateEventPopup;
+    // ZuTutorialManager.finishLoginOpenEvent = true: the login-time lobby
+    // events have finished, the tutorial runner may go on (tutorial).
+    std::function<void()> tutorialFinishLoginOpenEvent;
+
     static CoreHooks& Get();
 };
 
