@@ -33,6 +33,8 @@ class Asset;
 class Component;
 class SceneObject;
 class Template;
+class Texture;
+class Texture2D;
 } // namespace pf
 namespace pf::kits {
 class LoginToken;
@@ -393,6 +395,17 @@ struct CoreHooks {
     // ApiConstants.GetWebResourceURL: the web resource server's root (net).
     // Empty: no root, and the image addresses begin with "/".
     std::function<std::string()> webResourceUrl;
+
+    // --- GoodsTexts and GoodsResource: the goods pictures ---
+    // The resource manager (startup). IsExistResource: the asset registry
+    // holds an asset of exactly that name (callers append ".png").
+    // LoadTexture: the texture of the name without its extension plus ".png",
+    // the placeholder "rainbow.png" when it is missing, none for an empty name
+    // or an asset that is no texture; kept in the preload list when asked.
+    // LoadTexture2D: the same when it is a 2D texture. Empty: no resources.
+    std::function<bool(const std::string& name)> isExistResource;
+    std::function<pf::Texture*(const std::string& name, bool setPreload)> loadTexture;
+    std::function<pf::Texture2D*(const std::string& name, bool setPreload)> loadTexture2D;
 
     // --- ZuSoundManager and its players ---
     // The class code (characterNum) of the character row that owns the skin

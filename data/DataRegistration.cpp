@@ -10,6 +10,7 @@
 #include "data/tables/UrlDB.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/MatchingUser.h"
+#include "data/records/PlayModeExtension.h"
 #include "net/Hooks.h"
 #include "net/api/IngameApi.h"
 #include "net/api/RequestDelegate.h"
@@ -137,5 +138,10 @@ void RegisterData() {
         for (const auto& member : ZuNetworkManager::Instance().p_teamRoomUserList())
             if (member && member->userNum == user->userNum) return true;
         return false;
+    };
+
+    // --- PlayModeExtension ---
+    net.playModeName = [](int mode) {
+        return Duskwarden::Model::PlayModeExtension::GetName(static_cast<Duskwarden::Model::PlayMode>(mode));
     };
 }
