@@ -424,7 +424,7 @@ struct CoreHooks {
     // core drives IsAuthenticated and FetchToken itself and only the choice
     // of acquirer lives above it. None: no acquirer for that provider.
     std::function<std::shared_ptr<pf::kits::TokenAcquirer>(int authProvider)> createTokenAcquirer;
-    // ZuPlayerInfo.userId.authProvider of the signed-in player; none before
+    // ZuPlayerInfo.p_userIdentity.authProvider of the signed-in player; none before
     // sign-in (data).
     std::function<std::optional<int>()> signedInAuthProvider;
     // UserApi.checkServerEmail through RequestDelegate with its HTTP-error

@@ -31,7 +31,7 @@
 #include "data/player/ZuInvenManager.h"
 #include "data/records/CharacterResults.h"
 #include "data/records/ModelRecords.h"
-#include "data/records/PurchaseMethod.h"
+#include "data/records/GoodsSubTypes.h"
 #include "data/records/User.h"
 #include "net/api/PerkApi.h"
 #include "net/api/PickUpApi.h"
