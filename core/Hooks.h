@@ -424,7 +424,7 @@ struct CoreHooks {
     // core drives IsAuthenticated and FetchToken itself and only the choice
     // of acquirer lives above it. None: no acquirer for that provider.
     std::function<std::shared_ptr<pf::kits::TokenAcquirer>(int authProvider)> createTokenAcquirer;
-    // ZuPlayerInfo.userId.authProvider of the signed-in player; none before
+    // ZuPlayerInfo.p_userIdentity.authProvider of the signed-in player; none before
     // sign-in (data).
     std::function<std::optional<int>()> signedInAuthProvider;
     // UserApi.checkServerEmail through RequestDelegate with its HTTP-error
@@ -439,6 +439,14 @@ struct CoreHooks {
                        std::function<void(const std::optional<std::string>& error,
                                           const std::optional<SocialLoginReply>& reply)>)>
         socialAuthenticate;
+
+    // --- ZuPlayerInfo: the login-time lobby checks ---
+    // ZuUIL_Lobby.UpdateEventPopup: the lobby screen shows its pending event
+    // popups (lobby).
+    std::function<void()> lobbyUpdateEventPopup;
+    // ZuTutorialManager.finishLoginOpenEvent = true: the login-time lobby
+    // events have finished, the tutorial runner may go on (tutorial).
+    std::function<void()> tutorialFinishLoginOpenEvent;
 
     static CoreHooks& Get();
 };

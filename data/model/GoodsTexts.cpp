@@ -51,8 +51,8 @@ std::optional<dw::GoodsCatalog::PotentialSkill> Potential(const Goods& goods) {
 // The number of labyrinth membership tickets the player owns.
 int MembershipTicketCount() {
     const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-    if (!player) return 0;
-    const InvenGoods* tickets = player->p_invenManager.GetInvenGoods(G::TICKET, "LABYRINTH_MEMBERSHIP_TICKET");
+    if (!player || !player->p_invenManager) return 0;
+    const InvenGoods* tickets = player->p_invenManager->GetInvenGoods(G::TICKET, "LABYRINTH_MEMBERSHIP_TICKET");
     return tickets ? tickets->amount : 0;
 }
 

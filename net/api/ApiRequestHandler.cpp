@@ -7,6 +7,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "net/Hooks.h"
 #include "net/api/ApiConstants.h"
+#include "net/api/ApiErrorHandler.h"
 #include "net/http/HttpRequestFactory.h"
 #include "platform/lib/Base64.h"
 #include "platform/lib/Uri.h"
@@ -148,7 +149,7 @@ void ApiRequestHandler::HandleErrorAction(int errorType, ErrorAction action, con
     case ErrorAction::LOGIN: Login(errorType, msg); break;
     case ErrorAction::FORCEUPDATE: ForceUpdate(msg); break;
     case ErrorAction::BATTLE_RESUME:
-        if (const auto& resume = dw::NetHooks::Get().resumeBattle) resume();
+        ApiErrorHandler::RejoinBattle();
         break;
     default: break;
     }

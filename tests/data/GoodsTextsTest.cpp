@@ -181,7 +181,9 @@ TEST_F(GoodsTextsTest, DescriptionsAndTheirSmallerTexts) {
     InvenGoods tickets;
     tickets.goodsCode = "12-LABYRINTH_MEMBERSHIP_TICKET";
     tickets.amount = 4;
-    ZuPlayerInfo::Create().p_invenManager.Update(tickets);
+    ZuPlayerInfo& player = ZuPlayerInfo::Create();
+    player.Initialize({}, {}); // the login makes the owned-goods manager
+    player.p_invenManager->Update(tickets);
     EXPECT_EQ(GoodsTexts::GetDesc(FromReply("11-LABYRINTH_MEMBERSHIP")), "4 tickets left");
 
     // Only an owned DNA names its signature.

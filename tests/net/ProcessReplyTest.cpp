@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/app/ZuGameManager.h"
+#include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "net/Hooks.h"
@@ -144,7 +145,10 @@ TEST_F(ProcessReplyTest, ServerCodesByErrorAction) {
     int destroyed = 0;
     int resumed = 0;
     dw::NetHooks::Get().destroyBattleSocket = [&] { ++destroyed; };
-    dw::NetHooks::Get().resumeBattle = [&] { ++resumed; };
+    // The rejoin is the error handler's; its first step is its log line.
+    ZuFirebase::SetLineView([&](std::string_view text, dw::LogLevel) {
+        if (text.find("[ApiErrorHandler.RejoinBattle]") != std::string_view::npos) ++resumed;
+    });
     struct Case {
         const char* path;
         const char* form; // empty: no box
@@ -181,6 +185,7 @@ TEST_F(ProcessReplyTest, ServerCodesByErrorAction) {
         EXPECT_EQ(box->shown[0].type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
         EXPECT_EQ(static_cast<bool>(box->shown[0].handler), c.hasAction);
     }
+    ZuFirebase::SetLineView({});
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(resumed, 1);
 }
