@@ -6,10 +6,15 @@
 #include "core/Hooks.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuLogger.h"
+#include "core/sound/ZuSoundManager.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "core/ui/ZuUIManager.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/UrlDB.h"
+#include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/MatchingUser.h"
+#include "data/records/OwnedGoods.h"
 #include "net/Hooks.h"
 #include "net/api/IngameApi.h"
 #include "net/api/RequestDelegate.h"
@@ -118,4 +123,20 @@ void RegisterData() {
             if (member && member->userNum == user->userNum) return true;
         return false;
     };
+
+    // --- ZuInvenManager: the lab rooms' lookup, the change notice and its sound ---
+    dw::OwnedGoodsHooks::Get().findInvenGoods =
+        [](std::int64_t invenNum) -> std::optional<Duskwarden::Model::InvenGoods> {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player) return std::nullopt;
+        const Duskwarden::Model::InvenGoods* entry = player->p_invenManager.FindLabComponent(invenNum);
+        if (!entry) return std::nullopt;
+        return *entry;
+    };
+    dw::InvenServices& inven = dw::InvenServices::Get();
+    inven.showOkMessage = [](const std::string& message) {
+        if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
+            box->ShowMessage(message, "", ZuE_MESSAGE_BOX_TYPE::OK, {});
+    };
+    inven.playEquipSound = [] { ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_EQUIP); };
 }
