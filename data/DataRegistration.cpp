@@ -15,6 +15,7 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/MatchingUser.h"
 #include "data/records/OwnedGoods.h"
+#include "data/records/PlayModeExtension.h"
 #include "net/Hooks.h"
 #include "net/api/IngameApi.h"
 #include "net/api/RequestDelegate.h"
@@ -139,4 +140,9 @@ void RegisterData() {
             box->ShowMessage(message, "", ZuE_MESSAGE_BOX_TYPE::OK, {});
     };
     inven.playEquipSound = [] { ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_EQUIP); };
+
+    // --- PlayModeExtension ---
+    net.playModeName = [](int mode) {
+        return Duskwarden::Model::PlayModeExtension::GetName(static_cast<Duskwarden::Model::PlayMode>(mode));
+    };
 }
