@@ -8,48 +8,21 @@
 #include "core/app/EngineReset.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
+#include "data/records/GoodsTypeExtension.h"
 #include "platform/lib/Format.h"
 
 namespace Duskwarden::Model {
 
 namespace {
 
-// How the amount of a goods type counts.
-enum class AmountType { NONE = 0, COUNT = 1, PERIOD_DAYS = 2, PERSIST = 3 };
-
-// One fixed table by type number for the types 1 to 35; every other value
-// counts as NONE.
-AmountType GetAmountType(GoodsType type) {
-    using A = AmountType;
-    static constexpr std::array<A, 36> table{
-        A::NONE,    A::COUNT,       A::PERSIST,     A::PERSIST,     A::PERSIST, A::PERSIST,     // 0-5
-        A::PERSIST, A::PERIOD_DAYS, A::COUNT,       A::PERIOD_DAYS, A::COUNT,   A::PERIOD_DAYS, // 6-11
-        A::COUNT,   A::COUNT,       A::COUNT,       A::COUNT,       A::PERSIST, A::PERSIST,     // 12-17
-        A::PERSIST, A::PERSIST,     A::PERSIST,     A::PERSIST,     A::PERSIST, A::NONE,        // 18-23
-        A::NONE,    A::PERSIST,     A::PERSIST,     A::COUNT,       A::PERIOD_DAYS, A::PERSIST, // 24-29
-        A::PERIOD_DAYS, A::PERSIST, A::NONE,        A::COUNT,       A::PERSIST, A::COUNT};      // 30-35
-    const auto index = static_cast<std::int32_t>(type);
-    if (index < 1 || index >= static_cast<std::int32_t>(table.size())) return A::NONE;
-    return table[static_cast<std::size_t>(index)];
-}
-
 template <class... T>
 bool IsOneOf(GoodsType type, T... types) {
     return ((type == types) || ...);
 }
 
-// The goods types the inventory shows.
-bool IsInvenGoodsType(GoodsType type) {
-    using G = GoodsType;
-    return IsOneOf(type, G::POTENTIAL_SKILL, G::BOOSTER, G::BOOSTER_DURATION, G::SUPPLY_BOX, G::MEMBERSHIP, G::TICKET,
-                   G::INSTANT, G::ANNOUNCE, G::LANTERN, G::CHARACTER_VOICE, G::EMOTICON, G::BGM, G::EXPERIENCE_TICKET,
-                   G::EXPERIENCE_SKIN, G::MONOLOGUE, G::RIZERAD_DECO, G::RESEARCHER_TITLE, G::CHANGE_TICKET,
-                   G::MATCHING_CARD, G::DNA);
-}
-
 // The amount text format of a goods entry (one placeholder).
 std::string AmountFormat(const Goods& goods) {
-    if (GetAmountType(goods.goodsType()) == AmountType::PERIOD_DAYS) return LocalizationDB::Dynamic("{0}일");
+    if (GoodsTypeExtension::GetAmountType(goods.goodsType()) == AmountType::PERIOD_DAYS) return LocalizationDB::Dynamic("{0}일");
     if (goods.goodsType() == GoodsType::ZOVUZA_PASS) return LocalizationDB::StringFormat("SB_IP_48", goods.amount);
     if (goods.goodsType() == GoodsType::CHARACTER) return LocalizationDB::Dynamic("{0}종");
     if (goods.goodsType() == GoodsType::ASSET && goods.subType() == "VORNPOINT")
@@ -79,7 +52,7 @@ InvenGoods::InvenGoods(GoodsType goodsType, std::string subType, std::int32_t am
 }
 
 bool InvenGoods::isExpired() const {
-    return GetAmountType(goodsType()) == AmountType::PERIOD_DAYS && expireDtm < pf::DateTime::Now();
+    return GoodsTypeExtension::GetAmountType(goodsType()) == AmountType::PERIOD_DAYS && expireDtm < pf::DateTime::Now();
 }
 
 bool InvenGoods::IsHaveGoods(std::string_view wanted) const { return subType() == wanted && amount > 0; }
@@ -90,7 +63,7 @@ bool InvenGoods::IsSameMembershipType(MembershipType type) const {
 
 bool InvenGoods::IsShowInvenType() const {
     const GoodsType type = goodsType();
-    if (!IsInvenGoodsType(type)) return false;
+    if (!GoodsTypeExtension::IsShowInvenType(type)) return false;
     if (type == GoodsType::TICKET) {
         // "ZOVUZA_PASS_3" and the like name no ticket kind: not shown.
         const std::optional<TicketType> ticket = MemberNamed<TicketType>(subType());
@@ -111,8 +84,8 @@ bool InvenGoods::IsAvailableChange() const {
 
 bool InvenGoods::IsInteractionGoods() const {
     if (goodsType() == GoodsType::CHANGE_TICKET) return true;
-    // A sample names "SAMPLE" in its sub type; only real DNA can be used.
-    if (goodsType() == GoodsType::DNA) return subType().find("SAMPLE") == std::string::npos;
+    // Only real DNA can be used, not a sample.
+    if (IsDnaCategory()) return IsDnaType();
     return IsAvailableChange();
 }
 
@@ -135,7 +108,7 @@ bool InvenGoods::IsSpecialEffectCategory() const {
 }
 
 std::string InvenGoods::GetAmountText() const {
-    switch (GetAmountType(goodsType())) {
+    switch (GoodsTypeExtension::GetAmountType(goodsType())) {
     case AmountType::PERIOD_DAYS: {
         if (isExpired()) return LocalizationDB::Dynamic("만료");
         const pf::TimeSpan remaining = expireDtm - pf::DateTime::Now();

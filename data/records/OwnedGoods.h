@@ -16,6 +16,7 @@
 
 #include "core/config/ModelEnums.h"
 #include "data/records/Goods.h"
+#include "data/records/GoodsSubTypes.h"
 #include "data/records/ShopEnums.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
