@@ -29,23 +29,10 @@ struct LeagueBorderExtension {
     // The text of "Lobby_LUI/League/" followed by the border's name.
     static std::string GetName(LeagueBorder border);
 };
-PF_ENUM(GameStatus, int, (NONE, 0), (PREPARE_MAINTENANCE, 1), (MAINTENANCE, 2), (BAN, 11), (BETA, 12),
-        (RELEASE, 13));
 // The ranked leagues of the radar records; only NONE is fixed here.
 enum class League : int { NONE = 0 };
 // Tournament modes; their values belong to the data model.
 enum class TournamentMode : int {};
-
-struct GameModeStatus {
-    int mode = 0;
-    GameStatus status = GameStatus::NONE;
-    pf::DateTime beginDtm;
-    pf::DateTime endDtm;
-    // The end time lies before the server time of the last reply
-    // (ZuTimer.GetUTC).
-    bool IsExpired() const;
-};
-PF_JSON_FIELDS(GameModeStatus, mode, status, beginDtm, endDtm);
 
 struct CharacterBan {
     std::vector<int> battleModeList;

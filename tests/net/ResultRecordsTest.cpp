@@ -91,6 +91,7 @@ TEST_F(ResultRecordsTest, ModeBanDescription) {
     EXPECT_EQ(r.GetModeBanDesc(), "");
     const pf::DateTime past(2024, 4, 1, 0, 0, 0, pf::DateTimeKind::Utc);
     const pf::DateTime future(2024, 6, 1, 0, 0, 0, pf::DateTimeKind::Utc);
+    const pf::ManualWallClock clock(pf::DateTime(2024, 5, 1, 0, 0, 0, pf::DateTimeKind::Utc));
     r.gameStatusBanList = {{10, GameStatus::BAN, past, future}, {20, GameStatus::BAN, past, past}};
     EXPECT_EQ(r.GetModeBanDesc(), "Solo, ") << "a skipped last entry leaves the separator";
     r.gameStatusBanList = {{10, GameStatus::BAN, past, future}, {70, GameStatus::MAINTENANCE, past, future},
