@@ -125,6 +125,14 @@ void RegisterData() {
         return false;
     };
 
+    // --- UserApi: the potential skills and the owned goods the wrappers update ---
+    net.setPotentialList = [](const std::vector<Duskwarden::Model::UserPotentialSkill>& list) {
+        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->p_potentialList = list;
+    };
+    net.updateInvenGoods = [](const Duskwarden::Model::InvenGoods& entry, bool isUpdate) {
+        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->p_invenManager.Update(entry, isUpdate);
+    };
+
     // --- ZuInvenManager: the lab rooms' lookup, the change notice and its sound ---
     dw::OwnedGoodsHooks::Get().findInvenGoods =
         [](std::int64_t invenNum) -> std::optional<Duskwarden::Model::InvenGoods> {
