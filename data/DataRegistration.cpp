@@ -6,10 +6,15 @@
 #include "core/Hooks.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuLogger.h"
+#include "core/sound/ZuSoundManager.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "core/ui/ZuUIManager.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/UrlDB.h"
+#include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/MatchingUser.h"
+#include "data/records/OwnedGoods.h"
 #include "data/records/PlayModeExtension.h"
 #include "net/Hooks.h"
 #include "net/api/IngameApi.h"
@@ -60,10 +65,18 @@ void RegisterData() {
     net.refreshUserData = [] {
         if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->UpdateUserData(player->p_user());
     };
+    net.signedInUser = []() -> std::optional<Duskwarden::Model::User> {
+        const ZuPlayerInfo::User* user = SignedInUser();
+        if (!user) return std::nullopt;
+        return *user;
+    };
+    net.setLastFreeVpRouletteDtm = [](const pf::DateTime& when) {
+        if (ZuPlayerInfo::User* user = SignedInUser()) user->lastFreeVpRouletteDtm = when;
+    };
     core.signedInAuthProvider = []() -> std::optional<int> {
         const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
         if (!player || !player->p_userIdentity()) return std::nullopt;
-        return player->p_userIdentity()->authProvider;
+        return static_cast<int>(player->p_userIdentity()->authProvider);
     };
 
     // --- REST endpoint wrappers: what they read of the player and write back ---
@@ -139,6 +152,31 @@ void RegisterData() {
             if (member && member->userNum == user->userNum) return true;
         return false;
     };
+
+    // --- UserApi: the potential skills and the owned goods the wrappers update ---
+    net.setPotentialList = [](const std::vector<Duskwarden::Model::UserPotentialSkill>& list) {
+        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->p_potentialList = list;
+    };
+    net.updateInvenGoods = [](const Duskwarden::Model::InvenGoods& entry, bool isUpdate) {
+        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (player && player->p_invenManager) player->p_invenManager->Update(entry, isUpdate);
+    };
+
+    // --- ZuInvenManager: the lab rooms' lookup, the change notice and its sound ---
+    dw::OwnedGoodsHooks::Get().findInvenGoods =
+        [](std::int64_t invenNum) -> std::optional<Duskwarden::Model::InvenGoods> {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player || !player->p_invenManager) return std::nullopt;
+        const Duskwarden::Model::InvenGoods* entry = player->p_invenManager->FindLabComponent(invenNum);
+        if (!entry) return std::nullopt;
+        return *entry;
+    };
+    dw::InvenServices& inven = dw::InvenServices::Get();
+    inven.showOkMessage = [](const std::string& message) {
+        if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
+            box->ShowMessage(message, "", ZuE_MESSAGE_BOX_TYPE::OK, {});
+    };
+    inven.playEquipSound = [] { ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_EQUIP); };
 
     // --- PlayModeExtension ---
     net.playModeName = [](int mode) {

@@ -16,6 +16,9 @@
 
 #include "data/records/AssetType.h"
 #include "data/records/CharacterResults.h"
+#include "data/records/ModelRecords.h"
+#include "data/records/OwnedGoods.h"
+#include "data/records/User.h"
 #include "net/api/PerkApi.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/OrderedMap.h"
@@ -143,10 +146,18 @@ struct NetHooks {
     std::function<void(const std::string& message, const std::string& title, BoxType type)> showMessage;
     std::function<void(const std::string& messageKey, BoxType type)> showMessageFromGameText;
 
-    // --- UserApi (RequestChangePotentialSkill) ---
+    // --- UserApi: what the wrappers read of the player and write back (data) ---
     // The signed-in user record's activatedPotentialSkillId (ZuPlayerInfo.p_user,
     // data); nothing before sign-in.
     std::function<void(std::int32_t skillId)> setActivatedPotentialSkillId;
+    // The signed-in user record; none before sign-in.
+    std::function<std::optional<Duskwarden::Model::User>()> signedInUser;
+    // ZuPlayerInfo.p_potentialList, each entry's expiry computed from it.
+    std::function<void(const std::vector<Duskwarden::Model::UserPotentialSkill>&)> setPotentialList;
+    // The user record's lastFreeVpRouletteDtm.
+    std::function<void(const pf::DateTime&)> setLastFreeVpRouletteDtm;
+    // ZuPlayerInfo.p_invenManager.Update(entry, isUpdate).
+    std::function<void(const Duskwarden::Model::InvenGoods&, bool isUpdate)> updateInvenGoods;
 
     // --- ApiConstants ---
     // OvikIpLocator.GetLocationCode: the device's two-letter location code

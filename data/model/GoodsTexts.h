@@ -13,6 +13,7 @@
 
 #include "data/model/GoodsCatalog.h"
 #include "data/records/Goods.h"
+#include "data/records/OwnedGoods.h"
 #include "data/records/ZuAtlasType.h"
 
 namespace pf {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/records/ModelRecords.h"
+#include "data/records/OwnedGoods.h"
 
 // The base of the community-flavoured replies: the server's flag that a
 // friend or invitation request is waiting.

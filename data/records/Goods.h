@@ -1,6 +1,6 @@
 #pragma once
 // A goods entry: a kind (GoodsType), a sub type that names the concrete thing
-// of that kind, and an amount; and the owned entry of the inventory.
+// of that kind, and an amount. Owned entries: data/records/OwnedGoods.h.
 //
 // Replies carry only the code "c" (the type's number, "-", the sub type:
 // "1-GOLD") and the amount "a"; the first read of the type or the sub type
@@ -80,16 +80,5 @@ private:
                             PF_JSON_PROPERTY("subType", subType, set_subType), PF_JSON_KEY(goodsCode, "c"),
                             PF_JSON_KEY(amount, "a"));
 };
-
-// An owned goods entry: the goods with its inventory number, owner, in-use
-// flag and expiry.
-struct InvenGoods : Goods {
-    std::int64_t num = 0; // the server's inventory number; 0 for entries the client makes
-    std::int64_t userNum = 0;
-    bool isActivated = false; // the one in use of its kind
-    pf::DateTime expireDtm;   // end of the period of a PERIOD_DAYS kind
-};
-PF_JSON_FIELDS(InvenGoods, PF_JSON_BASE(Goods), PF_JSON_KEY(num, "n"), PF_JSON_KEY(userNum, "un"),
-               PF_JSON_KEY(isActivated, "ia"), PF_JSON_WITH(expireDtm, "ed", pf::JsonEpochMs));
 
 } // namespace Duskwarden::Model

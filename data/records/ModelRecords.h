@@ -187,7 +187,6 @@ DW_MODEL_RAW_RECORD(QuestProgress);
 DW_MODEL_RAW_RECORD(ZovuzaPassProgress);
 DW_MODEL_RAW_RECORD(PurchaseHistory);
 DW_MODEL_RAW_RECORD(BonusRewardEvent);
-DW_MODEL_RAW_RECORD(LabGoods);
 DW_MODEL_RAW_RECORD(UpgradeLeagueInfo);
 DW_MODEL_RAW_RECORD(CharacterSignature);
 DW_MODEL_RAW_RECORD(CharacterDocument);

@@ -7,6 +7,7 @@
 #include "core/app/Callbacks.h"
 #include "data/records/LatencyModel.h"
 #include "data/records/ModelRecords.h"
+#include "data/records/OwnedGoods.h"
 #include "net/api/PickUpApi.h"
 
 namespace Tolvane::Http {

@@ -99,7 +99,7 @@ protected:
         InvenGoods entry;
         entry.goodsCode = std::to_string(static_cast<int>(type)) + "-" + subType; // as replies carry it
         entry.amount = amount;
-        player->p_invenManager->Update(entry);
+        player->p_invenManager->Update(entry, false);
     }
     // The character chosen for the match, of the class given.
     void Enter(ZuE_CharacterClass characterClass) {

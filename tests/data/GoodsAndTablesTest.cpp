@@ -55,10 +55,10 @@ TEST(ZuInvenManagerTest, ANewerEntryReplacesTheOldOneAndGoesLast) {
     InvenGoods b;
     b.goodsCode = "8-BOX_A";
     b.amount = 4;
-    inventory.Update(a);
-    inventory.Update(b);
+    inventory.Update(a, false);
+    inventory.Update(b, false);
     a.amount = 3;
-    inventory.Update(a);
+    inventory.Update(a, false);
 
     ASSERT_EQ(inventory.GetInvenGoodsList().size(), 2u);
     EXPECT_EQ(inventory.GetInvenGoodsList()[0].goodsCode, "8-BOX_A");

@@ -183,7 +183,7 @@ TEST_F(GoodsTextsTest, DescriptionsAndTheirSmallerTexts) {
     tickets.amount = 4;
     ZuPlayerInfo& player = ZuPlayerInfo::Create();
     player.Initialize({}, {}); // the login makes the owned-goods manager
-    player.p_invenManager->Update(tickets);
+    player.p_invenManager->Update(tickets, false);
     EXPECT_EQ(GoodsTexts::GetDesc(FromReply("11-LABYRINTH_MEMBERSHIP")), "4 tickets left");
 
     // Only an owned DNA names its signature.

@@ -103,12 +103,12 @@ TEST_F(PlayerAccountTest, TheLoginInstallsUserIdentityAndFreshManagers) {
     // Without the features above, only the data model's own manager is made.
     player.IsHideLabyrinth = true; // a version-check switch, written before the login
     player.p_gachaNotices.resize(2);
-    player.Initialize({42, 3}, MakeUser(42, "Rook"));
+    player.Initialize({42, AuthProvider::LINE}, MakeUser(42, "Rook"));
     ASSERT_TRUE(player.p_user());
     EXPECT_EQ(player.p_user()->nickname, "Rook");
     ASSERT_TRUE(player.p_userIdentity());
-    EXPECT_EQ(player.p_userIdentity()->authProvider, 3);
-    EXPECT_EQ(dw::CoreHooks::Get().signedInAuthProvider(), 3);
+    EXPECT_EQ(player.p_userIdentity()->authProvider, AuthProvider::LINE);
+    EXPECT_EQ(dw::CoreHooks::Get().signedInAuthProvider(), static_cast<int>(AuthProvider::LINE));
     ASSERT_TRUE(player.p_invenManager);
     EXPECT_FALSE(player.p_signatureManager);
     EXPECT_FALSE(player.p_furnitureManager);
@@ -124,7 +124,7 @@ TEST_F(PlayerAccountTest, TheLoginInstallsUserIdentityAndFreshManagers) {
     hooks.makeCharacterVoiceManager = [] { return std::make_shared<FakeVoices>(); };
     const auto firstInven = player.p_invenManager;
     (*player.p_needShowEventBannerPopup)[static_cast<ProductName>(12)] = true;
-    player.Initialize({7, 1}, MakeUser(7, "Ash"));
+    player.Initialize({7, AuthProvider::GOOGLE}, MakeUser(7, "Ash"));
     EXPECT_NE(player.p_invenManager, firstInven);
     EXPECT_TRUE(player.p_furnitureManager);
     EXPECT_TRUE(player.p_skinCollectinoManager);

@@ -29,6 +29,7 @@
 #include "net/api/RequestDelegate.h"
 #include "net/api/TournamentApi.h"
 #include "net/api/UserApi.h"
+#include "platform/engine/SystemInfo.h"
 #include "platform/lib/Json.h"
 #include "tests/net/EndpointTest.h"
 
@@ -128,6 +129,19 @@ LatencyBattleResultModel BattleLatency() {
     m.ingame = true;
     m.latencyMin = 15;
     return m;
+}
+
+std::string MachineNum() { return pf::SystemInfo::DeviceUniqueIdentifier(); }
+
+Duskwarden::Model::User Settings() {
+    Duskwarden::Model::User user;
+    user.receivePushMsg = true;
+    user.bgm = true;
+    user.lastword = "bye";
+    user.watchword = Nick;
+    user.appLanguageCode = "ko";
+    user.voiceLanguageCode = "ja";
+    return user;
 }
 
 struct Row {
@@ -284,6 +298,68 @@ std::vector<Row> Rows() {
         {"changePotentialSkill(own, 6001)",
          [] { return UserApi::changePotentialSkill(dwtest::EndpointTest::Own, 6001); }, "GET",
          "/users/" + own + "/changePotentialSkill/6001"},
+        {"IsGuest(ENC-1)", [] { return UserApi::IsGuest("ENC-1"); }, "POST", "/isGuest",
+         R"({"encryptedUserNum":"ENC-1","machineNum":")" + MachineNum() + R"("})"},
+        {"login(text)", [] { return UserApi::login(Nick); }, "POST", "/login",
+         R"({"encryptedUserNum":")" + Nick + R"(","machineNum":")" + MachineNum() + R"("})"},
+        {"authenticate(20, none, own)",
+         [] { return UserApi::authenticate(20, nullptr, dwtest::EndpointTest::Own); }, "POST", "/authenticate",
+         R"({"authProvider":20,"userNum":)" + own + R"(,"machineNum":")" + MachineNum() + R"("})"},
+        {"checkServerEmail(8, none, 0)", [] { return UserApi::checkServerEmail(8, nullptr, 0); }, "POST",
+         "/users/authProvider/token", R"({"authProvider":8,"userNum":0,"machineNum":")" + MachineNum() + R"("})"},
+        {"checkUserNum(42)", [] { return UserApi::checkUserNum(42); }, "GET", "/users/42/checkUserNum"},
+        {"modify(own, settings)", [] { return UserApi::modify(dwtest::EndpointTest::Own, UserModifyModel(Settings())); },
+         "POST", "/users/" + own,
+         R"({"receivePushMsg":true,"termsAgree":false,"bgm":true,"soundEffect":false,"lastword":"bye",)"
+         R"("watchword":")" + Nick + R"(","appLanguageCode":"ko","voiceLanguageCode":"ja"})"},
+        {"makeNickName(own, ...)",
+         [] {
+             return UserApi::makeNickName(dwtest::EndpointTest::Own, 9007199254740995, true, true, false, true, "a",
+                                          "b", "en", 3, Nick);
+         },
+         "POST", "/users/" + own,
+         R"({"activeCharacterNum":9007199254740995,"receivePushMsg":true,"termsAgree":true,"bgm":false,)"
+         R"("soundEffect":true,"lastword":"a","watchword":"b","appLanguageCode":"en","tutorialProgress":3,)"
+         R"("nickname":")" + Nick + R"("})"},
+        {"modifyShopNickName(text)", [] { return UserApi::modifyShopNickName(Nick); }, "POST",
+         "/users/" + own + "/nickname", "\"" + Nick + "\""},
+        {"createNickname(quote)", [] { return UserApi::createNickname("say \"hi\""); }, "POST",
+         "/users/" + own + "/initNickname", R"("say \"hi\"")"},
+        {"checkExistNickName(text)", [] { return UserApi::checkExistNickName(Nick); }, "POST",
+         "/users/" + own + "/nickname/duplicationCheck", "\"" + Nick + "\""},
+        {"Withdrawal()", [] { return UserApi::Withdrawal(); }, "POST", "/withdrawal/" + own, "\"" + Nick + "\""},
+        {"histories(own)", [] { return UserApi::histories(dwtest::EndpointTest::Own); }, "GET",
+         "/users/" + own + "/histories"},
+        {"leave(own)", [] { return UserApi::leave(dwtest::EndpointTest::Own); }, "POST", "/users/" + own + "/leave",
+         "\"\""},
+        {"characterRecord(42, 7)", [] { return UserApi::characterRecord(42, 7); }, "GET", "/users/42/record/7"},
+        {"newPostArrived(own)", [] { return UserApi::newPostArrived(dwtest::EndpointTest::Own); }, "GET",
+         "/users/" + own + "/search"},
+        {"honorInLastSeason(3, SG)",
+         [] { return UserApi::honorInLastSeason(3, RankingBattleRegion::ZuE_REGION::SG); }, "GET",
+         "/rankings/honor/3/SG"},
+        {"rankWaitingRoom(own, 5)", [] { return UserApi::rankWaitingRoom(dwtest::EndpointTest::Own, 5); }, "GET",
+         "/battle/watingReward/" + own + "/5"},
+        {"GetPotentialSkillList(own)", [] { return UserApi::GetPotentialSkillList(dwtest::EndpointTest::Own); },
+         "GET", "/users/" + own + "/potentialSkillList"},
+        {"characterPlayCount()", [] { return UserApi::characterPlayCount(); }, "GET", "/users/playCount"},
+        {"freeVpRoulette()", [] { return UserApi::freeVpRoulette(); }, "GET", "/users/freeVpRoulette"},
+        {"FreeVpRouletteTime()", [] { return UserApi::FreeVpRouletteTime(); }, "GET",
+         "/users/remainFreeVpRouletteTime"},
+        {"RequestFirstIAPEvent(PACK_1)", [] { return UserApi::RequestFirstIAPEvent("PACK_1"); }, "GET",
+         "/users/firstInAppEvent/PACK_1"},
+        // A sub type from the server stays one segment, whatever it holds.
+        {"RequestFirstIAPEvent(text)",
+         [] { return UserApi::RequestFirstIAPEvent(Pass); },
+         "GET",
+         "/users/firstInAppEvent/" + PassOnWire,
+         "",
+         {{2, Pass}}},
+        {"RequestFirstIAPEvent(\"..\")", [] { return UserApi::RequestFirstIAPEvent(".."); }, "GET",
+         "/users/firstInAppEvent/%2E%2E", "", {{2, ".."}}},
+        {"EventList()", [] { return UserApi::EventList(); }, "GET", "/event/list"},
+        {"AdView(7)", [] { return UserApi::AdView(7); }, "GET", "/users/" + own + "/freeRevival/7"},
+        {"UpdateAdCount()", [] { return UserApi::UpdateAdCount(); }, "GET", "/users/" + own + "/updateAdCount"},
         // LobbyApi
         {"lobby()", [] { return LobbyApi::lobby(); }, "GET", "/lobby"},
         {"latencyLog(log)", [] { return LobbyApi::latencyLog(HttpLatency()); }, "POST", "/user/latency",
@@ -314,7 +390,18 @@ std::size_t SegmentCount(std::string_view path) {
     return n;
 }
 
-class EndpointPathsTest : public dwtest::EndpointTest {};
+class EndpointPathsTest : public dwtest::EndpointTest {
+protected:
+    void SetUp() override {
+        EndpointTest::SetUp();
+        // The withdrawal sends the signed-in user's own nickname.
+        dw::CoreHooks::Get().signedInNickname = []() -> std::optional<std::string> { return Nick; };
+    }
+    void TearDown() override {
+        dw::CoreHooks::Get().signedInNickname = {};
+        EndpointTest::TearDown();
+    }
+};
 
 TEST_F(EndpointPathsTest, EveryBuilderReachesThePeerAtItsPath) {
     const std::vector<Row> rows = Rows();

@@ -50,7 +50,17 @@ def canned(segments):
     if path == "/users/authProvider/token":
         return {"userIdentity": {"userNum": 8002, "authProvider": 8}}
     if path == "/authenticate":
-        return {"user": {"userNum": 8002, "nickname": "nick"}, "encryptedUserNum": "ENC-8002", "userStatus": "NORMAL"}
+        return {"user": {"unm": 8002, "nnm": "nick"}, "encryptedUserNum": "ENC-8002", "userStatus": "NORMAL"}
+    if path.endswith("/users/freeVpRoulette"):
+        # Under "/ok/nodraw/" a draw without a single grant.
+        grants = [] if segments[0] == "nodraw" else [
+            {"gs": {"c": "1-VORNPOINT", "a": 30}, "igs": {"c": "12-LABYRINTH_TICKET", "a": 2, "n": 31}}]
+        return {"ProvideResult": {"prt": grants, "igs": {"c": "12-OTHER", "a": 9, "n": 32}},
+                "lastFreeVpRouletteDtm": 1714521600000}
+    if len(segments) == 3 and segments[0] == "users" and segments[2] == "potentialSkillList":
+        return {"list": [{"si": 6001, "rt": 1000}, {"si": 6002}], "perkList": [PRESET]}
+    if path.startswith("/rankings/honor/"):
+        return {"honor": [{"rank": 1}]}
     if path == "/pingServerList":
         return {"serverList": [{"region": "GO"}, {"region": "SG"}]}
     if segments[-3:] == ["battle", "running", "request"]:

@@ -1,0 +1,159 @@
+"""The user endpoints that the sign-in and the lobby's first requests call:
+the guest check, the device log-in and the provider authentication (with the
+provider-token check), the settings change and the nickname requests, and the
+lobby's potential-skill list, free-draw time, event list and play counts.
+
+A player is known by the encrypted user number "ENC-<userNum>"; any other
+text is no player (code 9005, log in again). Every request is noted in the
+app's "requests" list with its path, its method and its JSON body."""
+
+import json
+import time
+
+from aiohttp import web
+
+from .api import envelope
+
+# The login's error code for an unknown account and its follow-up (log in again).
+UNKNOWN_USER = 9005
+LOGIN_AGAIN = 1
+
+
+def now_ms():
+    return int(time.time() * 1000)
+
+
+def user_record(user_num, nickname="dev"):
+    """The user record under its short keys."""
+    return {"unm": user_num, "nnm": nickname, "gld": 1000, "gem": 50, "vpt": 300, "rpm": True, "tag": True,
+            "bgm": True, "sef": True, "lwd": "", "wwd": "", "alc": "ko", "vlc": "ko"}
+
+
+async def note(request):
+    body = await request.read()
+    entry = {"path": request.path, "method": request.method}
+    if body:
+        entry["body"] = json.loads(body)
+    request.app["requests"].append(entry)
+    return entry.get("body")
+
+
+def user_num_of(encrypted):
+    if isinstance(encrypted, str) and encrypted.startswith("ENC-") and encrypted[4:].isdigit():
+        return int(encrypted[4:])
+    return None
+
+
+def login_result(user_num, provider=7):
+    return {
+        "user": user_record(user_num),
+        "userIdentity": {"userNum": user_num, "authProvider": provider, "id": "dev-%d" % user_num, "email": "",
+                         "accessToken": "token-%d" % user_num},
+        "encryptedUserNum": "ENC-%d" % user_num,
+        "session": {"snm": user_num, "snk": "session-%d" % user_num},
+        "serverCheck": False,
+        "serverCheckBegin": 0,
+        "serverCheckEnd": 0,
+        "userStatus": "NORMAL",
+        "userRestrictionEndDtm": 0,
+    }
+
+
+def unknown():
+    return web.json_response(envelope(UNKNOWN_USER, "unknown account", LOGIN_AGAIN, None))
+
+
+async def is_guest(request):
+    body = await note(request) or {}
+    user_num = user_num_of(body.get("encryptedUserNum"))
+    if user_num is None or not body.get("machineNum"):
+        return unknown()
+    return web.json_response(envelope(results={"isGuest": True, "userIdentity": {"userNum": user_num,
+                                                                                  "authProvider": 20}}))
+
+
+async def login(request):
+    body = await note(request) or {}
+    user_num = user_num_of(body.get("encryptedUserNum"))
+    if user_num is None or not body.get("machineNum"):
+        return unknown()
+    return web.json_response(envelope(results=login_result(user_num)))
+
+
+async def authenticate(request):
+    body = await note(request) or {}
+    if not body.get("machineNum") or "authProvider" not in body:
+        return unknown()
+    user_num = body.get("userNum") or 8001
+    return web.json_response(envelope(results=login_result(user_num, body["authProvider"])))
+
+
+async def provider_token(request):
+    body = await note(request) or {}
+    return web.json_response(envelope(results={"userIdentity": {"userNum": body.get("userNum", 0),
+                                                                "authProvider": body.get("authProvider", 0)}}))
+
+
+async def modify(request):
+    body = await note(request) or {}
+    user = user_record(int(request.match_info["userNum"]))
+    user.update({"rpm": body.get("receivePushMsg", True), "wwd": body.get("watchword", "")})
+    return web.json_response(envelope(results={"user": user}))
+
+
+async def nickname(request):
+    body = await note(request)
+    return web.json_response(envelope(results={"nickname": body}))
+
+
+async def duplication_check(request):
+    body = await note(request)
+    return web.json_response(envelope(results={"purchaseResult": body != "taken"}))
+
+
+async def potential_skill_list(request):
+    await note(request)
+    return web.json_response(envelope(results={
+        "list": [{"si": 6001, "rt": 3600000, "fi": True, "bmd": 20}, {"si": 6002, "rt": 0}],
+        "perkList": [{"num": 7, "userNum": int(request.match_info["userNum"]), "name": "set", "category": 101,
+                      "baseFirst": 102, "baseSecond": 103, "activated": True}],
+    }))
+
+
+async def free_draw_time(request):
+    await note(request)
+    return web.json_response(envelope(results={"remainTime": 3600}))
+
+
+async def free_draw(request):
+    await note(request)
+    grant = {"gs": {"c": "1-VORNPOINT", "a": 30},
+             "igs": {"c": "12-LABYRINTH_TICKET", "a": 2, "n": 31, "ia": False, "ed": now_ms()}}
+    return web.json_response(envelope(results={"ProvideResult": {"prt": [grant]},
+                                               "lastFreeVpRouletteDtm": now_ms()}))
+
+
+async def event_list(request):
+    await note(request)
+    return web.json_response(envelope(results={"attendanceEventRecords": [{"eventId": 1}, {"eventId": 2}]}))
+
+
+async def play_count(request):
+    await note(request)
+    return web.json_response(envelope(results={"characterPlayCount": {"1": 3, "7": 12}}))
+
+
+def setup(app):
+    app.router.add_post("/isGuest", is_guest)
+    app.router.add_post("/login", login)
+    app.router.add_post("/authenticate", authenticate)
+    app.router.add_post("/users/authProvider/token", provider_token)
+    app.router.add_post("/users/{userNum:\\d+}", modify)
+    app.router.add_post("/users/{userNum:\\d+}/nickname", nickname)
+    app.router.add_post("/users/{userNum:\\d+}/initNickname", nickname)
+    app.router.add_post("/users/{userNum:\\d+}/nickname/duplicationCheck", duplication_check)
+    app.router.add_get("/users/{userNum:\\d+}/potentialSkillList", potential_skill_list)
+    app.router.add_get("/users/remainFreeVpRouletteTime", free_draw_time)
+    app.router.add_get("/users/freeVpRoulette", free_draw)
+    app.router.add_get("/users/playCount", play_count)
+    app.router.add_get("/event/list", event_list)
