@@ -96,6 +96,11 @@ struct NetHooks {
     // data); nothing before sign-in.
     std::function<void(std::int32_t skillId)> setActivatedPotentialSkillId;
 
+    // --- ApiConstants ---
+    // OvikIpLocator.GetLocationCode: the device's two-letter location code
+    // (the start-up); empty when unknown.
+    std::function<std::string()> ipLocationCode;
+
     static NetHooks& Get();
 };
 

@@ -37,3 +37,5 @@ void ApiRequestHandler::InitSessionHeader() {
     sessionPort = root->port();
     HttpRequestFactory::SetHeader(sessionHost, sessionPort, "X-Yv-Session", EncodeSession(*json));
 }
+
+void ApiRequestHandler::InitSessionHeader(int, const std::optional<std::string>&) { InitSessionHeader(); }

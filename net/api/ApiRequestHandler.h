@@ -23,6 +23,7 @@ public:
     // Replaces the user-agent and session rules; runs whenever the session or
     // the login provider changes.
     static void InitSessionHeader();
+    static void InitSessionHeader(int shardNum, const std::optional<std::string>& sessionKey);
 
     // What the session header carries: Base64 of the UTF-8 JSON text.
     static std::string EncodeSession(const std::string& json);
