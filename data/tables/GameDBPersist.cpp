@@ -50,7 +50,7 @@ GameDBPersist::Entry::Entry(std::string tableKey, std::optional<std::uint32_t> v
       newestVersion(version ? std::to_string(*version) : std::string()) {}
 
 std::shared_ptr<Tolvane::Http::HttpRequest> GameDBPersist::Entry::Request() const {
-    return Tolvane::Http::HttpRequestFactory::Get(ApiConstants::Url("/metaData/{0}/", ApiConstants::PathSegment(key)));
+    return Tolvane::Http::HttpRequestFactory::Get(ApiConstants::MetaUrl("/metaData/{0}/", ApiConstants::PathSegment(key)));
 }
 
 bool GameDBPersist::Entry::IsNewestVersion() const {
@@ -66,7 +66,7 @@ std::string GameDBPersist::Entry::GetCacheFilePath() const {
 }
 
 std::shared_ptr<Tolvane::Http::HttpRequest> GameDBPersist::RequestVersion() {
-    return Tolvane::Http::HttpRequestFactory::Get(ApiConstants::Url("/metaData/hash/"));
+    return Tolvane::Http::HttpRequestFactory::Get(ApiConstants::MetaUrl("/metaData/hash/"));
 }
 
 std::string GameDBPersist::GetCRC32HashCode(std::string_view text) { return pf::Crc32::DecimalOfText(text); }

@@ -134,6 +134,7 @@ protected:
     void SetUp() override {
         pf::SetLogEcho(false);
         savedRoot = ApiConstants::apiRoot;
+        savedMetaRoot = ApiConstants::MetaHttpsUrl;
         NewRun("/");
     }
     void TearDown() override {
@@ -145,6 +146,8 @@ protected:
                         static_cast<double>(loader->toDoCompleteCount));
         engine.reset();
         ApiConstants::apiRoot = savedRoot;
+        ApiConstants::isMetaUrl = false;
+        ApiConstants::MetaHttpsUrl = savedMetaRoot;
         ApiErrorHandler::ResetForTests();
         Tolvane::Http::HttpRequestFactory::ResetForTests();
         ZuFirebase::SetLineView({});
@@ -235,6 +238,7 @@ protected:
     dwtest::TempDir dir;
     std::optional<pf::Engine> engine;
     std::string savedRoot;
+    std::string savedMetaRoot;
     GameDBLoader* loader = nullptr;
     FakeBox* box = nullptr;
     std::string missingScenario;
@@ -307,6 +311,17 @@ TEST_F(GameDBLoaderTest, ASecondStartReadsEveryTableFromTheCacheOneJobPerFrame) 
     for (int left = 30; left >= 0; --left) oneAFrame.push_back(static_cast<float>(left));
     EXPECT_EQ(remaining, oneAFrame);
     EXPECT_EQ((loader->totalCount - loader->toDoCompleteCount) / loader->totalCount, 1.0f);
+}
+
+TEST_F(GameDBLoaderTest, TheGameDataMirrorServesTheTablesWhenOn) {
+    ApiConstants::apiRoot = server->url("/api/"); // the REST root has no game data
+    ApiConstants::MetaHttpsUrl = server->url("/meta/mirror/");
+    ApiConstants::isMetaUrl = true;
+    Served();
+    ASSERT_TRUE(LoadToEnd());
+    const std::vector<std::string> served = Served();
+    ASSERT_EQ(served.size(), 31u);
+    for (const std::string& path : served) EXPECT_TRUE(path.starts_with("/meta/mirror/metaData/")) << path;
 }
 
 TEST_F(GameDBLoaderTest, AChangedVersionFetchesThatTableAloneAndReplacesItsCache) {
