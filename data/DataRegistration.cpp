@@ -118,4 +118,9 @@ void RegisterData() {
             if (member && member->userNum == user->userNum) return true;
         return false;
     };
+
+    // --- ApiErrorHandler: the expired potential skill's reset ---
+    net.setSelectPotentialSkillId = [](std::int32_t skillId) {
+        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->p_selectPotentialSkillId = skillId;
+    };
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The calls the network layer makes into modules that are not below it: the
 // game-data tables and the player state (data), the unit classes of the
-// expedition, the message boxes and follow-ups of failed requests (the UI and
-// start-up flow); and the one call of the HTTP library into the REST layer
+// expedition, the follow-ups of failed requests in the shop, the rooms, the
+// lobby, start-up and the battle connection; and the one call of the HTTP library into the REST layer
 // above it (the reply-header check), so the library stands on its own. One service slot each, filled by the implementing module's
 // registration function; an empty slot answers as "no data" or skips the
 // call. Records and enumerations both sides use are not reached here: they
@@ -16,12 +16,14 @@
 
 #include "data/records/AssetType.h"
 #include "data/records/CharacterResults.h"
-#include "net/api/ApiErrorHandler.h"
 #include "net/api/PerkApi.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/OrderedMap.h"
 
 class PerkData; // a row of the perk table (data)
+namespace pf {
+class Component;
+}
 
 namespace dw {
 
@@ -52,13 +54,63 @@ struct NetHooks {
     std::function<void(const pf::OrderedMap<std::string, std::string>& headers)> replyHeaders;
 
     // --- ApiErrorHandler ---
-    // The per-code table; true when it took the code.
-    std::function<bool(std::int32_t code, ErrorAction action, const std::string& msg)> handleErrorType;
-    // Shows a message box the error handler asked for (the UI).
-    std::function<void(const ApiErrorHandler::Box&)> showErrorBox;
-    // Back to the log-in, and the rejoin of a running battle.
-    std::function<void()> returnToLogin;
-    std::function<void()> resumeBattle;
+    // ZuPlayerInfo.IsRetryRequestPopup: the server's switch for the retry
+    // dialog, set from the start-up reply (data). Empty: off.
+    std::function<bool()> isRetryRequestPopup;
+    // ZuPlayerInfo.p_isAdmin (data). Empty: not an administrator.
+    std::function<bool()> isAdmin;
+    // Code 9262: ZuPlayerInfo.p_Invited = false and p_invitationRegion =
+    // none (data).
+    std::function<void()> clearInvitation;
+    // The lobby background (ZuUIL_LobbyGlobalUI.lobbyBackground) made
+    // visible when it is hidden (lobby).
+    std::function<void()> showLobbyBackground;
+    // The avatar room's purchase popup (ZuUIPopupManager.p_sdRoom) given its
+    // five values: message, title, confirm action, cancel action, button
+    // text (rooms).
+    std::function<void(const std::string& message, const std::string& title, std::function<void()> confirm,
+                       std::function<void()> cancel, const std::string& buttonText)>
+        showSDRoomPurchasePopup;
+    // The season pass's purchase popup (p_zovuzaPassYVPass) closed when it
+    // is open (shop).
+    std::function<void()> closeZovuzaPassPurchasePopup;
+    // ZuProductManager.UpdatePromotions: the promotion list requested again
+    // (shop).
+    std::function<void()> updatePromotions;
+    // ZuMobtechManager.Logout without a scene change: the SMS login's stored
+    // data and user number removed (SDK bridge).
+    std::function<void()> mobtechLogout;
+    // When the SMS login holds a pending SMS callback
+    // (ZuMobtechManager.actionSMSCall): the start scene's SMS input box shown
+    // again with it (startup).
+    std::function<void()> showPendingSmsInput;
+    // Code 9161, the expired potential skill's reset:
+    // UserApi.RequestPotentialList; `arrived` runs once the list has been
+    // applied (data). Empty: the reset goes on at once.
+    std::function<void(std::function<void()> arrived)> requestPotentialList;
+    // ZuPlayerInfo.p_selectPotentialSkillId (data).
+    std::function<void(std::int32_t skillId)> setSelectPotentialSkillId;
+    // Refreshes the potential widget of the game-ready (L_GameReady) or
+    // tournament (L_Tournament) screen, by its ZuE_UI_SCENE number (lobby).
+    std::function<void(int uiScene)> refreshPotentialWidget;
+    // In the waiting room: the entering character sent again with this
+    // potential skill (the skin of the entering character, the team room's
+    // class, skin and grade, the first three perks), and on completion the
+    // player state, the potential popup and the team room updated (lobby and
+    // battle connection).
+    std::function<void(std::int32_t skillId)> changeWaitingRoomPotential;
+    // RejoinBattle: ZuUIS_StartSceneUI.StartRunningGame in the start scene
+    // (startup).
+    std::function<void()> startRunningGame;
+    // The battle socket made for the rejoin (battle connection):
+    // Ingame_Socket.StartRejoinRoom with the battle host and the chat
+    // restriction, or JoinMatchedRoom with the user number, room key, battle
+    // host and battle-seat key.
+    std::function<void(pf::Component& socket, const std::string& battleHost, bool isChatRestricted)>
+        startRejoinRoom;
+    std::function<void(pf::Component& socket, std::int64_t userNum, const std::string& roomKey,
+                       const std::string& battleHost, const std::string& battleSeatKey)>
+        joinMatchedRoom;
 
     // --- REST endpoint wrappers (CharacterApi, PerkApi, BattleApi, BroadcastApi,
     // ReadyRoomApi, NoticeApi: net/api/EndpointApi.h) ---

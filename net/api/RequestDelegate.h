@@ -174,9 +174,12 @@ private:
         const std::string detail = req->ExceptionText();
         callback(RequestDelegateError::CreateHttpError(state, detail), std::nullopt);
         if (isHandleHttpError) {
-            ApiErrorHandler::OnHttpError(state, detail, [req, isHandleHttpError, callback] {
-                Retry<T>(req, isHandleHttpError, callback);
-            });
+            // A request that is not safe to send twice gets no re-send: the
+            // server may have carried it out before the failure.
+            std::function<void()> resend;
+            if (ApiErrorHandler::IsResendSafe(req->Method()))
+                resend = [req, isHandleHttpError, callback] { Retry<T>(req, isHandleHttpError, callback); };
+            ApiErrorHandler::OnHttpError(state, detail, std::move(resend));
         }
         req->Dispose();
     }

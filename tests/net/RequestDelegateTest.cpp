@@ -15,6 +15,7 @@
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "tests/net/LoopbackTest.h"
 
 using Tolvane::Http::HttpRequestFactory;
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         LoopbackTest::SetUp();
         ApiErrorHandler::ResetForTests();
+        dw::NetHooks::Get().isRetryRequestPopup = [] { return true; }; // the server's retry switch
     }
     void TearDown() override {
         ApiErrorHandler::ResetForTests();
@@ -135,13 +137,13 @@ TEST_F(RequestDelegateTest, ServerCodesGoToTheHandlerFirst) {
         const char* message;
     };
     const Case cases[] = {
-        {"api/server/9132/0", true, std::nullopt, "RACK_OF_GOLD"},  // NONE, not taken
+        {"api/server/9130/0", true, std::nullopt, "RACK_OF_CURRENCY"}, // NONE, not taken
         {"api/server/4002/0", true, std::nullopt, "4002"},             // no name: digits
-        {"api/server/9132/1", false, ApiErrorHandler::BoxKind::SessionExpired, ""},
-        {"api/server/9132/2", false, ApiErrorHandler::BoxKind::ForceUpdate, ""},
-        {"api/server/9132/4", false, ApiErrorHandler::BoxKind::ServerError, ""},
-        {"api/server/9132/9998", false, ApiErrorHandler::BoxKind::ServerCheck, ""},
-        {"api/server/9132/9999", false, ApiErrorHandler::BoxKind::UpdateRequired, ""},
+        {"api/server/9130/1", false, ApiErrorHandler::BoxKind::SessionExpired, ""},
+        {"api/server/9130/2", false, ApiErrorHandler::BoxKind::ForceUpdate, ""},
+        {"api/server/9130/4", false, ApiErrorHandler::BoxKind::ServerError, ""},
+        {"api/server/9130/9998", false, ApiErrorHandler::BoxKind::ServerCheck, ""},
+        {"api/server/9130/9999", false, ApiErrorHandler::BoxKind::UpdateRequired, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -164,15 +166,19 @@ TEST_F(RequestDelegateTest, ServerCodesGoToTheHandlerFirst) {
             EXPECT_TRUE(calls.empty()) << "a taken server error has no callback";
             ASSERT_TRUE(ApiErrorHandler::LastBox());
             EXPECT_EQ(ApiErrorHandler::LastBox()->kind, *c.box);
-            EXPECT_EQ(ApiErrorHandler::LastBox()->code, 9132);
+            EXPECT_EQ(ApiErrorHandler::LastBox()->code, 9130);
         }
     }
     EXPECT_EQ(ApiErrorHandler::LastBox()->message, "server says"); // the UPDATE_REQUIRED box shows the server's text
 }
 
 TEST_F(RequestDelegateTest, BattleResumeIsTakenWithoutABox) {
+    // In the start scene the rejoin is the start screen's.
+    pf::SceneManager::ClearBuildList();
+    pf::SceneManager::RegisterScene(0, "StartScene", [](pf::Scene&) {});
+    pf::SceneManager::LoadScene(0);
     int resumed = 0;
-    dw::NetHooks::Get().resumeBattle = [&] { ++resumed; };
+    dw::NetHooks::Get().startRunningGame = [&] { ++resumed; };
     Send("api/server/5000/3");
     ASSERT_TRUE(StepUntil([&] { return resumed > 0; }));
     Settle();

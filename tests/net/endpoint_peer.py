@@ -53,6 +53,10 @@ def canned(segments):
         return {"user": {"userNum": 8002, "nickname": "nick"}, "encryptedUserNum": "ENC-8002", "userStatus": "NORMAL"}
     if path == "/pingServerList":
         return {"serverList": [{"region": "GO"}, {"region": "SG"}]}
+    if segments[-3:] == ["battle", "running", "request"]:
+        # "/ok/matched/battle/running/request": a battle matched but not started yet.
+        return {"isChatRestricted": True, "battleHost": "battle.example:7000", "isStarted": "matched" not in segments,
+                "battleSeatKey": "seat-1", "roomKey": "room-9"}
     if path.startswith("/rankings/top/"):
         return {"region": segments[2]}
     return {}
