@@ -199,7 +199,15 @@ protected:
     bool LoadUntilBox() {
         frames.clear();
         loader->Load();
-        return StepUntil([&] { return !box->shown.empty() || loader->isInitialized; }) && !box->shown.empty();
+        return StepUntil([&] { return !LoaderBoxes().empty() || loader->isInitialized; }) && !LoaderBoxes().empty();
+    }
+    // The loader's own boxes (the REST error handling shows its boxes on the
+    // same message box).
+    std::vector<Shown> LoaderBoxes() const {
+        std::vector<Shown> own;
+        for (const Shown& shown : box->shown)
+            if (shown.key == kDataFailKey || shown.key == kVersionFailKey) own.push_back(shown);
+        return own;
     }
 
     // The game-data paths the server received since the last call.
@@ -395,10 +403,11 @@ TEST_F(GameDBLoaderTest, ABadTableReplyKeepsTheCacheAndRetriesTheWholeLoad) {
 
         ASSERT_TRUE(LoadUntilBox());
         for (int i = 0; i < 10; ++i) StepUntil([] { return false; }, 0.01); // a second box would show by now
-        ASSERT_EQ(box->shown.size(), 1u);
-        EXPECT_EQ(box->shown[0].key, kDataFailKey);
-        EXPECT_EQ(box->shown[0].titleKey, "알림");
-        EXPECT_EQ(box->shown[0].type, BoxType::ERROR_OK);
+        const std::vector<Shown> boxes = LoaderBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].key, kDataFailKey);
+        EXPECT_EQ(boxes[0].titleKey, "알림");
+        EXPECT_EQ(boxes[0].type, BoxType::ERROR_OK);
         EXPECT_FALSE(loader->isInitialized);
         EXPECT_EQ(GameDB::monster(), earlier) << "nothing of the bad reply reaches the holder";
         EXPECT_EQ(OvikFileHandler::ReadEncryptFile(CachePath("monster")), cached);
@@ -407,7 +416,7 @@ TEST_F(GameDBLoaderTest, ABadTableReplyKeepsTheCacheAndRetriesTheWholeLoad) {
         // The answer retries; with the service well again the load completes.
         ApiConstants::apiRoot = server->url("/");
         Served();
-        box->shown[0].handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::ERROR_OK);
+        boxes[0].handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::ERROR_OK);
         ASSERT_TRUE(StepUntil([&] { return loader->isInitialized; }));
         const std::vector<std::string> served = Served();
         ASSERT_FALSE(served.empty());
@@ -432,8 +441,9 @@ TEST_F(GameDBLoaderTest, ARequestTheErrorHandlerTakesOverStillEndsTheLoad) {
         ASSERT_TRUE(LoadUntilBox()) << "the load does not wait for ever";
         ASSERT_TRUE(ApiErrorHandler::LastBox());
         EXPECT_EQ(ApiErrorHandler::LastBox()->action, ErrorAction::SERVER_ERROR);
-        ASSERT_EQ(box->shown.size(), 1u);
-        EXPECT_EQ(box->shown[0].key, c.boxKey);
+        ASSERT_EQ(box->shown.size(), 2u);
+        EXPECT_NE(box->shown[0].key, c.boxKey) << "the error handler's box first";
+        EXPECT_EQ(box->shown[1].key, c.boxKey) << "then the loader's";
         EXPECT_FALSE(loader->isInitialized);
     }
 }
@@ -460,10 +470,11 @@ TEST_F(GameDBLoaderTest, AFailedVersionRequestShowsTheConnectionBoxAndAsksForNoT
     Served();
     ASSERT_TRUE(LoadUntilBox());
     for (int i = 0; i < 10; ++i) StepUntil([] { return false; }, 0.01);
-    ASSERT_EQ(box->shown.size(), 1u);
-    EXPECT_EQ(box->shown[0].key, kVersionFailKey);
-    EXPECT_EQ(box->shown[0].titleKey, "초기화 실패");
-    EXPECT_EQ(box->shown[0].type, BoxType::ERROR_OK);
+    const std::vector<Shown> boxes = LoaderBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].key, kVersionFailKey);
+    EXPECT_EQ(boxes[0].titleKey, "초기화 실패");
+    EXPECT_EQ(boxes[0].type, BoxType::ERROR_OK);
     EXPECT_EQ(Served(), std::vector<std::string>{"/meta/hashfail/metaData/hash/"});
     EXPECT_FALSE(loader->isInitialized);
     EXPECT_TRUE(loader->jobQueue.empty());
@@ -482,6 +493,7 @@ TEST_F(GameDBLoaderTest, AReplyWithoutResultsBuildsAndCachesTheEmptyTable) {
 TEST_F(GameDBLoaderTest, AScenarioFileMissingShowsTheDataFailureBoxAtOnce) {
     missingScenario = "Tutorial_1.xml";
     ASSERT_TRUE(LoadUntilBox());
+    EXPECT_EQ(box->shown.size(), 1u);
     EXPECT_EQ(box->shown[0].key, kDataFailKey);
     EXPECT_EQ(GameDB::scenario(), nullptr);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "[ScenarioDB.Load] Tutorial_1 File is not Exist!!"), lines.end());
