@@ -39,10 +39,10 @@ public:
 };
 PF_JSON_FIELDS(ExpeditionUnitDB::Model, expeditionUnit);
 
-#define DW_LEAST_TABLE_(Name)                  \
-    class Name : public dw::LeastTable {       \
-    public:                                    \
-        using dw::LeastTable::LeastTable;      \
+#define DW_LEAST_TABLE_(Name)                                                                                          \
+    class Name : public dw::LeastTable {                                                                               \
+    public:                                                                                                            \
+        using dw::LeastTable::LeastTable;                                                                              \
     }
 
 DW_LEAST_TABLE_(LevelExpTableDB);

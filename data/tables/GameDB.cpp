@@ -10,10 +10,10 @@ void GameDB::ResetWithEngine() {
     (void)resets;
 }
 
-#define DW_GAMEDB_SETTERS_(Type, field)                 \
-    void GameDB::set_##field(std::shared_ptr<Type> table) { \
-        ResetWithEngine();                              \
-        field##_ = std::move(table);                    \
+#define DW_GAMEDB_SETTERS_(Type, field)                                                                                \
+    void GameDB::set_##field(std::shared_ptr<Type> table) {                                                            \
+        ResetWithEngine();                                                                                             \
+        field##_ = std::move(table);                                                                                   \
     }
 DW_GAMEDB_TABLES(DW_GAMEDB_SETTERS_)
 #undef DW_GAMEDB_SETTERS_
@@ -30,9 +30,9 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
     using Lists = std::vector<GameDBTable::RowList>;
     // Row keys: the code or id every lookup of the table goes by.
     return {
-        GameDBTable::OfText<ItemDB>("item", Lists{{"items", "cod"}, {"itemCombination", "cod"}, {"itemOptionColor", ""},
-                                                  {"startingItems", ""}},
-                                    &set_item),
+        GameDBTable::OfText<ItemDB>(
+            "item", Lists{{"items", "cod"}, {"itemCombination", "cod"}, {"itemOptionColor", ""}, {"startingItems", ""}},
+            &set_item),
         GameDBTable::OfText<BattleDB>("battle", Lists{{"battleData.sts", "sst"}, {"battleData.mts", ""}}, &set_battle),
         GameDBTable::OfText<CharacterDB>("character", Lists{{"characters", "cod"}, {"characterDairy", ""}},
                                          &set_character),
@@ -44,8 +44,7 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         GameDBTable::Of<SkillDB>("skill", Lists{{"skillData", "rid"}}, &set_skill),
         GameDBTable::OfText<AttendanceEventDB>("attendanceEvent", Lists{{"attendanceEvent", "eid"}},
                                                &set_attendanceEvent),
-        GameDBTable::OfText<ResearchLevelDB>("researcherLevel", Lists{{"researcherLevels", "l"}},
-                                             &set_researcherLevel),
+        GameDBTable::OfText<ResearchLevelDB>("researcherLevel", Lists{{"researcherLevels", "l"}}, &set_researcherLevel),
         GameDBTable::OfText<MiniLeagueDB>("miniLeague", Lists{{"tier", "c"}, {"rewards", "t"}}, &set_miniLeague),
         GameDBTable::OfText<ConstantsDB>("constants", Lists{}, &set_constants),
         GameDBTable::OfText<SnsDB>("sns", Lists{{"snsLinks", ""}}, &set_sns),
@@ -56,8 +55,8 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         GameDBTable::Of<VoteDB>("vote", Lists{}, &set_vote),
         GameDBTable::OfText<LevelExpTableDB>("expTable", Lists{}, &set_levelExpTable),
         GameDBTable::OfText<TutorialDB>("tutorial", Lists{{"tutorial", "cod"}}, &set_tutorial),
-        GameDBTable::OfText<SignatureDB>("signature", Lists{{"signatureList", "cod"}, {"signatureOptionTableList", "cod"}},
-                                         &set_signature),
+        GameDBTable::OfText<SignatureDB>(
+            "signature", Lists{{"signatureList", "cod"}, {"signatureOptionTableList", "cod"}}, &set_signature),
         GameDBTable::OfText<ExpeditionSkillDB>("expeditionSkill", Lists{}, &set_expeditionSkill),
         GameDBTable::OfText<ExpeditionCardDB>("expeditionCard", Lists{}, &set_expeditionCard),
         GameDBTable::Of<ExpeditionUnitDB>("expeditionUnit", Lists{{"expeditionUnit", "uc"}}, &set_expeditionUnit),

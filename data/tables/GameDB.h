@@ -17,45 +17,45 @@
 #include "data/tables/VoteDB.h"
 
 // (class, field) of every table the holder keeps.
-#define DW_GAMEDB_TABLES(X)                     \
-    X(BattleDB, battle)                         \
-    X(ItemDB, item)                             \
-    X(CharacterDB, character)                   \
-    X(MonsterDB, monster)                       \
-    X(FieldTypeDB, fieldType)                   \
-    X(LeagueDB, league)                         \
-    X(ScenarioDB, scenario)                     \
-    X(NavigationDB, navigation)                 \
-    X(ProductDB, product)                       \
-    X(QuestDB, quest)                           \
-    X(SkillDB, skill)                           \
-    X(AttendanceEventDB, attendanceEvent)       \
-    X(ResearchLevelDB, researcherLevel)         \
-    X(MiniLeagueDB, miniLeague)                 \
-    X(ConstantsDB, constants)                   \
-    X(SnsDB, sns)                               \
-    X(ZovuzaPassDB, zovuzaPass)                 \
-    X(PerkDB, perk)                             \
-    X(RadarChartDB, radarChart)                 \
-    X(TutorialDB, tutorial)                     \
-    X(CollectionDB, collection)                 \
-    X(VoteDB, vote)                             \
-    X(LevelExpTableDB, levelExpTable)           \
-    X(SignatureDB, signature)                   \
-    X(ExpeditionSkillDB, expeditionSkill)       \
-    X(ExpeditionCardDB, expeditionCard)         \
-    X(ExpeditionUnitDB, expeditionUnit)         \
-    X(ExpeditionEventDB, expeditionEvent)       \
-    X(ExpeditionAreaDB, expeditionArea)         \
-    X(ExpeditionMasteryDB, expeditionMastery)   \
-    X(EnemyGroupDB, enemyGroup)                 \
-    X(AvatarBonusDB, avatarBonus)               \
+#define DW_GAMEDB_TABLES(X)                                                                                            \
+    X(BattleDB, battle)                                                                                                \
+    X(ItemDB, item)                                                                                                    \
+    X(CharacterDB, character)                                                                                          \
+    X(MonsterDB, monster)                                                                                              \
+    X(FieldTypeDB, fieldType)                                                                                          \
+    X(LeagueDB, league)                                                                                                \
+    X(ScenarioDB, scenario)                                                                                            \
+    X(NavigationDB, navigation)                                                                                        \
+    X(ProductDB, product)                                                                                              \
+    X(QuestDB, quest)                                                                                                  \
+    X(SkillDB, skill)                                                                                                  \
+    X(AttendanceEventDB, attendanceEvent)                                                                              \
+    X(ResearchLevelDB, researcherLevel)                                                                                \
+    X(MiniLeagueDB, miniLeague)                                                                                        \
+    X(ConstantsDB, constants)                                                                                          \
+    X(SnsDB, sns)                                                                                                      \
+    X(ZovuzaPassDB, zovuzaPass)                                                                                        \
+    X(PerkDB, perk)                                                                                                    \
+    X(RadarChartDB, radarChart)                                                                                        \
+    X(TutorialDB, tutorial)                                                                                            \
+    X(CollectionDB, collection)                                                                                        \
+    X(VoteDB, vote)                                                                                                    \
+    X(LevelExpTableDB, levelExpTable)                                                                                  \
+    X(SignatureDB, signature)                                                                                          \
+    X(ExpeditionSkillDB, expeditionSkill)                                                                              \
+    X(ExpeditionCardDB, expeditionCard)                                                                                \
+    X(ExpeditionUnitDB, expeditionUnit)                                                                                \
+    X(ExpeditionEventDB, expeditionEvent)                                                                              \
+    X(ExpeditionAreaDB, expeditionArea)                                                                                \
+    X(ExpeditionMasteryDB, expeditionMastery)                                                                          \
+    X(EnemyGroupDB, enemyGroup)                                                                                        \
+    X(AvatarBonusDB, avatarBonus)                                                                                      \
     X(DefaultStartingItemTable, defaultStartingItem)
 
 class GameDB {
 public:
-#define DW_GAMEDB_ACCESSORS_(Type, field)                    \
-    static Type* field() { return field##_.get(); }          \
+#define DW_GAMEDB_ACCESSORS_(Type, field)                                                                              \
+    static Type* field() { return field##_.get(); }                                                                    \
     static void set_##field(std::shared_ptr<Type> table);
     DW_GAMEDB_TABLES(DW_GAMEDB_ACCESSORS_)
 #undef DW_GAMEDB_ACCESSORS_

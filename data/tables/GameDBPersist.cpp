@@ -50,7 +50,8 @@ GameDBPersist::Entry::Entry(std::string tableKey, std::optional<std::uint32_t> v
       newestVersion(version ? std::to_string(*version) : std::string()) {}
 
 std::shared_ptr<Tolvane::Http::HttpRequest> GameDBPersist::Entry::Request() const {
-    return Tolvane::Http::HttpRequestFactory::Get(ApiConstants::MetaUrl("/metaData/{0}/", ApiConstants::PathSegment(key)));
+    return Tolvane::Http::HttpRequestFactory::Get(
+        ApiConstants::MetaUrl("/metaData/{0}/", ApiConstants::PathSegment(key)));
 }
 
 bool GameDBPersist::Entry::IsNewestVersion() const {
@@ -93,8 +94,8 @@ pf::RoutineHandle GameDBPersist::Init(std::function<void(bool)> callback) {
     using Versions = std::map<std::string, std::uint32_t>;
     std::weak_ptr<GameDBPersist> weak = weak_from_this();
     return RequestDelegate::requestRoutine<Versions>(
-        RequestVersion(),
-        [weak, callback = std::move(callback)](std::optional<RequestDelegateError> error, std::optional<Versions> list) {
+        RequestVersion(), [weak, callback = std::move(callback)](std::optional<RequestDelegateError> error,
+                                                                 std::optional<Versions> list) {
             const std::shared_ptr<GameDBPersist> self = weak.lock();
             if (!self) return;
             self->versionAnswered_ = true;
@@ -125,10 +126,9 @@ void GameDBPersist::ShowVersionFailure(const std::string& message) {
     versionFailureShown_ = true;
     dw::IMessageBox* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>();
     if (!box) return;
-    box->ShowMessageFromGameText(kVersionFailMessage, kVersionFailTitle, ZuE_MESSAGE_BOX_TYPE::ERROR_OK,
-                                 [](ZuE_MESSAGE_BOX_CONFIRM_TYPE) {
-                                     ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::StartScene);
-                                 });
+    box->ShowMessageFromGameText(
+        kVersionFailMessage, kVersionFailTitle, ZuE_MESSAGE_BOX_TYPE::ERROR_OK,
+        [](ZuE_MESSAGE_BOX_CONFIRM_TYPE) { ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::StartScene); });
 }
 
 void GameDBPersist::Load(const dw::GameDBTable& table, Done done) {
@@ -180,7 +180,7 @@ void GameDBPersist::LoadFromServer(const Entry& entry, const dw::GameDBTable& ta
     };
     RequestDelegate::request<pf::JsonText>(
         entry.Request(), [weak, watch, entry, table, done = std::move(done)](std::optional<RequestDelegateError> error,
-                                                                              std::optional<pf::JsonText> result) {
+                                                                             std::optional<pf::JsonText> result) {
             watch->onNoReply = nullptr;
             const std::shared_ptr<GameDBPersist> self = weak.lock();
             if (!self) return;

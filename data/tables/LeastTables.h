@@ -22,10 +22,10 @@ private:
 
 } // namespace dw
 
-#define DW_LEAST_TABLE_(Name)                  \
-    class Name : public dw::LeastTable {       \
-    public:                                    \
-        using dw::LeastTable::LeastTable;      \
+#define DW_LEAST_TABLE_(Name)                                                                                          \
+    class Name : public dw::LeastTable {                                                                               \
+    public:                                                                                                            \
+        using dw::LeastTable::LeastTable;                                                                              \
     }
 
 DW_LEAST_TABLE_(BattleDB);

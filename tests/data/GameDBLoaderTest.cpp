@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -68,8 +68,8 @@ public:
                                  Callback_MESSAGE_BOX handler) override {
         shown.push_back({key, titleKey, type, std::move(handler)});
     }
-    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string&,
-                           const std::string&, BoxType type, Callback_MESSAGE_BOX handler) override {
+    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string&, const std::string&,
+                           BoxType type, Callback_MESSAGE_BOX handler) override {
         shown.push_back({message, title, type, std::move(handler)});
     }
     std::vector<Shown> shown;
@@ -169,7 +169,8 @@ protected:
         ZuUIManager& ui = ZuUIManager::Instance();
         ui.RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ui.set_p_s_messageBox(box);
-        dw::CoreHooks::Get().loadTextAsset = [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        dw::CoreHooks::Get().loadTextAsset =
+            [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (missingScenario == name) return std::nullopt;
             const std::string xml = "<Scenario/>";
             return std::vector<std::uint8_t>(xml.begin(), xml.end());
@@ -233,7 +234,9 @@ protected:
     std::string CachedText(const std::string& key) const {
         return GameDBPersist::OpenCache(OvikFileHandler::ReadEncryptFile(CachePath(key)));
     }
-    static std::string StoredVersion(const std::string& key) { return pf::PlayerPrefs::GetString("MetaVersion/" + key); }
+    static std::string StoredVersion(const std::string& key) {
+        return pf::PlayerPrefs::GetString("MetaVersion/" + key);
+    }
 
     struct Frame {
         int running;
@@ -291,8 +294,8 @@ TEST_F(GameDBLoaderTest, AFirstStartFetchesEveryTableAtMostFiveAtATimeAndCachesI
     ASSERT_NE(GameDB::skill()->Find(1002), nullptr);
     EXPECT_EQ(GameDB::skill()->Find(1002)->skillId, 102);
     EXPECT_EQ(GameDB::product()->products.size(), 2u);
-    const ExpeditionUnitData* unit =
-        GameDB::expeditionUnit()->Find([](const ExpeditionUnitData& u) { return u.unitClass == 1 && u.unitGrade == 202; });
+    const ExpeditionUnitData* unit = GameDB::expeditionUnit()->Find(
+        [](const ExpeditionUnitData& u) { return u.unitClass == 1 && u.unitGrade == 202; });
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit, &GameDB::expeditionUnit()->units[1]);
     EXPECT_EQ(pf::JsonValue::Parse(GameDB::item()->json()), pf::JsonValue::Parse(SampleTable("item")));
@@ -339,8 +342,8 @@ TEST_F(GameDBLoaderTest, AChangedVersionFetchesThatTableAloneAndReplacesItsCache
     NewRun("/meta/bump.monster/");
     Served();
     ASSERT_TRUE(LoadToEnd());
-    EXPECT_EQ(Served(), (std::vector<std::string>{"/meta/bump.monster/metaData/hash/",
-                                                  "/meta/bump.monster/metaData/monster/"}));
+    EXPECT_EQ(Served(),
+              (std::vector<std::string>{"/meta/bump.monster/metaData/hash/", "/meta/bump.monster/metaData/monster/"}));
     EXPECT_EQ(StoredVersion("monster"), std::to_string(pf::Crc32::Compute(SampleTable("monster")) + 1u));
     EXPECT_EQ(StoredVersion("item"), SampleVersion("item")) << "the others keep theirs";
     EXPECT_EQ(pf::JsonValue::Parse(CachedText("monster")), pf::JsonValue::Parse(SampleTable("monster")))
@@ -356,8 +359,7 @@ TEST_F(GameDBLoaderTest, ADamagedCacheFileIsFetchedAgainWithoutABox) {
     };
     const std::vector<Case> cases = {
         {"missing", [](const std::string& path) { std::filesystem::remove(path); }},
-        {"cut to one block",
-         [](const std::string& path) { std::filesystem::resize_file(path, 16); }},
+        {"cut to one block", [](const std::string& path) { std::filesystem::resize_file(path, 16); }},
         {"a byte changed in the middle",
          [](const std::string& path) {
              std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
@@ -455,8 +457,8 @@ TEST_F(GameDBLoaderTest, AKeyMissingFromTheVersionListIsFetchedAndNotCached) {
     EXPECT_TRUE(box->shown.empty());
     const std::vector<std::string> served = Served();
     EXPECT_EQ(std::count(served.begin(), served.end(), "/meta/drop.skill,extra.weatherForecast/metaData/skill/"), 1);
-    EXPECT_EQ(std::count(served.begin(), served.end(), "/meta/drop.skill,extra.weatherForecast/metaData/weatherForecast/"),
-              0)
+    EXPECT_EQ(
+        std::count(served.begin(), served.end(), "/meta/drop.skill,extra.weatherForecast/metaData/weatherForecast/"), 0)
         << "a table the client does not know is not asked for";
     ASSERT_NE(GameDB::skill(), nullptr);
     EXPECT_NE(GameDB::skill()->Find(1001), nullptr);
@@ -534,25 +536,27 @@ TEST(GameDBTableShape, RowListsMustHoldObjectsWithTheirKey) {
         bool ok;
     };
     const Case cases[] = {
-        {"", true},                                            // the empty model
-        {"{}", true},                                          // lists absent: empty
-        {R"({"items":null,"data":{"sts":null}})", true},       // null lists: empty
+        {"", true},                                      // the empty model
+        {"{}", true},                                    // lists absent: empty
+        {R"({"items":null,"data":{"sts":null}})", true}, // null lists: empty
         {R"({"items":[{"cod":1,"x":2}],"data":{"sts":[{"sst":0}]},"free":[{}]})", true},
-        {R"({"items":[{"cod":1},{"x":2}]})", false},            // second row lacks "cod"
-        {R"({"items":[{"cod":null}]})", false},                 // a null key is no key
-        {R"({"data":{"sts":[{"x":1}]}})", false},               // nested list, row without key
-        {R"({"items":{"cod":1}})", false},                      // a list that is an object
-        {R"({"items":[1]})", false},                            // a row that is not an object
+        {R"({"items":[{"cod":1},{"x":2}]})", false}, // second row lacks "cod"
+        {R"({"items":[{"cod":null}]})", false},      // a null key is no key
+        {R"({"data":{"sts":[{"x":1}]}})", false},    // nested list, row without key
+        {R"({"items":{"cod":1}})", false},           // a list that is an object
+        {R"({"items":[1]})", false},                 // a row that is not an object
         {R"({"free":[[]]})", false},
-        {"[]", false},                                         // not an object
+        {"[]", false}, // not an object
         {"5", false},
-        {R"({"items":[{"cod":1})", false},                      // malformed
+        {R"({"items":[{"cod":1})", false}, // malformed
         {"{} {}", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        if (c.ok) EXPECT_NO_THROW(dw::CheckTableShape(c.json, lists));
-        else EXPECT_THROW(dw::CheckTableShape(c.json, lists), pf::JsonException);
+        if (c.ok)
+            EXPECT_NO_THROW(dw::CheckTableShape(c.json, lists));
+        else
+            EXPECT_THROW(dw::CheckTableShape(c.json, lists), pf::JsonException);
     }
 }
 
@@ -589,10 +593,15 @@ TEST(GameDBCache, TheCheckLineGuardsTheText) {
 
     std::string changed = sealed;
     changed[changed.size() - 3] = '3';
-    const std::string refused[] = {changed, json, "crc32:" + pf::Crc32::DecimalOfText(json), "",
-                                   "crc32:\n" + json, "CRC32:" + pf::Crc32::DecimalOfText(json) + "\n" + json,
+    const std::string refused[] = {changed,
+                                   json,
+                                   "crc32:" + pf::Crc32::DecimalOfText(json),
+                                   "",
+                                   "crc32:\n" + json,
+                                   "CRC32:" + pf::Crc32::DecimalOfText(json) + "\n" + json,
                                    "crc32: " + pf::Crc32::DecimalOfText(json) + "\n" + json};
-    for (const std::string& stored : refused) EXPECT_THROW(GameDBPersist::OpenCache(stored), pf::InvalidDataException) << stored;
+    for (const std::string& stored : refused)
+        EXPECT_THROW(GameDBPersist::OpenCache(stored), pf::InvalidDataException) << stored;
 }
 
 TEST(GameDBCache, EntriesNameTheirFileAndPreference) {
