@@ -450,6 +450,23 @@ TEST_F(GameDBLoaderTest, ARequestTheErrorHandlerTakesOverStillEndsTheLoad) {
     }
 }
 
+// A cache that cannot be written: the table still loads, its version is
+// not recorded (so the next start fetches it again), and no box shows.
+TEST_F(GameDBLoaderTest, ACacheFileThatCannotBeWrittenLeavesNoVersionBehind) {
+    std::filesystem::create_directories(CachePath("skill")); // a folder where the file goes
+    ASSERT_TRUE(LoadToEnd());
+    EXPECT_TRUE(box->shown.empty());
+    ASSERT_NE(GameDB::skill(), nullptr);
+    EXPECT_NE(GameDB::skill()->Find(1001), nullptr);
+    EXPECT_EQ(StoredVersion("skill"), "");
+    EXPECT_EQ(StoredVersion("item"), SampleVersion("item"));
+
+    NewRun("/");
+    Served();
+    ASSERT_TRUE(LoadToEnd());
+    EXPECT_EQ(Served(), (std::vector<std::string>{"/metaData/hash/", "/metaData/skill/"}));
+}
+
 TEST_F(GameDBLoaderTest, AKeyMissingFromTheVersionListIsFetchedAndNotCached) {
     Served();
     NewRun("/meta/drop.skill,extra.weatherForecast/");
