@@ -1,5 +1,6 @@
 #include "data/tables/GameDBLoader.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -98,6 +99,11 @@ pf::Routine GameDBLoader::_Load(std::shared_ptr<GameDBPersist> current) {
         if (persist != current) co_return;
         current->VersionRequestEnded();
         if (!current->isInitialized) co_return;
+    }
+    for (const auto& [key, version] : *current->versions) {
+        const bool used = std::any_of(tables.begin(), tables.end(),
+                                      [&](const dw::GameDBTable& t) { return t.key == key; });
+        if (!used) ZuLogger::Log("[GameDB] The version list names a table this client does not load: " + key);
     }
     for (const dw::GameDBTable& table : tables) AddEntry(table);
     for (const std::function<void()>& job : localJobs) AddEntry(job);

@@ -477,6 +477,9 @@ TEST_F(GameDBLoaderTest, AKeyMissingFromTheVersionListIsFetchedAndNotCached) {
     EXPECT_EQ(
         std::count(served.begin(), served.end(), "/meta/drop.skill,extra.weatherForecast/metaData/weatherForecast/"), 0)
         << "a table the client does not know is not asked for";
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "[GameDB] The version list names a table this client does not load: weatherForecast"),
+              lines.end());
     ASSERT_NE(GameDB::skill(), nullptr);
     EXPECT_NE(GameDB::skill()->Find(1001), nullptr);
     EXPECT_EQ(StoredVersion("skill"), "");
