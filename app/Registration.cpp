@@ -28,6 +28,7 @@ void ConfigureRestClient(const std::string& serverRoot) {
         while (!root.empty() && root.back() == '/') root.pop_back();
         ApiConstants::SetServerUrl(root + "/");
     }
+    ApiConstants::AppClientVersion = pf::Application::Version();
     // After the root: the session header is bound to the REST server's host.
     ApiRequestHandler::Init();
 }

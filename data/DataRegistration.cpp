@@ -10,6 +10,7 @@
 #include "data/tables/UrlDB.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/MatchingUser.h"
+#include "data/records/PlayModeExtension.h"
 #include "net/Hooks.h"
 #include "net/api/IngameApi.h"
 #include "net/api/RequestDelegate.h"
@@ -19,9 +20,10 @@ namespace {
 
 constexpr int BuildPlatformMobtech = 3;
 
-const ZuPlayerInfo::User* SignedInUser() {
+// The signed-in user; none before the login or without a player state.
+ZuPlayerInfo::User* SignedInUser() {
     ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-    return player && player->user ? &*player->user : nullptr;
+    return player ? player->p_user().get() : nullptr;
 }
 
 } // namespace
@@ -42,7 +44,27 @@ void RegisterData() {
         return user->nickname;
     };
     dw::NetHooks& net = dw::NetHooks::Get();
+
+    // --- ZuPlayerInfo: the account and the balances ---
+    // Signed in once the login stored its user (the reply-header reader
+    // changes no balance before).
     net.isSignedIn = [] { return SignedInUser() != nullptr; };
+    net.currencyAmount = [](AssetType type) -> std::int64_t {
+        const ZuPlayerInfo::User* user = SignedInUser();
+        return user ? user->getAssetValue(type) : 0;
+    };
+    net.setCurrencyAmount = [](AssetType type, std::int32_t amount) {
+        if (ZuPlayerInfo::User* user = SignedInUser()) user->setAssetValue(type, amount);
+    };
+    // The changed user is handed to the player state again (UpdateUserData).
+    net.refreshUserData = [] {
+        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->UpdateUserData(player->p_user());
+    };
+    core.signedInAuthProvider = []() -> std::optional<int> {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player || !player->p_userIdentity()) return std::nullopt;
+        return player->p_userIdentity()->authProvider;
+    };
 
     // --- REST endpoint wrappers: what they read of the player and write back ---
     net.signedInUserNum = []() -> std::optional<std::int64_t> {
@@ -106,8 +128,7 @@ void RegisterData() {
         });
     };
     net.setActivatedPotentialSkillId = [](std::int32_t skillId) {
-        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (player && player->user) player->user->activatedPotentialSkillId = skillId;
+        if (ZuPlayerInfo::User* user = SignedInUser()) user->activatedPotentialSkillId = skillId;
     };
 
     // --- ZuUIManager: the team-room guard ---
@@ -119,8 +140,28 @@ void RegisterData() {
         return false;
     };
 
-    // --- ApiErrorHandler: the expired potential skill's reset ---
+    // --- PlayModeExtension ---
+    net.playModeName = [](int mode) {
+        return Duskwarden::Model::PlayModeExtension::GetName(static_cast<Duskwarden::Model::PlayMode>(mode));
+    };
+
+    // --- ApiErrorHandler: the player state the error boxes read and change ---
     net.setSelectPotentialSkillId = [](std::int32_t skillId) {
         if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->p_selectPotentialSkillId = skillId;
+    };
+    // No player state yet (the first start-up requests): the switch is off.
+    net.isRetryRequestPopup = [] {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        return player && player->IsRetryRequestPopup;
+    };
+    net.isAdmin = [] {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        return player && player->p_isAdmin;
+    };
+    net.clearInvitation = [] {
+        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) {
+            player->p_Invited = false;
+            player->p_invitationRegion.reset();
+        }
     };
 }

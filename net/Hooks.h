@@ -115,7 +115,7 @@ struct NetHooks {
     // --- REST endpoint wrappers (CharacterApi, PerkApi, BattleApi, BroadcastApi,
     // ReadyRoomApi, NoticeApi: net/api/EndpointApi.h) ---
     // The signed-in user's number ("own" of the paths); none before sign-in
-    // (data: ZuPlayerInfo.user).
+    // (data: ZuPlayerInfo.p_user).
     std::function<std::optional<std::int64_t>()> signedInUserNum;
     // ZuPlayerInfo's lists the replies replace (data).
     std::function<void(const std::vector<Duskwarden::Model::Character>&)> setCharacters;
@@ -144,7 +144,7 @@ struct NetHooks {
     std::function<void(const std::string& messageKey, BoxType type)> showMessageFromGameText;
 
     // --- UserApi (RequestChangePotentialSkill) ---
-    // The signed-in user record's activatedPotentialSkillId (ZuPlayerInfo.user,
+    // The signed-in user record's activatedPotentialSkillId (ZuPlayerInfo.p_user,
     // data); nothing before sign-in.
     std::function<void(std::int32_t skillId)> setActivatedPotentialSkillId;
 
@@ -152,6 +152,14 @@ struct NetHooks {
     // OvikIpLocator.GetLocationCode: the device's two-letter location code
     // (the start-up); empty when unknown.
     std::function<std::string()> ipLocationCode;
+
+    // --- ApiRequestHandler ---
+    // OsTypeHelper.GetOsType: the OsType number the session reports (data);
+    // ANDROID when empty.
+    std::function<int()> osType;
+    // Ingame_Socket.DestroySocket: destroys the battle socket when it exists
+    // (the battle connection).
+    std::function<void()> destroyBattleSocket;
 
     static NetHooks& Get();
 };

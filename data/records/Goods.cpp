@@ -1,9 +1,13 @@
 #include "data/records/Goods.h"
 
 #include <charconv>
+#include <vector>
 
+#include "core/log/ZuLogger.h"
+#include "data/records/ZuEnum.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Format.h"
+#include "platform/lib/NumberParse.h"
 
 namespace Duskwarden::Model {
 
@@ -34,6 +38,62 @@ void Goods::extractFromCode() const {
         throw pf::FormatException("[Goods] the goods code \"" + goodsCode + "\" does not start with a number");
     goodsType_ = static_cast<GoodsType>(value);
     subType_ = goodsCode.substr(dash + 1);
+}
+
+std::int32_t Goods::GetIntSubType() const {
+    try {
+        return pf::ParseInt32(subType());
+    } catch (const pf::Exception& error) {
+        ZuLogger::LogError(pf::Format("Error || {0} || {1}", error.FullText(), subType()));
+        return 0;
+    }
+}
+
+bool Goods::IsValidSampleType() const {
+    return goodsType() == GoodsType::DNA && subType().find("SAMPLE") != std::string::npos;
+}
+
+bool Goods::IsDnaType() const { return goodsType() == GoodsType::DNA && !IsValidSampleType(); }
+
+bool Goods::IsDnaCategory() const { return goodsType() == GoodsType::DNA; }
+
+bool Goods::IsTargetAssetType(AssetType target) const {
+    return goodsType() == GoodsType::ASSET && ZuEnum::Convert<AssetType>(subType()) == target;
+}
+
+bool Goods::IsZovuzaPassSpecialReward() const {
+    const GoodsType type = goodsType();
+    return type == GoodsType::CHARACTER_SKIN || type == GoodsType::LIVE2D_SKIN || type == GoodsType::BGM;
+}
+
+std::pair<std::string, std::string> Goods::GetExtractSubType() const {
+    if (goodsType() != GoodsType::DNA) {
+        ZuLogger::SimpleTraceError("Wrong Call || subType == " + subType());
+        return {};
+    }
+    std::vector<std::string_view> parts;
+    std::string_view rest = subType();
+    while (true) {
+        const std::size_t dash = rest.find('-');
+        parts.push_back(rest.substr(0, dash));
+        if (dash == std::string_view::npos) break;
+        rest.remove_prefix(dash + 1);
+    }
+    if (parts.size() < 2) return {};
+    return {std::string(parts.front()), std::string(parts.back())};
+}
+
+bool Goods::TryGetExtractSubType(std::pair<std::string, std::string>& parts) const {
+    parts = GetExtractSubType();
+    return !parts.first.empty() || !parts.second.empty();
+}
+
+bool Goods::TryGetConvertExtractSubType(
+    std::pair<ZuE_CharacterClass, ZuScript::GameDB::ZuE_SignatureType>& parts) const {
+    const auto [characterName, signatureName] = GetExtractSubType();
+    parts.first = ZuEnum::ConvertAllCase<ZuE_CharacterClass>(characterName);
+    parts.second = ZuEnum::ConvertAllCase<ZuScript::GameDB::ZuE_SignatureType>(signatureName);
+    return parts.first != ZuE_CharacterClass::None || parts.second != ZuScript::GameDB::ZuE_SignatureType::NONE;
 }
 
 } // namespace Duskwarden::Model

@@ -8,8 +8,11 @@
 // "subType" beside "c" and "a"; "goodsType" is never read back.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/config/ModelEnums.h"
+#include "data/records/AssetType.h"
+#include "data/records/GoodsSubTypes.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
 
@@ -33,6 +36,36 @@ public:
 
     std::string goodsCode;
     std::int32_t amount = 0;
+
+    // Does nothing; the reply decoder needs no preparation.
+    void Init() {}
+
+    // The sub type as a 32-bit integer (.NET's int.Parse: blanks around, a
+    // sign); one that is not a number logs "Error || <the parse error> ||
+    // <sub type>" and gives 0.
+    std::int32_t GetIntSubType() const;
+    // DNA whose sub type contains "SAMPLE".
+    bool IsValidSampleType() const;
+    // DNA that is not a sample.
+    bool IsDnaType() const;
+    // Any DNA.
+    bool IsDnaCategory() const;
+    // ASSET whose sub type, read as an AssetType name (exact case; a failed
+    // read is logged and counts as NONE), is the target.
+    bool IsTargetAssetType(AssetType target) const;
+    // CHARACTER_SKIN, LIVE2D_SKIN or BGM: the rewards the season pass shows apart.
+    bool IsZovuzaPassSpecialReward() const;
+    // For DNA, the sub type's first and last part between "-" ("Zividu" and
+    // "A_GROWTH" of "Zividu-A_GROWTH"); a sub type of one part gives two empty
+    // texts. Any other type logs "Wrong Call || subType == <sub type>" and
+    // gives two empty texts.
+    std::pair<std::string, std::string> GetExtractSubType() const;
+    // GetExtractSubType; true when either part is not empty.
+    bool TryGetExtractSubType(std::pair<std::string, std::string>& parts) const;
+    // The two parts read as a character class and a signature type, each
+    // name in any letter case (ZuEnum.ConvertAllCase: a name of neither
+    // enumeration reads as 0); true when either is not 0.
+    bool TryGetConvertExtractSubType(std::pair<ZuE_CharacterClass, ZuScript::GameDB::ZuE_SignatureType>& parts) const;
 
 private:
     // Splits goodsCode at the first "-"; without one, changes nothing.

@@ -1,5 +1,6 @@
 #include "net/api/ApiErrorHandler.h"
 
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -248,11 +249,22 @@ ApiErrorHandler::Box MakeBox(BoxKind kind, std::int32_t code, BoxType type) {
     return box;
 }
 
+// The note's onConfirm: the handler given the confirming answer of the box's
+// type (unless the box set its own).
+void NoteConfirm(ApiErrorHandler::Box& box, const Callback_MESSAGE_BOX& handler) {
+    if (box.onConfirm || !handler) return;
+    const bool isError = box.type == BoxType::ERROR_OK || box.type == BoxType::ERROR_OK_CANCEL ||
+                         box.type == BoxType::ERROR_YES_NO;
+    const Confirm answer = isError ? Confirm::ERROR_OK : Confirm::OK;
+    box.onConfirm = [handler, answer] { handler(answer); };
+}
+
 // Message and title looked up as keys; no title key: the plain box.
 void ShowKey(ApiErrorHandler::Box box, const char* key, const char* titleKey, Callback_MESSAGE_BOX handler,
              void (*note)(ApiErrorHandler::Box)) {
     box.message = key;
     if (titleKey) box.title = titleKey;
+    NoteConfirm(box, handler);
     const BoxType type = box.type;
     note(std::move(box));
     dw::IMessageBox* target = MessageBox();
@@ -266,6 +278,7 @@ void ShowText(ApiErrorHandler::Box box, const std::string& message, const std::s
               Callback_MESSAGE_BOX handler, void (*note)(ApiErrorHandler::Box)) {
     box.message = message;
     box.title = title;
+    NoteConfirm(box, handler);
     const BoxType type = box.type;
     note(std::move(box));
     if (dw::IMessageBox* target = MessageBox()) target->ShowMessage(message, title, type, std::move(handler));
@@ -279,6 +292,7 @@ void ShowCustom(ApiErrorHandler::Box box, const std::string& message, const std:
     box.title = title;
     box.okText = okText;
     box.cancelText = cancelText;
+    NoteConfirm(box, handler);
     const BoxType type = box.type;
     note(std::move(box));
     if (dw::IMessageBox* target = MessageBox())
@@ -297,7 +311,7 @@ void ShowBuyBox(ApiErrorHandler::Box box, const char* key, std::function<void()>
 // --- entries ---
 
 bool ApiErrorHandler::OnServerError(std::int32_t errorType, ErrorAction errorAction, const std::string& message) {
-    if (HandleErrorType(errorType, message)) return true;
+    if (HandleErrorType(errorType, message, errorAction)) return true;
     Box box = MakeBox(BoxKind::SessionExpired, errorType, BoxType::ERROR_OK);
     box.action = errorAction;
     switch (errorAction) {
@@ -333,8 +347,16 @@ bool ApiErrorHandler::OnServerError(std::int32_t errorType, ErrorAction errorAct
 }
 
 bool ApiErrorHandler::HandleErrorType(std::int32_t errorType, const std::string& message) {
+    return HandleErrorType(errorType, message, ErrorAction::NONE);
+}
+
+bool ApiErrorHandler::HandleErrorType(std::int32_t errorType, const std::string& message, ErrorAction noted) {
     const dw::NetHooks& hooks = dw::NetHooks::Get();
-    auto make = [errorType](BoxType type) { return MakeBox(BoxKind::Code, errorType, type); };
+    auto make = [errorType, noted](BoxType type) {
+        Box box = MakeBox(BoxKind::Code, errorType, type);
+        box.action = noted;
+        return box;
+    };
     auto isAdmin = [&hooks] { return hooks.isAdmin && hooks.isAdmin(); };
     ZuUIManager& ui = ZuUIManager::Instance();
 
@@ -455,8 +477,11 @@ bool ApiErrorHandler::HandleErrorType(std::int32_t errorType, const std::string&
     const Row* row = FindRow(errorType);
     if (!row) return false;
     if (row->hidesLoading) HideLoading();
+    // SESSION_EXPIRED shows the box of the LOGIN action, and is noted as such.
+    ApiErrorHandler::Box box = make(row->type);
+    if (row->code == 9061) box.kind = BoxKind::SessionExpired;
     if (row->form != Form::Nothing)
-        ShowKey(make(row->type), row->key, row->form == Form::Titled ? row->title : nullptr,
+        ShowKey(std::move(box), row->key, row->form == Form::Titled ? row->title : nullptr,
                 Then(FollowUpOf(row->followUp)), &Note);
     return row->result;
 }
@@ -534,8 +559,16 @@ void ApiErrorHandler::RejoinBattle() {
     if (!game.IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene)) return;
 
     using Result = BattleApi::BattleRunningResult;
+    RequestDelegate::RequestPtr running;
+    try {
+        running = BattleApi::BattleRunning();
+    } catch (const std::exception& error) {
+        // No usable REST root (before the server is chosen): nothing to ask.
+        ZuLogger::LogException(error);
+        return;
+    }
     RequestDelegate::request<Result>(
-        BattleApi::BattleRunning(), false, [](std::optional<RequestDelegateError> error, std::optional<Result> result) {
+        std::move(running), false, [](std::optional<RequestDelegateError> error, std::optional<Result> result) {
             Box box = MakeBox(BoxKind::Rejoin, 0, BoxType::ERROR_OK);
             if (error) {
                 box.code = static_cast<std::int32_t>(error->errorType);

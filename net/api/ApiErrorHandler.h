@@ -82,8 +82,8 @@ public:
         ErrorAction action = ErrorAction::NONE;
         Tolvane::Http::HttpResultStates state = Tolvane::Http::HttpResultStates::NotFinished;
         bool offersRetry = false;
-        // The re-send the retry box's confirm button runs (once); empty for
-        // every other box.
+        // What the confirm button runs (the re-send of the retry box, once);
+        // empty for a box without follow-up.
         std::function<void()> onConfirm;
     };
 
@@ -116,6 +116,8 @@ public:
     static void ResetForTests();
 
 private:
+    // The table, noting the reply's action beside each box it shows.
+    static bool HandleErrorType(std::int32_t errorType, const std::string& message, ErrorAction noted);
     static void Note(Box box);
     static inline std::optional<Box> lastBox;
     static inline int boxCount = 0;

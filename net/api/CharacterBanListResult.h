@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/records/ModelRecords.h"
+#include "data/records/User.h"
 
 struct CharacterBanListResult {
     std::vector<Duskwarden::Model::CharacterBan> characterBanList;

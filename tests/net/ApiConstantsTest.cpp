@@ -28,6 +28,7 @@ protected:
         ApiConstants::locationCode.clear();
         ApiConstants::eServerType = ServerType::REAL;
         ApiConstants::WebResourceUrl.clear();
+        ApiConstants::AppClientVersion.clear();
         dw::NetHooks::Get() = {}; // no engine here to reset them
         HttpRequestFactory::ResetForTests();
     }
@@ -78,7 +79,7 @@ TEST_F(ApiConstantsTest, WebResourceRootFallsBackToTheDefault) {
 
 TEST_F(ApiConstantsTest, SessionHeaderGoesToTheRestHostAndPortOnly) {
     HttpRequestFactory::ResetForTests();
-    pf::Application::SetVersion("1.2.3");
+    ApiConstants::AppClientVersion = "1.2.3";
     ApiConstants::apiRoot = "http://api.test:8080/";
     std::optional<std::string> session = R"({"userNum":7,"token":"한"})";
     dw::NetHooks::Get().sessionJson = [&] { return session; };
@@ -102,13 +103,16 @@ TEST_F(ApiConstantsTest, SessionHeaderGoesToTheRestHostAndPortOnly) {
         EXPECT_FALSE(table.ContainsKey("X-Yv-Session"));
     }
 
-    // A new session replaces the rule; no session removes it.
+    // A new session replaces the rule; without the player's session the
+    // header carries the session before log-in (shard 0, no key).
     session = R"({"userNum":8})";
     ApiRequestHandler::InitSessionHeader();
     EXPECT_EQ(pf::Base64::DecodeToString(headersFor("http://api.test:8080/")["X-Yv-Session"]), *session);
     session.reset();
     ApiRequestHandler::InitSessionHeader();
-    EXPECT_FALSE(headersFor("http://api.test:8080/").ContainsKey("X-Yv-Session"));
+    const std::string before = pf::Base64::DecodeToString(headersFor("http://api.test:8080/")["X-Yv-Session"]);
+    EXPECT_EQ(before.rfind(R"({"snm":0,)", 0), 0u) << before;
+    EXPECT_NE(before.find(R"("snk":null)"), std::string::npos) << before;
 
     dw::NetHooks::Get() = {}; // no engine here to reset them
     HttpRequestFactory::ResetForTests();

@@ -23,6 +23,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "net/Hooks.h"
 #include "net/NetRegistration.h"
+#include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -658,6 +659,17 @@ TEST_F(ApiErrorHandlerTest, RejoinBattleFromTheStartSceneOrNowhere) {
     ApiErrorHandler::RejoinBattle();
     EXPECT_EQ(Events(), "");
     EXPECT_EQ(ApiErrorHandler::BoxCount(), 0);
+
+    // In the lobby before any server was chosen, the running-battle request
+    // cannot be made: the rejoin stops, and nothing escapes the handler.
+    const std::string savedRoot = ApiConstants::apiRoot;
+    ApiConstants::apiRoot.clear();
+    pf::SceneManager::LoadScene(1);
+    engine.Step(0.016f);
+    EXPECT_NO_THROW(ApiErrorHandler::RejoinBattle());
+    for (int frame = 0; frame < 5; ++frame) engine.Step(0.016f);
+    EXPECT_EQ(ApiErrorHandler::BoxCount(), 0);
+    ApiConstants::apiRoot = savedRoot;
 }
 
 } // namespace
