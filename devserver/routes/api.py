@@ -4,9 +4,10 @@ path that fails once before it succeeds; the start-up server check, with
 variants under /api/ for maintenance announced, running, and a server that
 answers the check with its maintenance error action; the mode-entry check
 (every mode open) and the change of the active potential skill, both noted
-in the received requests; the session header's check, and two paths that
-need it: "/api/session" (any well-formed session) and "/api/session/signedIn"
-(a session with a session key), both answering with the session they read.
+in the received requests; the session header's check, on the server checks
+(any well-formed session, as before log-in) and on two paths that answer
+with the session they read: "/api/session" (any well-formed session) and
+"/api/session/signedIn" (a session with a session key); a log-in reply.
 
 The envelope's keys are the short ones: "cod" (200 is success), "msg",
 "eac" (the error action) and "rst" (the results)."""
@@ -61,6 +62,13 @@ def needs_session(signed_in):
             return await handler(request)
         return checked
     return wrap
+
+
+async def login(request):
+    # A log-in reply: the session the client sends from now on.
+    session = {"snm": 3, "atp": 20, "bpf": 3, "otp": 1, "ovs": "1.0.0", "avs": "", "gst": False, "snk": "key-3",
+               "dlc": "en", "alc": "en", "mkt": 10, "atb": "XSOLLA", "dloc": ""}
+    return web.json_response(envelope(results={"session": session, "encryptedUserNum": "ENC-3"}))
 
 
 async def session_echo(request):
@@ -146,11 +154,12 @@ async def change_potential_skill(request):
 
 
 def setup(app):
-    app.router.add_get("/serverCheck", server_check)
+    # The start-up's first request: before log-in, but with a session.
+    app.router.add_get("/serverCheck", needs_session(False)(server_check))
     app.router.add_get("/gameplay/check/{userNum}/{playMode}", mode_check)
     app.router.add_get("/users/{userNum}/changePotentialSkill/{skillId}", change_potential_skill)
-    app.router.add_get("/api/maintenance/{state}/serverCheck", server_check_maintenance)
-    app.router.add_get("/api/closed/serverCheck", server_check_closed)
+    app.router.add_get("/api/maintenance/{state}/serverCheck", needs_session(False)(server_check_maintenance))
+    app.router.add_get("/api/closed/serverCheck", needs_session(False)(server_check_closed))
     app.router.add_get("/api/ok", ok)
     app.router.add_get("/api/noresults", no_results)
     app.router.add_get("/api/server/{code}/{action}", server_code)
@@ -161,5 +170,6 @@ def setup(app):
     app.router.add_get("/api/flaky/{key}", flaky)
     app.router.add_get("/api/plain", plain)
     app.router.add_get("/api/nocode", no_code)
+    app.router.add_get("/api/login", login)
     app.router.add_get("/api/session", needs_session(False)(session_echo))
     app.router.add_get("/api/session/signedIn", needs_session(True)(session_echo))

@@ -9,12 +9,15 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "net/Hooks.h"
+#include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/IngameApi.h"
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "platform/lib/Base64.h"
+#include "platform/lib/OrderedMap.h"
 #include "tests/net/LoopbackTest.h"
 
 using Tolvane::Http::HttpRequestFactory;
@@ -197,6 +200,37 @@ TEST_F(ProcessReplyTest, AnErrorCallbackTakesTheServerCodeInsteadOfTheBox) {
     EXPECT_EQ(error->Code, 9061);
     EXPECT_EQ(error->errorAction, ErrorAction::LOGIN);
     EXPECT_STREQ(error->what(), "server says");
+}
+
+struct LoginReply {
+    Session session;
+    std::string encryptedUserNum;
+};
+PF_JSON_FIELDS(LoginReply, session, encryptedUserNum);
+
+TEST_F(ProcessReplyTest, ALogInReplyRebuildsTheSessionHeaderWithItsShardAndKey) {
+    const std::string savedRoot = ApiConstants::RootHttpsUrl;
+    ApiConstants::RootHttpsUrl = server->url("/");
+    auto sessionSent = [this] {
+        pf::OrderedMap<std::string, std::string> table;
+        HttpRequestFactory::GetHeaders(server->url("/api/ok"), table);
+        const std::string* value = table.Find("X-Yv-Session");
+        return value ? pf::Base64::DecodeToString(*value) : std::string();
+    };
+    ApiRequestHandler::InitSessionHeader(0, std::nullopt);
+    EXPECT_NE(sessionSent().find(R"("snk":null)"), std::string::npos);
+
+    last = HttpRequestFactory::Get(server->url("/api/login"));
+    ASSERT_TRUE(Finish(last));
+    const auto reply = ApiRequestHandler::Process<LoginReply>(*last);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->encryptedUserNum, "ENC-3");
+    const std::string sent = sessionSent();
+    EXPECT_EQ(sent.rfind(R"({"snm":3,)", 0), 0u) << sent;
+    EXPECT_NE(sent.find(R"("snk":"key-3")"), std::string::npos) << sent;
+    // Only the shard and key come from the reply; the rest is this client's.
+    EXPECT_NE(sent.find(R"("avs":")" + ApiConstants::AppClientVersion + "\""), std::string::npos) << sent;
+    ApiConstants::RootHttpsUrl = savedRoot;
 }
 
 } // namespace
