@@ -26,20 +26,14 @@ import zlib
 from aiohttp import web
 
 
-# The envelope's keys: the short ones of the protocol, and beside them the
-# member names the client's envelope record is read by until it takes the
-# short keys (a reader skips the keys it does not know).
-KEYS = (("cod", "code"), ("msg", "msg"), ("eac", "errorAction"), ("rst", "results"))
-
-
 def envelope(results=None, code=200, with_results=True, with_code=True, action=0):
-    values = {"cod": code, "msg": "", "eac": action, "rst": results}
     body = {}
-    for short, long in KEYS:
-        if (short == "cod" and not with_code) or (short == "rst" and not with_results):
-            continue
-        body[short] = values[short]
-        body[long] = values[short]
+    if with_code:
+        body["cod"] = code
+    body["msg"] = ""
+    body["eac"] = action
+    if with_results:
+        body["rst"] = results
     return body
 
 
