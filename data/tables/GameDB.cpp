@@ -10,23 +10,62 @@ void GameDB::ResetWithEngine() {
     (void)resets;
 }
 
-void GameDB::set_skill(std::shared_ptr<SkillDB> table) {
-    ResetWithEngine();
-    skill_ = std::move(table);
-}
-
-void GameDB::set_product(std::shared_ptr<ProductDB> table) {
-    ResetWithEngine();
-    product_ = std::move(table);
-}
-
-void GameDB::set_defaultStartingItem(std::shared_ptr<DefaultStartingItemTable> table) {
-    ResetWithEngine();
-    defaultStartingItem_ = std::move(table);
-}
+#define DW_GAMEDB_SETTERS_(Type, field)                                                                                \
+    void GameDB::set_##field(std::shared_ptr<Type> table) {                                                            \
+        ResetWithEngine();                                                                                             \
+        field##_ = std::move(table);                                                                                   \
+    }
+DW_GAMEDB_TABLES(DW_GAMEDB_SETTERS_)
+#undef DW_GAMEDB_SETTERS_
 
 void GameDB::Clear() {
-    skill_.reset();
-    product_.reset();
-    defaultStartingItem_.reset();
+#define DW_GAMEDB_CLEAR_(Type, field) field##_.reset();
+    DW_GAMEDB_TABLES(DW_GAMEDB_CLEAR_)
+#undef DW_GAMEDB_CLEAR_
+    isSpeedMode = false;
 }
+
+std::vector<dw::GameDBTable> GameDB::ServerTables() {
+    using dw::GameDBTable;
+    using Lists = std::vector<GameDBTable::RowList>;
+    // Row keys: the code or id every lookup of the table goes by.
+    return {
+        GameDBTable::OfText<ItemDB>(
+            "item", Lists{{"items", "cod"}, {"itemCombination", "cod"}, {"itemOptionColor", ""}, {"startingItems", ""}},
+            &set_item),
+        GameDBTable::OfText<BattleDB>("battle", Lists{{"battleData.sts", "sst"}, {"battleData.mts", ""}}, &set_battle),
+        GameDBTable::OfText<CharacterDB>("character", Lists{{"characters", "cod"}, {"characterDairy", ""}},
+                                         &set_character),
+        GameDBTable::OfText<MonsterDB>("monster", Lists{{"monsters", "cod"}}, &set_monster),
+        GameDBTable::OfText<FieldTypeDB>("field", Lists{{"fields", "cod"}, {"restrictFieldTimes", ""}}, &set_fieldType),
+        GameDBTable::OfText<LeagueDB>("league", Lists{{"leaguers", ""}}, &set_league),
+        GameDBTable::Of<ProductDB>("product", Lists{{"products", "pid"}}, &set_product),
+        GameDBTable::OfText<QuestDB>("quest", Lists{{"questData", "qid"}}, &set_quest),
+        GameDBTable::Of<SkillDB>("skill", Lists{{"skillData", "rid"}}, &set_skill),
+        GameDBTable::OfText<AttendanceEventDB>("attendanceEvent", Lists{{"attendanceEvent", "eid"}},
+                                               &set_attendanceEvent),
+        GameDBTable::OfText<ResearchLevelDB>("researcherLevel", Lists{{"researcherLevels", "l"}}, &set_researcherLevel),
+        GameDBTable::OfText<MiniLeagueDB>("miniLeague", Lists{{"tier", "c"}, {"rewards", "t"}}, &set_miniLeague),
+        GameDBTable::OfText<ConstantsDB>("constants", Lists{}, &set_constants),
+        GameDBTable::OfText<SnsDB>("sns", Lists{{"snsLinks", ""}}, &set_sns),
+        GameDBTable::OfText<ZovuzaPassDB>("zovuzaPass", Lists{{"zovuzaPass", "ep"}}, &set_zovuzaPass),
+        GameDBTable::OfText<PerkDB>("perk", Lists{{"perkData", "rid"}}, &set_perk),
+        GameDBTable::OfText<RadarChartDB>("radarMinMax", Lists{{"radarMinMax", ""}}, &set_radarChart),
+        GameDBTable::OfText<CollectionDB>("collection", Lists{{"skinCollectionList", "cod"}}, &set_collection),
+        GameDBTable::Of<VoteDB>("vote", Lists{}, &set_vote),
+        GameDBTable::OfText<LevelExpTableDB>("expTable", Lists{}, &set_levelExpTable),
+        GameDBTable::OfText<TutorialDB>("tutorial", Lists{{"tutorial", "cod"}}, &set_tutorial),
+        GameDBTable::OfText<SignatureDB>(
+            "signature", Lists{{"signatureList", "cod"}, {"signatureOptionTableList", "cod"}}, &set_signature),
+        GameDBTable::OfText<ExpeditionSkillDB>("expeditionSkill", Lists{}, &set_expeditionSkill),
+        GameDBTable::OfText<ExpeditionCardDB>("expeditionCard", Lists{}, &set_expeditionCard),
+        GameDBTable::Of<ExpeditionUnitDB>("expeditionUnit", Lists{{"expeditionUnit", "uc"}}, &set_expeditionUnit),
+        GameDBTable::OfText<ExpeditionEventDB>("expeditionEvent", Lists{}, &set_expeditionEvent),
+        GameDBTable::OfText<ExpeditionAreaDB>("expeditionArea", Lists{}, &set_expeditionArea),
+        GameDBTable::OfText<ExpeditionMasteryDB>("expeditionMastery", Lists{}, &set_expeditionMastery),
+        GameDBTable::OfText<EnemyGroupDB>("expeditionEnemyGroup", Lists{}, &set_enemyGroup),
+        GameDBTable::OfText<AvatarBonusDB>("avatarBonus", Lists{{"avatarBonus", "pid"}}, &set_avatarBonus),
+    };
+}
+
+void GameDB::LoadScenario() { set_scenario(std::make_shared<ScenarioDB>()); }

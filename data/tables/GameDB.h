@@ -1,30 +1,81 @@
 #pragma once
-// The holder of the game-data tables, in the least form the network session
-// manager and the battle options use: the skill table, the product table
-// and the default starting items. Each is none until it is set (the
+// The holder of the game-data tables. Each is none until it is set (the
 // game-data loader sets them once per start-up; a new load replaces them)
-// and none again after the engine's static reset.
+// and none again after the engine's static reset. Readers use the tables in
+// place. The default starting items are a client table that the battle
+// options fill.
 #include <memory>
+#include <vector>
 
 #include "data/tables/DefaultStartingItemTable.h"
+#include "data/tables/ExpeditionTables.h"
+#include "data/tables/GameDBTable.h"
+#include "data/tables/LeastTables.h"
 #include "data/tables/ProductDB.h"
+#include "data/tables/ScenarioDB.h"
 #include "data/tables/SkillDB.h"
+#include "data/tables/VoteDB.h"
+
+// (class, field) of every table the holder keeps.
+#define DW_GAMEDB_TABLES(X)                                                                                            \
+    X(BattleDB, battle)                                                                                                \
+    X(ItemDB, item)                                                                                                    \
+    X(CharacterDB, character)                                                                                          \
+    X(MonsterDB, monster)                                                                                              \
+    X(FieldTypeDB, fieldType)                                                                                          \
+    X(LeagueDB, league)                                                                                                \
+    X(ScenarioDB, scenario)                                                                                            \
+    X(NavigationDB, navigation)                                                                                        \
+    X(ProductDB, product)                                                                                              \
+    X(QuestDB, quest)                                                                                                  \
+    X(SkillDB, skill)                                                                                                  \
+    X(AttendanceEventDB, attendanceEvent)                                                                              \
+    X(ResearchLevelDB, researcherLevel)                                                                                \
+    X(MiniLeagueDB, miniLeague)                                                                                        \
+    X(ConstantsDB, constants)                                                                                          \
+    X(SnsDB, sns)                                                                                                      \
+    X(ZovuzaPassDB, zovuzaPass)                                                                                        \
+    X(PerkDB, perk)                                                                                                    \
+    X(RadarChartDB, radarChart)                                                                                        \
+    X(TutorialDB, tutorial)                                                                                            \
+    X(CollectionDB, collection)                                                                                        \
+    X(VoteDB, vote)                                                                                                    \
+    X(LevelExpTableDB, levelExpTable)                                                                                  \
+    X(SignatureDB, signature)                                                                                          \
+    X(ExpeditionSkillDB, expeditionSkill)                                                                              \
+    X(ExpeditionCardDB, expeditionCard)                                                                                \
+    X(ExpeditionUnitDB, expeditionUnit)                                                                                \
+    X(ExpeditionEventDB, expeditionEvent)                                                                              \
+    X(ExpeditionAreaDB, expeditionArea)                                                                                \
+    X(ExpeditionMasteryDB, expeditionMastery)                                                                          \
+    X(EnemyGroupDB, enemyGroup)                                                                                        \
+    X(AvatarBonusDB, avatarBonus)                                                                                      \
+    X(DefaultStartingItemTable, defaultStartingItem)
 
 class GameDB {
 public:
-    static SkillDB* skill() { return skill_.get(); }
-    static ProductDB* product() { return product_.get(); }
-    static DefaultStartingItemTable* defaultStartingItem() { return defaultStartingItem_.get(); }
+#define DW_GAMEDB_ACCESSORS_(Type, field)                                                                              \
+    static Type* field() { return field##_.get(); }                                                                    \
+    static void set_##field(std::shared_ptr<Type> table);
+    DW_GAMEDB_TABLES(DW_GAMEDB_ACCESSORS_)
+#undef DW_GAMEDB_ACCESSORS_
 
-    static void set_skill(std::shared_ptr<SkillDB> table);
-    static void set_product(std::shared_ptr<ProductDB> table);
-    static void set_defaultStartingItem(std::shared_ptr<DefaultStartingItemTable> table);
+    // Set false when the lobby sends its start-up requests; nothing reads it.
+    inline static bool isSpeedMode = false;
+
+    // The 30 tables of the game-data service, in the order the loader
+    // queues them: key, row lists and the field each fills.
+    static std::vector<dw::GameDBTable> ServerTables();
+    // The table the loader makes on the client: the scenario table.
+    static void LoadScenario();
+
+    // Every table none again.
     static void Clear();
 
 private:
     static void ResetWithEngine();
 
-    inline static std::shared_ptr<SkillDB> skill_;
-    inline static std::shared_ptr<ProductDB> product_;
-    inline static std::shared_ptr<DefaultStartingItemTable> defaultStartingItem_;
+#define DW_GAMEDB_FIELDS_(Type, field) inline static std::shared_ptr<Type> field##_;
+    DW_GAMEDB_TABLES(DW_GAMEDB_FIELDS_)
+#undef DW_GAMEDB_FIELDS_
 };

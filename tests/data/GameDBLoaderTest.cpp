@@ -1,0 +1,658 @@
+// The game-data loader against the development server's game-data service,
+// frame by frame: a first start, a start from the cache, a changed version,
+// damaged cache files, bad replies and the failure boxes' retry path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/Hooks.h"
+#include "core/config/OvikFileHandler.h"
+#include "core/log/ZuFirebase.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/GameDBLoader.h"
+#include "data/tables/GameDBPersist.h"
+#include "net/api/ApiConstants.h"
+#include "net/api/ApiErrorHandler.h"
+#include "net/http/HttpRequest.h"
+#include "net/http/HttpRequestFactory.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptBehaviour.h"
+#include "platform/lib/Crc32.h"
+#include "platform/lib/Json.h"
+#include "tests/support/DevServer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using BoxType = ZuE_MESSAGE_BOX_TYPE;
+
+constexpr const char* kDataFailKey = "데이터를 불러오지 못했습니다.\\n네트워크 상태를 확인해주세요.";
+constexpr const char* kVersionFailKey = "연결에 실패하였습니다\\n인터넷 상태를 확인하고\\n다시 시도해 주세요";
+
+struct Shown {
+    std::string key;
+    std::string titleKey;
+    BoxType type;
+    Callback_MESSAGE_BOX handler;
+};
+
+class FakeBox : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IMessageBox {
+public:
+    void ShowMessage(const std::string& message, const std::string& title, BoxType type,
+                     Callback_MESSAGE_BOX handler) override {
+        shown.push_back({message, title, type, std::move(handler)});
+    }
+    void ShowMessageFromGameText(const std::string& key, BoxType type, Callback_MESSAGE_BOX handler) override {
+        shown.push_back({key, "", type, std::move(handler)});
+    }
+    void ShowMessageFromGameText(const std::string& key, const std::string& titleKey, BoxType type,
+                                 Callback_MESSAGE_BOX handler) override {
+        shown.push_back({key, titleKey, type, std::move(handler)});
+    }
+    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string&, const std::string&,
+                           BoxType type, Callback_MESSAGE_BOX handler) override {
+        shown.push_back({message, title, type, std::move(handler)});
+    }
+    std::vector<Shown> shown;
+};
+
+std::string SampleTable(const std::string& key) {
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string SampleVersion(const std::string& key) { return std::to_string(pf::Crc32::Compute(SampleTable(key))); }
+
+std::vector<std::string> AllKeys() {
+    std::vector<std::string> keys;
+    for (const dw::GameDBTable& table : GameDB::ServerTables()) keys.push_back(table.key);
+    return keys;
+}
+
+// Whether each GameDB field the server tables fill is set.
+std::map<std::string, bool> FilledFields() {
+    return {{"item", GameDB::item()},
+            {"battle", GameDB::battle()},
+            {"character", GameDB::character()},
+            {"monster", GameDB::monster()},
+            {"field", GameDB::fieldType()},
+            {"league", GameDB::league()},
+            {"product", GameDB::product()},
+            {"quest", GameDB::quest()},
+            {"skill", GameDB::skill()},
+            {"attendanceEvent", GameDB::attendanceEvent()},
+            {"researcherLevel", GameDB::researcherLevel()},
+            {"miniLeague", GameDB::miniLeague()},
+            {"constants", GameDB::constants()},
+            {"sns", GameDB::sns()},
+            {"zovuzaPass", GameDB::zovuzaPass()},
+            {"perk", GameDB::perk()},
+            {"radarMinMax", GameDB::radarChart()},
+            {"collection", GameDB::collection()},
+            {"vote", GameDB::vote()},
+            {"expTable", GameDB::levelExpTable()},
+            {"tutorial", GameDB::tutorial()},
+            {"signature", GameDB::signature()},
+            {"expeditionSkill", GameDB::expeditionSkill()},
+            {"expeditionCard", GameDB::expeditionCard()},
+            {"expeditionUnit", GameDB::expeditionUnit()},
+            {"expeditionEvent", GameDB::expeditionEvent()},
+            {"expeditionArea", GameDB::expeditionArea()},
+            {"expeditionMastery", GameDB::expeditionMastery()},
+            {"expeditionEnemyGroup", GameDB::enemyGroup()},
+            {"avatarBonus", GameDB::avatarBonus()}};
+}
+
+class GameDBLoaderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server = new dwtest::DevServer(); }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        pf::SetLogEcho(false);
+        savedRoot = ApiConstants::apiRoot;
+        savedMetaRoot = ApiConstants::MetaHttpsUrl;
+        NewRun("/");
+    }
+    void TearDown() override {
+        if (HasFailure()) // the loader's last log lines tell where it stopped
+            for (std::size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i)
+                std::printf("  log: %s\n", lines[i].c_str());
+        if (HasFailure() && loader)
+            std::printf("  loader: %d running, %zu queued, %g to do\n", loader->concurrentJob, loader->jobQueue.size(),
+                        static_cast<double>(loader->toDoCompleteCount));
+        engine.reset();
+        ApiConstants::apiRoot = savedRoot;
+        ApiConstants::isMetaUrl = false;
+        ApiConstants::MetaHttpsUrl = savedMetaRoot;
+        ApiErrorHandler::ResetForTests();
+        Tolvane::Http::HttpRequestFactory::ResetForTests();
+        ZuFirebase::SetLineView({});
+        pf::SetLogEcho(true);
+    }
+
+    // A new run of the client over the same writable folder: the preferences
+    // saved as a quit saves them, then a fresh engine (no tables, no loader).
+    void NewRun(const std::string& root) {
+        if (engine) pf::PlayerPrefs::Save();
+        engine.reset();
+        engine.emplace();
+        ApiErrorHandler::ResetForTests();
+        Tolvane::Http::HttpRequestFactory::ResetForTests();
+        pf::Application::SetPersistentDataPath(dir.path());
+        pf::PlayerPrefs::Reset();
+        ApiConstants::apiRoot = server->url(root);
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<FakeBox>();
+        ZuUIManager& ui = ZuUIManager::Instance();
+        ui.RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ui.set_p_s_messageBox(box);
+        dw::CoreHooks::Get().loadTextAsset =
+            [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+            if (missingScenario == name) return std::nullopt;
+            const std::string xml = "<Scenario/>";
+            return std::vector<std::uint8_t>(xml.begin(), xml.end());
+        };
+        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
+        loader = GameDBLoader::Instance();
+    }
+
+    // Real sockets need real time: steps frames until the condition holds.
+    // Each frame notes the loader's counts.
+    bool StepUntil(const std::function<bool()>& done, double capSeconds = 20.0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
+        while (std::chrono::steady_clock::now() < until) {
+            engine->Step(0.016f);
+            frames.push_back({loader->concurrentJob, loader->jobQueue.size(), loader->toDoCompleteCount});
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    bool LoadToEnd() {
+        frames.clear();
+        loader->Load();
+        return StepUntil([&] { return loader->isInitialized; });
+    }
+    // Steps until a box shows or the load ends.
+    bool LoadUntilBox() {
+        frames.clear();
+        loader->Load();
+        return StepUntil([&] { return !LoaderBoxes().empty() || loader->isInitialized; }) && !LoaderBoxes().empty();
+    }
+    // The loader's own boxes (the REST error handling shows its boxes on the
+    // same message box).
+    std::vector<Shown> LoaderBoxes() const {
+        std::vector<Shown> own;
+        for (const Shown& shown : box->shown)
+            if (shown.key == kDataFailKey || shown.key == kVersionFailKey) own.push_back(shown);
+        return own;
+    }
+
+    // The game-data paths the server received since the last call.
+    std::vector<std::string> Served() {
+        auto request = Tolvane::Http::HttpRequestFactory::Get(server->url("/_dev/requests"));
+        EXPECT_TRUE(StepUntil([&] { return Tolvane::Http::HttpRequestStatesExtensions::IsFinal(request->State()); }));
+        const pf::JsonValue list = pf::JsonValue::Parse(request->ResponseText().value_or("[]"));
+        std::vector<std::string> paths;
+        for (std::size_t i = seen; i < list.Size(); ++i) {
+            const std::string path = list.At(i).Get("path").AsString();
+            if (path.find("metaData/") != std::string::npos) paths.push_back(path);
+        }
+        seen = list.Size();
+        return paths;
+    }
+    static std::vector<std::string> Paths(const std::string& root, const std::vector<std::string>& keys) {
+        std::vector<std::string> paths;
+        for (const std::string& key : keys) paths.push_back(root + "metaData/" + key + "/");
+        return paths;
+    }
+
+    std::string CachePath(const std::string& key) const { return dir / ("saved_data_" + key); }
+    std::string CachedText(const std::string& key) const {
+        return GameDBPersist::OpenCache(OvikFileHandler::ReadEncryptFile(CachePath(key)));
+    }
+    static std::string StoredVersion(const std::string& key) {
+        return pf::PlayerPrefs::GetString("MetaVersion/" + key);
+    }
+
+    struct Frame {
+        int running;
+        std::size_t queued;
+        float remaining;
+    };
+
+    static inline dwtest::DevServer* server = nullptr;
+    static inline std::size_t seen = 0;
+    dwtest::TempDir dir;
+    std::optional<pf::Engine> engine;
+    std::string savedRoot;
+    std::string savedMetaRoot;
+    GameDBLoader* loader = nullptr;
+    FakeBox* box = nullptr;
+    std::string missingScenario;
+    std::vector<std::string> lines;
+    std::vector<Frame> frames;
+};
+
+TEST_F(GameDBLoaderTest, AFirstStartFetchesEveryTableAtMostFiveAtATimeAndCachesIt) {
+    NewRun("/meta/slow/"); // replies that take a while, so that five are outstanding
+    Served();
+    ASSERT_TRUE(LoadToEnd());
+    EXPECT_TRUE(box->shown.empty());
+
+    // Requests on several connections may arrive in any order.
+    const std::vector<std::string> served = Served();
+    ASSERT_FALSE(served.empty());
+    EXPECT_EQ(served.front(), "/meta/slow/metaData/hash/") << "the version list first";
+    const std::multiset<std::string> tables(served.begin() + 1, served.end());
+    const std::vector<std::string> paths = Paths("/meta/slow/", AllKeys());
+    EXPECT_EQ(tables, std::multiset<std::string>(paths.begin(), paths.end())) << "then every table once";
+
+    for (const auto& [key, filled] : FilledFields()) EXPECT_TRUE(filled) << key;
+    EXPECT_NE(GameDB::scenario(), nullptr);
+    EXPECT_EQ(loader->totalCount, 31);
+    EXPECT_EQ(loader->toDoCompleteCount, 0);
+
+    int most = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        most = std::max(most, frames[i].running);
+        if (i > 0 && frames[i - 1].queued > 0) {
+            EXPECT_LE(frames[i - 1].queued - frames[i].queued, 1u) << "one job started per frame, frame " << i;
+        }
+    }
+    EXPECT_EQ(most, GameDBLoader::MAX_CONCURRENT_JOB) << "five outstanding, never more";
+
+    for (const std::string& key : AllKeys()) {
+        EXPECT_EQ(StoredVersion(key), SampleVersion(key)) << key;
+        EXPECT_EQ(pf::JsonValue::Parse(CachedText(key)), pf::JsonValue::Parse(SampleTable(key)))
+            << key << ": the cache holds the service's table";
+    }
+    // The tables are the service's rows.
+    ASSERT_NE(GameDB::skill()->Find(1002), nullptr);
+    EXPECT_EQ(GameDB::skill()->Find(1002)->skillId, 102);
+    EXPECT_EQ(GameDB::product()->products.size(), 2u);
+    const ExpeditionUnitData* unit = GameDB::expeditionUnit()->Find(
+        [](const ExpeditionUnitData& u) { return u.unitClass == 1 && u.unitGrade == 202; });
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit, &GameDB::expeditionUnit()->units[1]);
+    EXPECT_EQ(pf::JsonValue::Parse(GameDB::item()->json()), pf::JsonValue::Parse(SampleTable("item")));
+    EXPECT_EQ(pf::JsonValue::Parse(GameDB::vote()->voteReward.text).Size(), 1u);
+}
+
+TEST_F(GameDBLoaderTest, ASecondStartReadsEveryTableFromTheCacheOneJobPerFrame) {
+    ASSERT_TRUE(LoadToEnd());
+    NewRun("/");
+    ASSERT_EQ(GameDB::item(), nullptr) << "a new run starts without tables";
+    Served();
+    ASSERT_TRUE(LoadToEnd());
+    EXPECT_EQ(Served(), std::vector<std::string>{"/metaData/hash/"}) << "only the version list";
+    for (const auto& [key, filled] : FilledFields()) EXPECT_TRUE(filled) << key;
+    EXPECT_EQ(GameDB::skill()->Find(2001)->skillId, 201);
+
+    // Progress: the first cached job completes in the frame the jobs are
+    // queued, then one per frame.
+    std::vector<float> remaining;
+    for (const Frame& f : frames)
+        if ((!remaining.empty() && remaining.back() > 0) || (remaining.empty() && f.remaining == 30))
+            remaining.push_back(f.remaining);
+    std::vector<float> oneAFrame;
+    for (int left = 30; left >= 0; --left) oneAFrame.push_back(static_cast<float>(left));
+    EXPECT_EQ(remaining, oneAFrame);
+    EXPECT_EQ((loader->totalCount - loader->toDoCompleteCount) / loader->totalCount, 1.0f);
+}
+
+TEST_F(GameDBLoaderTest, TheGameDataMirrorServesTheTablesWhenOn) {
+    ApiConstants::apiRoot = server->url("/api/"); // the REST root has no game data
+    ApiConstants::MetaHttpsUrl = server->url("/meta/mirror/");
+    ApiConstants::isMetaUrl = true;
+    Served();
+    ASSERT_TRUE(LoadToEnd());
+    const std::vector<std::string> served = Served();
+    ASSERT_EQ(served.size(), 31u);
+    for (const std::string& path : served) EXPECT_TRUE(path.starts_with("/meta/mirror/metaData/")) << path;
+}
+
+TEST_F(GameDBLoaderTest, AChangedVersionFetchesThatTableAloneAndReplacesItsCache) {
+    ASSERT_TRUE(LoadToEnd());
+    // A cached copy that differs from the service's, so its replacement shows.
+    OvikFileHandler::WriteEncryptFile(CachePath("monster"), GameDBPersist::SealCache(R"({"monsters":[]})"));
+    NewRun("/meta/bump.monster/");
+    Served();
+    ASSERT_TRUE(LoadToEnd());
+    EXPECT_EQ(Served(),
+              (std::vector<std::string>{"/meta/bump.monster/metaData/hash/", "/meta/bump.monster/metaData/monster/"}));
+    EXPECT_EQ(StoredVersion("monster"), std::to_string(pf::Crc32::Compute(SampleTable("monster")) + 1u));
+    EXPECT_EQ(StoredVersion("item"), SampleVersion("item")) << "the others keep theirs";
+    EXPECT_EQ(pf::JsonValue::Parse(CachedText("monster")), pf::JsonValue::Parse(SampleTable("monster")))
+        << "the file was written again";
+    EXPECT_TRUE(box->shown.empty());
+}
+
+// A cache file that does not read back whole is fetched again, quietly.
+TEST_F(GameDBLoaderTest, ADamagedCacheFileIsFetchedAgainWithoutABox) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [](const std::string& path) { std::filesystem::remove(path); }},
+        {"cut to one block", [](const std::string& path) { std::filesystem::resize_file(path, 16); }},
+        {"a byte changed in the middle",
+         [](const std::string& path) {
+             std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(static_cast<std::streamoff>(std::filesystem::file_size(path) / 2));
+             f.put('\x5a');
+         }},
+        {"valid JSON of another table, with its old check line",
+         [](const std::string& path) {
+             OvikFileHandler::WriteEncryptFile(path, "crc32:1\n{\"skillData\":[{\"rid\":1,\"sid\":9}]}");
+         }},
+        {"a cache without the check line",
+         [](const std::string& path) { OvikFileHandler::WriteEncryptFile(path, "{\"skillData\":[]}"); }},
+    };
+    ASSERT_TRUE(LoadToEnd());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage(CachePath("skill"));
+        NewRun("/");
+        Served();
+        ASSERT_TRUE(LoadToEnd());
+        EXPECT_EQ(Served(), (std::vector<std::string>{"/metaData/hash/", "/metaData/skill/"}));
+        EXPECT_TRUE(box->shown.empty());
+        ASSERT_NE(GameDB::skill()->Find(1001), nullptr) << "the service's table, not the damaged one";
+        EXPECT_EQ(GameDB::skill()->Find(1), nullptr);
+        EXPECT_EQ(pf::JsonValue::Parse(CachedText("skill")), pf::JsonValue::Parse(SampleTable("skill")));
+    }
+}
+
+// A changed table whose reply is bad: the load fails with one data failure
+// box, the cached copy and its version stay, the stored table stays, and the
+// box's answer starts the whole load again, which succeeds once the service
+// answers well.
+TEST_F(GameDBLoaderTest, ABadTableReplyKeepsTheCacheAndRetriesTheWholeLoad) {
+    const char* variants[] = {"broken", "norow", "nocod", "fail", "server"};
+    ASSERT_TRUE(LoadToEnd());
+    for (const char* variant : variants) {
+        SCOPED_TRACE(variant);
+        const std::string root = std::string("/meta/bump.monster,") + variant + ".monster/";
+        const std::string cached = OvikFileHandler::ReadEncryptFile(CachePath("monster"));
+        NewRun(root);
+        GameDB::set_monster(std::make_shared<MonsterDB>("{\"monsters\":[]}"));
+        MonsterDB* earlier = GameDB::monster();
+
+        ASSERT_TRUE(LoadUntilBox());
+        for (int i = 0; i < 10; ++i) StepUntil([] { return false; }, 0.01); // a second box would show by now
+        const std::vector<Shown> boxes = LoaderBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].key, kDataFailKey);
+        EXPECT_EQ(boxes[0].titleKey, "알림");
+        EXPECT_EQ(boxes[0].type, BoxType::ERROR_OK);
+        EXPECT_FALSE(loader->isInitialized);
+        EXPECT_EQ(GameDB::monster(), earlier) << "nothing of the bad reply reaches the holder";
+        EXPECT_EQ(OvikFileHandler::ReadEncryptFile(CachePath("monster")), cached);
+        EXPECT_EQ(StoredVersion("monster"), SampleVersion("monster"));
+
+        // The answer retries; with the service well again the load completes.
+        ApiConstants::apiRoot = server->url("/");
+        Served();
+        boxes[0].handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::ERROR_OK);
+        ASSERT_TRUE(StepUntil([&] { return loader->isInitialized; }));
+        const std::vector<std::string> served = Served();
+        ASSERT_FALSE(served.empty());
+        EXPECT_EQ(served.front(), "/metaData/hash/") << "the version list is asked again";
+        EXPECT_EQ(loader->totalCount, 31);
+        EXPECT_EQ(loader->toDoCompleteCount, 0);
+        EXPECT_NE(GameDB::monster(), earlier);
+    }
+}
+
+// The SERVER_ERROR action shows the error handler's box and no callback
+// follows; the load still ends, with its own box and its retry.
+TEST_F(GameDBLoaderTest, ARequestTheErrorHandlerTakesOverStillEndsTheLoad) {
+    struct Case {
+        const char* root;
+        const char* boxKey;
+    };
+    const Case cases[] = {{"/meta/server.item/", kDataFailKey}, {"/meta/hashserver/", kVersionFailKey}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        NewRun(c.root);
+        ASSERT_TRUE(LoadUntilBox()) << "the load does not wait for ever";
+        ASSERT_TRUE(ApiErrorHandler::LastBox());
+        EXPECT_EQ(ApiErrorHandler::LastBox()->action, ErrorAction::SERVER_ERROR);
+        ASSERT_EQ(box->shown.size(), 2u);
+        EXPECT_NE(box->shown[0].key, c.boxKey) << "the error handler's box first";
+        EXPECT_EQ(box->shown[1].key, c.boxKey) << "then the loader's";
+        EXPECT_FALSE(loader->isInitialized);
+    }
+}
+
+// A cache that cannot be written: the table still loads, its version is
+// not recorded (so the next start fetches it again), and no box shows.
+TEST_F(GameDBLoaderTest, ACacheFileThatCannotBeWrittenLeavesNoVersionBehind) {
+    std::filesystem::create_directories(CachePath("skill")); // a folder where the file goes
+    ASSERT_TRUE(LoadToEnd());
+    EXPECT_TRUE(box->shown.empty());
+    ASSERT_NE(GameDB::skill(), nullptr);
+    EXPECT_NE(GameDB::skill()->Find(1001), nullptr);
+    EXPECT_EQ(StoredVersion("skill"), "");
+    EXPECT_EQ(StoredVersion("item"), SampleVersion("item"));
+
+    NewRun("/");
+    Served();
+    ASSERT_TRUE(LoadToEnd());
+    EXPECT_EQ(Served(), (std::vector<std::string>{"/metaData/hash/", "/metaData/skill/"}));
+}
+
+TEST_F(GameDBLoaderTest, AKeyMissingFromTheVersionListIsFetchedAndNotCached) {
+    Served();
+    NewRun("/meta/drop.skill,extra.weatherForecast/");
+    ASSERT_TRUE(LoadToEnd()) << "no failure box loop";
+    EXPECT_TRUE(box->shown.empty());
+    const std::vector<std::string> served = Served();
+    EXPECT_EQ(std::count(served.begin(), served.end(), "/meta/drop.skill,extra.weatherForecast/metaData/skill/"), 1);
+    EXPECT_EQ(
+        std::count(served.begin(), served.end(), "/meta/drop.skill,extra.weatherForecast/metaData/weatherForecast/"), 0)
+        << "a table the client does not know is not asked for";
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "[GameDB] The version list names a table this client does not load: weatherForecast"),
+              lines.end());
+    ASSERT_NE(GameDB::skill(), nullptr);
+    EXPECT_NE(GameDB::skill()->Find(1001), nullptr);
+    EXPECT_EQ(StoredVersion("skill"), "");
+    EXPECT_FALSE(std::filesystem::exists(CachePath("skill")));
+    EXPECT_EQ(StoredVersion("item"), SampleVersion("item"));
+}
+
+TEST_F(GameDBLoaderTest, AFailedVersionRequestShowsTheConnectionBoxAndAsksForNoTable) {
+    NewRun("/meta/hashfail/");
+    Served();
+    ASSERT_TRUE(LoadUntilBox());
+    for (int i = 0; i < 10; ++i) StepUntil([] { return false; }, 0.01);
+    const std::vector<Shown> boxes = LoaderBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].key, kVersionFailKey);
+    EXPECT_EQ(boxes[0].titleKey, "초기화 실패");
+    EXPECT_EQ(boxes[0].type, BoxType::ERROR_OK);
+    EXPECT_EQ(Served(), std::vector<std::string>{"/meta/hashfail/metaData/hash/"});
+    EXPECT_FALSE(loader->isInitialized);
+    EXPECT_TRUE(loader->jobQueue.empty());
+}
+
+TEST_F(GameDBLoaderTest, AReplyWithoutResultsBuildsAndCachesTheEmptyTable) {
+    NewRun("/meta/empty.skill/");
+    ASSERT_TRUE(LoadToEnd());
+    EXPECT_TRUE(box->shown.empty());
+    ASSERT_NE(GameDB::skill(), nullptr);
+    EXPECT_TRUE(GameDB::skill()->skillData.empty());
+    EXPECT_EQ(CachedText("skill"), "{}");
+    EXPECT_EQ(StoredVersion("skill"), SampleVersion("skill"));
+}
+
+TEST_F(GameDBLoaderTest, AScenarioFileMissingShowsTheDataFailureBoxAtOnce) {
+    missingScenario = "Tutorial_1.xml";
+    ASSERT_TRUE(LoadUntilBox());
+    EXPECT_EQ(box->shown.size(), 1u);
+    EXPECT_EQ(box->shown[0].key, kDataFailKey);
+    EXPECT_EQ(GameDB::scenario(), nullptr);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[ScenarioDB.Load] Tutorial_1 File is not Exist!!"), lines.end());
+    // The other jobs still run to their end; the load stays unfinished until the answer.
+    ASSERT_TRUE(StepUntil([&] { return loader->concurrentJob == 1 && loader->jobQueue.empty(); }));
+    EXPECT_FALSE(loader->isInitialized);
+    EXPECT_EQ(loader->toDoCompleteCount, 1);
+    EXPECT_EQ(box->shown.size(), 1u);
+    missingScenario.clear();
+    box->shown[0].handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::ERROR_OK);
+    ASSERT_TRUE(StepUntil([&] { return loader->isInitialized; }));
+    EXPECT_NE(GameDB::scenario(), nullptr);
+}
+
+// Replies of an abandoned load neither end the new load early nor keep it waiting.
+TEST_F(GameDBLoaderTest, RepliesOfAnAbandonedLoadDoNotCountForTheNewOne) {
+    NewRun("/meta/slow/");
+    loader->Load();
+    ASSERT_TRUE(StepUntil([&] { return loader->concurrentJob == GameDBLoader::MAX_CONCURRENT_JOB; }));
+    frames.clear();
+    loader->Load(); // five table requests still in flight
+    ASSERT_TRUE(StepUntil([&] { return loader->isInitialized; }));
+    for (const Frame& f : frames) {
+        EXPECT_GE(f.running, 0);
+        EXPECT_GE(f.remaining, 0);
+    }
+    EXPECT_EQ(loader->concurrentJob, 0);
+    EXPECT_EQ(loader->toDoCompleteCount, 0);
+    for (const auto& [key, filled] : FilledFields()) EXPECT_TRUE(filled) << key;
+}
+
+// --- without the service ---
+
+TEST(GameDBTableShape, RowListsMustHoldObjectsWithTheirKey) {
+    const std::vector<dw::GameDBTable::RowList> lists = {{"items", "cod"}, {"data.sts", "sst"}, {"free", ""}};
+    struct Case {
+        const char* json;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"", true},                                      // the empty model
+        {"{}", true},                                    // lists absent: empty
+        {R"({"items":null,"data":{"sts":null}})", true}, // null lists: empty
+        {R"({"items":[{"cod":1,"x":2}],"data":{"sts":[{"sst":0}]},"free":[{}]})", true},
+        {R"({"items":[{"cod":1},{"x":2}]})", false}, // second row lacks "cod"
+        {R"({"items":[{"cod":null}]})", false},      // a null key is no key
+        {R"({"data":{"sts":[{"x":1}]}})", false},    // nested list, row without key
+        {R"({"items":{"cod":1}})", false},           // a list that is an object
+        {R"({"items":[1]})", false},                 // a row that is not an object
+        {R"({"free":[[]]})", false},
+        {"[]", false}, // not an object
+        {"5", false},
+        {R"({"items":[{"cod":1})", false}, // malformed
+        {"{} {}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        if (c.ok)
+            EXPECT_NO_THROW(dw::CheckTableShape(c.json, lists));
+        else
+            EXPECT_THROW(dw::CheckTableShape(c.json, lists), pf::JsonException);
+    }
+}
+
+TEST(GameDBTableShape, EveryServerTableDecodesItsSampleAndRefusesAnotherShape) {
+    for (const dw::GameDBTable& table : GameDB::ServerTables()) {
+        SCOPED_TRACE(table.key);
+        EXPECT_NO_THROW(table.Decode(SampleTable(table.key)));
+        EXPECT_THROW(table.Decode("[]"), pf::JsonException);
+        for (const dw::GameDBTable::RowList& list : table.lists) {
+            if (list.rowKey.empty() || list.path.find('.') != std::string::npos) continue;
+            EXPECT_THROW(table.Decode("{\"" + list.path + "\":[{}]}"), pf::JsonException) << list.path;
+        }
+    }
+}
+
+TEST(GameDBTableShape, DecodingStoresNothingUntilTheStoreStepRuns) {
+    pf::Engine engine;
+    const dw::GameDBTable skill = GameDB::ServerTables()[8];
+    ASSERT_EQ(skill.key, "skill");
+    const dw::GameDBTable::Store store = skill.Decode(R"({"skillData":[{"rid":5,"sid":50}]})");
+    EXPECT_EQ(GameDB::skill(), nullptr);
+    store();
+    ASSERT_NE(GameDB::skill(), nullptr);
+    EXPECT_EQ(GameDB::skill()->Find(5)->skillId, 50);
+    EXPECT_THROW(skill.Decode(R"({"skillData":[{"rid":"5"}]})"), pf::JsonException) << "a text for a number";
+}
+
+TEST(GameDBCache, TheCheckLineGuardsTheText) {
+    const std::string json = R"({"a":[1,2]})";
+    const std::string sealed = GameDBPersist::SealCache(json);
+    EXPECT_EQ(sealed, "crc32:" + pf::Crc32::DecimalOfText(json) + "\n" + json);
+    EXPECT_EQ(GameDBPersist::OpenCache(sealed), json);
+    EXPECT_EQ(GameDBPersist::OpenCache(GameDBPersist::SealCache("")), "");
+
+    std::string changed = sealed;
+    changed[changed.size() - 3] = '3';
+    const std::string refused[] = {changed,
+                                   json,
+                                   "crc32:" + pf::Crc32::DecimalOfText(json),
+                                   "",
+                                   "crc32:\n" + json,
+                                   "CRC32:" + pf::Crc32::DecimalOfText(json) + "\n" + json,
+                                   "crc32: " + pf::Crc32::DecimalOfText(json) + "\n" + json};
+    for (const std::string& stored : refused)
+        EXPECT_THROW(GameDBPersist::OpenCache(stored), pf::InvalidDataException) << stored;
+}
+
+TEST(GameDBCache, EntriesNameTheirFileAndPreference) {
+    pf::Engine engine;
+    dwtest::TempDir dir;
+    pf::Application::SetPersistentDataPath(dir.path());
+    pf::PlayerPrefs::Reset();
+    const GameDBPersist::Entry entry("item", 4294967295u);
+    EXPECT_EQ(entry.playerPrefKey, "MetaVersion/item");
+    EXPECT_EQ(entry.newestVersion, "4294967295");
+    EXPECT_EQ(entry.GetCacheFilePath(), dir.path() + "/saved_data_item");
+    EXPECT_FALSE(entry.IsNewestVersion());
+    entry.SaveVersion();
+    EXPECT_TRUE(entry.IsNewestVersion());
+    pf::PlayerPrefs::SetString("MetaVersion/item", "04294967295");
+    EXPECT_FALSE(entry.IsNewestVersion()) << "compared as text";
+    const GameDBPersist::Entry unlisted("item", std::nullopt);
+    EXPECT_EQ(unlisted.newestVersion, "");
+    pf::PlayerPrefs::SetString("MetaVersion/item", "");
+    EXPECT_FALSE(unlisted.IsNewestVersion()) << "an empty version is never current";
+    EXPECT_EQ(GameDBPersist::GetCRC32HashCode("123456789"), "3421780262");
+}
+
+TEST(ExpeditionUnitTable, FindGivesTheFirstMatchingRowOrNone) {
+    const ExpeditionUnitDB table(pf::FromJson<ExpeditionUnitDB::Model>(
+        R"({"expeditionUnit":[{"uc":1,"ug":201},{"uc":2,"ug":202},{"uc":2,"ug":202}]})"));
+    const auto grade202 = [](const ExpeditionUnitData& u) { return u.unitGrade == 202; };
+    EXPECT_EQ(table.Find(grade202), &table.units[1]);
+    EXPECT_EQ(table.Find([](const ExpeditionUnitData& u) { return u.unitClass == 3; }), nullptr);
+    EXPECT_EQ(table.Find({}), nullptr);
+    EXPECT_EQ(ExpeditionUnitDB().Find(grade202), nullptr);
+}
+
+} // namespace
