@@ -33,6 +33,8 @@ class Asset;
 class Component;
 class SceneObject;
 class Template;
+class Texture;
+class Texture2D;
 } // namespace pf
 namespace pf::kits {
 class LoginToken;
@@ -394,6 +396,17 @@ struct CoreHooks {
     // Empty: no root, and the image addresses begin with "/".
     std::function<std::string()> webResourceUrl;
 
+    // --- GoodsTexts and GoodsResource: the goods pictures ---
+    // The resource manager (startup). IsExistResource: the asset registry
+    // holds an asset of exactly that name (callers append ".png").
+    // LoadTexture: the texture of the name without its extension plus ".png",
+    // the placeholder "rainbow.png" when it is missing, none for an empty name
+    // or an asset that is no texture; kept in the preload list when asked.
+    // LoadTexture2D: the same when it is a 2D texture. Empty: no resources.
+    std::function<bool(const std::string& name)> isExistResource;
+    std::function<pf::Texture*(const std::string& name, bool setPreload)> loadTexture;
+    std::function<pf::Texture2D*(const std::string& name, bool setPreload)> loadTexture2D;
+
     // --- ZuSoundManager and its players ---
     // The class code (characterNum) of the character row that owns the skin
     // (CharacterDB.FindClassDataBySkinType(skinCode, false)), else of the row
@@ -426,6 +439,14 @@ struct CoreHooks {
                        std::function<void(const std::optional<std::string>& error,
                                           const std::optional<SocialLoginReply>& reply)>)>
         socialAuthenticate;
+
+    // --- ZuPlayerInfo: the login-time lobby checks ---
+    // ZuUIL_Lobby.UpdateEventPopup: the lobby screen shows its pending event
+    // popups (lobby).
+    std::function<void()> lobbyUpdateEventPopup;
+    // ZuTutorialManager.finishLoginOpenEvent = true: the login-time lobby
+    // events have finished, the tutorial runner may go on (tutorial).
+    std::function<void()> tutorialFinishLoginOpenEvent;
 
     static CoreHooks& Get();
 };

@@ -11,8 +11,10 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/UrlDB.h"
+#include "data/model/GoodsTexts.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/records/GoodsTypeExtension.h"
 #include "data/records/MatchingUser.h"
 #include "data/records/OwnedGoods.h"
 #include "data/records/PlayModeExtension.h"
@@ -25,9 +27,10 @@ namespace {
 
 constexpr int BuildPlatformMobtech = 3;
 
-const ZuPlayerInfo::User* SignedInUser() {
+// The signed-in user; none before the login or without a player state.
+ZuPlayerInfo::User* SignedInUser() {
     ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-    return player && player->user ? &*player->user : nullptr;
+    return player ? player->p_user().get() : nullptr;
 }
 
 } // namespace
@@ -48,7 +51,27 @@ void RegisterData() {
         return user->nickname;
     };
     dw::NetHooks& net = dw::NetHooks::Get();
+
+    // --- ZuPlayerInfo: the account and the balances ---
+    // Signed in once the login stored its user (the reply-header reader
+    // changes no balance before).
     net.isSignedIn = [] { return SignedInUser() != nullptr; };
+    net.currencyAmount = [](AssetType type) -> std::int64_t {
+        const ZuPlayerInfo::User* user = SignedInUser();
+        return user ? user->getAssetValue(type) : 0;
+    };
+    net.setCurrencyAmount = [](AssetType type, std::int32_t amount) {
+        if (ZuPlayerInfo::User* user = SignedInUser()) user->setAssetValue(type, amount);
+    };
+    // The changed user is handed to the player state again (UpdateUserData).
+    net.refreshUserData = [] {
+        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->UpdateUserData(player->p_user());
+    };
+    core.signedInAuthProvider = []() -> std::optional<int> {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player || !player->p_userIdentity()) return std::nullopt;
+        return player->p_userIdentity()->authProvider;
+    };
 
     // --- REST endpoint wrappers: what they read of the player and write back ---
     net.signedInUserNum = []() -> std::optional<std::int64_t> {
@@ -112,8 +135,7 @@ void RegisterData() {
         });
     };
     net.setActivatedPotentialSkillId = [](std::int32_t skillId) {
-        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (player && player->user) player->user->activatedPotentialSkillId = skillId;
+        if (ZuPlayerInfo::User* user = SignedInUser()) user->activatedPotentialSkillId = skillId;
     };
 
     // --- ZuUIManager: the team-room guard ---
@@ -125,24 +147,37 @@ void RegisterData() {
         return false;
     };
 
-    // --- UserApi: the potential skills and the owned goods the wrappers update ---
+    // --- UserApi: the user record, the potential skills and the owned goods the wrappers update ---
+    net.signedInUser = []() -> std::optional<Duskwarden::Model::User> {
+        const ZuPlayerInfo::User* user = SignedInUser();
+        if (!user) return std::nullopt;
+        return *user;
+    };
+    net.setLastFreeVpRouletteDtm = [](const pf::DateTime& when) {
+        if (ZuPlayerInfo::User* user = SignedInUser()) user->lastFreeVpRouletteDtm = when;
+    };
     net.setPotentialList = [](const std::vector<Duskwarden::Model::UserPotentialSkill>& list) {
         if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->p_potentialList = list;
     };
     net.updateInvenGoods = [](const Duskwarden::Model::InvenGoods& entry, bool isUpdate) {
-        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->p_invenManager.Update(entry, isUpdate);
+        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (player && player->p_invenManager) player->p_invenManager->Update(entry, isUpdate);
     };
 
     // --- ZuInvenManager: the lab rooms' lookup, the change notice and its sound ---
     dw::OwnedGoodsHooks::Get().findInvenGoods =
         [](std::int64_t invenNum) -> std::optional<Duskwarden::Model::InvenGoods> {
         const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (!player) return std::nullopt;
-        const Duskwarden::Model::InvenGoods* entry = player->p_invenManager.FindLabComponent(invenNum);
+        if (!player || !player->p_invenManager) return std::nullopt;
+        const Duskwarden::Model::InvenGoods* entry = player->p_invenManager->FindLabComponent(invenNum);
         if (!entry) return std::nullopt;
         return *entry;
     };
     dw::InvenServices& inven = dw::InvenServices::Get();
+    inven.goodsName = [](const Duskwarden::Model::Goods& goods) { return GoodsTexts::GetName(goods); };
+    inven.goodsTypeName = [](Duskwarden::Model::GoodsType type) {
+        return Duskwarden::Model::GoodsTypeExtension::GetName(type);
+    };
     inven.showOkMessage = [](const std::string& message) {
         if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
             box->ShowMessage(message, "", ZuE_MESSAGE_BOX_TYPE::OK, {});

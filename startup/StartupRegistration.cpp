@@ -37,4 +37,13 @@ void RegisterStartup() {
     core.createTokenAcquirer = [](int provider) -> std::shared_ptr<pf::kits::TokenAcquirer> {
         return AuthTokenAcquirer::Create(static_cast<Duskwarden::Model::AuthProvider>(provider));
     };
+
+    // --- GoodsTexts and GoodsResource: the goods pictures ---
+    core.isExistResource = [](const std::string& name) { return ZuResourceManager::Instance().IsExistResource(name); };
+    core.loadTexture = [](const std::string& name, bool setPreload) {
+        return ZuResourceManager::Instance().LoadTexture(name, setPreload);
+    };
+    core.loadTexture2D = [](const std::string& name, bool setPreload) {
+        return ZuResourceManager::Instance().LoadTexture2D(name, setPreload);
+    };
 }

@@ -99,3 +99,24 @@ pf::SceneObject* ZuResourceManager::LoadGlobalInstantiate(std::string_view templ
     globalInstances_.emplace_back(instance);
     return instance;
 }
+
+bool ZuResourceManager::IsExistResource(std::string_view name) const {
+    if (name.empty()) return false;
+    if (LoadByKind(name)) return true;
+    for (pf::AssetBundle* bundle : pf::AssetBundle::GetAllLoadedAssetBundles())
+        if (bundle->Contains(name)) return true;
+    return false;
+}
+
+pf::Texture* ZuResourceManager::LoadTexture(std::string_view name, bool setPreload) {
+    if (name.empty()) return nullptr;
+    std::string fileName(WithoutExtension(name));
+    fileName += ".png";
+    pf::Asset* asset = Load(fileName, PreloadType::Texture, setPreload);
+    if (!asset) asset = Load("rainbow.png", PreloadType::Texture, setPreload);
+    return dynamic_cast<pf::Texture*>(asset);
+}
+
+pf::Texture2D* ZuResourceManager::LoadTexture2D(std::string_view name, bool setPreload) {
+    return dynamic_cast<pf::Texture2D*>(LoadTexture(name, setPreload));
+}

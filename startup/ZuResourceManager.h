@@ -18,6 +18,12 @@
 //   "<name>(Clone)"); none for a missing template.
 // - LoadGlobalInstantiate(name): a new instance named after the template,
 //   kept in p_globalInstances; none for a missing template.
+// - IsExistResource(name): the engine's resources or a loaded bundle hold an
+//   asset of exactly that file name.
+// - LoadTexture(name, setPreload): the texture of the name without its
+//   extension plus ".png" through Load (in the Texture group when asked),
+//   else the placeholder "rainbow.png"; none for an empty name or an asset
+//   that is no texture. LoadTexture2D: the same when it is a 2D texture.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -33,6 +39,8 @@ namespace pf {
 class Asset;
 class SceneObject;
 class Template;
+class Texture;
+class Texture2D;
 } // namespace pf
 
 PF_ENUM(PreloadType, int, (None, 0), (Live2D, 2), (Texture, 3));
@@ -57,6 +65,9 @@ public:
     pf::Template* LoadTemplate(std::string_view name, PreloadType kind);
     pf::SceneObject* LoadInstantiate(std::string_view templateName);
     pf::SceneObject* LoadGlobalInstantiate(std::string_view templateName);
+    bool IsExistResource(std::string_view name) const;
+    pf::Texture* LoadTexture(std::string_view name, bool setPreload);
+    pf::Texture2D* LoadTexture2D(std::string_view name, bool setPreload);
 
     std::map<PreloadType, std::vector<std::string>>& p_preloads() { return preloads_; }
     std::vector<std::string>& p_asyncList() { return asyncList_; }

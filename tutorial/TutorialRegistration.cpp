@@ -14,4 +14,7 @@ void RegisterTutorial() {
     dw::CoreHooks::Get().tutorialIsOnBackLock = [] { return ZuTutorialManager::Instance().IsOnBackLock(); };
     pf::TypeRegistry::Register<ZuTutorialOpening>("ZuTutorialOpening");
     pf::RegisterTemplate("Tutorial_Opening", [](pf::SceneObject& root) { root.AddComponent<ZuTutorialOpening>(); });
+
+    // --- ZuPlayerInfo: the end of the login-time lobby events ---
+    dw::CoreHooks::Get().tutorialFinishLoginOpenEvent = [] { ZuTutorialManager::Instance().finishLoginOpenEvent = true; };
 }

@@ -14,6 +14,9 @@ public:
     bool IsOnBackLock() const { return false; }
 
     std::vector<std::string>& p_tutorialList() { return tutorials_; }
+
+    // Set by the player state when the login-time lobby events have finished.
+    bool finishLoginOpenEvent = false;
     bool p_isSearching() const { return searching_; }
     int p_searchCount() const { return searchCount_; }
 

@@ -25,7 +25,9 @@ void SplitChoices(const ZuPlayerInfo& player, const std::optional<std::vector<st
         const Product* product = table->Find(productId);
         if (!product || !product->goods) continue;
         const Goods& goods = *product->goods;
-        const auto* held = player.p_invenManager.GetInvenGoods(goods.goodsType(), goods.subType());
+        // Before the login there are no owned goods: everything is to buy.
+        const auto* held =
+            player.p_invenManager ? player.p_invenManager->GetInvenGoods(goods.goodsType(), goods.subType()) : nullptr;
         if (held && held->amount > 0) goodsList.push_back(goods);
         else products.push_back(*product);
     }

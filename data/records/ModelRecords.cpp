@@ -1,6 +1,8 @@
 #include "data/records/ModelRecords.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "core/text/LocalizationDB.h"
 
@@ -10,17 +12,70 @@ std::string LeagueBorderExtension::GetName(LeagueBorder border) {
     return LocalizationDB::LoadText("Lobby_LUI/League/" + PfEnumTable(border).ToString(border));
 }
 
-std::int32_t Character::characterClass() const {
-    const pf::JsonValue value = json.IsObject() ? json.Get("cls") : pf::JsonValue();
-    if (!value.IsInteger()) return 0;
-    std::int64_t code = 0;
+namespace {
+
+// The integer under the key of a record kept whole; none when the record is
+// no object or the value is absent, null, no integer or outside 64 bits.
+std::optional<std::int64_t> RawInt64(const pf::JsonValue& json, std::string_view key) {
+    const pf::JsonValue value = json.IsObject() ? json.Get(key) : pf::JsonValue();
+    if (!value.IsInteger()) return std::nullopt;
     try {
-        code = value.AsInt64();
+        return value.AsInt64();
     } catch (const pf::JsonException&) {
-        return 0; // an unsigned number past the 64-bit range
+        return std::nullopt; // an unsigned number past the 64-bit range
     }
-    return code < INT32_MIN || code > INT32_MAX ? 0 : static_cast<std::int32_t>(code);
 }
+
+std::int32_t RawInt32(const pf::JsonValue& json, std::string_view key) {
+    const std::optional<std::int64_t> value = RawInt64(json, key);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX) return 0;
+    return static_cast<std::int32_t>(*value);
+}
+
+bool RawBool(const pf::JsonValue& json, std::string_view key) {
+    const pf::JsonValue value = json.IsObject() ? json.Get(key) : pf::JsonValue();
+    return value.Type() == pf::JsonType::Bool && value.AsBool();
+}
+
+// An epoch-milliseconds date, held in local time as every decoded date is;
+// the zero date when absent or outside the range of dates.
+pf::DateTime RawEpochDate(const pf::JsonValue& json, std::string_view key) {
+    const std::optional<std::int64_t> ms = RawInt64(json, key);
+    if (!ms) return pf::DateTime::MinValue;
+    try {
+        return pf::DateTime::FromUnixTimeMilliseconds(*ms).ToLocalTime();
+    } catch (const pf::Exception&) {
+        return pf::DateTime::MinValue;
+    }
+}
+
+} // namespace
+
+std::int32_t Character::characterClass() const { return RawInt32(json, "cls"); }
+
+std::int64_t Character::characterNum() const { return RawInt64(json, "cnm").value_or(0); }
+
+CharacterPurchaseType Character::characterPurchaseType() const {
+    const auto type = static_cast<CharacterPurchaseType>(RawInt32(json, "cpt"));
+    return PfEnumTable(type).IsDefined(type) ? type : CharacterPurchaseType::NONE;
+}
+
+CharacterStatus Character::characterStatus() const { return static_cast<CharacterStatus>(RawInt32(json, "ctt")); }
+
+void Character::SetCharacterStatus(CharacterStatus status) {
+    if (!json.IsObject()) json = pf::JsonValue::Object();
+    json.Set("ctt", pf::JsonValue::From(static_cast<int>(status)));
+}
+
+std::int32_t CharacterSkin::characterSkinType() const { return RawInt32(json, "ckt"); }
+
+std::int32_t AttendanceEventRecord::eventId() const { return RawInt32(json, "eid"); }
+bool AttendanceEventRecord::isActivatedNow() const { return RawBool(json, "atv"); }
+bool AttendanceEventRecord::rewarded() const { return RawBool(json, "rwd"); }
+pf::DateTime AttendanceEventRecord::expireDtm() const { return RawEpochDate(json, "ed"); }
+
+pf::DateTime FriendInformation::addDtm() const { return RawEpochDate(json, "adtm"); }
+pf::DateTime RequestInformation::addDtm() const { return RawEpochDate(json, "adtm"); }
 
 ZuE_CharacterClass Character::GetCharacterClassType() const {
     const auto type = static_cast<ZuE_CharacterClass>(characterClass());

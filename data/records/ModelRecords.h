@@ -172,7 +172,6 @@ PF_JSON_FIELDS(RankingBattleRegion, season, region, regionDic);
 #define DW_MODEL_RAW_RECORD(Name) \
     struct Name : ModelRawRecord {}
 
-DW_MODEL_RAW_RECORD(CharacterSkin);
 DW_MODEL_RAW_RECORD(HuaweiModelInfo);
 DW_MODEL_RAW_RECORD(IngameServerInfo);
 DW_MODEL_RAW_RECORD(Ranking);
@@ -187,21 +186,62 @@ DW_MODEL_RAW_RECORD(TournamentState);
 DW_MODEL_RAW_RECORD(QuestProgress);
 DW_MODEL_RAW_RECORD(ZovuzaPassProgress);
 DW_MODEL_RAW_RECORD(PurchaseHistory);
-DW_MODEL_RAW_RECORD(AttendanceEventRecord);
 DW_MODEL_RAW_RECORD(BonusRewardEvent);
 DW_MODEL_RAW_RECORD(UpgradeLeagueInfo);
 DW_MODEL_RAW_RECORD(CharacterSignature);
 DW_MODEL_RAW_RECORD(CharacterDocument);
+DW_MODEL_RAW_RECORD(MiniLeague);
+DW_MODEL_RAW_RECORD(LabyrinthData);
+DW_MODEL_RAW_RECORD(TaskSummary);
 
 #undef DW_MODEL_RAW_RECORD
 
+// How the player holds a character.
+PF_ENUM(CharacterPurchaseType, int, (NONE, 0), (TRIAL, 1), (FREE, 2), (PURCHASED, 3));
+// A character's state; only the values the player state writes are named here.
+enum class CharacterStatus : int { NORMAL = 0, DEAD = 3 };
+// The products the client names in code, and the normal-queue difficulties;
+// their values belong to the shop and league tables.
+enum class ProductName : std::int32_t;
+enum class NormalMatchingMode : std::int32_t;
+
 // A character as the player holds it, kept whole as its JSON value; the
-// fields read so far have accessors.
+// fields read so far have accessors. A number that is absent, not an
+// integer or outside 32 bits reads as 0.
 struct Character : ModelRawRecord {
-    // "cls", the class code; 0 when absent.
+    // "cls", the class code.
     std::int32_t characterClass() const;
     // The class; a number that is no defined class gives None.
     ZuE_CharacterClass GetCharacterClassType() const;
+    // "cnm", the character's own number on the server.
+    std::int64_t characterNum() const;
+    // "cpt"; a number that names no purchase type reads as NONE.
+    CharacterPurchaseType characterPurchaseType() const;
+    // "ctt".
+    CharacterStatus characterStatus() const;
+    void SetCharacterStatus(CharacterStatus status);
+};
+
+// A skin as the player holds it, kept whole; "ckt" is its skin code.
+struct CharacterSkin : ModelRawRecord {
+    std::int32_t characterSkinType() const;
+};
+
+// The player's state in one attendance event, kept whole.
+struct AttendanceEventRecord : ModelRawRecord {
+    std::int32_t eventId() const;  // "eid"
+    bool isActivatedNow() const;   // "atv"
+    bool rewarded() const;         // "rwd"
+    pf::DateTime expireDtm() const; // "ed", epoch milliseconds held in local time; the zero date when absent
+};
+
+// A friend, and a friend request or game invitation, kept whole; "adtm" is
+// when the friendship began or the request was sent.
+struct FriendInformation : ModelRawRecord {
+    pf::DateTime addDtm() const;
+};
+struct RequestInformation : ModelRawRecord {
+    pf::DateTime addDtm() const;
 };
 
 } // namespace Duskwarden::Model

@@ -83,7 +83,7 @@ public:
     // The game account behind a provider account (userNum 0: none).
     struct UserIdentity {
         std::int64_t userNum = 0;
-        AuthProvider authProvider = AuthProvider::NONE;
+        std::int32_t authProvider = 0; // an AuthProvider's number
         std::string id;
         std::string email;
         std::string accessToken;

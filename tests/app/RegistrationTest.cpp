@@ -84,7 +84,10 @@ TEST_F(RegistrationTest, JoinsTheCoreAndTheNetworkLibrary) {
     // The signed-in player, seen by the header checks and the nickname test.
     EXPECT_FALSE(dw::NetHooks::Get().isSignedIn());
     EXPECT_FALSE(StringExtension::IsMine("Rook"));
-    ZuPlayerInfo::Create().user = ZuPlayerInfo::User{7, "Rook"};
+    ZuPlayerInfo::User user;
+    user.userNum = 7;
+    user.nickname = "Rook";
+    ZuPlayerInfo::Create().Initialize({}, user);
     EXPECT_TRUE(dw::NetHooks::Get().isSignedIn());
     EXPECT_TRUE(StringExtension::IsMine("Rook"));
     EXPECT_FALSE(StringExtension::IsMine("rook"));

@@ -75,6 +75,7 @@ protected:
         });
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         player = &ZuPlayerInfo::Create();
+        player->Initialize({}, {}); // the login makes the owned-goods manager
     }
     void TearDown() override {
         ZuFirebase::ResetForTests();
@@ -98,7 +99,7 @@ protected:
         InvenGoods entry;
         entry.goodsCode = std::to_string(static_cast<int>(type)) + "-" + subType; // as replies carry it
         entry.amount = amount;
-        player->p_invenManager.Update(entry, false);
+        player->p_invenManager->Update(entry, false);
     }
     // The character chosen for the match, of the class given.
     void Enter(ZuE_CharacterClass characterClass) {

@@ -52,7 +52,10 @@ protected:
 
     ZuPlayerInfo& SignIn() {
         ZuPlayerInfo& player = ZuPlayerInfo::Create();
-        player.user = ZuPlayerInfo::User{42, "nick"};
+        ZuPlayerInfo::User user;
+        user.userNum = 42;
+        user.nickname = "nick";
+        player.Initialize({}, user);
         return player;
     }
     // Real sockets need real time: steps frames until the condition holds.
@@ -140,7 +143,7 @@ TEST_F(NetworkSessionFillsTest, APotentialChangeIsSentAndStoredBeforeTheCallback
     ZuPlayerInfo& player = SignIn();
     std::vector<std::int32_t> seen;
     dw::CoreHooks::Get().requestChangePotentialSkill(702,
-                                                     [&] { seen.push_back(player.user->activatedPotentialSkillId); });
+                                                     [&] { seen.push_back(player.p_user()->activatedPotentialSkillId); });
     ASSERT_TRUE(StepUntil([&] { return !seen.empty(); }));
     EXPECT_EQ(seen, std::vector<std::int32_t>{702});
     EXPECT_TRUE(Received("/users/42/changePotentialSkill/702"));

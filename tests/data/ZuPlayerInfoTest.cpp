@@ -73,7 +73,10 @@ TEST_F(ZuPlayerInfoTest, RepliesReachThePlayerWhileOneExists) {
 
     ZuPlayerInfo& player = ZuPlayerInfo::Create();
     EXPECT_FALSE(hooks.signedInUserNum()) << "a player state before sign-in has no user";
-    player.user = ZuPlayerInfo::User{9007199254740993, "nick"};
+    ZuPlayerInfo::User user;
+    user.userNum = 9007199254740993;
+    user.nickname = "nick";
+    player.Initialize({}, user);
     EXPECT_EQ(hooks.signedInUserNum(), 9007199254740993);
 
     hooks.setCharacters(std::vector<Duskwarden::Model::Character>(2));

@@ -11,7 +11,7 @@
 #include "data/records/Goods.h"
 #include "data/records/GoodsTypeExtension.h"
 #include "platform/lib/Json.h"
-#include "tests/data_records/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace {
 

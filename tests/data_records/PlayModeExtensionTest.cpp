@@ -7,7 +7,7 @@
 
 #include "core/text/LocalizationDB.h"
 #include "data/records/PlayModeExtension.h"
-#include "tests/data_records/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace {
 

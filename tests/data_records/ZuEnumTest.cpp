@@ -9,7 +9,7 @@
 
 #include "data/records/ModelSmallEnums.h"
 #include "data/records/ZuEnum.h"
-#include "tests/data_records/CapturedLog.h"
+#include "tests/support/CapturedLog.h"
 
 namespace {
 

@@ -118,7 +118,10 @@ TEST_F(ZuResourceManagerTest, TheDataModelTellsWhetherThePlayerSitsInTheTeamRoom
     list.push_back(nullptr);
     list.push_back(std::make_shared<MatchingUser>(MatchingUser{8, "Ash"}));
     EXPECT_FALSE(inRoom()) << "nobody signed in";
-    ZuPlayerInfo::Create().user = ZuPlayerInfo::User{7, "Rook"};
+    ZuPlayerInfo::User user;
+    user.userNum = 7;
+    user.nickname = "Rook";
+    ZuPlayerInfo::Create().Initialize({}, user);
     EXPECT_FALSE(inRoom());
     list.push_back(std::make_shared<MatchingUser>(MatchingUser{7, "Rook"}));
     EXPECT_TRUE(inRoom());

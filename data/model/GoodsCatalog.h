@@ -1,0 +1,79 @@
+#pragma once
+// What the goods texts, icons and resources read of the game-data tables:
+// character and skin names and pictures (the character table), potential
+// skills with their specialty skill (the product and skill tables), pack
+// rows, change-ticket products with their sprite (the product table and its
+// presentation file), and the rows of the cosmetic catalogues.
+//
+// Decided: the tables come with their own code later; until then each is a
+// slot that the table fills when it is loaded, and an empty slot reads as
+// "no row", which every goods rule already handles with its fallback.
+// The slots return to empty at the engine's static reset.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/config/ModelEnums.h"
+
+namespace pf {
+class Texture;
+} // namespace pf
+
+namespace dw {
+
+struct GoodsCatalog {
+    // A potential-skill row of the product table with the skill its
+    // character specialty names in the skill table.
+    struct PotentialSkill {
+        std::int32_t specialty = 0;
+        std::string name;
+        std::string desc;
+        std::string iconSprite;
+    };
+    // A pack row: its own name and description when it carries them, and the
+    // name of its detail type.
+    struct Pack {
+        std::optional<std::string> name;
+        std::optional<std::string> desc;
+        std::string detailTypeName;
+    };
+    // A row of a catalogue, found by goods type and key. What each type's row
+    // fills: FURNITURE code; AVATAR code and texture; BACKGROUND, LANTERN,
+    // EMOTICON, TICKET, ANNOUNCE and RESEARCHER_TITLE texture; BGM texture
+    // (the music's file name); CHARACTER_VOICE and MONOLOGUE skinCode;
+    // MATCHING_CARD backgroundKey (the background row it shows).
+    struct Row {
+        std::int32_t code = 0;
+        std::string texture;
+        std::int32_t skinCode = 0;
+        std::string backgroundKey;
+    };
+
+    // The character's name; none when the class has no row.
+    std::function<std::optional<std::string>(std::int32_t characterClass)> characterName;
+    // The skin's name (empty when the skin is unknown).
+    std::function<std::string(std::int32_t skinCode)> skinName;
+    // The default skin code of the class; none when the class has no row.
+    std::function<std::optional<std::int32_t>(std::int32_t characterClass)> defaultSkinCode;
+    // The skin's texture and profile texture; none when missing.
+    std::function<pf::Texture*(std::int32_t skinCode)> skinTexture;
+    std::function<pf::Texture*(std::int32_t skinCode)> skinProfileTexture;
+    std::function<std::optional<PotentialSkill>(const std::string& key)> potentialSkill;
+    std::function<std::optional<Pack>(const std::string& key)> pack;
+    // The sprite of the change-ticket product of the key; none without such a
+    // product.
+    std::function<std::optional<std::string>(const std::string& key)> changeTicketSprite;
+    std::function<std::optional<Row>(Duskwarden::Model::GoodsType type, const std::string& key)> row;
+
+    static GoodsCatalog& Get();
+
+    // Each answer, "none" for an empty slot.
+    static std::optional<std::string> CharacterName(std::int32_t characterClass);
+    static std::string SkinName(std::int32_t skinCode);
+    static std::optional<PotentialSkill> FindPotentialSkill(const std::string& key);
+    static std::optional<Pack> FindPack(const std::string& key);
+    static std::optional<Row> FindRow(Duskwarden::Model::GoodsType type, const std::string& key);
+};
+
+} // namespace dw

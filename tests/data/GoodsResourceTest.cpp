@@ -1,0 +1,256 @@
+// The goods-resource registry: shared read-only prototypes, copies completed
+// from the tables for the wildcard types, the texture names each kind loads
+// through the resource manager, and the placeholder on every failure.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/Hooks.h"
+#include "data/model/GoodsCatalog.h"
+#include "data/model/GoodsResource.h"
+#include "platform/engine/Texture.h"
+#include "tests/support/CapturedLog.h"
+
+namespace {
+
+using namespace Duskwarden::Model;
+using namespace Duskwarden::Resource;
+using Catalog = dw::GoodsCatalog;
+using G = GoodsType;
+
+static_assert(std::is_same_v<decltype(GoodsResource::Get(G::ASSET, "")), std::shared_ptr<const GoodsResource>>,
+              "lookups give read-only resources");
+
+class GoodsResourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The resource manager: textures by name, "rainbow" the placeholder.
+        for (const char* name :
+             {"rainbow", "CharFull_00123", "GoodsTex_Lamp_Tex", "GoodsTex_Thum_Lamp_Tex", "GoodsTex_Thum_Bg_Tex",
+              "GoodsTex_CharProfile_10200", "GoodsTex_Thum_Voice_Tex", "Lamp_Tex", "Bg_Tex"})
+            textures[name] = pf::Texture2D::Create(1, 1);
+        dw::CoreHooks& core = dw::CoreHooks::Get();
+        core.isExistResource = [this](const std::string& name) {
+            asked.push_back(name);
+            return name.size() > 4 && textures.count(name.substr(0, name.size() - 4)) > 0;
+        };
+        core.loadTexture = [this](const std::string& name, bool) -> pf::Texture* { return Find(name); };
+        core.loadTexture2D = [this](const std::string& name, bool) -> pf::Texture2D* { return Find(name); };
+
+        Catalog& catalog = Catalog::Get();
+        catalog.defaultSkinCode = [](int characterClass) -> std::optional<int> {
+            if (characterClass == 1) return 10100;
+            return std::nullopt;
+        };
+        catalog.skinTexture = [this](int skin) -> pf::Texture* { return skin == 10100 ? skinFull : nullptr; };
+        catalog.skinProfileTexture = [this](int skin) -> pf::Texture* { return skin == 10100 ? skinProfile : nullptr; };
+        catalog.potentialSkill = [](const std::string& key) -> std::optional<Catalog::PotentialSkill> {
+            if (key == "PS1") return Catalog::PotentialSkill{3, "", "", ""};
+            return std::nullopt;
+        };
+        catalog.row = [](G type, const std::string& key) -> std::optional<Catalog::Row> {
+            const std::map<std::pair<G, std::string>, Catalog::Row> rows{
+                {{G::LANTERN, "L1"}, {0, "Lamp_Tex", 0, ""}},       {{G::FURNITURE, "F1"}, {77, "", 0, ""}},
+                {{G::BACKGROUND, "B1"}, {0, "Bg_Tex", 0, ""}},      {{G::BGM, "M1"}, {0, "Music_File", 0, ""}},
+                {{G::ANNOUNCE, "A1"}, {0, "Voice_Tex", 0, ""}},     {{G::CHARACTER_VOICE, "V1"}, {0, "", 123, ""}},
+                {{G::MONOLOGUE, "O1"}, {0, "", 10200, ""}},         {{G::MATCHING_CARD, "C1"}, {0, "", 0, "B1"}},
+                {{G::MATCHING_CARD, "C2"}, {0, "", 0, "NoSuchBg"}},
+            };
+            const auto it = rows.find({type, key});
+            if (it == rows.end()) return std::nullopt;
+            return it->second;
+        };
+    }
+
+    pf::Texture2D* Find(const std::string& name) {
+        const auto it = textures.find(name);
+        return it == textures.end() ? nullptr : it->second;
+    }
+    pf::Texture* Placeholder() { return textures["rainbow"]; }
+
+    dw::test::CapturedLog log;
+    std::map<std::string, pf::Texture2D*> textures;
+    std::vector<std::string> asked;
+    pf::Texture2D* skinFull = pf::Texture2D::Create(2, 2);
+    pf::Texture2D* skinProfile = pf::Texture2D::Create(2, 2);
+};
+
+TEST_F(GoodsResourceTest, ExactKeysShareOneReadOnlyPrototypeAndWildcardsMakeNewCopies) {
+    EXPECT_EQ(GoodsResource::Get(G::ASSET, "GOLD"), GoodsResource::Get(G::ASSET, "GOLD"));
+    EXPECT_EQ(GoodsResource::Get(G::ASSET, "EXPERIMENT_MEMORY"), GoodsResource::NONE());
+    EXPECT_EQ(GoodsResource::Get(G::ASSET, "gold"), GoodsResource::NONE());
+    EXPECT_EQ(GoodsResource::Get(G::DNA, "Zividu-A_GROWTH"), GoodsResource::NONE());
+    EXPECT_NE(GoodsResource::Get(G::LANTERN, "L1"), GoodsResource::Get(G::LANTERN, "L1"));
+
+    // A copy of one's own changes nothing in the registry.
+    auto mine = GoodsResource::Get(G::ASSET, "GOLD")->Clone<GoodsResource>();
+    mine->Sprite("Other", "Other_Sprite");
+    EXPECT_EQ(GoodsResource::Get(G::ASSET, "GOLD")->GetSprite(), "Common_Icon_Gold");
+
+    const auto none = GoodsResource::NONE();
+    EXPECT_EQ(none->GetArtResourceType(), ArtResourceType::Sprite);
+    EXPECT_EQ(none->GetAtlas(), "");
+    EXPECT_EQ(none->GetTexture(), Placeholder());
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"This goods is not texture type."});
+}
+
+TEST_F(GoodsResourceTest, SpritePrototypesNameTheirAtlasAndSprite) {
+    struct Case {
+        G type;
+        const char* key;
+        const char* atlas;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {G::ASSET, "GOLD", "Common", "Common_Icon_Gold"},
+        {G::ASSET, "TOURNAMENT_POINT", "Common", "Common_Icon_Tournament_Point"},
+        {G::ASSET, "VOTE_STAMP", "Common", "Common_Icon_Vote_Stamp"},
+        {G::SUPPLY_BOX, "ICE_BOX", "Atlas/LobbyUI_4th", "Lobby_Shop_Item_SBGM003"},
+        {G::SUPPLY_BOX, "OFFENSIVE_BOX", "Atlas/LobbyUI_4th", "Lobby_Shop_Item_SBGM001"},
+        {G::POTENTIAL_SKILL, "PS1", "Atlas/PotentialIcons", "Ingame_Abil_Icon_Char_3"},
+        {G::POTENTIAL_SKILL, "PSX", "", ""},
+        {G::SUPPLY_BOX, "PROTECTOR_BOX", "", ""},
+    };
+    for (const Case& c : cases) {
+        const auto resource = GoodsResource::Get(c.type, c.key);
+        EXPECT_EQ(resource->GetArtResourceType(), ArtResourceType::Sprite) << c.key;
+        EXPECT_EQ(resource->GetAtlas(), c.atlas) << c.key;
+        EXPECT_EQ(resource->GetSprite(), c.sprite) << c.key;
+    }
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+    // A texture resource has no sprite.
+    EXPECT_EQ(GoodsResource::Get(G::CHARACTER_SKIN, "10100")->GetSprite(), "");
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"This goods is not sprite type."});
+}
+
+TEST_F(GoodsResourceTest, WildcardCopiesAreCompletedFromTheTables) {
+    struct Case {
+        G type;
+        const char* key;
+        ArtResourceType kind;
+        const char* subType;
+        std::optional<std::string> texture;
+    };
+    using K = ArtResourceType;
+    const Case cases[] = {
+        {G::CHARACTER, "1", K::Texture, "1", "10100"},
+        {G::CHARACTER, "2", K::Texture, "2", std::nullopt},     // a class without a row
+        {G::CHARACTER, "abc", K::Texture, "abc", std::nullopt}, // not a number
+        {G::LIVE2D_SKIN, "10100", K::Texture, "10100", std::nullopt},
+        {G::LIVE2D_SKIN_TICKET, "123", K::Texture, "00123", std::nullopt},
+        {G::LIVE2D_SKIN_TICKET, "1234567", K::Texture, "1234567", std::nullopt},
+        {G::EXPERIENCE_SKIN, "77", K::Texture, "77", "00077"},
+        {G::LANTERN, "L1", K::Texture, "L1", "Lamp_Tex"},
+        {G::LANTERN, "LX", K::Sprite, "LX", std::nullopt},
+        {G::FURNITURE, "F1", K::Texture, "F1", "77"},
+        {G::BACKGROUND, "B1", K::Texture, "B1", "Bg_Tex"},
+        {G::BGM, "M1", K::Texture, "M1", "Music_File"},
+        {G::CHARACTER_VOICE, "V1", K::Texture, "V1", "00123"},
+        {G::MONOLOGUE, "O1", K::Texture, "O1", "10200"},
+        {G::MATCHING_CARD, "C1", K::Texture, "B1", "Bg_Tex"},
+        {G::MATCHING_CARD, "C2", K::Texture, "C2", std::nullopt}, // its background is missing
+        {G::ANNOUNCE, "A1", K::Texture, "A1", "Voice_Tex"},
+    };
+    for (const Case& c : cases) {
+        const auto resource = GoodsResource::Get(c.type, c.key);
+        EXPECT_EQ(resource->GetArtResourceType(), c.kind) << c.key;
+        EXPECT_EQ(resource->subType, c.subType) << c.key;
+        EXPECT_EQ(resource->texture, c.texture) << c.key;
+    }
+    const auto furniture = std::dynamic_pointer_cast<const ZuThumbnailGoodsResource>(
+        GoodsResource::Get(G::FURNITURE, "F1"));
+    ASSERT_TRUE(furniture);
+    EXPECT_TRUE(furniture->webTexture);
+    EXPECT_TRUE(furniture->webThumnail);
+    EXPECT_EQ(furniture->addName, "Thum_");
+    const auto background = std::dynamic_pointer_cast<const ZuThumbnailGoodsResource>(
+        GoodsResource::Get(G::BACKGROUND, "B1"));
+    ASSERT_TRUE(background);
+    EXPECT_FALSE(background->webTexture);
+    EXPECT_TRUE(background->webThumnail);
+    const auto announce = std::dynamic_pointer_cast<const ZuAnnounceGoodsResource>(
+        GoodsResource::Get(G::ANNOUNCE, "A1"));
+    ASSERT_TRUE(announce);
+    EXPECT_EQ(announce->thumTexturePath, "/Thum_");
+    EXPECT_EQ(announce->thumTexture, "Voice_Tex");
+}
+
+TEST_F(GoodsResourceTest, EachKindLoadsItsTextureNameOrThePlaceholder) {
+    // A ticket for skin 123 asked for its full picture.
+    const auto ticket = GoodsResource::Get(G::LIVE2D_SKIN_TICKET, "123");
+    EXPECT_EQ(ticket->GetTexture("CharFull_"), textures["CharFull_00123"]);
+    EXPECT_EQ(asked, std::vector<std::string>{"CharFull_00123.png"});
+    EXPECT_EQ(ticket->GetTexture("CharProfile_"), Placeholder()); // missing, and no texture field
+
+    const auto lantern = GoodsResource::Get(G::LANTERN, "L1");
+    asked.clear();
+    EXPECT_EQ(lantern->GetTexture(), textures["GoodsTex_Lamp_Tex"]);
+    EXPECT_EQ(asked, std::vector<std::string>{"GoodsTex_Lamp_Tex.png"});
+    EXPECT_EQ(lantern->GetTexture("Nope_"), textures["Lamp_Tex"]); // the texture field itself
+    const auto lanternThumbnail = std::dynamic_pointer_cast<const ZuThumbnailGoodsResource>(lantern);
+    ASSERT_TRUE(lanternThumbnail);
+    EXPECT_EQ(lanternThumbnail->GetThumTexture(), textures["GoodsTex_Lamp_Tex"]); // an empty infix
+    const auto background = std::dynamic_pointer_cast<const ZuThumbnailGoodsResource>(
+        GoodsResource::Get(G::BACKGROUND, "B1"));
+    EXPECT_EQ(background->GetThumTexture(), textures["GoodsTex_Thum_Bg_Tex"]);
+    const auto monologue = std::dynamic_pointer_cast<const ZuThumbnailGoodsResource>(
+        GoodsResource::Get(G::MONOLOGUE, "O1"));
+    EXPECT_EQ(monologue->GetThumTexture(), textures["GoodsTex_CharProfile_10200"]);
+    const auto announce = std::dynamic_pointer_cast<const ZuAnnounceGoodsResource>(
+        GoodsResource::Get(G::ANNOUNCE, "A1"));
+    EXPECT_EQ(announce->GetThumTexture(), textures["GoodsTex_Thum_Voice_Tex"]);
+
+    EXPECT_EQ(GoodsResource::Get(G::CHARACTER, "1")->GetTexture(), skinFull);
+    const auto skin = std::dynamic_pointer_cast<const CharacterSkinGoodsResource>(
+        GoodsResource::Get(G::CHARACTER_SKIN, "10100"));
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->GetProfileTexture(), skinProfile);
+    EXPECT_EQ(GoodsResource::Get(G::CHARACTER_SKIN, "x")->GetTexture(), Placeholder());
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+
+    // A lantern the table lacks stays a sprite resource.
+    EXPECT_EQ(GoodsResource::Get(G::LANTERN, "LX")->GetTexture(), Placeholder());
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"[ZuThumbnailGoodsResource.GetTexture]This goods is not texture type."});
+}
+
+TEST_F(GoodsResourceTest, ClonesCopyWhatTheTargetClassHoldsButNotTheBundleFlag) {
+    ZuThumbnailGoodsResource source;
+    source.SubType("S").Texture("T");
+    source.WebResource(true, false);
+    source.ThumAddTexture("Thum_");
+    source.AssetBundle = true;
+    const auto same = source.Clone<ZuThumbnailGoodsResource>();
+    EXPECT_EQ(same->subType, "S");
+    EXPECT_EQ(same->texture, "T");
+    EXPECT_EQ(same->artResourceType, ArtResourceType::Texture);
+    EXPECT_TRUE(same->webTexture);
+    EXPECT_EQ(same->addName, "Thum_");
+    EXPECT_FALSE(same->AssetBundle);
+    const auto announce = source.Clone<ZuAnnounceGoodsResource>();
+    EXPECT_EQ(announce->texture, "T");
+    EXPECT_EQ(announce->thumTexturePath, "");
+}
+
+TEST_F(GoodsResourceTest, ResourceMetaOfAWantedClassGivesNoneForAnother) {
+    const Goods gold(G::ASSET, "GOLD", 1);
+    EXPECT_EQ(GoodsExtension::ResourceMeta(gold), GoodsResource::Get(G::ASSET, "GOLD"));
+    EXPECT_EQ(GoodsExtension::ResourceMeta<ZuThumbnailGoodsResource>(gold), nullptr);
+    EXPECT_NE(GoodsExtension::ResourceMeta<ZuThumbnailGoodsResource>(Goods(G::LANTERN, "L1", 1)), nullptr);
+}
+
+TEST_F(GoodsResourceTest, WithoutAResourceManagerTexturesAreNone) {
+    dw::CoreHooks::Get().loadTexture = {};
+    dw::CoreHooks::Get().loadTexture2D = {};
+    dw::CoreHooks::Get().isExistResource = {};
+    EXPECT_EQ(GoodsResource::Get(G::LANTERN, "L1")->GetTexture(), nullptr);
+    EXPECT_EQ(GoodsResource::NONE()->GetTexture(), nullptr);
+}
+
+} // namespace
