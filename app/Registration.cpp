@@ -20,12 +20,15 @@ namespace app {
 namespace {
 
 void ConfigureRestClient(const std::string& serverRoot) {
+    // The build's server first; a root given at start (the development
+    // server) replaces it, and game data then comes from it too.
+    ApiConstants::Init();
     if (!serverRoot.empty()) {
         std::string root = serverRoot;
         while (!root.empty() && root.back() == '/') root.pop_back();
-        ApiConstants::apiRoot = root + "/";
+        ApiConstants::SetServerUrl(root + "/");
     }
-    if (ApiConstants::AppClientVersion.empty()) ApiConstants::AppClientVersion = pf::Application::Version();
+    ApiConstants::AppClientVersion = pf::Application::Version();
     // After the root: the session header is bound to the REST server's host.
     ApiRequestHandler::Init();
 }

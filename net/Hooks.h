@@ -107,6 +107,19 @@ struct NetHooks {
     // ZuPlayerInfo.p_invenManager.Update(entry, isUpdate).
     std::function<void(const Duskwarden::Model::InvenGoods&, bool isUpdate)> updateInvenGoods;
 
+    // --- ApiConstants ---
+    // OvikIpLocator.GetLocationCode: the device's two-letter location code
+    // (the start-up); empty when unknown.
+    std::function<std::string()> ipLocationCode;
+
+    // --- ApiRequestHandler ---
+    // OsTypeHelper.GetOsType: the OsType number the session reports (data);
+    // ANDROID when empty.
+    std::function<int()> osType;
+    // Ingame_Socket.DestroySocket: destroys the battle socket when it exists
+    // (the battle connection).
+    std::function<void()> destroyBattleSocket;
+
     static NetHooks& Get();
 };
 

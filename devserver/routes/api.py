@@ -4,16 +4,75 @@ path that fails once before it succeeds; the start-up server check, with
 variants under /api/ for maintenance announced, running, and a server that
 answers the check with its maintenance error action; the mode-entry check
 (every mode open) and the change of the active potential skill, both noted
-in the received requests."""
+in the received requests; the session header's check, on the server checks
+(any well-formed session, as before log-in) and on two paths that answer
+with the session they read: "/api/session" (any well-formed session) and
+"/api/session/signedIn" (a session with a session key); a log-in reply.
+
+The envelope's keys are the short ones: "cod" (200 is success), "msg",
+"eac" (the error action) and "rst" (the results)."""
+
+import base64
+import binascii
+import json
 
 from aiohttp import web
 
+# Server codes of the session check, and the error action that sends the
+# client back to its log-in.
+SESSION_HEADER_REQUIRED = 9013
+MALFORMED_SESSION = 9014
+SESSION_EXPIRED = 9061
+ACTION_LOGIN = 1
+SESSION_KEYS = ("snm", "atp", "bpf", "otp", "ovs", "avs", "gst", "snk", "dlc", "alc", "mkt", "atb", "dloc")
+
 
 def envelope(code=200, msg="", action=0, results=None, with_results=True):
-    body = {"code": code, "msg": msg, "errorAction": action}
+    body = {"cod": code, "msg": msg, "eac": action}
     if with_results:
-        body["results"] = results
+        body["rst"] = results
     return body
+
+
+def read_session(request):
+    """The decoded session of the request, or the (code, message) that refuses it."""
+    value = request.headers.get("X-Yv-Session")
+    if not value:
+        return None, (SESSION_HEADER_REQUIRED, "session header required")
+    try:
+        session = json.loads(base64.b64decode(value, validate=True).decode("utf-8"))
+    except (binascii.Error, UnicodeDecodeError, ValueError):
+        return None, (MALFORMED_SESSION, "malformed session")
+    if not isinstance(session, dict) or list(session) != list(SESSION_KEYS) or not isinstance(session["snm"], int):
+        return None, (MALFORMED_SESSION, "malformed session")
+    return session, None
+
+
+def needs_session(signed_in):
+    """Wraps a handler: a request without a usable session gets the refusing
+    code with the LOGIN action; signed_in also asks for a session key."""
+    def wrap(handler):
+        async def checked(request):
+            session, refusal = read_session(request)
+            if refusal is None and signed_in and not session.get("snk"):
+                refusal = (SESSION_EXPIRED, "session expired")
+            if refusal is not None:
+                return web.json_response(envelope(refusal[0], refusal[1], ACTION_LOGIN, None))
+            request["session"] = session
+            return await handler(request)
+        return checked
+    return wrap
+
+
+async def login(request):
+    # A log-in reply: the session the client sends from now on.
+    session = {"snm": 3, "atp": 20, "bpf": 3, "otp": 1, "ovs": "1.0.0", "avs": "", "gst": False, "snk": "key-3",
+               "dlc": "en", "alc": "en", "mkt": 10, "atb": "XSOLLA", "dloc": ""}
+    return web.json_response(envelope(results={"session": session, "encryptedUserNum": "ENC-3"}))
+
+
+async def session_echo(request):
+    return web.json_response(envelope(results=request["session"]))
 
 
 async def ok(request):
@@ -31,7 +90,7 @@ async def server_code(request):
 
 
 async def malformed(request):
-    return web.Response(text='{"code": 200, "results": {', content_type="application/json")
+    return web.Response(text='{"cod": 200, "rst": {', content_type="application/json")
 
 
 async def html(request):
@@ -58,6 +117,11 @@ async def flaky(request):
 
 async def plain(request):
     return web.json_response({"isPossible": True})
+
+
+async def no_code(request):
+    # JSON, but not the envelope: no "cod".
+    return web.json_response({"msg": "", "eac": 0, "rst": {"isPossible": True}})
 
 
 async def server_check(request):
@@ -90,11 +154,12 @@ async def change_potential_skill(request):
 
 
 def setup(app):
-    app.router.add_get("/serverCheck", server_check)
+    # The start-up's first request: before log-in, but with a session.
+    app.router.add_get("/serverCheck", needs_session(False)(server_check))
     app.router.add_get("/gameplay/check/{userNum}/{playMode}", mode_check)
     app.router.add_get("/users/{userNum}/changePotentialSkill/{skillId}", change_potential_skill)
-    app.router.add_get("/api/maintenance/{state}/serverCheck", server_check_maintenance)
-    app.router.add_get("/api/closed/serverCheck", server_check_closed)
+    app.router.add_get("/api/maintenance/{state}/serverCheck", needs_session(False)(server_check_maintenance))
+    app.router.add_get("/api/closed/serverCheck", needs_session(False)(server_check_closed))
     app.router.add_get("/api/ok", ok)
     app.router.add_get("/api/noresults", no_results)
     app.router.add_get("/api/server/{code}/{action}", server_code)
@@ -104,3 +169,7 @@ def setup(app):
     app.router.add_get("/api/fail/{status}", fail)
     app.router.add_get("/api/flaky/{key}", flaky)
     app.router.add_get("/api/plain", plain)
+    app.router.add_get("/api/nocode", no_code)
+    app.router.add_get("/api/login", login)
+    app.router.add_get("/api/session", needs_session(False)(session_echo))
+    app.router.add_get("/api/session/signedIn", needs_session(True)(session_echo))

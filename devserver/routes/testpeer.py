@@ -169,7 +169,7 @@ async def flaky(request):
 
 async def bad_json(request):
     # Announced as JSON, but not a JSON document.
-    return web.Response(body=b'{"code": 200, "msg": ', headers={"Content-Type": "application/json"})
+    return web.Response(body=b'{"cod": 200, "msg": ', headers={"Content-Type": "application/json"})
 
 async def hits(request):
     return web.json_response({"hits": request.app.get("hits", {}).get(request.query.get("key", ""), 0)})

@@ -1,6 +1,12 @@
 #pragma once
-// The envelope of every REST reply: a code (200 is success), the server's
-// message, the error action and the typed results, which may be absent.
+// The envelope of every REST reply: a code (200 is success) under "cod", the
+// server's message "msg", the error action "eac" and the typed results "rst",
+// which may be absent.
+//
+// Decided: a body without "cod" is no envelope of ours (a proxy's or a
+// misrouted service's JSON); HasCode() tells it apart from a reply whose code
+// is really 0, and the readers treat it as an unreadable reply, never as a
+// success or a server code.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,5 +23,17 @@ public:
     // None when the key is missing or null.
     std::optional<T> results;
 
-    PF_JSON_FIELDS_IN_CLASS(ApiResultContainer, code, msg, errorAction, results);
+    // The body carried "cod" (null counts as absent).
+    bool HasCode() const { return hasCode; }
+    std::int32_t GetCode() const { return code; }
+    void SetCode(std::int32_t value) {
+        code = value;
+        hasCode = true;
+    }
+
+private:
+    bool hasCode = false;
+
+    PF_JSON_FIELDS_IN_CLASS(ApiResultContainer, PF_JSON_PROPERTY("cod", GetCode, SetCode), PF_JSON_KEY(msg, "msg"),
+                            PF_JSON_KEY(errorAction, "eac"), PF_JSON_KEY(results, "rst"));
 };

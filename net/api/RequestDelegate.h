@@ -16,7 +16,8 @@
 // - A non-empty body whose "Content-Type" is not JSON is a decoding error
 //   (an `exception` error for the callback), not an empty success; an empty
 //   body or the JSON null is a reply without an envelope: no error and a new,
-//   empty T.
+//   empty T. A JSON body without the code "cod" is not our envelope: an
+//   `exception` error, never a success or a server code.
 // - The runner's object is not persistent: a destroyed runner's waiting
 //   routines end without calling back; the next Instance() starts afresh.
 // - Retries hold the request by shared ownership, so a retry after the
@@ -151,6 +152,13 @@ private:
             if (!DecodeThenDispose(*req, callback, [&] { envelope = DecodeEnvelope<T>(*req); })) co_return;
             if (!envelope) {
                 if (callback) callback(std::nullopt, T{});
+                co_return;
+            }
+            if (!envelope->HasCode()) {
+                ZuLogger::LogWarning("[RequestDelegate] the reply has no result code");
+                if (callback)
+                    callback(RequestDelegateError(RequestDelegateError::Type::exception, "the reply has no result code"),
+                             std::nullopt);
                 co_return;
             }
             const std::int32_t code = envelope->code;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "core/Hooks.h"
@@ -8,7 +10,9 @@
 #include "core/log/ZuFirebase.h"
 #include "net/Hooks.h"
 #include "net/api/CheckHeader.h"
+#include "platform/engine/Task.h"
 #include "platform/lib/Culture.h"
+#include "platform/lib/MainThreadQueue.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
@@ -37,6 +41,7 @@ protected:
         dw::NetHooks::Get() = {};
         ZuTimer::ResetForTests();
         CheckHeader::p_forceRefresh = true;
+        pf::SetTaskQueue(nullptr);
     }
     void Advance(double seconds) { clock.Advance(pf::TimeSpan::FromSeconds(seconds)); }
 
@@ -133,6 +138,136 @@ TEST_F(CheckHeaderTest, OutOfRangeAmountIsSkipped) {
     CheckHeader::CheckHeaders(headers);
     EXPECT_EQ(amounts[AssetType::GOLD], 100);
     EXPECT_EQ(refreshes, 0);
+}
+
+TEST_F(CheckHeaderTest, AmountTexts) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> amount;
+    };
+    const Case cases[] = {
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"+7", 7}, {"-7", -7}, {"007", 7},
+        {"2147483648", std::nullopt}, {"-2147483649", std::nullopt}, {"+-7", std::nullopt}, {"--7", std::nullopt},
+        {"+", std::nullopt}, {"", std::nullopt}, {" 7", std::nullopt}, {"7 ", std::nullopt}, {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        HeaderTable headers;
+        headers.Set("X-Yv-GOLD", c.text);
+        const CheckHeader::Reading reading = CheckHeader::Read(headers);
+        if (c.amount) {
+            ASSERT_EQ(reading.currencies.size(), 1u) << c.text;
+            EXPECT_EQ(reading.currencies[0].second, *c.amount) << c.text;
+        } else {
+            EXPECT_TRUE(reading.currencies.empty()) << c.text;
+            EXPECT_EQ(reading.unreadable.size(), 1u) << c.text;
+        }
+    }
+}
+
+TEST_F(CheckHeaderTest, TheServerTimeIsRefreshedWhicheverWayTheDeviceClockIsOff) {
+    // The device clock reads 12:00:00 UTC; the server's is off by the skew.
+    struct Case {
+        const char* what;
+        double skewSeconds; // server minus device
+        double laterSeconds;
+        bool refreshed;
+    };
+    const Case cases[] = {
+        {"in step, 3 s later", 0, 3, false},
+        {"in step, 5 s later", 0, 5, true},
+        {"device an hour ahead", -3600, 1, true},
+        {"device an hour behind", 3600, 1, true}, // "device minus server" stays negative here
+        {"device 3 s behind, 1 s later", 3, 1, false},
+        {"device 3 s behind, 8 s later", 3, 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZuTimer::ResetForTests();
+        const pf::DateTime device = pf::DateTime::UtcNow();
+        auto dateAt = [](const pf::DateTime& t) { return t.ToString("R", pf::Culture::EnUS()); };
+        HeaderTable first;
+        first.Set("Date", dateAt(device.AddSeconds(c.skewSeconds)));
+        CheckHeader::p_forceRefresh = true;
+        CheckHeader::CheckServerTime(first);
+        ASSERT_EQ(ZuTimer::GetUTC(), device.AddSeconds(c.skewSeconds));
+
+        Advance(c.laterSeconds);
+        const pf::DateTime second = device.AddSeconds(c.skewSeconds + c.laterSeconds);
+        HeaderTable next;
+        next.Set("Date", dateAt(second));
+        CheckHeader::CheckServerTime(next);
+        EXPECT_EQ(ZuTimer::GetUTC(), c.refreshed ? second : device.AddSeconds(c.skewSeconds));
+        Advance(-c.laterSeconds);
+    }
+}
+
+TEST_F(CheckHeaderTest, NotDueMeansNothingChangesEvenWithoutADate) {
+    ZuTimer::SetServerTime(kDate); // 5 s ahead of the device: 1 s later it is not due
+    const pf::DateTime stored = ZuTimer::GetUTC();
+    Advance(1);
+    lines.clear();
+    CheckHeader::CheckServerTime(HeaderTable{});
+    EXPECT_EQ(ZuTimer::GetUTC(), stored) << "no fallback to the device clock while the server time is fresh";
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(CheckHeaderTest, BeforeLogInOnlyTheDateCounts) {
+    signedIn = false;
+    CheckHeader::p_forceRefresh = true;
+    HeaderTable headers;
+    headers.Set("X-Yv-GOLD", "999");
+    headers.Set("Date", kDate);
+    CheckHeader::CheckHeaders(headers);
+    EXPECT_EQ(amounts[AssetType::GOLD], 100);
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_EQ(ZuTimer::GetUTC(), pf::DateTimeOffset::Parse(kDate, pf::Culture::EnUS()).UtcDateTime());
+}
+
+TEST_F(CheckHeaderTest, HeaderNamesAreExactAndZeroIsABalance) {
+    HeaderTable headers;
+    headers.Set("X-Yv-GEM", "0");
+    headers.Set("x-yv-GOLD", "1");  // another letter case: not ours
+    headers.Set("X-Yv-Gold", "2");
+    CheckHeader::CheckChangeCurrency(headers);
+    EXPECT_EQ(amounts[AssetType::GEM], 0);
+    EXPECT_EQ(amounts[AssetType::GOLD], 100);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[Currency] GEM: [5] => [0]"), lines.end());
+}
+
+TEST_F(CheckHeaderTest, ReadOnAWorkerAppliedWhenTheMainThreadDrainsItsQueue) {
+    pf::MainThreadQueue queue;
+    pf::SetTaskQueue(&queue);
+    CheckHeader::Install(); // this thread is the main thread
+    CheckHeader::p_forceRefresh = true;
+    const pf::DateTime before = ZuTimer::GetUTC();
+    HeaderTable headers;
+    headers.Set("X-Yv-GOLD", "250");
+    headers.Set("Date", kDate);
+    std::thread worker([&] { dw::NetHooks::Get().replyHeaders(headers); });
+    worker.join();
+    EXPECT_EQ(amounts[AssetType::GOLD], 100) << "nothing is written from the worker";
+    EXPECT_EQ(ZuTimer::GetUTC(), before);
+    EXPECT_TRUE(CheckHeader::p_forceRefresh);
+    EXPECT_EQ(queue.Drain(), 1u);
+    EXPECT_EQ(amounts[AssetType::GOLD], 250);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(ZuTimer::GetUTC(), pf::DateTimeOffset::Parse(kDate, pf::Culture::EnUS()).UtcDateTime());
+    EXPECT_FALSE(CheckHeader::p_forceRefresh);
+
+    // On the main thread itself the change is made at once.
+    headers.Set("X-Yv-GOLD", "260");
+    CheckHeader::CheckHeaders(headers);
+    EXPECT_EQ(amounts[AssetType::GOLD], 260);
+    EXPECT_EQ(queue.PendingCount(), 0u);
+
+    // Off the main thread with no queue: dropped, never written from there.
+    pf::SetTaskQueue(nullptr);
+    headers.Set("X-Yv-GOLD", "270");
+    std::thread lost([&] { CheckHeader::CheckHeaders(headers); });
+    lost.join();
+    EXPECT_EQ(amounts[AssetType::GOLD], 260);
 }
 
 } // namespace

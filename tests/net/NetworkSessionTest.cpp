@@ -133,7 +133,8 @@ TEST_F(NetworkSessionServerCheckTest, TheFlagsArriveAsTheServerSentThem) {
     } cases[] = {{"/", false, false}, {"/api/maintenance/soon/", true, false}, {"/api/maintenance/now/", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.root);
-        ApiConstants::apiRoot = server->url(c.root);
+        // As the start-up sets the server: the session header follows the root.
+        ApiConstants::SetServerUrl(server->url(c.root));
         std::optional<std::string> error;
         std::optional<dw::ServerCheckFlags> flags;
         int answers = 0;

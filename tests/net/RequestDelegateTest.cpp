@@ -11,10 +11,14 @@
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/CheckHeader.h"
 #include "net/api/IngameApi.h"
+#include "net/api/ApiConstants.h"
+#include "net/api/ApiRequestHandler.h"
 #include "net/api/RequestDelegate.h"
+#include "net/api/Session.h"
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/lib/Uri.h"
 #include "tests/net/LoopbackTest.h"
 
 using Tolvane::Http::HttpRequestFactory;
@@ -105,6 +109,7 @@ TEST_F(RequestDelegateTest, RepliesWithoutAUsableEnvelope) {
         {"api/null", false, {}},                                        // no envelope: new T, no error
         {"api/malformed", true, RequestDelegateError::Type::exception}, // truncated JSON
         {"api/html", true, RequestDelegateError::Type::exception},      // not JSON at all
+        {"api/nocode", true, RequestDelegateError::Type::exception},    // JSON, but no "cod": not a success
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -168,6 +173,71 @@ TEST_F(RequestDelegateTest, ServerCodesGoToTheHandlerFirst) {
         }
     }
     EXPECT_EQ(ApiErrorHandler::LastBox()->message, "server says"); // the UPDATE_REQUIRED box shows the server's text
+}
+
+TEST_F(RequestDelegateTest, TheServerRefusesAMissingOrUnusableSessionWithTheLogInAction) {
+    // The session header goes to the server's host and port only.
+    const std::string savedRoot = ApiConstants::RootHttpsUrl;
+    ApiConstants::RootHttpsUrl = server->url("/");
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        const char* path;
+        std::int32_t code; // 200: the server took the session
+    };
+    const Case cases[] = {
+        {"no header", [] {}, "api/session", 9013},
+        {"not Base64",
+         [this] {
+             auto root = pf::Uri::TryParse(server->url("/"));
+             HttpRequestFactory::SetHeader(root->host(), root->port(), "X-Yv-Session", std::string("%%%"));
+         },
+         "api/session", 9014},
+        {"before log-in", [] { ApiRequestHandler::InitSessionHeader(0, std::nullopt); }, "api/session", 200},
+        {"no key where the path needs one", [] { ApiRequestHandler::InitSessionHeader(0, std::nullopt); },
+         "api/session/signedIn", 9061},
+        {"signed in", [] { ApiRequestHandler::InitSessionHeader(7, std::string("key-7")); }, "api/session/signedIn",
+         200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HttpRequestFactory::ResetForTests();
+        ApiErrorHandler::ResetForTests();
+        c.setUp();
+        std::vector<std::pair<std::optional<RequestDelegateError>, std::optional<Session>>> got;
+        RequestDelegate::request<Session>(HttpRequestFactory::Get(ApiConstants::Url(std::string("/") + c.path)),
+                                          [&](std::optional<RequestDelegateError> e, std::optional<Session> r) {
+                                              got.emplace_back(std::move(e), std::move(r));
+                                          });
+        ASSERT_TRUE(StepUntil([&] { return !got.empty() || ApiErrorHandler::BoxCount() > 0; }));
+        Settle();
+        if (c.code == 200) {
+            ASSERT_EQ(got.size(), 1u);
+            EXPECT_FALSE(got[0].first);
+            ASSERT_TRUE(got[0].second);
+            EXPECT_EQ(got[0].second->appVersion, ApiConstants::AppClientVersion);
+            EXPECT_EQ(ApiErrorHandler::BoxCount(), 0);
+            continue;
+        }
+        // The runner hands the refusal to the error handler, which takes it
+        // with the log-in box: no callback.
+        EXPECT_TRUE(got.empty());
+        ASSERT_TRUE(ApiErrorHandler::LastBox());
+        EXPECT_EQ(ApiErrorHandler::LastBox()->kind, ApiErrorHandler::BoxKind::SessionExpired);
+        EXPECT_EQ(ApiErrorHandler::LastBox()->code, c.code);
+        EXPECT_EQ(ApiErrorHandler::LastBox()->action, ErrorAction::LOGIN);
+        EXPECT_TRUE(ApiErrorHandler::LastBox()->onConfirm) << "confirming goes back to the log-in";
+    }
+    // The signed-in session reached the server with its shard and key.
+    HttpRequestFactory::ResetForTests();
+    ApiRequestHandler::InitSessionHeader(7, std::string("key-7"));
+    std::optional<Session> echoed;
+    RequestDelegate::request<Session>(HttpRequestFactory::Get(ApiConstants::Url("/api/session")),
+                                      [&](auto, std::optional<Session> r) { echoed = std::move(r); });
+    ASSERT_TRUE(StepUntil([&] { return echoed.has_value(); }));
+    EXPECT_EQ(echoed->shardNum, 7);
+    EXPECT_EQ(echoed->sessionKey, "key-7");
+    ApiConstants::RootHttpsUrl = savedRoot;
 }
 
 TEST_F(RequestDelegateTest, BattleResumeIsTakenWithoutABox) {

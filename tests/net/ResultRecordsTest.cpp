@@ -7,6 +7,7 @@
 #include "net/api/ApiResultContainer.h"
 #include "net/api/BattleApi.h"
 #include "net/api/CharacterBanListResult.h"
+#include "net/api/IngameApi.h"
 #include "net/api/LobbyApi.h"
 #include "net/api/PerkApi.h"
 #include "net/api/TournamentApi.h"
@@ -52,10 +53,11 @@ protected:
 
 TEST_F(ResultRecordsTest, EnvelopeAndRecordsToleratesMissingAndUnknownFields) {
     auto env = pf::FromJson<ApiResultContainer<LobbyApi::LobbyInitResult>>(
-        R"({"code":200,"unknown":{"deep":[1,{"x":null}]},"errorAction":"LOGIN",
-            "results":{"rankPoint":1500,"isAdmin":true,"activeCharacter":{"characterNum":3,"skins":[1,2]},
+        R"({"cod":200,"unknown":{"deep":[1,{"x":null}]},"eac":"LOGIN",
+            "rst":{"rankPoint":1500,"isAdmin":true,"activeCharacter":{"characterNum":3,"skins":[1,2]},
                        "pickUpEvents":[{"id":9}],"newField":"ignored","dormantAccountDays":null}})");
     EXPECT_EQ(env.code, 200);
+    EXPECT_TRUE(env.HasCode());
     EXPECT_EQ(env.msg, "");
     EXPECT_EQ(env.errorAction, ErrorAction::LOGIN);
     ASSERT_TRUE(env.results);
@@ -68,8 +70,33 @@ TEST_F(ResultRecordsTest, EnvelopeAndRecordsToleratesMissingAndUnknownFields) {
     ASSERT_EQ(env.results->pickUpEvents.size(), 1u);
     EXPECT_EQ(env.results->pickUpEvents[0].json.Get("id").AsInt64(), 9);
 
-    EXPECT_FALSE((pf::FromJson<ApiResultContainer<LobbyApi::LobbyInitResult>>(R"({"code":500,"results":null})").results));
-    EXPECT_THROW(pf::FromJson<ApiResultContainer<TournamentApi::TournamentRankResult>>(R"({"code":"x"})"), pf::JsonException);
+    EXPECT_FALSE((pf::FromJson<ApiResultContainer<LobbyApi::LobbyInitResult>>(R"({"cod":500,"rst":null})").results));
+    EXPECT_THROW(pf::FromJson<ApiResultContainer<TournamentApi::TournamentRankResult>>(R"({"cod":"x"})"), pf::JsonException);
+}
+
+TEST_F(ResultRecordsTest, EnvelopeTravelsUnderTheShortKeys) {
+    using Envelope = ApiResultContainer<IngameApi::IngameEnterableResult>;
+    const auto env = pf::FromJson<Envelope>(R"({"cod":9061,"msg":"expired","eac":1,"rst":{"isPossible":true}})");
+    EXPECT_TRUE(env.HasCode());
+    EXPECT_EQ(env.code, 9061);
+    EXPECT_EQ(env.msg, "expired");
+    EXPECT_EQ(env.errorAction, ErrorAction::LOGIN);
+    ASSERT_TRUE(env.results);
+    EXPECT_TRUE(env.results->isPossible);
+
+    // The long names are not ours: no code, no results.
+    const auto longNames = pf::FromJson<Envelope>(R"({"code":200,"errorAction":1,"results":{"isPossible":true}})");
+    EXPECT_FALSE(longNames.HasCode());
+    EXPECT_EQ(longNames.errorAction, ErrorAction::NONE);
+    EXPECT_FALSE(longNames.results);
+    EXPECT_FALSE(pf::FromJson<Envelope>(R"({"cod":null})").HasCode());
+
+    Envelope written;
+    written.SetCode(200);
+    written.msg = "ok";
+    written.results = IngameApi::IngameEnterableResult{};
+    const std::string text = pf::ToJson(written);
+    EXPECT_EQ(text.rfind(R"({"cod":200,"msg":"ok","eac":0,"rst":{)", 0), 0u) << text;
 }
 
 TEST_F(ResultRecordsTest, TournamentMapsAndPerkPresetRoundTrip) {

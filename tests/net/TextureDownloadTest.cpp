@@ -51,7 +51,7 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        ApiConstants::webResourceUrl.clear();
+        ApiConstants::WebResourceUrl.clear();
         Tolvane::Http::HttpRequestFactory::ResetForTests();
         ZuFirebase::SetLineView({});
         pf::SetLogEcho(true);
@@ -64,7 +64,7 @@ protected:
         engine.emplace();
         Tolvane::Http::HttpRequestFactory::ResetForTests();
         RegisterNet();
-        ApiConstants::webResourceUrl = server->url(resourcePath);
+        ApiConstants::WebResourceUrl = server->url(resourcePath);
         pf::Application::SetPersistentDataPath(dir.path());
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         loader = pf::SceneObject::Create("NoticePopup")->AddComponent<ZuTextureLoader>();

@@ -78,7 +78,7 @@ async def answer(request):
     elif mode == "code" and len(parts) >= 3:
         code, action, rest = int(parts[1]), int(parts[2]), parts[3:]
     elif mode == "status" and len(parts) >= 2:
-        return web.json_response({"code": int(parts[1]), "msg": "failed"}, status=int(parts[1]))
+        return web.json_response({"cod": int(parts[1]), "msg": "failed"}, status=int(parts[1]))
     else:
         raise web.HTTPNotFound()
     body = await request.read()
@@ -92,7 +92,7 @@ async def answer(request):
         "query": query,
         "body": body.decode("utf-8"),
     })
-    return web.json_response({"code": code, "msg": "server says", "errorAction": action, "results": results})
+    return web.json_response({"cod": code, "msg": "server says", "eac": action, "rst": results})
 
 
 async def main():
