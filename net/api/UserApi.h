@@ -30,6 +30,7 @@
 #include "data/records/ProvideResult.h"
 #include "data/records/User.h"
 #include "net/api/PerkApi.h"
+#include "net/api/Session.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
@@ -99,7 +100,8 @@ public:
         Duskwarden::Model::User user;
         UserIdentity userIdentity;
         std::string encryptedUserNum;
-        std::optional<pf::JsonValue> session;
+        // The runner rebuilds the session header from it (ApiRequestHandler).
+        Session session;
         bool serverCheck = false;
         pf::DateTime serverCheckBegin;
         pf::DateTime serverCheckEnd;
