@@ -11,8 +11,10 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/UrlDB.h"
+#include "data/model/GoodsTexts.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/records/GoodsTypeExtension.h"
 #include "data/records/MatchingUser.h"
 #include "data/records/OwnedGoods.h"
 #include "data/records/PlayModeExtension.h"
@@ -153,7 +155,15 @@ void RegisterData() {
         return false;
     };
 
-    // --- UserApi: the potential skills and the owned goods the wrappers update ---
+    // --- UserApi: the user record, the potential skills and the owned goods the wrappers update ---
+    net.signedInUser = []() -> std::optional<Duskwarden::Model::User> {
+        const ZuPlayerInfo::User* user = SignedInUser();
+        if (!user) return std::nullopt;
+        return *user;
+    };
+    net.setLastFreeVpRouletteDtm = [](const pf::DateTime& when) {
+        if (ZuPlayerInfo::User* user = SignedInUser()) user->lastFreeVpRouletteDtm = when;
+    };
     net.setPotentialList = [](const std::vector<Duskwarden::Model::UserPotentialSkill>& list) {
         if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->p_potentialList = list;
     };
@@ -172,6 +182,10 @@ void RegisterData() {
         return *entry;
     };
     dw::InvenServices& inven = dw::InvenServices::Get();
+    inven.goodsName = [](const Duskwarden::Model::Goods& goods) { return GoodsTexts::GetName(goods); };
+    inven.goodsTypeName = [](Duskwarden::Model::GoodsType type) {
+        return Duskwarden::Model::GoodsTypeExtension::GetName(type);
+    };
     inven.showOkMessage = [](const std::string& message) {
         if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
             box->ShowMessage(message, "", ZuE_MESSAGE_BOX_TYPE::OK, {});

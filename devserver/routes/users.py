@@ -4,15 +4,17 @@ provider-token check), the settings change and the nickname requests, and the
 lobby's potential-skill list, free-draw time, event list and play counts.
 
 A player is known by the encrypted user number "ENC-<userNum>"; any other
-text is no player (code 9005, log in again). Every request is noted in the
-app's "requests" list with its path, its method and its JSON body."""
+text is no player (code 9005, log in again). The sign-in paths want a
+well-formed session header (as before log-in), the others the session of a
+log-in (with its key); the check is the REST module's. Every request is noted
+in the app's "requests" list with its path, its method and its JSON body."""
 
 import json
 import time
 
 from aiohttp import web
 
-from .api import envelope
+from .api import envelope, needs_session
 
 # The login's error code for an unknown account and its follow-up (log in again).
 UNKNOWN_USER = 9005
@@ -50,7 +52,9 @@ def login_result(user_num, provider=7):
         "userIdentity": {"userNum": user_num, "authProvider": provider, "id": "dev-%d" % user_num, "email": "",
                          "accessToken": "token-%d" % user_num},
         "encryptedUserNum": "ENC-%d" % user_num,
-        "session": {"snm": user_num, "snk": "session-%d" % user_num},
+        # The session the client sends from now on, with every key the session check wants.
+        "session": {"snm": user_num, "atp": provider, "bpf": 3, "otp": 1, "ovs": "1.0.0", "avs": "", "gst": False,
+                    "snk": "session-%d" % user_num, "dlc": "en", "alc": "en", "mkt": 10, "atb": "XSOLLA", "dloc": ""},
         "serverCheck": False,
         "serverCheckBegin": 0,
         "serverCheckEnd": 0,
@@ -144,16 +148,18 @@ async def play_count(request):
 
 
 def setup(app):
-    app.router.add_post("/isGuest", is_guest)
-    app.router.add_post("/login", login)
-    app.router.add_post("/authenticate", authenticate)
-    app.router.add_post("/users/authProvider/token", provider_token)
-    app.router.add_post("/users/{userNum:\\d+}", modify)
-    app.router.add_post("/users/{userNum:\\d+}/nickname", nickname)
-    app.router.add_post("/users/{userNum:\\d+}/initNickname", nickname)
-    app.router.add_post("/users/{userNum:\\d+}/nickname/duplicationCheck", duplication_check)
-    app.router.add_get("/users/{userNum:\\d+}/potentialSkillList", potential_skill_list)
-    app.router.add_get("/users/remainFreeVpRouletteTime", free_draw_time)
-    app.router.add_get("/users/freeVpRoulette", free_draw)
-    app.router.add_get("/users/playCount", play_count)
-    app.router.add_get("/event/list", event_list)
+    before_login = needs_session(False)
+    signed_in = needs_session(True)
+    app.router.add_post("/isGuest", before_login(is_guest))
+    app.router.add_post("/login", before_login(login))
+    app.router.add_post("/authenticate", before_login(authenticate))
+    app.router.add_post("/users/authProvider/token", before_login(provider_token))
+    app.router.add_post("/users/{userNum:\\d+}", signed_in(modify))
+    app.router.add_post("/users/{userNum:\\d+}/nickname", signed_in(nickname))
+    app.router.add_post("/users/{userNum:\\d+}/initNickname", signed_in(nickname))
+    app.router.add_post("/users/{userNum:\\d+}/nickname/duplicationCheck", signed_in(duplication_check))
+    app.router.add_get("/users/{userNum:\\d+}/potentialSkillList", signed_in(potential_skill_list))
+    app.router.add_get("/users/remainFreeVpRouletteTime", signed_in(free_draw_time))
+    app.router.add_get("/users/freeVpRoulette", signed_in(free_draw))
+    app.router.add_get("/users/playCount", signed_in(play_count))
+    app.router.add_get("/event/list", signed_in(event_list))

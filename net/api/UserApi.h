@@ -30,6 +30,7 @@
 #include "data/records/ProvideResult.h"
 #include "data/records/User.h"
 #include "net/api/PerkApi.h"
+#include "net/api/Session.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
@@ -83,7 +84,7 @@ public:
     // The game account behind a provider account (userNum 0: none).
     struct UserIdentity {
         std::int64_t userNum = 0;
-        AuthProvider authProvider = AuthProvider::NONE;
+        std::int32_t authProvider = 0; // an AuthProvider's number
         std::string id;
         std::string email;
         std::string accessToken;
@@ -99,7 +100,8 @@ public:
         Duskwarden::Model::User user;
         UserIdentity userIdentity;
         std::string encryptedUserNum;
-        std::optional<pf::JsonValue> session;
+        // The runner rebuilds the session header from it (ApiRequestHandler).
+        Session session;
         bool serverCheck = false;
         pf::DateTime serverCheckBegin;
         pf::DateTime serverCheckEnd;

@@ -10,6 +10,7 @@
 
 #include "core/log/ZuFirebase.h"
 #include "core/text/LocalizationDB.h"
+#include "net/api/ApiRequestHandler.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/UserApi.h"
 #include "net/http/HttpRequest.h"
@@ -37,11 +38,11 @@ TEST(UserApiRecordsTest, ALoginReplyDecodesWithItsUserAndDatesAndIgnoresTheRest)
     EXPECT_EQ(login.user.nickname, "nick");
     EXPECT_EQ(login.user.gold, 1000);
     EXPECT_EQ(login.user.activatedPotentialSkillId, 6001);
-    EXPECT_EQ(login.userIdentity.authProvider, AuthProvider::GUEST);
+    EXPECT_EQ(login.userIdentity.authProvider, static_cast<int>(AuthProvider::GUEST));
     EXPECT_EQ(login.userIdentity.email, "");
     EXPECT_EQ(login.encryptedUserNum, "ENC-8002");
-    ASSERT_TRUE(login.session);
-    EXPECT_EQ(login.session->Get("snk").AsString(), "k");
+    EXPECT_EQ(login.session.shardNum, 8002);
+    EXPECT_EQ(login.session.sessionKey, "k");
     EXPECT_TRUE(login.serverCheck);
     EXPECT_EQ(login.serverCheckBegin.Hour(), 3);
     EXPECT_EQ(login.serverCheckEnd.Hour(), 5);
@@ -49,7 +50,7 @@ TEST(UserApiRecordsTest, ALoginReplyDecodesWithItsUserAndDatesAndIgnoresTheRest)
 
     const auto sparse = pf::FromJson<UserApi::LoginResult>(R"({"user": null, "encryptedUserNum": "E"})");
     EXPECT_EQ(sparse.user.userNum, 0);
-    EXPECT_FALSE(sparse.session);
+    EXPECT_FALSE(sparse.session.sessionKey);
     EXPECT_FALSE(sparse.serverCheck);
 }
 
@@ -276,7 +277,16 @@ protected:
     }
     void SetUp() override {
         EndpointTest::SetUp();
-        ApiConstants::apiRoot = server->url("/");
+        // As the start-up sets the server: the session header follows the root.
+        ApiConstants::SetServerUrl(server->url("/"));
+    }
+    // The device log-in; its reply's session becomes the session header, as
+    // the start-up installs it.
+    void SignIn() {
+        const auto [error, login] = Run<UserApi::LoginResult>(UserApi::login("ENC-8003"));
+        ASSERT_FALSE(error);
+        ASSERT_TRUE(login);
+        ApiRequestHandler::InitSessionHeader(login->session.shardNum, login->session.sessionKey);
     }
 
     template <class T>
@@ -317,7 +327,8 @@ TEST_F(UserApiDevServerTest, TheDeviceSignInSendsTheMachineAndGetsTheAccountAndS
     EXPECT_EQ(login->user.userNum, 8003);
     EXPECT_EQ(login->user.nickname, "dev");
     EXPECT_EQ(login->encryptedUserNum, "ENC-8003");
-    ASSERT_TRUE(login->session);
+    EXPECT_EQ(login->session.shardNum, 8003);
+    EXPECT_EQ(login->session.sessionKey, "session-8003");
     EXPECT_FALSE(login->serverCheck);
     const pf::JsonValue sent = Noted("/login").Get("body");
     EXPECT_EQ(sent.Get("machineNum").AsString(), pf::SystemInfo::DeviceUniqueIdentifier());
@@ -336,7 +347,26 @@ TEST_F(UserApiDevServerTest, TheDeviceSignInSendsTheMachineAndGetsTheAccountAndS
     EXPECT_EQ(ApiErrorHandler::LastBox()->action, ErrorAction::LOGIN);
 }
 
+TEST_F(UserApiDevServerTest, TheLobbysRequestsNeedTheSessionOfALogIn) {
+    bool answered = false;
+    RequestDelegate::request<UserApi::EventListResult>(
+        UserApi::EventList(), false,
+        [&](std::optional<RequestDelegateError>, std::optional<UserApi::EventListResult>) { answered = true; });
+    ASSERT_TRUE(StepUntil([&] { return ApiErrorHandler::LastBox().has_value(); }));
+    Settle();
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(ApiErrorHandler::LastBox()->action, ErrorAction::LOGIN);
+
+    ApiErrorHandler::ResetForTests();
+    SignIn();
+    const auto [error, events] = Run<UserApi::EventListResult>(UserApi::EventList());
+    EXPECT_FALSE(error);
+    EXPECT_TRUE(events);
+    EXPECT_FALSE(ApiErrorHandler::LastBox().has_value());
+}
+
 TEST_F(UserApiDevServerTest, TheLobbysFirstRequestsDecodeTheirReplies) {
+    SignIn();
     const auto [e1, potentials] = Run<UserApi::PotentialSkillListResult>(UserApi::GetPotentialSkillList(8003));
     ASSERT_FALSE(e1);
     ASSERT_EQ(potentials->list.size(), 2u);
@@ -364,6 +394,7 @@ TEST_F(UserApiDevServerTest, TheLobbysFirstRequestsDecodeTheirReplies) {
 }
 
 TEST_F(UserApiDevServerTest, TheSettingsChangeSendsTheEightSettings) {
+    SignIn();
     User user;
     user.receivePushMsg = false;
     user.watchword = "hello";
