@@ -45,7 +45,7 @@ void RegisterNet() {
                 if (error) answer(error->message, std::nullopt);
                 else if (!result) answer(std::nullopt, std::nullopt);
                 else answer(std::nullopt, dw::SocialUserIdentity{result->userIdentity.userNum,
-                                                                  result->userIdentity.authProvider});
+                                                                  static_cast<int>(result->userIdentity.authProvider)});
             });
     };
     core.socialAuthenticate = [](int provider, UserApi::TokenPtr token, std::int64_t userNum, auto answer) {

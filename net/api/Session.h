@@ -7,11 +7,12 @@
 #include <string>
 
 #include "core/config/ModelEnums.h"
+#include "data/records/ClientPlatform.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
 
-PF_ENUM(BuildPlatform, std::int32_t, (CORVAN_TESSEL, 0), (OMBREL, 1), (PANDREL, 2), (Mobtech, 3));
-PF_ENUM(OsType, std::int32_t, (NONE, 0), (ANDROID, 1), (IOS, 2), (WINDOWS64, 3), (WINDOWS_DMM, 4), (ETC, 99));
+using BuildPlatform = Duskwarden::Model::BuildPlatform;
+using OsType = Duskwarden::Model::OsType;
 PF_ENUM(Market, std::int32_t, (NONE, 0), (APP_STORE, 1), (GOOGLE, 2), (STEAM, 6), (DMM, 8), (XSOLLA, 10));
 
 class Session {

@@ -84,7 +84,7 @@ public:
     // The game account behind a provider account (userNum 0: none).
     struct UserIdentity {
         std::int64_t userNum = 0;
-        std::int32_t authProvider = 0; // an AuthProvider's number
+        Duskwarden::Model::AuthProvider authProvider = Duskwarden::Model::AuthProvider::NONE;
         std::string id;
         std::string email;
         std::string accessToken;

@@ -38,7 +38,7 @@ TEST(UserApiRecordsTest, ALoginReplyDecodesWithItsUserAndDatesAndIgnoresTheRest)
     EXPECT_EQ(login.user.nickname, "nick");
     EXPECT_EQ(login.user.gold, 1000);
     EXPECT_EQ(login.user.activatedPotentialSkillId, 6001);
-    EXPECT_EQ(login.userIdentity.authProvider, static_cast<int>(AuthProvider::GUEST));
+    EXPECT_EQ(login.userIdentity.authProvider, AuthProvider::GUEST);
     EXPECT_EQ(login.userIdentity.email, "");
     EXPECT_EQ(login.encryptedUserNum, "ENC-8002");
     EXPECT_EQ(login.session.shardNum, 8002);
