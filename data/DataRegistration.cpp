@@ -155,15 +155,8 @@ void RegisterData() {
         return false;
     };
 
-    // --- UserApi: the user record, the potential skills and the owned goods the wrappers update ---
-    net.signedInUser = []() -> std::optional<Duskwarden::Model::User> {
-        const ZuPlayerInfo::User* user = SignedInUser();
-        if (!user) return std::nullopt;
-        return *user;
-    };
-    net.setLastFreeVpRouletteDtm = [](const pf::DateTime& when) {
-        if (ZuPlayerInfo::User* user = SignedInUser()) user->lastFreeVpRouletteDtm = when;
-    };
+    // --- UserApi: the potential skills and the owned goods the wrappers update (the user record's
+    // slots are the player state's, above) ---
     net.setPotentialList = [](const std::vector<Duskwarden::Model::UserPotentialSkill>& list) {
         if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->p_potentialList = list;
     };

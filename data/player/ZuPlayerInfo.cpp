@@ -9,6 +9,7 @@
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
+#include "data/records/PurchaseMethod.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/lib/DateTime.h"
@@ -36,26 +37,6 @@ constexpr std::int32_t FirstInAppEventId = 3;
 template <class T>
 std::shared_ptr<T> Make(const std::function<std::shared_ptr<T>()>& factory) {
     return factory ? factory() : nullptr;
-}
-
-// The balance a purchase method pays from; none for IAP, NONE and numbers
-// that name no method.
-std::optional<AssetType> PurchaseMethodAsset(PurchaseMethod method) {
-    switch (method) {
-        case PurchaseMethod::GOLD: return AssetType::GOLD;
-        case PurchaseMethod::GEM: return AssetType::GEM;
-        case PurchaseMethod::VORNPOINT: return AssetType::VORNPOINT;
-        case PurchaseMethod::CREDIT: return AssetType::CREDIT;
-        case PurchaseMethod::MILEAGE: return AssetType::MILEAGE;
-        case PurchaseMethod::EXPERIMENT_MEMORY: return AssetType::EXPERIMENT_MEMORY;
-        case PurchaseMethod::TOURNAMENT_POINT: return AssetType::TOURNAMENT_POINT;
-        case PurchaseMethod::VOTE_TICKET: return AssetType::VOTE_TICKET;
-        case PurchaseMethod::VOTE_STAMP: return AssetType::VOTE_STAMP;
-        case PurchaseMethod::LABYRINTH_POINT: return AssetType::LABYRINTH_POINT;
-        case PurchaseMethod::NONE:
-        case PurchaseMethod::IAP: break;
-    }
-    return std::nullopt;
 }
 
 dw::IMessageBox* MessageBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
