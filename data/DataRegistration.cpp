@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int BuildPlatformMobtech = 3;
-
 // The signed-in user; none before the login or without a player state.
 ZuPlayerInfo::User* SignedInUser() {
     ZuPlayerInfo* player = ZuPlayerInfo::Instance();
@@ -101,8 +99,6 @@ void RegisterData() {
         ZuPlayerInfo* player = ZuPlayerInfo::Instance();
         if (player && player->p_signatureManager) player->p_signatureManager->UpdateCharacterSignature(result);
     };
-    // ZuBuildPlatformExtension.GetBuildPlatform: this build's platform is BuildPlatform.Mobtech.
-    net.buildPlatform = [] { return BuildPlatformMobtech; };
 
     // --- ZuNetworkManager: the mode check and the potential skills ---
     // The check's own failures are the caller's to report: no retry dialog.

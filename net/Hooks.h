@@ -138,8 +138,6 @@ struct NetHooks {
     // OvikPingChecker.PingAndRecord: pings each region server of the list
     // (the battle connection).
     std::function<void(const std::vector<Duskwarden::Model::PingServerData>&)> pingAndRecord;
-    // ZuBuildPlatformExtension.GetBuildPlatform: the build platform's number (data).
-    std::function<int()> buildPlatform;
     // The global message box (ZuUIG_BoxBase, the UI): ShowMessage with the
     // texts as given, ShowMessageFromGameText with a text key; no handler.
     enum class BoxType : int { OK = 0, ERROR_OK = 6 }; // values of ZuE_MESSAGE_BOX_TYPE
@@ -165,9 +163,6 @@ struct NetHooks {
     std::function<std::string()> ipLocationCode;
 
     // --- ApiRequestHandler ---
-    // OsTypeHelper.GetOsType: the OsType number the session reports (data);
-    // ANDROID when empty.
-    std::function<int()> osType;
     // Ingame_Socket.DestroySocket: destroys the battle socket when it exists
     // (the battle connection).
     std::function<void()> destroyBattleSocket;

@@ -1,7 +1,7 @@
 #include "net/api/NoticeApi.h"
 
 #include "core/text/LocalizationDB.h"
-#include "net/Hooks.h"
+#include "data/records/ClientPlatform.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/EndpointApi.h"
 #include "net/http/HttpRequestFactory.h"
@@ -15,10 +15,9 @@ NoticeApi::RequestPtr NoticeApi::notice(NoticeType noticeType, SupportLanguage s
 }
 
 void NoticeApi::RequestNotice(NoticeType noticeType, ResultCallback<NoticeResult> resCallback, Callback errCallback) {
-    // Decided: without the data model's answer the build platform is 0 (no platform).
-    const auto& platform = dw::NetHooks::Get().buildPlatform;
     dw::endpoint::ShowLoading();
-    RequestDelegate::request<Result>(notice(noticeType, LocalizationDB::language, platform ? platform() : 0), false,
+    RequestDelegate::request<Result>(notice(noticeType, LocalizationDB::language,
+                                            static_cast<int>(ZuBuildPlatformExtension::GetBuildPlatform())), false,
                                      [resCallback = std::move(resCallback), errCallback = std::move(errCallback)](
                                          std::optional<RequestDelegateError> error, std::optional<Result> result) {
                                          dw::endpoint::HideLoading();

@@ -34,11 +34,10 @@ Session Session::Create(std::int32_t shardNum, std::optional<std::string> sessio
     ZuLogger::DebugHighlight("[Session] Create : deviceLocationCode = " + s.deviceLocationCode);
     s.guest = false;
     s.osVersion = "1.0.0";
-    const dw::NetHooks& hooks = dw::NetHooks::Get();
-    s.buildPlatform = hooks.buildPlatform ? static_cast<BuildPlatform>(hooks.buildPlatform()) : BuildPlatform::Mobtech;
+    s.buildPlatform = ZuBuildPlatformExtension::GetBuildPlatform();
     s.market = Market::XSOLLA;
     s.attribution = "XSOLLA";
-    s.osType = hooks.osType ? static_cast<OsType>(hooks.osType()) : OsType::ANDROID;
+    s.osType = OsTypeHelper::GetOsType();
     const std::vector<std::string> parts = SplitAtSpaces(pf::SystemInfo::OperatingSystem());
     if (parts.size() > 2) s.osVersion = parts[2];
     s.deviceLanguageCode = LanguageHelper::Get2LetterISOCodeFromSystemLanguage();

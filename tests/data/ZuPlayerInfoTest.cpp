@@ -93,8 +93,6 @@ TEST_F(ZuPlayerInfoTest, RepliesReachThePlayerWhileOneExists) {
     player.p_signatureManager = signatures;
     hooks.updateCharacterSignature(detail);
     EXPECT_EQ(signatures->updates, std::vector<const CharacterDetailInfoResult*>{&detail});
-
-    EXPECT_EQ(hooks.buildPlatform(), 3);
 }
 
 } // namespace

@@ -33,8 +33,6 @@ protected:
         LocalizationDB::language = SupportLanguage::Korean;
         pf::Application::SetSystemLanguage(pf::SystemLanguage::Japanese);
         pf::SystemInfo::SetOperatingSystem("Android OS 13 / API-33");
-        dw::NetHooks::Get().buildPlatform = [] { return 3; };
-        dw::NetHooks::Get().osType = [] { return 1; };
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
     }
     void TearDown() override {
