@@ -82,7 +82,7 @@ public:
     std::string _fileName;   // possibly with folders
     std::string _ver;
     std::string _webPath;    // the base address the name is appended to
-    std::shared_ptr<const ZuWebDownResult> _down;
+    std::shared_ptr<const ZuWebDownResult> _down; // none until the request ran (and for a refused name)
     std::string _dataText;
     std::vector<std::uint8_t> _dataByte;
     std::string _url;        // the address actually fetched
