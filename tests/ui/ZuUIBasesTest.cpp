@@ -16,6 +16,7 @@
 #include "core/app/ZuObjectFinder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Finding.h"
+#include "platform/engine/HeadlessView.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -130,6 +131,11 @@ public:
     void ChangeScene(Scene type, Part part) override {
         Note("global " + std::to_string(static_cast<int>(type)) + " " + std::to_string(static_cast<int>(part)));
     }
+    bool OnBack() override {
+        Note("global back");
+        return takesBack;
+    }
+    bool takesBack = false;
 };
 
 class TestPopup : public ZuUIPopup {
@@ -291,6 +297,9 @@ TEST_F(ZuUIBasesTest, ATabChangeClosesTheOldPartOnlyAndNeitherFadesNorMovesTheNo
 
     ui().ChangeScene(Scene::L_Shop, Part::L_Shop_Package);
     EXPECT_EQ(journal, (std::vector<std::string>{"Part_24 close", "Part_25 change"}));
+    const std::string view = pf::HeadlessView::Render();
+    EXPECT_NE(view.find("Part_25"), std::string::npos) << view;
+    EXPECT_EQ(view.find("Part_24"), std::string::npos) << "a hidden part is not seen";
     EXPECT_FALSE(Shown(shop, Part::L_Shop_Recommend));
     EXPECT_TRUE(Shown(shop, Part::L_Shop_Package));
     EXPECT_EQ(FadeOf(shop)->plays, 1);
@@ -415,6 +424,44 @@ TEST_F(ZuUIBasesTest, AddPartMakesThePartFromATemplateUnderTheScreen) {
     journal.clear();
     ui().ChangeScene(Scene::L_Shop, Part::L_Shop_Item);
     EXPECT_EQ(journal, (std::vector<std::string>{"Part_24 close", "Shop_Extra change"}));
+}
+
+TEST_F(ZuUIBasesTest, TheBackKeyReachesThePopupsFromTheTopThenTheGlobalsThenTheScreen) {
+    auto* global = pf::SceneObject::Create("G")->AddComponent<TestGlobal>();
+    ui().RegisterGlobalUI(Scene::G_LobbyGlobalUI, global);
+    ui().ChangeScene(Scene::L_Shop, Part::L_Shop_Recommend);
+    TestPopup* a = A();
+    TestPopup* b = B();
+    a->SetData({});
+    b->SetData({});
+    journal.clear();
+
+    ui().OnBack();
+    EXPECT_TRUE(b->p_isClosing());
+    EXPECT_FALSE(a->p_isClosing());
+    ui().OnBack();
+    EXPECT_TRUE(a->p_isClosing());
+    EXPECT_EQ(journal, (std::vector<std::string>{"popup close sound", "popup close sound"}));
+    Frames(4);
+
+    journal.clear();
+    global->takesBack = true;
+    ui().OnBack();
+    EXPECT_EQ(journal, (std::vector<std::string>{"global back"}));
+
+    journal.clear();
+    global->takesBack = false;
+    Screen(Scene::L_Shop)->takesBack = true;
+    ui().OnBack();
+    EXPECT_EQ(journal, (std::vector<std::string>{"global back", "screen back"}));
+    EXPECT_EQ(ui().p_curUIScene(), Scene::L_Shop);
+
+    // Nobody takes it: the lobby's main screen is next, the shop is left.
+    journal.clear();
+    Screen(Scene::L_Shop)->takesBack = false;
+    ui().OnBack();
+    EXPECT_EQ(ui().p_curUIScene(), Scene::L_Lobby);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "leave"), journal.end());
 }
 
 // --- popups ---
