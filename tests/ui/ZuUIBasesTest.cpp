@@ -180,8 +180,9 @@ protected:
 
         pf::RegisterTemplate("UIL_Shop", [](pf::SceneObject& root) {
             root.AddComponent<TestScreen>();
-            Child(root, "Part_24");                                // L_Shop_Recommend
-            Child(root, "Part_25")->AddComponent<TestPart>();      // L_Shop_Package, made with its part
+            // Registered in child order, which is not the order of the ids.
+            Child(root, "Part_25")->AddComponent<TestPart>(); // L_Shop_Package, made with its part
+            Child(root, "Part_24");                           // L_Shop_Recommend
         });
         pf::RegisterTemplate("UIL_Quest", [](pf::SceneObject& root) {
             root.AddComponent<TestScreen>();
@@ -318,7 +319,7 @@ TEST_F(ZuUIBasesTest, LeavingAScreenClosesEveryPartInOrderBeforeTheGlobalsAndThe
     journal.clear();
 
     ui().ChangeScene(Scene::L_Quest, Part::L_Quest_Daily);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Part_24 close", "Part_25 close", "preloads dropped", "leave",
+    EXPECT_EQ(journal, (std::vector<std::string>{"Part_25 close", "Part_24 close", "preloads dropped", "leave",
                                                  "global 38 58", "create", "begin", "Part_58 change", "enter 58"}));
     EXPECT_FALSE(shop->gameObject()->ActiveSelf());
     EXPECT_FALSE(Shown(shop, Part::L_Shop_Recommend));
