@@ -448,6 +448,11 @@ struct CoreHooks {
     // events have finished, the tutorial runner may go on (tutorial).
     std::function<void()> tutorialFinishLoginOpenEvent;
 
+    // --- ZuUIScene ---
+    // The resource manager (startup) drops the preloads a screen leaves
+    // behind: those of the kinds Live2D and Texture.
+    std::function<void()> clearScreenPreloads;
+
     static CoreHooks& Get();
 };
 

@@ -46,4 +46,10 @@ void RegisterStartup() {
     core.loadTexture2D = [](const std::string& name, bool setPreload) {
         return ZuResourceManager::Instance().LoadTexture2D(name, setPreload);
     };
+
+    // --- ZuUIScene: a closing screen's preloads ---
+    core.clearScreenPreloads = [] {
+        ZuResourceManager::Instance().ClearPreload(PreloadType::Live2D);
+        ZuResourceManager::Instance().ClearPreload(PreloadType::Texture);
+    };
 }

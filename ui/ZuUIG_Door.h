@@ -8,9 +8,9 @@
 #include "core/Hooks.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/ScriptBehaviour.h"
+#include "ui/ZuUIGlobal.h"
 
-class ZuUIG_Door : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IDoorScreen {
+class ZuUIG_Door : public ZuUIGlobal, public dw::IDoorScreen {
 public:
     void PlayStart(float delayCallTime, Callback callback) override;
     bool p_isClosing() const { return closing_; }

@@ -11,9 +11,9 @@
 #include "core/Hooks.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/ScriptBehaviour.h"
+#include "ui/ZuUIGlobal.h"
 
-class ZuUIG_Loading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
+class ZuUIG_Loading : public ZuUIGlobal, public dw::ILoadingOverlay {
 public:
     void Show(bool show, float closeTime) override;
     bool p_isLoading() const override { return isLoading_; }
