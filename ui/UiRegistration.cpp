@@ -5,10 +5,20 @@
 #include "platform/engine/TypeRegistry.h"
 #include "ui/ZuUIG_Door.h"
 #include "ui/ZuUIG_Loading.h"
+#include "ui/base/ButtonProperty.h"
+#include "ui/base/ZuUIButton.h"
+#include "ui/base/ZuUIButton_Util.h"
+#include "ui/base/ZuUIFoldButton.h"
 
 void RegisterUi() {
     pf::TypeRegistry::Register<ZuUIG_Door>("ZuUIG_Door");
     pf::TypeRegistry::Register<ZuUIG_Loading>("ZuUIG_Loading");
+
+    // --- ZuUIButton, ZuUIButton_Util, ZuUIFoldButton, ButtonProperty ---
+    pf::TypeRegistry::Register<ZuUIButton>("ZuUIButton");
+    pf::TypeRegistry::Register<ZuUIButton_Util>("ZuUIButton_Util");
+    pf::TypeRegistry::Register<ZuUIFoldButton>("ZuUIFoldButton");
+    pf::TypeRegistry::Register<ButtonProperty>("ButtonProperty");
 
     // --- the global screens ZuUIManager loads by template ---
     // Both start hidden: the door shows when it plays, the overlay when asked.
