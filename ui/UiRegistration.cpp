@@ -6,6 +6,8 @@
 #include "ui/ZuUIG_Door.h"
 #include "ui/ZuUIG_Loading.h"
 #include "ui/base/ButtonProperty.h"
+#include "ui/base/FadeControl.h"
+#include "ui/base/ZuFadeControl.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/base/ZuUIButton_Util.h"
 #include "ui/base/ZuUIFoldButton.h"
@@ -17,8 +19,15 @@ void RegisterUi() {
     // --- ZuUIButton, ZuUIButton_Util, ZuUIFoldButton, ButtonProperty ---
     pf::TypeRegistry::Register<ZuUIButton>("ZuUIButton");
     pf::TypeRegistry::Register<ZuUIButton_Util>("ZuUIButton_Util");
-    pf::TypeRegistry::Register<ZuUIFoldButton>("ZuUIFoldButton");
+    pf::TypeRegistry::Register<ZuUIFoldButton, ZuUIButton>("ZuUIFoldButton");
     pf::TypeRegistry::Register<ButtonProperty>("ButtonProperty");
+
+    // --- ZuFadeControl, FadeControl ---
+    // The fade's finish methods are run by name from the kit's delegates.
+    pf::TypeRegistry::Register<ZuFadeControl>("ZuFadeControl");
+    pf::TypeRegistry::Register<FadeControl>("FadeControl")
+        .Method("ClearEventList", &FadeControl::ClearEventList)
+        .Method("DeActivePopUp", &FadeControl::DeActivePopUp);
 
     // --- the global screens ZuUIManager loads by template ---
     // Both start hidden: the door shows when it plays, the overlay when asked.

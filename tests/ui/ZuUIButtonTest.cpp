@@ -19,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/platform_ui/InputFixture.h"
+#include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton_Util.h"
 
 namespace {
@@ -30,7 +31,7 @@ using pf::Input;
 class ZuUIButtonTest : public uiinput::InputFixture {
 protected:
     ZuUIButtonTest() : wall(pf::DateTime(2026, 1, 1, 12, 0, 0)) {
-        ZuUIButton::SetSoundPlayerForTests([this](ZuE_SOUND_FX_TYPE s) { sounds.push_back(s); });
+        dw::SetUiSoundPlayerForTests([this](ZuE_SOUND_FX_TYPE s) { sounds.push_back(s); });
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         panel = MakePanel("Panel", 1);
         widget = MakeHit<pf::ui::Sprite>("Btn", panel->gameObject(), 0, 0, 1);
@@ -38,7 +39,7 @@ protected:
     }
     ~ZuUIButtonTest() override {
         ZuFirebase::SetLineView({});
-        ZuUIButton::SetSoundPlayerForTests({});
+        dw::SetUiSoundPlayerForTests({});
     }
     pf::SceneObject* btn() { return widget->gameObject(); }
     void Down() {
@@ -96,13 +97,13 @@ TEST_F(ZuUIButtonTest, TheFirstClickIsAcceptedAndAClockSetBackDoesNotLockTheButt
 
 TEST_F(ZuUIButtonTest, AnAcceptedClickPlaysItsSoundFirstAndNonePlaysNothing) {
     std::vector<std::string> order;
-    ZuUIButton::SetSoundPlayerForTests([&](ZuE_SOUND_FX_TYPE) { order.push_back("sound"); });
+    dw::SetUiSoundPlayerForTests([&](ZuE_SOUND_FX_TYPE) { order.push_back("sound"); });
     ZuUIButton::EventClick(btn(), [&] { order.push_back("click"); }, ZuE_SOUND_FX_TYPE::UI_POPUP_OPEN);
     Tap();
     Tap(); // dropped: no sound either
     EXPECT_EQ(order, (std::vector<std::string>{"sound", "click"}));
 
-    ZuUIButton::SetSoundPlayerForTests([this](ZuE_SOUND_FX_TYPE s) { sounds.push_back(s); });
+    dw::SetUiSoundPlayerForTests([this](ZuE_SOUND_FX_TYPE s) { sounds.push_back(s); });
     int calls = 0;
     ZuUIButton::EventClick(btn(), [&] { ++calls; }, ZuE_SOUND_FX_TYPE::NONE);
     Wall(1);

@@ -15,6 +15,7 @@
 #include "platform/lib/WallClock.h"
 #include "platform/ui/Table.h"
 #include "tests/platform_ui/InputFixture.h"
+#include "ui/base/UiSound.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ using pf::Input;
 class ZuUIFoldButtonTest : public uiinput::InputFixture {
 protected:
     ZuUIFoldButtonTest() : wall(pf::DateTime(2026, 1, 1, 12, 0, 0)) {
-        ZuUIButton::SetSoundPlayerForTests([](ZuE_SOUND_FX_TYPE) {});
+        dw::SetUiSoundPlayerForTests([](ZuE_SOUND_FX_TYPE) {});
         auto* panel = MakePanel("Panel", 1);
         pf::SceneObject* tableGo = pf::SceneObject::Create("Table");
         tableGo->transform()->SetParent(panel->transform(), false);
@@ -39,7 +40,7 @@ protected:
         fold->transform()->SetParent(button->transform(), false);
         Step();
     }
-    ~ZuUIFoldButtonTest() override { ZuUIButton::SetSoundPlayerForTests({}); }
+    ~ZuUIFoldButtonTest() override { dw::SetUiSoundPlayerForTests({}); }
 
     ZuUIFoldButton* Make(bool withAnimator) {
         if (withAnimator) {

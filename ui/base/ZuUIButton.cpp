@@ -6,32 +6,14 @@
 
 #include "core/app/ObjectSearch.h"
 #include "core/log/ZuLogger.h"
-#include "core/sound/ZuSoundManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Wait.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/ui/Button.h"
+#include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton_Util.h"
 
-namespace {
-
-ZuUIButton::SoundPlayer& SoundPlayerSlot() {
-    static ZuUIButton::SoundPlayer player;
-    return player;
-}
-
-} // namespace
-
-void ZuUIButton::SetSoundPlayerForTests(SoundPlayer player) { SoundPlayerSlot() = std::move(player); }
-
-void ZuUIButton::PlaySound() const {
-    if (_sound == ZuE_SOUND_FX_TYPE::NONE) return;
-    if (SoundPlayerSlot()) {
-        SoundPlayerSlot()(_sound);
-        return;
-    }
-    ZuSoundManager::Instance().PlayFx(_sound);
-}
+void ZuUIButton::PlaySound() const { dw::PlayUiSound(_sound); }
 
 ZuUIButton* ZuUIButton::AddComponent(pf::SceneObject* go, std::string_view childName) {
     if (!go) return nullptr;

@@ -72,11 +72,6 @@ public:
     ZuE_SOUND_FX_TYPE p_sound() const { return _sound; }
     bool p_isPress() const { return _isPress; }
 
-    // Where button sounds go: the sound manager's PlayFx by default. Tests
-    // listen here; an empty function restores the default.
-    using SoundPlayer = std::function<void(ZuE_SOUND_FX_TYPE)>;
-    static void SetSoundPlayerForTests(SoundPlayer player);
-
     pf::DateTime _time = pf::DateTime::MinValue;
     float _delayTime = 0.5f;
 
