@@ -5,10 +5,39 @@
 #include "platform/engine/TypeRegistry.h"
 #include "ui/ZuUIG_Door.h"
 #include "ui/ZuUIG_Loading.h"
+#include "ui/base/ButtonProperty.h"
+#include "ui/base/FadeControl.h"
+#include "ui/base/OvikNotchScreenHelper.h"
+#include "ui/base/ZuFadeControl.h"
+#include "ui/base/ZuUIButton.h"
+#include "ui/base/ZuUIButton_Util.h"
+#include "ui/base/ZuUIFoldButton.h"
+#include "ui/base/ZuNotchAnchor.h"
+#include "ui/base/ZuRatioScale.h"
+#include "ui/base/ZuUIFullScreenSize.h"
 
 void RegisterUi() {
     pf::TypeRegistry::Register<ZuUIG_Door>("ZuUIG_Door");
     pf::TypeRegistry::Register<ZuUIG_Loading>("ZuUIG_Loading");
+
+    // --- ZuUIButton, ZuUIButton_Util, ZuUIFoldButton, ButtonProperty ---
+    pf::TypeRegistry::Register<ZuUIButton>("ZuUIButton");
+    pf::TypeRegistry::Register<ZuUIButton_Util>("ZuUIButton_Util");
+    pf::TypeRegistry::Register<ZuUIFoldButton, ZuUIButton>("ZuUIFoldButton");
+    pf::TypeRegistry::Register<ButtonProperty>("ButtonProperty");
+
+    // --- ZuFadeControl, FadeControl ---
+    // The fade's finish methods are run by name from the kit's delegates.
+    pf::TypeRegistry::Register<ZuFadeControl>("ZuFadeControl");
+    pf::TypeRegistry::Register<FadeControl>("FadeControl")
+        .Method("ClearEventList", &FadeControl::ClearEventList)
+        .Method("DeActivePopUp", &FadeControl::DeActivePopUp);
+
+    // --- ZuNotchAnchor, OvikNotchScreenHelper, ZuRatioScale, ZuUIFullScreenSize ---
+    pf::TypeRegistry::Register<ZuNotchAnchor>("ZuNotchAnchor");
+    pf::TypeRegistry::Register<OvikNotchScreenHelper>("OvikNotchScreenHelper");
+    pf::TypeRegistry::Register<ZuRatioScale>("ZuRatioScale");
+    pf::TypeRegistry::Register<ZuUIFullScreenSize>("ZuUIFullScreenSize");
 
     // --- the global screens ZuUIManager loads by template ---
     // Both start hidden: the door shows when it plays, the overlay when asked.
