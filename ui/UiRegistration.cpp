@@ -3,6 +3,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/ZuUIBaseLinks.h"
 #include "ui/ZuUIG_Door.h"
 #include "ui/ZuUIG_Loading.h"
 #include "ui/base/ButtonProperty.h"
@@ -17,6 +18,11 @@
 #include "ui/base/ZuUIFullScreenSize.h"
 
 void RegisterUi() {
+    // The screen and popup bases fade and follow the notch through these two components.
+    dw::UiBaseLinks& links = dw::UiBaseLinks::Get();
+    links.addFade = [](pf::SceneObject& object) -> dw::IUIFade* { return object.AddComponent<ZuFadeControl>(); };
+    links.addNotch = [](pf::SceneObject& object) -> dw::IUINotch* { return object.AddComponent<ZuNotchAnchor>(); };
+
     pf::TypeRegistry::Register<ZuUIG_Door>("ZuUIG_Door");
     pf::TypeRegistry::Register<ZuUIG_Loading>("ZuUIG_Loading");
 

@@ -17,13 +17,17 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "ui/ZuUIBaseLinks.h"
 
 namespace pf::ui {
 class Panel;
 class Widget;
 } // namespace pf::ui
 
-class ZuFadeControl : public pf::ScriptBehaviour {
+// It is the screen and popup bases' fade (dw::IUIFade): a fade towards a
+// higher alpha is its FadeIn, towards a lower one its FadeOut, each over the
+// given seconds from its own start value.
+class ZuFadeControl : public pf::ScriptBehaviour, public dw::IUIFade {
 public:
     using Callback = std::function<void()>;
     static constexpr float FADE_TIME = 0.3f;
@@ -32,6 +36,10 @@ public:
     void FadeIn(Callback next, float time);
     void FadeOut(Callback next, float time);
     void SetAlpha(float value);
+    void PlayFade(float from, float to, float duration, Callback onFinished) override {
+        if (to >= from) FadeIn(std::move(onFinished), duration);
+        else FadeOut(std::move(onFinished), duration);
+    }
 
     pf::Ref<pf::ui::Widget> _widget;
     pf::Ref<pf::ui::Panel> _panel;

@@ -17,12 +17,13 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/lib/Event.h"
+#include "ui/ZuUIBaseLinks.h"
 
 namespace pf::ui {
 class Anchor;
 }
 
-class ZuNotchAnchor : public pf::ScriptBehaviour {
+class ZuNotchAnchor : public pf::ScriptBehaviour, public dw::IUINotch {
 public:
     static constexpr float DISPLAY_NOTCH_MAX = 100.f;
 
@@ -30,7 +31,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void UpdateAnchor();
+    void UpdateAnchor() override;
     void SetDisplayNotch(float value);
 
     float p_notchValue() const { return _notchValue; }
