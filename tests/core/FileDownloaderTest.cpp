@@ -24,13 +24,8 @@
 
 namespace {
 
-class FileDownloaderTest : public ::testing::Test {
+class FileDownloaderTest : public dwtest::DevServerSuite {
 protected:
-    static void SetUpTestSuite() { server = new dwtest::DevServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override {
         pf::SetLogEcho(false);
         pf::Application::SetPersistentDataPath(dir.path());
@@ -91,7 +86,6 @@ protected:
         return pf::Digest::LowerHex(pf::Digest::Md5(bytes));
     }
 
-    static inline dwtest::DevServer* server = nullptr;
     const std::thread::id mainThread = std::this_thread::get_id();
     dwtest::TempDir dir;
     pf::Engine engine;

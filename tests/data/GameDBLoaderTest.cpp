@@ -124,13 +124,8 @@ std::map<std::string, bool> FilledFields() {
             {"avatarBonus", GameDB::avatarBonus()}};
 }
 
-class GameDBLoaderTest : public ::testing::Test {
+class GameDBLoaderTest : public dwtest::DevServerSuite {
 protected:
-    static void SetUpTestSuite() { server = new dwtest::DevServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override {
         pf::SetLogEcho(false);
         savedRoot = ApiConstants::apiRoot;
@@ -244,7 +239,6 @@ protected:
         float remaining;
     };
 
-    static inline dwtest::DevServer* server = nullptr;
     static inline std::size_t seen = 0;
     dwtest::TempDir dir;
     std::optional<pf::Engine> engine;

@@ -28,13 +28,8 @@ namespace {
 
 using Duskwarden::Model::UserPotentialSkill;
 
-class NetworkSessionFillsTest : public ::testing::Test {
+class NetworkSessionFillsTest : public dwtest::DevServerSuite {
 protected:
-    static void SetUpTestSuite() { server = new dwtest::DevServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override {
         pf::SetLogEcho(false);
         Tolvane::Http::HttpRequestFactory::ResetForTests();
@@ -83,7 +78,6 @@ protected:
         return false;
     }
 
-    static inline dwtest::DevServer* server = nullptr;
     pf::Engine engine; // its static reset empties the slots, the tables and the player
     std::string savedRoot;
 };

@@ -16,13 +16,8 @@ namespace dwtest {
 
 // One development server for a suite, a fresh engine and header table per
 // test. Real sockets need real time, so stepping sleeps between frames.
-class LoopbackTest : public ::testing::Test {
+class LoopbackTest : public DevServerSuite {
 protected:
-    static void SetUpTestSuite() { server = new DevServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override {
         pf::SetLogEcho(false);
         Tolvane::Http::HttpRequestFactory::ResetForTests();
@@ -46,7 +41,6 @@ protected:
         return StepUntil([&] { return Tolvane::Http::HttpRequestStatesExtensions::IsFinal(r->State()); }, capSeconds);
     }
 
-    static inline DevServer* server = nullptr;
     pf::Engine engine;
 };
 

@@ -38,13 +38,8 @@ std::vector<std::uint8_t> Content(const char* name) {
     return pf::Files::ReadAllBytes(std::string(DW_SOURCE_DIR) + "/content/promotion/" + name);
 }
 
-class TextureDownloadTest : public ::testing::Test {
+class TextureDownloadTest : public dwtest::DevServerSuite {
 protected:
-    static void SetUpTestSuite() { server = new dwtest::DevServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override {
         pf::SetLogEcho(false);
         NewRun("/resource");
@@ -98,7 +93,6 @@ protected:
         return false;
     }
 
-    static inline dwtest::DevServer* server = nullptr;
     dwtest::TempDir dir;
     std::optional<pf::Engine> engine;
     ZuTextureLoader* loader = nullptr;

@@ -1,4 +1,4 @@
-#include "InputFixture.h"
+#include "tests/support/InputFixture.h"
 
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Button.h"

@@ -1,7 +1,7 @@
 // The kit's parts together, driven by injected touches through the UI
 // camera: a horizontal scroll view dragged by its items, its recycling list,
 // and a button inside it.
-#include "InputFixture.h"
+#include "tests/support/InputFixture.h"
 
 #include <algorithm>
 #include <cmath>

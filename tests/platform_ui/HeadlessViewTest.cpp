@@ -1,5 +1,5 @@
 // What a small screen of the kit prints in the headless view.
-#include "InputFixture.h"
+#include "tests/support/InputFixture.h"
 
 #include "platform/engine/HeadlessView.h"
 #include "platform/ui/Atlas.h"

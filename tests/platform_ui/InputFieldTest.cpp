@@ -1,4 +1,4 @@
-#include "InputFixture.h"
+#include "tests/support/InputFixture.h"
 
 #include "platform/lib/Exceptions.h"
 #include "platform/ui/InputField.h"

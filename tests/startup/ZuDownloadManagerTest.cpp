@@ -31,13 +31,8 @@ struct Answer {
     bool error = false;
 };
 
-class ZuDownloadManagerTest : public ::testing::Test {
+class ZuDownloadManagerTest : public dwtest::DevServerSuite {
 protected:
-    static void SetUpTestSuite() { server = new dwtest::DevServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override {
         dwtest::StartInEmptyScene();
         pf::Application::SetVersion(kVersion);
@@ -82,7 +77,6 @@ protected:
         return std::string("t-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     }
 
-    static inline dwtest::DevServer* server = nullptr;
     dw::test::CapturedLog log;
     ZuDownloadManager* manager = nullptr;
     std::vector<Answer> answers;

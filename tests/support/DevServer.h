@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,18 @@ public:
 
 private:
     PeerProcess process_;
+};
+
+// A suite that shares one development server: started before its first test,
+// stopped after its last.
+class DevServerSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server = new DevServer(); }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    static inline DevServer* server = nullptr;
 };
 
 } // namespace dwtest

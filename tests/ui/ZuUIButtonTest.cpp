@@ -18,7 +18,7 @@
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "tests/ui/TouchFixture.h"
+#include "tests/support/InputFixture.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton_Util.h"
 
@@ -28,7 +28,7 @@ using pf::Input;
 
 // One button of 100 x 100 at the world origin, seen by the fixture's UI
 // camera; touches go in through the input driver, the wall clock by hand.
-class ZuUIButtonTest : public uitouch::InputFixture {
+class ZuUIButtonTest : public uiinput::InputFixture {
 protected:
     ZuUIButtonTest() : wall(pf::DateTime(2026, 1, 1, 12, 0, 0)) {
         dw::SetUiSoundPlayerForTests([this](ZuE_SOUND_FX_TYPE s) { sounds.push_back(s); });

@@ -14,7 +14,7 @@
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
 #include "platform/ui/Table.h"
-#include "tests/ui/TouchFixture.h"
+#include "tests/support/InputFixture.h"
 #include "ui/base/UiSound.h"
 
 namespace {
@@ -24,7 +24,7 @@ using pf::Input;
 // A fold button of 100 x 100 at the origin inside a table, with a
 // "FoldObject" child and an animator whose Select and DeSelect states last
 // half a second.
-class ZuUIFoldButtonTest : public uitouch::InputFixture {
+class ZuUIFoldButtonTest : public uiinput::InputFixture {
 protected:
     ZuUIFoldButtonTest() : wall(pf::DateTime(2026, 1, 1, 12, 0, 0)) {
         dw::SetUiSoundPlayerForTests([](ZuE_SOUND_FX_TYPE) {});
