@@ -12,6 +12,7 @@
 // that is not text reads as empty), and the lists are events with
 // subscription tokens, so a box removes exactly the handler it added.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,10 @@ public:
 
     // The pending SMS answer (set while an SMS sign-in waits for input).
     SmsCallback actionSMSCall;
+
+    // Expires with this manager (a test's engine reset), so objects that
+    // outlive it do not make a new one while they are torn down.
+    std::weak_ptr<int> Life() const { return _alive; }
 
 private:
     friend class ZuSingleton<ZuMobtechManager>;
