@@ -23,7 +23,7 @@ Provider sign-in: MOBTECH_SMS (22) sends the phone number as
 to that zone and phone at an earlier sign-in signs that phone's account in;
 any other code is 9066. MOBTECH_QQ (21) signs in whatever authorisation info
 it carries, GUEST (20) the device's identifier. "/dmm/sessionCheck" wants a
-viewer id and a one-time token (else code 9070). The sign-in paths want a
+viewer id and a one-time token (else code 9997). The sign-in paths want a
 well-formed session header (as before log-in), the others the session of a
 log-in (with its key); the check is the REST module's. Every request is noted
 in the app's "requests" list with its path, its method and its JSON body."""
@@ -41,7 +41,7 @@ LOGIN_AGAIN = 1
 USER_MACHINE_NUM_NOT_MATCH = 9022
 USER_KEY_DECRYPT_FAILED = 9064
 MOBTECH_SMS_WRONG_NUMBER = 9066
-DMM_SESSION_INVALID = 9070
+DMM_SESSION_INVALID = 9997  # a code the client's error table leaves to the caller
 NO_ACTION = 0
 GUEST, MOBTECH_QQ, MOBTECH_SMS = 20, 21, 22
 SMS_CODE = "123456"

@@ -505,6 +505,20 @@ TEST_F(LoginStepTest, AStoredSmsTokenRefusedAsAWrongCodeAsksForANewCode) {
     EXPECT_EQ(config.GetMobtechSMS_Token(), "sms-token-86-13900000000") << "the new sign-in's token is stored";
 }
 
+TEST_F(LoginStepTest, AWrongTypedCodeShowsTheSmsBoxAgain) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return selectBox()->IsShown(); }));
+    selectBox()->OnClick_SMS();
+    EnterSms("13700000000", "654321");
+    ASSERT_FALSE(smsBox()->IsShown());
+    ASSERT_TRUE(StepUntil([&] { return smsBox()->IsShown(); })) << "the server-error handler asks again";
+    EXPECT_EQ(box()->Messages(), std::vector<std::string>{"CNYV_SMS_Confirm_Auth"});
+    EnterSms("13700000000", "123456");
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
+    EXPECT_EQ(Sent("/authenticate").size(), 2u);
+    EXPECT_EQ(ZuUserConfig::Instance().GetMobtechSMS_Token(), "sms-token-86-13700000000");
+}
+
 TEST_F(LoginStepTest, WithoutAStoredTapTapTokenThePlayerIsAskedAndTheStepEndsEitherWay) {
     struct Case {
         const char* name;
