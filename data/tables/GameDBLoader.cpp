@@ -100,7 +100,8 @@ pf::Routine GameDBLoader::_Load(std::shared_ptr<GameDBPersist> current) {
         current->VersionRequestEnded();
         if (!current->isInitialized) co_return;
     }
-    for (const auto& [key, version] : *current->versions) {
+    for (const auto& entry : *current->versions) {
+        const std::string& key = entry.first; // a plain name: clang 14 cannot capture a structured binding
         const bool used = std::any_of(tables.begin(), tables.end(),
                                       [&](const dw::GameDBTable& t) { return t.key == key; });
         if (!used) ZuLogger::Log("[GameDB] The version list names a table this client does not load: " + key);
