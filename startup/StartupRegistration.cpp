@@ -7,7 +7,9 @@
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/TypeRegistry.h"
 #include "startup/AuthTokenAcquirer.h"
+#include "startup/ZuResourceDownloadManager.h"
 #include "startup/ZuResourceManager.h"
+#include "startup/ZuResourcesAssetBundles.h"
 #include "startup/StartSceneBuild.h"
 #include "startup/ZuStartSceneObject.h"
 #include "startup/ZuUIS_StartSceneUI.h"
@@ -100,5 +102,12 @@ void RegisterStartup() {
     core.clearScreenPreloads = [] {
         ZuResourceManager::Instance().ClearPreload(ZuE_PRELOAD_TYPE::Live2D);
         ZuResourceManager::Instance().ClearPreload(ZuE_PRELOAD_TYPE::Texture);
+    };
+
+    // --- ZuResourceDownloadManager: the bundle download the bundle backend runs ---
+    ZuResourcesAssetBundles::BundleDownload& bundles = ZuResourcesAssetBundles::p_bundleDownload();
+    bundles.Create = [](Callback endCall) { ZuResourceDownloadManager::Create(std::move(endCall)); };
+    bundles.SetManifestData = [](const std::shared_ptr<ZuDownInfo>& downInfo, bool error) {
+        if (auto* manager = ZuResourceDownloadManager::Instance()) manager->SetManifestData(downInfo, error);
     };
 }
