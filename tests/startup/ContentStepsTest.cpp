@@ -15,6 +15,8 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/GameDBLoader.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/ApiRequestHandler.h"
@@ -266,6 +268,30 @@ TEST_F(ContentStepsTest, GameTextsLoadOnceARunAndTheStepWaitsForThem) {
     step->Execute(screen());
     EXPECT_FALSE(Running(step));
     EXPECT_EQ(loads, 1);
+}
+
+TEST_F(ContentStepsTest, TheTableStepShowsTheTablesProgressAndEndsOnAFullBar) {
+    pf::Application::SetPersistentDataPath(cache.path());
+    GameDBLoader* loader = GameDBLoader::Instance();
+    // Three of the server's tables and no client-side job keep it short.
+    const auto all = GameDB::ServerTables();
+    loader->tables.assign(all.begin(), all.begin() + 3);
+    loader->localJobs.clear();
+    auto* step = Step<ZuUIS_StepBase>("Step_GameDBLoad");
+    step->Execute(screen());
+    EXPECT_EQ(screen()->p_lblState()->Text(), "Doing load game data.");
+    Frames(4, 0.1f);
+    EXPECT_EQ(loader->totalCount, 0) << "the load starts after half a second";
+    std::vector<float> bar;
+    ASSERT_TRUE(StepUntil([&] {
+        bar.push_back(screen()->p_pro()->Value());
+        return !Running(step);
+    }));
+    EXPECT_EQ(screen()->p_pro()->Value(), 1.0f);
+    EXPECT_TRUE(loader->isInitialized);
+    EXPECT_EQ(loader->totalCount, 3);
+    EXPECT_EQ(screen()->p_lblDownMessage()->Text(), "게임을 초기화하고 있습니다.");
+    EXPECT_EQ(screen()->p_lblProgess()->Text(), "");
 }
 
 TEST_F(ContentStepsTest, ThreePromotionNoticesAreNumberedByPosition) {
