@@ -310,7 +310,13 @@ pf::Routine ZuResourceDownloadManager::DownloadResource(std::shared_ptr<ZuLoadQu
         ZuLogger::Log(pf::Format("Bundle {0} start !!!! - {1}", label, address));
         while (!request->IsDone()) {
             co_await pf::NextFrame{};
-            if (abandoned()) co_return;
+            if (abandoned()) {
+                // A load that finished after the run failed opened its
+                // bundle all the same: close it, or the next start could not
+                // open it again. One still running stops with its request.
+                if (pf::AssetBundle* late = request->GetContent()) late->Unload(true);
+                co_return;
+            }
             ReportProgress(*bundle, request->DownloadProgress(), progressText);
         }
         std::string why = request->Error();
@@ -409,9 +415,9 @@ void ZuResourceDownloadManager::Abandon() {
     // them again (a loaded bundle cannot be opened twice).
     for (auto& [name, bundle] : _dicBundles)
         if (pf::IsValid(bundle)) bundle->Unload(true);
-    Callback keep = std::move(_endCall);
+    // The end callback goes too: the run will not end, and the next start
+    // gives its own.
     Clear();
-    _endCall = std::move(keep);
     if (_bundles) {
         _bundles->_cachingList.clear();
         _bundles->_downList.clear();

@@ -67,7 +67,7 @@ protected:
     void SetUp() override {
         pf::SetLogEcho(false);
         pf::Time::UseManualClock();
-        pf::Application::Reset();
+        ResetApplication();
         pf::Application::SetVersion("1.4.2");
         pf::Caching::SetCacheFolder(cache.path());
         Tolvane::Http::HttpRequestFactory::ResetForTests();
@@ -95,10 +95,17 @@ protected:
         dw::CoreHooks::Get().loadGameText = nullptr;
         pf::SceneManager::ClearBuildList();
         pf::TypeRegistry::Clear();
-        pf::Application::Reset();
+        ResetApplication();
         pf::Time::Reset();
     }
     static pf::Engine& engine() { return pf::Engine::Require(); }
+    // The application's state as at a launch, with its writable folder in
+    // the test's own folder (a quit saves the preferences there).
+    void ResetApplication() {
+        pf::Application::Reset();
+        pf::Application::SetPersistentDataPath(cache / "persistent");
+        pf::Application::SetVersion("1.4.2");
+    }
     void Frames(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) engine().Step(dt);
     }

@@ -75,7 +75,7 @@ class ZuResourceDownloadManagerTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        pf::Application::Reset();
+        ResetApplication();
         pf::Application::SetVersion("1.4.2");
         pf::Application::SetInternetReachability(pf::NetworkReachability::ReachableViaLocalAreaNetwork);
         pf::Caching::SetCacheFolder(cache.path());
@@ -94,10 +94,17 @@ protected:
         ZuPlayerInfo::Clear();
         pf::SceneManager::ClearBuildList();
         ZuDownloadManager::CDN_URL.clear();
-        pf::Application::Reset();
+        ResetApplication();
         pf::SystemInfo::Reset();
     }
     static pf::Engine& engine() { return pf::Engine::Require(); }
+    // The application's state as at a launch, with its writable folder in
+    // the test's own folder (a quit saves the preferences there).
+    void ResetApplication() {
+        pf::Application::Reset();
+        pf::Application::SetPersistentDataPath(cache / "persistent");
+        pf::Application::SetVersion("1.4.2");
+    }
 
     // A start of the client: a fresh file download manager (an empty result
     // store, as after a launch), the bundles of an earlier start unloaded,
@@ -184,6 +191,9 @@ protected:
         EXPECT_TRUE(pf::Application::IsQuitRequested());
         EXPECT_TRUE(Logged("Error!!!! BundleList download failded.   : " + cause));
         EXPECT_EQ(ended, 0);
+        EXPECT_FALSE(manager->p_hasEndCall());
+        EXPECT_EQ(manager->QueuedLoadCount(), 0u);
+        EXPECT_EQ(manager->currentDownloadCount, 0);
         EXPECT_TRUE(pf::AssetBundle::GetAllLoadedAssetBundles().empty()) << "nothing of the failed run stays loaded";
     }
 
@@ -245,7 +255,7 @@ TEST_F(ZuResourceDownloadManagerTest, TheAnswerToTheQuestionDecidesAndTheHideSwi
     for (int i = 0; i < 10; ++i) engine().Step(0.05f);
     EXPECT_EQ(Hits("", kBundles[0]), 0);
 
-    pf::Application::Reset();
+    ResetApplication();
     ZuPlayerInfo::Get().IsHideDownload = true;
     box->shown.clear();
     Start("/hidden");
@@ -350,7 +360,7 @@ TEST_F(ZuResourceDownloadManagerTest, ABundleThatKeepsFailingEndsInTheErrorBoxAn
         for (const std::string& name : kBundles) pf::Caching::Store(name, old, {'o', 'l', 'd'});
         const auto state = CacheState();
         box->shown.clear();
-        pf::Application::Reset();
+        ResetApplication();
         Start(c.variant);
         ASSERT_TRUE(StepUntil([this] { return BoxOrEnd(); }));
         EXPECT_EQ(Hits(c.variant, c.file), ZuResourceDownloadManager::MaxBundleTries);
@@ -408,7 +418,7 @@ TEST_F(ZuResourceDownloadManagerTest, BadListsEndInTheErrorBoxBeforeAnythingIsFe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variant);
         box->shown.clear();
-        pf::Application::Reset();
+        ResetApplication();
         log.Clear();
         const auto state = CacheState();
         Start(c.variant);
