@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "startup/ZuStartSceneObject.h"
+#include "startup/ZuUIS_AccessTerms.h"
 #include "startup/ZuUIS_StartSceneUI.h"
 #include "ui/ZuUIG_Loading.h"
 
@@ -46,7 +47,9 @@ void BuildStartScreen(pf::SceneObject& root) {
     pf::CreateChild(*bar, Screen::kDownMessageLabel, pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
 
     // The boxes come with their steps; their classes are found by name.
-    AddByName(*pf::CreateChild(root, Screen::kAccessTerms, pf::TemplateRoot::UI), "ZuUIS_AccessTerms");
+    pf::SceneObject* terms = pf::CreateChild(root, Screen::kAccessTerms, pf::TemplateRoot::UI);
+    BuildAccessTermsBox(*terms);
+    AddByName(*terms, "ZuUIS_AccessTerms");
     AddByName(*pf::CreateChild(root, Screen::kSelectBox, pf::TemplateRoot::UI), "ZuUIS_MobTechLoginBox_SelectBox");
     AddByName(*pf::CreateChild(root, Screen::kInputSMSBox, pf::TemplateRoot::UI),
               "ZuUIS_MobTechLoginBox_InputSMSBox");
