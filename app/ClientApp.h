@@ -26,16 +26,29 @@
 //   1 before any frame runs; maintenance announced or running is an answer,
 //   not a failure. A stop signal during the check ends it ("server check:
 //   interrupted") and the frame loop then stops at once.
-// - Scene 0 "StartScene" is a demonstration until the game registers its
-//   own build list: one root "StartDemo" whose component logs once at Start.
+// - The run loads the game's build list (app/GameScenes.h) and its scene 0,
+//   the start scene. The demonstration list (scene 0 "StartScene" with one
+//   root "StartDemo" whose component logs once at Start) is for the frame
+//   loop's own tests, which run without a server.
+// - --steps prints a line for each start-up step as it begins and ends and
+//   for each change of the active scene, each with the frame it happened
+//   in: "frame 12: step Step_Logo begins", "frame 40: scene LobbyScene #1".
+//   The lines are those the steps log; they are gathered on any thread and
+//   printed after the frame, so they keep their order and never interleave
+//   with a view.
+// - --no-server-check skips the server check: the start-up's own requests
+//   then meet a missing server with the boxes the player would see.
 #include <iosfwd>
 
+#include "app/GameScenes.h"
 #include "app/Options.h"
 
 namespace app {
 
 // Registers the demonstration build list.
 void RegisterDemoScenes();
+
+using SceneList = void (*)();
 
 // The server check against options.server; prints its line to `out`.
 // Returns 0 when the server answered (or a stop was asked), else 1.
@@ -44,7 +57,8 @@ int CheckServer(const Options& options, std::ostream& out);
 // Runs the frames (no server check); prints views and the stop line to `out`.
 // Returns the exit code. Application values are taken as they are (a quit
 // already requested stops the run after its first frame).
-int RunFrames(const Options& options, std::ostream& out);
+// `scenes` registers the build list whose scene 0 the run loads.
+int RunFrames(const Options& options, std::ostream& out, SceneList scenes = RegisterGameScenes);
 
 // The whole client, as main() runs it.
 int Main(int argc, char** argv, std::ostream& out, std::ostream& err, const char* version);

@@ -97,6 +97,12 @@ Options ParseOptions(int argc, char** argv) {
             if (!ValidView(o.view))
                 throw std::invalid_argument("option --view takes none, end, scene, frame or every:N, not \"" + o.view + "\"");
         } else if (arg == "--log-stderr" || arg == "-v") o.logToStderr = true;
+        else if (arg == "--steps") o.steps = true;
+        else if (arg == "--answer") {
+            o.answer = next();
+            if (o.answer != "ok" && o.answer != "cancel")
+                throw std::invalid_argument("option --answer takes ok or cancel, not \"" + o.answer + "\"");
+        } else if (arg == "--no-server-check") o.serverCheck = false;
         else throw std::invalid_argument("unknown option " + arg + " (see --help)");
     }
     if (o.server.rfind("http://", 0) != 0 && o.server.rfind("https://", 0) != 0)
@@ -116,6 +122,11 @@ std::string UsageText(const char* program) {
         "  --fast            step 1/60 s a frame on a manual clock, without sleeping\n"
         "  --view WHEN       print the headless view: none, end, scene, frame or every:N (default end)\n"
         "  --log-stderr, -v  write the client's log to stderr\n"
+        "  --steps           print each start-up step as it begins and ends, with its frame\n"
+        "  --answer BUTTON   answer every message box the run shows: ok or cancel (the box and\n"
+        "                    the answer are printed); without it boxes wait for a person\n"
+        "  --no-server-check start the frames without the server check; the start-up's own\n"
+        "                    requests then meet a missing server with their boxes\n"
         "  --version         print the version and exit\n"
         "  -h, --help        print this text and exit\n\n"
         "Environment:\n"
@@ -134,6 +145,9 @@ std::string Describe(const Options& o) {
     s += " view=" + o.view;
     if (o.fast) s += " fast";
     s += o.logToStderr ? " log=stderr" : " log=off";
+    if (o.steps) s += " steps";
+    if (!o.answer.empty()) s += " answer=" + o.answer;
+    if (!o.serverCheck) s += " no-server-check";
     return s;
 }
 

@@ -27,6 +27,9 @@ struct Options {
     bool fast = false;                             // manual clock, 1/60 s a frame, no sleeping
     std::string view = "end";                      // when to print the headless view
     bool logToStderr = false;
+    bool steps = false;                            // print each start-up step as it runs
+    std::string answer;                            // answer every message box: "", "ok" or "cancel"
+    bool serverCheck = true;                       // the server check before the first frame
     bool help = false;
     bool version = false;
 };

@@ -17,7 +17,8 @@ app::Options Parse(std::vector<std::string> args) {
 
 TEST(Options, ReadsEveryOptionInBothSpellings) {
     auto o = Parse({"--server", "http://127.0.0.1:9000/", "--data=/tmp/d", "--frames", "120",
-                    "--seconds=2.5", "--until", "scene=LobbyScene", "--view", "every:10", "-v"});
+                    "--seconds=2.5", "--until", "scene=LobbyScene", "--view", "every:10", "-v", "--steps",
+                    "--answer", "cancel", "--no-server-check"});
     EXPECT_EQ(o.server, "http://127.0.0.1:9000");
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.frames, 120);
@@ -25,6 +26,15 @@ TEST(Options, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.until, "scene=LobbyScene");
     EXPECT_EQ(o.view, "every:10");
     EXPECT_TRUE(o.logToStderr);
+    EXPECT_TRUE(o.steps);
+    EXPECT_EQ(o.answer, "cancel");
+    EXPECT_FALSE(o.serverCheck);
+    EXPECT_EQ(app::Describe(o).substr(app::Describe(o).find(" log=")), " log=stderr steps answer=cancel no-server-check");
+
+    auto plain = Parse({});
+    EXPECT_FALSE(plain.steps);
+    EXPECT_EQ(plain.answer, "");
+    EXPECT_TRUE(plain.serverCheck);
 }
 
 TEST(Options, RejectsBadInputNamingTheOption) {
@@ -49,6 +59,9 @@ TEST(Options, RejectsBadInputNamingTheOption) {
         {{"--until", "scene="}, "--until"},
         {{"--data", ""}, "--data"},
         {{"--data="}, "--data"},
+        {{"--answer"}, "--answer"},
+        {{"--answer", "yes"}, "--answer"},
+        {{"--answer="}, "--answer"},
     };
     for (const auto& c : cases) {
         try {
