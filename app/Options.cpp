@@ -82,6 +82,7 @@ Options ParseOptions(int argc, char** argv) {
         if (arg == "-h" || arg == "--help") o.help = true;
         else if (arg == "--version") o.version = true;
         else if (arg == "--server") o.server = next();
+        else if (arg == "--content") o.content = next();
         else if (arg == "--data") {
             o.dataDir = next();
             if (o.dataDir.empty()) throw std::invalid_argument("option --data needs a folder, not an empty path");
@@ -108,6 +109,9 @@ Options ParseOptions(int argc, char** argv) {
     if (o.server.rfind("http://", 0) != 0 && o.server.rfind("https://", 0) != 0)
         throw std::invalid_argument("option --server needs an http:// or https:// address, not \"" + o.server + "\"");
     while (o.server.size() > 1 && o.server.back() == '/') o.server.pop_back();
+    if (!o.content.empty() && o.content.rfind("http://", 0) != 0 && o.content.rfind("https://", 0) != 0)
+        throw std::invalid_argument("option --content needs an http:// or https:// address, not \"" + o.content + "\"");
+    while (o.content.size() > 1 && o.content.back() == '/') o.content.pop_back();
     return o;
 }
 
@@ -115,6 +119,8 @@ std::string UsageText(const char* program) {
     return std::string("usage: ") + program + " [options]\n"
         "Runs the game client headless against a server and prints what it shows.\n\n"
         "  --server URL      server root (default http://127.0.0.1:8080)\n"
+        "  --content URL     content server root, under which lie the version folders of the\n"
+        "                    bundles (default: the server's /cdn/game)\n"
         "  --data DIR        data folder: persistent data, cache (default ./data)\n"
         "  --frames N        stop after N frames\n"
         "  --seconds S       stop after S seconds of real time\n"
@@ -138,6 +144,7 @@ std::string UsageText(const char* program) {
 std::string Describe(const Options& o) {
     std::string s;
     s += "server=" + o.server;
+    if (!o.content.empty()) s += " content=" + o.content;
     s += " data=" + o.dataDir;
     if (o.frames) s += " frames=" + std::to_string(*o.frames);
     if (o.seconds) s += " seconds=" + std::to_string(*o.seconds);

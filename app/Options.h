@@ -19,6 +19,7 @@ StopCondition ParseUntil(const std::string& text);
 // What the user asked for on the command line.
 struct Options {
     std::string server = "http://127.0.0.1:8080"; // development server root
+    std::string content;                           // content server root; empty: {server}/cdn/game
     std::string dataDir = "data";                  // persistent data folder
     std::optional<long> frames;                    // stop after this many frames
     std::optional<double> seconds;                 // stop after this much real time

@@ -12,6 +12,7 @@
 #include "net/api/ApiRequestHandler.h"
 #include "platform/engine/Application.h"
 #include "startup/StartupRegistration.h"
+#include "startup/ZuDownloadManager.h"
 #include "tutorial/TutorialRegistration.h"
 #include "ui/UiRegistration.h"
 
@@ -48,6 +49,17 @@ void WireRestMessageBoxes() {
     };
 }
 
+// --- The content root of the start-up's downloads ---
+// Decided: the run names the content server at start, as the version check's
+// asset address would; the version check, once it asks the server, may
+// replace it.
+void ConfigureContentRoot(const std::string& contentRoot) {
+    if (contentRoot.empty()) return;
+    std::string root = contentRoot;
+    while (!root.empty() && root.back() == '/') root.pop_back();
+    ZuDownloadManager::CDN_URL = root + "/" + pf::Application::Version() + "/";
+}
+
 } // namespace
 
 void RegisterGameModules(const RegistrationOptions& options) {
@@ -62,6 +74,7 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterTutorial();
     WireRestMessageBoxes();
     ConfigureRestClient(options.apiRoot);
+    ConfigureContentRoot(options.contentRoot);
     ZuFirebase::SetEngineLogMirror(options.showGameLog);
 }
 

@@ -16,10 +16,11 @@ app::Options Parse(std::vector<std::string> args) {
 } // namespace
 
 TEST(Options, ReadsEveryOptionInBothSpellings) {
-    auto o = Parse({"--server", "http://127.0.0.1:9000/", "--data=/tmp/d", "--frames", "120",
+    auto o = Parse({"--server", "http://127.0.0.1:9000/", "--content", "http://127.0.0.1:9001/cdn/game/", "--data=/tmp/d", "--frames", "120",
                     "--seconds=2.5", "--until", "scene=LobbyScene", "--view", "every:10", "-v", "--steps",
                     "--answer", "cancel", "--no-server-check"});
     EXPECT_EQ(o.server, "http://127.0.0.1:9000");
+    EXPECT_EQ(o.content, "http://127.0.0.1:9001/cdn/game");
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.frames, 120);
     EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
@@ -62,6 +63,7 @@ TEST(Options, RejectsBadInputNamingTheOption) {
         {{"--answer"}, "--answer"},
         {{"--answer", "yes"}, "--answer"},
         {{"--answer="}, "--answer"},
+        {{"--content", "/cdn"}, "--content"},
     };
     for (const auto& c : cases) {
         try {
