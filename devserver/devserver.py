@@ -4,12 +4,6 @@
 Binds 127.0.0.1 only. Prints the bound port alone on its first line, then serves
 until SIGTERM/SIGINT, or, with --parent-pipe, until its standard input closes
 (so a test that dies never leaves a server behind).
-
-Fault variants: a route module may offer faults by name in a module-level
-dict FAULTS (name: what it does). --fault NAME (repeatable) turns one on for
-the whole run; the handlers read the set app["faults"]. A name no module
-offers is refused at start, so a misspelt fault cannot pass as a fault-free
-run. --list-faults prints every name with its module and text.
 """
 import argparse
 import asyncio
@@ -29,30 +23,13 @@ sys.path.insert(0, HERE)
 import routes  # noqa: E402  (the route modules live beside this file)
 
 
-def route_modules():
-    for info in sorted(pkgutil.iter_modules(routes.__path__), key=lambda m: m.name):
-        yield importlib.import_module("routes." + info.name)
-
-
-def offered_faults():
-    """Every fault name the route modules offer: name -> (module, text)."""
-    offered = {}
-    for module in route_modules():
-        for name, text in getattr(module, "FAULTS", {}).items():
-            offered[name] = (module.__name__.split(".")[-1], text)
-    return offered
-
-
-def build_app(content_dir, scenario, faults=()):
-    unknown = sorted(set(faults) - set(offered_faults()))
-    if unknown:
-        raise ValueError("no route module offers the fault " + ", ".join(unknown) + " (see --list-faults)")
+def build_app(content_dir, scenario):
     app = web.Application(client_max_size=64 * 1024 * 1024)
     app["content_dir"] = content_dir
     app["scenario"] = scenario
-    app["faults"] = frozenset(faults)
     app["requests"] = []  # what the server received, for tests to assert on
-    for module in route_modules():
+    for info in sorted(pkgutil.iter_modules(routes.__path__), key=lambda m: m.name):
+        module = importlib.import_module("routes." + info.name)
         module.setup(app)
     return app
 
@@ -66,7 +43,7 @@ def load_scenario(path):
 
 async def serve(args):
     scenario = load_scenario(args.scenario)
-    app = build_app(os.path.abspath(args.content), scenario, args.fault)
+    app = build_app(os.path.abspath(args.content), scenario)
     runner = web.AppRunner(app, access_log=None)
     await runner.setup()
     site = web.TCPSite(runner, "127.0.0.1", args.port)
@@ -97,19 +74,9 @@ def main():
     parser.add_argument("--scenario", default=None, help="scenario file (JSON)")
     parser.add_argument("--parent-pipe", action="store_true", help="stop when standard input closes")
     parser.add_argument("--verbose", action="store_true", help="log to stderr")
-    parser.add_argument("--fault", action="append", default=[], metavar="NAME",
-                        help="turn on a route module's fault variant (repeatable; see --list-faults)")
-    parser.add_argument("--list-faults", action="store_true", help="print the fault variants and exit")
     args = parser.parse_args()
-    if args.list_faults:
-        for name, (module, text) in sorted(offered_faults().items()):
-            print(f"{name} ({module}): {text}")
-        return
     try:
         asyncio.run(serve(args))
-    except ValueError as e:
-        print(f"devserver: {e}", file=sys.stderr)
-        sys.exit(2)
     except OSError as e:
         print(f"devserver: cannot serve: {e}", file=sys.stderr)
         sys.exit(1)

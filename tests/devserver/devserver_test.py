@@ -81,23 +81,5 @@ class DevServerTest(unittest.IsolatedAsyncioTestCase):
         self.assertEqual(self.proc.wait(timeout=10), 0)
 
 
-class FaultOptionTest(unittest.TestCase):
-    def run_server(self, *args):
-        return subprocess.run([sys.executable, os.path.join(ROOT, "devserver", "devserver.py"), "--port", "0", *args],
-                              stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=20)
-
-    def test_a_fault_no_module_offers_is_refused_before_serving(self):
-        done = self.run_server("--fault", "no-such-fault")
-        self.assertEqual(done.returncode, 2)
-        self.assertEqual(done.stdout, "")  # no port: nothing was served
-        self.assertIn("no-such-fault", done.stderr)
-
-    def test_every_offered_fault_is_listed_with_its_module(self):
-        done = self.run_server("--list-faults")
-        self.assertEqual(done.returncode, 0)
-        for line in done.stdout.splitlines():
-            self.assertRegex(line, r"^\S+ \(\w+\): .+")
-
-
 if __name__ == "__main__":
     unittest.main()
