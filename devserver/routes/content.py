@@ -1,9 +1,34 @@
-"""Content files for the download manager under /cdn/: any path answers with a text body naming the
-path (so a test sees which root, environment, version and folder were asked for); a last segment
-starting with "missing" answers 404; one starting with "flaky" answers 503 the first time that path is
-asked for and the body after. /cdn-hits/{path} tells how many times that path under /cdn/ was asked
-for."""
+"""Content files under /cdn/.
+
+The game's content: a path whose first segment is "game" and whose last two are "Android/{file}" serves
+the files built from content/bundles/ (devserver/bundles.py, built once at start): "Android.txt",
+"BundleList.txt" and the bundles by file name. The segments between are free (a test's own root, an
+environment folder, the version), except those starting with "fault-", which select fault variants:
+    fault-drop-{bundle}-{n}     the first n requests of that bundle are cut off half-way (the connection
+                                closes with more announced)
+    fault-hash-{bundle}-{n}     the first n requests of that bundle answer another valid bundle, whose
+                                content hash is not the manifest's
+    fault-notzip-{bundle}-{n}   the first n requests of that bundle answer bytes that are no zip
+    fault-size-{bundle}         the manifest lists that bundle one byte larger than it is
+    fault-missing-{bundle}      that bundle answers 404
+    fault-manifest-truncated    "Android.txt" lacks its last line
+    fault-manifest-empty        "Android.txt" lists no bundle and "BundleList.txt" is empty
+    fault-list-missing          "BundleList.txt" ends with a record naming a bundle the manifest lacks
+{bundle} is the name without the extension; {n} is a count or "always". Requests are counted per path,
+so a test that uses a root of its own sees its own counts.
+
+Any other path answers with a text body naming the path (so a test sees which root, environment,
+version and folder were asked for); a last segment starting with "missing" answers 404; one starting
+with "flaky" answers 503 the first time that path is asked for and the body after.
+
+/cdn-hits/{path} tells how many times that path under /cdn/ was asked for."""
+import os
+import sys
+
 from aiohttp import web
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import bundles  # noqa: E402  (devserver/bundles.py)
 
 _HITS = {}
 
@@ -12,11 +37,97 @@ def body_for(path):
     return f"content {path}\n"
 
 
+def _faults(segments):
+    """The fault variants named by the path's segments: {kind: {bundle or "": count}}, count None for
+    always."""
+    faults = {}
+    for segment in segments:
+        if not segment.startswith("fault-"):
+            continue
+        parts = segment[len("fault-"):].split("-", 1)
+        kind, rest = parts[0], parts[1] if len(parts) > 1 else ""
+        if kind in ("drop", "hash", "notzip"):
+            name, _, count = rest.rpartition("-")
+            faults.setdefault(kind, {})[name] = None if count == "always" else int(count)
+        else:
+            faults.setdefault(kind, {})[rest] = None
+    return faults
+
+
+def _applies(faults, kind, name, hits):
+    counts = faults.get(kind, {})
+    if name not in counts:
+        return False
+    limit = counts[name]
+    return limit is None or hits <= limit
+
+
+def _manifest(built, faults):
+    if "empty" in faults.get("manifest", {}):
+        return "0\n"
+    lines = built.manifest.split("\n")[:-1]
+    for bundle in faults.get("size", {}):
+        index = lines.index(bundle)
+        lines[index + 2] = str(int(lines[index + 2]) + 1)
+    if "truncated" in faults.get("manifest", {}):
+        lines = lines[:-1]
+    return "\n".join(lines) + "\n"
+
+
+def _bundle_list(built, faults):
+    if "empty" in faults.get("manifest", {}):
+        return ""
+    text = built.bundle_list
+    if "missing" in faults.get("list", {}):
+        text += "\nnot_in_manifest" + bundles.BUNDLE_EXTENSION + "\n1\nAssets/Bundles/not_in_manifest/Ghost.png\n"
+    return text
+
+
+def _other_bundle(name):
+    # A bundle that opens like the real one but whose bytes hash differently.
+    return bundles.zip_bundle(name[: -len(bundles.BUNDLE_EXTENSION)],
+                              [("textures/Other.png", b"\x89PNG\r\n\x1a\nnot the listed bundle")])
+
+
+async def _drop(request, data):
+    resp = web.StreamResponse(headers={"Content-Type": "application/octet-stream"})
+    resp.content_length = len(data)
+    await resp.prepare(request)
+    await resp.write(data[: len(data) // 2])
+    request.transport.close()
+    return resp
+
+
+async def game_content(request, path, hits):
+    segments = path.split("/")
+    built = request.app["built_content"]
+    faults = _faults(segments[1:-2])
+    name = segments[-1]
+    if name == bundles.MANIFEST_NAME:
+        return web.Response(body=_manifest(built, faults).encode("utf-8"), content_type="text/plain")
+    if name == bundles.BUNDLE_LIST_NAME:
+        return web.Response(body=_bundle_list(built, faults).encode("utf-8"), content_type="text/plain")
+    data = built.bundles.get(name)
+    bare = name[: -len(bundles.BUNDLE_EXTENSION)] if name.endswith(bundles.BUNDLE_EXTENSION) else name
+    if data is None or bare in faults.get("missing", {}):
+        raise web.HTTPNotFound(text="no such bundle")
+    if _applies(faults, "drop", bare, hits):
+        return await _drop(request, data)
+    if _applies(faults, "hash", bare, hits):
+        data = _other_bundle(name)
+    elif _applies(faults, "notzip", bare, hits):
+        data = b"this is not a zip file " * 8
+    return web.Response(body=data, content_type="application/octet-stream")
+
+
 async def content(request):
     path = request.match_info["path"]
     hits = _HITS.get(path, 0) + 1
     _HITS[path] = hits
-    last = path.rsplit("/", 1)[-1]
+    segments = path.split("/")
+    if len(segments) >= 3 and segments[0] == "game" and segments[-2] == "Android":
+        return await game_content(request, path, hits)
+    last = segments[-1]
     if last.startswith("missing"):
         raise web.HTTPNotFound(text="no such content file")
     if last.startswith("flaky") and hits == 1:
@@ -29,5 +140,6 @@ async def hits(request):
 
 
 def setup(app):
+    app["built_content"] = bundles.build(app["content_dir"])
     app.router.add_get("/cdn-hits/{path:.+}", hits)
     app.router.add_get("/cdn/{path:.+}", content)
