@@ -3,7 +3,11 @@
 #include "core/Hooks.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/TypeRegistry.h"
+#include "net/Hooks.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "startup/AuthTokenAcquirer.h"
+#include "startup/ZuMobtechManager.h"
+#include "startup/ZuUIS_MobTechLoginBox.h"
 #include "startup/ZuResourceManager.h"
 #include "startup/ZuUIS_StartSceneUI.h"
 
@@ -51,5 +55,18 @@ void RegisterStartup() {
     core.clearScreenPreloads = [] {
         ZuResourceManager::Instance().ClearPreload(PreloadType::Live2D);
         ZuResourceManager::Instance().ClearPreload(PreloadType::Texture);
+    };
+
+    // --- ZuUIS_Step_Login and the MobTech boxes ---
+    pf::TypeRegistry::Register<ZuUIS_MobTechLoginBox_SelectBox>("ZuUIS_MobTechLoginBox_SelectBox");
+    pf::TypeRegistry::Register<ZuUIS_MobTechLoginBox_InputSMSBox>("ZuUIS_MobTechLoginBox_InputSMSBox");
+    pf::RegisterTemplate("UIS_MobTechLoginBox_SelectBox", ZuUIS_MobTechLoginBox_SelectBox::BuildTemplate);
+    pf::RegisterTemplate("UIS_MobTechLoginBox_InputSMSBox", ZuUIS_MobTechLoginBox_InputSMSBox::BuildTemplate);
+    // After a wrong SMS code the server-error handler asks for the box again
+    // when an SMS sign-in waits for input.
+    dw::NetHooks::Get().showPendingSmsInput = [] {
+        ZuMobtechManager& mobtech = ZuMobtechManager::Instance();
+        ZuUIS_MobTechLoginBox_InputSMSBox* box = ZuUIS_MobTechLoginBox_InputSMSBox::Current();
+        if (mobtech.actionSMSCall && box) box->Show(mobtech.actionSMSCall);
     };
 }

@@ -4,7 +4,24 @@ provider-token check), the settings change and the nickname requests, and the
 lobby's potential-skill list, free-draw time, event list and play counts.
 
 A player is known by the encrypted user number "ENC-<userNum>"; any other
-text is no player (code 9005, log in again). The sign-in paths want a
+text is no player (code 9005, log in again).
+
+Sign-in variants, chosen by the scenario's "login" entry or by POST
+"/_dev/login/variant" {"variant": name} (GET tells the current one), change
+what the sign-in paths answer: "normal"; "maintenance" (the log-in replies
+announce maintenance running from an hour ago to an hour from now);
+"blocked" (the account is blocked for another day) and "blocked_past" (its
+block ended a day ago); "machine_mismatch" and "decrypt_failed" ("/login"
+answers 9022 or 9064); "sms_token_rejected" (a stored SMS access token is
+refused with 9066 like a wrong code).
+
+Provider sign-in: MOBTECH_SMS (22) sends the phone number as
+"authorizationCode" and {"zone", "code"} as "authorizationParam"; the code
+"123456" (the one the SMS kit stand-in accepts) or the access token issued
+to that zone and phone at an earlier sign-in signs that phone's account in;
+any other code is 9066. MOBTECH_QQ (21) signs in whatever authorisation info
+it carries, GUEST (20) the device's identifier. "/dmm/sessionCheck" wants a
+viewer id and a one-time token (else code 9070). The sign-in paths want a
 well-formed session header (as before log-in), the others the session of a
 log-in (with its key); the check is the REST module's. Every request is noted
 in the app's "requests" list with its path, its method and its JSON body."""
@@ -19,6 +36,16 @@ from .api import envelope, needs_session
 # The login's error code for an unknown account and its follow-up (log in again).
 UNKNOWN_USER = 9005
 LOGIN_AGAIN = 1
+USER_MACHINE_NUM_NOT_MATCH = 9022
+USER_KEY_DECRYPT_FAILED = 9064
+MOBTECH_SMS_WRONG_NUMBER = 9066
+DMM_SESSION_INVALID = 9070
+NO_ACTION = 0
+GUEST, MOBTECH_QQ, MOBTECH_SMS = 20, 21, 22
+SMS_CODE = "123456"
+VARIANTS = ("normal", "maintenance", "blocked", "blocked_past", "machine_mismatch", "decrypt_failed",
+            "sms_token_rejected")
+HOUR_MS = 3600 * 1000
 
 
 def now_ms():
@@ -63,6 +90,32 @@ def login_result(user_num, provider=7):
     }
 
 
+def variant(request):
+    return request.app.get("login_variant", "normal")
+
+
+def with_variant(request, result):
+    """The log-in reply as the current variant has it."""
+    now = now_ms()
+    chosen = variant(request)
+    if chosen == "maintenance":
+        result.update({"serverCheck": True, "serverCheckBegin": now - HOUR_MS, "serverCheckEnd": now + HOUR_MS})
+    elif chosen == "blocked":
+        result.update({"userStatus": "BLOCK", "userRestrictionEndDtm": now + 24 * HOUR_MS})
+    elif chosen == "blocked_past":
+        result.update({"userStatus": "BLOCK", "userRestrictionEndDtm": now - 24 * HOUR_MS})
+    return result
+
+
+def sms_user_num(zone, phone):
+    """A stable account number per zone and phone."""
+    return 50000 + sum((i + 1) * ord(c) for i, c in enumerate(str(zone) + "-" + str(phone))) % 40000
+
+
+def sms_token(zone, phone):
+    return "sms-token-%s-%s" % (zone, phone)
+
+
 def unknown():
     return web.json_response(envelope(UNKNOWN_USER, "unknown account", LOGIN_AGAIN, None))
 
@@ -81,15 +134,59 @@ async def login(request):
     user_num = user_num_of(body.get("encryptedUserNum"))
     if user_num is None or not body.get("machineNum"):
         return unknown()
-    return web.json_response(envelope(results=login_result(user_num)))
+    chosen = variant(request)
+    if chosen == "machine_mismatch":
+        return web.json_response(envelope(USER_MACHINE_NUM_NOT_MATCH, "USER_MACHINE_NUM_NOT_MATCH", NO_ACTION, None))
+    if chosen == "decrypt_failed":
+        return web.json_response(envelope(USER_KEY_DECRYPT_FAILED, "USER_KEY_DECRYPT_FAILED", NO_ACTION, None))
+    return web.json_response(envelope(results=with_variant(request, login_result(user_num))))
+
+
+def wrong_sms_code():
+    return web.json_response(envelope(MOBTECH_SMS_WRONG_NUMBER, "MOBTECH_SMS_WRONG_NUMBER", NO_ACTION, None))
 
 
 async def authenticate(request):
     body = await note(request) or {}
     if not body.get("machineNum") or "authProvider" not in body:
         return unknown()
-    user_num = body.get("userNum") or 8001
-    return web.json_response(envelope(results=login_result(user_num, body["authProvider"])))
+    provider = body["authProvider"]
+    if provider == MOBTECH_SMS:
+        phone = body.get("authorizationCode")
+        param = body.get("authorizationParam") or {}
+        zone, code = param.get("zone"), param.get("code")
+        if not phone or not zone or not code:
+            return wrong_sms_code()
+        token = sms_token(zone, phone)
+        if code != SMS_CODE and (code != token or variant(request) == "sms_token_rejected"):
+            return wrong_sms_code()
+        result = login_result(sms_user_num(zone, phone), provider)
+        result["userIdentity"]["accessToken"] = token
+        return web.json_response(envelope(results=with_variant(request, result)))
+    if provider == MOBTECH_QQ and not body.get("authorizationCode"):
+        return unknown()
+    user_num = body.get("userNum") or {GUEST: 8001, MOBTECH_QQ: 8021}.get(provider, 8001)
+    return web.json_response(envelope(results=with_variant(request, login_result(user_num, provider))))
+
+
+async def dmm_session_check(request):
+    body = await note(request) or {}
+    if not body.get("viewer_id") or not body.get("onetime_token"):
+        return web.json_response(envelope(DMM_SESSION_INVALID, "DMM_SESSION_INVALID", NO_ACTION, None))
+    return web.json_response(envelope(results={"viewerId": body["viewer_id"]}))
+
+
+async def set_variant(request):
+    body = await request.json()
+    chosen = body.get("variant") if isinstance(body, dict) else None
+    if chosen not in VARIANTS:
+        raise web.HTTPBadRequest(text="unknown variant; one of " + ", ".join(VARIANTS))
+    request.app["login_variant"] = chosen
+    return web.json_response({"variant": chosen})
+
+
+async def get_variant(request):
+    return web.json_response({"variant": variant(request)})
 
 
 async def provider_token(request):
@@ -150,6 +247,11 @@ async def play_count(request):
 def setup(app):
     before_login = needs_session(False)
     signed_in = needs_session(True)
+    chosen = (app.get("scenario") or {}).get("login", "normal")
+    app["login_variant"] = chosen if chosen in VARIANTS else "normal"
+    app.router.add_post("/_dev/login/variant", set_variant)
+    app.router.add_get("/_dev/login/variant", get_variant)
+    app.router.add_post("/dmm/sessionCheck", before_login(dmm_session_check))
     app.router.add_post("/isGuest", before_login(is_guest))
     app.router.add_post("/login", before_login(login))
     app.router.add_post("/authenticate", before_login(authenticate))
