@@ -6,6 +6,9 @@
 #include "ui/ZuUIBaseLinks.h"
 #include "ui/ZuUIG_Door.h"
 #include "ui/ZuUIG_Loading.h"
+#include "ui/ZuUIG_MessageBox.h"
+#include "ui/ZuUIG_MessageBox_Input.h"
+#include "ui/ZuUIG_MessageBox_Input_Purchase.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/FadeControl.h"
 #include "ui/base/OvikNotchScreenHelper.h"
@@ -55,4 +58,14 @@ void RegisterUi() {
         root.AddComponent<ZuUIG_Loading>();
         root.SetActive(false);
     });
+
+    // --- ZuUIG_MessageBox, ZuUIG_MessageBox_Input, ZuUIG_MessageBox_Input_Purchase ---
+    // The templates are active: each box hides itself when it is created.
+    pf::TypeRegistry::Register<ZuUIG_MessageBox>("ZuUIG_MessageBox");
+    pf::TypeRegistry::Register<ZuUIG_MessageBox_Input, ZuUIG_MessageBox>("ZuUIG_MessageBox_Input");
+    pf::TypeRegistry::Register<ZuUIG_MessageBox_Input_Purchase, ZuUIG_MessageBox_Input>(
+        "ZuUIG_MessageBox_Input_Purchase");
+    pf::RegisterTemplate("UIG_MessageBox", &ZuUIG_MessageBox::BuildTemplate);
+    pf::RegisterTemplate("UIG_MessageBox_Input", &ZuUIG_MessageBox_Input::BuildTemplate);
+    pf::RegisterTemplate("UIG_MessageBox_Input_Purchase", &ZuUIG_MessageBox_Input_Purchase::BuildTemplate);
 }
