@@ -1,4 +1,5 @@
 #include "app/ClientApp.h"
+#include "app/BoxWatch.h"
 #include "app/Registration.h"
 
 #include <chrono>
@@ -267,6 +268,7 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
     } stepLinesOff{options.steps, sceneLineToken};
     if (scenes) scenes();
     pf::SceneManager::LoadScene(0);
+    BoxWatch boxes(options.steps, options.answer);
 
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
@@ -311,6 +313,9 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
         }
 
         const long frame = engine.FrameCount();
+        std::vector<std::string> boxLines;
+        boxes.AfterFrame(boxLines);
+        for (auto& line : boxLines) stepLines.Add(std::move(line));
         stepLines.Print(out, frame);
         if (plan.when == ViewPlan::When::Frame || (plan.when == ViewPlan::When::Every && frame % plan.every == 0))
             PrintView(out, "frame " + std::to_string(frame));

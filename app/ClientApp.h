@@ -36,6 +36,9 @@
 //   The lines are those the steps log; they are gathered on any thread and
 //   printed after the frame, so they keep their order and never interleave
 //   with a view.
+// - --steps also prints each message box as it comes on screen, and --answer
+//   presses one of its buttons (app/BoxWatch.h), so a headless run can get
+//   past the boxes a player would answer.
 // - --no-server-check skips the server check: the start-up's own requests
 //   then meet a missing server with the boxes the player would see.
 #include <iosfwd>
