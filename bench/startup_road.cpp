@@ -55,7 +55,6 @@ long StopFrame(const std::string& out) {
 RoadRun RunRoad(const std::string& dataDir) {
     app::Options options;
     options.server = Server().url("");
-    options.server.pop_back();
     options.dataDir = dataDir;
     options.fast = true;
     options.view = "none";

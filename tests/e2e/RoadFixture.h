@@ -31,11 +31,7 @@ protected:
         }
         server = std::make_unique<dwtest::DevServer>(scenario, std::move(extra));
     }
-    std::string Root() const {
-        std::string root = server->url("");
-        root.pop_back();
-        return root;
-    }
+    std::string Root() const { return server->url(""); }
     // A fast run stopping at `until` or after `frames` frames (a minute of
     // manual time by default); the content root, when given, is a path of
     // the server's.
