@@ -77,15 +77,20 @@ std::shared_ptr<pf::AssetBundleRequest> ZuResourcesAssetBundles::LoadAsync(const
     return bundle ? bundle->LoadAssetAsync<pf::Asset>(found->second.strFileName) : nullptr;
 }
 
-void ZuResourcesAssetBundles::StartPreload(PreloadList& preloadList,
-                                           PreloadCallback preloadCall) {
+// Decided: each name leaves the list once its load has settled, loaded or
+// not, so IsPreloadComplete turns true when the bulk preload is through (the
+// built-in backend empties the list at its end as well).
+void ZuResourcesAssetBundles::StartPreload(PreloadList& preloadList, PreloadCallback preloadCall) {
     auto shared = std::make_shared<PreloadCallback>(std::move(preloadCall));
-    LoadAsyncCallback report = [shared](const std::string& name, pf::Asset* obj, const std::any& param) {
+    PreloadList* list = &preloadList;
+    LoadAsyncCallback report = [shared, list](const std::string& name, pf::Asset* obj, const std::any& param) {
+        std::erase_if(*list, [&name](const auto& entry) { return entry.first == name; });
         if (!obj || !*shared) return;
         const auto* kind = std::any_cast<ZuE_PRELOAD_TYPE>(&param);
         (*shared)(name, kind ? *kind : ZuE_PRELOAD_TYPE::None, obj);
     };
-    for (const auto& [name, kind] : preloadList) ZuResourceManager::Instance().AddAsyncLoadData(name, report, kind, false);
+    const PreloadList entries = preloadList; // a callback may shorten the list
+    for (const auto& [name, kind] : entries) ZuResourceManager::Instance().AddAsyncLoadData(name, report, kind, false);
 }
 
 void ZuResourcesAssetBundles::AddAsyncLoadData(std::shared_ptr<ZuAsyncLoadQueueInfo> info) {

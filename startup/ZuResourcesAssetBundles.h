@@ -18,6 +18,9 @@
 //   callbacks run in order with (name, asset, parameter) and the next entry
 //   is taken. An entry whose name is already held, or that is not
 //   registered, is settled in the frame it is taken, without a request.
+// - StartPreload queues one asynchronous load per listed name; each loaded
+//   asset is reported with its listed kind, and each name leaves the list
+//   once its load has settled.
 #include <deque>
 #include <functional>
 #include <map>
