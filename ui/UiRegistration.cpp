@@ -5,6 +5,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "ui/ZuUIBaseLinks.h"
 #include "ui/ZuUIG_Door.h"
+#include "ui/ZuUIG_FadeInOut.h"
 #include "ui/ZuUIG_Loading.h"
 #include "ui/ZuUIG_MessageBox.h"
 #include "ui/ZuUIG_MessageBox_Input.h"
@@ -26,8 +27,6 @@ void RegisterUi() {
     links.addFade = [](pf::SceneObject& object) -> dw::IUIFade* { return object.AddComponent<ZuFadeControl>(); };
     links.addNotch = [](pf::SceneObject& object) -> dw::IUINotch* { return object.AddComponent<ZuNotchAnchor>(); };
 
-    pf::TypeRegistry::Register<ZuUIG_Door>("ZuUIG_Door");
-    pf::TypeRegistry::Register<ZuUIG_Loading>("ZuUIG_Loading");
 
     // --- ZuUIButton, ZuUIButton_Util, ZuUIFoldButton, ButtonProperty ---
     pf::TypeRegistry::Register<ZuUIButton>("ZuUIButton");
@@ -48,16 +47,24 @@ void RegisterUi() {
     pf::TypeRegistry::Register<ZuRatioScale>("ZuRatioScale");
     pf::TypeRegistry::Register<ZuUIFullScreenSize>("ZuUIFullScreenSize");
 
-    // --- the global screens ZuUIManager loads by template ---
-    // Both start hidden: the door shows when it plays, the overlay when asked.
-    pf::RegisterTemplate("UIG_Door", [](pf::SceneObject& root) {
-        root.AddComponent<ZuUIG_Door>();
-        root.SetActive(false);
-    });
-    pf::RegisterTemplate("UIG_Loading", [](pf::SceneObject& root) {
-        root.AddComponent<ZuUIG_Loading>();
-        root.SetActive(false);
-    });
+    // --- ZuUIG_Loading, ZuUIG_FadeInOut, ZuUIG_Door, DoorAnim ---
+    // The templates are active: the loading overlay and the door hide
+    // themselves when they are created, the fade overlay starts transparent.
+    // The door's clips call DoorAnim's events by name.
+    pf::TypeRegistry::Register<ZuUIG_Loading>("ZuUIG_Loading");
+    pf::TypeRegistry::Register<ZuUIG_FadeInOut>("ZuUIG_FadeInOut");
+    pf::TypeRegistry::Register<ZuUIG_Door>("ZuUIG_Door");
+    pf::TypeRegistry::Register<DoorAnim>("DoorAnim")
+        .Method("fxstart", &DoorAnim::fxstart)
+        .Method("fxstart_02", &DoorAnim::fxstart_02)
+        .Method("fxend", &DoorAnim::fxend)
+        .Method("fxend_02", &DoorAnim::fxend_02)
+        .Method("PlayOpenSound", &DoorAnim::PlayOpenSound)
+        .Method("PlayCloseSound", &DoorAnim::PlayCloseSound)
+        .Method("Exit", &DoorAnim::Exit);
+    pf::RegisterTemplate("UIG_Loading", &ZuUIG_Loading::BuildTemplate);
+    pf::RegisterTemplate("UIG_FadeInOut", &ZuUIG_FadeInOut::BuildTemplate);
+    pf::RegisterTemplate("UIG_Door", &ZuUIG_Door::BuildTemplate);
 
     // --- ZuUIG_MessageBox, ZuUIG_MessageBox_Input, ZuUIG_MessageBox_Input_Purchase ---
     // The templates are active: each box hides itself when it is created.

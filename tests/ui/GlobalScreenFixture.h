@@ -42,7 +42,8 @@ protected:
             if (object) object->SetName(name);
             return object;
         };
-        pf::DontDestroyOnLoad(cam->gameObject());
+        pf::DontDestroyOnLoad(cam->gameObject()); // the fixture's camera and root outlive the scene loads
+        pf::DontDestroyOnLoad(root);
         pf::SceneManager::ClearBuildList();
         pf::SceneManager::RegisterScene(0, "Start", [](pf::Scene&) {});
         pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
