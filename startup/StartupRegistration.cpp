@@ -12,11 +12,40 @@
 #include "startup/ZuMobtechManager.h"
 #include "startup/ZuUIS_MobTechLoginBox.h"
 #include "startup/ZuResourceManager.h"
+#include "startup/StartSceneBuild.h"
+#include "startup/ZuStartSceneObject.h"
 #include "startup/ZuUIS_StartSceneUI.h"
+#include "startup/ZuUIS_StepBase.h"
+#include "startup/ZuUIS_Step_DetermineServer.h"
+#include "startup/ZuUIS_Step_InitMobtech.h"
+#include "startup/ZuUIS_Step_InitalizePlugin.h"
+#include "startup/ZuUIS_Step_Push.h"
+#include "startup/ZuUIS_Step_VersionCheck.h"
+#include "net/Hooks.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "core/ui/ZuUIManager.h"
 
 void RegisterStartup() {
-    pf::TypeRegistry::Register<ZuUIS_StartSceneUI>("ZuUIS_StartSceneUI");
     dw::CoreHooks& core = dw::CoreHooks::Get();
+
+    // --- ZuUIS_StartSceneUI and its steps ---
+    // The start scene's builder (StartSceneBuild.h) adds each step's
+    // component by the class name of ZuUIS_StartSceneUI::kFullQueue: a step
+    // class is registered here under that name.
+    pf::TypeRegistry::Register<ZuStartSceneObject>("ZuStartSceneObject");
+    pf::TypeRegistry::Register<ZuUIS_StartSceneUI>("ZuUIS_StartSceneUI");
+    pf::TypeRegistry::Register<ZuUIS_StepBase>("ZuUIS_StepBase");
+    pf::TypeRegistry::Register<ZuUIS_Step_VersionCheck, ZuUIS_StepBase>("ZuUIS_Step_VersionCheck");
+    pf::TypeRegistry::Register<ZuUIS_Step_DetermineServer, ZuUIS_StepBase>("ZuUIS_Step_DetermineServer");
+    pf::TypeRegistry::Register<ZuUIS_Step_InitalizePlugin, ZuUIS_StepBase>("ZuUIS_Step_InitalizePlugin");
+    pf::TypeRegistry::Register<ZuUIS_Step_InitMobtech, ZuUIS_StepBase>("ZuUIS_Step_InitMobtech");
+    pf::TypeRegistry::Register<ZuUIS_Step_Push, ZuUIS_StepBase>("ZuUIS_Step_Push");
+    pf::RegisterTemplate("UIS_StartSceneUI", BuildStartScreen, pf::TemplateRoot::UI);
+    // The REST error handling's rejoin of a running battle, while the start
+    // scene is loaded.
+    dw::NetHooks::Get().startRunningGame = [] {
+        if (auto* start = ZuUIManager::Instance().p_startUI()) start->StartRunningGame();
+    };
 
     // --- ZuResourceManager: the scene change's clean-up, text assets ---
     core.clearAllPreload = [] { ZuResourceManager::Instance().ClearAllPrelad(); };

@@ -1,31 +1,226 @@
 #include "startup/ZuUIS_StartSceneUI.h"
 
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include "core/app/GameSceneTypes.h"
+#include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
+#include "core/app/ZuObjectFinder.h"
+#include "core/config/ZuUserConfig.h"
+#include "core/log/EventLogger.h"
+#include "core/log/ZuLogger.h"
+#include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/player/ZuPluginLogManager.h"
+#include "net/Hooks.h"
+#include "net/api/ApiConstants.h"
+#include "net/api/BattleApi.h"
+#include "net/api/RequestDelegate.h"
+#include "net/api/RequestDelegateError.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TextAsset.h"
+#include "platform/engine/Wait.h"
+#include "platform/lib/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 
 namespace {
 
-const char* const kFullSteps[] = {"Logo", "VersionCheck", "Download", "Login"};
-const char* const kRestoreSteps[] = {"VersionCheck", "Login"};
+constexpr float kStartFadeInDelay = 0.5f;
+constexpr float kStartFadeInTime = 1.0f;
+constexpr float kEndFadeOutDelay = 0.3f;
+constexpr float kEndFadeOutTime = 1.5f;
+constexpr float kRunningGameDelay = 0.3f;
+
+dw::IFadeScreen* StartFadeScreen() { return ZuUIManager::Instance().p_s_fadeInOut<dw::IFadeScreen>(); }
+
+void HideObjectOf(dw::IFadeScreen* fade) {
+    if (auto* component = dynamic_cast<pf::Component*>(fade))
+        if (pf::SceneObject* object = component->gameObject()) object->SetActive(false);
+}
 
 } // namespace
 
-void ZuUIS_StartSceneUI::Awake() { ZuUIManager::Instance().SetStartSceneUI(this, this); }
+// --- creation and start ---
 
-void ZuUIS_StartSceneUI::Start() { ZuUIManager::Instance().CreateSceneUI(); }
+void ZuUIS_StartSceneUI::_OnCreate() {
+    WillNotPlayFade();
+    WillNotPlayNotch();
+    pf::SceneObject* root = gameObject();
+    ZuObjectFinder::FindComponent<pf::ui::Label>(root, kStateLabel, _lblState, false);
+    _accessTerms = ZuObjectFinder::FindChild(root, kAccessTerms);
+    _mobtechLogin_SelectBox = ZuObjectFinder::FindChild(root, kSelectBox);
+    _mobtechLogin_InputSMSBox = ZuObjectFinder::FindChild(root, kInputSMSBox);
+    if (pf::ui::Slider* pro = ZuObjectFinder::FindComponent<pf::ui::Slider>(root, kProgressBar, _pro, false)) {
+        ZuObjectFinder::FindComponent<pf::ui::Label>(pro->gameObject(), kProgressLabel, _lblProgess, false);
+        ZuObjectFinder::FindComponent<pf::ui::Label>(pro->gameObject(), kDownMessageLabel, _lblDownMessage, false);
+    }
 
-void ZuUIS_StartSceneUI::GameStart() {
-    ++gameStartCount_;
-    steps_.clear();
-    if (ZuNetworkManager::Instance().isSigninSession)
-        for (const char* step : kRestoreSteps) steps_.push_back(step);
-    else
-        for (const char* step : kFullSteps) steps_.push_back(step);
-    RunNextStep();
+    ZuUIManager& ui = ZuUIManager::Instance();
+    ui.SetStartSceneUI(this, this);
+    ui.displayNotchValue = ZuUserConfig::Instance().GetNotch();
+    LocalizationDB::StartTextLoad(_startGameText.Get());
+
+    if (!_mobtechObj) {
+        // The SMS sign-in's plug-in object is a built-in resource; a build
+        // without it has no SMS sign-in and the steps see none.
+        if (auto* plugin = pf::Resources::Load<pf::Template>(kMobtechResource))
+            _mobtechObj = pf::Instantiate(plugin);
+        else
+            ZuLogger::LogWarning(std::string("[ZuUIS_StartSceneUI._OnCreate] no built-in resource ") + kMobtechResource);
+    }
 }
 
-void ZuUIS_StartSceneUI::RunNextStep() {
-    if (steps_.empty()) return;
-    current_ = steps_.front();
-    steps_.pop_front();
+void ZuUIS_StartSceneUI::Start() {
+    ZuUIManager& ui = ZuUIManager::Instance();
+    ui.set_p_goUIRoot(pf::SceneObject::Find("UI_Root"));
+    ui.CreateSceneUI();
+    ui.RefreshUIAnchor(gameObject(), false);
+
+    // Decided: the Android activity is not kept in ApiConstants. Nothing in
+    // this client reads it there (the Java calls ask the bridge for the
+    // activity themselves), and the slot is an untyped pointer that would
+    // outlive the bridge's object it pointed at.
+
+    if (dw::IFadeScreen* fade = StartFadeScreen()) {
+        fade->FadeIn(kStartFadeInDelay, kStartFadeInTime, nullptr);
+        HideObjectOf(fade);
+    }
+    GameStart();
+}
+
+// --- the queue ---
+
+ZuUIS_StepBase* ZuUIS_StartSceneUI::FindStep(const char* childName) {
+    pf::Ref<ZuUIS_StepBase> slot;
+    return ZuObjectFinder::FindComponent<ZuUIS_StepBase>(gameObject(), childName, slot, false);
+}
+
+template <class Names>
+void ZuUIS_StartSceneUI::FillQueue(const Names& childNames) {
+    _curStep.Reset();
+    _stepQueue.clear();
+    for (const auto& entry : childNames) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(entry)>, StepChild>)
+            _stepQueue.emplace_back(FindStep(entry.childName));
+        else
+            _stepQueue.emplace_back(FindStep(entry));
+    }
+}
+
+void ZuUIS_StartSceneUI::GameStart() {
+    if (ZuNetworkManager::Instance().isSigninSession) {
+        RestoreSession();
+        return;
+    }
+    FillQueue(kFullQueue);
+    ChangeGameVersion();
+    NextStep(E_STEP_TYPE::None);
+}
+
+void ZuUIS_StartSceneUI::RestoreSession() {
+    FillQueue(kSignedInQueue);
+    NextStep(E_STEP_TYPE::None);
+}
+
+void ZuUIS_StartSceneUI::ChangeGameVersion() {
+    ZuUIManager::Instance().SetUILabel(gameObject(), kGameVersionLabel,
+                                       pf::Format("Version {0}.{1}", ApiConstants::GetServerCode(),
+                                                  ApiConstants::AppClientVersion),
+                                       false);
+}
+
+void ZuUIS_StartSceneUI::NextStep(E_STEP_TYPE eEndType) {
+    if (ZuUIS_StepBase* current = _curStep.Get(); current && eEndType != current->GetStepType()) return;
+
+    if (!_stepQueue.empty()) {
+        ChangeStateUI("");
+        _curStep = _stepQueue.front();
+        _stepQueue.pop_front();
+        if (ZuUIS_StepBase* step = _curStep.Get()) step->Execute(this);
+        return;
+    }
+    // The last step stays current: a late second report from it fades out
+    // again, which only replays the fade.
+    if (dw::IFadeScreen* fade = StartFadeScreen()) {
+        pf::Ref<ZuUIS_StartSceneUI> self(this);
+        fade->FadeOut(kEndFadeOutDelay, kEndFadeOutTime, [self] {
+            if (ZuUIS_StartSceneUI* screen = self.Get()) screen->FinishStartScene();
+        });
+    } else {
+        ZuLogger::LogError("[ZuUIS_StartSceneUI.NextStep] no fade screen in the start scene");
+        FinishStartScene();
+    }
+}
+
+void ZuUIS_StartSceneUI::ChangeStateUI(const std::string& lblState) {
+    if (pf::ui::Label* label = _lblState.Get()) label->SetText(lblState);
+}
+
+bool ZuUIS_StartSceneUI::_OnBack() {
+    ZuUIS_StepBase* current = _curStep.Get();
+    return current && current->_OnBack();
+}
+
+// --- leaving the start scene ---
+
+void ZuUIS_StartSceneUI::FinishStartScene() {
+    ZuLogger::Log("StartScene Complete!!! Change LobbyScene");
+    ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    const std::shared_ptr<Duskwarden::Model::User>* user = player ? &player->p_user() : nullptr;
+    const bool isNewAccount = !user || !*user || (*user)->nickname.empty();
+    SetUserNaviSetting(isNewAccount);
+
+    if (isNewAccount) {
+        ZuUserConfig::Instance().SetOldUser(false);
+        if (player) player->isNewUser = true;
+        ZuPluginLogManager::Instance().TrackEvent(ZuPluginLogManager::ZuE_EVENT_LOG_TYPE::Launch);
+        const bool google = player && player->p_userIdentity() &&
+                            player->p_userIdentity()->authProvider == Duskwarden::Model::AuthProvider::GOOGLE;
+        using Event = EventLogger::NewUserEventType;
+        EventLogger::Instance().NewUserEvent(google ? Event::GoogleLoginSuccess : Event::GoogleLoginFailed);
+        EventLogger::Instance().NewUserEvent(Event::TutorialBegin);
+        LoadTutorial();
+    } else {
+        ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::LobbyScene);
+    }
+
+    ZuUIManager& ui = ZuUIManager::Instance();
+    pf::Destroy(dynamic_cast<pf::Component*>(ui.p_s_loading<dw::IUIGlobal>()));
+    pf::Destroy(dynamic_cast<pf::Component*>(ui.p_s_messageBox<dw::IUIGlobal>()));
+    pf::Destroy(dynamic_cast<pf::Component*>(ui.p_s_fadeInOut<dw::IUIGlobal>()));
+    pf::Destroy(this);
+}
+
+void ZuUIS_StartSceneUI::SetUserNaviSetting(bool isNewAccount) {
+    ZuUserConfig& config = ZuUserConfig::Instance();
+    if (isNewAccount) {
+        config.SetUseNewNavi(true, true);
+        return;
+    }
+    if (config.HasKeyUseNewNavi(true)) return;
+    config.SetUseNewNavi(config.HasKeyUseNewNavi(false) && config.GetUseNewNavi(false), true);
+}
+
+void ZuUIS_StartSceneUI::LoadTutorial() {
+    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
+    if (hooks.tutorialMarkRunning) hooks.tutorialMarkRunning();
+    if (hooks.initScenarioSession) hooks.initScenarioSession();
+    ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::PrologueTutorial);
+}
+
+// --- the rejoin of a running battle ---
+
+void ZuUIS_StartSceneUI::StartRunningGame() { StartRoutine(RunningGameRoutine()); }
+
+pf::Routine ZuUIS_StartSceneUI::RunningGameRoutine() {
+    co_await pf::WaitForSeconds(kRunningGameDelay);
+    ZuLogger::Log("[ZuUIS_StartSceneUI.StartRunningGame]");
 }

@@ -1,0 +1,3 @@
+#include "startup/ZuUIS_Step_InitalizePlugin.h"
+
+void ZuUIS_Step_InitalizePlugin::_Execute() { End(); }

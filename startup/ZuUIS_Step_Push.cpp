@@ -1,0 +1,3 @@
+#include "startup/ZuUIS_Step_Push.h"
+
+void ZuUIS_Step_Push::_Execute() { End(); }

@@ -1,0 +1,3 @@
+#include "startup/ZuUIS_Step_VersionCheck.h"
+
+void ZuUIS_Step_VersionCheck::_Execute() { End(); }
