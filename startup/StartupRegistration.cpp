@@ -11,6 +11,7 @@
 #include "startup/AuthTokenAcquirer.h"
 #include "startup/ZuMobtechManager.h"
 #include "startup/ZuUIS_MobTechLoginBox.h"
+#include "startup/ZuUIS_Step_Login.h"
 #include "startup/ZuResourceManager.h"
 #include "startup/StartSceneBuild.h"
 #include "startup/ZuStartSceneObject.h"
@@ -21,8 +22,6 @@
 #include "startup/ZuUIS_Step_InitalizePlugin.h"
 #include "startup/ZuUIS_Step_Push.h"
 #include "startup/ZuUIS_Step_VersionCheck.h"
-#include "net/Hooks.h"
-#include "platform/engine/TemplateBuilder.h"
 #include "core/ui/ZuUIManager.h"
 
 void RegisterStartup() {
@@ -107,6 +106,7 @@ void RegisterStartup() {
     };
 
     // --- ZuUIS_Step_Login and the MobTech boxes ---
+    pf::TypeRegistry::Register<ZuUIS_Step_Login, ZuUIS_StepBase>("ZuUIS_Step_Login");
     pf::TypeRegistry::Register<ZuUIS_MobTechLoginBox_SelectBox>("ZuUIS_MobTechLoginBox_SelectBox");
     pf::TypeRegistry::Register<ZuUIS_MobTechLoginBox_InputSMSBox>("ZuUIS_MobTechLoginBox_InputSMSBox");
     pf::RegisterTemplate("UIS_MobTechLoginBox_SelectBox", ZuUIS_MobTechLoginBox_SelectBox::BuildTemplate);

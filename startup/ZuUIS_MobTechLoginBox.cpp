@@ -78,11 +78,15 @@ void Input(pf::SceneObject& root, const char* name, float x, float y, int w) {
 
 // --- provider choice ---
 
-void ZuUIS_MobTechLoginBox_SelectBox::BuildTemplate(pf::SceneObject& root) {
-    root.AddComponent<pf::ui::Panel>()->SetDepth(40);
+void ZuUIS_MobTechLoginBox_SelectBox::BuildChildren(pf::SceneObject& root) {
+    if (!root.GetComponent<pf::ui::Panel>()) root.AddComponent<pf::ui::Panel>()->SetDepth(40);
     Caption(root, "Label_Notice", 0, 150);
     Button(root, "BTN_QQ", -150, 0);
     Button(root, "BTN_SMS", 150, 0);
+}
+
+void ZuUIS_MobTechLoginBox_SelectBox::BuildTemplate(pf::SceneObject& root) {
+    BuildChildren(root);
     root.AddComponent<ZuUIS_MobTechLoginBox_SelectBox>();
 }
 
@@ -92,6 +96,7 @@ void ZuUIS_MobTechLoginBox_SelectBox::Awake() {
 
 void ZuUIS_MobTechLoginBox_SelectBox::_OnCreate() {
     _created = true;
+    if (!ZuObjectFinder::FindChild(gameObject(), "BTN_QQ")) BuildChildren(*gameObject());
     Close();
 }
 
@@ -127,7 +132,12 @@ void ZuUIS_MobTechLoginBox_SelectBox::OnClick_SMS() {
 // --- SMS details ---
 
 void ZuUIS_MobTechLoginBox_InputSMSBox::BuildTemplate(pf::SceneObject& root) {
-    root.AddComponent<pf::ui::Panel>()->SetDepth(41);
+    BuildChildren(root);
+    root.AddComponent<ZuUIS_MobTechLoginBox_InputSMSBox>();
+}
+
+void ZuUIS_MobTechLoginBox_InputSMSBox::BuildChildren(pf::SceneObject& root) {
+    if (!root.GetComponent<pf::ui::Panel>()) root.AddComponent<pf::ui::Panel>()->SetDepth(41);
     Caption(root, "Label_Notice", 0, 220);
     Caption(root, "Label_ZoneNumber", -300, 150);
     Caption(root, "Label_PhoneNumber", 50, 150);
@@ -138,7 +148,6 @@ void ZuUIS_MobTechLoginBox_InputSMSBox::BuildTemplate(pf::SceneObject& root) {
     Button(root, "BTN_AuthRequest", 250, -40);
     Button(root, "BTN_Enter", 0, -160);
     Button(root, "BTN_Close", 400, 230, false);
-    root.AddComponent<ZuUIS_MobTechLoginBox_InputSMSBox>();
 }
 
 bool ZuUIS_MobTechLoginBox_InputSMSBox::IsNumber(std::string_view num) {
@@ -160,6 +169,7 @@ void ZuUIS_MobTechLoginBox_InputSMSBox::_OnCreate() {
     _created = true;
     s_current = pf::Ref<ZuUIS_MobTechLoginBox_InputSMSBox>(this);
     pf::SceneObject* box = gameObject();
+    if (!ZuObjectFinder::FindChild(box, "BTN_Enter")) BuildChildren(*box);
     ZuObjectFinder::FindComponent(box, "Input_ZoneNumber", _inputZoneNumber, false);
     ZuObjectFinder::FindComponent(box, "Input_PhoneNumber", _inputPhoneNumber, false);
     ZuObjectFinder::FindComponent(box, "Input_AuthNumber", _inputAuthNumber, false);

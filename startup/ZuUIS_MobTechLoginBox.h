@@ -45,7 +45,9 @@ public:
     using Answer = std::function<void(AuthProvider provider)>;
 
     // The box's children as the start scene holds them (buttons with a
-    // collider, labels), under a panel.
+    // collider, labels), under a panel; a box created without them builds
+    // them itself. The template is the children and the box.
+    static void BuildChildren(pf::SceneObject& root);
     static void BuildTemplate(pf::SceneObject& root);
 
     void Awake() override;
@@ -69,6 +71,7 @@ public:
     static constexpr int NORMAL_ZONE_NUMBER = 86;
     static constexpr std::size_t AUTH_NUMBER_LENGTH = 6;
 
+    static void BuildChildren(pf::SceneObject& root);
     static void BuildTemplate(pf::SceneObject& root);
     static bool IsNumber(std::string_view num);
     // The box of the loaded start scene, once created; none without one.
