@@ -7,6 +7,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "startup/StartSceneBuild.h"
 
 namespace app {
 
@@ -24,21 +25,13 @@ public:
     void Start() override { ZuLogger::Log("PrologueTutorial: tutorial root started"); }
 };
 
-// Until the start-up module builds the start scene: one root that logs.
-class StartSceneRoot : public pf::ScriptBehaviour {
-public:
-    void Start() override { ZuLogger::Log("StartScene: start scene root started"); }
-};
-
 std::string NameOf(ZuE_GAMESCENE_TYPE type) { return PfEnumTable(type).ToString(type); }
 
 } // namespace
 
 void RegisterGameScenes() {
     using Scene = ZuE_GAMESCENE_TYPE;
-    pf::SceneManager::RegisterScene(static_cast<int>(Scene::StartScene), NameOf(Scene::StartScene), [](pf::Scene&) {
-        pf::SceneObject::CreateWith<StartSceneRoot>("StartRoot");
-    });
+    pf::SceneManager::RegisterScene(static_cast<int>(Scene::StartScene), NameOf(Scene::StartScene), BuildStartScene);
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::LobbyScene), NameOf(Scene::LobbyScene), [](pf::Scene&) {
         pf::SceneObject::CreateWith<LobbySceneRoot>("LobbyRoot");
     });
