@@ -182,6 +182,28 @@ TEST_F(ZuResourceManagerLoadTest, TheTypedLoadersAddTheirExtensionAndCheckTheTyp
     EXPECT_EQ(resources().LoadRenderTexture("Missing", true), nullptr) << "the stand-by image is no render texture";
 }
 
+// The bundle types beyond the engine's own: a type no one registered, a
+// factory that makes the wrong kind, and a built-in type that cannot be
+// taken over.
+TEST_F(ZuResourceManagerLoadTest, ABundleEntryOfAnUnknownOrMismatchedTypeLoadsAsNone) {
+    pf::AssetBundle::RegisterAssetType<ScriptAsset>(
+        "WrongScript", [](const std::string& name, std::vector<std::uint8_t>) -> pf::Asset* {
+            return pf::TextAsset::Create(name, "not a script");
+        });
+    pf::AssetBundle::RegisterAssetType<ScriptAsset>(
+        "TextAsset", [](const std::string& name, std::vector<std::uint8_t>) -> pf::Asset* {
+            return ScriptAsset::Create(name, "taken over");
+        });
+    resources().Init();
+    dwtest::OpenAndRegister(dir, "odd", {{"Assets/Story/Unknown.kesto", "NoSuchType", "x"},
+                                         {"Assets/Story/Wrong.kesto", "WrongScript", "x"},
+                                         {"Assets/Story/Text.bytes", "TextAsset", "plain"}});
+    EXPECT_EQ(resources().LoadKestoScript("Unknown"), nullptr);
+    EXPECT_EQ(resources().LoadKestoScript("Wrong"), nullptr);
+    ASSERT_NE(resources().LoadBank("Text"), nullptr) << "TextAsset stays the engine's";
+    EXPECT_EQ(resources().LoadBank("Text")->Text(), "plain");
+}
+
 TEST_F(ZuResourceManagerLoadTest, ASpriteCoversTheWholeTextureFromItsCorner) {
     resources().Init();
     dwtest::OpenAndRegister(dir, "art", {{"Assets/Art/Banner.png", "Texture2D", dwtest::Png(8, 4)}});
