@@ -1,5 +1,8 @@
 #include "ui/UiRegistration.h"
 
+#include <string>
+
+#include "platform/engine/HeadlessView.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -72,6 +75,14 @@ void RegisterUi() {
     pf::TypeRegistry::Register<ZuUIG_MessageBox_Input, ZuUIG_MessageBox>("ZuUIG_MessageBox_Input");
     pf::TypeRegistry::Register<ZuUIG_MessageBox_Input_Purchase, ZuUIG_MessageBox_Input>(
         "ZuUIG_MessageBox_Input_Purchase");
+    // The headless view shows the type of the request on screen and how many wait.
+    pf::HeadlessView::RegisterDescriber<ZuUIG_BoxBase>([](const ZuUIG_BoxBase& box) {
+        const ZuMessageBoxInfo* info = box.p_current();
+        if (!info) return std::string();
+        std::string text = PfEnumTable(info->type).ToString(info->type);
+        if (!box.p_msgQueue().empty()) text += ", " + std::to_string(box.p_msgQueue().size()) + " waiting";
+        return text;
+    });
     pf::RegisterTemplate("UIG_MessageBox", &ZuUIG_MessageBox::BuildTemplate);
     pf::RegisterTemplate("UIG_MessageBox_Input", &ZuUIG_MessageBox_Input::BuildTemplate);
     pf::RegisterTemplate("UIG_MessageBox_Input_Purchase", &ZuUIG_MessageBox_Input_Purchase::BuildTemplate);

@@ -65,6 +65,8 @@ public:
     bool OnBack() override;
 
     bool p_isShowing() const;
+    // The request on screen, none while hidden.
+    const ZuMessageBoxInfo* p_current() const { return _current.get(); }
     const std::deque<std::shared_ptr<ZuMessageBoxInfo>>& p_msgQueue() const { return msgQueue; }
     bool p_isErrorBox() const { return isErrorBox; }
     bool p_isOnBack() const { return isOnBack; }

@@ -36,7 +36,7 @@ class ZuUIG_MessageBox : public ZuUIG_BoxBase {
 public:
     bool OnBack() override;
 
-    // The request on screen, none while hidden.
+    // The request on screen (p_current), none while hidden.
     const ZuMessageBoxInfo* p_messageBoxInfo() const { return _current.get(); }
 
     // Fills a template root with the box's tree: the panel, "BlackBG",

@@ -10,6 +10,7 @@
 
 #include "core/app/ZuObjectFinder.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/HeadlessView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "tests/ui/GlobalScreenFixture.h"
@@ -279,6 +280,17 @@ TEST_F(ZuUIG_MessageBoxTest, AnErrorBoxTakesTheLoadingOverlayOffTheScreenAndOthe
     box->Close();
     EXPECT_EQ(Message(), "failed");
     EXPECT_FALSE(loading->p_isLoading());
+}
+
+TEST_F(ZuUIG_MessageBoxTest, TheHeadlessViewShowsTheRequestOnScreenAndHowManyWait) {
+    EXPECT_EQ(pf::HeadlessView::Render().find("UIG_MessageBox"), std::string::npos) << "hidden";
+    box->ShowMessage("body text", "the title", Type::OK_CANCEL, nullptr);
+    box->ShowMessage("later", Type::OK, nullptr);
+    Settle();
+    const std::string view = pf::HeadlessView::Render();
+    EXPECT_NE(view.find("ZuUIG_MessageBox OK_CANCEL, 1 waiting"), std::string::npos) << view;
+    EXPECT_NE(view.find("Label_Message: Label \"body text\""), std::string::npos) << view;
+    EXPECT_EQ(view.find("later"), std::string::npos) << "a waiting request is not on screen";
 }
 
 } // namespace
