@@ -476,6 +476,16 @@ struct CoreHooks {
     // made the current one (battle_session).
     std::function<void()> initScenarioSession;
 
+    // --- ZuUIG_MessageBox_Input_Purchase: the price box's currency ---
+    // The currency is a PurchaseMethod number of the data model (data).
+    // PurchaseMethodExtension.GetSpriteName: the currency's icon sprite;
+    // empty for a method without one.
+    std::function<std::string(int purchaseMethod)> currencySpriteName;
+    // PurchaseMethodExtension.GetAlertText: the looked-up shortage text.
+    std::function<std::string(int purchaseMethod)> currencyShortageText;
+    // ZuPlayerInfo.IsEnoughCurrency: the player holds at least the price.
+    std::function<bool(int purchaseMethod, int price)> isEnoughCurrency;
+
     static CoreHooks& Get();
 };
 

@@ -18,6 +18,7 @@
 #include "data/records/MatchingUser.h"
 #include "data/records/OwnedGoods.h"
 #include "data/records/PlayModeExtension.h"
+#include "data/records/PurchaseMethod.h"
 #include "net/Hooks.h"
 #include "net/api/IngameApi.h"
 #include "net/api/RequestDelegate.h"
@@ -180,6 +181,21 @@ void RegisterData() {
             box->ShowMessage(message, "", ZuE_MESSAGE_BOX_TYPE::OK, {});
     };
     inven.playEquipSound = [] { ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_EQUIP); };
+
+    // --- ZuUIG_MessageBox_Input_Purchase: the price box's currency ---
+    using Duskwarden::Model::PurchaseMethod;
+    using Duskwarden::Model::PurchaseMethodExtension;
+    core.currencySpriteName = [](int method) {
+        return PurchaseMethodExtension::GetSpriteName(static_cast<PurchaseMethod>(method));
+    };
+    core.currencyShortageText = [](int method) {
+        return PurchaseMethodExtension::GetAlertText(static_cast<PurchaseMethod>(method));
+    };
+    // No player state: nothing is held.
+    core.isEnoughCurrency = [](int method, int price) {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        return player && player->IsEnoughCurrency(static_cast<PurchaseMethod>(method), price);
+    };
 
     // --- PlayModeExtension ---
     net.playModeName = [](int mode) {

@@ -1,11 +1,18 @@
 #include "ui/UiRegistration.h"
 
+#include <string>
+
+#include "platform/engine/HeadlessView.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/ZuUIBaseLinks.h"
 #include "ui/ZuUIG_Door.h"
+#include "ui/ZuUIG_FadeInOut.h"
 #include "ui/ZuUIG_Loading.h"
+#include "ui/ZuUIG_MessageBox.h"
+#include "ui/ZuUIG_MessageBox_Input.h"
+#include "ui/ZuUIG_MessageBox_Input_Purchase.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/FadeControl.h"
 #include "ui/base/OvikNotchScreenHelper.h"
@@ -23,8 +30,6 @@ void RegisterUi() {
     links.addFade = [](pf::SceneObject& object) -> dw::IUIFade* { return object.AddComponent<ZuFadeControl>(); };
     links.addNotch = [](pf::SceneObject& object) -> dw::IUINotch* { return object.AddComponent<ZuNotchAnchor>(); };
 
-    pf::TypeRegistry::Register<ZuUIG_Door>("ZuUIG_Door");
-    pf::TypeRegistry::Register<ZuUIG_Loading>("ZuUIG_Loading");
 
     // --- ZuUIButton, ZuUIButton_Util, ZuUIFoldButton, ButtonProperty ---
     pf::TypeRegistry::Register<ZuUIButton>("ZuUIButton");
@@ -45,14 +50,40 @@ void RegisterUi() {
     pf::TypeRegistry::Register<ZuRatioScale>("ZuRatioScale");
     pf::TypeRegistry::Register<ZuUIFullScreenSize>("ZuUIFullScreenSize");
 
-    // --- the global screens ZuUIManager loads by template ---
-    // Both start hidden: the door shows when it plays, the overlay when asked.
-    pf::RegisterTemplate("UIG_Door", [](pf::SceneObject& root) {
-        root.AddComponent<ZuUIG_Door>();
-        root.SetActive(false);
+    // --- ZuUIG_Loading, ZuUIG_FadeInOut, ZuUIG_Door, DoorAnim ---
+    // The templates are active: the loading overlay and the door hide
+    // themselves when they are created, the fade overlay starts transparent.
+    // The door's clips call DoorAnim's events by name.
+    pf::TypeRegistry::Register<ZuUIG_Loading>("ZuUIG_Loading");
+    pf::TypeRegistry::Register<ZuUIG_FadeInOut>("ZuUIG_FadeInOut");
+    pf::TypeRegistry::Register<ZuUIG_Door>("ZuUIG_Door");
+    pf::TypeRegistry::Register<DoorAnim>("DoorAnim")
+        .Method("fxstart", &DoorAnim::fxstart)
+        .Method("fxstart_02", &DoorAnim::fxstart_02)
+        .Method("fxend", &DoorAnim::fxend)
+        .Method("fxend_02", &DoorAnim::fxend_02)
+        .Method("PlayOpenSound", &DoorAnim::PlayOpenSound)
+        .Method("PlayCloseSound", &DoorAnim::PlayCloseSound)
+        .Method("Exit", &DoorAnim::Exit);
+    pf::RegisterTemplate("UIG_Loading", &ZuUIG_Loading::BuildTemplate);
+    pf::RegisterTemplate("UIG_FadeInOut", &ZuUIG_FadeInOut::BuildTemplate);
+    pf::RegisterTemplate("UIG_Door", &ZuUIG_Door::BuildTemplate);
+
+    // --- ZuUIG_MessageBox, ZuUIG_MessageBox_Input, ZuUIG_MessageBox_Input_Purchase ---
+    // The templates are active: each box hides itself when it is created.
+    pf::TypeRegistry::Register<ZuUIG_MessageBox>("ZuUIG_MessageBox");
+    pf::TypeRegistry::Register<ZuUIG_MessageBox_Input, ZuUIG_MessageBox>("ZuUIG_MessageBox_Input");
+    pf::TypeRegistry::Register<ZuUIG_MessageBox_Input_Purchase, ZuUIG_MessageBox_Input>(
+        "ZuUIG_MessageBox_Input_Purchase");
+    // The headless view shows the type of the request on screen and how many wait.
+    pf::HeadlessView::RegisterDescriber<ZuUIG_BoxBase>([](const ZuUIG_BoxBase& box) {
+        const ZuMessageBoxInfo* info = box.p_current();
+        if (!info) return std::string();
+        std::string text = PfEnumTable(info->type).ToString(info->type);
+        if (!box.p_msgQueue().empty()) text += ", " + std::to_string(box.p_msgQueue().size()) + " waiting";
+        return text;
     });
-    pf::RegisterTemplate("UIG_Loading", [](pf::SceneObject& root) {
-        root.AddComponent<ZuUIG_Loading>();
-        root.SetActive(false);
-    });
+    pf::RegisterTemplate("UIG_MessageBox", &ZuUIG_MessageBox::BuildTemplate);
+    pf::RegisterTemplate("UIG_MessageBox_Input", &ZuUIG_MessageBox_Input::BuildTemplate);
+    pf::RegisterTemplate("UIG_MessageBox_Input_Purchase", &ZuUIG_MessageBox_Input_Purchase::BuildTemplate);
 }

@@ -4,6 +4,9 @@
 // record (AssetType); IAP is paid in the store and has no balance.
 #include <cstdint>
 #include <optional>
+#include <string>
+
+#include "core/text/LocalizationDB.h"
 
 #include "data/records/AssetType.h"
 #include "data/records/GoodsSubTypes.h"
@@ -29,5 +32,52 @@ inline std::optional<AssetType> PurchaseMethodAsset(PurchaseMethod method) {
     }
     return std::nullopt;
 }
+
+// What the price boxes and popups show of a currency.
+struct PurchaseMethodExtension {
+    // The currency's icon sprite; empty for NONE, IAP and numbers that name no method.
+    static std::string GetSpriteName(PurchaseMethod method) {
+        switch (method) {
+            case PurchaseMethod::GOLD: return "Common_Icon_Gold";
+            case PurchaseMethod::GEM: return "Common_Icon_Gem";
+            case PurchaseMethod::VORNPOINT: return "Common_Icon_VornPoint";
+            case PurchaseMethod::CREDIT: return "Common_Icon_Credit";
+            case PurchaseMethod::MILEAGE: return "Common_Icon_Mileage";
+            case PurchaseMethod::EXPERIMENT_MEMORY: return "Common_Icon_Experimental_memory";
+            case PurchaseMethod::TOURNAMENT_POINT: return "Tp_Icon";
+            case PurchaseMethod::VOTE_TICKET: return "Common_VoteToken";
+            case PurchaseMethod::VOTE_STAMP: return "Common_Icon_Vote_Stamp";
+            case PurchaseMethod::LABYRINTH_POINT: return "Common_Icon_PvE_Point";
+            case PurchaseMethod::NONE:
+            case PurchaseMethod::IAP: break;
+        }
+        return {};
+    }
+
+    // The text key of the currency's shortage message; empty for the others.
+    static std::string GetAlertTextKey(PurchaseMethod method) {
+        switch (method) {
+            case PurchaseMethod::GOLD: return "금화부족";
+            case PurchaseMethod::GEM: return "보석부족";
+            case PurchaseMethod::VORNPOINT: return "포인트부족";
+            case PurchaseMethod::CREDIT: return "크레딧부족";
+            case PurchaseMethod::MILEAGE: return "마일리지부족";
+            case PurchaseMethod::EXPERIMENT_MEMORY: return "SB_IP_21";
+            case PurchaseMethod::TOURNAMENT_POINT: return "토너먼트 포인트가 부족합니다";
+            case PurchaseMethod::VOTE_TICKET: return "VOTE_VOTE_TICKET_LACK_POPUP";
+            case PurchaseMethod::VOTE_STAMP: return "VOTE_VOTE_STAMP_LACK_POPUP";
+            case PurchaseMethod::LABYRINTH_POINT: return "PVE_LACKING_POINT_POPUP_LABEL_01";
+            case PurchaseMethod::NONE:
+            case PurchaseMethod::IAP: break;
+        }
+        return {};
+    }
+
+    // The looked-up shortage message; empty for the currencies without one.
+    static std::string GetAlertText(PurchaseMethod method) {
+        const std::string key = GetAlertTextKey(method);
+        return key.empty() ? key : LocalizationDB::Dynamic(key);
+    }
+};
 
 } // namespace Duskwarden::Model
