@@ -1,6 +1,9 @@
 #include "startup/StartupRegistration.h"
 
 #include "core/Hooks.h"
+#include "core/story/ScriptAsset.h"
+#include "platform/engine/AssetBundle.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/TypeRegistry.h"
 #include "startup/AuthTokenAcquirer.h"
@@ -41,16 +44,33 @@ void RegisterStartup() {
     dw::NetHooks::Get().startRunningGame = [] {
         if (auto* start = ZuUIManager::Instance().p_startUI()) start->StartRunningGame();
     };
+
+    // --- ZuResourceManager: the scene change's clean-up, text assets ---
     core.clearAllPreload = [] { ZuResourceManager::Instance().ClearAllPrelad(); };
     core.clearAsyncList = [] { ZuResourceManager::Instance().ClearAsyncList(); };
     core.clearPool = [] { ZuResourceManager::Instance().ClearPool(); };
     core.clearAtlas = [] { ZuResourceManager::Instance().ClearAtlas(); };
     // ZuXml: the XML tables are text assets of the bundles.
     core.loadTextAsset = [](const std::string& fileName) -> std::optional<std::vector<std::uint8_t>> {
-        auto* text = dynamic_cast<pf::TextAsset*>(ZuResourceManager::Instance().Load(fileName, PreloadType::None, true));
+        auto* text =
+            dynamic_cast<pf::TextAsset*>(ZuResourceManager::Instance().Load(fileName, ZuE_PRELOAD_TYPE::None, true));
         if (!text) return std::nullopt;
         return text->Bytes();
     };
+
+    // --- ZuResourceManager: templates and story scripts read from bundles ---
+    // The object trees of templates are built in code and registered with the
+    // engine's resources under the template's name; a bundle's template entry
+    // takes the builder registered under its name, so it builds like the
+    // asset pipeline's template would (none: it loads but does not build).
+    pf::AssetBundle::SetTemplateFactory([](const std::string& name, const std::vector<std::uint8_t>&) -> std::any {
+        const pf::Template* builtin = pf::Resources::Load<pf::Template>(name);
+        return builtin ? builtin->Payload() : std::any{};
+    });
+    pf::AssetBundle::RegisterAssetType<ScriptAsset>(
+        "ScriptAsset", [](const std::string& name, std::vector<std::uint8_t> bytes) -> pf::Asset* {
+            return ScriptAsset::Create(name, std::string(bytes.begin(), bytes.end()));
+        });
 
     // --- ZuUIManager and ZuUIPopupManager: instances of the UI templates ---
     core.loadInstantiate = [](const std::string& name) { return ZuResourceManager::Instance().LoadInstantiate(name); };
@@ -58,10 +78,10 @@ void RegisterStartup() {
         return ZuResourceManager::Instance().LoadGlobalInstantiate(name);
     };
     core.loadTemplateAsset = [](const std::string& name) {
-        return ZuResourceManager::Instance().LoadTemplate(name, PreloadType::None);
+        return ZuResourceManager::Instance().LoadTemplate(name, ZuE_PRELOAD_TYPE::None);
     };
     core.loadAsset = [](const std::string& fileName) {
-        return ZuResourceManager::Instance().Load(fileName, PreloadType::None, true);
+        return ZuResourceManager::Instance().Load(fileName, ZuE_PRELOAD_TYPE::None, true);
     };
 
     // --- ZuSocialManager: the login provider's token source ---
@@ -80,7 +100,7 @@ void RegisterStartup() {
 
     // --- ZuUIScene: a closing screen's preloads ---
     core.clearScreenPreloads = [] {
-        ZuResourceManager::Instance().ClearPreload(PreloadType::Live2D);
-        ZuResourceManager::Instance().ClearPreload(PreloadType::Texture);
+        ZuResourceManager::Instance().ClearPreload(ZuE_PRELOAD_TYPE::Live2D);
+        ZuResourceManager::Instance().ClearPreload(ZuE_PRELOAD_TYPE::Texture);
     };
 }

@@ -1,87 +1,199 @@
 #pragma once
-// The resource manager, in the least form the scene flow and the UI managers
-// need: its preload tables, pending asynchronous loads, object pools and
-// preloaded atlases with the functions that clear them, and loading by name
-// over the engine's resources and templates. Bundles, pools that recycle
-// instances and asynchronous loads come with the start-up and content
-// subsystem.
+// The one entry through which the client obtains its assets: templates,
+// textures, sprites, render textures, the fixed UI atlases, sound banks and
+// their string tables, story scripts and other text assets.
 //
-// - Load(fileName, group, flag): none for an empty name; the engine's asset
-//   of the name without its extension (".png"/".jpg" a 2D texture, ".mat" a
-//   material, ".prefab" a template, ".bytes"/".txt"/".xml"/".json" a text
-//   asset, any other or none: any kind), else the first loaded bundle's asset
-//   of that file name; registered as preloaded in the group when the flag is
-//   set; a miss logs "Resource is null - " and the name.
-// - LoadTemplate(name, kind): the name without its extension plus ".prefab"
-//   through Load (flag set), when it is a template.
-// - LoadInstantiate(name): a new instance of the template (engine-named,
-//   "<name>(Clone)"); none for a missing template.
-// - LoadGlobalInstantiate(name): a new instance named after the template,
-//   kept in p_globalInstances; none for a missing template.
-// - IsExistResource(name): the engine's resources or a loaded bundle hold an
-//   asset of exactly that file name.
-// - LoadTexture(name, setPreload): the texture of the name without its
-//   extension plus ".png" through Load (in the Texture group when asked),
-//   else the placeholder "rainbow.png"; none for an empty name or an asset
-//   that is no texture. LoadTexture2D: the same when it is a 2D texture.
+// - Every asset is addressed by its file name with extension, without
+//   regard to case or folder: the folder part is dropped and the rest
+//   upper-cased (the key). A load looks through the preload store kind by
+//   kind in value order (None, Global, Live2D, Texture), and only then asks
+//   the backend (ZuResourcesAssetBundles, which knows the bundle of every
+//   registered asset). A miss logs "Resource is null - <file name as given>".
+// - Before Init there is no backend: loads give none, IsExistResource and
+//   IsPreload are false, AddAsyncLoadData does nothing.
+// - Init (first call) makes the preload store (one dictionary per kind),
+//   one object pool for scene objects, an empty list of global instances
+//   and the object "ResourceObject" with the bundle backend. A later Init
+//   drops every preload, clears the pools and destroys the global instances;
+//   the backend and its registry stay.
+// - SetPreload keeps an asset once per kind until that kind is cleared; the
+//   first kind in value order wins on lookup.
+// - Typed loaders load the stem (no folder, no extension) with their own
+//   extension and check the type: another type gives none. The image
+//   loaders fall back to the stand-by image "rainbow.png" (kind None).
+// - Atlases: the template named after a ZuE_ATLAS_TYPE value carries it;
+//   a kind is loaded once and cached until ClearAtlas; a missing template
+//   caches nothing, so the next call tries again.
+// - Clean-ups: ClearPreload(kind), ClearAllPrelad, ClearAsyncList (a load
+//   already started still completes), ClearPool (destroys every copy the
+//   pools made, handed out or idle), ClearAtlas, ClearGlobalInstantiate.
+//   A scene change runs ClearAllPrelad, ClearAsyncList, ClearPool and
+//   ClearAtlas in this order; a closing screen ClearPreload(Live2D) and
+//   ClearPreload(Texture).
+//
+// Registration (the bundle download): AddResource(upper-case file name,
+// ZuAssetInfo(upper-case file name, bundle name, bundle)); the first
+// registration of a name stays, a second one is logged and refused.
+#include <any>
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
+#include "core/app/Callbacks.h"
 #include "core/app/ZuSingleton.h"
+#include "core/log/ZuLogger.h"
 #include "platform/engine/Object.h"
-#include "platform/lib/EnumTable.h"
+#include "startup/ZuAssetInfo.h"
+#include "startup/ZuObjectPool.h"
+#include "startup/ZuResource.h"
 
 namespace pf {
 class Asset;
+class RenderTexture;
 class SceneObject;
+class Sprite;
 class Template;
+class TextAsset;
 class Texture;
 class Texture2D;
+namespace ui {
+class Atlas;
+}
 } // namespace pf
 
-PF_ENUM(PreloadType, int, (None, 0), (Live2D, 2), (Texture, 3));
+class ScriptAsset;
+class ZuResourcesAssetBundles;
+
+// One held asset of the preload store.
+struct ZuPreloadInfo {
+    ZuE_PRELOAD_TYPE preloadType = ZuE_PRELOAD_TYPE::None;
+    std::string strFileName;
+    std::type_index resType = typeid(void);
+    pf::Ref<pf::Asset> obj;
+};
 
 class ZuResourceManager : public ZuSingleton<ZuResourceManager> {
 public:
     // The engine's template extension.
     static constexpr std::string_view TemplateExtension = ".prefab";
+    // The stand-by image shown wherever an image is missing.
+    static constexpr std::string_view StandByImage = "rainbow.png";
 
-    // Empties every preload table; logs "All clear preload".
+    // The key of a name: its file-name part (folders dropped, extension
+    // kept), upper-cased.
+    static std::string KeyOf(std::string_view fileName);
+    // The file-name part without its extension.
+    static std::string StemOf(std::string_view fileName);
+
+    // A new copy of the template, as a root of the active scene. Decided: a
+    // template that holds no builder (a bundle entry no code builds) gives
+    // none with an error log instead of the engine's ArgumentException, so
+    // one bad entry of the content does not end the frame of its caller.
+    static pf::SceneObject* Copy(const pf::Template* source);
+
+    // --- set-up ---
+    void Init();
+    void SetResourceList(Callback endCall);
+    void AddResource(const std::string& key, ZuAssetInfo asset);
+    bool IsExistResource(std::string_view name);
+
+    // --- synchronous loads (none on failure) ---
+    pf::Asset* Load(std::string_view fileName, ZuE_PRELOAD_TYPE type, bool setPreload);
+    pf::Template* LoadTemplate(std::string_view fileName, ZuE_PRELOAD_TYPE type);
+    pf::Asset* LoadImage(std::string_view fileName, bool setPreload, std::string_view format);
+    pf::Asset* LoadNullableImage(std::string_view fileName, bool setPreload, std::string_view format);
+    pf::Texture* LoadTexture(std::string_view fileName, bool setPreload);
+    pf::Texture2D* LoadTexture2D(std::string_view fileName, bool setPreload);
+    pf::Texture2D* LoadNullableTexture2D(std::string_view fileName, bool setPreload);
+    pf::RenderTexture* LoadRenderTexture(std::string_view fileName, bool setPreload);
+    pf::Sprite* LoadSprite(std::string_view fileName, bool setPreload);
+    pf::TextAsset* LoadBank(std::string_view fileName);
+    pf::TextAsset* LoadSoundString(std::string_view fileName);
+    ScriptAsset* LoadKestoScript(std::string_view fileName);
+    pf::ui::Atlas* LoadAtlas(std::string_view type);
+    pf::ui::Atlas* LoadAtlas(ZuE_ATLAS_TYPE type);
+    pf::ui::Atlas* LoadKitAtlas(std::string_view type) { return LoadAtlas(type); }
+    pf::ui::Atlas* LoadKitAtlas(ZuE_ATLAS_TYPE type) { return LoadAtlas(type); }
+
+    // --- instances ---
+    pf::SceneObject* LoadGlobalInstantiate(std::string_view fileName);
+    pf::SceneObject* LoadGlobalInstantiate(pf::Template* source);
+    void RemoveGlobalInstantiate(pf::SceneObject* obj);
+    void ClearGlobalInstantiate();
+
+    // A copy from the pool registered for T (only scene objects have one);
+    // none, with "지원되지 않는 풀 형식 입니다.", for a type without a pool.
+    template <class T = pf::SceneObject>
+    T* LoadInstantiate(std::string_view fileName) {
+        ZuObjectPool* pool = PoolOf(typeid(T));
+        if (!pool) {
+            ZuLogger::LogError("지원되지 않는 풀 형식 입니다.");
+            return nullptr;
+        }
+        return dynamic_cast<T*>(PoolLoad(*pool, fileName));
+    }
+    template <class T = pf::SceneObject>
+    void Restore(T* obj) {
+        if (ZuObjectPool* pool = PoolOf(typeid(T))) PoolRestore(*pool, obj);
+    }
+    template <class T = pf::SceneObject>
+    ZuObjectPool::ActiveList* GetActiveObject() {
+        ZuObjectPool* pool = PoolOf(typeid(T));
+        return pool ? &pool->GetActiveList() : nullptr;
+    }
+
+    // --- preloads and asynchronous loads ---
+    void SetPreload(const std::string& strUpperName, ZuE_PRELOAD_TYPE type, pf::Asset* obj);
+    bool IsPreload(std::string_view fileName);
+    void AddPreload(ZuE_PRELOAD_TYPE type, const std::vector<std::string>& names);
+    void AddPreload(ZuE_PRELOAD_TYPE type, std::string_view strFileName);
+    void StartPreload();
+    bool IsPreloadComplete() const { return _dicPreloadList.empty(); }
+    void CollectResources(std::string_view path, ZuE_PRELOAD_TYPE kind);
+    // Always true.
+    bool AddAsyncLoadData(std::string_view strFileName, LoadAsyncCallback completeCall, std::any param, bool isAdd);
+
+    // --- clean-up ---
+    void ClearPreload(ZuE_PRELOAD_TYPE kind);
     void ClearAllPrelad();
-    // Drops the pending asynchronous loads.
     void ClearAsyncList();
-    // Clears every object pool; logs "Clear pool".
     void ClearPool();
-    // Forgets the preloaded atlases; logs "Clear atlas".
     void ClearAtlas();
-    // Drops the preloaded assets of one kind.
-    void ClearPreload(PreloadType kind);
 
-    pf::Asset* Load(std::string_view fileName, PreloadType group, bool flag);
-    pf::Template* LoadTemplate(std::string_view name, PreloadType kind);
-    pf::SceneObject* LoadInstantiate(std::string_view templateName);
-    pf::SceneObject* LoadGlobalInstantiate(std::string_view templateName);
-    bool IsExistResource(std::string_view name) const;
-    pf::Texture* LoadTexture(std::string_view name, bool setPreload);
-    pf::Texture2D* LoadTexture2D(std::string_view name, bool setPreload);
-
-    std::map<PreloadType, std::vector<std::string>>& p_preloads() { return preloads_; }
-    std::vector<std::string>& p_asyncList() { return asyncList_; }
-    std::map<std::string, std::vector<std::string>>& p_pools() { return pools_; }
-    std::vector<std::string>& p_atlases() { return atlases_; }
-    std::vector<pf::Ref<pf::SceneObject>>& p_globalInstances() { return globalInstances_; }
+    // --- what tests and tools read ---
+    // The installed backend; none before Init or once its object is gone.
+    ZuResource* p_resources() const;
+    ZuResourcesAssetBundles* p_bundleBackend() const;
+    const std::map<std::string, ZuPreloadInfo>& p_preloadRes(ZuE_PRELOAD_TYPE kind) const;
+    const PreloadList& p_dicPreloadList() const { return _dicPreloadList; }
+    std::size_t p_atlasCount() const { return _dicPreloadAtlasList.size(); }
+    std::vector<pf::Ref<pf::SceneObject>>& p_globalInstances() { return _globalInstanceList; }
 
 private:
     friend class ZuSingleton<ZuResourceManager>;
-    ZuResourceManager() = default;
+    ZuResourceManager();
 
-    std::map<PreloadType, std::vector<std::string>> preloads_;
-    std::vector<std::string> asyncList_;
-    std::map<std::string, std::vector<std::string>> pools_;
-    std::vector<std::string> atlases_;
-    std::vector<pf::Ref<pf::SceneObject>> globalInstances_;
+    ZuObjectPool* PoolOf(std::type_index type);
+    pf::Object* PoolLoad(ZuObjectPool& pool, std::string_view fileName);
+    void PoolRestore(ZuObjectPool& pool, pf::Object* obj);
+    void MakePreloadStore();
+
+    struct CachedAtlas {
+        pf::Ref<pf::ui::Atlas> atlas;
+        pf::Ref<pf::SceneObject> copy; // the built template carrying it
+    };
+
+    ZuResource* _resources = nullptr;
+    pf::Ref<ZuResourcesAssetBundles> _resourceObject;
+    std::vector<std::map<std::string, ZuPreloadInfo>> _dicPreloadRes;
+    PreloadList _dicPreloadList;
+    std::map<ZuE_ATLAS_TYPE, CachedAtlas> _dicPreloadAtlasList;
+    std::map<std::type_index, std::unique_ptr<ZuObjectPool>> _resourcePool;
+    std::vector<pf::Ref<pf::SceneObject>> _globalInstanceList;
+    pf::Ref<pf::SceneObject> _atlasHolder;
 };

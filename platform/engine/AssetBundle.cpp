@@ -28,13 +28,30 @@ std::string Stem(std::string_view name) {
     return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
 }
 
-std::type_index KindOf(const std::string& type) {
+struct ExtraType {
+    std::type_index kind;
+    AssetBundle::AssetFactory factory;
+};
+
+std::map<std::string, ExtraType, std::less<>>& ExtraTypes() {
+    static auto* types = new std::map<std::string, ExtraType, std::less<>>();
+    return *types;
+}
+
+std::type_index BuiltinKindOf(const std::string& type) {
     if (type == "TextAsset") return typeid(TextAsset);
     if (type == "Texture2D") return typeid(Texture2D);
     if (type == "Sprite") return typeid(Sprite);
     if (type == "Font") return typeid(Font);
     if (type == "Template") return typeid(Template);
     return typeid(void);
+}
+
+std::type_index KindOf(const std::string& type) {
+    const std::type_index builtin = BuiltinKindOf(type);
+    if (builtin != std::type_index(typeid(void))) return builtin;
+    const auto extra = ExtraTypes().find(type);
+    return extra == ExtraTypes().end() ? builtin : extra->second.kind;
 }
 
 AssetBundle::TemplateFactory& Factory() {
@@ -281,6 +298,14 @@ void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
 
 void AssetBundle::SetTemplateFactory(TemplateFactory factory) { Factory() = std::move(factory); }
 
+void AssetBundle::RegisterAssetType(std::string type, std::type_index kind, AssetFactory factory) {
+    if (BuiltinKindOf(type) != std::type_index(typeid(void)) || !factory) {
+        LogError("AssetBundle.RegisterAssetType: '" + type + "' is a built-in type or has no factory");
+        return;
+    }
+    ExtraTypes().insert_or_assign(std::move(type), ExtraType{kind, std::move(factory)});
+}
+
 // ---------------------------------------------------------------- contents
 
 bool AssetBundle::Contains(std::string_view name) const {
@@ -333,6 +358,13 @@ Asset* AssetBundle::LoadEntry(std::size_t index) {
             std::any payload;
             if (Factory()) payload = Factory()(assetName, bytes);
             made = Template::Create(assetName, std::move(payload), std::move(bytes));
+        } else if (const auto extra = ExtraTypes().find(item.type); extra != ExtraTypes().end()) {
+            made = extra->second.factory(assetName, std::move(bytes));
+            if (made && std::type_index(typeid(*made)) != item.kind) {
+                const std::string made_type = ShortTypeName(typeid(*made));
+                DestroyImmediate(made);
+                throw InvalidDataException("the factory of '" + item.type + "' made a " + made_type);
+            }
         }
     } catch (const std::exception& e) {
         LogError("AssetBundle '" + bundleName_ + "': loading '" + item.name + "' failed: " + e.what());

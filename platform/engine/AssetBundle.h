@@ -43,6 +43,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace pf {
@@ -91,6 +92,20 @@ public:
     // Makes the payload of templates read from bundles (the template layer sets it).
     using TemplateFactory = std::function<std::any(const std::string& name, const std::vector<std::uint8_t>& data)>;
     static void SetTemplateFactory(TemplateFactory factory);
+
+    // Asset types beyond the built-in ones, for assets the engine does not
+    // know (a subsystem's script, say): a manifest entry of `type` is made by
+    // the factory from its name (the file name without extension) and bytes,
+    // and must come out exactly of kind `kind` (else the load gives none with
+    // an error log). Registering a type again replaces its factory; the
+    // built-in types are refused with an error log. Bundles opened before
+    // the registration list such entries as unknown.
+    using AssetFactory = std::function<Asset*(const std::string& name, std::vector<std::uint8_t> bytes)>;
+    static void RegisterAssetType(std::string type, std::type_index kind, AssetFactory factory);
+    template <class T>
+    static void RegisterAssetType(std::string type, AssetFactory factory) {
+        RegisterAssetType(std::move(type), typeid(T), std::move(factory));
+    }
 
     // Why these bytes would not open as a bundle ("" when they would); touches
     // no engine state, so a download worker may call it before caching.

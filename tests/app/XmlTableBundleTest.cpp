@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/lib/Files.h"
+#include "startup/ZuResourceManager.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
 
@@ -50,7 +51,15 @@ protected:
                                      {"sound.xml", "<SoundTypeData><SoundData_1 SoundType=\"1\" Min=\"0.5\" Max=\"2\"/>"
                                                    "</SoundTypeData>"},
                                      {"broken.xml", "<SoundTypeData>"}});
-        ASSERT_NE(pf::AssetBundle::LoadFromMemory(bytes), nullptr);
+        pf::AssetBundle* bundle = pf::AssetBundle::LoadFromMemory(bytes);
+        ASSERT_NE(bundle, nullptr);
+        // Registered as the bundle download registers a bundle's assets.
+        ZuResourceManager& resources = ZuResourceManager::Instance();
+        resources.Init();
+        for (const std::string& name : bundle->GetAllAssetNames()) {
+            const std::string upper = ZuResourceManager::KeyOf(name);
+            resources.AddResource(upper, ZuAssetInfo(upper, bundle->BundleName(), bundle));
+        }
     }
 
     pf::Engine engine;
@@ -60,7 +69,7 @@ protected:
 
 TEST_F(XmlTableBundleTest, TablesLoadFromTheBundlesByFileName) {
     ZuXml xml;
-    EXPECT_FALSE(xml.Load("SoundTypeData.xml", true)) << "no bundle loaded yet";
+    EXPECT_FALSE(xml.Load("SoundTypeData.xml", true)) << "no bundle registered yet";
     LoadBundle();
     lines.clear();
     ASSERT_TRUE(xml.Load("SoundTypeData.xml", true));
@@ -81,9 +90,10 @@ TEST_F(XmlTableBundleTest, TablesLoadFromTheBundlesByFileName) {
     EXPECT_EQ(lines[0].rfind("xml load error : Broken.xmlSystem.Xml.XmlException: ", 0), 0u) << lines[0];
     lines.clear();
     EXPECT_FALSE(xml.Load("CodexData.xml", true));
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "Resource is null - CodexData.xml");
-    EXPECT_EQ(lines[1].rfind("xml load error : CodexData.xml", 0), 0u) << lines[1];
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], " Not Found File!!! : CODEXDATA.XML");
+    EXPECT_EQ(lines[1], "Resource is null - CodexData.xml");
+    EXPECT_EQ(lines[2].rfind("xml load error : CodexData.xml", 0), 0u) << lines[2];
 }
 
 TEST_F(XmlTableBundleTest, ATaskBatchSwitchesTheRetryDialogOfTheNetworkLayer) {

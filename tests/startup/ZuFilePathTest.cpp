@@ -53,14 +53,14 @@ TEST_F(ZuFilePathTest, ListsAssetFilesDepthFirstAndKeepsTheFirstOfARepeatedName)
     // The root's files come before its sub-folders', so the root's stays.
     const auto hero = files.GetFileInfo("Hero.png");
     ASSERT_TRUE(hero.has_value());
-    EXPECT_EQ(hero->_path, dir / "hero.png");
-    EXPECT_EQ(hero->_name, "HERO.PNG");
+    EXPECT_EQ(hero->strFilePath, dir / "hero.png");
+    EXPECT_EQ(hero->strFileName, "HERO.PNG");
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{" Error !!!!!! ( Overlap file " +
                                                       pf::ToUpperInvariant(dir / "sub/Hero.PNG") + " )"}));
     // The stored path keeps its case, so it can be opened.
     const auto kesto = files.GetFileInfo("a.KESTO");
     ASSERT_TRUE(kesto.has_value());
-    EXPECT_TRUE(pf::Files::Exists(kesto->_path));
+    EXPECT_TRUE(pf::Files::Exists(kesto->strFilePath));
     EXPECT_FALSE(files.GetFileInfo("b.json").has_value());
     EXPECT_FALSE(files.GetFileInfo("Folder.meta").has_value());
 

@@ -27,6 +27,8 @@
 #include "ui/UiRegistration.h"
 #include "ui/ZuUIG_Door.h"
 #include "ui/ZuUIG_Loading.h"
+#include "tests/startup/ResourceBundles.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -44,45 +46,32 @@ protected:
         ZuPlayerInfo::Clear();
         ZuFirebase::ResetForTests();
         pf::SceneManager::ClearBuildList();
+        pf::AssetBundle::UnloadAllAssetBundles(true);
         pf::Time::Reset();
     }
     ZuResourceManager& resources() { return ZuResourceManager::Instance(); }
 
     pf::Engine engine;
+    dwtest::TempDir dir;
     std::vector<std::string> lines;
 };
 
-TEST_F(ZuResourceManagerTest, LoadTakesTheKindTheExtensionNamesAndRecordsThePreload) {
-    pf::Texture2D* picture = pf::Texture2D::Create(2, 2);
-    pf::TextAsset* text = pf::TextAsset::Create("Hero", "hello");
-    pf::Resources::Register("Icons/Hero", text);
-    pf::Resources::Register("Icons/Hero", picture);
-
-    EXPECT_EQ(resources().Load("Icons/Hero.png", PreloadType::Texture, true), picture);
-    EXPECT_EQ(resources().Load("Icons/Hero.bytes", PreloadType::None, false), text);
-    EXPECT_EQ(resources().Load("Icons/Hero", PreloadType::None, false), text) << "no extension: the first of any kind";
-    EXPECT_EQ(resources().p_preloads()[PreloadType::Texture], (std::vector<std::string>{"Icons/Hero.png"}));
-    EXPECT_TRUE(resources().p_preloads()[PreloadType::None].empty());
-
-    EXPECT_EQ(resources().Load("", PreloadType::None, true), nullptr);
-    EXPECT_EQ(resources().Load("Icons/Villain.png", PreloadType::None, true), nullptr);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "Resource is null - Icons/Villain.png");
-    EXPECT_EQ(resources().Load("Icons/Hero.mat", PreloadType::None, true), nullptr) << "no material of that name";
-}
-
-TEST_F(ZuResourceManagerTest, TemplatesLoadWithOrWithoutTheTemplateExtension) {
+TEST_F(ZuResourceManagerTest, TemplatesLoadByFileNameWithOrWithoutTheTemplateExtension) {
+    RegisterStartup();
+    resources().Init();
     pf::RegisterTemplate("UIL_Lobby", [](pf::SceneObject&) {});
-    pf::Resources::Register("UIL_Text", pf::TextAsset::Create("UIL_Text", "not a template"));
-    pf::Template* lobby = resources().LoadTemplate("UIL_Lobby", PreloadType::None);
+    dwtest::OpenAndRegister(dir, "ui", {{"Assets/UI/UIL_Lobby.prefab", "Template", ""},
+                                        {"Assets/UI/UIL_Text.prefab", "TextAsset", "not a template"}});
+    pf::Template* lobby = resources().LoadTemplate("UIL_Lobby", ZuE_PRELOAD_TYPE::None);
     ASSERT_NE(lobby, nullptr);
-    EXPECT_EQ(resources().LoadTemplate("UIL_Lobby.prefab", PreloadType::None), lobby);
-    EXPECT_EQ(resources().LoadTemplate("UIL_Text", PreloadType::None), nullptr);
-    EXPECT_EQ(resources().LoadTemplate("", PreloadType::None), nullptr);
+    for (const char* name : {"UIL_Lobby.prefab", "Screens/uil_lobby.PREFAB", "uil_lobby.png"})
+        EXPECT_EQ(resources().LoadTemplate(name, ZuE_PRELOAD_TYPE::None), lobby) << name;
+    EXPECT_EQ(resources().LoadTemplate("UIL_Text", ZuE_PRELOAD_TYPE::None), nullptr) << "a text asset";
+    EXPECT_EQ(resources().LoadTemplate("", ZuE_PRELOAD_TYPE::None), nullptr);
 
-    pf::SceneObject* plain = resources().LoadInstantiate("UIL_Lobby");
-    ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->Name(), "UIL_Lobby(Clone)");
+    pf::SceneObject* pooled = resources().LoadInstantiate("UIL_Lobby");
+    ASSERT_NE(pooled, nullptr);
+    EXPECT_EQ(pooled->Name(), "UIL_Lobby") << "copies keep the template's name";
     pf::SceneObject* global = resources().LoadGlobalInstantiate("UIL_Lobby");
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->Name(), "UIL_Lobby");
@@ -93,13 +82,19 @@ TEST_F(ZuResourceManagerTest, TemplatesLoadWithOrWithoutTheTemplateExtension) {
 }
 
 // The UI manager's global screens, through the start-up flow's resource
-// manager and the UI framework's templates, as the application wires them.
+// manager and the UI framework's templates, as the application wires them:
+// the bundles list the templates, the code builds them.
 TEST_F(ZuResourceManagerTest, TheUIManagerLoadsTheGlobalScreensThroughIt) {
     RegisterUi();
     RegisterStartup();
+    resources().Init();
     pf::RegisterTemplate("UI_Global", [](pf::SceneObject&) {});
     ZuUIManager& ui = ZuUIManager::Instance();
-    EXPECT_EQ(ui.p_door(), nullptr) << "no UI_Global yet";
+    ui.CreateGlobalUI();
+    EXPECT_EQ(ui.p_door(), nullptr) << "no bundle lists UI_Global yet";
+    dwtest::OpenAndRegister(dir, "global", {{"Assets/UI/UI_Global.prefab", "Template", ""},
+                                            {"Assets/UI/UIG_Door.prefab", "Template", ""},
+                                            {"Assets/UI/UIG_Loading.prefab", "Template", ""}});
     ui.CreateGlobalUI();
     ZuUIG_Door* door = ui.p_door();
     ASSERT_NE(door, nullptr);

@@ -1,19 +1,21 @@
-// The resource manager's goods-picture calls: the exact-name test, textures
-// by name with the placeholder, the 2D-only form, and the core slots that
-// reach them.
+// The resource manager's goods-picture calls: the registry's name test,
+// textures by name with the stand-by image, the 2D-only form, and the core
+// slots that reach them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/Hooks.h"
+#include "platform/engine/AssetBundle.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Texture.h"
 #include "startup/StartupRegistration.h"
 #include "startup/ZuResourceManager.h"
+#include "tests/startup/ResourceBundles.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -21,42 +23,49 @@ class ZuResourceManagerTextureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pf::SetLogEcho(false);
-        pf::Resources::Register("Icons/Gem", gem);
-        pf::Resources::Register("Icons/Note", pf::TextAsset::Create("Note", "text"));
+        resources().Init();
+        dwtest::OpenAndRegister(dir, "icons", {{"Assets/Icons/Gem.png", "Texture2D", dwtest::Png(1, 1)},
+                                               {"Assets/Icons/Note.png", "TextAsset", "text"}});
     }
+    void TearDown() override { pf::AssetBundle::UnloadAllAssetBundles(true); }
     ZuResourceManager& resources() { return ZuResourceManager::Instance(); }
 
     pf::Engine engine;
-    pf::Texture2D* gem = pf::Texture2D::Create(1, 1);
-    pf::Texture2D* rainbow = pf::Texture2D::Create(1, 1);
+    dwtest::TempDir dir;
 };
 
-TEST_F(ZuResourceManagerTextureTest, TexturesLoadByNameWithThePlaceholderForAMissingOne) {
-    EXPECT_TRUE(resources().IsExistResource("Icons/Gem.png"));
-    EXPECT_FALSE(resources().IsExistResource("Icons/Gem.jpg.png"));
-    EXPECT_FALSE(resources().IsExistResource("Icons/Ruby.png"));
+TEST_F(ZuResourceManagerTextureTest, TexturesLoadByNameWithTheStandByImageForAMissingOne) {
+    EXPECT_TRUE(resources().IsExistResource("Gem.png"));
+    EXPECT_TRUE(resources().IsExistResource("gem.PNG"));
+    EXPECT_FALSE(resources().IsExistResource("Gem.jpg.png"));
+    EXPECT_FALSE(resources().IsExistResource("Ruby.png"));
     EXPECT_FALSE(resources().IsExistResource(""));
 
-    EXPECT_EQ(resources().LoadTexture("Icons/Gem", true), gem);
-    EXPECT_EQ(resources().LoadTexture("Icons/Gem.jpg", false), gem); // its extension gives way to ".png"
-    EXPECT_EQ(resources().p_preloads()[PreloadType::Texture], std::vector<std::string>{"Icons/Gem.png"});
+    pf::Texture* gem = resources().LoadTexture("Icons/Gem", true);
+    ASSERT_NE(gem, nullptr);
+    EXPECT_EQ(resources().LoadTexture("Gem.jpg", false), gem) << "its extension gives way to \".png\"";
+    EXPECT_EQ(resources().p_preloadRes(ZuE_PRELOAD_TYPE::Texture).count("GEM.PNG"), 1u);
     EXPECT_EQ(resources().LoadTexture("", true), nullptr);
-    EXPECT_EQ(resources().LoadTexture("Icons/Ruby", false), nullptr); // no placeholder yet
-    EXPECT_EQ(resources().LoadTexture("Icons/Note", false), nullptr); // no texture
+    EXPECT_EQ(resources().LoadTexture("Ruby", false), nullptr) << "no stand-by image yet";
+    EXPECT_EQ(resources().LoadTexture("Note", false), nullptr) << "no texture";
 
-    pf::Resources::Register("rainbow", rainbow);
-    EXPECT_EQ(resources().LoadTexture("Icons/Ruby", false), rainbow);
-    EXPECT_EQ(resources().LoadTexture2D("Icons/Ruby", false), rainbow);
-    EXPECT_EQ(resources().LoadTexture2D("Icons/Gem", false), gem);
+    dwtest::OpenAndRegister(dir, "common", {{"Assets/Common/rainbow.png", "Texture2D", dwtest::Png(2, 2)}});
+    pf::Texture* rainbow = resources().LoadTexture("Ruby", false);
+    ASSERT_NE(rainbow, nullptr);
+    EXPECT_NE(rainbow, gem);
+    EXPECT_EQ(resources().LoadTexture2D("Ruby", false), rainbow);
+    EXPECT_EQ(resources().LoadTexture2D("Gem", false), gem);
 }
 
 TEST_F(ZuResourceManagerTextureTest, TheCoreSlotsReachTheResourceManager) {
     RegisterStartup();
     const dw::CoreHooks& core = dw::CoreHooks::Get();
     ASSERT_TRUE(core.isExistResource && core.loadTexture && core.loadTexture2D);
-    EXPECT_TRUE(core.isExistResource("Icons/Gem.png"));
-    EXPECT_EQ(core.loadTexture("Icons/Gem", true), gem);
-    EXPECT_EQ(core.loadTexture2D("Icons/Gem", true), gem);
+    EXPECT_TRUE(core.isExistResource("Gem.png"));
+    pf::Texture2D* gem = resources().LoadTexture2D("Gem", false);
+    ASSERT_NE(gem, nullptr);
+    EXPECT_EQ(core.loadTexture("Gem", true), gem);
+    EXPECT_EQ(core.loadTexture2D("Gem", true), gem);
 }
 
 } // namespace
