@@ -465,16 +465,6 @@ struct CoreHooks {
     // behind: those of the kinds Live2D and Texture.
     std::function<void()> clearScreenPreloads;
 
-    // --- ZuUIG_MessageBox_Input_Purchase: the price box's currency ---
-    // The currency is a PurchaseMethod number of the data model (data).
-    // PurchaseMethodExtension.GetSpriteName: the currency's icon sprite;
-    // empty for a method without one.
-    std::function<std::string(int purchaseMethod)> currencySpriteName;
-    // PurchaseMethodExtension.GetAlertText: the looked-up shortage text.
-    std::function<std::string(int purchaseMethod)> currencyShortageText;
-    // ZuPlayerInfo.IsEnoughCurrency: the player holds at least the price.
-    std::function<bool(int purchaseMethod, int price)> isEnoughCurrency;
-
     // --- ZuStartSceneObject and ZuUIS_StartSceneUI ---
     // ZuTutorialManager.Initialize, then its tutorial code set to None: the
     // start scene begins without a tutorial (tutorial).
@@ -485,6 +475,16 @@ struct CoreHooks {
     // Ingame.InitScenario: a new battle session root for a scenario battle,
     // made the current one (battle_session).
     std::function<void()> initScenarioSession;
+
+    // --- ZuUIG_MessageBox_Input_Purchase: the price box's currency ---
+    // The currency is a PurchaseMethod number of the data model (data).
+    // PurchaseMethodExtension.GetSpriteName: the currency's icon sprite;
+    // empty for a method without one.
+    std::function<std::string(int purchaseMethod)> currencySpriteName;
+    // PurchaseMethodExtension.GetAlertText: the looked-up shortage text.
+    std::function<std::string(int purchaseMethod)> currencyShortageText;
+    // ZuPlayerInfo.IsEnoughCurrency: the player holds at least the price.
+    std::function<bool(int purchaseMethod, int price)> isEnoughCurrency;
 
     static CoreHooks& Get();
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "startup/ZuStartSceneObject.h"
+#include "startup/ZuUIS_ProgressMessage.h"
 #include "startup/ZuUIS_StartSceneUI.h"
 #include "ui/ZuUIG_Loading.h"
 
@@ -44,6 +45,11 @@ void BuildStartScreen(pf::SceneObject& root) {
     bar->AddComponent<pf::ui::Slider>();
     pf::CreateChild(*bar, Screen::kProgressLabel, pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     pf::CreateChild(*bar, Screen::kDownMessageLabel, pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+
+    pf::SceneObject* progress = pf::CreateChild(root, "ProgressMessage", pf::TemplateRoot::UI);
+    pf::CreateChild(*progress, "ProgressMessage_Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    pf::CreateChild(*progress, "ProgressLoading_Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    progress->AddComponent<ZuUIS_ProgressMessage>();
 
     // The boxes come with their steps; their classes are found by name.
     AddByName(*pf::CreateChild(root, Screen::kAccessTerms, pf::TemplateRoot::UI), "ZuUIS_AccessTerms");

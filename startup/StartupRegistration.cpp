@@ -15,6 +15,7 @@
 #include "startup/ZuResourceManager.h"
 #include "startup/StartSceneBuild.h"
 #include "startup/ZuStartSceneObject.h"
+#include "startup/ZuUIS_ProgressMessage.h"
 #include "startup/ZuUIS_StartSceneUI.h"
 #include "startup/ZuUIS_StepBase.h"
 #include "startup/ZuUIS_Step_DetermineServer.h"
@@ -34,6 +35,7 @@ void RegisterStartup() {
     pf::TypeRegistry::Register<ZuStartSceneObject>("ZuStartSceneObject");
     pf::TypeRegistry::Register<ZuUIS_StartSceneUI>("ZuUIS_StartSceneUI");
     pf::TypeRegistry::Register<ZuUIS_StepBase>("ZuUIS_StepBase");
+    pf::TypeRegistry::Register<ZuUIS_ProgressMessage>("ZuUIS_ProgressMessage");
     pf::TypeRegistry::Register<ZuUIS_Step_VersionCheck, ZuUIS_StepBase>("ZuUIS_Step_VersionCheck");
     pf::TypeRegistry::Register<ZuUIS_Step_DetermineServer, ZuUIS_StepBase>("ZuUIS_Step_DetermineServer");
     pf::TypeRegistry::Register<ZuUIS_Step_InitalizePlugin, ZuUIS_StepBase>("ZuUIS_Step_InitalizePlugin");

@@ -1,0 +1,177 @@
+#pragma once
+// The start scene as the game builds it (BuildStartScene), for tests on the
+// manual clock: its steps are fakes registered under the step classes' names
+// (each notes its run and ends when the test says so), its fade screen and
+// message box fakes made from the global screens' template names the
+// builder reuses. The real start-up registration is left out unless a test
+// asks for it, so the fakes are what the builder finds.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Hooks.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "core/ui/ZuUIManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/Wait.h"
+#include "startup/StartSceneBuild.h"
+#include "startup/ZuUIS_StartSceneUI.h"
+#include "startup/ZuUIS_StepBase.h"
+
+namespace dwtest {
+
+inline std::vector<std::string>& StepJournal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+// Notes "run <child>" when executed; ends when Finish is called.
+class FakeStepBase : public ZuUIS_StepBase {
+public:
+    void Finish() { End(); }
+    bool _OnBack() override {
+        StepJournal().push_back("back " + gameObject()->Name());
+        return takesBack;
+    }
+    bool takesBack = false;
+    int executions = 0;
+
+protected:
+    void _Execute() override {
+        ++executions;
+        StepJournal().push_back("run " + gameObject()->Name());
+    }
+};
+template <E_STEP_TYPE T>
+class FakeStep : public FakeStepBase {
+public:
+    E_STEP_TYPE GetStepType() const override { return T; }
+};
+
+// The fade screen: a fade completes after its delay and duration of game
+// time; a new fade replaces the one running (its completion is dropped), as
+// the real overlay's tween does.
+class FakeFade : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IFadeScreen {
+public:
+    struct Played {
+        std::string kind;
+        float delay;
+        float duration;
+    };
+    void FadeIn(float delay, float duration, Callback next) override { Play("in", delay, duration, std::move(next)); }
+    void FadeOut(float delay, float duration, Callback next) override {
+        Play("out", delay, duration, std::move(next));
+    }
+    std::vector<Played> fades;
+
+private:
+    void Play(const char* kind, float delay, float duration, Callback next) {
+        fades.push_back({kind, delay, duration});
+        gameObject()->SetActive(true);
+        StopAllRoutines();
+        StartRoutine(Run(delay + duration, std::move(next)));
+    }
+    static pf::Routine Run(float seconds, Callback next) {
+        co_await pf::WaitForSeconds(seconds);
+        if (next) next();
+    }
+};
+
+// The message box: notes each request.
+class FakeBox : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IMessageBox {
+public:
+    struct Shown {
+        std::string message;
+        std::string title;
+        bool fromGameText = false;
+        ZuE_MESSAGE_BOX_TYPE type = ZuE_MESSAGE_BOX_TYPE::None;
+        Callback_MESSAGE_BOX handler;
+    };
+    void ShowMessage(const std::string& message, const std::string& title, ZuE_MESSAGE_BOX_TYPE type,
+                     Callback_MESSAGE_BOX handler) override {
+        shown.push_back({message, title, false, type, std::move(handler)});
+    }
+    void ShowMessageFromGameText(const std::string& key, ZuE_MESSAGE_BOX_TYPE type,
+                                 Callback_MESSAGE_BOX handler) override {
+        shown.push_back({key, "", true, type, std::move(handler)});
+    }
+    void ShowMessageFromGameText(const std::string& key, const std::string& titleKey, ZuE_MESSAGE_BOX_TYPE type,
+                                 Callback_MESSAGE_BOX handler) override {
+        shown.push_back({key, titleKey, true, type, std::move(handler)});
+    }
+    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string&,
+                           const std::string&, ZuE_MESSAGE_BOX_TYPE type, Callback_MESSAGE_BOX handler) override {
+        shown.push_back({message, title, false, type, std::move(handler)});
+    }
+    std::vector<Shown> shown;
+};
+
+// The game's scene numbers: the start scene, the lobby, the first tutorial.
+constexpr int kStartScene = 0;
+constexpr int kLobbyScene = 1;
+constexpr int kTutorialScene = 6;
+
+class StartSceneFixture {
+public:
+    // Fakes for every step whose class name is not in `leaveOut`.
+    void RegisterStartScene(const std::set<std::string>& leaveOut = {}) {
+        StepJournal().clear();
+        pf::SetLogEcho(false);
+        pf::Time::UseManualClock();
+        pf::TypeRegistry::Clear();
+        Fake<E_STEP_TYPE::Logo>("ZuUIS_Step_Logo", leaveOut);
+        Fake<E_STEP_TYPE::VersionCheck>("ZuUIS_Step_VersionCheck", leaveOut);
+        Fake<E_STEP_TYPE::DetermineServer>("ZuUIS_Step_DetermineServer", leaveOut);
+        Fake<E_STEP_TYPE::IntializePlugin>("ZuUIS_Step_InitalizePlugin", leaveOut);
+        Fake<E_STEP_TYPE::InitMobtech>("ZuUIS_Step_InitMobtech", leaveOut);
+        Fake<E_STEP_TYPE::LoginRequest>("ZuUIS_Step_Login", leaveOut);
+        Fake<E_STEP_TYPE::TermsAgree>("ZuUIS_Step_TermsAgree", leaveOut);
+        Fake<E_STEP_TYPE::ResourceDown>("ZuUIS_Step_ResourceDown", leaveOut);
+        Fake<E_STEP_TYPE::GameTextLoad>("ZuUIS_Step_GameTextLoad", leaveOut);
+        Fake<E_STEP_TYPE::GameDBLoad>("ZuUIS_Step_GameDBLoad", leaveOut);
+        Fake<E_STEP_TYPE::PromotionInfoLoad>("ZuUIS_Step_PromotionInfoLoad", leaveOut);
+        Fake<E_STEP_TYPE::ScenarioRequest>("ZuUIS_Step_ScenarioRequest", leaveOut);
+        Fake<E_STEP_TYPE::Push>("ZuUIS_Step_Push", leaveOut);
+        pf::RegisterTemplate("UIS_StartSceneUI", BuildStartScreen, pf::TemplateRoot::UI);
+        pf::RegisterTemplate("UIG_FadeInOut", [](pf::SceneObject& root) { root.AddComponent<FakeFade>(); },
+                             pf::TemplateRoot::UI);
+        pf::RegisterTemplate("UIG_MessageBox", [](pf::SceneObject& root) { root.AddComponent<FakeBox>(); },
+                             pf::TemplateRoot::UI);
+        pf::SceneManager::ClearBuildList();
+        pf::SceneManager::RegisterScene(kStartScene, "StartScene", BuildStartScene);
+        pf::SceneManager::RegisterScene(kLobbyScene, "LobbyScene", [](pf::Scene&) {});
+        pf::SceneManager::RegisterScene(kTutorialScene, "PrologueTutorial", [](pf::Scene&) {});
+    }
+    void UnregisterStartScene() {
+        pf::TypeRegistry::Clear();
+        pf::SceneManager::ClearBuildList();
+        pf::Time::Reset();
+    }
+
+    ZuUIS_StartSceneUI* screen() const { return ZuUIManager::Instance().p_startUI(); }
+    FakeStepBase* step(const char* child) const { return dynamic_cast<FakeStepBase*>(screen()->FindStep(child)); }
+    FakeStepBase* current() const { return dynamic_cast<FakeStepBase*>(screen()->p_curStep()); }
+    FakeFade* fade() const { return ZuUIManager::Instance().p_s_fadeInOut<FakeFade>(); }
+    FakeBox* box() const { return ZuUIManager::Instance().p_s_messageBox<FakeBox>(); }
+    static int ActiveScene() {
+        pf::Scene* active = pf::SceneManager::GetActiveScene();
+        return active ? active->BuildIndex() : -1;
+    }
+
+private:
+    template <E_STEP_TYPE T>
+    static void Fake(const char* className, const std::set<std::string>& leaveOut) {
+        if (!leaveOut.count(className)) pf::TypeRegistry::Register<FakeStep<T>, ZuUIS_StepBase>(className);
+    }
+};
+
+} // namespace dwtest
