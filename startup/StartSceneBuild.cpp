@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "startup/ZuStartSceneObject.h"
 #include "startup/ZuUIS_ProgressMessage.h"
+#include "startup/ZuUIS_AccessTerms.h"
 #include "startup/ZuUIS_StartSceneUI.h"
 #include "ui/ZuUIG_Loading.h"
 
@@ -52,7 +53,9 @@ void BuildStartScreen(pf::SceneObject& root) {
     progress->AddComponent<ZuUIS_ProgressMessage>();
 
     // The boxes come with their steps; their classes are found by name.
-    AddByName(*pf::CreateChild(root, Screen::kAccessTerms, pf::TemplateRoot::UI), "ZuUIS_AccessTerms");
+    pf::SceneObject* terms = pf::CreateChild(root, Screen::kAccessTerms, pf::TemplateRoot::UI);
+    BuildAccessTermsBox(*terms);
+    AddByName(*terms, "ZuUIS_AccessTerms");
     AddByName(*pf::CreateChild(root, Screen::kSelectBox, pf::TemplateRoot::UI), "ZuUIS_MobTechLoginBox_SelectBox");
     AddByName(*pf::CreateChild(root, Screen::kInputSMSBox, pf::TemplateRoot::UI),
               "ZuUIS_MobTechLoginBox_InputSMSBox");

@@ -12,7 +12,17 @@
 #include "startup/ZuMobtechManager.h"
 #include "startup/ZuUIS_MobTechLoginBox.h"
 #include "startup/ZuUIS_Step_Login.h"
+#include "startup/ZuResourceDownloadManager.h"
+#include "startup/ZuUIS_AccessTerms.h"
+#include "startup/ZuUIS_Step_GameDBLoad.h"
+#include "startup/ZuUIS_Step_GameTextLoad.h"
+#include "startup/ZuUIS_Step_Logo.h"
+#include "startup/ZuUIS_Step_PromotionInfoLoad.h"
+#include "startup/ZuUIS_Step_ResourceDown.h"
+#include "startup/ZuUIS_Step_ScenarioRequest.h"
+#include "startup/ZuUIS_Step_TermsAgree.h"
 #include "startup/ZuResourceManager.h"
+#include "startup/ZuResourcesAssetBundles.h"
 #include "startup/StartSceneBuild.h"
 #include "startup/ZuStartSceneObject.h"
 #include "startup/ZuUIS_ProgressMessage.h"
@@ -119,5 +129,22 @@ void RegisterStartup() {
         ZuMobtechManager& mobtech = ZuMobtechManager::Instance();
         ZuUIS_MobTechLoginBox_InputSMSBox* box = ZuUIS_MobTechLoginBox_InputSMSBox::Current();
         if (mobtech.actionSMSCall && box) box->Show(mobtech.actionSMSCall);
+    };
+
+    // --- The content steps and the terms box, by the names the start scene's builder adds ---
+    pf::TypeRegistry::Register<ZuUIS_AccessTerms>("ZuUIS_AccessTerms");
+    pf::TypeRegistry::Register<ZuUIS_Step_Logo, ZuUIS_StepBase>("ZuUIS_Step_Logo");
+    pf::TypeRegistry::Register<ZuUIS_Step_TermsAgree, ZuUIS_StepBase>("ZuUIS_Step_TermsAgree");
+    pf::TypeRegistry::Register<ZuUIS_Step_ResourceDown, ZuUIS_StepBase>("ZuUIS_Step_ResourceDown");
+    pf::TypeRegistry::Register<ZuUIS_Step_GameTextLoad, ZuUIS_StepBase>("ZuUIS_Step_GameTextLoad");
+    pf::TypeRegistry::Register<ZuUIS_Step_GameDBLoad, ZuUIS_StepBase>("ZuUIS_Step_GameDBLoad");
+    pf::TypeRegistry::Register<ZuUIS_Step_PromotionInfoLoad, ZuUIS_StepBase>("ZuUIS_Step_PromotionInfoLoad");
+    pf::TypeRegistry::Register<ZuUIS_Step_ScenarioRequest, ZuUIS_StepBase>("ZuUIS_Step_ScenarioRequest");
+
+    // --- ZuResourceDownloadManager: the bundle download the bundle backend runs ---
+    ZuResourcesAssetBundles::BundleDownload& bundles = ZuResourcesAssetBundles::p_bundleDownload();
+    bundles.Create = [](Callback endCall) { ZuResourceDownloadManager::Create(std::move(endCall)); };
+    bundles.SetManifestData = [](const std::shared_ptr<ZuDownInfo>& downInfo, bool error) {
+        if (auto* manager = ZuResourceDownloadManager::Instance()) manager->SetManifestData(downInfo, error);
     };
 }

@@ -71,8 +71,10 @@ struct Notice {
     std::string locale;
     std::string bigSizeImage;
     std::string imageHash;
+    // The promotion step renumbers the promotion notices by position.
+    std::int32_t id = 0;
 };
-PF_JSON_FIELDS(Notice, locale, bigSizeImage, imageHash);
+PF_JSON_FIELDS(Notice, locale, bigSizeImage, imageHash, id);
 
 // A product of the shop table; what it gives is its goods (none for a row
 // without goods).

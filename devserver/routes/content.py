@@ -83,10 +83,16 @@ def _bundle_list(built, faults):
     return text
 
 
-def _other_bundle(name):
-    # A bundle that opens like the real one but whose bytes hash differently.
-    return bundles.zip_bundle(name[: -len(bundles.BUNDLE_EXTENSION)],
-                              [("textures/Other.png", b"\x89PNG\r\n\x1a\nnot the listed bundle")])
+def _other_bundle(name, real):
+    # A bundle that opens like the real one, of the same size (padded with a zip comment, so only the
+    # hash tells them apart), but with other bytes.
+    other = bundles.zip_bundle(name[: -len(bundles.BUNDLE_EXTENSION)],
+                               [("textures/Other.png", b"\x89PNG\r\n\x1a\nnot the listed bundle")])
+    pad = len(real) - len(other)
+    if pad < 0 or pad > 0xFFFF:
+        return other
+    # The comment's length field sits in the last two bytes of an end record without a comment.
+    return other[:-2] + pad.to_bytes(2, "little") + b"#" * pad
 
 
 async def _drop(request, data):
@@ -114,7 +120,7 @@ async def game_content(request, path, hits):
     if _applies(faults, "drop", bare, hits):
         return await _drop(request, data)
     if _applies(faults, "hash", bare, hits):
-        data = _other_bundle(name)
+        data = _other_bundle(name, data)
     elif _applies(faults, "notzip", bare, hits):
         data = b"this is not a zip file " * 8
     return web.Response(body=data, content_type="application/octet-stream")
