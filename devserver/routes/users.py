@@ -4,7 +4,8 @@ provider-token check), the settings change and the nickname requests, and the
 lobby's potential-skill list, free-draw time, event list and play counts.
 
 A player is known by the encrypted user number "ENC-<userNum>"; any other
-text is no player (code 9005, log in again).
+text is no player (code 9005, log in again). An account is a guest's unless
+it last signed in through another provider than GUEST ("/authenticate").
 
 Sign-in variants, chosen by the scenario's "login" entry or by POST
 "/_dev/login/variant" {"variant": name} (GET tells the current one), change
@@ -13,7 +14,8 @@ announce maintenance running from an hour ago to an hour from now);
 "blocked" (the account is blocked for another day) and "blocked_past" (its
 block ended a day ago); "machine_mismatch" and "decrypt_failed" ("/login"
 answers 9022 or 9064); "sms_token_rejected" (a stored SMS access token is
-refused with 9066 like a wrong code).
+refused with 9066 like a wrong code); "guest_check_error" ("/isGuest" answers
+the server error 9999 without an error action).
 
 Provider sign-in: MOBTECH_SMS (22) sends the phone number as
 "authorizationCode" and {"zone", "code"} as "authorizationParam"; the code
@@ -21,7 +23,7 @@ Provider sign-in: MOBTECH_SMS (22) sends the phone number as
 to that zone and phone at an earlier sign-in signs that phone's account in;
 any other code is 9066. MOBTECH_QQ (21) signs in whatever authorisation info
 it carries, GUEST (20) the device's identifier. "/dmm/sessionCheck" wants a
-viewer id and a one-time token (else code 9070). The sign-in paths want a
+viewer id and a one-time token (else code 9997). The sign-in paths want a
 well-formed session header (as before log-in), the others the session of a
 log-in (with its key); the check is the REST module's. Every request is noted
 in the app's "requests" list with its path, its method and its JSON body."""
@@ -39,12 +41,13 @@ LOGIN_AGAIN = 1
 USER_MACHINE_NUM_NOT_MATCH = 9022
 USER_KEY_DECRYPT_FAILED = 9064
 MOBTECH_SMS_WRONG_NUMBER = 9066
-DMM_SESSION_INVALID = 9070
+DMM_SESSION_INVALID = 9997  # a code the client's error table leaves to the caller
 NO_ACTION = 0
 GUEST, MOBTECH_QQ, MOBTECH_SMS = 20, 21, 22
 SMS_CODE = "123456"
 VARIANTS = ("normal", "maintenance", "blocked", "blocked_past", "machine_mismatch", "decrypt_failed",
-            "sms_token_rejected")
+            "sms_token_rejected", "guest_check_error")
+GUEST_CHECK_FAILED = 9999
 HOUR_MS = 3600 * 1000
 
 
@@ -125,8 +128,11 @@ async def is_guest(request):
     user_num = user_num_of(body.get("encryptedUserNum"))
     if user_num is None or not body.get("machineNum"):
         return unknown()
-    return web.json_response(envelope(results={"isGuest": True, "userIdentity": {"userNum": user_num,
-                                                                                  "authProvider": 20}}))
+    if variant(request) == "guest_check_error":
+        return web.json_response(envelope(GUEST_CHECK_FAILED, "GUEST_CHECK_FAILED", NO_ACTION, None))
+    provider = request.app["accounts"].get(user_num, GUEST)
+    return web.json_response(envelope(results={"isGuest": provider == GUEST,
+                                               "userIdentity": {"userNum": user_num, "authProvider": provider}}))
 
 
 async def login(request):
@@ -162,10 +168,12 @@ async def authenticate(request):
             return wrong_sms_code()
         result = login_result(sms_user_num(zone, phone), provider)
         result["userIdentity"]["accessToken"] = token
+        request.app["accounts"][result["user"]["unm"]] = provider
         return web.json_response(envelope(results=with_variant(request, result)))
     if provider == MOBTECH_QQ and not body.get("authorizationCode"):
         return unknown()
     user_num = body.get("userNum") or {GUEST: 8001, MOBTECH_QQ: 8021}.get(provider, 8001)
+    request.app["accounts"][user_num] = provider
     return web.json_response(envelope(results=with_variant(request, login_result(user_num, provider))))
 
 
@@ -249,6 +257,7 @@ def setup(app):
     signed_in = needs_session(True)
     chosen = (app.get("scenario") or {}).get("login", "normal")
     app["login_variant"] = chosen if chosen in VARIANTS else "normal"
+    app["accounts"] = {}  # userNum -> the provider of its last sign-in
     app.router.add_post("/_dev/login/variant", set_variant)
     app.router.add_get("/_dev/login/variant", get_variant)
     app.router.add_post("/dmm/sessionCheck", before_login(dmm_session_check))
