@@ -39,8 +39,9 @@ class ZuResourcesAssetBundles : public pf::ScriptBehaviour, public ZuResource {
 public:
     // The bundle download (ZuResourceDownloadManager) that fills the
     // registry: Create with the callback for its end, and SetManifestData,
-    // the callback of the manifest's fetch. Its module part fills them; while
-    // Create is empty SetResourceList fetches nothing.
+    // the callback of the manifest's fetch. The bundle download's
+    // registration fills them; while Create is empty SetResourceList
+    // fetches nothing.
     struct BundleDownload {
         std::function<void(Callback endCall)> Create;
         DownCallback SetManifestData;

@@ -242,7 +242,10 @@ TEST_F(ZuResourceManagerLoadTest, AtlasesLoadOncePerKindAndAMissingOneIsTriedAga
     lines.clear();
     EXPECT_EQ(resources().LoadAtlas(ZuE_ATLAS_TYPE::Common), nullptr);
     EXPECT_EQ(resources().p_atlasCount(), 2u) << "nothing cached for a missing template";
+    lines.clear();
     EXPECT_EQ(resources().LoadAtlas("NoSuchAtlas"), nullptr) << "read as Common";
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("[ Fail the Enum Convert ] \"NoSuchAtlas\"", 0), 0u) << lines[0];
     EXPECT_TRUE(Logged("Resource is null - Common.prefab"));
     pf::RegisterTemplate("Common", [](pf::SceneObject& root) { root.AddComponent<pf::ui::Atlas>(); });
     dwtest::OpenAndRegister(dir, "late", {{"Assets/Atlas/Common.prefab", "Template", ""}});
