@@ -61,7 +61,7 @@ void BuildStartScreen(pf::SceneObject& root) {
     // the scene is loaded.
     pf::SceneObject* loading = ChildFromTemplate(root, "UIS_Loading", "UIG_Loading");
     if (!loading->GetComponent<ZuUIG_Loading>()) loading->AddComponent<ZuUIG_Loading>();
-    ChildFromTemplate(root, "UIS_MessageBox", "UIG_MessageBox");
+    ChildFromTemplate(root, "UIS_MessageBox", "UIS_MessageBox");
     ChildFromTemplate(root, "UIS_FadeInOut", "UIG_FadeInOut");
 
     for (const Screen::StepChild& step : Screen::kFullQueue)

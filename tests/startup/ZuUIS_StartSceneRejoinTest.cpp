@@ -44,6 +44,7 @@ protected:
                             "ZuUIS_Step_InitMobtech", "ZuUIS_Step_Push"});
         RegisterStartup();
         pf::RegisterTemplate("UIS_StartSceneUI", BuildStartScreen, pf::TemplateRoot::UI);
+        UseFakeBox();
         Tolvane::Http::HttpRequestFactory::ResetForTests();
         ApiErrorHandler::ResetForTests();
         savedRoot = ApiConstants::apiRoot;
