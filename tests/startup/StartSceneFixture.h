@@ -18,6 +18,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -97,12 +98,16 @@ constexpr int kTutorialScene = 6;
 
 class StartSceneFixture {
 public:
-    // Fakes for every step whose class name is not in `leaveOut`.
-    void RegisterStartScene(const std::set<std::string>& leaveOut = {}) {
+    // Fakes for every step whose class name is not in `leaveOut`, and the
+    // fake box unless the real one is wanted. A template name answers with
+    // its first registration: one made after this (RegisterStartup's) does
+    // not replace these.
+    void RegisterStartScene(const std::set<std::string>& leaveOut = {}, bool fakeBox = true) {
         StepJournal().clear();
         pf::SetLogEcho(false);
         pf::Time::UseManualClock();
         pf::TypeRegistry::Clear();
+        pf::Resources::ResetForTests();
         Fake<E_STEP_TYPE::Logo>("ZuUIS_Step_Logo", leaveOut);
         Fake<E_STEP_TYPE::VersionCheck>("ZuUIS_Step_VersionCheck", leaveOut);
         Fake<E_STEP_TYPE::DetermineServer>("ZuUIS_Step_DetermineServer", leaveOut);
@@ -118,19 +123,17 @@ public:
         Fake<E_STEP_TYPE::Push>("ZuUIS_Step_Push", leaveOut);
         RegisterUi();
         pf::RegisterTemplate("UIS_StartSceneUI", BuildStartScreen, pf::TemplateRoot::UI);
-        UseFakeBox();
+        if (fakeBox)
+            pf::RegisterTemplate("UIS_MessageBox", [](pf::SceneObject& root) { root.AddComponent<FakeBox>(); },
+                                 pf::TemplateRoot::UI);
         pf::SceneManager::ClearBuildList();
         pf::SceneManager::RegisterScene(kStartScene, "StartScene", BuildStartScene);
         pf::SceneManager::RegisterScene(kLobbyScene, "LobbyScene", [](pf::Scene&) {});
         pf::SceneManager::RegisterScene(kTutorialScene, "PrologueTutorial", [](pf::Scene&) {});
     }
-    // After RegisterStartup, which registers the real box.
-    static void UseFakeBox() {
-        pf::RegisterTemplate("UIS_MessageBox", [](pf::SceneObject& root) { root.AddComponent<FakeBox>(); },
-                             pf::TemplateRoot::UI);
-    }
     void UnregisterStartScene() {
         pf::TypeRegistry::Clear();
+        pf::Resources::ResetForTests();
         pf::SceneManager::ClearBuildList();
         pf::Time::Reset();
     }

@@ -20,7 +20,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "startup/StartupRegistration.h"
+#include "startup/ZuUIS_MessageBox.h"
 #include "startup/ZuUIS_ProgressMessage.h"
+#include "platform/ui/Panel.h"
+#include "ui/ZuMessageBoxInfo.h"
 #include "tests/startup/StartSceneFixture.h"
 
 namespace {
@@ -337,8 +340,6 @@ TEST_F(ZuUIS_StartSceneUITest, TheLeastStepsEndAtOnceWithTheirOwnTypes) {
     RegisterStartScene({"ZuUIS_Step_VersionCheck", "ZuUIS_Step_DetermineServer", "ZuUIS_Step_InitalizePlugin",
                         "ZuUIS_Step_InitMobtech", "ZuUIS_Step_Push"});
     RegisterStartup();
-    pf::RegisterTemplate("UIS_StartSceneUI", BuildStartScreen, pf::TemplateRoot::UI);
-    UseFakeBox();
     Load();
     EXPECT_EQ(StepJournal(), Runs({"Step_Logo"}));
     current()->Finish();
@@ -427,6 +428,30 @@ TEST_F(ZuUIS_StartSceneUITest, TheProgressMessageCyclesItsDotsAndWaitingTexts) {
     object->SetActive(true);
     EXPECT_EQ(progress->p_lblLoading()->Text(), "Loading") << "the count carries on";
     EXPECT_EQ(progress->p_lblMessage()->Text(), "second");
+}
+
+TEST_F(ZuUIS_StartSceneUITest, TheStartScenesMessageBoxKeepsTheTopLayerAndTheRequestsDepth) {
+    UnregisterStartScene();
+    RegisterStartScene({"ZuUIS_Step_VersionCheck", "ZuUIS_Step_DetermineServer", "ZuUIS_Step_InitalizePlugin",
+                        "ZuUIS_Step_InitMobtech", "ZuUIS_Step_Push"},
+                       false);
+    RegisterStartup(); // the real start-scene box
+    Load();
+    auto* box = ZuUIManager::Instance().p_s_messageBox<ZuUIS_MessageBox>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ZuUIManager::Instance().p_messageBox<ZuUIS_MessageBox>(), box);
+    auto request = std::make_shared<ZuMessageBoxInfo>();
+    request->message = "message";
+    request->type = ZuE_MESSAGE_BOX_TYPE::OK;
+    request->customDepth = 1700;
+    request->customSortingLayer = "Default";
+    box->ShowMessage(request);
+    auto* panel = box->gameObject()->GetComponentInChildren<pf::ui::Panel>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->SortingLayerName(), "Top");
+    EXPECT_EQ(panel->Depth(), 1700);
+    ASSERT_NE(box->p_messageBoxInfo(), nullptr);
+    EXPECT_EQ(box->p_messageBoxInfo()->message, "message");
 }
 
 } // namespace
