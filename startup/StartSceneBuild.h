@@ -12,7 +12,8 @@
 // "UIS_MessageBox" and "UIG_FadeInOut"), and one child per step
 // (ZuUIS_StartSceneUI::kFullQueue), each carrying the component of the
 // step's registered class. A class not registered leaves its child without
-// a step, and the start-up stops there.
+// a step, and the start-up stops there. The screen's start texts are the
+// text asset "StartGameText" when one is registered.
 namespace pf {
 class Scene;
 class SceneObject;
