@@ -7,6 +7,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TextAsset.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -17,6 +18,8 @@
 #include "ui/ZuUIG_Loading.h"
 
 namespace {
+
+constexpr const char* kStartGameText = "StartGameText";
 
 // The child, made from the template of that name when one is registered
 // (the start scene's overlays share the global screens' trees), else empty.
@@ -64,13 +67,17 @@ void BuildStartScreen(pf::SceneObject& root) {
     // the scene is loaded.
     pf::SceneObject* loading = ChildFromTemplate(root, "UIS_Loading", "UIG_Loading");
     if (!loading->GetComponent<ZuUIG_Loading>()) loading->AddComponent<ZuUIG_Loading>();
-    ChildFromTemplate(root, "UIS_MessageBox", "UIG_MessageBox");
+    ChildFromTemplate(root, "UIS_MessageBox", "UIS_MessageBox");
     ChildFromTemplate(root, "UIS_FadeInOut", "UIG_FadeInOut");
 
     for (const Screen::StepChild& step : Screen::kFullQueue)
         AddByName(*pf::CreateChild(root, step.childName), step.className);
 
-    root.AddComponent<ZuUIS_StartSceneUI>();
+    // The start texts the scene carries: the text asset "StartGameText"
+    // when the build has one (without it the start-up shows keys until the
+    // game texts load).
+    ZuUIS_StartSceneUI* screen = root.AddComponent<ZuUIS_StartSceneUI>();
+    screen->_startGameText = pf::Resources::Load<pf::TextAsset>(kStartGameText);
 }
 
 void BuildStartScene(pf::Scene& /*scene*/) {

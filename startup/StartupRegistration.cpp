@@ -25,6 +25,7 @@
 #include "startup/ZuResourcesAssetBundles.h"
 #include "startup/StartSceneBuild.h"
 #include "startup/ZuStartSceneObject.h"
+#include "startup/ZuUIS_MessageBox.h"
 #include "startup/ZuUIS_ProgressMessage.h"
 #include "startup/ZuUIS_StartSceneUI.h"
 #include "startup/ZuUIS_StepBase.h"
@@ -51,7 +52,9 @@ void RegisterStartup() {
     pf::TypeRegistry::Register<ZuUIS_Step_InitalizePlugin, ZuUIS_StepBase>("ZuUIS_Step_InitalizePlugin");
     pf::TypeRegistry::Register<ZuUIS_Step_InitMobtech, ZuUIS_StepBase>("ZuUIS_Step_InitMobtech");
     pf::TypeRegistry::Register<ZuUIS_Step_Push, ZuUIS_StepBase>("ZuUIS_Step_Push");
+    pf::TypeRegistry::Register<ZuUIS_MessageBox, ZuUIG_MessageBox>("ZuUIS_MessageBox");
     pf::RegisterTemplate("UIS_StartSceneUI", BuildStartScreen, pf::TemplateRoot::UI);
+    pf::RegisterTemplate("UIS_MessageBox", &ZuUIS_MessageBox::BuildTemplate, pf::TemplateRoot::UI);
     // The REST error handling's rejoin of a running battle, while the start
     // scene is loaded.
     dw::NetHooks::Get().startRunningGame = [] {

@@ -30,6 +30,7 @@
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "ui/ZuUIG_FadeInOut.h"
 
 namespace {
 
@@ -39,12 +40,7 @@ constexpr float kEndFadeOutDelay = 0.3f;
 constexpr float kEndFadeOutTime = 1.5f;
 constexpr float kRunningGameDelay = 0.3f;
 
-dw::IFadeScreen* StartFadeScreen() { return ZuUIManager::Instance().p_s_fadeInOut<dw::IFadeScreen>(); }
-
-void HideObjectOf(dw::IFadeScreen* fade) {
-    if (auto* component = dynamic_cast<pf::Component*>(fade))
-        if (pf::SceneObject* object = component->gameObject()) object->SetActive(false);
-}
+ZuUIG_FadeInOut* StartFadeScreen() { return ZuUIManager::Instance().p_s_fadeInOut<ZuUIG_FadeInOut>(); }
 
 } // namespace
 
@@ -89,9 +85,9 @@ void ZuUIS_StartSceneUI::Start() {
     // activity themselves), and the slot is an untyped pointer that would
     // outlive the bridge's object it pointed at.
 
-    if (dw::IFadeScreen* fade = StartFadeScreen()) {
+    if (ZuUIG_FadeInOut* fade = StartFadeScreen()) {
         fade->FadeIn(kStartFadeInDelay, kStartFadeInTime, nullptr);
-        HideObjectOf(fade);
+        fade->gameObject()->SetActive(false);
     }
     GameStart();
 }
@@ -149,7 +145,7 @@ void ZuUIS_StartSceneUI::NextStep(E_STEP_TYPE eEndType) {
     }
     // The last step stays current: a late second report from it fades out
     // again, which only replays the fade.
-    if (dw::IFadeScreen* fade = StartFadeScreen()) {
+    if (ZuUIG_FadeInOut* fade = StartFadeScreen()) {
         pf::Ref<ZuUIS_StartSceneUI> self(this);
         fade->FadeOut(kEndFadeOutDelay, kEndFadeOutTime, [self] {
             if (ZuUIS_StartSceneUI* screen = self.Get()) screen->FinishStartScene();

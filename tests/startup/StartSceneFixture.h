@@ -1,10 +1,11 @@
 #pragma once
 // The start scene as the game builds it (BuildStartScene), for tests on the
 // manual clock: its steps are fakes registered under the step classes' names
-// (each notes its run and ends when the test says so), its fade screen and
-// message box fakes made from the global screens' template names the
-// builder reuses. The real start-up registration is left out unless a test
-// asks for it, so the fakes are what the builder finds.
+// (each notes its run and ends when the test says so), its message box a fake
+// made from the template name the builder uses ("UIS_MessageBox"); the
+// loading and fade overlays are the real ones (RegisterUi). The real start-up
+// registration is left out unless a test asks for it, so the fakes are what
+// the builder finds.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,6 +18,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -26,6 +28,9 @@
 #include "startup/StartSceneBuild.h"
 #include "startup/ZuUIS_StartSceneUI.h"
 #include "startup/ZuUIS_StepBase.h"
+#include "platform/ui/KitTweens.h"
+#include "ui/UiRegistration.h"
+#include "ui/ZuUIG_FadeInOut.h"
 
 namespace dwtest {
 
@@ -55,35 +60,6 @@ template <E_STEP_TYPE T>
 class FakeStep : public FakeStepBase {
 public:
     E_STEP_TYPE GetStepType() const override { return T; }
-};
-
-// The fade screen: a fade completes after its delay and duration of game
-// time; a new fade replaces the one running (its completion is dropped), as
-// the real overlay's tween does.
-class FakeFade : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IFadeScreen {
-public:
-    struct Played {
-        std::string kind;
-        float delay;
-        float duration;
-    };
-    void FadeIn(float delay, float duration, Callback next) override { Play("in", delay, duration, std::move(next)); }
-    void FadeOut(float delay, float duration, Callback next) override {
-        Play("out", delay, duration, std::move(next));
-    }
-    std::vector<Played> fades;
-
-private:
-    void Play(const char* kind, float delay, float duration, Callback next) {
-        fades.push_back({kind, delay, duration});
-        gameObject()->SetActive(true);
-        StopAllRoutines();
-        StartRoutine(Run(delay + duration, std::move(next)));
-    }
-    static pf::Routine Run(float seconds, Callback next) {
-        co_await pf::WaitForSeconds(seconds);
-        if (next) next();
-    }
 };
 
 // The message box: notes each request.
@@ -122,12 +98,16 @@ constexpr int kTutorialScene = 6;
 
 class StartSceneFixture {
 public:
-    // Fakes for every step whose class name is not in `leaveOut`.
-    void RegisterStartScene(const std::set<std::string>& leaveOut = {}) {
+    // Fakes for every step whose class name is not in `leaveOut`, and the
+    // fake box unless the real one is wanted. A template name answers with
+    // its first registration: one made after this (RegisterStartup's) does
+    // not replace these.
+    void RegisterStartScene(const std::set<std::string>& leaveOut = {}, bool fakeBox = true) {
         StepJournal().clear();
         pf::SetLogEcho(false);
         pf::Time::UseManualClock();
         pf::TypeRegistry::Clear();
+        pf::Resources::ResetForTests();
         Fake<E_STEP_TYPE::Logo>("ZuUIS_Step_Logo", leaveOut);
         Fake<E_STEP_TYPE::VersionCheck>("ZuUIS_Step_VersionCheck", leaveOut);
         Fake<E_STEP_TYPE::DetermineServer>("ZuUIS_Step_DetermineServer", leaveOut);
@@ -141,11 +121,11 @@ public:
         Fake<E_STEP_TYPE::PromotionInfoLoad>("ZuUIS_Step_PromotionInfoLoad", leaveOut);
         Fake<E_STEP_TYPE::ScenarioRequest>("ZuUIS_Step_ScenarioRequest", leaveOut);
         Fake<E_STEP_TYPE::Push>("ZuUIS_Step_Push", leaveOut);
+        RegisterUi();
         pf::RegisterTemplate("UIS_StartSceneUI", BuildStartScreen, pf::TemplateRoot::UI);
-        pf::RegisterTemplate("UIG_FadeInOut", [](pf::SceneObject& root) { root.AddComponent<FakeFade>(); },
-                             pf::TemplateRoot::UI);
-        pf::RegisterTemplate("UIG_MessageBox", [](pf::SceneObject& root) { root.AddComponent<FakeBox>(); },
-                             pf::TemplateRoot::UI);
+        if (fakeBox)
+            pf::RegisterTemplate("UIS_MessageBox", [](pf::SceneObject& root) { root.AddComponent<FakeBox>(); },
+                                 pf::TemplateRoot::UI);
         pf::SceneManager::ClearBuildList();
         pf::SceneManager::RegisterScene(kStartScene, "StartScene", BuildStartScene);
         pf::SceneManager::RegisterScene(kLobbyScene, "LobbyScene", [](pf::Scene&) {});
@@ -153,6 +133,7 @@ public:
     }
     void UnregisterStartScene() {
         pf::TypeRegistry::Clear();
+        pf::Resources::ResetForTests();
         pf::SceneManager::ClearBuildList();
         pf::Time::Reset();
     }
@@ -160,7 +141,12 @@ public:
     ZuUIS_StartSceneUI* screen() const { return ZuUIManager::Instance().p_startUI(); }
     FakeStepBase* step(const char* child) const { return dynamic_cast<FakeStepBase*>(screen()->FindStep(child)); }
     FakeStepBase* current() const { return dynamic_cast<FakeStepBase*>(screen()->p_curStep()); }
-    FakeFade* fade() const { return ZuUIManager::Instance().p_s_fadeInOut<FakeFade>(); }
+    ZuUIG_FadeInOut* fade() const { return ZuUIManager::Instance().p_s_fadeInOut<ZuUIG_FadeInOut>(); }
+    // The fade overlay's tween: its delay and duration are the last fade's.
+    pf::ui::TweenAlpha* fadeTween() const {
+        ZuUIG_FadeInOut* overlay = fade();
+        return overlay ? overlay->gameObject()->GetComponent<pf::ui::TweenAlpha>() : nullptr;
+    }
     FakeBox* box() const { return ZuUIManager::Instance().p_s_messageBox<FakeBox>(); }
     static int ActiveScene() {
         pf::Scene* active = pf::SceneManager::GetActiveScene();

@@ -43,7 +43,6 @@ protected:
         RegisterStartScene({"ZuUIS_Step_VersionCheck", "ZuUIS_Step_DetermineServer", "ZuUIS_Step_InitalizePlugin",
                             "ZuUIS_Step_InitMobtech", "ZuUIS_Step_Push"});
         RegisterStartup();
-        pf::RegisterTemplate("UIS_StartSceneUI", BuildStartScreen, pf::TemplateRoot::UI);
         Tolvane::Http::HttpRequestFactory::ResetForTests();
         ApiErrorHandler::ResetForTests();
         savedRoot = ApiConstants::apiRoot;

@@ -20,7 +20,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "startup/StartupRegistration.h"
+#include "startup/ZuUIS_MessageBox.h"
 #include "startup/ZuUIS_ProgressMessage.h"
+#include "platform/ui/Panel.h"
+#include "ui/ZuMessageBoxInfo.h"
 #include "tests/startup/StartSceneFixture.h"
 
 namespace {
@@ -185,18 +188,16 @@ TEST_F(ZuUIS_StartSceneUITest, TheEmptyQueueFadesOutAndLeavesOnlyWhenTheFadeComp
         return user;
     }());
     Load();
-    ASSERT_NE(fade(), nullptr);
-    ASSERT_EQ(fade()->fades.size(), 1u);
-    EXPECT_EQ(fade()->fades[0].kind, "in");
-    EXPECT_FLOAT_EQ(fade()->fades[0].delay, 0.5f);
-    EXPECT_FLOAT_EQ(fade()->fades[0].duration, 1.0f);
+    ASSERT_NE(fadeTween(), nullptr);
+    EXPECT_FLOAT_EQ(fadeTween()->delay, 0.5f) << "the fade-in at the start";
+    EXPECT_FLOAT_EQ(fadeTween()->duration, 1.0f);
+    EXPECT_FALSE(fade()->gameObject()->ActiveSelf()) << "and the overlay hidden at once";
 
     FinishAll();
-    ASSERT_EQ(fade()->fades.size(), 2u);
-    EXPECT_EQ(fade()->fades[1].kind, "out");
-    EXPECT_FLOAT_EQ(fade()->fades[1].delay, 0.3f);
-    EXPECT_FLOAT_EQ(fade()->fades[1].duration, 1.5f);
-    Frames(17); // 1.7 s of the fade's 1.8 s
+    EXPECT_TRUE(fade()->gameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(fadeTween()->delay, 0.3f);
+    EXPECT_FLOAT_EQ(fadeTween()->duration, 1.5f);
+    Frames(18); // the tween starts a frame later: 1.7 s of its 1.8 s
     EXPECT_EQ(ActiveScene(), dwtest::kStartScene);
     EXPECT_NE(screen(), nullptr);
     Frames(2);
@@ -215,8 +216,7 @@ TEST_F(ZuUIS_StartSceneUITest, ALateSecondReportOfTheLastStepOnlyReplaysTheFade)
     Frames(10);
     int loads = 0;
     auto token = pf::SceneManager::SceneLoaded().Add([&](pf::Scene*, pf::LoadSceneMode) { ++loads; });
-    current()->Finish(); // the same type as the current step: taken
-    EXPECT_EQ(fade()->fades.size(), 3u);
+    current()->Finish(); // the same type as the current step: taken, the fade starts over
     Frames(30);
     pf::SceneManager::SceneLoaded().Remove(token);
     EXPECT_EQ(loads, 1) << "the replaced fade's completion was dropped";
@@ -331,7 +331,7 @@ TEST_F(ZuUIS_StartSceneUITest, AMissingStepLeavesTheStartUpStanding) {
     EXPECT_EQ(screen()->p_curStep(), nullptr);
     Frames(30);
     EXPECT_EQ(StepJournal().back(), "run Step_LoginRequest");
-    EXPECT_EQ(fade()->fades.size(), 1u) << "no fade-out";
+    EXPECT_FALSE(fade()->gameObject()->ActiveSelf()) << "no fade-out";
     EXPECT_EQ(ActiveScene(), dwtest::kStartScene);
 }
 
@@ -340,7 +340,6 @@ TEST_F(ZuUIS_StartSceneUITest, TheLeastStepsEndAtOnceWithTheirOwnTypes) {
     RegisterStartScene({"ZuUIS_Step_VersionCheck", "ZuUIS_Step_DetermineServer", "ZuUIS_Step_InitalizePlugin",
                         "ZuUIS_Step_InitMobtech", "ZuUIS_Step_Push"});
     RegisterStartup();
-    pf::RegisterTemplate("UIS_StartSceneUI", BuildStartScreen, pf::TemplateRoot::UI);
     Load();
     EXPECT_EQ(StepJournal(), Runs({"Step_Logo"}));
     current()->Finish();
@@ -350,7 +349,8 @@ TEST_F(ZuUIS_StartSceneUITest, TheLeastStepsEndAtOnceWithTheirOwnTypes) {
     current()->Finish();
     EXPECT_EQ(screen()->p_curStep()->GetStepType(), Step::Push);
     EXPECT_FALSE(screen()->p_curStep()->gameObject()->ActiveSelf());
-    EXPECT_EQ(fade()->fades.back().kind, "out") << "the push step ended the queue";
+    EXPECT_TRUE(fade()->gameObject()->ActiveSelf()) << "the push step ended the queue: the fade-out";
+    EXPECT_FLOAT_EQ(fadeTween()->duration, 1.5f);
 }
 
 // The retry wait of the steps: the delay three times, the third only once
@@ -428,6 +428,30 @@ TEST_F(ZuUIS_StartSceneUITest, TheProgressMessageCyclesItsDotsAndWaitingTexts) {
     object->SetActive(true);
     EXPECT_EQ(progress->p_lblLoading()->Text(), "Loading") << "the count carries on";
     EXPECT_EQ(progress->p_lblMessage()->Text(), "second");
+}
+
+TEST_F(ZuUIS_StartSceneUITest, TheStartScenesMessageBoxKeepsTheTopLayerAndTheRequestsDepth) {
+    UnregisterStartScene();
+    RegisterStartScene({"ZuUIS_Step_VersionCheck", "ZuUIS_Step_DetermineServer", "ZuUIS_Step_InitalizePlugin",
+                        "ZuUIS_Step_InitMobtech", "ZuUIS_Step_Push"},
+                       false);
+    RegisterStartup(); // the real start-scene box
+    Load();
+    auto* box = ZuUIManager::Instance().p_s_messageBox<ZuUIS_MessageBox>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ZuUIManager::Instance().p_messageBox<ZuUIS_MessageBox>(), box);
+    auto request = std::make_shared<ZuMessageBoxInfo>();
+    request->message = "message";
+    request->type = ZuE_MESSAGE_BOX_TYPE::OK;
+    request->customDepth = 1700;
+    request->customSortingLayer = "Default";
+    box->ShowMessage(request);
+    auto* panel = box->gameObject()->GetComponentInChildren<pf::ui::Panel>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->SortingLayerName(), "Top");
+    EXPECT_EQ(panel->Depth(), 1700);
+    ASSERT_NE(box->p_messageBoxInfo(), nullptr);
+    EXPECT_EQ(box->p_messageBoxInfo()->message, "message");
 }
 
 } // namespace
