@@ -30,13 +30,19 @@ void ZuUIS_Step_ResourceDown::SetUIEvent() {
 
 void ZuUIS_Step_ResourceDown::Finish() {
     finished_ = true;
+    Unsubscribe();
+    End();
+}
+
+void ZuUIS_Step_ResourceDown::OnDestroy() { Unsubscribe(); }
+
+void ZuUIS_Step_ResourceDown::Unsubscribe() {
     if (ZuResourceDownloadManager* manager = ZuResourceDownloadManager::Instance()) {
         manager->changeProgress.Remove(progress_);
         manager->changeProgressMessage.Remove(progressMessage_);
         manager->changeDownloadMessage.Remove(downloadMessage_);
     }
     progress_ = progressMessage_ = downloadMessage_ = {};
-    End();
 }
 
 void ZuUIS_Step_ResourceDown::OnChangeProgress(float value) {

@@ -27,11 +27,15 @@ public:
     void OnChangeProgress(float value);
     void OnChangeProgressMessage(const std::string& message);
     void OnChangeDownloadMessage(const std::string& message);
+    // The download outlives the start scene: a step destroyed while it runs
+    // takes its handlers off.
+    void OnDestroy() override;
 
 protected:
     void _Execute() override;
 
 private:
+    void Unsubscribe();
     bool finished_ = false;
     pf::EventToken progress_;
     pf::EventToken progressMessage_;

@@ -100,7 +100,10 @@ pf::Routine GameDBLoader::_Load(std::shared_ptr<GameDBPersist> current) {
         current->VersionRequestEnded();
         if (!current->isInitialized) co_return;
     }
-    for (const auto& [key, version] : *current->versions) {
+    for (const auto& entry : *current->versions) {
+        // A named reference, not a structured binding: clang 14 cannot
+        // capture a binding in a lambda.
+        const auto& key = entry.first;
         const bool used = std::any_of(tables.begin(), tables.end(),
                                       [&](const dw::GameDBTable& t) { return t.key == key; });
         if (!used) ZuLogger::Log("[GameDB] The version list names a table this client does not load: " + key);
