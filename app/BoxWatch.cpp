@@ -17,14 +17,40 @@ pf::SceneObject* ShownButton(pf::SceneObject* box, const char* name) {
     return button && button->ActiveInHierarchy() ? button : nullptr;
 }
 
+// The label's text as one line: a line break shows as "\n".
 std::string LabelText(pf::SceneObject* box, const char* name) {
     auto* label = ZuObjectFinder::FindComponent<pf::ui::Label>(box, name, false);
-    return label && label->gameObject()->ActiveInHierarchy() ? label->Text() : std::string();
+    if (!label || !label->gameObject()->ActiveInHierarchy()) return {};
+    std::string line;
+    for (char c : label->Text()) {
+        if (c == '\n') line += "\\n";
+        else if (c != '\r') line += c;
+    }
+    return line;
 }
 
 } // namespace
 
+void BoxWatch::Press(std::vector<std::string>& lines) {
+    for (const std::string& name : press_) {
+        pf::SceneObject* shown = nullptr;
+        pf::VisitLoadedObjects(false, [&](pf::SceneObject* o) {
+            if (o->Name() == name && o->ActiveInHierarchy()) shown = o;
+            return shown == nullptr;
+        });
+        if (!shown) {
+            pressed_[name] = false;
+            continue;
+        }
+        if (pressed_[name]) continue;
+        pressed_[name] = true;
+        lines.push_back("pressed " + name);
+        pf::ui::UiCamera::Notify(shown, pf::ui::UiEventKind::Click);
+    }
+}
+
 void BoxWatch::AfterFrame(std::vector<std::string>& lines) {
+    Press(lines);
     if (!print_ && answer_.empty()) return;
     for (ZuUIG_MessageBox* box : pf::FindObjectsOfType<ZuUIG_MessageBox>(true)) {
         if (!box->p_isShowing()) {

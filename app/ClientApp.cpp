@@ -26,6 +26,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Time.h"
+#include "platform/lib/WallClock.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/InitApi.h"
 #include "net/api/RequestDelegate.h"
@@ -39,6 +40,7 @@ volatile std::sig_atomic_t stopRequested = 0;
 extern "C" void OnStopSignal(int) { stopRequested = 1; }
 
 constexpr double kFastStep = 1.0 / 60.0;
+constexpr std::int64_t kTicksPerSecond = 10'000'000; // DateTime ticks of 100 ns
 // Longer than the request's own time-out, so the runner reports first.
 constexpr double kServerCheckCapSeconds = 30.0;
 
@@ -227,6 +229,10 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
     if (options.fast) pf::Time::UseManualClock();
 
     const ViewPlan plan = PlanOf(options.view);
+    // --fast: the wall clock follows the frames (see ClientApp.h).
+    std::optional<pf::ManualWallClock> fastWall;
+    const std::int64_t wallStart = pf::WallClock::SystemUtcNowTicks();
+    if (options.fast) fastWall.emplace(wallStart);
     pf::Engine engine;
     pf::EventToken sceneViewToken;
     if (plan.when == ViewPlan::When::Scene)
@@ -268,7 +274,7 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
     } stepLinesOff{options.steps, sceneLineToken};
     if (scenes) scenes();
     pf::SceneManager::LoadScene(0);
-    BoxWatch boxes(options.steps, options.answer);
+    BoxWatch boxes(options.steps, options.answer, options.press);
 
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
@@ -313,6 +319,7 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
         }
 
         const long frame = engine.FrameCount();
+        if (fastWall) fastWall->SetTicks(wallStart + frame * kTicksPerSecond / 60);
         std::vector<std::string> boxLines;
         boxes.AfterFrame(boxLines);
         for (auto& line : boxLines) stepLines.Add(std::move(line));

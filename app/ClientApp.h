@@ -16,6 +16,11 @@
 //   call and changed preferences are saved, as when the game exits on a phone.
 // - Real mode sleeps to the target frame rate (Application's, 60 when unset)
 //   and steps the measured real delta; --fast steps 1/60 s on a manual clock.
+// - With --fast the wall clock (DateTime::Now) follows the frames too: it
+//   starts at the real time and moves 1/60 s a frame, so what game time and
+//   wall time measure agree. A button's double-click guard (wall time) then
+//   sees the frames' half second, not the few real milliseconds a fast run
+//   takes for it. Sockets and HTTP time-outs keep real time.
 // - --view scene prints when a scene load completes, from the load event,
 //   so the boot scene 0 prints at frame 0, before its Starts ran.
 // - The server check runs on an engine of its own, stepped in real time

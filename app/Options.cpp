@@ -103,6 +103,9 @@ Options ParseOptions(int argc, char** argv) {
             o.answer = next();
             if (o.answer != "ok" && o.answer != "cancel")
                 throw std::invalid_argument("option --answer takes ok or cancel, not \"" + o.answer + "\"");
+        } else if (arg == "--press") {
+            o.press.push_back(next());
+            if (o.press.back().empty()) throw std::invalid_argument("option --press needs a button's object name");
         } else if (arg == "--no-server-check") o.serverCheck = false;
         else throw std::invalid_argument("unknown option " + arg + " (see --help)");
     }
@@ -131,6 +134,8 @@ std::string UsageText(const char* program) {
         "  --steps           print each start-up step as it begins and ends, with its frame\n"
         "  --answer BUTTON   answer every message box the run shows: ok or cancel (the box and\n"
         "                    the answer are printed); without it boxes wait for a person\n"
+        "  --press NAME      press the button object NAME each time it comes on screen (repeatable),\n"
+        "                    e.g. BTN_QQ in the sign-in choice\n"
         "  --no-server-check start the frames without the server check; the start-up's own\n"
         "                    requests then meet a missing server with their boxes\n"
         "  --version         print the version and exit\n"
@@ -154,6 +159,7 @@ std::string Describe(const Options& o) {
     s += o.logToStderr ? " log=stderr" : " log=off";
     if (o.steps) s += " steps";
     if (!o.answer.empty()) s += " answer=" + o.answer;
+    for (const auto& name : o.press) s += " press=" + name;
     if (!o.serverCheck) s += " no-server-check";
     return s;
 }

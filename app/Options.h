@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -30,6 +31,7 @@ struct Options {
     bool logToStderr = false;
     bool steps = false;                            // print each start-up step as it runs
     std::string answer;                            // answer every message box: "", "ok" or "cancel"
+    std::vector<std::string> press;                // buttons to press by object name when they show
     bool serverCheck = true;                       // the server check before the first frame
     bool help = false;
     bool version = false;
