@@ -18,7 +18,12 @@ namespace e2e {
 
 // The bundles the development server builds from content/bundles.
 inline const std::vector<std::string> kBundles = {"gametext.assetbundle", "lobby_common.assetbundle",
-                                                  "ui_start.assetbundle"};
+                                                  "scenario.assetbundle", "ui_start.assetbundle"};
+
+// A fresh install has no stored account: the sign-in asks QQ or SMS. The
+// QQ kit's stand-in has no authorisation, so its failure box offers the
+// guest sign-in, which OK takes.
+inline const std::vector<std::string> kGuestSignIn = {"--press", "BTN_QQ", "--answer", "ok"};
 
 class RoadTest : public ::testing::Test {
 protected:
@@ -32,11 +37,10 @@ protected:
         server = std::make_unique<dwtest::DevServer>(scenario, std::move(extra));
     }
     std::string Root() const { return server->url(""); }
-    // A fast run stopping at `until` or after `frames` frames (a minute of
-    // manual time by default); the content root, when given, is a path of
-    // the server's.
+    // A fast run stopping at `until` or after `frames` frames (ten minutes
+    // of manual time by default).
     std::vector<std::string> Args(const std::string& until = "scene=LobbyScene", std::vector<std::string> more = {},
-                                  long frames = 3600) const {
+                                  long frames = 36000) const {
         std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--fast", "--steps",
                                          "--view", "end", "--until", until, "--frames", std::to_string(frames)};
         args.insert(args.end(), more.begin(), more.end());
