@@ -61,6 +61,10 @@ RoadRun RunRoad(const std::string& dataDir) {
     options.until = "scene=LobbyScene";
     options.stop = app::ParseUntil(options.until);
     options.frames = kFrameLimit;
+    // A fresh install chooses QQ, whose stand-in fails and offers the guest
+    // sign-in; every box is answered OK (the download, the real-name notice).
+    options.press = {"BTN_QQ"};
+    options.answer = "ok";
 
     pf::Application::Reset();
     pf::SetLogEcho(false);
