@@ -12,6 +12,9 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/ScriptBehaviour.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/UiEvents.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
@@ -125,6 +128,35 @@ TEST_F(BoxWatchTest, AClickTheButtonGuardIgnoresIsRepeatedNextFrame) {
     EXPECT_EQ(answers, Lines{"OK"});
     EXPECT_EQ(Frame(watch), Lines{});
     EXPECT_EQ(answers, (Lines{"OK", "OK"}));
+}
+
+} // namespace
+
+namespace {
+
+// Counts the clicks its object gets.
+class Clicks : public pf::ScriptBehaviour, public pf::ui::UiEvents {
+public:
+    void OnClick() override { ++count; }
+    int count = 0;
+};
+
+TEST_F(BoxWatchTest, APressedButtonIsClickedOnceEachTimeItComesOnScreen) {
+    pf::SceneObject* panel = pf::SceneObject::Create("Choice");
+    pf::SceneObject* button = pf::SceneObject::Create("BTN_QQ");
+    button->transform()->SetParent(panel->transform(), false);
+    auto* clicks = button->AddComponent<Clicks>();
+    app::BoxWatch watch(false, "", {"BTN_QQ", "BTN_Absent"});
+
+    EXPECT_EQ(Frame(watch), Lines{"pressed BTN_QQ"});
+    EXPECT_EQ(Frame(watch), Lines{});
+    EXPECT_EQ(clicks->count, 1);
+    // Hidden with its parent, then shown again: one more click.
+    panel->SetActive(false);
+    EXPECT_EQ(Frame(watch), Lines{});
+    panel->SetActive(true);
+    EXPECT_EQ(Frame(watch), Lines{"pressed BTN_QQ"});
+    EXPECT_EQ(clicks->count, 2);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ app::Options Parse(std::vector<std::string> args) {
 TEST(Options, ReadsEveryOptionInBothSpellings) {
     auto o = Parse({"--server", "http://127.0.0.1:9000/", "--content", "http://127.0.0.1:9001/cdn/game/", "--data=/tmp/d", "--frames", "120",
                     "--seconds=2.5", "--until", "scene=LobbyScene", "--view", "every:10", "-v", "--steps",
-                    "--answer", "cancel", "--no-server-check"});
+                    "--answer", "cancel", "--press", "BTN_QQ", "--press=BTN_SMS", "--no-server-check"});
     EXPECT_EQ(o.server, "http://127.0.0.1:9000");
     EXPECT_EQ(o.content, "http://127.0.0.1:9001/cdn/game");
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -29,8 +29,9 @@ TEST(Options, ReadsEveryOptionInBothSpellings) {
     EXPECT_TRUE(o.logToStderr);
     EXPECT_TRUE(o.steps);
     EXPECT_EQ(o.answer, "cancel");
+    EXPECT_EQ(o.press, (std::vector<std::string>{"BTN_QQ", "BTN_SMS"}));
     EXPECT_FALSE(o.serverCheck);
-    EXPECT_EQ(app::Describe(o).substr(app::Describe(o).find(" log=")), " log=stderr steps answer=cancel no-server-check");
+    EXPECT_EQ(app::Describe(o).substr(app::Describe(o).find(" log=")), " log=stderr steps answer=cancel press=BTN_QQ press=BTN_SMS no-server-check");
 
     auto plain = Parse({});
     EXPECT_FALSE(plain.steps);
@@ -64,6 +65,8 @@ TEST(Options, RejectsBadInputNamingTheOption) {
         {{"--answer", "yes"}, "--answer"},
         {{"--answer="}, "--answer"},
         {{"--content", "/cdn"}, "--content"},
+        {{"--press"}, "--press"},
+        {{"--press="}, "--press"},
     };
     for (const auto& c : cases) {
         try {
