@@ -26,8 +26,6 @@ std::string_view FileNamePart(std::string_view fileName) {
     return slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
 }
 
-constexpr std::size_t kPreloadKinds = 4; // ZuE_PRELOAD_TYPE's values, 0 to 3
-
 } // namespace
 
 ZuResourceManager::ZuResourceManager() { MakePreloadStore(); }
@@ -40,7 +38,8 @@ std::string ZuResourceManager::StemOf(std::string_view fileName) {
     return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
 }
 
-void ZuResourceManager::MakePreloadStore() { _dicPreloadRes.assign(kPreloadKinds, {}); }
+// One dictionary per preload kind; the kinds' values run from 0 without gaps.
+void ZuResourceManager::MakePreloadStore() { _dicPreloadRes.assign(PfEnumTable(ZuE_PRELOAD_TYPE{}).Size(), {}); }
 
 pf::SceneObject* ZuResourceManager::Copy(const pf::Template* source) {
     if (!source) return nullptr;
