@@ -74,6 +74,18 @@ public:
     virtual bool OnBack() { return false; }
 };
 
+// --- ZuUIS_StartSceneUI: the start scene's fade screen ---
+// The full-screen fade overlay (ZuUIG_FadeInOut, ui), which the start screen
+// fades in when it starts and out when the start-up is done. FadeIn makes
+// the screen appear (the overlay goes transparent), FadeOut makes it go dark;
+// each runs `next` when the fade completes (empty: nothing).
+class IFadeScreen {
+public:
+    virtual ~IFadeScreen() = default;
+    virtual void FadeIn(float delay, float duration, Callback next) = 0;
+    virtual void FadeOut(float delay, float duration, Callback next) = 0;
+};
+
 // Lobby screens, global screens and popups: core/ui/ZuUIInterfaces.h.
 
 // The server's table of outward links (UrlDB), made by the data model.

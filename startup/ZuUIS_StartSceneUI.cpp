@@ -30,7 +30,6 @@
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
-#include "ui/ZuUIG_FadeInOut.h"
 
 namespace {
 
@@ -40,7 +39,13 @@ constexpr float kEndFadeOutDelay = 0.3f;
 constexpr float kEndFadeOutTime = 1.5f;
 constexpr float kRunningGameDelay = 0.3f;
 
-ZuUIG_FadeInOut* StartFadeScreen() { return ZuUIManager::Instance().p_s_fadeInOut<ZuUIG_FadeInOut>(); }
+// The start scene's fade overlay (ZuUIG_FadeInOut, or a stand-in with the
+// same two fades).
+dw::IFadeScreen* StartFadeScreen() { return ZuUIManager::Instance().p_s_fadeInOut<dw::IFadeScreen>(); }
+
+void Hide(dw::IFadeScreen* fade) {
+    if (auto* component = dynamic_cast<pf::Component*>(fade)) component->gameObject()->SetActive(false);
+}
 
 } // namespace
 
@@ -85,9 +90,9 @@ void ZuUIS_StartSceneUI::Start() {
     // activity themselves), and the slot is an untyped pointer that would
     // outlive the bridge's object it pointed at.
 
-    if (ZuUIG_FadeInOut* fade = StartFadeScreen()) {
+    if (dw::IFadeScreen* fade = StartFadeScreen()) {
         fade->FadeIn(kStartFadeInDelay, kStartFadeInTime, nullptr);
-        fade->gameObject()->SetActive(false);
+        Hide(fade);
     }
     GameStart();
 }
@@ -145,7 +150,7 @@ void ZuUIS_StartSceneUI::NextStep(E_STEP_TYPE eEndType) {
     }
     // The last step stays current: a late second report from it fades out
     // again, which only replays the fade.
-    if (ZuUIG_FadeInOut* fade = StartFadeScreen()) {
+    if (dw::IFadeScreen* fade = StartFadeScreen()) {
         pf::Ref<ZuUIS_StartSceneUI> self(this);
         fade->FadeOut(kEndFadeOutDelay, kEndFadeOutTime, [self] {
             if (ZuUIS_StartSceneUI* screen = self.Get()) screen->FinishStartScene();
