@@ -38,6 +38,7 @@
 #include "platform/lib/Box.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 #include "startup/StartSceneBuild.h"
 #include "startup/StartupRegistration.h"
 #include "startup/ZuUIS_MobTechLoginBox.h"
@@ -182,6 +183,10 @@ protected:
         pf::SceneManager::LoadScene(0);
         engine.Step(0.016f);
         ASSERT_NE(screen(), nullptr);
+    }
+    std::string StateText() {
+        pf::Transform* label = screen()->transform()->Find(ZuUIS_StartSceneUI::kStateLabel);
+        return label ? label->gameObject()->GetComponent<pf::ui::Label>()->Text() : "<none>";
     }
     int Logged(const std::string& text) const {
         int n = 0;
@@ -347,6 +352,7 @@ TEST_F(LoginStepTest, AFailedGuestCheckIsAskedAgainNoSoonerThanThreeSecondsAndOn
     ASSERT_TRUE(StepUntil([&] { return Sent("/isGuest").size() == 1; }));
     Pass(2.5f);
     EXPECT_EQ(Sent("/isGuest").size(), 1u) << "the delay has not passed";
+    EXPECT_EQ(StateText(), "Doing user login");
     ASSERT_TRUE(StepUntil([&] { return Sent("/isGuest").size() == 2; }));
 
     // The second failure while the application is in the background: nothing until it is back.
@@ -361,6 +367,7 @@ TEST_F(LoginStepTest, AFailedGuestCheckIsAskedAgainNoSoonerThanThreeSecondsAndOn
     EXPECT_EQ(Sent("/isGuest").size(), 3u);
     EXPECT_EQ(Logged("<========================= Execute Step Step_LoginRequest"), 1)
         << "the step runs its start again, not the queue";
+    EXPECT_EQ(ZuUserConfig::Instance().GetMobtechLoginType(), "NONE");
 }
 
 TEST_F(LoginStepTest, ARefusedMachineNumberRetriesAtOnceThenWithADelayThenAsks) {
