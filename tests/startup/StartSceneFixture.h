@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Hooks.h"
 #include "core/ui/ZuUIInterfaces.h"
+#include "core/app/ZuObjectFinder.h"
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -26,6 +28,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Wait.h"
 #include "startup/StartSceneBuild.h"
+#include "startup/StartupRegistration.h"
 #include "startup/ZuUIS_StartSceneUI.h"
 #include "startup/ZuUIS_StepBase.h"
 #include "platform/ui/KitTweens.h"
@@ -98,38 +101,38 @@ constexpr int kTutorialScene = 6;
 
 class StartSceneFixture {
 public:
-    // Fakes for every step whose class name is not in `leaveOut`, and the
-    // fake box unless the real one is wanted. A template name answers with
-    // its first registration: one made after this (RegisterStartup's) does
-    // not replace these.
+    // Fakes registered under the step classes' names for every step not in
+    // `leaveOut` (a left-out step has no class: its child carries none), and
+    // the fake box unless the real one is wanted. Nothing of the start-up's
+    // own registration.
     void RegisterStartScene(const std::set<std::string>& leaveOut = {}, bool fakeBox = true) {
-        StepJournal().clear();
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
-        pf::TypeRegistry::Clear();
-        pf::Resources::ResetForTests();
-        Fake<E_STEP_TYPE::Logo>("ZuUIS_Step_Logo", leaveOut);
-        Fake<E_STEP_TYPE::VersionCheck>("ZuUIS_Step_VersionCheck", leaveOut);
-        Fake<E_STEP_TYPE::DetermineServer>("ZuUIS_Step_DetermineServer", leaveOut);
-        Fake<E_STEP_TYPE::IntializePlugin>("ZuUIS_Step_InitalizePlugin", leaveOut);
-        Fake<E_STEP_TYPE::InitMobtech>("ZuUIS_Step_InitMobtech", leaveOut);
-        Fake<E_STEP_TYPE::LoginRequest>("ZuUIS_Step_Login", leaveOut);
-        Fake<E_STEP_TYPE::TermsAgree>("ZuUIS_Step_TermsAgree", leaveOut);
-        Fake<E_STEP_TYPE::ResourceDown>("ZuUIS_Step_ResourceDown", leaveOut);
-        Fake<E_STEP_TYPE::GameTextLoad>("ZuUIS_Step_GameTextLoad", leaveOut);
-        Fake<E_STEP_TYPE::GameDBLoad>("ZuUIS_Step_GameDBLoad", leaveOut);
-        Fake<E_STEP_TYPE::PromotionInfoLoad>("ZuUIS_Step_PromotionInfoLoad", leaveOut);
-        Fake<E_STEP_TYPE::ScenarioRequest>("ZuUIS_Step_ScenarioRequest", leaveOut);
-        Fake<E_STEP_TYPE::Push>("ZuUIS_Step_Push", leaveOut);
-        RegisterUi();
+        Begin(fakeBox);
+        for (const auto& entry : ZuUIS_StartSceneUI::kFullQueue)
+            if (!leaveOut.count(entry.className)) RegisterFake(entry.className);
         pf::RegisterTemplate("UIS_StartSceneUI", BuildStartScreen, pf::TemplateRoot::UI);
-        if (fakeBox)
-            pf::RegisterTemplate("UIS_MessageBox", [](pf::SceneObject& root) { root.AddComponent<FakeBox>(); },
-                                 pf::TemplateRoot::UI);
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(kStartScene, "StartScene", BuildStartScene);
-        pf::SceneManager::RegisterScene(kLobbyScene, "LobbyScene", [](pf::Scene&) {});
-        pf::SceneManager::RegisterScene(kTutorialScene, "PrologueTutorial", [](pf::Scene&) {});
+    }
+    // The start-up's own registration (RegisterStartup: its slots, its box,
+    // its steps); once the scene is built (LoadStartScene) every step not in
+    // `keepReal` is replaced by a fake on its child, before the first frame
+    // starts the queue.
+    void RegisterRealStartScene(const std::set<std::string>& keepReal = {}, bool fakeBox = true) {
+        Begin(fakeBox);
+        RegisterStartup();
+        swapKeeping_ = keepReal;
+        swap_ = true;
+    }
+    // The scene is built at once (no frame runs); its Start comes with the
+    // next frame.
+    void LoadStartScene() {
+        pf::SceneManager::LoadScene(kStartScene);
+        if (!swap_ || !screen()) return;
+        for (const auto& entry : ZuUIS_StartSceneUI::kFullQueue) {
+            if (swapKeeping_.count(entry.className)) continue;
+            pf::SceneObject* child = ZuObjectFinder::FindChild(screen()->gameObject(), entry.childName);
+            if (!child) continue;
+            if (auto* real = child->GetComponent<ZuUIS_StepBase>()) pf::DestroyImmediate(real);
+            AddFake(*child, entry.className);
+        }
     }
     void UnregisterStartScene() {
         pf::TypeRegistry::Clear();
@@ -154,10 +157,57 @@ public:
     }
 
 private:
-    template <E_STEP_TYPE T>
-    static void Fake(const char* className, const std::set<std::string>& leaveOut) {
-        if (!leaveOut.count(className)) pf::TypeRegistry::Register<FakeStep<T>, ZuUIS_StepBase>(className);
+    void Begin(bool fakeBox) {
+        StepJournal().clear();
+        swap_ = false;
+        swapKeeping_.clear();
+        pf::SetLogEcho(false);
+        pf::Time::UseManualClock();
+        pf::TypeRegistry::Clear();
+        pf::Resources::ResetForTests();
+        RegisterUi();
+        // First: a template name answers with its first registration.
+        if (fakeBox)
+            pf::RegisterTemplate("UIS_MessageBox", [](pf::SceneObject& root) { root.AddComponent<FakeBox>(); },
+                                 pf::TemplateRoot::UI);
+        pf::SceneManager::ClearBuildList();
+        pf::SceneManager::RegisterScene(kStartScene, "StartScene", BuildStartScene);
+        pf::SceneManager::RegisterScene(kLobbyScene, "LobbyScene", [](pf::Scene&) {});
+        pf::SceneManager::RegisterScene(kTutorialScene, "PrologueTutorial", [](pf::Scene&) {});
     }
+    // Each step class's fake, by the class's name.
+    template <class F>
+    static void ForFake(const std::string& className, F&& use) {
+        using T = E_STEP_TYPE;
+        if (className == "ZuUIS_Step_Logo") use(static_cast<FakeStep<T::Logo>*>(nullptr));
+        if (className == "ZuUIS_Step_VersionCheck") use(static_cast<FakeStep<T::VersionCheck>*>(nullptr));
+        if (className == "ZuUIS_Step_DetermineServer") use(static_cast<FakeStep<T::DetermineServer>*>(nullptr));
+        if (className == "ZuUIS_Step_InitalizePlugin") use(static_cast<FakeStep<T::IntializePlugin>*>(nullptr));
+        if (className == "ZuUIS_Step_InitMobtech") use(static_cast<FakeStep<T::InitMobtech>*>(nullptr));
+        if (className == "ZuUIS_Step_Login") use(static_cast<FakeStep<T::LoginRequest>*>(nullptr));
+        if (className == "ZuUIS_Step_TermsAgree") use(static_cast<FakeStep<T::TermsAgree>*>(nullptr));
+        if (className == "ZuUIS_Step_ResourceDown") use(static_cast<FakeStep<T::ResourceDown>*>(nullptr));
+        if (className == "ZuUIS_Step_GameTextLoad") use(static_cast<FakeStep<T::GameTextLoad>*>(nullptr));
+        if (className == "ZuUIS_Step_GameDBLoad") use(static_cast<FakeStep<T::GameDBLoad>*>(nullptr));
+        if (className == "ZuUIS_Step_PromotionInfoLoad") use(static_cast<FakeStep<T::PromotionInfoLoad>*>(nullptr));
+        if (className == "ZuUIS_Step_ScenarioRequest") use(static_cast<FakeStep<T::ScenarioRequest>*>(nullptr));
+        if (className == "ZuUIS_Step_Push") use(static_cast<FakeStep<T::Push>*>(nullptr));
+    }
+    static void RegisterFake(const std::string& className) {
+        ForFake(className, [&](auto* tag) {
+            using F = std::remove_pointer_t<decltype(tag)>;
+            pf::TypeRegistry::Register<F, ZuUIS_StepBase>(className);
+        });
+    }
+    static void AddFake(pf::SceneObject& child, const std::string& className) {
+        ForFake(className, [&](auto* tag) {
+            using F = std::remove_pointer_t<decltype(tag)>;
+            child.AddComponent<F>();
+        });
+    }
+
+    bool swap_ = false;
+    std::set<std::string> swapKeeping_;
 };
 
 } // namespace dwtest

@@ -38,11 +38,8 @@ class FakeBattleSocket : public pf::ScriptBehaviour {};
 class ZuUIS_StartSceneRejoinTest : public dwtest::DevServerSuite, public dwtest::StartSceneFixture {
 protected:
     void SetUp() override {
-        // The real registration: its rejoin slot, and the least steps, which
-        // pass at once.
-        RegisterStartScene({"ZuUIS_Step_VersionCheck", "ZuUIS_Step_DetermineServer", "ZuUIS_Step_InitalizePlugin",
-                            "ZuUIS_Step_InitMobtech", "ZuUIS_Step_Push"});
-        RegisterStartup();
+        // The real registration: its rejoin slot.
+        RegisterRealStartScene();
         Tolvane::Http::HttpRequestFactory::ResetForTests();
         ApiErrorHandler::ResetForTests();
         savedRoot = ApiConstants::apiRoot;
@@ -68,7 +65,7 @@ protected:
         };
         net.startRejoinRoom = [this](pf::Component&, const std::string&, bool) { joined.push_back("lobby rejoin"); };
 
-        pf::SceneManager::LoadScene(dwtest::kStartScene);
+        LoadStartScene();
         engine.Step(0.016f);
         ASSERT_NE(screen(), nullptr);
         ASSERT_NE(box(), nullptr);
@@ -123,7 +120,9 @@ TEST_F(ZuUIS_StartSceneRejoinTest, AnErrorShowsItsBoxAndItsAnswerRestartsTheStar
         ASSERT_EQ(box()->shown.size(), 1u);
         const dwtest::FakeBox::Shown shown = box()->shown[0];
         EXPECT_TRUE(shown.fromGameText);
-        if (*c.message) EXPECT_EQ(shown.message, c.message);
+        if (*c.message) {
+            EXPECT_EQ(shown.message, c.message);
+        }
         EXPECT_FALSE(shown.message.empty());
         EXPECT_EQ(shown.title, c.title);
         EXPECT_EQ(shown.type, BoxType::ERROR_OK);

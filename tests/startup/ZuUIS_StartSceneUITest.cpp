@@ -52,7 +52,7 @@ protected:
     }
     // Loads the start scene and runs its first frame (the screen's start).
     void Load() {
-        pf::SceneManager::LoadScene(dwtest::kStartScene);
+        LoadStartScene();
         Frames(1);
         ASSERT_NE(screen(), nullptr);
     }
@@ -337,9 +337,8 @@ TEST_F(ZuUIS_StartSceneUITest, AMissingStepLeavesTheStartUpStanding) {
 
 TEST_F(ZuUIS_StartSceneUITest, TheLeastStepsEndAtOnceWithTheirOwnTypes) {
     UnregisterStartScene();
-    RegisterStartScene({"ZuUIS_Step_VersionCheck", "ZuUIS_Step_DetermineServer", "ZuUIS_Step_InitalizePlugin",
-                        "ZuUIS_Step_InitMobtech", "ZuUIS_Step_Push"});
-    RegisterStartup();
+    RegisterRealStartScene({"ZuUIS_Step_VersionCheck", "ZuUIS_Step_DetermineServer", "ZuUIS_Step_InitalizePlugin",
+                            "ZuUIS_Step_InitMobtech", "ZuUIS_Step_Push"});
     Load();
     EXPECT_EQ(StepJournal(), Runs({"Step_Logo"}));
     current()->Finish();
@@ -432,10 +431,7 @@ TEST_F(ZuUIS_StartSceneUITest, TheProgressMessageCyclesItsDotsAndWaitingTexts) {
 
 TEST_F(ZuUIS_StartSceneUITest, TheStartScenesMessageBoxKeepsTheTopLayerAndTheRequestsDepth) {
     UnregisterStartScene();
-    RegisterStartScene({"ZuUIS_Step_VersionCheck", "ZuUIS_Step_DetermineServer", "ZuUIS_Step_InitalizePlugin",
-                        "ZuUIS_Step_InitMobtech", "ZuUIS_Step_Push"},
-                       false);
-    RegisterStartup(); // the real start-scene box
+    RegisterRealStartScene({}, false); // the real start-scene box
     Load();
     auto* box = ZuUIManager::Instance().p_s_messageBox<ZuUIS_MessageBox>();
     ASSERT_NE(box, nullptr);
