@@ -45,6 +45,7 @@
 #include "startup/ZuUIS_StartSceneUI.h"
 #include "tests/startup/LoginTestSupport.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ class LoginStepTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
         pf::SetLogEcho(false);
+        savedData = pf::Application::DataPath();
+        pf::Application::SetDataFolder(dir.path()); // the stored preferences stay in the test's folder
         pf::Time::UseManualClock();
         pf::Application::SetFocused(true);
         pf::SystemInfo::SetDeviceUniqueIdentifier("device-login-1");
@@ -138,6 +141,7 @@ protected:
         pf::TypeRegistry::Clear();
         pf::SceneManager::ClearBuildList();
         pf::Time::Reset();
+        pf::Application::SetDataFolder(savedData);
         pf::SetLogEcho(true);
     }
 
@@ -213,6 +217,8 @@ protected:
         sms->OnClick_Btn_Enter();
     }
 
+    dwtest::TempDir dir;
+    std::string savedData;
     pf::Engine engine;
     std::shared_ptr<pf::kits::ScriptedTapTapLogin> tap;
     std::shared_ptr<pf::kits::ScriptedAntiAddiction> playTime;
