@@ -1,4 +1,5 @@
 #include "app/ClientApp.h"
+#include "app/BoxWatch.h"
 #include "app/Registration.h"
 
 #include <chrono>
@@ -10,10 +11,13 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "core/config/OvikFileHandler.h"
 #include "core/config/ZuGameConfig.h"
+#include "core/log/ZuFirebase.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessView.h"
@@ -22,6 +26,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Time.h"
+#include "platform/lib/WallClock.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/InitApi.h"
 #include "net/api/RequestDelegate.h"
@@ -35,6 +40,7 @@ volatile std::sig_atomic_t stopRequested = 0;
 extern "C" void OnStopSignal(int) { stopRequested = 1; }
 
 constexpr double kFastStep = 1.0 / 60.0;
+constexpr std::int64_t kTicksPerSecond = 10'000'000; // DateTime ticks of 100 ns
 // Longer than the request's own time-out, so the runner reports first.
 constexpr double kServerCheckCapSeconds = 30.0;
 
@@ -92,10 +98,44 @@ void ApplyRunSettings(const Options& options) {
         OvikFileHandler::SetFileKey(password);
 }
 
+// The lines --steps prints, gathered from the game log on whatever thread
+// logs them and printed by the frame loop after each frame.
+class StepLines {
+public:
+    static constexpr std::string_view kBegins = "<========================= Execute Step ";
+    static constexpr std::string_view kEnds = "<========================= Success Step ";
+
+    void Add(std::string line) {
+        std::lock_guard lock(mutex_);
+        lines_.push_back(std::move(line));
+    }
+    // A start-up step's log line as "step NAME begins|ends"; false for any other line.
+    bool Take(std::string_view text) {
+        if (text.rfind(kBegins, 0) == 0) Add("step " + std::string(text.substr(kBegins.size())) + " begins");
+        else if (text.rfind(kEnds, 0) == 0) Add("step " + std::string(text.substr(kEnds.size())) + " ends");
+        else return false;
+        return true;
+    }
+    void Print(std::ostream& out, long frame) {
+        std::vector<std::string> lines;
+        {
+            std::lock_guard lock(mutex_);
+            lines.swap(lines_);
+        }
+        for (const auto& line : lines) out << "frame " << frame << ": " << line << "\n";
+        if (!lines.empty()) out << std::flush;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
 RegistrationOptions RegistrationOf(const Options& options) {
     RegistrationOptions r;
     r.showGameLog = options.logToStderr;
     r.apiRoot = options.server;
+    r.contentRoot = options.content.empty() ? options.server + "/cdn/game" : options.content;
     return r;
 }
 
@@ -182,13 +222,17 @@ void RegisterDemoScenes() {
 
 void RequestStop() { stopRequested = 1; }
 
-int RunFrames(const Options& options, std::ostream& out) {
+int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
     RunScope scope;
     pf::Time::Reset();
     ApplyRunSettings(options);
     if (options.fast) pf::Time::UseManualClock();
 
     const ViewPlan plan = PlanOf(options.view);
+    // --fast: the wall clock follows the frames (see ClientApp.h).
+    std::optional<pf::ManualWallClock> fastWall;
+    const std::int64_t wallStart = pf::WallClock::SystemUtcNowTicks();
+    if (options.fast) fastWall.emplace(wallStart);
     pf::Engine engine;
     pf::EventToken sceneViewToken;
     if (plan.when == ViewPlan::When::Scene)
@@ -201,8 +245,36 @@ int RunFrames(const Options& options, std::ostream& out) {
     } unsubscribe{sceneViewToken};
 
     RegisterGameModules(RegistrationOf(options));
-    RegisterDemoScenes();
+    StepLines stepLines;
+    pf::EventToken sceneLineToken;
+    if (options.steps) {
+        // Replaces the registration's mirror with one that also keeps the step lines.
+        const bool mirror = options.logToStderr;
+        ZuFirebase::SetLineView([&stepLines, mirror](std::string_view text, dw::LogLevel level) {
+            stepLines.Take(text);
+            if (!mirror) return;
+            switch (level) {
+            case dw::LogLevel::Log: pf::Log(text); break;
+            case dw::LogLevel::Warning: pf::LogWarning(text); break;
+            case dw::LogLevel::Error: pf::LogError(text); break;
+            }
+        });
+        sceneLineToken = pf::SceneManager::ActiveSceneChanged().Add([&stepLines](pf::Scene*, pf::Scene* now) {
+            if (now) stepLines.Add("scene " + now->Name() + " #" + std::to_string(now->BuildIndex()));
+        });
+    }
+    struct StepLinesOff {
+        bool on;
+        pf::EventToken token;
+        ~StepLinesOff() {
+            if (!on) return;
+            pf::SceneManager::ActiveSceneChanged().Remove(token);
+            ZuFirebase::SetLineView(nullptr);
+        }
+    } stepLinesOff{options.steps, sceneLineToken};
+    if (scenes) scenes();
     pf::SceneManager::LoadScene(0);
+    BoxWatch boxes(options.steps, options.answer, options.press);
 
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
@@ -247,6 +319,11 @@ int RunFrames(const Options& options, std::ostream& out) {
         }
 
         const long frame = engine.FrameCount();
+        if (fastWall) fastWall->SetTicks(wallStart + frame * kTicksPerSecond / 60);
+        std::vector<std::string> boxLines;
+        boxes.AfterFrame(boxLines);
+        for (auto& line : boxLines) stepLines.Add(std::move(line));
+        stepLines.Print(out, frame);
         if (plan.when == ViewPlan::When::Frame || (plan.when == ViewPlan::When::Every && frame % plan.every == 0))
             PrintView(out, "frame " + std::to_string(frame));
         if (pf::Application::IsQuitRequested()) {
@@ -321,7 +398,7 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err, const char
     // The version first: the registration makes the "User-Agent" header of it.
     pf::Application::SetVersion(version);
     pf::Application::SetCommandLineArgs(argc, argv);
-    if (CheckServer(options, out) != 0) return 1;
+    if (options.serverCheck && CheckServer(options, out) != 0) return 1;
     return RunFrames(options, out);
 }
 

@@ -82,6 +82,7 @@ Options ParseOptions(int argc, char** argv) {
         if (arg == "-h" || arg == "--help") o.help = true;
         else if (arg == "--version") o.version = true;
         else if (arg == "--server") o.server = next();
+        else if (arg == "--content") o.content = next();
         else if (arg == "--data") {
             o.dataDir = next();
             if (o.dataDir.empty()) throw std::invalid_argument("option --data needs a folder, not an empty path");
@@ -97,11 +98,23 @@ Options ParseOptions(int argc, char** argv) {
             if (!ValidView(o.view))
                 throw std::invalid_argument("option --view takes none, end, scene, frame or every:N, not \"" + o.view + "\"");
         } else if (arg == "--log-stderr" || arg == "-v") o.logToStderr = true;
+        else if (arg == "--steps") o.steps = true;
+        else if (arg == "--answer") {
+            o.answer = next();
+            if (o.answer != "ok" && o.answer != "cancel")
+                throw std::invalid_argument("option --answer takes ok or cancel, not \"" + o.answer + "\"");
+        } else if (arg == "--press") {
+            o.press.push_back(next());
+            if (o.press.back().empty()) throw std::invalid_argument("option --press needs a button's object name");
+        } else if (arg == "--no-server-check") o.serverCheck = false;
         else throw std::invalid_argument("unknown option " + arg + " (see --help)");
     }
     if (o.server.rfind("http://", 0) != 0 && o.server.rfind("https://", 0) != 0)
         throw std::invalid_argument("option --server needs an http:// or https:// address, not \"" + o.server + "\"");
     while (o.server.size() > 1 && o.server.back() == '/') o.server.pop_back();
+    if (!o.content.empty() && o.content.rfind("http://", 0) != 0 && o.content.rfind("https://", 0) != 0)
+        throw std::invalid_argument("option --content needs an http:// or https:// address, not \"" + o.content + "\"");
+    while (o.content.size() > 1 && o.content.back() == '/') o.content.pop_back();
     return o;
 }
 
@@ -109,6 +122,8 @@ std::string UsageText(const char* program) {
     return std::string("usage: ") + program + " [options]\n"
         "Runs the game client headless against a server and prints what it shows.\n\n"
         "  --server URL      server root (default http://127.0.0.1:8080)\n"
+        "  --content URL     content server root, under which lie the version folders of the\n"
+        "                    bundles (default: the server's /cdn/game)\n"
         "  --data DIR        data folder: persistent data, cache (default ./data)\n"
         "  --frames N        stop after N frames\n"
         "  --seconds S       stop after S seconds of real time\n"
@@ -116,6 +131,13 @@ std::string UsageText(const char* program) {
         "  --fast            step 1/60 s a frame on a manual clock, without sleeping\n"
         "  --view WHEN       print the headless view: none, end, scene, frame or every:N (default end)\n"
         "  --log-stderr, -v  write the client's log to stderr\n"
+        "  --steps           print each start-up step as it begins and ends, with its frame\n"
+        "  --answer BUTTON   answer every message box the run shows: ok or cancel (the box and\n"
+        "                    the answer are printed); without it boxes wait for a person\n"
+        "  --press NAME      press the button object NAME each time it comes on screen (repeatable),\n"
+        "                    e.g. BTN_QQ in the sign-in choice\n"
+        "  --no-server-check start the frames without the server check; the start-up's own\n"
+        "                    requests then meet a missing server with their boxes\n"
         "  --version         print the version and exit\n"
         "  -h, --help        print this text and exit\n\n"
         "Environment:\n"
@@ -127,6 +149,7 @@ std::string UsageText(const char* program) {
 std::string Describe(const Options& o) {
     std::string s;
     s += "server=" + o.server;
+    if (!o.content.empty()) s += " content=" + o.content;
     s += " data=" + o.dataDir;
     if (o.frames) s += " frames=" + std::to_string(*o.frames);
     if (o.seconds) s += " seconds=" + std::to_string(*o.seconds);
@@ -134,6 +157,10 @@ std::string Describe(const Options& o) {
     s += " view=" + o.view;
     if (o.fast) s += " fast";
     s += o.logToStderr ? " log=stderr" : " log=off";
+    if (o.steps) s += " steps";
+    if (!o.answer.empty()) s += " answer=" + o.answer;
+    for (const auto& name : o.press) s += " press=" + name;
+    if (!o.serverCheck) s += " no-server-check";
     return s;
 }
 

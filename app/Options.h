@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -19,6 +20,7 @@ StopCondition ParseUntil(const std::string& text);
 // What the user asked for on the command line.
 struct Options {
     std::string server = "http://127.0.0.1:8080"; // development server root
+    std::string content;                           // content server root; empty: {server}/cdn/game
     std::string dataDir = "data";                  // persistent data folder
     std::optional<long> frames;                    // stop after this many frames
     std::optional<double> seconds;                 // stop after this much real time
@@ -27,6 +29,10 @@ struct Options {
     bool fast = false;                             // manual clock, 1/60 s a frame, no sleeping
     std::string view = "end";                      // when to print the headless view
     bool logToStderr = false;
+    bool steps = false;                            // print each start-up step as it runs
+    std::string answer;                            // answer every message box: "", "ok" or "cancel"
+    std::vector<std::string> press;                // buttons to press by object name when they show
+    bool serverCheck = true;                       // the server check before the first frame
     bool help = false;
     bool version = false;
 };

@@ -12,6 +12,14 @@
 #include "net/api/ApiRequestHandler.h"
 #include "platform/engine/Application.h"
 #include "startup/StartupRegistration.h"
+#include "startup/ZuDownloadManager.h"
+#include "startup/ZuResourceManager.h"
+#include "core/text/LocalizationDB.h"
+#include "core/text/LocalizationData.h"
+#include "core/Hooks.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TextAsset.h"
 #include "tutorial/TutorialRegistration.h"
 #include "ui/UiRegistration.h"
 
@@ -48,6 +56,44 @@ void WireRestMessageBoxes() {
     };
 }
 
+// --- The content root of the start-up's downloads ---
+// Decided: the run names the content server at start, as the version check's
+// asset address would; the version check, once it asks the server, may
+// replace it.
+void ConfigureContentRoot(const std::string& contentRoot) {
+    if (contentRoot.empty()) return;
+    std::string root = contentRoot;
+    while (!root.empty() && root.back() == '/') root.pop_back();
+    ZuDownloadManager::CDN_URL = root + "/" + pf::Application::Version() + "/";
+}
+
+// --- LocalizationDB: the game texts of the downloaded bundles ---
+// Decided: the texts come from the bundles' text asset "GameText.strings.bytes"
+// (one record a line, the key and one text per language, "┃" between), read
+// into one LocalizationData on a persistent object, made again when that
+// object is gone (a new engine). The bundles carry no "LocalizationData"
+// template whose component would hold the records, so the hook reads the
+// table the bundles do carry. No text asset, no table: the text step's own
+// check then waits.
+constexpr const char* kGameTextAsset = "GameText.strings.bytes";
+
+LocalizationData* LoadGameTexts() {
+    static pf::Ref<LocalizationData> table;
+    auto* text = dynamic_cast<pf::TextAsset*>(ZuResourceManager::Instance().Load(kGameTextAsset, ZuE_PRELOAD_TYPE::None, false));
+    if (!text) return nullptr;
+    const auto& bytes = text->Bytes();
+    std::vector<LocalizationDataRawData> records =
+        LocalizationDB::ReadRecords(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!table) {
+        pf::SceneObject* holder = pf::SceneObject::Create("GameTexts");
+        pf::DontDestroyOnLoad(holder);
+        table = pf::Ref<LocalizationData>(holder->AddComponent<LocalizationData>());
+    }
+    table->rawDataList = std::move(records);
+    table->count = static_cast<int>(table->rawDataList.size());
+    return table.Get();
+}
+
 } // namespace
 
 void RegisterGameModules(const RegistrationOptions& options) {
@@ -62,6 +108,8 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterTutorial();
     WireRestMessageBoxes();
     ConfigureRestClient(options.apiRoot);
+    ConfigureContentRoot(options.contentRoot);
+    dw::CoreHooks::Get().loadGameText = LoadGameTexts;
     ZuFirebase::SetEngineLogMirror(options.showGameLog);
 }
 

@@ -20,6 +20,10 @@ struct RegistrationOptions {
     // The REST server's root address ("http://host:port"); empty leaves the
     // API root as it is.
     std::string apiRoot;
+    // The content server's root, under which "{version}/Android/" holds the
+    // bundle manifest, the bundle list and the bundles; empty leaves it as
+    // it is.
+    std::string contentRoot;
 };
 
 void RegisterGameModules(const RegistrationOptions& options = {});

@@ -475,6 +475,7 @@ struct CoreHooks {
     // Ingame.InitScenario: a new battle session root for a scenario battle,
     // made the current one (battle_session).
     std::function<void()> initScenarioSession;
+
     // --- ZuUIG_MessageBox_Input_Purchase: the price box's currency ---
     // The currency is a PurchaseMethod number of the data model (data).
     // PurchaseMethodExtension.GetSpriteName: the currency's icon sprite;

@@ -115,6 +115,15 @@ struct NetHooks {
                        const std::string& battleHost, const std::string& battleSeatKey)>
         joinMatchedRoom;
 
+    // --- ZuUIS_StartSceneUI: the rejoin from the start scene ---
+    // The same two calls on the battle socket, marked as coming from the
+    // start scene (isfromTitle / fromTitle set; battle connection).
+    std::function<void(pf::Component& socket, const std::string& battleHost, bool isChatRestricted)>
+        startRejoinRoomFromTitle;
+    std::function<void(pf::Component& socket, std::int64_t userNum, const std::string& roomKey,
+                       const std::string& battleHost, const std::string& battleSeatKey)>
+        joinMatchedRoomFromTitle;
+
     // --- REST endpoint wrappers (CharacterApi, PerkApi, BattleApi, BroadcastApi,
     // ReadyRoomApi, NoticeApi: net/api/EndpointApi.h) ---
     // The signed-in user's number ("own" of the paths); none before sign-in

@@ -7,15 +7,19 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TextAsset.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "startup/ZuStartSceneObject.h"
+#include "startup/ZuUIS_ProgressMessage.h"
 #include "startup/ZuUIS_AccessTerms.h"
 #include "startup/ZuUIS_StartSceneUI.h"
 #include "ui/ZuUIG_Loading.h"
 
 namespace {
+
+constexpr const char* kStartGameText = "StartGameText";
 
 // The child, made from the template of that name when one is registered
 // (the start scene's overlays share the global screens' trees), else empty.
@@ -46,6 +50,11 @@ void BuildStartScreen(pf::SceneObject& root) {
     pf::CreateChild(*bar, Screen::kProgressLabel, pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     pf::CreateChild(*bar, Screen::kDownMessageLabel, pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
 
+    pf::SceneObject* progress = pf::CreateChild(root, "ProgressMessage", pf::TemplateRoot::UI);
+    pf::CreateChild(*progress, "ProgressMessage_Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    pf::CreateChild(*progress, "ProgressLoading_Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    progress->AddComponent<ZuUIS_ProgressMessage>();
+
     // The boxes come with their steps; their classes are found by name.
     pf::SceneObject* terms = pf::CreateChild(root, Screen::kAccessTerms, pf::TemplateRoot::UI);
     BuildAccessTermsBox(*terms);
@@ -58,13 +67,17 @@ void BuildStartScreen(pf::SceneObject& root) {
     // the scene is loaded.
     pf::SceneObject* loading = ChildFromTemplate(root, "UIS_Loading", "UIG_Loading");
     if (!loading->GetComponent<ZuUIG_Loading>()) loading->AddComponent<ZuUIG_Loading>();
-    ChildFromTemplate(root, "UIS_MessageBox", "UIG_MessageBox");
+    ChildFromTemplate(root, "UIS_MessageBox", "UIS_MessageBox");
     ChildFromTemplate(root, "UIS_FadeInOut", "UIG_FadeInOut");
 
     for (const Screen::StepChild& step : Screen::kFullQueue)
         AddByName(*pf::CreateChild(root, step.childName), step.className);
 
-    root.AddComponent<ZuUIS_StartSceneUI>();
+    // The start texts the scene carries: the text asset "StartGameText"
+    // when the build has one (without it the start-up shows keys until the
+    // game texts load).
+    ZuUIS_StartSceneUI* screen = root.AddComponent<ZuUIS_StartSceneUI>();
+    screen->_startGameText = pf::Resources::Load<pf::TextAsset>(kStartGameText);
 }
 
 void BuildStartScene(pf::Scene& /*scene*/) {

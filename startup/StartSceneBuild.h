@@ -8,10 +8,12 @@
 // root "UI_Root" with its "Camera", and under it the start screen
 // "UIS_StartSceneUI" (the template of that name, registered by
 // RegisterStartup): its labels, progress bar, boxes, the start scene's own
-// loading, message-box and fade screens, and one child per step
+// loading, message-box and fade screens (the templates "UIG_Loading",
+// "UIS_MessageBox" and "UIG_FadeInOut"), and one child per step
 // (ZuUIS_StartSceneUI::kFullQueue), each carrying the component of the
 // step's registered class. A class not registered leaves its child without
-// a step, and the start-up stops there.
+// a step, and the start-up stops there. The screen's start texts are the
+// text asset "StartGameText" when one is registered.
 namespace pf {
 class Scene;
 class SceneObject;

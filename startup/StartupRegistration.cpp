@@ -25,6 +25,8 @@
 #include "startup/ZuResourcesAssetBundles.h"
 #include "startup/StartSceneBuild.h"
 #include "startup/ZuStartSceneObject.h"
+#include "startup/ZuUIS_MessageBox.h"
+#include "startup/ZuUIS_ProgressMessage.h"
 #include "startup/ZuUIS_StartSceneUI.h"
 #include "startup/ZuUIS_StepBase.h"
 #include "startup/ZuUIS_Step_DetermineServer.h"
@@ -44,12 +46,15 @@ void RegisterStartup() {
     pf::TypeRegistry::Register<ZuStartSceneObject>("ZuStartSceneObject");
     pf::TypeRegistry::Register<ZuUIS_StartSceneUI>("ZuUIS_StartSceneUI");
     pf::TypeRegistry::Register<ZuUIS_StepBase>("ZuUIS_StepBase");
+    pf::TypeRegistry::Register<ZuUIS_ProgressMessage>("ZuUIS_ProgressMessage");
     pf::TypeRegistry::Register<ZuUIS_Step_VersionCheck, ZuUIS_StepBase>("ZuUIS_Step_VersionCheck");
     pf::TypeRegistry::Register<ZuUIS_Step_DetermineServer, ZuUIS_StepBase>("ZuUIS_Step_DetermineServer");
     pf::TypeRegistry::Register<ZuUIS_Step_InitalizePlugin, ZuUIS_StepBase>("ZuUIS_Step_InitalizePlugin");
     pf::TypeRegistry::Register<ZuUIS_Step_InitMobtech, ZuUIS_StepBase>("ZuUIS_Step_InitMobtech");
     pf::TypeRegistry::Register<ZuUIS_Step_Push, ZuUIS_StepBase>("ZuUIS_Step_Push");
+    pf::TypeRegistry::Register<ZuUIS_MessageBox, ZuUIG_MessageBox>("ZuUIS_MessageBox");
     pf::RegisterTemplate("UIS_StartSceneUI", BuildStartScreen, pf::TemplateRoot::UI);
+    pf::RegisterTemplate("UIS_MessageBox", &ZuUIS_MessageBox::BuildTemplate, pf::TemplateRoot::UI);
     // The REST error handling's rejoin of a running battle, while the start
     // scene is loaded.
     dw::NetHooks::Get().startRunningGame = [] {

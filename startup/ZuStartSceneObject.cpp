@@ -9,6 +9,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "startup/ZuDownloadManager.h"
+#include "startup/ZuResourceManager.h"
 
 void ZuStartSceneObject::Awake() {
     ScriptBehaviour::Awake();
@@ -29,6 +30,7 @@ void ZuStartSceneObject::Awake() {
     // before the first date.
 
     ZuUIManager::Instance().Initialize();
+    ZuResourceManager::Instance().Init();
     ZuDownloadManager::Create();
     if (const auto& reset = dw::CoreHooks::Get().tutorialResetForStartScene) reset();
 }

@@ -39,11 +39,12 @@ constexpr float kEndFadeOutDelay = 0.3f;
 constexpr float kEndFadeOutTime = 1.5f;
 constexpr float kRunningGameDelay = 0.3f;
 
+// The start scene's fade overlay (ZuUIG_FadeInOut, or a stand-in with the
+// same two fades).
 dw::IFadeScreen* StartFadeScreen() { return ZuUIManager::Instance().p_s_fadeInOut<dw::IFadeScreen>(); }
 
-void HideObjectOf(dw::IFadeScreen* fade) {
-    if (auto* component = dynamic_cast<pf::Component*>(fade))
-        if (pf::SceneObject* object = component->gameObject()) object->SetActive(false);
+void Hide(dw::IFadeScreen* fade) {
+    if (auto* component = dynamic_cast<pf::Component*>(fade)) component->gameObject()->SetActive(false);
 }
 
 } // namespace
@@ -91,7 +92,7 @@ void ZuUIS_StartSceneUI::Start() {
 
     if (dw::IFadeScreen* fade = StartFadeScreen()) {
         fade->FadeIn(kStartFadeInDelay, kStartFadeInTime, nullptr);
-        HideObjectOf(fade);
+        Hide(fade);
     }
     GameStart();
 }
@@ -178,6 +179,16 @@ void ZuUIS_StartSceneUI::FinishStartScene() {
     const bool isNewAccount = !user || !*user || (*user)->nickname.empty();
     SetUserNaviSetting(isNewAccount);
 
+    // Decided: the start scene's overlays are let go before the scene
+    // change, and the screen after it only while it still exists. A scene
+    // change asked for between frames completes inside the call and unloads
+    // this screen with its scene.
+    ZuUIManager& ui = ZuUIManager::Instance();
+    pf::Destroy(dynamic_cast<pf::Component*>(ui.p_s_loading<dw::IUIGlobal>()));
+    pf::Destroy(dynamic_cast<pf::Component*>(ui.p_s_messageBox<dw::IUIGlobal>()));
+    pf::Destroy(dynamic_cast<pf::Component*>(ui.p_s_fadeInOut<dw::IUIGlobal>()));
+    const pf::Ref<ZuUIS_StartSceneUI> self(this);
+
     if (isNewAccount) {
         ZuUserConfig::Instance().SetOldUser(false);
         if (player) player->isNewUser = true;
@@ -191,12 +202,7 @@ void ZuUIS_StartSceneUI::FinishStartScene() {
     } else {
         ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::LobbyScene);
     }
-
-    ZuUIManager& ui = ZuUIManager::Instance();
-    pf::Destroy(dynamic_cast<pf::Component*>(ui.p_s_loading<dw::IUIGlobal>()));
-    pf::Destroy(dynamic_cast<pf::Component*>(ui.p_s_messageBox<dw::IUIGlobal>()));
-    pf::Destroy(dynamic_cast<pf::Component*>(ui.p_s_fadeInOut<dw::IUIGlobal>()));
-    pf::Destroy(this);
+    if (self) pf::Destroy(self.Get());
 }
 
 void ZuUIS_StartSceneUI::SetUserNaviSetting(bool isNewAccount) {
@@ -222,5 +228,60 @@ void ZuUIS_StartSceneUI::StartRunningGame() { StartRoutine(RunningGameRoutine())
 
 pf::Routine ZuUIS_StartSceneUI::RunningGameRoutine() {
     co_await pf::WaitForSeconds(kRunningGameDelay);
-    ZuLogger::Log("[ZuUIS_StartSceneUI.StartRunningGame]");
+    using Result = BattleApi::BattleRunningResult;
+    RequestDelegate::RequestPtr running;
+    try {
+        running = BattleApi::BattleRunning();
+    } catch (const std::exception& error) {
+        // No usable REST root: nothing to ask, and the start-up goes on.
+        ZuLogger::LogException(error);
+        co_return;
+    }
+    // Decided: the request's HTTP failures come to this callback rather than
+    // to the runner's retry dialog, so one box answers every failure and its
+    // answer restarts the start-up (a retry of the whole start-up).
+    RequestDelegate::request<Result>(
+        std::move(running), false, [](std::optional<RequestDelegateError> error, std::optional<Result> result) {
+            // Whatever the answer, the start-up restarts: the start scene is
+            // loaded, so the game manager runs GameStart again.
+            auto restart = [](ZuE_MESSAGE_BOX_CONFIRM_TYPE) {
+                ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::StartScene);
+            };
+            dw::IMessageBox* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>();
+            if (error) {
+                if (error->type == RequestDelegateError::Type::server &&
+                    error->errorType == ErrorType::NO_RUNNING_BATTLE_EXISTS) {
+                    EventLogger::Instance().LogBattleResume(false, PfEnumTable(error->errorType).ToString(error->errorType));
+                    if (box)
+                        box->ShowMessageFromGameText("게임이 이미 종료되었습니다.", "알림", ZuE_MESSAGE_BOX_TYPE::ERROR_OK,
+                                                     restart);
+                } else {
+                    EventLogger::Instance().LogBattleResume(false, error->message);
+                    if (box) box->ShowMessageFromGameText(error->message, "실패", ZuE_MESSAGE_BOX_TYPE::ERROR_OK, restart);
+                }
+                if (!box) ZuLogger::LogError("[ZuUIS_StartSceneUI.StartRunningGame] no message box: " + error->message);
+                return;
+            }
+            EventLogger::Instance().LogBattleResume(true, "");
+            const Result reply = result.value_or(Result{});
+            const dw::NetHooks& hooks = dw::NetHooks::Get();
+            ZuNetworkManager& network = ZuNetworkManager::Instance();
+            if (reply.isStarted) {
+                pf::Component* socket = network.CreateSocket<pf::Component>("Ingame_Socket_Rejoin");
+                if (socket && hooks.startRejoinRoomFromTitle)
+                    hooks.startRejoinRoomFromTitle(*socket, reply.battleHost, reply.isChatRestricted);
+                return;
+            }
+            const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+            if (!player || !player->p_user()) {
+                // The matched room is joined under the player's number; there
+                // is none before a sign-in.
+                ZuLogger::LogError("[ZuUIS_StartSceneUI.StartRunningGame] no signed-in user to join the room");
+                return;
+            }
+            pf::Component* socket = network.CreateSocket<pf::Component>("Ingame_Socket_RejoinMatched");
+            if (socket && hooks.joinMatchedRoomFromTitle)
+                hooks.joinMatchedRoomFromTitle(*socket, player->p_user()->userNum, reply.roomKey, reply.battleHost,
+                                               reply.battleSeatKey);
+        });
 }

@@ -15,6 +15,14 @@ void RegisterTutorial() {
     pf::TypeRegistry::Register<ZuTutorialOpening>("ZuTutorialOpening");
     pf::RegisterTemplate("Tutorial_Opening", [](pf::SceneObject& root) { root.AddComponent<ZuTutorialOpening>(); });
 
+    // --- ZuStartSceneObject and ZuUIS_StartSceneUI: the start scene's reset and the first tutorial ---
+    dw::CoreHooks::Get().tutorialResetForStartScene = [] {
+        ZuTutorialManager& tutorial = ZuTutorialManager::Instance();
+        tutorial.Initialize();
+        tutorial.p_TutorialCode = ZuE_TUTORIAL_CODE::None;
+    };
+    dw::CoreHooks::Get().tutorialMarkRunning = [] { ZuTutorialManager::Instance().isTutorial = true; };
+
     // --- ZuPlayerInfo: the end of the login-time lobby events ---
     dw::CoreHooks::Get().tutorialFinishLoginOpenEvent = [] { ZuTutorialManager::Instance().finishLoginOpenEvent = true; };
 }

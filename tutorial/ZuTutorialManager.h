@@ -7,10 +7,21 @@
 
 #include "core/app/ZuSingleton.h"
 #include "platform/engine/Routine.h"
+#include "platform/lib/EnumTable.h"
+
+PF_ENUM(ZuE_TUTORIAL_CODE, int, (None, 0), (Basic, 101), (AT_First, 201), (AT_Second, 202), (Combat, 301));
 
 class ZuTutorialManager : public ZuSingleton<ZuTutorialManager> {
 public:
     void Update();
+    // The start scene's reset: no tutorial list is kept from before (the
+    // tutorials come with the tutorial subsystem; there are no tutorial
+    // objects to destroy yet).
+    void Initialize() { tutorials_.clear(); }
+
+    // A tutorial scene runs, and which tutorial.
+    bool isTutorial = false;
+    ZuE_TUTORIAL_CODE p_TutorialCode = ZuE_TUTORIAL_CODE::None;
     bool IsOnBackLock() const { return false; }
 
     std::vector<std::string>& p_tutorialList() { return tutorials_; }

@@ -24,6 +24,7 @@
 // time (daylight saving) neither fires it early nor holds it back an hour.
 #include <functional>
 
+#include "core/Hooks.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/lib/DateTime.h"
@@ -36,7 +37,7 @@ namespace pf::ui {
 class TweenAlpha;
 }
 
-class ZuUIG_FadeInOut : public ZuUIGlobal {
+class ZuUIG_FadeInOut : public ZuUIGlobal, public dw::IFadeScreen {
 public:
     using Callback = std::function<void()>;
 
@@ -50,8 +51,8 @@ public:
     void Awake() override;
     void Update() override;
 
-    void FadeIn(float delay, float duration, Callback nextEvent);
-    void FadeOut(float delay, float duration, Callback nextEvent);
+    void FadeIn(float delay, float duration, Callback nextEvent) override;
+    void FadeOut(float delay, float duration, Callback nextEvent) override;
     void SetTimeOut();
     // The overlay covers the screen at least partly.
     bool isPlayFading() const;

@@ -50,6 +50,26 @@ void RegisterBattleConnection() {
         OvikPingChecker::Instance()->PingAndRecord(servers);
     };
 
+    // --- ApiErrorHandler and ZuUIS_StartSceneUI: the rejoin of a running battle ---
+    dw::NetHooks& net = dw::NetHooks::Get();
+    auto rejoin = [](bool fromTitle) {
+        return [fromTitle](pf::Component& socket, const std::string& host, bool isChatRestricted) {
+            if (auto* battle = dynamic_cast<Ingame_Socket*>(&socket))
+                battle->StartRejoinRoom(host, fromTitle, isChatRestricted);
+        };
+    };
+    auto join = [](bool fromTitle) {
+        return [fromTitle](pf::Component& socket, std::int64_t userNum, const std::string& roomKey,
+                           const std::string& host, const std::string& seatKey) {
+            if (auto* battle = dynamic_cast<Ingame_Socket*>(&socket))
+                battle->JoinMatchedRoom(fromTitle, userNum, roomKey, host, seatKey);
+        };
+    };
+    net.startRejoinRoom = rejoin(false);
+    net.joinMatchedRoom = join(false);
+    net.startRejoinRoomFromTitle = rejoin(true);
+    net.joinMatchedRoomFromTitle = join(true);
+
     // --- ZuUIManager: the team-room guard ---
     core.teamMatchingStarted = [] {
         MatchingSocket* socket = MatchingSocket::Instance();

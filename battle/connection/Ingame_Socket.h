@@ -8,6 +8,10 @@
 // paths of a socket whose client is gone: isReconnecting is false,
 // ExitObserver's request fails (logged; its callback does not run) and
 // LeftRoom takes the closed client's path.
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "core/app/Callbacks.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -35,6 +39,24 @@ public:
     // unless the lobby is loaded.
     void LeftRoom(bool isWaitRoom);
 
+    // The rejoin of a running room and the join of a matched one; isfromTitle
+    // / fromTitle mark a call from the start scene. Until the battle client
+    // comes there is nothing to connect: the request is logged and kept.
+    struct JoinRequest {
+        bool rejoin = false; // StartRejoinRoom, else JoinMatchedRoom
+        bool fromTitle = false;
+        std::string host;
+        bool isChatRestricted = false;
+        std::int64_t userNum = 0;
+        std::string roomKey;
+        std::string battleSeatKey;
+    };
+    void StartRejoinRoom(const std::string& host, bool isfromTitle, bool isChatRestricted);
+    void JoinMatchedRoom(bool fromTitle, std::int64_t userNum, const std::string& roomKey, const std::string& host,
+                         const std::string& battleSeatKey);
+    const std::optional<JoinRequest>& p_joinRequest() const { return joinRequest_; }
+
 private:
     inline static pf::Ref<Ingame_Socket> instance_;
+    std::optional<JoinRequest> joinRequest_;
 };

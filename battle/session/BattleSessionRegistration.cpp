@@ -21,6 +21,9 @@ void RegisterBattleSession() {
         if (Ingame::inst()) Ingame::Destroy();
     };
 
+    // --- ZuUIS_StartSceneUI: the first tutorial's session ---
+    dw::CoreHooks::Get().initScenarioSession = [] { Ingame::InitScenario(); };
+
     // --- BackKeyControl ---
     dw::CoreHooks::Get().battleTeamMode = [] {
         Ingame* session = Ingame::inst();

@@ -1,5 +1,7 @@
 #include "battle/session/Ingame.h"
 
+#include "platform/engine/Engine.h"
+
 void Ingame::Awake() { inst_ = pf::Ref<Ingame>(this); }
 
 void Ingame::OnDestroy() {
@@ -11,4 +13,12 @@ void Ingame::Destroy() {
     inst_.Reset();
     if (!session) return;
     if (pf::SceneObject* progress = session->matchProgress_.Get()) pf::Destroy(progress);
+}
+
+Ingame* Ingame::InitScenario() {
+    pf::SceneObject* object = pf::SceneObject::Create("Ingame");
+    pf::DontDestroyOnLoad(object);
+    Ingame* session = object->AddComponent<Ingame>();
+    session->isScenario_ = true;
+    return session;
 }

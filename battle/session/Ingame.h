@@ -22,6 +22,11 @@ public:
     // Clears the current session and destroys the match progress object when
     // it exists. Stopping all sound joins when the sound manager exists.
     static void Destroy();
+    // A new session for a scenario battle (the first tutorial, scenarios),
+    // made the current one. Its object outlives scene loads: the battle
+    // scene that follows is loaded after it is made.
+    static Ingame* InitScenario();
+    bool p_isScenario() const { return isScenario_; }
 
     void SetMatchProgress(pf::SceneObject* progress) { matchProgress_ = pf::Ref<pf::SceneObject>(progress); }
     pf::SceneObject* p_matchProgress() const { return matchProgress_.Get(); }
@@ -31,4 +36,5 @@ public:
 private:
     inline static pf::Ref<Ingame> inst_;
     pf::Ref<pf::SceneObject> matchProgress_;
+    bool isScenario_ = false;
 };

@@ -144,6 +144,19 @@ const TypeInfo* TypeRegistry::Find(const std::type_info& type) {
 
 const TypeInfo* TypeRegistry::FindFor(const Object& object) { return Find(typeid(object)); }
 
+bool TypeRegistry::Forget(std::string_view fullName) {
+    Registry& r = Reg();
+    auto it = r.byFullName.find(std::string(fullName));
+    if (it == r.byFullName.end()) return false;
+    TypeInfo* info = it->second;
+    r.byFullName.erase(it);
+    if (auto s = r.byShortName.find(info->name_); s != r.byShortName.end() && s->second == info) r.byShortName.erase(s);
+    if (auto t = r.byType.find(std::type_index(*info->type_)); t != r.byType.end() && t->second == info) r.byType.erase(t);
+    // The record stays in the list (nothing points at it any more), so
+    // pointers to other records keep their address.
+    return true;
+}
+
 void TypeRegistry::Clear() {
     Registry& r = Reg();
     r.byType.clear();

@@ -224,6 +224,10 @@ public:
     static const TypeInfo* FindFor(const Object& object);
     // Forgets every registration (tests).
     static void Clear();
+    // Forgets the registration under this full name, so a test can register
+    // a stand-in class under a name the game's registration already took;
+    // false when the name was not registered.
+    static bool Forget(std::string_view fullName);
 
 private:
     static TypeInfo& Insert(const std::type_info& type, const std::type_info* base, std::string fullName);

@@ -320,6 +320,64 @@ HttpRequest HttpTransport::WithForm(std::string method, std::string url, const W
     return r;
 }
 
+namespace {
+
+struct ActivityState {
+    std::mutex lock;
+    int inFlight = 0;
+    std::uint64_t exchanges = 0;
+    double busy = 0;
+    std::chrono::steady_clock::time_point since;
+};
+
+ActivityState& Activity() {
+    static ActivityState state;
+    return state;
+}
+
+} // namespace
+
+HttpActivity::Scope::Scope() {
+    ActivityState& a = Activity();
+    std::lock_guard guard(a.lock);
+    if (a.inFlight++ == 0) a.since = std::chrono::steady_clock::now();
+    ++a.exchanges;
+}
+
+HttpActivity::Scope::~Scope() {
+    ActivityState& a = Activity();
+    std::lock_guard guard(a.lock);
+    if (--a.inFlight == 0) a.busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - a.since).count();
+}
+
+double HttpActivity::BusySeconds() {
+    ActivityState& a = Activity();
+    std::lock_guard guard(a.lock);
+    double busy = a.busy;
+    if (a.inFlight > 0) busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - a.since).count();
+    return busy;
+}
+
+int HttpActivity::InFlight() {
+    ActivityState& a = Activity();
+    std::lock_guard guard(a.lock);
+    return a.inFlight;
+}
+
+std::uint64_t HttpActivity::Exchanges() {
+    ActivityState& a = Activity();
+    std::lock_guard guard(a.lock);
+    return a.exchanges;
+}
+
+void HttpActivity::Reset() {
+    ActivityState& a = Activity();
+    std::lock_guard guard(a.lock);
+    a.busy = 0;
+    a.exchanges = 0;
+    a.since = std::chrono::steady_clock::now();
+}
+
 HttpResult HttpTransport::perform(const HttpRequest& request) {
     HttpResult result;
     auto invalid = [&](const std::string& why) {
@@ -342,6 +400,7 @@ HttpResult HttpTransport::perform(const HttpRequest& request) {
     }
     if (HasLineBreakOrNul(request.contentType)) return invalid("the content type holds a line break or NUL");
 
+    const HttpActivity::Scope activity;
     CURL* easy = impl_->easy;
     curl_easy_reset(easy);
     impl_->errorBuffer[0] = '\0';

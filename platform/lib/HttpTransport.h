@@ -178,6 +178,29 @@ public:
     static HttpResult Perform(const HttpRequest& request) { return Acquire()->perform(request); }
 };
 
+// How much wall time exchanges took, counted once however many ran at the
+// same time: measurements split a run by it into waiting on the network and
+// the caller's own work. Counts every exchange of every transport, from the
+// start of its transfer to its end; safe from any thread.
+class HttpActivity {
+public:
+    // Seconds during which at least one exchange was in flight, since the
+    // process started (or the last Reset), the running stretch included.
+    static double BusySeconds();
+    static int InFlight();
+    static std::uint64_t Exchanges();
+    static void Reset();
+
+    // Held by a transport for the length of one exchange.
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
+};
+
 // A blocking GET on the caller's thread; the time limit covers the whole exchange.
 HttpResult HttpGetSync(const std::string& url, int timeoutMs = 10000);
 

@@ -34,7 +34,7 @@ protected:
 
     int Run() {
         std::ostringstream out;
-        int code = app::RunFrames(options, out);
+        int code = app::RunFrames(options, out, app::RegisterDemoScenes);
         text = out.str();
         return code;
     }

@@ -91,9 +91,7 @@ TEST(ClientRun, FastFramesPrintTheStartSceneAtTheEnd) {
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("server check: ok"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("stopped at frame 3: frames"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("--- view: end, frame 3 ---\nscene StartScene #0 (active)\n  StartDemo: StartSceneDemo\n"),
-              std::string::npos)
-        << r.out;
+    EXPECT_NE(r.out.find("--- view: end, frame 3 ---\nscene StartScene #0 (active)\n"), std::string::npos) << r.out;
 }
 
 TEST(ClientRun, UntilTheStartSceneStopsAfterItsFirstFrame) {

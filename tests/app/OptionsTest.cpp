@@ -16,15 +16,27 @@ app::Options Parse(std::vector<std::string> args) {
 } // namespace
 
 TEST(Options, ReadsEveryOptionInBothSpellings) {
-    auto o = Parse({"--server", "http://127.0.0.1:9000/", "--data=/tmp/d", "--frames", "120",
-                    "--seconds=2.5", "--until", "scene=LobbyScene", "--view", "every:10", "-v"});
+    auto o = Parse({"--server", "http://127.0.0.1:9000/", "--content", "http://127.0.0.1:9001/cdn/game/", "--data=/tmp/d", "--frames", "120",
+                    "--seconds=2.5", "--until", "scene=LobbyScene", "--view", "every:10", "-v", "--steps",
+                    "--answer", "cancel", "--press", "BTN_QQ", "--press=BTN_SMS", "--no-server-check"});
     EXPECT_EQ(o.server, "http://127.0.0.1:9000");
+    EXPECT_EQ(o.content, "http://127.0.0.1:9001/cdn/game");
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.frames, 120);
     EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
     EXPECT_EQ(o.until, "scene=LobbyScene");
     EXPECT_EQ(o.view, "every:10");
     EXPECT_TRUE(o.logToStderr);
+    EXPECT_TRUE(o.steps);
+    EXPECT_EQ(o.answer, "cancel");
+    EXPECT_EQ(o.press, (std::vector<std::string>{"BTN_QQ", "BTN_SMS"}));
+    EXPECT_FALSE(o.serverCheck);
+    EXPECT_EQ(app::Describe(o).substr(app::Describe(o).find(" log=")), " log=stderr steps answer=cancel press=BTN_QQ press=BTN_SMS no-server-check");
+
+    auto plain = Parse({});
+    EXPECT_FALSE(plain.steps);
+    EXPECT_EQ(plain.answer, "");
+    EXPECT_TRUE(plain.serverCheck);
 }
 
 TEST(Options, RejectsBadInputNamingTheOption) {
@@ -49,6 +61,12 @@ TEST(Options, RejectsBadInputNamingTheOption) {
         {{"--until", "scene="}, "--until"},
         {{"--data", ""}, "--data"},
         {{"--data="}, "--data"},
+        {{"--answer"}, "--answer"},
+        {{"--answer", "yes"}, "--answer"},
+        {{"--answer="}, "--answer"},
+        {{"--content", "/cdn"}, "--content"},
+        {{"--press"}, "--press"},
+        {{"--press="}, "--press"},
     };
     for (const auto& c : cases) {
         try {

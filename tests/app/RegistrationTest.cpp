@@ -21,6 +21,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/TypeRegistry.h"
+#include "startup/ZuDownloadManager.h"
 
 namespace {
 
@@ -57,6 +58,29 @@ TEST_F(RegistrationTest, TheServerAddressBecomesTheRestRootWithOneSlash) {
     // No address keeps the root already configured.
     app::RegisterGameModules({});
     EXPECT_EQ(ApiConstants::apiRoot, "http://127.0.0.1:9/api/");
+}
+
+TEST_F(RegistrationTest, TheContentRootHoldsTheVersionFolderOfTheDownloads) {
+    pf::Application::SetVersion("1.2.3");
+    struct Case {
+        const char* root;
+        const char* manifest;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:9/cdn/game", "http://127.0.0.1:9/cdn/game/1.2.3/Android/Android.txt"},
+        {"http://127.0.0.1:9/cdn/game//", "http://127.0.0.1:9/cdn/game/1.2.3/Android/Android.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        app::RegistrationOptions options;
+        options.contentRoot = c.root;
+        app::RegisterGameModules(options);
+        EXPECT_EQ(ZuDownloadManager::DownloadPath() + "Android.txt", c.manifest);
+    }
+    // No root keeps the one already configured.
+    app::RegisterGameModules({});
+    EXPECT_EQ(ZuDownloadManager::CDN_URL, "http://127.0.0.1:9/cdn/game/1.2.3/");
+    ZuDownloadManager::CDN_URL.clear();
 }
 
 TEST_F(RegistrationTest, JoinsTheCoreAndTheNetworkLibrary) {

@@ -69,3 +69,21 @@ TEST_F(TypeRegistryTest, RegistrationRules) {
     EXPECT_FALSE(TypeRegistry::Find("NoDefault")->CanCreate());
     EXPECT_THROW(SceneObject::Create("P")->AddComponent<P1>()->CloneComponent(), pf::NotSupportedException);
 }
+
+TEST_F(TypeRegistryTest, AForgottenNameTakesAnotherClassAndTheFirstCanComeBack) {
+    TypeRegistry::Register<Panel>("Game.Step");
+    EXPECT_FALSE(TypeRegistry::Forget("Game.Other"));
+    EXPECT_TRUE(TypeRegistry::Forget("Game.Step"));
+    EXPECT_EQ(TypeRegistry::Find("Game.Step"), nullptr);
+    EXPECT_EQ(TypeRegistry::Find("Step"), nullptr);
+    EXPECT_EQ(TypeRegistry::Find(typeid(Panel)), nullptr);
+    // A stand-in under the name: made by name, as the game's class would be.
+    TypeRegistry::Register<Popup>("Game.Step");
+    auto* o = SceneObject::Create("O");
+    EXPECT_NE(dynamic_cast<Popup*>(o->AddComponent("Game.Step")), nullptr);
+    // The first class comes back under a name of its own.
+    TypeRegistry::Register<Panel>("Game.Panel");
+    EXPECT_EQ(TypeRegistry::Find(typeid(Panel))->FullName(), "Game.Panel");
+    EXPECT_EQ(TypeRegistry::Find("Game.Step")->FullName(), "Game.Step");
+    EXPECT_EQ(TypeRegistry::Find(typeid(Popup)), TypeRegistry::Find("Game.Step"));
+}

@@ -74,6 +74,7 @@ protected:
         ApiErrorHandler::ResetForTests();
         savedRoot = ApiConstants::apiRoot;
         RegisterStartup();
+        pf::TypeRegistry::Forget("ZuUIS_Step_Login");
         pf::TypeRegistry::Register<HoldingStep, ZuUIS_StepBase>("ZuUIS_Step_Login");
         pf::SceneManager::ClearBuildList();
         pf::SceneManager::RegisterScene(0, "StartScene", BuildStartScene);

@@ -92,13 +92,20 @@ protected:
         pf::SystemInfo::SetDeviceUniqueIdentifier("device-login-1");
         pf::TypeRegistry::Clear();
         RegisterStartup();
+        pf::TypeRegistry::Forget("ZuUIS_Step_Logo");
         pf::TypeRegistry::Register<PassStep<E_STEP_TYPE::Logo>, ZuUIS_StepBase>("ZuUIS_Step_Logo");
+        pf::TypeRegistry::Forget("ZuUIS_Step_TermsAgree");
         pf::TypeRegistry::Register<PassStep<E_STEP_TYPE::TermsAgree>, ZuUIS_StepBase>("ZuUIS_Step_TermsAgree");
+        pf::TypeRegistry::Forget("ZuUIS_Step_ResourceDown");
         pf::TypeRegistry::Register<PassStep<E_STEP_TYPE::ResourceDown>, ZuUIS_StepBase>("ZuUIS_Step_ResourceDown");
+        pf::TypeRegistry::Forget("ZuUIS_Step_GameTextLoad");
         pf::TypeRegistry::Register<PassStep<E_STEP_TYPE::GameTextLoad>, ZuUIS_StepBase>("ZuUIS_Step_GameTextLoad");
+        pf::TypeRegistry::Forget("ZuUIS_Step_GameDBLoad");
         pf::TypeRegistry::Register<PassStep<E_STEP_TYPE::GameDBLoad>, ZuUIS_StepBase>("ZuUIS_Step_GameDBLoad");
+        pf::TypeRegistry::Forget("ZuUIS_Step_PromotionInfoLoad");
         pf::TypeRegistry::Register<PassStep<E_STEP_TYPE::PromotionInfoLoad>, ZuUIS_StepBase>(
             "ZuUIS_Step_PromotionInfoLoad");
+        pf::TypeRegistry::Forget("ZuUIS_Step_ScenarioRequest");
         pf::TypeRegistry::Register<PassStep<E_STEP_TYPE::ScenarioRequest>, ZuUIS_StepBase>(
             "ZuUIS_Step_ScenarioRequest");
         pf::TypeRegistry::Register<FakeBox>("FakeBox");

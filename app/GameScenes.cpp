@@ -1,0 +1,42 @@
+#include "app/GameScenes.h"
+
+#include <string>
+
+#include "core/app/GameSceneTypes.h"
+#include "core/log/ZuLogger.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptBehaviour.h"
+#include "startup/StartSceneBuild.h"
+
+namespace app {
+
+namespace {
+
+// Stands in for a scene's root until its subsystem brings the real one: it
+// only says, once, that the scene was reached.
+class LobbySceneRoot : public pf::ScriptBehaviour {
+public:
+    void Start() override { ZuLogger::Log("LobbyScene: lobby root started"); }
+};
+
+class TutorialSceneRoot : public pf::ScriptBehaviour {
+public:
+    void Start() override { ZuLogger::Log("PrologueTutorial: tutorial root started"); }
+};
+
+std::string NameOf(ZuE_GAMESCENE_TYPE type) { return PfEnumTable(type).ToString(type); }
+
+} // namespace
+
+void RegisterGameScenes() {
+    using Scene = ZuE_GAMESCENE_TYPE;
+    pf::SceneManager::RegisterScene(static_cast<int>(Scene::StartScene), NameOf(Scene::StartScene), BuildStartScene);
+    pf::SceneManager::RegisterScene(static_cast<int>(Scene::LobbyScene), NameOf(Scene::LobbyScene), [](pf::Scene&) {
+        pf::SceneObject::CreateWith<LobbySceneRoot>("LobbyRoot");
+    });
+    pf::SceneManager::RegisterScene(static_cast<int>(Scene::PrologueTutorial), NameOf(Scene::PrologueTutorial),
+                                    [](pf::Scene&) { pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot"); });
+}
+
+} // namespace app

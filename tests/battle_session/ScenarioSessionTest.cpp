@@ -1,0 +1,35 @@
+// The scenario session the start scene makes before the first tutorial: it
+// becomes the current session and outlives the scene load that follows.
+#include <gtest/gtest.h>
+
+#include "battle/session/BattleSessionRegistration.h"
+#include "battle/session/Ingame.h"
+#include "core/Hooks.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "tests/support/EmptyScene.h"
+
+namespace {
+
+TEST(ScenarioSessionTest, TheNewSessionIsCurrentAndOutlivesTheSceneLoad) {
+    pf::Engine engine;
+    dwtest::StartInEmptyScene();
+    pf::SceneManager::RegisterScene(6, "PrologueTutorial", [](pf::Scene&) {});
+    RegisterBattleSession();
+    ASSERT_EQ(Ingame::inst(), nullptr);
+
+    dw::CoreHooks::Get().initScenarioSession();
+    Ingame* first = Ingame::inst();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->p_isScenario());
+    dw::CoreHooks::Get().initScenarioSession();
+    EXPECT_NE(Ingame::inst(), first) << "a new one each time";
+
+    Ingame* session = Ingame::inst();
+    pf::SceneManager::LoadScene(6);
+    engine.Step(0.1f);
+    EXPECT_EQ(Ingame::inst(), session);
+    pf::SceneManager::ClearBuildList();
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#pragma once
+// The start-up road's fixture: a development server of the test's own (with
+// a scenario when asked), a fresh data folder, the client's arguments for a
+// fast run, and what the server saw (content hits, REST requests).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/lib/HttpTransport.h"
+#include "tests/e2e/ClientProcess.h"
+#include "tests/support/DevServer.h"
+#include "tests/support/TempDir.h"
+
+namespace e2e {
+
+// The bundles the development server builds from content/bundles.
+inline const std::vector<std::string> kBundles = {"gametext.assetbundle", "lobby_common.assetbundle",
+                                                  "scenario.assetbundle", "ui_start.assetbundle"};
+
+// A fresh install has no stored account: the sign-in asks QQ or SMS. The
+// QQ kit's stand-in has no authorisation, so its failure box offers the
+// guest sign-in, which OK takes.
+inline const std::vector<std::string> kGuestSignIn = {"--press", "BTN_QQ", "--answer", "ok"};
+
+class RoadTest : public ::testing::Test {
+protected:
+    // A scenario given as JSON text is written to a file the server reads.
+    void StartServer(const std::string& scenarioJson = {}, std::vector<std::string> extra = {}) {
+        std::string scenario;
+        if (!scenarioJson.empty()) {
+            scenario = files / "scenario.json";
+            std::ofstream(scenario) << scenarioJson;
+        }
+        server = std::make_unique<dwtest::DevServer>(scenario, std::move(extra));
+    }
+    std::string Root() const { return server->url(""); }
+    // A fast run stopping at `until` or after `frames` frames (ten minutes
+    // of manual time by default).
+    std::vector<std::string> Args(const std::string& until = "scene=LobbyScene", std::vector<std::string> more = {},
+                                  long frames = 36000) const {
+        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--fast", "--steps",
+                                         "--view", "end", "--until", until, "--frames", std::to_string(frames)};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+    std::vector<std::string> ContentRoot(const std::string& path) const { return {"--content", Root() + path}; }
+    // How often the server was asked for a content file of the version's
+    // "Android" folder under `root` (a path below /cdn/).
+    int Hits(const std::string& file, const std::string& root = "game") const {
+        const pf::HttpResult r =
+            pf::HttpGetSync(server->url("/cdn-hits/" + root + "/" + DW_CLIENT_VERSION + "/Android/" + file));
+        EXPECT_TRUE(r.ok()) << r.error;
+        return std::stoi(r.body.empty() ? "0" : r.body);
+    }
+    int BundleHits(const std::string& root = "game") const {
+        int n = 0;
+        for (const auto& b : kBundles) n += Hits(b, root);
+        return n;
+    }
+    // The REST requests the server noted, as its JSON text.
+    std::string Requests() const { return pf::HttpGetSync(server->url("/_dev/requests")).body; }
+
+    static bool Has(const ClientRun& run, const std::string& text) { return run.out.find(text) != std::string::npos; }
+    static bool ReachedLobby(const ClientRun& run) {
+        return Has(run, ": until scene=LobbyScene\n") && Has(run, "scene LobbyScene #1 (active)\n");
+    }
+
+    dwtest::TempDir data;
+    dwtest::TempDir files;
+    std::unique_ptr<dwtest::DevServer> server;
+};
+
+} // namespace e2e
