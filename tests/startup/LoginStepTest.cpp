@@ -26,6 +26,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -86,11 +87,21 @@ protected:
     void SetUp() override {
         pf::SetLogEcho(false);
         savedData = pf::Application::DataPath();
-        pf::Application::SetDataFolder(dir.path()); // the stored preferences stay in the test's folder
+        // The stored preferences stay in the test's folder: the preferences
+        // keep the file they were read from, so they are read anew from here.
+        pf::PlayerPrefs::Reset();
+        pf::Application::SetDataFolder(dir.path());
         pf::Time::UseManualClock();
         pf::Application::SetFocused(true);
         pf::SystemInfo::SetDeviceUniqueIdentifier("device-login-1");
         pf::TypeRegistry::Clear();
+        // The start screen hands out its own box, built from "UIS_MessageBox";
+        // the fake stands in for it there and for the global box. The first
+        // template registered under a name is the one loaded, so these come
+        // before the start-up's own.
+        for (const char* name : {"UIG_MessageBox", "UIS_MessageBox"})
+            pf::RegisterTemplate(name, [](pf::SceneObject& root) { root.AddComponent<FakeBox>(); },
+                                 pf::TemplateRoot::UI);
         RegisterStartup();
         pf::TypeRegistry::Forget("ZuUIS_Step_Logo");
         pf::TypeRegistry::Register<PassStep<E_STEP_TYPE::Logo>, ZuUIS_StepBase>("ZuUIS_Step_Logo");
@@ -110,8 +121,6 @@ protected:
             "ZuUIS_Step_ScenarioRequest");
         pf::TypeRegistry::Register<FakeBox>("FakeBox");
         pf::TypeRegistry::Register<QuickFade>("QuickFade");
-        pf::RegisterTemplate("UIG_MessageBox", [](pf::SceneObject& root) { root.AddComponent<FakeBox>(); },
-                             pf::TemplateRoot::UI);
         pf::RegisterTemplate("UIG_FadeInOut", [](pf::SceneObject& root) { root.AddComponent<QuickFade>(); },
                              pf::TemplateRoot::UI);
         pf::SceneManager::ClearBuildList();
@@ -148,6 +157,9 @@ protected:
         pf::TypeRegistry::Clear();
         pf::SceneManager::ClearBuildList();
         pf::Time::Reset();
+        // Forgotten before the folder goes back, so nothing of this test is
+        // written outside its own folder.
+        pf::PlayerPrefs::Reset();
         pf::Application::SetDataFolder(savedData);
         pf::SetLogEcho(true);
     }
