@@ -118,7 +118,7 @@ void ZuUIS_MobTechLoginBox_SelectBox::Close() {
 bool ZuUIS_MobTechLoginBox_SelectBox::IsShown() const { return gameObject()->ActiveSelf(); }
 
 void ZuUIS_MobTechLoginBox_SelectBox::OnClick_QQ() {
-    // Kept open: the login closes it once the QQ token is there.
+    // Kept open: the login closes it once the QQ token is there or failed.
     Answer action = _action;
     if (action) action(AuthProvider::MOBTECH_QQ);
 }

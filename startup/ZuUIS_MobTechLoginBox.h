@@ -3,7 +3,7 @@
 //
 // ZuUIS_MobTechLoginBox_SelectBox (object "UIS_MobTechLoginBox_SelectBox"):
 // QQ or SMS. QQ answers MOBTECH_QQ and stays open (the login closes it when
-// the QQ token arrives); SMS answers MOBTECH_SMS and closes.
+// the QQ token arrives or fails); SMS answers MOBTECH_SMS and closes.
 //
 // ZuUIS_MobTechLoginBox_InputSMSBox (object "UIS_MobTechLoginBox_InputSMSBox"):
 // zone (86 when the box is made), phone number and code. The code request

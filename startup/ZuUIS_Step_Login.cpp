@@ -281,9 +281,13 @@ void ZuUIS_Step_Login::OnToken(const std::string& error, AuthProvider provider, 
         DelayRetry([](ZuUIS_Step_Login& again) { again.RequestAuthenticateLogin(); });
         return;
     }
+    // Decided: the choice box also closes when the token fails. The failure
+    // box that follows either signs in as a guest or quits, so the choice
+    // is over either way; left open it would stay over the rest of the
+    // start-up. Should the login start over, the choice shows it again.
+    if (closeChoiceBox)
+        if (ZuUIS_MobTechLoginBox_SelectBox* box = ChoiceBox()) box->Close();
     if (error.empty() && token) {
-        if (closeChoiceBox)
-            if (ZuUIS_MobTechLoginBox_SelectBox* box = ChoiceBox()) box->Close();
         ZuLogger::Log("[GameInitializeEntry_Login] AuthTokenCallback " + ProviderName(provider) + ": " + token->GetPlayerId());
         ApiRequestHandler::InitSessionHeader(0, std::nullopt);
         RequestAuthenticateLogin(provider, std::move(token));

@@ -25,6 +25,9 @@
 //   through the pending SMS answer, which this step sets on that path too:
 //   the box's answer drops the refused token and goes on as a typed code
 //   does, so the step never waits for an answer that cannot come.
+// - The provider choice box closes when the QQ token arrives and also when
+//   it fails: the failure box's answers (guest sign-in or quit) end the
+//   choice, and a login that starts over shows the box again.
 // - The log never carries the session, a token or the encrypted number.
 #include <cstdint>
 #include <functional>

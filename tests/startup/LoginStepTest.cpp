@@ -38,8 +38,10 @@
 #include "platform/kits/TapTap.h"
 #include "platform/lib/Box.h"
 #include "platform/lib/Json.h"
+#include "platform/lib/WallClock.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiCamera.h"
 #include "startup/StartSceneBuild.h"
 #include "startup/StartupRegistration.h"
 #include "startup/ZuUIS_MobTechLoginBox.h"
@@ -47,6 +49,7 @@
 #include "tests/startup/LoginTestSupport.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/TempDir.h"
+#include "ui/base/UiSound.h"
 
 namespace {
 
@@ -340,6 +343,43 @@ TEST_F(LoginStepTest, QQFromTheChoiceBoxClosesTheBoxWhenItsTokenArrives) {
     ASSERT_TRUE(StepUntil([&] { return !selectBox()->IsShown(); }));
     ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
     EXPECT_EQ(ZuUserConfig::Instance().GetMobtechLoginType(), "MOBTECH_QQ");
+}
+
+TEST_F(LoginStepTest, AFailedQQTokenClosesTheChoiceBoxAndAStartOverShowsItPressableAgain) {
+    // Presses go through the box's button as a touch does; the wall clock
+    // moves on before each so the button's double-click guard lets it in.
+    dw::SetUiSoundPlayerForTests([](ZuE_SOUND_FX_TYPE) {});
+    pf::ManualWallClock wall(pf::WallClock::UtcNowTicks());
+    auto pressQQ = [&] {
+        wall.Advance(pf::TimeSpan::FromSeconds(1));
+        pf::ui::UiCamera::Notify(selectBox()->transform()->Find("BTN_QQ")->gameObject(), pf::ui::UiEventKind::Click);
+    };
+    pf::kits::Kits::SetShare(std::make_shared<pf::kits::UnavailableMobTechShare>());
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return selectBox()->IsShown(); }));
+    pressQQ();
+    ASSERT_TRUE(StepUntil([&] { return !box()->shown.empty(); }));
+    ASSERT_EQ(box()->shown[0].okText, "게스트 로그인") << "the token failure box";
+    EXPECT_FALSE(selectBox()->IsShown()) << "the choice is over once its token failed";
+
+    // The guest sign-in fails (no server), so the login starts over at the choice.
+    ApiConstants::SetServerUrl("http://127.0.0.1:1/");
+    box()->shown[0].handler(Confirm::ERROR_OK);
+    ASSERT_TRUE(StepUntil([&] { return selectBox()->IsShown(); }));
+    EXPECT_FALSE(InLobby());
+    ApiConstants::SetServerUrl(server->url("/"));
+
+    // Shown again, the box's QQ button answers as the first time did.
+    pf::kits::Kits::SetShare(share);
+    pressQQ();
+    ASSERT_TRUE(StepUntil([&] { return !selectBox()->IsShown(); })) << "its token closes it";
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
+    const std::vector<pf::JsonValue> sent = Sent("/authenticate");
+    ASSERT_EQ(sent.size(), 1u) << "the failed guest sign-in never reached the server";
+    EXPECT_EQ(sent[0].Get("authProvider").AsInt64(), 21);
+    EXPECT_EQ(share->AuthorizeCount(), 1);
+    EXPECT_EQ(ZuUserConfig::Instance().GetMobtechLoginType(), "MOBTECH_QQ");
+    dw::SetUiSoundPlayerForTests({});
 }
 
 TEST_F(LoginStepTest, ClosingTheSmsBoxGoesBackToTheChoice) {
