@@ -450,12 +450,18 @@ pf::Task<void> ZuUIS_Step_Login::AsyncCheckTapTapLogin(pf::Ref<ZuUIS_Step_Login>
     ZuUIS_Step_Login* self = step.Get();
     if (!self) co_return;
     if (token) {
+        bool started = false;
         try {
             StartPlayTime(self->_userNum, *token);
-            self->End();
-            co_return;
+            started = true;
         } catch (const std::exception& e) {
             ZuLogger::LogWarning(std::string("[ZuUIS_Step_Login] the play-time kit did not start: ") + e.what());
+        }
+        // Ended outside the try: only a kit that did not start asks the
+        // player, and a step that has ended never asks.
+        if (started) {
+            self->End();
+            co_return;
         }
     }
     if (dw::IMessageBox* box = MessageBox()) {

@@ -594,24 +594,43 @@ TEST_F(LoginStepTest, AWrongTypedCodeShowsTheSmsBoxAgain) {
 TEST_F(LoginStepTest, WithoutAStoredTapTapTokenThePlayerIsAskedAndTheStepEndsEitherWay) {
     struct Case {
         const char* name;
+        bool storedToken;
         bool loginGivesToken;
+        bool asks; // the real-name box "CNYV_Name_Auth"
         int startups;
     };
-    const Case cases[] = {{"interactive login", true, 1}, {"interactive login fails", false, 0}};
+    const Case cases[] = {
+        {"stored token", true, false, false, 1},
+        {"interactive login", false, true, true, 1},
+        {"interactive login fails", false, false, true, 0},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ZuNetworkManager::Instance().isSigninSession = false;
-        tap->accessTokenScript.token.reset();
+        if (c.storedToken) tap->accessTokenScript.token = pf::kits::TapAccessToken{};
+        else tap->accessTokenScript.token.reset();
         if (c.loginGivesToken) tap->loginScript.token = pf::kits::TapAccessToken{};
         else tap->loginScript.token.reset();
         playTime->calls.clear();
         ZuUserConfig::Instance().SaveEncryptedUserNum("ENC-4244");
         Load();
-        ASSERT_TRUE(StepUntil([&] { return box() && !box()->shown.empty(); }));
-        EXPECT_EQ(box()->Messages(), std::vector<std::string>{"CNYV_Name_Auth"});
-        EXPECT_FALSE(InLobby());
-        box()->shown[0].handler(Confirm::OK);
-        ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
+        if (c.asks) {
+            ASSERT_TRUE(StepUntil([&] { return box() && !box()->shown.empty(); }));
+            EXPECT_EQ(box()->Messages(), std::vector<std::string>{"CNYV_Name_Auth"});
+            EXPECT_EQ(box()->shown[0].type, BoxType::OK);
+            // However long the box waits, the step waits with it.
+            Pass(5.0f);
+            EXPECT_EQ(screen()->p_curStep(), login()) << "the step ended before the box was answered";
+            EXPECT_FALSE(InLobby());
+            EXPECT_TRUE(playTime->calls.empty()) << "the play-time kit waits for the answer";
+            box()->shown[0].handler(Confirm::OK);
+        }
+        bool askedOnTheWay = false;
+        ASSERT_TRUE(StepUntil([&] {
+            if (!c.asks && box() && !box()->shown.empty()) askedOnTheWay = true;
+            return InLobby();
+        }));
+        EXPECT_FALSE(askedOnTheWay) << "a stored token asks nothing";
         int startups = 0;
         for (const std::string& call : playTime->calls) startups += call.rfind("Startup", 0) == 0;
         EXPECT_EQ(startups, c.startups);
