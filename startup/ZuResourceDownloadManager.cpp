@@ -306,6 +306,8 @@ pf::Routine ZuResourceDownloadManager::DownloadResource(std::shared_ptr<ZuLoadQu
     std::string progressText;
     for (int attempt = 1;; ++attempt) {
         auto request = pf::BundleRequest::GetAssetBundle(address, bundle->_hash, 0);
+        std::erase_if(_loads, [](const std::weak_ptr<pf::BundleRequest>& load) { return load.expired(); });
+        _loads.push_back(request);
         request->SendWebRequest();
         ZuLogger::Log(pf::Format("Bundle {0} start !!!! - {1}", label, address));
         while (!request->IsDone()) {
@@ -415,6 +417,24 @@ void ZuResourceDownloadManager::Abandon() {
     // them again (a loaded bundle cannot be opened twice).
     for (auto& [name, bundle] : _dicBundles)
         if (pf::IsValid(bundle)) bundle->Unload(true);
+    // A load whose request finished this frame holds an open bundle its
+    // routine has not taken yet (the routine may step after this one, or
+    // never again); close those too. Then the load routines end here, not at
+    // their next step: ending them drops their requests, and a request
+    // dropped before its finished transfer or cached read is handed back
+    // never opens its bundle. So nothing of the failed run is open once the
+    // failure is shown, whatever order the loads step in.
+    for (const std::weak_ptr<pf::BundleRequest>& load : _loads) {
+        if (auto request = load.lock()) {
+            if (pf::AssetBundle* opened = request->GetContent()) opened->Unload(true);
+            request->Abort();
+        }
+    }
+    _loads.clear();
+    // Decided: every routine of this manager is a load routine, so all stop.
+    // The one that reports the failure, when a load fails, ends once its
+    // step returns (the scheduler defers the end of a running routine).
+    StopAllRoutines();
     // The end callback goes too: the run will not end, and the next start
     // gives its own.
     Clear();

@@ -62,7 +62,8 @@
 
 namespace pf {
 class AssetBundle;
-}
+class BundleRequest;
+} // namespace pf
 class ZuDownInfo;
 
 class ZuResourceDownloadManager : public pf::ScriptBehaviour {
@@ -140,4 +141,8 @@ private:
     // Counts the runs: a load routine of an abandoned run stops at its next
     // step, so it cannot touch the state of a later run.
     std::uint64_t _run = 0;
+    // The requests of the running loads. A request may have opened its
+    // bundle before its routine's next step hands it over, so a failed run
+    // closes what these opened (see Abandon).
+    std::vector<std::weak_ptr<pf::BundleRequest>> _loads;
 };

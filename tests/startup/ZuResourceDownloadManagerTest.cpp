@@ -405,6 +405,44 @@ TEST_F(ZuResourceDownloadManagerTest, WithoutNetworkAFailedLoadEndsAtOnce) {
     ExpectFailureBox("Down Bundle Error 01");
 }
 
+// A load's request opens its bundle before the load's routine steps again to
+// take it: a failure that comes in between (here right after the frame's
+// loads were handed back, before any routine stepped) closes that bundle at
+// once, and the loads still running never open theirs.
+TEST_F(ZuResourceDownloadManagerTest, AFailureClosesABundleOpenedBeforeItsLoadTookIt) {
+    ZuPlayerInfo::Get().IsHideDownload = true;
+    Start();
+    ASSERT_TRUE(StepUntil([this] { return BoxOrEnd(); }));
+    ASSERT_EQ(ended, 1);
+    // The next start reads every bundle from the cache, one load begun a frame.
+    Start();
+    std::size_t openAtFailure = 0;
+    bool failed = false;
+    bool closedAtOnce = false;
+    const auto hook = engine().AddPhaseHook(pf::FramePhase::Input, [&] {
+        if (failed || pf::AssetBundle::GetAllLoadedAssetBundles().empty()) return;
+        failed = true;
+        openAtFailure = pf::AssetBundle::GetAllLoadedAssetBundles().size();
+        manager->ShowErrorMessageBox("Injected failure");
+        closedAtOnce = pf::AssetBundle::GetAllLoadedAssetBundles().empty();
+    });
+    const bool reached = StepUntil([&] { return failed; });
+    for (int i = 0; i < 10; ++i) engine().Step(0.05f);
+    engine().RemovePhaseHook(hook);
+    ASSERT_TRUE(reached);
+    EXPECT_GE(openAtFailure, 1u);
+    EXPECT_TRUE(closedAtOnce) << "a bundle opened for the failed run stayed loaded";
+    EXPECT_TRUE(pf::AssetBundle::GetAllLoadedAssetBundles().empty()) << "a load of the failed run opened later";
+    ExpectFailureBox("Injected failure");
+    // Nothing of the failed run is left in the way of the next start.
+    box->shown.clear();
+    ResetApplication();
+    Start();
+    ASSERT_TRUE(StepUntil([this] { return BoxOrEnd(); }));
+    EXPECT_TRUE(box->shown.empty());
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(ZuResourceDownloadManagerTest, BadListsEndInTheErrorBoxBeforeAnythingIsFetchedAndARetrySucceeds) {
     ZuPlayerInfo::Get().IsHideDownload = true;
     struct Case {
