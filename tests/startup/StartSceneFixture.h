@@ -140,8 +140,9 @@ private:
         RegisterUi();
         // First: a template name answers with its first registration.
         if (fakeBox)
-            pf::RegisterTemplate("UIS_MessageBox", [](pf::SceneObject& root) { root.AddComponent<RecordingMessageBox>(); },
-                                 pf::TemplateRoot::UI);
+            pf::RegisterTemplate(
+                "UIS_MessageBox", [](pf::SceneObject& root) { root.AddComponent<RecordingMessageBox>(); },
+                pf::TemplateRoot::UI);
         pf::SceneManager::ClearBuildList();
         pf::SceneManager::RegisterScene(kStartScene, "StartScene", BuildStartScene);
         pf::SceneManager::RegisterScene(kLobbyScene, "LobbyScene", [](pf::Scene&) {});
