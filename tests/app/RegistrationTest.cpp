@@ -22,6 +22,7 @@
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/TypeRegistry.h"
 #include "startup/ZuDownloadManager.h"
+#include "tests/support/RecordingMessageBox.h"
 
 namespace {
 
@@ -119,22 +120,18 @@ TEST_F(RegistrationTest, JoinsTheCoreAndTheNetworkLibrary) {
 
 namespace {
 
-// The global message box as the UI manager holds it.
-class NotingBox : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IMessageBox {
-public:
-    void ShowMessage(const std::string& message, const std::string& title, ZuE_MESSAGE_BOX_TYPE type,
-                     Callback_MESSAGE_BOX) override {
-        shown.push_back("plain " + message + " | " + title + " | " + PfEnumTable(type).ToString(type));
+// Each box as "<call> <message> | [<title> | ]<type>": "plain" for a box of
+// given text, "key" for a game-text box.
+std::vector<std::string> Noted(const dwtest::RecordingMessageBox& box) {
+    using Call = dwtest::RecordingMessageBox::Call;
+    std::vector<std::string> out;
+    for (const auto& s : box.shown) {
+        std::string line = (s.call == Call::Message ? "plain " : s.fromGameText() ? "key " : "custom ") + s.message;
+        if (s.call != Call::GameText) line += " | " + s.title;
+        out.push_back(line + " | " + PfEnumTable(s.type).ToString(s.type));
     }
-    void ShowMessageFromGameText(const std::string& key, ZuE_MESSAGE_BOX_TYPE type, Callback_MESSAGE_BOX) override {
-        shown.push_back("key " + key + " | " + PfEnumTable(type).ToString(type));
-    }
-    void ShowMessageFromGameText(const std::string&, const std::string&, ZuE_MESSAGE_BOX_TYPE,
-                                 Callback_MESSAGE_BOX) override {}
-    void ShowCustomMessage(const std::string&, const std::string&, const std::string&, const std::string&,
-                           ZuE_MESSAGE_BOX_TYPE, Callback_MESSAGE_BOX) override {}
-    std::vector<std::string> shown;
-};
+    return out;
+}
 
 } // namespace
 
@@ -144,13 +141,13 @@ TEST_F(RegistrationTest, TheRestWrappersBoxesAreTheUiManagersMessageBox) {
     // Without a box nothing shows, and nothing fails.
     net.showMessage("lost", "", dw::NetHooks::BoxType::OK);
 
-    auto* box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<NotingBox>();
+    auto* box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
     // Both kinds: the start scene's own serves while no other scene is loaded.
     ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
     ZuUIManager::Instance().set_p_s_messageBox(box);
     net.showMessage("full", "title", dw::NetHooks::BoxType::ERROR_OK);
     net.showMessageFromGameText("KEY", dw::NetHooks::BoxType::OK);
-    EXPECT_EQ(box->shown, (std::vector<std::string>{"plain full | title | ERROR_OK", "key KEY | OK"}));
+    EXPECT_EQ(Noted(*box), (std::vector<std::string>{"plain full | title | ERROR_OK", "key KEY | OK"}));
 }
 
 TEST_F(RegistrationTest, EveryNetworkSessionSlotIsFilled) {

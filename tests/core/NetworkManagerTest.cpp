@@ -22,6 +22,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "tests/support/RecordingMessageBox.h"
 
 namespace {
 
@@ -30,43 +31,18 @@ using Confirm = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
 using State = dw::IGameWaitingScreen::ZuE_STATE;
 using PlayMode = Duskwarden::Model::PlayMode;
 
-// What the global message box was asked to show.
-struct Shown {
-    std::string form; // "plain", "game text" or "custom"
-    std::string message;
-    std::string title;
-    std::string ok;
-    std::string cancel;
-    BoxType type;
-    Callback_MESSAGE_BOX handler;
-};
+using Shown = dwtest::RecordingMessageBox::Shown;
 
-class FakeBox : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IMessageBox {
+// Notes "box" in the journal as each box is asked for, to order it against
+// the loading overlay and the continuations.
+class FakeBox : public dwtest::RecordingMessageBox {
 public:
-    void ShowMessage(const std::string& message, const std::string& title, BoxType type,
-                     Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"plain", message, title, "", "", type, std::move(handler)});
-        Note("box");
-    }
-    void ShowMessageFromGameText(const std::string& key, BoxType type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"game text", key, "", "", "", type, std::move(handler)});
-        Note("box");
-    }
-    void ShowMessageFromGameText(const std::string& key, const std::string& titleKey, BoxType type,
-                                 Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"game text", key, titleKey, "", "", type, std::move(handler)});
-        Note("box");
-    }
-    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string& ok,
-                           const std::string& cancel, BoxType type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"custom", message, title, ok, cancel, type, std::move(handler)});
-        Note("box");
-    }
-    void Note(const std::string& what) {
-        if (journal) journal->push_back(what);
-    }
-    std::vector<Shown> shown;
     std::vector<std::string>* journal = nullptr;
+
+protected:
+    void OnShown(const Shown&) override {
+        if (journal) journal->push_back("box");
+    }
 };
 
 class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
@@ -171,7 +147,7 @@ TEST_F(NetworkManagerTest, CheckMatchingAsksOnlyAWaitingRoomThatWaits) {
     room->state = State::WAIT;
     EXPECT_TRUE(manager().CheckMatching());
     ASSERT_EQ(box->shown.size(), 1u);
-    EXPECT_EQ(box->shown[0].form, "game text");
+    EXPECT_EQ(box->shown[0].form(), "key");
     EXPECT_EQ(box->shown[0].message, "이미 매칭이 진행중입니다.");
     EXPECT_EQ(box->shown[0].title, "알림");
     EXPECT_EQ(box->shown[0].type, BoxType::ERROR_OK);
@@ -267,7 +243,7 @@ TEST_F(NetworkManagerTest, MaintenanceInKoreanShowsThePlainBoxWhoseButtonQuits) 
         EXPECT_EQ(journal, (std::vector<std::string>{"show 10", "server check sent", "hide 10", "box"}));
         ASSERT_EQ(box->shown.size(), 1u);
         const Shown& shown = box->shown[0];
-        EXPECT_EQ(shown.form, "game text");
+        EXPECT_EQ(shown.form(), "key");
         EXPECT_EQ(shown.message, c.message);
         EXPECT_EQ(shown.title, "점검안내");
         EXPECT_EQ(shown.type, BoxType::ERROR_OK);
@@ -296,7 +272,7 @@ TEST_F(NetworkManagerTest, MaintenanceInEnglishOffersTheCommunityPageAndTheStart
         ASSERT_EQ(box->shown.size(), 1u);
         const Shown& shown = box->shown[0];
         // Texts, looked up: without a text table each lookup gives its key.
-        EXPECT_EQ(shown.form, "custom");
+        EXPECT_EQ(shown.form(), "custom");
         EXPECT_EQ(shown.message, "자세한 내용은 네이버 공식카페를 참고해주세요.");
         EXPECT_EQ(shown.title, flags.serverCheck ? "서버 점검이 진행중입니다." : "점검이 곧 시작됩니다");
         EXPECT_EQ(shown.ok, "네이버카페");
@@ -339,7 +315,7 @@ TEST_F(NetworkManagerTest, AModeCheckReportsTheServersAnswer) {
     manager().CheckModeEnable(PlayMode::TEAM, keep);
     reply(false);
     ASSERT_EQ(box->shown.size(), 1u);
-    EXPECT_EQ(box->shown[0].form, "plain");
+    EXPECT_EQ(box->shown[0].form(), "text");
     EXPECT_EQ(box->shown[0].message, "[점검 중입니다.]");
     EXPECT_EQ(box->shown[0].type, BoxType::OK);
     EXPECT_FALSE(box->shown[0].handler);

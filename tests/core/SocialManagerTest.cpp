@@ -23,6 +23,7 @@
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Time.h"
 #include "platform/kits/LoginToken.h"
+#include "tests/support/RecordingMessageBox.h"
 
 namespace {
 
@@ -34,33 +35,7 @@ using Kit = pf::kits::AuthProvider;
 constexpr std::int64_t GuestNum = 7001;
 constexpr std::int64_t OtherNum = 8002;
 
-struct Shown {
-    std::string form;
-    std::string message;
-    std::string title;
-    BoxType type;
-    Callback_MESSAGE_BOX handler;
-};
-
-class FakeBox : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IMessageBox {
-public:
-    void ShowMessage(const std::string& message, const std::string& title, BoxType type,
-                     Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"plain", message, title, type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, BoxType type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"game text", key, "", type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, const std::string& titleKey, BoxType type,
-                                 Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"game text", key, titleKey, type, std::move(handler)});
-    }
-    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string&, const std::string&,
-                           BoxType type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"custom", message, title, type, std::move(handler)});
-    }
-    std::vector<Shown> shown;
-};
+using Shown = dwtest::RecordingMessageBox::Shown;
 
 class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
 public:
@@ -141,7 +116,7 @@ protected:
     }
 
     void MakeOverlays() {
-        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<FakeBox>();
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         loading = pf::SceneObject::Create("UIG_Loading")->AddComponent<FakeLoading>();
         ZuUIManager& ui = ZuUIManager::Instance();
         ui.RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
@@ -166,14 +141,11 @@ protected:
     void Frames(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) engine.Step(dt);
     }
-    const Shown& LastBox() {
-        EXPECT_FALSE(box->shown.empty());
-        return box->shown.back();
-    }
+    const Shown& LastBox() { return box->Last(); }
     void ExpectTokenFailureBox() {
         ASSERT_FALSE(box->shown.empty());
         const Shown& last = box->shown.back();
-        EXPECT_EQ(last.form, "plain");
+        EXPECT_EQ(last.form(), "text");
         EXPECT_EQ(last.type, BoxType::ERROR_OK_CANCEL);
         EXPECT_NE(last.message.find('\n'), std::string::npos) << "two texts joined by a line break";
         EXPECT_FALSE(manager().p_isBlockEventState());
@@ -184,7 +156,7 @@ protected:
     }
 
     pf::Engine engine;
-    FakeBox* box = nullptr;
+    dwtest::RecordingMessageBox* box = nullptr;
     FakeLoading* loading = nullptr;
     pf::kits::ScriptedTokenAcquirer::Script script;
     AuthProvider signedInProvider = AuthProvider::GUEST;
@@ -367,7 +339,7 @@ TEST_F(SocialManagerTest, ABlockedAccountSavesNothingAndDoesNotRestart) {
     AnswerSuccess(logins[0], "BLOCK");
     EXPECT_EQ(ZuUserConfig::Instance().GetEncryptedUserNum(), "");
     EXPECT_FALSE(ZuNetworkManager::Instance().isSigninSession);
-    EXPECT_EQ(LastBox().form, "custom");
+    EXPECT_EQ(LastBox().form(), "custom");
     EXPECT_EQ(LastBox().type, BoxType::ERROR_OK_CANCEL);
     EXPECT_FALSE(manager().p_isBlockEventState());
 }

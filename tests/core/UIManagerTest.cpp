@@ -28,6 +28,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/ui/Anchor.h"
+#include "tests/support/RecordingMessageBox.h"
 
 namespace {
 
@@ -65,7 +66,10 @@ public:
     bool teamRoomExit = false;
 };
 
-class FakeGlobal : public pf::ScriptBehaviour, public dw::IUIGlobal {
+// Notes the UI manager's calls as "<label> told ..." and "<label> OnBack";
+// takes the back key when asked to.
+template <class Base>
+class Noting : public Base {
 public:
     void ChangeScene(Scene type, Part part) override { Note(label + " told " + Text(type) + " " + Text(part)); }
     bool OnBack() override {
@@ -76,32 +80,10 @@ public:
     bool takesBack = false;
 };
 
-class FakeMessageBox : public FakeGlobal, public dw::IMessageBox {
-public:
-    struct Shown {
-        std::string text; // the message, or the key of a game-text box
-        std::string title;
-        ZuE_MESSAGE_BOX_TYPE type;
-        Callback_MESSAGE_BOX handler;
-    };
-    void ShowMessage(const std::string& message, const std::string& titleMessage, ZuE_MESSAGE_BOX_TYPE type,
-                     Callback_MESSAGE_BOX handler) override {
-        shown.push_back({message, titleMessage, type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& messageKey, ZuE_MESSAGE_BOX_TYPE type,
-                                 Callback_MESSAGE_BOX handler) override {
-        shown.push_back({messageKey, "", type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& messageKey, const std::string& titleKey, ZuE_MESSAGE_BOX_TYPE type,
-                                 Callback_MESSAGE_BOX handler) override {
-        shown.push_back({messageKey, titleKey, type, std::move(handler)});
-    }
-    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string&,
-                           const std::string&, ZuE_MESSAGE_BOX_TYPE type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({message, title, type, std::move(handler)});
-    }
-    std::vector<Shown> shown;
-};
+class PlainGlobal : public pf::ScriptBehaviour, public dw::IUIGlobal {};
+using FakeGlobal = Noting<PlainGlobal>;
+// The message box records what it is asked to show as well.
+using FakeMessageBox = Noting<dwtest::RecordingMessageBox>;
 
 class FakeLoading : public FakeGlobal, public dw::ILoadingOverlay {
 public:
@@ -437,7 +419,7 @@ TEST_F(TeamRoomTest, LeavingForAnotherScreenIsRefusedWithABox) {
     EXPECT_EQ(ui().p_curUIScene(), Scene::L_GameReady);
     EXPECT_EQ(Screen(Scene::L_Shop), nullptr);
     ASSERT_EQ(Box()->shown.size(), 1u);
-    EXPECT_EQ(Box()->shown[0].text, "LOBBY_START_READY_TEAM_SP_02");
+    EXPECT_EQ(Box()->shown[0].message, "LOBBY_START_READY_TEAM_SP_02");
     EXPECT_EQ(Box()->shown[0].type, ZuE_MESSAGE_BOX_TYPE::OK);
     EXPECT_FALSE(Box()->shown[0].handler);
 
@@ -449,7 +431,7 @@ TEST_F(TeamRoomTest, LeavingForTheLobbyAsksAndOKLeavesTheRoomAndCancelsMatching)
     ui().ChangeScene(Scene::L_Lobby, Part::None);
     EXPECT_EQ(ui().p_curUIScene(), Scene::L_GameReady);
     ASSERT_EQ(Box()->shown.size(), 1u);
-    EXPECT_EQ(Box()->shown[0].text, "LOBBY_START_READY_TEAM_SP_01");
+    EXPECT_EQ(Box()->shown[0].message, "LOBBY_START_READY_TEAM_SP_01");
     EXPECT_EQ(Box()->shown[0].type, ZuE_MESSAGE_BOX_TYPE::OK_CANCEL);
     auto* ready = ui().p_gameReadyUI<FakeGameReady>();
 
@@ -487,7 +469,7 @@ TEST_F(UIManagerTest, BackInTheLobbyScreenOffersToQuitAndElsewhereReturnsToIt) {
     PressBack();
     ASSERT_EQ(Box()->shown.size(), 1u);
     const FakeMessageBox::Shown quit = Box()->shown[0];
-    EXPECT_EQ(quit.text, LocalizationDB::Dynamic("게임을 종료하시겠습니까?"));
+    EXPECT_EQ(quit.message, LocalizationDB::Dynamic("게임을 종료하시겠습니까?"));
     EXPECT_EQ(quit.title, LocalizationDB::Dynamic("종료"));
     EXPECT_EQ(quit.type, ZuE_MESSAGE_BOX_TYPE::YES_NO);
     quit.handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL);

@@ -39,6 +39,7 @@
 #include "platform/lib/Crc32.h"
 #include "platform/lib/Json.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -48,32 +49,7 @@ using BoxType = ZuE_MESSAGE_BOX_TYPE;
 constexpr const char* kDataFailKey = "데이터를 불러오지 못했습니다.\\n네트워크 상태를 확인해주세요.";
 constexpr const char* kVersionFailKey = "연결에 실패하였습니다\\n인터넷 상태를 확인하고\\n다시 시도해 주세요";
 
-struct Shown {
-    std::string key;
-    std::string titleKey;
-    BoxType type;
-    Callback_MESSAGE_BOX handler;
-};
-
-class FakeBox : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IMessageBox {
-public:
-    void ShowMessage(const std::string& message, const std::string& title, BoxType type,
-                     Callback_MESSAGE_BOX handler) override {
-        shown.push_back({message, title, type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, BoxType type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({key, "", type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, const std::string& titleKey, BoxType type,
-                                 Callback_MESSAGE_BOX handler) override {
-        shown.push_back({key, titleKey, type, std::move(handler)});
-    }
-    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string&, const std::string&,
-                           BoxType type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({message, title, type, std::move(handler)});
-    }
-    std::vector<Shown> shown;
-};
+using Shown = dwtest::RecordingMessageBox::Shown;
 
 std::string SampleTable(const std::string& key) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
@@ -160,7 +136,7 @@ protected:
         pf::Application::SetPersistentDataPath(dir.path());
         pf::PlayerPrefs::Reset();
         ApiConstants::apiRoot = server->url(root);
-        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<FakeBox>();
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager& ui = ZuUIManager::Instance();
         ui.RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ui.set_p_s_messageBox(box);
@@ -202,7 +178,7 @@ protected:
     std::vector<Shown> LoaderBoxes() const {
         std::vector<Shown> own;
         for (const Shown& shown : box->shown)
-            if (shown.key == kDataFailKey || shown.key == kVersionFailKey) own.push_back(shown);
+            if (shown.message == kDataFailKey || shown.message == kVersionFailKey) own.push_back(shown);
         return own;
     }
 
@@ -245,7 +221,7 @@ protected:
     std::string savedRoot;
     std::string savedMetaRoot;
     GameDBLoader* loader = nullptr;
-    FakeBox* box = nullptr;
+    dwtest::RecordingMessageBox* box = nullptr;
     std::string missingScenario;
     std::vector<std::string> lines;
     std::vector<Frame> frames;
@@ -401,8 +377,8 @@ TEST_F(GameDBLoaderTest, ABadTableReplyKeepsTheCacheAndRetriesTheWholeLoad) {
         for (int i = 0; i < 10; ++i) StepUntil([] { return false; }, 0.01); // a second box would show by now
         const std::vector<Shown> boxes = LoaderBoxes();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].key, kDataFailKey);
-        EXPECT_EQ(boxes[0].titleKey, "알림");
+        EXPECT_EQ(boxes[0].message, kDataFailKey);
+        EXPECT_EQ(boxes[0].title, "알림");
         EXPECT_EQ(boxes[0].type, BoxType::ERROR_OK);
         EXPECT_FALSE(loader->isInitialized);
         EXPECT_EQ(GameDB::monster(), earlier) << "nothing of the bad reply reaches the holder";
@@ -438,8 +414,8 @@ TEST_F(GameDBLoaderTest, ARequestTheErrorHandlerTakesOverStillEndsTheLoad) {
         ASSERT_TRUE(ApiErrorHandler::LastBox());
         EXPECT_EQ(ApiErrorHandler::LastBox()->action, ErrorAction::SERVER_ERROR);
         ASSERT_EQ(box->shown.size(), 2u);
-        EXPECT_NE(box->shown[0].key, c.boxKey) << "the error handler's box first";
-        EXPECT_EQ(box->shown[1].key, c.boxKey) << "then the loader's";
+        EXPECT_NE(box->shown[0].message, c.boxKey) << "the error handler's box first";
+        EXPECT_EQ(box->shown[1].message, c.boxKey) << "then the loader's";
         EXPECT_FALSE(loader->isInitialized);
     }
 }
@@ -488,8 +464,8 @@ TEST_F(GameDBLoaderTest, AFailedVersionRequestShowsTheConnectionBoxAndAsksForNoT
     for (int i = 0; i < 10; ++i) StepUntil([] { return false; }, 0.01);
     const std::vector<Shown> boxes = LoaderBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].key, kVersionFailKey);
-    EXPECT_EQ(boxes[0].titleKey, "초기화 실패");
+    EXPECT_EQ(boxes[0].message, kVersionFailKey);
+    EXPECT_EQ(boxes[0].title, "초기화 실패");
     EXPECT_EQ(boxes[0].type, BoxType::ERROR_OK);
     EXPECT_EQ(Served(), std::vector<std::string>{"/meta/hashfail/metaData/hash/"});
     EXPECT_FALSE(loader->isInitialized);
@@ -510,7 +486,7 @@ TEST_F(GameDBLoaderTest, AScenarioFileMissingShowsTheDataFailureBoxAtOnce) {
     missingScenario = "Tutorial_1.xml";
     ASSERT_TRUE(LoadUntilBox());
     EXPECT_EQ(box->shown.size(), 1u);
-    EXPECT_EQ(box->shown[0].key, kDataFailKey);
+    EXPECT_EQ(box->shown[0].message, kDataFailKey);
     EXPECT_EQ(GameDB::scenario(), nullptr);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "[ScenarioDB.Load] Tutorial_1 File is not Exist!!"), lines.end());
     // The other jobs still run to their end; the load stays unfinished until the answer.

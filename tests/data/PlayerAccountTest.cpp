@@ -20,37 +20,13 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/RecordingMessageBox.h"
 
 using namespace Duskwarden::Model;
 
 namespace {
 
-struct Shown {
-    std::string key;
-    ZuE_MESSAGE_BOX_TYPE type;
-    Callback_MESSAGE_BOX handler;
-};
-
-class FakeBox : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IMessageBox {
-public:
-    void ShowMessage(const std::string& message, const std::string&, ZuE_MESSAGE_BOX_TYPE type,
-                     Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"text:" + message, type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, ZuE_MESSAGE_BOX_TYPE type,
-                                 Callback_MESSAGE_BOX handler) override {
-        shown.push_back({key, type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, const std::string&, ZuE_MESSAGE_BOX_TYPE type,
-                                 Callback_MESSAGE_BOX handler) override {
-        shown.push_back({key, type, std::move(handler)});
-    }
-    void ShowCustomMessage(const std::string& message, const std::string&, const std::string&, const std::string&,
-                           ZuE_MESSAGE_BOX_TYPE type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"custom:" + message, type, std::move(handler)});
-    }
-    std::vector<Shown> shown;
-};
+using Shown = dwtest::RecordingMessageBox::Shown;
 
 struct FakeFurniture : dw::IFurnitureManager {};
 struct FakeSkins : dw::ISkinCollectionManager {};
@@ -76,15 +52,22 @@ protected:
     }
     void TearDown() override { ZuUserConfig::Instance().SetDormantAccountDays(0); }
 
-    FakeBox* InstallBox() {
-        FakeBox* box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<FakeBox>();
+    dwtest::RecordingMessageBox* InstallBox() {
+        auto* box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().set_p_s_messageBox(box);
         return box;
     }
-    std::vector<std::string> Keys(const FakeBox& box) const {
+    // The keys of the game-text boxes; a box of given text as "text:" or
+    // "custom:" and its message.
+    std::vector<std::string> Keys(const dwtest::RecordingMessageBox& box) const {
         std::vector<std::string> keys;
-        for (const Shown& s : box.shown) keys.push_back(s.key);
+        for (const Shown& s : box.shown) {
+            if (s.fromGameText())
+                keys.push_back(s.message);
+            else
+                keys.push_back((s.form() == "custom" ? "custom:" : "text:") + s.message);
+        }
         return keys;
     }
 
@@ -241,7 +224,7 @@ TEST_F(PlayerAccountTest, CurrencyHeadersChangeOnlyTheirBalanceOfTheStoredUser) 
 }
 
 TEST_F(PlayerAccountTest, UnclaimedRewardsAreToldBeforeTheRestOfTheChain) {
-    FakeBox* box = InstallBox();
+    dwtest::RecordingMessageBox* box = InstallBox();
     int finished = 0;
     dw::CoreHooks::Get().tutorialFinishLoginOpenEvent = [&] { ++finished; };
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
@@ -264,7 +247,7 @@ TEST_F(PlayerAccountTest, UnclaimedRewardsAreToldBeforeTheRestOfTheChain) {
 }
 
 TEST_F(PlayerAccountTest, TheDormancyBoxShowsOncePerDayCount) {
-    FakeBox* box = InstallBox();
+    dwtest::RecordingMessageBox* box = InstallBox();
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
     const struct {
         std::int32_t days;

@@ -25,6 +25,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "tests/net/EndpointTest.h"
+#include "tests/support/RecordingMessageBox.h"
 
 namespace {
 
@@ -33,33 +34,7 @@ using Confirm = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
 using Result = IngameApi::IngameEnterableResult;
 using Tolvane::Http::HttpRequestFactory;
 
-struct Shown {
-    std::string form;
-    std::string message;
-    std::string title;
-    BoxType type = BoxType::None;
-    Callback_MESSAGE_BOX handler;
-};
-
-class FakeBox : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IMessageBox {
-public:
-    void ShowMessage(const std::string& message, const std::string& title, BoxType type,
-                     Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"text", message, title, type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, BoxType type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"key", key, "", type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, const std::string& titleKey, BoxType type,
-                                 Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"key", key, titleKey, type, std::move(handler)});
-    }
-    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string&,
-                           const std::string&, BoxType type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"custom", message, title, type, std::move(handler)});
-    }
-    std::vector<Shown> shown;
-};
+using Shown = dwtest::RecordingMessageBox::Shown;
 
 class FakeBattleSocket : public pf::ScriptBehaviour {};
 
@@ -73,7 +48,7 @@ protected:
         pf::SceneManager::LoadScene(1);
         engine.Step(0.016f);
         // The message box lives in the lobby scene.
-        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<FakeBox>();
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         dw::NetHooks::Get().isRetryRequestPopup = [] { return true; };
     }
@@ -90,7 +65,7 @@ protected:
         return active ? active->BuildIndex() : -1;
     }
 
-    FakeBox* box = nullptr;
+    dwtest::RecordingMessageBox* box = nullptr;
     std::vector<std::optional<RequestDelegateError>> calls;
 };
 
@@ -99,7 +74,7 @@ TEST_F(ApiErrorHandlerRequestTest, AFailedGetIsOfferedTheRetryAFailedPostIsNot) 
     RequestDelegate::request<Result>(HttpRequestFactory::Get(ApiConstants::Url("/users/1/data")), Record());
     ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(box->shown[0].form, "custom");
+    EXPECT_EQ(box->shown[0].form(), "custom");
     EXPECT_EQ(box->shown[0].type, BoxType::ERROR_OK_CANCEL);
     box->shown[0].handler(Confirm::ERROR_OK);
     ASSERT_TRUE(StepUntil([&] { return calls.size() == 2; })) << "the retry sent the request again";
@@ -112,7 +87,7 @@ TEST_F(ApiErrorHandlerRequestTest, AFailedGetIsOfferedTheRetryAFailedPostIsNot) 
     ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
     Settle();
     ASSERT_EQ(box->shown.size(), 1u);
-    EXPECT_EQ(box->shown[0].form, "key");
+    EXPECT_EQ(box->shown[0].form(), "key");
     EXPECT_EQ(box->shown[0].message, "서버 요청이 실패했습니다.\\n네트워크 상태를 점검해주세요.");
     EXPECT_EQ(box->shown[0].title, "서버 에러");
     EXPECT_EQ(box->shown[0].type, BoxType::ERROR_OK);
@@ -176,7 +151,7 @@ TEST_F(ApiErrorHandlerRequestTest, RejoinFromTheLobbyEndsInItsBoxAndItsSocket) {
         if (ActiveScene() != 1) {
             pf::SceneManager::LoadScene(1);
             engine.Step(0.016f);
-            box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<FakeBox>();
+            box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
             ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         }
         box->shown.clear();
@@ -187,7 +162,7 @@ TEST_F(ApiErrorHandlerRequestTest, RejoinFromTheLobbyEndsInItsBoxAndItsSocket) {
         Settle();
         ASSERT_EQ(box->shown.size(), 1u);
         const Shown shown = box->shown[0];
-        EXPECT_EQ(shown.form, c.form);
+        EXPECT_EQ(shown.form(), c.form);
         EXPECT_EQ(shown.message.rfind(c.message, 0), 0u) << shown.message;
         EXPECT_EQ(shown.title, c.title);
         EXPECT_EQ(shown.type, BoxType::ERROR_OK);

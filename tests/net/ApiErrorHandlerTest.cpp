@@ -32,6 +32,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Time.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -45,36 +46,7 @@ using BoxType = ZuE_MESSAGE_BOX_TYPE;
 using Confirm = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
 using State = Tolvane::Http::HttpResultStates;
 
-// What the global message box was asked to show.
-struct Shown {
-    std::string form; // "key" (looked up by the box), "text" or "custom"
-    std::string message;
-    std::string title;
-    std::string ok;
-    std::string cancel;
-    BoxType type = BoxType::None;
-    Callback_MESSAGE_BOX handler;
-};
-
-class FakeBox : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IMessageBox {
-public:
-    void ShowMessage(const std::string& message, const std::string& title, BoxType type,
-                     Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"text", message, title, "", "", type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, BoxType type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"key", key, "", "", "", type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, const std::string& titleKey, BoxType type,
-                                 Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"key", key, titleKey, "", "", type, std::move(handler)});
-    }
-    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string& ok,
-                           const std::string& cancel, BoxType type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"custom", message, title, ok, cancel, type, std::move(handler)});
-    }
-    std::vector<Shown> shown;
-};
+using Shown = dwtest::RecordingMessageBox::Shown;
 
 class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
 public:
@@ -176,7 +148,7 @@ protected:
         startUI = pf::SceneObject::Create("UIS_StartSceneUI")->AddComponent<FakeStartUI>();
         startUI->journal = &journal;
         ui.SetStartSceneUI(startUI, startUI);
-        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<FakeBox>();
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ui.RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ui.set_p_s_messageBox(box);
         loading = pf::SceneObject::Create("UIG_Loading")->AddComponent<FakeLoading>();
@@ -217,7 +189,7 @@ protected:
 
     dwtest::TempDir folder;
     pf::Engine engine;
-    FakeBox* box = nullptr;
+    dwtest::RecordingMessageBox* box = nullptr;
     FakeLoading* loading = nullptr;
     FakeStartUI* startUI = nullptr;
     std::vector<std::string> journal;
@@ -400,7 +372,7 @@ TEST_F(ApiErrorHandlerTest, EveryCodeAndActionEndsInItsBoxAndFollowUp) {
         ASSERT_EQ(box->shown.size(), 1u) << "one box a row";
         EXPECT_EQ(ApiErrorHandler::BoxCount(), boxesBefore + 1);
         const Shown shown = box->shown.back();
-        EXPECT_EQ(shown.form, row.form);
+        EXPECT_EQ(shown.form(), row.form);
         EXPECT_EQ(shown.message, row.message);
         EXPECT_EQ(shown.title, row.title);
         EXPECT_EQ(shown.ok, row.ok);
@@ -445,7 +417,7 @@ TEST_F(ApiErrorHandlerTest, KoreanMaintenanceBoxesQuit) {
     // APACHE_ERROR: the plain box with the server's text, whose OK quits.
     ASSERT_TRUE(ApiErrorHandler::OnServerError(9998, ErrorAction::NONE, "점검"));
     ASSERT_EQ(box->shown.size(), 1u);
-    EXPECT_EQ(box->shown[0].form, "text");
+    EXPECT_EQ(box->shown[0].form(), "text");
     EXPECT_EQ(box->shown[0].message, "점검");
     EXPECT_EQ(box->shown[0].title, "");
     EXPECT_EQ(box->shown[0].type, EOK);
@@ -505,7 +477,7 @@ TEST_F(ApiErrorHandlerTest, RowsThatChangeStateBeforeTheirBox) {
     LocalizationDB::localData["이미 다른 {0} ID와 연동되어 있으므로 가져올 수 없어요.\\n\\n계정은 단 하나의 {0} ID와 "
                               "연결할 수 있어요."] = "Linked to another {0} ID.";
     ASSERT_TRUE(ApiErrorHandler::OnServerError(9020, ErrorAction::NONE, ""));
-    EXPECT_EQ(box->shown.back().form, "text");
+    EXPECT_EQ(box->shown.back().form(), "text");
     EXPECT_EQ(box->shown.back().message, "Linked to another QQ or SMS ID.");
     EXPECT_EQ(box->shown.back().type, EOK);
 }
@@ -573,7 +545,7 @@ TEST_F(ApiErrorHandlerTest, HttpFailuresOfferTheRetryOnlyWhileTheServerSwitchIsO
             ASSERT_EQ(box->shown.size(), 1u);
             const Shown shown = box->shown[0];
             if (on) {
-                EXPECT_EQ(shown.form, "custom");
+                EXPECT_EQ(shown.form(), "custom");
                 EXPECT_EQ(shown.message, row.retryMessage);
                 EXPECT_EQ(shown.title, row.retryTitle);
                 EXPECT_EQ(shown.ok, "[Retry]");
@@ -583,7 +555,7 @@ TEST_F(ApiErrorHandlerTest, HttpFailuresOfferTheRetryOnlyWhileTheServerSwitchIsO
                 EXPECT_EQ(resent, 1);
                 EXPECT_EQ(Events(), "");
             } else {
-                EXPECT_EQ(shown.form, row.plainForm);
+                EXPECT_EQ(shown.form(), row.plainForm);
                 EXPECT_EQ(shown.message, row.plainMessage);
                 EXPECT_EQ(shown.title, row.plainTitle);
                 EXPECT_EQ(shown.type, EOK);
@@ -615,7 +587,7 @@ TEST_F(ApiErrorHandlerTest, TheRetryRunsAtMostOnceAndCancelLeavesForTheStartScen
     // No re-send given (a request not safe to send twice): the one-button box.
     box->shown.clear();
     ASSERT_TRUE(ApiErrorHandler::OnHttpError(State::TimedOut, "", {}));
-    EXPECT_EQ(box->shown.back().form, "key");
+    EXPECT_EQ(box->shown.back().form(), "key");
     EXPECT_EQ(box->shown.back().type, EOK);
     EXPECT_FALSE(ApiErrorHandler::LastBox()->offersRetry);
 }

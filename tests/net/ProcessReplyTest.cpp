@@ -19,40 +19,14 @@
 #include "platform/lib/Base64.h"
 #include "platform/lib/OrderedMap.h"
 #include "tests/net/LoopbackTest.h"
+#include "tests/support/RecordingMessageBox.h"
 
 using Tolvane::Http::HttpRequestFactory;
 using Result = IngameApi::IngameEnterableResult;
 
 namespace {
 
-struct Shown {
-    std::string form; // "text": shown as given; "keys": message and title looked up
-    std::string message;
-    std::string title;
-    ZuE_MESSAGE_BOX_TYPE type;
-    Callback_MESSAGE_BOX handler;
-};
-
-class FakeBox : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IMessageBox {
-public:
-    void ShowMessage(const std::string& message, const std::string& title, ZuE_MESSAGE_BOX_TYPE type,
-                     Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"text", message, title, type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, ZuE_MESSAGE_BOX_TYPE type,
-                                 Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"keys", key, "", type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, const std::string& titleKey, ZuE_MESSAGE_BOX_TYPE type,
-                                 Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"keys", key, titleKey, type, std::move(handler)});
-    }
-    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string&,
-                           const std::string&, ZuE_MESSAGE_BOX_TYPE type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({"custom", message, title, type, std::move(handler)});
-    }
-    std::vector<Shown> shown;
-};
+using Shown = dwtest::RecordingMessageBox::Shown;
 
 class ProcessReplyTest : public dwtest::LoopbackTest {
 protected:
@@ -65,7 +39,7 @@ protected:
         LoopbackTest::TearDown();
     }
     void MakeBox() {
-        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<FakeBox>();
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager& ui = ZuUIManager::Instance();
         ui.RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ui.set_p_s_messageBox(box);
@@ -86,7 +60,7 @@ protected:
         return ApiRequestHandler::Process<Result>(*last, std::move(errorCallback));
     }
 
-    FakeBox* box = nullptr;
+    dwtest::RecordingMessageBox* box = nullptr;
     std::shared_ptr<Tolvane::Http::HttpRequest> last;
 };
 
@@ -113,14 +87,14 @@ TEST_F(ProcessReplyTest, UnreadableRepliesAndHttpFailuresEndInTheirBoxes) {
         {"api/nocode", "통신 에러가 발생했습니다", "[404]OnUnhandledException", "text"}, // JSON without "cod"
         {"api/malformed", "통신 에러가 발생했습니다", "[404]OnUnhandledException", "text"},
         {"api/fail/404", "통신 에러가 발생했습니다", "404 : OnUnhandledException", "text"},
-        {"api/fail/500", failed, "서버 에러", "keys"},
+        {"api/fail/500", failed, "서버 에러", "key"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         box->shown.clear();
         EXPECT_FALSE(Process(c.path));
         ASSERT_EQ(box->shown.size(), 1u);
-        EXPECT_EQ(box->shown[0].form, c.form);
+        EXPECT_EQ(box->shown[0].form(), c.form);
         EXPECT_EQ(box->shown[0].message, c.message);
         EXPECT_EQ(box->shown[0].title, c.title);
         EXPECT_EQ(box->shown[0].type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
@@ -157,9 +131,9 @@ TEST_F(ProcessReplyTest, ServerCodesByErrorAction) {
         bool hasAction;
     };
     const Case cases[] = {
-        {"api/server/9061/1", "keys", "서버와 세션이 만료", "알림", true}, // outside the start scene
-        {"api/server/9300/1", "keys", "로그인 실패", "알림", true},
-        {"api/server/9300/2", "keys", "새로운 버전으로 업데이트가 필요합니다.", "알림", true}, // not the server's text
+        {"api/server/9061/1", "key", "서버와 세션이 만료", "알림", true}, // outside the start scene
+        {"api/server/9300/1", "key", "로그인 실패", "알림", true},
+        {"api/server/9300/2", "key", "새로운 버전으로 업데이트가 필요합니다.", "알림", true}, // not the server's text
         {"api/server/9000/0", "text", "server says", "알림", true},
         {"api/server/9998/0", "text", "server says", "알림", true},  // OK quits
         {"api/server/10002/0", "text", "server says", "알림", false}, // the socket goes, the box only informs
@@ -179,7 +153,7 @@ TEST_F(ProcessReplyTest, ServerCodesByErrorAction) {
             continue;
         }
         ASSERT_EQ(box->shown.size(), 1u);
-        EXPECT_EQ(box->shown[0].form, c.form);
+        EXPECT_EQ(box->shown[0].form(), c.form);
         EXPECT_EQ(box->shown[0].message, c.message);
         EXPECT_EQ(box->shown[0].title, c.title);
         EXPECT_EQ(box->shown[0].type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);

@@ -34,6 +34,7 @@
 #include "platform/ui/KitTweens.h"
 #include "ui/UiRegistration.h"
 #include "ui/ZuUIG_FadeInOut.h"
+#include "tests/support/RecordingMessageBox.h"
 
 namespace dwtest {
 
@@ -63,35 +64,6 @@ template <E_STEP_TYPE T>
 class FakeStep : public FakeStepBase {
 public:
     E_STEP_TYPE GetStepType() const override { return T; }
-};
-
-// The message box: notes each request.
-class FakeBox : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IMessageBox {
-public:
-    struct Shown {
-        std::string message;
-        std::string title;
-        bool fromGameText = false;
-        ZuE_MESSAGE_BOX_TYPE type = ZuE_MESSAGE_BOX_TYPE::None;
-        Callback_MESSAGE_BOX handler;
-    };
-    void ShowMessage(const std::string& message, const std::string& title, ZuE_MESSAGE_BOX_TYPE type,
-                     Callback_MESSAGE_BOX handler) override {
-        shown.push_back({message, title, false, type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, ZuE_MESSAGE_BOX_TYPE type,
-                                 Callback_MESSAGE_BOX handler) override {
-        shown.push_back({key, "", true, type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, const std::string& titleKey, ZuE_MESSAGE_BOX_TYPE type,
-                                 Callback_MESSAGE_BOX handler) override {
-        shown.push_back({key, titleKey, true, type, std::move(handler)});
-    }
-    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string&,
-                           const std::string&, ZuE_MESSAGE_BOX_TYPE type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({message, title, false, type, std::move(handler)});
-    }
-    std::vector<Shown> shown;
 };
 
 // The game's scene numbers: the start scene, the lobby, the first tutorial.
@@ -150,7 +122,7 @@ public:
         ZuUIG_FadeInOut* overlay = fade();
         return overlay ? overlay->gameObject()->GetComponent<pf::ui::TweenAlpha>() : nullptr;
     }
-    FakeBox* box() const { return ZuUIManager::Instance().p_s_messageBox<FakeBox>(); }
+    RecordingMessageBox* box() const { return ZuUIManager::Instance().p_s_messageBox<RecordingMessageBox>(); }
     static int ActiveScene() {
         pf::Scene* active = pf::SceneManager::GetActiveScene();
         return active ? active->BuildIndex() : -1;
@@ -168,8 +140,9 @@ private:
         RegisterUi();
         // First: a template name answers with its first registration.
         if (fakeBox)
-            pf::RegisterTemplate("UIS_MessageBox", [](pf::SceneObject& root) { root.AddComponent<FakeBox>(); },
-                                 pf::TemplateRoot::UI);
+            pf::RegisterTemplate(
+                "UIS_MessageBox", [](pf::SceneObject& root) { root.AddComponent<RecordingMessageBox>(); },
+                pf::TemplateRoot::UI);
         pf::SceneManager::ClearBuildList();
         pf::SceneManager::RegisterScene(kStartScene, "StartScene", BuildStartScene);
         pf::SceneManager::RegisterScene(kLobbyScene, "LobbyScene", [](pf::Scene&) {});

@@ -34,6 +34,7 @@
 #include "tests/support/CapturedLog.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -46,33 +47,6 @@ const std::vector<std::string> kBundles = {"gametext.assetbundle", "lobby_common
                                           "ui_start.assetbundle"};
 const std::string kFailKey = "리소스 다운로드에 실패했습니다.\\n네트워크 연결을 확인해주세요.";
 
-struct Shown {
-    std::string message;
-    std::string title;
-    BoxType type;
-    Callback_MESSAGE_BOX handler;
-};
-
-class FakeBox : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IMessageBox {
-public:
-    void ShowMessage(const std::string& message, const std::string& title, BoxType type,
-                     Callback_MESSAGE_BOX handler) override {
-        shown.push_back({message, title, type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, BoxType type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({key, "", type, std::move(handler)});
-    }
-    void ShowMessageFromGameText(const std::string& key, const std::string& titleKey, BoxType type,
-                                 Callback_MESSAGE_BOX handler) override {
-        shown.push_back({key, titleKey, type, std::move(handler)});
-    }
-    void ShowCustomMessage(const std::string& message, const std::string& title, const std::string&,
-                           const std::string&, BoxType type, Callback_MESSAGE_BOX handler) override {
-        shown.push_back({message, title, type, std::move(handler)});
-    }
-    std::vector<Shown> shown;
-};
-
 class ZuResourceDownloadManagerTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
@@ -84,7 +58,7 @@ protected:
         pf::SystemInfo::Reset();
         ZuResourceDownloadManager::MaxBundleTries = 3;
         ZuResourceDownloadManager::RetryDelaySeconds = 1.0f;
-        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<FakeBox>();
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager& ui = ZuUIManager::Instance();
         ui.RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ui.set_p_s_messageBox(box);
@@ -201,7 +175,7 @@ protected:
 
     dw::test::CapturedLog log;
     dwtest::TempDir cache;
-    FakeBox* box = nullptr;
+    dwtest::RecordingMessageBox* box = nullptr;
     ZuDownloadManager* files = nullptr;
     ZuResourceDownloadManager* manager = nullptr;
     int ended = 0;

@@ -118,8 +118,8 @@ TEST_F(ZuUIS_StartSceneRejoinTest, AnErrorShowsItsBoxAndItsAnswerRestartsTheStar
         ApiErrorHandler::RejoinBattle();
         ASSERT_TRUE(StepUntil([&] { return !box()->shown.empty(); }));
         ASSERT_EQ(box()->shown.size(), 1u);
-        const dwtest::FakeBox::Shown shown = box()->shown[0];
-        EXPECT_TRUE(shown.fromGameText);
+        const dwtest::RecordingMessageBox::Shown shown = box()->shown[0];
+        EXPECT_TRUE(shown.fromGameText());
         if (*c.message) {
             EXPECT_EQ(shown.message, c.message);
         }
