@@ -359,7 +359,7 @@ TEST_F(LoginStepTest, AFailedQQTokenClosesTheChoiceBoxAndAStartOverShowsItPressa
     ASSERT_TRUE(StepUntil([&] { return selectBox()->IsShown(); }));
     pressQQ();
     ASSERT_TRUE(StepUntil([&] { return !box()->shown.empty(); }));
-    ASSERT_EQ(box()->shown[0].okText, "게스트 로그인") << "the token failure box";
+    ASSERT_EQ(box()->shown[0].ok, "게스트 로그인") << "the token failure box";
     EXPECT_FALSE(selectBox()->IsShown()) << "the choice is over once its token failed";
 
     // The guest sign-in fails (no server), so the login starts over at the choice.
@@ -479,12 +479,12 @@ TEST_F(LoginStepTest, ATokenFailureOffersTheGuestOrQuits) {
         Load();
         ASSERT_TRUE(StepUntil([&] { return box() && !box()->shown.empty(); }));
         const logintest::Shown failed = box()->shown[0];
-        EXPECT_EQ(failed.form, "custom");
+        EXPECT_EQ(failed.form(), "custom");
         EXPECT_EQ(failed.type, BoxType::ERROR_OK_CANCEL);
         EXPECT_EQ(failed.message, "소셜 로그인에 실패했습니다.\n재시도하려면 게임을 다시시작해주세요.");
         EXPECT_EQ(failed.title, "계정 정보 요청 실패");
-        EXPECT_EQ(failed.okText, "게스트 로그인");
-        EXPECT_EQ(failed.cancelText, "확인");
+        EXPECT_EQ(failed.ok, "게스트 로그인");
+        EXPECT_EQ(failed.cancel, "확인");
         failed.handler(answer);
         if (answer == Confirm::ERROR_OK) {
             ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
@@ -532,12 +532,12 @@ TEST_F(LoginStepTest, MaintenanceAndBlockedAccountsAreRefusedWithTheirBoxes) {
         ASSERT_EQ(box()->shown.size(), 1u);
         const logintest::Shown shown = box()->shown[0];
         EXPECT_EQ(shown.type, c.type);
-        EXPECT_EQ(shown.form, c.form);
+        EXPECT_EQ(shown.form(), c.form);
         EXPECT_EQ(shown.message.rfind(c.messageStart, 0), 0u) << shown.message;
         EXPECT_EQ(shown.message.find(" ~ ") != std::string::npos || shown.message.find("~") != std::string::npos,
                   c.untilLine)
             << shown.message;
-        EXPECT_EQ(shown.okText, c.okText);
+        EXPECT_EQ(shown.ok, c.okText);
         EXPECT_FALSE(ZuNetworkManager::Instance().isSigninSession);
         EXPECT_FALSE(InLobby()) << "no lobby";
         EXPECT_EQ(playTime->calls.size(), 0u);
