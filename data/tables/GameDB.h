@@ -10,6 +10,8 @@
 #include "data/tables/DefaultStartingItemTable.h"
 #include "data/tables/ExpeditionTables.h"
 #include "data/tables/GameDBTable.h"
+// --- ItemDB ---
+#include "data/tables/ItemDB.h"
 #include "data/tables/LeastTables.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/ScenarioDB.h"
