@@ -1,7 +1,7 @@
 #pragma once
-// What a weapon, quiver or magazine loads, and the kind of an ammunition
-// item. The item row carries it, so it lives below the battle's inventory
-// records, which reuse it.
+// What a weapon, quiver or magazine loads, and what a round of ammunition
+// is. Kept apart from the inventory records so the item row can name it
+// without pulling them in.
 #include <cstdint>
 
 #include "platform/lib/EnumTable.h"
