@@ -9,8 +9,10 @@
 
 #include "data/tables/DefaultStartingItemTable.h"
 #include "data/tables/ExpeditionTables.h"
+#include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDBTable.h"
 #include "data/tables/LeastTables.h"
+#include "data/tables/MonsterDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/ScenarioDB.h"
 #include "data/tables/SkillDB.h"
