@@ -34,8 +34,9 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
             "item", Lists{{"items", "cod"}, {"itemCombination", "cod"}, {"itemOptionColor", ""}, {"startingItems", ""}},
             &set_item),
         GameDBTable::OfText<BattleDB>("battle", Lists{{"battleData.sts", "sst"}, {"battleData.mts", ""}}, &set_battle),
-        GameDBTable::OfText<CharacterDB>("character", Lists{{"characters", "cod"}, {"characterDairy", ""}},
-                                         &set_character),
+        // --- CharacterDB ---
+        GameDBTable::Of<CharacterDB>("character", Lists{{"characters", "cod"}, {"characterDairy", ""}},
+                                     &set_character),
         GameDBTable::OfText<MonsterDB>("monster", Lists{{"monsters", "cod"}}, &set_monster),
         GameDBTable::OfText<FieldTypeDB>("field", Lists{{"fields", "cod"}, {"restrictFieldTimes", ""}}, &set_fieldType),
         GameDBTable::OfText<LeagueDB>("league", Lists{{"leaguers", ""}}, &set_league),

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/tables/CharacterDB.h"
 #include "data/tables/DefaultStartingItemTable.h"
 #include "data/tables/ExpeditionTables.h"
 #include "data/tables/GameDBTable.h"
