@@ -30,15 +30,16 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
     using Lists = std::vector<GameDBTable::RowList>;
     // Row keys: the code or id every lookup of the table goes by.
     return {
-        GameDBTable::OfText<ItemDB>(
+        // --- ItemDB ---
+        GameDBTable::Of<ItemDB>(
             "item", Lists{{"items", "cod"}, {"itemCombination", "cod"}, {"itemOptionColor", ""}, {"startingItems", ""}},
             &set_item),
-        GameDBTable::OfText<BattleDB>("battle", Lists{{"battleData.sts", "sst"}, {"battleData.mts", ""}}, &set_battle),
+        GameDBTable::Of<BattleDB>("battle", Lists{{"battleData.sts", "sst"}, {"battleData.mts", "mid"}}, &set_battle),
         // --- CharacterDB ---
         GameDBTable::Of<CharacterDB>("character", Lists{{"characters", "cod"}, {"characterDairy", ""}},
                                      &set_character),
-        GameDBTable::OfText<MonsterDB>("monster", Lists{{"monsters", "cod"}}, &set_monster),
-        GameDBTable::OfText<FieldTypeDB>("field", Lists{{"fields", "cod"}, {"restrictFieldTimes", ""}}, &set_fieldType),
+        GameDBTable::Of<MonsterDB>("monster", Lists{{"monsters", "cod"}}, &set_monster),
+        GameDBTable::Of<FieldTypeDB>("field", Lists{{"fields", "cod"}, {"restrictFieldTimes", ""}}, &set_fieldType),
         GameDBTable::OfText<LeagueDB>("league", Lists{{"leaguers", ""}}, &set_league),
         GameDBTable::Of<ProductDB>("product", Lists{{"products", "pid"}}, &set_product),
         GameDBTable::OfText<QuestDB>("quest", Lists{{"questData", "qid"}}, &set_quest),
@@ -50,7 +51,7 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         GameDBTable::OfText<ConstantsDB>("constants", Lists{}, &set_constants),
         GameDBTable::OfText<SnsDB>("sns", Lists{{"snsLinks", ""}}, &set_sns),
         GameDBTable::OfText<ZovuzaPassDB>("zovuzaPass", Lists{{"zovuzaPass", "ep"}}, &set_zovuzaPass),
-        GameDBTable::OfText<PerkDB>("perk", Lists{{"perkData", "rid"}}, &set_perk),
+        GameDBTable::Of<PerkDB>("perk", Lists{{"perkData", "rid"}}, &set_perk),
         GameDBTable::OfText<RadarChartDB>("radarMinMax", Lists{{"radarMinMax", ""}}, &set_radarChart),
         GameDBTable::OfText<CollectionDB>("collection", Lists{{"skinCollectionList", "cod"}}, &set_collection),
         GameDBTable::Of<VoteDB>("vote", Lists{}, &set_vote),
