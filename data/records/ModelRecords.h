@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "core/config/ModelEnums.h"
+// --- BattleTime ---
+#include "data/records/BattleTime.h"
+// ---
 #include "data/records/Goods.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
@@ -180,7 +183,6 @@ DW_MODEL_RAW_RECORD(Ranking);
 DW_MODEL_RAW_RECORD(BroadcastReadyRoom);
 DW_MODEL_RAW_RECORD(BroadcastInfo);
 DW_MODEL_RAW_RECORD(TaskReward);
-DW_MODEL_RAW_RECORD(BattleTime);
 DW_MODEL_RAW_RECORD(BattleResult);
 DW_MODEL_RAW_RECORD(BattleRecordDetail);
 DW_MODEL_RAW_RECORD(BattleRecord);
@@ -198,8 +200,9 @@ DW_MODEL_RAW_RECORD(TaskSummary);
 
 #undef DW_MODEL_RAW_RECORD
 
-// A character's state; only the values the player state writes are named here.
-enum class CharacterStatus : int { NORMAL = 0, DEAD = 3 };
+// --- CharacterStatus ---
+// A character's state, with the server's values (2 is not used).
+PF_ENUM(CharacterStatus, int, (NONE, 0), (NORMAL, 1), (DEAD, 3));
 // The products the client names in code, and the normal-queue difficulties;
 // their values belong to the shop and league tables.
 enum class ProductName : std::int32_t;

@@ -77,7 +77,7 @@ TEST_F(CharacterRecordTest, MissingKeysAndNullsKeepTheDefaults) {
         EXPECT_EQ(character.characterGrade, CharacterGrade::NONE);
         EXPECT_EQ(character.userNickname, "");
         EXPECT_EQ(character.deadTime, pf::DateTime());
-        EXPECT_EQ(character.characterStatus, CharacterStatus::NORMAL);
+        EXPECT_EQ(character.characterStatus, CharacterStatus::NONE);
         EXPECT_FALSE(character.activeLive2D);
         EXPECT_FALSE(character.IsDead());
         EXPECT_EQ(character.GetCharacterClassType(), ZuE_CharacterClass::None);
