@@ -1,5 +1,6 @@
 #include "data/DataRegistration.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -11,7 +12,9 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/UrlDB.h"
+#include "data/model/GoodsCatalog.h"
 #include "data/model/GoodsTexts.h"
+#include "data/model/ItemTypeExtension.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/GoodsTypeExtension.h"
@@ -19,6 +22,7 @@
 #include "data/records/OwnedGoods.h"
 #include "data/records/PlayModeExtension.h"
 #include "data/records/PurchaseMethod.h"
+#include "data/records/RecordTables.h"
 #include "net/Hooks.h"
 #include "net/api/IngameApi.h"
 #include "net/api/RequestDelegate.h"
@@ -30,6 +34,118 @@ namespace {
 ZuPlayerInfo::User* SignedInUser() {
     ZuPlayerInfo* player = ZuPlayerInfo::Instance();
     return player ? player->p_user().get() : nullptr;
+}
+
+// --- CharacterDB: the default starting set of a class ---
+// The weapon of the class's leading mastery (Eva's first melee weapon in the
+// starting-set order) and the chest armour, from the starting items of the
+// map of the player's current play mode; 0 for what is not found.
+std::pair<std::int32_t, std::int32_t> DefaultStartingSet(std::int32_t characterClass) {
+    using namespace Duskwarden::Model;
+    std::pair<std::int32_t, std::int32_t> startingSet{0, 0};
+    const CharacterDB* characters = GameDB::character();
+    const CharacterClassData* row = nullptr;
+    if (!characters || !characters->TryFind(characterClass, row)) return startingSet;
+    const CharacterStat* block = row->GetSelectLevelAbilityData(1);
+    std::optional<ZuE_WEAPON_TYPE> weapon;
+    if (block) {
+        if (row->CharacterClassType() == ZuE_CharacterClass::Eva) {
+            MasteryMap melee =
+                block->GetMastery([](ZuE_WEAPON_TYPE type, float) { return !WeaponTypeExtension::IsRangedWeapon(type); });
+            std::stable_sort(melee.begin(), melee.end(), [](const auto& a, const auto& b) {
+                return WeaponTypeExtension::StartingSetCompareTo(a.first, b.first) < 0;
+            });
+            if (!melee.empty()) weapon = melee.front().first;
+        } else {
+            const MasteryMap top = block->GetTopMastery();
+            if (!top.empty()) weapon = top.front().first;
+        }
+    }
+    const ItemDB* items = GameDB::item();
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    const PlayMode mode = player ? player->p_PlayMode : PlayMode{};
+    ItemDB::StartingItems rows;
+    if (!items || !items->TryGetStartingItem(PlayModeExtension::GetMapType(mode), rows)) return startingSet;
+    // Decided: a map without a weapon row for the weapon, or without a chest
+    // row, gives 0 for that item, as step one's "no item".
+    for (const StartingItemData* slot : rows) {
+        if (weapon && slot->itemType == ItemType::WEAPON && slot->weaponType == *weapon) {
+            startingSet.first = slot->defaultId;
+            break;
+        }
+    }
+    for (const StartingItemData* slot : rows) {
+        if (slot->itemType == ItemType::CHEST_PROTECTOR) {
+            startingSet.second = slot->defaultId;
+            break;
+        }
+    }
+    return startingSet;
+}
+
+// --- CharacterDB: the slots the character table answers ---
+// Each reads GameDB's table when it is called; without a table the answer
+// is none.
+void RegisterCharacterTable(dw::CoreHooks& core, dw::NetHooks& net) {
+    dw::RecordTables& records = dw::RecordTables::Get();
+    records.characterRow = [](std::int32_t characterClass) -> const CharacterClassData* {
+        const CharacterDB* table = GameDB::character();
+        return table ? table->Find(characterClass) : nullptr;
+    };
+    records.skinTexture = [](std::int32_t skinCode, bool isOverlay) {
+        return CharacterDB::GetSkinTexture(skinCode, isOverlay);
+    };
+    records.skillRow = [](std::int32_t skillId) -> const SkillData* {
+        const SkillDB* table = GameDB::skill();
+        return table ? table->Find(skillId) : nullptr;
+    };
+    records.defaultStartingSet = &DefaultStartingSet;
+    records.isRangedWeaponRow = [](const StartingItemData& row) {
+        return row.itemType == Duskwarden::Model::ItemType::WEAPON &&
+               Duskwarden::Model::WeaponTypeExtension::IsRangedWeapon(row.weaponType);
+    };
+    records.expeditionUnit = [](std::int32_t unitClass, std::int32_t unitGrade) -> const ExpeditionUnitData* {
+        const ExpeditionUnitDB* table = GameDB::expeditionUnit();
+        if (!table) return nullptr;
+        return table->Find([&](const ExpeditionUnitData& unit) {
+            return unit.unitClass == unitClass && unit.unitGrade == unitGrade;
+        });
+    };
+
+    dw::GoodsCatalog& catalog = dw::GoodsCatalog::Get();
+    catalog.characterName = [](std::int32_t characterClass) -> std::optional<std::string> {
+        const CharacterDB* table = GameDB::character();
+        const CharacterClassData* row = table ? table->Find(characterClass) : nullptr;
+        if (!row) return std::nullopt;
+        return row->Name();
+    };
+    catalog.skinName = [](std::int32_t skinCode) { return CharacterDB::GetSkinName(skinCode); };
+    catalog.defaultSkinCode = [](std::int32_t characterClass) -> std::optional<std::int32_t> {
+        const CharacterDB* table = GameDB::character();
+        const CharacterClassData* row = table ? table->Find(characterClass) : nullptr;
+        if (!row) return std::nullopt;
+        return row->defaultSkinCode;
+    };
+    catalog.skinTexture = [](std::int32_t skinCode) { return CharacterDB::GetSkinTexture(skinCode, false); };
+    catalog.skinProfileTexture = [](std::int32_t skinCode) { return CharacterDB::GetSkinProfileTexture(skinCode); };
+
+    core.characterCode = [](int characterNum) -> std::optional<std::string> {
+        const CharacterDB* table = GameDB::character();
+        const CharacterClassData* row = table ? table->Find(characterNum) : nullptr;
+        if (!row) return std::nullopt;
+        return row->Code();
+    };
+    core.characterNumOfSkin = [](int skinCode) -> std::optional<int> {
+        const CharacterDB* table = GameDB::character();
+        if (!table) return std::nullopt;
+        if (const CharacterClassData* row = table->FindClassDataBySkinType(skinCode, false)) return row->characterNum;
+        if (const CharacterClassData* row = table->Find(skinCode)) return row->characterNum;
+        return std::nullopt;
+    };
+    net.characterName = [](int characterClass) {
+        const CharacterDB* table = GameDB::character();
+        return table ? table->GetCharacterName(characterClass) : std::string();
+    };
 }
 
 } // namespace
@@ -229,4 +345,7 @@ void RegisterData() {
             player->p_invitationRegion.reset();
         }
     };
+
+    // --- CharacterDB ---
+    RegisterCharacterTable(core, net);
 }
