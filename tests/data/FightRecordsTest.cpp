@@ -368,4 +368,39 @@ TEST_F(FightRecordsTest, DamageBeyondIntegersStaysInRange) {
     EXPECT_EQ(negative.GetDamage(), "Guard[FCF967] -2[-]");
 }
 
+TEST_F(FightRecordsTest, TheFightNotificationPicksTheLocalPlayersExchanges) {
+    const auto notice = pf::FromJson<DamagedByUserAttack>(R"({"enemyNickname":"철수",
+        "equipments":{"itc":1,"eqp":{"8":{"fin":"w","itm":101101,"bqt":1}}},
+        "characterAbility":{"hea":40,"tmh":100},"enemyInformation":{"unn":"철수","lef":3},
+        "fightInfoList":[
+            {"aif":{"nn":"철수"},"dif":{"nn":"민준"},"fat":3,"frt":2,"tdm":4,"hs":true},
+            {"aif":{"nn":"철수"},"dif":{"nn":"민준"},"fat":1,"frt":2,"tdm":6,"hs":true},
+            {"aif":{"nn":"민준"},"dif":{"nn":"철수"},"fat":4,"frt":2,"tdm":1,"hs":true},
+            {"aif":{"nn":"민준"},"dif":{"nn":"철수"},"fat":2,"frt":2,"tdm":9,"hs":true}],
+        "items":[{"fin":"i","itm":301201,"bqt":2}],"beginEnemyWeapon":101101,"characterOffence":31.5,
+        "characterDefence":12,"exhaust":true,"exhaustDamage":3.5,"targetName":"민준","hitSuccess":true})");
+    EXPECT_EQ(notice.equipments->GetEquipItem(ItemType::WEAPON)->item, 101101);
+    EXPECT_FLOAT_EQ(notice.characterAbility->health, 40);
+    EXPECT_EQ(notice.enemyInformation->lastEncounteredFieldType, 3);
+    EXPECT_EQ(notice.items.at(0).quantity, 2);
+    EXPECT_TRUE(notice.exhaust);
+    ASSERT_NE(notice.enemyCast(), nullptr);
+    EXPECT_FLOAT_EQ(notice.enemyCast()->totalDamage, 4);
+    ASSERT_NE(notice.enemyFightResult(), nullptr);
+    EXPECT_FLOAT_EQ(notice.enemyFightResult()->totalDamage, 6); // the cast before it is no blow
+    ASSERT_NE(notice.myFightResult(), nullptr);
+    EXPECT_FLOAT_EQ(notice.myFightResult()->totalDamage, 9); // a trap is no blow either
+    EXPECT_EQ(notice.GetEnemyWeaponItem(), 101101);
+    EXPECT_EQ(notice.GetEnemyWeaponItemName(), "식칼");
+
+    const auto bare = pf::FromJson<DamagedByUserAttack>(R"({"fightInfoList":null,"beginEnemyWeapon":null})");
+    EXPECT_EQ(bare.myFightResult(), nullptr);
+    EXPECT_EQ(bare.enemyFightResult(), nullptr);
+    EXPECT_EQ(bare.enemyCast(), nullptr);
+    EXPECT_EQ(bare.GetEnemyWeaponItem(), 0);
+    EXPECT_EQ(bare.GetEnemyWeaponItemName(), "주먹"); // shown as it is
+    EXPECT_FALSE(bare.equipments);
+    EXPECT_FALSE(bare.enemyInformation);
+}
+
 } // namespace
