@@ -78,7 +78,9 @@ public:
     std::string GetDescAdd() const;
     // The skill's action-log text; false with an empty text when it has none.
     bool TryGetActionLog(std::string& actionLog) const;
-    // A caster-only effect shows its icon only to its caster.
+    // An effect that hits only its caster (fieldEffectTarget CASTER_ONLY)
+    // shows its icon only to its caster; any other shows it as the message
+    // says.
     bool IsShowSkillIcon() const;
     pf::Color GetFrameColor() const;
 };
