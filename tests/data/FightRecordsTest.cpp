@@ -4,6 +4,7 @@
 // and the death messages.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
