@@ -19,6 +19,7 @@
 #include "data/records/OwnedGoods.h"
 #include "data/records/PlayModeExtension.h"
 #include "data/records/PurchaseMethod.h"
+#include "data/records/RecordTables.h"
 #include "net/Hooks.h"
 #include "net/api/IngameApi.h"
 #include "net/api/RequestDelegate.h"
@@ -204,6 +205,24 @@ void RegisterData() {
         return perks ? perks->GetPerkData(perkId) : nullptr;
     };
     net.perkDataId = [](const PerkData& row) { return static_cast<int>(row.id); };
+    dw::RecordTables& records = dw::RecordTables::Get();
+    records.perkData = [](int perkId) -> const PerkData* {
+        const PerkDB* perks = GameDB::perk();
+        return perks ? perks->GetPerkData(perkId) : nullptr;
+    };
+
+    // --- BattleDB: the grade the battle records show ---
+    records.masteryGrade = [](Duskwarden::Model::ZuE_WEAPON_TYPE weaponType, float familiarity) {
+        const BattleDB* battle = GameDB::battle();
+        return battle ? battle->GetMasteryRankDataByWeaponType(weaponType, familiarity).grade : VeteranGrade::NONE;
+    };
+
+    // --- ZuSignatureManager: the documents the character records read ---
+    records.characterDocument = [](int characterCode) -> const Duskwarden::Model::CharacterDocument* {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player || !player->p_signatureManager) return nullptr;
+        return player->p_signatureManager->GetCharacterDocument(characterCode);
+    };
 
     // --- PlayModeExtension ---
     net.playModeName = [](int mode) {

@@ -67,8 +67,6 @@ void Character::SetCharacterStatus(CharacterStatus status) {
     json.Set("ctt", pf::JsonValue::From(static_cast<int>(status)));
 }
 
-std::int32_t CharacterSkin::characterSkinType() const { return RawInt32(json, "ckt"); }
-
 std::int32_t AttendanceEventRecord::eventId() const { return RawInt32(json, "eid"); }
 bool AttendanceEventRecord::isActivatedNow() const { return RawBool(json, "atv"); }
 bool AttendanceEventRecord::rewarded() const { return RawBool(json, "rwd"); }

@@ -34,14 +34,6 @@ enum class League : int { NONE = 0 };
 // Tournament modes; their values belong to the data model.
 enum class TournamentMode : int {};
 
-struct CharacterBan {
-    std::vector<int> battleModeList;
-    std::int32_t characterClass = 0;
-    pf::DateTime beginDtm;
-    pf::DateTime endDtm;
-};
-PF_JSON_FIELDS(CharacterBan, battleModeList, characterClass, beginDtm, endDtm);
-
 struct UserRadarInfo {
     std::int32_t seasonNum = 0;
     std::int64_t userNum = 0;
@@ -181,9 +173,6 @@ DW_MODEL_RAW_RECORD(BroadcastReadyRoom);
 DW_MODEL_RAW_RECORD(BroadcastInfo);
 DW_MODEL_RAW_RECORD(TaskReward);
 DW_MODEL_RAW_RECORD(BattleTime);
-DW_MODEL_RAW_RECORD(BattleResult);
-DW_MODEL_RAW_RECORD(BattleRecordDetail);
-DW_MODEL_RAW_RECORD(BattleRecord);
 DW_MODEL_RAW_RECORD(TournamentState);
 DW_MODEL_RAW_RECORD(QuestProgress);
 DW_MODEL_RAW_RECORD(ZovuzaPassProgress);
@@ -191,7 +180,6 @@ DW_MODEL_RAW_RECORD(PurchaseHistory);
 DW_MODEL_RAW_RECORD(BonusRewardEvent);
 DW_MODEL_RAW_RECORD(UpgradeLeagueInfo);
 DW_MODEL_RAW_RECORD(CharacterSignature);
-DW_MODEL_RAW_RECORD(CharacterDocument);
 DW_MODEL_RAW_RECORD(MiniLeague);
 DW_MODEL_RAW_RECORD(LabyrinthData);
 DW_MODEL_RAW_RECORD(TaskSummary);
@@ -224,11 +212,6 @@ struct Character : ModelRawRecord {
     void SetCharacterStatus(CharacterStatus status);
 };
 
-// A skin as the player holds it, kept whole; "ckt" is its skin code.
-struct CharacterSkin : ModelRawRecord {
-    std::int32_t characterSkinType() const;
-};
-
 // The player's state in one attendance event, kept whole.
 struct AttendanceEventRecord : ModelRawRecord {
     std::int32_t eventId() const;  // "eid"
@@ -256,3 +239,9 @@ struct JsonCodec<T> {
     static void Write(JsonWriter& w, const T& v) { w.Value(v.json); }
 };
 } // namespace pf
+
+// The collection records (skins, documents, bans, signatures) and the
+// character record, and the battle records; after Character, which the
+// character record holds.
+#include "data/records/BattleRecords.h"
+#include "data/records/CharacterCollection.h"
