@@ -7,22 +7,31 @@
 #include "data/records/RecordTables.h"
 #include "data/records/VeteranGrade.h"
 #include "data/records/ZuEnum.h"
+#include "platform/lib/MathUtil.h"
 
 namespace Duskwarden::Model {
 
 // ---- BattleResult --------------------------------------------------------------
 
+// The sums wrap at 32 bits as .NET's unchecked integer arithmetic does,
+// instead of overflowing on values no real reply carries.
 std::int32_t BattleResult::GetNormalRewardGold() const {
-    return gainedGold - boostBonusGold - leagueBonusGold - normalBattleBonusGold - bonusEventGold - avatarBonusGold;
+    return pf::WrapToInt(std::int64_t{gainedGold} - boostBonusGold - leagueBonusGold - normalBattleBonusGold -
+                         bonusEventGold - avatarBonusGold);
 }
 
 std::int32_t BattleResult::GetNormalRewardVornPoint() const {
-    return vornpoint - boostBonusVornpoint - diaryBonusVornpoint - bonusEventVornpoint - avatarBonusVornpoint;
+    return pf::WrapToInt(std::int64_t{vornpoint} - boostBonusVornpoint - diaryBonusVornpoint - bonusEventVornpoint -
+                         avatarBonusVornpoint);
 }
 
-std::int32_t BattleResult::GetNormalRewardGem() const { return expertResearchSupport + gainedGem; }
+std::int32_t BattleResult::GetNormalRewardGem() const {
+    return pf::WrapToInt(std::int64_t{expertResearchSupport} + gainedGem);
+}
 
-std::int32_t BattleResult::GetTournamentRewardGem() const { return tournamentKillBonusGem + gainedGem; }
+std::int32_t BattleResult::GetTournamentRewardGem() const {
+    return pf::WrapToInt(std::int64_t{tournamentKillBonusGem} + gainedGem);
+}
 
 bool BattleResult::IsTournamentFinalWinner() const { return tournamentFinalStage && rank == 1; }
 
@@ -107,7 +116,7 @@ float BattleRecordDetail::GetKillPerGameValue() const {
 
 std::int32_t BattleRecordDetail::GetAveragePlayTime() const {
     if (playCount == 0) return 0;
-    return static_cast<std::int32_t>(static_cast<float>(playTime) / static_cast<float>(playCount));
+    return pf::TruncateToInt(static_cast<float>(playTime) / static_cast<float>(playCount));
 }
 
 std::string BattleRecordDetail::GetMasteryRank() const {

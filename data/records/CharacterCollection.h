@@ -1,11 +1,11 @@
 #pragma once
 // The records a player's character collection is made of, beside the
-// character itself: the skins a player holds, a character's document and the
-// record that turns it into progress texts, character bans per battle mode,
-// and the server's per-character copy of a signature. JSON keys are the
+// character itself: the skins a player holds, a character's document, character
+// bans per battle mode, and the server's per-character copy of a signature.
+// The record that turns a document into progress texts, which holds a
+// character, is CharacterRecord (data/records/CharacterRecord.h). JSON keys are the
 // server's short keys; dates travel as epoch milliseconds.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,41 +64,6 @@ PF_JSON_FIELDS(CharacterDocument, PF_JSON_KEY(userNum, "unm"), PF_JSON_KEY(chara
                PF_JSON_KEY(weaknessReward, "wks"), PF_JSON_KEY(characterLike, "crl"),
                PF_JSON_KEY(characterLikeReward, "lik"), PF_JSON_KEY(interview, "itv"),
                PF_JSON_KEY(interviewReward, "itr"));
-
-// A character's record: the character travels; the section counts and
-// completion flags are the client's own, made from the player's document of
-// the character (index 0 the base entry, 1 to 4 the four sections).
-//
-// Decided: the document is looked up under the character's class code, the
-// number the signature manager keeps documents by; the record character's
-// own number would never find one.
-class CharacterRecord {
-public:
-    std::optional<Character> character;
-
-    const std::optional<std::vector<bool>>& RecordCompletions() const { return recordCompletions_; }
-    const std::optional<std::vector<int>>& CollectCounts() const { return collectCounts_; }
-
-    // createCollectCounts, then createRecordCompetions.
-    void createRecord();
-    // Without a character nothing changes; otherwise the counts become 0 and
-    // the four section counts of the document, or stay empty without one.
-    void createCollectCounts();
-    // The flag list exists afterwards (also without a character); with a
-    // character it becomes true and the four reward flags, or stays empty
-    // without a document.
-    void createRecordCompetions();
-    // recordString for section 0, a section without a count, or none counted;
-    // the text of "lobby_scenario/record/select_{findNum}" once the count
-    // reaches factor and the flag is set; otherwise recordString, a line
-    // break and "(count/factor)".
-    std::string GetString(int findNum, int factor, const std::string& recordString) const;
-
-private:
-    std::optional<std::vector<bool>> recordCompletions_;
-    std::optional<std::vector<int>> collectCounts_;
-};
-PF_JSON_FIELDS(CharacterRecord, character);
 
 // A ban of a character from some battle modes for a time.
 struct CharacterBan {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/CharacterRecord.h"
 #include "data/records/ModelRecords.h"
 #include "data/records/OwnedGoods.h"
 

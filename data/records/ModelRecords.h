@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "core/config/ModelEnums.h"
+// --- BattleTime ---
+#include "data/records/BattleTime.h"
+// ---
 #include "data/records/Goods.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
@@ -172,7 +175,6 @@ DW_MODEL_RAW_RECORD(Ranking);
 DW_MODEL_RAW_RECORD(BroadcastReadyRoom);
 DW_MODEL_RAW_RECORD(BroadcastInfo);
 DW_MODEL_RAW_RECORD(TaskReward);
-DW_MODEL_RAW_RECORD(BattleTime);
 DW_MODEL_RAW_RECORD(TournamentState);
 DW_MODEL_RAW_RECORD(QuestProgress);
 DW_MODEL_RAW_RECORD(ZovuzaPassProgress);
@@ -186,31 +188,13 @@ DW_MODEL_RAW_RECORD(TaskSummary);
 
 #undef DW_MODEL_RAW_RECORD
 
-// How the player holds a character.
-PF_ENUM(CharacterPurchaseType, int, (NONE, 0), (TRIAL, 1), (FREE, 2), (PURCHASED, 3));
-// A character's state; only the values the player state writes are named here.
-enum class CharacterStatus : int { NORMAL = 0, DEAD = 3 };
+// --- CharacterStatus ---
+// A character's state, with the server's values (2 is not used).
+PF_ENUM(CharacterStatus, int, (NONE, 0), (NORMAL, 1), (DEAD, 3));
 // The products the client names in code, and the normal-queue difficulties;
 // their values belong to the shop and league tables.
 enum class ProductName : std::int32_t;
 enum class NormalMatchingMode : std::int32_t;
-
-// A character as the player holds it, kept whole as its JSON value; the
-// fields read so far have accessors. A number that is absent, not an
-// integer or outside 32 bits reads as 0.
-struct Character : ModelRawRecord {
-    // "cls", the class code.
-    std::int32_t characterClass() const;
-    // The class; a number that is no defined class gives None.
-    ZuE_CharacterClass GetCharacterClassType() const;
-    // "cnm", the character's own number on the server.
-    std::int64_t characterNum() const;
-    // "cpt"; a number that names no purchase type reads as NONE.
-    CharacterPurchaseType characterPurchaseType() const;
-    // "ctt".
-    CharacterStatus characterStatus() const;
-    void SetCharacterStatus(CharacterStatus status);
-};
 
 // The player's state in one attendance event, kept whole.
 struct AttendanceEventRecord : ModelRawRecord {
@@ -240,8 +224,10 @@ struct JsonCodec<T> {
 };
 } // namespace pf
 
-// The collection records (skins, documents, bans, signatures) and the
-// character record, and the battle records; after Character, which the
-// character record holds.
+// The character record (and its grade and purchase type) lives in its own
+// header, which reads the league and state above; then the collection
+// records (skins, documents, bans, signatures) and the battle records.
+// Included last so any of these headers may come first.
+#include "data/records/Character.h"
 #include "data/records/BattleRecords.h"
 #include "data/records/CharacterCollection.h"

@@ -1,23 +1,53 @@
 #pragma once
-// What the records of data_records read of the game-data tables and of the
-// player's state, which live in data above this library: one slot each,
-// filled once by the data module's registration (data/DataRegistration.cpp).
-// An empty slot answers none (a null row, grade NONE). Rows are handed out as
-// pointers to the table's own rows, whose types are only declared here.
+// What the records of data_records read of the game-data tables.
+//
+// Decided: the tables live in the data library, which links data_records and
+// not the other way round, so a record's member that reads a table asks a
+// slot here; the data model fills the slots once at registration
+// (data/DataRegistration.cpp) with calls that read GameDB when they run. An
+// empty slot answers none, 0 or false, as a missing table would. Rows come
+// back as pointers to the tables' own row types, declared here only by name,
+// so a member keeps its name and meaning without this library seeing the
+// tables. One section per record.
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "core/config/ModelEnums.h"
 #include "data/records/VeteranGrade.h"
 
-class PerkData; // a row of the perk table (data/tables/PerkDB.h)
+class CharacterClassData;
+class PerkData;
+struct SkillData;
+struct ExpeditionUnitData;
+struct StartingItemData;
+namespace pf {
+class Texture;
+} // namespace pf
 namespace Duskwarden::Model {
 struct CharacterDocument;
-}
+} // namespace Duskwarden::Model
 
 namespace dw {
 
 struct RecordTables {
-    // --- PerkDB, BattleDB and the signature manager (battle and collection records) ---
+    // --- Character ---
+    // CharacterDB.Find of the class code on GameDB's table (it logs a miss).
+    std::function<const CharacterClassData*(std::int32_t characterClass)> characterRow;
+    // CharacterDB.GetSkinTexture(skinCode, isOverlay).
+    std::function<pf::Texture*(std::int32_t skinCode, bool isOverlay)> skinTexture;
+    // SkillDB.Find of the row id.
+    std::function<const SkillData*(std::int32_t skillId)> skillRow;
+    // The first expedition unit row of that unit class and unit grade.
+    std::function<const ExpeditionUnitData*(std::int32_t unitClass, std::int32_t unitGrade)> expeditionUnit;
+    // The class's default starting set on the map of the player's current
+    // play mode, before the per-character rules: (weapon, chest armour),
+    // (0, 0) without a class row or starting items.
+    std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t characterClass)> defaultStartingSet;
+    // The starting-set row is a weapon of a ranged weapon type.
+    std::function<bool(const StartingItemData& row)> isRangedWeaponRow;
+
+    // --- PerkDB, BattleDB, ZuSignatureManager (battle and collection records) ---
     // PerkDB.GetPerkData: the row with that id; none without a table or row.
     std::function<const PerkData*(int perkId)> perkData;
     // The grade of BattleDB.GetMasteryRankDataByWeaponType(weaponType,
@@ -27,6 +57,7 @@ struct RecordTables {
     // character class; none without a signed-in player or document.
     std::function<const Duskwarden::Model::CharacterDocument*(int characterCode)> characterDocument;
 
+    // The one set of slots of the run.
     static RecordTables& Get() {
         static RecordTables tables;
         return tables;

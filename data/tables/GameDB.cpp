@@ -30,14 +30,16 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
     using Lists = std::vector<GameDBTable::RowList>;
     // Row keys: the code or id every lookup of the table goes by.
     return {
-        GameDBTable::OfText<ItemDB>(
+        // --- ItemDB ---
+        GameDBTable::Of<ItemDB>(
             "item", Lists{{"items", "cod"}, {"itemCombination", "cod"}, {"itemOptionColor", ""}, {"startingItems", ""}},
             &set_item),
         GameDBTable::Of<BattleDB>("battle", Lists{{"battleData.sts", "sst"}, {"battleData.mts", "mid"}}, &set_battle),
-        GameDBTable::OfText<CharacterDB>("character", Lists{{"characters", "cod"}, {"characterDairy", ""}},
-                                         &set_character),
-        GameDBTable::OfText<MonsterDB>("monster", Lists{{"monsters", "cod"}}, &set_monster),
-        GameDBTable::OfText<FieldTypeDB>("field", Lists{{"fields", "cod"}, {"restrictFieldTimes", ""}}, &set_fieldType),
+        // --- CharacterDB ---
+        GameDBTable::Of<CharacterDB>("character", Lists{{"characters", "cod"}, {"characterDairy", ""}},
+                                     &set_character),
+        GameDBTable::Of<MonsterDB>("monster", Lists{{"monsters", "cod"}}, &set_monster),
+        GameDBTable::Of<FieldTypeDB>("field", Lists{{"fields", "cod"}, {"restrictFieldTimes", ""}}, &set_fieldType),
         GameDBTable::OfText<LeagueDB>("league", Lists{{"leaguers", ""}}, &set_league),
         GameDBTable::Of<ProductDB>("product", Lists{{"products", "pid"}}, &set_product),
         GameDBTable::OfText<QuestDB>("quest", Lists{{"questData", "qid"}}, &set_quest),

@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "data/tables/BattleDB.h"
+#include "data/tables/CharacterDB.h"
 #include "data/tables/DefaultStartingItemTable.h"
 #include "data/tables/ExpeditionTables.h"
+#include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDBTable.h"
+// --- ItemDB ---
+#include "data/tables/ItemDB.h"
 #include "data/tables/LeastTables.h"
+#include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/ScenarioDB.h"

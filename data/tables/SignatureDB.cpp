@@ -6,7 +6,9 @@
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "data/records/ZuEnum.h"
+#include "platform/lib/Exceptions.h"
 #include "platform/lib/Format.h"
+#include "platform/lib/MathUtil.h"
 
 using ZuScript::GameDB::ZuE_SignatureOptionType;
 using ZuScript::GameDB::ZuE_SignatureStateType;
@@ -100,27 +102,37 @@ std::string SignatureOptionData::GetValueText(int level, int maxLevel) const {
     if (level < 0) level = 0;
     if (level > maxLevel) level = maxLevel;
     if (level == 0) return {};
-    pf::Decimal amount;
-    switch (type) {
-    case ZuE_SignatureOptionType::CREATE_CREDIT_1:
-        amount = level == maxLevel ? pf::Decimal(10) : value + pf::Decimal(level * 2 - 2);
-        break;
-    case ZuE_SignatureOptionType::CREATE_GEM_1: amount = value + pf::Decimal(level * 5 - 5); break;
-    default: amount = value * pf::Decimal(level); break;
+    const std::int64_t lv = level;
+    try {
+        pf::Decimal amount;
+        switch (type) {
+        case ZuE_SignatureOptionType::CREATE_CREDIT_1:
+            amount = level == maxLevel ? pf::Decimal(10) : value + pf::Decimal(lv * 2 - 2);
+            break;
+        case ZuE_SignatureOptionType::CREATE_GEM_1: amount = value + pf::Decimal(lv * 5 - 5); break;
+        default: amount = value * pf::Decimal(lv); break;
+        }
+        if (IsPercentage(type)) {
+            // A fraction shown as a percentage truncated (not rounded) to one decimal.
+            const pf::Decimal percent = amount >= pf::Decimal(1)
+                                            ? pf::Decimal(100)
+                                            : (amount * pf::Decimal(1000)).Truncate() / pf::Decimal(10);
+            return pf::Format("{0:N1}%", percent);
+        }
+        return pf::Format("{0:###.#}", amount);
+    } catch (const pf::OverflowException&) {
+        // Downloaded data whose amount leaves the decimal range shows nothing
+        // rather than taking the screen down.
+        ZuLogger::LogError(pf::Format("[SignatureOptionData.GetValueText] amount out of range: {0} at level {1}",
+                                      value, level));
+        return {};
     }
-    if (IsPercentage(type)) {
-        // A fraction shown as a percentage truncated (not rounded) to one decimal.
-        const pf::Decimal percent =
-            amount >= pf::Decimal(1) ? pf::Decimal(100) : (amount * pf::Decimal(1000)).Truncate() / pf::Decimal(10);
-        return pf::Format("{0:N1}%", percent);
-    }
-    return pf::Format("{0:###.#}", amount);
 }
 
 // ---- SignatureData -------------------------------------------------------------
 
 std::string SignatureData::GetAppearanceLevel(int level) const {
-    const int top = static_cast<int>(maxLevel);
+    const int top = pf::TruncateToInt(maxLevel);
     return std::to_string(std::max(0, std::min(level, top)));
 }
 
@@ -128,7 +140,7 @@ std::vector<SignatureData::TextPair> SignatureData::GetValueTextList(int level) 
     std::vector<TextPair> pairs;
     if (!signatureOptionList.empty()) {
         for (const SignatureOptionData& option : signatureOptionList)
-            pairs.emplace_back(option.GetTypeText(), option.GetValueText(level, static_cast<int>(maxLevel)));
+            pairs.emplace_back(option.GetTypeText(), option.GetValueText(level, pf::TruncateToInt(maxLevel)));
         return pairs;
     }
     if (rewardSubType.empty()) return pairs;
@@ -161,7 +173,7 @@ std::string SignatureData::GetRewardText(int level) const {
     return LocalizationDB::LoadText("SIGNATURE/ABILITY/DESC/" + (rewardSubType.empty() ? "" : rewardSubType.front()));
 }
 
-int SignatureOptionTable::GetRequiredLevelValue() const { return static_cast<int>(endValue - startValue); }
+int SignatureOptionTable::GetRequiredLevelValue() const { return pf::TruncateToInt(endValue - startValue); }
 
 // ---- SignatureDataListExtension ------------------------------------------------
 

@@ -268,7 +268,7 @@ TEST_F(GameDBLoaderTest, AFirstStartFetchesEveryTableAtMostFiveAtATimeAndCachesI
         [](const ExpeditionUnitData& u) { return u.unitClass == 1 && u.unitGrade == 202; });
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit, &GameDB::expeditionUnit()->units[1]);
-    EXPECT_EQ(pf::JsonValue::Parse(GameDB::item()->json()), pf::JsonValue::Parse(SampleTable("item")));
+    EXPECT_EQ(GameDB::item()->FindFast(101101).code, 101101);
     EXPECT_EQ(pf::JsonValue::Parse(GameDB::vote()->voteReward.text).Size(), 1u);
 }
 
@@ -370,7 +370,7 @@ TEST_F(GameDBLoaderTest, ABadTableReplyKeepsTheCacheAndRetriesTheWholeLoad) {
         const std::string root = std::string("/meta/bump.monster,") + variant + ".monster/";
         const std::string cached = OvikFileHandler::ReadEncryptFile(CachePath("monster"));
         NewRun(root);
-        GameDB::set_monster(std::make_shared<MonsterDB>("{\"monsters\":[]}"));
+        GameDB::set_monster(std::make_shared<MonsterDB>());
         MonsterDB* earlier = GameDB::monster();
 
         ASSERT_TRUE(LoadUntilBox());

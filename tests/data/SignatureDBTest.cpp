@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -238,6 +239,24 @@ TEST_F(SignatureDBTest, DecimalAmountsComeFromTheDigits) {
     EXPECT_THROW(pf::FromJson<SignatureOptionData>(R"({"val":"1.5"})"), pf::JsonException);
     EXPECT_THROW(pf::FromJson<SignatureOptionData>(R"({"val":1e40})"), pf::JsonException);
     EXPECT_EQ(pf::FromJson<SignatureOptionData>(R"({"val":null})").value.ToString(), "0");
+}
+
+TEST_F(SignatureDBTest, AmountsBeyondTheDecimalRangeShowNothing) {
+    // The largest decimal times two leaves the range: no text and one log line, not an exception.
+    const SignatureOptionData huge = Option(ZuE_SignatureOptionType::LV1_CHR_AP, "79228162514264337593543950335");
+    EXPECT_EQ(huge.GetValueText(1, 5), "79228162514264337593543950335");
+    EXPECT_EQ(huge.GetValueText(2, 5), "");
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(Option(ZuE_SignatureOptionType::CREATE_GEM_1, "1").GetValueText(INT_MAX - 1, INT_MAX), "10737418226")
+        << "the level arithmetic does not overflow";
+
+    // Levels and counts beyond an int convert as the runtime does (int.MinValue), without overflowing.
+    SignatureData row = *table.GetSignatureData("Zividu-A_GROWTH");
+    row.maxLevel = 3e38f;
+    EXPECT_EQ(row.GetAppearanceLevel(7), "0");
+    SignatureOptionTable step;
+    step.endValue = 3e38f;
+    EXPECT_EQ(step.GetRequiredLevelValue(), INT_MIN);
 }
 
 TEST_F(SignatureDBTest, KindHelpers) {

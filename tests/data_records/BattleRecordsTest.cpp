@@ -2,6 +2,7 @@
 // reward sums, the top familiarity, mode tags, averages and mastery grades.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,12 @@ TEST_F(BattleRecordsTest, DetailAverages) {
     none.playCount = 4;
     none.winCount = 0;
     EXPECT_EQ(none.GetWinPercent(), 0.f);
+
+    // Totals beyond what a float holds as an int convert as the runtime does.
+    BattleRecordDetail longest;
+    longest.playTime = INT_MAX;
+    longest.playCount = 1;
+    EXPECT_EQ(longest.GetAveragePlayTime(), INT_MIN);
 }
 
 TEST_F(BattleRecordsTest, DetailMasteryGrades) {

@@ -9,6 +9,7 @@
 
 #include "core/text/LocalizationDB.h"
 #include "data/records/CharacterCollection.h"
+#include "data/records/CharacterRecord.h"
 #include "data/records/CharacterResults.h"
 #include "data/records/RecordTables.h"
 #include "platform/lib/Json.h"
