@@ -2,7 +2,8 @@
 // carry them: the first byte picks the record, the rest is its JSON. A
 // decode either gives the record or raises a pf::Exception; every rule the
 // screens ask of a decoded record must answer without raising or tripping
-// the sanitizers (the table slots are empty: no rows, grade NONE).
+// the sanitizers (the table slots are empty: no rows, grade NONE); writing
+// one back raises at most a pf::Exception.
 #include "data/records/BattleRecords.h"
 #include "data/records/CharacterCollection.h"
 #include "data/records/CharacterRecord.h"
@@ -27,7 +28,11 @@ void Try(std::string_view json, Ask ask) {
         return;
     }
     ask(record);
-    (void)pf::ToJson(record);
+    try {
+        (void)pf::ToJson(record);
+    } catch (const pf::Exception&) {
+        // a goods entry whose code names no goods type raises when its type is read (the goods record's rule)
+    }
 }
 
 } // namespace
