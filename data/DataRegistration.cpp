@@ -320,6 +320,24 @@ void RegisterData() {
         return perks ? perks->GetPerkData(perkId) : nullptr;
     };
     net.perkDataId = [](const PerkData& row) { return static_cast<int>(row.id); };
+    dw::RecordTables& records = dw::RecordTables::Get();
+    records.perkData = [](int perkId) -> const PerkData* {
+        const PerkDB* perks = GameDB::perk();
+        return perks ? perks->GetPerkData(perkId) : nullptr;
+    };
+
+    // --- BattleDB: the grade the battle records show ---
+    records.masteryGrade = [](Duskwarden::Model::ZuE_WEAPON_TYPE weaponType, float familiarity) {
+        const BattleDB* battle = GameDB::battle();
+        return battle ? battle->GetMasteryRankDataByWeaponType(weaponType, familiarity).grade : VeteranGrade::NONE;
+    };
+
+    // --- ZuSignatureManager: the documents the character records read ---
+    records.characterDocument = [](int characterCode) -> const Duskwarden::Model::CharacterDocument* {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player || !player->p_signatureManager) return nullptr;
+        return player->p_signatureManager->GetCharacterDocument(characterCode);
+    };
 
     // --- PlayModeExtension ---
     net.playModeName = [](int mode) {
