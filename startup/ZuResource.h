@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/app/Callbacks.h"
+#include "data/records/ZuAtlasType.h"
 #include "platform/lib/EnumTable.h"
 #include "startup/ZuAssetInfo.h"
 
@@ -34,14 +35,8 @@ class Asset;
 PF_ENUM(ZuE_PRELOAD_TYPE, int, (None, 0), (Global, 1), (Live2D, 2), (Texture, 3));
 using PreloadType = ZuE_PRELOAD_TYPE;
 
-// The fixed UI atlases. A value's name is also the file name (without the
-// template extension) of the template that carries the atlas; Count is the
-// number of real kinds, not an atlas.
-PF_ENUM(ZuE_ATLAS_TYPE, int, (None, -1), (Common, 0), (Common_2, 1), (EffectTotal, 2), (Emoticon, 3),
-        (StatusIcons, 4), (MiniMap, 5), (PotentialIcons, 6), (IngameUI_1st, 7), (IngameUI_2nd, 8), (LobbyUI, 9),
-        (LobbyUI_2nd, 10), (LobbyUI_3rd, 11), (LobbyUI_4th, 12), (LobbyUI_5th, 13), (LobbyUI_6th, 14),
-        (LobbyUI_7th, 15), (SeasonTitle, 16), (Title, 17), (cutscene_atlas, 18), (Count, 19));
-
+// The fixed UI atlases (ZuE_ATLAS_TYPE) are the data model's, which the
+// goods icons and the skill table name too: one definition.
 // The kind of object a pool hands out.
 PF_ENUM(ZuE_RESOURCE_TYPE, int, (SceneObject, 0));
 

@@ -3,6 +3,7 @@
 // pictures and the crops of a skin's full-body picture.
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "core/Hooks.h"
 #include "core/log/ZuLogger.h"
@@ -20,7 +21,7 @@ namespace {
 
 // Loads one catalogue: every keyed entry of the root, in document order.
 // Decided: an entry whose number attribute is no number is skipped with one
-// log line naming the file and the entry, and the rest of the file loads.
+// log line naming the catalogue and the entry, and the rest of the file loads.
 // Letting the reader's parse error end the table's construction makes the
 // game-data loader fail the table and load it again, with the same file,
 // for ever.
@@ -29,7 +30,17 @@ void LoadCatalogue(const char* file, const char* root, const char* keyAttribute,
                    std::vector<Entry>& entries) {
     ZuXml xml;
     if (!xml.Load(file, true)) return; // the reader logged it; the catalogue stays empty
-    for (const ZuXmlNode& node : xml.GetAllChildData(root, keyAttribute, format)) {
+    std::vector<ZuXmlNode> nodes;
+    try {
+        nodes = xml.GetAllChildData(root, keyAttribute, format);
+    } catch (const pf::XPathException& error) {
+        // A key that makes the element's name no path (a blank, a bracket)
+        // stops the walk; the catalogue stays empty rather than failing the
+        // table for ever.
+        ZuLogger::LogError(std::string("[DataLoad] ") + root + " - not loaded: " + error.what());
+        return;
+    }
+    for (const ZuXmlNode& node : nodes) {
         try {
             entries.emplace_back(node);
         } catch (const pf::FormatException& error) {
@@ -197,7 +208,15 @@ pf::Texture* CharacterDB::GetEventStatTexture(std::int32_t skinTypeCode) {
 }
 
 pf::Texture* CharacterDB::GetSkinTexture(std::int32_t skinCode, bool isOverlay) {
-    return SkinPicture(isOverlay ? "CharFullOverlay_{0:00000}" : "CharFull_{0:00000}", skinCode, "placeholder");
+    // The resource manager answers a missing name with its own placeholder,
+    // so a full-body picture is asked for only when the registry holds it:
+    // the matching card tells "placeholder" apart to fall back on the class's
+    // default skin.
+    const std::string name = pf::Format(isOverlay ? "CharFullOverlay_{0:00000}" : "CharFull_{0:00000}", skinCode);
+    const auto& exists = dw::CoreHooks::Get().isExistResource;
+    pf::Texture* texture = nullptr;
+    if (skinCode != 0 && exists && exists(name + ".png")) texture = LoadTexture2D(name, true);
+    return texture ? texture : LoadTexture("placeholder", true);
 }
 
 pf::Texture* CharacterDB::GetUnknownTextue() { return LoadTexture("unkown", true); }

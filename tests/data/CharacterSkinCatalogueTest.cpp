@@ -242,6 +242,17 @@ TEST_F(CharacterSkinCatalogueTest, AMalformedNumberSkipsItsEntryAndTheTableStill
             << skipped;
 }
 
+TEST_F(CharacterSkinCatalogueTest, AKeyThatMakesNoElementNameLeavesTheCatalogueEmpty) {
+    std::shared_ptr<CharacterDB> table;
+    ASSERT_NO_THROW(table = LoadSkins(Skin(1) + R"(<Skin_2 SkinCode="2 or ]"/>)"));
+    EXPECT_TRUE(table->GetCharacterSkinList().empty());
+    EXPECT_EQ(table->GetCharacterGradeData(CharacterGrade::ONE_STAR)->p_maxExp(), 100) << "the grades still load";
+    const std::vector<std::string> errors = log.Errors();
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
+        return line.rfind("[DataLoad] CharacterSkinData - not loaded: ", 0) == 0;
+    }));
+}
+
 TEST_F(CharacterSkinCatalogueTest, MissingOrBrokenFilesLeaveTheCataloguesEmpty) {
     files.erase("CharacterSkinData.xml");
     files["CharacterGradeData.xml"] = "<CharacterGradeData><Grade_1 Code=";
