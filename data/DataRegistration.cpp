@@ -197,6 +197,14 @@ void RegisterData() {
         return player && player->IsEnoughCurrency(static_cast<PurchaseMethod>(method), price);
     };
 
+    // --- PerkDB ---
+    // No perk table yet (before the game-data load): no row.
+    net.perkData = [](int perkId) -> const PerkData* {
+        const PerkDB* perks = GameDB::perk();
+        return perks ? perks->GetPerkData(perkId) : nullptr;
+    };
+    net.perkDataId = [](const PerkData& row) { return static_cast<int>(row.id); };
+
     // --- PlayModeExtension ---
     net.playModeName = [](int mode) {
         return Duskwarden::Model::PlayModeExtension::GetName(static_cast<Duskwarden::Model::PlayMode>(mode));

@@ -33,7 +33,7 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         GameDBTable::OfText<ItemDB>(
             "item", Lists{{"items", "cod"}, {"itemCombination", "cod"}, {"itemOptionColor", ""}, {"startingItems", ""}},
             &set_item),
-        GameDBTable::OfText<BattleDB>("battle", Lists{{"battleData.sts", "sst"}, {"battleData.mts", ""}}, &set_battle),
+        GameDBTable::Of<BattleDB>("battle", Lists{{"battleData.sts", "sst"}, {"battleData.mts", "mid"}}, &set_battle),
         GameDBTable::OfText<CharacterDB>("character", Lists{{"characters", "cod"}, {"characterDairy", ""}},
                                          &set_character),
         GameDBTable::OfText<MonsterDB>("monster", Lists{{"monsters", "cod"}}, &set_monster),
@@ -49,7 +49,7 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         GameDBTable::OfText<ConstantsDB>("constants", Lists{}, &set_constants),
         GameDBTable::OfText<SnsDB>("sns", Lists{{"snsLinks", ""}}, &set_sns),
         GameDBTable::OfText<ZovuzaPassDB>("zovuzaPass", Lists{{"zovuzaPass", "ep"}}, &set_zovuzaPass),
-        GameDBTable::OfText<PerkDB>("perk", Lists{{"perkData", "rid"}}, &set_perk),
+        GameDBTable::Of<PerkDB>("perk", Lists{{"perkData", "rid"}}, &set_perk),
         GameDBTable::OfText<RadarChartDB>("radarMinMax", Lists{{"radarMinMax", ""}}, &set_radarChart),
         GameDBTable::OfText<CollectionDB>("collection", Lists{{"skinCollectionList", "cod"}}, &set_collection),
         GameDBTable::Of<VoteDB>("vote", Lists{}, &set_vote),

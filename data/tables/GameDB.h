@@ -7,10 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "data/tables/BattleDB.h"
 #include "data/tables/DefaultStartingItemTable.h"
 #include "data/tables/ExpeditionTables.h"
 #include "data/tables/GameDBTable.h"
 #include "data/tables/LeastTables.h"
+#include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/ScenarioDB.h"
 #include "data/tables/SkillDB.h"

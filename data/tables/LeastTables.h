@@ -28,7 +28,6 @@ private:
         using dw::LeastTable::LeastTable;                                                                              \
     }
 
-DW_LEAST_TABLE_(BattleDB);
 DW_LEAST_TABLE_(ItemDB);
 DW_LEAST_TABLE_(CharacterDB);
 DW_LEAST_TABLE_(MonsterDB);
@@ -41,7 +40,6 @@ DW_LEAST_TABLE_(MiniLeagueDB);
 DW_LEAST_TABLE_(ConstantsDB);
 DW_LEAST_TABLE_(SnsDB);
 DW_LEAST_TABLE_(ZovuzaPassDB);
-DW_LEAST_TABLE_(PerkDB);
 DW_LEAST_TABLE_(RadarChartDB);
 DW_LEAST_TABLE_(CollectionDB);
 DW_LEAST_TABLE_(TutorialDB);

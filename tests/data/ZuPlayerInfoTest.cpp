@@ -7,14 +7,9 @@
 
 #include "data/DataRegistration.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/tables/GameDB.h"
 #include "net/Hooks.h"
 #include "platform/engine/Engine.h"
-
-// A row of the perk table, as far as the presets read it.
-class PerkData {
-public:
-    int id = 0;
-};
 
 namespace {
 
@@ -22,14 +17,10 @@ class ZuPlayerInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterData();
-        dw::NetHooks& hooks = dw::NetHooks::Get();
-        hooks.perkData = [](int id) -> const PerkData* {
-            static const PerkData rows[] = {{101}, {102}, {103}};
-            for (const PerkData& r : rows)
-                if (r.id == id) return &r;
-            return nullptr;
-        };
-        hooks.perkDataId = [](const PerkData& r) { return r.id; };
+        // The presets find their rows in the perk table through the slots the registration fills.
+        PerkDB::Model perks;
+        for (int id : {101, 102, 103}) perks.perkData.push_back(PerkData{id, 10000, 1, 5000 + id});
+        GameDB::set_perk(std::make_shared<PerkDB>(std::move(perks)));
     }
 
     pf::Engine engine; // its static reset empties the slots and drops the player
