@@ -30,8 +30,6 @@ private:
 
 DW_LEAST_TABLE_(ItemDB);
 DW_LEAST_TABLE_(CharacterDB);
-DW_LEAST_TABLE_(MonsterDB);
-DW_LEAST_TABLE_(FieldTypeDB);
 DW_LEAST_TABLE_(LeagueDB);
 DW_LEAST_TABLE_(QuestDB);
 DW_LEAST_TABLE_(AttendanceEventDB);

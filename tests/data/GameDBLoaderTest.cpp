@@ -370,7 +370,7 @@ TEST_F(GameDBLoaderTest, ABadTableReplyKeepsTheCacheAndRetriesTheWholeLoad) {
         const std::string root = std::string("/meta/bump.monster,") + variant + ".monster/";
         const std::string cached = OvikFileHandler::ReadEncryptFile(CachePath("monster"));
         NewRun(root);
-        GameDB::set_monster(std::make_shared<MonsterDB>("{\"monsters\":[]}"));
+        GameDB::set_monster(std::make_shared<MonsterDB>());
         MonsterDB* earlier = GameDB::monster();
 
         ASSERT_TRUE(LoadUntilBox());
