@@ -41,6 +41,12 @@ struct IngameHooks {
     std::function<std::optional<std::int64_t>(std::function<void(float elapsed)> observer)> addProgressObserver;
     std::function<void(std::int64_t id)> removeProgressObserver;
 
+    // --- ActionResult ---
+    // The battle socket object exists (Ingame_Socket's instance): the fight
+    // questions of an action reply then name the local player by the reply's
+    // own character; without it (scripted scenes) by the player context.
+    std::function<bool()> battleSocketExists;
+
     static IngameHooks& Get() {
         static IngameHooks hooks;
         return hooks;
