@@ -1,8 +1,11 @@
 #include "battle/session/BattleSessionRegistration.h"
 
+#include "battle/connection/Ingame_Socket.h"
 #include "battle/session/Ingame.h"
+#include "battle/session/IngameProgress.h"
 #include "core/Hooks.h"
 #include "core/config/ModelEnums.h"
+#include "data/model/IngameHooks.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
@@ -28,5 +31,56 @@ void RegisterBattleSession() {
     dw::CoreHooks::Get().battleTeamMode = [] {
         Ingame* session = Ingame::inst();
         return session && IsTeamMode(session->game.mode);
+    };
+
+    // --- IngameHooks: what the battle records read of the session ---
+    pf::TypeRegistry::Register<IngameProgress>("IngameProgress");
+    using Duskwarden::Model::MapType;
+    auto& ingame = dw::IngameHooks::Get();
+    ingame.sessionExists = [] { return Ingame::inst() != nullptr; };
+    ingame.playerLevel = [] {
+        Ingame* session = Ingame::inst();
+        return session ? session->player.ability.level : 0;
+    };
+    ingame.mapType = [] {
+        Ingame* session = Ingame::inst();
+        return session ? session->game.mapType : MapType::NONE;
+    };
+    ingame.playMode = [] {
+        Ingame* session = Ingame::inst();
+        return session ? session->game.mode : static_cast<int>(Duskwarden::Model::PlayMode::NONE);
+    };
+    ingame.restrictionFieldStep = [] {
+        Ingame* session = Ingame::inst();
+        return session ? session->game.restrictionFieldStep : 0;
+    };
+    ingame.enemyInfomation = [](const std::string& nickname) -> const Duskwarden::Model::EnemyInfomation* {
+        Ingame* session = Ingame::inst();
+        return session ? session->game.GetEnemyInfomation(nickname) : nullptr;
+    };
+    ingame.currentFieldType = [] {
+        Ingame* session = Ingame::inst();
+        return session ? session->player.currentFieldType : 0;
+    };
+    ingame.myNickname = [] {
+        Ingame* session = Ingame::inst();
+        return session ? session->player.GetMyNickname() : std::string();
+    };
+    ingame.isAddableTeamItem = [](int itemCode) {
+        Ingame* session = Ingame::inst();
+        return session && session->team.IsAddableTeamItem(itemCode, session->player.userNum);
+    };
+    ingame.addProgressObserver = [](std::function<void(float)> observer) -> std::optional<std::int64_t> {
+        IngameProgress* progress = IngameProgress::Current();
+        if (!progress) return std::nullopt;
+        return progress->AddObserver(std::move(observer));
+    };
+    ingame.removeProgressObserver = [](std::int64_t id) {
+        if (IngameProgress* progress = IngameProgress::Current()) progress->RemoveObserver(id);
+    };
+    // The socket keeps no round-trip measure yet: a socket answers 0.
+    ingame.battleSocketLatency = []() -> std::optional<float> {
+        if (!Ingame_Socket::instance()) return std::nullopt;
+        return 0.0f;
     };
 }

@@ -1,5 +1,7 @@
 #include "battle/session/Ingame.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 
 void Ingame::Awake() { inst_ = pf::Ref<Ingame>(this); }
@@ -21,4 +23,16 @@ Ingame* Ingame::InitScenario() {
     Ingame* session = object->AddComponent<Ingame>();
     session->isScenario_ = true;
     return session;
+}
+
+const Duskwarden::Model::EnemyInfomation* GameContext::GetEnemyInfomation(const std::string&) const {
+    return nullptr;
+}
+
+bool TeamGameContext::IsAddableTeamItem(std::int32_t itemCode, std::int64_t localUserNum) {
+    auto& boxes = teamInventory.items;
+    auto box = std::find_if(boxes.begin(), boxes.end(),
+                            [&](const Duskwarden::Model::TeamInvenBox& b) { return b.userNum == localUserNum; });
+    if (box == boxes.end()) box = boxes.insert(boxes.end(), Duskwarden::Model::TeamInvenBox(localUserNum));
+    return box->IsAddable(itemCode);
 }

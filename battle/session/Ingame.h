@@ -1,14 +1,52 @@
 #pragma once
-// The battle session root, in the least form the scene flow and the back key
-// need: its static current instance, Destroy and the match's play mode. The
-// match itself comes with the battle session subsystem.
+// The battle session root, in the least form the scene flow, the back key
+// and the battle records need: its static current instance, Destroy, the
+// match's play mode and map, the local player's level, area and nickname, the
+// enemy book lookup and the team's shared box. The match itself comes with
+// the battle session subsystem.
+#include <cstdint>
+#include <string>
+
+#include "data/model/Inventory.h"
+#include "data/records/MapType.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 
-// The battle world as the client knows it; so far the match's play mode.
+namespace Duskwarden::Model {
+class EnemyInfomation;
+} // namespace Duskwarden::Model
+
+// The battle world as the client knows it.
 struct GameContext {
     int mode = 9999; // a PlayMode value; NONE until the match is joined
+    Duskwarden::Model::MapType mapType = Duskwarden::Model::MapType::NONE;
+    int restrictionFieldStep = 0; // the current restricted-area step
+
+    // The enemy book's entry of that nickname; none while the book is not kept.
+    const Duskwarden::Model::EnemyInfomation* GetEnemyInfomation(const std::string& nickname) const;
+};
+
+// The local player in the match.
+struct PlayerContext {
+    struct Ability {
+        std::int32_t level = 0; // the local player's level in the match
+    };
+    Ability ability;
+    std::int32_t currentFieldType = 0; // area code where the player stands
+    std::int64_t userNum = 0;          // the local player's user number
+    std::string nickname;              // the local player's nickname in this battle
+
+    const std::string& GetMyNickname() const { return nickname; }
+};
+
+// What the local player's team shares.
+struct TeamGameContext {
+    Duskwarden::Model::TeamInventory teamInventory;
+
+    // Whether an item of that code still fits the box of `localUserNum`;
+    // a member without a box gets an empty one first.
+    bool IsAddableTeamItem(std::int32_t itemCode, std::int64_t localUserNum);
 };
 
 class Ingame : public pf::ScriptBehaviour {
@@ -32,6 +70,8 @@ public:
     pf::SceneObject* p_matchProgress() const { return matchProgress_.Get(); }
 
     GameContext game;
+    PlayerContext player;
+    TeamGameContext team;
 
 private:
     inline static pf::Ref<Ingame> inst_;

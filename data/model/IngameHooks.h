@@ -40,6 +40,9 @@ struct IngameHooks {
     // nothing; removal from inside an observer is safe.
     std::function<std::optional<std::int64_t>(std::function<void(float elapsed)> observer)> addProgressObserver;
     std::function<void(std::int64_t id)> removeProgressObserver;
+    // Ingame_Socket.GetLatency(): the battle socket's round trip in seconds;
+    // none when no battle socket exists (the skill states' remaining times).
+    std::function<std::optional<float>()> battleSocketLatency;
 
     // --- ActionResult ---
     // The battle socket object exists (Ingame_Socket's instance): the fight
