@@ -30,7 +30,8 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
     using Lists = std::vector<GameDBTable::RowList>;
     // Row keys: the code or id every lookup of the table goes by.
     return {
-        GameDBTable::OfText<ItemDB>(
+        // --- ItemDB ---
+        GameDBTable::Of<ItemDB>(
             "item", Lists{{"items", "cod"}, {"itemCombination", "cod"}, {"itemOptionColor", ""}, {"startingItems", ""}},
             &set_item),
         GameDBTable::Of<BattleDB>("battle", Lists{{"battleData.sts", "sst"}, {"battleData.mts", "mid"}}, &set_battle),

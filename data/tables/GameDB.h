@@ -12,6 +12,8 @@
 #include "data/tables/ExpeditionTables.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDBTable.h"
+// --- ItemDB ---
+#include "data/tables/ItemDB.h"
 #include "data/tables/LeastTables.h"
 #include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"

@@ -268,7 +268,7 @@ TEST_F(GameDBLoaderTest, AFirstStartFetchesEveryTableAtMostFiveAtATimeAndCachesI
         [](const ExpeditionUnitData& u) { return u.unitClass == 1 && u.unitGrade == 202; });
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit, &GameDB::expeditionUnit()->units[1]);
-    EXPECT_EQ(pf::JsonValue::Parse(GameDB::item()->json()), pf::JsonValue::Parse(SampleTable("item")));
+    EXPECT_EQ(GameDB::item()->FindFast(101101).code, 101101);
     EXPECT_EQ(pf::JsonValue::Parse(GameDB::vote()->voteReward.text).Size(), 1u);
 }
 
