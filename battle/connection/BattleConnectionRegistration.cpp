@@ -7,7 +7,6 @@
 #include "battle/connection/MatchingSocket.h"
 #include "battle/connection/OvikPingChecker.h"
 #include "core/Hooks.h"
-#include "data/model/IngameHooks.h"
 #include "net/Hooks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -20,9 +19,6 @@ void RegisterBattleConnection() {
     dw::CoreHooks::Get().destroyBattleSocket = [](float delay) {
         if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->DestroySocket(delay);
     };
-
-    // --- ActionResult: the battle records ask whether the socket exists ---
-    dw::IngameHooks::Get().battleSocketExists = [] { return Ingame_Socket::instance() != nullptr; };
 
     // --- BackKeyControl ---
     dw::CoreHooks& core = dw::CoreHooks::Get();

@@ -44,12 +44,6 @@ struct IngameHooks {
     // none when no battle socket exists (the skill states' remaining times).
     std::function<std::optional<float>()> battleSocketLatency;
 
-    // --- ActionResult ---
-    // The battle socket object exists (Ingame_Socket's instance): the fight
-    // questions of an action reply then name the local player by the reply's
-    // own character; without it (scripted scenes) by the player context.
-    std::function<bool()> battleSocketExists;
-
     static IngameHooks& Get() {
         static IngameHooks hooks;
         return hooks;
