@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "core/config/ModelEnums.h"
+// --- BattleTime ---
+#include "data/records/BattleTime.h"
+// ---
 #include "data/records/Goods.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
@@ -180,7 +183,6 @@ DW_MODEL_RAW_RECORD(Ranking);
 DW_MODEL_RAW_RECORD(BroadcastReadyRoom);
 DW_MODEL_RAW_RECORD(BroadcastInfo);
 DW_MODEL_RAW_RECORD(TaskReward);
-DW_MODEL_RAW_RECORD(BattleTime);
 DW_MODEL_RAW_RECORD(BattleResult);
 DW_MODEL_RAW_RECORD(BattleRecordDetail);
 DW_MODEL_RAW_RECORD(BattleRecord);
