@@ -21,11 +21,13 @@
 
 #include "core/config/ModelEnums.h"
 #include "data/model/Inventory.h"
+#include "data/records/VeteranGrade.h"
 #include "data/model/SurvivorEnums.h"
 #include "platform/lib/Color.h"
 #include "platform/lib/Json.h"
 
 struct SkillData;
+class PerkData;
 
 namespace Duskwarden::Model {
 
@@ -170,8 +172,15 @@ struct FieldCharacterStatus {
     std::vector<std::int32_t> perkIdList;                         // "pkl": main perk first
     std::int32_t researcherTitleCode = 0;                         // "rtc"
 
-    // The icon sprite of the potential skill; empty without a row.
-    std::string GetPotentialSprite() const;
+    // The perk rows of the first, second and third id of perkIdList (the
+    // main perk, then the two achievement perks); none when the list is
+    // shorter or the perk has no row.
+    const ::PerkData* GetPerkData() const;
+    const ::PerkData* GetFirstAchievementPerkData() const;
+    const ::PerkData* GetSecondAchievementPerkData() const;
+    // The mastery grade bestFamiliarity reached on weaponType, on the team
+    // scale when teamNumber is not 0; NONE when no rank row applies.
+    VeteranGrade GetVeteranGrade() const;
 };
 PF_JSON_FIELDS(FieldCharacterStatus, PF_JSON_KEY(characterClass, "chc"), PF_JSON_KEY(characterSkinType, "ast"),
                PF_JSON_KEY(activeLive2d, "l2d"), PF_JSON_KEY(level, "lvl"), PF_JSON_KEY(userNickname, "unn"),

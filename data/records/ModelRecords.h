@@ -202,8 +202,9 @@ DW_MODEL_RAW_RECORD(TaskSummary);
 
 // How the player holds a character.
 PF_ENUM(CharacterPurchaseType, int, (NONE, 0), (TRIAL, 1), (FREE, 2), (PURCHASED, 3));
-// A character's state; only the values the player state writes are named here.
-enum class CharacterStatus : int { NORMAL = 0, DEAD = 3 };
+// --- CharacterStatus ---
+// A character's state, with the server's values (2 is not used).
+PF_ENUM(CharacterStatus, int, (NONE, 0), (NORMAL, 1), (DEAD, 3));
 // The products the client names in code, and the normal-queue difficulties;
 // their values belong to the shop and league tables.
 enum class ProductName : std::int32_t;
