@@ -11,6 +11,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/UrlDB.h"
+#include "data/model/GoodsCatalog.h"
 #include "data/model/GoodsTexts.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -19,6 +20,7 @@
 #include "data/records/OwnedGoods.h"
 #include "data/records/PlayModeExtension.h"
 #include "data/records/PurchaseMethod.h"
+#include "data/records/RecordTables.h"
 #include "net/Hooks.h"
 #include "net/api/IngameApi.h"
 #include "net/api/RequestDelegate.h"
@@ -30,6 +32,66 @@ namespace {
 ZuPlayerInfo::User* SignedInUser() {
     ZuPlayerInfo* player = ZuPlayerInfo::Instance();
     return player ? player->p_user().get() : nullptr;
+}
+
+// --- CharacterDB: the slots the character table answers ---
+// Each reads GameDB's table when it is called; without a table the answer
+// is none.
+void RegisterCharacterTable(dw::CoreHooks& core, dw::NetHooks& net) {
+    dw::RecordTables& records = dw::RecordTables::Get();
+    records.characterRow = [](std::int32_t characterClass) -> const CharacterClassData* {
+        const CharacterDB* table = GameDB::character();
+        return table ? table->Find(characterClass) : nullptr;
+    };
+    records.skinTexture = [](std::int32_t skinCode, bool isOverlay) {
+        return CharacterDB::GetSkinTexture(skinCode, isOverlay);
+    };
+    records.skillRow = [](std::int32_t skillId) -> const SkillData* {
+        const SkillDB* table = GameDB::skill();
+        return table ? table->Find(skillId) : nullptr;
+    };
+    records.expeditionUnit = [](std::int32_t unitClass, std::int32_t unitGrade) -> const ExpeditionUnitData* {
+        const ExpeditionUnitDB* table = GameDB::expeditionUnit();
+        if (!table) return nullptr;
+        return table->Find([&](const ExpeditionUnitData& unit) {
+            return unit.unitClass == unitClass && unit.unitGrade == unitGrade;
+        });
+    };
+
+    dw::GoodsCatalog& catalog = dw::GoodsCatalog::Get();
+    catalog.characterName = [](std::int32_t characterClass) -> std::optional<std::string> {
+        const CharacterDB* table = GameDB::character();
+        const CharacterClassData* row = table ? table->Find(characterClass) : nullptr;
+        if (!row) return std::nullopt;
+        return row->Name();
+    };
+    catalog.skinName = [](std::int32_t skinCode) { return CharacterDB::GetSkinName(skinCode); };
+    catalog.defaultSkinCode = [](std::int32_t characterClass) -> std::optional<std::int32_t> {
+        const CharacterDB* table = GameDB::character();
+        const CharacterClassData* row = table ? table->Find(characterClass) : nullptr;
+        if (!row) return std::nullopt;
+        return row->defaultSkinCode;
+    };
+    catalog.skinTexture = [](std::int32_t skinCode) { return CharacterDB::GetSkinTexture(skinCode, false); };
+    catalog.skinProfileTexture = [](std::int32_t skinCode) { return CharacterDB::GetSkinProfileTexture(skinCode); };
+
+    core.characterCode = [](int characterNum) -> std::optional<std::string> {
+        const CharacterDB* table = GameDB::character();
+        const CharacterClassData* row = table ? table->Find(characterNum) : nullptr;
+        if (!row) return std::nullopt;
+        return row->Code();
+    };
+    core.characterNumOfSkin = [](int skinCode) -> std::optional<int> {
+        const CharacterDB* table = GameDB::character();
+        if (!table) return std::nullopt;
+        if (const CharacterClassData* row = table->FindClassDataBySkinType(skinCode, false)) return row->characterNum;
+        if (const CharacterClassData* row = table->Find(skinCode)) return row->characterNum;
+        return std::nullopt;
+    };
+    net.characterName = [](int characterClass) {
+        const CharacterDB* table = GameDB::character();
+        return table ? table->GetCharacterName(characterClass) : std::string();
+    };
 }
 
 } // namespace
@@ -229,4 +291,7 @@ void RegisterData() {
             player->p_invitationRegion.reset();
         }
     };
+
+    // --- CharacterDB ---
+    RegisterCharacterTable(core, net);
 }

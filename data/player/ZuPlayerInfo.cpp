@@ -156,8 +156,12 @@ void ZuPlayerInfo::LobbyInEvnetFinish() {
 bool ZuPlayerInfo::IsOwnCharacter(ZuE_CharacterClass characterClass, bool isCheckTrial) const {
     if (!p_characters) return false;
     for (const Character& character : *p_characters) {
-        if (character.characterClass() != static_cast<std::int32_t>(characterClass)) continue;
-        const CharacterPurchaseType type = character.characterPurchaseType();
+        if (character.characterClass != static_cast<std::int32_t>(characterClass)) continue;
+        // A number that names no purchase type counts as NONE.
+        const CharacterPurchaseType type = PfEnumTable(character.characterPurchaseType)
+                                               .IsDefined(character.characterPurchaseType)
+                                               ? character.characterPurchaseType
+                                               : CharacterPurchaseType::NONE;
         if (type == CharacterPurchaseType::FREE || type == CharacterPurchaseType::PURCHASED) return true;
         if (!isCheckTrial && type != CharacterPurchaseType::NONE) return true;
     }
@@ -166,12 +170,12 @@ bool ZuPlayerInfo::IsOwnCharacter(ZuE_CharacterClass characterClass, bool isChec
 
 void ZuPlayerInfo::ChangeCharacterData(const Character& character) {
     if (!p_characters) p_characters.emplace();
-    const std::int32_t cls = character.characterClass();
+    const std::int32_t cls = character.characterClass;
     auto held = std::find_if(p_characters->begin(), p_characters->end(),
-                             [cls](const Character& c) { return c.characterClass() == cls; });
+                             [cls](const Character& c) { return c.characterClass == cls; });
     if (held != p_characters->end()) *held = character;
     else p_characters->push_back(character);
-    if (p_enterCharacter && p_enterCharacter->characterClass() == cls) p_enterCharacter = character;
+    if (p_enterCharacter && p_enterCharacter->characterClass == cls) p_enterCharacter = character;
 }
 
 void ZuPlayerInfo::ChangeCharacterData(const std::vector<Character>& characters) {
@@ -193,10 +197,10 @@ void ZuPlayerInfo::RevivalCharacter(ZuE_CharacterClass characterClass) {
     if (!p_characters) return;
     const auto cls = static_cast<std::int32_t>(characterClass);
     auto held = std::find_if(p_characters->begin(), p_characters->end(),
-                             [cls](const Character& c) { return c.characterClass() == cls; });
-    if (held != p_characters->end()) held->SetCharacterStatus(CharacterStatus::NORMAL);
-    if (p_enterCharacter && p_enterCharacter->characterClass() == cls)
-        p_enterCharacter->SetCharacterStatus(CharacterStatus::NORMAL);
+                             [cls](const Character& c) { return c.characterClass == cls; });
+    if (held != p_characters->end()) held->characterStatus = CharacterStatus::NORMAL;
+    if (p_enterCharacter && p_enterCharacter->characterClass == cls)
+        p_enterCharacter->characterStatus = CharacterStatus::NORMAL;
 }
 
 void ZuPlayerInfo::UpdateEnterCharacter(const std::optional<Character>& character) {
@@ -205,7 +209,7 @@ void ZuPlayerInfo::UpdateEnterCharacter(const std::optional<Character>& characte
         return;
     }
     p_enterCharacter = character;
-    if (user_) user_->activeCharacterNum = character->characterNum();
+    if (user_) user_->activeCharacterNum = character->characterNum;
 }
 
 void ZuPlayerInfo::SetSelectPerkPreset(const PerkApi::PerkPreset& preset) {

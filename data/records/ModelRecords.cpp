@@ -51,22 +51,6 @@ pf::DateTime RawEpochDate(const pf::JsonValue& json, std::string_view key) {
 
 } // namespace
 
-std::int32_t Character::characterClass() const { return RawInt32(json, "cls"); }
-
-std::int64_t Character::characterNum() const { return RawInt64(json, "cnm").value_or(0); }
-
-CharacterPurchaseType Character::characterPurchaseType() const {
-    const auto type = static_cast<CharacterPurchaseType>(RawInt32(json, "cpt"));
-    return PfEnumTable(type).IsDefined(type) ? type : CharacterPurchaseType::NONE;
-}
-
-CharacterStatus Character::characterStatus() const { return static_cast<CharacterStatus>(RawInt32(json, "ctt")); }
-
-void Character::SetCharacterStatus(CharacterStatus status) {
-    if (!json.IsObject()) json = pf::JsonValue::Object();
-    json.Set("ctt", pf::JsonValue::From(static_cast<int>(status)));
-}
-
 std::int32_t CharacterSkin::characterSkinType() const { return RawInt32(json, "ckt"); }
 
 std::int32_t AttendanceEventRecord::eventId() const { return RawInt32(json, "eid"); }
@@ -76,10 +60,5 @@ pf::DateTime AttendanceEventRecord::expireDtm() const { return RawEpochDate(json
 
 pf::DateTime FriendInformation::addDtm() const { return RawEpochDate(json, "adtm"); }
 pf::DateTime RequestInformation::addDtm() const { return RawEpochDate(json, "adtm"); }
-
-ZuE_CharacterClass Character::GetCharacterClassType() const {
-    const auto type = static_cast<ZuE_CharacterClass>(characterClass());
-    return PfEnumTable(type).IsDefined(type) ? type : ZuE_CharacterClass::None;
-}
 
 } // namespace Duskwarden::Model

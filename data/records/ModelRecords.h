@@ -210,23 +210,6 @@ PF_ENUM(CharacterStatus, int, (NONE, 0), (NORMAL, 1), (DEAD, 3));
 enum class ProductName : std::int32_t;
 enum class NormalMatchingMode : std::int32_t;
 
-// A character as the player holds it, kept whole as its JSON value; the
-// fields read so far have accessors. A number that is absent, not an
-// integer or outside 32 bits reads as 0.
-struct Character : ModelRawRecord {
-    // "cls", the class code.
-    std::int32_t characterClass() const;
-    // The class; a number that is no defined class gives None.
-    ZuE_CharacterClass GetCharacterClassType() const;
-    // "cnm", the character's own number on the server.
-    std::int64_t characterNum() const;
-    // "cpt"; a number that names no purchase type reads as NONE.
-    CharacterPurchaseType characterPurchaseType() const;
-    // "ctt".
-    CharacterStatus characterStatus() const;
-    void SetCharacterStatus(CharacterStatus status);
-};
-
 // A skin as the player holds it, kept whole; "ckt" is its skin code.
 struct CharacterSkin : ModelRawRecord {
     std::int32_t characterSkinType() const;
@@ -259,3 +242,8 @@ struct JsonCodec<T> {
     static void Write(JsonWriter& w, const T& v) { w.Value(v.json); }
 };
 } // namespace pf
+
+// The character record (and its grade and purchase type) lives in its own
+// header, which reads the league and state above; included last so either
+// header may come first.
+#include "data/records/Character.h"

@@ -13,7 +13,7 @@ CharacterStartingItem::StartingSet CharacterStartingItem::GetDefaultStartingItem
     const Duskwarden::Model::Character& character) {
     using Duskwarden::Model::ZuE_CharacterClass;
     StartingSet startingSet{0, 0};
-    const auto characterClass = static_cast<ZuE_CharacterClass>(character.characterClass());
+    const auto characterClass = static_cast<ZuE_CharacterClass>(character.characterClass);
     if (const DefaultStartingItemTable* table = GameDB::defaultStartingItem())
         if (const auto found = table->TryFind(characterClass)) startingSet = *found;
     if (characterClass == ZuE_CharacterClass::Vivodu) startingSet.first = 0;

@@ -35,8 +35,9 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
             "item", Lists{{"items", "cod"}, {"itemCombination", "cod"}, {"itemOptionColor", ""}, {"startingItems", ""}},
             &set_item),
         GameDBTable::Of<BattleDB>("battle", Lists{{"battleData.sts", "sst"}, {"battleData.mts", "mid"}}, &set_battle),
-        GameDBTable::OfText<CharacterDB>("character", Lists{{"characters", "cod"}, {"characterDairy", ""}},
-                                         &set_character),
+        // --- CharacterDB ---
+        GameDBTable::Of<CharacterDB>("character", Lists{{"characters", "cod"}, {"characterDairy", ""}},
+                                     &set_character),
         GameDBTable::Of<MonsterDB>("monster", Lists{{"monsters", "cod"}}, &set_monster),
         GameDBTable::Of<FieldTypeDB>("field", Lists{{"fields", "cod"}, {"restrictFieldTimes", ""}}, &set_fieldType),
         GameDBTable::OfText<LeagueDB>("league", Lists{{"leaguers", ""}}, &set_league),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/tables/BattleDB.h"
+#include "data/tables/CharacterDB.h"
 #include "data/tables/DefaultStartingItemTable.h"
 #include "data/tables/ExpeditionTables.h"
 #include "data/tables/FieldTypeDB.h"

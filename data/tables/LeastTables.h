@@ -28,7 +28,6 @@ private:
         using dw::LeastTable::LeastTable;                                                                              \
     }
 
-DW_LEAST_TABLE_(CharacterDB);
 DW_LEAST_TABLE_(LeagueDB);
 DW_LEAST_TABLE_(QuestDB);
 DW_LEAST_TABLE_(AttendanceEventDB);

@@ -50,11 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Character character;
     if (Decode(text, character)) {
-        (void)character.characterClass();
-        (void)character.characterNum();
-        (void)character.characterPurchaseType();
-        character.SetCharacterStatus(CharacterStatus::NORMAL);
-        if (character.characterStatus() != CharacterStatus::NORMAL) __builtin_trap();
+        (void)character.characterClass;
+        (void)character.characterNum;
+        (void)character.characterPurchaseType;
+        character.characterStatus = CharacterStatus::NORMAL;
+        if (character.characterStatus != CharacterStatus::NORMAL) __builtin_trap();
     }
     AttendanceEventRecord record;
     if (Decode(text, record)) {

@@ -104,7 +104,7 @@ protected:
     // The character chosen for the match, of the class given.
     void Enter(ZuE_CharacterClass characterClass) {
         Character character;
-        character.json = pf::JsonValue::Parse(R"({"cls":)" + std::to_string(static_cast<int>(characterClass)) + "}");
+        character.characterClass = static_cast<std::int32_t>(characterClass);
         player->p_enterCharacter = character;
     }
     void Defaults(ZuE_CharacterClass characterClass, std::int32_t weapon, std::int32_t armor) {

@@ -88,10 +88,10 @@ TEST(CharacterTest, TheClassAndItsDefaultStartingItems) {
     pf::Engine engine;
     Character character;
     EXPECT_EQ(character.GetCharacterClassType(), ZuE_CharacterClass::None);
-    character.json = pf::JsonValue::Parse(R"({"cls":999})");
-    EXPECT_EQ(character.characterClass(), 999);
+    character = pf::FromJson<Character>(R"({"cls":999})");
+    EXPECT_EQ(character.characterClass, 999);
     EXPECT_EQ(character.GetCharacterClassType(), ZuE_CharacterClass::None) << "no such class";
-    character.json = pf::JsonValue::Parse(R"({"cls":1})");
+    character = pf::FromJson<Character>(R"({"cls":1})");
     EXPECT_EQ(character.GetCharacterClassType(), ZuE_CharacterClass::Zividu);
 
     CharacterStartingItem::StartingSet set{7, 7};

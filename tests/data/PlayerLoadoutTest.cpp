@@ -31,7 +31,7 @@ CharacterSkin MakeSkin(int skinType, bool owned) {
                                        ",\"own\":" + (owned ? "true" : "false") + "}");
 }
 
-std::int64_t Num(const Character& c) { return c.characterNum(); }
+std::int64_t Num(const Character& c) { return c.characterNum; }
 
 class PlayerLoadoutTest : public ::testing::Test {
 protected:
@@ -80,7 +80,7 @@ TEST_F(PlayerLoadoutTest, ChangeCharacterDataReplacesTheFirstOfItsClassOrAppends
     for (const Character& c : *p.p_characters) nums.push_back(Num(c));
     EXPECT_EQ(nums, (std::vector<std::int64_t>{100, 210, 202, 300}));
     EXPECT_EQ(Num(*p.p_enterCharacter), 210) << "the entering character of the class takes the new record";
-    EXPECT_EQ(p.p_enterCharacter->characterPurchaseType(), CharacterPurchaseType::PURCHASED);
+    EXPECT_EQ(p.p_enterCharacter->characterPurchaseType, CharacterPurchaseType::PURCHASED);
 }
 
 TEST_F(PlayerLoadoutTest, ANewSkinReachesThePlayerAndTheProductManager) {
@@ -103,16 +103,16 @@ TEST_F(PlayerLoadoutTest, ARevivalMakesTheListEntryAndTheEnteringCharacterNormal
     ZuPlayerInfo& p = player();
     p.p_enterCharacter = MakeCharacter(4, 2, 400, 3);
     p.RevivalCharacter(ZuE_CharacterClass::Zuzozad);
-    EXPECT_EQ(p.p_enterCharacter->characterStatus(), CharacterStatus::DEAD) << "no list: nothing changes";
+    EXPECT_EQ(p.p_enterCharacter->characterStatus, CharacterStatus::DEAD) << "no list: nothing changes";
 
     const auto zuzozad = static_cast<int>(ZuE_CharacterClass::Zuzozad);
     p.p_characters = std::vector<Character>{MakeCharacter(zuzozad + 1, 2, 1, 3), MakeCharacter(zuzozad, 2, 400, 3)};
     p.p_enterCharacter = MakeCharacter(zuzozad, 2, 400, 3);
     p.RevivalCharacter(ZuE_CharacterClass::Zuzozad);
-    EXPECT_EQ(p.p_characters->at(1).characterStatus(), CharacterStatus::NORMAL);
-    EXPECT_EQ(p.p_enterCharacter->characterStatus(), CharacterStatus::NORMAL);
-    EXPECT_EQ(p.p_characters->at(0).characterStatus(), CharacterStatus::DEAD) << "another class stays dead";
-    EXPECT_EQ(p.p_characters->at(1).json.Get("unn").AsString(), "Rook") << "the rest of the record is kept";
+    EXPECT_EQ(p.p_characters->at(1).characterStatus, CharacterStatus::NORMAL);
+    EXPECT_EQ(p.p_enterCharacter->characterStatus, CharacterStatus::NORMAL);
+    EXPECT_EQ(p.p_characters->at(0).characterStatus, CharacterStatus::DEAD) << "another class stays dead";
+    EXPECT_EQ(p.p_characters->at(1).userNickname, "Rook") << "the rest of the record is kept";
 }
 
 TEST_F(PlayerLoadoutTest, TheEnteringCharacterBecomesTheUsersActiveOne) {

@@ -40,7 +40,7 @@ protected:
         hooks.setPerkPresetList = [this](const std::vector<PerkApi::PerkPreset>& p) { Note("presets", p.size()); };
         hooks.setSelectPerkPreset = [this](const PerkApi::PerkPreset& p) { Note("selected preset", p.num); };
         hooks.updateCharacterSignature = [this](const CharacterDetailInfoResult& r) {
-            Note("signature of", r.character.json.Get("characterNum").AsInt64());
+            Note("signature of", r.character.characterNum);
         };
         hooks.pingAndRecord = [this](const std::vector<PingServerData>& s) { Note("ping", s.size()); };
         hooks.showMessage = [this](const std::string& message, const std::string& title, BoxType type) {

@@ -54,7 +54,7 @@ protected:
 TEST_F(ResultRecordsTest, EnvelopeAndRecordsToleratesMissingAndUnknownFields) {
     auto env = pf::FromJson<ApiResultContainer<LobbyApi::LobbyInitResult>>(
         R"({"cod":200,"unknown":{"deep":[1,{"x":null}]},"eac":"LOGIN",
-            "rst":{"rankPoint":1500,"isAdmin":true,"activeCharacter":{"characterNum":3,"skins":[1,2]},
+            "rst":{"rankPoint":1500,"isAdmin":true,"activeCharacter":{"cnm":3,"skins":[1,2]},
                        "pickUpEvents":[{"id":9}],"newField":"ignored","dormantAccountDays":null}})");
     EXPECT_EQ(env.code, 200);
     EXPECT_TRUE(env.HasCode());
@@ -65,8 +65,8 @@ TEST_F(ResultRecordsTest, EnvelopeAndRecordsToleratesMissingAndUnknownFields) {
     EXPECT_TRUE(env.results->isAdmin);
     EXPECT_EQ(env.results->dormantAccountDays, 0);
     EXPECT_FALSE(env.results->voteNow);
+    EXPECT_EQ(env.results->activeCharacter.characterNum, 3) << "unknown members of a record are ignored";
     // Records carried unread keep their whole value for the data model.
-    EXPECT_EQ(env.results->activeCharacter.json.Get("characterNum").AsInt64(), 3);
     ASSERT_EQ(env.results->pickUpEvents.size(), 1u);
     EXPECT_EQ(env.results->pickUpEvents[0].json.Get("id").AsInt64(), 9);
 

@@ -25,7 +25,7 @@ PRODUCT_FIELDS = {
     "promotions": [{"productId": "promo-1"}],
     "userPromotions": [],
     "purchaseHistories": [{}],
-    "ownCharacters": [{"characterNum": 1}],
+    "ownCharacters": [{"cnm": 1}],
     "ownSkins": [{"skinType": 101}],
     "productIds": ["p-1", "p-2"],
 }
@@ -38,9 +38,9 @@ def canned(segments):
     if path == "/characters/skins" or (len(segments) == 3 and segments[0] == "characters" and segments[2] == "skins"):
         return dict(PRODUCT_FIELDS, skins=[{"skinType": 101}, {"skinType": 102}], tournamentStartDtm=START)
     if path == "/characters" or path.startswith("/characters/mode/"):
-        return dict(PRODUCT_FIELDS, characters=[{"characterNum": 1}, {"characterNum": 2}])
+        return dict(PRODUCT_FIELDS, characters=[{"cnm": 1}, {"cnm": 2}])
     if path.startswith("/characters/info/"):
-        return {"character": {"characterNum": int(segments[2])}, "characterSkins": [{"skinType": 101}]}
+        return {"character": {"cnm": int(segments[2])}, "characterSkins": [{"skinType": 101}]}
     if path.startswith("/perk/"):
         return {"perkList": [PRESET, dict(PRESET, num=8)], "tournamentStartDtm": START}
     if len(segments) >= 3 and segments[0] == "users" and segments[2] == "changePerk":

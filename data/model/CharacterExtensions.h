@@ -1,0 +1,41 @@
+#pragma once
+// Small helpers on character classes, promotion grades and battle stances.
+#include <cstdint>
+#include <string>
+
+#include "core/config/ModelEnums.h"
+#include "data/records/Character.h"
+#include "platform/lib/EnumTable.h"
+
+namespace Duskwarden::Model {
+
+// A battle stance.
+PF_ENUM(CharacterStance, std::int32_t, (NONE, 0), (BATTLE, 1), (AVOID, 2));
+
+struct CharacterClassExtension {
+    // The class's number when it is a defined class, else 0.
+    static std::int32_t GetCode(ZuE_CharacterClass characterClass);
+    // The text of "Character/Name/{0:000}" (the key itself when missing).
+    static std::string GetName(ZuE_CharacterClass characterClass);
+    // For Vivodu and Cathy the text of "YV_RENEWAL_START_ITEM_EXCEPTION_"
+    // and the class name upper-cased (the key itself when missing); empty
+    // for every other class. The starting-set screens show it when the set
+    // cannot be used.
+    static std::string GetInvalidStartSetAlert(ZuE_CharacterClass characterClass);
+};
+
+struct ExtensionCharacterGrade {
+    // True when the grade's number plus 200 is the unit grade (ONE_STAR is
+    // GRADE_COMMON 201 ... FIVE_STAR is GRADE_LEGEND 205).
+    static bool EqualExpeditionGrade(CharacterGrade characterGrade, ZuE_UNIT_GRADE unitGrade);
+    static bool EqualExpeditionGrade(CharacterGrade characterGrade, std::int32_t unitGrade);
+};
+
+// A stance's name, change log and icon; empty for NONE and undefined values.
+struct CharacterStanceExtension {
+    static std::string GetName(CharacterStance stance);
+    static std::string GetLog(CharacterStance stance);
+    static std::string GetSpriteName(CharacterStance stance);
+};
+
+} // namespace Duskwarden::Model
