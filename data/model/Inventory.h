@@ -23,9 +23,11 @@
 //   useSilencer included): the battle's item popup sends such copies to the
 //   server, and a copy without them would report a protector without defence
 //   and a gun without its silencer.
-// - The row of an item is looked up each time it is asked rather than
-//   cached: a new load of the tables replaces the item table, and a cached
-//   row would then point into the freed one.
+// - The row of an item is looked up each time it is asked (the table's
+//   index makes that cheap) rather than cached: a new load of the tables
+//   replaces the item table, and a cached row would then point into the
+//   freed one.
+// - The name and stat texts of an item whose code has no row are empty.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -34,6 +36,7 @@
 #include <vector>
 
 #include "core/config/ModelEnums.h"
+#include "data/model/ItemTypeExtension.h"
 #include "data/model/LoadableType.h"
 #include "data/model/ZuPvEUtility.h"
 #include "platform/lib/Json.h"
@@ -85,6 +88,8 @@ struct FieldItem {
     std::string GetFieldCompletePoint() const;
     // fieldItemCode read as a decimal integer; 0 when it is not one.
     std::int32_t GetItemCode() const;
+    // The row's sub type; NONE without a row.
+    ItemSubType GetItemSubType() const;
 
     // Whether this expedition projectile weapon loads `loadableType` and its
     // row's capacity exceeds `loadingQuantity` (the argument, not the field).

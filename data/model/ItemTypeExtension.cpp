@@ -7,6 +7,7 @@
 #include "core/text/LocalizationControl.h"
 #include "core/text/LocalizationDB.h"
 #include "data/tables/ItemData.h"
+#include "data/tables/SkillDB.h"
 #include "platform/lib/Format.h"
 
 namespace Duskwarden::Model {
@@ -95,9 +96,9 @@ int ItemTypeExtension::GetNavigatorCategoryIndex(ItemType type) {
 bool ItemTypeExtension::IsEquipable(ItemType type) { return IsProtectorOrTrinket(type) || type == ItemType::WEAPON; }
 
 std::vector<std::int32_t> ItemTypeExtension::GetRecoveryDebuff(ItemType type, const ItemData* itemData) {
-    constexpr std::int32_t STUFFED_E = 10008;
-    constexpr std::int32_t OVERHYDRATION_E = 10009;
-    constexpr std::int32_t HANGOVER_E = 10010;
+    constexpr auto STUFFED_E = static_cast<std::int32_t>(Skill::STUFFED_E);
+    constexpr auto OVERHYDRATION_E = static_cast<std::int32_t>(Skill::OVERHYDRATION_E);
+    constexpr auto HANGOVER_E = static_cast<std::int32_t>(Skill::HANGOVER_E);
     if (type == ItemType::STAMINA_FOOD) {
         if (itemData && itemData->IsAlcoholItem()) return {HANGOVER_E, OVERHYDRATION_E};
         return {OVERHYDRATION_E};

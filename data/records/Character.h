@@ -50,7 +50,7 @@ struct Character {
     std::string userLastword;  // "lwd"
     std::string userWatchword; // "wwd"
     pf::DateTime deadTime;     // "ddm": epoch milliseconds, held in local time
-    CharacterStatus characterStatus = CharacterStatus::NORMAL; // "ctt"
+    CharacterStatus characterStatus = CharacterStatus::NONE; // "ctt"
     League league = League::NONE;                              // "leg"
     std::int64_t toNormalRemainSeconds = 0;                    // "nrs"
     std::int32_t rankPlayCount = 0;    // "rpc"

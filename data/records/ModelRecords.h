@@ -200,8 +200,6 @@ DW_MODEL_RAW_RECORD(TaskSummary);
 
 #undef DW_MODEL_RAW_RECORD
 
-// How the player holds a character.
-PF_ENUM(CharacterPurchaseType, int, (NONE, 0), (TRIAL, 1), (FREE, 2), (PURCHASED, 3));
 // --- CharacterStatus ---
 // A character's state, with the server's values (2 is not used).
 PF_ENUM(CharacterStatus, int, (NONE, 0), (NORMAL, 1), (DEAD, 3));

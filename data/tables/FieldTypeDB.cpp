@@ -11,6 +11,8 @@
 #include "data/model/IngameHooks.h"
 #include "data/records/PlayModeExtension.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/ItemData.h"
 
 using namespace Duskwarden::Model;
 
@@ -101,6 +103,39 @@ bool FieldTypeData::EnableFishing() const {
            fieldProperties.end();
 }
 
+NeedItemMap FieldTypeData::getCanFoundItemList(std::int32_t, const NeedItemMap& needItems) const {
+    NeedItemMap found;
+    for (const auto& [item, needed] : needItems) {
+        if (!item) continue;
+        if (const std::int32_t* placed = fixedItems.Find(item->code)) found.Set(item, std::min(*placed, needed));
+    }
+    return found;
+}
+
+NeedItemMap FieldTypeData::getValueFoundItemList(std::int32_t, const NeedItemMap& needItems,
+                                                 const NeedItemMap& itemValues) const {
+    const dw::IngameHooks& ingame = dw::IngameHooks::Get();
+    const bool secondMap = ingame.mapType && ingame.mapType() == MapType::SEOUL;
+    const int step = ingame.restrictionFieldStep ? ingame.restrictionFieldStep() : 0;
+    NeedItemMap values;
+    for (const auto& [item, needed] : needItems) {
+        if (!item) continue;
+        // On the second map the rare materials only count once the third step begins.
+        if (secondMap && step < 3 && (item->itemGrade == ItemGrade::EPIC || item->itemGrade == ItemGrade::LEGEND))
+            continue;
+        const std::int32_t* placed = fixedItems.Find(item->code);
+        if (!placed) continue;
+        // 64-bit products, so odd counts or values cannot overflow.
+        const std::int64_t c = *placed;
+        const std::int64_t f = needed;
+        const std::int32_t* value = itemValues.Find(item);
+        const std::int64_t d = value ? *value : 0;
+        // Surplus copies count a third (C++ division truncates toward zero, as wanted).
+        values.Set(item, static_cast<std::int32_t>(c < f ? c * d : d * f + (d * (c - f)) / 3));
+    }
+    return values;
+}
+
 // ---- PlacedItemData ----
 
 std::string PlacedItemData::Entry::GetFieldName() const {
@@ -173,7 +208,16 @@ std::vector<FieldTypeData> CheckedFields(std::vector<FieldTypeData> rows, const 
             ZuLogger::LogError(key + "neighbour " + std::to_string(*missing) + " has no row");
             continue;
         }
-        (void)items;
+        if (items) {
+            const ItemData* found = nullptr;
+            const auto unknown = std::find_if(row.fixedItems.begin(), row.fixedItems.end(), [&](const auto& placed) {
+                return !items->TryFindFast(placed.first, found);
+            });
+            if (unknown != row.fixedItems.end()) {
+                ZuLogger::LogError(key + "item " + std::to_string(unknown->first) + " has no row");
+                continue;
+            }
+        }
         kept.push_back(std::move(row));
     }
     return kept;
@@ -284,3 +328,41 @@ int FieldTypeDB::GetNextReducedTime(PlayMode playMode, int currentStep) const {
     return current->tarselDuration - next->tarselDuration;
 }
 
+
+bool FieldTypeDB::isDropItem(MapType mapType, const ItemData& item) const {
+    return std::any_of(fields_.begin(), fields_.end(), [&](const FieldTypeData& row) {
+        return row.mapType == mapType && row.fixedItems.ContainsKey(item.code);
+    });
+}
+
+std::vector<std::int32_t> FieldTypeDB::getDropFields(MapType mapType, const ItemData& item) const {
+    std::vector<std::int32_t> codes;
+    for (const FieldTypeData& row : fields_)
+        if (row.mapType == mapType && row.fixedItems.ContainsKey(item.code)) codes.push_back(row.code);
+    return codes;
+}
+
+std::optional<NeedItemMap> FieldTypeDB::getCanFoundItemList(std::int32_t fieldType,
+                                                            const NeedItemMap& needItems) const {
+    const FieldTypeData* row = Find(fieldType);
+    if (!row) return std::nullopt;
+    return row->getCanFoundItemList(fieldType, needItems);
+}
+
+pf::OrderedMap<std::int32_t, std::int32_t> FieldTypeDB::getRecommandFieldDic(MapType mapType,
+                                                                            std::int32_t exceptfieldType,
+                                                                            const NeedItemMap& needItems,
+                                                                            const NeedItemMap& itemValues) const {
+    std::vector<std::pair<std::int32_t, std::int32_t>> scored;
+    for (const FieldTypeData& row : fields_) {
+        if (row.mapType != mapType || row.code == exceptfieldType) continue;
+        std::int64_t score = 0;
+        for (const auto& entry : row.getValueFoundItemList(row.code, needItems, itemValues)) score += entry.second;
+        if (score > 0) scored.emplace_back(row.code, static_cast<std::int32_t>(score));
+    }
+    // Equal scores keep table order: the navigator lists them as the map does.
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    pf::OrderedMap<std::int32_t, std::int32_t> ordered;
+    for (const auto& [code, score] : scored) ordered.Set(code, score);
+    return ordered;
+}

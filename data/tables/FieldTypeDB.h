@@ -35,7 +35,7 @@
 #include "platform/lib/OrderedMap.h"
 
 class ItemDB;
-struct ItemData;
+class ItemData;
 namespace pf {
 class Texture2D;
 } // namespace pf

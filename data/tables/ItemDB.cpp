@@ -329,7 +329,12 @@ bool ItemDB::IsMaterialOnPath(std::int32_t itemID, std::int32_t materialItemID, 
     return found;
 }
 
-bool ItemDB::IsPlacedItem(MapType /*mapType*/, std::int32_t /*itemCode*/) { return true; }
+bool ItemDB::IsPlacedItem(MapType mapType, std::int32_t itemCode) {
+    const FieldTypeDB* areas = GameDB::fieldType();
+    if (!areas) return true;
+    const std::shared_ptr<PlacedItemData> placed = areas->FindPlacedItemData(mapType, itemCode);
+    return placed && placed->Count() > 0;
+}
 
 // ---- starting sets ----
 

@@ -433,9 +433,29 @@ const SkillData* ItemData::skillData() const {
     return table && skillId != 0 ? table->Find(skillId) : nullptr;
 }
 
-bool ItemData::GetUseableSkill(bool /*isPvEModeItem*/) const { return false; }
-std::string ItemData::GetItemSkillName(bool /*isPvEModeItem*/) const { return {}; }
-std::string ItemData::GetItemSpecialtyDesc(bool /*isPvEModeItem*/) const { return {}; }
-std::string ItemData::GetItemSkillDescAdd(bool /*isPvEModeItem*/) const { return {}; }
-std::string ItemData::GetItemSkillIcon(bool /*isPvEModeItem*/) const { return {}; }
-std::string ItemData::GetItemSpecialtyCooltime(bool /*isPvEModeItem*/) const { return {}; }
+bool ItemData::GetUseableSkill(bool isPvEModeItem) const {
+    const SkillData* skill = skillData();
+    return skill && skill->UseableSkill(isPvEModeItem);
+}
+
+std::string ItemData::GetItemSkillName(bool isPvEModeItem) const {
+    return GetUseableSkill(isPvEModeItem) ? skillData()->GetName(isPvEModeItem) : std::string();
+}
+
+std::string ItemData::GetItemSpecialtyDesc(bool isPvEModeItem) const {
+    return GetUseableSkill(isPvEModeItem) ? skillData()->GetDesc(isPvEModeItem) : std::string();
+}
+
+std::string ItemData::GetItemSkillDescAdd(bool isPvEModeItem) const {
+    return GetUseableSkill(isPvEModeItem) ? skillData()->GetDescAdd(isPvEModeItem) : std::string();
+}
+
+std::string ItemData::GetItemSkillIcon(bool isPvEModeItem) const {
+    return GetUseableSkill(isPvEModeItem) ? skillData()->GetIconSprite() : std::string();
+}
+
+std::string ItemData::GetItemSpecialtyCooltime(bool isPvEModeItem) const {
+    const SkillData* skill = skillData();
+    if (!skill || skill->coolTime < 1 || !GetUseableSkill(isPvEModeItem)) return {};
+    return pf::Format("({0} {1})", LocalizationDB::Dynamic("쿨타임"), skill->coolTime);
+}

@@ -8,6 +8,7 @@
 #include "data/records/PlayModeExtension.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
 #include "platform/lib/Format.h"
 #include "platform/lib/Random.h"
 
@@ -64,7 +65,15 @@ std::vector<MonsterData> CheckedMonsters(std::vector<MonsterData> rows, const Fi
                 break;
             }
         }
-        (void)items;
+        if (items && !missing) {
+            const ItemData* found = nullptr;
+            for (std::int32_t item : row.fixedDropItem) {
+                if (items->TryFindFast(item, found)) continue;
+                ZuLogger::LogError(key + "item " + std::to_string(item) + " has no row");
+                missing = true;
+                break;
+            }
+        }
         if (!missing) kept.push_back(std::move(row));
     }
     return kept;

@@ -226,7 +226,7 @@ struct SkillData {
     bool isShowEffect = false;
     SkillLogNotiType skillLogNotiType = SkillLogNotiType::None;
     SkillActiveNotiType skillActiveNotiType = SkillActiveNotiType::None;
-    std::vector<std::int32_t> statusEffects; // row ids of the effects it applies
+    std::vector<std::int32_t> statusEffects{}; // row ids of the effects it applies
     SkillColor skillColor = SkillColor::NONE;
     MapType mapType = MapType::NONE;
     bool allowSameCharacterClass = false;
