@@ -303,30 +303,22 @@ bool ItemDB::TryGetUltimateItemList(std::int32_t itemCode, std::span<const Weapo
 }
 
 bool ItemDB::IsMaterial(std::int32_t itemID, std::int32_t materialItemID) const {
-    std::vector<std::int32_t> path;
-    return IsMaterialOnPath(itemID, materialItemID, path);
-}
-
-bool ItemDB::IsMaterialOnPath(std::int32_t itemID, std::int32_t materialItemID, std::vector<std::int32_t>& path) const {
     if (materialItemID == 0) return false;
-    const std::size_t depth = path.size();
-    bool found = false;
-    // The first material is searched in depth, the second continues the
-    // loop; path holds the items whose trees are being searched, so an item
-    // that leads back to one of them ends that branch.
-    while (itemID != 0 && !found) {
-        if (itemID == materialItemID) {
-            found = true;
-            break;
-        }
-        if (std::find(path.begin(), path.end(), itemID) != path.end()) break;
-        path.push_back(itemID);
-        const ItemData& row = FindFast(itemID);
-        if (IsMaterialOnPath(row.GetMaterial1(MapType::TARSEL), materialItemID, path)) found = true;
-        itemID = row.GetMaterial2(MapType::TARSEL);
+    // Whether the material is reachable from the item through the island's
+    // recipes. Each item is searched once: a cyclic recipe list ends, and a
+    // tree that shares materials is not searched again for each use.
+    std::vector<std::int32_t> pending{itemID};
+    std::unordered_set<std::int32_t> searched;
+    while (!pending.empty()) {
+        const std::int32_t code = pending.back();
+        pending.pop_back();
+        if (code == 0 || !searched.insert(code).second) continue;
+        if (code == materialItemID) return true;
+        const ItemData& row = FindFast(code);
+        pending.push_back(row.GetMaterial2(MapType::TARSEL));
+        pending.push_back(row.GetMaterial1(MapType::TARSEL));
     }
-    path.resize(depth);
-    return found;
+    return false;
 }
 
 bool ItemDB::IsPlacedItem(MapType mapType, std::int32_t itemCode) {

@@ -19,9 +19,10 @@
 //   undefined map, type or weapon type, or whose choices or default name no
 //   item. Two item rows with one code still fail the whole table (the loader
 //   reports it): which of them is meant cannot be told.
-// - The recipe walks (IsMaterial, the ultimate items, the recipe trees of
-//   the rows) never visit an item twice on one path, so a cyclic recipe list
-//   in downloaded data ends instead of overflowing the stack.
+// - The recipe walks never loop on a cyclic recipe list in downloaded data:
+//   IsMaterial and the ultimate items search each item once (iteratively, so
+//   a long chain cannot overflow the stack either), and the recipe trees of
+//   the rows do not expand an item again below itself.
 // - TryGetStartingItem(map) answers whether the map has starting rows; an
 //   empty list is not a success.
 #include <cstdint>
@@ -186,8 +187,6 @@ public:
     const std::vector<StartingItemData>& GetStartingItems() const { return startingItems; }
 
 private:
-    bool IsMaterialOnPath(std::int32_t itemID, std::int32_t materialItemID, std::vector<std::int32_t>& path) const;
-
     std::vector<ItemData> items;
     std::vector<ItemCombinationData> itemCombinations;
     std::vector<ItemOptionData> itemOptionDatas;
