@@ -25,10 +25,6 @@ Ingame* Ingame::InitScenario() {
     return session;
 }
 
-const Duskwarden::Model::EnemyInfomation* GameContext::GetEnemyInfomation(const std::string&) const {
-    return nullptr;
-}
-
 bool TeamGameContext::IsAddableTeamItem(std::int32_t itemCode, std::int64_t localUserNum) {
     auto& boxes = teamInventory.items;
     auto box = std::find_if(boxes.begin(), boxes.end(),

@@ -7,32 +7,30 @@
 #include <cstdint>
 #include <string>
 
+#include "data/model/CharacterAbility.h"
+#include "data/model/EnemyRecords.h"
 #include "data/model/Inventory.h"
 #include "data/records/MapType.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 
-namespace Duskwarden::Model {
-class EnemyInfomation;
-} // namespace Duskwarden::Model
-
 // The battle world as the client knows it.
 struct GameContext {
     int mode = 9999; // a PlayMode value; NONE until the match is joined
     Duskwarden::Model::MapType mapType = Duskwarden::Model::MapType::NONE;
     int restrictionFieldStep = 0; // the current restricted-area step
+    Duskwarden::Model::AllEnemyInfomation allEnemyInfomation; // the enemy book
 
-    // The enemy book's entry of that nickname; none while the book is not kept.
-    const Duskwarden::Model::EnemyInfomation* GetEnemyInfomation(const std::string& nickname) const;
+    // The enemy book's entry of that nickname, or none.
+    const Duskwarden::Model::EnemyInfomation* GetEnemyInfomation(const std::string& nickname) const {
+        return allEnemyInfomation.GetEnemyInfomation(nickname);
+    }
 };
 
 // The local player in the match.
 struct PlayerContext {
-    struct Ability {
-        std::int32_t level = 0; // the local player's level in the match
-    };
-    Ability ability;
+    Duskwarden::Model::CharacterAbility ability; // level: the local player's level in the match
     std::int32_t currentFieldType = 0; // area code where the player stands
     std::int64_t userNum = 0;          // the local player's user number
     std::string nickname;              // the local player's nickname in this battle

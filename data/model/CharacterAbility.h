@@ -10,6 +10,9 @@
 
 namespace Duskwarden::Model {
 
+// A battle stance.
+PF_ENUM(CharacterStance, std::int32_t, (NONE, 0), (BATTLE, 1), (AVOID, 2));
+
 struct CharacterAbility {
     float maxHealth = 0;          // "tmh": current maximum health
     float health = 0;             // "hea"

@@ -4,13 +4,11 @@
 #include <string>
 
 #include "core/config/ModelEnums.h"
+#include "data/model/CharacterAbility.h"
 #include "data/records/Character.h"
 #include "platform/lib/EnumTable.h"
 
 namespace Duskwarden::Model {
-
-// A battle stance.
-PF_ENUM(CharacterStance, std::int32_t, (NONE, 0), (BATTLE, 1), (AVOID, 2));
 
 struct CharacterClassExtension {
     // The class's number when it is a defined class, else 0.

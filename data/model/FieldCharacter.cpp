@@ -1,14 +1,21 @@
 #include "data/model/FieldCharacter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
+#include "core/log/ZuLogger.h"
+#include "core/text/Korean.h"
 #include "core/text/LocalizationControl.h"
 #include "core/text/LocalizationDB.h"
+#include "data/model/EnemyRecords.h"
 #include "data/model/IngameHooks.h"
 #include "data/tables/BattleDB.h"
+#include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/lib/Format.h"
@@ -61,6 +68,103 @@ const SkillData* SkillStatus::skillData() const { return SkillRow(skillId); }
 
 const SkillData* StatusEffect::skillData() const { return SkillRow(skillId); }
 
+std::string StatusEffect::GetIconSprite() const {
+    const SkillData* row = skillData();
+    return row ? row->GetIconSprite() : std::string();
+}
+
+ZuE_ATLAS_TYPE StatusEffect::GetAtlas() const {
+    const SkillData* row = skillData();
+    return row ? row->GetAtlas() : ZuE_ATLAS_TYPE::None;
+}
+
+std::string StatusEffect::GetName() const {
+    const SkillData* row = skillData();
+    return row ? row->GetName(false) : std::string();
+}
+
+std::string StatusEffect::GetDesc() const {
+    const SkillData* row = skillData();
+    return row ? row->GetDesc(false) : std::string();
+}
+
+std::string StatusEffect::GetDesc_Add() const {
+    const SkillData* row = skillData();
+    return row ? row->GetDescAdd(false) : std::string();
+}
+
+std::string StatusEffect::GetActionLog() const {
+    const SkillData* row = skillData();
+    return row ? row->GetActionLog() : std::string();
+}
+
+// --- SpecialtyEffects ---
+
+namespace {
+
+std::string ColouredItemName(std::int32_t code) {
+    const ItemDB* table = GameDB::item();
+    const ItemData* row = nullptr;
+    if (!table || !table->TryFindFast(code, row)) return std::string();
+    return row->GetItemColorName();
+}
+
+} // namespace
+
+std::string SpecialtyEffects::GetActionLog() const {
+    if (skipLog) {
+        ZuLogger::Log(pf::Format("[SpecialtyEffects.GetActionLog] skipLog : skillId = {0}", skillId));
+        return std::string();
+    }
+    std::string itemName;
+    if (itemCode != 0) {
+        itemName = ColouredItemName(itemCode);
+    } else {
+        for (std::size_t i = 0; i < itemCodeList.size(); ++i) {
+            if (i > 0) itemName += ", ";
+            itemName += ColouredItemName(itemCodeList[i]);
+        }
+    }
+    const SkillData* row = SkillRow(skillId);
+    const std::int32_t keyId = row ? row->UISkillId() : skillId;
+    const std::string key = extension ? pf::Format("ExtensionActionLog_{0}_{1}", keyId, extensionParam)
+                                      : pf::Format("외부스킬발동_{0}", keyId);
+    const std::string text = LocalizationDB::LoadText(key);
+    if (text.empty()) {
+        ZuLogger::Log(extension ? pf::Format("[StatusEffectStatus.GetExtensionActionLog] {0} is Null. Failed "
+                                             "Localization || Missing Key = ExtensionActionLog_{1}_{2}",
+                                             "extensionKey", keyId, extensionParam)
+                                : pf::Format("[StatusEffectStatus.GetActionLog] Key is Null. Failed Localization "
+                                             "|| Missing Key = 외부스킬발동_{0}",
+                                             keyId));
+        return std::string();
+    }
+    const FieldTypeDB* fields = GameDB::fieldType();
+    const MonsterDB* monsters = GameDB::monster();
+    const std::int32_t wholeDamage =
+        std::isfinite(damage) ? TruncateToInt(std::floor(damage)) : TruncateToInt(damage);
+    const std::array<pf::FormatArg, 8> args{
+        pf::FormatArg(enemyNickname),
+        pf::FormatArg(wholeDamage),
+        pf::FormatArg(fields ? fields->GetFieldName(fieldType) : std::string()),
+        pf::FormatArg(percent),
+        pf::FormatArg(itemName),
+        pf::FormatArg(stackCount),
+        pf::FormatArg(monsters ? monsters->GetName(monsterClass) : std::string()),
+        pf::FormatArg(subDamage),
+    };
+    // A text whose placeholders do not fit is shown as it stands rather
+    // than failing the whole log line.
+    std::string line;
+    try {
+        line = pf::FormatList(pf::Culture::EnUS(), text, args);
+    } catch (const std::exception& e) {
+        ZuLogger::LogException(e);
+        line = text;
+    }
+    return Korean::ReplaceJosa(line);
+}
+
 // --- ChangedStat ---
 
 std::string ChangedStat::log() const {
@@ -83,6 +187,12 @@ std::string ChangedStat::log() const {
 }
 
 // --- FieldCharacterStatus ---
+
+std::string FieldCharacterStatus::GetPotentialSprite() const {
+    const SkillDB* table = GameDB::skill();
+    const SkillData* row = table ? table->Find(potentialId) : nullptr;
+    return row ? row->GetIconSprite() : std::string();
+}
 
 const PerkData* FieldCharacterStatus::GetPerkData() const { return PerkAt(perkIdList, 0); }
 const PerkData* FieldCharacterStatus::GetFirstAchievementPerkData() const { return PerkAt(perkIdList, 1); }
@@ -109,6 +219,106 @@ SkillStatus* FieldCharacter::FindSkillStatus(std::int32_t skillId, const std::fu
     if (it == skillStatusList.end()) return nullptr;
     if (found) found(*it);
     return &*it;
+}
+
+namespace {
+
+std::string KindName(ZuE_WEAPON_TYPE type) { return PfEnumTable(type).ToString(type); }
+
+} // namespace
+
+float FieldCharacter::GetPrimitiveFamilarityValue(ZuE_WEAPON_TYPE familiarity) const {
+    if (!weaponVeteranGrades) {
+        ZuLogger::LogWarning("[FieldCharacter] GetPrimitiveFamilarityValue Failed : weaponVeteranGrades is null : type =" +
+                             KindName(familiarity));
+        return 0;
+    }
+    for (const FamiliarityStatus& entry : *weaponVeteranGrades)
+        if (entry.weaponType == familiarity) return entry.totalFamiliarity();
+    ZuLogger::LogWarning("[FieldCharacter] GetPrimitiveFamilarityValue Failed");
+    return 0;
+}
+
+float FieldCharacter::GetFamiliarity(ZuE_WEAPON_TYPE familiarity) const {
+    if (familiarity == ZuE_WEAPON_TYPE::BLADE_STAB)
+        return std::max(GetPrimitiveFamilarityValue(ZuE_WEAPON_TYPE::BLADE),
+                        GetPrimitiveFamilarityValue(ZuE_WEAPON_TYPE::STAB));
+    return GetPrimitiveFamilarityValue(familiarity);
+}
+
+std::string FieldCharacter::GetAlignedFamiliarity(ZuE_WEAPON_TYPE type) const {
+    return std::to_string(TruncateToInt(GetFamiliarity(type)));
+}
+
+ZuE_WEAPON_TYPE FieldCharacter::GetTopFamiliarityType() const {
+    if (!weaponVeteranGrades) return ZuE_WEAPON_TYPE::NONE;
+    ZuE_WEAPON_TYPE top = ZuE_WEAPON_TYPE::NONE;
+    float best = 0;
+    for (const FamiliarityStatus& entry : *weaponVeteranGrades) {
+        if (entry.totalFamiliarity() > best) {
+            best = entry.totalFamiliarity();
+            top = entry.weaponType;
+        }
+    }
+    return top;
+}
+
+VeteranGrade FieldCharacter::GetVeteranGradeByWeaponType(ZuE_WEAPON_TYPE type) const {
+    if (!weaponVeteranGrades) {
+        ZuLogger::LogWarning(
+            "[CharacterAbility] GetVeteranGradeOfEquipedWeapon : weaponVeteranGrades is null : type =" +
+            KindName(type));
+        return VeteranGrade::NONE;
+    }
+    const auto entry = std::find_if(weaponVeteranGrades->begin(), weaponVeteranGrades->end(),
+                                    [type](const FamiliarityStatus& f) { return f.weaponType == type; });
+    if (entry == weaponVeteranGrades->end()) {
+        ZuLogger::LogWarning("[CharacterAbility] GetVeteranGradeOfEquipedWeapon : FamiliarityStatus is null : type =" +
+                             KindName(type));
+        return VeteranGrade::NONE;
+    }
+    const BattleDB* table = GameDB::battle();
+    return table ? table->GetMasteryRankData(entry->masteryRank).grade : VeteranGrade::NONE;
+}
+
+void FieldCharacter::SetFamilarityValue(ZuE_WEAPON_TYPE weaponType, float value) {
+    if (weaponType == ZuE_WEAPON_TYPE::NONE) return;
+    if (!weaponVeteranGrades || weaponVeteranGrades->empty()) {
+        ZuLogger::LogWarning("[CharacterAbility] SetFamilarityValue : weaponVeteranGrades is null : type =" +
+                             KindName(weaponType));
+        return;
+    }
+    const auto entry = std::find_if(weaponVeteranGrades->begin(), weaponVeteranGrades->end(),
+                                    [weaponType](const FamiliarityStatus& f) { return f.weaponType == weaponType; });
+    if (entry == weaponVeteranGrades->end()) {
+        ZuLogger::LogWarning("[CharacterAbility] SetFamilarityValue : FamiliarityStatus is null : type =" +
+                             KindName(weaponType));
+        return;
+    }
+    entry->baseFamiliarity = value;
+    if (const BattleDB* table = GameDB::battle()) {
+        const CharacterMasteryRankData& rank = table->GetMasteryRankDataByWeaponType(weaponType, value);
+        if (&rank != &BattleDB::EmptyMasteryRank()) entry->masteryRank = rank.masteryId;
+    }
+}
+
+std::int32_t FieldCharacter::GetEnemySkinType(const std::string& nickName) const {
+    const auto& book = dw::IngameHooks::Get().enemyInfomation;
+    const EnemyInfomation* enemy = book ? book(nickName) : nullptr;
+    return enemy ? enemy->activeCharacterSkinType : 0;
+}
+
+std::int32_t FieldCharacter::GetEnemyWeaponItem(const std::string& nickName) const {
+    const auto& book = dw::IngameHooks::Get().enemyInfomation;
+    const EnemyInfomation* enemy = book ? book(nickName) : nullptr;
+    return enemy ? enemy->GetWeaponItem() : 0;
+}
+
+std::string FieldCharacter::GetEnemyWeaponItemName(const std::string& nickName) const {
+    const std::int32_t code = GetEnemyWeaponItem(nickName);
+    if (code == 0) return "주먹";
+    const ItemDB* table = GameDB::item();
+    return table ? table->GetItemName(code) : std::string();
 }
 
 // --- WoundTypeExtension ---

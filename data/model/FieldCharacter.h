@@ -20,8 +20,13 @@
 #include <vector>
 
 #include "core/config/ModelEnums.h"
+#include "data/model/CharacterAbility.h"
+#include "data/model/DeadReasonResult.h"
 #include "data/model/Inventory.h"
+#include "data/model/ItemBaseStat.h"
+#include "data/records/Character.h"
 #include "data/records/VeteranGrade.h"
+#include "data/records/ZuAtlasType.h"
 #include "data/model/SurvivorEnums.h"
 #include "platform/lib/Color.h"
 #include "platform/lib/Json.h"
@@ -72,6 +77,15 @@ struct StatusEffect {
 
     // The skill row of skillId, or none.
     const ::SkillData* skillData() const;
+    // Through that row: its icon and atlas, its battle-mode name and
+    // descriptions and its action-log text; empty texts (and the atlas None)
+    // without a row.
+    std::string GetIconSprite() const;
+    ZuE_ATLAS_TYPE GetAtlas() const;
+    std::string GetName() const;
+    std::string GetDesc() const;
+    std::string GetDesc_Add() const;
+    std::string GetActionLog() const;
 };
 PF_JSON_FIELDS(StatusEffect, PF_JSON_KEY(skillId, "ski"), PF_JSON_KEY(stack, "stk"), PF_JSON_KEY(maxStack, "stm"),
                PF_JSON_KEY(duration, "gdf"), PF_JSON_KEY(isDuration, "usd"));
@@ -166,12 +180,15 @@ struct FieldCharacterStatus {
     float lastDefence = 0;                                        // "def"
     std::int32_t seasonTopPoint = 0;                              // "stp"
     std::optional<Equipments> equipments;                         // "eqp"
+    std::optional<DeadReasonResult> deadReasonResult;             // "drr"
     bool isSlayer = false;                                        // "isl"
     std::int32_t winTeamNumber = 0;                               // "wtnm"
     std::int32_t teamNumber = 0;                                  // "tnm": 0 outside team modes
     std::vector<std::int32_t> perkIdList;                         // "pkl": main perk first
     std::int32_t researcherTitleCode = 0;                         // "rtc"
 
+    // The icon sprite of the potential skill; empty without a row.
+    std::string GetPotentialSprite() const;
     // The perk rows of the first, second and third id of perkIdList (the
     // main perk, then the two achievement perks); none when the list is
     // shorter or the perk has no row.
@@ -189,12 +206,14 @@ PF_JSON_FIELDS(FieldCharacterStatus, PF_JSON_KEY(characterClass, "chc"), PF_JSON
                PF_JSON_KEY(playerKillCount, "ckc"), PF_JSON_KEY(monsterKillCount, "mkc"),
                PF_JSON_KEY(deadCount, "ddc"), PF_JSON_KEY(assistCount, "asc"), PF_JSON_KEY(damageToPlayer, "tdc"),
                PF_JSON_KEY(damageToMonster, "tdm"), PF_JSON_KEY(lastOffence, "off"), PF_JSON_KEY(lastDefence, "def"),
-               PF_JSON_KEY(seasonTopPoint, "stp"), PF_JSON_KEY(equipments, "eqp"), PF_JSON_KEY(isSlayer, "isl"),
-               PF_JSON_KEY(winTeamNumber, "wtnm"), PF_JSON_KEY(teamNumber, "tnm"), PF_JSON_KEY(perkIdList, "pkl"),
+               PF_JSON_KEY(seasonTopPoint, "stp"), PF_JSON_KEY(equipments, "eqp"),
+               PF_JSON_KEY(deadReasonResult, "drr"), PF_JSON_KEY(isSlayer, "isl"), PF_JSON_KEY(winTeamNumber, "wtnm"), PF_JSON_KEY(teamNumber, "tnm"), PF_JSON_KEY(perkIdList, "pkl"),
                PF_JSON_KEY(researcherTitleCode, "rtc"));
 
-// The local player's battle character.
-struct FieldCharacter {
+// The local player's battle character: the character record with its
+// battle state.
+struct FieldCharacter : Character {
+    std::optional<CharacterAbility> characterAbility;      // "cha"
     std::optional<Inventory> inventory;                    // "ivn"
     std::optional<Equipments> equipments;                  // "eqp"
     std::vector<WoundType> woundTypes;                     // "wdt"
@@ -202,16 +221,22 @@ struct FieldCharacter {
     float CharacterDefence = 0;                            // "ctd": total defence
     std::int32_t characterKillCount = 0;                   // "ckc"
     std::int32_t monsterKillCount = 0;                     // "mkc"
+    CharacterStance characterStance = CharacterStance::NONE; // "chs"
     std::string lastFightUserNickName;                     // "lfu"
     std::int32_t currentFieldType = 0;                     // "cft": area code where it stands
     HealthStatus characterHealthStatus = HealthStatus::NONE; // "cht"
     std::vector<FieldItem> memoryFieldItem;                // "mfi": the remember box of the area
     std::vector<SkillStatus> skillStatusList;              // "sbl"
     std::vector<SkillStatus> debuffStatusList;             // "sdl"
+    // "wvg": per weapon kind; a null in the message makes it absent, which
+    // the familiarity lookups report apart from a missing kind.
+    std::optional<std::vector<FamiliarityStatus>> weaponVeteranGrades;
     ZuE_WEAPON_TYPE myWeaponType = ZuE_WEAPON_TYPE::NONE;  // "wtp": weapon kind in hand
     bool isDead = false;                                   // "ded"
     std::int32_t deadCount = 0;                            // "ddc"
+    std::optional<DeadReasonResult> deadReasonResult;      // "drr"
     bool isSlayer = false;                                 // "isl"
+    std::vector<ItemBaseStat> properties;                  // "aep": extra stats of the character panel
     std::string announceSubtype;                           // "ant"
     std::string monologueSubType;                          // "aot"
     std::string lanternSubtype;                            // "ltt"
@@ -225,9 +250,28 @@ struct FieldCharacter {
 
     // myWeaponType while the equipment is known, else PUNCH.
     ZuE_WEAPON_TYPE GetEquipedWeaponType() const;
+    bool IsMyNickName(const std::string& nickName) const { return userNickname == nickName; }
     // The first state of that skill (none when the list has none); a given
     // callback receives it first.
     SkillStatus* FindSkillStatus(std::int32_t skillId, const std::function<void(SkillStatus&)>& found = {});
+
+    // Base plus added familiarity of that weapon kind; 0 (with a warning)
+    // without an entry or a list.
+    float GetPrimitiveFamilarityValue(ZuE_WEAPON_TYPE familiarity) const;
+    // BLADE_STAB counts as the better of BLADE and STAB; other kinds as their own.
+    float GetFamiliarity(ZuE_WEAPON_TYPE familiarity) const;
+    // GetFamiliarity truncated toward zero, as decimal text.
+    std::string GetAlignedFamiliarity(ZuE_WEAPON_TYPE type) const;
+    // The kind of the highest familiarity (the first on a tie); NONE when
+    // none is above 0.
+    ZuE_WEAPON_TYPE GetTopFamiliarityType() const;
+    // The grade of the entry's mastery rank row; NONE (with a warning)
+    // without an entry or a list, NONE without a row.
+    VeteranGrade GetVeteranGradeByWeaponType(ZuE_WEAPON_TYPE type) const;
+    // Sets the kind's base familiarity and the mastery rank it reaches (kept
+    // when no rank row applies); nothing for NONE, a warning without an
+    // entry or a list.
+    void SetFamilarityValue(ZuE_WEAPON_TYPE weaponType, float value);
 
     // The enemy book's active skin of that enemy; 0 when it is not in the book.
     std::int32_t GetEnemySkinType(const std::string& nickName) const;
@@ -237,14 +281,18 @@ struct FieldCharacter {
     // That weapon's item name; "주먹" (fist) when bare-handed.
     std::string GetEnemyWeaponItemName(const std::string& nickName) const;
 };
-PF_JSON_FIELDS(FieldCharacter, PF_JSON_KEY(inventory, "ivn"), PF_JSON_KEY(equipments, "eqp"),
+PF_JSON_FIELDS(FieldCharacter, PF_JSON_BASE(Character), PF_JSON_KEY(characterAbility, "cha"),
+               PF_JSON_KEY(inventory, "ivn"), PF_JSON_KEY(equipments, "eqp"),
                PF_JSON_KEY(woundTypes, "wdt"), PF_JSON_KEY(CharacterOffence, "cto"),
                PF_JSON_KEY(CharacterDefence, "ctd"), PF_JSON_KEY(characterKillCount, "ckc"),
-               PF_JSON_KEY(monsterKillCount, "mkc"), PF_JSON_KEY(lastFightUserNickName, "lfu"),
+               PF_JSON_KEY(monsterKillCount, "mkc"), PF_JSON_KEY(characterStance, "chs"),
+               PF_JSON_KEY(lastFightUserNickName, "lfu"),
                PF_JSON_KEY(currentFieldType, "cft"), PF_JSON_KEY(characterHealthStatus, "cht"),
                PF_JSON_KEY(memoryFieldItem, "mfi"), PF_JSON_KEY(skillStatusList, "sbl"),
-               PF_JSON_KEY(debuffStatusList, "sdl"), PF_JSON_KEY(myWeaponType, "wtp"), PF_JSON_KEY(isDead, "ded"),
-               PF_JSON_KEY(deadCount, "ddc"), PF_JSON_KEY(isSlayer, "isl"), PF_JSON_KEY(announceSubtype, "ant"),
+               PF_JSON_KEY(debuffStatusList, "sdl"), PF_JSON_KEY(weaponVeteranGrades, "wvg"),
+               PF_JSON_KEY(myWeaponType, "wtp"), PF_JSON_KEY(isDead, "ded"), PF_JSON_KEY(deadCount, "ddc"),
+               PF_JSON_KEY(deadReasonResult, "drr"), PF_JSON_KEY(isSlayer, "isl"), PF_JSON_KEY(properties, "aep"),
+               PF_JSON_KEY(announceSubtype, "ant"),
                PF_JSON_KEY(monologueSubType, "aot"), PF_JSON_KEY(lanternSubtype, "ltt"),
                PF_JSON_KEY(voiceName, "cvt"), PF_JSON_KEY(activeEmoticon, "emj"), PF_JSON_KEY(reconCount, "rcc"),
                PF_JSON_KEY(assistKillCount, "asc"), PF_JSON_KEY(muteList, "sil"), PF_JSON_KEY(perkIdList, "pkl"),

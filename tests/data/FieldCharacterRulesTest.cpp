@@ -204,10 +204,10 @@ TEST_F(FieldCharacterRulesTest, CharacterStatusValuesAreTheServers) {
     EXPECT_EQ(static_cast<int>(CharacterStatus::NONE), 0);
     EXPECT_EQ(static_cast<int>(CharacterStatus::NORMAL), 1);
     EXPECT_EQ(static_cast<int>(CharacterStatus::DEAD), 3);
-    Character revived;
-    revived.json = pf::JsonValue::Parse(R"({"cls":1,"ctt":3})");
-    revived.SetCharacterStatus(CharacterStatus::NORMAL);
-    EXPECT_EQ(revived.json.Get("ctt").AsInt64(), 1) << "a revived character is written as the server's NORMAL";
+    Character revived = pf::FromJson<Character>(R"({"cls":1,"ctt":3})");
+    EXPECT_TRUE(revived.IsDead());
+    revived.characterStatus = CharacterStatus::NORMAL;
+    EXPECT_EQ(pf::ToJsonValue(revived).Get("ctt").AsInt64(), 1) << "a revived character is written as the server's NORMAL";
 }
 
 } // namespace
