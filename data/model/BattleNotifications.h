@@ -15,11 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "data/model/ActionResultEnums.h"
+#include "data/model/CharacterAbility.h"
+#include "data/model/EnemyRecords.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/Inventory.h"
 #include "data/model/SurvivorEnums.h"
+#include "data/model/WorldRecords.h"
 #include "data/records/ModelRecords.h"
 #include "data/records/VeteranGrade.h"
+#include "data/tables/SkillDB.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
 
@@ -48,6 +53,72 @@ struct GameEndNotice {
     std::string userNick;
 };
 PF_JSON_FIELDS(GameEndNotice, userNick);
+
+// "enemyDetection".
+struct EnemyInformationNoti {
+    std::optional<EnemyInfomation> enemyInformation;
+    std::vector<EnemyInfomation> enemyInformations;
+};
+PF_JSON_FIELDS(EnemyInformationNoti, enemyInformation, enemyInformations);
+
+// "enemyInfomationList".
+struct EnemyInfoResult {
+    std::vector<EnemyInfomation> enemyInformations;
+};
+PF_JSON_FIELDS(EnemyInfoResult, enemyInformations);
+
+// "informationAll".
+struct InformationAllNoti {
+    std::vector<EnemyInfomation> enemyInfomationList;
+};
+PF_JSON_FIELDS(InformationAllNoti, enemyInfomationList);
+
+// "fieldControlActivated", "fieldControlDeactivated": an area effect began
+// or ended.
+struct FieldStatusNoti {
+    std::int32_t fieldType = 0; // area code
+    std::optional<FieldStatusSet> fieldStatusSet;
+
+    // The area is the local player's current one (the player context's, 0
+    // without a battle) until a "fieldType" key replaces it; decoding starts
+    // from this constructor too, so a notification without the key names the
+    // player's own area.
+    FieldStatusNoti();
+    explicit FieldStatusNoti(FieldStatusSet set);
+};
+PF_JSON_FIELDS(FieldStatusNoti, fieldType, fieldStatusSet);
+
+// "specialtyActivated", "specialtyUpdated".
+struct SkillStatusNoti {
+    std::optional<std::int32_t> item;
+    std::optional<EnemyInfomation> enemyInformation;
+    std::vector<EnemyInfomation> enemyInformations;
+    std::optional<SkillStatus> skillStatus;
+    std::optional<FieldItem> resultItem;
+    std::int32_t resultItemAddCount = 0;
+};
+PF_JSON_FIELDS(SkillStatusNoti, item, enemyInformation, enemyInformations, skillStatus, resultItem,
+               resultItemAddCount);
+
+// "specialtyDeactivated".
+struct DeactivatedSkillResult {
+    std::optional<SkillStatus> skillStatus;
+    std::int32_t skillId = 0;
+};
+PF_JSON_FIELDS(DeactivatedSkillResult, skillStatus, skillId);
+
+// "skillDurationEnd".
+struct SkillDurationEndNoti {
+    std::optional<FieldCharacter> character;
+    Skill useSkillId = Skill::NONE;
+};
+PF_JSON_FIELDS(SkillDurationEndNoti, character, useSkillId);
+
+// "forceChangeStance".
+struct ChangeStanceNoti {
+    CharacterStance stance = CharacterStance::NONE;
+};
+PF_JSON_FIELDS(ChangeStanceNoti, stance);
 
 // "trapBomb": a trap went off under the local player.
 struct TrapBombNoti {
@@ -91,6 +162,60 @@ PF_JSON_FIELDS(TimeTrailResult, exp);
 // A team mate as the team panel keeps it; its fields come with the team
 // panel, so it is kept whole until then.
 struct TeamPlayer : ModelRawRecord {};
+
+// "updateTeamSearchResult": a mate's search outcome.
+struct UpdateTeamSearchResultNoti {
+    BattleSearchResultType searchResultType = BattleSearchResultType::NONE;
+    std::int32_t userNumber = 0;
+    std::vector<FieldItem> findItems;
+    std::string optionString;
+    std::int32_t optionInteger = 0;
+};
+PF_JSON_FIELDS(UpdateTeamSearchResultNoti, searchResultType, userNumber, findItems, optionString, optionInteger);
+
+// "reviveTeamPlayer": a mate was revived.
+struct ReviveTeamPlayerNoti {
+    std::optional<EnemyInfomation> enemyInformation; // the revived mate
+    std::int32_t teamNumber = 0;
+
+    const EnemyInfomation* revivePlayer() const { return enemyInformation ? &*enemyInformation : nullptr; }
+};
+PF_JSON_FIELDS(ReviveTeamPlayerNoti, enemyInformation, teamNumber);
+
+// "revive": the local player was revived by a mate.
+struct ReviveNoti {
+    std::optional<FieldCharacter> me;
+    std::string helperNickName;
+    std::int32_t fieldType = 0;
+    std::vector<std::int32_t> restrictedFieldTypes;
+    std::vector<std::int32_t> willRestrictFieldTypes;
+    std::map<std::int32_t, std::int32_t> remainRestrictionCounts;
+    std::int32_t fieldRestrictRemainSec = 0;
+    bool isNight = false;
+    std::int32_t restrictionFieldStep = 0;
+    float reviveTime = 0; // seconds
+    std::vector<StatusEffect> skillEffects;
+};
+PF_JSON_FIELDS(ReviveNoti, me, helperNickName, fieldType, restrictedFieldTypes, willRestrictFieldTypes,
+               remainRestrictionCounts, fieldRestrictRemainSec, isNight, restrictionFieldStep, reviveTime,
+               skillEffects);
+
+// "infraredDetectPlaces".
+struct UpdateTeamInfraredDetectNoti {
+    std::vector<std::int32_t> infraredDetectPlaces; // area codes
+};
+PF_JSON_FIELDS(UpdateTeamInfraredDetectNoti, infraredDetectPlaces);
+
+// "damagedTeamPlayer": a mate was attacked.
+struct DamagedTeamPlayerNoti {
+    std::string attackerNickName;
+    std::int32_t attackTeamNumber = 0;
+    std::vector<float> damages;
+    std::optional<EnemyInfomation> enemyInformation; // the mate attacked
+
+    const EnemyInfomation* damagedTeamPlayer() const { return enemyInformation ? &*enemyInformation : nullptr; }
+};
+PF_JSON_FIELDS(DamagedTeamPlayerNoti, attackerNickName, attackTeamNumber, damages, enemyInformation);
 
 // "alertTeam".
 struct AlertTeamNoti {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/model/BattleNotifications.h"
+#include "data/model/IngameHooks.h"
 #include "platform/lib/Json.h"
 
 namespace {
@@ -39,6 +40,63 @@ TEST(NotificationRecordsTest, SoloNotificationsDecode) {
          [](const char* p) { EXPECT_EQ(pf::FromJson<EncounterEnemy>(p).encounterType, 2); }},
         {"win", R"({"userNick":"Last one"})",
          [](const char* p) { EXPECT_EQ(pf::FromJson<GameEndNotice>(p).userNick, "Last one"); }},
+        {"enemyDetection", R"({"enemyInformation":{"unn":"Wolf","lvl":5},"enemyInformations":[{"unn":"Owl"},{"unn":"Bear"}]})",
+         [](const char* p) {
+             const auto n = pf::FromJson<EnemyInformationNoti>(p);
+             ASSERT_TRUE(n.enemyInformation.has_value());
+             EXPECT_EQ(n.enemyInformation->userNickname, "Wolf");
+             EXPECT_EQ(n.enemyInformation->level, 5);
+             ASSERT_EQ(n.enemyInformations.size(), 2u);
+             EXPECT_EQ(n.enemyInformations[1].userNickname, "Bear");
+         }},
+        {"enemyInfomationList", R"({"enemyInformations":[{"unn":"Owl","ded":true}]})",
+         [](const char* p) {
+             const auto n = pf::FromJson<EnemyInfoResult>(p);
+             ASSERT_EQ(n.enemyInformations.size(), 1u);
+             EXPECT_TRUE(n.enemyInformations[0].Dead);
+         }},
+        {"informationAll", R"({"enemyInfomationList":[{"unn":"Owl"},{"unn":"Fox"}]})",
+         [](const char* p) { EXPECT_EQ(pf::FromJson<InformationAllNoti>(p).enemyInfomationList.size(), 2u); }},
+        {"fieldControlActivated", R"({"fieldType":11,"fieldStatusSet":{"ftp":3,"ski":1002,"tml":30.0,"cnm":"Fox"}})",
+         [](const char* p) {
+             const auto n = pf::FromJson<FieldStatusNoti>(p);
+             EXPECT_EQ(n.fieldType, 11);
+             ASSERT_TRUE(n.fieldStatusSet.has_value());
+             EXPECT_EQ(n.fieldStatusSet->EFieldType, ZuE_FieldStatus::SMOKE_SCREEN);
+             EXPECT_EQ(n.fieldStatusSet->skillId, 1002);
+             EXPECT_FLOAT_EQ(n.fieldStatusSet->duration, 30.f);
+             EXPECT_EQ(n.fieldStatusSet->casterName, "Fox");
+         }},
+        {"specialtyActivated",
+         R"({"item":10101,"enemyInformation":{"unn":"Wolf"},"enemyInformations":[],"skillStatus":{"ski":1001,"isa":true,"stc":2},
+             "resultItem":{"itm":601101,"bqt":1},"resultItemAddCount":1})",
+         [](const char* p) {
+             const auto n = pf::FromJson<SkillStatusNoti>(p);
+             EXPECT_EQ(n.item, 10101);
+             ASSERT_TRUE(n.enemyInformation.has_value());
+             EXPECT_TRUE(n.enemyInformations.empty());
+             ASSERT_TRUE(n.skillStatus.has_value());
+             EXPECT_TRUE(n.skillStatus->isActivated);
+             EXPECT_EQ(n.skillStatus->stackCount, 2);
+             ASSERT_TRUE(n.resultItem.has_value());
+             EXPECT_EQ(n.resultItem->item, 601101);
+             EXPECT_EQ(n.resultItemAddCount, 1);
+         }},
+        {"specialtyDeactivated", R"({"skillStatus":{"ski":1001},"skillId":1001})",
+         [](const char* p) {
+             const auto n = pf::FromJson<DeactivatedSkillResult>(p);
+             EXPECT_EQ(n.skillId, 1001);
+             ASSERT_TRUE(n.skillStatus.has_value());
+         }},
+        {"skillDurationEnd", R"({"character":{"cft":2},"useSkillId":1001})",
+         [](const char* p) {
+             const auto n = pf::FromJson<SkillDurationEndNoti>(p);
+             ASSERT_TRUE(n.character.has_value());
+             EXPECT_EQ(n.character->currentFieldType, 2);
+             EXPECT_EQ(static_cast<int>(n.useSkillId), 1001);
+         }},
+        {"forceChangeStance", R"({"stance":2})",
+         [](const char* p) { EXPECT_EQ(pf::FromJson<ChangeStanceNoti>(p).stance, CharacterStance::AVOID); }},
         {"trapBomb", R"({"fieldType":7,"damage":12.5,"trap":52004,"healthStatus":4})",
          [](const char* p) {
              const auto n = pf::FromJson<TrapBombNoti>(p);
@@ -70,6 +128,57 @@ TEST(NotificationRecordsTest, SoloNotificationsDecode) {
 
 TEST(NotificationRecordsTest, TeamNotificationsDecode) {
     CheckAll({
+        {"updateTeamSearchResult",
+         R"({"searchResultType":3,"userNumber":71,"findItems":[{"itm":10101}],"optionString":"Wolf","optionInteger":2})",
+         [](const char* p) {
+             const auto n = pf::FromJson<UpdateTeamSearchResultNoti>(p);
+             EXPECT_EQ(n.searchResultType, BattleSearchResultType::ENCOUNTER_ENEMY);
+             EXPECT_EQ(n.userNumber, 71);
+             ASSERT_EQ(n.findItems.size(), 1u);
+             EXPECT_EQ(n.optionString, "Wolf");
+             EXPECT_EQ(n.optionInteger, 2);
+         }},
+        {"reviveTeamPlayer", R"({"enemyInformation":{"unn":"Mate","tnb":1},"teamNumber":1})",
+         [](const char* p) {
+             const auto n = pf::FromJson<ReviveTeamPlayerNoti>(p);
+             ASSERT_NE(n.revivePlayer(), nullptr);
+             EXPECT_EQ(n.revivePlayer()->userNickname, "Mate");
+             EXPECT_EQ(n.teamNumber, 1);
+         }},
+        {"revive",
+         R"({"me":{"cft":4},"helperNickName":"Mate","fieldType":4,"restrictedFieldTypes":[1,2],"willRestrictFieldTypes":[11],
+             "remainRestrictionCounts":{"4":2,"21":1},"fieldRestrictRemainSec":75,"isNight":true,"restrictionFieldStep":2,
+             "reviveTime":5.5,"skillEffects":[{"ski":1001,"stk":1,"gdf":3.0,"usd":true}]})",
+         [](const char* p) {
+             const auto n = pf::FromJson<ReviveNoti>(p);
+             ASSERT_TRUE(n.me.has_value());
+             EXPECT_EQ(n.helperNickName, "Mate");
+             EXPECT_EQ(n.fieldType, 4);
+             EXPECT_EQ(n.restrictedFieldTypes, (std::vector<std::int32_t>{1, 2}));
+             EXPECT_EQ(n.willRestrictFieldTypes, (std::vector<std::int32_t>{11}));
+             EXPECT_EQ(n.remainRestrictionCounts, (std::map<std::int32_t, std::int32_t>{{4, 2}, {21, 1}}));
+             EXPECT_EQ(n.fieldRestrictRemainSec, 75);
+             EXPECT_TRUE(n.isNight);
+             EXPECT_EQ(n.restrictionFieldStep, 2);
+             EXPECT_FLOAT_EQ(n.reviveTime, 5.5f);
+             ASSERT_EQ(n.skillEffects.size(), 1u);
+             EXPECT_TRUE(n.skillEffects[0].isDuration);
+         }},
+        {"infraredDetectPlaces", R"({"infraredDetectPlaces":[2,11]})",
+         [](const char* p) {
+             EXPECT_EQ(pf::FromJson<UpdateTeamInfraredDetectNoti>(p).infraredDetectPlaces,
+                       (std::vector<std::int32_t>{2, 11}));
+         }},
+        {"damagedTeamPlayer",
+         R"({"attackerNickName":"Wolf","attackTeamNumber":2,"damages":[4.5,3.0],"enemyInformation":{"unn":"Mate","hea":50.0}})",
+         [](const char* p) {
+             const auto n = pf::FromJson<DamagedTeamPlayerNoti>(p);
+             EXPECT_EQ(n.attackerNickName, "Wolf");
+             EXPECT_EQ(n.attackTeamNumber, 2);
+             EXPECT_EQ(n.damages, (std::vector<float>{4.5f, 3.f}));
+             ASSERT_NE(n.damagedTeamPlayer(), nullptr);
+             EXPECT_FLOAT_EQ(n.damagedTeamPlayer()->health, 50.f);
+         }},
         {"alertTeam",
          R"({"alertType":3,"nickName":"Mate","activeSkinType":10201,"fieldType":9,"option1":2,"option2":"x"})",
          [](const char* p) {
@@ -105,7 +214,7 @@ TEST(NotificationRecordsTest, TeamNotificationsDecode) {
          [](const char* p) {
              const auto n = pf::FromJson<ChangeTeamUserNoti>(p);
              ASSERT_EQ(n.characters.size(), 1u);
-             EXPECT_EQ(n.characters[0].characterClass(), 4);
+             EXPECT_EQ(n.characters[0].characterClass, 4);
          }},
         {"appearNewSlayer", R"({"newSlayerNickName":"Reaper"})",
          [](const char* p) { EXPECT_EQ(pf::FromJson<AppearNewSlayerNoti>(p).newSlayerNickName, "Reaper"); }},
@@ -172,6 +281,41 @@ TEST(NotificationRecordsTest, ParamWithoutKeysKeepsDefaults) {
     const auto box = pf::FromJson<UpdateTeamInventoryResultNoti>(R"({"teamInventory":{}})");
     ASSERT_TRUE(box.teamInventory.has_value());
     EXPECT_TRUE(box.teamInventory->items.empty());
+
+    const auto skill = pf::FromJson<SkillStatusNoti>("{}");
+    EXPECT_FALSE(skill.item.has_value());
+    EXPECT_FALSE(skill.skillStatus.has_value());
+    EXPECT_FALSE(skill.resultItem.has_value());
+
+    const auto revived = pf::FromJson<ReviveTeamPlayerNoti>(R"({"enemyInformation":null})");
+    EXPECT_EQ(revived.revivePlayer(), nullptr);
+    EXPECT_EQ(pf::FromJson<DamagedTeamPlayerNoti>("{}").damagedTeamPlayer(), nullptr);
+    EXPECT_EQ(pf::FromJson<SkillDurationEndNoti>("{}").useSkillId, Skill::NONE);
+    EXPECT_EQ(pf::FromJson<UpdateTeamSearchResultNoti>("{}").searchResultType, BattleSearchResultType::NONE);
+}
+
+TEST(NotificationRecordsTest, AreaEffectNamesThePlayersAreaUnlessTheParamSays) {
+    struct ResetHooks {
+        ~ResetHooks() { dw::IngameHooks::Get() = {}; }
+    } reset;
+    auto& hooks = dw::IngameHooks::Get();
+    // No battle: no current area.
+    EXPECT_EQ(pf::FromJson<FieldStatusNoti>(R"({"fieldStatusSet":{"ski":1002}})").fieldType, 0);
+
+    hooks.currentFieldType = [] { return 7; };
+    const auto own = pf::FromJson<FieldStatusNoti>(R"({"fieldStatusSet":{"ski":1002}})");
+    EXPECT_EQ(own.fieldType, 7);
+    ASSERT_TRUE(own.fieldStatusSet.has_value());
+    EXPECT_EQ(own.fieldStatusSet->skillId, 1002);
+    EXPECT_EQ(pf::FromJson<FieldStatusNoti>(R"({"fieldType":3})").fieldType, 3);
+    EXPECT_EQ(pf::FromJson<FieldStatusNoti>(R"({"fieldType":0})").fieldType, 0) << "a sent 0 is an area too";
+    EXPECT_EQ(pf::FromJson<FieldStatusNoti>(R"({"fieldType":null})").fieldType, 7);
+
+    FieldStatusSet set;
+    set.skillId = 1001;
+    const FieldStatusNoti built(set);
+    EXPECT_EQ(built.fieldType, 7);
+    EXPECT_EQ(built.fieldStatusSet->skillId, 1001);
 }
 
 TEST(NotificationRecordsTest, RecordsNoNotificationSelectsKeepTheirFields) {

@@ -31,8 +31,8 @@ constexpr const char* kJoinMatched = R"({
 TEST(RoomResultsTest, JoinMatchedRoomReplyFillsMembersMapsAndMode) {
     const auto result = pf::FromJson<JoinMatchedRoomResult>(kJoinMatched);
     ASSERT_EQ(result.characters.size(), 2u);
-    EXPECT_EQ(result.characters[0].characterClass(), 3);
-    EXPECT_EQ(result.characters[1].characterNum(), 72);
+    EXPECT_EQ(result.characters[0].characterClass, 3);
+    EXPECT_EQ(result.characters[1].characterNum, 72);
     EXPECT_EQ(result.userPerkListMap.at(4294967297LL), (std::vector<std::int32_t>{12, 7, 3}));
     EXPECT_TRUE(result.userPerkListMap.at(1002).empty());
     EXPECT_EQ(result.userTitleListMap.at(4294967297LL), 40);
@@ -80,7 +80,7 @@ TEST(RoomResultsTest, UserJoinNotificationNamesTheMember) {
     const auto joined = pf::FromJson<ChangeCharacter>(
         R"({"character":{"cls":8,"cnm":5},"perkIdList":[3,1],"titleCode":14,"matchingCardCode":2})");
     ASSERT_TRUE(joined.character.has_value());
-    EXPECT_EQ(joined.character->characterClass(), 8);
+    EXPECT_EQ(joined.character->characterClass, 8);
     EXPECT_EQ(joined.perkIdList, (std::vector<std::int32_t>{3, 1}));
     EXPECT_EQ(joined.titleCode, 14);
     EXPECT_EQ(joined.matchingCardCode, 2);
@@ -89,7 +89,7 @@ TEST(RoomResultsTest, UserJoinNotificationNamesTheMember) {
     const auto room = pf::FromJson<JoinRoomResult>(R"({"isObserver":true,"observer":{"cls":2},"roomKey":"K"})");
     EXPECT_TRUE(room.isObserver);
     ASSERT_TRUE(room.observer.has_value());
-    EXPECT_EQ(room.observer->characterClass(), 2);
+    EXPECT_EQ(room.observer->characterClass, 2);
 }
 
 TEST(RoomResultsTest, MapKeyThatIsNoNumberFailsTheDecode) {
