@@ -50,6 +50,13 @@ public:
     // The spectator log format of an outcome, as it stands: the caller looks
     // it up and formats it.
     static std::string GetObserverLog(BattleSearchResultType type);
+    // The line shown to team mates about a mate's search outcome (not looked
+    // up). optionInteger is the trap's item code (its grade-coloured name),
+    // the wild animal's class (its name) or the met player's team number (its
+    // colour code, with the player optionString); a code without a row gives
+    // an empty name.
+    static std::string GetTeamDesc(BattleSearchResultType type, std::string_view optionString,
+                                   std::int32_t optionInteger);
 };
 
 } // namespace Duskwarden::Model

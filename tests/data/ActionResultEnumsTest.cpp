@@ -3,15 +3,29 @@
 // spectator log formats.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResultEnums.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/MonsterDB.h"
+#include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
 
 namespace {
 
 using namespace Duskwarden::Model;
+
+std::string SampleTable(const std::string& key) {
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 TEST(ActionResultEnumsTest, CastingBarOfEveryKind) {
     dw::test::CapturedLog log;
@@ -102,6 +116,46 @@ TEST(ActionResultEnumsTest, ObserverLogFormatOfEveryOutcome) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(BattleSearchResultTypeExtension::GetObserverLog(c.type), c.format) << static_cast<int>(c.type);
+}
+
+TEST(ActionResultEnumsTest, TeamDescOfEveryOutcome) {
+    dw::test::CapturedLog log;
+    LocalizationDB::localData.Set("Item/Name/71001", "Snare"); // rows take their names when the table is built
+    GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SampleTable("item"))));
+    GameDB::set_monster(
+        std::make_shared<MonsterDB>(pf::FromJson<MonsterDB::Model>(SampleTable("monster")), nullptr, nullptr));
+    LocalizationDB::localData.Set("Concept/Monster_Name/CROW", "Crow");
+    using T = BattleSearchResultType;
+    const struct {
+        T type;
+        const char* option;
+        std::int32_t number;
+        const char* desc;
+    } cases[] = {
+        {T::NONE, "", 0, "발견한 것이 없음"},
+        {T::BURNOUT, "", 0, "탈진!"},
+        {T::TRAP, "", 71001, "트랩([C4C4C4]Snare[-]) 밟음"},
+        {T::TRAP, "", 99999, "트랩() 밟음"}, // a trap without a row has no name
+        {T::ENCOUNTER_ENEMY, "Wolf", 1, "[FF0000FF]1[-]팀 실험체 Wolf 조우!"},
+        {T::ENCOUNTER_ENEMY, "Wolf", 2, "[2800FFFF]2[-]팀 실험체 Wolf 조우!"},
+        {T::ENCOUNTER_ENEMY, "Wolf", 0, "[FFFFFFFF]0[-]팀 실험체 Wolf 조우!"},
+        {T::ENCOUNTER_MONSTER, "", 1, "몬스터 Crow 조우!"},
+        {T::ENCOUNTER_MONSTER, "", 99, "몬스터  조우!"},
+        {T::FIND_DEAD_ENEMY, "Owl", 2, "[2800FFFF]2[-]팀 실험체 Owl 시체 발견"},
+        {T::FIND_DEAD_MONSTER, "", 1, "몬스터 Crow 시체 발견"},
+        {T::FIND_FIELD_ITEM, "x", 5, "아이템 발견"},
+        {T::EXP_ACQUISITION, "", 0, "경험치 획득"},
+        {T::FIND_CLUE, "", 0, "시스템 암호 코드 슬롯 발견"},
+        {static_cast<T>(42), "", 0, "발견한 것이 없음"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BattleSearchResultTypeExtension::GetTeamDesc(c.type, c.option, c.number), c.desc) << c.desc;
+
+    // No tables (before the game data loads): empty names, no crash.
+    GameDB::Clear();
+    EXPECT_EQ(BattleSearchResultTypeExtension::GetTeamDesc(T::TRAP, "", 71001), "트랩() 밟음");
+    EXPECT_EQ(BattleSearchResultTypeExtension::GetTeamDesc(T::FIND_DEAD_MONSTER, "", 1), "몬스터  시체 발견");
+    LocalizationDB::ResetForTests();
 }
 
 } // namespace
