@@ -1,8 +1,10 @@
 #include "data/model/BattleTableNames.h"
 
-#include "data/model/GoodsCatalog.h"
 #include "data/model/IngameHooks.h"
+#include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/ItemData.h"
 
 namespace dw::battle_names {
 
@@ -26,19 +28,24 @@ const SkillData* Skill(std::int32_t skillId) {
     return skills ? skills->Find(skillId) : nullptr;
 }
 
-pf::Texture* SkinTexture(std::int32_t skinCode) {
-    const auto& slot = GoodsCatalog::Get().skinTexture;
-    return slot ? slot(skinCode) : nullptr;
+const ItemData* ItemRow(std::int32_t itemCode) {
+    const ItemDB* items = GameDB::item();
+    const ItemData* row = nullptr;
+    return items && items->TryFind(itemCode, row) ? row : nullptr;
 }
 
-} // namespace dw::battle_names
+std::string ItemName(std::int32_t itemCode) {
+    const ItemData* row = ItemRow(itemCode);
+    return row ? row->GetItemName() : std::string();
+}
 
-namespace dw::battle_names {
+std::string ItemGradeColorName(std::int32_t itemCode) {
+    const ItemData* row = ItemRow(itemCode);
+    return row ? row->GetItemColorName() : std::string();
+}
 
-// The item table's rows come with the item table's own class; until then no
-// item has a row.
-const ItemData* ItemRow(std::int32_t) { return nullptr; }
-std::string ItemName(std::int32_t) { return std::string(); }
-std::string ItemGradeColorName(std::int32_t) { return std::string(); }
+pf::Texture* SkinTexture(std::int32_t skinCode) {
+    return CharacterDB::GetSkinTexture(skinCode, false);
+}
 
 } // namespace dw::battle_names

@@ -4,6 +4,10 @@
 // server sends the records in replies and notifications (searches, fights,
 // reconnaissance, team notifications); the game context keeps the book, and
 // the map, the enemy panel and the area counts read it.
+//
+// Decided: texts and lists the message leaves out (or sends as null) are
+// empty rather than "none": every rule reads an absent list as an empty one
+// (no team buff, no perk), and a nickname is never told apart from "".
 #include <cstdint>
 #include <optional>
 #include <string>

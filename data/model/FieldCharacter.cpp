@@ -143,15 +143,13 @@ std::string SpecialtyEffects::GetActionLog() const {
     const MonsterDB* monsters = GameDB::monster();
     const std::int32_t wholeDamage =
         std::isfinite(damage) ? TruncateToInt(std::floor(damage)) : TruncateToInt(damage);
+    // The arguments refer to their values, which must outlive the formatting.
+    const std::string areaName = fields ? fields->GetFieldName(fieldType) : std::string();
+    const std::string animalName = monsters ? monsters->GetName(monsterClass) : std::string();
     const std::array<pf::FormatArg, 8> args{
-        pf::FormatArg(enemyNickname),
-        pf::FormatArg(wholeDamage),
-        pf::FormatArg(fields ? fields->GetFieldName(fieldType) : std::string()),
-        pf::FormatArg(percent),
-        pf::FormatArg(itemName),
-        pf::FormatArg(stackCount),
-        pf::FormatArg(monsters ? monsters->GetName(monsterClass) : std::string()),
-        pf::FormatArg(subDamage),
+        pf::FormatArg(enemyNickname), pf::FormatArg(wholeDamage), pf::FormatArg(areaName),
+        pf::FormatArg(percent),       pf::FormatArg(itemName),    pf::FormatArg(stackCount),
+        pf::FormatArg(animalName),    pf::FormatArg(subDamage),
     };
     // A text whose placeholders do not fit is shown as it stands rather
     // than failing the whole log line.

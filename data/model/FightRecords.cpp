@@ -492,3 +492,43 @@ std::string FightInfo::GetTotalAddActionLog() const {
 }
 
 } // namespace Duskwarden::Model
+
+namespace Duskwarden::Model {
+
+// ---- DamagedByUserAttack ----
+
+namespace {
+
+template <class Pick>
+const FightInfo* FirstFight(const std::vector<FightInfo>& list, Pick pick) {
+    for (const FightInfo& fight : list)
+        if (pick(fight)) return &fight;
+    return nullptr;
+}
+
+} // namespace
+
+const FightInfo* DamagedByUserAttack::myFightResult() const {
+    return FirstFight(fightInfoList, [](const FightInfo& f) {
+        return f.IsMyAttack() && FightAttackTypeExtension::IsBattle(f.fightAttackType);
+    });
+}
+
+const FightInfo* DamagedByUserAttack::enemyFightResult() const {
+    return FirstFight(fightInfoList, [](const FightInfo& f) {
+        return f.IsMyDefence() && FightAttackTypeExtension::IsBattle(f.fightAttackType);
+    });
+}
+
+const FightInfo* DamagedByUserAttack::enemyCast() const {
+    return FirstFight(fightInfoList,
+                      [](const FightInfo& f) { return f.IsMyDefence() && f.fightAttackType == FightAttackType::Skill; });
+}
+
+std::string DamagedByUserAttack::GetEnemyWeaponItemName() const {
+    const std::int32_t code = GetEnemyWeaponItem();
+    if (code == 0) return "주먹"; // shown as it is, not looked up
+    return dw::battle_names::ItemName(code);
+}
+
+} // namespace Duskwarden::Model

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/config/ModelEnums.h"
+#include "data/model/CharacterAbility.h"
 #include "data/model/DeadReasonResult.h"
 #include "data/model/EnemyRecords.h"
 #include "data/model/FieldCharacter.h"
@@ -178,6 +179,36 @@ PF_JSON_FIELDS(FightInfo, PF_JSON_KEY(attackerInfo, "aif"), PF_JSON_KEY(defender
                PF_JSON_KEY(fightAttackType, "fat"), PF_JSON_KEY(fightResultType, "frt"),
                PF_JSON_KEY(totalDamage, "tdm"), PF_JSON_KEY(totalStaminaDamage, "tsdm"),
                PF_JSON_KEY(hitSuccess, "hs"));
+
+// The notification "fight": another player attacked the local player.
+class DamagedByUserAttack {
+public:
+    std::string enemyNickname;
+    std::optional<Equipments> equipments;
+    std::optional<CharacterAbility> characterAbility;
+    std::optional<EnemyInfomation> enemyInformation;
+    std::vector<FightInfo> fightInfoList;
+    std::vector<FieldItem> items;
+    std::optional<std::int32_t> beginEnemyWeapon;
+    float characterOffence = 0;
+    float characterDefence = 0;
+    bool exhaust = false; // health paid instead of stamina
+    float exhaustDamage = 0;
+    std::string targetName;
+    bool hitSuccess = false;
+
+    // The first exchange in which the local player attacked with a Normal or
+    // Combat blow; defended against one; defended against a Skill.
+    const FightInfo* myFightResult() const;
+    const FightInfo* enemyFightResult() const;
+    const FightInfo* enemyCast() const;
+    std::int32_t GetEnemyWeaponItem() const { return beginEnemyWeapon.value_or(0); }
+    // The weapon's name; "주먹" (fist, shown as it is) bare-handed.
+    std::string GetEnemyWeaponItemName() const;
+};
+PF_JSON_FIELDS(DamagedByUserAttack, enemyNickname, equipments, characterAbility, enemyInformation, fightInfoList,
+               items, beginEnemyWeapon, characterOffence, characterDefence, exhaust, exhaustDamage, targetName,
+               hitSuccess);
 
 struct DeathInformation {
     std::optional<DeadReasonResult> deadReasonResult;

@@ -17,9 +17,11 @@
 
 #include "core/config/ModelEnums.h"
 #include "core/sound/SoundModelTypes.h"
+#include "data/model/CharacterAbility.h"
 #include "data/model/EnemyRecords.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/Inventory.h"
+#include "data/records/ModelRecords.h"
 #include "data/records/VeteranGrade.h"
 #include "data/tables/SkillDB.h"
 #include "platform/lib/Color.h"
@@ -76,7 +78,9 @@ public:
     std::string GetDescAdd() const;
     // The skill's action-log text; false with an empty text when it has none.
     bool TryGetActionLog(std::string& actionLog) const;
-    // A caster-only effect shows its icon only to its caster.
+    // An effect that hits only its caster (fieldEffectTarget CASTER_ONLY)
+    // shows its icon only to its caster; any other shows it as the message
+    // says.
     bool IsShowSkillIcon() const;
     pf::Color GetFrameColor() const;
 };
@@ -149,6 +153,30 @@ private:
     bool useRader_ = false;
 };
 
+// The notifications "restrictField" and "hacked": the restriction schedule
+// with the local player's state.
+struct RestrictFieldInfo {
+    std::vector<std::int32_t> restrictedFieldTypes;
+    std::vector<std::int32_t> willRestrictFieldTypes; // restricted at the next step
+    std::map<std::int32_t, std::int32_t> remainRestrictionCounts; // area: steps before it reopens
+    std::int32_t randomBoxField = 0;
+    std::optional<std::int32_t> ruvezazuField;
+    std::int32_t fieldRestrictRemainSec = 0;
+    std::int32_t restrictionFieldStep = 0;
+    std::optional<CharacterAbility> characterAbility;
+    std::optional<CharacterStatUpdate> characterStatUpdate;
+    bool isNight = false;
+    ZuE_WEAPON_TYPE weaponType = ZuE_WEAPON_TYPE::NONE; // whose familiarity changed
+    float weaponIncreaseValue = 0;
+    float weaponValue = 0;
+    float characterOffence = 0;
+    float characterDefence = 0;
+};
+PF_JSON_FIELDS(RestrictFieldInfo, restrictedFieldTypes, willRestrictFieldTypes, remainRestrictionCounts,
+               randomBoxField, ruvezazuField, fieldRestrictRemainSec, restrictionFieldStep, characterAbility,
+               characterStatUpdate, isNight, weaponType, weaponIncreaseValue, weaponValue, characterOffence,
+               characterDefence);
+
 // A trap on the island, with its installer.
 class InstalledTrap {
 public:
@@ -218,6 +246,16 @@ struct SupplyInfo {
     std::vector<SupplyItemData> itemList;
 };
 PF_JSON_FIELDS(SupplyInfo, timeList, itemList);
+
+// An entry of "monsterGen".
+struct FieldMonster {
+    float health = 0;
+    MonsterClass monster = MonsterClass::NONE;
+    std::vector<FieldItem> dropItems;
+    CharacterStatus Status = CharacterStatus::NONE;
+};
+PF_JSON_FIELDS(FieldMonster, PF_JSON_KEY(health, "hel"), PF_JSON_KEY(monster, "mon"),
+               PF_JSON_KEY(dropItems, "dis"), PF_JSON_KEY(Status, "stt"));
 
 // A wild animal as the client builds it from a reply's wild-animal fields.
 struct MonsterInfomation {

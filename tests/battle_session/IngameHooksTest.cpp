@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/lib/Json.h"
 
 namespace {
 
@@ -65,6 +66,11 @@ TEST_F(IngameHooksTest, WithASessionTheSlotsReadItsContexts) {
     EXPECT_EQ(hooks.currentFieldType(), 7);
     EXPECT_EQ(hooks.myNickname(), "Ash");
     EXPECT_EQ(hooks.enemyInfomation("Nobody"), nullptr) << "a nickname the book does not hold";
+    session->game.allEnemyInfomation.SetEnemyInfomation(
+        pf::FromJson<Duskwarden::Model::EnemyInfomation>(R"({"unn":"Wolfram","ast":3002})"));
+    const Duskwarden::Model::EnemyInfomation* wolfram = hooks.enemyInfomation("Wolfram");
+    ASSERT_NE(wolfram, nullptr);
+    EXPECT_EQ(wolfram->activeCharacterSkinType, 3002);
 
     Ingame::Destroy();
     EXPECT_FALSE(hooks.sessionExists()) << "a destroyed session is no battle";

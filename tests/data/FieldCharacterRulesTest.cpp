@@ -11,27 +11,49 @@
 #include <string>
 
 #include "core/text/LocalizationDB.h"
+#include "data/model/EnemyRecords.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/IngameHooks.h"
 #include "data/records/ModelRecords.h"
 #include "data/tables/BattleDB.h"
+#include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
-#include "platform/engine/Engine.h"
+#include "data/tables/SkillDB.h"
 #include "platform/lib/Json.h"
+#include "tests/support/CapturedLog.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
 using namespace Duskwarden::Model;
 
+std::string SampleTable(const std::string& key) {
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Mastery rows of the blade: F from 0, E from 100 (80 on the team map),
+// E+ from 200 (150).
+const char* const kBladeRanks = R"({"battleData":{"mts":[
+    {"mid":1,"wpt":1,"grd":1,"fex":0,"tfex":0},{"mid":2,"wpt":1,"grd":2,"fex":100,"tfex":80},
+    {"mid":3,"wpt":1,"grd":3,"fex":200,"tfex":150}]}})";
+
 class FieldCharacterRulesTest : public ::testing::Test {
 protected:
     void TearDown() override {
         dw::IngameHooks::Get().battleSocketLatency = nullptr;
+        dw::IngameHooks::Get().enemyInfomation = nullptr;
         LocalizationDB::ResetForTests();
         GameDB::Clear();
     }
-    pf::Engine engine;
+    dw::test::CapturedLog log;
 };
 
 TEST_F(FieldCharacterRulesTest, RemainingTimesLoseHalfTheRoundTrip) {
@@ -172,9 +194,7 @@ TEST_F(FieldCharacterRulesTest, StatusRowPerksAndMasteryGrade) {
     GameDB::set_perk(std::make_shared<PerkDB>(pf::FromJson<PerkDB::Model>(R"({"perkData":[
         {"rid":10001,"pcg":10000,"plv":1,"ski":5001},{"rid":10101,"pcg":10000,"plv":100,"ski":5002},
         {"rid":10201,"pcg":10000,"plv":200,"ski":5003}]})")));
-    GameDB::set_battle(std::make_shared<BattleDB>(pf::FromJson<BattleDB::Model>(R"({"battleData":{"mts":[
-        {"mid":1,"wpt":1,"grd":1,"fex":0,"tfex":0},{"mid":2,"wpt":1,"grd":2,"fex":100,"tfex":80},
-        {"mid":3,"wpt":1,"grd":3,"fex":200,"tfex":150}]}})")));
+    GameDB::set_battle(std::make_shared<BattleDB>(pf::FromJson<BattleDB::Model>(kBladeRanks)));
 
     auto row = pf::FromJson<FieldCharacterStatus>(R"({"pkl":[10001,10201,10101],"bfw":1,"bft":90})");
     ASSERT_NE(row.GetPerkData(), nullptr);
@@ -208,6 +228,227 @@ TEST_F(FieldCharacterRulesTest, CharacterStatusValuesAreTheServers) {
     EXPECT_TRUE(revived.IsDead());
     revived.characterStatus = CharacterStatus::NORMAL;
     EXPECT_EQ(pf::ToJsonValue(revived).Get("ctt").AsInt64(), 1) << "a revived character is written as the server's NORMAL";
+}
+
+TEST_F(FieldCharacterRulesTest, TheCharacterRecordAndItsBattleStateDecodeTogether) {
+    const auto c = pf::FromJson<FieldCharacter>(R"({"cnm":55,"unm":9001,"cls":3,"unn":"Ash","ast":3002,"ctt":1,
+        "tnm":2,"cha":{"tmh":120,"hea":80.5,"lvl":7},"chs":2,
+        "wvg":[{"wtp":1,"bfy":30,"afy":10,"mrk":2}],"drr":{"drt":3,"kwi":101101,"knn":"Wolfram"},
+        "aep":[{"bst":101,"val":4}],"wtp":1})");
+    EXPECT_EQ(c.characterNum, 55);
+    EXPECT_EQ(c.userNum, 9001);
+    EXPECT_EQ(c.GetCharacterClassType(), ZuE_CharacterClass::Zahir);
+    EXPECT_EQ(c.activeCharacterSkinType, 3002);
+    EXPECT_EQ(c.characterStatus, CharacterStatus::NORMAL);
+    EXPECT_EQ(c.teamNumber, 2);
+    EXPECT_TRUE(c.IsMyNickName("Ash"));
+    EXPECT_FALSE(c.IsMyNickName("ash"));
+    ASSERT_TRUE(c.characterAbility.has_value());
+    EXPECT_FLOAT_EQ(c.characterAbility->health, 80.5f);
+    EXPECT_EQ(c.characterAbility->level, 7);
+    EXPECT_EQ(c.characterStance, CharacterStance::AVOID);
+    ASSERT_TRUE(c.weaponVeteranGrades.has_value());
+    EXPECT_EQ(c.weaponVeteranGrades->at(0).masteryRank, 2);
+    ASSERT_TRUE(c.deadReasonResult.has_value());
+    EXPECT_EQ(c.deadReasonResult->type, DeadReasonResult::Type::Damage);
+    EXPECT_EQ(c.deadReasonResult->killerNickName, "Wolfram");
+    ASSERT_EQ(c.properties.size(), 1u);
+    EXPECT_EQ(c.properties[0].baseAbility, ItemBaseAbility::ITEM_AP);
+
+    const auto bare = pf::FromJson<FieldCharacter>(R"({"cha":null,"wvg":null,"drr":null})");
+    EXPECT_FALSE(bare.characterAbility.has_value());
+    EXPECT_FALSE(bare.weaponVeteranGrades.has_value());
+    EXPECT_FALSE(bare.deadReasonResult.has_value());
+    EXPECT_EQ(bare.characterStance, CharacterStance::NONE);
+
+    const auto row = pf::FromJson<FieldCharacterStatus>(R"({"drr":{"drt":4}})");
+    ASSERT_TRUE(row.deadReasonResult.has_value());
+    EXPECT_EQ(row.deadReasonResult->type, DeadReasonResult::Type::RestrictedField);
+}
+
+FieldCharacter WithFamiliarities(const char* list) {
+    return pf::FromJson<FieldCharacter>(std::string(R"({"wvg":)") + list + "}");
+}
+
+TEST_F(FieldCharacterRulesTest, FamiliarityPerWeaponKind) {
+    const FieldCharacter c = WithFamiliarities(
+        R"([{"wtp":1,"bfy":30,"afy":10},{"wtp":6,"bfy":50,"afy":5.9},{"wtp":5,"bfy":0,"afy":0}])");
+    EXPECT_FLOAT_EQ(c.GetPrimitiveFamilarityValue(ZuE_WEAPON_TYPE::BLADE), 40);
+    EXPECT_FLOAT_EQ(c.GetFamiliarity(ZuE_WEAPON_TYPE::BLADE_STAB), 55.9f) << "the better of blade and stab";
+    EXPECT_EQ(c.GetAlignedFamiliarity(ZuE_WEAPON_TYPE::STAB), "55") << "truncated";
+    EXPECT_EQ(c.GetAlignedFamiliarity(ZuE_WEAPON_TYPE::GUN), "0");
+    EXPECT_TRUE(log.Texts().empty());
+
+    EXPECT_FLOAT_EQ(c.GetPrimitiveFamilarityValue(ZuE_WEAPON_TYPE::BOW), 0);
+    EXPECT_FLOAT_EQ(WithFamiliarities("null").GetFamiliarity(ZuE_WEAPON_TYPE::BOW), 0);
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{
+                               "[FieldCharacter] GetPrimitiveFamilarityValue Failed",
+                               "[FieldCharacter] GetPrimitiveFamilarityValue Failed : weaponVeteranGrades is null : "
+                               "type =BOW",
+                           }));
+}
+
+TEST_F(FieldCharacterRulesTest, TopFamiliarity) {
+    struct Case {
+        const char* list;
+        ZuE_WEAPON_TYPE top;
+    };
+    for (const Case& c : {
+             Case{R"([{"wtp":1,"bfy":30},{"wtp":6,"bfy":20,"afy":10},{"wtp":5,"bfy":31}])", ZuE_WEAPON_TYPE::GUN},
+             Case{R"([{"wtp":1,"bfy":30},{"wtp":6,"bfy":20,"afy":10}])", ZuE_WEAPON_TYPE::BLADE}, // tie: the first
+             Case{R"([{"wtp":1,"bfy":0},{"wtp":6,"bfy":-3}])", ZuE_WEAPON_TYPE::NONE},
+             Case{"[]", ZuE_WEAPON_TYPE::NONE},
+             Case{"null", ZuE_WEAPON_TYPE::NONE},
+         })
+        EXPECT_EQ(WithFamiliarities(c.list).GetTopFamiliarityType(), c.top) << c.list;
+}
+
+TEST_F(FieldCharacterRulesTest, MasteryGradesAndSettingAFamiliarity) {
+    GameDB::set_battle(std::make_shared<BattleDB>(pf::FromJson<BattleDB::Model>(kBladeRanks)));
+    FieldCharacter c = WithFamiliarities(R"([{"wtp":1,"bfy":120,"mrk":2},{"wtp":5,"bfy":10,"mrk":77}])");
+    EXPECT_EQ(c.GetVeteranGradeByWeaponType(ZuE_WEAPON_TYPE::BLADE), VeteranGrade::E);
+    EXPECT_EQ(c.GetVeteranGradeByWeaponType(ZuE_WEAPON_TYPE::GUN), VeteranGrade::NONE) << "no rank row 77";
+
+    c.SetFamilarityValue(ZuE_WEAPON_TYPE::BLADE, 200);
+    EXPECT_FLOAT_EQ(c.weaponVeteranGrades->at(0).baseFamiliarity, 200);
+    EXPECT_EQ(c.weaponVeteranGrades->at(0).masteryRank, 3) << "at the E+ threshold";
+    c.SetFamilarityValue(ZuE_WEAPON_TYPE::BLADE, 199.9f);
+    EXPECT_EQ(c.weaponVeteranGrades->at(0).masteryRank, 2) << "just below it";
+    c.SetFamilarityValue(ZuE_WEAPON_TYPE::GUN, 500);
+    EXPECT_FLOAT_EQ(c.weaponVeteranGrades->at(1).baseFamiliarity, 500);
+    EXPECT_EQ(c.weaponVeteranGrades->at(1).masteryRank, 77) << "no rank row applies: the rank stays";
+
+    log.Clear();
+    c.SetFamilarityValue(ZuE_WEAPON_TYPE::NONE, 5);
+    EXPECT_TRUE(log.Texts().empty()) << "NONE does nothing";
+    c.SetFamilarityValue(ZuE_WEAPON_TYPE::BOW, 5);
+    FieldCharacter empty = WithFamiliarities("[]");
+    empty.SetFamilarityValue(ZuE_WEAPON_TYPE::BOW, 5);
+    EXPECT_EQ(empty.GetVeteranGradeByWeaponType(ZuE_WEAPON_TYPE::BOW), VeteranGrade::NONE);
+    EXPECT_EQ(WithFamiliarities("null").GetVeteranGradeByWeaponType(ZuE_WEAPON_TYPE::BOW), VeteranGrade::NONE);
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{
+                               "[CharacterAbility] SetFamilarityValue : FamiliarityStatus is null : type =BOW",
+                               "[CharacterAbility] SetFamilarityValue : weaponVeteranGrades is null : type =BOW",
+                               "[CharacterAbility] GetVeteranGradeOfEquipedWeapon : FamiliarityStatus is null : "
+                               "type =BOW",
+                               "[CharacterAbility] GetVeteranGradeOfEquipedWeapon : weaponVeteranGrades is null : "
+                               "type =BOW",
+                           }));
+}
+
+TEST_F(FieldCharacterRulesTest, EnemiesInTheBook) {
+    LocalizationDB::localData.Set("Item/Name/101101", "Kitchen Knife");
+    GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SampleTable("item"))));
+    AllEnemyInfomation book;
+    book.SetEnemyInfomation(pf::FromJson<EnemyInfomation>(
+        R"({"unn":"Wolfram","ast":3002,"eqp":{"itc":1,"eqp":{"8":{"itm":101101,"bqt":1}}}})"));
+    book.SetEnemyInfomation(pf::FromJson<EnemyInfomation>(R"({"unn":"Bare","ast":1001})"));
+    const FieldCharacter me;
+    EXPECT_EQ(me.GetEnemySkinType("Wolfram"), 0) << "no battle: no book";
+    EXPECT_EQ(me.GetEnemyWeaponItemName("Wolfram"), "주먹");
+
+    dw::IngameHooks::Get().enemyInfomation = [&](const std::string& name) { return book.GetEnemyInfomation(name); };
+    EXPECT_EQ(me.GetEnemySkinType("Wolfram"), 3002);
+    EXPECT_EQ(me.GetEnemyWeaponItem("Wolfram"), 101101);
+    EXPECT_EQ(me.GetEnemyWeaponItemName("Wolfram"), "Kitchen Knife");
+    EXPECT_EQ(me.GetEnemySkinType("Bare"), 1001);
+    EXPECT_EQ(me.GetEnemyWeaponItem("Bare"), 0);
+    EXPECT_EQ(me.GetEnemyWeaponItemName("Bare"), "주먹");
+    EXPECT_EQ(me.GetEnemySkinType("Nobody"), 0);
+    EXPECT_EQ(me.GetEnemyWeaponItemName("Nobody"), "주먹");
+}
+
+class SpecialtyLogTest : public FieldCharacterRulesTest {
+protected:
+    void SetUp() override {
+        LocalizationDB::localData.Set("Item/Name/101101", "Kitchen Knife");
+        LocalizationDB::localData.Set("Item/Name/401101", "Bandage");
+        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SampleTable("item"))));
+        GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(SampleTable("skill"))));
+        GameDB::set_fieldType(std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(SampleTable("field"))));
+        GameDB::set_monster(std::make_shared<MonsterDB>(pf::FromJson<MonsterDB::Model>(SampleTable("monster"))));
+        log.Clear();
+    }
+    static SpecialtyEffects Effect(const char* json) { return pf::FromJson<SpecialtyEffects>(json); }
+};
+
+TEST_F(SpecialtyLogTest, TheLineFillsItsEightPlaces) {
+    const std::int32_t keyId = GameDB::skill()->Find(1001)->UISkillId();
+    LocalizationDB::localData.Set("외부스킬발동_" + std::to_string(keyId), "{0}|{1}|{2}|{3}|{4}|{5}|{6}|{7}");
+    LocalizationDB::localData.Set("Concept/Map_Name/HARBOR", "Harbor");
+    LocalizationDB::localData.Set("Concept/Monster_Name/CROW", "Crow");
+    const std::string area = "Harbor";
+    const std::string animal = "Crow";
+
+    EXPECT_EQ(Effect(R"({"skillId":1001,"enemyNickname":"Ash","damage":33.7,"fieldType":1,"percent":20,
+                        "itemCode":101101,"stackCount":2,"monsterClass":1,"subDamage":1.5})")
+                  .GetActionLog(),
+              "Ash|33|" + area + "|20|[C4C4C4]Kitchen Knife[-]|2|" + animal + "|1.5");
+    EXPECT_EQ(Effect(R"({"skillId":1001,"damage":-1.5,"itemCodeList":[101101,401101]})").GetActionLog(),
+              "|-2||0|[C4C4C4]Kitchen Knife[-], [C4C4C4]Bandage[-]|0||0")
+        << "damage rounded down; the list joined when there is no single item";
+    EXPECT_EQ(Effect(R"({"skillId":1001,"itemCode":999999,"itemCodeList":[101101]})").GetActionLog(),
+              "|0||0||0||0")
+        << "a single item without a row names nothing";
+}
+
+TEST_F(SpecialtyLogTest, KeysParticlesAndMissingTexts) {
+    LocalizationDB::localData.Set("외부스킬발동_777", "{0}(을)를 노렸다");
+    LocalizationDB::localData.Set("ExtensionActionLog_777_3", "{0}(이)가 {5}회");
+    EXPECT_EQ(Effect(R"({"skillId":777,"enemyNickname":"철수"})").GetActionLog(), "철수를 노렸다")
+        << "a skill without a row keys by its own id; the particle fits the name";
+    EXPECT_EQ(Effect(R"({"skillId":777,"enemyNickname":"철민","extension":true,"extensionParam":3,"stackCount":4})")
+                  .GetActionLog(),
+              "철민이 4회");
+    EXPECT_TRUE(log.Texts().empty());
+
+    EXPECT_EQ(Effect(R"({"skillId":778})").GetActionLog(), "");
+    EXPECT_EQ(Effect(R"({"skillId":777,"extension":true,"extensionParam":4})").GetActionLog(), "");
+    EXPECT_EQ(Effect(R"({"skillId":777,"skipLog":true})").GetActionLog(), "");
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{
+                               "[StatusEffectStatus.GetActionLog] Key is Null. Failed Localization || Missing Key = "
+                               "외부스킬발동_778",
+                               "[StatusEffectStatus.GetExtensionActionLog] extensionKey is Null. Failed "
+                               "Localization || Missing Key = ExtensionActionLog_777_4",
+                               "[SpecialtyEffects.GetActionLog] skipLog : skillId = 777",
+                           }));
+
+    LocalizationDB::localData.Set("외부스킬발동_779", "{0} {9}");
+    EXPECT_EQ(Effect(R"({"skillId":779,"enemyNickname":"Ash"})").GetActionLog(), "{0} {9}")
+        << "a text whose places do not fit is shown as it stands";
+}
+
+TEST_F(SpecialtyLogTest, StatusEffectTextsComeFromTheSkillRow) {
+    const SkillData* row = GameDB::skill()->Find(1001);
+    ASSERT_NE(row, nullptr);
+    const StatusEffect effect(1001, 1, 3, 5.0f, true);
+    EXPECT_EQ(effect.skillData(), row);
+    EXPECT_EQ(effect.GetIconSprite(), row->GetIconSprite());
+    EXPECT_EQ(effect.GetAtlas(), row->GetAtlas());
+    EXPECT_EQ(effect.GetName(), row->GetName(false));
+    EXPECT_EQ(effect.GetDesc(), row->GetDesc(false));
+    EXPECT_EQ(effect.GetDesc_Add(), row->GetDescAdd(false));
+    EXPECT_EQ(effect.GetActionLog(), row->GetActionLog());
+    EXPECT_FALSE(effect.GetIconSprite().empty());
+
+    const StatusEffect unknown(4242, 0, 0, 0, false);
+    EXPECT_EQ(unknown.skillData(), nullptr);
+    EXPECT_EQ(unknown.GetName(), "");
+    EXPECT_EQ(unknown.GetIconSprite(), "");
+    EXPECT_EQ(unknown.GetAtlas(), ZuE_ATLAS_TYPE::None);
+    EXPECT_EQ(StatusEffect().skillData(), nullptr);
+
+    SkillStatus status;
+    status.skillId = 1001;
+    EXPECT_EQ(status.skillData(), row);
+    status.skillId = 0;
+    EXPECT_EQ(status.skillData(), nullptr);
+
+    FieldCharacterStatus player;
+    player.potentialId = 1001;
+    EXPECT_EQ(player.GetPotentialSprite(), row->GetIconSprite());
+    player.potentialId = 4242;
+    EXPECT_EQ(player.GetPotentialSprite(), "");
 }
 
 } // namespace
