@@ -1,5 +1,6 @@
 #include "data/DataRegistration.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "data/tables/UrlDB.h"
 #include "data/model/GoodsCatalog.h"
 #include "data/model/GoodsTexts.h"
+#include "data/model/ItemTypeExtension.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/GoodsTypeExtension.h"
@@ -34,6 +36,53 @@ ZuPlayerInfo::User* SignedInUser() {
     return player ? player->p_user().get() : nullptr;
 }
 
+// --- CharacterDB: the default starting set of a class ---
+// The weapon of the class's leading mastery (Eva's first melee weapon in the
+// starting-set order) and the chest armour, from the starting items of the
+// map of the player's current play mode; 0 for what is not found.
+std::pair<std::int32_t, std::int32_t> DefaultStartingSet(std::int32_t characterClass) {
+    using namespace Duskwarden::Model;
+    std::pair<std::int32_t, std::int32_t> startingSet{0, 0};
+    const CharacterDB* characters = GameDB::character();
+    const CharacterClassData* row = nullptr;
+    if (!characters || !characters->TryFind(characterClass, row)) return startingSet;
+    const CharacterStat* block = row->GetSelectLevelAbilityData(1);
+    std::optional<ZuE_WEAPON_TYPE> weapon;
+    if (block) {
+        if (row->CharacterClassType() == ZuE_CharacterClass::Eva) {
+            MasteryMap melee =
+                block->GetMastery([](ZuE_WEAPON_TYPE type, float) { return !WeaponTypeExtension::IsRangedWeapon(type); });
+            std::stable_sort(melee.begin(), melee.end(), [](const auto& a, const auto& b) {
+                return WeaponTypeExtension::StartingSetCompareTo(a.first, b.first) < 0;
+            });
+            if (!melee.empty()) weapon = melee.front().first;
+        } else {
+            const MasteryMap top = block->GetTopMastery();
+            if (!top.empty()) weapon = top.front().first;
+        }
+    }
+    const ItemDB* items = GameDB::item();
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    const PlayMode mode = player ? player->p_PlayMode : PlayMode{};
+    ItemDB::StartingItems rows;
+    if (!items || !items->TryGetStartingItem(PlayModeExtension::GetMapType(mode), rows)) return startingSet;
+    // Decided: a map without a weapon row for the weapon, or without a chest
+    // row, gives 0 for that item, as step one's "no item".
+    for (const StartingItemData* slot : rows) {
+        if (weapon && slot->itemType == ItemType::WEAPON && slot->weaponType == *weapon) {
+            startingSet.first = slot->defaultId;
+            break;
+        }
+    }
+    for (const StartingItemData* slot : rows) {
+        if (slot->itemType == ItemType::CHEST_PROTECTOR) {
+            startingSet.second = slot->defaultId;
+            break;
+        }
+    }
+    return startingSet;
+}
+
 // --- CharacterDB: the slots the character table answers ---
 // Each reads GameDB's table when it is called; without a table the answer
 // is none.
@@ -49,6 +98,11 @@ void RegisterCharacterTable(dw::CoreHooks& core, dw::NetHooks& net) {
     records.skillRow = [](std::int32_t skillId) -> const SkillData* {
         const SkillDB* table = GameDB::skill();
         return table ? table->Find(skillId) : nullptr;
+    };
+    records.defaultStartingSet = &DefaultStartingSet;
+    records.isRangedWeaponRow = [](const StartingItemData& row) {
+        return row.itemType == Duskwarden::Model::ItemType::WEAPON &&
+               Duskwarden::Model::WeaponTypeExtension::IsRangedWeapon(row.weaponType);
     };
     records.expeditionUnit = [](std::int32_t unitClass, std::int32_t unitGrade) -> const ExpeditionUnitData* {
         const ExpeditionUnitDB* table = GameDB::expeditionUnit();
@@ -266,6 +320,24 @@ void RegisterData() {
         return perks ? perks->GetPerkData(perkId) : nullptr;
     };
     net.perkDataId = [](const PerkData& row) { return static_cast<int>(row.id); };
+    dw::RecordTables& records = dw::RecordTables::Get();
+    records.perkData = [](int perkId) -> const PerkData* {
+        const PerkDB* perks = GameDB::perk();
+        return perks ? perks->GetPerkData(perkId) : nullptr;
+    };
+
+    // --- BattleDB: the grade the battle records show ---
+    records.masteryGrade = [](Duskwarden::Model::ZuE_WEAPON_TYPE weaponType, float familiarity) {
+        const BattleDB* battle = GameDB::battle();
+        return battle ? battle->GetMasteryRankDataByWeaponType(weaponType, familiarity).grade : VeteranGrade::NONE;
+    };
+
+    // --- ZuSignatureManager: the documents the character records read ---
+    records.characterDocument = [](int characterCode) -> const Duskwarden::Model::CharacterDocument* {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player || !player->p_signatureManager) return nullptr;
+        return player->p_signatureManager->GetCharacterDocument(characterCode);
+    };
 
     // --- PlayModeExtension ---
     net.playModeName = [](int mode) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/config/ModelEnums.h"
+#include "data/model/SurvivorEnums.h"
 #include "platform/lib/Json.h"
 
 namespace Duskwarden::Model {
@@ -24,6 +25,7 @@ struct CharacterAbility {
     float defence = 0;            // "def"
     std::int32_t level = 0;       // "lvl": in-match level
     float exp = 0;                // "exp": in-match experience
+    HealthStatus healthStatus = HealthStatus::NONE; // "hst"
     bool isAlreadyUsed = false;   // "isAlreadyUsed": client-side flag
 
     // Dead unless the health is above 0.
@@ -45,7 +47,8 @@ struct CharacterAbility {
 PF_JSON_FIELDS(CharacterAbility, PF_JSON_KEY(maxHealth, "tmh"), PF_JSON_KEY(health, "hea"),
                PF_JSON_KEY(stamina, "sta"), PF_JSON_KEY(inherentMaxHealth, "mht"), PF_JSON_KEY(maxStamina, "tms"),
                PF_JSON_KEY(inherentMaxStamina, "msm"), PF_JSON_KEY(offence, "off"), PF_JSON_KEY(defence, "def"),
-               PF_JSON_KEY(level, "lvl"), PF_JSON_KEY(exp, "exp"), isAlreadyUsed);
+               PF_JSON_KEY(level, "lvl"), PF_JSON_KEY(exp, "exp"), PF_JSON_KEY(healthStatus, "hst"),
+               isAlreadyUsed);
 
 struct CharacterStatUpdate {
     float health = 0;     // "hea"

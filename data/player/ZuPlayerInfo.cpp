@@ -184,9 +184,9 @@ void ZuPlayerInfo::ChangeCharacterData(const std::vector<Character>& characters)
 
 void ZuPlayerInfo::ChangeCharacterSkinData(const CharacterSkin& skin) {
     if (!p_characterSkins) p_characterSkins.emplace();
-    const std::int32_t type = skin.characterSkinType();
+    const std::int32_t type = skin.characterSkinType;
     auto held = std::find_if(p_characterSkins->begin(), p_characterSkins->end(),
-                             [type](const CharacterSkin& s) { return s.characterSkinType() == type; });
+                             [type](const CharacterSkin& s) { return s.characterSkinType == type; });
     if (held != p_characterSkins->end()) *held = skin;
     else p_characterSkins->push_back(skin);
     const auto& product = dw::PlayerHooks::Get().productSkinChanged;

@@ -48,6 +48,10 @@ public:
     virtual ~ISignatureManager() = default;
     // Stores the character's signatures, document and skins from the reply.
     virtual void UpdateCharacterSignature(const CharacterDetailInfoResult& result) = 0;
+    // The document the manager holds for a character class; none by default.
+    virtual const Duskwarden::Model::CharacterDocument* GetCharacterDocument(int /*characterCode*/) const {
+        return nullptr;
+    }
 };
 // ZuSkinCollectionManager (the characters feature): skin collection progress.
 class ISkinCollectionManager {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/CharacterRecord.h"
 #include "data/records/ModelRecords.h"
 #include "data/records/OwnedGoods.h"
 
@@ -71,10 +72,3 @@ struct CharacterEditResult {
     Duskwarden::Model::Character character;
 };
 PF_JSON_FIELDS(CharacterEditResult, character);
-
-// A character's record (achievement flags and counts are the client's own,
-// computed from the signature state; only the character travels).
-struct CharacterRecord {
-    Duskwarden::Model::Character character;
-};
-PF_JSON_FIELDS(CharacterRecord, character);

@@ -51,8 +51,6 @@ pf::DateTime RawEpochDate(const pf::JsonValue& json, std::string_view key) {
 
 } // namespace
 
-std::int32_t CharacterSkin::characterSkinType() const { return RawInt32(json, "ckt"); }
-
 std::int32_t AttendanceEventRecord::eventId() const { return RawInt32(json, "eid"); }
 bool AttendanceEventRecord::isActivatedNow() const { return RawBool(json, "atv"); }
 bool AttendanceEventRecord::rewarded() const { return RawBool(json, "rwd"); }

@@ -37,14 +37,6 @@ enum class League : int { NONE = 0 };
 // Tournament modes; their values belong to the data model.
 enum class TournamentMode : int {};
 
-struct CharacterBan {
-    std::vector<int> battleModeList;
-    std::int32_t characterClass = 0;
-    pf::DateTime beginDtm;
-    pf::DateTime endDtm;
-};
-PF_JSON_FIELDS(CharacterBan, battleModeList, characterClass, beginDtm, endDtm);
-
 struct UserRadarInfo {
     std::int32_t seasonNum = 0;
     std::int64_t userNum = 0;
@@ -183,9 +175,6 @@ DW_MODEL_RAW_RECORD(Ranking);
 DW_MODEL_RAW_RECORD(BroadcastReadyRoom);
 DW_MODEL_RAW_RECORD(BroadcastInfo);
 DW_MODEL_RAW_RECORD(TaskReward);
-DW_MODEL_RAW_RECORD(BattleResult);
-DW_MODEL_RAW_RECORD(BattleRecordDetail);
-DW_MODEL_RAW_RECORD(BattleRecord);
 DW_MODEL_RAW_RECORD(TournamentState);
 DW_MODEL_RAW_RECORD(QuestProgress);
 DW_MODEL_RAW_RECORD(ZovuzaPassProgress);
@@ -193,7 +182,6 @@ DW_MODEL_RAW_RECORD(PurchaseHistory);
 DW_MODEL_RAW_RECORD(BonusRewardEvent);
 DW_MODEL_RAW_RECORD(UpgradeLeagueInfo);
 DW_MODEL_RAW_RECORD(CharacterSignature);
-DW_MODEL_RAW_RECORD(CharacterDocument);
 DW_MODEL_RAW_RECORD(MiniLeague);
 DW_MODEL_RAW_RECORD(LabyrinthData);
 DW_MODEL_RAW_RECORD(TaskSummary);
@@ -207,11 +195,6 @@ PF_ENUM(CharacterStatus, int, (NONE, 0), (NORMAL, 1), (DEAD, 3));
 // their values belong to the shop and league tables.
 enum class ProductName : std::int32_t;
 enum class NormalMatchingMode : std::int32_t;
-
-// A skin as the player holds it, kept whole; "ckt" is its skin code.
-struct CharacterSkin : ModelRawRecord {
-    std::int32_t characterSkinType() const;
-};
 
 // The player's state in one attendance event, kept whole.
 struct AttendanceEventRecord : ModelRawRecord {
@@ -242,6 +225,9 @@ struct JsonCodec<T> {
 } // namespace pf
 
 // The character record (and its grade and purchase type) lives in its own
-// header, which reads the league and state above; included last so either
-// header may come first.
+// header, which reads the league and state above; then the collection
+// records (skins, documents, bans, signatures) and the battle records.
+// Included last so any of these headers may come first.
 #include "data/records/Character.h"
+#include "data/records/BattleRecords.h"
+#include "data/records/CharacterCollection.h"

@@ -13,13 +13,20 @@
 #include <functional>
 #include <utility>
 
+#include "core/config/ModelEnums.h"
+#include "data/records/VeteranGrade.h"
+
 class CharacterClassData;
+class PerkData;
 struct SkillData;
 struct ExpeditionUnitData;
 struct StartingItemData;
 namespace pf {
 class Texture;
 } // namespace pf
+namespace Duskwarden::Model {
+struct CharacterDocument;
+} // namespace Duskwarden::Model
 
 namespace dw {
 
@@ -39,6 +46,16 @@ struct RecordTables {
     std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t characterClass)> defaultStartingSet;
     // The starting-set row is a weapon of a ranged weapon type.
     std::function<bool(const StartingItemData& row)> isRangedWeaponRow;
+
+    // --- PerkDB, BattleDB, ZuSignatureManager (battle and collection records) ---
+    // PerkDB.GetPerkData: the row with that id; none without a table or row.
+    std::function<const PerkData*(int perkId)> perkData;
+    // The grade of BattleDB.GetMasteryRankDataByWeaponType(weaponType,
+    // familiarity); NONE without a table or when no row is reached.
+    std::function<VeteranGrade(Duskwarden::Model::ZuE_WEAPON_TYPE weaponType, float familiarity)> masteryGrade;
+    // ZuSignatureManager.GetCharacterDocument: the player's document of a
+    // character class; none without a signed-in player or document.
+    std::function<const Duskwarden::Model::CharacterDocument*(int characterCode)> characterDocument;
 
     // The one set of slots of the run.
     static RecordTables& Get() {

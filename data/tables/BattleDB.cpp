@@ -103,5 +103,8 @@ float MasteryRankExtension::GetLevelUpPercent(const CharacterMasteryRankData& cu
     const CharacterMasteryRankData& nextRank =
         table->GetMasteryRankDataByWeaponType(currentMasteryRank.weaponType, next);
     const float current = currentMasteryRank.GetFamiliarityExp();
-    return (familiarityExp - current) / (nextRank.GetFamiliarityExp() - current);
+    const float span = nextRank.GetFamiliarityExp() - current;
+    // Two grades at one threshold leave no way to go: no progress rather than a NaN.
+    if (span == 0) return 0;
+    return (familiarityExp - current) / span;
 }

@@ -9,6 +9,9 @@
 #include "data/model/CharacterAbility.h"
 #include "data/records/ZuEnum.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/MonsterDB.h"
+#include "data/tables/SkillDB.h"
 #include "platform/lib/Format.h"
 
 using namespace Duskwarden::Model;
@@ -116,9 +119,23 @@ std::string CharacterDiaryData::GetDiaryName(std::int32_t recodeType) const {
 }
 
 std::string CharacterDairy::GetObjectString() const {
-    // The monster, item and skill tables answer their names once they are
-    // merged in; until then no target has a name.
-    return {};
+    // A code its table lacks (or a table not loaded) names nothing.
+    switch (static_cast<DiaryTargetType>(objectType)) {
+    case DiaryTargetType::MONSTER: {
+        const MonsterDB* monsters = GameDB::monster();
+        return monsters ? monsters->GetName(objectData) : std::string();
+    }
+    case DiaryTargetType::ITEM: {
+        const ItemDB* items = GameDB::item();
+        return items ? items->Find(objectData).itemName : std::string();
+    }
+    case DiaryTargetType::SKILL: {
+        const SkillDB* skills = GameDB::skill();
+        const SkillData* skill = skills ? skills->Find(objectData) : nullptr;
+        return skill ? skill->GetName(false) : std::string();
+    }
+    default: return {};
+    }
 }
 
 std::string CharacterDairy::GetRecordString() const {
@@ -199,6 +216,12 @@ std::vector<const SkillData*> CharacterClassData::FindSkillData() const {
     if (!table) return rows;
     for (std::int32_t id : skills)
         if (const SkillData* row = table->Find(id)) rows.push_back(row);
+    return rows;
+}
+
+std::vector<const SkillData*> CharacterClassData::FindExistEffectSkills() const {
+    std::vector<const SkillData*> rows = FindSkillData();
+    std::erase_if(rows, [](const SkillData* row) { return row->skillLogNotiType != SkillLogNotiType::Cast_Effect; });
     return rows;
 }
 

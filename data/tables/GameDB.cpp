@@ -57,7 +57,7 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         GameDBTable::Of<VoteDB>("vote", Lists{}, &set_vote),
         GameDBTable::OfText<LevelExpTableDB>("expTable", Lists{}, &set_levelExpTable),
         GameDBTable::OfText<TutorialDB>("tutorial", Lists{{"tutorial", "cod"}}, &set_tutorial),
-        GameDBTable::OfText<SignatureDB>(
+        GameDBTable::Of<SignatureDB>(
             "signature", Lists{{"signatureList", "cod"}, {"signatureOptionTableList", "cod"}}, &set_signature),
         GameDBTable::OfText<ExpeditionSkillDB>("expeditionSkill", Lists{}, &set_expeditionSkill),
         GameDBTable::OfText<ExpeditionCardDB>("expeditionCard", Lists{}, &set_expeditionCard),

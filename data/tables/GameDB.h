@@ -20,6 +20,7 @@
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/ScenarioDB.h"
+#include "data/tables/SignatureDB.h"
 #include "data/tables/SkillDB.h"
 #include "data/tables/VoteDB.h"
 

@@ -23,8 +23,9 @@
 //   IsMaterial and the ultimate items search each item once (iteratively, so
 //   a long chain cannot overflow the stack either), and the recipe trees of
 //   the rows do not expand an item again below itself.
-// - TryGetStartingItem(map) answers whether the map has starting rows; an
-//   empty list is not a success.
+// - TryGetStartingItem(map) and TryGetStartingItemList(itemType) answer
+//   whether rows were found, as every other Try lookup does: an empty list
+//   is not a success (callers would otherwise offer an empty starting set).
 #include <cstdint>
 #include <memory>
 #include <span>

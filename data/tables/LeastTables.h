@@ -39,7 +39,6 @@ DW_LEAST_TABLE_(ZovuzaPassDB);
 DW_LEAST_TABLE_(RadarChartDB);
 DW_LEAST_TABLE_(CollectionDB);
 DW_LEAST_TABLE_(TutorialDB);
-DW_LEAST_TABLE_(SignatureDB);
 DW_LEAST_TABLE_(AvatarBonusDB);
 // Nothing fills it: it stays empty.
 DW_LEAST_TABLE_(NavigationDB);

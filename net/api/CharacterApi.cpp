@@ -146,9 +146,9 @@ void CharacterApi::RequestCharacterRecover(int characterClass, ResultCallback<Re
     dw::endpoint::Request<RecoverResult>(Recover(characterClass), std::move(resCallback));
 }
 
-void CharacterApi::RequestCharacterRecord(int characterNum, ResultCallback<CharacterRecord> resCallback) {
+void CharacterApi::RequestCharacterRecord(int characterNum, ResultCallback<Duskwarden::Model::CharacterRecord> resCallback) {
     if (!dw::endpoint::OwnUserNum("CharacterApi.RequestCharacterRecord")) return;
-    dw::endpoint::Request<CharacterRecord>(SelectCharacterRecord(characterNum), std::move(resCallback));
+    dw::endpoint::Request<Duskwarden::Model::CharacterRecord>(SelectCharacterRecord(characterNum), std::move(resCallback));
 }
 
 void CharacterApi::RequestCharacterEnhancePurchaseAmount(int characterClass, int purchaseAmount,

@@ -58,7 +58,7 @@ public:
     static void RequestCharacterSkinList(int characterNum, ResultCallback<SkinsResult> resCallback);
     static void RequestCharacterActivate(int characterSkinType, ResultCallback<ActivateResult> resCallback);
     static void RequestCharacterRecover(int characterClass, ResultCallback<RecoverResult> resCallback);
-    static void RequestCharacterRecord(int characterNum, ResultCallback<CharacterRecord> resCallback);
+    static void RequestCharacterRecord(int characterNum, ResultCallback<Duskwarden::Model::CharacterRecord> resCallback);
     static void RequestCharacterEnhancePurchaseAmount(int characterClass, int purchaseAmount,
                                                       ResultCallback<EnhanceResult> resCallback);
     static void RequestCharacterEnhance(int characterClass, ResultCallback<EnhanceResult> resCallback);

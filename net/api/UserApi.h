@@ -129,7 +129,7 @@ public:
     };
     struct HistoriesResult {
         bool newRequestArrived = false;
-        std::vector<pf::JsonValue> battleHistories;
+        std::vector<Duskwarden::Model::BattleHistory> battleHistories;
     };
     struct RecordResult {
         Duskwarden::Model::BattleRecord battleRecord;

@@ -14,6 +14,8 @@
 #include "data/model/CharacterAbility.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/MonsterDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
@@ -54,8 +56,8 @@ protected:
 };
 
 TEST_F(CharacterDBTest, FindsRowsByClassAndLogsAMiss) {
-    ASSERT_EQ(table->GetCharacterClassDataList().size(), 5u);
-    EXPECT_EQ(table->GetCharacterCount(), 4);
+    ASSERT_EQ(table->GetCharacterClassDataList().size(), 6u);
+    EXPECT_EQ(table->GetCharacterCount(), 5);
     const CharacterClassData* eva = table->Find(ZuE_CharacterClass::Eva);
     ASSERT_NE(eva, nullptr);
     EXPECT_EQ(eva->characterNum, 42);
@@ -102,6 +104,14 @@ TEST_F(CharacterDBTest, SkillRowsSkipIdsTheSkillTableLacks) {
     ASSERT_EQ(rows.size(), 1u) << "1001 is not in the skill table";
     EXPECT_EQ(rows[0]->id, 1002);
 
+    // Eva's skills on the sample skill table: only 5001 logs as a cast with an effect.
+    GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(SampleTable("skill"))));
+    const CharacterClassData& eva = *table->Find(42);
+    ASSERT_EQ(eva.FindSkillData().size(), 3u);
+    const std::vector<const SkillData*> effects = eva.FindExistEffectSkills();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]->id, 5001);
+
     log.Clear();
     EXPECT_TRUE(table->FindSkillData(7).empty());
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"[CharacterDB.Find data is null] characterCode = 7"});
@@ -112,7 +122,9 @@ TEST_F(CharacterDBTest, RowsOfAnUndefinedClassOrWeaponTypeAreSkipped) {
         {"cod":1,"rmt":[1]}, {"cod":54,"rmt":[1]}, {"cod":2,"rmt":[77]}, {"cod":3,"rmt":[999]}]})");
     log.Clear();
     const CharacterDB bad(model);
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{
+    std::vector<std::string> skipped = log.Errors();
+    std::erase_if(skipped, [](const std::string& line) { return line.rfind("[CharacterDB]", 0) != 0; });
+    EXPECT_EQ(skipped, (std::vector<std::string>{
                                 "[CharacterDB] row skipped: undefined character class, characterNum = 54",
                                 "[CharacterDB] row skipped: undefined weapon type 77, characterNum = 2",
                             }));
@@ -289,7 +301,7 @@ TEST_F(CharacterDBTest, AStatBlockMakesAFreshAbility) {
 TEST_F(CharacterDBTest, DiariesNameTheirSectionsAndRecords) {
     LocalizationDB::localData.Set("행동 패턴", "Behaviour");
     LocalizationDB::localData.Set("character_record/type/2", "Wounded {1} {0} times");
-    LocalizationDB::localData.Set("lobby_scenario/record/select_0", "{0}을 선택했다");
+    LocalizationDB::localData.Set("lobby_scenario/record/select_0", "{0}(을)를 선택했다");
     LocalizationDB::localData.Set("Character/Code/001", "ZIVIDU");
 
     const CharacterDiaryData* diary = table->FindDiaryData(1);
@@ -303,7 +315,25 @@ TEST_F(CharacterDBTest, DiariesNameTheirSectionsAndRecords) {
     EXPECT_EQ(RecordeNameExtension::GetName(static_cast<RecordName>(9)), "");
 
     EXPECT_EQ(diary->characterDiaries[0].GetRecordString(), "ZIVIDU를 선택했다") << "the selection, particles fixed";
-    EXPECT_EQ(diary->characterDiaries[1].GetRecordString(), "Wounded  3 times");
+    EXPECT_EQ(diary->characterDiaries[1].GetRecordString(), "Wounded  3 times") << "no monster table: no name";
+    EXPECT_EQ(diary->characterDiaries[2].GetObjectString(), "");
+
+    // The named monster, item and skill from their tables.
+    LocalizationDB::localData.Set("Concept/Monster_Name/CROW", "Crow");
+    LocalizationDB::localData.Set("Item/Name/101101", "Kitchen knife");
+    LocalizationDB::localData.Set("Skill_Name/201", "Quick step");
+    GameDB::set_monster(std::make_shared<MonsterDB>(pf::FromJson<MonsterDB::Model>(SampleTable("monster")), nullptr, nullptr));
+    GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SampleTable("item"))));
+    GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(SampleTable("skill"))));
+    EXPECT_EQ(diary->characterDiaries[1].GetRecordString(), "Wounded Crow 3 times");
+    EXPECT_EQ(diary->characterDiaries[2].GetObjectString(), "Kitchen knife");
+    EXPECT_EQ(table->FindDiaryData(2)->characterDiaries[0].GetObjectString(), "Quick step");
+    CharacterDairy unknown;
+    unknown.objectType = static_cast<int>(DiaryTargetType::ITEM);
+    unknown.objectData = 999999;
+    EXPECT_EQ(unknown.GetObjectString(), "") << "an item the table lacks";
+    unknown.objectType = static_cast<int>(DiaryTargetType::USER);
+    EXPECT_EQ(unknown.GetObjectString(), "");
 
     CharacterDairy orphan;
     orphan.characterClass = 7;

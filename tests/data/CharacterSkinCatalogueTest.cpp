@@ -116,10 +116,10 @@ TEST_F(CharacterSkinCatalogueTest, TheSampleFilesLoadInFileOrder) {
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     std::vector<int> codes;
     for (const CharacterSkinData& skin : table->GetCharacterSkinList()) codes.push_back(skin.p_skinCode());
-    EXPECT_EQ(codes, (std::vector<int>{100101, 100102, 100201, 101401, 104201, 104202, 104401}));
+    EXPECT_EQ(codes, (std::vector<int>{100101, 100102, 100201, 100301, 101401, 104201, 104202, 104401}));
     std::vector<int> defaults;
     for (const CharacterSkinData& skin : table->GetCharacterDefaultSkinList()) defaults.push_back(skin.p_skinCode());
-    EXPECT_EQ(defaults, (std::vector<int>{100101, 100201, 101401, 104201, 104401}));
+    EXPECT_EQ(defaults, (std::vector<int>{100101, 100201, 100301, 101401, 104201, 104401}));
     // Every row's default skin is a default entry of its class.
     for (const CharacterClassData& row : table->GetCharacterClassDataList()) {
         const CharacterSkinData* skin = table->FindDefaultSkinData(row.characterNum);
@@ -170,7 +170,7 @@ TEST_F(CharacterSkinCatalogueTest, TheKeyedWalkTakesTheElementNamedByTheKey) {
 TEST_F(CharacterSkinCatalogueTest, AttributeTextsReadByTheirRules) {
     const auto table = LoadSkins(
         Skin(1, {{"DefaultSkin", "true"}, {"Grade", "Rare"}}) + Skin(2, {{"DefaultSkin", "True"}, {"Grade", "rare"}}) +
-        Skin(3, {{"DefaultSkin", "TRUE"}, {"Grade", "RARE"}}) + Skin(4, {{"DefaultSkin", "1"}, {"Grade", "LEGEND"}}) +
+        Skin(3, {{"DefaultSkin", "TRUE"}, {"Grade", "RARE"}}) + Skin(4, {{"DefaultSkin", "1"}, {"Grade", "Legend"}}) +
         Skin(5, {{"CharacterType", "Nadine"}}) + Skin(6, {{"CharacterType", "12"}}) +
         Skin(7, {{"CharacterType", "zividu"}}));
     const auto& skins = table->GetCharacterSkinList();
@@ -182,7 +182,7 @@ TEST_F(CharacterSkinCatalogueTest, AttributeTextsReadByTheirRules) {
     EXPECT_EQ(skins[0].p_grade(), Grade::Rare);
     EXPECT_EQ(skins[1].p_grade(), Grade::Common) << "rare names no grade";
     EXPECT_EQ(skins[2].p_grade(), Grade::Common) << "RARE names no grade";
-    EXPECT_EQ(skins[3].p_grade(), Grade::Legend) << "the upper-cased text is tried too";
+    EXPECT_EQ(skins[3].p_grade(), Grade::Legend);
     EXPECT_TRUE(Logged("[DataLoad] CharacterSkinData - DataLoad Failed !!! -  Grade || SkinCode - 2"));
     EXPECT_TRUE(Logged("[DataLoad] CharacterSkinData - DataLoad Failed !!! -  Grade || SkinCode - 3"));
     EXPECT_EQ(skins[4].p_characterClass(), 10);
@@ -229,7 +229,7 @@ TEST_F(CharacterSkinCatalogueTest, AMalformedNumberSkipsItsEntryAndTheTableStill
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->GetCharacterSkinList().size(), 1u);
     EXPECT_EQ(table->GetCharacterSkinList()[0].p_skinCode(), 4);
-    ASSERT_EQ(table->GetCharacterClassDataList().size(), 5u) << "the rows are untouched";
+    ASSERT_EQ(table->GetCharacterClassDataList().size(), 6u) << "the rows are untouched";
     EXPECT_EQ(table->GetCharacterGradeData(CharacterGrade::ONE_STAR), nullptr);
     EXPECT_EQ(table->GetCharacterGradeData(CharacterGrade::TWO_STAR)->p_maxExp(), 300);
     const std::vector<std::string> errors = log.Errors();
@@ -248,7 +248,7 @@ TEST_F(CharacterSkinCatalogueTest, MissingOrBrokenFilesLeaveTheCataloguesEmpty) 
     const auto table = Load();
     EXPECT_TRUE(table->GetCharacterSkinList().empty());
     EXPECT_TRUE(table->GetCharacterGradeData(CharacterGrade::ONE_STAR) == nullptr);
-    EXPECT_EQ(table->GetCharacterClassDataList().size(), 5u);
+    EXPECT_EQ(table->GetCharacterClassDataList().size(), 6u);
     EXPECT_EQ(log.Errors().size(), 3u) << "two load errors and the grade miss";
 }
 

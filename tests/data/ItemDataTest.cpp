@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hooks.h"
 #include "core/app/ZuGameManager.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/Inventory.h"
@@ -261,6 +262,16 @@ TEST_F(ItemDataTest, NamesColoursAndCodes) {
         EXPECT_EQ(Row(c.code).GetGradeColor(false), c.normal) << c.code;
         EXPECT_EQ(Row(c.code).GetGradeColor(true), c.grayed) << c.code;
     }
+    std::vector<std::string> asked;
+    dw::CoreHooks::Get().loadTexture2D = [&asked](const std::string& name, bool) -> pf::Texture2D* {
+        asked.push_back(name);
+        return nullptr;
+    };
+    EXPECT_EQ(Row(17000).GetIconTexture(), nullptr);
+    EXPECT_EQ(db->GetIconTexture(0), nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"ItemIcon_17000", "rainbow", "ItemIcon_00000", "rainbow"}))
+        << "five digits, then the placeholder";
+    dw::CoreHooks::Get().loadTexture2D = nullptr;
     EXPECT_EQ(Row(53001).GetItemCodeName(), "SILENCER");
     EXPECT_EQ(Row(101101).GetItemCodeName(), "101101");
     LocalizationDB::localData.Set("활", "Bow");

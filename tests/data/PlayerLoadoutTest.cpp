@@ -86,7 +86,7 @@ TEST_F(PlayerLoadoutTest, ChangeCharacterDataReplacesTheFirstOfItsClassOrAppends
 TEST_F(PlayerLoadoutTest, ANewSkinReachesThePlayerAndTheProductManager) {
     std::vector<int> shop;
     dw::PlayerHooks::Get().productSkinChanged = [&](const CharacterSkin& skin) {
-        shop.push_back(skin.characterSkinType());
+        shop.push_back(skin.characterSkinType);
     };
     ZuPlayerInfo& p = player();
     p.ChangeCharacterSkinData(MakeSkin(1001, false));
@@ -94,8 +94,8 @@ TEST_F(PlayerLoadoutTest, ANewSkinReachesThePlayerAndTheProductManager) {
     p.ChangeCharacterSkinData(MakeSkin(1001, true)); // the drawn skin replaces the held entry
     ASSERT_TRUE(p.p_characterSkins);
     ASSERT_EQ(p.p_characterSkins->size(), 2u);
-    EXPECT_EQ(p.p_characterSkins->at(0).characterSkinType(), 1001);
-    EXPECT_TRUE(p.p_characterSkins->at(0).json.Get("own").AsBool());
+    EXPECT_EQ(p.p_characterSkins->at(0).characterSkinType, 1001);
+    EXPECT_TRUE(p.p_characterSkins->at(0).owned);
     EXPECT_EQ(shop, (std::vector<int>{1001, 1002, 1001}));
 }
 

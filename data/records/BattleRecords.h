@@ -1,0 +1,294 @@
+#pragma once
+// The records the servers send about matches that are over: the outcome and
+// rewards of the match just finished (BattleResult), one past match of the
+// player's history (BattleHistory), a player's totals (BattleRecord), one
+// character's statistics in one mode and season (BattleRecordDetail) and the
+// play counts (CharacterPlayCount). JSON keys are the server's short keys.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/config/ModelEnums.h"
+#include "data/records/Goods.h"
+#include "data/records/ModelRecords.h"
+#include "data/records/ModelSmallEnums.h"
+#include "platform/lib/Color.h"
+#include "platform/lib/DateTime.h"
+#include "platform/lib/Json.h"
+
+class PerkData; // a row of the perk table (data/tables/PerkDB.h)
+
+namespace Duskwarden::Model {
+
+// The outcome of one finished match for the player.
+struct BattleResult {
+    std::int32_t rank = 0;
+    std::int32_t showRank = 0; // the rank the result screen shows
+    std::int32_t playerCount = 0;
+    std::int32_t playerKillCount = 0;
+    std::int32_t monsterKillCount = 0;
+    std::int32_t gainedRankPoint = 0;
+    std::int32_t boostBonusRankPoint = 0;
+    std::int32_t gainedGold = 0; // in total, bonuses included
+    std::int32_t boostBonusGold = 0;
+    std::int32_t leagueBonusGold = 0;
+    std::int32_t normalBattleBonusGold = 0;
+    std::int32_t bonusEventGold = 0;
+    std::int32_t avatarBonusGold = 0;
+    std::int32_t vornpoint = 0; // in total, bonuses included
+    std::int32_t diaryBonusVornpoint = 0;
+    std::int32_t boostBonusVornpoint = 0;
+    std::int32_t bonusEventVornpoint = 0;
+    std::int32_t avatarBonusVornpoint = 0;
+    std::int32_t gainedGem = 0;
+    std::int32_t gainedCredit = 0;
+    League beforeLeague = League::NONE;
+    League afterLeague = League::NONE;
+    std::optional<bool> serverCheckTime; // the server closes for a check after this match; absent counts as false
+    std::int32_t carnivBattleTenCount = 0;
+    std::vector<std::int32_t> cleardDiaries;
+    std::int32_t beforeExp = 0;
+    std::int32_t gainedExp = 0;
+    std::int32_t maxExp = 0;
+    std::int32_t boostExp = 0;
+    std::int32_t bonusEventCharacterExp = 0;
+    std::int32_t beforeResearcherExp = 0;
+    std::int32_t researcherExp = 0;
+    std::int32_t miniLeaguePoint = 0;
+    bool isInMiniLeague = false;
+    std::int32_t expertResearchSupport = 0; // gems of the expert research support
+    std::int32_t avatarBonusGem = 0;
+    bool enableExpertResearchSupport = false;
+    std::int32_t assistKillCount = 0;
+    bool hackingWin = false;
+    UpgradeLeagueInfo upgradeLeagueInfo;
+    bool startUpgradeLeague = false;
+    LeagueBorder tournamentleagueBorder = LeagueBorder::NONE;
+    std::int32_t tournamentStage = 0;
+    bool tournamentFinalStage = false;
+    std::int32_t tournamentBonusTP = 0;
+    std::int32_t tournamentKillBonusGem = 0;
+    std::vector<Goods> resultDNA;
+    bool enhanceDna = false;
+    std::int32_t scenarioGem = 0; // set by the client for a cleared scenario
+
+    // The gold without any bonus.
+    std::int32_t GetNormalRewardGold() const;
+    // The point currency without any bonus.
+    std::int32_t GetNormalRewardVornPoint() const;
+    // expertResearchSupport + gainedGem.
+    std::int32_t GetNormalRewardGem() const;
+    // tournamentKillBonusGem + gainedGem.
+    std::int32_t GetTournamentRewardGem() const;
+    // A tournament final won: the final stage and rank 1.
+    bool IsTournamentFinalWinner() const;
+};
+PF_JSON_FIELDS(BattleResult, PF_JSON_KEY(rank, "rnk"), PF_JSON_KEY(showRank, "srk"), PF_JSON_KEY(playerCount, "pct"),
+               PF_JSON_KEY(playerKillCount, "pkc"), PF_JSON_KEY(monsterKillCount, "mkc"),
+               PF_JSON_KEY(gainedRankPoint, "grp"), PF_JSON_KEY(boostBonusRankPoint, "bbrp"),
+               PF_JSON_KEY(gainedGold, "ggd"), PF_JSON_KEY(boostBonusGold, "bbg"), PF_JSON_KEY(leagueBonusGold, "lbg"),
+               PF_JSON_KEY(normalBattleBonusGold, "nbbg"), PF_JSON_KEY(bonusEventGold, "beg"),
+               PF_JSON_KEY(avatarBonusGold, "abg"), PF_JSON_KEY(vornpoint, "vp"),
+               PF_JSON_KEY(diaryBonusVornpoint, "dbb"), PF_JSON_KEY(boostBonusVornpoint, "bbvp"),
+               PF_JSON_KEY(bonusEventVornpoint, "bevp"), PF_JSON_KEY(avatarBonusVornpoint, "abb"),
+               PF_JSON_KEY(gainedGem, "ggem"), PF_JSON_KEY(gainedCredit, "gcre"), PF_JSON_KEY(beforeLeague, "blg"),
+               PF_JSON_KEY(afterLeague, "alg"), PF_JSON_KEY(serverCheckTime, "sct"),
+               PF_JSON_KEY(carnivBattleTenCount, "cnt"), PF_JSON_KEY(cleardDiaries, "cdr"),
+               PF_JSON_KEY(beforeExp, "bfe"), PF_JSON_KEY(gainedExp, "gxp"), PF_JSON_KEY(maxExp, "mxp"),
+               PF_JSON_KEY(boostExp, "bxp"), PF_JSON_KEY(bonusEventCharacterExp, "becp"),
+               PF_JSON_KEY(beforeResearcherExp, "bre"), PF_JSON_KEY(researcherExp, "re"),
+               PF_JSON_KEY(miniLeaguePoint, "mlp"), PF_JSON_KEY(isInMiniLeague, "mli"),
+               PF_JSON_KEY(expertResearchSupport, "ers"), PF_JSON_KEY(avatarBonusGem, "abgm"),
+               PF_JSON_KEY(enableExpertResearchSupport, "eers"), PF_JSON_KEY(assistKillCount, "asc"),
+               PF_JSON_KEY(hackingWin, "hks"), PF_JSON_KEY(upgradeLeagueInfo, "uli"),
+               PF_JSON_KEY(startUpgradeLeague, "sul"), PF_JSON_KEY(tournamentleagueBorder, "tlb"),
+               PF_JSON_KEY(tournamentStage, "ts"), PF_JSON_KEY(tournamentFinalStage, "tmfs"),
+               PF_JSON_KEY(tournamentBonusTP, "tbtp"), PF_JSON_KEY(tournamentKillBonusGem, "tkbg"),
+               PF_JSON_KEY(resultDNA, "rdna"), PF_JSON_KEY(enhanceDna, "edna"), scenarioGem);
+
+// One past match of the player.
+struct BattleHistory {
+    std::string killerNickname;
+    std::int64_t retainedCharacterNum = 0;
+    std::int32_t characterSkinType = 0;
+    std::int32_t playerKill = 0;
+    float playerHitDamage = 0;
+    std::int32_t rank = 0;
+    std::int64_t playTimeSeconds = 0;
+    pf::DateTime battleDtm;
+    // Item codes of the final equipment.
+    std::int32_t chest = 0, leg = 0, head = 0, weapon = 0, trinket = 0, arm = 0;
+    std::int32_t players = 0;
+    std::int32_t monsterKill = 0;
+    float monsterHitDamage = 0;
+    float health = 0, stamina = 0, offence = 0, defence = 0;
+    float gunFamiliarity = 0, bladeFamiliarity = 0, throwFamiliarity = 0, punchFamiliarity = 0, bowFamiliarity = 0,
+          bluntFamiliarity = 0, stabFamiliarity = 0;
+    std::int32_t characterLevel = 0;
+    std::vector<std::int32_t> inventoryItems;
+    std::int32_t gameMode = 0; // a PlayMode number
+    std::int32_t potentialSkill = 0;
+    UnitType killerUnitType = UnitType::NONE;
+    std::int32_t assistCount = 0;
+    std::int32_t deadCount = 0;
+    std::int32_t redTeamScore = 0, blueTeamScore = 0;
+    std::int32_t teamNumber = 0;
+    std::int32_t mainPerk = 0, firstPerk = 0, secondPerk = 0; // perk ids
+    bool upgrade = false; // the ranked match was part of a promotion series
+    std::int32_t tournamentStage = 0;
+
+    // rank is 1.
+    bool isWin() const { return rank == 1; }
+    // gameMode is TEAM (40) or TEAM_PRIVATE (41).
+    bool IsTeamMode() const;
+    // The six item codes: weapon, head, arm, chest, leg, trinket.
+    std::vector<std::int32_t> GetEquipmentList() const;
+    // The perk rows of mainPerk, firstPerk and secondPerk; none without a row.
+    const PerkData* GetPerkData() const;
+    const PerkData* GetFirstAchievementPerkData() const;
+    const PerkData* GetSecondAchievementPerkData() const;
+    // The weapon kind with the highest familiarity, in the order gun, blade,
+    // throw, punch, bow, blunt, stab (ties keep the earlier); NONE and 0 when
+    // none is above 0.
+    void GetTopFamiliarity(ZuE_WEAPON_TYPE& _Type, float& _Familiarity) const;
+    // The tag text and colour of the match's mode; an empty text in
+    // transparent black for a mode without a tag.
+    std::pair<std::string, pf::Color32> GetBattleTagInfo() const;
+};
+PF_JSON_FIELDS(BattleHistory, PF_JSON_KEY(killerNickname, "knn"), PF_JSON_KEY(retainedCharacterNum, "rcn"),
+               PF_JSON_KEY(characterSkinType, "skn"), PF_JSON_KEY(playerKill, "pkc"),
+               PF_JSON_KEY(playerHitDamage, "tdtc"), PF_JSON_KEY(rank, "rak"), PF_JSON_KEY(playTimeSeconds, "pts"),
+               PF_JSON_WITH(battleDtm, "bdt", pf::JsonEpochMs), PF_JSON_KEY(chest, "cht"), PF_JSON_KEY(leg, "leg"),
+               PF_JSON_KEY(head, "hed"), PF_JSON_KEY(weapon, "wep"), PF_JSON_KEY(trinket, "trk"),
+               PF_JSON_KEY(arm, "arm"), PF_JSON_KEY(players, "pla"), PF_JSON_KEY(monsterKill, "mkc"),
+               PF_JSON_KEY(monsterHitDamage, "tdtm"), PF_JSON_KEY(health, "hea"), PF_JSON_KEY(stamina, "sta"),
+               PF_JSON_KEY(offence, "off"), PF_JSON_KEY(defence, "def"), PF_JSON_KEY(gunFamiliarity, "gfa"),
+               PF_JSON_KEY(bladeFamiliarity, "bfa"), PF_JSON_KEY(throwFamiliarity, "tfa"),
+               PF_JSON_KEY(punchFamiliarity, "pfa"), PF_JSON_KEY(bowFamiliarity, "wfa"),
+               PF_JSON_KEY(bluntFamiliarity, "lfa"), PF_JSON_KEY(stabFamiliarity, "sfa"),
+               PF_JSON_KEY(characterLevel, "clv"), inventoryItems, PF_JSON_KEY(gameMode, "gmd"),
+               PF_JSON_KEY(potentialSkill, "psid"), PF_JSON_KEY(killerUnitType, "kut"),
+               PF_JSON_KEY(assistCount, "asc"), PF_JSON_KEY(deadCount, "ddc"), PF_JSON_KEY(redTeamScore, "rts"),
+               PF_JSON_KEY(blueTeamScore, "bts"), PF_JSON_KEY(teamNumber, "tnm"), PF_JSON_KEY(mainPerk, "mpk"),
+               PF_JSON_KEY(firstPerk, "fpk"), PF_JSON_KEY(secondPerk, "spk"), PF_JSON_KEY(upgrade, "upg"),
+               PF_JSON_KEY(tournamentStage, "ts"));
+
+// A player's totals.
+struct BattleRecord {
+    std::int32_t herbivBattle = 0;
+    std::int32_t carnivBattle = 0;
+    std::int32_t highRankBattle = 0;
+    float averageRank = 0;
+    std::int32_t rankWin = 0;
+    std::int32_t normalWin = 0;
+    std::int32_t hackingSuccess = 0;
+    std::int32_t characterKill = 0;
+    std::int32_t death = 0;
+    std::int64_t fieldShift = 0;
+    std::int32_t characterPurchase = 0;
+    std::int32_t totalBattle = 0;
+    std::int32_t bestLeaguePoint = 0;
+    ZuE_CharacterClass mostPlayedCharacter = ZuE_CharacterClass::None;
+    std::int32_t mostPlayedCount = 0;
+};
+PF_JSON_FIELDS(BattleRecord, PF_JSON_KEY(herbivBattle, "hbt"), PF_JSON_KEY(carnivBattle, "cbt"),
+               PF_JSON_KEY(highRankBattle, "hrb"), PF_JSON_KEY(averageRank, "avg"), PF_JSON_KEY(rankWin, "rw"),
+               PF_JSON_KEY(normalWin, "nw"), PF_JSON_KEY(hackingSuccess, "hss"), PF_JSON_KEY(characterKill, "ckl"),
+               PF_JSON_KEY(death, "dea"), PF_JSON_KEY(fieldShift, "fst"), PF_JSON_KEY(characterPurchase, "cps"),
+               PF_JSON_KEY(totalBattle, "bct"), PF_JSON_KEY(bestLeaguePoint, "blp"),
+               PF_JSON_KEY(mostPlayedCharacter, "mpc"), PF_JSON_KEY(mostPlayedCount, "mpcnt"));
+
+// One character's statistics in one mode and season; the top values are the
+// best of a single match.
+struct BattleRecordDetail {
+    std::int64_t userNum = 0;
+    std::int32_t level = 0;
+    std::int32_t battleMode = 0;
+    std::int32_t characterClass = 0;
+    std::int32_t characterSkinType = 0;
+    std::int32_t season = 0;
+    std::int32_t playCount = 0;
+    std::int32_t winCount = 0;
+    std::int32_t playerKillCount = 0;
+    std::int32_t monsterKillCount = 0;
+    std::int32_t assistCount = 0;
+    std::int32_t deadCount = 0;
+    std::int32_t searchCount = 0;
+    std::int32_t shiftFieldCount = 0;
+    std::int32_t findEnemyCount = 0;
+    std::int32_t findMonsterCount = 0;
+    std::int32_t attackEnemyCount = 0;
+    std::int32_t attackMonsterCount = 0;
+    std::int32_t activeSkillPassive = 0;
+    std::int32_t activeSkillCombat = 0;
+    std::int32_t activeSkillField = 0;
+    std::int32_t gainRankPoint = 0;
+    std::int32_t playTime = 0;      // seconds in total
+    std::int32_t masteryResult = 0; // summed mastery
+    std::string getMasteryRank = "F"; // a VeteranGrade name
+    std::int32_t playerHitDamage = 0;
+    std::int32_t monsterHitDamage = 0;
+    std::int32_t topPlayerHitDamage = 0;
+    std::int32_t topMonsterHitDamage = 0;
+    std::int32_t topPlayerKillCount = 0;
+    std::int32_t topMonsterKillCount = 0;
+    std::int32_t topDeadCount = 0;
+    std::int32_t topAssistCount = 0;
+    std::int32_t topSearchCount = 0;
+    std::int32_t topShiftFieldCount = 0;
+    std::int32_t topFindEnemyCount = 0;
+    std::int32_t topFindMonsterCount = 0;
+    std::int32_t topAttackEnemyCount = 0;
+    std::int32_t topAttackMonsterCount = 0;
+    std::int32_t topActiveSkillPassive = 0;
+    std::int32_t topActiveSkillCombat = 0;
+    std::int32_t topActiveSkillField = 0;
+
+    // winCount / playCount * 100 in single precision; 0 when either is 0.
+    float GetWinPercent() const;
+    // playerKillCount / playCount in single precision; 0 when either is 0.
+    float GetKillPerGameValue() const;
+    // playTime / playCount in single precision, the fraction dropped; 0
+    // without games.
+    std::int32_t GetAveragePlayTime() const;
+    // "F" below a summed mastery of 1; otherwise the grade the empty hand
+    // (PUNCH) reaches at the mastery per game (integer division), as its
+    // name with "_PLUS" written "+" (NONE when no grade is reached).
+    std::string GetMasteryRank() const;
+    // getMasteryRank with "_PLUS" written "+"; NONE becomes (and stays) F.
+    std::string _GetMasteryRank();
+};
+PF_JSON_FIELDS(BattleRecordDetail, PF_JSON_KEY(userNum, "unm"), PF_JSON_KEY(level, "lvl"),
+               PF_JSON_KEY(battleMode, "bmd"), PF_JSON_KEY(characterClass, "chc"),
+               PF_JSON_KEY(characterSkinType, "cst"), PF_JSON_KEY(season, "sea"), PF_JSON_KEY(playCount, "pcnt"),
+               PF_JSON_KEY(winCount, "wcnt"), PF_JSON_KEY(playerKillCount, "pkcnt"),
+               PF_JSON_KEY(monsterKillCount, "mkcnt"), PF_JSON_KEY(assistCount, "ascnt"),
+               PF_JSON_KEY(deadCount, "dcnt"), PF_JSON_KEY(searchCount, "scnt"),
+               PF_JSON_KEY(shiftFieldCount, "sfcnt"), PF_JSON_KEY(findEnemyCount, "fecnt"),
+               PF_JSON_KEY(findMonsterCount, "fmcnt"), PF_JSON_KEY(attackEnemyCount, "aecnt"),
+               PF_JSON_KEY(attackMonsterCount, "amcnt"), PF_JSON_KEY(activeSkillPassive, "asp"),
+               PF_JSON_KEY(activeSkillCombat, "asc"), PF_JSON_KEY(activeSkillField, "asf"),
+               PF_JSON_KEY(gainRankPoint, "grp"), PF_JSON_KEY(playTime, "pdtm"), PF_JSON_KEY(masteryResult, "mrs"),
+               PF_JSON_KEY(getMasteryRank, "grd"), PF_JSON_KEY(playerHitDamage, "phdam"),
+               PF_JSON_KEY(monsterHitDamage, "mhdam"), PF_JSON_KEY(topPlayerHitDamage, "tphdam"),
+               PF_JSON_KEY(topMonsterHitDamage, "tmhdam"), PF_JSON_KEY(topPlayerKillCount, "tpkcnt"),
+               PF_JSON_KEY(topMonsterKillCount, "tmkcnt"), PF_JSON_KEY(topDeadCount, "tdcnt"),
+               PF_JSON_KEY(topAssistCount, "tascnt"), PF_JSON_KEY(topSearchCount, "tscnt"),
+               PF_JSON_KEY(topShiftFieldCount, "tsfcnt"), PF_JSON_KEY(topFindEnemyCount, "tfecnt"),
+               PF_JSON_KEY(topFindMonsterCount, "tfmcnt"), PF_JSON_KEY(topAttackEnemyCount, "taecnt"),
+               PF_JSON_KEY(topAttackMonsterCount, "tamcnt"), PF_JSON_KEY(topActiveSkillPassive, "tasp"),
+               PF_JSON_KEY(topActiveSkillCombat, "tasc"), PF_JSON_KEY(topActiveSkillField, "tasf"));
+
+// Play counts of the player.
+struct CharacterPlayCount {
+    std::int32_t totalPlayCount = 0;
+    std::int32_t mostPlayedCharacterCount = 0;
+    ZuE_CharacterClass mostPlayedCharacter = ZuE_CharacterClass::None;
+    std::int32_t winCount = 0;
+};
+PF_JSON_FIELDS(CharacterPlayCount, PF_JSON_KEY(totalPlayCount, "t"), PF_JSON_KEY(mostPlayedCharacterCount, "m"),
+               PF_JSON_KEY(mostPlayedCharacter, "c"), PF_JSON_KEY(winCount, "w"));
+
+} // namespace Duskwarden::Model
