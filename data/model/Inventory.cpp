@@ -332,22 +332,23 @@ bool Inventory::AddItem(FieldItem fieldItem, bool insertFirst, bool isNew) {
         return true;
     }
 
-    std::int32_t q = fieldItem.quantity;
-    const std::int32_t m = row->maxInventorOverlapQty;
+    // Counts are worked in 64 bits: a message's counts may be anything.
+    std::int64_t q = fieldItem.quantity;
+    const std::int64_t m = row->maxInventorOverlapQty;
     for (FieldItem* stack : held) {
         if (stack->quantity == m) continue;
         if (m - stack->quantity >= q) {
-            stack->quantity += q;
+            stack->quantity = static_cast<std::int32_t>(stack->quantity + q);
             return true;
         }
         q -= m - stack->quantity;
-        stack->quantity = m;
+        stack->quantity = static_cast<std::int32_t>(m);
     }
     if (q < 1) return true;
     FieldItem rest = fieldItem;
     rest.pveItemSkillData_.reset(); // a new stack starts without expedition skill state
     if (isNew) rest.fieldItemCode = ZuPvEUtility::GenerateFieldItemCode(rest.item);
-    rest.quantity = q;
+    rest.quantity = static_cast<std::int32_t>(std::min<std::int64_t>(q, std::numeric_limits<std::int32_t>::max()));
     place(std::move(rest));
     return true;
 }
@@ -376,7 +377,7 @@ bool Inventory::UseItem(std::int32_t itemCode, std::int32_t useCount) {
     // the bag's own, so their removal cannot miss.
     std::vector<const FieldItem*> spent;
     FieldItem* reduced = nullptr;
-    std::int32_t left = useCount;
+    std::int64_t left = useCount;
     for (FieldItem* f : stacks) {
         if (left < f->quantity) {
             reduced = f;
@@ -385,7 +386,7 @@ bool Inventory::UseItem(std::int32_t itemCode, std::int32_t useCount) {
         spent.push_back(f);
         left -= f->quantity;
     }
-    if (reduced) reduced->quantity -= left;
+    if (reduced) reduced->quantity = static_cast<std::int32_t>(reduced->quantity - left);
     std::erase_if(FieldItems, [&](const FieldItem& f) {
         return std::find(spent.begin(), spent.end(), &f) != spent.end();
     });

@@ -7,6 +7,7 @@
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/StringExtension.h"
+#include "data/records/ZuAtlasType.h"
 #include "data/tables/GameDB.h"
 #include "platform/lib/Format.h"
 #include "platform/lib/Random.h"

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "data/records/MapType.h"
-#include "data/records/ZuAtlasType.h"
 #include "platform/lib/Color.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
@@ -189,10 +188,15 @@ struct SkillColorExtension {
 
 } // namespace Duskwarden::Model
 
+// The fixed UI atlases (data/records/ZuAtlasType.h). Declared, not included:
+// the start-up module declares the same kinds in its resource header, and
+// this header reaches it through GameDB.h.
+enum class ZuE_ATLAS_TYPE : std::int32_t;
+
 // The icon of a skill as a sprite of a UI atlas: the atlas by kind and the
 // sprite's name.
 struct SkillSprite {
-    ZuE_ATLAS_TYPE atlas = ZuE_ATLAS_TYPE::None;
+    ZuE_ATLAS_TYPE atlas = static_cast<ZuE_ATLAS_TYPE>(-1); // None
     std::string spriteName;
     bool operator==(const SkillSprite&) const = default;
 };

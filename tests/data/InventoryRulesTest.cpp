@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -180,6 +181,26 @@ TEST_F(InventoryRulesTest, AnItemWithoutARowNeverEmptiesHeldStacks) {
     EXPECT_EQ(Quantities(bag), (std::vector<int>{4, 2})) << "it goes in as its own stack";
     bag.capacity = 2;
     EXPECT_FALSE(bag.AddItem(Stack(kNoRow, 1), false, false)) << "and needs a free slot";
+}
+
+TEST_F(InventoryRulesTest, CountsFromAMessageNeverOverflow) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Inventory bag;
+    bag.capacity = 1;
+    bag.FieldItems = {Stack(kBread, kMin)};
+    EXPECT_TRUE(bag.AddItem(Stack(kBread, 3), false, false));
+    EXPECT_EQ(Quantities(bag), (std::vector<int>{kMin + 3}));
+
+    bag.FieldItems = {Stack(kBread, kMax), Stack(kBread, kMin), Stack(kBread, kMax)};
+    EXPECT_TRUE(bag.UseItem(kBread, 1)) << "the three hold 2147483646 together";
+    EXPECT_EQ(Quantities(bag), (std::vector<int>{kMax - 2})) << "one taken over all of them";
+
+    bag.capacity = 2;
+    bag.FieldItems = {Stack(kBread, 10)};
+    EXPECT_TRUE(bag.AddItem(Stack(kBread, kMax), false, false));
+    EXPECT_EQ(Quantities(bag), (std::vector<int>{5, kMax}))
+        << "an overfull stack is cut to the stack size; the rest saturates at the largest count";
 }
 
 // --- consumption ---

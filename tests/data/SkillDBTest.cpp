@@ -13,6 +13,7 @@
 
 #include "core/Hooks.h"
 #include "core/text/LocalizationDB.h"
+#include "data/records/ZuAtlasType.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/lib/Json.h"
