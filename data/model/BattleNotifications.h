@@ -88,6 +88,12 @@ struct FieldStatusNoti {
 };
 PF_JSON_FIELDS(FieldStatusNoti, fieldType, fieldStatusSet);
 
+// "monsterGen": wild animals appeared.
+struct monsterGenNotice {
+    std::vector<FieldMonster> genMonsterList;
+};
+PF_JSON_FIELDS(monsterGenNotice, genMonsterList);
+
 // "specialtyActivated", "specialtyUpdated".
 struct SkillStatusNoti {
     std::optional<std::int32_t> item;

@@ -67,6 +67,17 @@ TEST(NotificationRecordsTest, SoloNotificationsDecode) {
              EXPECT_FLOAT_EQ(n.fieldStatusSet->duration, 30.f);
              EXPECT_EQ(n.fieldStatusSet->casterName, "Fox");
          }},
+        {"monsterGen", R"({"genMonsterList":[{"hel":200.0,"mon":1,"dis":[{"itm":401101,"bqt":1}],"stt":1},{"mon":7}]})",
+         [](const char* p) {
+             const auto n = pf::FromJson<monsterGenNotice>(p);
+             ASSERT_EQ(n.genMonsterList.size(), 2u);
+             EXPECT_FLOAT_EQ(n.genMonsterList[0].health, 200.f);
+             EXPECT_EQ(static_cast<int>(n.genMonsterList[0].monster), 1);
+             ASSERT_EQ(n.genMonsterList[0].dropItems.size(), 1u);
+             EXPECT_EQ(n.genMonsterList[0].dropItems[0].item, 401101);
+             EXPECT_EQ(static_cast<int>(n.genMonsterList[1].monster), 7);
+             EXPECT_TRUE(n.genMonsterList[1].dropItems.empty());
+         }},
         {"specialtyActivated",
          R"({"item":10101,"enemyInformation":{"unn":"Wolf"},"enemyInformations":[],"skillStatus":{"ski":1001,"isa":true,"stc":2},
              "resultItem":{"itm":601101,"bqt":1},"resultItemAddCount":1})",
