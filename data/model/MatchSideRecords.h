@@ -1,0 +1,112 @@
+#pragma once
+// Records the battle side of the client exchanges or keeps during a match:
+// the full state of the user's own survivor and its surroundings
+// (MyInfoData), a chat line, the red and blue team formation of a team room,
+// and the kinds of the player's own battle events that the in-game monologue
+// shows. A missing key or a null keeps the default.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/model/EnemyRecords.h"
+#include "data/model/FieldCharacter.h"
+#include "data/model/Inventory.h"
+#include "data/model/WorldRecords.h"
+#include "data/records/ModelRecords.h"
+#include "platform/lib/DateTime.h"
+#include "platform/lib/EnumTable.h"
+#include "platform/lib/Json.h"
+
+namespace Duskwarden::Model {
+
+// A player as an observer sees it; its fields come with the spectator, so it
+// is kept whole until then.
+struct PlayerInformation : ModelRawRecord {};
+
+// The full state of the user's own survivor and its surroundings, as the game
+// server sends it on entry ("startGame") and on rejoin; the tutorial's
+// prologue builds one of its own.
+class MyInfoData {
+public:
+    League avgLeague = League::NONE;                       // "averageLeague"
+    std::int32_t userNum = 0;
+    std::vector<EnemyInfomation> allInformations;          // every other player as known to the user
+    std::string userNick;
+    std::optional<FieldCharacter> fieldCharacter;          // the user's survivor
+    std::int32_t fieldType = 0;                            // current area
+    std::int64_t fieldRestrictRemainSec = 0;               // seconds until the next area closing
+    std::vector<std::int32_t> restrictedFieldTypes;        // closed areas
+    std::vector<std::int32_t> willRestrictFieldTypes;      // areas closing next
+    std::map<std::int32_t, std::int32_t> remainRestrictionCounts; // area -> restrictions left
+    std::optional<SupplyInfo> inGameSupplies;
+    std::vector<StatusEffect> statusEffects;               // "skillEffects"
+    std::vector<FieldStatusSet> fieldStatusSet;            // area states
+    std::map<std::int32_t, std::int32_t> monsterLocation;  // wild animals by area
+    std::int32_t restrictionFieldStep = 0;
+    bool isNight = false;
+    std::int32_t mode = 0;                                 // a PlayMode value
+    std::int32_t memoryItemSize = 0;
+    std::int32_t maxTeamReviveCount = 0;
+    bool isObserverMode = false;                           // "observer": the user watches
+    bool observerRoom = false;
+    std::vector<PlayerInformation> observerPlayers;
+    std::int32_t teamNumber = 0;
+    std::optional<TeamInventory> teamInventory;            // "teamInven"
+    std::int32_t scoreRed = 0;
+    std::int32_t scoreBlue = 0;
+    std::map<std::int32_t, std::int32_t> prizeMap;         // "pzm": prize per rank
+    std::int32_t tutorialNum = 0;
+    bool tutorialCleared = false;
+    std::int32_t tutorialStep = 0;
+    bool startInstant = false;                             // the match starts at once
+    pf::DateTime startAfterWaiting;                        // epoch milliseconds
+
+    // The chat flag is the client's own: it never travels, and a state read
+    // from the server leaves it false. Both calls log the flag.
+    void SetChatRestricted(bool restricted);
+    bool GetChatRestricted() const;
+
+private:
+    bool isChatRestricted = false;
+};
+PF_JSON_FIELDS(MyInfoData, PF_JSON_KEY(avgLeague, "averageLeague"), userNum, allInformations, userNick,
+               fieldCharacter, fieldType, fieldRestrictRemainSec, restrictedFieldTypes, willRestrictFieldTypes,
+               remainRestrictionCounts, inGameSupplies, PF_JSON_KEY(statusEffects, "skillEffects"), fieldStatusSet,
+               monsterLocation, restrictionFieldStep, isNight, mode, memoryItemSize, maxTeamReviveCount,
+               PF_JSON_KEY(isObserverMode, "observer"), observerRoom, observerPlayers, teamNumber,
+               PF_JSON_KEY(teamInventory, "teamInven"), scoreRed, scoreBlue, PF_JSON_KEY(prizeMap, "pzm"),
+               tutorialNum, tutorialCleared, tutorialStep, startInstant,
+               PF_JSON_WITH(startAfterWaiting, "startAfterWaiting", pf::JsonEpochMs));
+
+PF_ENUM(ChatType, std::int32_t, (NONE, 0), (NOTICE, 1), (FIGHT, 2), (SHOUT, 3), (TEAM, 4), (WHISPER, 5),
+        (DEADWORD, 6), (Hacking, 7), (Public, 8), (Observer, 9), (Emoji, 10));
+
+// A chat line (notification "userChat").
+struct ChatModel {
+    std::string message;
+    std::string userNick;
+    std::int32_t chatType = 0; // a ChatType number
+    std::int32_t chatSubType = 0;
+};
+PF_JSON_FIELDS(ChatModel, message, userNick, chatType, chatSubType);
+
+// Sent when the host swaps team members: the user numbers of each side.
+struct TeamFormationInfo {
+    std::vector<std::int64_t> redUserNum;
+    std::vector<std::int64_t> blueUserNum;
+};
+PF_JSON_FIELDS(TeamFormationInfo, PF_JSON_KEY(redUserNum, "runm"), PF_JSON_KEY(blueUserNum, "bunm"));
+
+// The player's own battle events for the monologue.
+PF_ENUM(UserEventType, std::int32_t, (NONE, 0), (Search_Item, 1), (Search_Trap, 2), (Search_Exp, 3),
+        (Search_Nothing, 4), (Char_Equip, 5), (Char_Exhaust, 6), (Char_Stamina, 7), (Char_HealthPoint, 8),
+        (Char_LevelUp, 10), (ChangeStance_Normal, 11), (ChangeStance_Attack, 12), (ChangeStance_Hide, 13),
+        (ChangeStance_Search, 14), (Rest_Sleep, 15), (Rest_Cure, 16), (Rest_FirstAid, 17), (MakeItem, 18),
+        (Item_Silencer, 20), (Item_BlackIron_Ok, 21), (Item_BlackIron_Blunt, 22), (Item_BlackIron_Fail, 23),
+        (Item_Stone_Ok, 24), (Item_Stone_Blunt, 25), (Item_Stone_Fail, 26), (Item_InstallTrap, 27),
+        (Item_Reload, 28), (Fight_Wound, 91), (Fight_Blunt, 92), (Fight_Broken, 93), (HackingMap_Ok, 101),
+        (HackingMap_Fail, 102), (HackingMap_Nothing, 103));
+
+} // namespace Duskwarden::Model
