@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/config/CharacterClassExtension.h"
 #include "core/config/ModelEnums.h"
 #include "platform/lib/EnumTable.h"
 
@@ -44,15 +45,6 @@ public:
     }
     static std::int32_t GetMonsterCode(MonsterClass monsterClass) {
         return static_cast<std::int32_t>(GetMonsterType(monsterClass));
-    }
-};
-
-class CharacterClassExtension {
-public:
-    CharacterClassExtension() = delete;
-    // The class's value when it is a defined class, else 0.
-    static std::int32_t GetCode(ZuE_CharacterClass characterClass) {
-        return PfEnumTable(characterClass).IsDefined(characterClass) ? static_cast<std::int32_t>(characterClass) : 0;
     }
 };
 

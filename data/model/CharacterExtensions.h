@@ -3,24 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/config/CharacterClassExtension.h"
 #include "core/config/ModelEnums.h"
 #include "data/model/CharacterAbility.h"
 #include "data/records/Character.h"
 #include "platform/lib/EnumTable.h"
 
 namespace Duskwarden::Model {
-
-struct CharacterClassExtension {
-    // The class's number when it is a defined class, else 0.
-    static std::int32_t GetCode(ZuE_CharacterClass characterClass);
-    // The text of "Character/Name/{0:000}" (the key itself when missing).
-    static std::string GetName(ZuE_CharacterClass characterClass);
-    // For Vivodu and Cathy the text of "YV_RENEWAL_START_ITEM_EXCEPTION_"
-    // and the class name upper-cased (the key itself when missing); empty
-    // for every other class. The starting-set screens show it when the set
-    // cannot be used.
-    static std::string GetInvalidStartSetAlert(ZuE_CharacterClass characterClass);
-};
 
 struct ExtensionCharacterGrade {
     // True when the grade's number plus 200 is the unit grade (ONE_STAR is

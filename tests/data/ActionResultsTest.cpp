@@ -20,17 +20,11 @@
 #include "data/tables/SkillDB.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/data/SampleTable.h"
 
 namespace {
 
 using namespace Duskwarden::Model;
-
-std::string SampleTable(const std::string& key) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // An "attackFieldCharacter" reply: the local player "Fox" hits "Wolf", who
 // strikes back; a trap, a death reason, the bag, the equipment and what the

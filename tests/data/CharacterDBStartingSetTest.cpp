@@ -19,18 +19,12 @@
 #include "data/tables/ItemDB.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/data/SampleTable.h"
 
 namespace {
 
 using namespace Duskwarden::Model;
 using Set = Character::StartingSet;
-
-std::string SampleTable(const std::string& key) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The island has a starting weapon for punch, blunt, blade and bow and a
 // chest armour; the city has a blade and no chest armour.

@@ -19,18 +19,12 @@
 #include "data/tables/SkillDB.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/data/SampleTable.h"
 
 namespace {
 
 using namespace Duskwarden::Model;
 using W = ZuE_WEAPON_TYPE;
-
-std::string SampleTable(const std::string& key) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 CharacterStat Familiar(float punch, float blade, float gun, float blunt = 0, float additional = 0) {
     CharacterStat stat;

@@ -24,6 +24,7 @@
 #include "data/tables/SkillDB.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/data/SampleTable.h"
 
 #include <fstream>
 #include <sstream>
@@ -31,13 +32,6 @@
 namespace {
 
 using namespace Duskwarden::Model;
-
-std::string SampleTable(const std::string& key) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Mastery rows of the blade: F from 0, E from 100 (80 on the team map),
 // E+ from 200 (150).

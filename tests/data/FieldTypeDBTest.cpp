@@ -22,17 +22,11 @@
 #include "platform/engine/Texture.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/data/SampleTable.h"
 
 namespace {
 
 using namespace Duskwarden::Model;
-
-std::string SampleTable(const std::string& key) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::int32_t> Codes(const std::vector<const FieldTypeData*>& rows) {
     std::vector<std::int32_t> codes;

@@ -33,6 +33,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "tests/data/SampleTable.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -50,13 +51,6 @@ constexpr const char* kDataFailKey = "데이터를 불러오지 못했습니다.
 constexpr const char* kVersionFailKey = "연결에 실패하였습니다\\n인터넷 상태를 확인하고\\n다시 시도해 주세요";
 
 using Shown = dwtest::RecordingMessageBox::Shown;
-
-std::string SampleTable(const std::string& key) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string SampleVersion(const std::string& key) { return std::to_string(pf::Crc32::Compute(SampleTable(key))); }
 

@@ -17,6 +17,7 @@
 #include "data/tables/ItemDB.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/data/SampleTable.h"
 
 namespace {
 
@@ -42,13 +43,6 @@ constexpr int kSteelPlate = 62001;
 constexpr int kWhetstone = 601101;
 constexpr int kSilencer = 53001;
 constexpr int kNoRow = 999999;
-
-std::string SampleTable(const std::string& key) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 FieldItem Stack(int item, int quantity, std::string key = {}) {
     FieldItem f;

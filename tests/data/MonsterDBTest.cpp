@@ -20,17 +20,11 @@
 #include "platform/lib/Json.h"
 #include "platform/lib/Random.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/data/SampleTable.h"
 
 namespace {
 
 using namespace Duskwarden::Model;
-
-std::string SampleTable(const std::string& key) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::int32_t> Codes(const std::vector<const MonsterData*>& rows) {
     std::vector<std::int32_t> codes;

@@ -19,17 +19,11 @@
 #include "platform/lib/Json.h"
 #include "platform/lib/Random.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/data/SampleTable.h"
 
 namespace {
 
 using namespace Duskwarden::Model;
-
-std::string SampleTable(const std::string& key) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 SkillDB SampleSkills() { return SkillDB(pf::FromJson<SkillDB::Model>(SampleTable("skill"))); }
 
