@@ -6,7 +6,6 @@
 
 #include "battle/connection/OvikPingChecker.h"
 #include "core/config/ZuUserConfig.h"
-#include "data/tables/DefaultStartingItemTable.h"
 #include "data/tables/GameDB.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "net/api/ApiConstants.h"
@@ -38,8 +37,8 @@ std::vector<std::int32_t> StartingItems(const ZuPlayerInfo& player) {
     if (!player.p_enterCharacter) return startList;
     const Duskwarden::Model::Character& character = *player.p_enterCharacter;
     const auto [weapon, armor] = ZuUserConfig::Instance().GetStartingSet(character.GetCharacterClassType());
-    CharacterStartingItem::StartingSet defaults{0, 0};
-    if (!CharacterStartingItem::TryGetDefaultStartingItem(character, defaults)) return startList;
+    Duskwarden::Model::Character::StartingSet defaults{0, 0};
+    if (!character.TryGetDefaultStartingItem(defaults)) return startList;
     if (defaults.first != 0) startList.push_back(weapon != 0 ? weapon : defaults.first);
     if (defaults.second != 0) startList.push_back(armor != 0 ? armor : defaults.second);
     return startList;

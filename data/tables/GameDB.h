@@ -2,14 +2,12 @@
 // The holder of the game-data tables. Each is none until it is set (the
 // game-data loader sets them once per start-up; a new load replaces them)
 // and none again after the engine's static reset. Readers use the tables in
-// place. The default starting items are a client table that the battle
-// options fill.
+// place.
 #include <memory>
 #include <vector>
 
 #include "data/tables/BattleDB.h"
 #include "data/tables/CharacterDB.h"
-#include "data/tables/DefaultStartingItemTable.h"
 #include "data/tables/ExpeditionTables.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDBTable.h"
@@ -57,8 +55,7 @@
     X(ExpeditionAreaDB, expeditionArea)                                                                                \
     X(ExpeditionMasteryDB, expeditionMastery)                                                                          \
     X(EnemyGroupDB, enemyGroup)                                                                                        \
-    X(AvatarBonusDB, avatarBonus)                                                                                      \
-    X(DefaultStartingItemTable, defaultStartingItem)
+    X(AvatarBonusDB, avatarBonus)
 
 class GameDB {
 public:

@@ -22,6 +22,7 @@
 #include "data/tables/GameDB.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/BattleOptionParam.h"
+#include "data/records/RecordTables.h"
 #include "net/Hooks.h"
 #include "net/api/ApiConstants.h"
 #include "platform/engine/Engine.h"
@@ -76,8 +77,14 @@ protected:
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         player = &ZuPlayerInfo::Create();
         player->Initialize({}, {}); // the login makes the owned-goods manager
+        savedDefaultStartingSet = dw::RecordTables::Get().defaultStartingSet;
+        dw::RecordTables::Get().defaultStartingSet = [this](std::int32_t characterClass) {
+            const auto found = defaults.find(characterClass);
+            return found == defaults.end() ? std::pair<std::int32_t, std::int32_t>{0, 0} : found->second;
+        };
     }
     void TearDown() override {
+        dw::RecordTables::Get().defaultStartingSet = savedDefaultStartingSet;
         ZuFirebase::ResetForTests();
         ApiConstants::locatioType = savedLocation;
         pf::Time::Reset();
@@ -107,10 +114,9 @@ protected:
         character.characterClass = static_cast<std::int32_t>(characterClass);
         player->p_enterCharacter = character;
     }
+    // The class's default starting set, as the character and item tables would derive it.
     void Defaults(ZuE_CharacterClass characterClass, std::int32_t weapon, std::int32_t armor) {
-        if (!GameDB::defaultStartingItem())
-            GameDB::set_defaultStartingItem(std::make_shared<DefaultStartingItemTable>());
-        GameDB::defaultStartingItem()->Set(characterClass, {weapon, armor});
+        defaults[static_cast<std::int32_t>(characterClass)] = {weapon, armor};
     }
     std::shared_ptr<BattleOptionParam> Option() { return ZuNetworkManager::Instance().GetBattleOption(); }
     void Frames(int n) {
@@ -121,6 +127,8 @@ protected:
     ZuPlayerInfo* player = nullptr;
     LocationType savedLocation = LocationType::GO;
     std::map<std::string, Script> scripts;
+    std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> defaults;
+    decltype(dw::RecordTables::defaultStartingSet) savedDefaultStartingSet;
     std::vector<std::string> sent;
     std::vector<std::string> lines;
 };

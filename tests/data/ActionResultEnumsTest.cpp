@@ -3,9 +3,7 @@
 // spectator log formats.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "core/text/LocalizationDB.h"

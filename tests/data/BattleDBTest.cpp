@@ -4,9 +4,7 @@
 // next grade, the grade the battle records show, and rows it refuses.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "data/DataRegistration.h"
@@ -16,19 +14,13 @@
 #include "data/tables/GameDB.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/data/SampleTable.h"
 
 namespace {
 
 using Duskwarden::Model::MapType;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
 using W = ZuE_WEAPON_TYPE;
-
-std::string Sample(const std::string& key) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class BattleDBTest : public ::testing::Test {
 protected:
@@ -42,7 +34,7 @@ protected:
     }
 
     dw::test::CapturedLog log; // holds the engine
-    BattleDB table{pf::FromJson<BattleDB::Model>(Sample("battle"))};
+    BattleDB table{pf::FromJson<BattleDB::Model>(SampleTable("battle"))};
 };
 
 TEST_F(BattleDBTest, RowsByIdAndGrade) {
@@ -102,7 +94,7 @@ TEST_F(BattleDBTest, TryFormIsFalseWhenNoGradeIsReached) {
 }
 
 TEST_F(BattleDBTest, ProgressToTheNextGrade) {
-    GameDB::set_battle(std::make_shared<BattleDB>(pf::FromJson<BattleDB::Model>(Sample("battle"))));
+    GameDB::set_battle(std::make_shared<BattleDB>(pf::FromJson<BattleDB::Model>(SampleTable("battle"))));
     const BattleDB& held = *GameDB::battle();
     EXPECT_EQ(MasteryRankExtension::GetLevelUpPercent(held.GetMasteryRankData(702), 100.f), 0.5f) << "50 to 150";
     EXPECT_EQ(MasteryRankExtension::GetLevelUpPercent(held.GetMasteryRankData(702), 50.f), 0.f);
@@ -117,7 +109,7 @@ TEST_F(BattleDBTest, RecordDetailShowsTheGradeOfTheMasteryPerGame) {
     RegisterData();
     auto detail = pf::FromJson<Duskwarden::Model::BattleRecordDetail>(R"({"pcnt":2,"mrs":301})");
     EXPECT_EQ(detail.GetMasteryRank(), "NONE") << "no battle table";
-    GameDB::set_battle(std::make_shared<BattleDB>(pf::FromJson<BattleDB::Model>(Sample("battle"))));
+    GameDB::set_battle(std::make_shared<BattleDB>(pf::FromJson<BattleDB::Model>(SampleTable("battle"))));
     EXPECT_EQ(detail.GetMasteryRank(), "E+") << "150 per game";
     detail.masteryResult = 1000;
     EXPECT_EQ(detail.GetMasteryRank(), "C+");

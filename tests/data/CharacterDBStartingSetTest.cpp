@@ -4,9 +4,7 @@
 // table's starting items of the current play mode's map.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>

@@ -3,9 +3,7 @@
 // masteries, skills, diaries, and the rows it refuses.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>

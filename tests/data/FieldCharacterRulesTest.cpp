@@ -26,8 +26,6 @@
 #include "tests/support/CapturedLog.h"
 #include "tests/data/SampleTable.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace {
 

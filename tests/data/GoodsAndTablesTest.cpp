@@ -84,7 +84,7 @@ TEST(ProductDBTest, FindTakesTheEarlierOfTwoAndLogsAMiss) {
     EXPECT_EQ(model.products[0].goods->subType(), "BOX");
 }
 
-TEST(CharacterTest, TheClassAndItsDefaultStartingItems) {
+TEST(CharacterTest, TheClassOfItsCode) {
     pf::Engine engine;
     Character character;
     EXPECT_EQ(character.GetCharacterClassType(), ZuE_CharacterClass::None);
@@ -93,14 +93,6 @@ TEST(CharacterTest, TheClassAndItsDefaultStartingItems) {
     EXPECT_EQ(character.GetCharacterClassType(), ZuE_CharacterClass::None) << "no such class";
     character = pf::FromJson<Character>(R"({"cls":1})");
     EXPECT_EQ(character.GetCharacterClassType(), ZuE_CharacterClass::Zividu);
-
-    CharacterStartingItem::StartingSet set{7, 7};
-    EXPECT_FALSE(CharacterStartingItem::TryGetDefaultStartingItem(character, set)) << "no table";
-    EXPECT_EQ(set, (CharacterStartingItem::StartingSet{0, 0}));
-    GameDB::set_defaultStartingItem(std::make_shared<DefaultStartingItemTable>());
-    GameDB::defaultStartingItem()->Set(ZuE_CharacterClass::Zividu, {0, 202});
-    EXPECT_TRUE(CharacterStartingItem::TryGetDefaultStartingItem(character, set));
-    EXPECT_EQ(set, (CharacterStartingItem::StartingSet{0, 202}));
 }
 
 } // namespace

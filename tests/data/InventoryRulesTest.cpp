@@ -4,10 +4,8 @@
 // belongings, and the team box test.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 

@@ -4,9 +4,7 @@
 // match.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "core/app/ZuGameManager.h"
@@ -17,23 +15,17 @@
 #include "data/tables/ItemDB.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/data/SampleTable.h"
 
 namespace {
 
 using namespace Duskwarden::Model;
 using A = ItemBaseAbility;
 
-std::string SampleItemTable() {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/item.json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class ItemBaseStatTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SampleItemTable())));
+        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SampleTable("item"))));
         LocalizationDB::localData.Set("item_option_101", "Attack");
         LocalizationDB::localData.Set("item_option_2203", "Melee damage taken");
         LocalizationDB::localData.Set("item_option_121_sub", "per level");

@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,18 +17,12 @@
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/data/SampleTable.h"
 
 namespace {
 
 using namespace Duskwarden::Model;
 using W = ZuE_WEAPON_TYPE;
-
-std::string SampleItemTable() {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/item.json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<int> Codes(const ItemDB::Items& rows) {
     std::vector<int> codes;
@@ -56,7 +48,7 @@ protected:
     void SetUp() override {
         // The registered entry builds the table, as the loader does.
         for (const dw::GameDBTable& entry : GameDB::ServerTables())
-            if (entry.key == "item") entry.Decode(SampleItemTable())();
+            if (entry.key == "item") entry.Decode(SampleTable("item"))();
         ASSERT_NE(GameDB::item(), nullptr);
         db = GameDB::item();
     }

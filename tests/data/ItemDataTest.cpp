@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,18 +19,12 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/data/SampleTable.h"
 
 namespace {
 
 using namespace Duskwarden::Model;
 using W = ZuE_WEAPON_TYPE;
-
-std::string SampleItemTable() {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/item.json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<int> Codes(const std::vector<const ItemData*>& rows) {
     std::vector<int> codes;
@@ -53,7 +45,7 @@ std::vector<FieldItem> Holding(std::initializer_list<int> codes) {
 class ItemDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SampleItemTable())));
+        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SampleTable("item"))));
         db = GameDB::item();
     }
     void TearDown() override {
@@ -245,7 +237,7 @@ TEST_F(ItemDataTest, RandomMaterialsAreThoseNoAreaHolds) {
 
 TEST_F(ItemDataTest, NamesColoursAndCodes) {
     LocalizationDB::localData.Set("Item/Name/103301", "Bayonet");
-    const auto table = std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SampleItemTable()));
+    const auto table = std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SampleTable("item")));
     const ItemData& bayonet = table->FindFast(103301);
     EXPECT_EQ(bayonet.GetItemName(), "Bayonet");
     EXPECT_EQ(bayonet.GetItemColorName(), "[d05eff]Bayonet[-]");
@@ -376,7 +368,7 @@ protected:
         LocalizationDB::localData.Set("item_option_3301", "Critical");
         LocalizationDB::localData.Set("공격력 +{0}", "ATK +{0}");
         LocalizationDB::localData.Set("방어력 +{0}", "DEF +{0}");
-        table = std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SampleItemTable()));
+        table = std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SampleTable("item")));
     }
     const ItemData& Named(int code) { return table->FindFast(code); }
     std::shared_ptr<ItemDB> table;

@@ -3,9 +3,7 @@
 // or play mode, texts, textures and crops, and the appearance log line.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>

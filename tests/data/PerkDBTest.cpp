@@ -3,9 +3,7 @@
 // history's perk rows through the slots the data registration fills.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,15 +15,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/data/SampleTable.h"
 
 namespace {
-
-std::string Sample(const std::string& key) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<int> Ids(const std::vector<const PerkData*>& rows) {
     std::vector<int> ids;
@@ -38,7 +30,7 @@ protected:
     void TearDown() override { LocalizationDB::ResetForTests(); }
 
     dw::test::CapturedLog log; // holds the engine
-    PerkDB table{pf::FromJson<PerkDB::Model>(Sample("perk"))};
+    PerkDB table{pf::FromJson<PerkDB::Model>(SampleTable("perk"))};
 };
 
 TEST_F(PerkDBTest, FindsRowsById) {
@@ -135,7 +127,7 @@ TEST_F(PerkDBTest, BattleHistoryFindsItsPerksInTheTable) {
     const auto history =
         pf::FromJson<Duskwarden::Model::BattleHistory>(R"({"rak":2,"mpk":30001,"fpk":30101,"spk":4242})");
     EXPECT_EQ(history.GetPerkData(), nullptr) << "no perk table yet";
-    GameDB::set_perk(std::make_shared<PerkDB>(pf::FromJson<PerkDB::Model>(Sample("perk"))));
+    GameDB::set_perk(std::make_shared<PerkDB>(pf::FromJson<PerkDB::Model>(SampleTable("perk"))));
     ASSERT_TRUE(history.GetPerkData());
     EXPECT_EQ(history.GetPerkData()->id, 30001);
     EXPECT_EQ(history.GetFirstAchievementPerkData()->id, 30101);

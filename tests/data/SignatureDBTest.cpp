@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "data/tables/SignatureDB.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/data/SampleTable.h"
 
 namespace {
 
@@ -25,13 +24,6 @@ using ZuScript::GameDB::ZuE_SignatureStateType;
 using ZuScript::GameDB::ZuE_SignatureType;
 using ZuScript::GameDB::ZuSignatureTypeExtension;
 using Duskwarden::Model::ZuE_CharacterClass;
-
-std::string Sample(const std::string& key) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<int> Codes(const SignatureList& rows) {
     std::vector<int> codes;
@@ -48,7 +40,7 @@ protected:
     void TearDown() override { LocalizationDB::ResetForTests(); }
 
     dw::test::CapturedLog log; // holds the engine
-    SignatureDB table{pf::FromJson<SignatureDB::Model>(Sample("signature"))};
+    SignatureDB table{pf::FromJson<SignatureDB::Model>(SampleTable("signature"))};
 };
 
 TEST_F(SignatureDBTest, RowsByClassKindStateAndGoods) {

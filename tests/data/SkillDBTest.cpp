@@ -3,10 +3,8 @@
 // texts, the icon and display-id rules, colours and the random pick.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
