@@ -1,5 +1,7 @@
 #include "data/tables/LeagueDB.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string_view>
 
@@ -22,6 +24,12 @@ constexpr std::string_view kFailed = "[DataLoad] LeagueData - DataLoad Failed !!
 // by the one point that UpperLimitPoint adds to herbivorous rows).
 constexpr std::int32_t kCarnivorousUpperOffset = 2548;
 constexpr std::int32_t kCarnivorousRangeOffset = 2549;
+
+// Point arithmetic on a file's figures, held to 32 bits: a ceiling near
+// either end of the range must not overflow.
+std::int32_t Saturated(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
 
 template <class T>
 void Read(const ZuXmlNode& node, std::string_view name, T& value) {
@@ -70,7 +78,8 @@ std::string LeagueData::name() const {
 }
 
 std::int32_t LeagueData::UpperLimitPoint() const {
-    return IsCarnivorous() ? rankPointUpperLimit - kCarnivorousUpperOffset : rankPointUpperLimit + 1;
+    const std::int64_t upper = rankPointUpperLimit;
+    return Saturated(IsCarnivorous() ? upper - kCarnivorousUpperOffset : upper + 1);
 }
 
 std::string LeagueData::GetLevelMarkSprite() const {
@@ -83,13 +92,13 @@ std::string LeagueData::GetLevelMarkSprite() const {
 std::string LeagueData::GetExpRange() const {
     if (code == 0) return {};
     const LeagueDB* table = GameDB::league();
-    const LeagueData* previous = table ? table->Find(static_cast<League>(code - 1)) : nullptr;
-    std::int32_t lower = previous ? previous->rankPointUpperLimit + 1 : 0;
+    const LeagueData* previous = table && code > 1 ? table->Find(static_cast<League>(code - 1)) : nullptr;
+    std::int64_t lower = previous ? std::int64_t{previous->rankPointUpperLimit} + 1 : 0;
     if (IsCarnivorous()) lower -= kCarnivorousRangeOffset;
-    if (code == static_cast<std::int32_t>(LeagueExtension::TopLeague)) return pf::Format("{0} ~ MAX", lower);
-    const std::int32_t upper =
-        IsCarnivorous() ? rankPointUpperLimit - kCarnivorousRangeOffset : rankPointUpperLimit + 1;
-    return pf::Format("{0} ~ {1}", lower, upper);
+    if (code == static_cast<std::int32_t>(LeagueExtension::TopLeague))
+        return pf::Format("{0} ~ MAX", Saturated(lower));
+    const std::int64_t upper = std::int64_t{rankPointUpperLimit} + (IsCarnivorous() ? -kCarnivorousRangeOffset : 1);
+    return pf::Format("{0} ~ {1}", Saturated(lower), Saturated(upper));
 }
 
 float LeagueData::GetWinGoldPercent() const { return std::ceil(winGoldReward * 100); }
@@ -158,7 +167,7 @@ std::int32_t LeagueDB::GetPointFromServer(bool isCarnivorousLeague, std::int32_t
         ZuLogger::LogError("[LeagueDB.GetPointFromServer] no ELEPHANT1 row: the point is shown unchanged");
         return serverPoint;
     }
-    return serverPoint - top->p_rankPointUpperLimit();
+    return Saturated(std::int64_t{serverPoint} - top->p_rankPointUpperLimit());
 }
 
 LeagueTypeDetail LeagueDB::GetCarnivorousLeagueBorder(LeagueBorder leagueBorder) const {

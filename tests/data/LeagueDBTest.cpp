@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -196,6 +197,18 @@ TEST_F(LeagueDBTest, BadRowsAreLoggedAndTheRestLoads) {
     EXPECT_TRUE(has("CAT"));
     EXPECT_TRUE(has("[DataLoad] LeagueTypeData - row skipped: Code 4"));
     EXPECT_TRUE(has("[DataLoad] LeagueTypeData - row skipped: Code 77"));
+}
+
+TEST_F(LeagueDBTest, FiguresNearTheEndsOfTheRangeHoldTo32Bits) {
+    const LeagueDB& table = LoadRows(
+        Row(25, {{"RankPointUpperLimit", "2147483647"}}) +
+        Row(26, {{"LeagueType", "CARNIVOROUS"}, {"RankPointUpperLimit", "-2147483648"}}));
+    const LeagueData& top = *table.Find(League::ELEPHANT1);
+    const LeagueData& fox = *table.Find(League::FOX5);
+    EXPECT_EQ(top.UpperLimitPoint(), INT32_MAX);
+    EXPECT_EQ(fox.UpperLimitPoint(), INT32_MIN);
+    EXPECT_EQ(fox.GetExpRange(), "2147481099 ~ -2147483648") << "lower from 2^31 - 2549, upper held at the floor";
+    EXPECT_EQ(table.GetPointFromServer(true, INT32_MIN), INT32_MIN);
 }
 
 TEST_F(LeagueDBTest, AMissingFileLeavesAnEmptyTable) {
