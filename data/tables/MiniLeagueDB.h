@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/app/ZuSingleton.h"
 #include "data/records/Goods.h"
 #include "data/records/LeagueRecords.h"
 #include "platform/lib/Json.h"
@@ -39,7 +40,9 @@ struct MiniLeagueReward {
 PF_JSON_FIELDS(MiniLeagueReward, PF_JSON_KEY(tier, "t"), PF_JSON_KEY(startRank, "sr"), PF_JSON_KEY(endRank, "er"),
                PF_JSON_KEY(rewardGoods, "r"));
 
-class MiniLeagueDB {
+// Also a ZuSingleton: Instance() is an empty table of its own; the loaded one
+// is GameDB::miniLeague().
+class MiniLeagueDB : public ZuSingleton<MiniLeagueDB> {
 public:
     struct Model {
         std::vector<MiniLeagueReward> rewards;
