@@ -180,13 +180,12 @@ struct UserPotentialSkill {
     // The skill table's row of skillId; none without a table or row.
     const SkillData* GetSkillData() const;
 
-private:
-    pf::DateTime expiredTime_; // not on the wire
-
-public:
-    PF_JSON_FIELDS_IN_CLASS(UserPotentialSkill, PF_JSON_KEY(skillId, "si"), PF_JSON_KEY(remainTime, "rt"),
-                            PF_JSON_KEY(freeItem, "fi"), PF_JSON_KEY(getBattleMode, "bmd"));
+    // Set by SetExpiredTime; does not travel. Public so the record stays an
+    // aggregate (callers build it from its four wire fields).
+    pf::DateTime expiredTime_;
 };
+PF_JSON_FIELDS(UserPotentialSkill, PF_JSON_KEY(skillId, "si"), PF_JSON_KEY(remainTime, "rt"),
+               PF_JSON_KEY(freeItem, "fi"), PF_JSON_KEY(getBattleMode, "bmd"));
 
 } // namespace Duskwarden::Model
 

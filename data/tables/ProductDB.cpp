@@ -130,11 +130,6 @@ template <class Row> const Row* FindRow(const std::vector<Row>& rows, std::strin
     return nullptr;
 }
 
-const Duskwarden::Model::RouletteData* QuietRouletteData(const std::vector<Duskwarden::Model::RouletteData>& rows,
-                                                         ZuE_ROULETTE_TYPE type) {
-    return FindRow(rows, NameOf(type));
-}
-
 bool Inside(const pf::DateTime& now, const Duskwarden::Model::RouletteData& row) {
     return row.startDtm < now && now < row.endDtm;
 }
