@@ -95,6 +95,22 @@ CheckedGrades(std::vector<Duskwarden::Model::RouletteGoodsGradeData> rows) {
     return kept;
 }
 
+// A potential skill's play mode decides whether it is a team or a solo one.
+std::vector<Duskwarden::Model::PotentialSkillData>
+CheckedPotentials(std::vector<Duskwarden::Model::PotentialSkillData> rows) {
+    std::vector<Duskwarden::Model::PotentialSkillData> kept;
+    kept.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto& row = rows[i];
+        if (!ZuEnum::IsDefined(row.playMode)) {
+            Refuse("potentialSkills", i, row.type, "undefined play mode " + NameOf(row.playMode));
+            continue;
+        }
+        kept.push_back(std::move(row));
+    }
+    return kept;
+}
+
 std::vector<PackData> CheckedPacks(std::vector<PackData> rows) {
     std::vector<PackData> kept;
     kept.reserve(rows.size());
@@ -138,9 +154,9 @@ bool Inside(const pf::DateTime& now, const Duskwarden::Model::RouletteData& row)
 
 ProductDB::ProductDB(Model model)
     : products(CheckedProducts(std::move(model.products))), roulettes(CheckedRoulettes(std::move(model.roulettes))),
-      rouletteGrades(CheckedGrades(std::move(model.rouletteGrades))), potentialSkills(std::move(model.potentialSkills)),
-      packs(CheckedPacks(std::move(model.packs))), tickets(std::move(model.tickets)),
-      offlineGoods(std::move(model.offlines)), skinTicket(SkinTickets(products)) {}
+      rouletteGrades(CheckedGrades(std::move(model.rouletteGrades))),
+      potentialSkills(CheckedPotentials(std::move(model.potentialSkills))), packs(CheckedPacks(std::move(model.packs))),
+      tickets(std::move(model.tickets)), offlineGoods(std::move(model.offlines)), skinTicket(SkinTickets(products)) {}
 
 // --- products ---
 

@@ -184,21 +184,26 @@ TEST(ProductDBTest, AProductOfAnUnknownGoodsTypeIsSkippedWithOneLine) {
     EXPECT_EQ(table.FindAllByType(GoodsType::BOOSTER).size(), 1u);
 }
 
-TEST(ProductDBTest, UndefinedPackValuesAndGradeNamesAreSkipped) {
+TEST(ProductDBTest, UndefinedEnumerationValuesAndGradeNamesAreSkipped) {
     dw::test::CapturedLog log;
     const auto model = pf::FromJson<ProductDB::Model>(R"({
         "packs":[{"t":"P1","pc":9,"pt":1},{"t":"P2","pc":2,"pt":42},{"t":"P3","pc":2,"pt":1}],
-        "rouletteGrades":[{"grd":"SSS","crd":1},{"grd":"NONE","crd":1},{"grd":"A","crd":50}]})");
+        "rouletteGrades":[{"grd":"SSS","crd":1},{"grd":"NONE","crd":1},{"grd":"A","crd":50}],
+        "potentialSkills":[{"t":"ODD","bmd":21},{"t":"TEAM","bmd":40}]})");
     const ProductDB table(model);
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{
                                 "[ProductDB] rouletteGrades row 0 (SSS) skipped: no such grade",
                                 "[ProductDB] rouletteGrades row 1 (NONE) skipped: no such grade",
+                                "[ProductDB] potentialSkills row 0 (ODD) skipped: undefined play mode 21",
                                 "[ProductDB] packs row 0 (P1) skipped: undefined pack condition 9",
                                 "[ProductDB] packs row 1 (P2) skipped: undefined pack kind 42"}));
     ASSERT_EQ(table.packs.size(), 1u);
     EXPECT_EQ(table.packs[0].type, "P3");
     ASSERT_EQ(table.rouletteGrades.size(), 1u);
     EXPECT_EQ(table.rouletteGrades[0].grade, "A");
+    log.Clear();
+    EXPECT_EQ(table.FindPotentialSkillData("ODD"), nullptr);
+    EXPECT_NE(table.FindPotentialSkillData("TEAM"), nullptr);
 }
 
 } // namespace
