@@ -148,6 +148,42 @@ void RegisterCharacterTable(dw::CoreHooks& core, dw::NetHooks& net) {
     };
 }
 
+// --- ProductDB ---
+// The goods texts read pack and potential-skill rows of GameDB's product
+// table; the technology screen's tabs ask whether a draw is on sale.
+void RegisterProductTable(dw::CoreHooks& core) {
+    dw::GoodsCatalog& catalog = dw::GoodsCatalog::Get();
+    catalog.pack = [](const std::string& key) -> std::optional<dw::GoodsCatalog::Pack> {
+        const ProductDB* table = GameDB::product();
+        if (!table) return std::nullopt;
+        for (const PackData& pack : table->packs)
+            if (pack.type == key)
+                return dw::GoodsCatalog::Pack{pack.GetName(), pack.GetDesc(),
+                                              PfEnumTable(pack.packDetailType).ToString(pack.packDetailType)};
+        return std::nullopt;
+    };
+    catalog.potentialSkill = [](const std::string& key) -> std::optional<dw::GoodsCatalog::PotentialSkill> {
+        const ProductDB* table = GameDB::product();
+        if (!table) return std::nullopt;
+        for (const Duskwarden::Model::PotentialSkillData& row : table->potentialSkills) {
+            if (row.type != key) continue;
+            dw::GoodsCatalog::PotentialSkill potential{row.characterSpecialty, {}, {}, {}};
+            const SkillDB* skills = GameDB::skill();
+            if (const SkillData* skill = skills ? skills->Find(row.characterSpecialty) : nullptr) {
+                potential.name = skill->GetName(false);
+                potential.desc = skill->GetDesc(false);
+                potential.iconSprite = skill->GetIconSprite();
+            }
+            return potential;
+        }
+        return std::nullopt;
+    };
+    core.rouletteOnSchedule = [](int rouletteType) {
+        const ProductDB* table = GameDB::product();
+        return table && table->CheckSchedule(static_cast<Duskwarden::Model::ZuE_ROULETTE_TYPE>(rouletteType));
+    };
+}
+
 } // namespace
 
 void RegisterData() {
@@ -378,4 +414,5 @@ void RegisterData() {
 
     // --- CharacterDB ---
     RegisterCharacterTable(core, net);
+    RegisterProductTable(core);
 }

@@ -42,7 +42,16 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         GameDBTable::Of<FieldTypeDB>("field", Lists{{"fields", "cod"}, {"restrictFieldTimes", ""}}, &set_fieldType),
         // --- LeagueDB ---
         GameDBTable::Of<LeagueDB>("league", Lists{{"leaguers", ""}}, &set_league),
-        GameDBTable::Of<ProductDB>("product", Lists{{"products", "pid"}}, &set_product),
+        // --- ProductDB ---
+        GameDBTable::Of<ProductDB>("product",
+                                   Lists{{"products", "pid"},
+                                         {"roulettes", "t"},
+                                         {"rouletteGrades", "grd"},
+                                         {"potentialSkills", "t"},
+                                         {"packs", "t"},
+                                         {"tickets", "t"},
+                                         {"offlines", "t"}},
+                                   &set_product),
         GameDBTable::OfText<QuestDB>("quest", Lists{{"questData", "qid"}}, &set_quest),
         GameDBTable::Of<SkillDB>("skill", Lists{{"skillData", "rid"}}, &set_skill),
         GameDBTable::OfText<AttendanceEventDB>("attendanceEvent", Lists{{"attendanceEvent", "eid"}},

@@ -256,7 +256,7 @@ TEST_F(GameDBLoaderTest, AFirstStartFetchesEveryTableAtMostFiveAtATimeAndCachesI
     // The tables are the service's rows.
     ASSERT_NE(GameDB::skill()->Find(1002), nullptr);
     EXPECT_EQ(GameDB::skill()->Find(1002)->skillId, 102);
-    EXPECT_EQ(GameDB::product()->products.size(), 2u);
+    EXPECT_EQ(GameDB::product()->products.size(), pf::JsonValue::Parse(SampleTable("product")).Get("products").Size());
     const ExpeditionUnitData* unit = GameDB::expeditionUnit()->Find(
         [](const ExpeditionUnitData& u) { return u.unitClass == 1 && u.unitGrade == 202; });
     ASSERT_NE(unit, nullptr);

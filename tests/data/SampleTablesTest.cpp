@@ -16,6 +16,7 @@
 #include "core/Hooks.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
+#include "data/records/ZuEnum.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/data/SampleTable.h"
@@ -129,6 +130,58 @@ TEST_F(SampleTablesTest, ItemsSkillsAreasAndMonstersNameRealRows) {
             EXPECT_TRUE(onMap(code, monster.mapType)) << code;
         }
     }
+}
+
+// --- ProductDB ---
+
+TEST_F(SampleTablesTest, ProductsNameRealGoodsCharactersAndSkins) {
+    Load({"skill", "character", "product"});
+    EXPECT_EQ(SkippedRows(), std::vector<std::string>{});
+    const ProductDB& products = *GameDB::product();
+    const CharacterDB& characters = *GameDB::character();
+    const SkillDB& skills = *GameDB::skill();
+    ASSERT_EQ(products.products.size(), RowsInFile("product", "products"));
+    ASSERT_EQ(products.roulettes.size(), RowsInFile("product", "roulettes"));
+    ASSERT_EQ(products.rouletteGrades.size(), RowsInFile("product", "rouletteGrades"));
+    ASSERT_EQ(products.packs.size(), RowsInFile("product", "packs"));
+
+    // Goods that name a character or skin name a real one; sub types of the
+    // kinds with an enumeration are its value names.
+    const auto checkGoods = [&](const Goods& goods, const std::string& where) {
+        SCOPED_TRACE(where + " " + goods.goodsCode);
+        switch (goods.goodsType()) {
+            case GoodsType::CHARACTER: EXPECT_NE(characters.Find(goods.GetIntSubType()), nullptr); break;
+            case GoodsType::CHARACTER_SKIN:
+            case GoodsType::LIVE2D_SKIN:
+            case GoodsType::LIVE2D_SKIN_TICKET:
+                EXPECT_NE(characters.FindClassDataBySkinType(goods.GetIntSubType(), false), nullptr);
+                break;
+            case GoodsType::ASSET: EXPECT_TRUE(ZuEnum::IsDefined<AssetType>(goods.subType())); break;
+            case GoodsType::SUPPLY_BOX: EXPECT_TRUE(ZuEnum::IsDefined<SupplyBoxType>(goods.subType())); break;
+            case GoodsType::INSTANT: EXPECT_TRUE(ZuEnum::IsDefined<InstantType>(goods.subType())); break;
+            case GoodsType::ROULETTE: EXPECT_TRUE(ZuEnum::IsDefined<ZuE_ROULETTE_TYPE>(goods.subType())); break;
+            case GoodsType::POTENTIAL_SKILL: EXPECT_NE(products.FindPotentialSkillData(goods.subType()), nullptr); break;
+            case GoodsType::PACK: EXPECT_NE(products.FindPackData(goods.subType()), nullptr); break;
+            case GoodsType::TICKET: EXPECT_NE(products.FindTicket(goods.subType()), nullptr); break;
+            default: break;
+        }
+    };
+    for (const Product& product : products.products)
+        if (product.goods) checkGoods(*product.goods, product.productId);
+    for (const PackData& pack : products.packs)
+        for (const Goods& goods : pack.goodsList) checkGoods(goods, pack.type);
+    for (const RouletteData& draw : products.roulettes) {
+        EXPECT_LT(draw.startDtm, draw.endDtm) << draw.type;
+        for (const RoulettePmf& entry : draw.pmf) {
+            checkGoods(entry.goods, draw.type);
+            // Each entry's grade is a grade row of the table.
+            EXPECT_NE(products.FindRouletteGradeData(entry.goods.rouletteGoodsGrade.grade), nullptr) << draw.type;
+        }
+    }
+    // Potential skills grant real skills.
+    for (const PotentialSkillData& row : products.potentialSkills)
+        EXPECT_NE(skills.Find(row.characterSpecialty), nullptr) << row.type;
+    for (const std::string& line : log.Errors()) EXPECT_EQ(line.find("[ProductDB"), std::string::npos) << line;
 }
 
 } // namespace
