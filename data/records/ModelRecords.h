@@ -34,8 +34,6 @@ struct LeagueBorderExtension {
 };
 // The ranked leagues of the radar records; only NONE is fixed here.
 enum class League : int { NONE = 0 };
-// Tournament modes; their values belong to the data model.
-enum class TournamentMode : int {};
 
 struct UserRadarInfo {
     std::int32_t seasonNum = 0;
@@ -53,14 +51,6 @@ struct UserRadarInfo {
 };
 PF_JSON_FIELDS(UserRadarInfo, seasonNum, userNum, battleMode, characterClass, league, playCount, avgLevel,
                avgMobKillCount, avgPlayerDamage, avgPlaySec, avgMastery, getMasteryRank);
-
-struct TournamentEntry {
-    std::int64_t stage = 0;
-    std::int32_t ranking = 0;
-    LeagueBorder leagueBorder = LeagueBorder::NONE;
-    std::int32_t tournamentMode = 0;
-};
-PF_JSON_FIELDS(TournamentEntry, stage, ranking, leagueBorder, tournamentMode);
 
 struct Notice {
     std::string locale;
@@ -175,7 +165,6 @@ DW_MODEL_RAW_RECORD(Ranking);
 DW_MODEL_RAW_RECORD(BroadcastReadyRoom);
 DW_MODEL_RAW_RECORD(BroadcastInfo);
 DW_MODEL_RAW_RECORD(TaskReward);
-DW_MODEL_RAW_RECORD(TournamentState);
 DW_MODEL_RAW_RECORD(QuestProgress);
 DW_MODEL_RAW_RECORD(ZovuzaPassProgress);
 DW_MODEL_RAW_RECORD(PurchaseHistory);
@@ -231,3 +220,5 @@ struct JsonCodec<T> {
 #include "data/records/Character.h"
 #include "data/records/BattleRecords.h"
 #include "data/records/CharacterCollection.h"
+// --- TournamentRecords ---
+#include "data/records/TournamentRecords.h"

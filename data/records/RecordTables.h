@@ -11,6 +11,7 @@
 // tables. One section per record.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "core/config/ModelEnums.h"
@@ -56,6 +57,14 @@ struct RecordTables {
     // ZuSignatureManager.GetCharacterDocument: the player's document of a
     // character class; none without a signed-in player or document.
     std::function<const Duskwarden::Model::CharacterDocument*(int characterCode)> characterDocument;
+
+    // --- VoteCharacterRank ---
+    // Of the character table's row of the class code: its name (empty
+    // without a row), its default skin's full-body picture and its profile
+    // picture (none without a row).
+    std::function<std::string(std::int32_t characterClass)> voteCharacterName;
+    std::function<pf::Texture*(std::int32_t characterClass)> voteCharacterFullTexture;
+    std::function<pf::Texture*(std::int32_t characterClass)> voteCharacterProfileTexture;
 
     // The one set of slots of the run.
     static RecordTables& Get() {
