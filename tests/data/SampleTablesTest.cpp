@@ -11,6 +11,9 @@
 
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
+// --- tutorial, avatar bonus and vote rewards ---
+#include "data/records/AssetType.h"
+#include "data/records/ZuEnum.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/data/SampleTable.h"
@@ -123,6 +126,39 @@ TEST_F(SampleTablesTest, ItemsSkillsAreasAndMonstersNameRealRows) {
             EXPECT_TRUE(isItem(code)) << code;
             EXPECT_TRUE(onMap(code, monster.mapType)) << code;
         }
+    }
+}
+
+// --- tutorial, avatar bonus and vote rewards ---
+
+TEST_F(SampleTablesTest, TutorialAvatarAndVoteRewardsNameRealGoods) {
+    Load({"tutorial", "avatarBonus", "vote"});
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+    // An asset reward names a defined asset.
+    const auto checkGoods = [](const Goods& goods) {
+        SCOPED_TRACE(goods.goodsCode);
+        ASSERT_TRUE(ZuEnum::IsDefined(goods.goodsType()));
+        EXPECT_GT(goods.amount, 0);
+        if (goods.goodsType() == GoodsType::ASSET) EXPECT_TRUE(ZuEnum::IsDefined<AssetType>(goods.subType()));
+    };
+    ASSERT_TRUE(GameDB::tutorial()->_lstReward());
+    EXPECT_EQ(GameDB::tutorial()->_lstReward()->size(), RowsInFile("tutorial", "tutorial"));
+    for (const TutorialTransmit& row : *GameDB::tutorial()->_lstReward())
+        for (const Goods& goods : row.goods) checkGoods(goods);
+
+    for (const std::string pid : {"avatar_cat", "avatar_owl"}) {
+        const AvatarBonusData* row = GameDB::avatarBonus()->FindByProductId(pid);
+        ASSERT_NE(row, nullptr) << pid;
+        for (const auto kind : ZuEnum::GetValues<AvatarBonusData::BonusType>())
+            for (const Goods& goods : row->GetBonusGoods(kind)) checkGoods(goods);
+    }
+
+    EXPECT_EQ(GameDB::vote()->voteReward.size(), RowsInFile("vote", "voteReward"));
+    for (const ZuPhaseReward& row : GameDB::vote()->voteReward) {
+        SCOPED_TRACE("vote reward " + row.subType);
+        EXPECT_NE(row.GetPhaseType(), ZuE_VOTE_PHASE_TYPE::NONE);
+        EXPECT_GT(row.rank, 1) << "a threshold below 2 is reached by no rank";
+        if (row.goodsType == GoodsType::ASSET) EXPECT_TRUE(ZuEnum::IsDefined<AssetType>(row.subType));
     }
 }
 
