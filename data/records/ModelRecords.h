@@ -62,22 +62,15 @@ struct Notice {
 PF_JSON_FIELDS(Notice, locale, bigSizeImage, imageHash, id);
 
 // A product of the shop table; what it gives is its goods (none for a row
-// without goods).
+// without goods), paid by purchaseMethod at price.
 struct Product {
     std::string productId;
     std::optional<Goods> goods;
+    PurchaseMethod purchaseMethod = PurchaseMethod::NONE;
+    float price = 0;
 };
-PF_JSON_FIELDS(Product, PF_JSON_KEY(productId, "pid"), PF_JSON_KEY(goods, "gs"));
-
-// A potential skill the player holds.
-struct UserPotentialSkill {
-    std::int32_t skillId = 0;       // a row id of the skill table
-    std::int64_t remainTime = 0;    // milliseconds of use left
-    bool freeItem = false;          // granted free
-    std::int32_t getBattleMode = 0; // the play mode the potential belongs to
-};
-PF_JSON_FIELDS(UserPotentialSkill, PF_JSON_KEY(skillId, "si"), PF_JSON_KEY(remainTime, "rt"),
-               PF_JSON_KEY(freeItem, "fi"), PF_JSON_KEY(getBattleMode, "bmd"));
+PF_JSON_FIELDS(Product, PF_JSON_KEY(productId, "pid"), PF_JSON_KEY(goods, "gs"), PF_JSON_KEY(purchaseMethod, "pm"),
+               PF_JSON_KEY(price, "pri"));
 
 // One region server the ping checker measures; pingTime is its measured
 // round trip in milliseconds, written by the checker.
@@ -166,7 +159,6 @@ DW_MODEL_RAW_RECORD(BroadcastReadyRoom);
 DW_MODEL_RAW_RECORD(BroadcastInfo);
 DW_MODEL_RAW_RECORD(TaskReward);
 DW_MODEL_RAW_RECORD(QuestProgress);
-DW_MODEL_RAW_RECORD(ZovuzaPassProgress);
 DW_MODEL_RAW_RECORD(PurchaseHistory);
 DW_MODEL_RAW_RECORD(BonusRewardEvent);
 DW_MODEL_RAW_RECORD(UpgradeLeagueInfo);
@@ -180,9 +172,7 @@ DW_MODEL_RAW_RECORD(TaskSummary);
 // --- CharacterStatus ---
 // A character's state, with the server's values (2 is not used).
 PF_ENUM(CharacterStatus, int, (NONE, 0), (NORMAL, 1), (DEAD, 3));
-// The products the client names in code, and the normal-queue difficulties;
-// their values belong to the shop and league tables.
-enum class ProductName : std::int32_t;
+// The normal-queue difficulties; their values belong to the league tables.
 enum class NormalMatchingMode : std::int32_t;
 
 // The player's state in one attendance event, kept whole.
@@ -218,7 +208,14 @@ struct JsonCodec<T> {
 // records (skins, documents, bans, signatures) and the battle records.
 // Included last so any of these headers may come first.
 #include "data/records/Character.h"
+// --- ProductTableRecords ---
+// The product table's rows that records reach, the product names, the
+// potential skill a player holds.
+#include "data/records/ProductTableRecords.h"
+// ---
 #include "data/records/BattleRecords.h"
 #include "data/records/CharacterCollection.h"
 // --- TournamentRecords ---
 #include "data/records/TournamentRecords.h"
+// --- ZovuzaPassRecords ---
+#include "data/records/ZovuzaPassRecords.h"

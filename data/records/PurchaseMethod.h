@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "core/text/LocalizationDB.h"
+#include "platform/lib/Format.h"
 
 #include "data/records/AssetType.h"
 #include "data/records/GoodsSubTypes.h"
+#include "data/records/ModelSmallEnums.h"
 
 namespace Duskwarden::Model {
 
@@ -78,6 +81,47 @@ struct PurchaseMethodExtension {
         const std::string key = GetAlertTextKey(method);
         return key.empty() ? key : LocalizationDB::Dynamic(key);
     }
+
+    // The count format with {0} for the amount: the localised "{0}개" for
+    // gold and gems, "{0}점" for points, the bare "{0}" for the others.
+    static std::string GetCountName(PurchaseMethod method) {
+        switch (method) {
+            case PurchaseMethod::GOLD:
+            case PurchaseMethod::GEM: return LocalizationDB::Dynamic("{0}개");
+            case PurchaseMethod::VORNPOINT: return LocalizationDB::Dynamic("{0}점");
+            default: return "{0}";
+        }
+    }
+
+    // The purchase popup's button: small positive without a method, the gold
+    // button for gold, the gem button for every other method.
+    static PopupButtonStyle GetPopupStyle(PurchaseMethod method) {
+        switch (method) {
+            case PurchaseMethod::NONE: return PopupButtonStyle::POSITIVE_SMALL;
+            case PurchaseMethod::GOLD: return PopupButtonStyle::BUY_GOLD_BUTTON;
+            default: return PopupButtonStyle::BUY_GEM_BUTTON;
+        }
+    }
+
+    // (price text, currency icon, flag) of a shop entry paid by the method;
+    // the flag is always false. price is the product's price; iapPriceText
+    // the product manager's localised price, asked only for IAP.
+    template <class IapPriceText>
+    static std::tuple<std::string, std::string, bool> GetShopItemData(PurchaseMethod method, float price,
+                                                                      IapPriceText&& iapPriceText) {
+        switch (method) {
+            case PurchaseMethod::GOLD:
+            case PurchaseMethod::GEM:
+            case PurchaseMethod::VORNPOINT:
+            case PurchaseMethod::EXPERIMENT_MEMORY: return {PlainNumber(price), GetSpriteName(method), false};
+            case PurchaseMethod::IAP: return {std::string(iapPriceText()), std::string(), false};
+            default: return {LocalizationDB::Dynamic("구매불가"), std::string(), false};
+        }
+    }
+
+private:
+    // A price as a plain number under en-US, without group separators.
+    static std::string PlainNumber(float value) { return pf::Format("{0}", value); }
 };
 
 } // namespace Duskwarden::Model

@@ -41,7 +41,16 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         GameDBTable::Of<MonsterDB>("monster", Lists{{"monsters", "cod"}}, &set_monster),
         GameDBTable::Of<FieldTypeDB>("field", Lists{{"fields", "cod"}, {"restrictFieldTimes", ""}}, &set_fieldType),
         GameDBTable::OfText<LeagueDB>("league", Lists{{"leaguers", ""}}, &set_league),
-        GameDBTable::Of<ProductDB>("product", Lists{{"products", "pid"}}, &set_product),
+        // --- ProductDB ---
+        GameDBTable::Of<ProductDB>("product",
+                                   Lists{{"products", "pid"},
+                                         {"roulettes", "t"},
+                                         {"rouletteGrades", "grd"},
+                                         {"potentialSkills", "t"},
+                                         {"packs", "t"},
+                                         {"tickets", "t"},
+                                         {"offlines", "t"}},
+                                   &set_product),
         GameDBTable::OfText<QuestDB>("quest", Lists{{"questData", "qid"}}, &set_quest),
         GameDBTable::Of<SkillDB>("skill", Lists{{"skillData", "rid"}}, &set_skill),
         GameDBTable::OfText<AttendanceEventDB>("attendanceEvent", Lists{{"attendanceEvent", "eid"}},
@@ -51,8 +60,8 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         // --- ConstantsDB, SnsDB ---
         GameDBTable::Of<ConstantsDB, ConstantsDB>("constants", Lists{}, &set_constants),
         GameDBTable::Of<SnsDB>("sns", Lists{{"snsLinks", ""}}, &set_sns),
-        // ---
-        GameDBTable::OfText<ZovuzaPassDB>("zovuzaPass", Lists{{"zovuzaPass", "ep"}}, &set_zovuzaPass),
+        // --- ZovuzaPassDB ---
+        GameDBTable::Of<ZovuzaPassDB>("zovuzaPass", Lists{{"zovuzaPass", "ep"}}, &set_zovuzaPass),
         GameDBTable::Of<PerkDB>("perk", Lists{{"perkData", "rid"}}, &set_perk),
         GameDBTable::OfText<RadarChartDB>("radarMinMax", Lists{{"radarMinMax", ""}}, &set_radarChart),
         GameDBTable::OfText<CollectionDB>("collection", Lists{{"skinCollectionList", "cod"}}, &set_collection),

@@ -27,6 +27,8 @@
 #include "data/tables/NavigationDB.h"
 #include "data/tables/SnsDB.h"
 #include "data/tables/TutorialDB.h"
+// --- ZovuzaPassDB ---
+#include "data/tables/ZovuzaPassDB.h"
 
 // (class, field) of every table the holder keeps.
 #define DW_GAMEDB_TABLES(X)                                                                                            \

@@ -33,7 +33,6 @@ DW_LEAST_TABLE_(QuestDB);
 DW_LEAST_TABLE_(AttendanceEventDB);
 DW_LEAST_TABLE_(ResearchLevelDB);
 DW_LEAST_TABLE_(MiniLeagueDB);
-DW_LEAST_TABLE_(ZovuzaPassDB);
 DW_LEAST_TABLE_(RadarChartDB);
 DW_LEAST_TABLE_(CollectionDB);
 
