@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/log/ZuLogger.h"
+#include "data/tables/CosmeticCatalogues.h"
 #include "platform/lib/Exceptions.h"
 
 std::vector<Duskwarden::Model::Goods> AvatarBonusData::GetBonusGoods(BonusType bonusType) const {
@@ -51,4 +52,28 @@ const AvatarBonusData* AvatarBonusDB::FindByProductId(std::string_view productId
 
 const AvatarBonusData* AvatarBonusDB::FindByAvatarType(std::string_view avatarType) const {
     return Find([&](const AvatarBonusData& row) { return row.avatarType() == avatarType; });
+}
+
+const AvatarBonusData* AvatarBonusDB::FindByInvenGoods(const Duskwarden::Model::InvenGoods* invenGoods,
+                                                       const CosmeticCatalogues& catalogues) const {
+    if (!invenGoods) {
+        ZuLogger::LogException(pf::Exception("InvenGoods is null."));
+        return nullptr;
+    }
+    std::string subType;
+    try {
+        subType = invenGoods->subType();
+    } catch (const pf::FormatException& error) {
+        // A goods code that does not start with its type number names no
+        // avatar; it is logged like any other miss.
+        ZuLogger::LogException(error);
+    }
+    const AvatarType* avatar = catalogues.FindAvatar(subType);
+    if (!avatar) {
+        ZuLogger::LogException(pf::Exception("AvatarType[" + subType + "] is null."));
+        return nullptr;
+    }
+    const AvatarBonusData* row = FindByAvatarType(avatar->p_type());
+    if (!row) ZuLogger::LogException(pf::Exception("AvatarBonusData[" + avatar->p_type() + "] is null."));
+    return row;
 }

@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "data/records/Goods.h"
+#include "data/records/OwnedGoods.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
+
+class CosmeticCatalogues;
 
 class AvatarBonusData {
 public:
@@ -56,6 +59,13 @@ public:
     // Exact text comparison.
     const AvatarBonusData* FindByProductId(std::string_view productId) const;
     const AvatarBonusData* FindByAvatarType(std::string_view avatarType) const;
+    // The row of the avatar an owned goods entry holds: its sub type names
+    // the avatar in the product table's avatar catalogue (FindAvatar, which
+    // logs its own miss), whose type names the row. Each miss answers none
+    // and logs an error: "InvenGoods is null.", "AvatarType[<sub type>] is
+    // null.", "AvatarBonusData[<avatar type>] is null.".
+    const AvatarBonusData* FindByInvenGoods(const Duskwarden::Model::InvenGoods* invenGoods,
+                                            const CosmeticCatalogues& catalogues) const;
 
 private:
     // Decided: a table built without a list keeps none, and its lookups

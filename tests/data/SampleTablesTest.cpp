@@ -12,8 +12,15 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
 // --- tutorial, avatar bonus and vote rewards ---
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "core/Hooks.h"
 #include "data/records/AssetType.h"
 #include "data/records/ZuEnum.h"
+#include "data/tables/CosmeticCatalogues.h"
+// ---
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/data/SampleTable.h"
@@ -146,9 +153,20 @@ TEST_F(SampleTablesTest, TutorialAvatarAndVoteRewardsNameRealGoods) {
     for (const TutorialTransmit& row : *GameDB::tutorial()->_lstReward())
         for (const Goods& goods : row.goods) checkGoods(goods);
 
-    for (const std::string pid : {"avatar_cat", "avatar_owl"}) {
+    // Each avatar bonus names an avatar of the avatar catalogue.
+    dw::CoreHooks::Get().loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/lobby_common/tables/" + name,
+                         std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    };
+    CosmeticCatalogues catalogues;
+    catalogues.LoadCatalogues();
+    dw::CoreHooks::Get().loadTextAsset = {};
+    for (const std::string pid : {"avatar_cat", "avatar_fox"}) {
         const AvatarBonusData* row = GameDB::avatarBonus()->FindByProductId(pid);
         ASSERT_NE(row, nullptr) << pid;
+        EXPECT_NE(catalogues.FindAvatar(row->avatarType()), nullptr) << pid;
         for (const auto kind : ZuEnum::GetValues<AvatarBonusData::BonusType>())
             for (const Goods& goods : row->GetBonusGoods(kind)) checkGoods(goods);
     }

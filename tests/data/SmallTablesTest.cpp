@@ -2,10 +2,15 @@
 // rows of content/metaData, their misses, and the rows they leave out.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Hooks.h"
+#include "data/records/OwnedGoods.h"
 #include "data/tables/AvatarBonusDB.h"
+#include "data/tables/CosmeticCatalogues.h"
 #include "data/tables/ConstantsDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/NavigationDB.h"
@@ -35,16 +40,16 @@ protected:
 
 TEST_F(SmallTablesTest, AvatarBonusesAreFoundByProductAndByAvatarType) {
     const AvatarBonusDB table(pf::FromJson<AvatarBonusDB::Model>(SampleTable("avatarBonus")));
-    const AvatarBonusData* owl = table.FindByAvatarType("Owl");
-    ASSERT_NE(owl, nullptr);
-    EXPECT_EQ(table.FindByProductId("avatar_owl"), owl);
-    EXPECT_EQ(owl->productId(), "avatar_owl");
-    EXPECT_EQ(Codes(owl->GetBonusGoods(BonusType::DNA_PRODUCTION)),
+    const AvatarBonusData* fox = table.FindByAvatarType("Fox");
+    ASSERT_NE(fox, nullptr);
+    EXPECT_EQ(table.FindByProductId("avatar_fox"), fox);
+    EXPECT_EQ(fox->productId(), "avatar_fox");
+    EXPECT_EQ(Codes(fox->GetBonusGoods(BonusType::DNA_PRODUCTION)),
               (std::vector<std::string>{"1-GOLD x30", "1-VORNPOINT x50"}));
-    EXPECT_EQ(Codes(owl->GetBonusGoods(BonusType::DAILY_SUPPLY_BONUS)), std::vector<std::string>{"1-GEM x5"});
-    EXPECT_TRUE(owl->GetBonusGoods(BonusType::BATTLE_ASSET_BONUS).empty()) << "a kind the row lacks";
+    EXPECT_EQ(Codes(fox->GetBonusGoods(BonusType::DAILY_SUPPLY_BONUS)), std::vector<std::string>{"1-GEM x5"});
+    EXPECT_TRUE(fox->GetBonusGoods(BonusType::BATTLE_ASSET_BONUS).empty()) << "a kind the row lacks";
 
-    EXPECT_EQ(table.FindByAvatarType("owl"), nullptr) << "exact text";
+    EXPECT_EQ(table.FindByAvatarType("fox"), nullptr) << "exact text";
     EXPECT_EQ(table.FindByProductId("avatar_dog"), nullptr);
     EXPECT_EQ(table.Find([](const AvatarBonusData& row) { return row.avatarType().size() == 3; }),
               table.FindByAvatarType("Cat"))
@@ -89,6 +94,61 @@ TEST_F(SmallTablesTest, ABonusRowOfAnUndefinedKindIsLeftOutAndTheRestServes) {
     ASSERT_NE(table.FindByAvatarType("C"), nullptr) << "a kind given by its number";
     EXPECT_EQ(Codes(table.FindByAvatarType("C")->GetBonusGoods(BonusType::DAILY_SUPPLY_BONUS)),
               std::vector<std::string>{"1-GEM x3"});
+}
+
+// The avatar catalogue with the sample avatars Cat and Fox and one more,
+// Owl, that has no bonus row.
+CosmeticCatalogues AvatarCatalogue() {
+    const std::string xml = R"(<AvatarTypeData>
+  <AvatarType_Cat AvatarType="Cat" Code="1" Texture="Avatar_Cat" X="0.5" Y="-12.25"/>
+  <AvatarType_Owl AvatarType="Owl" Code="3" Texture="Avatar_Owl" X="0" Y="0"/>
+</AvatarTypeData>)";
+    dw::CoreHooks::Get().loadTextAsset = [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        if (name != "AvatarTypeData.xml") return std::nullopt;
+        return std::vector<std::uint8_t>(xml.begin(), xml.end());
+    };
+    CosmeticCatalogues catalogues;
+    catalogues.LoadCatalogues();
+    dw::CoreHooks::Get().loadTextAsset = {};
+    return catalogues;
+}
+
+TEST_F(SmallTablesTest, OwnedAvatarGoodsFindTheirBonusThroughTheAvatarCatalogue) {
+    using Duskwarden::Model::GoodsType;
+    using Duskwarden::Model::InvenGoods;
+    const CosmeticCatalogues catalogues = AvatarCatalogue();
+    const AvatarBonusDB table(pf::FromJson<AvatarBonusDB::Model>(SampleTable("avatarBonus")));
+    log.Clear();
+
+    const InvenGoods cat(GoodsType::AVATAR, "Cat", 1);
+    EXPECT_EQ(table.FindByInvenGoods(&cat, catalogues), table.FindByProductId("avatar_cat"));
+    EXPECT_TRUE(log.Errors().empty());
+
+    const struct {
+        const char* name;
+        std::optional<InvenGoods> goods;
+        std::vector<std::string> errors;
+    } misses[] = {
+        {"no goods", std::nullopt, {"System.Exception: InvenGoods is null."}},
+        {"a sub type that names no avatar", InvenGoods(GoodsType::AVATAR, "Dog", 1),
+         {"[ProductDB.FindAvatar data is null] subType = Dog", "System.Exception: AvatarType[Dog] is null."}},
+        {"an avatar without a bonus row", InvenGoods(GoodsType::AVATAR, "Owl", 1),
+         {"System.Exception: AvatarBonusData[Owl] is null."}},
+    };
+    for (const auto& miss : misses) {
+        SCOPED_TRACE(miss.name);
+        log.Clear();
+        EXPECT_EQ(table.FindByInvenGoods(miss.goods ? &*miss.goods : nullptr, catalogues), nullptr);
+        EXPECT_EQ(log.Errors(), miss.errors);
+    }
+
+    // A goods code that does not start with its type number names no avatar.
+    InvenGoods malformed;
+    malformed.goodsCode = "x-Cat";
+    log.Clear();
+    EXPECT_EQ(table.FindByInvenGoods(&malformed, catalogues), nullptr);
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_EQ(log.Errors().back(), "System.Exception: AvatarType[] is null.");
 }
 
 // --- ConstantsDB ---
