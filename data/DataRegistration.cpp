@@ -415,4 +415,22 @@ void RegisterData() {
     // --- CharacterDB ---
     RegisterCharacterTable(core, net);
     RegisterProductTable(core);
+
+    // --- VoteCharacterRank: the character rows the vote ranks show ---
+    // No table or no row: an empty name, no picture.
+    records.voteCharacterName = [](std::int32_t characterClass) {
+        const CharacterDB* table = GameDB::character();
+        const CharacterClassData* row = table ? table->Find(characterClass) : nullptr;
+        return row ? row->Name() : std::string();
+    };
+    records.voteCharacterFullTexture = [](std::int32_t characterClass) -> pf::Texture* {
+        const CharacterDB* table = GameDB::character();
+        const CharacterClassData* row = table ? table->Find(characterClass) : nullptr;
+        return row ? row->DefaultSkin() : nullptr;
+    };
+    records.voteCharacterProfileTexture = [](std::int32_t characterClass) -> pf::Texture* {
+        const CharacterDB* table = GameDB::character();
+        const CharacterClassData* row = table ? table->Find(characterClass) : nullptr;
+        return row ? row->ProfileTexture() : nullptr;
+    };
 }

@@ -29,8 +29,6 @@ struct ModelRawRecord {
     pf::JsonValue json;
 };
 
-// Tournament modes; their values belong to the data model.
-enum class TournamentMode : int {};
 
 struct UserRadarInfo {
     std::int32_t seasonNum = 0;
@@ -48,14 +46,6 @@ struct UserRadarInfo {
 };
 PF_JSON_FIELDS(UserRadarInfo, seasonNum, userNum, battleMode, characterClass, league, playCount, avgLevel,
                avgMobKillCount, avgPlayerDamage, avgPlaySec, avgMastery, getMasteryRank);
-
-struct TournamentEntry {
-    std::int64_t stage = 0;
-    std::int32_t ranking = 0;
-    LeagueBorder leagueBorder = LeagueBorder::NONE;
-    std::int32_t tournamentMode = 0;
-};
-PF_JSON_FIELDS(TournamentEntry, stage, ranking, leagueBorder, tournamentMode);
 
 struct Notice {
     std::string locale;
@@ -163,9 +153,7 @@ DW_MODEL_RAW_RECORD(Ranking);
 DW_MODEL_RAW_RECORD(BroadcastReadyRoom);
 DW_MODEL_RAW_RECORD(BroadcastInfo);
 DW_MODEL_RAW_RECORD(TaskReward);
-DW_MODEL_RAW_RECORD(TournamentState);
 DW_MODEL_RAW_RECORD(QuestProgress);
-DW_MODEL_RAW_RECORD(ZovuzaPassProgress);
 DW_MODEL_RAW_RECORD(PurchaseHistory);
 DW_MODEL_RAW_RECORD(BonusRewardEvent);
 DW_MODEL_RAW_RECORD(CharacterSignature);
@@ -218,3 +206,7 @@ struct JsonCodec<T> {
 // ---
 #include "data/records/BattleRecords.h"
 #include "data/records/CharacterCollection.h"
+// --- TournamentRecords ---
+#include "data/records/TournamentRecords.h"
+// --- ZovuzaPassRecords ---
+#include "data/records/ZovuzaPassRecords.h"

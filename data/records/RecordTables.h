@@ -68,6 +68,13 @@ struct RecordTables {
     // a row of the tier.
     std::function<Duskwarden::Model::MiniLeagueStatus(Duskwarden::Model::MiniLeagueTier tier, std::int32_t rank)>
         miniLeagueStatus;
+    // --- VoteCharacterRank ---
+    // Of the character table's row of the class code: its name (empty
+    // without a row), its default skin's full-body picture and its profile
+    // picture (none without a row).
+    std::function<std::string(std::int32_t characterClass)> voteCharacterName;
+    std::function<pf::Texture*(std::int32_t characterClass)> voteCharacterFullTexture;
+    std::function<pf::Texture*(std::int32_t characterClass)> voteCharacterProfileTexture;
 
     // The one set of slots of the run.
     static RecordTables& Get() {

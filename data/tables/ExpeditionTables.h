@@ -14,6 +14,7 @@
 
 #include "core/config/ModelEnums.h"
 #include "data/tables/LeastTables.h"
+#include "platform/engine/Component.h"
 #include "platform/lib/Json.h"
 
 struct ExpeditionUnitData {
@@ -54,3 +55,8 @@ DW_LEAST_TABLE_(ExpeditionMasteryDB);
 DW_LEAST_TABLE_(EnemyGroupDB);
 
 #undef DW_LEAST_TABLE_
+
+// --- ExpeditionAreaEventDB ---
+// A component of the expedition's scene that holds nothing and does nothing:
+// it overrides no lifecycle call, so the frame loop never calls it.
+class ExpeditionAreaEventDB : public pf::Behaviour {};

@@ -59,15 +59,21 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         GameDBTable::OfText<ResearchLevelDB>("researcherLevel", Lists{{"researcherLevels", "l"}}, &set_researcherLevel),
         // --- MiniLeagueDB ---
         GameDBTable::Of<MiniLeagueDB>("miniLeague", Lists{{"tier", "c"}, {"rewards", "t"}}, &set_miniLeague),
-        GameDBTable::OfText<ConstantsDB>("constants", Lists{}, &set_constants),
-        GameDBTable::OfText<SnsDB>("sns", Lists{{"snsLinks", ""}}, &set_sns),
-        GameDBTable::OfText<ZovuzaPassDB>("zovuzaPass", Lists{{"zovuzaPass", "ep"}}, &set_zovuzaPass),
+        // --- ConstantsDB, SnsDB ---
+        GameDBTable::Of<ConstantsDB, ConstantsDB>("constants", Lists{}, &set_constants),
+        GameDBTable::Of<SnsDB>("sns", Lists{{"snsLinks", ""}}, &set_sns),
+        // --- ZovuzaPassDB ---
+        GameDBTable::Of<ZovuzaPassDB>("zovuzaPass", Lists{{"zovuzaPass", "ep"}}, &set_zovuzaPass),
         GameDBTable::Of<PerkDB>("perk", Lists{{"perkData", "rid"}}, &set_perk),
         GameDBTable::OfText<RadarChartDB>("radarMinMax", Lists{{"radarMinMax", ""}}, &set_radarChart),
         GameDBTable::OfText<CollectionDB>("collection", Lists{{"skinCollectionList", "cod"}}, &set_collection),
+        // --- VoteDB ---
         GameDBTable::Of<VoteDB>("vote", Lists{}, &set_vote),
+        // ---
         GameDBTable::OfText<LevelExpTableDB>("expTable", Lists{}, &set_levelExpTable),
-        GameDBTable::OfText<TutorialDB>("tutorial", Lists{{"tutorial", "cod"}}, &set_tutorial),
+        // --- TutorialDB ---
+        GameDBTable::Of<TutorialDB>("tutorial", Lists{{"tutorial", "cod"}}, &set_tutorial),
+        // ---
         GameDBTable::Of<SignatureDB>(
             "signature", Lists{{"signatureList", "cod"}, {"signatureOptionTableList", "cod"}}, &set_signature),
         GameDBTable::OfText<ExpeditionSkillDB>("expeditionSkill", Lists{}, &set_expeditionSkill),
@@ -77,7 +83,8 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         GameDBTable::OfText<ExpeditionAreaDB>("expeditionArea", Lists{}, &set_expeditionArea),
         GameDBTable::OfText<ExpeditionMasteryDB>("expeditionMastery", Lists{}, &set_expeditionMastery),
         GameDBTable::OfText<EnemyGroupDB>("expeditionEnemyGroup", Lists{}, &set_enemyGroup),
-        GameDBTable::OfText<AvatarBonusDB>("avatarBonus", Lists{{"avatarBonus", "pid"}}, &set_avatarBonus),
+        // --- AvatarBonusDB ---
+        GameDBTable::Of<AvatarBonusDB>("avatarBonus", Lists{{"avatarBonus", "pid"}}, &set_avatarBonus),
     };
 }
 

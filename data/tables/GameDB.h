@@ -25,6 +25,14 @@
 #include "data/tables/SignatureDB.h"
 #include "data/tables/SkillDB.h"
 #include "data/tables/VoteDB.h"
+// --- SnsDB, TutorialDB, AvatarBonusDB, ConstantsDB, NavigationDB ---
+#include "data/tables/AvatarBonusDB.h"
+#include "data/tables/ConstantsDB.h"
+#include "data/tables/NavigationDB.h"
+#include "data/tables/SnsDB.h"
+#include "data/tables/TutorialDB.h"
+// --- ZovuzaPassDB ---
+#include "data/tables/ZovuzaPassDB.h"
 
 // (class, field) of every table the holder keeps.
 #define DW_GAMEDB_TABLES(X)                                                                                            \

@@ -262,7 +262,7 @@ TEST_F(GameDBLoaderTest, AFirstStartFetchesEveryTableAtMostFiveAtATimeAndCachesI
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit, &GameDB::expeditionUnit()->units[1]);
     EXPECT_EQ(GameDB::item()->FindFast(101101).code, 101101);
-    EXPECT_EQ(pf::JsonValue::Parse(GameDB::vote()->voteReward.text).Size(), 1u);
+    EXPECT_EQ(GameDB::vote()->voteReward.size(), pf::JsonValue::Parse(SampleTable("vote")).Get("voteReward").Size());
 }
 
 TEST_F(GameDBLoaderTest, ASecondStartReadsEveryTableFromTheCacheOneJobPerFrame) {

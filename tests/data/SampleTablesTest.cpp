@@ -16,7 +16,16 @@
 #include "core/Hooks.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
+// --- tutorial, avatar bonus and vote rewards ---
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "core/Hooks.h"
+#include "data/records/AssetType.h"
 #include "data/records/ZuEnum.h"
+#include "data/tables/CosmeticCatalogues.h"
+// ---
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/data/SampleTable.h"
@@ -258,6 +267,50 @@ TEST_F(SampleTablesTest, TheLeagueFileCoversTheLadderInOrder) {
             EXPECT_EQ(row.p_leagueBorder(), LeagueBorder::NONE);
     }
     EXPECT_EQ(leagues.Find(League::ELEPHANT1)->p_rankPointUpperLimit(), 2548);
+}
+
+// --- tutorial, avatar bonus and vote rewards ---
+
+TEST_F(SampleTablesTest, TutorialAvatarAndVoteRewardsNameRealGoods) {
+    Load({"tutorial", "avatarBonus", "vote"});
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+    // An asset reward names a defined asset.
+    const auto checkGoods = [](const Goods& goods) {
+        SCOPED_TRACE(goods.goodsCode);
+        ASSERT_TRUE(ZuEnum::IsDefined(goods.goodsType()));
+        EXPECT_GT(goods.amount, 0);
+        if (goods.goodsType() == GoodsType::ASSET) EXPECT_TRUE(ZuEnum::IsDefined<AssetType>(goods.subType()));
+    };
+    ASSERT_TRUE(GameDB::tutorial()->_lstReward());
+    EXPECT_EQ(GameDB::tutorial()->_lstReward()->size(), RowsInFile("tutorial", "tutorial"));
+    for (const TutorialTransmit& row : *GameDB::tutorial()->_lstReward())
+        for (const Goods& goods : row.goods) checkGoods(goods);
+
+    // Each avatar bonus names an avatar of the avatar catalogue.
+    dw::CoreHooks::Get().loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/lobby_common/tables/" + name,
+                         std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    };
+    CosmeticCatalogues catalogues;
+    catalogues.LoadCatalogues();
+    dw::CoreHooks::Get().loadTextAsset = {};
+    for (const std::string pid : {"avatar_cat", "avatar_fox"}) {
+        const AvatarBonusData* row = GameDB::avatarBonus()->FindByProductId(pid);
+        ASSERT_NE(row, nullptr) << pid;
+        EXPECT_NE(catalogues.FindAvatar(row->avatarType()), nullptr) << pid;
+        for (const auto kind : ZuEnum::GetValues<AvatarBonusData::BonusType>())
+            for (const Goods& goods : row->GetBonusGoods(kind)) checkGoods(goods);
+    }
+
+    EXPECT_EQ(GameDB::vote()->voteReward.size(), RowsInFile("vote", "voteReward"));
+    for (const ZuPhaseReward& row : GameDB::vote()->voteReward) {
+        SCOPED_TRACE("vote reward " + row.subType);
+        EXPECT_NE(row.GetPhaseType(), ZuE_VOTE_PHASE_TYPE::NONE);
+        EXPECT_GT(row.rank, 1) << "a threshold below 2 is reached by no rank";
+        if (row.goodsType == GoodsType::ASSET) EXPECT_TRUE(ZuEnum::IsDefined<AssetType>(row.subType));
+    }
 }
 
 } // namespace
