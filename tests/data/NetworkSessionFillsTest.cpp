@@ -118,7 +118,14 @@ TEST_F(NetworkSessionFillsTest, ThePotentialSlotsReadThePlayerAndTheSkillTable) 
     EXPECT_EQ(hooks.selectedPotentialBattleMode(), std::nullopt) << "no player";
     ZuPlayerInfo& player = SignIn();
     EXPECT_EQ(hooks.selectedPotentialBattleMode(), std::nullopt) << "no potential list yet";
-    player.p_potentialList = std::vector<UserPotentialSkill>{{6001, 0, true, 20}, {7002, 0, false, 40}};
+    const auto potential = [](std::int32_t skillId, bool freeItem, std::int32_t battleMode) {
+        UserPotentialSkill skill;
+        skill.skillId = skillId;
+        skill.freeItem = freeItem;
+        skill.getBattleMode = battleMode;
+        return skill;
+    };
+    player.p_potentialList = std::vector<UserPotentialSkill>{potential(6001, true, 20), potential(7002, false, 40)};
     player.p_selectPotentialSkillId = 7002;
     EXPECT_EQ(hooks.selectedPotentialBattleMode(), 40);
     player.p_selectPotentialSkillId = 9;
