@@ -1,5 +1,6 @@
 #include "data/tables/CosmeticCatalogues.h"
 
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -57,8 +58,9 @@ private:
 // Loads one catalogue: a row for every keyed child of the root, in file
 // order (ZuXml's keyed walk logs the children without a key or an element).
 // A number that is not a number skips its row (see the header).
-template <class Row>
-void LoadCatalogue(const char* root, const char* keyAttribute, const char* format, std::vector<Row>& rows) {
+template <class Row, class Make>
+void LoadCatalogue(const char* root, const char* keyAttribute, const char* format, std::vector<Row>& rows,
+                   Make make) {
     ZuXml xml;
     if (!xml.Load(std::string(root) + ".xml", true)) return; // the reader logged it; the catalogue stays empty
     std::vector<ZuXmlNode> nodes;
@@ -74,7 +76,7 @@ void LoadCatalogue(const char* root, const char* keyAttribute, const char* forma
     for (const ZuXmlNode& node : nodes) {
         std::string reason;
         try {
-            rows.emplace_back(node);
+            rows.push_back(make(node));
             continue;
         } catch (const pf::FormatException& error) {
             reason = error.what();
@@ -88,13 +90,18 @@ void LoadCatalogue(const char* root, const char* keyAttribute, const char* forma
     }
 }
 
+template <class Row>
+void LoadCatalogue(const char* root, const char* keyAttribute, const char* format, std::vector<Row>& rows) {
+    LoadCatalogue(root, keyAttribute, format, rows, [](const ZuXmlNode& node) { return Row(node); });
+}
+
 // The first row whose field equals the key; none after logging
 // "[ProductDB.<lookup> data is null] <what> = <key>".
 template <class Row, class Key, class Field>
 const Row* FindLogged(const std::vector<Row>& rows, const Key& key, Field field, const char* lookup,
                       const char* what) {
     for (const Row& row : rows)
-        if ((row.*field)() == key) return &row;
+        if (std::invoke(field, row) == key) return &row;
     std::string text;
     if constexpr (std::is_arithmetic_v<Key>)
         text = std::to_string(key);
@@ -106,7 +113,33 @@ const Row* FindLogged(const std::vector<Row>& rows, const Key& key, Field field,
 
 template <class Row>
 const Row* FindByType(const std::vector<Row>& rows, std::string_view subType, const char* lookup) {
-    return FindLogged(rows, subType, &Row::p_type, lookup, "subType");
+    return FindLogged(rows, subType, [](const Row& row) -> const std::string& { return row.p_type(); }, lookup,
+                      "subType");
+}
+
+// The sound rows keep their type in a field.
+template <class Row>
+const Row* FindSoundRow(const std::vector<Row>& rows, std::string_view subType, const char* lookup) {
+    return FindLogged(rows, subType, [](const Row& row) -> const std::string& { return row._type; }, lookup,
+                      "subType");
+}
+
+// The sound system's rows, read from their elements.
+AnnounceType ReadAnnounce(const ZuXmlNode& node, std::string_view rowName) {
+    const RowReader read(node, rowName);
+    AnnounceType row;
+    read.Required("Type", row._type);
+    read.Required("Texture", row._texture);
+    return row;
+}
+
+MonologueType ReadMonologue(const ZuXmlNode& node) {
+    MonologueType row;
+    static_cast<AnnounceType&>(row) = ReadAnnounce(node, "MonologueType");
+    const RowReader read(node, "MonologueType");
+    read.RequiredName("CharacterClass", row._characterClass);
+    read.Required("CharacterSkinType", row._characterSkinType);
+    return row;
 }
 
 } // namespace
@@ -169,22 +202,6 @@ LanternType::LanternType(const ZuXmlNode& node) {
     read.Required("Texture", _texture);
 }
 
-AnnounceType::AnnounceType(const ZuXmlNode& node) : AnnounceType(node, "AnnounceType") {}
-
-AnnounceType::AnnounceType(const ZuXmlNode& node, std::string_view rowName) {
-    const RowReader read(node, rowName);
-    read.Required("Type", _type);
-    read.Required("Texture", _texture);
-}
-
-MonologueType::MonologueType(const ZuXmlNode& node) : AnnounceType(node, "MonologueType") {
-    const RowReader read(node, "MonologueType");
-    ZuE_CharacterClass characterClass{};
-    read.RequiredName("CharacterClass", characterClass);
-    _characterClass = static_cast<std::int32_t>(characterClass);
-    read.Required("CharacterSkinType", _characterSkinType);
-}
-
 ResearcherTitleType::ResearcherTitleType(const ZuXmlNode& node) {
     const RowReader read(node, "ResearcherTitleType");
     read.Required("Code", _code);
@@ -225,8 +242,9 @@ void CosmeticCatalogues::LoadCatalogues() {
     LoadCatalogue("BgmTypeData", "Type", "BgmType_{0}", bgms);
     LoadCatalogue("EmoticonTypeData", "Type", "EmoticonType_{0}", emoticons);
     LoadCatalogue("LanternTypeData", "Type", "LanternType_{0}", lanterns);
-    LoadCatalogue("AnnounceTypeData", "Type", "AnnounceType_{0}", announces);
-    LoadCatalogue("MonologueTypeData", "Type", "MonologueType_{0}", monologues);
+    LoadCatalogue("AnnounceTypeData", "Type", "AnnounceType_{0}", announces,
+                  [](const ZuXmlNode& node) { return ReadAnnounce(node, "AnnounceType"); });
+    LoadCatalogue("MonologueTypeData", "Type", "MonologueType_{0}", monologues, ReadMonologue);
     LoadCatalogue("ResearcherTitleTypeData", "Code", "ResearcherTitleType_{0}", researcherTitles);
     LoadCatalogue("RizeradDecoTypeData", "Code", "RizeradDecoType_{0}", rizeradDecos);
     LoadCatalogue("MatchingCardTypeData", "BackgroundType", "MatchingCard_{0}", matchingCards);
@@ -262,13 +280,13 @@ const LanternType* CosmeticCatalogues::FindLantern(std::string_view subType) con
     return FindByType(lanterns, subType, "FindLantern");
 }
 const AnnounceType* CosmeticCatalogues::FindAnnounce(std::string_view subType) const {
-    return FindByType(announces, subType, "FindAnnounce");
+    return FindSoundRow(announces, subType, "FindAnnounce");
 }
 const MonologueType* CosmeticCatalogues::FindMonologue(std::string_view subType) const {
-    return FindByType(monologues, subType, "FindMonologue");
+    return FindSoundRow(monologues, subType, "FindMonologue");
 }
 const MonologueType* CosmeticCatalogues::FindMonologueBySkinType(std::int32_t skinCode) const {
-    return FindLogged(monologues, skinCode, &MonologueType::p_characterSkinType, "FindMonologueBySkinType",
+    return FindLogged(monologues, skinCode, &MonologueType::_characterSkinType, "FindMonologueBySkinType",
                       "skinCode");
 }
 const ResearcherTitleType* CosmeticCatalogues::FindResearcherTitle(std::string_view subType) const {

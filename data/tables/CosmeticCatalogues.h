@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/sound/SoundModelTypes.h"
 #include "platform/lib/EnumTable.h"
 
 class ZuXmlNode;
@@ -170,36 +171,13 @@ private:
     std::string _texture;
 };
 
-// "AnnounceTypeData.xml", "AnnounceType_{0}" by "Type".
-class AnnounceType {
-public:
-    AnnounceType() = default;
-    explicit AnnounceType(const ZuXmlNode& node);
-    AnnounceType(std::string type, std::string texture) : _type(std::move(type)), _texture(std::move(texture)) {}
-    const std::string& p_type() const { return _type; }
-    const std::string& p_texture() const { return _texture; }
-
-protected:
-    AnnounceType(const ZuXmlNode& node, std::string_view rowName);
-
-    std::string _type;
-    std::string _texture;
-};
-
-// "MonologueTypeData.xml", "MonologueType_{0}" by "Type".
-class MonologueType : public AnnounceType {
-public:
-    MonologueType() = default;
-    explicit MonologueType(const ZuXmlNode& node);
-    // A ZuE_CharacterClass number: 0 for an empty attribute; a text that
-    // names no class is logged by the enum conversion and gives 0.
-    std::int32_t p_characterClass() const { return _characterClass; }
-    std::int32_t p_characterSkinType() const { return _characterSkinType; }
-
-private:
-    std::int32_t _characterClass = 0;
-    std::int32_t _characterSkinType = 0;
-};
+// The announcer ("AnnounceTypeData.xml", "AnnounceType_{0}" by "Type":
+// Type, Texture) and monologue ("MonologueTypeData.xml", "MonologueType_{0}"
+// by "Type": Type, Texture, CharacterClass as a ZuE_CharacterClass name,
+// CharacterSkinType) rows are the sound system's Duskwarden::Model::AnnounceType
+// and MonologueType (core/sound/SoundModelTypes.h), which the announcer binds.
+// A monologue's CharacterClass that is empty leaves None; one that names no
+// class is logged by the enum conversion and gives None.
 
 // "ResearcherTitleTypeData.xml", "ResearcherTitleType_{0}" by "Code".
 class ResearcherTitleType {
@@ -273,11 +251,11 @@ public:
     const BgmType* FindBGM(std::string_view subType) const;
     const EmoticonType* FindEmoticon(std::string_view subType) const;
     const LanternType* FindLantern(std::string_view subType) const;
-    const AnnounceType* FindAnnounce(std::string_view subType) const;
-    const MonologueType* FindMonologue(std::string_view subType) const;
+    const Duskwarden::Model::AnnounceType* FindAnnounce(std::string_view subType) const;
+    const Duskwarden::Model::MonologueType* FindMonologue(std::string_view subType) const;
     // By the skin type; the miss logs "[ProductDB.FindMonologueBySkinType
     // data is null] skinCode = " and the number.
-    const MonologueType* FindMonologueBySkinType(std::int32_t skinCode) const;
+    const Duskwarden::Model::MonologueType* FindMonologueBySkinType(std::int32_t skinCode) const;
     const ResearcherTitleType* FindResearcherTitle(std::string_view subType) const;
     // By code: 0 answers none without searching; a miss is not logged.
     const ResearcherTitleType* FindResearcherTitle(std::int32_t id) const;
@@ -294,8 +272,8 @@ public:
     const std::vector<BgmType>& bgmList() const { return bgms; }
     const std::vector<EmoticonType>& emoticonList() const { return emoticons; }
     const std::vector<LanternType>& lanternList() const { return lanterns; }
-    const std::vector<AnnounceType>& announceList() const { return announces; }
-    const std::vector<MonologueType>& monologueList() const { return monologues; }
+    const std::vector<Duskwarden::Model::AnnounceType>& announceList() const { return announces; }
+    const std::vector<Duskwarden::Model::MonologueType>& monologueList() const { return monologues; }
     const std::vector<ResearcherTitleType>& researcherTitleList() const { return researcherTitles; }
     const std::vector<RizeradDecoType>& rizeradDecoList() const { return rizeradDecos; }
     const std::vector<MatchingCardType>& matchingCardList() const { return matchingCards; }
@@ -308,8 +286,8 @@ private:
     std::vector<BgmType> bgms;
     std::vector<EmoticonType> emoticons;
     std::vector<LanternType> lanterns;
-    std::vector<AnnounceType> announces;
-    std::vector<MonologueType> monologues;
+    std::vector<Duskwarden::Model::AnnounceType> announces;
+    std::vector<Duskwarden::Model::MonologueType> monologues;
     std::vector<ResearcherTitleType> researcherTitles;
     std::vector<RizeradDecoType> rizeradDecos;
     std::vector<MatchingCardType> matchingCards;

@@ -8,6 +8,7 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ProductData.h"
 #include "platform/engine/Wait.h"
 #include "platform/lib/Exceptions.h"
 
@@ -114,6 +115,10 @@ pf::Routine GameDBLoader::_Load(std::shared_ptr<GameDBPersist> current) {
     for (;;) {
         if (persist != current) co_return;
         if (concurrentJob == 0 && jobQueue.empty()) {
+            // --- ZuProductConfig ---
+            // The products' presentation reads the product table's packs, so
+            // it is read again once every table is in place.
+            Duskwarden::Model::ZuProductConfig::LoadData();
             isInitialized = true;
             co_return;
         }

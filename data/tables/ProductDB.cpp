@@ -156,7 +156,9 @@ ProductDB::ProductDB(Model model)
     : products(CheckedProducts(std::move(model.products))), roulettes(CheckedRoulettes(std::move(model.roulettes))),
       rouletteGrades(CheckedGrades(std::move(model.rouletteGrades))),
       potentialSkills(CheckedPotentials(std::move(model.potentialSkills))), packs(CheckedPacks(std::move(model.packs))),
-      tickets(std::move(model.tickets)), offlineGoods(std::move(model.offlines)), skinTicket(SkinTickets(products)) {}
+      tickets(std::move(model.tickets)), offlineGoods(std::move(model.offlines)), skinTicket(SkinTickets(products)) {
+    LoadCatalogues();
+}
 
 // --- products ---
 

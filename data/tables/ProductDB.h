@@ -27,6 +27,8 @@
 #include "data/records/ModelRecords.h"
 #include "data/records/ProductTableRecords.h"
 #include "data/records/ShopEnums.h"
+// --- CosmeticCatalogues ---
+#include "data/tables/CosmeticCatalogues.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
@@ -77,7 +79,9 @@ public:
 PF_JSON_FIELDS(PackData, PF_JSON_KEY(type, "t"), PF_JSON_KEY(packCondition, "pc"), PF_JSON_KEY(packDetailType, "pt"),
                PF_JSON_KEY(goodsList, "gl"));
 
-class ProductDB {
+// The cosmetic catalogues and their lookups (FindFurniture ...) come from
+// CosmeticCatalogues, read when the table is built from its model.
+class ProductDB : public CosmeticCatalogues {
 public:
     using Product = Duskwarden::Model::Product;
     using RouletteData = Duskwarden::Model::RouletteData;

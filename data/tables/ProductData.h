@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/records/ModelRecords.h"
+#include "data/records/ModelSmallEnums.h"
 #include "platform/lib/EnumTable.h"
 
 namespace pf {
@@ -25,12 +26,16 @@ namespace ui {
 class Atlas;
 }
 } // namespace pf
+// The pack rows of the product table (data/tables/ProductDB.h).
+class PackData;
+enum class PackDetailType : std::int32_t;
 
 namespace Duskwarden::Model {
 
 class ZuProductConfig {
 public:
-    PF_ENUM_IN_CLASS(ArtResourceType, std::int32_t, (Sprite, 0), (Texture, 1));
+    // Whether a picture is an atlas sprite or a texture.
+    using ArtResourceType = Duskwarden::Model::ArtResourceType;
 
     // One element of the file.
     struct ProductMeta {
@@ -101,6 +106,16 @@ public:
     static bool IsActuationSkinProduct(ProductName name);
     // The value's name is the name of a MembershipType value; NONE is one.
     static bool IsMembershipProduct(ProductName name);
+
+    // Whether the product's pack (ProductDB::TryGetPackData of its product
+    // id, on GameDB's product table) is of that kind; false when there is no
+    // table or pack. A found pack is cached by name until the next LoadData.
+    static bool IsMatchingPackageDetailType(ProductName name, PackDetailType kind);
+    // True when the check is true for any kind of the list; false for none.
+    static bool IsMatchingPackageDetailType(ProductName name, const std::vector<PackDetailType>* kinds);
+    // The cached pack when the check is true (valid until the next
+    // LoadData); else none and false.
+    static bool TryGetMatchingDetailTypePackage(ProductName name, PackDetailType kind, const PackData*& pack);
 
     // The entries in file order (for the sample-table checks).
     static std::vector<std::pair<ProductName, ProductMeta>> Entries();

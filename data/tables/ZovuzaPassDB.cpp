@@ -53,12 +53,13 @@ ZovuzaPassDB::ZovuzaPassDB(Model model) {
             ZuLogger::LogError("[ZovuzaPassDB] " + RowName(i, row) + " has no step; left out");
             continue;
         }
+        // A goods code whose type is no number never gets here: decoding
+        // the reward already refuses it.
+        if (row.goods && row.goods->goodsType() == GoodsType::LIVE2D_SKIN_TICKET)
+            listLive2dSkinTicket_.push_back(*row.goods);
         zovuzaPass_.push_back(std::move(row));
     }
     CheckSteps(zovuzaPass_);
-    for (const ZovuzaPassData& row : zovuzaPass_)
-        if (row.goods && row.goods->goodsType() == GoodsType::LIVE2D_SKIN_TICKET)
-            listLive2dSkinTicket_.push_back(*row.goods);
 }
 
 std::int32_t ZovuzaPassDB::GetStep(std::int32_t episode, std::int32_t points) const {

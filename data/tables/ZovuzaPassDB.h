@@ -9,8 +9,8 @@
 // logged with one "[ZovuzaPassDB]" line naming the row (its position in the
 // list, its episode and step):
 // - a row without a step (0 or less; steps count from 1, and step 0 is the
-//   answer "no step reached") is left out of the table, so no lookup answers
-//   it;
+//   answer "no step reached") is left out of the table, so no lookup
+//   answers it;
 // - an episode whose steps skip a number, or a step that lacks one of its
 //   two tracks, is logged and kept: its other rows stay usable, and the
 //   lookups answer by the rows that are there.

@@ -69,9 +69,11 @@ TEST(ZuInvenManagerTest, ANewerEntryReplacesTheOldOneAndGoesLast) {
 
 TEST(ProductDBTest, FindTakesTheEarlierOfTwoAndLogsAMiss) {
     pf::Engine engine;
+    // Built before the lines are kept: building also reads the cosmetic
+    // catalogues, which this test serves none of.
+    const ProductDB table(ProductDB::Model{{{"p", Goods(GoodsType::BOOSTER, "A", 1)}, {"p", std::nullopt}}});
     std::vector<std::string> lines;
     ZuFirebase::SetLineView([&](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-    const ProductDB table(ProductDB::Model{{{"p", Goods(GoodsType::BOOSTER, "A", 1)}, {"p", std::nullopt}}});
     ASSERT_NE(table.Find("p"), nullptr);
     EXPECT_TRUE(table.Find("p")->goods);
     EXPECT_EQ(table.Find("q"), nullptr);

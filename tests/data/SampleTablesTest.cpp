@@ -14,6 +14,12 @@
 #include <vector>
 
 #include "core/Hooks.h"
+// --- ZovuzaPassDB, ZuProductConfig and the cosmetic catalogues ---
+#include "data/records/ZuAtlasType.h"
+#include "data/records/ZuEnum.h"
+#include "data/tables/CosmeticCatalogues.h"
+#include "data/tables/ProductData.h"
+// ---
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
 // --- tutorial, avatar bonus and vote rewards ---
@@ -311,6 +317,80 @@ TEST_F(SampleTablesTest, TutorialAvatarAndVoteRewardsNameRealGoods) {
         EXPECT_GT(row.rank, 1) << "a threshold below 2 is reached by no rank";
         if (row.goodsType == GoodsType::ASSET) EXPECT_TRUE(ZuEnum::IsDefined<AssetType>(row.subType));
     }
+}
+
+// --- ZovuzaPassDB, ZuProductConfig and the cosmetic catalogues ---
+
+// Serves the bundles' client tables by file name.
+void ServeBundleTables() {
+    dw::CoreHooks::Get().loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/lobby_common/tables/" + name, std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    };
+}
+
+TEST_F(SampleTablesTest, TheSeasonPassNamesRealSkinsAndEveryPassTicketARealEpisode) {
+    ServeBundleTables();
+    Load({"character", "product", "zovuzaPass"});
+    const CharacterDB& characters = *GameDB::character();
+    const ProductDB& products = *GameDB::product();
+    const ZovuzaPassDB& pass = *GameDB::zovuzaPass();
+    ASSERT_FALSE(pass.zovuzaPass().empty());
+    for (const ZovuzaPassData& row : pass.zovuzaPass()) {
+        ASSERT_TRUE(row.goods.has_value()) << row.episode << "/" << row.step;
+        const GoodsType type = row.goods->goodsType();
+        if (type == GoodsType::CHARACTER_SKIN || type == GoodsType::LIVE2D_SKIN_TICKET)
+            EXPECT_NE(characters.FindSkinData(row.goods->GetIntSubType()), nullptr) << row.goods->goodsCode;
+    }
+    for (const auto& ticket : products.tickets)
+        if (ticket.type.rfind("ZOVUZA_PASS_", 0) == 0)
+            EXPECT_TRUE(pass.IsExistEpisode(ticket.episode)) << ticket.type;
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
+TEST_F(SampleTablesTest, PresentationEntriesNameRealProducts) {
+    ServeBundleTables();
+    Load({"product"});
+    ZuProductConfig::LoadData();
+    const ProductDB& products = *GameDB::product();
+    ASSERT_FALSE(ZuProductConfig::Entries().empty());
+    for (const auto& [name, meta] : ZuProductConfig::Entries()) {
+        EXPECT_NE(name, ProductName::NONE) << meta.productId;
+        EXPECT_NE(products.Find(meta.productId), nullptr) << meta.productId;
+        if (meta.artResourceType == ZuProductConfig::ArtResourceType::Sprite)
+            EXPECT_TRUE(meta.atlas && ZuEnum::IsDefined<ZuE_ATLAS_TYPE>(*meta.atlas)) << meta.productId;
+    }
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
+TEST_F(SampleTablesTest, CosmeticRowsNameRealBackgroundsSkinsAndAvatars) {
+    ServeBundleTables();
+    Load({"character"});
+    const CharacterDB& characters = *GameDB::character();
+    CosmeticCatalogues catalogues;
+    catalogues.LoadCatalogues();
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+    for (const FurnitureType& row : catalogues.furnitureList())
+        EXPECT_NE(catalogues.FindBackground(row.p_backgroundType().p_type()), nullptr) << row.p_type();
+    for (const MatchingCardType& row : catalogues.matchingCardList())
+        EXPECT_NE(catalogues.FindBackground(row.p_backgroundType()), nullptr) << row.p_type();
+    for (const CharacterVoiceType& row : catalogues.characterVoiceList())
+        EXPECT_NE(characters.FindSkinData(row.p_skinCode()), nullptr) << row.p_type();
+    for (const MonologueType& row : catalogues.monologueList()) {
+        if (row._characterSkinType == 0) continue; // a set of no skin
+        const CharacterSkinData* skin = characters.FindSkinData(row._characterSkinType);
+        ASSERT_NE(skin, nullptr) << row._type;
+        EXPECT_EQ(skin->p_characterClass(), static_cast<std::int32_t>(row._characterClass)) << row._type;
+    }
+    // The avatar bonuses name avatars by their sub type.
+    const pf::JsonValue bonuses = pf::JsonValue::Parse(SampleTable("avatarBonus")).Get("avatarBonus");
+    ASSERT_GT(bonuses.Size(), 0u);
+    for (std::size_t i = 0; i < bonuses.Size(); ++i) {
+        const std::string avatar = bonuses.At(i).Get("avt").AsString();
+        EXPECT_NE(catalogues.FindAvatar(avatar), nullptr) << avatar;
+    }
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
 } // namespace
