@@ -62,15 +62,6 @@ struct TournamentEntry {
 };
 PF_JSON_FIELDS(TournamentEntry, stage, ranking, leagueBorder, tournamentMode);
 
-struct Notice {
-    std::string locale;
-    std::string bigSizeImage;
-    std::string imageHash;
-    // The promotion step renumbers the promotion notices by position.
-    std::int32_t id = 0;
-};
-PF_JSON_FIELDS(Notice, locale, bigSizeImage, imageHash, id);
-
 // A product of the shop table; what it gives is its goods (none for a row
 // without goods).
 struct Product {
@@ -112,8 +103,6 @@ struct NewProduct {
     std::optional<pf::DateTime> beginDtm;
 };
 PF_JSON_FIELDS(NewProduct, productId, beginDtm);
-
-PF_ENUM(NoticeType, int, (NONE, 0), (NORMAL, 1), (URGENT, 2), (PROMOTION, 3), (GACHA, 4), (VOTE, 5), (ZOVUZA_PASS, 6));
 
 // One slot of a crafting-navigator preset group.
 struct NavPreset {
@@ -174,17 +163,13 @@ DW_MODEL_RAW_RECORD(IngameServerInfo);
 DW_MODEL_RAW_RECORD(Ranking);
 DW_MODEL_RAW_RECORD(BroadcastReadyRoom);
 DW_MODEL_RAW_RECORD(BroadcastInfo);
-DW_MODEL_RAW_RECORD(TaskReward);
 DW_MODEL_RAW_RECORD(TournamentState);
-DW_MODEL_RAW_RECORD(QuestProgress);
 DW_MODEL_RAW_RECORD(ZovuzaPassProgress);
 DW_MODEL_RAW_RECORD(PurchaseHistory);
-DW_MODEL_RAW_RECORD(BonusRewardEvent);
 DW_MODEL_RAW_RECORD(UpgradeLeagueInfo);
 DW_MODEL_RAW_RECORD(CharacterSignature);
 DW_MODEL_RAW_RECORD(MiniLeague);
 DW_MODEL_RAW_RECORD(LabyrinthData);
-DW_MODEL_RAW_RECORD(TaskSummary);
 
 #undef DW_MODEL_RAW_RECORD
 
@@ -195,14 +180,6 @@ PF_ENUM(CharacterStatus, int, (NONE, 0), (NORMAL, 1), (DEAD, 3));
 // their values belong to the shop and league tables.
 enum class ProductName : std::int32_t;
 enum class NormalMatchingMode : std::int32_t;
-
-// The player's state in one attendance event, kept whole.
-struct AttendanceEventRecord : ModelRawRecord {
-    std::int32_t eventId() const;  // "eid"
-    bool isActivatedNow() const;   // "atv"
-    bool rewarded() const;         // "rwd"
-    pf::DateTime expireDtm() const; // "ed", epoch milliseconds held in local time; the zero date when absent
-};
 
 // A friend, and a friend request or game invitation, kept whole; "adtm" is
 // when the friendship began or the request was sent.
@@ -231,3 +208,10 @@ struct JsonCodec<T> {
 #include "data/records/Character.h"
 #include "data/records/BattleRecords.h"
 #include "data/records/CharacterCollection.h"
+// --- Mail, Notice, TaskInfo, TaskSummary, TaskReward ---
+#include "data/records/MailRecords.h"
+// --- QuestProgress ---
+#include "data/records/QuestRecords.h"
+// --- AttendanceEventRecord, BonusRewardEvent ---
+#include "data/records/EventRecords.h"
+// ---

@@ -29,8 +29,6 @@ private:
     }
 
 DW_LEAST_TABLE_(LeagueDB);
-DW_LEAST_TABLE_(QuestDB);
-DW_LEAST_TABLE_(AttendanceEventDB);
 DW_LEAST_TABLE_(ResearchLevelDB);
 DW_LEAST_TABLE_(MiniLeagueDB);
 DW_LEAST_TABLE_(ConstantsDB);
