@@ -139,23 +139,6 @@ std::vector<QuestData> CheckedRows(std::vector<QuestData> rows, const QuestDB::R
     return kept;
 }
 
-// The grade's name in its colour tag ("[afaba4]E+[-]").
-// Decided: kept here until the mastery-grade helpers carry the colours; the
-// colours are the grade colours of the battle screens.
-std::string GradeColorName(VeteranGrade grade) {
-    const char* colour = "afaba4";
-    switch (grade) {
-    case VeteranGrade::B:
-    case VeteranGrade::B_PLUS: colour = "b8886f"; break;
-    case VeteranGrade::A:
-    case VeteranGrade::A_PLUS: colour = "829fb6"; break;
-    case VeteranGrade::S:
-    case VeteranGrade::SS: colour = "d0a258"; break;
-    default: break;
-    }
-    return pf::Format("[{0}]{1}[-]", colour, VeteranGradeExtension::GetName(grade));
-}
-
 // The shown name of what a parameter names, read from GameDB's tables now.
 std::string NameOf(Ref ref, std::int32_t value) {
     switch (ref) {
@@ -182,10 +165,10 @@ std::string NameOf(Ref ref, std::int32_t value) {
         return items ? items->GetColorItemName(value) : std::string();
     }
     case Ref::ItemGrade: return ItemGradeExtension::GetName(static_cast<ItemGrade>(value));
-    case Ref::VeteranGrade: return GradeColorName(static_cast<VeteranGrade>(value));
+    case Ref::VeteranGrade: return VeteranGradeExtension::GetColorName(static_cast<VeteranGrade>(value));
     case Ref::WeaponMastery:
         return QuestWeaponTypeExtension::GetName(MasteryWeapon(value)) + " " +
-               GradeColorName(MasteryGrade(value));
+               VeteranGradeExtension::GetColorName(MasteryGrade(value));
     case Ref::None: break;
     }
     return std::to_string(value);
