@@ -21,17 +21,6 @@ std::optional<std::int64_t> RawInt64(const pf::JsonValue& json, std::string_view
     }
 }
 
-std::int32_t RawInt32(const pf::JsonValue& json, std::string_view key) {
-    const std::optional<std::int64_t> value = RawInt64(json, key);
-    if (!value || *value < INT32_MIN || *value > INT32_MAX) return 0;
-    return static_cast<std::int32_t>(*value);
-}
-
-bool RawBool(const pf::JsonValue& json, std::string_view key) {
-    const pf::JsonValue value = json.IsObject() ? json.Get(key) : pf::JsonValue();
-    return value.Type() == pf::JsonType::Bool && value.AsBool();
-}
-
 // An epoch-milliseconds date, held in local time as every decoded date is;
 // the zero date when absent or outside the range of dates.
 pf::DateTime RawEpochDate(const pf::JsonValue& json, std::string_view key) {
@@ -45,11 +34,6 @@ pf::DateTime RawEpochDate(const pf::JsonValue& json, std::string_view key) {
 }
 
 } // namespace
-
-std::int32_t AttendanceEventRecord::eventId() const { return RawInt32(json, "eid"); }
-bool AttendanceEventRecord::isActivatedNow() const { return RawBool(json, "atv"); }
-bool AttendanceEventRecord::rewarded() const { return RawBool(json, "rwd"); }
-pf::DateTime AttendanceEventRecord::expireDtm() const { return RawEpochDate(json, "ed"); }
 
 pf::DateTime FriendInformation::addDtm() const { return RawEpochDate(json, "adtm"); }
 pf::DateTime RequestInformation::addDtm() const { return RawEpochDate(json, "adtm"); }

@@ -47,14 +47,6 @@ struct UserRadarInfo {
 PF_JSON_FIELDS(UserRadarInfo, seasonNum, userNum, battleMode, characterClass, league, playCount, avgLevel,
                avgMobKillCount, avgPlayerDamage, avgPlaySec, avgMastery, getMasteryRank);
 
-struct Notice {
-    std::string locale;
-    std::string bigSizeImage;
-    std::string imageHash;
-    // The promotion step renumbers the promotion notices by position.
-    std::int32_t id = 0;
-};
-PF_JSON_FIELDS(Notice, locale, bigSizeImage, imageHash, id);
 
 // A product of the shop table; what it gives is its goods (none for a row
 // without goods), paid by purchaseMethod at price.
@@ -90,8 +82,6 @@ struct NewProduct {
     std::optional<pf::DateTime> beginDtm;
 };
 PF_JSON_FIELDS(NewProduct, productId, beginDtm);
-
-PF_ENUM(NoticeType, int, (NONE, 0), (NORMAL, 1), (URGENT, 2), (PROMOTION, 3), (GACHA, 4), (VOTE, 5), (ZOVUZA_PASS, 6));
 
 // One slot of a crafting-navigator preset group.
 struct NavPreset {
@@ -152,27 +142,15 @@ DW_MODEL_RAW_RECORD(IngameServerInfo);
 DW_MODEL_RAW_RECORD(Ranking);
 DW_MODEL_RAW_RECORD(BroadcastReadyRoom);
 DW_MODEL_RAW_RECORD(BroadcastInfo);
-DW_MODEL_RAW_RECORD(TaskReward);
-DW_MODEL_RAW_RECORD(QuestProgress);
 DW_MODEL_RAW_RECORD(PurchaseHistory);
-DW_MODEL_RAW_RECORD(BonusRewardEvent);
 DW_MODEL_RAW_RECORD(CharacterSignature);
 DW_MODEL_RAW_RECORD(LabyrinthData);
-DW_MODEL_RAW_RECORD(TaskSummary);
 
 #undef DW_MODEL_RAW_RECORD
 
 // --- CharacterStatus ---
 // A character's state, with the server's values (2 is not used).
 PF_ENUM(CharacterStatus, int, (NONE, 0), (NORMAL, 1), (DEAD, 3));
-
-// The player's state in one attendance event, kept whole.
-struct AttendanceEventRecord : ModelRawRecord {
-    std::int32_t eventId() const;  // "eid"
-    bool isActivatedNow() const;   // "atv"
-    bool rewarded() const;         // "rwd"
-    pf::DateTime expireDtm() const; // "ed", epoch milliseconds held in local time; the zero date when absent
-};
 
 // A friend, and a friend request or game invitation, kept whole; "adtm" is
 // when the friendship began or the request was sent.
@@ -210,3 +188,10 @@ struct JsonCodec<T> {
 #include "data/records/TournamentRecords.h"
 // --- ZovuzaPassRecords ---
 #include "data/records/ZovuzaPassRecords.h"
+// --- Mail, Notice, TaskInfo, TaskSummary, TaskReward ---
+#include "data/records/MailRecords.h"
+// --- QuestProgress ---
+#include "data/records/QuestRecords.h"
+// --- AttendanceEventRecord, BonusRewardEvent ---
+#include "data/records/EventRecords.h"
+// ---

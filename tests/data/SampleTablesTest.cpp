@@ -199,6 +199,45 @@ TEST_F(SampleTablesTest, ProductsNameRealGoodsCharactersAndSkins) {
     for (const std::string& line : log.Errors()) EXPECT_EQ(line.find("[ProductDB"), std::string::npos) << line;
 }
 
+// --- QuestDB, AttendanceEventDB ---
+
+TEST_F(SampleTablesTest, QuestsAndAttendanceEventsNameRealRows) {
+    // Quests check what their parameters name against the tables already
+    // built, so those come first.
+    Load({"item", "skill", "field", "monster", "perk", "character", "quest", "attendanceEvent"});
+    EXPECT_EQ(SkippedRows(), std::vector<std::string>{});
+    const QuestDB& quests = *GameDB::quest();
+    const AttendanceEventDB& events = *GameDB::attendanceEvent();
+    ASSERT_EQ(quests.questData.size(), RowsInFile("quest", "questData"));
+    ASSERT_EQ(events.attendanceEvent.size(), RowsInFile("attendanceEvent", "attendanceEvent"));
+
+    // Rewards are goods of a real kind; a reward left out is no goods of no
+    // amount (a copied empty goods carries the code "0-").
+    const auto isGoods = [](const Goods& goods) {
+        if (goods.goodsType() == GoodsType::NONE) return goods.amount == 0;
+        return ZuEnum::IsDefined(goods.goodsType());
+    };
+    std::set<std::int32_t> ids;
+    for (const QuestData& quest : quests.questData) {
+        SCOPED_TRACE("quest " + std::to_string(quest.questId));
+        EXPECT_TRUE(ids.insert(quest.questId).second) << "ids are unique";
+        EXPECT_TRUE(isGoods(quest.rewardGoods));
+        EXPECT_TRUE(isGoods(quest.bonusGoods));
+        // A paid-pass target belongs to a pass quest.
+        if (quest.questTarget == QuestTarget::ZOVUZA_PAID)
+            EXPECT_TRUE(QuestTypeExtention::IsZovuzaPassQuest(quest.questRenewalType));
+    }
+    for (const AttendanceEvent& event : events.attendanceEvent) {
+        SCOPED_TRACE("event " + std::to_string(event.eventId));
+        EXPECT_FALSE(event.rewards.empty());
+        for (const auto& [day, goods] : event.rewards) {
+            EXPECT_GE(day, 1);
+            EXPECT_LE(day, event.maxSize);
+            EXPECT_TRUE(isGoods(goods)) << day;
+        }
+    }
+}
+
 } // namespace
 
 // --- LeagueDB, MiniLeagueDB, BattleDB ---
