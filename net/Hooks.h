@@ -176,6 +176,16 @@ struct NetHooks {
     // (the battle connection).
     std::function<void()> destroyBattleSocket;
 
+    // --- CommunityApi, InvenApi: the player state their wrappers change (data) ---
+    // ZuPlayerInfo.p_listFriends emptied, then the list given (none: stays
+    // empty) sorted newest first by addDtm (ZuPlayerInfo.SortByDateTime).
+    std::function<void(const std::optional<std::vector<Duskwarden::Model::FriendInformation>>&)> setFriends;
+    // ZuPlayerInfo.p_PlayMode, the play mode number an invitation names.
+    std::function<std::int32_t()> playMode;
+    // ZuPlayerInfo.p_invenManager.Replace: the owned goods become the list
+    // (with the defaults every player owns); none changes nothing.
+    std::function<void(const std::optional<std::vector<Duskwarden::Model::InvenGoods>>&)> replaceInvenGoods;
+
     static NetHooks& Get();
 };
 

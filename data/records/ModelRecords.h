@@ -89,17 +89,6 @@ struct UserPotentialSkill {
 PF_JSON_FIELDS(UserPotentialSkill, PF_JSON_KEY(skillId, "si"), PF_JSON_KEY(remainTime, "rt"),
                PF_JSON_KEY(freeItem, "fi"), PF_JSON_KEY(getBattleMode, "bmd"));
 
-// One region server the ping checker measures; pingTime is its measured
-// round trip in milliseconds, written by the checker.
-struct PingServerData {
-    std::string regionDetail;
-    std::string region;
-    std::string ipAddr;
-    std::int32_t pingTime = 0;
-};
-PF_JSON_FIELDS(PingServerData, PF_JSON_KEY(regionDetail, "rgd"), PF_JSON_KEY(region, "rg"), PF_JSON_KEY(ipAddr, "ip"),
-               pingTime);
-
 struct Promotion {
     std::string productId;
     std::optional<pf::DateTime> beginDtm;
@@ -231,3 +220,6 @@ struct JsonCodec<T> {
 #include "data/records/Character.h"
 #include "data/records/BattleRecords.h"
 #include "data/records/CharacterCollection.h"
+// --- ServiceRecords ---
+#include "data/records/ServiceRecords.h"
+// ---
