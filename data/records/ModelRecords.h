@@ -136,34 +136,11 @@ struct NavPresetGroup {
 PF_JSON_FIELDS(NavPresetGroup, PF_JSON_KEY(groupId, "gid"), PF_JSON_KEY(userNum, "un"), PF_JSON_KEY(groupNum, "gn"),
                PF_JSON_KEY(groupName, "gnm"), PF_JSON_KEY(presets, "ps"));
 
-// One listed live broadcast; the dates travel as epoch milliseconds.
-struct BroadcastRoom {
-    bool isBanner = false;
-    std::int64_t userNum = 0;
-    std::string nickname;
-    std::int32_t rankPoint = 0;
-    std::int32_t leaguePoint = 0;
-    std::string title;
-    std::string langCode; // the two-letter app language code, or "etc"
-    std::string platformType;
-    std::string webAddress;
-    std::string concept_; // "concept" (a C++ keyword): comma-separated concept tags
-    pf::DateTime startDtm;
-    pf::DateTime endDtm;
-};
-PF_JSON_FIELDS(BroadcastRoom, isBanner, PF_JSON_KEY(userNum, "unm"), PF_JSON_KEY(nickname, "nnm"),
-               PF_JSON_KEY(rankPoint, "lrp"), PF_JSON_KEY(leaguePoint, "leg"), PF_JSON_KEY(title, "ttl"),
-               PF_JSON_KEY(langCode, "lanc"), PF_JSON_KEY(platformType, "pft"), PF_JSON_KEY(webAddress, "wbad"),
-               PF_JSON_KEY(concept_, "conc"), PF_JSON_WITH(startDtm, "stdtm", pf::JsonEpochMs),
-               PF_JSON_WITH(endDtm, "eddtm", pf::JsonEpochMs));
-
 #define DW_MODEL_RAW_RECORD(Name) \
     struct Name : ModelRawRecord {}
 
 DW_MODEL_RAW_RECORD(HuaweiModelInfo);
 DW_MODEL_RAW_RECORD(IngameServerInfo);
-DW_MODEL_RAW_RECORD(BroadcastReadyRoom);
-DW_MODEL_RAW_RECORD(BroadcastInfo);
 DW_MODEL_RAW_RECORD(TaskReward);
 DW_MODEL_RAW_RECORD(TournamentState);
 DW_MODEL_RAW_RECORD(QuestProgress);
