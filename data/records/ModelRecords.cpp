@@ -56,7 +56,5 @@ bool AttendanceEventRecord::isActivatedNow() const { return RawBool(json, "atv")
 bool AttendanceEventRecord::rewarded() const { return RawBool(json, "rwd"); }
 pf::DateTime AttendanceEventRecord::expireDtm() const { return RawEpochDate(json, "ed"); }
 
-pf::DateTime FriendInformation::addDtm() const { return RawEpochDate(json, "adtm"); }
-pf::DateTime RequestInformation::addDtm() const { return RawEpochDate(json, "adtm"); }
 
 } // namespace Duskwarden::Model

@@ -125,49 +125,15 @@ struct NavPresetGroup {
 PF_JSON_FIELDS(NavPresetGroup, PF_JSON_KEY(groupId, "gid"), PF_JSON_KEY(userNum, "un"), PF_JSON_KEY(groupNum, "gn"),
                PF_JSON_KEY(groupName, "gnm"), PF_JSON_KEY(presets, "ps"));
 
-// One listed live broadcast; the dates travel as epoch milliseconds.
-struct BroadcastRoom {
-    bool isBanner = false;
-    std::int64_t userNum = 0;
-    std::string nickname;
-    std::int32_t rankPoint = 0;
-    std::int32_t leaguePoint = 0;
-    std::string title;
-    std::string langCode; // the two-letter app language code, or "etc"
-    std::string platformType;
-    std::string webAddress;
-    std::string concept_; // "concept" (a C++ keyword): comma-separated concept tags
-    pf::DateTime startDtm;
-    pf::DateTime endDtm;
-};
-PF_JSON_FIELDS(BroadcastRoom, isBanner, PF_JSON_KEY(userNum, "unm"), PF_JSON_KEY(nickname, "nnm"),
-               PF_JSON_KEY(rankPoint, "lrp"), PF_JSON_KEY(leaguePoint, "leg"), PF_JSON_KEY(title, "ttl"),
-               PF_JSON_KEY(langCode, "lanc"), PF_JSON_KEY(platformType, "pft"), PF_JSON_KEY(webAddress, "wbad"),
-               PF_JSON_KEY(concept_, "conc"), PF_JSON_WITH(startDtm, "stdtm", pf::JsonEpochMs),
-               PF_JSON_WITH(endDtm, "eddtm", pf::JsonEpochMs));
-
-// The player's ranking season and regions; the region travels by name.
-struct RankingBattleRegion {
-    PF_ENUM_IN_CLASS(ZuE_REGION, int, (NONE, 0), (GO, 1), (SG, 2), (OH, 3));
-    std::int32_t season = 0;
-    std::string region;
-    std::map<std::string, std::int32_t> regionDic; // games played per region name
-};
-PF_JSON_FIELDS(RankingBattleRegion, season, region, regionDic);
-
 #define DW_MODEL_RAW_RECORD(Name) \
     struct Name : ModelRawRecord {}
 
 DW_MODEL_RAW_RECORD(HuaweiModelInfo);
 DW_MODEL_RAW_RECORD(IngameServerInfo);
-DW_MODEL_RAW_RECORD(Ranking);
-DW_MODEL_RAW_RECORD(BroadcastReadyRoom);
-DW_MODEL_RAW_RECORD(BroadcastInfo);
 DW_MODEL_RAW_RECORD(TaskReward);
 DW_MODEL_RAW_RECORD(TournamentState);
 DW_MODEL_RAW_RECORD(QuestProgress);
 DW_MODEL_RAW_RECORD(ZovuzaPassProgress);
-DW_MODEL_RAW_RECORD(PurchaseHistory);
 DW_MODEL_RAW_RECORD(BonusRewardEvent);
 DW_MODEL_RAW_RECORD(UpgradeLeagueInfo);
 DW_MODEL_RAW_RECORD(CharacterSignature);
@@ -191,15 +157,6 @@ struct AttendanceEventRecord : ModelRawRecord {
     bool isActivatedNow() const;   // "atv"
     bool rewarded() const;         // "rwd"
     pf::DateTime expireDtm() const; // "ed", epoch milliseconds held in local time; the zero date when absent
-};
-
-// A friend, and a friend request or game invitation, kept whole; "adtm" is
-// when the friendship began or the request was sent.
-struct FriendInformation : ModelRawRecord {
-    pf::DateTime addDtm() const;
-};
-struct RequestInformation : ModelRawRecord {
-    pf::DateTime addDtm() const;
 };
 
 } // namespace Duskwarden::Model
