@@ -13,6 +13,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/UrlDB.h"
 #include "data/model/GoodsCatalog.h"
+#include "data/model/BattleEnums.h"
 #include "data/model/GoodsTexts.h"
 #include "data/model/ItemTypeExtension.h"
 #include "data/player/ZuInvenManager.h"
@@ -415,4 +416,22 @@ void RegisterData() {
 
     // --- CharacterDB ---
     RegisterCharacterTable(core, net);
+
+    // --- Mail, TaskSummary: the goods texts of an attachment, the task kinds' names ---
+    records.goodsSpriteName = [](const Duskwarden::Model::Goods& goods) { return GoodsTexts::GetSpriteName(goods); };
+    records.goodsSpriteAtlas = [](const Duskwarden::Model::Goods& goods) { return GoodsTexts::GetSpriteAtlas(goods); };
+    records.goodsMailTypeDesc = [](const Duskwarden::Model::Goods& goods) {
+        return GoodsTexts::GetMailTypeDesc(goods);
+    };
+    records.actTypeName = [](Duskwarden::Model::ActType type) {
+        return Duskwarden::Model::ActTypeExtension::GetName(type);
+    };
+
+    // --- QuestProgress: the target of the quest's row ---
+    records.questTarget = [](std::int32_t questId) -> std::optional<Duskwarden::Model::QuestTarget> {
+        const QuestDB* quests = GameDB::quest();
+        const QuestData* row = quests ? quests->Find(questId) : nullptr;
+        if (!row) return std::nullopt;
+        return row->questTarget;
+    };
 }

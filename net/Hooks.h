@@ -18,6 +18,7 @@
 #include "data/records/CharacterResults.h"
 #include "data/records/ModelRecords.h"
 #include "data/records/OwnedGoods.h"
+#include "data/records/SocialRecords.h"
 #include "data/records/User.h"
 #include "net/api/PerkApi.h"
 #include "platform/lib/DateTime.h"

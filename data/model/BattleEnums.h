@@ -7,14 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "data/records/ActType.h"
 #include "data/records/ModelSmallEnums.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Format.h"
 
 namespace Duskwarden::Model {
-
-// The kind of a scenario task: the tutorial or the advanced training.
-PF_ENUM(ActType, std::int32_t, (NONE, 0), (TUTORIAL, 1), (PRACTICE, 2));
 
 // The order slots of the batched skill log lines. UsePassive reads its texts
 // from the log key group "skill_passive", every other slot from "skill_field"
@@ -47,7 +45,7 @@ PF_ENUM(FieldItemType, std::int32_t, (NONE, 0), (ARM_PROTECTOR, 1), (CHEST_PROTE
 // The kind of an attendance event.
 PF_ENUM(GameEventType, std::int32_t, (NONE, 0), (DAILY, 1), (PURCHASE_BONUS, 2));
 
-PF_ENUM(StaminaFoodCategory, std::int32_t, (NONE, 0), (ALCHOLIC_DRINK, 1));
+// StaminaFoodCategory stands with the item kinds (data/model/ItemTypeExtension.h).
 
 // The texts of a scenario-task kind, looked up in the text database when
 // asked (a missing key shows the key itself); NONE and undeclared values give

@@ -239,12 +239,12 @@ bool ZuPlayerInfo::IsActiveAttendanceEvent() const {
     if (!p_attendanceEventRecords) return false;
     const auto& records = *p_attendanceEventRecords;
     const bool running = std::any_of(records.begin(), records.end(), [](const AttendanceEventRecord& r) {
-        return r.eventId() != SeasonVoteEventId && r.isActivatedNow();
+        return r.eventId != SeasonVoteEventId && r.isActivatedNow;
     });
     const pf::DateTime now = pf::DateTime::UtcNow();
     const bool open = std::any_of(records.begin(), records.end(), [&now](const AttendanceEventRecord& r) {
-        if (r.expireDtm().ToUniversalTime() <= now) return false;
-        return r.eventId() != FirstInAppEventId || !r.rewarded();
+        if (r.expireDtm.ToUniversalTime() <= now) return false;
+        return r.eventId != FirstInAppEventId || !r.rewarded;
     });
     return running && open;
 }

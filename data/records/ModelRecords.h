@@ -57,15 +57,6 @@ struct TournamentEntry {
 };
 PF_JSON_FIELDS(TournamentEntry, stage, ranking, leagueBorder, tournamentMode);
 
-struct Notice {
-    std::string locale;
-    std::string bigSizeImage;
-    std::string imageHash;
-    // The promotion step renumbers the promotion notices by position.
-    std::int32_t id = 0;
-};
-PF_JSON_FIELDS(Notice, locale, bigSizeImage, imageHash, id);
-
 // A product of the shop table; what it gives is its goods (none for a row
 // without goods).
 struct Product {
@@ -97,8 +88,6 @@ struct NewProduct {
 };
 PF_JSON_FIELDS(NewProduct, productId, beginDtm);
 
-PF_ENUM(NoticeType, int, (NONE, 0), (NORMAL, 1), (URGENT, 2), (PROMOTION, 3), (GACHA, 4), (VOTE, 5), (ZOVUZA_PASS, 6));
-
 // One slot of a crafting-navigator preset group.
 struct NavPreset {
     std::int64_t presetId = 0;
@@ -125,14 +114,10 @@ PF_JSON_FIELDS(NavPresetGroup, PF_JSON_KEY(groupId, "gid"), PF_JSON_KEY(userNum,
 
 DW_MODEL_RAW_RECORD(HuaweiModelInfo);
 DW_MODEL_RAW_RECORD(IngameServerInfo);
-DW_MODEL_RAW_RECORD(TaskReward);
 DW_MODEL_RAW_RECORD(TournamentState);
-DW_MODEL_RAW_RECORD(QuestProgress);
 DW_MODEL_RAW_RECORD(ZovuzaPassProgress);
-DW_MODEL_RAW_RECORD(BonusRewardEvent);
 DW_MODEL_RAW_RECORD(CharacterSignature);
 DW_MODEL_RAW_RECORD(LabyrinthData);
-DW_MODEL_RAW_RECORD(TaskSummary);
 
 #undef DW_MODEL_RAW_RECORD
 
@@ -142,14 +127,6 @@ PF_ENUM(CharacterStatus, int, (NONE, 0), (NORMAL, 1), (DEAD, 3));
 // The products the client names in code; their values belong to the shop
 // table.
 enum class ProductName : std::int32_t;
-
-// The player's state in one attendance event, kept whole.
-struct AttendanceEventRecord : ModelRawRecord {
-    std::int32_t eventId() const;  // "eid"
-    bool isActivatedNow() const;   // "atv"
-    bool rewarded() const;         // "rwd"
-    pf::DateTime expireDtm() const; // "ed", epoch milliseconds held in local time; the zero date when absent
-};
 
 } // namespace Duskwarden::Model
 
@@ -171,4 +148,10 @@ struct JsonCodec<T> {
 #include "data/records/CharacterCollection.h"
 // --- ServiceRecords ---
 #include "data/records/ServiceRecords.h"
+// --- Mail, Notice, TaskInfo, TaskSummary, TaskReward ---
+#include "data/records/MailRecords.h"
+// --- QuestProgress ---
+#include "data/records/QuestRecords.h"
+// --- AttendanceEventRecord, BonusRewardEvent ---
+#include "data/records/EventRecords.h"
 // ---

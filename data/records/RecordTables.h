@@ -11,6 +11,7 @@
 // tables. One section per record.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,10 @@
 #include "data/records/LeagueRecords.h"
 // ---
 #include "data/records/VeteranGrade.h"
+// --- Mail, TaskSummary ---
+#include "data/records/ActType.h"
+#include "data/records/ZuAtlasType.h"
+// ---
 
 class CharacterClassData;
 class PerkData;
@@ -30,6 +35,8 @@ class Texture;
 } // namespace pf
 namespace Duskwarden::Model {
 struct CharacterDocument;
+class Goods; // --- Mail ---
+enum class QuestTarget : std::int32_t; // --- QuestProgress ---
 } // namespace Duskwarden::Model
 
 namespace dw {
@@ -68,6 +75,20 @@ struct RecordTables {
     // a row of the tier.
     std::function<Duskwarden::Model::MiniLeagueStatus(Duskwarden::Model::MiniLeagueTier tier, std::int32_t rank)>
         miniLeagueStatus;
+
+    // --- Mail, TaskSummary ---
+    // GoodsTexts.GetSpriteName, GetSpriteAtlas and GetMailTypeDesc of a
+    // mail's attachment.
+    std::function<std::optional<std::string>(const Duskwarden::Model::Goods& goods)> goodsSpriteName;
+    std::function<std::optional<ZuE_ATLAS_TYPE>(const Duskwarden::Model::Goods& goods)> goodsSpriteAtlas;
+    std::function<std::string(const Duskwarden::Model::Goods& goods)> goodsMailTypeDesc;
+    // ActTypeExtension.GetName: the localised name of a scenario-task kind.
+    std::function<std::string(Duskwarden::Model::ActType type)> actTypeName;
+
+    // --- QuestProgress ---
+    // The target of the quest table's row (GameDB.quest); none without a
+    // table or row.
+    std::function<std::optional<Duskwarden::Model::QuestTarget>(std::int32_t questId)> questTarget;
 
     // The one set of slots of the run.
     static RecordTables& Get() {

@@ -43,10 +43,12 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         // --- LeagueDB ---
         GameDBTable::Of<LeagueDB>("league", Lists{{"leaguers", ""}}, &set_league),
         GameDBTable::Of<ProductDB>("product", Lists{{"products", "pid"}}, &set_product),
-        GameDBTable::OfText<QuestDB>("quest", Lists{{"questData", "qid"}}, &set_quest),
+        // --- QuestDB ---
+        GameDBTable::Of<QuestDB>("quest", Lists{{"questData", "qid"}}, &set_quest),
         GameDBTable::Of<SkillDB>("skill", Lists{{"skillData", "rid"}}, &set_skill),
-        GameDBTable::OfText<AttendanceEventDB>("attendanceEvent", Lists{{"attendanceEvent", "eid"}},
-                                               &set_attendanceEvent),
+        // --- AttendanceEventDB ---
+        GameDBTable::Of<AttendanceEventDB>("attendanceEvent", Lists{{"attendanceEvent", "eid"}},
+                                           &set_attendanceEvent),
         GameDBTable::OfText<ResearchLevelDB>("researcherLevel", Lists{{"researcherLevels", "l"}}, &set_researcherLevel),
         // --- MiniLeagueDB ---
         GameDBTable::Of<MiniLeagueDB>("miniLeague", Lists{{"tier", "c"}, {"rewards", "t"}}, &set_miniLeague),

@@ -6,6 +6,9 @@
 #include <memory>
 #include <vector>
 
+// --- AttendanceEventDB ---
+#include "data/tables/AttendanceEventDB.h"
+// ---
 #include "data/tables/BattleDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ExpeditionTables.h"
@@ -21,6 +24,9 @@
 #include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
+// --- QuestDB ---
+#include "data/tables/QuestDB.h"
+// ---
 #include "data/tables/ScenarioDB.h"
 #include "data/tables/SignatureDB.h"
 #include "data/tables/SkillDB.h"

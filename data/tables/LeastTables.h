@@ -28,8 +28,6 @@ private:
         using dw::LeastTable::LeastTable;                                                                              \
     }
 
-DW_LEAST_TABLE_(QuestDB);
-DW_LEAST_TABLE_(AttendanceEventDB);
 DW_LEAST_TABLE_(ResearchLevelDB);
 DW_LEAST_TABLE_(ConstantsDB);
 DW_LEAST_TABLE_(SnsDB);

@@ -24,7 +24,7 @@ def _banner(request, name):
     path = os.path.join(request.app["content_dir"], "promotion", name)
     with open(path, "rb") as f:
         digest = hashlib.sha1(f.read()).hexdigest()
-    return {"bigSizeImage": name, "imageHash": digest}
+    return {"bsi": name, "ihs": digest}
 
 
 async def notices(request):
@@ -34,7 +34,7 @@ async def notices(request):
     found = []
     if kind in (PROMOTION, "3"):
         for number, name in ((41, "banner_red.png"), (17, "banner_blue.png"), (99, "banner_red.png")):
-            entry = {"id": number, "typ": PROMOTION, "locale": language}
+            entry = {"id": number, "typ": PROMOTION, "loc": language}
             entry.update(_banner(request, name))
             found.append(entry)
     return web.json_response(envelope(results={"notices": found}))

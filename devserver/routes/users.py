@@ -244,7 +244,7 @@ async def free_draw(request):
 
 async def event_list(request):
     await note(request)
-    return web.json_response(envelope(results={"attendanceEventRecords": [{"eventId": 1}, {"eventId": 2}]}))
+    return web.json_response(envelope(results={"attendanceEventRecords": [{"eid": 1}, {"eid": 2}]}))
 
 
 async def play_count(request):

@@ -59,10 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     AttendanceEventRecord record;
     if (Decode(text, record)) {
-        (void)record.eventId();
-        (void)record.isActivatedNow();
-        (void)record.rewarded();
-        (void)record.expireDtm();
+        (void)record.IsExpired();
+        (void)record.GetEventID();
+        (void)record.IsGetRewardable();
+        (void)record.IsContainEventView();
     }
     FriendInformation friendInfo;
     if (Decode(text, friendInfo)) (void)friendInfo.addDtm;

@@ -21,6 +21,7 @@
 
 #include "data/records/CharacterResults.h"
 #include "data/records/ModelRecords.h"
+#include "data/records/SocialRecords.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
 

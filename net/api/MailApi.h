@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/records/ModelRecords.h"
+#include "data/records/MailRecords.h"
 #include "data/records/ProvideResult.h"
 #include "platform/lib/Json.h"
 
@@ -21,8 +21,7 @@ public:
     using RequestPtr = std::shared_ptr<Tolvane::Http::HttpRequest>;
 
     struct MailsResult {
-        // The mails, kept whole.
-        std::vector<Duskwarden::Model::ModelRawRecord> mails;
+        std::vector<Duskwarden::Model::Mail> mails;
     };
     struct RecvAttachmentResult {
         Duskwarden::Model::ProvideResult provideResult;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/MailRecords.h"
 #include "data/records/ModelRecords.h"
 
 namespace Tolvane::Http {
@@ -26,8 +27,7 @@ public:
         std::vector<Duskwarden::Model::TaskSummary> tasks;
     };
     struct TaskInfoResult {
-        // The task's reward and cleared count, kept whole.
-        Duskwarden::Model::ModelRawRecord clearedTask;
+        Duskwarden::Model::TaskInfo clearedTask;
     };
     struct ScenarioClearResult {
         Duskwarden::Model::TaskReward taskReward;

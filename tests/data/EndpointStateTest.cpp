@@ -128,8 +128,8 @@ TEST_F(EndpointStateTest, TheFriendListIsThePlayersNewestFirstWithAnAcceptedRequ
     CommunityApi::RequestAllFriends([&](const CommunityApi::FriendListResult&) { done = true; });
     ASSERT_TRUE(StepUntil([&] { return done; }));
     ASSERT_EQ(player.p_listFriends.size(), 2u) << "the old list is emptied first";
-    EXPECT_EQ(player.p_listFriends[0].json.Get("funm").AsInt64(), 7002) << "added 2024-05-01";
-    EXPECT_EQ(player.p_listFriends[1].json.Get("funm").AsInt64(), 7001) << "added 2024-04-01";
+    EXPECT_EQ(player.p_listFriends[0].friendUserNum, 7002) << "added 2024-05-01";
+    EXPECT_EQ(player.p_listFriends[1].friendUserNum, 7001) << "added 2024-04-01";
 
     std::optional<CommunityApi::RequestListResult> accepted;
     RequestDelegate::request<CommunityApi::RequestListResult>(
@@ -141,7 +141,7 @@ TEST_F(EndpointStateTest, TheFriendListIsThePlayersNewestFirstWithAnAcceptedRequ
     CommunityApi::RequestAllFriends([&](const CommunityApi::FriendListResult&) { done = true; });
     ASSERT_TRUE(StepUntil([&] { return done; }));
     ASSERT_EQ(player.p_listFriends.size(), 3u);
-    EXPECT_EQ(player.p_listFriends[0].json.Get("funm").AsInt64(), 7003) << "the friendship of today comes first";
+    EXPECT_EQ(player.p_listFriends[0].friendUserNum, 7003) << "the friendship of today comes first";
 }
 
 } // namespace

@@ -22,8 +22,8 @@ namespace {
 using namespace Duskwarden::Model;
 
 // A friend's user number as the records hold it.
-std::int64_t FriendNum(const FriendInformation& f) { return f.json.Get("funm").AsInt64(); }
-std::int64_t SenderNum(const RequestInformation& r) { return r.json.Get("sun").AsInt64(); }
+std::int64_t FriendNum(const FriendInformation& f) { return f.friendUserNum; }
+std::int64_t SenderNum(const RequestInformation& r) { return r.sendUserNum; }
 
 class CommunityApiTest : public dwtest::SignedInDevServerTest {
 protected:
@@ -131,10 +131,10 @@ TEST_F(CommunityApiTest, AnInvitationIsAnsweredThroughItsRoomKey) {
     WaitForHide();
     const auto received = Ok<CommunityApi::RequestListResult>(CommunityApi::AllReceiveRequests(userNum));
     ASSERT_EQ(received.userRequestList.size(), 2u);
-    const pf::JsonValue& invitation = received.userRequestList[1].json;
-    EXPECT_EQ(invitation.Get("rstr").AsString(), "a/b?c");
-    EXPECT_EQ(invitation.Get("rval").AsInt64(), 20);
-    EXPECT_TRUE(invitation.Get("rg").IsNull());
+    const RequestInformation& invitation = received.userRequestList[1];
+    EXPECT_EQ(invitation.requestMatchingkey, "a/b?c");
+    EXPECT_EQ(invitation.mode, 20);
+    EXPECT_EQ(invitation.region, "") << "no target server";
 
     // The key with "/" and "?" reaches the server as one segment.
     const auto answered = Ok<CommunityApi::RequestListResult>(CommunityApi::RejectRoom(userNum, "a/b?c"));

@@ -19,14 +19,14 @@ namespace {
 
 using namespace Duskwarden::Model;
 
-constexpr std::int64_t Unread = 1;
-constexpr std::int64_t Read = 2;
+constexpr MailStatus Unread = MailStatus::UNREAD;
+constexpr MailStatus Read = MailStatus::READ;
+using MailState = std::pair<std::int64_t, MailStatus>;
 
 // (mail number, status) of each mail.
-std::vector<std::pair<std::int64_t, std::int64_t>> States(const MailApi::MailsResult& box) {
-    std::vector<std::pair<std::int64_t, std::int64_t>> out;
-    for (const ModelRawRecord& mail : box.mails)
-        out.emplace_back(mail.json.Get("mnm").AsInt64(), mail.json.Get("sts").AsInt64());
+std::vector<MailState> States(const MailApi::MailsResult& box) {
+    std::vector<MailState> out;
+    for (const Mail& mail : box.mails) out.emplace_back(mail.mailNum, mail.status);
     return out;
 }
 
@@ -34,15 +34,13 @@ class MailApiTest : public dwtest::SignedInDevServerTest {};
 
 TEST_F(MailApiTest, AMailMarkedReadIsReadInTheNextList) {
     const auto before = Ok<MailApi::MailsResult>(MailApi::mails());
-    EXPECT_EQ(States(before), (std::vector<std::pair<std::int64_t, std::int64_t>>{
-                                  {501, Unread}, {502, Unread}, {503, Read}}));
+    EXPECT_EQ(States(before), (std::vector<MailState>{{501, Unread}, {502, Unread}, {503, Read}}));
 
     const auto replied = Ok<MailApi::MailsResult>(MailApi::read(502));
-    EXPECT_EQ(States(replied)[1], (std::pair<std::int64_t, std::int64_t>{502, Read}));
+    EXPECT_EQ(States(replied)[1], (MailState{502, Read}));
     const auto after = Ok<MailApi::MailsResult>(MailApi::mails());
-    EXPECT_EQ(States(after), (std::vector<std::pair<std::int64_t, std::int64_t>>{
-                                 {501, Unread}, {502, Read}, {503, Read}}));
-    EXPECT_FALSE(after.mails[1].json.Get("rdt").IsNull()) << "with the time it was read";
+    EXPECT_EQ(States(after), (std::vector<MailState>{{501, Unread}, {502, Read}, {503, Read}}));
+    EXPECT_GT(after.mails[1].readDtm, before.mails[1].readDtm) << "with the time it was read";
 }
 
 TEST_F(MailApiTest, AnAttachmentIsReceivedOnceAndADeletedMailIsGone) {
@@ -53,7 +51,7 @@ TEST_F(MailApiTest, AnAttachmentIsReceivedOnceAndADeletedMailIsGone) {
     EXPECT_TRUE(Ok<MailApi::RecvAttachmentResult>(MailApi::recvAttachment(501)).provideResult.results.empty());
 
     const auto left = Ok<MailApi::MailsResult>(MailApi::delete_(501));
-    EXPECT_EQ(States(left), (std::vector<std::pair<std::int64_t, std::int64_t>>{{502, Unread}, {503, Read}}));
+    EXPECT_EQ(States(left), (std::vector<MailState>{{502, Unread}, {503, Read}}));
     const auto [error, none] = Run<MailApi::MailsResult>(MailApi::read(501));
     ASSERT_TRUE(error) << "a deleted mail is no mail";
     EXPECT_EQ(error->type, RequestDelegateError::Type::http);
@@ -62,17 +60,17 @@ TEST_F(MailApiTest, AnAttachmentIsReceivedOnceAndADeletedMailIsGone) {
 
 TEST_F(MailApiTest, AJoinedGroupIsCurrentUntilItsRewardIsTaken) {
     const auto current = Ok<MiniLeagueApi::GetCurrentLeagueResult>(MiniLeagueApi::GetCurrentLeague());
-    EXPECT_TRUE(current.miniLeague.json.Get("u").Get("gi").IsNull());
+    EXPECT_FALSE(current.miniLeague.leagueUser.groupId);
     const auto joined = Ok<MiniLeagueApi::JoinResult>(MiniLeagueApi::Join());
-    EXPECT_EQ(joined.miniLeague.json.Get("u").Get("gi").AsInt64(), 1000 + userNum);
-    EXPECT_EQ(Ok<MiniLeagueApi::GetCurrentLeagueResult>(MiniLeagueApi::GetCurrentLeague())
-                  .miniLeague.json.Get("u").Get("gi").AsInt64(),
+    EXPECT_EQ(joined.miniLeague.leagueUser.groupId, 1000 + userNum);
+    EXPECT_EQ(joined.miniLeague.entries.size(), 1u);
+    EXPECT_EQ(Ok<MiniLeagueApi::GetCurrentLeagueResult>(MiniLeagueApi::GetCurrentLeague()).miniLeague.leagueUser.groupId,
               1000 + userNum);
 
     const auto reward = Ok<MiniLeagueApi::TakeRewardResult>(MiniLeagueApi::TakeReward());
     EXPECT_EQ(reward.reward.goodsCode, "1-CREDIT");
     EXPECT_EQ(reward.reward.amount, 50);
-    EXPECT_TRUE(reward.miniLeague.json.Get("u").Get("gi").IsNull());
+    EXPECT_FALSE(reward.miniLeague.leagueUser.groupId);
     // No group, no second reward: the server's USER_NOT_IN_MINI_LEAGUE is
     // the error handler's box, and the caller hears nothing.
     bool answered = false;
@@ -88,17 +86,18 @@ TEST_F(MailApiTest, AJoinedGroupIsCurrentUntilItsRewardIsTaken) {
 TEST_F(MailApiTest, TheWrappersCallBackWithTheReplyAndOnlyTheLeaguesShowTheOverlay) {
     std::vector<std::string> calls;
     MiniLeagueApi::RequestJoinGroup([&](const MiniLeagueApi::JoinResult& r) {
-        calls.push_back("joined " + std::to_string(r.miniLeague.json.Get("u").Get("gi").AsInt64() - 1000 - userNum));
+        calls.push_back("joined " + std::to_string(r.miniLeague.leagueUser.groupId.value_or(0) - 1000 - userNum));
     });
     ASSERT_TRUE(StepUntil([&] { return calls.size() == 1; }));
     ScenarioApi::RequestGetTaskStatus(5, [&](const ScenarioApi::TaskInfoResult& r) {
-        calls.push_back("cleared " + std::to_string(r.clearedTask.json.Get("cct").AsInt64()));
+        calls.push_back("cleared " + std::to_string(r.clearedTask.clearedCount));
     });
     ASSERT_TRUE(StepUntil([&] { return calls.size() == 2; }));
     const auto clear = Ok<ScenarioApi::ScenarioClearResult>(ScenarioApi::ScenarioClear(5));
-    EXPECT_EQ(clear.taskReward.json.Get("tsn").AsInt64(), 5);
+    EXPECT_EQ(clear.taskReward.taskNum, 5);
+    EXPECT_EQ(clear.taskReward.gold, 100);
     ScenarioApi::RequestGetTaskStatus(5, [&](const ScenarioApi::TaskInfoResult& r) {
-        calls.push_back("cleared " + std::to_string(r.clearedTask.json.Get("cct").AsInt64()));
+        calls.push_back("cleared " + std::to_string(r.clearedTask.clearedCount));
     });
     ASSERT_TRUE(StepUntil([&] { return calls.size() == 3; }));
     Settle();
