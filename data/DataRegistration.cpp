@@ -19,13 +19,16 @@
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/GoodsTypeExtension.h"
+#include "data/records/LatencyModel.h"
 #include "data/records/MatchingUser.h"
 #include "data/records/OwnedGoods.h"
 #include "data/records/PlayModeExtension.h"
 #include "data/records/PurchaseMethod.h"
 #include "data/records/RecordTables.h"
 #include "net/Hooks.h"
+#include "net/api/ApiConstants.h"
 #include "net/api/IngameApi.h"
+#include "net/api/InvenApi.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/UserApi.h"
 
@@ -412,6 +415,40 @@ void RegisterData() {
             player->p_invitationRegion.reset();
         }
     };
+
+    // --- CommunityApi, InvenApi: the friends, the invitation's mode and the owned goods ---
+    net.setFriends = [](const std::optional<std::vector<Duskwarden::Model::FriendInformation>>& friends) {
+        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player) return;
+        player->p_listFriends.clear();
+        if (!friends) return;
+        player->p_listFriends = *friends;
+        std::stable_sort(player->p_listFriends.begin(), player->p_listFriends.end(),
+                         [](const auto& x, const auto& y) { return ZuPlayerInfo::SortByDateTime(x, y); });
+    };
+    net.playMode = []() -> std::int32_t {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        return player ? static_cast<std::int32_t>(player->p_PlayMode) : 0;
+    };
+    net.replaceInvenGoods = [](const std::optional<std::vector<Duskwarden::Model::InvenGoods>>& list) {
+        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (player && player->p_invenManager) player->p_invenManager->Replace(list);
+    };
+    // The manager's save of the goods in use: the wrapper replaces the owned
+    // goods with the reply's, and the manager's own handler gets them too.
+    // Decided: a reply without a list is not a save the manager can show; its
+    // handler is not called (an empty list would drop every owned goods).
+    dw::InvenServices::Get().saveInven =
+        [](const std::vector<Duskwarden::Model::InvenGoods>& list,
+           std::function<void(std::vector<Duskwarden::Model::InvenGoods>)> onSaved) {
+            InvenApi::RequestSaveInven(list, [onSaved = std::move(onSaved)](const InvenApi::InvenResult& result) {
+                if (onSaved && result.invenGoodsList) onSaved(*result.invenGoodsList);
+            });
+        };
+    // --- LatencyModel: the REST root and the location code the reports name ---
+    dw::LatencySources& latency = dw::LatencySources::Get();
+    latency.serverRoot = [] { return ApiConstants::RootHttpsUrl; };
+    latency.locationCode = [] { return ApiConstants::locationCode; };
 
     // --- CharacterDB ---
     RegisterCharacterTable(core, net);

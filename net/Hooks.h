@@ -18,6 +18,7 @@
 #include "data/records/CharacterResults.h"
 #include "data/records/ModelRecords.h"
 #include "data/records/OwnedGoods.h"
+#include "data/records/SocialRecords.h"
 #include "data/records/User.h"
 #include "net/api/PerkApi.h"
 #include "platform/lib/DateTime.h"
@@ -175,6 +176,16 @@ struct NetHooks {
     // Ingame_Socket.DestroySocket: destroys the battle socket when it exists
     // (the battle connection).
     std::function<void()> destroyBattleSocket;
+
+    // --- CommunityApi, InvenApi: the player state their wrappers change (data) ---
+    // ZuPlayerInfo.p_listFriends emptied, then the list given (none: stays
+    // empty) sorted newest first by addDtm (ZuPlayerInfo.SortByDateTime).
+    std::function<void(const std::optional<std::vector<Duskwarden::Model::FriendInformation>>&)> setFriends;
+    // ZuPlayerInfo.p_PlayMode, the play mode number an invitation names.
+    std::function<std::int32_t()> playMode;
+    // ZuPlayerInfo.p_invenManager.Replace: the owned goods become the list
+    // (with the defaults every player owns); none changes nothing.
+    std::function<void(const std::optional<std::vector<Duskwarden::Model::InvenGoods>>&)> replaceInvenGoods;
 
     static NetHooks& Get();
 };

@@ -228,11 +228,11 @@ void ZuPlayerInfo::ChangeActivatedPerk() {
 }
 
 bool ZuPlayerInfo::SortByDateTime(const RequestInformation& x, const RequestInformation& y) {
-    return x.addDtm() > y.addDtm();
+    return x.addDtm > y.addDtm;
 }
 
 bool ZuPlayerInfo::SortByDateTime(const FriendInformation& x, const FriendInformation& y) {
-    return x.addDtm() > y.addDtm();
+    return x.addDtm > y.addDtm;
 }
 
 bool ZuPlayerInfo::IsActiveAttendanceEvent() const {

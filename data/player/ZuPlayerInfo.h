@@ -31,6 +31,7 @@
 #include "data/player/ZuInvenManager.h"
 #include "data/records/CharacterResults.h"
 #include "data/records/ModelRecords.h"
+#include "data/records/SocialRecords.h"
 #include "data/records/GoodsSubTypes.h"
 #include "data/records/User.h"
 #include "net/api/PerkApi.h"

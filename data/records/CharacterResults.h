@@ -8,6 +8,7 @@
 #include "data/records/CharacterRecord.h"
 #include "data/records/ModelRecords.h"
 #include "data/records/OwnedGoods.h"
+#include "data/records/SocialRecords.h"
 
 // The base of the community-flavoured replies: the server's flag that a
 // friend or invitation request is waiting.

@@ -59,17 +59,6 @@ struct Product {
 PF_JSON_FIELDS(Product, PF_JSON_KEY(productId, "pid"), PF_JSON_KEY(goods, "gs"), PF_JSON_KEY(purchaseMethod, "pm"),
                PF_JSON_KEY(price, "pri"));
 
-// One region server the ping checker measures; pingTime is its measured
-// round trip in milliseconds, written by the checker.
-struct PingServerData {
-    std::string regionDetail;
-    std::string region;
-    std::string ipAddr;
-    std::int32_t pingTime = 0;
-};
-PF_JSON_FIELDS(PingServerData, PF_JSON_KEY(regionDetail, "rgd"), PF_JSON_KEY(region, "rg"), PF_JSON_KEY(ipAddr, "ip"),
-               pingTime);
-
 struct Promotion {
     std::string productId;
     std::optional<pf::DateTime> beginDtm;
@@ -104,45 +93,11 @@ struct NavPresetGroup {
 PF_JSON_FIELDS(NavPresetGroup, PF_JSON_KEY(groupId, "gid"), PF_JSON_KEY(userNum, "un"), PF_JSON_KEY(groupNum, "gn"),
                PF_JSON_KEY(groupName, "gnm"), PF_JSON_KEY(presets, "ps"));
 
-// One listed live broadcast; the dates travel as epoch milliseconds.
-struct BroadcastRoom {
-    bool isBanner = false;
-    std::int64_t userNum = 0;
-    std::string nickname;
-    std::int32_t rankPoint = 0;
-    std::int32_t leaguePoint = 0;
-    std::string title;
-    std::string langCode; // the two-letter app language code, or "etc"
-    std::string platformType;
-    std::string webAddress;
-    std::string concept_; // "concept" (a C++ keyword): comma-separated concept tags
-    pf::DateTime startDtm;
-    pf::DateTime endDtm;
-};
-PF_JSON_FIELDS(BroadcastRoom, isBanner, PF_JSON_KEY(userNum, "unm"), PF_JSON_KEY(nickname, "nnm"),
-               PF_JSON_KEY(rankPoint, "lrp"), PF_JSON_KEY(leaguePoint, "leg"), PF_JSON_KEY(title, "ttl"),
-               PF_JSON_KEY(langCode, "lanc"), PF_JSON_KEY(platformType, "pft"), PF_JSON_KEY(webAddress, "wbad"),
-               PF_JSON_KEY(concept_, "conc"), PF_JSON_WITH(startDtm, "stdtm", pf::JsonEpochMs),
-               PF_JSON_WITH(endDtm, "eddtm", pf::JsonEpochMs));
-
-// The player's ranking season and regions; the region travels by name.
-struct RankingBattleRegion {
-    PF_ENUM_IN_CLASS(ZuE_REGION, int, (NONE, 0), (GO, 1), (SG, 2), (OH, 3));
-    std::int32_t season = 0;
-    std::string region;
-    std::map<std::string, std::int32_t> regionDic; // games played per region name
-};
-PF_JSON_FIELDS(RankingBattleRegion, season, region, regionDic);
-
 #define DW_MODEL_RAW_RECORD(Name) \
     struct Name : ModelRawRecord {}
 
 DW_MODEL_RAW_RECORD(HuaweiModelInfo);
 DW_MODEL_RAW_RECORD(IngameServerInfo);
-DW_MODEL_RAW_RECORD(Ranking);
-DW_MODEL_RAW_RECORD(BroadcastReadyRoom);
-DW_MODEL_RAW_RECORD(BroadcastInfo);
-DW_MODEL_RAW_RECORD(PurchaseHistory);
 DW_MODEL_RAW_RECORD(CharacterSignature);
 DW_MODEL_RAW_RECORD(LabyrinthData);
 
@@ -151,15 +106,6 @@ DW_MODEL_RAW_RECORD(LabyrinthData);
 // --- CharacterStatus ---
 // A character's state, with the server's values (2 is not used).
 PF_ENUM(CharacterStatus, int, (NONE, 0), (NORMAL, 1), (DEAD, 3));
-
-// A friend, and a friend request or game invitation, kept whole; "adtm" is
-// when the friendship began or the request was sent.
-struct FriendInformation : ModelRawRecord {
-    pf::DateTime addDtm() const;
-};
-struct RequestInformation : ModelRawRecord {
-    pf::DateTime addDtm() const;
-};
 
 } // namespace Duskwarden::Model
 
@@ -188,6 +134,8 @@ struct JsonCodec<T> {
 #include "data/records/TournamentRecords.h"
 // --- ZovuzaPassRecords ---
 #include "data/records/ZovuzaPassRecords.h"
+// --- ServiceRecords ---
+#include "data/records/ServiceRecords.h"
 // --- Mail, Notice, TaskInfo, TaskSummary, TaskReward ---
 #include "data/records/MailRecords.h"
 // --- QuestProgress ---

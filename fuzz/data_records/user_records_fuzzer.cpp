@@ -5,6 +5,7 @@
 // failing.
 #include "data/records/ModelRecords.h"
 #include "data/records/User.h"
+#include "data/records/SocialRecords.h"
 #include "platform/lib/Json.h"
 
 #include <cstddef>
@@ -64,6 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)record.IsContainEventView();
     }
     FriendInformation friendInfo;
-    if (Decode(text, friendInfo)) (void)friendInfo.addDtm();
+    if (Decode(text, friendInfo)) (void)friendInfo.addDtm;
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/records/BroadcastRecords.h"
 #include "data/records/ModelRecords.h"
 
 namespace Tolvane::Http {

@@ -8,6 +8,7 @@
 #include "data/records/LatencyModel.h"
 #include "data/records/ModelRecords.h"
 #include "data/records/OwnedGoods.h"
+#include "data/records/SocialRecords.h"
 #include "net/api/PickUpApi.h"
 
 namespace Tolvane::Http {

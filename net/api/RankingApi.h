@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/records/ModelRecords.h"
+#include "data/records/SocialRecords.h"
 
 namespace Tolvane::Http {
 class HttpRequest;

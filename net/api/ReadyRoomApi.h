@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/records/BattleOptionParam.h"
+#include "data/records/BroadcastRecords.h"
 #include "data/records/ModelRecords.h"
 #include "net/api/IngameApi.h"
 

@@ -28,6 +28,7 @@
 #include "data/records/Goods.h"
 #include "data/records/ModelRecords.h"
 #include "data/records/ProvideResult.h"
+#include "data/records/SocialRecords.h"
 #include "data/records/User.h"
 #include "net/api/PerkApi.h"
 #include "net/api/Session.h"
@@ -149,7 +150,7 @@ public:
         Duskwarden::Model::Character character;
     };
     struct HonorResult {
-        std::vector<pf::JsonValue> honor;
+        std::vector<Duskwarden::Model::Honor> honor;
     };
     struct RankBonusResult {
         std::optional<Duskwarden::Model::Goods> goods;

@@ -161,7 +161,7 @@ TEST_F(PlayerLoadoutTest, FriendsAndRequestsSortNewestFirst) {
     std::sort(friends.begin(), friends.end(),
               [](const auto& x, const auto& y) { return ZuPlayerInfo::SortByDateTime(x, y); });
     std::vector<std::string> names;
-    for (const auto& f : friends) names.push_back(f.json.Get("nnm").IsNull() ? "-" : f.json.Get("nnm").AsString());
+    for (const auto& f : friends) names.push_back(f.nickname.empty() ? "-" : f.nickname);
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "-"})) << "a record without a date sorts last";
 
     const auto older = pf::FromJson<RequestInformation>("{\"adtm\":" + std::to_string(kMay1Ms) + "}");

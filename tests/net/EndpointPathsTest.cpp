@@ -1,4 +1,4 @@
-// Every builder of the twelve endpoint classes, sent through the REST runner
+// Every builder of the endpoint classes, sent through the REST runner
 // to a peer that reports the request target it received: the method, the
 // path under the REST root, its segments as Python's own percent-decoding
 // reads them, the query and the body.
@@ -18,15 +18,23 @@
 #include "net/api/BattleApi.h"
 #include "net/api/BroadcastApi.h"
 #include "net/api/CharacterApi.h"
+#include "net/api/CommunityApi.h"
+#include "net/api/DisplayCutoutApi.h"
 #include "net/api/HuaweiModelApi.h"
 #include "net/api/IngameApi.h"
+#include "net/api/InitApi.h"
+#include "net/api/InvenApi.h"
 #include "net/api/LobbyApi.h"
+#include "net/api/MailApi.h"
+#include "net/api/MembershipApi.h"
+#include "net/api/MiniLeagueApi.h"
 #include "net/api/NavPresetApi.h"
 #include "net/api/NoticeApi.h"
 #include "net/api/PerkApi.h"
 #include "net/api/RankingApi.h"
 #include "net/api/ReadyRoomApi.h"
 #include "net/api/RequestDelegate.h"
+#include "net/api/ScenarioApi.h"
 #include "net/api/TournamentApi.h"
 #include "net/api/UserApi.h"
 #include "platform/engine/SystemInfo.h"
@@ -131,6 +139,16 @@ LatencyBattleResultModel BattleLatency() {
     return m;
 }
 
+std::string SaveEntryJson(int num, bool activated) {
+    const std::string n = std::to_string(num);
+    return R"({"goodsType":17,"subType":"BG)" + n + R"(","c":"17-BG)" + n + R"(","a":1,"n":)" + n +
+           R"(,"un":0,"ia":)" + (activated ? "true" : "false") + R"(,"ed":1714521600000})";
+}
+const std::string SaveJson =
+    "[" + SaveEntryJson(101, false) + "," + SaveEntryJson(102, true) + "," + SaveEntryJson(103, false) + "]";
+const std::string LabJson =
+    R"({"unm":42,"lnm":9007199254740995,"ltp":2,"sbt":"SUNSET","acti":true,"cps":"","igl":null})";
+
 std::string MachineNum() { return pf::SystemInfo::DeviceUniqueIdentifier(); }
 
 Duskwarden::Model::User Settings() {
@@ -142,6 +160,39 @@ Duskwarden::Model::User Settings() {
     user.appLanguageCode = "ko";
     user.voiceLanguageCode = "ja";
     return user;
+}
+
+// Owned goods of the save: two of the five the server has not numbered.
+std::vector<InvenGoods> SaveList() {
+    std::vector<InvenGoods> list;
+    const std::int64_t nums[] = {101, 0, 102, 0, 103};
+    for (std::int64_t num : nums) {
+        InvenGoods entry(GoodsType::BACKGROUND, "BG" + std::to_string(num), 1);
+        entry.num = num;
+        entry.isActivated = num == 102;
+        entry.expireDtm = pf::DateTime::FromUnixTimeMilliseconds(1714521600000);
+        list.push_back(entry);
+    }
+    return list;
+}
+
+InvenGoods Owned(GoodsType type, const std::string& subType) { return InvenGoods(type, subType, 1); }
+
+LabGoods Lab() {
+    LabGoods lab;
+    lab.userNum = 42;
+    lab.labNum = 9007199254740995;
+    lab.labType = LabType::AVATAR;
+    lab.bgSubType = "SUNSET";
+    lab.isActivated = true;
+    return lab;
+}
+
+// The REST root without its closing "/".
+std::string RootWithoutSlash() {
+    std::string root = ApiConstants::apiRoot;
+    if (root.ends_with('/')) root.pop_back();
+    return root;
 }
 
 struct Row {
@@ -380,6 +431,118 @@ std::vector<Row> Rows() {
          "/rankings/top/GO"},
         {"topRankings(NONE)", [] { return RankingApi::topRankings(RankingBattleRegion::ZuE_REGION::NONE); }, "GET",
          "/rankings/top/NONE"},
+        // InitApi, MembershipApi, DisplayCutoutApi
+        {"init()", [] { return InitApi::init(); }, "GET", "/init"},
+        {"ServerCheck()", [] { return InitApi::ServerCheck(); }, "GET", "/serverCheck"},
+        {"CheckServerStatus(root/)", [] { return InitApi::CheckServerStatus(ApiConstants::apiRoot); }, "GET",
+         "/status"},
+        {"CheckServerStatus(root)", [] { return InitApi::CheckServerStatus(RootWithoutSlash()); }, "GET", "/status"},
+        {"GetAvailableGem()", [] { return MembershipApi::GetAvailableGem(); }, "GET", "/membership"},
+        {"GetDisplayCutout()", [] { return DisplayCutoutApi::GetDisplayCutout(); }, "GET", "/displayCutout"},
+        // CommunityApi
+        {"AllFriends(own)", [] { return CommunityApi::AllFriends(dwtest::EndpointTest::Own); }, "GET",
+         "/community/friend/list/" + own},
+        {"AllReceiveRequests(own)", [] { return CommunityApi::AllReceiveRequests(dwtest::EndpointTest::Own); },
+         "GET", "/community/request/receiveList/" + own},
+        {"AllSendRequests(own)", [] { return CommunityApi::AllSendRequests(dwtest::EndpointTest::Own); }, "GET",
+         "/community/request/sendList/" + own},
+        {"FindUser(42, abc)", [] { return CommunityApi::FindUser(42, "abc"); }, "GET",
+         "/community/friend/find/42/abc"},
+        {"FindUser(own, text)",
+         [] { return CommunityApi::FindUser(dwtest::EndpointTest::Own, Nick); },
+         "GET",
+         "/community/friend/find/" + own + "/" + NickOnWire,
+         "",
+         {{4, Nick}}},
+        {"PostFindUser(own, text)", [] { return CommunityApi::PostFindUser(dwtest::EndpointTest::Own, Nick); },
+         "POST", "/community/friend/find/" + own, "\"" + Nick + "\""},
+        {"RequestAddFriend(own, 7)", [] { return CommunityApi::RequestAddFriend(dwtest::EndpointTest::Own, 7); },
+         "GET", "/community/friend/add/" + own + "/7"},
+        {"CancelAddFriend(own, 7)", [] { return CommunityApi::CancelAddFriend(dwtest::EndpointTest::Own, 7); },
+         "GET", "/community/friend/cancel/" + own + "/7"},
+        {"AcceptAddFriend(own, 7)", [] { return CommunityApi::AcceptAddFriend(dwtest::EndpointTest::Own, 7); },
+         "GET", "/community/friend/accept/" + own + "/7"},
+        {"RejectAddFriend(own, 7)", [] { return CommunityApi::RejectAddFriend(dwtest::EndpointTest::Own, 7); },
+         "GET", "/community/friend/reject/" + own + "/7"},
+        {"RejectAll(own)", [] { return CommunityApi::RejectAll(dwtest::EndpointTest::Own); }, "GET",
+         "/community/request/clearReceiveList/" + own},
+        {"DeleteFriends(own, 7 8 9)",
+         [] { return CommunityApi::DeleteFriends(dwtest::EndpointTest::Own, {7, 8, 9007199254740995}); }, "POST",
+         "/community/friend/delete/" + own, "[7,8,9007199254740995]"},
+        {"InviteRoom(own, 7, room, 20, GO)",
+         [] { return CommunityApi::InviteRoom(dwtest::EndpointTest::Own, 7, "k1", 20, "GO"); }, "POST",
+         "/community/game/invite/", R"({"rk":"k1","hunm":)" + own + R"(,"tunm":7,"bm":20,"ts":"GO"})"},
+        {"InviteRoom(own, 7, room, 20, none)",
+         [] { return CommunityApi::InviteRoom(dwtest::EndpointTest::Own, 7, "k1", 20, std::nullopt); }, "POST",
+         "/community/game/invite/", R"({"rk":"k1","hunm":)" + own + R"(,"tunm":7,"bm":20,"ts":null})"},
+        {"CancelInviteRoom(own, k1)", [] { return CommunityApi::CancelInviteRoom(dwtest::EndpointTest::Own, "k1"); },
+         "GET", "/community/game/invite/k1/" + own},
+        {"AcceptRoom(42, k1)", [] { return CommunityApi::AcceptRoom(42, "k1"); }, "GET",
+         "/community/game/accept/k1/42"},
+        // A room key from another player's invitation stays one segment.
+        {"AcceptRoom(own, text)",
+         [] { return CommunityApi::AcceptRoom(dwtest::EndpointTest::Own, Pass); },
+         "GET",
+         "/community/game/accept/" + PassOnWire + "/" + own,
+         "",
+         {{3, Pass}}},
+        {"RejectRoom(own, \"..\")", [] { return CommunityApi::RejectRoom(dwtest::EndpointTest::Own, ".."); }, "GET",
+         "/community/game/reject/%2E%2E/" + own, "", {{3, ".."}}},
+        {"CancelInviteRoom(own, text)",
+         [] { return CommunityApi::CancelInviteRoom(dwtest::EndpointTest::Own, Nick); },
+         "GET",
+         "/community/game/invite/" + NickOnWire + "/" + own,
+         "",
+         {{3, Nick}}},
+        {"CheckReceive(own)", [] { return CommunityApi::CheckReceive(dwtest::EndpointTest::Own); }, "GET",
+         "/community/request/receiveCheck/" + own},
+        {"getHost(own, domain)",
+         [] {
+             return CommunityApi::getHost(dwtest::EndpointTest::Own, {"https://d.test/", "1.2.3.4", "d.test"});
+         },
+         "POST", "/ombrel/domain/" + own, R"({"url":"https://d.test/","ipStack":"1.2.3.4","dnsHost":"d.test"})"},
+        // InvenApi
+        {"Inven()", [] { return InvenApi::Inven(); }, "GET", "/inven"},
+        {"Inven(BACKGROUND)", [] { return InvenApi::Inven(GoodsType::BACKGROUND); }, "GET", "/inven/BACKGROUND"},
+        // The entries numbered 0 stay out of the body.
+        {"SaveInven(five, two unnumbered)", [] { return InvenApi::SaveInven(SaveList()); }, "POST",
+         "/inven/updateActive", SaveJson},
+        {"UseInven(EXPERIENCE_TICKET 10001)",
+         [] { return InvenApi::UseInven(Owned(GoodsType::EXPERIENCE_TICKET, "10001")); }, "GET",
+         "/inven/use/EXPERIENCE_TICKET/10001"},
+        {"UseInven(text)",
+         [] { return InvenApi::UseInven(Owned(GoodsType::TICKET, Pass)); },
+         "GET",
+         "/inven/use/TICKET/" + PassOnWire,
+         "",
+         {{3, Pass}}},
+        {"SellInven(BGM, \"..\")", [] { return InvenApi::SellInven(Owned(GoodsType::BGM, "..")); }, "GET",
+         "/inven/sell/BGM/%2E%2E", "", {{3, ".."}}},
+        {"LoadLabAll(own)", [] { return InvenApi::LoadLabAll(dwtest::EndpointTest::Own); }, "GET",
+         "/lab/all/" + own},
+        {"SaveLab(lab)", [] { return InvenApi::SaveLab(Lab()); }, "POST", "/lab/set/9007199254740995", LabJson},
+        {"SetMainLab(9)", [] { return InvenApi::SetMainLab(9); }, "GET", "/lab/main/9"},
+        {"AddLab(own, AVATAR)", [] { return InvenApi::AddLab(dwtest::EndpointTest::Own, LabType::AVATAR); }, "GET",
+         "/lab/new/" + own + "/2"},
+        {"GetLab(9)", [] { return InvenApi::GetLab(9); }, "GET", "/lab/get/9"},
+        {"ProductionStart(9)", [] { return InvenApi::ProductionStart(9); }, "GET", "/lab/production/start/9"},
+        {"ProductionAcquire(9)", [] { return InvenApi::ProductionAcquire(9); }, "GET", "/lab/production/acquire/9"},
+        // MiniLeagueApi
+        {"GetCurrentLeague()", [] { return MiniLeagueApi::GetCurrentLeague(); }, "GET", "/miniLeague/current"},
+        {"Join()", [] { return MiniLeagueApi::Join(); }, "GET", "/miniLeague/join"},
+        {"TakeReward()", [] { return MiniLeagueApi::TakeReward(); }, "GET", "/miniLeague/reward"},
+        // ScenarioApi
+        {"GetTaskList()", [] { return ScenarioApi::GetTaskList(); }, "GET", "/scenario/clearedScenario"},
+        {"GetTaskStatus(5)", [] { return ScenarioApi::GetTaskStatus(5); }, "GET", "/scenario/5/rewardAndClearedCount"},
+        {"ScenarioStart(5)", [] { return ScenarioApi::ScenarioStart(5); }, "GET", "/scenario/5/start"},
+        {"ScenarioClear(5)", [] { return ScenarioApi::ScenarioClear(5); }, "GET", "/scenario/5/clear"},
+        {"ScenarioClearedTask()", [] { return ScenarioApi::ScenarioClearedTask(); }, "GET", "/scenario/clearedTask"},
+        // MailApi: no bodies, the two changes by PUT
+        {"mails()", [] { return MailApi::mails(); }, "GET", "/mails"},
+        {"delete(9007199254740995)", [] { return MailApi::delete_(9007199254740995); }, "DELETE",
+         "/mails/9007199254740995"},
+        {"read(501)", [] { return MailApi::read(501); }, "PUT", "/mails/501/read"},
+        {"recvAttachment(501)", [] { return MailApi::recvAttachment(501); }, "PUT", "/mails/501/received"},
     };
 }
 

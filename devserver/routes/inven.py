@@ -1,0 +1,217 @@
+"""The owned goods and the avatar room's labs, with the session of a log-in.
+
+Each player ("snm" of the session) starts with a sunset background in use, a
+rain music not in use, three labyrinth tickets and two experience tickets
+(sub type 10001), numbered 101 to 104, and one lab (number 1) whose
+production ends at once. The state changes as the client asks:
+"/inven/updateActive" takes the in-use flags ("ia") of the numbered entries
+it is sent (unknown numbers and entries numbered 0 are refused with
+INVENGOODS_NOT_EXIST, 9221, nothing changed); "use" takes one of the goods' amount (the entry goes at
+0); "sell" removes the entry; "/lab/set/{lab}" stores the lab; "/lab/new"
+adds one; "acquire" hands the production's goods once. Goods types travel in
+paths by name; a name this server does not know answers NO_GOODS_EXIST
+(9200), goods not owned NOT_OWN_INVEN_GOODS (9220), a lab not there
+INVALID_LAB_NUM (9304): codes the client's error handler leaves to the
+caller."""
+
+from aiohttp import web
+
+from .api import envelope, needs_session
+from .users import note
+
+NO_GOODS_EXIST = 9200  # a goods type name this server does not know
+NOT_OWN_INVEN_GOODS = 9220
+INVENGOODS_NOT_EXIST = 9221
+INVALID_LAB_NUM = 9304
+TOURNAMENT_START_MS = 1714521600000  # 2024-05-01T00:00:00Z
+GOODS_TYPES = {"TICKET": 12, "BACKGROUND": 17, "BGM": 26, "EXPERIENCE_TICKET": 27}
+
+
+def seed(user_num):
+    return [
+        {"c": "17-SUNSET", "a": 1, "n": 101, "un": user_num, "ia": True},
+        {"c": "26-RAIN", "a": 1, "n": 102, "un": user_num, "ia": False},
+        {"c": "12-LABYRINTH_TICKET", "a": 3, "n": 103, "un": user_num, "ia": False},
+        {"c": "27-10001", "a": 2, "n": 104, "un": user_num, "ia": False},
+    ]
+
+
+def state(request):
+    user_num = request["session"]["snm"]
+    players = request.app["inven"]
+    if user_num not in players:
+        players[user_num] = {
+            "goods": seed(user_num),
+            "labs": [{"unm": user_num, "lnm": 1, "ltp": 1, "sbt": "SUNSET", "acti": True, "cps": "", "igl": []}],
+            "productions": [{"unm": user_num, "lnm": 1, "cps": "", "sdtm": 0, "edtm": 0, "pcnt": 1, "acq": False,
+                             "nts": 0}],
+            "next_lab": 2,
+        }
+    return players[user_num]
+
+
+def inven_reply(goods, with_start):
+    results = {"newRequestArrived": False, "invenGoodsList": goods}
+    if with_start:
+        results["tournamentStartDtm"] = TOURNAMENT_START_MS
+    return web.json_response(envelope(results=results))
+
+
+def refused(code, message):
+    return web.json_response(envelope(code, message, 0, None))
+
+
+def type_code(request):
+    return GOODS_TYPES.get(request.match_info["type"])
+
+
+async def inven(request):
+    await note(request)
+    return inven_reply(state(request)["goods"], True)
+
+
+async def inven_of_type(request):
+    await note(request)
+    code = type_code(request)
+    if code is None:
+        return refused(NO_GOODS_EXIST, "unknown goods type")
+    goods = [g for g in state(request)["goods"] if g["c"].startswith("%d-" % code)]
+    return inven_reply(goods, False)
+
+
+async def update_active(request):
+    body = await note(request)
+    goods = state(request)["goods"]
+    by_num = {g["n"]: g for g in goods}
+    entries = body if isinstance(body, list) else []
+    if any(not isinstance(e, dict) or e.get("n") not in by_num for e in entries):
+        return refused(INVENGOODS_NOT_EXIST, "unknown inventory number")
+    for entry in entries:
+        by_num[entry["n"]]["ia"] = bool(entry.get("ia", False))
+    return inven_reply(goods, False)
+
+
+def find_goods(request):
+    code = type_code(request)
+    if code is None:
+        return None
+    wanted = "%d-%s" % (code, request.match_info["sub"])
+    for g in state(request)["goods"]:
+        if g["c"] == wanted:
+            return g
+    return None
+
+
+async def use(request):
+    await note(request)
+    entry = find_goods(request)
+    if entry is None:
+        return refused(NOT_OWN_INVEN_GOODS, "not owned")
+    entry["a"] -= 1
+    if entry["a"] <= 0:
+        state(request)["goods"].remove(entry)
+    return inven_reply(state(request)["goods"], False)
+
+
+async def sell(request):
+    await note(request)
+    entry = find_goods(request)
+    if entry is None:
+        return refused(NOT_OWN_INVEN_GOODS, "not owned")
+    state(request)["goods"].remove(entry)
+    return inven_reply(state(request)["goods"], False)
+
+
+def find_lab(request):
+    num = int(request.match_info["lab"])
+    own = state(request)
+    lab = next((l for l in own["labs"] if l["lnm"] == num), None)
+    production = next((p for p in own["productions"] if p["lnm"] == num), None)
+    return lab, production
+
+
+async def lab_all(request):
+    await note(request)
+    own = state(request)
+    return web.json_response(envelope(results={"labList": own["labs"], "labProductList": own["productions"]}))
+
+
+async def lab_set(request):
+    body = await note(request)
+    lab, _ = find_lab(request)
+    if lab is None or not isinstance(body, dict):
+        return refused(INVALID_LAB_NUM, "no such lab")
+    lab.update({k: body[k] for k in ("ltp", "sbt", "acti", "cps", "igl") if k in body})
+    return inven_reply(state(request)["goods"], False)
+
+
+async def lab_main(request):
+    await note(request)
+    lab, _ = find_lab(request)
+    if lab is None:
+        return refused(INVALID_LAB_NUM, "no such lab")
+    for other in state(request)["labs"]:
+        other["acti"] = other is lab
+    return web.json_response(envelope(results={}))
+
+
+async def lab_new(request):
+    await note(request)
+    own = state(request)
+    num = own["next_lab"]
+    own["next_lab"] += 1
+    lab = {"unm": request["session"]["snm"], "lnm": num, "ltp": int(request.match_info["labType"]), "sbt": "",
+           "acti": False, "cps": "", "igl": []}
+    production = {"unm": lab["unm"], "lnm": num, "cps": "", "sdtm": 0, "edtm": 0, "pcnt": 0, "acq": False, "nts": 0}
+    own["labs"].append(lab)
+    own["productions"].append(production)
+    return web.json_response(envelope(results={"labInfo": lab, "labProductionInfo": production}))
+
+
+async def lab_get(request):
+    await note(request)
+    lab, production = find_lab(request)
+    if lab is None:
+        return refused(INVALID_LAB_NUM, "no such lab")
+    return web.json_response(envelope(results={"labInfo": lab, "labProductionInfo": production}))
+
+
+async def production_start(request):
+    await note(request)
+    _, production = find_lab(request)
+    if production is None:
+        return refused(INVALID_LAB_NUM, "no such lab")
+    production.update({"pcnt": production["pcnt"] + 1, "acq": False})
+    return web.json_response(envelope(results={}))
+
+
+async def production_acquire(request):
+    await note(request)
+    _, production = find_lab(request)
+    if production is None:
+        return refused(INVALID_LAB_NUM, "no such lab")
+    goods = [] if production["acq"] else [{"c": "1-CREDIT", "a": 10 * production["pcnt"]}]
+    production["acq"] = True
+    return web.json_response(envelope(results={"goodsList": goods}))
+
+
+def setup(app):
+    app["inven"] = {}
+    signed_in = needs_session(True)
+    lab = "{lab:\\d+}"
+    routes = [
+        ("GET", "/inven", inven),
+        ("GET", "/inven/{type}", inven_of_type),
+        ("POST", "/inven/updateActive", update_active),
+        ("GET", "/inven/use/{type}/{sub}", use),
+        ("GET", "/inven/sell/{type}/{sub}", sell),
+        ("GET", "/lab/all/{user:\\d+}", lab_all),
+        ("POST", "/lab/set/" + lab, lab_set),
+        ("GET", "/lab/main/" + lab, lab_main),
+        ("GET", "/lab/new/{user:\\d+}/{labType:\\d+}", lab_new),
+        ("GET", "/lab/get/" + lab, lab_get),
+        ("GET", "/lab/production/start/" + lab, production_start),
+        ("GET", "/lab/production/acquire/" + lab, production_acquire),
+    ]
+    for method, path, handler in routes:
+        app.router.add_route(method, path, signed_in(handler))

@@ -1,0 +1,185 @@
+"""The mailbox, the mini league and the scenario tasks' state and clear,
+with the session of a log-in.
+
+Mailbox: each player ("snm" of the session) starts with three mails, 501
+(unread, with 100 credits attached), 502 (unread) and 503 (read). "PUT
+/mails/{mail}/read" marks a mail read ("sts" 2) with its read time; "PUT
+/mails/{mail}/received" hands the attachment once (a second time, or for a
+mail without one, the provide result is empty) and marks the mail read;
+"DELETE /mails/{mail}" removes it. The read and received paths refuse a
+body or a Content-Length header (HTTP 400): the client sends neither. An
+unknown mail is HTTP 404.
+
+Mini league: "/miniLeague/current" tells the player's league (in no group
+until "/miniLeague/join"); "/miniLeague/reward" hands the group's reward once
+and leaves the group (in no group: USER_NOT_IN_MINI_LEAGUE, 10100).
+
+Scenario tasks: "/scenario/{task}/rewardAndClearedCount" tells how often the
+task was cleared, "/scenario/{task}/clear" clears it once more and hands its
+reward."""
+
+import time
+
+from aiohttp import web
+
+from .api import envelope, needs_session
+from .users import note
+
+USER_NOT_IN_MINI_LEAGUE = 10100
+UNREAD, READ = 1, 2
+NOTICE, GIFT = 1, 2
+
+
+def now_ms():
+    return int(time.time() * 1000)
+
+
+def mailbox(request):
+    user_num = request["session"]["snm"]
+    boxes = request.app["mailboxes"]
+    if user_num not in boxes:
+        sent = 1714521600000  # 2024-05-01T00:00:00Z
+        boxes[user_num] = [
+            {"mnm": 501, "typ": GIFT, "tit": "gift", "ctt": "credits", "sts": UNREAD, "snm": 0, "snk": "dev",
+             "cdt": sent, "attachement": {"man": 9501, "mnm": 501, "gs": {"c": "1-CREDIT", "a": 100}}},
+            {"mnm": 502, "typ": NOTICE, "tit": "hello", "ctt": "welcome", "sts": UNREAD, "snm": 0, "snk": "dev",
+             "cdt": sent},
+            {"mnm": 503, "typ": NOTICE, "tit": "old", "ctt": "read already", "sts": READ, "snm": 0, "snk": "dev",
+             "cdt": sent, "rdt": sent},
+        ]
+    return boxes[user_num]
+
+
+def mails_reply(request):
+    return web.json_response(envelope(results={"mails": mailbox(request)}))
+
+
+def refused(code, message):
+    return web.json_response(envelope(code, message, 0, None))
+
+
+def bad_request():
+    return web.json_response(envelope(400, "no body expected"), status=400)
+
+
+def no_such_mail():
+    return web.json_response(envelope(404, "no such mail"), status=404)
+
+
+def find_mail(request):
+    num = int(request.match_info["mail"])
+    return next((m for m in mailbox(request) if m["mnm"] == num), None)
+
+
+async def mails(request):
+    await note(request)
+    return mails_reply(request)
+
+
+async def delete_mail(request):
+    await note(request)
+    mail = find_mail(request)
+    if mail is None:
+        return no_such_mail()
+    mailbox(request).remove(mail)
+    return mails_reply(request)
+
+
+async def read(request):
+    if await note(request) is not None or "Content-Length" in request.headers:
+        return bad_request()
+    mail = find_mail(request)
+    if mail is None:
+        return no_such_mail()
+    if mail["sts"] != READ:
+        mail.update({"sts": READ, "rdt": now_ms()})
+    return mails_reply(request)
+
+
+async def received(request):
+    if await note(request) is not None or "Content-Length" in request.headers:
+        return bad_request()
+    mail = find_mail(request)
+    if mail is None:
+        return no_such_mail()
+    attachment = mail.pop("attachement", None)
+    if mail["sts"] != READ:
+        mail.update({"sts": READ, "rdt": now_ms()})
+    grants = [{"gs": attachment["gs"]}] if attachment else []
+    return web.json_response(envelope(results={"provideResult": {"prt": grants}}))
+
+
+def league(request):
+    user_num = request["session"]["snm"]
+    leagues = request.app["mini_leagues"]
+    return leagues.setdefault(user_num, {"u": {"t": 1}, "e": []})
+
+
+async def current_league(request):
+    await note(request)
+    return web.json_response(envelope(results={"miniLeague": league(request)}))
+
+
+async def join_league(request):
+    await note(request)
+    own = league(request)
+    user_num = request["session"]["snm"]
+    if "gi" not in own["u"]:
+        entry = {"n": "player%d" % user_num, "r": 1, "p": 0, "w": 0}
+        own.update({"u": {"t": own["u"]["t"], "gi": 1000 + user_num}, "g": {"c": 10, "t": own["u"]["t"]},
+                    "m": entry, "e": [entry]})
+    return web.json_response(envelope(results={"miniLeague": own}))
+
+
+async def league_reward(request):
+    await note(request)
+    own = league(request)
+    if "gi" not in own["u"]:
+        return refused(USER_NOT_IN_MINI_LEAGUE, "in no group")
+    reward = {"c": "1-CREDIT", "a": 50}
+    tier = own["u"]["t"]
+    own.clear()
+    own.update({"u": {"t": tier}, "e": []})
+    return web.json_response(envelope(results={"miniLeague": own, "reward": reward}))
+
+
+def cleared(request):
+    user_num = request["session"]["snm"]
+    return request.app["task_clears"].setdefault(user_num, {})
+
+
+async def task_status(request):
+    await note(request)
+    task = int(request.match_info["task"])
+    count = cleared(request).get(task, 0)
+    return web.json_response(envelope(results={"clearedTask": {"tsn": task, "gld": 100, "gem": 5, "rpt": 10, "cct": count}}))
+
+
+async def task_clear(request):
+    await note(request)
+    task = int(request.match_info["task"])
+    counts = cleared(request)
+    counts[task] = counts.get(task, 0) + 1
+    return web.json_response(envelope(results={"taskReward": {"tsn": task, "gld": 100, "gem": 5, "rpt": 10},
+                                               "serverCheck": False}))
+
+
+def setup(app):
+    app["mailboxes"] = {}
+    app["mini_leagues"] = {}
+    app["task_clears"] = {}
+    signed_in = needs_session(True)
+    mail = "{mail:\\d+}"
+    routes = [
+        ("GET", "/mails", mails),
+        ("DELETE", "/mails/" + mail, delete_mail),
+        ("PUT", "/mails/%s/read" % mail, read),
+        ("PUT", "/mails/%s/received" % mail, received),
+        ("GET", "/miniLeague/current", current_league),
+        ("GET", "/miniLeague/join", join_league),
+        ("GET", "/miniLeague/reward", league_reward),
+        ("GET", "/scenario/{task:\\d+}/rewardAndClearedCount", task_status),
+        ("GET", "/scenario/{task:\\d+}/clear", task_clear),
+    ]
+    for method, path, handler in routes:
+        app.router.add_route(method, path, signed_in(handler))

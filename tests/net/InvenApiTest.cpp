@@ -1,0 +1,120 @@
+// The owned-goods and lab endpoints against the development server: a save
+// changes what the next load answers, the wrappers' state updates, using
+// and selling goods, and a lab's production taken once.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/api/InvenApi.h"
+#include "tests/net/SignedInDevServerTest.h"
+
+namespace {
+
+using namespace Duskwarden::Model;
+
+const InvenGoods* Find(const std::vector<InvenGoods>& list, std::int64_t num) {
+    for (const InvenGoods& entry : list)
+        if (entry.num == num) return &entry;
+    return nullptr;
+}
+
+class InvenApiTest : public dwtest::SignedInDevServerTest {
+protected:
+    void SetUp() override {
+        SignedInDevServerTest::SetUp();
+        dw::NetHooks& hooks = dw::NetHooks::Get();
+        hooks.replaceInvenGoods = [this](const std::optional<std::vector<InvenGoods>>& list) {
+            events.push_back("replace " + (list ? std::to_string(list->size()) : std::string("none")));
+        };
+        hooks.setTournamentStartDtm = [this](const pf::DateTime& d) {
+            events.push_back("tournament start " + std::to_string(d.ToUnixTimeMilliseconds()));
+        };
+    }
+    void WaitForHide() {
+        ASSERT_TRUE(StepUntil([&] { return Saw("loading hide 10"); }));
+        Settle();
+    }
+    std::vector<InvenGoods> Load() {
+        return Ok<InvenApi::InvenResult>(InvenApi::Inven()).invenGoodsList.value_or(std::vector<InvenGoods>{});
+    }
+};
+
+TEST_F(InvenApiTest, ASavedInUseFlagIsWhatTheNextLoadAnswersAndTheCallersListKeepsItsEntries) {
+    std::vector<InvenGoods> list = Load();
+    ASSERT_EQ(list.size(), 4u);
+    ASSERT_TRUE(Find(list, 101)->isActivated);
+    // The default the manager adds on its own has no number.
+    list.emplace_back(GoodsType::BACKGROUND, "BASIC", 1);
+    for (InvenGoods& entry : list) entry.isActivated = entry.num == 102;
+
+    const auto saved = Ok<InvenApi::InvenResult>(InvenApi::SaveInven(list));
+    EXPECT_EQ(list.size(), 5u) << "the unnumbered entry stays in the caller's list";
+    ASSERT_TRUE(saved.invenGoodsList);
+    EXPECT_TRUE(Find(*saved.invenGoodsList, 102)->isActivated);
+
+    const std::vector<InvenGoods> again = Load();
+    ASSERT_EQ(again.size(), 4u);
+    EXPECT_FALSE(Find(again, 101)->isActivated);
+    EXPECT_TRUE(Find(again, 102)->isActivated);
+}
+
+TEST_F(InvenApiTest, TheLoadSetsTheTournamentStartAndTheSaveDoesNot) {
+    InvenApi::RequestInven([this](const InvenApi::InvenResult& r) {
+        events.push_back("callback " + std::to_string(r.invenGoodsList->size()));
+    });
+    WaitForHide();
+    EXPECT_EQ(events, (std::vector<std::string>{"loading show 10", "loading hide 10", "replace 4",
+                                                "tournament start 1714521600000", "callback 4"}));
+
+    events.clear();
+    InvenApi::RequestSaveInven(Load(), [this](const InvenApi::InvenResult&) { events.push_back("callback"); });
+    WaitForHide();
+    EXPECT_EQ(events, (std::vector<std::string>{"loading show 10", "loading hide 10", "replace 4", "callback"}));
+}
+
+TEST_F(InvenApiTest, AFailedSaveKeepsTheOwnedGoodsAndCallsNothing) {
+    // An entry the server does not know: refused with a code of its own.
+    InvenGoods stranger(GoodsType::BGM, "NOT_OWNED", 1);
+    stranger.num = 999;
+    InvenApi::RequestSaveInven({stranger}, [this](const InvenApi::InvenResult&) { events.push_back("callback"); });
+    WaitForHide();
+    EXPECT_EQ(events, (std::vector<std::string>{"loading show 10", "loading hide 10"}));
+}
+
+TEST_F(InvenApiTest, UsingTakesOneAndSellingTakesTheEntry) {
+    InvenGoods ticket(GoodsType::EXPERIENCE_TICKET, "10001", 1);
+    auto used = Ok<InvenApi::InvenResult>(InvenApi::UseInven(ticket));
+    ASSERT_TRUE(used.invenGoodsList);
+    ASSERT_TRUE(Find(*used.invenGoodsList, 104));
+    EXPECT_EQ(Find(*used.invenGoodsList, 104)->amount, 1);
+    used = Ok<InvenApi::InvenResult>(InvenApi::UseInven(ticket));
+    EXPECT_FALSE(Find(*used.invenGoodsList, 104)) << "the last one used";
+
+    const auto sold = Ok<InvenApi::InvenResult>(InvenApi::SellInven(InvenGoods(GoodsType::BGM, "RAIN", 1)));
+    EXPECT_FALSE(Find(*sold.invenGoodsList, 102));
+    EXPECT_EQ(Load().size(), 2u);
+}
+
+TEST_F(InvenApiTest, ANewLabIsThereToGetAndAProductionIsTakenOnce) {
+    const auto added = Ok<InvenApi::LabInfo>(InvenApi::AddLab(userNum, LabType::AVATAR));
+    EXPECT_EQ(added.labInfo.labNum, 2);
+    EXPECT_EQ(added.labInfo.labType, LabType::AVATAR);
+
+    LabGoods lab = added.labInfo;
+    lab.bgSubType = "SUNSET";
+    Ok<InvenApi::InvenResult>(InvenApi::SaveLab(lab));
+    const auto all = Ok<InvenApi::LabResult>(InvenApi::LoadLabAll(userNum));
+    ASSERT_EQ(all.labList.size(), 2u);
+    EXPECT_EQ(all.labList[1].bgSubType, "SUNSET");
+    EXPECT_EQ(Ok<InvenApi::LabInfo>(InvenApi::GetLab(2)).labInfo.bgSubType, "SUNSET");
+
+    const auto first = Ok<InvenApi::ProductionResult>(InvenApi::ProductionAcquire(1));
+    ASSERT_EQ(first.goodsList.size(), 1u);
+    EXPECT_EQ(first.goodsList[0].goodsCode, "1-CREDIT");
+    EXPECT_TRUE(Ok<InvenApi::ProductionResult>(InvenApi::ProductionAcquire(1)).goodsList.empty());
+}
+
+} // namespace
