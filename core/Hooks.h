@@ -36,6 +36,10 @@ class Template;
 class Texture;
 class Texture2D;
 } // namespace pf
+// --- ZuProductConfig ---
+namespace pf::ui {
+class Atlas;
+} // namespace pf::ui
 namespace pf::kits {
 class LoginToken;
 class TokenAcquirer;
@@ -418,6 +422,12 @@ struct CoreHooks {
     std::function<bool(const std::string& name)> isExistResource;
     std::function<pf::Texture*(const std::string& name, bool setPreload)> loadTexture;
     std::function<pf::Texture2D*(const std::string& name, bool setPreload)> loadTexture2D;
+
+    // --- ZuProductConfig: the shop products' atlases ---
+    // ZuResourceManager.LoadAtlas (startup): the atlas of a ZuE_ATLAS_TYPE
+    // value name (an unrecognised name gives Common's, "None" none), or none
+    // when it does not load. Empty: no atlases.
+    std::function<pf::ui::Atlas*(const std::string& atlasName)> loadAtlas;
 
     // --- ZuSoundManager and its players ---
     // The class code (characterNum) of the character row that owns the skin

@@ -114,6 +114,9 @@ void RegisterStartup() {
         return ZuResourceManager::Instance().LoadTexture2D(name, setPreload);
     };
 
+    // --- ZuProductConfig: the shop products' atlases ---
+    core.loadAtlas = [](const std::string& atlasName) { return ZuResourceManager::Instance().LoadAtlas(atlasName); };
+
     // --- ZuUIScene: a closing screen's preloads ---
     core.clearScreenPreloads = [] {
         ZuResourceManager::Instance().ClearPreload(ZuE_PRELOAD_TYPE::Live2D);

@@ -165,7 +165,6 @@ DW_MODEL_RAW_RECORD(BroadcastInfo);
 DW_MODEL_RAW_RECORD(TaskReward);
 DW_MODEL_RAW_RECORD(TournamentState);
 DW_MODEL_RAW_RECORD(QuestProgress);
-DW_MODEL_RAW_RECORD(ZovuzaPassProgress);
 DW_MODEL_RAW_RECORD(PurchaseHistory);
 DW_MODEL_RAW_RECORD(BonusRewardEvent);
 DW_MODEL_RAW_RECORD(CharacterSignature);
@@ -218,3 +217,5 @@ struct JsonCodec<T> {
 // ---
 #include "data/records/BattleRecords.h"
 #include "data/records/CharacterCollection.h"
+// --- ZovuzaPassRecords ---
+#include "data/records/ZovuzaPassRecords.h"

@@ -61,7 +61,8 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         GameDBTable::Of<MiniLeagueDB>("miniLeague", Lists{{"tier", "c"}, {"rewards", "t"}}, &set_miniLeague),
         GameDBTable::OfText<ConstantsDB>("constants", Lists{}, &set_constants),
         GameDBTable::OfText<SnsDB>("sns", Lists{{"snsLinks", ""}}, &set_sns),
-        GameDBTable::OfText<ZovuzaPassDB>("zovuzaPass", Lists{{"zovuzaPass", "ep"}}, &set_zovuzaPass),
+        // --- ZovuzaPassDB ---
+        GameDBTable::Of<ZovuzaPassDB>("zovuzaPass", Lists{{"zovuzaPass", "ep"}}, &set_zovuzaPass),
         GameDBTable::Of<PerkDB>("perk", Lists{{"perkData", "rid"}}, &set_perk),
         GameDBTable::OfText<RadarChartDB>("radarMinMax", Lists{{"radarMinMax", ""}}, &set_radarChart),
         GameDBTable::OfText<CollectionDB>("collection", Lists{{"skinCollectionList", "cod"}}, &set_collection),

@@ -25,6 +25,8 @@
 #include "data/tables/SignatureDB.h"
 #include "data/tables/SkillDB.h"
 #include "data/tables/VoteDB.h"
+// --- ZovuzaPassDB ---
+#include "data/tables/ZovuzaPassDB.h"
 
 // (class, field) of every table the holder keeps.
 #define DW_GAMEDB_TABLES(X)                                                                                            \

@@ -33,7 +33,6 @@ DW_LEAST_TABLE_(AttendanceEventDB);
 DW_LEAST_TABLE_(ResearchLevelDB);
 DW_LEAST_TABLE_(ConstantsDB);
 DW_LEAST_TABLE_(SnsDB);
-DW_LEAST_TABLE_(ZovuzaPassDB);
 DW_LEAST_TABLE_(RadarChartDB);
 DW_LEAST_TABLE_(CollectionDB);
 DW_LEAST_TABLE_(TutorialDB);
