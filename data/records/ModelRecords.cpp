@@ -4,6 +4,12 @@
 #include <optional>
 #include <string_view>
 
+#include "core/text/LocalizationDB.h"
+// --- UserRadarInfo ---
+#include "data/records/RecordTables.h"
+#include "data/records/VeteranGrade.h"
+#include "platform/lib/MathUtil.h"
+// ---
 
 namespace Duskwarden::Model {
 
@@ -53,5 +59,36 @@ pf::DateTime AttendanceEventRecord::expireDtm() const { return RawEpochDate(json
 
 pf::DateTime FriendInformation::addDtm() const { return RawEpochDate(json, "adtm"); }
 pf::DateTime RequestInformation::addDtm() const { return RawEpochDate(json, "adtm"); }
+
+// --- UserRadarInfo ---
+
+std::int32_t UserRadarInfo::GetValue(ChartCategory category) const {
+    switch (category) {
+        case ChartCategory::Level: return pf::TruncateToInt(avgLevel);
+        case ChartCategory::Mastery:
+            // Wraps as .NET's unchecked int subtraction for a cut of NaN
+            // (int.MinValue) instead of overflowing.
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(pf::TruncateToInt(avgMastery)) - 55u);
+        case ChartCategory::AliveTime: return pf::TruncateToInt(avgPlaySec);
+        case ChartCategory::Damage: return pf::TruncateToInt(avgPlayerDamage);
+        case ChartCategory::KillMob: return pf::TruncateToInt(avgMobKillCount);
+        default: return 0;
+    }
+}
+
+std::string UserRadarInfo::GetMasteryRank() const {
+    if (avgMastery <= 0) return "F";
+    const auto& grade = dw::RecordTables::Get().masteryGrade;
+    return VeteranGradeExtension::GetName(grade ? grade(ZuE_WEAPON_TYPE::PUNCH, avgMastery) : VeteranGrade::NONE);
+}
+
+std::string UserRadarInfo::_GetMasteryRank() {
+    if (getMasteryRank == "NONE") {
+        getMasteryRank = "F";
+        return getMasteryRank;
+    }
+    return VeteranGradeExtension::ShowName(getMasteryRank);
+}
+// ---
 
 } // namespace Duskwarden::Model

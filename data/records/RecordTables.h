@@ -11,6 +11,7 @@
 // tables. One section per record.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "data/records/LeagueRecords.h"
 // ---
 #include "data/records/VeteranGrade.h"
+#include "platform/lib/DateTime.h"
 
 class CharacterClassData;
 class PerkData;
@@ -28,8 +30,12 @@ struct StartingItemData;
 namespace pf {
 class Texture;
 } // namespace pf
+namespace pf::ui {
+class Atlas;
+} // namespace pf::ui
 namespace Duskwarden::Model {
 struct CharacterDocument;
+struct SkinCollectionData;
 } // namespace Duskwarden::Model
 
 namespace dw {
@@ -68,6 +74,25 @@ struct RecordTables {
     // a row of the tier.
     std::function<Duskwarden::Model::MiniLeagueStatus(Duskwarden::Model::MiniLeagueTier tier, std::int32_t rank)>
         miniLeagueStatus;
+
+    // --- ProductRecords (Product, UserDailyProduct, UserCollection) ---
+    // The sale period (startDtm, endDtm) of the product table's event draw
+    // row (ProductDB.TryFindRouletteData of EVENT_ROULETTE); none without a
+    // table or row.
+    std::function<std::optional<std::pair<pf::DateTime, pf::DateTime>>()> eventRoulettePeriod;
+    // How many of the player's purchase histories name the product id
+    // (ZuPurchaseManager.GetPurchaseHistory(productId).Count).
+    std::function<std::int32_t(const std::string& productId)> purchaseHistoryCount;
+    // ZuProductManager.IsPurchasedProduct(productId).
+    std::function<bool(const std::string& productId)> isPurchasedProduct;
+    // The texts of the product presentation entry of a product id
+    // (ZuProductConfig's operation of the same name on GetProductName(id)).
+    enum class ProductText { Name, Desc, PopupDesc, PopupTooltip, PopupTooltipKey, SpriteName };
+    std::function<std::string(const std::string& productId, ProductText which)> productText;
+    // ZuProductConfig.GetAtlas of the entry of a product id.
+    std::function<pf::ui::Atlas*(const std::string& productId)> productAtlas;
+    // CollectionDB.GetSkinCollectionData(code).
+    std::function<const Duskwarden::Model::SkinCollectionData*(std::int32_t code)> skinCollection;
 
     // The one set of slots of the run.
     static RecordTables& Get() {

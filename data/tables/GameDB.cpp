@@ -56,7 +56,8 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         GameDBTable::Of<SkillDB>("skill", Lists{{"skillData", "rid"}}, &set_skill),
         GameDBTable::OfText<AttendanceEventDB>("attendanceEvent", Lists{{"attendanceEvent", "eid"}},
                                                &set_attendanceEvent),
-        GameDBTable::OfText<ResearchLevelDB>("researcherLevel", Lists{{"researcherLevels", "l"}}, &set_researcherLevel),
+        // --- ResearchLevelDB ---
+        GameDBTable::Of<ResearchLevelDB>("researcherLevel", Lists{{"researcherLevels", "l"}}, &set_researcherLevel),
         // --- MiniLeagueDB ---
         GameDBTable::Of<MiniLeagueDB>("miniLeague", Lists{{"tier", "c"}, {"rewards", "t"}}, &set_miniLeague),
         GameDBTable::OfText<ConstantsDB>("constants", Lists{}, &set_constants),
@@ -64,8 +65,11 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         // --- ZovuzaPassDB ---
         GameDBTable::Of<ZovuzaPassDB>("zovuzaPass", Lists{{"zovuzaPass", "ep"}}, &set_zovuzaPass),
         GameDBTable::Of<PerkDB>("perk", Lists{{"perkData", "rid"}}, &set_perk),
-        GameDBTable::OfText<RadarChartDB>("radarMinMax", Lists{{"radarMinMax", ""}}, &set_radarChart),
-        GameDBTable::OfText<CollectionDB>("collection", Lists{{"skinCollectionList", "cod"}}, &set_collection),
+        // --- RadarChartDB ---
+        GameDBTable::Of<RadarChartDB>("radarMinMax", Lists{{"radarMinMax", ""}}, &set_radarChart),
+        // --- CollectionDB ---
+        GameDBTable::Of<CollectionDB>("collection", Lists{{"skinCollectionList", "cod"}}, &set_collection),
+        // ---
         GameDBTable::Of<VoteDB>("vote", Lists{}, &set_vote),
         GameDBTable::OfText<LevelExpTableDB>("expTable", Lists{}, &set_levelExpTable),
         GameDBTable::OfText<TutorialDB>("tutorial", Lists{{"tutorial", "cod"}}, &set_tutorial),

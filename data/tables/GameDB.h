@@ -8,6 +8,9 @@
 
 #include "data/tables/BattleDB.h"
 #include "data/tables/CharacterDB.h"
+// --- CollectionDB ---
+#include "data/tables/CollectionDB.h"
+// ---
 #include "data/tables/ExpeditionTables.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDBTable.h"
@@ -21,6 +24,10 @@
 #include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
+// --- RadarChartDB, ResearchLevelDB ---
+#include "data/tables/RadarChartDB.h"
+#include "data/tables/ResearchLevelDB.h"
+// ---
 #include "data/tables/ScenarioDB.h"
 #include "data/tables/SignatureDB.h"
 #include "data/tables/SkillDB.h"

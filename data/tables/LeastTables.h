@@ -30,11 +30,8 @@ private:
 
 DW_LEAST_TABLE_(QuestDB);
 DW_LEAST_TABLE_(AttendanceEventDB);
-DW_LEAST_TABLE_(ResearchLevelDB);
 DW_LEAST_TABLE_(ConstantsDB);
 DW_LEAST_TABLE_(SnsDB);
-DW_LEAST_TABLE_(RadarChartDB);
-DW_LEAST_TABLE_(CollectionDB);
 DW_LEAST_TABLE_(TutorialDB);
 DW_LEAST_TABLE_(AvatarBonusDB);
 // Nothing fills it: it stays empty.

@@ -118,7 +118,13 @@ TEST_F(NetworkSessionFillsTest, ThePotentialSlotsReadThePlayerAndTheSkillTable) 
     EXPECT_EQ(hooks.selectedPotentialBattleMode(), std::nullopt) << "no player";
     ZuPlayerInfo& player = SignIn();
     EXPECT_EQ(hooks.selectedPotentialBattleMode(), std::nullopt) << "no potential list yet";
-    player.p_potentialList = std::vector<UserPotentialSkill>{{6001, 0, true, 20}, {7002, 0, false, 40}};
+    std::vector<UserPotentialSkill> potentials(2);
+    potentials[0].skillId = 6001;
+    potentials[0].freeItem = true;
+    potentials[0].getBattleMode = 20;
+    potentials[1].skillId = 7002;
+    potentials[1].getBattleMode = 40;
+    player.p_potentialList = potentials;
     player.p_selectPotentialSkillId = 7002;
     EXPECT_EQ(hooks.selectedPotentialBattleMode(), 40);
     player.p_selectPotentialSkillId = 9;
