@@ -311,7 +311,11 @@ void RegisterData() {
     // --- UserApi: the potential skills and the owned goods the wrappers update (the user record's
     // slots are the player state's, above) ---
     net.setPotentialList = [](const std::vector<Duskwarden::Model::UserPotentialSkill>& list) {
-        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->p_potentialList = list;
+        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player) return;
+        player->p_potentialList = list;
+        // Each entry's expiry counts from the reply's arrival.
+        for (Duskwarden::Model::UserPotentialSkill& potential : *player->p_potentialList) potential.SetExpiredTime();
     };
     net.updateInvenGoods = [](const Duskwarden::Model::InvenGoods& entry, bool isUpdate) {
         ZuPlayerInfo* player = ZuPlayerInfo::Instance();
@@ -382,6 +386,21 @@ void RegisterData() {
     records.miniLeagueStatus = [](Duskwarden::Model::MiniLeagueTier tier, std::int32_t rank) {
         const MiniLeagueDB* table = GameDB::miniLeague();
         return table ? table->GetMiniLeagueStatus(tier, rank) : Duskwarden::Model::MiniLeagueStatus::NONE;
+    };
+
+    // --- ProductRecords: the event draw's period ---
+    records.eventRoulettePeriod = []() -> std::optional<std::pair<pf::DateTime, pf::DateTime>> {
+        const ProductDB* products = GameDB::product();
+        const Duskwarden::Model::RouletteData* row = nullptr;
+        if (!products || !products->TryFindRouletteData(Duskwarden::Model::ZuE_ROULETTE_TYPE::EVENT_ROULETTE, row))
+            return std::nullopt;
+        return std::pair{row->startDtm, row->endDtm};
+    };
+
+    // --- CollectionDB: the collection rows the player's progress reads ---
+    records.skinCollection = [](std::int32_t code) -> const Duskwarden::Model::SkinCollectionData* {
+        const CollectionDB* collections = GameDB::collection();
+        return collections ? collections->GetSkinCollectionData(code) : nullptr;
     };
 
     // --- ZuSignatureManager: the documents the character records read ---

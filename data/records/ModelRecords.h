@@ -30,10 +30,18 @@ struct ModelRawRecord {
 };
 
 
+// --- UserRadarInfo ---
+// A player's averaged match statistics for one season, mode and character,
+// as the battle-record replies carry them; the profile's radar chart and the
+// league history read its values.
 struct UserRadarInfo {
+    // The radar chart's axes; Count is the number of axes.
+    PF_ENUM_IN_CLASS(ChartCategory, int, (Level, 0), (Mastery, 1), (AliveTime, 2), (Damage, 3), (KillMob, 4),
+                     (Count, 5));
+
     std::int32_t seasonNum = 0;
     std::int64_t userNum = 0;
-    int battleMode = 0;
+    int battleMode = 0; // a PlayMode value
     std::int32_t characterClass = 0;
     League league = League::NONE;
     std::int32_t playCount = 0;
@@ -42,35 +50,28 @@ struct UserRadarInfo {
     float avgPlayerDamage = 0;
     float avgPlaySec = 0;
     float avgMastery = 0;
-    std::string getMasteryRank;
+    // The mastery grade name the server sends; "F" for a record made here.
+    std::string getMasteryRank = "F";
+
+    // The axis value, each average cut toward zero; Mastery counts from 55
+    // up (its cut average minus 55), as UserRadarData::GetMax does; 0 for
+    // Count and values that name no axis.
+    std::int32_t GetValue(ChartCategory category) const;
+    // "F" when avgMastery is 0 or less; otherwise the grade that the battle
+    // table's bare-hands mastery rows give avgMastery, its name with "_PLUS"
+    // as "+" (NONE without a table or row).
+    std::string GetMasteryRank() const;
+    // getMasteryRank with "_PLUS" as "+"; "NONE" becomes "F" (stored).
+    std::string _GetMasteryRank();
 };
-PF_JSON_FIELDS(UserRadarInfo, seasonNum, userNum, battleMode, characterClass, league, playCount, avgLevel,
-               avgMobKillCount, avgPlayerDamage, avgPlaySec, avgMastery, getMasteryRank);
+PF_JSON_FIELDS(UserRadarInfo, PF_JSON_KEY(seasonNum, "snm"), PF_JSON_KEY(userNum, "unm"),
+               PF_JSON_KEY(battleMode, "bmd"), PF_JSON_KEY(characterClass, "chc"), PF_JSON_KEY(league, "leg"),
+               PF_JSON_KEY(playCount, "pcnt"), PF_JSON_KEY(avgLevel, "alv"), PF_JSON_KEY(avgMobKillCount, "amkc"),
+               PF_JSON_KEY(avgPlayerDamage, "apd"), PF_JSON_KEY(avgPlaySec, "aps"), PF_JSON_KEY(avgMastery, "ama"),
+               PF_JSON_KEY(getMasteryRank, "grd"));
+// ---
 
 
-// A product of the shop table; what it gives is its goods (none for a row
-// without goods), paid by purchaseMethod at price.
-struct Product {
-    std::string productId;
-    std::optional<Goods> goods;
-    PurchaseMethod purchaseMethod = PurchaseMethod::NONE;
-    float price = 0;
-};
-PF_JSON_FIELDS(Product, PF_JSON_KEY(productId, "pid"), PF_JSON_KEY(goods, "gs"), PF_JSON_KEY(purchaseMethod, "pm"),
-               PF_JSON_KEY(price, "pri"));
-
-struct Promotion {
-    std::string productId;
-    std::optional<pf::DateTime> beginDtm;
-};
-PF_JSON_FIELDS(Promotion, productId, beginDtm);
-
-// A marker that a product is new or changed.
-struct NewProduct {
-    std::string productId;
-    std::optional<pf::DateTime> beginDtm;
-};
-PF_JSON_FIELDS(NewProduct, productId, beginDtm);
 
 // One slot of a crafting-navigator preset group.
 struct NavPreset {
@@ -142,4 +143,7 @@ struct JsonCodec<T> {
 #include "data/records/QuestRecords.h"
 // --- AttendanceEventRecord, BonusRewardEvent ---
 #include "data/records/EventRecords.h"
+// ---
+// --- ProductRecords ---
+#include "data/records/ProductRecords.h"
 // ---

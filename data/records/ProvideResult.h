@@ -1,7 +1,6 @@
 #pragma once
-// What a purchase, a draw or a grant gave the player. The granted character,
-// skin and draw goods are kept whole as their JSON values until their records
-// exist; the owned-goods entry of the grant is what the inventory adds.
+// What a purchase, a draw or a grant gave the player; the owned-goods entry
+// of the grant is what the inventory adds.
 #include <optional>
 #include <vector>
 
@@ -14,13 +13,15 @@ namespace Duskwarden::Model {
 
 struct ProvideResult {
     std::optional<Goods> goods;
-    std::optional<pf::JsonValue> rouletteGoods;
-    std::optional<pf::JsonValue> character;
-    std::optional<pf::JsonValue> characterSkin;
+    std::optional<RouletteGoods> rouletteGoods; // draw goods granted, with their grade
+    std::optional<Character> character;
+    std::optional<CharacterSkin> characterSkin;
     std::optional<InvenGoods> invenGoods;   // the owned entry the grant made
     std::vector<ProvideResult> results;       // the single grants of a draw series or a pack
     std::vector<ProvideResult> rewardResults; // further reward results
-    bool isDuplication = false;
+    bool isDuplication = false;   // the grant duplicates goods the player owns
+    // A duplicate's credit bonus rate: the draw result adds this rate times
+    // the grade's credit value for every duplicate.
     float creditBonusRate = 0.0f;
 };
 PF_JSON_FIELDS(ProvideResult, PF_JSON_KEY(goods, "gs"), PF_JSON_KEY(rouletteGoods, "rgs"),

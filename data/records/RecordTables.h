@@ -24,6 +24,7 @@
 #include "data/records/ActType.h"
 #include "data/records/ZuAtlasType.h"
 // ---
+#include "platform/lib/DateTime.h"
 
 class CharacterClassData;
 class PerkData;
@@ -33,10 +34,14 @@ struct StartingItemData;
 namespace pf {
 class Texture;
 } // namespace pf
+namespace pf::ui {
+class Atlas;
+} // namespace pf::ui
 namespace Duskwarden::Model {
 struct CharacterDocument;
 class Goods; // --- Mail ---
 enum class QuestTarget : std::int32_t; // --- QuestProgress ---
+struct SkinCollectionData;
 } // namespace Duskwarden::Model
 
 namespace dw {
@@ -96,6 +101,25 @@ struct RecordTables {
     // The target of the quest table's row (GameDB.quest); none without a
     // table or row.
     std::function<std::optional<Duskwarden::Model::QuestTarget>(std::int32_t questId)> questTarget;
+
+    // --- ProductRecords (Product, UserDailyProduct, UserCollection) ---
+    // The sale period (startDtm, endDtm) of the product table's event draw
+    // row (ProductDB.TryFindRouletteData of EVENT_ROULETTE); none without a
+    // table or row.
+    std::function<std::optional<std::pair<pf::DateTime, pf::DateTime>>()> eventRoulettePeriod;
+    // How many of the player's purchase histories name the product id
+    // (ZuPurchaseManager.GetPurchaseHistory(productId).Count).
+    std::function<std::int32_t(const std::string& productId)> purchaseHistoryCount;
+    // ZuProductManager.IsPurchasedProduct(productId).
+    std::function<bool(const std::string& productId)> isPurchasedProduct;
+    // The texts of the product presentation entry of a product id
+    // (ZuProductConfig's operation of the same name on GetProductName(id)).
+    enum class ProductText { Name, Desc, PopupDesc, PopupTooltip, PopupTooltipKey, SpriteName };
+    std::function<std::string(const std::string& productId, ProductText which)> productText;
+    // ZuProductConfig.GetAtlas of the entry of a product id.
+    std::function<pf::ui::Atlas*(const std::string& productId)> productAtlas;
+    // CollectionDB.GetSkinCollectionData(code).
+    std::function<const Duskwarden::Model::SkinCollectionData*(std::int32_t code)> skinCollection;
 
     // The one set of slots of the run.
     static RecordTables& Get() {

@@ -58,7 +58,8 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         // --- AttendanceEventDB ---
         GameDBTable::Of<AttendanceEventDB>("attendanceEvent", Lists{{"attendanceEvent", "eid"}},
                                            &set_attendanceEvent),
-        GameDBTable::OfText<ResearchLevelDB>("researcherLevel", Lists{{"researcherLevels", "l"}}, &set_researcherLevel),
+        // --- ResearchLevelDB ---
+        GameDBTable::Of<ResearchLevelDB>("researcherLevel", Lists{{"researcherLevels", "l"}}, &set_researcherLevel),
         // --- MiniLeagueDB ---
         GameDBTable::Of<MiniLeagueDB>("miniLeague", Lists{{"tier", "c"}, {"rewards", "t"}}, &set_miniLeague),
         // --- ConstantsDB, SnsDB ---
@@ -67,8 +68,10 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         // --- ZovuzaPassDB ---
         GameDBTable::Of<ZovuzaPassDB>("zovuzaPass", Lists{{"zovuzaPass", "ep"}}, &set_zovuzaPass),
         GameDBTable::Of<PerkDB>("perk", Lists{{"perkData", "rid"}}, &set_perk),
-        GameDBTable::OfText<RadarChartDB>("radarMinMax", Lists{{"radarMinMax", ""}}, &set_radarChart),
-        GameDBTable::OfText<CollectionDB>("collection", Lists{{"skinCollectionList", "cod"}}, &set_collection),
+        // --- RadarChartDB ---
+        GameDBTable::Of<RadarChartDB>("radarMinMax", Lists{{"radarMinMax", ""}}, &set_radarChart),
+        // --- CollectionDB ---
+        GameDBTable::Of<CollectionDB>("collection", Lists{{"skinCollectionList", "cod"}}, &set_collection),
         // --- VoteDB ---
         GameDBTable::Of<VoteDB>("vote", Lists{}, &set_vote),
         // ---

@@ -11,6 +11,9 @@
 // ---
 #include "data/tables/BattleDB.h"
 #include "data/tables/CharacterDB.h"
+// --- CollectionDB ---
+#include "data/tables/CollectionDB.h"
+// ---
 #include "data/tables/ExpeditionTables.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDBTable.h"
@@ -26,6 +29,9 @@
 #include "data/tables/ProductDB.h"
 // --- QuestDB ---
 #include "data/tables/QuestDB.h"
+// --- RadarChartDB, ResearchLevelDB ---
+#include "data/tables/RadarChartDB.h"
+#include "data/tables/ResearchLevelDB.h"
 // ---
 #include "data/tables/ScenarioDB.h"
 #include "data/tables/SignatureDB.h"

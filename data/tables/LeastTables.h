@@ -28,8 +28,5 @@ private:
         using dw::LeastTable::LeastTable;                                                                              \
     }
 
-DW_LEAST_TABLE_(ResearchLevelDB);
-DW_LEAST_TABLE_(RadarChartDB);
-DW_LEAST_TABLE_(CollectionDB);
 
 #undef DW_LEAST_TABLE_

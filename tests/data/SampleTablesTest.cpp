@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -235,6 +236,50 @@ TEST_F(SampleTablesTest, QuestsAndAttendanceEventsNameRealRows) {
             EXPECT_LE(day, event.maxSize);
             EXPECT_TRUE(isGoods(goods)) << day;
         }
+    }
+}
+
+// --- ResearchLevelDB, RadarChartDB, CollectionDB ---
+
+TEST_F(SampleTablesTest, ResearcherLevelsRadarRangesAndCollectionsNameRealThings) {
+    Load({"researcherLevel", "radarMinMax", "collection"});
+    const ResearchLevelDB& levels = *GameDB::researcherLevel();
+    ASSERT_EQ(levels.researcherLevels.size(), RowsInFile("researcherLevel", "researcherLevels"));
+    // Levels count up from 1 with rising thresholds; rewards are real goods.
+    for (std::size_t i = 0; i < levels.researcherLevels.size(); ++i) {
+        const ResearcherLevelData& row = levels.researcherLevels[i];
+        EXPECT_EQ(row.level, static_cast<std::int32_t>(i + 1));
+        if (i > 0) {
+            EXPECT_GT(row.minExp, levels.researcherLevels[i - 1].minExp) << row.level;
+        }
+        EXPECT_NE(row.rewardGoods.goodsType(), GoodsType::NONE) << row.level;
+        EXPECT_GT(row.rewardGoods.amount, 0) << row.level;
+    }
+
+    // Radar ranges name a chart axis (not the count) and run upward.
+    const RadarChartDB& radar = *GameDB::radarChart();
+    ASSERT_EQ(radar.radarMinMax.size(), RowsInFile("radarMinMax", "radarMinMax"));
+    for (const UserRadarData& row : radar.radarMinMax) {
+        const auto& axes = PfEnumTable(UserRadarInfo::ChartCategory{});
+        EXPECT_TRUE(axes.IsDefined(row.name)) << row.name;
+        EXPECT_NE(axes.TryParse(row.name), UserRadarInfo::ChartCategory::Count) << row.name;
+        EXPECT_LT(row.min, row.max) << row.name;
+        EXPECT_GT(row.GetMax(), 0) << row.name;
+    }
+
+    // Collections are sets of skins of the client's skin catalogue.
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/lobby_common/tables/CharacterSkinData.xml");
+    std::stringstream xml;
+    xml << in.rdbuf();
+    const CollectionDB& collections = *GameDB::collection();
+    ASSERT_EQ(collections.skinCollectionList.size(), RowsInFile("collection", "skinCollectionList"));
+    for (const SkinCollectionData& row : collections.skinCollectionList) {
+        SCOPED_TRACE("collection " + std::to_string(row.code));
+        EXPECT_FALSE(row.characterSkinTypes.empty());
+        for (std::int32_t skin : row.characterSkinTypes)
+            EXPECT_NE(xml.str().find("<Skin_" + std::to_string(skin) + " "), std::string::npos) << skin;
+        EXPECT_NE(row.goods.goodsType(), GoodsType::NONE);
+        EXPECT_GT(row.goods.amount, 0);
     }
 }
 

@@ -75,7 +75,8 @@ BattleOptionParam Options() {
     return p;
 }
 const std::string OptionsJson =
-    R"({"pds":[{"pid":"supply-1","gs":null,"pm":0,"pri":0.0}],"gsl":[],"tll":["GO","SG"],"uob":true,"ht":false,"pl":[101,102,103],"sid":null})";
+    R"({"pds":[{"pid":"supply-1","iap":"","pm":0,"pri":0.0,"scp":0.0,"mcp":0.0,"pc":0,"pcn":0,"gs":null}],)"
+    R"("gsl":[],"tll":["GO","SG"],"uob":true,"ht":false,"pl":[101,102,103],"sid":null})";
 
 TournamentEnter Enter(bool withOptions) {
     TournamentEnter e;

@@ -21,8 +21,8 @@ from aiohttp import web
 
 START = "2024-05-01T00:00:00Z"
 PRODUCT_FIELDS = {
-    "newProduct": [{"productId": "new-1"}],
-    "promotions": [{"productId": "promo-1"}],
+    "newProduct": [{"pid": "new-1"}],
+    "promotions": [{"pid": "promo-1"}],
     "userPromotions": [],
     "purchaseHistories": [{}],
     "ownCharacters": [{"cnm": 1}],
