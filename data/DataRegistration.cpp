@@ -332,6 +332,18 @@ void RegisterData() {
         return battle ? battle->GetMasteryRankDataByWeaponType(weaponType, familiarity).grade : VeteranGrade::NONE;
     };
 
+    // --- LeagueDB: the tier mark sprite the league helpers show ---
+    records.leagueLevelMarkSprite = [](Duskwarden::Model::League league) {
+        const LeagueDB* leagues = GameDB::league();
+        return leagues ? leagues->GetLevelMarkSprite(league) : std::string();
+    };
+
+    // --- MiniLeagueDB: the status of a mini-league rank ---
+    records.miniLeagueStatus = [](Duskwarden::Model::MiniLeagueTier tier, std::int32_t rank) {
+        const MiniLeagueDB* table = GameDB::miniLeague();
+        return table ? table->GetMiniLeagueStatus(tier, rank) : Duskwarden::Model::MiniLeagueStatus::NONE;
+    };
+
     // --- ZuSignatureManager: the documents the character records read ---
     records.characterDocument = [](int characterCode) -> const Duskwarden::Model::CharacterDocument* {
         const ZuPlayerInfo* player = ZuPlayerInfo::Instance();

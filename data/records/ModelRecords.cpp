@@ -4,13 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/text/LocalizationDB.h"
 
 namespace Duskwarden::Model {
-
-std::string LeagueBorderExtension::GetName(LeagueBorder border) {
-    return LocalizationDB::LoadText("Lobby_LUI/League/" + PfEnumTable(border).ToString(border));
-}
 
 namespace {
 

@@ -15,6 +15,9 @@
 #include "data/records/BattleTime.h"
 // ---
 #include "data/records/Goods.h"
+// --- LeagueRecords ---
+#include "data/records/LeagueRecords.h"
+// ---
 #include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
@@ -26,14 +29,6 @@ struct ModelRawRecord {
     pf::JsonValue json;
 };
 
-// The fourth border (4) has no name here.
-PF_ENUM(LeagueBorder, int, (NONE, 0), (FOX, 1), (WOLF, 2), (LION, 3), (DRAGON, 5));
-struct LeagueBorderExtension {
-    // The text of "Lobby_LUI/League/" followed by the border's name.
-    static std::string GetName(LeagueBorder border);
-};
-// The ranked leagues of the radar records; only NONE is fixed here.
-enum class League : int { NONE = 0 };
 // Tournament modes; their values belong to the data model.
 enum class TournamentMode : int {};
 
@@ -146,9 +141,7 @@ DW_MODEL_RAW_RECORD(TournamentState);
 DW_MODEL_RAW_RECORD(QuestProgress);
 DW_MODEL_RAW_RECORD(ZovuzaPassProgress);
 DW_MODEL_RAW_RECORD(BonusRewardEvent);
-DW_MODEL_RAW_RECORD(UpgradeLeagueInfo);
 DW_MODEL_RAW_RECORD(CharacterSignature);
-DW_MODEL_RAW_RECORD(MiniLeague);
 DW_MODEL_RAW_RECORD(LabyrinthData);
 DW_MODEL_RAW_RECORD(TaskSummary);
 
@@ -157,10 +150,9 @@ DW_MODEL_RAW_RECORD(TaskSummary);
 // --- CharacterStatus ---
 // A character's state, with the server's values (2 is not used).
 PF_ENUM(CharacterStatus, int, (NONE, 0), (NORMAL, 1), (DEAD, 3));
-// The products the client names in code, and the normal-queue difficulties;
-// their values belong to the shop and league tables.
+// The products the client names in code; their values belong to the shop
+// table.
 enum class ProductName : std::int32_t;
-enum class NormalMatchingMode : std::int32_t;
 
 // The player's state in one attendance event, kept whole.
 struct AttendanceEventRecord : ModelRawRecord {

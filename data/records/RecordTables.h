@@ -11,9 +11,13 @@
 // tables. One section per record.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "core/config/ModelEnums.h"
+// --- LeagueDB, MiniLeagueDB ---
+#include "data/records/LeagueRecords.h"
+// ---
 #include "data/records/VeteranGrade.h"
 
 class CharacterClassData;
@@ -56,6 +60,14 @@ struct RecordTables {
     // ZuSignatureManager.GetCharacterDocument: the player's document of a
     // character class; none without a signed-in player or document.
     std::function<const Duskwarden::Model::CharacterDocument*(int characterCode)> characterDocument;
+
+    // --- LeagueDB, MiniLeagueDB (league and mini-league records) ---
+    // LeagueDB.GetLevelMarkSprite of the league; empty without a table or row.
+    std::function<std::string(Duskwarden::Model::League league)> leagueLevelMarkSprite;
+    // MiniLeagueDB.GetMiniLeagueStatus(tier, rank); NONE without a table or
+    // a row of the tier.
+    std::function<Duskwarden::Model::MiniLeagueStatus(Duskwarden::Model::MiniLeagueTier tier, std::int32_t rank)>
+        miniLeagueStatus;
 
     // The one set of slots of the run.
     static RecordTables& Get() {

@@ -32,6 +32,17 @@ BattleData CheckedRows(BattleData data) {
         kept.push_back(std::move(row));
     }
     data.masteryRanks = std::move(kept);
+    std::vector<Duskwarden::Model::CharacterStanceData> stances;
+    stances.reserve(data.stances.size());
+    for (const Duskwarden::Model::CharacterStanceData& row : data.stances) {
+        const auto stance = static_cast<Duskwarden::Model::CharacterStance>(row.stanceType);
+        if (!PfEnumTable(stance).IsDefined(stance)) {
+            ZuLogger::LogError(pf::Format("[BattleDB] stance row {0} skipped: no stance", row.stanceType));
+            continue;
+        }
+        stances.push_back(row);
+    }
+    data.stances = std::move(stances);
     return data;
 }
 
@@ -42,6 +53,18 @@ BattleDB::BattleDB(Model model) : battleData(CheckedRows(std::move(model.battleD
 const CharacterMasteryRankData& BattleDB::EmptyMasteryRank() {
     static const CharacterMasteryRankData empty;
     return empty;
+}
+
+const Duskwarden::Model::CharacterStanceData& BattleDB::EmptyStance() {
+    static const Duskwarden::Model::CharacterStanceData empty;
+    return empty;
+}
+
+const Duskwarden::Model::CharacterStanceData& BattleDB::GetStanceData(std::int32_t stanceType) const {
+    for (const Duskwarden::Model::CharacterStanceData& row : battleData.stances)
+        if (row.stanceType == stanceType) return row;
+    ZuLogger::LogError(pf::Format("[BattleDB.GetStanceData] Failed to find CharacterStanceData: {0}", stanceType));
+    return EmptyStance();
 }
 
 const CharacterMasteryRankData& BattleDB::GetMasteryRankData(int masteryId) const {

@@ -1,11 +1,10 @@
 #pragma once
-// The battle table, as far as the battle records and the survivor records
-// read it: the weapon mastery rank rows (for each weapon kind, the
+// The battle table: the character stances (the rate modifiers of each
+// stance) and the weapon mastery rank rows (for each weapon kind, the
 // familiarity each mastery grade begins at, with a second threshold for the
-// team map) and the lookups that turn a familiarity into a grade. The game-
+// team map), with the lookups that turn a familiarity into a grade. The game-
 // data loader fills it from the server table "battle" (GameDB::battle); it is
-// read-only afterwards. The stance rows ("battleData.sts") travel in the same
-// table; they are not held here yet.
+// read-only afterwards.
 //
 // Decided:
 // - A lookup that finds no row logs and answers a shared empty row (every
@@ -13,12 +12,14 @@
 // - TryGetMasteryRankDataByWeaponType answers false when no row was reached
 //   (its result is then the empty row): a try form that is always true tells
 //   its caller nothing.
-// - A mastery row whose weapon kind or grade is no defined value is left out
-//   at construction with one log line naming the table and the row's id.
+// - A mastery row whose weapon kind or grade is no defined value, and a
+//   stance row whose stance is no defined stance, is left out at
+//   construction with one log line naming the table and the row.
 #include <cstdint>
 #include <vector>
 
 #include "core/config/ModelEnums.h"
+#include "data/model/CharacterAbility.h"
 #include "data/records/VeteranGrade.h"
 #include "platform/lib/Json.h"
 
@@ -41,9 +42,10 @@ PF_JSON_FIELDS(CharacterMasteryRankData, PF_JSON_KEY(masteryId, "mid"), PF_JSON_
                PF_JSON_KEY(teamFamiliarityExp, "tfex"));
 
 struct BattleData {
-    std::vector<CharacterMasteryRankData> masteryRanks; // "mts"
+    std::vector<Duskwarden::Model::CharacterStanceData> stances; // "sts"
+    std::vector<CharacterMasteryRankData> masteryRanks;          // "mts"
 };
-PF_JSON_FIELDS(BattleData, PF_JSON_KEY(masteryRanks, "mts"));
+PF_JSON_FIELDS(BattleData, PF_JSON_KEY(stances, "sts"), PF_JSON_KEY(masteryRanks, "mts"));
 
 class BattleDB {
 public:
@@ -54,6 +56,8 @@ public:
     BattleDB() = default;
     explicit BattleDB(Model model);
 
+    // The first stance row of that stance number.
+    const Duskwarden::Model::CharacterStanceData& GetStanceData(std::int32_t stanceType) const;
     // The first row with that id.
     const CharacterMasteryRankData& GetMasteryRankData(int masteryId) const;
     // The first row of the weapon kind with that grade.
@@ -71,8 +75,9 @@ public:
     bool TryGetMasteryRankDataByWeaponType(Duskwarden::Model::ZuE_WEAPON_TYPE weaponType, float familiarity,
                                            bool isTeam, const CharacterMasteryRankData*& rankData) const;
 
-    // The shared row every miss answers.
+    // The shared rows every miss answers.
     static const CharacterMasteryRankData& EmptyMasteryRank();
+    static const Duskwarden::Model::CharacterStanceData& EmptyStance();
 
     const BattleData battleData;
 

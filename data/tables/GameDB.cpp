@@ -40,14 +40,16 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
                                      &set_character),
         GameDBTable::Of<MonsterDB>("monster", Lists{{"monsters", "cod"}}, &set_monster),
         GameDBTable::Of<FieldTypeDB>("field", Lists{{"fields", "cod"}, {"restrictFieldTimes", ""}}, &set_fieldType),
-        GameDBTable::OfText<LeagueDB>("league", Lists{{"leaguers", ""}}, &set_league),
+        // --- LeagueDB ---
+        GameDBTable::Of<LeagueDB>("league", Lists{{"leaguers", ""}}, &set_league),
         GameDBTable::Of<ProductDB>("product", Lists{{"products", "pid"}}, &set_product),
         GameDBTable::OfText<QuestDB>("quest", Lists{{"questData", "qid"}}, &set_quest),
         GameDBTable::Of<SkillDB>("skill", Lists{{"skillData", "rid"}}, &set_skill),
         GameDBTable::OfText<AttendanceEventDB>("attendanceEvent", Lists{{"attendanceEvent", "eid"}},
                                                &set_attendanceEvent),
         GameDBTable::OfText<ResearchLevelDB>("researcherLevel", Lists{{"researcherLevels", "l"}}, &set_researcherLevel),
-        GameDBTable::OfText<MiniLeagueDB>("miniLeague", Lists{{"tier", "c"}, {"rewards", "t"}}, &set_miniLeague),
+        // --- MiniLeagueDB ---
+        GameDBTable::Of<MiniLeagueDB>("miniLeague", Lists{{"tier", "c"}, {"rewards", "t"}}, &set_miniLeague),
         GameDBTable::OfText<ConstantsDB>("constants", Lists{}, &set_constants),
         GameDBTable::OfText<SnsDB>("sns", Lists{{"snsLinks", ""}}, &set_sns),
         GameDBTable::OfText<ZovuzaPassDB>("zovuzaPass", Lists{{"zovuzaPass", "ep"}}, &set_zovuzaPass),

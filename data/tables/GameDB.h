@@ -14,6 +14,10 @@
 // --- ItemDB ---
 #include "data/tables/ItemDB.h"
 #include "data/tables/LeastTables.h"
+// --- LeagueDB ---
+#include "data/tables/LeagueDB.h"
+#include "data/tables/MiniLeagueDB.h"
+// ---
 #include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"

@@ -28,11 +28,9 @@ private:
         using dw::LeastTable::LeastTable;                                                                              \
     }
 
-DW_LEAST_TABLE_(LeagueDB);
 DW_LEAST_TABLE_(QuestDB);
 DW_LEAST_TABLE_(AttendanceEventDB);
 DW_LEAST_TABLE_(ResearchLevelDB);
-DW_LEAST_TABLE_(MiniLeagueDB);
 DW_LEAST_TABLE_(ConstantsDB);
 DW_LEAST_TABLE_(SnsDB);
 DW_LEAST_TABLE_(ZovuzaPassDB);

@@ -1,7 +1,8 @@
-// The battle table's mastery rank rows on the sample rows of
-// content/metaData/battle.json: the lookups by id, grade and familiarity at
-// and around the thresholds, the team map's thresholds, the progress to the
-// next grade, the grade the battle records show, and rows it refuses.
+// The battle table on the sample rows of content/metaData/battle.json: the
+// stance rows, the mastery lookups by id, grade and familiarity at and around
+// the thresholds, the team map's thresholds, the progress to the next grade,
+// the grade the battle records show, rows it refuses, and the grades' names,
+// colours and sprites.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -130,6 +131,62 @@ TEST_F(BattleDBTest, RowsWithUndefinedKindOrGradeAreLeftOut) {
     EXPECT_EQ(errors[0], "[BattleDB] mastery rank row 2 skipped: weapon type 77, grade 2");
     EXPECT_EQ(errors[1], "[BattleDB] mastery rank row 3 skipped: weapon type 7, grade 14");
     EXPECT_TRUE(BattleDB().battleData.masteryRanks.empty());
+}
+
+TEST_F(BattleDBTest, StanceRowsByStanceNumber) {
+    const Duskwarden::Model::CharacterStanceData& avoid = table.GetStanceData(2);
+    EXPECT_EQ(avoid.stanceType, 2);
+    EXPECT_EQ(avoid.findEnemyRate, 0.15f);
+    EXPECT_EQ(avoid.befindEnemyRate, -0.2f);
+    EXPECT_EQ(&table.GetStanceData(1), &table.battleData.stances[0]);
+    EXPECT_TRUE(log.Errors().empty());
+
+    const Duskwarden::Model::CharacterStanceData& missing = table.GetStanceData(0);
+    EXPECT_EQ(missing.stanceType, 0);
+    EXPECT_EQ(missing.offenceRate, 0.f);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"[BattleDB.GetStanceData] Failed to find CharacterStanceData: 0"});
+
+    log.Clear();
+    const BattleDB bad(pf::FromJson<BattleDB::Model>(R"({"battleData":{"sts":[{"sst":3,"ofr":1},{"sst":1,"ofr":2}]}})"));
+    ASSERT_EQ(bad.battleData.stances.size(), 1u);
+    EXPECT_EQ(bad.GetStanceData(1).offenceRate, 2.f);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"[BattleDB] stance row 3 skipped: no stance"});
+    EXPECT_TRUE(BattleDB().battleData.stances.empty());
+}
+
+TEST_F(BattleDBTest, GradeNamesColoursAndSprites) {
+    struct Case {
+        VeteranGrade grade;
+        std::string name, colour, main, sub;
+    };
+    const std::string icon = "Common_Battle_Icon_";
+    const Case cases[] = {
+        {VeteranGrade::NONE, "NONE", "afaba4", "", ""},
+        {VeteranGrade::F, "F", "afaba4", icon + "F", ""},
+        {VeteranGrade::E_PLUS, "E+", "afaba4", icon + "E", icon + "plus"},
+        {VeteranGrade::C_PLUS, "C+", "afaba4", icon + "C", icon + "plus"},
+        {VeteranGrade::B, "B", "b8886f", icon + "B", ""},
+        {VeteranGrade::B_PLUS, "B+", "b8886f", icon + "B", icon + "plus"},
+        {VeteranGrade::A_PLUS, "A+", "829fb6", icon + "A", icon + "plus"},
+        {VeteranGrade::S, "S", "d0a258", icon + "S", ""},
+        {VeteranGrade::SS, "SS", "d0a258", icon + "S", icon + "S"},
+        {static_cast<VeteranGrade>(14), "14", "afaba4", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(VeteranGradeExtension::GetName(c.grade), c.name);
+        EXPECT_EQ(VeteranGradeExtension::GetColor(c.grade), c.colour);
+        EXPECT_EQ(VeteranGradeExtension::GetColorName(c.grade), "[" + c.colour + "]" + c.name + "[-]");
+        EXPECT_EQ(VeteranGradeExtension::GetMainRankSprName(c.grade), c.main);
+        EXPECT_EQ(VeteranGradeExtension::GetSubRankSprName(c.grade), c.sub);
+    }
+}
+
+TEST_F(BattleDBTest, VeteranNotificationFromTheBattleServer) {
+    const auto noti = pf::FromJson<VeteranNoti>(R"({"weaponType":7,"veteranGrade":9,"other":1})");
+    EXPECT_EQ(noti.weaponType, W::PUNCH);
+    EXPECT_EQ(noti.veteranGrade, VeteranGrade::B_PLUS);
+    EXPECT_EQ(pf::FromJson<VeteranNoti>("{}").veteranGrade, VeteranGrade::NONE);
 }
 
 } // namespace

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/Hooks.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
 #include "platform/lib/Json.h"
@@ -124,6 +129,82 @@ TEST_F(SampleTablesTest, ItemsSkillsAreasAndMonstersNameRealRows) {
             EXPECT_TRUE(onMap(code, monster.mapType)) << code;
         }
     }
+}
+
+} // namespace
+
+// --- LeagueDB, MiniLeagueDB, BattleDB ---
+
+namespace {
+
+TEST_F(SampleTablesTest, MiniLeagueRewardsAndMasteryRanksAreConsistent) {
+    Load({"miniLeague", "battle", "league"});
+    EXPECT_EQ(SkippedRows(), std::vector<std::string>{});
+
+    // Every reward names real goods of a tier that has borders; a tier's
+    // ranges do not overlap, and promotion lies above relegation.
+    const MiniLeagueDB& mini = *GameDB::miniLeague();
+    ASSERT_EQ(mini.tier().size(), RowsInFile("miniLeague", "tier"));
+    ASSERT_EQ(mini.rewards().size(), RowsInFile("miniLeague", "rewards"));
+    for (const MiniLeagueTierData& tier : mini.tier()) EXPECT_LT(tier.promotionRank, tier.relegationRank) << tier.code;
+    for (const MiniLeagueReward& reward : mini.rewards()) {
+        EXPECT_TRUE(std::any_of(mini.tier().begin(), mini.tier().end(),
+                                [&](const MiniLeagueTierData& tier) { return tier.code == static_cast<int>(reward.tier); }))
+            << static_cast<int>(reward.tier);
+        EXPECT_NE(reward.rewardGoods->goodsType(), GoodsType::NONE);
+        EXPECT_GT(reward.rewardGoods->amount, 0);
+        for (const MiniLeagueReward& other : mini.rewards())
+            if (&other != &reward && other.tier == reward.tier)
+                EXPECT_TRUE(other.endRank < reward.startRank || other.startRank > reward.endRank)
+                    << static_cast<int>(reward.tier) << " ranks " << reward.startRank;
+    }
+
+    // Each weapon kind's grades rise in table order with thresholds that do
+    // not fall, so the familiarity walk ends at the highest grade reached.
+    const BattleDB& battle = *GameDB::battle();
+    const pf::JsonValue battleFile = pf::JsonValue::Parse(SampleTable("battle")).Get("battleData");
+    ASSERT_EQ(battle.battleData.masteryRanks.size(), battleFile.Get("mts").Size());
+    ASSERT_EQ(battle.battleData.stances.size(), battleFile.Get("sts").Size());
+    for (const CharacterMasteryRankData& row : battle.battleData.masteryRanks)
+        for (const CharacterMasteryRankData& later : battle.battleData.masteryRanks) {
+            if (&later <= &row || later.weaponType != row.weaponType) continue;
+            EXPECT_GT(later.grade, row.grade) << later.masteryId;
+            EXPECT_GE(later.familiarityExp, row.familiarityExp) << later.masteryId;
+            EXPECT_GE(later.teamFamiliarityExp, row.teamFamiliarityExp) << later.masteryId;
+        }
+}
+
+TEST_F(SampleTablesTest, TheLeagueFileCoversTheLadderInOrder) {
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/lobby_common/tables/LeagueTypeData.xml",
+                     std::ios::binary);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    dw::CoreHooks::Get().loadTextAsset = [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        if (name != "LeagueTypeData.xml") return std::nullopt;
+        return std::vector<std::uint8_t>(xml.begin(), xml.end());
+    };
+    Load({"league"});
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    const LeagueDB& leagues = *GameDB::league();
+    // Every league once, in value order, with ceilings that rise (the point
+    // lookup takes the first row at or above a point); the animal and border
+    // agree with the league; ELEPHANT1 ends the herbivorous ladder at 2548,
+    // where the carnivorous points count from.
+    ASSERT_EQ(leagues.leaguers().size(), 50u);
+    for (std::size_t i = 0; i < leagues.leaguers().size(); ++i) {
+        const LeagueData& row = leagues.leaguers()[i];
+        const auto league = static_cast<League>(row.p_code());
+        EXPECT_EQ(row.p_code(), static_cast<int>(i) + 1);
+        if (i > 0) EXPECT_GT(row.p_rankPointUpperLimit(), leagues.leaguers()[i - 1].p_rankPointUpperLimit()) << i;
+        EXPECT_EQ(LeagueTypeDetailExtension::GetLeague(row.p_leagueTypeDetail()),
+                  static_cast<League>((row.p_code() - 1) / 5 * 5 + 1));
+        EXPECT_EQ(row.p_leagueType(),
+                  LeagueExtension::IsHerbivoreLeague(league) ? LeagueType::HERBIVOROUS : LeagueType::CARNIVOROUS);
+        if (row.IsCarnivorous())
+            EXPECT_EQ(static_cast<int>(row.p_leagueBorder()) + 5, static_cast<int>(row.p_leagueTypeDetail()));
+        else
+            EXPECT_EQ(row.p_leagueBorder(), LeagueBorder::NONE);
+    }
+    EXPECT_EQ(leagues.Find(League::ELEPHANT1)->p_rankPointUpperLimit(), 2548);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST_F(BattleRecordsTest, ResultOfTheRewardRequest) {
         "ggd":1000,"bbg":200,"lbg":100,"nbbg":0,"beg":0,"abg":50,
         "vp":300,"dbb":40,"bbvp":60,"bevp":10,"abb":20,"ggem":7,"gcre":3,"blg":0,"alg":0,
         "cnt":10,"cdr":[3,5],"bfe":120,"gxp":80,"mxp":500,"ers":5,"tkbg":11,"tmfs":true,
-        "tlb":2,"rdna":[{"c":"35-Zividu-A_GROWTH","a":2}],"edna":true,"uli":{"w":1},"scenarioGem":4})");
+        "tlb":2,"rdna":[{"c":"35-Zividu-A_GROWTH","a":2}],"edna":true,"uli":{"wn":true,"pc":2},"scenarioGem":4})");
     EXPECT_EQ(r.playerCount, 18);
     EXPECT_EQ(r.GetNormalRewardGold(), 650);
     EXPECT_EQ(r.GetNormalRewardVornPoint(), 170);
@@ -43,7 +43,8 @@ TEST_F(BattleRecordsTest, ResultOfTheRewardRequest) {
     EXPECT_EQ(r.tournamentleagueBorder, LeagueBorder::WOLF);
     ASSERT_EQ(r.resultDNA.size(), 1u);
     EXPECT_EQ(r.resultDNA[0].amount, 2);
-    EXPECT_TRUE(r.upgradeLeagueInfo.json.IsObject());
+    EXPECT_TRUE(r.upgradeLeagueInfo.win);
+    EXPECT_EQ(r.upgradeLeagueInfo.playCount, 2);
     EXPECT_EQ(r.scenarioGem, 4);
     EXPECT_EQ(r.serverCheckTime, std::nullopt) << "absent";
     EXPECT_TRUE(r.IsTournamentFinalWinner());
