@@ -11,6 +11,9 @@
 
 namespace Duskwarden::Model {
 
+// The spectator feed's state of a player (data/model/SpectatorRecords.h).
+struct UpdateInfoSet;
+
 // A battle stance.
 PF_ENUM(CharacterStance, std::int32_t, (NONE, 0), (BATTLE, 1), (AVOID, 2));
 
@@ -34,15 +37,8 @@ struct CharacterAbility {
     // The spectator feed's state of a player (its current and maximum health
     // and stamina, and its level); nothing for a missing one. Every other
     // value stays.
-    template <class UpdateInfoSet>
-    void UpdateAbility(const UpdateInfoSet* info) {
-        if (!info) return;
-        health = info->currenHp;
-        maxHealth = info->maxHp;
-        stamina = info->currenSt;
-        maxStamina = info->maxSt;
-        level = info->level;
-    }
+    // Defined beside the feed's record (data/model/SpectatorRecords.cpp).
+    void UpdateAbility(const UpdateInfoSet* info);
 };
 PF_JSON_FIELDS(CharacterAbility, PF_JSON_KEY(maxHealth, "tmh"), PF_JSON_KEY(health, "hea"),
                PF_JSON_KEY(stamina, "sta"), PF_JSON_KEY(inherentMaxHealth, "mht"), PF_JSON_KEY(maxStamina, "tms"),

@@ -7,6 +7,7 @@
 #include "core/text/LocalizationDB.h"
 #include "data/model/CharacterAbility.h"
 #include "data/model/CharacterExtensions.h"
+#include "data/model/SpectatorRecords.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
 
@@ -63,14 +64,17 @@ TEST_F(CharacterDBAbilityTest, DeadUnlessTheHealthIsAboveZero) {
 }
 
 TEST_F(CharacterDBAbilityTest, TheSpectatorFeedCopiesHealthStaminaAndLevelOnly) {
-    struct Info {
-        float currenHp = 90, maxHp = 100, currenSt = 40, maxSt = 50, offence = 99;
-        int level = 4;
-    } info;
+    UpdateInfoSet info;
+    info.currenHp = 90;
+    info.maxHp = 100;
+    info.currenSt = 40;
+    info.maxSt = 50;
+    info.offence = 99;
+    info.level = 4;
     CharacterAbility ability;
     ability.offence = 12;
     ability.exp = 3;
-    ability.UpdateAbility(static_cast<const Info*>(nullptr));
+    ability.UpdateAbility(static_cast<const UpdateInfoSet*>(nullptr));
     EXPECT_EQ(ability.health, 0) << "no info: nothing";
     ability.UpdateAbility(&info);
     EXPECT_EQ(ability.health, 90);
