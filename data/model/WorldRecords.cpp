@@ -13,21 +13,6 @@ namespace Duskwarden::Model {
 
 namespace {
 
-// The mastery grade's name in its colour, as the mastery displays show it:
-// B grades "b8886f", A grades "829fb6", S grades "d0a258", the rest "afaba4".
-std::string VeteranGradeColorName(VeteranGrade grade) {
-    std::string_view colour = "afaba4";
-    switch (grade) {
-    case VeteranGrade::B:
-    case VeteranGrade::B_PLUS: colour = "b8886f"; break;
-    case VeteranGrade::A:
-    case VeteranGrade::A_PLUS: colour = "829fb6"; break;
-    case VeteranGrade::S:
-    case VeteranGrade::SS: colour = "d0a258"; break;
-    default: break;
-    }
-    return pf::Format("[{0}]{1}[-]", colour, VeteranGradeExtension::GetName(grade));
-}
 
 void AppendJoined(std::string& list, const std::string& name) {
     if (!list.empty()) list += ", ";
@@ -211,7 +196,7 @@ std::string GameInfoResult::GetLabel() const {
         text = LocalizationDB::StringFormat("announce_monster_regen", monsterNameList());
         break;
     case GameInfoType::MASTERY_ARRIVE:
-        text = LocalizationDB::StringFormat("announce_mastery_arrive", VeteranGradeColorName(veteranGrade));
+        text = LocalizationDB::StringFormat("announce_mastery_arrive", VeteranGradeExtension::GetColorName(veteranGrade));
         break;
     case GameInfoType::ARRIVE_LEVEL: text = LocalizationDB::StringFormat("announce_arrive_level", level); break;
     default: return std::string();

@@ -19,7 +19,6 @@
 #include "data/tables/GameDBTable.h"
 // --- ItemDB ---
 #include "data/tables/ItemDB.h"
-#include "data/tables/LeastTables.h"
 // --- LeagueDB ---
 #include "data/tables/LeagueDB.h"
 #include "data/tables/MiniLeagueDB.h"

@@ -1,9 +1,8 @@
 #pragma once
-// The least form of the game-data tables whose full classes come with their
-// own work: each keeps the table's JSON text exactly as the service sent it
-// (after the loader checked its row lists), so the full class can be made
-// from it and nothing of the download is lost meanwhile. A full class
-// replaces its line here and keeps its name and its GameDB field.
+// The least form of a game-data table whose full class comes with its own
+// work (the expedition's tables): it keeps the table's JSON text exactly as
+// the service sent it (after the loader checked its row lists), so the full
+// class can be made from it and nothing of the download is lost meanwhile.
 #include <string>
 #include <utility>
 
@@ -21,12 +20,3 @@ private:
 };
 
 } // namespace dw
-
-#define DW_LEAST_TABLE_(Name)                                                                                          \
-    class Name : public dw::LeastTable {                                                                               \
-    public:                                                                                                            \
-        using dw::LeastTable::LeastTable;                                                                              \
-    }
-
-
-#undef DW_LEAST_TABLE_

@@ -101,10 +101,15 @@ TEST_F(ResultRecordsTest, EnvelopeTravelsUnderTheShortKeys) {
 
 TEST_F(ResultRecordsTest, TournamentMapsAndPerkPresetRoundTrip) {
     auto rank = pf::FromJson<TournamentApi::TournamentRankResult>(
-        R"({"rankEntry":{"ranking":5,"leagueBorder":2,"tournamentEntryList":[{"stage":1,"ranking":3,"leagueBorder":"WOLF"}]},
+        R"({"rankEntry":{"ranking":5,"leagueBorder":2,"tournamentEntryList":[{"stg":1,"rk":3,"lb":2,"tm":4}]},
             "rankEntryCount":{"WOLF":10,"1":45}})");
     EXPECT_EQ(rank.rankEntryCount.at(LeagueBorder::WOLF), 10);
     EXPECT_EQ(rank.rankEntryCount.at(LeagueBorder::FOX), 45);
+    ASSERT_EQ(rank.rankEntry.tournamentEntryList.size(), 1u);
+    EXPECT_EQ(rank.rankEntry.tournamentEntryList[0].stage, 1);
+    EXPECT_EQ(rank.rankEntry.tournamentEntryList[0].ranking, 3);
+    EXPECT_EQ(rank.rankEntry.tournamentEntryList[0].leagueBorder, LeagueBorder::WOLF);
+    EXPECT_EQ(rank.rankEntry.tournamentEntryList[0].tournamentMode, 4);
 
     const PerkApi::PerkPreset preset(11, 22, "Mine", 101, 102, 103);
     EXPECT_FALSE(preset.activated);
