@@ -5,48 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/Hooks.h"
 #include "core/config/ModelEnums.h"
 #include "core/text/LocalizationDB.h"
 #include "data/tables/CosmeticCatalogues.h"
+#include "tests/data/SampleTable.h"
 #include "tests/support/CapturedLog.h"
 
 namespace {
 
 using namespace Duskwarden::Model;
 
-const char* const kFiles[] = {"FurnitureData",     "BackgroundTypeData",     "AvatarTypeData",
-                              "CharacterVoiceTypeData", "BgmTypeData",   "EmoticonTypeData",
-                              "LanternTypeData",   "AnnounceTypeData",       "MonologueTypeData",
-                              "ResearcherTitleTypeData", "RizeradDecoTypeData", "MatchingCardTypeData"};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/" + path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class CosmeticCataloguesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (const char* file : kFiles)
-            files[std::string(file) + ".xml"] =
-                ReadFile("content/bundles/lobby_common/tables/" + std::string(file) + ".xml");
-        dw::CoreHooks::Get().loadTextAsset = [this](const std::string& name)
-            -> std::optional<std::vector<std::uint8_t>> {
-            const auto found = files.find(name);
-            if (found == files.end()) return std::nullopt;
-            return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
-        };
-    }
     void TearDown() override { LocalizationDB::ResetForTests(); }
 
     CosmeticCatalogues Load() {
@@ -65,7 +39,8 @@ protected:
     }
 
     dw::test::CapturedLog log; // holds the engine, whose reset empties the slots
-    std::map<std::string, std::string> files;
+    SampleTextAssets assets;   // after the log, so the reset does not empty it
+    std::map<std::string, std::string>& files = assets.files;
 };
 
 TEST_F(CosmeticCataloguesTest, EverySampleFileLoadsWithoutALogAndAnswersItsLookups) {
@@ -195,7 +170,7 @@ TEST_F(CosmeticCataloguesTest, MissingAttributesAreLoggedByRowAndKeepTheirDefaul
     EXPECT_EQ(errors[4], "[DataLoad] FurnitureType - DataLoad Failed !!! -  InteractPosY");
     log.Clear();
 
-    files["FurnitureData.xml"] = ReadFile("content/bundles/lobby_common/tables/FurnitureData.xml");
+    files["FurnitureData.xml"] = SampleFile("content/bundles/lobby_common/tables/FurnitureData.xml");
     const CosmeticCatalogues m = LoadWith(
         "MonologueTypeData", R"(<MonologueType_A Type="A" CharacterClass="Nobody" CharacterSkinType="5"/>)");
     ASSERT_EQ(m.monologueList().size(), 1u);

@@ -17,6 +17,7 @@
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeZone.h"
 #include "platform/lib/WallClock.h"
+#include "tests/data/SampleTable.h"
 #include "tests/support/CapturedLog.h"
 
 namespace {
@@ -45,6 +46,7 @@ pf::DateTime Utc(std::int64_t ms) { return pf::DateTime::FromUnixTimeMillisecond
 
 TEST(DrawTablesTest, TheSalePeriodExcludesBothEndsOnTheDeviceClock) {
     dw::test::CapturedLog log;
+    SampleTextAssets assets;
     pf::ScopedLocalTimeZone zone{pf::TimeZone::Kst()};
     const ProductDB table = Draws({DrawRow("SEASON_ROULETTE", kOneEntry)});
     ASSERT_EQ(table.roulettes.size(), 1u);
@@ -63,6 +65,7 @@ TEST(DrawTablesTest, TheSalePeriodExcludesBothEndsOnTheDeviceClock) {
 
 TEST(DrawTablesTest, TheServerScheduleReadsKoreaTimeNotTheDevice) {
     dw::test::CapturedLog log;
+    SampleTextAssets assets;
     // On a device set to Korea time the row's dates and Korea time agree.
     pf::ScopedLocalTimeZone zone{pf::TimeZone::Kst()};
     const ProductDB table = Draws({DrawRow("EVENT_ROULETTE", kOneEntry)});
@@ -86,6 +89,7 @@ TEST(DrawTablesTest, TheServerScheduleReadsKoreaTimeNotTheDevice) {
 
 TEST(DrawTablesTest, TheExpiryIsTheEndWhileItIsAhead) {
     dw::test::CapturedLog log;
+    SampleTextAssets assets;
     pf::ScopedLocalTimeZone zone{pf::TimeZone::Utc()};
     const ProductDB table = Draws({DrawRow("SEASON_ROULETTE", kOneEntry)});
     pf::ManualWallClock clock(Utc(kEndMs - 1).Ticks());
@@ -99,6 +103,7 @@ TEST(DrawTablesTest, TheExpiryIsTheEndWhileItIsAhead) {
 
 TEST(DrawTablesTest, DrawnProbabilitiesMustSumToOne) {
     dw::test::CapturedLog log;
+    SampleTextAssets assets;
     const auto entry = [](double ratio) {
         return R"({"key":{"c":"1-GOLD","a":7},"value":)" + std::to_string(ratio) + "}";
     };
@@ -132,6 +137,7 @@ TEST(DrawTablesTest, DrawnProbabilitiesMustSumToOne) {
 
 TEST(DrawTablesTest, GradeHelpersFollowTheBands) {
     dw::test::CapturedLog log;
+    SampleTextAssets assets;
     LocalizationDB::ResetForTests();
     LocalizationDB::localData.Set("희귀", "Rare");
     LocalizationDB::localData.Set("영웅", "Epic");
@@ -188,6 +194,7 @@ protected:
     }
     void TearDown() override { GameDB::Clear(); }
     dw::test::CapturedLog log;
+    SampleTextAssets assets;
 };
 
 TEST_F(DrawBandsTest, TheEventCreditIsTheFirstUndrawnEntry) {
@@ -244,6 +251,7 @@ TEST(DrawRecordsTest, AGoodsRowOfADrawReadsItsGradeAndFlags) {
 
 TEST(DrawRecordsTest, RewardSpritesAndNames) {
     dw::test::CapturedLog log;
+    SampleTextAssets assets;
     LocalizationDB::ResetForTests();
     LocalizationDB::localData.Set("금화 {0}개", "{0} gold");
     using R = RouletteRewardType;

@@ -19,13 +19,16 @@ ProductDB Sample() { return ProductDB(pf::FromJson<ProductDB::Model>(SampleTable
 
 Product Make(std::string id, GoodsType type, std::string subType, std::int32_t amount,
              PurchaseMethod method = PurchaseMethod::NONE) {
-    return Product{std::move(id), Goods(type, std::move(subType), amount), method, 0};
+    Product product(std::move(id), Goods(type, std::move(subType), amount));
+    product.purchaseMethod = method;
+    return product;
 }
 
 const char* IdOf(const Product* product) { return product ? product->productId.c_str() : "none"; }
 
 TEST(ProductDBTest, SampleLookupsFindTheirRows) {
     dw::test::CapturedLog log;
+    SampleTextAssets assets;
     const ProductDB table = Sample();
 
     EXPECT_STREQ(IdOf(table.FindCharacter(1, PurchaseMethod::GOLD)), "character_1_gold");
@@ -62,6 +65,7 @@ TEST(ProductDBTest, SampleLookupsFindTheirRows) {
 
 TEST(ProductDBTest, EachMissAnswersNoneAndLogsItsLine) {
     dw::test::CapturedLog log;
+    SampleTextAssets assets;
     const ProductDB table = Sample();
     struct Case {
         const char* name;
@@ -106,6 +110,7 @@ TEST(ProductDBTest, EachMissAnswersNoneAndLogsItsLine) {
 
 TEST(ProductDBTest, AnEmptyTableAnswersEveryLookupWithNone) {
     dw::test::CapturedLog log;
+    SampleTextAssets assets;
     const ProductDB table;
     EXPECT_EQ(table.Find("a"), nullptr);
     EXPECT_TRUE(table.FindAllByType(GoodsType::ASSET).empty());
@@ -126,6 +131,7 @@ TEST(ProductDBTest, AnEmptyTableAnswersEveryLookupWithNone) {
 
 TEST(ProductDBTest, TheRouletteInfoIsFoundWhenEitherHalfIs) {
     dw::test::CapturedLog log;
+    SampleTextAssets assets;
     ProductDB::Model model;
     model.products = {Make("r", GoodsType::ROULETTE, "SEASON_ROULETTE", 1)};
     model.roulettes = {RouletteData{"ZOVUZA_ROULETTE", false, {}, {}, {RoulettePmf{{}, 1.0}}}};
@@ -142,6 +148,7 @@ TEST(ProductDBTest, TheRouletteInfoIsFoundWhenEitherHalfIs) {
 
 TEST(ProductDBTest, PassTicketsAreToldApartByAmount) {
     dw::test::CapturedLog log;
+    SampleTextAssets assets;
     ProductDB::Model model;
     model.products = {Make("zero", GoodsType::TICKET, "ZOVUZA_PASS_5", 0),
                       Make("normal", GoodsType::TICKET, "ZOVUZA_PASS_5", 1),
@@ -158,6 +165,7 @@ TEST(ProductDBTest, PassTicketsAreToldApartByAmount) {
 
 TEST(ProductDBTest, ASkinGivenAwayOnlyIsStillFound) {
     dw::test::CapturedLog log;
+    SampleTextAssets assets;
     ProductDB::Model model;
     model.products = {Make("free-a", GoodsType::LIVE2D_SKIN, "100101", 1),
                       Make("free-b", GoodsType::CHARACTER_SKIN, "100101", 1)};
@@ -167,6 +175,7 @@ TEST(ProductDBTest, ASkinGivenAwayOnlyIsStillFound) {
 
 TEST(ProductDBTest, AProductOfAnUnknownGoodsTypeIsSkippedWithOneLine) {
     dw::test::CapturedLog log;
+    SampleTextAssets assets;
     auto model = pf::FromJson<ProductDB::Model>(R"({"products":[
         {"pid":"good-1","gs":{"c":"1-GOLD","a":1}},
         {"pid":"bad-number","gs":{"c":"99-THING","a":1}},
@@ -186,6 +195,7 @@ TEST(ProductDBTest, AProductOfAnUnknownGoodsTypeIsSkippedWithOneLine) {
 
 TEST(ProductDBTest, UndefinedEnumerationValuesAndGradeNamesAreSkipped) {
     dw::test::CapturedLog log;
+    SampleTextAssets assets;
     const auto model = pf::FromJson<ProductDB::Model>(R"({
         "packs":[{"t":"P1","pc":9,"pt":1},{"t":"P2","pc":2,"pt":42},{"t":"P3","pc":2,"pt":1}],
         "rouletteGrades":[{"grd":"SSS","crd":1},{"grd":"NONE","crd":1},{"grd":"A","crd":50}],
