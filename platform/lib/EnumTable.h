@@ -273,8 +273,10 @@ concept HasEnumTable = std::is_enum_v<E> && requires(E e) {
 #define PF_ENUM_ENTRY_PAIR_I_(E, name, value) {#name, E::name},
 
 #define PF_ENUM_TABLE_FN_(prefix, E, typeName, flags, ...)                                      \
-    prefix const ::pf::EnumTable<E>& PfEnumTable(E) {                                           \
-        static const ::pf::EnumTable<E> table(typeName, {PF_PP_FOR_EACH(PF_ENUM_ENTRY_, E, __VA_ARGS__)}, \
+    template <class PfEnumE>                                                                    \
+        requires std::is_same_v<PfEnumE, E>                                                     \
+    prefix const ::pf::EnumTable<PfEnumE>& PfEnumTable(PfEnumE) {                               \
+        static const ::pf::EnumTable<PfEnumE> table(typeName, {PF_PP_FOR_EACH(PF_ENUM_ENTRY_, PfEnumE, __VA_ARGS__)}, \
                                               flags);                                           \
         return table;                                                                           \
     }

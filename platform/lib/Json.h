@@ -806,8 +806,11 @@ template <class T> void JsonCodec<JsonInString<T>>::Write(JsonWriter& w, const J
 #define PF_JSON_DO_PF_JSON_TAG_BASE(T, base) , PfJsonFields(static_cast<const base*>(nullptr)).fields
 
 #define PF_JSON_FIELDS_FN_(prefix, T, ...)                                                           \
-    prefix auto PfJsonFields(const T*) {                                                            \
-        return ::pf::json_detail::MakeFieldList<T>(std::tuple_cat(std::tuple<>{} PF_PP_FOR_EACH(PF_JSON_ELEM_, T, __VA_ARGS__))); \
+    template <class PfJsonT>                                                                         \
+        requires std::is_same_v<PfJsonT, T>                                                          \
+    prefix auto PfJsonFields(const PfJsonT*) {                                                       \
+        return ::pf::json_detail::MakeFieldList<PfJsonT>(                                            \
+            std::tuple_cat(std::tuple<>{} PF_PP_FOR_EACH(PF_JSON_ELEM_, PfJsonT, __VA_ARGS__)));     \
     }
 
 #define PF_JSON_FIELDS(T, ...) PF_JSON_FIELDS_FN_(inline, T, __VA_ARGS__) static_assert(true)
