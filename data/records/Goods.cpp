@@ -15,8 +15,23 @@ Goods::Goods(GoodsType goodsType, std::string subType, std::int32_t amount)
     : goodsCode(pf::Format("{0}-{1}", static_cast<std::int32_t>(goodsType), subType)), amount(amount),
       goodsType_(goodsType), subType_(std::move(subType)) {}
 
-// Through the accessors, so the other's code is split first when it has to be.
-Goods::Goods(const Goods& other) : Goods(other.goodsType(), other.subType(), other.amount) {}
+// The type and sub type through the accessors, so the other's code is split
+// first when it has to be, and the code rebuilt from them.
+// Decided: copies are made implicitly here (vectors, optionals, records)
+// where the game shares one object, so a copy must neither fail nor lose
+// what it copies: a code that does not split (no number before "-") or that
+// names no type ("GOLD", an empty code) is copied as it stands.
+Goods::Goods(const Goods& other)
+    : goodsCode(other.goodsCode), amount(other.amount), goodsType_(other.goodsType_), subType_(other.subType_) {
+    try {
+        const GoodsType type = other.goodsType();
+        if (type == GoodsType::NONE) return;
+        goodsType_ = type;
+        subType_ = other.subType();
+        goodsCode = pf::Format("{0}-{1}", static_cast<std::int32_t>(type), subType_);
+    } catch (const pf::FormatException&) {
+    }
+}
 
 GoodsType Goods::goodsType() const {
     if (goodsType_ == GoodsType::NONE) extractFromCode();

@@ -24,7 +24,9 @@ public:
     // Stores the three and builds the code "{type number}-{subType}".
     Goods(GoodsType goodsType, std::string subType, std::int32_t amount);
     Goods(const Goods& other);
+    Goods(Goods&& other) noexcept = default;
     Goods& operator=(const Goods& other) = default;
+    Goods& operator=(Goods&& other) noexcept = default;
 
     // 0 until split out of the code: the split runs when the stored type is
     // NONE. A code whose part before "-" is not a decimal integer is

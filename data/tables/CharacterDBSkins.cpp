@@ -1,61 +1,21 @@
 // The character table's skin and grade catalogues: their loading from the
 // bundles' XML files, the lookups, the grade sprites, the skin texts and
 // pictures and the crops of a skin's full-body picture.
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "core/Hooks.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
-#include "core/text/ZuXml.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/XmlCatalogue.h"
 #include "platform/engine/Texture.h"
-#include "platform/lib/Exceptions.h"
 #include "platform/lib/Format.h"
 
 using namespace Duskwarden::Model;
 
 namespace {
-
-// Loads one catalogue: every keyed entry of the root, in document order.
-// Decided: an entry whose number attribute is no number is skipped with one
-// log line naming the catalogue and the entry, and the rest of the file loads.
-// Letting the reader's parse error end the table's construction makes the
-// game-data loader fail the table and load it again, with the same file,
-// for ever.
-template <class Entry>
-void LoadCatalogue(const char* file, const char* root, const char* keyAttribute, const char* format,
-                   std::vector<Entry>& entries) {
-    ZuXml xml;
-    if (!xml.Load(file, true)) return; // the reader logged it; the catalogue stays empty
-    std::vector<ZuXmlNode> nodes;
-    try {
-        nodes = xml.GetAllChildData(root, keyAttribute, format);
-    } catch (const pf::XPathException& error) {
-        // A key that makes the element's name no path (a blank, a bracket)
-        // stops the walk; the catalogue stays empty rather than failing the
-        // table for ever.
-        ZuLogger::LogError(std::string("[DataLoad] ") + root + " - not loaded: " + error.what());
-        return;
-    }
-    for (const ZuXmlNode& node : nodes) {
-        try {
-            entries.emplace_back(node);
-        } catch (const pf::FormatException& error) {
-            std::string key;
-            node.GetAttr(keyAttribute, key);
-            ZuLogger::LogError(std::string("[DataLoad] ") + root + " - entry skipped: " + keyAttribute + " " + key +
-                               " || " + error.what());
-        } catch (const pf::OverflowException& error) {
-            std::string key;
-            node.GetAttr(keyAttribute, key);
-            ZuLogger::LogError(std::string("[DataLoad] ") + root + " - entry skipped: " + keyAttribute + " " + key +
-                               " || " + error.what());
-        }
-    }
-}
 
 pf::Texture* LoadTexture2D(const std::string& name, bool setPreload) {
     const auto& load = dw::CoreHooks::Get().loadTexture2D;
@@ -90,8 +50,8 @@ Pivot PivotOf(std::int32_t skinCode) {
 } // namespace
 
 void CharacterDB::DataLoad() {
-    LoadCatalogue("CharacterSkinData.xml", "CharacterSkinData", "SkinCode", "Skin_{0}", characterSkins);
-    LoadCatalogue("CharacterGradeData.xml", "CharacterGradeData", "Code", "Grade_{0}", characterGradeDatas);
+    dw::LoadXmlCatalogue("CharacterSkinData.xml", "CharacterSkinData", "SkinCode", "Skin_{0}", characterSkins);
+    dw::LoadXmlCatalogue("CharacterGradeData.xml", "CharacterGradeData", "Code", "Grade_{0}", characterGradeDatas);
     for (const CharacterSkinData& skin : characterSkins)
         if (skin.p_defaultSkin()) characterDefaultSkins.push_back(skin);
 }

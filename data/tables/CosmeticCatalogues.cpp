@@ -7,10 +7,9 @@
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
-#include "core/text/ZuXml.h"
 #include "core/text/ZuXmlNode.h"
 #include "data/records/ZuEnum.h"
-#include "platform/lib/Exceptions.h"
+#include "data/tables/XmlCatalogue.h"
 
 using namespace Duskwarden::Model;
 
@@ -55,44 +54,17 @@ private:
     std::string_view row_;
 };
 
-// Loads one catalogue: a row for every keyed child of the root, in file
-// order (ZuXml's keyed walk logs the children without a key or an element).
-// A number that is not a number skips its row (see the header).
+// One catalogue of the bundles' files, <root>.xml, each row made by `make`.
 template <class Row, class Make>
 void LoadCatalogue(const char* root, const char* keyAttribute, const char* format, std::vector<Row>& rows,
                    Make make) {
-    ZuXml xml;
-    if (!xml.Load(std::string(root) + ".xml", true)) return; // the reader logged it; the catalogue stays empty
-    std::vector<ZuXmlNode> nodes;
-    try {
-        nodes = xml.GetAllChildData(root, keyAttribute, format);
-    } catch (const pf::XPathException& error) {
-        // A key that makes the element's name no path (a blank, a bracket)
-        // stops the walk; the catalogue stays empty rather than failing the
-        // product table for ever.
-        ZuLogger::LogError(std::string("[DataLoad] ") + root + " - not loaded: " + error.what());
-        return;
-    }
-    for (const ZuXmlNode& node : nodes) {
-        std::string reason;
-        try {
-            rows.push_back(make(node));
-            continue;
-        } catch (const pf::FormatException& error) {
-            reason = error.what();
-        } catch (const pf::OverflowException& error) {
-            reason = error.what();
-        }
-        std::string key;
-        node.GetAttr(keyAttribute, key);
-        ZuLogger::LogError(std::string("[DataLoad] ") + root + " - entry skipped: " + keyAttribute + " " + key +
-                           " || " + reason);
-    }
+    dw::LoadXmlCatalogue(std::string(root) + ".xml", root, keyAttribute, format,
+                         [&](const ZuXmlNode& node) { rows.push_back(make(node)); });
 }
 
 template <class Row>
 void LoadCatalogue(const char* root, const char* keyAttribute, const char* format, std::vector<Row>& rows) {
-    LoadCatalogue(root, keyAttribute, format, rows, [](const ZuXmlNode& node) { return Row(node); });
+    dw::LoadXmlCatalogue(std::string(root) + ".xml", root, keyAttribute, format, rows);
 }
 
 // The first row whose field equals the key; none after logging

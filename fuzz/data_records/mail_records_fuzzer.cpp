@@ -3,6 +3,7 @@
 // decoding either succeeds or fails with a JSON error, and every helper of a
 // decoded record answers without failing.
 #include "data/records/ModelRecords.h"
+#include "fuzz/FuzzDecode.h"
 #include "platform/lib/Json.h"
 
 #include <cstddef>
@@ -11,19 +12,7 @@
 
 using namespace Duskwarden::Model;
 
-namespace {
-
-template <class T>
-bool Decode(const std::string& text, T& out) {
-    try {
-        out = pf::FromJson<T>(text);
-        return true;
-    } catch (const pf::JsonException&) {
-        return false;
-    }
-}
-
-} // namespace
+using dwfuzz::Decode;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

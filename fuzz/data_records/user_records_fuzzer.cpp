@@ -6,6 +6,7 @@
 #include "data/records/ModelRecords.h"
 #include "data/records/User.h"
 #include "data/records/SocialRecords.h"
+#include "fuzz/FuzzDecode.h"
 #include "platform/lib/Json.h"
 
 #include <cstddef>
@@ -14,19 +15,7 @@
 
 using namespace Duskwarden::Model;
 
-namespace {
-
-template <class T>
-bool Decode(const std::string& text, T& out) {
-    try {
-        out = pf::FromJson<T>(text);
-        return true;
-    } catch (const pf::JsonException&) {
-        return false;
-    }
-}
-
-} // namespace
+using dwfuzz::Decode;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 4096) return 0;

@@ -54,7 +54,7 @@ TEST_F(CollectionDBTest, ARowWhoseRewardIsNoGoodsIsLeftOutAndNamed) {
     const std::vector<std::string> errors = log.Errors();
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], "[CollectionDB] collection 2 skipped: reward goods \"99-GOLD\"");
-    EXPECT_EQ(errors[1], "[CollectionDB] collection 3 skipped: reward goods \"0-\"") << "no goods: the empty goods";
+    EXPECT_EQ(errors[1], "[CollectionDB] collection 3 skipped: reward goods \"\"") << "no goods: the empty code";
 }
 
 TEST_F(CollectionDBTest, TheProgressReadsTheHeldTable) {

@@ -41,10 +41,27 @@ TEST(GoodsTest, BuiltGoodsCarryTheirCodeAndWriteAllFourKeys) {
     EXPECT_EQ(gold.goodsCode, "1-GOLD");
     const Goods copy(FromReply("1-GOLD", 100));
     EXPECT_EQ(copy.goodsCode, "1-GOLD");
+    EXPECT_EQ(copy.amount, 100);
     EXPECT_EQ(pf::ToJson(gold), R"({"goodsType":1,"subType":"GOLD","c":"1-GOLD","a":100})");
     // "goodsType" is not read back: the code decides.
     const Goods read = pf::FromJson<Goods>(R"({"goodsType":8,"c":"10-BOX","a":2})");
     EXPECT_EQ(read.goodsType(), GoodsType::SUPPLY_BOX);
+}
+
+// A copy rebuilds the code from the split; what does not split is copied as
+// it stands, so copying a list of server goods never fails or empties one.
+TEST(GoodsTest, ACopyRebuildsASplittableCodeAndKeepsAnyOther) {
+    const struct {
+        const char* code;
+        const char* copied;
+    } cases[] = {{"01-GOLD", "1-GOLD"}, {"10-BOX", "10-BOX"}, {"x-GOLD", "x-GOLD"}, {"GOLD", "GOLD"}, {"", ""}};
+    for (const auto& c : cases) {
+        const Goods source = FromReply(c.code, 3);
+        std::vector<Goods> list{source};
+        const std::vector<Goods> copies = list;
+        EXPECT_EQ(copies.front().goodsCode, c.copied) << c.code;
+        EXPECT_EQ(copies.front().amount, 3) << c.code;
+    }
 }
 
 TEST(ZuInvenManagerTest, ANewerEntryReplacesTheOldOneAndGoesLast) {

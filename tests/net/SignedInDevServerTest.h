@@ -1,9 +1,9 @@
 #pragma once
-// Fixture of the endpoint tests that change the server's state: the
-// development server once per suite (beside the endpoint peer of
-// EndpointTest), its root as the REST root, a device log-in of a fresh
-// player per test whose session becomes the session header, and the runner
-// driven to its answer.
+// Fixtures of the endpoint tests against the development server: the server
+// once per suite (beside the endpoint peer of EndpointTest), its root as the
+// REST root and the runner driven to its answer; for the tests that change
+// the server's state, a device log-in of a fresh player per test whose
+// session becomes the session header.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -22,7 +22,7 @@
 
 namespace dwtest {
 
-class SignedInDevServerTest : public EndpointTest {
+class DevServerEndpointTest : public EndpointTest {
 protected:
     static void SetUpTestSuite() {
         EndpointTest::SetUpTestSuite();
@@ -37,13 +37,6 @@ protected:
         EndpointTest::SetUp();
         // As the start-up sets the server: the session header follows the root.
         ApiConstants::SetServerUrl(server->url("/"));
-        // A player of its own per test: the server's state starts fresh for it.
-        userNum = nextUser++;
-        const auto [error, login] = Run<UserApi::LoginResult>(UserApi::login("ENC-" + std::to_string(userNum)));
-        ASSERT_FALSE(error) << error->message;
-        ASSERT_TRUE(login);
-        ApiRequestHandler::InitSessionHeader(login->session.shardNum, login->session.sessionKey);
-        dw::NetHooks::Get().signedInUserNum = [this]() -> std::optional<std::int64_t> { return userNum; };
     }
 
     // Runs the request without the retry dialog and returns what the runner delivered.
@@ -69,6 +62,21 @@ protected:
     }
 
     static inline DevServer* server = nullptr;
+};
+
+class SignedInDevServerTest : public DevServerEndpointTest {
+protected:
+    void SetUp() override {
+        DevServerEndpointTest::SetUp();
+        // A player of its own per test: the server's state starts fresh for it.
+        userNum = nextUser++;
+        const auto [error, login] = Run<UserApi::LoginResult>(UserApi::login("ENC-" + std::to_string(userNum)));
+        ASSERT_FALSE(error) << error->message;
+        ASSERT_TRUE(login);
+        ApiRequestHandler::InitSessionHeader(login->session.shardNum, login->session.sessionKey);
+        dw::NetHooks::Get().signedInUserNum = [this]() -> std::optional<std::int64_t> { return userNum; };
+    }
+
     static inline std::int64_t nextUser = 61000;
     std::int64_t userNum = 0;
 };

@@ -20,7 +20,7 @@
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeZone.h"
 #include "tests/net/EndpointTest.h"
-#include "tests/support/DevServer.h"
+#include "tests/net/SignedInDevServerTest.h"
 
 namespace {
 
@@ -264,22 +264,8 @@ TEST_F(UserApiWrappersTest, BuildersOfTheSignedInUserSendNothingBeforeSignIn) {
 }
 
 // The sign-in and the lobby's first requests, against the development server.
-class UserApiDevServerTest : public dwtest::EndpointTest {
+class UserApiDevServerTest : public dwtest::DevServerEndpointTest {
 protected:
-    static void SetUpTestSuite() {
-        EndpointTest::SetUpTestSuite();
-        server = new dwtest::DevServer();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-        EndpointTest::TearDownTestSuite();
-    }
-    void SetUp() override {
-        EndpointTest::SetUp();
-        // As the start-up sets the server: the session header follows the root.
-        ApiConstants::SetServerUrl(server->url("/"));
-    }
     // The device log-in; its reply's session becomes the session header, as
     // the start-up installs it.
     void SignIn() {
@@ -289,18 +275,6 @@ protected:
         ApiRequestHandler::InitSessionHeader(login->session.shardNum, login->session.sessionKey);
     }
 
-    template <class T>
-    std::pair<std::optional<RequestDelegateError>, std::optional<T>> Run(UserApi::RequestPtr req) {
-        std::pair<std::optional<RequestDelegateError>, std::optional<T>> out;
-        bool done = false;
-        RequestDelegate::request<T>(std::move(req), false,
-                                    [&](std::optional<RequestDelegateError> e, std::optional<T> r) {
-                                        out = {std::move(e), std::move(r)};
-                                        done = true;
-                                    });
-        EXPECT_TRUE(StepUntil([&] { return done; }));
-        return out;
-    }
     // The last request the server noted for that path.
     pf::JsonValue Noted(const std::string& path) {
         auto request = Tolvane::Http::HttpRequestFactory::Get(server->url("/_dev/requests"));
@@ -311,7 +285,6 @@ protected:
             if (all.At(i).Get("path").IsString() && all.At(i).Get("path").AsString() == path) found = all.At(i);
         return found;
     }
-    static inline dwtest::DevServer* server = nullptr;
 };
 
 TEST_F(UserApiDevServerTest, TheDeviceSignInSendsTheMachineAndGetsTheAccountAndSession) {
