@@ -75,6 +75,16 @@ function(dw_add_modules)
   file(WRITE ${PROJECT_BINARY_DIR}/module-graph.txt "${graph}")
 endfunction()
 
+# Test and corpus code of a debug build is not optimised: optimising the
+# record decoders and assertions that each test file instantiates took over
+# half of a clean build, while the run's time is spent in the modules, which
+# keep the build's own optimisation.
+function(dw_test_code_options target)
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
 # One GoogleTest executable per module: tests/<module>/*.cpp.
 function(dw_module_tests module)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${module}/*.cpp)
@@ -88,6 +98,7 @@ function(dw_module_tests module)
     DW_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${module}/data"
     DW_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_precompile_headers(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_test.h)
+  dw_test_code_options(${exe})
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "DW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
