@@ -115,7 +115,7 @@ public:
 protected:
     void Init();
     void UpdateContainerPos();
-    void CreateScrollViewItem();
+    bool CreateScrollViewItem();
     void OnInitializeItem(pf::SceneObject* go, int wrapIndex, int realIndex);
     pf::Vector3 GetLastPos() const;
     bool Vertical() const { return movement != Movement::Horizontal; }

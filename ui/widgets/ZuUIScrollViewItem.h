@@ -51,6 +51,11 @@ public:
     // The view this item's drags go to, when it is a ZuUIScrollView.
     ZuUIScrollView* OwnerView();
 
+    // Copies through the type registry by the item's own class: an item
+    // class registers itself (pf::TypeRegistry::Register<T,
+    // ZuUIScrollViewItem>) so the copies a list makes keep their class.
+    std::unique_ptr<pf::Component> CloneComponent() const override { return pf::Component::CloneComponent(); }
+
 protected:
     virtual void _Init() = 0;
     virtual void _SelectItem(bool isSelected) {}
