@@ -14,10 +14,6 @@
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/Widget.h"
 
-std::unique_ptr<pf::Component> ZuUIComponent::CloneComponent() const {
-    return std::make_unique<ZuUIComponent>(*this);
-}
-
 void ZuUIComponent::SetActive(bool isActive) { gameObject()->SetActive(isActive); }
 
 pf::ui::Panel* ZuUIComponent::p_Panel() {

@@ -4,6 +4,10 @@
 // initialise, a cached panel, and null-safe static helpers that code calls
 // on widgets that may be missing. Every static does nothing when the widget
 // or object passed is none.
+//
+// Derived classes register with the type registry (RegisterUi or their
+// module's registration) so that copies made from a template keep their
+// class.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +45,6 @@ public:
     bool activeInHierarchy() const;
     bool activeSelf() const;
 
-    std::unique_ptr<pf::Component> CloneComponent() const override;
 
     // --- finders ---
     static pf::Transform* FindChild(pf::Transform* parent, std::string_view name);

@@ -13,10 +13,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Panel.h"
 
-std::unique_ptr<pf::Component> ZuUIComponentManager::CloneComponent() const {
-    return std::make_unique<ZuUIComponentManager>(*this);
-}
-
 std::vector<ZuUIComponent*> ZuUIComponentManager::UIs() const {
     std::vector<ZuUIComponent*> out;
     out.reserve(_uis.size());

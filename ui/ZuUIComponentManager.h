@@ -109,7 +109,6 @@ public:
     static bool AttatchChild(pf::Transform* parent, pf::Transform* child, bool resetTransform);
     static void SetLayer(pf::Transform* root, int layer, bool recursive);
 
-    std::unique_ptr<pf::Component> CloneComponent() const override;
 
 private:
     ZuUIComponent* AddUIAs(ZuUIComponent* component, bool active, bool init, const std::type_info& type);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 #include "core/Hooks.h"
 #include "core/log/ZuLogger.h"
@@ -29,6 +30,8 @@ ZuUIScrollView::ZuUIScrollView(const ZuUIScrollView& other)
       _findAlreadyCreatedItem(other._findAlreadyCreatedItem) {}
 
 std::unique_ptr<pf::Component> ZuUIScrollView::CloneComponent() const {
+    // A derived class is copied through the type registry as itself.
+    if (typeid(*this) != typeid(ZuUIScrollView)) return pf::Component::CloneComponent();
     return std::make_unique<ZuUIScrollView>(*this);
 }
 

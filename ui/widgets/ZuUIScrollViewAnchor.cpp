@@ -1,5 +1,7 @@
 #include "ui/widgets/ZuUIScrollViewAnchor.h"
 
+#include <typeinfo>
+
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
@@ -11,6 +13,8 @@
 using pf::Vector3;
 
 std::unique_ptr<pf::Component> ZuUIScrollViewAnchor::CloneComponent() const {
+    // A derived class is copied through the type registry as itself.
+    if (typeid(*this) != typeid(ZuUIScrollViewAnchor)) return pf::Component::CloneComponent();
     return std::make_unique<ZuUIScrollViewAnchor>(*this);
 }
 

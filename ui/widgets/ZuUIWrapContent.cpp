@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
@@ -15,6 +16,8 @@ using pf::Transform;
 using pf::Vector3;
 
 std::unique_ptr<pf::Component> ZuUIWrapContent::CloneComponent() const {
+    // A derived class is copied through the type registry as itself.
+    if (typeid(*this) != typeid(ZuUIWrapContent)) return pf::Component::CloneComponent();
     return std::make_unique<ZuUIWrapContent>(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/ZuUI_CenterOnChild.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
@@ -21,6 +22,8 @@ ZuUI_CenterOnChild::ZuUI_CenterOnChild(const ZuUI_CenterOnChild& other)
       _useChangeAlphaByPos(other._useChangeAlphaByPos) {}
 
 std::unique_ptr<pf::Component> ZuUI_CenterOnChild::CloneComponent() const {
+    // A derived class is copied through the type registry as itself.
+    if (typeid(*this) != typeid(ZuUI_CenterOnChild)) return pf::Component::CloneComponent();
     return std::make_unique<ZuUI_CenterOnChild>(*this);
 }
 

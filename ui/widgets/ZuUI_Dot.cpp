@@ -1,10 +1,16 @@
 #include "ui/widgets/ZuUI_Dot.h"
 
+#include <typeinfo>
+
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "ui/ZuUIComponent.h"
 
-std::unique_ptr<pf::Component> ZuUI_Dot::CloneComponent() const { return std::make_unique<ZuUI_Dot>(*this); }
+std::unique_ptr<pf::Component> ZuUI_Dot::CloneComponent() const {
+    // A derived class is copied through the type registry as itself.
+    if (typeid(*this) != typeid(ZuUI_Dot)) return pf::Component::CloneComponent();
+    return std::make_unique<ZuUI_Dot>(*this);
+}
 
 void ZuUI_Dot::Awake() {
     pf::ScriptBehaviour::Awake();
