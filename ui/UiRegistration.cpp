@@ -24,7 +24,11 @@
 #include "ui/base/ZuRatioScale.h"
 #include "ui/base/ZuUIFullScreenSize.h"
 #include "ui/ZuUIComponentManager.h"
+#include "ui/widgets/ZuGridItem.h"
+#include "ui/widgets/ZuTableItemUI.h"
+#include "ui/widgets/ZuUIGrid.h"
 #include "ui/widgets/ZuUIScrollView.h"
+#include "ui/widgets/ZuUITable.h"
 #include "ui/widgets/ZuUIScrollViewAnchor.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
 #include "ui/widgets/ZuUIWrapContent.h"
@@ -106,4 +110,12 @@ void RegisterUi() {
     // --- ZuUIComponent, ZuUIComponentManager ---
     pf::TypeRegistry::Register<ZuUIComponent>("ZuUIComponent");
     pf::TypeRegistry::Register<ZuUIComponentManager, ZuUIComponent>("ZuUIComponentManager");
+
+    // --- ZuUIGrid, ZuUITable, ZuGridItem, ZuTableItem, ZuTableItemUI, ZuUIListItem ---
+    pf::TypeRegistry::Register<ZuUIGrid, pf::ui::Grid>("ZuUIGrid");
+    pf::TypeRegistry::Register<ZuUITable, pf::ui::Table>("ZuUITable");
+    pf::TypeRegistry::Register<ZuGridItem>("ZuGridItem");
+    pf::TypeRegistry::Register<ZuTableItem>("ZuTableItem");
+    pf::TypeRegistry::Register<ZuTableItemUI, ZuUIComponent>("ZuTableItemUI");
+    pf::TypeRegistry::Register<ZuUIListItem>("ZuUIListItem");
 }

@@ -64,7 +64,7 @@ protected:
     static constexpr float kCell = 100.f;
 
     ListFixture() {
-        pf::TypeRegistry::Register<RowItem, ZuUIScrollViewItem>("RowItem");
+        pf::TypeRegistry::Register<RowItem, ZuUIScrollViewItem>("uilist.RowItem");
         // The prototype items are copied from: inactive, outside the view.
         proto = pf::SceneObject::Create("Row");
         proto->SetActive(false);

@@ -44,8 +44,8 @@ public:
 class ZuUIComponentManagerTest : public ::testing::Test {
 protected:
     ZuUIComponentManagerTest() {
-        pf::TypeRegistry::Register<Piece, ZuUIComponent>("Piece");
-        pf::TypeRegistry::Register<Other, ZuUIComponent>("Other");
+        pf::TypeRegistry::Register<Piece, ZuUIComponent>("uicomponenttest.Piece");
+        pf::TypeRegistry::Register<Other, ZuUIComponent>("uicomponenttest.Other");
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         Piece::Journal().clear();
         manager = pf::SceneObject::Create("Manager")->AddComponent<ZuUIComponentManager>();
