@@ -20,7 +20,18 @@ std::unique_ptr<pf::Component> ZuUIScrollViewAnchor::CloneComponent() const {
 
 void ZuUIScrollViewAnchor::Awake() {
     pf::ScriptBehaviour::Awake();
-    ZuUIScrollView* view = gameObject()->GetComponentInChildren<ZuUIScrollView>(false);
+    // Active descendants are judged by their own flags: while this object is
+    // being activated its children are not yet marked active in the hierarchy.
+    ZuUIScrollView* view = nullptr;
+    for (ZuUIScrollView* candidate : gameObject()->GetComponentsInChildren<ZuUIScrollView>(true)) {
+        bool active = true;
+        for (pf::SceneObject* o = candidate->gameObject(); o && o != gameObject(); o = o->Parent())
+            active = active && o->ActiveSelf();
+        if (active) {
+            view = candidate;
+            break;
+        }
+    }
     pf::ui::Panel* panel = view ? view->GetPanel() : nullptr;
     if (!panel) return;
     const Vector3 d = ZuUIManager::Instance().GetIncreaseUIScreenSizeForRootSize();
