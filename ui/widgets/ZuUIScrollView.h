@@ -68,7 +68,9 @@ public:
     void Clear(bool isForce);
     // Re-lays the container and resets the scroll position to the start.
     void RePosition(bool nextUpdate);
-    // Scrolls so that data index idx comes to the start of the view.
+    // Scrolls so that data index idx (clamped to the entries) comes to the
+    // start of the view, never past the end of the list; nothing without
+    // entries. Strength 0 (or less) springs with 10, softened with distance.
     void MoveToItemPos(int idx, bool isSpring = false, float strength = 0.f, bool executeRePosition = false);
     void SetCustomContainerPos(pf::Vector2 localPos);
 

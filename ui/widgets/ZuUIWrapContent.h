@@ -4,6 +4,10 @@
 // indices downward from 0 at the container's origin, every child can be
 // rebound on demand (the first-time flag), and bottom-anchored lists open at
 // their end.
+//
+// Indices round halves to even (Mathf.RoundToInt). A child beyond the
+// extent moves by as many spans as it takes to come back inside, in one
+// step, so a jump of the view (MoveToItemPos) is filled at once.
 #include "platform/ui/WrapContent.h"
 
 namespace pf::ui {
