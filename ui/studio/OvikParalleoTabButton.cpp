@@ -8,7 +8,8 @@
 
 void OvikParalleoTabButton::OnCreate() {
     label = ObjectSearch::FindComponent<pf::ui::Label>(transform(), "Label", true);
-    for (pf::ui::Sprite* sprite : gameObject()->GetComponentsInChildren<pf::ui::Sprite>(false)) {
+    for (pf::ui::Sprite* sprite : gameObject()->GetComponentsInChildren<pf::ui::Sprite>(true)) {
+        if (!IsShownBelow(sprite->gameObject(), gameObject())) continue;
         const ButtonProperty* property = sprite->GetComponent<ButtonProperty>();
         if (property && property->optionText == DECO)
             decoSprites.emplace_back(sprite);

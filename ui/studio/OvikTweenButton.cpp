@@ -39,11 +39,12 @@ bool NameHasNew(const std::string& name) {
 }
 
 // Ends a press or click on every way out: `current` none and the button's
-// state back to NONE, a throwing callback included.
+// state back to NONE, a throwing callback included. The button is held
+// weakly: a callback may destroy it.
 struct ClickScope {
-    OvikTweenButton* button;
+    pf::Ref<OvikTweenButton> button;
     ~ClickScope() {
-        button->state = OvikTweenButton::BtnState::NONE;
+        if (OvikTweenButton* alive = button.Get()) alive->state = OvikTweenButton::BtnState::NONE;
         CurrentSlot().Reset();
     }
 };
@@ -90,6 +91,12 @@ void OvikTweenButton::ResetForTests() {
     OvikTabButton::groupMap().clear();
 }
 
+bool OvikTweenButton::IsShownBelow(const pf::SceneObject* object, const pf::SceneObject* root) {
+    for (const pf::SceneObject* o = object; o && o != root; o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
+        if (!o->ActiveSelf()) return false;
+    return true;
+}
+
 // --- lifecycle ---
 
 void OvikTweenButton::Awake() { OnCreate(); }
@@ -130,8 +137,9 @@ void OvikTweenButton::AddComponent() {
         }
     }
     if (!disableColorTween && colorTweenChild.empty()) {
-        for (pf::ui::Widget* widget : go->GetComponentsInChildren<pf::ui::Widget>(false)) {
+        for (pf::ui::Widget* widget : go->GetComponentsInChildren<pf::ui::Widget>(true)) {
             pf::SceneObject* owner = widget->gameObject();
+            if (!IsShownBelow(owner, go)) continue;
             const bool listed = std::any_of(disableTweenList.begin(), disableTweenList.end(),
                                             [&](const pf::Ref<pf::ui::Widget>& w) { return w.Get() == widget; });
             if (listed || owner->GetComponent<pf::ui::TweenColor>() || NameHasNew(owner->Name())) continue;
@@ -267,7 +275,7 @@ void OvikTweenButton::Fire() {
 void OvikTweenButton::OnClick() {
     if (state == BtnState::CLICKED || current() || !isColliderEnabled()) return;
     Check();
-    ClickScope scope{this};
+    ClickScope scope{pf::Ref<OvikTweenButton>(this)};
     if (isDraggable || isStrictButton) {
         state = BtnState::CLICKED;
         SetCurrent(this);
@@ -278,7 +286,7 @@ void OvikTweenButton::OnClick() {
 void OvikTweenButton::OnPress(bool pressed) {
     if (state == BtnState::CLICKED || current() || !isColliderEnabled()) return;
     Check();
-    ClickScope scope{this};
+    ClickScope scope{pf::Ref<OvikTweenButton>(this)};
     if (isDraggable || isStrictButton) return;
     state = BtnState::CLICKED;
     SetCurrent(this);

@@ -139,6 +139,14 @@ public:
     bool onlySpriteGry = false;
     BtnState state = BtnState::NONE;
 
+    // The object and every ancestor up to `root` (whose own flag is not
+    // asked) are switched on. Decided: this, not "active in hierarchy", is
+    // what "the active descendants" means at creation: the engine runs a
+    // root's Awake before it marks the children below it active, so the
+    // hierarchy flag would leave out every child of a button made from a
+    // template.
+    static bool IsShownBelow(const pf::SceneObject* object, const pf::SceneObject* root);
+
 protected:
     // Sound, callbacks, handler report.
     void Fire();
