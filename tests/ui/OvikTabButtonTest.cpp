@@ -41,7 +41,8 @@ protected:
     OvikTabButtonTest() {
         OvikTweenButton::ResetForTests();
         JournalTab::Journal().clear();
-        dw::SetUiSoundPlayerForTests([](ZuE_SOUND_FX_TYPE s) { JournalTab::Journal().push_back("sound " + std::to_string(int(s))); });
+        dw::SetUiSoundPlayerForTests(
+            [](ZuE_SOUND_FX_TYPE s) { JournalTab::Journal().push_back("sound " + std::to_string(int(s))); });
         panel = MakePanel("Panel", 1);
     }
     ~OvikTabButtonTest() override {
@@ -53,7 +54,8 @@ protected:
     // A tab of the group at column `slot`, its click, select and deselect lists recorded.
     template <class T = JournalTab>
     T* MakeTab(const char* name, int slot, const std::string& group = "Top") {
-        pf::SceneObject* go = MakeHit<pf::ui::Sprite>(name, panel->gameObject(), -300.f + 110.f * slot, 0, 1)->gameObject();
+        pf::SceneObject* go =
+            MakeHit<pf::ui::Sprite>(name, panel->gameObject(), -300.f + 110.f * slot, 0, 1)->gameObject();
         T* tab = go->AddComponent<T>();
         tab->set_groupName(group);
         const std::string n = name;
@@ -82,7 +84,7 @@ TEST_F(OvikTabButtonTest, ATapFiresAsAPlainButtonThenPushesTheTabAndPopsTheOther
 
     Tap(a);
     EXPECT_EQ(journal(), (std::vector<std::string>{
-                             "sound 2", "A click",                  // release inside: the plain button fires
+                             "sound 2", "A click",                           // release inside: the plain button fires
                              "sound 2", "B deselect", "A select", "A click", // the click pushes
                          }));
     EXPECT_EQ(reported, (std::vector<OvikTweenButton*>{a, a}));
@@ -93,7 +95,8 @@ TEST_F(OvikTabButtonTest, ATapFiresAsAPlainButtonThenPushesTheTabAndPopsTheOther
 
     journal().clear();
     Tap(b);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"sound 2", "B click", "sound 2", "A deselect", "B select", "B click"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"sound 2", "B click", "sound 2", "A deselect", "B select", "B click"}));
 }
 
 TEST_F(OvikTabButtonTest, PushingASelectedTabRunsNothingUnlessItMayPop) {
@@ -145,7 +148,8 @@ TEST_F(OvikTabButtonTest, HidingATabDeselectsItAndLeavesTheGroupWithoutSelection
     a->gameObject()->SetActive(true);
     EXPECT_EQ(a->buttonState, State::Deselected) << "showing does not reset the state";
     b->PushButton();
-    EXPECT_EQ(journal(), (std::vector<std::string>{"B select", "B click"})) << "A is back in the group but already deselected";
+    EXPECT_EQ(journal(), (std::vector<std::string>{"B select", "B click"}))
+        << "A is back in the group but already deselected";
 }
 
 TEST_F(OvikTabButtonTest, AStartSelectionTabIsPushedEachTimeItIsShown) {

@@ -44,7 +44,8 @@ protected:
     OvikTweenButtonTest() {
         pf::PlayerPrefs::Reset();
         OvikTweenButton::ResetForTests();
-        dw::SetUiSoundPlayerForTests([this](ZuE_SOUND_FX_TYPE s) { journal.push_back("sound " + std::to_string(int(s))); });
+        dw::SetUiSoundPlayerForTests(
+            [this](ZuE_SOUND_FX_TYPE s) { journal.push_back("sound " + std::to_string(int(s))); });
         panel = MakePanel("Panel", 1);
     }
     ~OvikTweenButtonTest() override {
@@ -250,7 +251,8 @@ TEST_F(OvikTweenButtonTest, ABoxColliderIsNotSwitchedButTheButtonGreysAndBlockin
     EXPECT_TRUE(button->isColliderEnabled());
     EXPECT_TRUE(p.own->IsGray());
     EXPECT_TRUE(p.icon->IsGray());
-    ExpectColor(p.label->GetColor(), pf::Color::FromColor32(OvikTweenButton::ChildWidget::GRAY_LABEL_COLOR), "grey label");
+    ExpectColor(p.label->GetColor(), pf::Color::FromColor32(OvikTweenButton::ChildWidget::GRAY_LABEL_COLOR),
+                "grey label");
     EXPECT_EQ(p.label->EffectStyle(), pf::ui::LabelEffect::None);
     button->isEnable(true);
     EXPECT_FALSE(p.own->IsGray());

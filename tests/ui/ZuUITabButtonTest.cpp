@@ -29,7 +29,8 @@ class ZuUITabButtonTest : public uiinput::InputFixture {
 protected:
     ZuUITabButtonTest() : wall(pf::DateTime(2026, 1, 1, 12, 0, 0)) {
         ZuUITabButton::ResetForTests();
-        dw::SetUiSoundPlayerForTests([this](ZuE_SOUND_FX_TYPE s) { journal.push_back("sound " + std::to_string(int(s))); });
+        dw::SetUiSoundPlayerForTests(
+            [this](ZuE_SOUND_FX_TYPE s) { journal.push_back("sound " + std::to_string(int(s))); });
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         panel = MakePanel("Tabs", 1);
     }
@@ -41,7 +42,8 @@ protected:
 
     // A tab object at column `slot`, with a marker unless told otherwise.
     pf::SceneObject* MakeTabObject(const char* name, int slot, bool marker = true) {
-        pf::SceneObject* tab = MakeHit<pf::ui::Sprite>(name, panel->gameObject(), -300.f + 110.f * slot, 0, 1)->gameObject();
+        pf::SceneObject* tab =
+            MakeHit<pf::ui::Sprite>(name, panel->gameObject(), -300.f + 110.f * slot, 0, 1)->gameObject();
         if (marker) {
             pf::SceneObject* selected = pf::SceneObject::Create("Selected");
             selected->transform()->SetParent(tab->transform(), false);
@@ -109,9 +111,10 @@ TEST_F(ZuUITabButtonTest, AClickPlaysTheSoundMarksTheTabsOfItsNameAndThenRunsThe
     ZuUITabButton* twin = MakeTab("A", 2); // the same object name in the same group
     ZuUITabButton* other = MakeTab("B", 3, Group::L_Quest);
     other->p_selectUI()->SetActive(true);
-    ZuUITabButton::EventClick(Group::L_Shop, b, [this, b] {
-        journal.push_back(std::string("click B, marked ") + (Marked(b) ? "yes" : "no"));
-    }, ZuE_SOUND_FX_TYPE::UI_SLIDE);
+    ZuUITabButton::EventClick(
+        Group::L_Shop, b,
+        [this, b] { journal.push_back(std::string("click B, marked ") + (Marked(b) ? "yes" : "no")); },
+        ZuE_SOUND_FX_TYPE::UI_SLIDE);
 
     Tap(b->gameObject());
     EXPECT_EQ(journal, (std::vector<std::string>{"sound 3", "click B, marked yes"}));
@@ -189,7 +192,8 @@ TEST_F(ZuUITabButtonTest, AMissingChildOrMarkerIsLoggedAndATabWithoutMarkerStill
     EXPECT_EQ(bare->p_selectUI(), nullptr);
     Tap(bare->gameObject());
     EXPECT_EQ(journal.back(), "click Bare");
-    EXPECT_EQ(ZuUITabButton::ActiveTabButtonUI(Group::L_Shop, "Bare"), nullptr) << "a tab without marker is never selected";
+    EXPECT_EQ(ZuUITabButton::ActiveTabButtonUI(Group::L_Shop, "Bare"), nullptr)
+        << "a tab without marker is never selected";
 }
 
 TEST_F(ZuUITabButtonTest, ATabDestroyedWhileNeverShownIsSkippedNotUsed) {

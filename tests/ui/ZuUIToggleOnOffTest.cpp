@@ -91,7 +91,8 @@ TEST_F(ZuUIToggleOnOffTest, CreationSetsTheOnOffTextsAndHalfTheKnobWidth) {
     EXPECT_FLOAT_EQ(toggle->_pos, 20.f);
 
     int calls = 0;
-    toggle->SetData(true, [&] { ++calls; }, "Vibration");
+    toggle->SetData(
+        true, [&] { ++calls; }, "Vibration");
     EXPECT_TRUE(toggle->p_value());
     EXPECT_EQ(title->Text(), "Vibration");
     EXPECT_EQ(knob->transform()->LocalPosition(), pf::Vector3(20.f, 0.f, 0.f));
@@ -104,13 +105,15 @@ TEST_F(ZuUIToggleOnOffTest, CreationSetsTheOnOffTextsAndHalfTheKnobWidth) {
 TEST_F(ZuUIToggleOnOffTest, AClickOnlyAsksTheOwnerWhichDecidesTheNewState) {
     ZuUIToggleOnOff* toggle = MakeToggle();
     int asked = 0;
-    toggle->SetData(true, [&] { ++asked; }, "Ignored");
+    toggle->SetData(
+        true, [&] { ++asked; }, "Ignored");
     TapAt(200, 0);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(toggle->p_value()) << "an owner that ignores the callback leaves the toggle as it was";
     EXPECT_EQ(knob->transform()->LocalPosition(), pf::Vector3(20.f, 0.f, 0.f));
 
-    toggle->SetData(true, [&] { toggle->SetUI(!toggle->p_value()); }, "Followed");
+    toggle->SetData(
+        true, [&] { toggle->SetUI(!toggle->p_value()); }, "Followed");
     TapAt(200, 0);
     EXPECT_FALSE(toggle->p_value());
     EXPECT_EQ(knob->transform()->LocalPosition(), pf::Vector3(-20.f, 0.f, 0.f));
@@ -119,7 +122,8 @@ TEST_F(ZuUIToggleOnOffTest, AClickOnlyAsksTheOwnerWhichDecidesTheNewState) {
 TEST_F(ZuUIToggleOnOffTest, AToggleWithoutTitleOrKnobStillSwitchesAndCalls) {
     ZuUIToggleOnOff* toggle = MakeToggle(false);
     int asked = 0;
-    toggle->SetData(true, [&] { ++asked; }, "No title");
+    toggle->SetData(
+        true, [&] { ++asked; }, "No title");
     EXPECT_TRUE(toggle->p_value());
     TapAt(200, 0);
     EXPECT_EQ(asked, 1);

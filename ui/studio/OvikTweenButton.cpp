@@ -92,7 +92,8 @@ void OvikTweenButton::ResetForTests() {
 }
 
 bool OvikTweenButton::IsShownBelow(const pf::SceneObject* object, const pf::SceneObject* root) {
-    for (const pf::SceneObject* o = object; o && o != root; o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
+    for (const pf::SceneObject* o = object; o && o != root;
+         o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
         if (!o->ActiveSelf()) return false;
     return true;
 }

@@ -39,11 +39,11 @@ PF_ENUM(ZuE_TOOGLE_GROUP, int, (None, 0), L_Character, L_Shop, L_Technology, L_E
         L_Profile_Record, L_Profile_League, L_GameReady, L_GameReady_Perk, L_GameWaiting_TeamRoom,
         L_Character_Detail_Stat_Popup, L_Character_Detail_Story_Popup, L_Experiment_Preset_Group,
         L_Experiment_Preset_Popup_Item, L_Experiment_Preset_Popup_ItemSub, L_Quest, L_Notice, L_Setting,
-        L_SettingCommand, L_Event, L_TournamentRank, L_TournamentRank_League, L_YVLive, L_YVLive_Help,
-        L_SkinCollection, L_SkinCollectionWallPaper_Skin, L_SkinCollectionWallPaper_Charcter,
-        L_SkinCollectionSkinCollection, L_SkinCollectionCharacterCollection, L_Codex, L_Codex_Wiki,
-        L_ZovuzaPassPreview, L_Vote_Rank, L_Ranking, L_SignatureDetailView, S_TransferAccount, P_Dictionary_Item,
-        P_Dictionary_ItemSub, P_InfoPopup_SkillCardDatail, B_SupplyCategory, B_StartingSetCategory);
+        L_SettingCommand, L_Event, L_TournamentRank, L_TournamentRank_League, L_YVLive, L_YVLive_Help, L_SkinCollection,
+        L_SkinCollectionWallPaper_Skin, L_SkinCollectionWallPaper_Charcter, L_SkinCollectionSkinCollection,
+        L_SkinCollectionCharacterCollection, L_Codex, L_Codex_Wiki, L_ZovuzaPassPreview, L_Vote_Rank, L_Ranking,
+        L_SignatureDetailView, S_TransferAccount, P_Dictionary_Item, P_Dictionary_ItemSub, P_InfoPopup_SkillCardDatail,
+        B_SupplyCategory, B_StartingSetCategory);
 
 class ZuUITabButton : public pf::ScriptBehaviour, public pf::ui::UiEvents {
 public:

@@ -17,7 +17,8 @@ void ZuUIToggleOnOff::Awake() {
     ZuUIManager::Instance().SetUILabel(gameObject(), "Label_On", "켜짐", true);
     ZuUIManager::Instance().SetUILabel(gameObject(), "Label_Off", "꺼짐", true);
     _pos = _sprToggle ? static_cast<float>(_sprToggle->Width()) * 0.5f : 0.0f;
-    ZuUIButton::EventClick(gameObject(), "Btn_Toogle", [this] { OnToggleClick(); }, ZuE_SOUND_FX_TYPE::UI_BTN);
+    ZuUIButton::EventClick(
+        gameObject(), "Btn_Toogle", [this] { OnToggleClick(); }, ZuE_SOUND_FX_TYPE::UI_BTN);
 }
 
 void ZuUIToggleOnOff::SetUI(bool isOn) {
