@@ -89,7 +89,7 @@ void ZuUITabButton::OnClick() {
     if (now >= _time && (now - _time).TotalSeconds() < _delayTime) return;
     _time = now;
     dw::PlayUiSound(_sound);
-    const std::string& name = gameObject()->Name();
+    const std::string name = gameObject()->Name(); // a copy: showing a marker runs other code
     // A copy: a marker change may hide a tab, which changes the list.
     const TabList tabs = GroupTabs(_groupType);
     for (const pf::Ref<ZuUITabButton>& tab : tabs) {
