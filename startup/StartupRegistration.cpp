@@ -35,6 +35,11 @@
 #include "startup/ZuUIS_Step_Push.h"
 #include "startup/ZuUIS_Step_VersionCheck.h"
 #include "core/ui/ZuUIManager.h"
+#include "startup/OvikAndroidLibsBridge.h"
+#include "startup/OvikIpLocator.h"
+#include "startup/OvikPermissionChecker.h"
+#include "startup/ZuAuthTokenAcquirer_Pandrel_Handler.h"
+#include "startup/ZuPushHandler.h"
 
 void RegisterStartup() {
     dw::CoreHooks& core = dw::CoreHooks::Get();
@@ -153,4 +158,20 @@ void RegisterStartup() {
     bundles.SetManifestData = [](const std::shared_ptr<ZuDownInfo>& downInfo, bool error) {
         if (auto* manager = ZuResourceDownloadManager::Instance()) manager->SetManifestData(downInfo, error);
     };
+
+    // --- OvikIpLocator, OvikAndroidLibsBridge, OvikPermissionChecker, the push handlers, Pandrel_Handler ---
+    // ApiConstants.Init asks the locator once for the device's location code.
+    dw::NetHooks::Get().ipLocationCode = [] { return OvikIpLocator::Instance()->GetLocationCode(); };
+    pf::TypeRegistry::Register<OvikIpLocator>("OvikIpLocator");
+    // The Java side's answer to a permission request arrives by message.
+    pf::TypeRegistry::Register<OvikAndroidLibsBridge>("OvikAndroidLibsBridge")
+        .Method("AndroidPermissionCallback", &OvikAndroidLibsBridge::AndroidPermissionCallback);
+    pf::TypeRegistry::Register<OvikPermissionChecker>("OvikPermissionChecker");
+    pf::TypeRegistry::Register<ZuPushHandler>("ZuPushHandler");
+    pf::TypeRegistry::Register<ZuPushHandler_Android, ZuPushHandler>("ZuPushHandler_Android");
+    pf::TypeRegistry::Register<ZuPushHandler_Ios, ZuPushHandler>("ZuPushHandler_Ios");
+    // The publisher's native library sends its notifications by object and method name.
+    pf::TypeRegistry::Register<ZuAuthTokenAcquirer_Pandrel_Handler>("ZuAuthTokenAcquirer_Pandrel_Handler")
+        .Method("OnLogin", &ZuAuthTokenAcquirer_Pandrel_Handler::OnLogin)
+        .Method("OnLogout", &ZuAuthTokenAcquirer_Pandrel_Handler::OnLogout);
 }

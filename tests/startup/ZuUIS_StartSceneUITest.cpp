@@ -342,8 +342,9 @@ TEST_F(ZuUIS_StartSceneUITest, TheLeastStepsEndAtOnceWithTheirOwnTypes) {
     Load();
     EXPECT_EQ(StepJournal(), Runs({"Step_Logo"}));
     current()->Finish();
+    Frames(1); // the plug-in step ends at the frame's late update
     EXPECT_EQ(StepJournal(), Runs({"Step_Logo", "Step_LoginRequest"}))
-        << "the version check, the server choice, the plug-in and the SMS kit passed at once";
+        << "the version check, the server choice, the plug-in and the SMS kit passed within the frame";
     FinishUntil("Step_ScenarioRequest");
     current()->Finish();
     EXPECT_EQ(screen()->p_curStep()->GetStepType(), Step::Push);
