@@ -51,27 +51,6 @@ struct ClickScope {
 
 } // namespace
 
-// --- ChildWidget ---
-
-OvikTweenButton::ChildWidget::ChildWidget(pf::ui::Widget* widget) {
-    if (auto* sprite = dynamic_cast<pf::ui::Sprite*>(widget)) {
-        mSprite = sprite;
-        originalColor = sprite->GetColor();
-    } else if (auto* label = dynamic_cast<pf::ui::Label*>(widget)) {
-        mLabel = label;
-        originalColor = label->GetColor();
-        labelEffect = label->EffectStyle();
-    }
-}
-
-void OvikTweenButton::ChildWidget::SetGray(bool gray) const {
-    if (mSprite) mSprite->SetGray(gray);
-    if (mLabel) {
-        mLabel->SetColor(gray ? pf::Color::FromColor32(GRAY_LABEL_COLOR) : originalColor);
-        mLabel->SetEffectStyle(gray ? pf::ui::LabelEffect::None : labelEffect);
-    }
-}
-
 // --- program-wide state ---
 
 OvikButtonHandler& OvikTweenButton::handler() {

@@ -34,6 +34,7 @@
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiEvents.h"
+#include "ui/base/ZuUIButton_Util.h"
 #include "ui/studio/OvikButtonHandler.h"
 
 namespace pf::ui {
@@ -49,17 +50,9 @@ class OvikTweenButton : public pf::ScriptBehaviour, public pf::ui::UiEvents {
 public:
     enum class BtnState { NONE = 0, CLICKED = 1 };
 
-    // A child widget that received a colour tween, with what its grey look needs.
-    struct ChildWidget {
-        static constexpr pf::Color32 GRAY_LABEL_COLOR{200, 200, 200, 255};
-        explicit ChildWidget(pf::ui::Widget* widget);
-        void SetGray(bool gray) const;
-
-        pf::Ref<pf::ui::Sprite> mSprite;
-        pf::Ref<pf::ui::Label> mLabel;
-        pf::Color originalColor{1.f, 1.f, 1.f, 1.f};
-        pf::ui::LabelEffect labelEffect = pf::ui::LabelEffect::None;
-    };
+    // A child widget that received a colour tween, with what its grey look
+    // needs: the same record as the game's buttons keep.
+    using ChildWidget = ZuUIButton_Util::ChildWidget;
 
     // --- program-wide state ---
     static OvikButtonHandler& handler();
