@@ -58,7 +58,7 @@ W* Hit(pf::SceneObject& parent, const char* name, float x, float y, int w, int h
 }
 
 void Button(pf::SceneObject& root, const char* name, float x, float y, bool labelled = true) {
-    auto* sprite = Hit<pf::ui::Sprite>(root, name, x, y, 240, 80, 52);
+    auto* sprite = Hit<pf::ui::Sprite>(root, name, x, y, 200, 80, 52);
     if (labelled) Place(*sprite->gameObject(), "Label", 0, 0)->AddComponent<pf::ui::Label>()->SetDepth(53);
 }
 
@@ -70,7 +70,7 @@ void Captions(pf::SceneObject& root, std::initializer_list<const char*> names) {
     float y = 250;
     for (const char* name : names) {
         Caption(root, name, 0, y);
-        y -= 50;
+        y -= 40;
     }
 }
 
@@ -87,8 +87,7 @@ pf::SceneObject& AddScreen(pf::SceneObject& root, ZuE_TRANSFER_TYPE type) {
 
 void ZuUIS_TransferAccount::BuildChildren(pf::SceneObject& root) {
     if (!root.GetComponent<pf::ui::Panel>()) root.AddComponent<pf::ui::Panel>()->SetDepth(50);
-    Hit<pf::ui::Sprite>(root, "Sprite_Black", 0, 0, 1280, 720, 50);
-    Button(root, "Button_Close", 560, 300, false);
+    Button(root, "Button_Close", 440, 250, false);
 
     pf::SceneObject& android = AddScreen<ZuUIS_TransferAccount_NoticeTransfer_Android>(root, ZuE_TRANSFER_TYPE::NoticeTransfer_Android);
     Captions(android, {"Label_Title", "Label_Desc"});
