@@ -23,6 +23,17 @@
 #include "ui/base/ZuNotchAnchor.h"
 #include "ui/base/ZuRatioScale.h"
 #include "ui/base/ZuUIFullScreenSize.h"
+#include "ui/ZuUIComponentManager.h"
+#include "ui/widgets/ZuGridItem.h"
+#include "ui/widgets/ZuTableItemUI.h"
+#include "ui/widgets/ZuUIGrid.h"
+#include "ui/widgets/ZuUIScrollView.h"
+#include "ui/widgets/ZuUITable.h"
+#include "ui/widgets/ZuUIScrollViewAnchor.h"
+#include "ui/widgets/ZuUIScrollViewItem.h"
+#include "ui/widgets/ZuUIWrapContent.h"
+#include "ui/widgets/ZuUI_CenterOnChild.h"
+#include "ui/widgets/ZuUI_Dot.h"
 
 void RegisterUi() {
     // The screen and popup bases fade and follow the notch through these two components.
@@ -86,4 +97,25 @@ void RegisterUi() {
     pf::RegisterTemplate("UIG_MessageBox", &ZuUIG_MessageBox::BuildTemplate);
     pf::RegisterTemplate("UIG_MessageBox_Input", &ZuUIG_MessageBox_Input::BuildTemplate);
     pf::RegisterTemplate("UIG_MessageBox_Input_Purchase", &ZuUIG_MessageBox_Input_Purchase::BuildTemplate);
+
+    // --- ZuUIScrollView, ZuUIScrollViewItem, ZuUIScrollViewAnchor, ZuUIWrapContent, ZuUI_CenterOnChild, ZuUI_Dot ---
+    // Registered under their kit bases, so a look-up by the kit's name finds them.
+    pf::TypeRegistry::Register<ZuUIScrollView, pf::ui::ScrollView>("ZuUIScrollView");
+    pf::TypeRegistry::Register<ZuUIScrollViewItem, pf::ui::DragScrollView>("ZuUIScrollViewItem");
+    pf::TypeRegistry::Register<ZuUIScrollViewAnchor>("ZuUIScrollViewAnchor");
+    pf::TypeRegistry::Register<ZuUIWrapContent, pf::ui::WrapContent>("ZuUIWrapContent");
+    pf::TypeRegistry::Register<ZuUI_CenterOnChild, pf::ui::CenterOnChild>("ZuUI_CenterOnChild");
+    pf::TypeRegistry::Register<ZuUI_Dot>("ZuUI_Dot");
+
+    // --- ZuUIComponent, ZuUIComponentManager ---
+    pf::TypeRegistry::Register<ZuUIComponent>("ZuUIComponent");
+    pf::TypeRegistry::Register<ZuUIComponentManager, ZuUIComponent>("ZuUIComponentManager");
+
+    // --- ZuUIGrid, ZuUITable, ZuGridItem, ZuTableItem, ZuTableItemUI, ZuUIListItem ---
+    pf::TypeRegistry::Register<ZuUIGrid, pf::ui::Grid>("ZuUIGrid");
+    pf::TypeRegistry::Register<ZuUITable, pf::ui::Table>("ZuUITable");
+    pf::TypeRegistry::Register<ZuGridItem>("ZuGridItem");
+    pf::TypeRegistry::Register<ZuTableItem>("ZuTableItem");
+    pf::TypeRegistry::Register<ZuTableItemUI, ZuUIComponent>("ZuTableItemUI");
+    pf::TypeRegistry::Register<ZuUIListItem>("ZuUIListItem");
 }
