@@ -34,6 +34,16 @@
 #include "ui/widgets/ZuUIWrapContent.h"
 #include "ui/widgets/ZuUI_CenterOnChild.h"
 #include "ui/widgets/ZuUI_Dot.h"
+#include "ui/studio/OvikLeagueTabButton.h"
+#include "ui/studio/OvikParalleoTabButton.h"
+#include "ui/studio/OvikTabButton.h"
+#include "ui/studio/OvikToggleButton.h"
+#include "ui/studio/OvikTweenButton.h"
+#include "ui/widgets/ZuUIL_Tab.h"
+#include "ui/widgets/ZuUILogoIcon.h"
+#include "ui/widgets/ZuUITabButton.h"
+#include "ui/widgets/ZuUIToggleOnOff.h"
+#include "ui/widgets/ZuUITooltipController.h"
 
 void RegisterUi() {
     // The screen and popup bases fade and follow the notch through these two components.
@@ -118,4 +128,18 @@ void RegisterUi() {
     pf::TypeRegistry::Register<ZuTableItem>("ZuTableItem");
     pf::TypeRegistry::Register<ZuTableItemUI, ZuUIComponent>("ZuTableItemUI");
     pf::TypeRegistry::Register<ZuUIListItem>("ZuUIListItem");
+
+    // --- ZuUITabButton, ZuUIToggleOnOff, ZuUIL_Tab, ZuUITooltipController, ZuUILogoIcon ---
+    pf::TypeRegistry::Register<ZuUITabButton>("ZuUITabButton");
+    pf::TypeRegistry::Register<ZuUIToggleOnOff>("ZuUIToggleOnOff");
+    pf::TypeRegistry::Register<ZuUIL_Tab>("ZuUIL_Tab");
+    pf::TypeRegistry::Register<ZuUITooltipController>("ZuUITooltipController");
+    pf::TypeRegistry::Register<ZuUILogoIcon>("ZuUILogoIcon");
+
+    // --- OvikTweenButton, OvikTabButton, OvikParalleoTabButton, OvikToggleButton, OvikLeagueTabButton ---
+    pf::TypeRegistry::Register<OvikTweenButton>("OvikTweenButton");
+    pf::TypeRegistry::Register<OvikTabButton, OvikTweenButton>("OvikTabButton");
+    pf::TypeRegistry::Register<OvikParalleoTabButton, OvikTabButton>("OvikParalleoTabButton");
+    pf::TypeRegistry::Register<OvikToggleButton, OvikTabButton>("OvikToggleButton");
+    pf::TypeRegistry::Register<OvikLeagueTabButton, OvikTabButton>("OvikLeagueTabButton");
 }
