@@ -38,6 +38,7 @@
 #include "startup/ZuUIS_TransferAccount_CodeEnter.h"
 #include "startup/ZuUIS_TransferAccount_CodeIssue.h"
 #include "startup/ZuUIS_TransferAccount_Screens.h"
+#include "startup/ZuUIS_TransferAccount_SelectUserAccount.h"
 #include "core/ui/ZuUIManager.h"
 
 void RegisterStartup() {
@@ -83,6 +84,10 @@ void RegisterStartup() {
         "ZuUIS_TransferAccount_Migration_IOS");
     pf::TypeRegistry::Register<ZuUIS_TransferAccount_CodeEnter, ZuUIS_TransferAccount_Base>(
         "ZuUIS_TransferAccount_CodeEnter");
+    pf::TypeRegistry::Register<ZuUIS_TransferAccount_SelectUserAccount, ZuUIS_TransferAccount_Base>(
+        "ZuUIS_TransferAccount_SelectUserAccount");
+    pf::TypeRegistry::Register<ZuUIS_TransferAccount_SelectUserAccount_Item, ZuUIScrollViewItem>(
+        "ZuUIS_TransferAccount_SelectUserAccount_Item");
     pf::RegisterTemplate(ZuUIS_TransferAccount::ObjectName, &ZuUIS_TransferAccount::BuildTemplate,
                          pf::TemplateRoot::UI);
 

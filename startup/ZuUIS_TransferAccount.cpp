@@ -21,6 +21,7 @@
 #include "startup/ZuUIS_TransferAccount_CodeEnter.h"
 #include "startup/ZuUIS_TransferAccount_CodeIssue.h"
 #include "startup/ZuUIS_TransferAccount_Screens.h"
+#include "startup/ZuUIS_TransferAccount_SelectUserAccount.h"
 
 namespace {
 
@@ -131,7 +132,8 @@ void ZuUIS_TransferAccount::BuildChildren(pf::SceneObject& root) {
     Button(enter, "Button_Migration", -150, -200);
     Button(enter, "Button_CS", 150, -200);
 
-    pf::CreateChild(root, kScreenNames[Slot(ZuE_TRANSFER_TYPE::SelectUserAccount)]);
+    pf::SceneObject& select = AddScreen<ZuUIS_TransferAccount_SelectUserAccount>(root, ZuE_TRANSFER_TYPE::SelectUserAccount);
+    ZuUIS_TransferAccount_SelectUserAccount::BuildChildren(select);
 }
 
 void ZuUIS_TransferAccount::BuildTemplate(pf::SceneObject& root) {

@@ -36,6 +36,8 @@
 #include "startup/ZuUIS_TransferAccount_CodeEnter.h"
 #include "startup/ZuUIS_TransferAccount_CodeIssue.h"
 #include "startup/ZuUIS_TransferAccount_Screens.h"
+#include "startup/ZuUIS_TransferAccount_SelectUserAccount.h"
+#include "ui/widgets/ZuUIScrollView.h"
 #include "tests/startup/LoginTestSupport.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/InputFixture.h"
@@ -50,9 +52,9 @@ using Type = ZuE_TRANSFER_TYPE;
 // The old identity the development server lists two accounts for.
 constexpr std::int64_t kOld = 7001;
 
-OldAuthCheckResult Answer(AuthProvider provider, int accounts = 0) {
+OldAuthCheckResult Answer(AuthProvider provider, int accounts = 0, std::int64_t old = kOld) {
     OldAuthCheckResult result;
-    result.userIdentity.userNum = kOld;
+    result.userIdentity.userNum = old;
     result.userIdentity.authProvider = provider;
     result.userIdentity.id = "old-id";
     for (int i = 0; i < accounts; ++i)
@@ -101,9 +103,9 @@ protected:
         Step();
         return object->GetComponent<ZuUIS_TransferAccount>();
     }
-    ZuUIS_TransferAccount* Host(AuthProvider provider, int accounts = 0) {
+    ZuUIS_TransferAccount* Host(AuthProvider provider, int accounts = 0, std::int64_t old = kOld) {
         ZuUIS_TransferAccount* host = MakeHost();
-        host->SetNoticeTransferInfo(Answer(provider, accounts), [this] { ++exits; });
+        host->SetNoticeTransferInfo(Answer(provider, accounts, old), [this] { ++exits; });
         Step();
         return host;
     }
@@ -478,6 +480,93 @@ TEST_F(TransferAccountTest, TheCodeEntryBackKeyDoesNothingForOtherProviders) {
     Step();
     EXPECT_TRUE(host->OnBack());
     EXPECT_EQ(Current(host), Type::CodeEnter);
+}
+
+using Select = ZuUIS_TransferAccount_SelectUserAccount;
+using Item = ZuUIS_TransferAccount_SelectUserAccount_Item;
+
+std::vector<Item*> Items(Select* select) {
+    std::vector<Item*> out;
+    for (ZuUIScrollViewItem* item : select->p_scrollView()->LiveItems())
+        if (item->gameObject()->ActiveInHierarchy()) out.push_back(dynamic_cast<Item*>(item));
+    return out;
+}
+
+bool Marked(Item* item) {
+    pf::Transform* marker = item->transform()->Find("Selected");
+    return marker && marker->gameObject()->ActiveSelf();
+}
+
+TEST_F(TransferAccountTest, TheFirstAccountIsChosenAtOnceATouchChoosesAnother) {
+    ZuUIS_TransferAccount* host = Host(AuthProvider::MOBTECH_QQ, 2);
+    host->Show(Type::Migration_Android);
+    Step();
+    Tap(Screen(host, Type::Migration_Android), "Button_Migration");
+    ASSERT_EQ(Current(host), Type::SelectUserAccount);
+    auto* select = Screen<Select>(host, Type::SelectUserAccount);
+    EXPECT_FALSE(Child(select, "ButtonItem")->ActiveSelf()) << "the template stays hidden";
+    EXPECT_EQ(LabelOf(select, "Button_Confirm/Label"), "Pd_Mig16");
+    EXPECT_EQ(LabelOf(select, "Label_Desc"), "Pd_Mig15");
+
+    const std::vector<Item*> items = Items(select);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(LabelOf(items[0], "Label_NicName"), "nick-0");
+    EXPECT_EQ(LabelOf(items[1], "Label_NicName"), "nick-1");
+    EXPECT_FALSE(LabelOf(items[0], "Label_Time").empty());
+    EXPECT_EQ(select->p_selectItem(), items[0]);
+    EXPECT_EQ(LabelOf(select, "Label_Title"), "nick-0");
+    EXPECT_TRUE(Marked(items[0]));
+    EXPECT_FALSE(Marked(items[1]));
+
+    Tap(items[1]->gameObject());
+    EXPECT_EQ(select->p_selectItem(), items[1]);
+    EXPECT_EQ(LabelOf(select, "Label_Title"), "nick-1");
+    EXPECT_FALSE(Marked(items[0]));
+    EXPECT_TRUE(Marked(items[1]));
+
+    Tap(host, "Button_Close");
+    EXPECT_EQ(Current(host), Type::Migration_Android);
+}
+
+TEST_F(TransferAccountTest, TheConfirmationJoinsTheChosenAccountAndLeaves) {
+    ZuUserConfig::Instance().SaveEncryptedUserNum("ENC-42");
+    ZuUIS_TransferAccount* host = Host(AuthProvider::MOBTECH_QQ, 2);
+    host->Show(Type::SelectUserAccount);
+    Step();
+    auto* select = Screen<Select>(host, Type::SelectUserAccount);
+    Tap(Items(select).at(1)->gameObject());
+    const int before = Noted("/transferAccount/confirm/8002/7001");
+    Tap(select, "Button_Confirm");
+    ASSERT_TRUE(StepUntil([&] { return exits == 1; }));
+    EXPECT_EQ(Noted("/transferAccount/confirm/8002/7001"), before + 1);
+    EXPECT_EQ(ZuUserConfig::Instance().GetEncryptedUserNum(), "");
+}
+
+TEST_F(TransferAccountTest, ARefusedConfirmationChangesNothing) {
+    // The server lists no accounts for this old identity.
+    ZuUserConfig::Instance().SaveEncryptedUserNum("ENC-42");
+    ZuUIS_TransferAccount* host = Host(AuthProvider::MOBTECH_QQ, 1, kOld + 1);
+    host->Show(Type::SelectUserAccount);
+    Step();
+    auto* select = Screen<Select>(host, Type::SelectUserAccount);
+    const std::string path = "/transferAccount/confirm/8001/" + std::to_string(kOld + 1);
+    const int before = Noted(path);
+    Tap(select, "Button_Confirm");
+    ASSERT_TRUE(StepUntil([&] { return Noted(path) == before + 1; }));
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(ZuUserConfig::Instance().GetEncryptedUserNum(), "ENC-42");
+    EXPECT_EQ(Current(host), Type::SelectUserAccount);
+}
+
+TEST_F(TransferAccountTest, AnItemGivenOtherDataShowsNothing) {
+    ZuUIS_TransferAccount* host = Host(AuthProvider::MOBTECH_QQ, 1);
+    host->Show(Type::SelectUserAccount);
+    Step();
+    Item* item = Items(Screen<Select>(host, Type::SelectUserAccount)).at(0);
+    ASSERT_TRUE(item->p_info());
+    item->SetData(std::any(42));
+    EXPECT_FALSE(item->p_info());
 }
 
 } // namespace
