@@ -17,11 +17,11 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
-#include "ui/base/ZuUIButton.h"
 #include "startup/ZuUIS_TransferAccount_CodeEnter.h"
 #include "startup/ZuUIS_TransferAccount_CodeIssue.h"
 #include "startup/ZuUIS_TransferAccount_Screens.h"
 #include "startup/ZuUIS_TransferAccount_SelectUserAccount.h"
+#include "ui/base/ZuUIButton.h"
 
 namespace {
 
@@ -29,16 +29,21 @@ using Provider = Duskwarden::Model::AuthProvider;
 
 // The screens' child names, by type.
 constexpr const char* kScreenNames[] = {
-    nullptr,           "NoticeTransfer_Android", "NoticeTransfer_IOS", "CodeIssue",        "NoticeMigration",
-    "Migration_Android", "Migration_IOS",        "CodeEnter",          "SelectUserAccount",
+    nullptr,
+    "NoticeTransfer_Android",
+    "NoticeTransfer_IOS",
+    "CodeIssue",
+    "NoticeMigration",
+    "Migration_Android",
+    "Migration_IOS",
+    "CodeEnter",
+    "SelectUserAccount",
 };
 static_assert(std::size(kScreenNames) == static_cast<std::size_t>(ZuE_TRANSFER_TYPE::Count));
 
 std::size_t Slot(ZuE_TRANSFER_TYPE type) { return static_cast<std::size_t>(type); }
 
-bool IsScreenType(ZuE_TRANSFER_TYPE type) {
-    return type > ZuE_TRANSFER_TYPE::None && type < ZuE_TRANSFER_TYPE::Count;
-}
+bool IsScreenType(ZuE_TRANSFER_TYPE type) { return type > ZuE_TRANSFER_TYPE::None && type < ZuE_TRANSFER_TYPE::Count; }
 
 // --- template: touchable children laid out on one panel ---
 
@@ -90,13 +95,15 @@ void ZuUIS_TransferAccount::BuildChildren(pf::SceneObject& root) {
     if (!root.GetComponent<pf::ui::Panel>()) root.AddComponent<pf::ui::Panel>()->SetDepth(50);
     Button(root, "Button_Close", 440, 250, false);
 
-    pf::SceneObject& android = AddScreen<ZuUIS_TransferAccount_NoticeTransfer_Android>(root, ZuE_TRANSFER_TYPE::NoticeTransfer_Android);
+    pf::SceneObject& android = AddScreen<ZuUIS_TransferAccount_NoticeTransfer_Android>(
+        root, ZuE_TRANSFER_TYPE::NoticeTransfer_Android);
     Captions(android, {"Label_Title", "Label_Desc"});
     Button(android, "Button_Android", -260, -200);
     Button(android, "Button_Code", 0, -200);
     Button(android, "Button_Help", 260, -200, false);
 
-    pf::SceneObject& ios = AddScreen<ZuUIS_TransferAccount_NoticeTransfer_IOS>(root, ZuE_TRANSFER_TYPE::NoticeTransfer_IOS);
+    pf::SceneObject& ios = AddScreen<ZuUIS_TransferAccount_NoticeTransfer_IOS>(root,
+                                                                               ZuE_TRANSFER_TYPE::NoticeTransfer_IOS);
     Captions(ios, {"Label_Title", "Label_Desc"});
     Button(ios, "Button_IOS", 0, -200);
     Button(ios, "Button_Help", 260, -200, false);
@@ -107,14 +114,16 @@ void ZuUIS_TransferAccount::BuildChildren(pf::SceneObject& root) {
     Button(issue, "Button_Generate", -150, -250);
     Button(issue, "Button_Downlode", 150, -250);
 
-    pf::SceneObject& migration = AddScreen<ZuUIS_TransferAccount_NoticeMigration>(root, ZuE_TRANSFER_TYPE::NoticeMigration);
+    pf::SceneObject& migration = AddScreen<ZuUIS_TransferAccount_NoticeMigration>(root,
+                                                                                  ZuE_TRANSFER_TYPE::NoticeMigration);
     Captions(migration, {"Label_Title", "Label_Desc", "Label_MigrationDesc", "Label_EnterDesc", "Label_CheckDesc"});
     Button(migration, "Button_Migration", -150, -200);
     Button(migration, "Button_Enter", 150, -200);
     auto* check = Hit<pf::ui::Sprite>(migration, "Button_Check", -300, -280, 60, 60, 52);
     check->gameObject()->AddComponent<pf::ui::Toggle>();
 
-    pf::SceneObject& migAndroid = AddScreen<ZuUIS_TransferAccount_Migration_Android>(root, ZuE_TRANSFER_TYPE::Migration_Android);
+    pf::SceneObject& migAndroid = AddScreen<ZuUIS_TransferAccount_Migration_Android>(
+        root, ZuE_TRANSFER_TYPE::Migration_Android);
     Captions(migAndroid, {"Label_Desc"});
     Button(migAndroid, "Button_Migration", -150, -200);
     Button(migAndroid, "Button_UseCode", 150, -200);
@@ -132,7 +141,8 @@ void ZuUIS_TransferAccount::BuildChildren(pf::SceneObject& root) {
     Button(enter, "Button_Migration", -150, -200);
     Button(enter, "Button_CS", 150, -200);
 
-    pf::SceneObject& select = AddScreen<ZuUIS_TransferAccount_SelectUserAccount>(root, ZuE_TRANSFER_TYPE::SelectUserAccount);
+    pf::SceneObject& select = AddScreen<ZuUIS_TransferAccount_SelectUserAccount>(root,
+                                                                                 ZuE_TRANSFER_TYPE::SelectUserAccount);
     ZuUIS_TransferAccount_SelectUserAccount::BuildChildren(select);
 }
 

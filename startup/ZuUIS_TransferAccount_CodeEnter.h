@@ -29,8 +29,7 @@ public:
     static constexpr const char* FailTitleKey = "실패";
 
     ZuUIS_TransferAccount_CodeEnter() = default;
-    ZuUIS_TransferAccount_CodeEnter(const ZuUIS_TransferAccount_CodeEnter& other)
-        : ZuUIS_TransferAccount_Base(other) {}
+    ZuUIS_TransferAccount_CodeEnter(const ZuUIS_TransferAccount_CodeEnter& other) : ZuUIS_TransferAccount_Base(other) {}
 
     ZuE_TRANSFER_TYPE GetType() const override { return ZuE_TRANSFER_TYPE::CodeEnter; }
     void _OnBackPopup() override;

@@ -1,5 +1,6 @@
 #include "startup/ZuUIS_TransferAccount_CodeIssue.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/app/ZuObjectFinder.h"
@@ -13,7 +14,9 @@ PF_JSON_FIELDS(ZuUIS_TransferAccount_CodeIssue::CreateCodeNumberResult, validati
 
 namespace {
 using Provider = Duskwarden::Model::AuthProvider;
-}
+// About 31 years: far beyond any code's validity, well inside the clock.
+constexpr double kMaxValidSeconds = 1e9;
+} // namespace
 
 void ZuUIS_TransferAccount_CodeIssue::_OnBackPopup() {
     switch (p_provider()) {
@@ -56,7 +59,11 @@ void ZuUIS_TransferAccount_CodeIssue::OnClick_Generate() {
 
 void ZuUIS_TransferAccount_CodeIssue::SetCode(const CreateCodeNumberResult& result) {
     if (pf::ui::Label* code = _lblCode.Get()) code->SetText(result.validationCode);
-    const double seconds = std::isfinite(result.validTimeLeft) ? result.validTimeLeft : 0.0;
+    // The wall clock cannot hold any moment the server could name: a time
+    // left beyond kMaxValidSeconds counts down from there, and a value that
+    // is no number counts as none.
+    double seconds = std::isnan(result.validTimeLeft) ? 0.0 : result.validTimeLeft;
+    seconds = std::clamp(seconds, -1.0, kMaxValidSeconds);
     _expiry = pf::DateTime::Now().AddSeconds(seconds);
     _counting = true;
     UpdateTime();
@@ -85,7 +92,9 @@ void ZuUIS_TransferAccount_CodeIssue::OnClick_Download() {
     case Provider::GOOGLE:
         OpenLink(result->pandrelDownloadAndroid, "ZuUIS_TransferAccount_CodeIssue.OnClick_Download");
         break;
-    case Provider::APPLE: OpenLink(result->pandrelDownloadIos, "ZuUIS_TransferAccount_CodeIssue.OnClick_Download"); break;
+    case Provider::APPLE:
+        OpenLink(result->pandrelDownloadIos, "ZuUIS_TransferAccount_CodeIssue.OnClick_Download");
+        break;
     default: break;
     }
 }

@@ -8,8 +8,9 @@
 // nothing for other providers.
 //
 // Decided: the expiry is a moment on the wall clock (now + the seconds left),
-// as the code's validity on the server is; a reply with a negative or
-// non-finite time left shows the code and empties it on the next frame.
+// as the code's validity on the server is. A reply with no time left (zero,
+// negative, or not a number) empties the code at once; one too large for the
+// clock counts down from about 31 years instead of throwing.
 #include <string>
 
 #include "platform/lib/DateTime.h"
@@ -27,8 +28,7 @@ public:
     };
 
     ZuUIS_TransferAccount_CodeIssue() = default;
-    ZuUIS_TransferAccount_CodeIssue(const ZuUIS_TransferAccount_CodeIssue& other)
-        : ZuUIS_TransferAccount_Base(other) {}
+    ZuUIS_TransferAccount_CodeIssue(const ZuUIS_TransferAccount_CodeIssue& other) : ZuUIS_TransferAccount_Base(other) {}
 
     ZuE_TRANSFER_TYPE GetType() const override { return ZuE_TRANSFER_TYPE::CodeIssue; }
     void _OnBackPopup() override;

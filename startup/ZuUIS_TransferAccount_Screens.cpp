@@ -100,10 +100,11 @@ void ZuUIS_TransferAccount_Migration_Android::_OnBackPopup() { ChangeUI(ZuE_TRAN
 void ZuUIS_TransferAccount_Migration_Android::_SetUI() {
     const OldAuthCheckResult* result = Result();
     const bool hasAccounts = result && !result->wholeNicknameList.empty();
-    pf::SceneObject* migration =
-        BindButton("Button_Migration", "Pd_Mig06", [this] { ChangeUI(ZuE_TRANSFER_TYPE::SelectUserAccount); });
+    pf::SceneObject* migration = BindButton("Button_Migration", "Pd_Mig06",
+                                            [this] { ChangeUI(ZuE_TRANSFER_TYPE::SelectUserAccount); });
     if (migration) migration->SetActive(hasAccounts);
-    pf::SceneObject* useCode = BindButton("Button_UseCode", "Pd_Mig07", [this] { ChangeUI(ZuE_TRANSFER_TYPE::CodeEnter); });
+    pf::SceneObject* useCode = BindButton("Button_UseCode", "Pd_Mig07",
+                                          [this] { ChangeUI(ZuE_TRANSFER_TYPE::CodeEnter); });
     if (useCode && !hasAccounts) {
         const pf::Vector3 at = useCode->transform()->LocalPosition();
         useCode->transform()->SetLocalPosition(pf::Vector3(0.f, at.y, 0.f));

@@ -52,8 +52,9 @@ void ZuUIS_TransferAccount_SelectUserAccount_Item::SetData(const std::any& data)
         return;
     }
     _info = *info;
-    if (!_root) _root = pf::Ref<ZuUIS_TransferAccount_SelectUserAccount>(
-                    gameObject()->GetComponentInParent<ZuUIS_TransferAccount_SelectUserAccount>(true));
+    if (!_root)
+        _root = pf::Ref<ZuUIS_TransferAccount_SelectUserAccount>(
+            gameObject()->GetComponentInParent<ZuUIS_TransferAccount_SelectUserAccount>(true));
     if (pf::ui::Label* name = _lblNicName.Get()) name->SetText(_info->nickname);
     if (ZuUIS_TransferAccount_SelectUserAccount* root = _root.Get(); root && !root->p_selectItem()) {
         root->SelectItem(this);

@@ -50,7 +50,7 @@ class TransferAccountApiTest : public dwtest::SignedInDevServerTest {
 protected:
     void ExpireCodes() {
         auto request = Tolvane::Http::HttpRequestFactory::Post(server->url("/_dev/transfer/expire"),
-                                                              pf::Box(pf::JsonValue::Object()));
+                                                               pf::Box(pf::JsonValue::Object()));
         ASSERT_TRUE(StepUntil([&] { return Tolvane::Http::HttpRequestStatesExtensions::IsFinal(request->State()); }));
     }
 };
@@ -80,7 +80,7 @@ TEST_F(TransferAccountApiTest, AnExpiredOrUnknownCodeMovesNothing) {
 TEST_F(TransferAccountApiTest, TheIssueRefusesABodyThatIsNotThePathsIdentity) {
     UserApi::UserIdentity other = OldIdentity(kOld + 1);
     auto request = Tolvane::Http::HttpRequestFactory::Post(ApiConstants::Url("/transferAccount/create/{0}", kOld),
-                                                          pf::Box(pf::ToJsonValue(other)));
+                                                           pf::Box(pf::ToJsonValue(other)));
     const auto [error, result] = Run<Issued>(request);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->type, RequestDelegateError::Type::server);
@@ -107,9 +107,9 @@ TEST(TransferAccountCodeTest, OnlyEightLettersOrDigitsAreACode) {
         bool valid;
     };
     const Case cases[] = {
-        {"AB12CD34", true},   {"ab12cd34", true},  {"AB12CD3", false},   {"AB12CD345", false},
-        {"", false},          {"AB12/D34", false}, {"AB12?D34", false},  {"..AB12CD", false},
-        {"AB12 D34", false},  {"AB12-D34", false}, {"AB12%2F4", false},  {"AB12CD3\xC3\xA9", false},
+        {"AB12CD34", true},  {"ab12cd34", true},  {"AB12CD3", false},  {"AB12CD345", false},
+        {"", false},         {"AB12/D34", false}, {"AB12?D34", false}, {"..AB12CD", false},
+        {"AB12 D34", false}, {"AB12-D34", false}, {"AB12%2F4", false}, {"AB12CD3\xC3\xA9", false},
     };
     for (const Case& c : cases) EXPECT_EQ(TransferAccountApi::IsValidCode(c.code), c.valid) << c.code;
 }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,12 +38,12 @@
 #include "startup/ZuUIS_TransferAccount_CodeIssue.h"
 #include "startup/ZuUIS_TransferAccount_Screens.h"
 #include "startup/ZuUIS_TransferAccount_SelectUserAccount.h"
-#include "ui/widgets/ZuUIScrollView.h"
 #include "tests/startup/LoginTestSupport.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/InputFixture.h"
 #include "tests/support/TempDir.h"
 #include "ui/base/UiSound.h"
+#include "ui/widgets/ZuUIScrollView.h"
 
 namespace {
 
@@ -98,8 +99,8 @@ protected:
     // The host as the version step holds it: made from its template, created
     // (and so hidden) on the first frame.
     ZuUIS_TransferAccount* MakeHost() {
-        pf::SceneObject* object =
-            pf::BuildTemplate(pf::Resources::Load<pf::Template>(ZuUIS_TransferAccount::ObjectName), root);
+        pf::SceneObject* object = pf::BuildTemplate(
+            pf::Resources::Load<pf::Template>(ZuUIS_TransferAccount::ObjectName), root);
         Step();
         return object->GetComponent<ZuUIS_TransferAccount>();
     }
@@ -170,7 +171,10 @@ protected:
     std::string IssueCode() {
         auto request = TransferAccountApi::create(Answer(AuthProvider::EMAIL).userIdentity);
         EXPECT_TRUE(StepUntil([&] { return Tolvane::Http::HttpRequestStatesExtensions::IsFinal(request->State()); }));
-        return pf::JsonValue::Parse(request->ResponseText().value_or("null")).Get("rst").Get("validationCode").AsString();
+        return pf::JsonValue::Parse(request->ResponseText().value_or("null"))
+            .Get("rst")
+            .Get("validationCode")
+            .AsString();
     }
 
     static inline dwtest::DevServer* server = nullptr;
@@ -297,6 +301,25 @@ TEST_F(TransferAccountTest, AnIssuedCodeCountsDownOnTheWallClockAndDisappearsAtZ
 
     issue->SetCode({"AB12CD34", 3700.f});
     EXPECT_EQ(LabelOf(issue, "Label_Time"), "01:40") << "1 h 1 min 40 s shows minutes and seconds only";
+    // Replies the clock cannot take as they are.
+    struct Case {
+        float seconds;
+        const char* code;
+        const char* time;
+    };
+    const Case cases[] = {
+        {0.f, "", ""},
+        {-5.f, "", ""},
+        {std::numeric_limits<float>::quiet_NaN(), "", ""},
+        {std::numeric_limits<float>::infinity(), "AB12CD34", "46:40"},
+        {std::numeric_limits<float>::max(), "AB12CD34", "46:40"}, // 1e9 s
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        issue->SetCode({"AB12CD34", c.seconds});
+        EXPECT_EQ(LabelOf(issue, "Label_CordOutput"), c.code);
+        EXPECT_EQ(LabelOf(issue, "Label_Time"), c.time);
+    }
 }
 
 TEST_F(TransferAccountTest, TheCountdownRunsOnlyWhileTheScreenIsShown) {
@@ -424,8 +447,8 @@ TEST_F(TransferAccountTest, AMalformedCodeShowsTheFailureAndSendsNothing) {
     Tap(enter, "Button_Migration");
     EXPECT_TRUE(box->shown.empty()) << "an empty input does nothing";
 
-    const char* malformed[] = {"AB12/D34", "AB12?D34", "..", "../../init", "AB12CD3", "AB12CD345", "AB12 D34",
-                               "AB12CD3\xC3\xA9"};
+    const char* malformed[] = {"AB12/D34", "AB12?D34",  "..",       "../../init",
+                               "AB12CD3",  "AB12CD345", "AB12 D34", "AB12CD3\xC3\xA9"};
     for (const char* code : malformed) {
         SCOPED_TRACE(code);
         box->shown.clear();
