@@ -22,13 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
 
-namespace Duskwarden::Model {
+// The bundle groups (AssetBundleName) are declared with the data model's
+// small enumerations (data/records/ModelSmallEnums.h).
 
-PF_ENUM(AssetBundleName, int, (NONE, 0), (SOUND, 1), (FIELD, 2), (CHARACTER, 3), (EFFECT, 4), (ITEMICON, 5),
-        (MONSTER, 6), (MINIMAP, 7));
+namespace Duskwarden::Model {
 
 class AssetBundle {
 public:
