@@ -34,6 +34,7 @@
 #include "startup/ZuUIS_Step_InitalizePlugin.h"
 #include "startup/ZuUIS_Step_Push.h"
 #include "startup/ZuUIS_Step_VersionCheck.h"
+#include "startup/ZuUIS_Step_VersionTextDown.h"
 #include "core/ui/ZuUIManager.h"
 
 void RegisterStartup() {
@@ -60,6 +61,10 @@ void RegisterStartup() {
     dw::NetHooks::Get().startRunningGame = [] {
         if (auto* start = ZuUIManager::Instance().p_startUI()) start->StartRunningGame();
     };
+
+    // --- ZuUIS_Step_VersionTextDown ---
+    // In no queue; registered so a developer build's scene can carry it.
+    pf::TypeRegistry::Register<ZuUIS_Step_VersionTextDown, ZuUIS_StepBase>("ZuUIS_Step_VersionTextDown");
 
     // --- ZuResourceManager: the scene change's clean-up, text assets ---
     core.clearAllPreload = [] { ZuResourceManager::Instance().ClearAllPrelad(); };
