@@ -35,6 +35,7 @@
 #include "startup/ZuUIS_Step_Push.h"
 #include "startup/ZuUIS_Step_VersionCheck.h"
 #include "startup/ZuUIS_Step_VersionTextDown.h"
+#include "startup/ZuUIS_Step_SelectServer.h"
 #include "core/ui/ZuUIManager.h"
 
 void RegisterStartup() {
@@ -65,6 +66,9 @@ void RegisterStartup() {
     // --- ZuUIS_Step_VersionTextDown ---
     // In no queue; registered so a developer build's scene can carry it.
     pf::TypeRegistry::Register<ZuUIS_Step_VersionTextDown, ZuUIS_StepBase>("ZuUIS_Step_VersionTextDown");
+    // --- ZuUIS_Step_SelectServer ---
+    // The developers' picker, in no queue; registered for a developer build's scene.
+    pf::TypeRegistry::Register<ZuUIS_Step_SelectServer, ZuUIS_StepBase>("ZuUIS_Step_SelectServer");
 
     // --- ZuResourceManager: the scene change's clean-up, text assets ---
     core.clearAllPreload = [] { ZuResourceManager::Instance().ClearAllPrelad(); };
