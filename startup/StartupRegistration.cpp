@@ -36,6 +36,11 @@
 #include "startup/ZuUIS_Step_VersionCheck.h"
 #include "startup/ZuUIS_Step_VersionTextDown.h"
 #include "startup/ZuUIS_Step_SelectServer.h"
+#include "startup/ZuUIS_TransferAccount.h"
+#include "startup/ZuUIS_TransferAccount_CodeEnter.h"
+#include "startup/ZuUIS_TransferAccount_CodeIssue.h"
+#include "startup/ZuUIS_TransferAccount_Screens.h"
+#include "startup/ZuUIS_TransferAccount_SelectUserAccount.h"
 #include "core/ui/ZuUIManager.h"
 
 void RegisterStartup() {
@@ -69,6 +74,30 @@ void RegisterStartup() {
     // --- ZuUIS_Step_SelectServer ---
     // The developers' picker, in no queue; registered for a developer build's scene.
     pf::TypeRegistry::Register<ZuUIS_Step_SelectServer, ZuUIS_StepBase>("ZuUIS_Step_SelectServer");
+    // --- ZuUIS_TransferAccount ---
+    // The account-transfer host under the version-check step and its screens.
+    pf::TypeRegistry::Register<ZuUIS_TransferAccount>("ZuUIS_TransferAccount");
+    pf::TypeRegistry::Register<ZuUIS_TransferAccount_Base>("ZuUIS_TransferAccount_Base");
+    pf::TypeRegistry::Register<ZuUIS_TransferAccount_NoticeTransfer_Android, ZuUIS_TransferAccount_Base>(
+        "ZuUIS_TransferAccount_NoticeTransfer_Android");
+    pf::TypeRegistry::Register<ZuUIS_TransferAccount_NoticeTransfer_IOS, ZuUIS_TransferAccount_Base>(
+        "ZuUIS_TransferAccount_NoticeTransfer_IOS");
+    pf::TypeRegistry::Register<ZuUIS_TransferAccount_CodeIssue, ZuUIS_TransferAccount_Base>(
+        "ZuUIS_TransferAccount_CodeIssue");
+    pf::TypeRegistry::Register<ZuUIS_TransferAccount_NoticeMigration, ZuUIS_TransferAccount_Base>(
+        "ZuUIS_TransferAccount_NoticeMigration");
+    pf::TypeRegistry::Register<ZuUIS_TransferAccount_Migration_Android, ZuUIS_TransferAccount_Base>(
+        "ZuUIS_TransferAccount_Migration_Android");
+    pf::TypeRegistry::Register<ZuUIS_TransferAccount_Migration_IOS, ZuUIS_TransferAccount_Base>(
+        "ZuUIS_TransferAccount_Migration_IOS");
+    pf::TypeRegistry::Register<ZuUIS_TransferAccount_CodeEnter, ZuUIS_TransferAccount_Base>(
+        "ZuUIS_TransferAccount_CodeEnter");
+    pf::TypeRegistry::Register<ZuUIS_TransferAccount_SelectUserAccount, ZuUIS_TransferAccount_Base>(
+        "ZuUIS_TransferAccount_SelectUserAccount");
+    pf::TypeRegistry::Register<ZuUIS_TransferAccount_SelectUserAccount_Item, ZuUIScrollViewItem>(
+        "ZuUIS_TransferAccount_SelectUserAccount_Item");
+    pf::RegisterTemplate(ZuUIS_TransferAccount::ObjectName, &ZuUIS_TransferAccount::BuildTemplate,
+                         pf::TemplateRoot::UI);
 
     // --- ZuResourceManager: the scene change's clean-up, text assets ---
     core.clearAllPreload = [] { ZuResourceManager::Instance().ClearAllPrelad(); };

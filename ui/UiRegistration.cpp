@@ -23,6 +23,27 @@
 #include "ui/base/ZuNotchAnchor.h"
 #include "ui/base/ZuRatioScale.h"
 #include "ui/base/ZuUIFullScreenSize.h"
+#include "ui/ZuUIComponentManager.h"
+#include "ui/widgets/ZuGridItem.h"
+#include "ui/widgets/ZuTableItemUI.h"
+#include "ui/widgets/ZuUIGrid.h"
+#include "ui/widgets/ZuUIScrollView.h"
+#include "ui/widgets/ZuUITable.h"
+#include "ui/widgets/ZuUIScrollViewAnchor.h"
+#include "ui/widgets/ZuUIScrollViewItem.h"
+#include "ui/widgets/ZuUIWrapContent.h"
+#include "ui/widgets/ZuUI_CenterOnChild.h"
+#include "ui/widgets/ZuUI_Dot.h"
+#include "ui/studio/OvikLeagueTabButton.h"
+#include "ui/studio/OvikParalleoTabButton.h"
+#include "ui/studio/OvikTabButton.h"
+#include "ui/studio/OvikToggleButton.h"
+#include "ui/studio/OvikTweenButton.h"
+#include "ui/widgets/ZuUIL_Tab.h"
+#include "ui/widgets/ZuUILogoIcon.h"
+#include "ui/widgets/ZuUITabButton.h"
+#include "ui/widgets/ZuUIToggleOnOff.h"
+#include "ui/widgets/ZuUITooltipController.h"
 
 void RegisterUi() {
     // The screen and popup bases fade and follow the notch through these two components.
@@ -86,4 +107,39 @@ void RegisterUi() {
     pf::RegisterTemplate("UIG_MessageBox", &ZuUIG_MessageBox::BuildTemplate);
     pf::RegisterTemplate("UIG_MessageBox_Input", &ZuUIG_MessageBox_Input::BuildTemplate);
     pf::RegisterTemplate("UIG_MessageBox_Input_Purchase", &ZuUIG_MessageBox_Input_Purchase::BuildTemplate);
+
+    // --- ZuUIScrollView, ZuUIScrollViewItem, ZuUIScrollViewAnchor, ZuUIWrapContent, ZuUI_CenterOnChild, ZuUI_Dot ---
+    // Registered under their kit bases, so a look-up by the kit's name finds them.
+    pf::TypeRegistry::Register<ZuUIScrollView, pf::ui::ScrollView>("ZuUIScrollView");
+    pf::TypeRegistry::Register<ZuUIScrollViewItem, pf::ui::DragScrollView>("ZuUIScrollViewItem");
+    pf::TypeRegistry::Register<ZuUIScrollViewAnchor>("ZuUIScrollViewAnchor");
+    pf::TypeRegistry::Register<ZuUIWrapContent, pf::ui::WrapContent>("ZuUIWrapContent");
+    pf::TypeRegistry::Register<ZuUI_CenterOnChild, pf::ui::CenterOnChild>("ZuUI_CenterOnChild");
+    pf::TypeRegistry::Register<ZuUI_Dot>("ZuUI_Dot");
+
+    // --- ZuUIComponent, ZuUIComponentManager ---
+    pf::TypeRegistry::Register<ZuUIComponent>("ZuUIComponent");
+    pf::TypeRegistry::Register<ZuUIComponentManager, ZuUIComponent>("ZuUIComponentManager");
+
+    // --- ZuUIGrid, ZuUITable, ZuGridItem, ZuTableItem, ZuTableItemUI, ZuUIListItem ---
+    pf::TypeRegistry::Register<ZuUIGrid, pf::ui::Grid>("ZuUIGrid");
+    pf::TypeRegistry::Register<ZuUITable, pf::ui::Table>("ZuUITable");
+    pf::TypeRegistry::Register<ZuGridItem>("ZuGridItem");
+    pf::TypeRegistry::Register<ZuTableItem>("ZuTableItem");
+    pf::TypeRegistry::Register<ZuTableItemUI, ZuUIComponent>("ZuTableItemUI");
+    pf::TypeRegistry::Register<ZuUIListItem>("ZuUIListItem");
+
+    // --- ZuUITabButton, ZuUIToggleOnOff, ZuUIL_Tab, ZuUITooltipController, ZuUILogoIcon ---
+    pf::TypeRegistry::Register<ZuUITabButton>("ZuUITabButton");
+    pf::TypeRegistry::Register<ZuUIToggleOnOff>("ZuUIToggleOnOff");
+    pf::TypeRegistry::Register<ZuUIL_Tab>("ZuUIL_Tab");
+    pf::TypeRegistry::Register<ZuUITooltipController>("ZuUITooltipController");
+    pf::TypeRegistry::Register<ZuUILogoIcon>("ZuUILogoIcon");
+
+    // --- OvikTweenButton, OvikTabButton, OvikParalleoTabButton, OvikToggleButton, OvikLeagueTabButton ---
+    pf::TypeRegistry::Register<OvikTweenButton>("OvikTweenButton");
+    pf::TypeRegistry::Register<OvikTabButton, OvikTweenButton>("OvikTabButton");
+    pf::TypeRegistry::Register<OvikParalleoTabButton, OvikTabButton>("OvikParalleoTabButton");
+    pf::TypeRegistry::Register<OvikToggleButton, OvikTabButton>("OvikToggleButton");
+    pf::TypeRegistry::Register<OvikLeagueTabButton, OvikTabButton>("OvikLeagueTabButton");
 }

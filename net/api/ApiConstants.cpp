@@ -149,18 +149,28 @@ std::string ApiConstants::PathSegment(std::string_view text) {
 }
 
 std::string ApiConstants::LoggableUrl(std::string_view url) {
-    static constexpr std::string_view joinOpen = "/ingame/joinOpen/";
-    const std::size_t at = url.find(joinOpen);
-    if (at == std::string_view::npos) return std::string(url);
-    // After the play mode and the room key comes the password: the rest of
-    // the address, since every segment is escaped and holds no "/".
-    // An address cut short is hidden from the prefix on.
-    const std::size_t prefix = at + joinOpen.size();
-    std::size_t cut = prefix;
-    for (int segment = 0; segment < 2; ++segment) {
-        cut = url.find('/', cut);
-        if (cut == std::string_view::npos) return std::string(url.substr(0, prefix)) + "***";
-        ++cut;
+    // A path prefix and how many segments after it are shown before the
+    // secret: the room password of "/ingame/joinOpen/{mode}/{key}/{password}"
+    // and the transfer code of "/transferAccount/enter/{userNum}/{code}".
+    struct Secret {
+        std::string_view prefix;
+        int shown;
+    };
+    static constexpr Secret secrets[] = {{"/ingame/joinOpen/", 2}, {"/transferAccount/enter/", 1}};
+    for (const Secret& secret : secrets) {
+        const std::size_t at = url.find(secret.prefix);
+        if (at == std::string_view::npos) continue;
+        // After the shown segments the secret is the rest of the address,
+        // since every segment is escaped and holds no "/". An address cut
+        // short is hidden from the prefix on.
+        const std::size_t prefix = at + secret.prefix.size();
+        std::size_t cut = prefix;
+        for (int segment = 0; segment < secret.shown; ++segment) {
+            cut = url.find('/', cut);
+            if (cut == std::string_view::npos) return std::string(url.substr(0, prefix)) + "***";
+            ++cut;
+        }
+        return std::string(url.substr(0, cut)) + "***";
     }
-    return std::string(url.substr(0, cut)) + "***";
+    return std::string(url);
 }

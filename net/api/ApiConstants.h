@@ -144,9 +144,10 @@ public:
     // parsers (libcurl's among them) remove such segments and would send the
     // request to another path.
     static std::string PathSegment(std::string_view text);
-    // The address as the request log may show it: the room password of
-    // "/ingame/joinOpen/{0}/{1}/{2}" (the server's wire format carries it in
-    // the path) becomes "***"; every other address is unchanged.
+    // The address as the request log may show it: the secrets the server's
+    // wire format carries in the path become "***", the room password of
+    // "/ingame/joinOpen/{0}/{1}/{2}" and the transfer code of
+    // "/transferAccount/enter/{0}/{1}"; every other address is unchanged.
     static std::string LoggableUrl(std::string_view url);
 
 private:

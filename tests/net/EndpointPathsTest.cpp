@@ -36,6 +36,7 @@
 #include "net/api/RequestDelegate.h"
 #include "net/api/ScenarioApi.h"
 #include "net/api/TournamentApi.h"
+#include "net/api/TransferAccountApi.h"
 #include "net/api/UserApi.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/lib/Json.h"
@@ -538,6 +539,22 @@ std::vector<Row> Rows() {
         {"ScenarioStart(5)", [] { return ScenarioApi::ScenarioStart(5); }, "GET", "/scenario/5/start"},
         {"ScenarioClear(5)", [] { return ScenarioApi::ScenarioClear(5); }, "GET", "/scenario/5/clear"},
         {"ScenarioClearedTask()", [] { return ScenarioApi::ScenarioClearedTask(); }, "GET", "/scenario/clearedTask"},
+        // TransferAccountApi: the code as one segment, whatever was typed
+        {"transfer create(old identity)",
+         [] {
+             UserApi::UserIdentity old{9007199254740993, AuthProvider::EMAIL, "id-1", "a@b.test", "tok"};
+             return TransferAccountApi::create(old);
+         },
+         "POST", "/transferAccount/create/9007199254740993",
+         R"({"userNum":9007199254740993,"authProvider":6,"id":"id-1","email":"a@b.test","accessToken":"tok"})"},
+        {"transfer enter(7001, AB12CD34)", [] { return TransferAccountApi::enter(7001, "AB12CD34"); }, "GET",
+         "/transferAccount/enter/7001/AB12CD34", "", {{3, "AB12CD34"}}},
+        {"transfer enter(7001, ../a/b?c)", [] { return TransferAccountApi::enter(7001, "../a/b?c"); }, "GET",
+         "/transferAccount/enter/7001/..%2Fa%2Fb%3Fc", "", {{3, "../a/b?c"}}},
+        {"transfer enter(7001, ..)", [] { return TransferAccountApi::enter(7001, ".."); }, "GET",
+         "/transferAccount/enter/7001/%2E%2E", "", {{3, ".."}}},
+        {"transfer confirm(8001, 7001)", [] { return TransferAccountApi::confirm(8001, 7001); }, "GET",
+         "/transferAccount/confirm/8001/7001"},
         // MailApi: no bodies, the two changes by PUT
         {"mails()", [] { return MailApi::mails(); }, "GET", "/mails"},
         {"delete(9007199254740995)", [] { return MailApi::delete_(9007199254740995); }, "DELETE",
@@ -622,7 +639,7 @@ TEST_F(EndpointPathsTest, TheRoomPasswordReachesTheServerButNotTheLog) {
     EXPECT_TRUE(sawSend) << "the send line keeps the mode and the room key";
 }
 
-TEST(EndpointAddressesTest, LoggableUrlHidesOnlyTheRoomPassword) {
+TEST(EndpointAddressesTest, LoggableUrlHidesTheRoomPasswordAndTheTransferCode) {
     struct Case {
         const char* url;
         const char* logged;
@@ -634,6 +651,9 @@ TEST(EndpointAddressesTest, LoggableUrlHidesOnlyTheRoomPassword) {
         {"http://h/ingame/joinOpen/40/ABC", "http://h/ingame/joinOpen/***"},         // cut short: all hidden
         {"http://h/ingame/join/40/ABC", "http://h/ingame/join/40/ABC"},              // private rooms: no password
         {"http://h/ingame/createOpen/40", "http://h/ingame/createOpen/40"},
+        {"http://h/transferAccount/enter/7001/AB12CD34", "http://h/transferAccount/enter/7001/***"}, // the code
+        {"http://h/transferAccount/enter/7001", "http://h/transferAccount/enter/***"},
+        {"http://h/transferAccount/confirm/8001/7001", "http://h/transferAccount/confirm/8001/7001"},
     };
     for (const Case& c : cases) EXPECT_EQ(ApiConstants::LoggableUrl(c.url), c.logged) << c.url;
 }
