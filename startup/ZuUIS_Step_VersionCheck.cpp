@@ -32,6 +32,7 @@
 #include "platform/ui/Slider.h"
 #include "startup/ZuDownloadManager.h"
 #include "startup/ZuUIS_StartSceneUI.h"
+#include "startup/ZuUIS_TransferAccount.h"
 
 PF_JSON_FIELDS(ZuUIS_Step_VersionCheck::InitResult, assetDownloadUrlChn, assetDownloadUrlBase, assetDownloadUrlAws,
                latestAssetBundles, updateRecommended, serverCheck, serverCheckMessage, fallbackUri, isSelectedAWS,
@@ -308,4 +309,18 @@ pf::Routine ZuUIS_Step_VersionCheck::Ping(std::string address) {
     FinishCDN();
 }
 
-bool ZuUIS_Step_VersionCheck::_OnBack() { return false; }
+void ZuUIS_Step_VersionCheck::_OnCreate() { p_transAccount(); }
+
+ZuUIS_TransferAccount* ZuUIS_Step_VersionCheck::p_transAccount() {
+    if (!_transAccount.Get())
+        if (pf::SceneObject* child = ZuObjectFinder::FindChild(gameObject(), kTransferChild))
+            _transAccount = child->GetComponent<ZuUIS_TransferAccount>();
+    return _transAccount.Get();
+}
+
+bool ZuUIS_Step_VersionCheck::_OnBack() {
+    ZuUIS_TransferAccount* screen = p_transAccount();
+    if (!screen) return false;
+    screen->OnClick_Btn_Close();
+    return true;
+}

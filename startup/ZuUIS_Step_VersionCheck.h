@@ -37,6 +37,7 @@
 namespace Tolvane::Http {
 class HttpRequest;
 }
+class ZuUIS_TransferAccount;
 
 namespace dw {
 struct VersionCheckSeams {
@@ -80,8 +81,15 @@ public:
     static constexpr float kPingPollSeconds = 0.05f;
     static constexpr float kPingLimitSeconds = 2.0f;
 
+    static constexpr const char* kTransferChild = "UIS_TransferAccountPopup";
+
     E_STEP_TYPE GetStepType() const override { return E_STEP_TYPE::VersionCheck; }
+    // Closes the account-transfer screen when there is one (the key is then
+    // taken).
     bool _OnBack() override;
+    // The account-transfer screen on the child "UIS_TransferAccountPopup",
+    // found at creation (and looked for again while there is none).
+    ZuUIS_TransferAccount* p_transAccount();
 
     void RequestInitApi();
     virtual std::shared_ptr<Tolvane::Http::HttpRequest> InitApiRequest();
@@ -96,9 +104,12 @@ public:
     std::unique_ptr<InitResult> initResult;
 
 protected:
+    void _OnCreate() override;
     void _Execute() override;
 
 private:
+    pf::Ref<ZuUIS_TransferAccount> _transAccount;
+
     // The reply of "/init": result is empty on an error.
     void OnInitReply(bool failed, std::unique_ptr<InitResult> result);
     void RetryInit();

@@ -25,6 +25,8 @@
 #include "platform/engine/TypeRegistry.h"
 #include "startup/ZuDownloadManager.h"
 #include "startup/ZuUIS_Step_VersionCheck.h"
+#include "startup/ZuUIS_TransferAccount.h"
+#include "platform/engine/SceneObject.h"
 #include "tests/startup/StartSceneFixture.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/DevServer.h"
@@ -347,6 +349,22 @@ TEST_F(VersionCheckStepTest, TheOldAccountCheckIsDueOnlyWhileNoDayIsStored) {
         EXPECT_EQ(check()->CheckTransferAccount({"KR", "CN"}), c.due)
             << c.authorised << " " << c.location << " " << c.savedDay;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The back key goes to the account-transfer screen on the step's child when
+// there is one, and is not taken otherwise.
+TEST_F(VersionCheckStepTest, TheBackKeyIsTakenOnlyWithATransferScreen) {
+    Start("current");
+    EXPECT_FALSE(check()->_OnBack());
+    pf::SceneObject* child = pf::SceneObject::Create(ZuUIS_Step_VersionCheck::kTransferChild);
+    child->transform()->SetParent(check()->transform(), false);
+    child->AddComponent<ZuUIS_TransferAccount>();
+    EXPECT_NE(check()->p_transAccount(), nullptr);
+    EXPECT_TRUE(check()->_OnBack());
 }
 
 } // namespace
