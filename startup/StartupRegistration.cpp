@@ -34,6 +34,8 @@
 #include "startup/ZuUIS_Step_InitalizePlugin.h"
 #include "startup/ZuUIS_Step_Push.h"
 #include "startup/ZuUIS_Step_VersionCheck.h"
+#include "startup/ZuUIS_Step_VersionTextDown.h"
+#include "startup/ZuUIS_Step_SelectServer.h"
 #include "startup/ZuUIS_TransferAccount.h"
 #include "startup/ZuUIS_TransferAccount_CodeEnter.h"
 #include "startup/ZuUIS_TransferAccount_CodeIssue.h"
@@ -71,6 +73,12 @@ void RegisterStartup() {
         if (auto* start = ZuUIManager::Instance().p_startUI()) start->StartRunningGame();
     };
 
+    // --- ZuUIS_Step_VersionTextDown ---
+    // In no queue; registered so a developer build's scene can carry it.
+    pf::TypeRegistry::Register<ZuUIS_Step_VersionTextDown, ZuUIS_StepBase>("ZuUIS_Step_VersionTextDown");
+    // --- ZuUIS_Step_SelectServer ---
+    // The developers' picker, in no queue; registered for a developer build's scene.
+    pf::TypeRegistry::Register<ZuUIS_Step_SelectServer, ZuUIS_StepBase>("ZuUIS_Step_SelectServer");
     // --- ZuUIS_TransferAccount ---
     // The account-transfer host under the version-check step and its screens.
     pf::TypeRegistry::Register<ZuUIS_TransferAccount>("ZuUIS_TransferAccount");

@@ -1,7 +1,8 @@
 #pragma once
-// The server choice. For now it ends at once: the build's server type and
-// addresses are used as configured, and the developers' server picker is not
-// offered.
+// The server choice in both start-up queues: it ends at once. The server
+// type and the addresses stay those the version check left in ApiConstants
+// (its fallback server, its content address); a developer build picks them
+// with ZuUIS_Step_SelectServer instead, which no queue contains.
 #include "startup/ZuUIS_StepBase.h"
 
 class ZuUIS_Step_DetermineServer : public ZuUIS_StepBase {

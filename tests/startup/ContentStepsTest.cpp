@@ -62,6 +62,16 @@ public:
     E_STEP_TYPE GetStepType() const override { return E_STEP_TYPE::LoginRequest; }
 };
 
+// Stands in for the version check (its own tests: VersionCheckStepTest), so
+// the queue passes it at once.
+class PassingVersionCheck : public ZuUIS_StepBase {
+public:
+    E_STEP_TYPE GetStepType() const override { return E_STEP_TYPE::VersionCheck; }
+
+protected:
+    void _Execute() override { End(); }
+};
+
 class ContentStepsTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
@@ -76,6 +86,8 @@ protected:
         RegisterStartup();
         pf::TypeRegistry::Forget("ZuUIS_Step_Login");
         pf::TypeRegistry::Register<HoldingStep, ZuUIS_StepBase>("ZuUIS_Step_Login");
+        pf::TypeRegistry::Forget("ZuUIS_Step_VersionCheck");
+        pf::TypeRegistry::Register<PassingVersionCheck, ZuUIS_StepBase>("ZuUIS_Step_VersionCheck");
         pf::SceneManager::ClearBuildList();
         pf::SceneManager::RegisterScene(0, "StartScene", BuildStartScene);
         pf::SceneManager::LoadScene(0);

@@ -337,14 +337,17 @@ TEST_F(ZuUIS_StartSceneUITest, AMissingStepLeavesTheStartUpStanding) {
 
 TEST_F(ZuUIS_StartSceneUITest, TheLeastStepsEndAtOnceWithTheirOwnTypes) {
     UnregisterStartScene();
-    RegisterRealStartScene({"ZuUIS_Step_VersionCheck", "ZuUIS_Step_DetermineServer", "ZuUIS_Step_InitalizePlugin",
-                            "ZuUIS_Step_InitMobtech", "ZuUIS_Step_Push"});
+    // The version check asks the server (VersionCheckStepTest); here it is a fake.
+    RegisterRealStartScene({"ZuUIS_Step_DetermineServer", "ZuUIS_Step_InitalizePlugin", "ZuUIS_Step_InitMobtech",
+                            "ZuUIS_Step_Push"});
     Load();
     EXPECT_EQ(StepJournal(), Runs({"Step_Logo"}));
     current()->Finish();
+    EXPECT_EQ(StepJournal(), Runs({"Step_Logo", "Step_VersionCheck"}));
+    current()->Finish();
     Frames(1); // the plug-in step ends at the frame's late update
-    EXPECT_EQ(StepJournal(), Runs({"Step_Logo", "Step_LoginRequest"}))
-        << "the version check, the server choice, the plug-in and the SMS kit passed within the frame";
+    EXPECT_EQ(StepJournal(), Runs({"Step_Logo", "Step_VersionCheck", "Step_LoginRequest"}))
+        << "the server choice, the plug-in and the SMS kit passed within the frame";
     FinishUntil("Step_ScenarioRequest");
     current()->Finish();
     EXPECT_EQ(screen()->p_curStep()->GetStepType(), Step::Push);
