@@ -23,6 +23,8 @@
 #include "ui/base/ZuNotchAnchor.h"
 #include "ui/base/ZuRatioScale.h"
 #include "ui/base/ZuUIFullScreenSize.h"
+#include "ui/popup/PopUpControl.h"
+#include "ui/popup/PopupBlocks.h"
 
 void RegisterUi() {
     // The screen and popup bases fade and follow the notch through these two components.
@@ -68,6 +70,18 @@ void RegisterUi() {
     pf::RegisterTemplate("UIG_Loading", &ZuUIG_Loading::BuildTemplate);
     pf::RegisterTemplate("UIG_FadeInOut", &ZuUIG_FadeInOut::BuildTemplate);
     pf::RegisterTemplate("UIG_Door", &ZuUIG_Door::BuildTemplate);
+
+    // --- PopUpControl and its blocks ---
+    // The battle screens build the popup from "PopUpControl"; PopupInfos
+    // loads the block templates through the resource manager.
+    pf::TypeRegistry::Register<PopUpControl>("PopUpControl");
+    pf::TypeRegistry::Register<Popup_Button>("Popup_Button");
+    pf::TypeRegistry::Register<Popup_Substance>("Popup_Substance");
+    pf::TypeRegistry::Register<Popup_Input>("Popup_Input");
+    pf::TypeRegistry::Register<Popup_Image>("Popup_Image");
+    pf::TypeRegistry::Register<Popup_Reward>("Popup_Reward");
+    pf::TypeRegistry::Register<Popup_Tooltip>("Popup_Tooltip").Method("OnClickTooltip", &Popup_Tooltip::OnClickTooltip);
+    dw::RegisterPopupTemplates();
 
     // --- ZuUIG_MessageBox, ZuUIG_MessageBox_Input, ZuUIG_MessageBox_Input_Purchase ---
     // The templates are active: each box hides itself when it is created.
