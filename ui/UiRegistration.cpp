@@ -25,6 +25,8 @@
 #include "ui/base/ZuUIFullScreenSize.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/popup/PopupBlocks.h"
+#include "ui/popup/PriceLabel.h"
+#include "ui/popup/RouletteReward.h"
 
 void RegisterUi() {
     // The screen and popup bases fade and follow the notch through these two components.
@@ -71,7 +73,7 @@ void RegisterUi() {
     pf::RegisterTemplate("UIG_FadeInOut", &ZuUIG_FadeInOut::BuildTemplate);
     pf::RegisterTemplate("UIG_Door", &ZuUIG_Door::BuildTemplate);
 
-    // --- PopUpControl and its blocks ---
+    // --- PopUpControl and its blocks, PriceLabel, RouletteRewardItem ---
     // The battle screens build the popup from "PopUpControl"; PopupInfos
     // loads the block templates through the resource manager.
     pf::TypeRegistry::Register<PopUpControl>("PopUpControl");
@@ -82,6 +84,8 @@ void RegisterUi() {
     pf::TypeRegistry::Register<Popup_Reward>("Popup_Reward");
     pf::TypeRegistry::Register<Popup_Tooltip>("Popup_Tooltip").Method("OnClickTooltip", &Popup_Tooltip::OnClickTooltip);
     dw::RegisterPopupTemplates();
+    pf::TypeRegistry::Register<PriceLabel>("PriceLabel");
+    pf::TypeRegistry::Register<RouletteRewardItem>("RouletteRewardItem");
 
     // --- ZuUIG_MessageBox, ZuUIG_MessageBox_Input, ZuUIG_MessageBox_Input_Purchase ---
     // The templates are active: each box hides itself when it is created.
