@@ -27,6 +27,16 @@
 #include "ui/popup/PopupBlocks.h"
 #include "ui/popup/PriceLabel.h"
 #include "ui/popup/RouletteReward.h"
+#include "ui/studio/OvikLeagueTabButton.h"
+#include "ui/studio/OvikParalleoTabButton.h"
+#include "ui/studio/OvikTabButton.h"
+#include "ui/studio/OvikToggleButton.h"
+#include "ui/studio/OvikTweenButton.h"
+#include "ui/widgets/ZuUIL_Tab.h"
+#include "ui/widgets/ZuUILogoIcon.h"
+#include "ui/widgets/ZuUITabButton.h"
+#include "ui/widgets/ZuUIToggleOnOff.h"
+#include "ui/widgets/ZuUITooltipController.h"
 
 void RegisterUi() {
     // The screen and popup bases fade and follow the notch through these two components.
@@ -104,4 +114,18 @@ void RegisterUi() {
     pf::RegisterTemplate("UIG_MessageBox", &ZuUIG_MessageBox::BuildTemplate);
     pf::RegisterTemplate("UIG_MessageBox_Input", &ZuUIG_MessageBox_Input::BuildTemplate);
     pf::RegisterTemplate("UIG_MessageBox_Input_Purchase", &ZuUIG_MessageBox_Input_Purchase::BuildTemplate);
+
+    // --- ZuUITabButton, ZuUIToggleOnOff, ZuUIL_Tab, ZuUITooltipController, ZuUILogoIcon ---
+    pf::TypeRegistry::Register<ZuUITabButton>("ZuUITabButton");
+    pf::TypeRegistry::Register<ZuUIToggleOnOff>("ZuUIToggleOnOff");
+    pf::TypeRegistry::Register<ZuUIL_Tab>("ZuUIL_Tab");
+    pf::TypeRegistry::Register<ZuUITooltipController>("ZuUITooltipController");
+    pf::TypeRegistry::Register<ZuUILogoIcon>("ZuUILogoIcon");
+
+    // --- OvikTweenButton, OvikTabButton, OvikParalleoTabButton, OvikToggleButton, OvikLeagueTabButton ---
+    pf::TypeRegistry::Register<OvikTweenButton>("OvikTweenButton");
+    pf::TypeRegistry::Register<OvikTabButton, OvikTweenButton>("OvikTabButton");
+    pf::TypeRegistry::Register<OvikParalleoTabButton, OvikTabButton>("OvikParalleoTabButton");
+    pf::TypeRegistry::Register<OvikToggleButton, OvikTabButton>("OvikToggleButton");
+    pf::TypeRegistry::Register<OvikLeagueTabButton, OvikTabButton>("OvikLeagueTabButton");
 }

@@ -18,7 +18,6 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -26,6 +25,7 @@
 #include "ui/popup/PopupBlocks.h"
 #include "ui/popup/PopupBuilders.h"
 #include "ui/popup/PopupInfos.h"
+#include "ui/studio/OvikTweenButton.h"
 
 namespace {
 
@@ -35,6 +35,7 @@ using Strings = std::vector<std::string>;
 class PopUpControlTest : public globalscreens::GlobalScreenFixture {
 protected:
     PopUpControlTest() {
+        OvikTweenButton::ResetForTests();
         Text("확인", "OK");
         Text("취소", "Cancel");
         Text("구매하기", "Buy");
@@ -53,6 +54,7 @@ protected:
         hooks.loadTemplateAsset = nullptr;
         hooks.currencySpriteName = nullptr;
         hooks.currencyPopupStyle = nullptr;
+        OvikTweenButton::ResetForTests();
     }
 
     // Faded in and laid out.
@@ -142,7 +144,9 @@ TEST_F(PopUpControlTest, TwoButtonsAreMadeLastFirstAndEachClosesBeforeItsCallbac
     Tap(confirm->gameObject());
     EXPECT_EQ(notes, Strings{"confirm"});
     EXPECT_FALSE(popup->IsOpen());
-    EXPECT_EQ(sounds, std::vector<ZuE_SOUND_FX_TYPE>{ZuE_SOUND_FX_TYPE::UI_POPUP_CLOSE});
+    // The studio button's own click sound comes first.
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.back(), ZuE_SOUND_FX_TYPE::UI_POPUP_CLOSE);
     // A second click before the next Show is refused.
     confirm->Click();
     cancel->Click();

@@ -13,7 +13,6 @@
 #include "platform/engine/Wait.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Atlas.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Grid.h"
@@ -26,6 +25,7 @@
 #include "ui/base/UiSound.h"
 #include "ui/popup/PopupBlocks.h"
 #include "ui/popup/PopupBuilders.h"
+#include "ui/studio/OvikTweenButton.h"
 
 using namespace Duskwarden::Model;
 
@@ -74,7 +74,7 @@ void PopUpControl::InitConnectObject() {
     fadeControl = pf::Ref<FadeControl>(GetComponent<FadeControl>());
     shadeTrigger =
         pf::Ref<pf::ui::EventTrigger>(ZuObjectFinder::FindComponent<pf::ui::EventTrigger>(go, "Back_Shade", false));
-    closeButton = pf::Ref<pf::ui::Button>(ZuObjectFinder::FindComponent<pf::ui::Button>(go, "Btn_Close", false));
+    closeButton = pf::Ref<OvikTweenButton>(ZuObjectFinder::FindComponent<OvikTweenButton>(go, "Btn_Close", false));
     SetCloseButtonShown(false);
     isClick = false;
     isOpened_ = false;
@@ -84,7 +84,7 @@ void PopUpControl::InitConnectObject() {
         if (pf::ui::Atlas* atlas = titleAtlas.Get()) {
             if (pf::ui::EventTrigger* shade = shadeTrigger.Get())
                 if (auto* sprite = shade->GetComponent<pf::ui::Sprite>()) sprite->SetAtlas(atlas);
-            if (pf::ui::Button* close = closeButton.Get())
+            if (OvikTweenButton* close = closeButton.Get())
                 if (auto* sprite = close->GetComponent<pf::ui::Sprite>()) sprite->SetAtlas(atlas);
             if (pf::ui::Sprite* back = bg.Get()) back->SetAtlas(atlas);
         }
@@ -274,7 +274,7 @@ void PopUpControl::CheckLoadingPanel() {
 // --- close button, backdrop and the click guard ---
 
 void PopUpControl::SetCloseButtonShown(bool shown) {
-    if (pf::ui::Button* close = closeButton.Get()) close->gameObject()->SetActive(shown);
+    if (OvikTweenButton* close = closeButton.Get()) close->gameObject()->SetActive(shown);
 }
 
 void PopUpControl::SetAllCloseCallback(PopupCallback callback) {
@@ -289,7 +289,7 @@ void PopUpControl::SetAllCloseCallback(PopupCallback callback) {
         });
         if (callback) list.push_back(checkCallback(callback));
     }
-    if (pf::ui::Button* close = closeButton.Get()) SetList(close->onClick, list);
+    if (OvikTweenButton* close = closeButton.Get()) SetList(close->onClick, list);
     if (pf::ui::EventTrigger* shade = shadeTrigger.Get()) SetList(shade->onClick, list);
 }
 
@@ -344,7 +344,7 @@ void PopUpControl::BuildTemplate(pf::SceneObject& root) {
     title->SetDepth(10);
     pf::SceneObject* close = Child(*frame, "Btn_Close", 320.0f, 230.0f);
     Touchable(*close, 60, 60, 10);
-    close->AddComponent<pf::ui::Button>();
+    close->AddComponent<OvikTweenButton>();
     auto* table = Child(root, "ContentPivot", 0.0f, 50.0f)->AddComponent<pf::ui::Table>();
     table->columns = 1;
     auto* grid = Child(root, "ButtonPivot", 0.0f, -190.0f)->AddComponent<pf::ui::Grid>();

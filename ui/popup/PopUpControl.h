@@ -30,13 +30,13 @@
 #include "ui/popup/PopupInfos.h"
 
 class FadeControl;
+class OvikTweenButton;
 namespace pf {
 class SceneObject;
 class Transform;
 } // namespace pf
 namespace pf::ui {
 class Atlas;
-class Button;
 class EventTrigger;
 class InputField;
 class Label;
@@ -125,7 +125,7 @@ public:
     pf::Ref<pf::Transform> tooltipParent;
     pf::Ref<FadeControl> fadeControl;
     pf::Ref<pf::ui::EventTrigger> shadeTrigger;
-    pf::Ref<pf::ui::Button> closeButton;
+    pf::Ref<OvikTweenButton> closeButton;
     pf::Ref<pf::ui::Atlas> titleAtlas; // set on the template
     bool isException = false;
     bool isClick = false;

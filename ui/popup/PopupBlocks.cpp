@@ -23,6 +23,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "ui/base/ButtonProperty.h"
+#include "ui/studio/OvikTweenButton.h"
 #include "ui/popup/PopUpControl.h"
 
 using namespace Duskwarden::Model;
@@ -75,7 +76,7 @@ void FitIcon(pf::ui::Sprite& sprite) {
 void Popup_Button::FindParts() {
     pf::SceneObject* go = gameObject();
     buttonSprite = pf::Ref<pf::ui::Sprite>(GetComponent<pf::ui::Sprite>());
-    button = pf::Ref<pf::ui::Button>(GetComponent<pf::ui::Button>());
+    button = pf::Ref<OvikTweenButton>(GetComponent<OvikTweenButton>());
     buttonLabel = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(go, "Button_Label", false));
     optionIcon = pf::Ref<pf::ui::Sprite>(ZuObjectFinder::FindComponent<pf::ui::Sprite>(go, "Option_Icon", false));
     optionLabel = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(go, "Option_Label", false));
@@ -84,8 +85,9 @@ void Popup_Button::FindParts() {
         if (dw::PopupInLobbyScene()) {
             sprite->SetType(pf::ui::SpriteType::Sliced);
             if (pf::ui::Atlas* atlas = LoadAtlas("LobbyUI")) sprite->SetAtlas(atlas);
-        } else if (pf::ui::Atlas* atlas = LoadAtlas("IngameUI_1st")) {
-            sprite->SetAtlas(atlas);
+        } else {
+            if (OvikTweenButton* b = button.Get()) b->enabledFx = false;
+            if (pf::ui::Atlas* atlas = LoadAtlas("IngameUI_1st")) sprite->SetAtlas(atlas);
         }
         // The collider follows the sprite so a touch anywhere on it clicks.
         if (!GetComponent<pf::BoxCollider>()) gameObject()->AddComponent<pf::BoxCollider>();
@@ -104,6 +106,8 @@ void Popup_Button::Init(const PopupButtonInfo& info) {
 
     const pf::Color color = pf::Color::FromColor32(PopupButtonStyleExtention::GetButtonColor(info.style, battle));
     const pf::Color effect = pf::Color::FromColor32(PopupButtonStyleExtention::GetEffectColor(info.style, battle));
+    if (OvikTweenButton* b = button.Get())
+        b->set_spriteGrayScale(info.style == PopupButtonStyle::NEGATIVE_SMALL && dw::PopupInLobbyScene());
     if (pf::ui::Sprite* sprite = buttonSprite.Get()) {
         sprite->SetSpriteName(PopupButtonStyleExtention::GetSpriteName(info.style, battle));
         sprite->MakePixelPerfect();
@@ -114,7 +118,7 @@ void Popup_Button::Init(const PopupButtonInfo& info) {
             if (auto* collider = GetComponent<pf::BoxCollider>())
                 collider->SetSize(pf::Vector3(float(size.width), float(size.height), 0.0f));
     }
-    if (pf::ui::Button* b = button.Get()) b->SetDefaultColor(color);
+    if (OvikTweenButton* b = button.Get()) b->set_color(color);
     if (pf::ui::Label* label = buttonLabel.Get()) {
         label->SetText(info.GetButtonLabel());
         label->SetEffectColor(effect);
@@ -139,7 +143,7 @@ void Popup_Button::Init(const PopupButtonInfo& info) {
 void Popup_Button::SetCallback(PopupCallback callback) {
     if (!callback) return;
     if (!isInitialized) FindParts();
-    if (pf::ui::Button* b = button.Get()) pf::ui::EventDelegate::Add(b->onClick, pf::ui::EventDelegate(std::move(callback)));
+    if (OvikTweenButton* b = button.Get()) b->AddClickCallback(pf::ui::EventDelegate(std::move(callback)));
 }
 
 void Popup_Button::SetCallback(std::function<void(ButtonProperty*)> clickEvent, ButtonProperty* property) {
@@ -156,10 +160,10 @@ void Popup_Button::Set4ButtonSize() {
     if (pf::ui::Sprite* sprite = buttonSprite.Get()) sprite->SetDimensions(234, 90);
 }
 
-pf::ui::Button* Popup_Button::Button() const { return button.Get(); }
+OvikTweenButton* Popup_Button::Button() const { return button.Get(); }
 
 void Popup_Button::Click() {
-    if (pf::ui::Button* b = button.Get()) pf::ui::EventDelegate::Execute(b->onClick);
+    if (OvikTweenButton* b = button.Get()) pf::ui::EventDelegate::Execute(b->onClick);
 }
 
 void Popup_Button::Update() {
@@ -332,10 +336,10 @@ pf::ui::Sprite* AddSprite(pf::SceneObject& object, int depth) {
 void BuildButton(pf::SceneObject& root) {
     AddSprite(root, 12)->SetDimensions(180, 60);
     root.AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(180.0f, 60.0f, 0.0f));
-    root.AddComponent<pf::ui::Button>();
     AddLabel(*Child(root, "Button_Label"), 13);
     AddSprite(*Child(root, "Option_Icon"), 13);
     AddLabel(*Child(root, "Option_Label"), 13);
+    root.AddComponent<OvikTweenButton>();
     root.AddComponent<Popup_Button>();
 }
 

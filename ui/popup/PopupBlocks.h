@@ -27,13 +27,13 @@
 #include "ui/popup/PopupInfos.h"
 
 class ButtonProperty;
+class OvikTweenButton;
 namespace pf {
 class SceneObject;
 class Template;
 class Transform;
 } // namespace pf
 namespace pf::ui {
-class Button;
 class InputField;
 class Label;
 class Sprite;
@@ -53,7 +53,7 @@ public:
     void Click();
 
     bool IsReturnKey() const { return isReturnKey; }
-    pf::ui::Button* Button() const;
+    OvikTweenButton* Button() const;
 
     void Update() override;
 
@@ -61,7 +61,7 @@ public:
     pf::Ref<pf::ui::Label> buttonLabel;
     pf::Ref<pf::ui::Sprite> optionIcon;
     pf::Ref<pf::ui::Label> optionLabel;
-    pf::Ref<pf::ui::Button> button;
+    pf::Ref<OvikTweenButton> button;
     bool isReturnKey = false;
     bool isInitialized = false;
 
