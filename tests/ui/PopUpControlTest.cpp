@@ -233,6 +233,20 @@ TEST_F(PopUpControlTest, ShowingWhileFadingOutTurnsTheFadeAroundAndShowsOnlyTheN
     EXPECT_EQ(LabelText(popup->gameObject(), "Label_Title"), "Second");
 }
 
+TEST_F(PopUpControlTest, AButtonsCallbackMayOpenTheNextPopup) {
+    popup->TwoButtonAlert("First", "one", [this] { popup->Error("Next", "two", Note("next")); }, nullptr);
+    Settle();
+    Tap(ButtonBlock("Button_-1")->gameObject());
+    EXPECT_TRUE(popup->IsOpen());
+    Settle();
+    EXPECT_TRUE(popup->gameObject()->ActiveSelf());
+    EXPECT_EQ(Children("ButtonPivot"), Strings{"Button_0"});
+    EXPECT_EQ(LabelText(popup->gameObject(), "Label_Title"), "Next");
+    Tap(ButtonBlock("Button_0")->gameObject());
+    EXPECT_EQ(notes, Strings{"next"});
+    EXPECT_FALSE(popup->IsOpen());
+}
+
 // --- body lines, title line, input, image, reward, tooltip ---
 
 TEST_F(PopUpControlTest, InTheLobbyTheTitleLineIsColouredAndBodyLinesFollowIt) {
