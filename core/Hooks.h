@@ -496,6 +496,11 @@ struct CoreHooks {
     // ZuPlayerInfo.IsEnoughCurrency: the player holds at least the price.
     std::function<bool(int purchaseMethod, int price)> isEnoughCurrency;
 
+    // --- PopupBuilder: the purchase popups' button (PopupBuilders.h) ---
+    // PurchaseMethodExtension.GetPopupStyle of a PurchaseMethod number as a
+    // PopupButtonStyle number (data).
+    std::function<int(int purchaseMethod)> currencyPopupStyle;
+
     static CoreHooks& Get();
 };
 

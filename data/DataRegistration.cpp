@@ -357,6 +357,11 @@ void RegisterData() {
         return player && player->IsEnoughCurrency(static_cast<PurchaseMethod>(method), price);
     };
 
+    // --- PopupBuilder: the purchase popups' button style ---
+    core.currencyPopupStyle = [](int method) {
+        return static_cast<int>(PurchaseMethodExtension::GetPopupStyle(static_cast<PurchaseMethod>(method)));
+    };
+
     // --- PerkDB ---
     // No perk table yet (before the game-data load): no row.
     net.perkData = [](int perkId) -> const PerkData* {

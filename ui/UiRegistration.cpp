@@ -34,6 +34,10 @@
 #include "ui/widgets/ZuUIWrapContent.h"
 #include "ui/widgets/ZuUI_CenterOnChild.h"
 #include "ui/widgets/ZuUI_Dot.h"
+#include "ui/popup/PopUpControl.h"
+#include "ui/popup/PopupBlocks.h"
+#include "ui/popup/PriceLabel.h"
+#include "ui/popup/RouletteReward.h"
 #include "ui/studio/OvikLeagueTabButton.h"
 #include "ui/studio/OvikParalleoTabButton.h"
 #include "ui/studio/OvikTabButton.h"
@@ -89,6 +93,20 @@ void RegisterUi() {
     pf::RegisterTemplate("UIG_Loading", &ZuUIG_Loading::BuildTemplate);
     pf::RegisterTemplate("UIG_FadeInOut", &ZuUIG_FadeInOut::BuildTemplate);
     pf::RegisterTemplate("UIG_Door", &ZuUIG_Door::BuildTemplate);
+
+    // --- PopUpControl and its blocks, PriceLabel, RouletteRewardItem ---
+    // The battle screens build the popup from "PopUpControl"; PopupInfos
+    // loads the block templates through the resource manager.
+    pf::TypeRegistry::Register<PopUpControl>("PopUpControl");
+    pf::TypeRegistry::Register<Popup_Button>("Popup_Button");
+    pf::TypeRegistry::Register<Popup_Substance>("Popup_Substance");
+    pf::TypeRegistry::Register<Popup_Input>("Popup_Input");
+    pf::TypeRegistry::Register<Popup_Image>("Popup_Image");
+    pf::TypeRegistry::Register<Popup_Reward>("Popup_Reward");
+    pf::TypeRegistry::Register<Popup_Tooltip>("Popup_Tooltip").Method("OnClickTooltip", &Popup_Tooltip::OnClickTooltip);
+    dw::RegisterPopupTemplates();
+    pf::TypeRegistry::Register<PriceLabel>("PriceLabel");
+    pf::TypeRegistry::Register<RouletteRewardItem>("RouletteRewardItem");
 
     // --- ZuUIG_MessageBox, ZuUIG_MessageBox_Input, ZuUIG_MessageBox_Input_Purchase ---
     // The templates are active: each box hides itself when it is created.

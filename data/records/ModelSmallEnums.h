@@ -6,6 +6,7 @@
 // code of the client.
 #include <cstdint>
 
+#include "core/ui/PopupStyles.h"
 #include "platform/lib/EnumTable.h"
 
 namespace Duskwarden::Model {
@@ -21,13 +22,8 @@ PF_ENUM(ColorType, std::int32_t, (Normal, 0), (UserNickname, 1), (CharacterSkill
 // Whether a goods or product picture is an atlas sprite or a texture.
 PF_ENUM(ArtResourceType, std::int32_t, (Sprite, 0), (Texture, 1));
 
-// The look of a button of the generic popup; its sprite, colours and size
-// come from the popup builder.
-PF_ENUM(PopupButtonStyle, std::int32_t, (POSITIVE_SMALL, 0), (NEGATIVE_SMALL, 1), (BUY_GEM_BUTTON, 2),
-        (BUY_GOLD_BUTTON, 3));
-
-// The title style of the generic popup.
-PF_ENUM(PopupTitleType, std::int32_t, (DEFAULT, 0), (NOTITLE, 1), (ERROR, 2));
+// PopupButtonStyle and PopupTitleType are in core/ui/PopupStyles.h, where
+// the popup (ui) reaches them too.
 
 // Shared with the server.
 PF_ENUM(AssetBundleName, std::int32_t, (NONE, 0), (SOUND, 1), (FIELD, 2), (CHARACTER, 3), (EFFECT, 4), (ITEMICON, 5),
