@@ -135,7 +135,7 @@ RegistrationOptions RegistrationOf(const Options& options) {
     RegistrationOptions r;
     r.showGameLog = options.logToStderr;
     r.apiRoot = options.server;
-    r.contentRoot = options.content.empty() ? options.server + "/cdn/game" : options.content;
+    r.contentRoot = options.content;
     return r;
 }
 

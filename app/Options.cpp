@@ -123,7 +123,7 @@ std::string UsageText(const char* program) {
         "Runs the game client headless against a server and prints what it shows.\n\n"
         "  --server URL      server root (default http://127.0.0.1:8080)\n"
         "  --content URL     content server root, under which lie the version folders of the\n"
-        "                    bundles (default: the server's /cdn/game)\n"
+        "                    bundles, kept over the version check's (default: the version check's)\n"
         "  --data DIR        data folder: persistent data, cache (default ./data)\n"
         "  --frames N        stop after N frames\n"
         "  --seconds S       stop after S seconds of real time\n"

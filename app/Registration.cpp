@@ -57,13 +57,13 @@ void WireRestMessageBoxes() {
 }
 
 // --- The content root of the start-up's downloads ---
-// Decided: the run names the content server at start, as the version check's
-// asset address would; the version check, once it asks the server, may
-// replace it.
+// Decided: a content server the run names (--content) is kept over the one
+// the version check's reply chooses; without one, the reply chooses.
 void ConfigureContentRoot(const std::string& contentRoot) {
     if (contentRoot.empty()) return;
     std::string root = contentRoot;
     while (!root.empty() && root.back() == '/') root.pop_back();
+    ZuDownloadManager::pinnedContentRoot = root;
     ZuDownloadManager::CDN_URL = root + "/" + pf::Application::Version() + "/";
 }
 

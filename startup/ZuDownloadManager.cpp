@@ -134,7 +134,8 @@ void ZuDownloadManager::SetCDNPath(ZuE_CDN_Type type, ZuE_CDN_PATH_TYPE path) {
 
 void ZuDownloadManager::SetCDNPath(const std::string& path) {
     if (_cdnType == ZuE_CDN_Type::NONE || _cdnPathType == ZuE_CDN_PATH_TYPE::NONE)
-        CDN_URL = pf::Format("{0}/{1}/", path, pf::Application::Version());
+        CDN_URL = pf::Format("{0}/{1}/", pinnedContentRoot.empty() ? path : pinnedContentRoot,
+                             pf::Application::Version());
     else
         BuildPickerRoot();
     ZuLogger::DebugHighlight("<================================ ZuDownloadManager CDN_URL - " + CDN_URL);

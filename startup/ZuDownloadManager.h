@@ -110,6 +110,10 @@ public:
 
     // The content root with the application version, ending in "/".
     static inline std::string CDN_URL;
+    // A content root the run named itself (without its version folder): kept
+    // over the version check's choice, so a run can point its downloads at a
+    // content server of its own. Empty: the version check chooses.
+    static inline std::string pinnedContentRoot;
     static std::string DownloadPath();   // CDN_URL + "Android/"
     static std::string StreamingPath();  // the streaming-assets folder + "/"
     static std::string GetLocalPath();   // the persistent data folder + "/"

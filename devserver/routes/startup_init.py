@@ -11,7 +11,9 @@ The REST root a test points the client at chooses the reply: "/vcheck/{case}/ini
 - fallback, fallback_again: the configuration with fallbackUri naming "/vcheck/current"
   (fallback_again: "/vcheck/fallback") on this server, over the scheme the request came in;
 - fallback_plain: fallbackUri "ftp://127.0.0.1/", an address the client must refuse.
-"/init" itself answers current. Every request is noted in the app's "requests" list."""
+"/init" itself (the start-up road of scripts/run and the end-to-end tests) answers current with every
+content address on this server's own content host, "/cdn/game". Every request is noted in the app's
+"requests" list."""
 from aiohttp import web
 
 from .api import envelope
@@ -51,6 +53,10 @@ async def init(request):
     case = request.match_info.get("case", "current")
     request.app["requests"].append({"path": request.path})
     root = "{}://{}".format(request.scheme, request.host)
+    if "case" not in request.match_info:
+        own = root + "/cdn/game"
+        return web.json_response(envelope(results=configuration(
+            request, assetDownloadUrlChn=own, assetDownloadUrlBase=own, assetDownloadUrlAws=own)))
     if case == "current":
         return web.json_response(envelope(results=configuration(request)))
     if case == "optional":

@@ -81,7 +81,11 @@ TEST_F(RegistrationTest, TheContentRootHoldsTheVersionFolderOfTheDownloads) {
     // No root keeps the one already configured.
     app::RegisterGameModules({});
     EXPECT_EQ(ZuDownloadManager::CDN_URL, "http://127.0.0.1:9/cdn/game/1.2.3/");
+    // The named root is kept over the one the version check chooses.
+    ZuDownloadManager::Create()->SetCDNPath("https://cdn.duskwarden.net/base");
+    EXPECT_EQ(ZuDownloadManager::CDN_URL, "http://127.0.0.1:9/cdn/game/1.2.3/");
     ZuDownloadManager::CDN_URL.clear();
+    ZuDownloadManager::pinnedContentRoot.clear();
 }
 
 TEST_F(RegistrationTest, JoinsTheCoreAndTheNetworkLibrary) {

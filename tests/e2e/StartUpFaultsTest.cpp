@@ -90,9 +90,10 @@ TEST_F(StartUpFaults, ARestServerDownAtStartIsAskedAgainUntilItIsBack) {
     const std::string root = "http://127.0.0.1:" + std::to_string(port);
     ClientProcess client({"--server", root, "--data", data.path(), "--fast", "--steps", "--view", "end", "--until",
                           "scene=LobbyScene", "--frames", "360000", "--answer", "ok", "--no-server-check"});
-    // The sign-in's first request fails; its step asks again after its delay.
-    ASSERT_TRUE(client.WaitFor(": step Step_LoginRequest begins\n", 30)) << client.out();
-    ASSERT_FALSE(client.WaitFor(": step Step_LoginRequest ends\n", 1)) << client.out();
+    // The version check's "/init" is the first request: it fails, is asked
+    // again after its delays and then after the retry box's OK.
+    ASSERT_TRUE(client.WaitFor(": step Step_VersionCheck begins\n", 30)) << client.out();
+    ASSERT_FALSE(client.WaitFor(": step Step_VersionCheck ends\n", 1)) << client.out();
 
     dwtest::DevServer back({}, {"--port", std::to_string(port)});
     EXPECT_EQ(client.Finish(60), 0) << client.out();
