@@ -12,6 +12,7 @@
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
+#include "platform/lib/TcpClient.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/UrlEncoding.h"
 #include "startup/TimedWebClient.h"
@@ -147,4 +148,30 @@ std::string OvikIpLocator::checkIpStack(const std::string& ipText) {
         ZuLogger::LogError(pf::Format("[OvikIpLocator] Fail | {0}", error.what()));
         return {};
     }
+}
+
+CommunityApi::DomainResult OvikIpLocator::getDomainResult(const std::string& domain) {
+    // "ws://" is five characters; the host ends at the port's ":".
+    constexpr std::size_t kSchemeLength = 5;
+    std::string host = domain.size() > kSchemeLength ? domain.substr(kSchemeLength) : std::string();
+    host = host.substr(0, host.find(':'));
+    ZuLogger::LogError(pf::Format("[Original] {0}", host));
+    const std::string ipStack = host.empty() ? std::string() : checkIpStack(host);
+    ZuLogger::LogError(pf::Format("[ipStack] {0}", ipStack));
+    const std::string dnsHost = host.empty() ? std::string() : getIpHost(host);
+    ZuLogger::LogError(pf::Format("[DnsHost] {0}", dnsHost));
+    return {host, ipStack, dnsHost};
+}
+
+std::string OvikIpLocator::getIpHost(const std::string& host) {
+    std::string ipv4;
+    std::string ipv6;
+    try {
+        const pf::ResolvedAddresses found = pf::ResolveHost(host);
+        if (!found.ipv4.empty()) ipv4 = found.ipv4.back();
+        if (!found.ipv6.empty()) ipv6 = found.ipv6.back();
+    } catch (const std::exception& error) {
+        ZuLogger::LogError(pf::Format("[OvikIpLocator] Fail | {0}", error.what()));
+    }
+    return pf::Format("[Ipv4] {0} | [Ipv6] {1}", ipv4, ipv6);
 }

@@ -33,6 +33,7 @@
 #include <string>
 
 #include "core/app/SingletonComponent.h"
+#include "net/api/CommunityApi.h"
 
 class OvikIpLocator : public SingletonComponent<OvikIpLocator> {
 public:
@@ -68,6 +69,16 @@ public:
 
     // Diagnostics: the service's reply about `ip` ("/" + ip), empty on failure.
     static std::string checkIpStack(const std::string& ip);
+    // Diagnostics: a WebSocket address "ws://host:port" (or "ws://host")
+    // read as its host; logs the host, its checkIpStack reply and its
+    // getIpHost text at error level, and gives the three as a record.
+    // Decided: an address shorter than "ws://" gives an empty host, which is
+    // neither asked for nor resolved.
+    static CommunityApi::DomainResult getDomainResult(const std::string& domain);
+    // "[Ipv4] <last IPv4 address> | [Ipv6] <last IPv6 address>" of the name's
+    // resolution (an empty text for a family without one); a name that does
+    // not resolve gives "[Ipv4]  | [Ipv6] " and logs the failure.
+    static std::string getIpHost(const std::string& host);
 
     // The language-derived code a failed lookup gives.
     static std::string FallbackLocationCode();

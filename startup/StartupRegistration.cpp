@@ -31,6 +31,8 @@
 #include "startup/ZuUIS_StepBase.h"
 #include "startup/ZuUIS_Step_DetermineServer.h"
 #include "startup/ZuUIS_Step_InitMobtech.h"
+#include "startup/ZuUIS_Step_InitOmbrel.h"
+#include "startup/ZuUIS_Step_OBB.h"
 #include "startup/ZuUIS_Step_InitalizePlugin.h"
 #include "startup/ZuUIS_Step_Push.h"
 #include "startup/ZuUIS_Step_VersionCheck.h"
@@ -79,6 +81,10 @@ void RegisterStartup() {
     // --- ZuUIS_Step_SelectServer ---
     // The developers' picker, in no queue; registered for a developer build's scene.
     pf::TypeRegistry::Register<ZuUIS_Step_SelectServer, ZuUIS_StepBase>("ZuUIS_Step_SelectServer");
+    // --- ZuUIS_Step_InitOmbrel and ZuUIS_Step_OBB ---
+    // In no queue; registered so a build's scene can carry them.
+    pf::TypeRegistry::Register<ZuUIS_Step_InitOmbrel, ZuUIS_StepBase>("ZuUIS_Step_InitOmbrel");
+    pf::TypeRegistry::Register<ZuUIS_Step_OBB, ZuUIS_StepBase>("ZuUIS_Step_OBB");
     // --- ZuUIS_TransferAccount ---
     // The account-transfer host under the version-check step and its screens.
     pf::TypeRegistry::Register<ZuUIS_TransferAccount>("ZuUIS_TransferAccount");

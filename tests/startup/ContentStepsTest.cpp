@@ -72,6 +72,16 @@ protected:
     void _Execute() override { End(); }
 };
 
+// Stands in for the SMS kit's set-up (3 s; its own tests: PlatformStepsTest),
+// so the queue passes it at once.
+class PassingInitMobtech : public ZuUIS_StepBase {
+public:
+    E_STEP_TYPE GetStepType() const override { return E_STEP_TYPE::InitMobtech; }
+
+protected:
+    void _Execute() override { End(); }
+};
+
 class ContentStepsTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
@@ -88,6 +98,8 @@ protected:
         pf::TypeRegistry::Register<HoldingStep, ZuUIS_StepBase>("ZuUIS_Step_Login");
         pf::TypeRegistry::Forget("ZuUIS_Step_VersionCheck");
         pf::TypeRegistry::Register<PassingVersionCheck, ZuUIS_StepBase>("ZuUIS_Step_VersionCheck");
+        pf::TypeRegistry::Forget("ZuUIS_Step_InitMobtech");
+        pf::TypeRegistry::Register<PassingInitMobtech, ZuUIS_StepBase>("ZuUIS_Step_InitMobtech");
         pf::SceneManager::ClearBuildList();
         pf::SceneManager::RegisterScene(0, "StartScene", BuildStartScene);
         pf::SceneManager::LoadScene(0);

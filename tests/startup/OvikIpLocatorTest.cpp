@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/config/ZuUserConfig.h"
 #include "net/Hooks.h"
@@ -205,6 +206,49 @@ TEST_F(OvikIpLocatorTest, TheTimedClientGivesUpAfterItsTimeout) {
     client.Timeout = 300;
     EXPECT_THROW(client.DownloadString(server->url("/test/slow?ms=5000")), pf::WebException);
     EXPECT_EQ(TimedWebClient().Timeout, 10000);
+}
+
+// --- getDomainResult and getIpHost ---
+
+// The host of a WebSocket address, the service's reply about it and its
+// addresses, each logged at error level.
+TEST_F(OvikIpLocatorTest, ADomainResultIsTheHostItsServiceReplyAndItsAddresses) {
+    const CommunityApi::DomainResult result = OvikIpLocator::getDomainResult("ws://localhost:9001");
+    EXPECT_EQ(result.url, "localhost");
+    EXPECT_EQ(pf::JsonValue::Parse(result.ipStack).Get("ip").AsString(), "localhost");
+    EXPECT_EQ(result.dnsHost, OvikIpLocator::getIpHost("localhost"));
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"[Original] localhost", "[ipStack] " + result.ipStack,
+                                                      "[DnsHost] " + result.dnsHost}));
+    // Without a port the host runs to the end.
+    EXPECT_EQ(OvikIpLocator::getDomainResult("ws://localhost").url, "localhost");
+}
+
+TEST_F(OvikIpLocatorTest, AnAddressShorterThanItsSchemeGivesAnEmptyRecordWithoutARequest) {
+    for (const char* domain : {"", "ws:/", "ws://", "ws://:9001"}) {
+        const CommunityApi::DomainResult result = OvikIpLocator::getDomainResult(domain);
+        EXPECT_EQ(result.url, "") << domain;
+        EXPECT_EQ(result.ipStack, "") << domain;
+        EXPECT_EQ(result.dnsHost, "") << domain;
+    }
+}
+
+TEST_F(OvikIpLocatorTest, TheIpHostTextHasTheLastAddressOfEachFamily) {
+    const std::string text = OvikIpLocator::getIpHost("localhost");
+    const std::string v4 = "[Ipv4] 127.0.0.1 | [Ipv6] ";
+    ASSERT_EQ(text.substr(0, v4.size()), v4) << text;
+    const std::string v6 = text.substr(v4.size());
+    EXPECT_TRUE(v6.empty() || v6 == "::1") << "the loopback's IPv6 address when the hosts file gives one: " << v6;
+    // A literal address resolves to itself and leaves the other family empty.
+    EXPECT_EQ(OvikIpLocator::getIpHost("127.0.0.1"), "[Ipv4] 127.0.0.1 | [Ipv6] ");
+}
+
+TEST_F(OvikIpLocatorTest, ANameThatDoesNotResolveGivesEmptyAddressesAndNoThrow) {
+    std::string text;
+    // ".invalid" never resolves (RFC 6761).
+    EXPECT_NO_THROW(text = OvikIpLocator::getIpHost("no-such-host.invalid"));
+    EXPECT_EQ(text, "[Ipv4]  | [Ipv6] ");
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_EQ(log.Errors().back().rfind("[OvikIpLocator] Fail | ", 0), 0u) << log.Errors().back();
 }
 
 } // namespace

@@ -346,8 +346,9 @@ TEST_F(ZuUIS_StartSceneUITest, TheLeastStepsEndAtOnceWithTheirOwnTypes) {
     EXPECT_EQ(StepJournal(), Runs({"Step_Logo", "Step_VersionCheck"}));
     current()->Finish();
     Frames(1); // the plug-in step ends at the frame's late update
+    Frames(31); // the SMS kit's set-up takes 3 s
     EXPECT_EQ(StepJournal(), Runs({"Step_Logo", "Step_VersionCheck", "Step_LoginRequest"}))
-        << "the server choice, the plug-in and the SMS kit passed within the frame";
+        << "the server choice and the plug-in passed within the frame, the SMS kit in 3 s";
     FinishUntil("Step_ScenarioRequest");
     current()->Finish();
     EXPECT_EQ(screen()->p_curStep()->GetStepType(), Step::Push);
