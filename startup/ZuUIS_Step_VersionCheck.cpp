@@ -8,7 +8,9 @@
 #include <string_view>
 #include <utility>
 
+#include "core/Hooks.h"
 #include "core/app/ZuGameManager.h"
+#include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/EventLogger.h"
@@ -18,7 +20,11 @@
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUITypes.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/records/ZuEnum.h"
 #include "net/api/ApiConstants.h"
+#include "net/api/ApiRequestHandler.h"
+#include "net/api/TransferAccountApi.h"
+#include "net/api/UserApi.h"
 #include "net/api/RequestDelegate.h"
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/Ping.h"
@@ -30,7 +36,10 @@
 #include "platform/lib/Format.h"
 #include "platform/lib/TcpClient.h"
 #include "platform/ui/Slider.h"
+#include "startup/AuthTokenAcquirer.h"
 #include "startup/ZuDownloadManager.h"
+#include "startup/ZuMobtechManager.h"
+#include "startup/ZuUIS_MobTechLoginBox.h"
 #include "startup/ZuUIS_StartSceneUI.h"
 #include "startup/ZuUIS_TransferAccount.h"
 
@@ -38,6 +47,11 @@ PF_JSON_FIELDS(ZuUIS_Step_VersionCheck::InitResult, assetDownloadUrlChn, assetDo
                latestAssetBundles, updateRecommended, serverCheck, serverCheckMessage, fallbackUri, isSelectedAWS,
                isChinaLocation, hideContents, hideUnpack, hideProgress, hideDownload, showTransferContents,
                hideLabyrinth, exceptionAreaList, retryRequestPopup, url);
+
+std::function<std::shared_ptr<AuthTokenAcquirer>(Duskwarden::Model::AuthProvider)>
+    dw::VersionCheckSeams::createAcquirer = [](Duskwarden::Model::AuthProvider provider) {
+        return AuthTokenAcquirer::Create(provider);
+    };
 
 std::function<std::vector<std::string>(const std::string&)> dw::VersionCheckSeams::resolveHost =
     [](const std::string& host) {
@@ -55,6 +69,28 @@ using Confirm = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
 constexpr const char* kUpdateOffer = "새로운 버전이 있습니다.\\n업데이트 하시겠습니까?";
 constexpr const char* kRetryOrQuit = "업데이트 정보 요청에 실패했습니다.\\n다시 시도하시겠습니까?";
 constexpr const char* kNotice = "알림";
+constexpr const char* kRelogin = "오류가 발생하여, 재로그인이 필요합니다.";
+constexpr float kOldAuthRetryDelay = 1.0f;
+// The loading overlay over an old-account look-up closes itself after this.
+constexpr float kLoadingCloseTime = 10.0f;
+
+using AuthProvider = Duskwarden::Model::AuthProvider;
+
+bool IsMobtech(AuthProvider provider) {
+    return provider == AuthProvider::MOBTECH_QQ || provider == AuthProvider::MOBTECH_SMS;
+}
+
+std::string ProviderName(AuthProvider provider) { return PfEnumTable(provider).ToString(provider); }
+
+ZuUIS_MobTechLoginBox_SelectBox* ChoiceBox() {
+    ZuUIS_StartSceneUI* screen = ZuUIManager::Instance().p_startUI<ZuUIS_StartSceneUI>();
+    return screen ? screen->p_mobtechLogin_SelectBox() : nullptr;
+}
+
+ZuUIS_MobTechLoginBox_InputSMSBox* SmsBox() {
+    ZuUIS_StartSceneUI* screen = ZuUIManager::Instance().p_startUI<ZuUIS_StartSceneUI>();
+    return screen ? screen->p_mobtechLogin_InputSMSBox() : nullptr;
+}
 
 dw::IMessageBox* MessageBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
@@ -249,11 +285,235 @@ bool ZuUIS_Step_VersionCheck::CheckTransferAccount(const std::vector<std::string
     return false;
 }
 
+// --- the old-account check ---
+
 void ZuUIS_Step_VersionCheck::TransferAccountRequest() {
-    // The old-account screens come with the account transfer; until they are
-    // part of the build the player continues as a guest would.
-    ZuLogger::Log("[InitApp] old-account check not available; choosing the content server");
-    ContinueAfterTransferCheck();
+    const std::string encryptedUserNum = ZuUserConfig::Instance().GetEncryptedUserNum();
+    pf::Ref<ZuUIS_Step_VersionCheck> self(this);
+    auto checked = [self, encryptedUserNum](bool isGuest) {
+        ZuUIS_Step_VersionCheck* step = self.Get();
+        if (!step) return;
+        ZuLogger::Log(std::string("=========> TransAccount Step 1 isGuest: ") + (isGuest ? "True" : "False"));
+        if (isGuest) {
+            step->SetCDNPath();
+            return;
+        }
+        ZuNetworkManager& network = ZuNetworkManager::Instance();
+        network.set_p_tokenAcquirer(nullptr);
+        const std::string loginType = ZuUserConfig::Instance().GetMobtechLoginType();
+        if (!loginType.empty()) {
+            const AuthProvider provider = ZuEnum::Convert<AuthProvider>(loginType);
+            if (IsMobtech(provider)) network.set_p_mobteckProvider(provider);
+            ApiRequestHandler::InitSessionHeader(0, std::nullopt);
+        }
+        if (encryptedUserNum.empty()) {
+            ZuMobtechManager::Instance().Initialize();
+            step->DelayCall(
+                [self] {
+                    if (auto* again = self.Get()) again->BeginMobtechLogin();
+                },
+                kOldAuthRetryDelay);
+            return;
+        }
+        step->RequsetOldAuth(TransferAccountApi::oldAuthCheckLogin(encryptedUserNum));
+    };
+    if (encryptedUserNum.empty()) {
+        checked(false);
+        return;
+    }
+    IsGuestPlayer(encryptedUserNum, std::move(checked));
+}
+
+void ZuUIS_Step_VersionCheck::IsGuestPlayer(const std::string& EncryptedUserNum, std::function<void(bool)> callback) {
+    pf::Ref<ZuUIS_Step_VersionCheck> self(this);
+    RequestDelegate::request<UserApi::IsGuestResult>(
+        UserApi::IsGuest(EncryptedUserNum), false,
+        [self, callback = std::move(callback)](std::optional<RequestDelegateError> error,
+                                               std::optional<UserApi::IsGuestResult> result) {
+            ZuUIS_Step_VersionCheck* step = self.Get();
+            if (!step) return;
+            if (error || !result) {
+                ZuLogger::LogWarning("=========> TransAccount Step 1 Error!!! - " +
+                                     (error ? error->message : std::string("no reply")));
+                step->DelayCall(
+                    [self] {
+                        if (auto* again = self.Get()) again->_Execute();
+                    },
+                    kOldAuthRetryDelay);
+                return;
+            }
+            callback(result->isGuest);
+        });
+}
+
+void ZuUIS_Step_VersionCheck::RequsetOldAuth(std::shared_ptr<Tolvane::Http::HttpRequest> request) {
+    if (auto* loading = ZuUIManager::Instance().p_loading<dw::ILoadingOverlay>()) loading->Show(true, kLoadingCloseTime);
+    pf::Ref<ZuUIS_Step_VersionCheck> self(this);
+    RequestDelegate::request<OldAuthCheckResult>(
+        std::move(request), false,
+        [self](std::optional<RequestDelegateError> error, std::optional<OldAuthCheckResult> result) {
+            if (auto* loading = ZuUIManager::Instance().p_loading<dw::ILoadingOverlay>()) loading->Show(false, 0.0f);
+            ZuUIS_Step_VersionCheck* step = self.Get();
+            if (!step) return;
+            if (error || !result) {
+                ZuLogger::LogWarning("=========> TransAccount Step 2 Error!!! - " +
+                                     (error ? error->message : std::string("no reply")));
+                step->SetCDNPath();
+                return;
+            }
+            step->OnOldAuth(*result);
+        });
+}
+
+void ZuUIS_Step_VersionCheck::OnOldAuth(const OldAuthCheckResult& result) {
+    const AuthProvider returned = result.userIdentity.authProvider;
+    if (returned == AuthProvider::GUEST) {
+        ZuLogger::Log("=========> TransAccount Step 2 : no old account");
+        SetCDNPath();
+        return;
+    }
+    ZuNetworkManager& network = ZuNetworkManager::Instance();
+    ZuUserConfig& config = ZuUserConfig::Instance();
+    config.SaveMobtechLoginType(ProviderName(network.GetAuthProvider()));
+    if (returned == AuthProvider::MOBTECH_SMS) {
+        ZuMobtechManager& mobtech = ZuMobtechManager::Instance();
+        if (const std::optional<Mobtech_SMS_Info>& info = mobtech.p_inputSMSInfo()) {
+            config.SaveMobtechSMS_Zone(info->_zone_number);
+            config.SaveMobtechSMS_Phone(info->_phone_number);
+            config.SaveMobtechSMS_Token(result.userIdentity.accessToken);
+        }
+        mobtech.actionSMSCall = nullptr;
+    }
+    ApiRequestHandler::InitSessionHeader(0, std::nullopt);
+    ZuLogger::Log("=========> TransAccount Step 2 : old account " + std::to_string(result.userIdentity.userNum) +
+                  " (" + ProviderName(returned) + ")");
+    ZuUIS_TransferAccount* screen = p_transAccount();
+    if (!screen) {
+        SetCDNPath();
+        return;
+    }
+    pf::Ref<ZuUIS_Step_VersionCheck> self(this);
+    auto left = std::make_shared<bool>(false);
+    screen->SetNoticeTransferInfo(result, [self, left] {
+        if (*left) return;
+        *left = true;
+        if (auto* step = self.Get()) step->SetCDNPath();
+    });
+}
+
+void ZuUIS_Step_VersionCheck::BeginMobtechLogin() {
+    const std::string stored = ZuUserConfig::Instance().GetMobtechLoginType();
+    if (stored.empty()) {
+        ZuUIS_MobTechLoginBox_SelectBox* box = ChoiceBox();
+        if (!box) {
+            ZuLogger::LogError("=========> TransAccount: the start screen has no provider choice box");
+            SetCDNPath();
+            return;
+        }
+        pf::Ref<ZuUIS_Step_VersionCheck> self(this);
+        box->Show([self](AuthProvider provider) {
+            if (auto* step = self.Get()) step->SelectProvider(provider);
+        });
+        return;
+    }
+    const AuthProvider provider = ZuEnum::Convert<AuthProvider>(stored);
+    if (IsMobtech(provider)) SelectProvider(provider);
+    else SetCDNPath();
+}
+
+void ZuUIS_Step_VersionCheck::SelectProvider(AuthProvider provider) {
+    if (!IsMobtech(provider)) {
+        SetCDNPath();
+        return;
+    }
+    ZuNetworkManager::Instance().set_p_mobteckProvider(provider);
+    if (provider == AuthProvider::MOBTECH_QQ) MobtechQQLogin();
+    else MobtechSMSLogin();
+}
+
+void ZuUIS_Step_VersionCheck::MobtechQQLogin() { PlatformLogin(); }
+
+void ZuUIS_Step_VersionCheck::MobtechSMSLogin() {
+    ZuUserConfig& config = ZuUserConfig::Instance();
+    const std::string zone = config.GetMobtechSMS_Zone();
+    const std::string phone = config.GetMobtechSMS_Phone();
+    const std::string token = config.GetMobtechSMS_Token();
+    ZuMobtechManager& mobtech = ZuMobtechManager::Instance();
+    if (!zone.empty() && !phone.empty() && !token.empty()) {
+        mobtech.InputSMSInfo(zone, phone, token);
+        InputSMSLonginInfo(mobtech.p_inputSMSInfo());
+        return;
+    }
+    pf::Ref<ZuUIS_Step_VersionCheck> self(this);
+    auto answer = [self](const std::optional<Mobtech_SMS_Info>& info) {
+        if (auto* step = self.Get()) step->InputSMSLonginInfo(info);
+    };
+    mobtech.actionSMSCall = answer;
+    if (ZuUIS_MobTechLoginBox_InputSMSBox* box = SmsBox()) box->Show(answer);
+    else ZuLogger::LogError("=========> TransAccount: the start screen has no SMS box");
+}
+
+void ZuUIS_Step_VersionCheck::InputSMSLonginInfo(const std::optional<Mobtech_SMS_Info>& info) {
+    if (!info || info->_zone_number.empty() || info->_phone_number.empty() || info->_auth_number.empty()) {
+        BeginMobtechLogin();
+        return;
+    }
+    PlatformLogin();
+}
+
+void ZuUIS_Step_VersionCheck::PlatformLogin() {
+    ZuNetworkManager& network = ZuNetworkManager::Instance();
+    std::shared_ptr<AuthTokenAcquirer> acquirer = dw::VersionCheckSeams::createAcquirer(network.GetAuthProvider());
+    network.set_p_tokenAcquirer(acquirer);
+    if (!acquirer) {
+        OnPlatformToken("no token acquirer for " + ProviderName(network.GetAuthProvider()), AuthProvider::NONE, nullptr);
+        return;
+    }
+    pf::Ref<ZuUIS_Step_VersionCheck> self(this);
+    acquirer->FetchToken([self](const std::string& error, pf::kits::AuthProvider provider, pf::kits::TokenPtr token) {
+        if (auto* step = self.Get())
+            step->OnPlatformToken(error, static_cast<AuthProvider>(static_cast<int>(provider)), std::move(token));
+    });
+}
+
+void ZuUIS_Step_VersionCheck::OnPlatformToken(const std::string& error, AuthProvider provider,
+                                              std::shared_ptr<const pf::kits::LoginToken> token) {
+    if (!error.empty()) {
+        ZuLogger::LogWarning("=========> TransAccount Step 3-2  Error!!! - " + error);
+        if (ZuUIS_MobTechLoginBox_SelectBox* box = ChoiceBox()) box->Close();
+        SetCDNPath();
+        return;
+    }
+    if (provider == AuthProvider::NONE || !token) {
+        ShowRelogin();
+        return;
+    }
+    if (ZuUIS_MobTechLoginBox_SelectBox* box = ChoiceBox()) box->Close();
+    RequsetOldAuth(TransferAccountApi::oldAuthCheck(static_cast<std::int32_t>(provider), token));
+}
+
+void ZuUIS_Step_VersionCheck::ShowRelogin() {
+    dw::IMessageBox* box = MessageBox();
+    if (!box) {
+        ZuLogger::LogError("=========> TransAccount: no message box to ask for a new sign-in");
+        SetCDNPath();
+        return;
+    }
+    pf::Ref<ZuUIS_Step_VersionCheck> self(this);
+    box->ShowMessageFromGameText(kRelogin, kNotice, BoxType::ERROR_YES_NO, [self](Confirm answer) {
+        if (answer != Confirm::ERROR_OK) {
+            ZuGameManager::Instance().QuitApplication();
+            return;
+        }
+        ZuUIS_Step_VersionCheck* step = self.Get();
+        if (!step) return;
+        ZuMobtechManager::Instance().Initialize();
+        step->DelayCall(
+            [self] {
+                if (auto* again = self.Get()) again->PlatformLogin();
+            },
+            kOldAuthRetryDelay);
+    });
 }
 
 void ZuUIS_Step_VersionCheck::SetCDNPath() {

@@ -24,13 +24,39 @@
 //   preference and callers rely on the rule; it is not changed here.
 // - Host resolution goes through dw::VersionCheckSeams::resolveHost, the
 //   platform's blocking resolver unless a test replaces it.
+//
+// The old-account check (when "/init" allows it and CheckTransferAccount
+// says it is due): "/isGuest" for the stored account; a guest goes on to the
+// content server. Others are looked up by "/oldAuthCheck/login" (stored
+// account) or, after a MobTech QQ or SMS sign-in, by "/oldAuthCheck"; an old
+// identity found opens the account-transfer screen, and leaving it chooses
+// the content server. Failures of the look-ups skip the transfer.
+//
+// Decided:
+// - Without a stored encrypted user number "/isGuest" is not asked: an empty
+//   number names no account, and the server can only refuse it with "log in
+//   again", whose error action would restart the sign-in in the middle of
+//   the start-up. A device without an account goes the way of a player who
+//   is not a guest (the MobTech sign-in), as the check means it to.
+// - The transfer screen's exit action chooses the content server once: the
+//   step ends exactly once, however often the screen runs it.
+// - A token error also closes the provider choice box: the check is over
+//   and the content server is chosen; left open the box would stay over the
+//   rest of the start-up.
+// - A token answer without an error but also without a token counts as the
+//   token without a provider (the re-login box): there is nothing to sign in
+//   with.
+// - The SMS access token goes to the encrypted preference store only and is
+//   never logged.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/config/ModelEnums.h"
 #include "startup/AssetBundleCatalogue.h"
 #include "startup/ZuUIS_StepBase.h"
 
@@ -38,11 +64,20 @@ namespace Tolvane::Http {
 class HttpRequest;
 }
 class ZuUIS_TransferAccount;
+class AuthTokenAcquirer;
+namespace pf::kits {
+class LoginToken;
+}
+struct Mobtech_SMS_Info;
+struct OldAuthCheckResult;
 
 namespace dw {
 struct VersionCheckSeams {
     // The host's addresses (IPv4 first, then IPv6); throws on failure.
     static std::function<std::vector<std::string>(const std::string& host)> resolveHost;
+    // The token acquirer of the old-account sign-in (AuthTokenAcquirer::Create
+    // unless a test replaces it).
+    static std::function<std::shared_ptr<AuthTokenAcquirer>(Duskwarden::Model::AuthProvider)> createAcquirer;
 };
 } // namespace dw
 
@@ -96,6 +131,16 @@ public:
     void SetCDNPath();
     bool CheckTransferAccount(const std::vector<std::string>& exceptionAreaList);
     void TransferAccountRequest();
+    // POST "/isGuest" for the number; an error runs the step again after the
+    // 1 s delayed call and does not call back.
+    void IsGuestPlayer(const std::string& EncryptedUserNum, std::function<void(bool isGuest)> callback);
+    void BeginMobtechLogin();
+    void SelectProvider(Duskwarden::Model::AuthProvider provider);
+    void MobtechQQLogin();
+    void MobtechSMSLogin();
+    void InputSMSLonginInfo(const std::optional<Mobtech_SMS_Info>& info);
+    void PlatformLogin();
+    void RequsetOldAuth(std::shared_ptr<Tolvane::Http::HttpRequest> request);
 
     bool isUnderFallback = false;
     std::int32_t maxReTryCount = 5;
@@ -116,6 +161,10 @@ private:
     void ApplyResult();
     void ContinueAfterTransferCheck();
     void FinishCDN();
+    void OnOldAuth(const OldAuthCheckResult& result);
+    void OnPlatformToken(const std::string& error, Duskwarden::Model::AuthProvider provider,
+                         std::shared_ptr<const pf::kits::LoginToken> token);
+    void ShowRelogin();
     bool AcceptFallback(const std::string& uri) const;
     pf::Routine Ping(std::string address);
 };

@@ -16,7 +16,22 @@ of its accounts in the current distribution ("transferSuccess"): true only
 for an account OLD_ACCOUNTS lists for that old identity.
 
 "POST /_dev/transfer/expire" lets every issued code run out, for the tests of
-an expired code. Every transfer request is noted in the received requests."""
+an expired code. Every transfer request is noted in the received requests.
+
+The old-account check ("results" in the OldAuthCheckResult form):
+"POST /oldAuthCheck/login" {"encryptedUserNum", "machineNum"} answers the old
+identity OLD_IDENTITIES keeps for that user number (7101: an SMS account with
+the two accounts of OLD_ACCOUNTS[7001]); OLD_AUTH_FAILING (7103) gets the
+server error 9999 without an error action; any other number the GUEST
+identity. "POST /oldAuthCheck" {"authProvider", "userNum", "machineNum", then
+the token's attributes} answers for MOBTECH_SMS (22) the phone's old identity
+when the code is SMS_CODE or the phone's access token (OLD_SMS_PHONES; the
+phone OLD_SMS_FAILING gets 9999), for MOBTECH_QQ (21) with authorisation info
+the QQ identity 7102; anything else the GUEST identity.
+"POST /_dev/transfer/player" {"userNum", "authProvider"} makes "/isGuest"
+take that account as last signed in through that provider.
+"GET /_dev/transfer/init" is the "/init" configuration with
+showTransferContents set (exception area "KR"), for the tests of the check."""
 
 import secrets
 import time
@@ -24,7 +39,8 @@ import time
 from aiohttp import web
 
 from .api import envelope
-from .users import note
+from .startup_init import configuration
+from .users import GUEST, MOBTECH_QQ, MOBTECH_SMS, NO_ACTION, SMS_CODE, note, sms_token
 
 TRANSFER_CODE_SECONDS = 600.0
 CODE_LENGTH = 8
@@ -39,6 +55,81 @@ OLD_ACCOUNTS = {
         {"nickname": "warden", "userNum": 8002, "lastLogin": 1714608000000},
     ],
 }
+
+
+# --- the old-account check ---
+OLD_AUTH_FAILED = 9999
+OLD_AUTH_FAILING = 7103
+OLD_SMS_PHONES = {"13800000001": 7101}
+OLD_SMS_FAILING = "13800009999"
+OLD_QQ_USER = 7102
+LINKS = {"pandrelDetail": "https://duskwarden.net/transfer", "pandrelDownloadIos": "https://apps.example/ios",
+         "pandrelDownloadAndroid": "https://apps.example/android", "pandrelCs": "https://duskwarden.net/cs"}
+
+
+def old_identity(user_num, provider):
+    return {"userNum": user_num, "authProvider": provider, "id": "old-%d" % user_num, "email": "",
+            "accessToken": "old-token-%d" % user_num}
+
+
+OLD_IDENTITIES = {7101: (7101, MOBTECH_SMS)}
+
+
+def old_auth_result(identity, nicknames):
+    return dict(LINKS, userIdentity=identity, wholeNicknameList=nicknames)
+
+
+def guest_result():
+    return old_auth_result(old_identity(0, GUEST), [])
+
+
+def old_auth_failed():
+    return web.json_response(envelope(OLD_AUTH_FAILED, "OLD_AUTH_CHECK_FAILED", NO_ACTION, None))
+
+
+async def old_auth_login(request):
+    body = await note(request) or {}
+    encrypted = body.get("encryptedUserNum") if isinstance(body, dict) else None
+    user_num = None
+    if isinstance(encrypted, str) and encrypted.startswith("ENC-") and encrypted[4:].isdigit():
+        user_num = int(encrypted[4:])
+    if user_num == OLD_AUTH_FAILING:
+        return old_auth_failed()
+    known = OLD_IDENTITIES.get(user_num)
+    if known is None or not body.get("machineNum"):
+        return web.json_response(envelope(results=guest_result()))
+    identity = old_identity(*known)
+    return web.json_response(envelope(results=old_auth_result(identity, OLD_ACCOUNTS[7001])))
+
+
+async def old_auth_check(request):
+    body = await note(request) or {}
+    provider = body.get("authProvider") if isinstance(body, dict) else None
+    if provider == MOBTECH_SMS:
+        phone = body.get("authorizationCode")
+        param = body.get("authorizationParam") or {}
+        zone, code = param.get("zone"), param.get("code")
+        if phone == OLD_SMS_FAILING:
+            return old_auth_failed()
+        user_num = OLD_SMS_PHONES.get(phone)
+        if user_num is not None and zone and code in (SMS_CODE, sms_token(zone, phone)):
+            identity = old_identity(user_num, MOBTECH_SMS)
+            identity["accessToken"] = sms_token(zone, phone)
+            return web.json_response(envelope(results=old_auth_result(identity, OLD_ACCOUNTS[7001])))
+    elif provider == MOBTECH_QQ and body.get("authorizationCode"):
+        return web.json_response(envelope(results=old_auth_result(old_identity(OLD_QQ_USER, MOBTECH_QQ), [])))
+    return web.json_response(envelope(results=guest_result()))
+
+
+async def old_player(request):
+    body = await request.json()
+    request.app["accounts"][int(body["userNum"])] = int(body["authProvider"])
+    return web.json_response(envelope(results={}))
+
+
+async def transfer_init(request):
+    request.app["requests"].append({"path": request.path})
+    return web.json_response(envelope(results=configuration(request, showTransferContents=True)))
 
 
 def codes(app):
@@ -88,3 +179,7 @@ def setup(app):
     app.router.add_get(r"/transferAccount/enter/{userNum:-?\d+}/{code}", enter)
     app.router.add_get(r"/transferAccount/confirm/{chosen:-?\d+}/{old:-?\d+}", confirm)
     app.router.add_post("/_dev/transfer/expire", expire)
+    app.router.add_post("/oldAuthCheck/login", old_auth_login)
+    app.router.add_post("/oldAuthCheck", old_auth_check)
+    app.router.add_post("/_dev/transfer/player", old_player)
+    app.router.add_get("/_dev/transfer/init", transfer_init)

@@ -27,6 +27,9 @@
 namespace Tolvane::Http {
 class HttpRequest;
 }
+namespace pf::kits {
+class LoginToken;
+}
 
 // The results of "/oldAuthCheck" and "/oldAuthCheck/login": the old
 // identity, the accounts of the player in the current distribution and four
@@ -62,4 +65,13 @@ public:
     // GET "/transferAccount/confirm/{chosen}/{old}": joins the old identity
     // to the chosen account of the current distribution.
     static RequestPtr confirm(std::int64_t chosenUserNum, std::int64_t oldUserNum);
+
+    // --- the old-account check (the version check sends these) ---
+    // POST "/oldAuthCheck/login" {"encryptedUserNum", "machineNum"}:
+    // OldAuthCheckResult for the account stored on this device.
+    static RequestPtr oldAuthCheckLogin(const std::string& encryptedUserNum);
+    // POST "/oldAuthCheck" {"authProvider" (its number), "userNum" 0,
+    // "machineNum", then every entry of the token's attribute map}:
+    // OldAuthCheckResult for a provider sign-in. A null token adds none.
+    static RequestPtr oldAuthCheck(std::int32_t authProvider, const std::shared_ptr<const pf::kits::LoginToken>& token);
 };

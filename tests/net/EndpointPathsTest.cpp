@@ -39,6 +39,7 @@
 #include "net/api/TransferAccountApi.h"
 #include "net/api/UserApi.h"
 #include "platform/engine/SystemInfo.h"
+#include "platform/kits/LoginToken.h"
 #include "platform/lib/Json.h"
 #include "tests/net/EndpointTest.h"
 
@@ -555,6 +556,23 @@ std::vector<Row> Rows() {
          "/transferAccount/enter/7001/%2E%2E", "", {{3, ".."}}},
         {"transfer confirm(8001, 7001)", [] { return TransferAccountApi::confirm(8001, 7001); }, "GET",
          "/transferAccount/confirm/8001/7001"},
+        // TransferAccountApi: the old-account check
+        {"oldAuthCheckLogin(ENC-7101)", [] { return TransferAccountApi::oldAuthCheckLogin("ENC-7101"); }, "POST",
+         "/oldAuthCheck/login", R"({"encryptedUserNum":"ENC-7101","machineNum":")" + MachineNum() + R"("})"},
+        {"oldAuthCheck(22, none)", [] { return TransferAccountApi::oldAuthCheck(22, nullptr); }, "POST",
+         "/oldAuthCheck", R"({"authProvider":22,"userNum":0,"machineNum":")" + MachineNum() + R"("})"},
+        {"oldAuthCheck(22, SMS token)",
+         [] {
+             pf::kits::AttributeMap param;
+             param.Set("zone", "86").Set("code", "123456");
+             pf::kits::AttributeMap attributes;
+             attributes.Set("authorizationCode", "13800000001").Set("authorizationParam", std::move(param));
+             return TransferAccountApi::oldAuthCheck(
+                 22, std::make_shared<pf::kits::SimpleLoginToken>("", std::move(attributes)));
+         },
+         "POST", "/oldAuthCheck",
+         R"({"authProvider":22,"userNum":0,"machineNum":")" + MachineNum() +
+             R"(","authorizationCode":"13800000001","authorizationParam":{"zone":"86","code":"123456"}})"},
         // MailApi: no bodies, the two changes by PUT
         {"mails()", [] { return MailApi::mails(); }, "GET", "/mails"},
         {"delete(9007199254740995)", [] { return MailApi::delete_(9007199254740995); }, "DELETE",
