@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "startup/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {
@@ -41,29 +42,15 @@ void BindButton(pf::SceneObject* box, std::string_view name, std::string_view la
 
 // --- templates: touchable children laid out on one panel ---
 
-pf::SceneObject* Place(pf::SceneObject& parent, const char* name, float x, float y) {
-    pf::SceneObject* child = pf::CreateChild(parent, name);
-    child->transform()->SetLocalPosition(pf::Vector3(x, y, 0.f));
-    return child;
-}
-
-template <class W>
-W* Hit(pf::SceneObject& parent, const char* name, float x, float y, int w, int h, int depth) {
-    pf::SceneObject* child = Place(parent, name, x, y);
-    auto* widget = child->AddComponent<W>();
-    widget->SetDimensions(w, h);
-    widget->SetDepth(depth);
-    child->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(float(w), float(h), 0.f));
-    return widget;
-}
+using dw::templates::Hit;
+using dw::templates::Place;
 
 void Button(pf::SceneObject& root, const char* name, float x, float y, bool labelled = true) {
-    auto* sprite = Hit<pf::ui::Sprite>(root, name, x, y, 200, 80, 2);
-    if (labelled) Place(*sprite->gameObject(), "Label", 0, 0)->AddComponent<pf::ui::Label>()->SetDepth(3);
+    dw::templates::Button(root, name, x, y, 2, labelled);
 }
 
 void Caption(pf::SceneObject& root, const char* name, float x, float y) {
-    Place(root, name, x, y)->AddComponent<pf::ui::Label>()->SetDepth(3);
+    dw::templates::Caption(root, name, x, y, 3);
 }
 
 void Input(pf::SceneObject& root, const char* name, float x, float y, int w) {

@@ -17,6 +17,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
+#include "startup/TemplateParts.h"
 #include "startup/ZuUIS_TransferAccount_CodeEnter.h"
 #include "startup/ZuUIS_TransferAccount_CodeIssue.h"
 #include "startup/ZuUIS_TransferAccount_Screens.h"
@@ -47,29 +48,15 @@ bool IsScreenType(ZuE_TRANSFER_TYPE type) { return type > ZuE_TRANSFER_TYPE::Non
 
 // --- template: touchable children laid out on one panel ---
 
-pf::SceneObject* Place(pf::SceneObject& parent, const char* name, float x, float y) {
-    pf::SceneObject* child = pf::CreateChild(parent, name);
-    child->transform()->SetLocalPosition(pf::Vector3(x, y, 0.f));
-    return child;
-}
-
-template <class W>
-W* Hit(pf::SceneObject& parent, const char* name, float x, float y, int w, int h, int depth) {
-    pf::SceneObject* child = Place(parent, name, x, y);
-    auto* widget = child->AddComponent<W>();
-    widget->SetDimensions(w, h);
-    widget->SetDepth(depth);
-    child->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(float(w), float(h), 0.f));
-    return widget;
-}
+using dw::templates::Hit;
+using dw::templates::Place;
 
 void Button(pf::SceneObject& root, const char* name, float x, float y, bool labelled = true) {
-    auto* sprite = Hit<pf::ui::Sprite>(root, name, x, y, 200, 80, 52);
-    if (labelled) Place(*sprite->gameObject(), "Label", 0, 0)->AddComponent<pf::ui::Label>()->SetDepth(53);
+    dw::templates::Button(root, name, x, y, 52, labelled);
 }
 
 void Caption(pf::SceneObject& root, const char* name, float x, float y) {
-    Place(root, name, x, y)->AddComponent<pf::ui::Label>()->SetDepth(53);
+    dw::templates::Caption(root, name, x, y, 53);
 }
 
 void Captions(pf::SceneObject& root, std::initializer_list<const char*> names) {
