@@ -30,6 +30,7 @@
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "startup/ZuUIS_MobTechLoginBox.h"
 
 namespace {
 
@@ -77,6 +78,16 @@ void ZuUIS_StartSceneUI::_OnCreate() {
         else
             ZuLogger::LogWarning(std::string("[ZuUIS_StartSceneUI._OnCreate] no built-in resource ") + kMobtechResource);
     }
+}
+
+ZuUIS_MobTechLoginBox_SelectBox* ZuUIS_StartSceneUI::CurrentSelectBox() {
+    ZuUIS_StartSceneUI* screen = ZuUIManager::Instance().p_startUI<ZuUIS_StartSceneUI>();
+    return screen ? screen->p_mobtechLogin_SelectBox() : nullptr;
+}
+
+ZuUIS_MobTechLoginBox_InputSMSBox* ZuUIS_StartSceneUI::CurrentInputSMSBox() {
+    ZuUIS_StartSceneUI* screen = ZuUIManager::Instance().p_startUI<ZuUIS_StartSceneUI>();
+    return screen ? screen->p_mobtechLogin_InputSMSBox() : nullptr;
 }
 
 void ZuUIS_StartSceneUI::Start() {

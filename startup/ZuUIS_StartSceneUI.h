@@ -127,6 +127,11 @@ public:
     T* p_mobtechLogin_InputSMSBox() const {
         return ComponentOf<T>(_mobtechLogin_InputSMSBox);
     }
+    // The two sign-in boxes of the start screen the UI manager holds now; none
+    // while no start screen is loaded (the login and the version check run
+    // them from steps that outlive a scene change).
+    static ZuUIS_MobTechLoginBox_SelectBox* CurrentSelectBox();
+    static ZuUIS_MobTechLoginBox_InputSMSBox* CurrentInputSMSBox();
     ZuUIS_StepBase* p_curStep() const { return _curStep.Get(); }
     pf::ui::Slider* p_pro() const { return _pro.Get(); }
     pf::ui::Label* p_lblProgess() const { return _lblProgess.Get(); }

@@ -46,16 +46,6 @@ std::string ProviderName(AuthProvider provider) { return PfEnumTable(provider).T
 
 void Track(EventType event) { ZuPluginLogManager::Instance().TrackEvent(event); }
 
-ZuUIS_MobTechLoginBox_SelectBox* ChoiceBox() {
-    ZuUIS_StartSceneUI* screen = ZuUIManager::Instance().p_startUI<ZuUIS_StartSceneUI>();
-    return screen ? screen->p_mobtechLogin_SelectBox() : nullptr;
-}
-
-ZuUIS_MobTechLoginBox_InputSMSBox* SmsBox() {
-    ZuUIS_StartSceneUI* screen = ZuUIManager::Instance().p_startUI<ZuUIS_StartSceneUI>();
-    return screen ? screen->p_mobtechLogin_InputSMSBox() : nullptr;
-}
-
 std::string ErrorLine(const RequestDelegateError& error) {
     return "[GameInitializeEntry_Login] Error: " + PfEnumTable(error.type).ToString(error.type) + " | " +
            error.message + " | " + std::to_string(static_cast<int>(error.errorType));
@@ -190,7 +180,7 @@ void ZuUIS_Step_Login::OnMachineRefusal() {
 void ZuUIS_Step_Login::BeginMobtechLogin() {
     const std::string stored = ZuUserConfig::Instance().GetMobtechLoginType();
     if (stored.empty()) {
-        if (ZuUIS_MobTechLoginBox_SelectBox* box = ChoiceBox()) {
+        if (ZuUIS_MobTechLoginBox_SelectBox* box = ZuUIS_StartSceneUI::CurrentSelectBox()) {
             pf::Ref<ZuUIS_Step_Login> self(this);
             box->Show([self](AuthProvider provider) {
                 if (ZuUIS_Step_Login* step = self.Get()) step->SelectProvider(provider);
@@ -248,7 +238,7 @@ void ZuUIS_Step_Login::MobtechSMSLogin() {
         if (ZuUIS_Step_Login* step = self.Get()) step->InputSMSLonginInfo(info);
     };
     ZuMobtechManager::Instance().actionSMSCall = answer;
-    if (ZuUIS_MobTechLoginBox_InputSMSBox* box = SmsBox()) box->Show(answer);
+    if (ZuUIS_MobTechLoginBox_InputSMSBox* box = ZuUIS_StartSceneUI::CurrentInputSMSBox()) box->Show(answer);
     else ZuLogger::LogError("[GameInitializeEntry_Login] the start screen has no SMS box");
 }
 
@@ -286,7 +276,7 @@ void ZuUIS_Step_Login::OnToken(const std::string& error, AuthProvider provider, 
     // is over either way; left open it would stay over the rest of the
     // start-up. Should the login start over, the choice shows it again.
     if (closeChoiceBox)
-        if (ZuUIS_MobTechLoginBox_SelectBox* box = ChoiceBox()) box->Close();
+        if (ZuUIS_MobTechLoginBox_SelectBox* box = ZuUIS_StartSceneUI::CurrentSelectBox()) box->Close();
     if (error.empty() && token) {
         ZuLogger::Log("[GameInitializeEntry_Login] AuthTokenCallback " + ProviderName(provider) + ": " + token->GetPlayerId());
         ApiRequestHandler::InitSessionHeader(0, std::nullopt);

@@ -82,16 +82,6 @@ bool IsMobtech(AuthProvider provider) {
 
 std::string ProviderName(AuthProvider provider) { return PfEnumTable(provider).ToString(provider); }
 
-ZuUIS_MobTechLoginBox_SelectBox* ChoiceBox() {
-    ZuUIS_StartSceneUI* screen = ZuUIManager::Instance().p_startUI<ZuUIS_StartSceneUI>();
-    return screen ? screen->p_mobtechLogin_SelectBox() : nullptr;
-}
-
-ZuUIS_MobTechLoginBox_InputSMSBox* SmsBox() {
-    ZuUIS_StartSceneUI* screen = ZuUIManager::Instance().p_startUI<ZuUIS_StartSceneUI>();
-    return screen ? screen->p_mobtechLogin_InputSMSBox() : nullptr;
-}
-
 dw::IMessageBox* MessageBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
 void StoreAndQuit() {
@@ -404,7 +394,7 @@ void ZuUIS_Step_VersionCheck::OnOldAuth(const OldAuthCheckResult& result) {
 void ZuUIS_Step_VersionCheck::BeginMobtechLogin() {
     const std::string stored = ZuUserConfig::Instance().GetMobtechLoginType();
     if (stored.empty()) {
-        ZuUIS_MobTechLoginBox_SelectBox* box = ChoiceBox();
+        ZuUIS_MobTechLoginBox_SelectBox* box = ZuUIS_StartSceneUI::CurrentSelectBox();
         if (!box) {
             ZuLogger::LogError("=========> TransAccount: the start screen has no provider choice box");
             SetCDNPath();
@@ -449,7 +439,7 @@ void ZuUIS_Step_VersionCheck::MobtechSMSLogin() {
         if (auto* step = self.Get()) step->InputSMSLonginInfo(info);
     };
     mobtech.actionSMSCall = answer;
-    if (ZuUIS_MobTechLoginBox_InputSMSBox* box = SmsBox()) box->Show(answer);
+    if (ZuUIS_MobTechLoginBox_InputSMSBox* box = ZuUIS_StartSceneUI::CurrentInputSMSBox()) box->Show(answer);
     else ZuLogger::LogError("=========> TransAccount: the start screen has no SMS box");
 }
 
@@ -480,7 +470,7 @@ void ZuUIS_Step_VersionCheck::OnPlatformToken(const std::string& error, AuthProv
                                               std::shared_ptr<const pf::kits::LoginToken> token) {
     if (!error.empty()) {
         ZuLogger::LogWarning("=========> TransAccount Step 3-2  Error!!! - " + error);
-        if (ZuUIS_MobTechLoginBox_SelectBox* box = ChoiceBox()) box->Close();
+        if (ZuUIS_MobTechLoginBox_SelectBox* box = ZuUIS_StartSceneUI::CurrentSelectBox()) box->Close();
         SetCDNPath();
         return;
     }
@@ -488,7 +478,7 @@ void ZuUIS_Step_VersionCheck::OnPlatformToken(const std::string& error, AuthProv
         ShowRelogin();
         return;
     }
-    if (ZuUIS_MobTechLoginBox_SelectBox* box = ChoiceBox()) box->Close();
+    if (ZuUIS_MobTechLoginBox_SelectBox* box = ZuUIS_StartSceneUI::CurrentSelectBox()) box->Close();
     RequsetOldAuth(TransferAccountApi::oldAuthCheck(static_cast<std::int32_t>(provider), token));
 }
 
