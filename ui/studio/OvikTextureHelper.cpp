@@ -33,7 +33,6 @@ void OvikTextureHelper::ResetForTests() { State() = MaskState{}; }
 
 void OvikTextureHelper::CreateMaskingMaterial(pf::ui::TextureWidget* uiTexture, pf::Texture* texture) {
     if (!uiTexture || !texture) return;
-    if (uiTexture->GetMaterial()) uiTexture->SetMaterial(nullptr);
     MaskState& state = State();
     if (!state.initialized) {
         if (!state.shader) state.shader = pf::Ref<pf::Shader>(pf::Shader::Find(kMaskShader));
@@ -52,6 +51,7 @@ void OvikTextureHelper::CreateMaskingMaterial(pf::ui::TextureWidget* uiTexture, 
                            " not found");
         return;
     }
+    if (uiTexture->GetMaterial()) uiTexture->SetMaterial(nullptr);
     pf::Material* material = pf::Material::Create(shader);
     material->SetTexture("_MainTex", texture);
     material->SetTexture("_Mask", state.mask.Get());
