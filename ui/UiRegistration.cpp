@@ -43,6 +43,15 @@
 #include "ui/studio/OvikTabButton.h"
 #include "ui/studio/OvikToggleButton.h"
 #include "ui/studio/OvikTweenButton.h"
+// --- OvikTooltip, OvikWrapContent, OvikTableBackGround, AlphaMask, U_SpriteGradient, OvikMaskAspect, OvikImageRenderer, OvikByteCount ---
+#include "ui/studio/AlphaMask.h"
+#include "ui/studio/OvikByteCount.h"
+#include "ui/studio/OvikImageRenderer.h"
+#include "ui/studio/OvikMaskAspect.h"
+#include "ui/studio/OvikTableBackGround.h"
+#include "ui/studio/OvikTooltip.h"
+#include "ui/studio/OvikWrapContent.h"
+#include "ui/studio/U_SpriteGradient.h"
 #include "ui/widgets/ZuUIL_Tab.h"
 #include "ui/widgets/ZuUILogoIcon.h"
 #include "ui/widgets/ZuUITabButton.h"
@@ -160,4 +169,14 @@ void RegisterUi() {
     pf::TypeRegistry::Register<OvikParalleoTabButton, OvikTabButton>("OvikParalleoTabButton");
     pf::TypeRegistry::Register<OvikToggleButton, OvikTabButton>("OvikToggleButton");
     pf::TypeRegistry::Register<OvikLeagueTabButton, OvikTabButton>("OvikLeagueTabButton");
+
+    // --- OvikTooltip, OvikWrapContent, OvikTableBackGround, AlphaMask, U_SpriteGradient, OvikMaskAspect, OvikImageRenderer, OvikByteCount ---
+    pf::TypeRegistry::Register<OvikTooltip>("OvikTooltip");
+    pf::TypeRegistry::Register<OvikWrapContent, pf::ui::WrapContent>("OvikWrapContent");
+    pf::TypeRegistry::Register<OvikTableBackGround>("OvikTableBackGround");
+    pf::TypeRegistry::Register<AlphaMask>("AlphaMask");
+    pf::TypeRegistry::Register<U_SpriteGradient>("U_SpriteGradient");
+    pf::TypeRegistry::Register<OvikMaskAspect>("OvikMaskAspect");
+    pf::TypeRegistry::Register<OvikImageRenderer>("OvikImageRenderer");
+    pf::TypeRegistry::Register<OvikByteCount>("OvikByteCount").Method("OnChangeTitleCount", &OvikByteCount::OnChangeTitleCount);
 }
