@@ -23,6 +23,10 @@
 // - Decided: an exception thrown by a queued method is logged with the
 //   method's name and the run goes on, so one failing step cannot leave the
 //   control running for ever (no new run could start).
+// - Decided: an entry run as the last pending one that queues more work
+//   leaves one run going, not two: when it started a run itself (through
+//   EnqueByTimeTable) no second run follows, and when it only queued, the
+//   follow-up run takes the new entries and the control counts as running.
 // - The run is a routine of this component: deactivating its object ends
 //   it; the owner then sets IsEndExcute and calls ClearQueue, as the banner
 //   does.
@@ -111,9 +115,8 @@ public:
     void set_IsEndExcute(bool value) { isEndExcute = value; }
 
     std::size_t Count() const { return queue_.size(); }
-    float CurrentDelayTime() const { return currentDelayTime; }
+    float CurrentDelayTime() const { return static_cast<float>(currentDelayTime); }
 
-    float currentDelayTime = 0.f;
     bool isEndExcute = true;
 
     void OnDestroy() override;
@@ -127,8 +130,13 @@ private:
     static void LogRefused(std::string_view method, bool hadTarget);
     std::deque<Entry>& Queue() { return queue_; }
 
+    void StartRun();
     pf::Routine ExcuteEnqueByTimeTable();
     void DequeueSceanrioStep();
 
+    // Counted in double: a delay that is a sum of float frame steps must not
+    // drift past the tolerance over a few hundred steps.
+    double currentDelayTime = 0.0;
     std::deque<Entry> queue_;
+    unsigned runsStarted_ = 0;
 };
