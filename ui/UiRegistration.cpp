@@ -48,6 +48,8 @@
 #include "ui/widgets/ZuUITabButton.h"
 #include "ui/widgets/ZuUIToggleOnOff.h"
 #include "ui/widgets/ZuUITooltipController.h"
+#include "ui/lobbykit/Lobby_Tab_Control.h"
+#include "ui/popup/DelegateQueueControl.h"
 
 void RegisterUi() {
     // The screen and popup bases fade and follow the notch through these two components.
@@ -160,4 +162,9 @@ void RegisterUi() {
     pf::TypeRegistry::Register<OvikParalleoTabButton, OvikTabButton>("OvikParalleoTabButton");
     pf::TypeRegistry::Register<OvikToggleButton, OvikTabButton>("OvikToggleButton");
     pf::TypeRegistry::Register<OvikLeagueTabButton, OvikTabButton>("OvikLeagueTabButton");
+
+    // --- DelegateQueueControl, Lobby_Tab_Control ---
+    // The queue's methods are listed by each queueing class (RegisterMethod).
+    pf::TypeRegistry::Register<DelegateQueueControl>("DelegateQueueControl");
+    pf::TypeRegistry::Register<Lobby_Tab_Control>("Lobby_Tab_Control");
 }

@@ -16,6 +16,10 @@
 // - Decided: a tab destroyed while its slide runs ends that slide; the
 //   selected tab's slide ending that way still clears the running flag, so
 //   the column never stays locked.
+// - Decided: hiding the control's object during a change finishes the change
+//   at once (both tabs at their rest places and depths, the running flag
+//   cleared): the hidden object's slides end, and the flag would otherwise
+//   stay set and drop every later press.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +31,9 @@
 
 namespace pf {
 class SceneObject;
+}
+namespace pf::ui {
+class Sprite;
 }
 
 class Lobby_Tab_Control : public pf::ScriptBehaviour {
@@ -48,6 +55,7 @@ public:
     void set_IsDoing_Tab_Animation(bool value) { isDoingAni = value; }
 
     void OnEnable() override;
+    void OnDisable() override;
 
     std::vector<pf::Ref<pf::SceneObject>> arrTabBtn;
     std::vector<bool> arrTabActiveInfo;
@@ -65,9 +73,15 @@ private:
     pf::Routine IeActiveTabAni_STEP2(pf::Ref<pf::SceneObject> tab, float x);
     pf::Routine IeDeActiveTabAni_STEP1(pf::Ref<pf::SceneObject> tab, float x);
     pf::Routine IeDeActiveTabAni_STEP2(pf::Ref<pf::SceneObject> tab, float x);
+    void ActivateSelected(bool animate);
+    void Deactivate(bool animate);
+    pf::ui::Sprite* TabSprite(pf::SceneObject* tab);
     void SetColor(pf::SceneObject* tab, pf::Color color);
     void SetDepth(pf::SceneObject* tab, int depth);
     static void PlaceX(pf::SceneObject* tab, float x);
     bool ControlActive() const;
     bool warnedNoSprite_ = false;
+    // The deselect half waits its delay, or its slide runs.
+    bool deselectPending_ = false;
+    bool deselectSliding_ = false;
 };
