@@ -49,6 +49,7 @@
 #include "ui/widgets/ZuUIToggleOnOff.h"
 #include "ui/widgets/ZuUITooltipController.h"
 #include "ui/lobbykit/Lobby_Tab_Control.h"
+#include "ui/lobbykit/ProductRenderer.h"
 #include "ui/popup/DelegateQueueControl.h"
 
 void RegisterUi() {
@@ -163,8 +164,9 @@ void RegisterUi() {
     pf::TypeRegistry::Register<OvikToggleButton, OvikTabButton>("OvikToggleButton");
     pf::TypeRegistry::Register<OvikLeagueTabButton, OvikTabButton>("OvikLeagueTabButton");
 
-    // --- DelegateQueueControl, Lobby_Tab_Control ---
+    // --- DelegateQueueControl, Lobby_Tab_Control, ProductRenderer ---
     // The queue's methods are listed by each queueing class (RegisterMethod).
     pf::TypeRegistry::Register<DelegateQueueControl>("DelegateQueueControl");
     pf::TypeRegistry::Register<Lobby_Tab_Control>("Lobby_Tab_Control");
+    pf::TypeRegistry::Register<ProductRenderer, pf::ui::Widget>("ProductRenderer");
 }

@@ -7,10 +7,13 @@
 // - Pictures come from CoreHooks (productArt, characterSkinTexture,
 //   characterProfileTexture) and atlases from CoreHooks::loadAtlas; a missing
 //   atlas or a sprite name the atlas lacks is logged with both names, and the
-//   renderer keeps showing nothing rather than a wrong picture.
+//   renderer keeps showing nothing rather than a wrong picture. An empty
+//   slot is a missing picture.
 // - AutoResize: the shown child takes its natural size and the renderer that
 //   size; the child is scaled 0.8 when wider than 200, 1.25 when narrower or
 //   lower than 80, else 1.
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/engine/Object.h"
@@ -33,6 +36,7 @@ public:
     ProductRenderer() = default;
     ProductRenderer(const ProductRenderer& other) = default;
     std::unique_ptr<pf::Component> CloneComponent() const override;
+    void RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) override;
 
     void Awake() override;
 
