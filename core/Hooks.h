@@ -248,6 +248,42 @@ public:
     virtual void SetData(const ZuCodeInputInfo& info) = 0;
 };
 
+// --- LobbyGoodsCard, ProductRenderer, ProfileButton: the goods cards' plain records ---
+// A goods entry as a card is given it (the data model's Goods, as numbers
+// and texts): goodsType and purchase methods are the data model's numbers.
+struct GoodsCardGoods {
+    int goodsType = 0;
+    std::string subType;
+    std::string goodsCode;
+    int amount = 0;
+    bool seasonLimit = false; // roulette goods only
+};
+// A shop product as a card is given it.
+struct GoodsCardProduct {
+    std::string productId;
+    GoodsCardGoods goods;
+    float price = 0.f;
+    int purchaseMethod = 0;
+};
+// What the data model says of the goods' name and picture. artResourceType:
+// 0 an atlas sprite (atlasName, spriteName), 1 a texture (texture; and
+// thumbTexture for the types drawn by their thumbnail).
+struct GoodsCardArt {
+    std::string name;
+    int artResourceType = 0;
+    std::string atlasName;
+    std::string spriteName;
+    pf::Texture* texture = nullptr;
+    pf::Texture* thumbTexture = nullptr;
+};
+// One of the signed-in player's character skins.
+struct GoodsCardSkin {
+    int characterSkinType = 0;
+    bool owned = false;
+    bool activeLive2D = false;
+    pf::DateTime enableDtm;
+};
+
 struct CoreHooks {
     // --- ZuGameManager: the scene change's clean-up ---
     // The resource manager's (startup), called in this order.
@@ -500,6 +536,24 @@ struct CoreHooks {
     // PurchaseMethodExtension.GetPopupStyle of a PurchaseMethod number as a
     // PopupButtonStyle number (data).
     std::function<int(int purchaseMethod)> currencyPopupStyle;
+
+    // --- LobbyGoodsCard, ProductRenderer, ProfileButton ---
+    // GoodsTexts.GetName and GoodsExtension.ResourceMeta of the goods (data);
+    // none: the card shows no name and no picture.
+    std::function<std::optional<GoodsCardArt>(const GoodsCardGoods& goods)> goodsCardArt;
+    // ZuPlayerInfo.p_characterSkins of the signed-in player (data); empty
+    // without a player.
+    std::function<std::vector<GoodsCardSkin>()> signedInCharacterSkins;
+    // ZuInvenManager.GetInvenGoods(type, subType) holds an entry (data).
+    std::function<bool(int goodsType, const std::string& subType)> inventoryHoldsGoods;
+    // ZuProductConfig's picture of a ProductName number (data): as goodsCardArt.
+    std::function<std::optional<GoodsCardArt>(int productName)> productArt;
+    // CharacterDB.GetSkinTexture(skinCode, false) and
+    // GetDefaultProfileSprite(characterClass) (data).
+    std::function<pf::Texture*(int skinCode)> characterSkinTexture;
+    std::function<pf::Texture*(int characterClass)> characterProfileTexture;
+    // ResearchLevelDB.GetLevelIconName(level) (data).
+    std::function<std::string(int level)> researchLevelIconName;
 
     static CoreHooks& Get();
 };

@@ -57,6 +57,11 @@
 #include "ui/widgets/ZuUITabButton.h"
 #include "ui/widgets/ZuUIToggleOnOff.h"
 #include "ui/widgets/ZuUITooltipController.h"
+#include "ui/lobbykit/LobbyGoodsCard.h"
+#include "ui/lobbykit/Lobby_Tab_Control.h"
+#include "ui/lobbykit/ProductRenderer.h"
+#include "ui/lobbykit/ShopItemViews.h"
+#include "ui/popup/DelegateQueueControl.h"
 
 void RegisterUi() {
     // The screen and popup bases fade and follow the notch through these two components.
@@ -179,4 +184,15 @@ void RegisterUi() {
     pf::TypeRegistry::Register<OvikMaskAspect>("OvikMaskAspect");
     pf::TypeRegistry::Register<OvikImageRenderer>("OvikImageRenderer");
     pf::TypeRegistry::Register<OvikByteCount>("OvikByteCount").Method("OnChangeTitleCount", &OvikByteCount::OnChangeTitleCount);
+    // --- DelegateQueueControl, Lobby_Tab_Control, LobbyGoodsCard, ProductRenderer, the shop's item views ---
+    // The queue's methods are listed by each queueing class (RegisterMethod).
+    pf::TypeRegistry::Register<DelegateQueueControl>("DelegateQueueControl");
+    pf::TypeRegistry::Register<Lobby_Tab_Control>("Lobby_Tab_Control");
+    pf::TypeRegistry::Register<ProductRenderer, pf::ui::Widget>("ProductRenderer");
+    pf::TypeRegistry::Register<LobbyGoodsCard>("LobbyGoodsCard");
+    pf::TypeRegistry::Register<LobbyGoodsCardGroup>("LobbyGoodsCardGroup");
+    pf::TypeRegistry::Register<ShopHomeSkinObject>("ShopHomeSkinObject");
+    pf::TypeRegistry::Register<CharacterPackItem>("CharacterPackItem");
+    pf::TypeRegistry::Register<StarterPackItem>("StarterPackItem");
+    pf::TypeRegistry::Register<ProfileButton>("ProfileButton");
 }
