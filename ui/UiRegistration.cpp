@@ -43,6 +43,10 @@
 #include "ui/studio/OvikTabButton.h"
 #include "ui/studio/OvikToggleButton.h"
 #include "ui/studio/OvikTweenButton.h"
+#include "ui/studio/OvikPoolTemplate.h"
+#include "ui/studio/OvikUIRecyclePool.h"
+#include "ui/studio/ZuAnimationSoundComponent.h"
+#include "ui/studio/ZuAnimator.h"
 #include "ui/widgets/ZuUIL_Tab.h"
 #include "ui/widgets/ZuUILogoIcon.h"
 #include "ui/widgets/ZuUITabButton.h"
@@ -160,4 +164,23 @@ void RegisterUi() {
     pf::TypeRegistry::Register<OvikParalleoTabButton, OvikTabButton>("OvikParalleoTabButton");
     pf::TypeRegistry::Register<OvikToggleButton, OvikTabButton>("OvikToggleButton");
     pf::TypeRegistry::Register<OvikLeagueTabButton, OvikTabButton>("OvikLeagueTabButton");
+
+    // --- OvikPoolTemplate, OvikPoolTemplateEntry, OvikUIRecycle, OvikUIRecycle_NewIcon, OvikUIRecyclePool ---
+    // Registered so that copies of rows and recyclable objects keep their class.
+    pf::TypeRegistry::Register<OvikPoolTemplate>("OvikPoolTemplate");
+    pf::TypeRegistry::Register<OvikPoolTemplateEntry>("OvikPoolTemplateEntry");
+    pf::TypeRegistry::Register<OvikUIRecycle>("OvikUIRecycle");
+    pf::TypeRegistry::Register<OvikUIRecycle_NewIcon, OvikUIRecycle>("OvikUIRecycle_NewIcon");
+    pf::TypeRegistry::Register<OvikUIRecyclePool>("OvikUIRecyclePool");
+    pf::RegisterTemplate(OvikUIRecyclePool::kTemplatePath, &OvikUIRecyclePool::BuildTemplate, pf::TemplateRoot::UI);
+
+    // --- ZuAnimator, ZuAnimationSoundComponent ---
+    // Animation clips call the sound operations by name; the enumerations
+    // arrive as the event's int.
+    pf::TypeRegistry::Register<ZuAnimator>("ZuAnimator");
+    pf::TypeRegistry::Register<ZuAnimationSoundComponent>("ZuAnimationSoundComponent")
+        .Method("PlayFx", &ZuAnimationSoundComponent::PlayFxNumber)
+        .Method("StopFx", &ZuAnimationSoundComponent::StopFx)
+        .Method("PlayBgm", &ZuAnimationSoundComponent::PlayBgmNumber)
+        .Method("StopBgm", &ZuAnimationSoundComponent::StopBgm);
 }
