@@ -52,6 +52,8 @@
 #include "ui/widgets/ZuUITabButton.h"
 #include "ui/widgets/ZuUIToggleOnOff.h"
 #include "ui/widgets/ZuUITooltipController.h"
+#include "ui/widgets/ZuUIL_DropDown_Item.h"
+#include "ui/widgets/ZuUIL_DropDown_Panel.h"
 
 void RegisterUi() {
     // The screen and popup bases fade and follow the notch through these two components.
@@ -183,4 +185,10 @@ void RegisterUi() {
         .Method("StopFx", &ZuAnimationSoundComponent::StopFx)
         .Method("PlayBgm", &ZuAnimationSoundComponent::PlayBgmNumber)
         .Method("StopBgm", &ZuAnimationSoundComponent::StopBgm);
+
+    // --- ZuUIL_DropDown_Panel, ZuUIL_DropDown_Item ---
+    // The panel makes its entries from "UIL_DropDown_Item".
+    pf::TypeRegistry::Register<ZuUIL_DropDown_Panel, ZuUIComponent>("ZuUIL_DropDown_Panel");
+    pf::TypeRegistry::Register<ZuUIL_DropDown_Item, ZuUIComponent>("ZuUIL_DropDown_Item");
+    pf::RegisterTemplate(ZuUIL_DropDown_Panel::ITEM_TEMPLATE, &ZuUIL_DropDown_Item::BuildTemplate);
 }
