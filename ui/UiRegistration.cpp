@@ -47,6 +47,7 @@
 #include "ui/studio/OvikUIRecyclePool.h"
 #include "ui/studio/ZuAnimationSoundComponent.h"
 #include "ui/studio/ZuAnimator.h"
+#include "ui/studio/ZuUIComboBox.h"
 #include "ui/widgets/ZuUIL_Tab.h"
 #include "ui/widgets/ZuUILogoIcon.h"
 #include "ui/widgets/ZuUITabButton.h"
@@ -185,6 +186,11 @@ void RegisterUi() {
         .Method("StopFx", &ZuAnimationSoundComponent::StopFx)
         .Method("PlayBgm", &ZuAnimationSoundComponent::PlayBgmNumber)
         .Method("StopBgm", &ZuAnimationSoundComponent::StopBgm);
+
+    // --- ZuUIComboBox, ZuUIComboBoxInfo ---
+    // Rows are copies the list makes: registered under the item base so they keep their class.
+    pf::TypeRegistry::Register<ZuUIComboBox>("ZuUIComboBox");
+    pf::TypeRegistry::Register<ZuUIComboBoxInfo, ZuUIScrollViewItem>("ZuUIComboBoxInfo");
 
     // --- ZuUIL_DropDown_Panel, ZuUIL_DropDown_Item ---
     // The panel makes its entries from "UIL_DropDown_Item".
