@@ -47,7 +47,9 @@
 #include "ui/studio/OvikUIRecyclePool.h"
 #include "ui/studio/ZuAnimationSoundComponent.h"
 #include "ui/studio/ZuAnimator.h"
+#include "ui/studio/OvikComboBox.h"
 #include "ui/studio/ZuUIComboBox.h"
+#include "ui/studio/ZuUIL_SimpleComboBox.h"
 #include "ui/widgets/ZuUIL_Tab.h"
 #include "ui/widgets/ZuUILogoIcon.h"
 #include "ui/widgets/ZuUITabButton.h"
@@ -191,6 +193,13 @@ void RegisterUi() {
     // Rows are copies the list makes: registered under the item base so they keep their class.
     pf::TypeRegistry::Register<ZuUIComboBox>("ZuUIComboBox");
     pf::TypeRegistry::Register<ZuUIComboBoxInfo, ZuUIScrollViewItem>("ZuUIComboBoxInfo");
+
+    // --- OvikComboBox, UIDragComboBox, ZuUIL_SimpleComboBox ---
+    // The studio's combo box makes its rows from "ComboBoxItem".
+    pf::TypeRegistry::Register<OvikComboBox>("OvikComboBox").Interface("ComboBoxInterface");
+    pf::TypeRegistry::Register<UIDragComboBox>("UIDragComboBox");
+    pf::TypeRegistry::Register<ZuUIL_SimpleComboBox>("ZuUIL_SimpleComboBox");
+    pf::RegisterTemplate(OvikComboBox::ComboBoxItem::TEMPLATE_NAME, &OvikComboBox::ComboBoxItem::BuildTemplate);
 
     // --- ZuUIL_DropDown_Panel, ZuUIL_DropDown_Item ---
     // The panel makes its entries from "UIL_DropDown_Item".
