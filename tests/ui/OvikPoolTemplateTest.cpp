@@ -101,6 +101,27 @@ TEST_F(OvikPoolTemplateTest, ClearFreesEveryCopyAndTheyComeBackInCreationOrderBe
     EXPECT_EQ(pool->transform()->gameObject(), root);
 }
 
+// Copies that went with their grid (a screen rebuilt, a scene change) are
+// never handed out dead; the pool makes new ones under the grid it has now.
+TEST_F(OvikPoolTemplateTest, CopiesDestroyedWithTheirGridAreDroppedAndNewOnesMade) {
+    pf::ui::Grid* oldGrid = UseGrid();
+    for (int i = 0; i < 2; ++i) pool->GetPoolTemplate()->Init();
+    pool->Clear();
+    pf::Destroy(oldGrid->gameObject());
+    engine.Step(0.1f);
+
+    pf::ui::Grid* grid = UseGrid();
+    EXPECT_TRUE(pool->GetEntries().empty());
+    OvikPoolTemplateEntry* fresh = pool->GetPoolTemplate();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->transform()->parent(), grid->transform());
+    EXPECT_EQ(pool->GetEntries().size(), 1u);
+    pool->Hide();
+    pool->Show();
+    pool->Sort();
+    EXPECT_TRUE(fresh->gameObject()->ActiveSelf());
+}
+
 TEST_F(OvikPoolTemplateTest, HideAndShowChangeOnlyActivity) {
     UseGrid();
     OvikPoolTemplateEntry* used = pool->GetPoolTemplate();
