@@ -36,6 +36,7 @@
 #include "ui/widgets/ZuUI_Dot.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/popup/PopupBlocks.h"
+#include "ui/popup/ZuUIL_Guide_Popup.h"
 #include "ui/popup/PriceLabel.h"
 #include "ui/popup/RouletteReward.h"
 #include "ui/studio/OvikLeagueTabButton.h"
@@ -200,6 +201,12 @@ void RegisterUi() {
     pf::TypeRegistry::Register<UIDragComboBox>("UIDragComboBox");
     pf::TypeRegistry::Register<ZuUIL_SimpleComboBox>("ZuUIL_SimpleComboBox");
     pf::RegisterTemplate(OvikComboBox::ComboBoxItem::TEMPLATE_NAME, &OvikComboBox::ComboBoxItem::BuildTemplate);
+
+    // --- ZuUIL_Guide_Popup ---
+    // The popup manager makes it from "UIL_Guide_Popup"; its page dots come from "UI_Dot".
+    pf::TypeRegistry::Register<ZuUIL_Guide_Popup>("ZuUIL_Guide_Popup");
+    pf::RegisterTemplate("UIL_Guide_Popup", &ZuUIL_Guide_Popup::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_Guide_Popup::DOT_TEMPLATE, &ZuUIL_Guide_Popup::BuildDotTemplate);
 
     // --- ZuUIL_DropDown_Panel, ZuUIL_DropDown_Item ---
     // The panel makes its entries from "UIL_DropDown_Item".
