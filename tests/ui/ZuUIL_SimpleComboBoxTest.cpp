@@ -96,6 +96,11 @@ TEST_F(ZuUIL_SimpleComboBoxTest, AnInitialChoiceIsShownReportedAndMarkedInTheLis
     Tap(Item("Sort UI_BTN"));
     EXPECT_EQ(reported.size(), 2u);
     EXPECT_FALSE(ListShown());
+
+    Tap(box->p_button());
+    Tap(Item("Sort UI_SLIDE"));
+    EXPECT_EQ(reported.back(), "UI_SLIDE");
+    EXPECT_EQ(Label(), "Sort UI_SLIDE");
 }
 
 TEST_F(ZuUIL_SimpleComboBoxTest, AnInitialIndexOutsideTheEntriesChoosesNothing) {
