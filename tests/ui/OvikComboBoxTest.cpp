@@ -74,7 +74,8 @@ protected:
         return box;
     }
     void Add(const std::string& name) {
-        box->AddItem(name, [this, name] { ran.push_back(name); }, pf::ui::LabelAlignment::Left);
+        box->AddItem(
+            name, [this, name] { ran.push_back(name); }, pf::ui::LabelAlignment::Left);
     }
     void AddFive() {
         for (const char* name : {"A", "B", "C", "D", "E"}) Add(name);
@@ -83,7 +84,8 @@ protected:
     std::vector<std::string> Shown() const {
         std::vector<std::pair<float, std::string>> rows;
         for (const auto& row : box->p_comboBoxItemList())
-            if (row->obj->ActiveInHierarchy()) rows.emplace_back(-row->obj->transform()->LocalPosition().y, row->GetText());
+            if (row->obj->ActiveInHierarchy())
+                rows.emplace_back(-row->obj->transform()->LocalPosition().y, row->GetText());
         std::sort(rows.begin(), rows.end());
         std::vector<std::string> out;
         for (auto& [y, text] : rows) out.push_back(text);
@@ -99,7 +101,8 @@ protected:
     pf::Transform* ContainerOf() const { return box->transform()->Find("Container"); }
     std::string Label() const { return box->p_selectedLabel()->Text(); }
     bool Logged(const std::string& part) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
     // A press on the object, moved up by `dy` in steps of `step`, then released.
     void Drag(pf::SceneObject* target, float dy, float step) {
@@ -282,7 +285,8 @@ TEST_F(OvikComboBoxTest, RowsAreIdentifiedByTextAndReusedFromTheFreeQueue) {
     EXPECT_EQ(Row("B")->uiButton->hover, pf::Color::FromColor32(pf::Color32{10, 20, 30, 255}));
 
     // The same text: the same row, the new callback.
-    box->AddItem("B", [this] { ran.push_back("B again"); }, pf::ui::LabelAlignment::Center);
+    box->AddItem(
+        "B", [this] { ran.push_back("B again"); }, pf::ui::LabelAlignment::Center);
     EXPECT_EQ(box->Count(), 5);
     EXPECT_EQ(Row("B")->obj.Get(), b);
     EXPECT_EQ(Row("B")->uiLabel->Alignment(), pf::ui::LabelAlignment::Center);
@@ -321,11 +325,11 @@ TEST_F(OvikComboBoxTest, SelectionByNameAndIndex) {
         const char* label;
     };
     const std::vector<Case> cases = {
-        {[&] { box->UpdateSelection(4); }, "E"},        {[&] { box->UpdateSelection(5); }, "E"},
-        {[&] { box->UpdateSelection(-2); }, "E"},       {[&] { box->UpdateSelection(-1); }, ""},
-        {[&] { box->UpdateSelection("B"); }, "B"},      {[&] { box->UpdateSelection("Z"); }, ""},
-        {[&] { box->SelectItem(0); }, "A"},             {[&] { box->SelectItem(9); }, "A"},
-        {[&] { box->SelectItem(-1); }, ""},             {[&] { box->SelectItem("Z"); }, ""},
+        {[&] { box->UpdateSelection(4); }, "E"},   {[&] { box->UpdateSelection(5); }, "E"},
+        {[&] { box->UpdateSelection(-2); }, "E"},  {[&] { box->UpdateSelection(-1); }, ""},
+        {[&] { box->UpdateSelection("B"); }, "B"}, {[&] { box->UpdateSelection("Z"); }, ""},
+        {[&] { box->SelectItem(0); }, "A"},        {[&] { box->SelectItem(9); }, "A"},
+        {[&] { box->SelectItem(-1); }, ""},        {[&] { box->SelectItem("Z"); }, ""},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         cases[i].act();

@@ -79,7 +79,7 @@ protected:
         std::vector<ZuUIComboBox::Entry> list;
         for (S s : {S::UI_BTN, S::UI_POPUP_OPEN, S::UI_SLIDE, S::UI_POPUP_CLOSE, S::UI_BTN_WEAK})
             list.push_back(std::make_shared<ZuUIComboBox::ZuDropDownData>(dw::EnumObject::Make(s),
-                                                                           "Sound " + PfEnumTable(s).ToString(s)));
+                                                                          "Sound " + PfEnumTable(s).ToString(s)));
         return list;
     }
     std::vector<ZuUIComboBoxInfo*> Rows() const {
@@ -122,7 +122,8 @@ protected:
     }
     std::string Shown() const { return box->p_lblSelect()->Text(); }
     bool Logged(const std::string& part) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
 
     ZuUIComboBox* box = nullptr;
@@ -169,7 +170,8 @@ TEST_F(ZuUIComboBoxTest, OpenDragScrollAndChooseARowByTouchReportsTheChoiceOnce)
 
 TEST_F(ZuUIComboBoxTest, TheListClosesOnItsButtonATouchElsewhereAndWhenHidden) {
     Build();
-    box->SetData(dw::EnumObject::Make(S::UI_BTN), Entries(), [this](const dw::EnumRef& t) { reported.push_back(t->p_name()); });
+    box->SetData(dw::EnumObject::Make(S::UI_BTN), Entries(),
+                 [this](const dw::EnumRef& t) { reported.push_back(t->p_name()); });
     pf::SceneObject* arrow = ZuObjectFinder::FindChild(box->gameObject(), "Arrow");
 
     Tap(box->p_selectButton());
@@ -213,7 +215,8 @@ TEST_F(ZuUIComboBoxTest, MissingPartsAreLoggedByNameAndTheBoxStillWorks) {
     Build(false);
     EXPECT_TRUE(Logged("[ZuUIComboBox.Awake] ComboBox has no child Label_Select"));
     EXPECT_TRUE(Logged("[ZuUIComboBox.Awake] ComboBox has no child ListItem"));
-    box->SetData(dw::EnumObject::Make(S::UI_BTN), Entries(), [this](const dw::EnumRef& t) { reported.push_back(t->p_name()); });
+    box->SetData(dw::EnumObject::Make(S::UI_BTN), Entries(),
+                 [this](const dw::EnumRef& t) { reported.push_back(t->p_name()); });
     Tap(box->p_selectButton());
     EXPECT_TRUE(box->IsOpen());
     EXPECT_TRUE(Rows().empty()) << "no row template: no rows";

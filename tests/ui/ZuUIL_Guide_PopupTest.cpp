@@ -69,7 +69,8 @@ protected:
     std::string TextTitle() const { return TextOf("Frame/GuideText/ScrollView/Label_GuideTitle"); }
     std::string TextDesc() const { return TextOf("Frame/GuideText/ScrollView/Label_GuideDesc"); }
     std::string Illustration() const {
-        pf::Texture* texture = Part("Frame/GuideImage/Texture_Guide")->GetComponent<pf::ui::TextureWidget>()->MainTexture();
+        pf::Texture* texture =
+            Part("Frame/GuideImage/Texture_Guide")->GetComponent<pf::ui::TextureWidget>()->MainTexture();
         return texture ? texture->Name() : std::string("none");
     }
     bool ImagePage() const { return Part("Frame/GuideImage")->ActiveSelf(); }
@@ -139,8 +140,8 @@ TEST_F(ZuUIL_Guide_PopupTest, EachGuideHasItsTitlePagesAndKeys) {
         Type type;
         int pages;
         const char* title;
-        const char* image;      // of page 2
-        const char* pageTitle;  // of page 2
+        const char* image;     // of page 2
+        const char* pageTitle; // of page 2
         const char* pageDesc;
     };
     const std::vector<Case> cases = {

@@ -60,8 +60,9 @@ protected:
         return list;
     }
     void Bind(bool isInitSelect, int updateIndex) {
-        box->SetData(Entries(), [this](const dw::EnumRef& type) { reported.push_back(type->p_name()); },
-                     isInitSelect, pf::ui::LabelAlignment::Center, updateIndex);
+        box->SetData(
+            Entries(), [this](const dw::EnumRef& type) { reported.push_back(type->p_name()); }, isInitSelect,
+            pf::ui::LabelAlignment::Center, updateIndex);
     }
     pf::SceneObject* Item(const std::string& text) const {
         for (const auto& item : box->p_dropDownPanel()->p_itemList())

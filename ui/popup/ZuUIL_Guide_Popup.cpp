@@ -31,37 +31,40 @@ using Content = ZuUIL_Guide_Popup::ZuE_GUIDE_CONTENT_TYPE;
 // What a guide is made of; n is the page number from 1.
 struct GuideKeys {
     const char* title;
-    const char* image;      // + n in two digits
-    const char* pageTitle;  // a key with {0}, or a prefix when `append`
+    const char* image;     // + n in two digits
+    const char* pageTitle; // a key with {0}, or a prefix when `append`
     const char* pageDesc;
-    bool append;            // n appended to the page keys, as a plain number
-    bool twoDigitKeys;      // {0} filled with n in two digits
-    int illustrated;        // pages with an illustration; the rest are text pages
+    bool append;       // n appended to the page keys, as a plain number
+    bool twoDigitKeys; // {0} filled with n in two digits
+    int illustrated;   // pages with an illustration; the rest are text pages
 };
 
 const GuideKeys* KeysOf(Type type) {
     static const GuideKeys team{"팀 대전 가이드", "team_guide_", "TeamGuide/Theme/", "TeamGuide/Desc/", true, false, 5};
-    static const GuideKeys tournament{"TOURNAMENT_HELP_TITLE",     "Tournament_Guide_", "TOURNAMENT_HELP_{0}_TITLE",
-                                      "TOURNAMENT_HELP_{0}_DESC",  false,               true,
+    static const GuideKeys tournament{"TOURNAMENT_HELP_TITLE",
+                                      "Tournament_Guide_",
+                                      "TOURNAMENT_HELP_{0}_TITLE",
+                                      "TOURNAMENT_HELP_{0}_DESC",
+                                      false,
+                                      true,
                                       5};
-    static const GuideKeys pass{"ZOVUZAPASS_HELP_TITLE",    "IsmPass_guide_", "ZOVUZAPASS_HELP_{0}_TITLE",
-                                "ZOVUZAPASS_HELP_{0}_DESC", false,            false,
+    static const GuideKeys pass{"ZOVUZAPASS_HELP_TITLE",
+                                "IsmPass_guide_",
+                                "ZOVUZAPASS_HELP_{0}_TITLE",
+                                "ZOVUZAPASS_HELP_{0}_DESC",
+                                false,
+                                false,
                                 4};
-    static const GuideKeys vote{"VOTE_MAIN_HELP", "Vote_Guide_", "VOTE_HELP_{0}_TITLE", "VOTE_HELP_{0}_DESC",
-                                false,            false,         4};
-    static const GuideKeys room{"도움말",
-                                "SDRoom_Guide_",
-                                "AVATAR_ROOM_HELP_TITLE_0{0}",
-                                "AVATAR_ROOM_HELP_DESC_0{0}",
-                                false,
-                                false,
-                                3};
+    static const GuideKeys vote{
+        "VOTE_MAIN_HELP", "Vote_Guide_", "VOTE_HELP_{0}_TITLE", "VOTE_HELP_{0}_DESC", false, false, 4};
+    static const GuideKeys room{
+        "도움말", "SDRoom_Guide_", "AVATAR_ROOM_HELP_TITLE_0{0}", "AVATAR_ROOM_HELP_DESC_0{0}", false, false, 3};
     switch (type) {
-        case Type::TeamGuide: return &team;
-        case Type::TournamentHelp: return &tournament;
-        case Type::ZovuzaPassGuide: return &pass;
-        case Type::VoteGuide: return &vote;
-        case Type::SDRoom: return &room;
+    case Type::TeamGuide: return &team;
+    case Type::TournamentHelp: return &tournament;
+    case Type::ZovuzaPassGuide: return &pass;
+    case Type::VoteGuide: return &vote;
+    case Type::SDRoom: return &room;
     }
     return nullptr;
 }
@@ -82,11 +85,11 @@ pf::ui::Label* LabelOf(pf::SceneObject* parent, std::string_view name) {
 
 int ZuUIL_Guide_Popup::PageCount(ZuE_GUIDE_TYPE type) {
     switch (type) {
-        case Type::TeamGuide: return TEAM_GUIDE_MAX_PAGE;
-        case Type::TournamentHelp: return TOURNAMENT_HELP_MAX_PAGE;
-        case Type::ZovuzaPassGuide: return ZOVUZA_PASS_GUIDE_MAX_PAGE;
-        case Type::VoteGuide: return VOTE_GUIDE_MAX_PAGE;
-        case Type::SDRoom: return SDRoom_GUIDE_MAX_PAGE;
+    case Type::TeamGuide: return TEAM_GUIDE_MAX_PAGE;
+    case Type::TournamentHelp: return TOURNAMENT_HELP_MAX_PAGE;
+    case Type::ZovuzaPassGuide: return ZOVUZA_PASS_GUIDE_MAX_PAGE;
+    case Type::VoteGuide: return VOTE_GUIDE_MAX_PAGE;
+    case Type::SDRoom: return SDRoom_GUIDE_MAX_PAGE;
     }
     return 0;
 }
@@ -144,8 +147,10 @@ void ZuUIL_Guide_Popup::_OnCreate() {
 
 void ZuUIL_Guide_Popup::_SetData(const std::any& data) {
     std::optional<ZuE_GUIDE_TYPE> type;
-    if (const auto* value = std::any_cast<ZuE_GUIDE_TYPE>(&data)) type = *value;
-    else if (const auto* ref = std::any_cast<dw::EnumRef>(&data); ref && *ref) type = (*ref)->As<ZuE_GUIDE_TYPE>();
+    if (const auto* value = std::any_cast<ZuE_GUIDE_TYPE>(&data))
+        type = *value;
+    else if (const auto* ref = std::any_cast<dw::EnumRef>(&data); ref && *ref)
+        type = (*ref)->As<ZuE_GUIDE_TYPE>();
     if (!type) {
         ZuLogger::LogError("[ZuUIL_Guide_Popup._SetData] the data is no guide type; the popup is left as it was");
         return;

@@ -144,17 +144,10 @@ void OvikComboBox::ComboBoxItem::SetHoverColor(pf::Color32 color) {
 // --- OvikComboBox ---
 
 OvikComboBox::OvikComboBox(const OvikComboBox& other)
-    : pf::ScriptBehaviour(other),
-      boxNumber(other.boxNumber),
-      fontColor(other.fontColor),
-      rightAnchor(other.rightAnchor),
-      leftAnchor(other.leftAnchor),
-      hoverColor(other.hoverColor),
-      maxRow(other.maxRow),
-      can_init_localPos(other.can_init_localPos),
-      can_change_container_size_x(other.can_change_container_size_x),
-      can_change_comboBoxItem_size(other.can_change_comboBoxItem_size),
-      use_scrollbar(other.use_scrollbar) {}
+    : pf::ScriptBehaviour(other), boxNumber(other.boxNumber), fontColor(other.fontColor),
+      rightAnchor(other.rightAnchor), leftAnchor(other.leftAnchor), hoverColor(other.hoverColor), maxRow(other.maxRow),
+      can_init_localPos(other.can_init_localPos), can_change_container_size_x(other.can_change_container_size_x),
+      can_change_comboBoxItem_size(other.can_change_comboBoxItem_size), use_scrollbar(other.use_scrollbar) {}
 
 pf::SceneObject* OvikComboBox::Part(pf::Transform* from, std::string_view path) const {
     pf::Transform* found = from ? from->Find(path) : nullptr;
@@ -307,8 +300,10 @@ void OvikComboBox::RemoveItem(const std::string& name) {
 void OvikComboBox::ClearAllItem() {
     std::vector<Row> kept;
     for (const Row& row : comboBoxItemList) {
-        if (row->IsUsing()) ReleaseRow(row);
-        else kept.push_back(row);
+        if (row->IsUsing())
+            ReleaseRow(row);
+        else
+            kept.push_back(row);
     }
     comboBoxItemList = std::move(kept);
     if (isShowing()) UpdateComboList();
@@ -321,8 +316,10 @@ void OvikComboBox::Clear() {
 
 void OvikComboBox::UpdateComboList() {
     const int count = static_cast<int>(comboBoxItemList.size());
-    if (count < maxRow + currentIndex) currentIndex = std::max(count - maxRow, 0);
-    else if (currentIndex < 0) currentIndex = 0;
+    if (count < maxRow + currentIndex)
+        currentIndex = std::max(count - maxRow, 0);
+    else if (currentIndex < 0)
+        currentIndex = 0;
 
     for (const Row& row : comboBoxItemList) row->SetActive(false);
 
@@ -367,8 +364,10 @@ void OvikComboBox::Scroll(float delta) {
     scrollDelta += delta;
     if (std::fabs(scrollDelta) <= scrollThreshold) return;
     const int count = static_cast<int>(comboBoxItemList.size());
-    if (scrollDelta > 0.0f) currentIndex = std::min(currentIndex + 1, std::max(count - maxRow, 0));
-    else currentIndex = std::max(currentIndex - 1, 0);
+    if (scrollDelta > 0.0f)
+        currentIndex = std::min(currentIndex + 1, std::max(count - maxRow, 0));
+    else
+        currentIndex = std::max(currentIndex - 1, 0);
     scrollDelta = 0.0f;
     UpdateComboList();
 }
@@ -383,7 +382,8 @@ void OvikComboBox::UpdateSelection(const std::string& name) {
 
 void OvikComboBox::UpdateSelection(int index) {
     if (!selectedLabel) return;
-    if (index == -1) selectedLabel->SetText("");
+    if (index == -1)
+        selectedLabel->SetText("");
     else if (index >= 0 && index < static_cast<int>(comboBoxItemList.size()))
         UpdateSelection(*comboBoxItemList[static_cast<std::size_t>(index)]);
 }
@@ -393,8 +393,10 @@ void OvikComboBox::UpdateSelection(const ComboBoxItem& row) {
 }
 
 void OvikComboBox::SelectItem(const std::string& name) {
-    if (const Row row = FindRow(name)) row->Execute();
-    else if (selectedLabel) selectedLabel->SetText("");
+    if (const Row row = FindRow(name))
+        row->Execute();
+    else if (selectedLabel)
+        selectedLabel->SetText("");
 }
 
 void OvikComboBox::SelectItem(int index) {
@@ -422,8 +424,8 @@ std::vector<std::string> OvikComboBox::GetItemNames() const {
 }
 
 int OvikComboBox::Count() const {
-    return static_cast<int>(std::count_if(comboBoxItemList.begin(), comboBoxItemList.end(),
-                                          [](const Row& row) { return row->IsUsing(); }));
+    return static_cast<int>(
+        std::count_if(comboBoxItemList.begin(), comboBoxItemList.end(), [](const Row& row) { return row->IsUsing(); }));
 }
 
 // --- settings ---
@@ -476,8 +478,10 @@ void OvikComboBox::Hide() {
 }
 
 void OvikComboBox::OnClickComboBox() {
-    if (isShowing()) Hide();
-    else Show();
+    if (isShowing())
+        Hide();
+    else
+        Show();
 }
 
 // --- UIDragComboBox ---

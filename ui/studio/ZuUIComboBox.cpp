@@ -28,20 +28,23 @@ bool IsSelfOrBelow(const pf::SceneObject* object, const pf::SceneObject* top) {
 
 pf::SceneObject* ZuUIComboBox::Part(std::string_view name) {
     pf::SceneObject* found = ZuObjectFinder::FindChild(gameObject(), name);
-    if (!found) ZuLogger::LogError("[ZuUIComboBox.Awake] " + gameObject()->Name() + " has no child " + std::string(name));
+    if (!found)
+        ZuLogger::LogError("[ZuUIComboBox.Awake] " + gameObject()->Name() + " has no child " + std::string(name));
     return found;
 }
 
 void ZuUIComboBox::Awake() {
     if (pf::SceneObject* scroll = Part("ScrollView")) {
         _scr = pf::Ref<ZuUIScrollView>(scroll->GetComponent<ZuUIScrollView>());
-        if (!_scr) ZuLogger::LogError("[ZuUIComboBox.Awake] " + gameObject()->Name() + ": ScrollView has no ZuUIScrollView");
+        if (!_scr)
+            ZuLogger::LogError("[ZuUIComboBox.Awake] " + gameObject()->Name() + ": ScrollView has no ZuUIScrollView");
     }
-    if (pf::SceneObject* label = Part("Label_Select")) _lblSelect = pf::Ref<pf::ui::Label>(label->GetComponent<pf::ui::Label>());
+    if (pf::SceneObject* label = Part("Label_Select"))
+        _lblSelect = pf::Ref<pf::ui::Label>(label->GetComponent<pf::ui::Label>());
     _goArrow = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(gameObject(), "Arrow")); // may be absent
     _goListBox = pf::Ref<pf::SceneObject>(Part("ListBox"));
-    _goSelectButton = pf::Ref<pf::SceneObject>(
-        ZuUIButton::EventClick(gameObject(), "Btn_SeletedBox", [this] { OnClick_Btn_Select(); }, ZuE_SOUND_FX_TYPE::UI_BTN));
+    _goSelectButton = pf::Ref<pf::SceneObject>(ZuUIButton::EventClick(
+        gameObject(), "Btn_SeletedBox", [this] { OnClick_Btn_Select(); }, ZuE_SOUND_FX_TYPE::UI_BTN));
     if (pf::SceneObject* row = Part("ListItem")) {
         if (!row->GetComponent<ZuUIComboBoxInfo>()) row->AddComponent<ZuUIComboBoxInfo>();
         if (_scr) _scr->SetTemplate(row);
@@ -121,8 +124,10 @@ void ZuUIComboBox::SelectItem(const ZuDropDownData& data) {
 bool ZuUIComboBox::IsOpen() const { return _goListBox && _goListBox->ActiveSelf(); }
 
 void ZuUIComboBox::OnClick_Btn_Select() {
-    if (IsOpen()) Close();
-    else Open();
+    if (IsOpen())
+        Close();
+    else
+        Open();
 }
 
 void ZuUIComboBox::Open() {
@@ -180,7 +185,8 @@ void ZuUIComboBoxInfo::SetData(const std::any& data) {
     _data = *entry;
     if (_lblType) _lblType->SetText(_data->p_text());
     RefreshMarker();
-    ZuUIButton::EventClick(gameObject(), [this] { Onclick_Btn_Select(); }, ZuE_SOUND_FX_TYPE::UI_BTN);
+    ZuUIButton::EventClick(
+        gameObject(), [this] { Onclick_Btn_Select(); }, ZuE_SOUND_FX_TYPE::UI_BTN);
 }
 
 void ZuUIComboBoxInfo::RefreshMarker() {

@@ -25,7 +25,8 @@ void ZuUIL_SimpleComboBox::Init(bool isButtonLabel) {
     if (pf::SceneObject* view = ZuObjectFinder::FindChild(gameObject(), "UIL_DropDown_View"))
         _dropDownPanel = pf::Ref<ZuUIL_DropDown_Panel>(view->GetComponent<ZuUIL_DropDown_Panel>());
     if (!_dropDownPanel)
-        ZuLogger::LogError("[ZuUIL_SimpleComboBox.Init] " + gameObject()->Name() + " has no drop-down UIL_DropDown_View");
+        ZuLogger::LogError("[ZuUIL_SimpleComboBox.Init] " + gameObject()->Name() +
+                           " has no drop-down UIL_DropDown_View");
     _isButtonLabel = isButtonLabel;
 }
 
