@@ -36,6 +36,7 @@
 #include "ui/widgets/ZuUI_Dot.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/popup/PopupBlocks.h"
+#include "ui/popup/ZuUIL_Guide_Popup.h"
 #include "ui/popup/PriceLabel.h"
 #include "ui/popup/RouletteReward.h"
 #include "ui/studio/OvikLeagueTabButton.h"
@@ -52,6 +53,13 @@
 #include "ui/studio/OvikTooltip.h"
 #include "ui/studio/OvikWrapContent.h"
 #include "ui/studio/U_SpriteGradient.h"
+#include "ui/studio/OvikPoolTemplate.h"
+#include "ui/studio/OvikUIRecyclePool.h"
+#include "ui/studio/ZuAnimationSoundComponent.h"
+#include "ui/studio/ZuAnimator.h"
+#include "ui/studio/OvikComboBox.h"
+#include "ui/studio/ZuUIComboBox.h"
+#include "ui/studio/ZuUIL_SimpleComboBox.h"
 #include "ui/widgets/ZuUIL_Tab.h"
 #include "ui/widgets/ZuUILogoIcon.h"
 #include "ui/widgets/ZuUITabButton.h"
@@ -62,6 +70,8 @@
 #include "ui/lobbykit/ProductRenderer.h"
 #include "ui/lobbykit/ShopItemViews.h"
 #include "ui/popup/DelegateQueueControl.h"
+#include "ui/widgets/ZuUIL_DropDown_Item.h"
+#include "ui/widgets/ZuUIL_DropDown_Panel.h"
 
 void RegisterUi() {
     // The screen and popup bases fade and follow the notch through these two components.
@@ -195,4 +205,46 @@ void RegisterUi() {
     pf::TypeRegistry::Register<CharacterPackItem>("CharacterPackItem");
     pf::TypeRegistry::Register<StarterPackItem>("StarterPackItem");
     pf::TypeRegistry::Register<ProfileButton>("ProfileButton");
+    // --- OvikPoolTemplate, OvikPoolTemplateEntry, OvikUIRecycle, OvikUIRecycle_NewIcon, OvikUIRecyclePool ---
+    // Registered so that copies of rows and recyclable objects keep their class.
+    pf::TypeRegistry::Register<OvikPoolTemplate>("OvikPoolTemplate");
+    pf::TypeRegistry::Register<OvikPoolTemplateEntry>("OvikPoolTemplateEntry");
+    pf::TypeRegistry::Register<OvikUIRecycle>("OvikUIRecycle");
+    pf::TypeRegistry::Register<OvikUIRecycle_NewIcon, OvikUIRecycle>("OvikUIRecycle_NewIcon");
+    pf::TypeRegistry::Register<OvikUIRecyclePool>("OvikUIRecyclePool");
+    pf::RegisterTemplate(OvikUIRecyclePool::kTemplatePath, &OvikUIRecyclePool::BuildTemplate, pf::TemplateRoot::UI);
+
+    // --- ZuAnimator, ZuAnimationSoundComponent ---
+    // Animation clips call the sound operations by name; the enumerations
+    // arrive as the event's int.
+    pf::TypeRegistry::Register<ZuAnimator>("ZuAnimator");
+    pf::TypeRegistry::Register<ZuAnimationSoundComponent>("ZuAnimationSoundComponent")
+        .Method("PlayFx", &ZuAnimationSoundComponent::PlayFxNumber)
+        .Method("StopFx", &ZuAnimationSoundComponent::StopFx)
+        .Method("PlayBgm", &ZuAnimationSoundComponent::PlayBgmNumber)
+        .Method("StopBgm", &ZuAnimationSoundComponent::StopBgm);
+
+    // --- ZuUIComboBox, ZuUIComboBoxInfo ---
+    // Rows are copies the list makes: registered under the item base so they keep their class.
+    pf::TypeRegistry::Register<ZuUIComboBox>("ZuUIComboBox");
+    pf::TypeRegistry::Register<ZuUIComboBoxInfo, ZuUIScrollViewItem>("ZuUIComboBoxInfo");
+
+    // --- OvikComboBox, UIDragComboBox, ZuUIL_SimpleComboBox ---
+    // The studio's combo box makes its rows from "ComboBoxItem".
+    pf::TypeRegistry::Register<OvikComboBox>("OvikComboBox").Interface("ComboBoxInterface");
+    pf::TypeRegistry::Register<UIDragComboBox>("UIDragComboBox");
+    pf::TypeRegistry::Register<ZuUIL_SimpleComboBox>("ZuUIL_SimpleComboBox");
+    pf::RegisterTemplate(OvikComboBox::ComboBoxItem::TEMPLATE_NAME, &OvikComboBox::ComboBoxItem::BuildTemplate);
+
+    // --- ZuUIL_Guide_Popup ---
+    // The popup manager makes it from "UIL_Guide_Popup"; its page dots come from "UI_Dot".
+    pf::TypeRegistry::Register<ZuUIL_Guide_Popup>("ZuUIL_Guide_Popup");
+    pf::RegisterTemplate("UIL_Guide_Popup", &ZuUIL_Guide_Popup::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_Guide_Popup::DOT_TEMPLATE, &ZuUIL_Guide_Popup::BuildDotTemplate);
+
+    // --- ZuUIL_DropDown_Panel, ZuUIL_DropDown_Item ---
+    // The panel makes its entries from "UIL_DropDown_Item".
+    pf::TypeRegistry::Register<ZuUIL_DropDown_Panel, ZuUIComponent>("ZuUIL_DropDown_Panel");
+    pf::TypeRegistry::Register<ZuUIL_DropDown_Item, ZuUIComponent>("ZuUIL_DropDown_Item");
+    pf::RegisterTemplate(ZuUIL_DropDown_Panel::ITEM_TEMPLATE, &ZuUIL_DropDown_Item::BuildTemplate);
 }
