@@ -194,6 +194,7 @@ void RegisterUi() {
     pf::TypeRegistry::Register<OvikMaskAspect>("OvikMaskAspect");
     pf::TypeRegistry::Register<OvikImageRenderer>("OvikImageRenderer");
     pf::TypeRegistry::Register<OvikByteCount>("OvikByteCount").Method("OnChangeTitleCount", &OvikByteCount::OnChangeTitleCount);
+
     // --- DelegateQueueControl, Lobby_Tab_Control, LobbyGoodsCard, ProductRenderer, the shop's item views ---
     // The queue's methods are listed by each queueing class (RegisterMethod).
     pf::TypeRegistry::Register<DelegateQueueControl>("DelegateQueueControl");
@@ -205,6 +206,7 @@ void RegisterUi() {
     pf::TypeRegistry::Register<CharacterPackItem>("CharacterPackItem");
     pf::TypeRegistry::Register<StarterPackItem>("StarterPackItem");
     pf::TypeRegistry::Register<ProfileButton>("ProfileButton");
+
     // --- OvikPoolTemplate, OvikPoolTemplateEntry, OvikUIRecycle, OvikUIRecycle_NewIcon, OvikUIRecyclePool ---
     // Registered so that copies of rows and recyclable objects keep their class.
     pf::TypeRegistry::Register<OvikPoolTemplate>("OvikPoolTemplate");
