@@ -48,6 +48,7 @@
 #include "ui/widgets/ZuUITabButton.h"
 #include "ui/widgets/ZuUIToggleOnOff.h"
 #include "ui/widgets/ZuUITooltipController.h"
+#include "ui/lobbykit/LobbyKitRegistration.h" // lobby small widgets
 
 void RegisterUi() {
     // The screen and popup bases fade and follow the notch through these two components.
@@ -160,4 +161,7 @@ void RegisterUi() {
     pf::TypeRegistry::Register<OvikParalleoTabButton, OvikTabButton>("OvikParalleoTabButton");
     pf::TypeRegistry::Register<OvikToggleButton, OvikTabButton>("OvikToggleButton");
     pf::TypeRegistry::Register<OvikLeagueTabButton, OvikTabButton>("OvikLeagueTabButton");
+
+    // --- lobby small widgets (ui/lobbykit/LobbyKitRegistration.cpp) ---
+    dw::RegisterLobbyWidgets();
 }
