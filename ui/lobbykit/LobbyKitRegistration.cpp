@@ -1,12 +1,30 @@
 #include "ui/lobbykit/LobbyKitRegistration.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/lobbykit/LobbyBackShadeAnchors.h"
+#include "ui/lobbykit/LobbyCustomAnchor.h"
+#include "ui/lobbykit/Lobby_Animation_Manager.h"
+#include "ui/lobbykit/Lobby_Fade.h"
+#include "ui/lobbykit/Lobby_Indicator.h"
+#include "ui/lobbykit/Lobby_Loading.h"
+#include "ui/lobbykit/Lobby_SkinName_Anim.h"
 #include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
 
 namespace dw {
 
 void RegisterLobbyWidgets() {
     pf::TypeRegistry::Register<ZuUIL_ExpiredTimeLabel>("ZuUIL_ExpiredTimeLabel");
+
+    // The named routines and the click target reached by name.
+    pf::TypeRegistry::Register<Lobby_Fade>("Lobby_Fade");
+    pf::TypeRegistry::Register<Lobby_Loading>("Lobby_Loading")
+        .Method("DelayLoadingImg", &Lobby_Loading::DelayLoadingImg);
+    pf::TypeRegistry::Register<Lobby_Indicator>("Lobby_Indicator").Method("OnClick", &Lobby_Indicator::OnClick);
+    pf::TypeRegistry::Register<Lobby_Animation_Manager>("Lobby_Animation_Manager")
+        .Method("KeyBlockSafety", &Lobby_Animation_Manager::KeyBlockSafety);
+    pf::TypeRegistry::Register<Lobby_SkinName_Anim>("Lobby_SkinName_Anim");
+    pf::TypeRegistry::Register<LobbyBackShadeAnchors>("LobbyBackShadeAnchors");
+    pf::TypeRegistry::Register<LobbyCustomAnchor>("LobbyCustomAnchor");
 }
 
 } // namespace dw
