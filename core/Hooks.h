@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/app/Callbacks.h"
@@ -500,6 +501,25 @@ struct CoreHooks {
     // PurchaseMethodExtension.GetPopupStyle of a PurchaseMethod number as a
     // PopupButtonStyle number (data).
     std::function<int(int purchaseMethod)> currencyPopupStyle;
+
+    // --- The lobby's small views (ui/lobbykit) ---
+    // Leagues are League values (MOUSE5 1 .. DRAGON1 50). Empty slots answer
+    // none, "" or false.
+    // ZuProductManager.IsActiveLive2D(skin): the player owns a skin record of
+    // that skin type whose animated version is on (shop).
+    std::function<bool(int skin)> isActiveLive2D;
+    // The active skin (activeCharacterSkinType) of ZuPlayerInfo.enterCharacter;
+    // none without a signed-in player or entered character (data).
+    std::function<std::optional<int>()> enteredCharacterSkin;
+    // The signed-in player's league; none before sign-in (data).
+    std::function<std::optional<int>()> playerLeague;
+    // The name and description texts of the player's activated potential
+    // skill; none without one (data).
+    std::function<std::optional<std::pair<std::string, std::string>>()> activatedPotentialSkillTexts;
+    // NormalMatchingModeExt.GetModeDesc and GetLeagueDesc of a
+    // NormalMatchingMode value: localized texts, empty for other values (lobby).
+    std::function<std::string(int normalMatchingMode)> normalModeDesc;
+    std::function<std::string(int normalMatchingMode)> normalLeagueDesc;
 
     static CoreHooks& Get();
 };

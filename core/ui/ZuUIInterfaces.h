@@ -119,6 +119,17 @@ public:
     virtual ZuE_STATE p_waitRoomStatus() const = 0;
 };
 
+// The character picture of the battle presentation (SkinRenderer,
+// battle_presentation), which lobby views place on their templates.
+class ISkinRenderer {
+public:
+    virtual ~ISkinRenderer() = default;
+    // Shows the skin: as the animated character rig when isLive2D and the
+    // player's animated-picture option are both on, else as its texture
+    // (with its overlay in transform mode where the renderer allows one).
+    virtual void SetSkin(int skinCode, bool isLive2D, bool transformMode, bool fullTexture) = 0;
+};
+
 // A slot for an interface implemented by an engine object (a component):
 // the object itself is the owner whose liveness the slot reads. A target that
 // is no engine object gives an empty slot.
