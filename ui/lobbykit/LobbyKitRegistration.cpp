@@ -3,6 +3,12 @@
 #include "platform/engine/TypeRegistry.h"
 #include "ui/lobbykit/LobbyBackShadeAnchors.h"
 #include "ui/lobbykit/LobbyCustomAnchor.h"
+#include "ui/lobbykit/LobbyDailyMissions.h"
+#include "ui/lobbykit/LobbyGameModeTooltip.h"
+#include "ui/lobbykit/LobbyGiudeButton.h"
+#include "ui/lobbykit/LobbyRoomCharacter.h"
+#include "ui/lobbykit/LobbyUserGameTip.h"
+#include "ui/lobbykit/Lobby_WaitRoom_PotentialToolTip.h"
 #include "ui/lobbykit/Lobby_Animation_Manager.h"
 #include "ui/lobbykit/Lobby_Fade.h"
 #include "ui/lobbykit/Lobby_Indicator.h"
@@ -25,6 +31,16 @@ void RegisterLobbyWidgets() {
     pf::TypeRegistry::Register<Lobby_SkinName_Anim>("Lobby_SkinName_Anim");
     pf::TypeRegistry::Register<LobbyBackShadeAnchors>("LobbyBackShadeAnchors");
     pf::TypeRegistry::Register<LobbyCustomAnchor>("LobbyCustomAnchor");
+
+    // Tips, tooltips and small views.
+    pf::TypeRegistry::Register<LobbyGameModeTootipEntry>("LobbyGameModeTootipEntry");
+    pf::TypeRegistry::Register<LobbyGameModeTooltip>("LobbyGameModeTooltip");
+    pf::TypeRegistry::Register<LobbyDailyMissionEntry>("LobbyDailyMissionEntry");
+    pf::TypeRegistry::Register<LobbyDailyMissions>("LobbyDailyMissions");
+    pf::TypeRegistry::Register<LobbyUserGameTip>("LobbyUserGameTip");
+    pf::TypeRegistry::Register<LobbyGiudeButton>("LobbyGiudeButton");
+    pf::TypeRegistry::Register<LobbyRoomCharacter>("LobbyRoomCharacter");
+    pf::TypeRegistry::Register<Lobby_WaitRoom_PotentialToolTip>("Lobby_WaitRoom_PotentialToolTip");
 }
 
 } // namespace dw
