@@ -249,6 +249,17 @@ public:
     virtual void SetData(const ZuCodeInputInfo& info) = 0;
 };
 
+// --- LeagueButton: what it shows of a league and of a running promotion ---
+struct LeagueShown {
+    std::string iconName;
+    std::string levelMarkSprite;
+    std::string name;
+};
+struct LeaguePromotionShown {
+    int totalGainedPoint = 0;
+    int nextLeagueNeedPoint = 0;
+};
+
 struct CoreHooks {
     // --- ZuGameManager: the scene change's clean-up ---
     // The resource manager's (startup), called in this order.
@@ -520,6 +531,25 @@ struct CoreHooks {
     // NormalMatchingMode value: localized texts, empty for other values (lobby).
     std::function<std::string(int normalMatchingMode)> normalModeDesc;
     std::function<std::string(int normalMatchingMode)> normalLeagueDesc;
+    // ZuPlayerInfo.IsAssigningLeague: the player is in placement (data).
+    std::function<bool()> playerIsAssigningLeague;
+    // The player's count of carnivore placement games
+    // (ZuPlayerInfo.p_carnivorousTenPlay; data).
+    std::function<int()> carnivorePlacementGames;
+    // What the league button shows of a league: LeagueExtension.GetIconName,
+    // LeagueData.GetLevelMarkSprite() and its localized name; none without a
+    // table row (data).
+    std::function<std::optional<LeagueShown>(int league)> leagueShown;
+    // LeagueDB.GetPointFromServer (data).
+    std::function<int(bool isCarnivorousLeague, int serverPoint)> leaguePointFromServer;
+    // The running league promotion (ZuPlayerInfo.p_upgradeLeagueInfo) with
+    // the points the next promotion league needs; none when none runs (data).
+    std::function<std::optional<LeaguePromotionShown>()> leaguePromotion;
+    // WeaponTypeExtension.GetIconName of a ZuE_WEAPON_TYPE value (data).
+    std::function<std::string(int weaponType)> weaponIconName;
+    // VeteranGradeExtension.GetName of the grade of the mastery rank the
+    // weapon type reaches at that familiarity (BattleDB; data).
+    std::function<std::string(int weaponType, float familiarity)> masteryGradeName;
 
     static CoreHooks& Get();
 };

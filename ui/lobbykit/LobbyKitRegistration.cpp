@@ -1,6 +1,7 @@
 #include "ui/lobbykit/LobbyKitRegistration.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/lobbykit/LeagueButton.h"
 #include "ui/lobbykit/LobbyBackShadeAnchors.h"
 #include "ui/lobbykit/LobbyCustomAnchor.h"
 #include "ui/lobbykit/LobbyDailyMissions.h"
@@ -8,18 +9,21 @@
 #include "ui/lobbykit/LobbyGiudeButton.h"
 #include "ui/lobbykit/LobbyRoomCharacter.h"
 #include "ui/lobbykit/LobbyUserGameTip.h"
-#include "ui/lobbykit/Lobby_WaitRoom_PotentialToolTip.h"
 #include "ui/lobbykit/Lobby_Animation_Manager.h"
 #include "ui/lobbykit/Lobby_Fade.h"
 #include "ui/lobbykit/Lobby_Indicator.h"
 #include "ui/lobbykit/Lobby_Loading.h"
 #include "ui/lobbykit/Lobby_SkinName_Anim.h"
+#include "ui/lobbykit/Lobby_WaitRoom_PotentialToolTip.h"
+#include "ui/lobbykit/Top100Item.h"
 #include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
 
 namespace dw {
 
 void RegisterLobbyWidgets() {
     pf::TypeRegistry::Register<ZuUIL_ExpiredTimeLabel>("ZuUIL_ExpiredTimeLabel");
+    pf::TypeRegistry::Register<Top100Item>("Top100Item");
+    pf::TypeRegistry::Register<LeagueButton>("LeagueButton");
 
     // The named routines and the click target reached by name.
     pf::TypeRegistry::Register<Lobby_Fade>("Lobby_Fade");
