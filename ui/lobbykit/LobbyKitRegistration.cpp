@@ -15,6 +15,7 @@
 #include "ui/lobbykit/Lobby_Loading.h"
 #include "ui/lobbykit/Lobby_SkinName_Anim.h"
 #include "ui/lobbykit/Lobby_WaitRoom_PotentialToolTip.h"
+#include "ui/lobbykit/MatchingAnimaton.h"
 #include "ui/lobbykit/Top100Item.h"
 #include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
 
@@ -35,6 +36,7 @@ void RegisterLobbyWidgets() {
     pf::TypeRegistry::Register<Lobby_SkinName_Anim>("Lobby_SkinName_Anim");
     pf::TypeRegistry::Register<LobbyBackShadeAnchors>("LobbyBackShadeAnchors");
     pf::TypeRegistry::Register<LobbyCustomAnchor>("LobbyCustomAnchor");
+    pf::TypeRegistry::Register<MatchingAnimaton>("MatchingAnimaton");
 
     // Tips, tooltips and small views.
     pf::TypeRegistry::Register<LobbyGameModeTootipEntry>("LobbyGameModeTootipEntry");
