@@ -11,6 +11,8 @@
 // - A rig is asked for when isLive2D and the player's animated-picture
 //   option ("Live2D") are both on. Decided: this renderer draws no rig, so
 //   that request shows the texture as well; p_wantsRig says it was asked.
+// - The table holds one full picture per skin, so fullTexture changes
+//   nothing here.
 #include "core/ui/ZuUIInterfaces.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"

@@ -12,6 +12,7 @@
 #include "core/Hooks.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "platform/engine/Collider2D.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/lib/Random.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -30,6 +31,16 @@
 namespace {
 
 class LobbySmallViewsTest : public lobbykit::LobbyKitFixture {};
+
+TEST_F(LobbySmallViewsTest, TemplatesNameEveryLobbyKitComponent) {
+    for (const char* name :
+         {"ZuUIL_ExpiredTimeLabel", "Top100Item", "LeagueButton", "Lobby_Fade", "Lobby_Loading", "Lobby_Indicator",
+          "Lobby_Animation_Manager", "Lobby_SkinName_Anim", "LobbyBackShadeAnchors", "LobbyCustomAnchor",
+          "MatchingAnimaton", "LobbyGameModeTootipEntry", "LobbyGameModeTooltip", "LobbyDailyMissionEntry",
+          "LobbyDailyMissions", "LobbyUserGameTip", "LobbyGiudeButton", "LobbyRoomCharacter",
+          "Lobby_WaitRoom_PotentialToolTip"})
+        EXPECT_NE(pf::TypeRegistry::Find(name), nullptr) << name;
+}
 
 // --- daily missions ---
 
