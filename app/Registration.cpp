@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "battle/connection/BattleConnectionRegistration.h"
+#include "battle/presentation/BattlePresentationRegistration.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "core/app/CoreRegistration.h"
 #include "core/log/ZuFirebase.h"
@@ -105,6 +106,7 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterStartup();
     RegisterBattleConnection();
     RegisterBattleSession();
+    RegisterBattlePresentation();
     RegisterTutorial();
     WireRestMessageBoxes();
     ConfigureRestClient(options.apiRoot);

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/app/Callbacks.h"
@@ -282,6 +283,17 @@ struct GoodsCardSkin {
     bool owned = false;
     bool activeLive2D = false;
     pf::DateTime enableDtm;
+};
+
+// --- LeagueButton: what it shows of a league and of a running promotion ---
+struct LeagueShown {
+    std::string iconName;
+    std::string levelMarkSprite;
+    std::string name;
+};
+struct LeaguePromotionShown {
+    int totalGainedPoint = 0;
+    int nextLeagueNeedPoint = 0;
 };
 
 struct CoreHooks {
@@ -554,6 +566,43 @@ struct CoreHooks {
     std::function<pf::Texture*(int characterClass)> characterProfileTexture;
     // ResearchLevelDB.GetLevelIconName(level) (data).
     std::function<std::string(int level)> researchLevelIconName;
+    // --- The lobby's small views (ui/lobbykit) ---
+    // Leagues are League values (MOUSE5 1 .. DRAGON1 50). Empty slots answer
+    // none, "" or false.
+    // ZuProductManager.IsActiveLive2D(skin): the player owns a skin record of
+    // that skin type whose animated version is on (shop).
+    std::function<bool(int skin)> isActiveLive2D;
+    // The active skin (activeCharacterSkinType) of ZuPlayerInfo.enterCharacter;
+    // none without a signed-in player or entered character (data).
+    std::function<std::optional<int>()> enteredCharacterSkin;
+    // The signed-in player's league; none before sign-in (data).
+    std::function<std::optional<int>()> playerLeague;
+    // The name and description texts of the player's activated potential
+    // skill; none without one (data).
+    std::function<std::optional<std::pair<std::string, std::string>>()> activatedPotentialSkillTexts;
+    // NormalMatchingModeExt.GetModeDesc and GetLeagueDesc of a
+    // NormalMatchingMode value: localized texts, empty for other values (lobby).
+    std::function<std::string(int normalMatchingMode)> normalModeDesc;
+    std::function<std::string(int normalMatchingMode)> normalLeagueDesc;
+    // ZuPlayerInfo.IsAssigningLeague: the player is in placement (data).
+    std::function<bool()> playerIsAssigningLeague;
+    // The player's count of carnivore placement games
+    // (ZuPlayerInfo.p_carnivorousTenPlay; data).
+    std::function<int()> carnivorePlacementGames;
+    // What the league button shows of a league: LeagueExtension.GetIconName,
+    // LeagueData.GetLevelMarkSprite() and its localized name; none without a
+    // table row (data).
+    std::function<std::optional<LeagueShown>(int league)> leagueShown;
+    // LeagueDB.GetPointFromServer (data).
+    std::function<int(bool isCarnivorousLeague, int serverPoint)> leaguePointFromServer;
+    // The running league promotion (ZuPlayerInfo.p_upgradeLeagueInfo) with
+    // the points the next promotion league needs; none when none runs (data).
+    std::function<std::optional<LeaguePromotionShown>()> leaguePromotion;
+    // WeaponTypeExtension.GetIconName of a ZuE_WEAPON_TYPE value (data).
+    std::function<std::string(int weaponType)> weaponIconName;
+    // VeteranGradeExtension.GetName of the grade of the mastery rank the
+    // weapon type reaches at that familiarity (BattleDB; data).
+    std::function<std::string(int weaponType, float familiarity)> masteryGradeName;
 
     static CoreHooks& Get();
 };

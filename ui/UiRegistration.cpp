@@ -72,6 +72,7 @@
 #include "ui/popup/DelegateQueueControl.h"
 #include "ui/widgets/ZuUIL_DropDown_Item.h"
 #include "ui/widgets/ZuUIL_DropDown_Panel.h"
+#include "ui/lobbykit/LobbyKitRegistration.h" // lobby small widgets
 
 void RegisterUi() {
     // The screen and popup bases fade and follow the notch through these two components.
@@ -249,4 +250,6 @@ void RegisterUi() {
     pf::TypeRegistry::Register<ZuUIL_DropDown_Panel, ZuUIComponent>("ZuUIL_DropDown_Panel");
     pf::TypeRegistry::Register<ZuUIL_DropDown_Item, ZuUIComponent>("ZuUIL_DropDown_Item");
     pf::RegisterTemplate(ZuUIL_DropDown_Panel::ITEM_TEMPLATE, &ZuUIL_DropDown_Item::BuildTemplate);
+    // --- lobby small widgets (ui/lobbykit/LobbyKitRegistration.cpp) ---
+    dw::RegisterLobbyWidgets();
 }

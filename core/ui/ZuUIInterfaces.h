@@ -119,6 +119,30 @@ public:
     virtual ZuE_STATE p_waitRoomStatus() const = 0;
 };
 
+// The character picture of the battle presentation (SkinRenderer,
+// battle_presentation), which lobby views place on their templates.
+class ISkinRenderer {
+public:
+    virtual ~ISkinRenderer() = default;
+    // Shows the skin: as the animated character rig when isLive2D and the
+    // player's animated-picture option are both on, else as its texture
+    // (with its overlay in transform mode where the renderer allows one).
+    virtual void SetSkin(int skinCode, bool isLive2D, bool transformMode, bool fullTexture) = 0;
+};
+
+// The 2D character-rig runtime's render controller on an animated lobby
+// icon (the matching strip's), as a component over the rig kit
+// (platform/rig) implements it.
+class IRigRenderController {
+public:
+    virtual ~IRigRenderController() = default;
+    // The sorting order its drawables are drawn from, in the back-to-front
+    // order mode.
+    virtual void SetBackToFrontSorting(int sortingOrder) = 0;
+    // Frees the render texture of the rig's mask texture.
+    virtual void ReleaseMaskTexture() = 0;
+};
+
 // A slot for an interface implemented by an engine object (a component):
 // the object itself is the owner whose liveness the slot reads. A target that
 // is no engine object gives an empty slot.

@@ -1,0 +1,4 @@
+#pragma once
+// The battle presentation's component types under their class names, so
+// templates can name them.
+void RegisterBattlePresentation();
