@@ -248,6 +248,26 @@ public:
     virtual void SetData(const ZuCodeInputInfo& info) = 0;
 };
 
+// --- NicknameChange: what the paid nickname change reads and sends ---
+struct NicknameChangeProduct {
+    std::string productId;
+    float price = 0.0f;     // the listed price, in the purchase method's currency
+    int purchaseMethod = 0; // a PurchaseMethod number
+    std::string spriteName; // ZuProductConfig.GetSpriteName(NICKNAME_CHANGE)
+};
+// How the duplicate check ended.
+enum class NicknameCheckAnswer {
+    Free,   // the reply carried a result: the name may be bought
+    Taken,  // the server refused the name (UNAVAILABLE_NICKNAME, 9101)
+    Failed, // any other failure: HTTP, unreadable reply, another server code
+};
+struct NicknameBuyAnswer {
+    enum class Outcome { Changed, Unavailable, Failed };
+    Outcome outcome = Outcome::Failed;
+    std::string nickname; // Changed: the new nickname
+    std::string message;  // Unavailable: the server's message
+};
+
 struct CoreHooks {
     // --- ZuGameManager: the scene change's clean-up ---
     // The resource manager's (startup), called in this order.
@@ -500,6 +520,34 @@ struct CoreHooks {
     // PurchaseMethodExtension.GetPopupStyle of a PurchaseMethod number as a
     // PopupButtonStyle number (data).
     std::function<int(int purchaseMethod)> currencyPopupStyle;
+
+    // --- ZuProductManager: the shop's product state (features_shop) ---
+    // IsExistPromotion: a promotion exists for the product id.
+    // The sale price of the product table's row of that id under its
+    // promotion (GetPromotion(id).getSalePrice(row)); none without a
+    // promotion or without the row.
+    // IsActiveLive2D: the player owns a skin of that skin type whose animated
+    // version is switched on.
+    // Empty: no promotions, no animated skins.
+    std::function<bool(const std::string& productId)> isExistPromotion;
+    std::function<std::optional<int>(const std::string& productId)> promotionSalePrice;
+    std::function<bool(int skinType)> isActiveLive2D;
+
+    // --- NicknameChange: the paid nickname change (data) ---
+    // The product of ProductName.NICKNAME_CHANGE: ZuProductConfig's product
+    // id and sprite, the product table's row. None without the id or the row.
+    std::function<std::optional<NicknameChangeProduct>()> nicknameChangeProduct;
+    // The gem balance of the signed-in user; none before sign-in.
+    std::function<std::optional<std::int64_t>()> signedInGems;
+    // UserApi.checkExistNickName through the REST runner, answered once on a
+    // later frame (the runner's standard error handling has already run for
+    // every answer but Free).
+    std::function<void(const std::string& name, std::function<void(NicknameCheckAnswer)>)> checkExistNickName;
+    // UserApi.modifyShopNickName through RequestDelegate: on success the
+    // signed-in user's nickname is the reply's and the player's values are
+    // refreshed before the answer.
+    std::function<void(const std::string& name, std::function<void(const NicknameBuyAnswer&)>)>
+        modifyShopNickName;
 
     static CoreHooks& Get();
 };
