@@ -6,6 +6,7 @@
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
+#include "features/shop/ShopRegistration.h"
 #include "net/Hooks.h"
 #include "net/NetRegistration.h"
 #include "net/api/ApiConstants.h"
@@ -106,6 +107,7 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterBattleConnection();
     RegisterBattleSession();
     RegisterTutorial();
+    RegisterFeaturesShop();
     WireRestMessageBoxes();
     ConfigureRestClient(options.apiRoot);
     ConfigureContentRoot(options.contentRoot);

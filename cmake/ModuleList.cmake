@@ -32,9 +32,10 @@ dw_module(startup            startup             LINKS core net data ui)
 dw_module(battle_connection  battle/connection   LINKS net data)
 dw_module(battle_session     battle/session      LINKS ui battle_connection)
 dw_module(tutorial           tutorial            LINKS ui battle_session)
+dw_module(features_shop      features/shop       LINKS data ui)
 
 # The executable's logic, a library so tests can drive it; the one place that
 # calls every module's registration.
 dw_module(app                app
-  LINKS core data_records net data ui startup battle_connection battle_session tutorial
+  LINKS core data_records net data ui startup battle_connection battle_session tutorial features_shop
   EXCLUDE main.cpp)

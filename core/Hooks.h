@@ -31,6 +31,7 @@ class LocalizationData;
 namespace pf {
 class Asset;
 class Component;
+class Routine;
 class SceneObject;
 class Template;
 class Texture;
@@ -533,16 +534,18 @@ struct CoreHooks {
     std::function<std::optional<int>(const std::string& productId)> promotionSalePrice;
     std::function<bool(int skinType)> isActiveLive2D;
 
-    // --- NicknameChange: the paid nickname change (data) ---
+    // --- NicknameChange: the paid nickname change (features_shop) ---
     // The product of ProductName.NICKNAME_CHANGE: ZuProductConfig's product
     // id and sprite, the product table's row. None without the id or the row.
     std::function<std::optional<NicknameChangeProduct>()> nicknameChangeProduct;
     // The gem balance of the signed-in user; none before sign-in.
     std::function<std::optional<std::int64_t>()> signedInGems;
-    // UserApi.checkExistNickName through the REST runner, answered once on a
-    // later frame (the runner's standard error handling has already run for
-    // every answer but Free).
-    std::function<void(const std::string& name, std::function<void(NicknameCheckAnswer)>)> checkExistNickName;
+    // UserApi.checkExistNickName, decoded with ApiRequestHandler.Process, as
+    // a routine the caller awaits on its own component: it calls back once
+    // (the standard error handling has already run for every answer but
+    // Free) and then ends; abandoned with its host, it releases the request
+    // without calling back.
+    std::function<pf::Routine(std::string name, std::function<void(NicknameCheckAnswer)>)> checkExistNickName;
     // UserApi.modifyShopNickName through RequestDelegate: on success the
     // signed-in user's nickname is the reply's and the player's values are
     // refreshed before the answer.
