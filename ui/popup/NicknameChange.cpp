@@ -1,6 +1,5 @@
 #include "ui/popup/NicknameChange.h"
 
-#include <cmath>
 #include <utility>
 
 #include "core/log/ZuLogger.h"
@@ -8,6 +7,7 @@
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
+#include "platform/lib/MathUtil.h"
 #include "ui/lobbykit/LobbyPanelManager.h"
 #include "ui/lobbykit/Lobby_Panel.h"
 #include "ui/popup/NicknameCheck.h"
@@ -32,8 +32,8 @@ bool IsMatching() {
     return matching && matching->IsWaiting(true);
 }
 
-// The older lobby's big popup when open, then every popup panel, then the
-// shop's paid-goods tab.
+// The shop screen would open under the older lobby's panels, so they close
+// first: the big popup (not closable, hence by itself) and the popup panels.
 void GoToShop() {
     LobbyPanelManager& panels = LobbyPanelManager::Instance();
     panels.findPanel(
@@ -54,7 +54,7 @@ int NicknameChange::DisplayPrice(const dw::NicknameChangeProduct& product) {
     const dw::CoreHooks& hooks = dw::CoreHooks::Get();
     if (hooks.isExistPromotion && hooks.isExistPromotion(product.productId) && hooks.promotionSalePrice)
         if (std::optional<int> sale = hooks.promotionSalePrice(product.productId)) return *sale;
-    return static_cast<int>(std::floor(product.price));
+    return pf::FloorToInt(product.price);
 }
 
 void NicknameChange::Reopen(const pf::Ref<pf::ScriptBehaviour>& parent) {
