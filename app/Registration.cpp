@@ -7,6 +7,7 @@
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
+#include "features/shop/ShopRegistration.h"
 #include "net/Hooks.h"
 #include "net/NetRegistration.h"
 #include "net/api/ApiConstants.h"
@@ -108,6 +109,7 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterBattleSession();
     RegisterBattlePresentation();
     RegisterTutorial();
+    RegisterFeaturesShop();
     WireRestMessageBoxes();
     ConfigureRestClient(options.apiRoot);
     ConfigureContentRoot(options.contentRoot);

@@ -32,6 +32,7 @@ class LocalizationData;
 namespace pf {
 class Asset;
 class Component;
+class Routine;
 class SceneObject;
 class Template;
 class Texture;
@@ -294,6 +295,26 @@ struct LeagueShown {
 struct LeaguePromotionShown {
     int totalGainedPoint = 0;
     int nextLeagueNeedPoint = 0;
+};
+
+// --- NicknameChange: what the paid nickname change reads and sends ---
+struct NicknameChangeProduct {
+    std::string productId;
+    float price = 0.0f;     // the listed price, in the purchase method's currency
+    int purchaseMethod = 0; // a PurchaseMethod number
+    std::string spriteName; // ZuProductConfig.GetSpriteName(NICKNAME_CHANGE)
+};
+// How the duplicate check ended.
+enum class NicknameCheckAnswer {
+    Free,   // the reply carried a result: the name may be bought
+    Taken,  // the server refused the name (UNAVAILABLE_NICKNAME, 9101)
+    Failed, // any other failure: HTTP, unreadable reply, another server code
+};
+struct NicknameBuyAnswer {
+    enum class Outcome { Changed, Unavailable, Failed };
+    Outcome outcome = Outcome::Failed;
+    std::string nickname; // Changed: the new nickname
+    std::string message;  // Unavailable: the server's message
 };
 
 struct CoreHooks {
@@ -569,9 +590,6 @@ struct CoreHooks {
     // --- The lobby's small views (ui/lobbykit) ---
     // Leagues are League values (MOUSE5 1 .. DRAGON1 50). Empty slots answer
     // none, "" or false.
-    // ZuProductManager.IsActiveLive2D(skin): the player owns a skin record of
-    // that skin type whose animated version is on (shop).
-    std::function<bool(int skin)> isActiveLive2D;
     // The active skin (activeCharacterSkinType) of ZuPlayerInfo.enterCharacter;
     // none without a signed-in player or entered character (data).
     std::function<std::optional<int>()> enteredCharacterSkin;
@@ -603,6 +621,35 @@ struct CoreHooks {
     // VeteranGradeExtension.GetName of the grade of the mastery rank the
     // weapon type reaches at that familiarity (BattleDB; data).
     std::function<std::string(int weaponType, float familiarity)> masteryGradeName;
+    // --- ZuProductManager: the shop's product state (features_shop) ---
+    // IsExistPromotion: a promotion exists for the product id.
+    // The sale price of the product table's row of that id under its
+    // promotion (GetPromotion(id).getSalePrice(row)); none without a
+    // promotion or without the row.
+    // IsActiveLive2D: the player owns a skin of that skin type whose animated
+    // version is switched on.
+    // Empty: no promotions, no animated skins.
+    std::function<bool(const std::string& productId)> isExistPromotion;
+    std::function<std::optional<int>(const std::string& productId)> promotionSalePrice;
+    std::function<bool(int skinType)> isActiveLive2D;
+
+    // --- NicknameChange: the paid nickname change (features_shop) ---
+    // The product of ProductName.NICKNAME_CHANGE: ZuProductConfig's product
+    // id and sprite, the product table's row. None without the id or the row.
+    std::function<std::optional<NicknameChangeProduct>()> nicknameChangeProduct;
+    // The gem balance of the signed-in user; none before sign-in.
+    std::function<std::optional<std::int64_t>()> signedInGems;
+    // UserApi.checkExistNickName, decoded with ApiRequestHandler.Process, as
+    // a routine the caller awaits on its own component: it calls back once
+    // (the standard error handling has already run for every answer but
+    // Free) and then ends; abandoned with its host, it releases the request
+    // without calling back.
+    std::function<pf::Routine(std::string name, std::function<void(NicknameCheckAnswer)>)> checkExistNickName;
+    // UserApi.modifyShopNickName through RequestDelegate: on success the
+    // signed-in user's nickname is the reply's and the player's values are
+    // refreshed before the answer.
+    std::function<void(const std::string& name, std::function<void(const NicknameBuyAnswer&)>)>
+        modifyShopNickName;
 
     static CoreHooks& Get();
 };

@@ -25,8 +25,11 @@ any other code is 9066. MOBTECH_QQ (21) signs in whatever authorisation info
 it carries, GUEST (20) the device's identifier. "/dmm/sessionCheck" wants a
 viewer id and a one-time token (else code 9997). The sign-in paths want a
 well-formed session header (as before log-in), the others the session of a
-log-in (with its key); the check is the REST module's. Every request is noted
-in the app's "requests" list with its path, its method and its JSON body."""
+log-in (with its key); the check is the REST module's. The nickname "taken"
+is held already (the duplicate check and the change answer 9101); the
+duplicate check of "failing" fails with the server error 9999. Every request
+is noted in the app's "requests" list with its path, its method and its JSON
+body."""
 
 import json
 import time
@@ -48,6 +51,11 @@ SMS_CODE = "123456"
 VARIANTS = ("normal", "maintenance", "blocked", "blocked_past", "machine_mismatch", "decrypt_failed",
             "sms_token_rejected", "guest_check_error")
 GUEST_CHECK_FAILED = 9999
+# The nickname every player already holds, and one whose duplicate check the
+# server fails with another code than "taken".
+TAKEN_NICKNAME, FAILING_NICKNAME = "taken", "failing"
+UNAVAILABLE_NICKNAME = 9101
+SERVER_FAULT = 9999
 HOUR_MS = 3600 * 1000
 
 
@@ -212,12 +220,18 @@ async def modify(request):
 
 async def nickname(request):
     body = await note(request)
+    if body == TAKEN_NICKNAME and request.path.endswith("/nickname"):
+        return web.json_response(envelope(code=UNAVAILABLE_NICKNAME, msg="nickname already exists"))
     return web.json_response(envelope(results={"nickname": body}))
 
 
 async def duplication_check(request):
     body = await note(request)
-    return web.json_response(envelope(results={"purchaseResult": body != "taken"}))
+    if body == TAKEN_NICKNAME:
+        return web.json_response(envelope(code=UNAVAILABLE_NICKNAME, msg="nickname already exists"))
+    if body == FAILING_NICKNAME:
+        return web.json_response(envelope(code=SERVER_FAULT, msg="duplicate check failed"))
+    return web.json_response(envelope(results={"purchaseResult": True}))
 
 
 async def potential_skill_list(request):

@@ -23,6 +23,7 @@
 #include "platform/ui/Table.h"
 #include "ui/base/FadeControl.h"
 #include "ui/base/UiSound.h"
+#include "ui/popup/NicknameChangePopup.h"
 #include "ui/popup/PopupBlocks.h"
 #include "ui/popup/PopupBuilders.h"
 #include "ui/studio/OvikTweenButton.h"
@@ -148,6 +149,20 @@ void PopUpControl::PurcharsePopup(const std::string& title, const std::string& m
           {checkCallback(callback)});
     SetCloseButtonShown(true);
     SetAllCloseCallback(cancel);
+    Show(false);
+}
+
+void PopUpControl::NicknameChangePopup(int keyboardType, const std::string& title, const std::string& message,
+                                       int price, int purchaseMethod, pf::ui::Atlas* atlas,
+                                       const std::string& spriteName, const std::string& confirm_text, bool exception,
+                                       PopupCallback confirmCallback, PopupCallback cancelCallback) {
+    Begin(std::make_unique<Duskwarden::Model::NicknameChangePopup>(ButtonCountType::TWO, title, message, price,
+                                                                   purchaseMethod, atlas, spriteName, keyboardType,
+                                                                   confirm_text, "취소"),
+          {checkCallback(confirmCallback), checkCallback(cancelCallback)});
+    SetCloseButtonShown(true);
+    isException = exception;
+    SetAllCloseCallback(cancelCallback);
     Show(false);
 }
 

@@ -77,6 +77,11 @@ public:
     void PurcharsePopup(const std::string& title, const std::string& message1, const std::string& message2,
                         const std::string& price, int priceType, PopupCallback callback, PopupCallback cancel,
                         int fontSize);
+    // The paid nickname change; price is shown as a whole number, atlas may be none.
+    void NicknameChangePopup(int keyboardType, const std::string& title, const std::string& message, int price,
+                             int purchaseMethod, pf::ui::Atlas* atlas, const std::string& spriteName,
+                             const std::string& confirm_text, bool isException, PopupCallback confirmCallback,
+                             PopupCallback cancelCallback);
     void PurchasePresetGroupPopup(int keyboardType, const std::string& title, const std::string& message, int price,
                                   int purchaseMethod, const std::string& confirm_text, bool isException,
                                   PopupCallback confirmCallback, PopupCallback cancelCallback);

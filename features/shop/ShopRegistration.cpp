@@ -1,0 +1,57 @@
+#include "features/shop/ShopRegistration.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/Hooks.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/records/ProductTableRecords.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "data/tables/ProductData.h"
+#include "features/shop/NicknameRequests.h"
+#include "features/shop/ZuProductManager.h"
+#include "net/Hooks.h"
+
+namespace {
+
+std::optional<dw::NicknameChangeProduct> NicknameChangeProduct() {
+    using Duskwarden::Model::ZuProductConfig;
+    using Duskwarden::Model::ProductName;
+    const std::string productId = ZuProductConfig::GetProductId(ProductName::NICKNAME_CHANGE);
+    if (productId.empty()) return std::nullopt;
+    const ProductDB* table = GameDB::product();
+    const Duskwarden::Model::Product* product = table ? table->Find(productId) : nullptr;
+    if (!product) return std::nullopt;
+    return dw::NicknameChangeProduct{product->productId, product->price, static_cast<int>(product->purchaseMethod),
+                                     ZuProductConfig::GetSpriteName(ProductName::NICKNAME_CHANGE)};
+}
+
+} // namespace
+
+void RegisterFeaturesShop() {
+    dw::CoreHooks& core = dw::CoreHooks::Get();
+    core.isExistPromotion = [](const std::string& productId) {
+        return ZuProductManager::Instance().IsExistPromotion(productId);
+    };
+    core.promotionSalePrice = [](const std::string& productId) {
+        return ZuProductManager::Instance().GetSalePrice(productId);
+    };
+    core.isActiveLive2D = [](int skinType) { return ZuProductManager::Instance().IsActiveLive2D(skinType); };
+
+    core.nicknameChangeProduct = NicknameChangeProduct;
+    core.signedInGems = []() -> std::optional<std::int64_t> {
+        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player || !player->p_user()) return std::nullopt;
+        return player->p_user()->gem;
+    };
+    core.checkExistNickName = [](std::string name, std::function<void(dw::NicknameCheckAnswer)> answer) {
+        return shop::CheckExistNickName(std::move(name), std::move(answer));
+    };
+    core.modifyShopNickName = shop::ModifyShopNickName;
+
+    dw::NetHooks::Get().updateAllProduct = [](const CharacterProductFields& fields) {
+        ZuProductManager::Instance().UpdateAllProduct(fields);
+    };
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The shop's product state, as far as the purchase popups and the lobby's
+// character views read it: the global and the player's own promotions and
+// the player's skins, stored from each characters or skins reply
+// (UpdateAllProduct, through the network layer's hook).
+//
+// Decided:
+// - GetPromotion takes the player's own promotions first, then the global
+//   ones; among several promotions of one product the first in the server's
+//   order wins, since no order of its own is known for them.
+// - A promotion counts whatever its dates say: the server sends the ones on
+//   sale, and the screens that show a countdown read the dates themselves.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app/ZuSingleton.h"
+#include "data/records/CharacterCollection.h"
+#include "data/records/CharacterResults.h"
+#include "data/records/ProductRecords.h"
+
+class ZuProductManager : public ZuSingleton<ZuProductManager> {
+public:
+    using Promotion = Duskwarden::Model::Promotion;
+    using CharacterSkin = Duskwarden::Model::CharacterSkin;
+
+    // Keeps the promotions, the player's promotions and the owned skins of
+    // the reply; the other fields are read by no screen yet.
+    void UpdateAllProduct(const CharacterProductFields& fields);
+
+    // The promotion of the product; none without one.
+    std::optional<Promotion> GetPromotion(const std::string& productId) const;
+    bool IsExistPromotion(const std::string& productId) const;
+    // The product table's row of that id priced under its promotion
+    // (Promotion.getSalePrice); none without a promotion or without the row.
+    std::optional<int> GetSalePrice(const std::string& productId) const;
+    // The player owns a skin of that skin type shown with its animated rig;
+    // false before the first skin list and for a skin not in it.
+    bool IsActiveLive2D(int skin) const;
+
+    std::vector<Promotion> promotions;
+    std::vector<Promotion> userPromotions;
+    std::optional<std::vector<CharacterSkin>> ownSkins;
+};

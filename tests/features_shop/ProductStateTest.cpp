@@ -1,0 +1,143 @@
+// The shop's product state as the core's slots answer it: promotions the
+// player's own before the global ones, sale prices from the product table,
+// animated skins from the owned-skin list of a characters reply, and the
+// nickname change's product from the presentation file and the table.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Hooks.h"
+#include "data/records/CharacterResults.h"
+#include "data/records/ProductRecords.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "data/tables/ProductData.h"
+#include "features/shop/ShopRegistration.h"
+#include "features/shop/ZuProductManager.h"
+#include "net/Hooks.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+using namespace Duskwarden::Model;
+
+Promotion Promo(const std::string& productId, int id, int percent) {
+    Promotion p(productId);
+    p.promotionId = id;
+    p.discountPercent = percent;
+    return p;
+}
+
+CharacterSkin Skin(int type, bool live2D) {
+    CharacterSkin s;
+    s.characterSkinType = type;
+    s.owned = true;
+    s.activeLive2D = live2D;
+    return s;
+}
+
+Product Row(const std::string& id, float price, PurchaseMethod method) {
+    Product row(id, std::nullopt);
+    row.price = price;
+    row.purchaseMethod = method;
+    return row;
+}
+
+class ProductStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pf::SetLogEcho(false);
+        RegisterFeaturesShop();
+        ProductDB::Model model;
+        model.products = {Row("nickname_change", 300.0f, PurchaseMethod::GEM), Row("gold_pack", 99.9f, PurchaseMethod::GEM)};
+        GameDB::set_product(std::make_shared<ProductDB>(model));
+    }
+    void TearDown() override {
+        GameDB::Clear();
+        ZuProductConfig::LoadData(); // no file: no entries left for the next suite
+        pf::SetLogEcho(true);
+    }
+    // A characters reply through the network layer's slot.
+    static void Reply(std::vector<Promotion> global, std::vector<Promotion> own, std::vector<CharacterSkin> skins) {
+        CharacterProductFields fields;
+        fields.promotions = std::move(global);
+        fields.userPromotions = std::move(own);
+        fields.ownSkins = std::move(skins);
+        dw::NetHooks::Get().updateAllProduct(fields);
+    }
+
+    pf::Engine engine;
+};
+
+TEST_F(ProductStateTest, ThePlayersOwnPromotionComesFirstThenTheFirstGlobalOne) {
+    ZuProductManager& shop = ZuProductManager::Instance();
+    EXPECT_FALSE(shop.GetPromotion("gold_pack")) << "before any reply";
+    Reply({Promo("gold_pack", 1, 10), Promo("gold_pack", 2, 20), Promo("other", 3, 50)},
+          {Promo("other", 4, 5), Promo("gold_pack", 5, 40)}, {});
+    ASSERT_TRUE(shop.GetPromotion("gold_pack"));
+    EXPECT_EQ(shop.GetPromotion("gold_pack")->promotionId, 5);
+    EXPECT_EQ(shop.GetPromotion("other")->promotionId, 4);
+
+    Reply({Promo("gold_pack", 1, 10), Promo("gold_pack", 2, 20)}, {}, {});
+    EXPECT_EQ(shop.GetPromotion("gold_pack")->promotionId, 1) << "a new reply replaces the lists";
+    EXPECT_FALSE(dw::CoreHooks::Get().isExistPromotion("other"));
+    EXPECT_TRUE(dw::CoreHooks::Get().isExistPromotion("gold_pack"));
+}
+
+TEST_F(ProductStateTest, TheSalePriceNeedsBothThePromotionAndTheTableRow) {
+    Reply({Promo("gold_pack", 1, 30), Promo("missing_row", 2, 30), Promo("nickname_change", 3, 0)}, {}, {});
+    const auto& sale = dw::CoreHooks::Get().promotionSalePrice;
+    EXPECT_EQ(sale("gold_pack"), std::optional<int>(69)) << "99.9 at 70 %, rounded down";
+    EXPECT_EQ(sale("nickname_change"), std::optional<int>(300)) << "no discount: the listed price";
+    EXPECT_EQ(sale("missing_row"), std::nullopt);
+    EXPECT_EQ(sale("no_promotion"), std::nullopt);
+}
+
+TEST_F(ProductStateTest, AnAnimatedSkinIsAnOwnedSkinWithItsRigSwitchedOn) {
+    const auto& live2D = dw::CoreHooks::Get().isActiveLive2D;
+    EXPECT_FALSE(live2D(1001)) << "no skin list yet";
+    Reply({}, {}, {Skin(1001, true), Skin(1002, false)});
+    struct Case {
+        int skin;
+        bool active;
+    };
+    for (const Case c : {Case{1001, true}, Case{1002, false}, Case{1003, false}}) {
+        SCOPED_TRACE(c.skin);
+        EXPECT_EQ(live2D(c.skin), c.active);
+    }
+    Reply({}, {}, {});
+    EXPECT_FALSE(live2D(1001)) << "an empty list replaces the skins";
+}
+
+TEST_F(ProductStateTest, TheNicknameChangeProductComesFromThePresentationFileAndTheTable) {
+    const auto& product = dw::CoreHooks::Get().nicknameChangeProduct;
+    std::string xml;
+    dw::CoreHooks::Get().loadTextAsset = [&xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        if (name != "ProductData.xml") return std::nullopt;
+        return std::vector<std::uint8_t>(xml.begin(), xml.end());
+    };
+
+    ZuProductConfig::LoadData();
+    EXPECT_FALSE(product()) << "no presentation file";
+
+    xml = R"(<ProductData><NICKNAME_CHANGE ProductId="nickname_change" ResourceType="Sprite" )"
+          R"(ResourceName="Ticket_Nickname" Atlas="LobbyUI_4th"/></ProductData>)";
+    ZuProductConfig::LoadData();
+    ASSERT_TRUE(product());
+    EXPECT_EQ(product()->productId, "nickname_change");
+    EXPECT_FLOAT_EQ(product()->price, 300.0f);
+    EXPECT_EQ(product()->purchaseMethod, static_cast<int>(PurchaseMethod::GEM));
+    EXPECT_EQ(product()->spriteName, "Ticket_Nickname");
+
+    xml = R"(<ProductData><NICKNAME_CHANGE ProductId="not_in_table" ResourceType="Sprite" )"
+          R"(ResourceName="Ticket_Nickname" Atlas="LobbyUI_4th"/></ProductData>)";
+    ZuProductConfig::LoadData();
+    EXPECT_FALSE(product()) << "an id the table does not hold";
+    dw::CoreHooks::Get().loadTextAsset = nullptr;
+}
+
+} // namespace
