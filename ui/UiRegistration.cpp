@@ -50,6 +50,7 @@
 #include "ui/widgets/ZuUITooltipController.h"
 #include "ui/widgets/ZuUIL_DropDown_Item.h"
 #include "ui/widgets/ZuUIL_DropDown_Panel.h"
+#include "ui/widgets/ZuUISlider.h"
 
 void RegisterUi() {
     // The screen and popup bases fade and follow the notch through these two components.
@@ -168,4 +169,7 @@ void RegisterUi() {
     pf::TypeRegistry::Register<ZuUIL_DropDown_Panel, ZuUIComponent>("ZuUIL_DropDown_Panel");
     pf::TypeRegistry::Register<ZuUIL_DropDown_Item, ZuUIComponent>("ZuUIL_DropDown_Item");
     pf::RegisterTemplate(ZuUIL_DropDown_Panel::ITEM_TEMPLATE, &ZuUIL_DropDown_Item::BuildTemplate);
+
+    // --- ZuUISlider ---
+    pf::TypeRegistry::Register<ZuUISlider, pf::ui::Slider>("ZuUISlider");
 }
