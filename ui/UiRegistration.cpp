@@ -51,6 +51,7 @@
 #include "ui/widgets/ZuUIL_DropDown_Item.h"
 #include "ui/widgets/ZuUIL_DropDown_Panel.h"
 #include "ui/widgets/ZuUISlider.h"
+#include "ui/ZuUIG_ToolTipBox.h"
 
 void RegisterUi() {
     // The screen and popup bases fade and follow the notch through these two components.
@@ -172,4 +173,9 @@ void RegisterUi() {
 
     // --- ZuUISlider ---
     pf::TypeRegistry::Register<ZuUISlider, pf::ui::Slider>("ZuUISlider");
+
+    // --- ZuUIG_ToolTipBox ---
+    // The template is active: the tip hides itself when it is created.
+    pf::TypeRegistry::Register<ZuUIG_ToolTipBox>("ZuUIG_ToolTipBox");
+    pf::RegisterTemplate("UIG_TooltipBox", &ZuUIG_ToolTipBox::BuildTemplate);
 }
