@@ -51,6 +51,9 @@
 #include "ui/widgets/ZuUIL_DropDown_Item.h"
 #include "ui/widgets/ZuUIL_DropDown_Panel.h"
 #include "ui/widgets/ZuUISlider.h"
+#include "ui/widgets/PivotManager.h"
+#include "ui/widgets/TouchGesture.h"
+#include "ui/widgets/ZuUIRotateControl.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 
 void RegisterUi() {
@@ -178,4 +181,9 @@ void RegisterUi() {
     // The template is active: the tip hides itself when it is created.
     pf::TypeRegistry::Register<ZuUIG_ToolTipBox>("ZuUIG_ToolTipBox");
     pf::RegisterTemplate("UIG_TooltipBox", &ZuUIG_ToolTipBox::BuildTemplate);
+
+    // --- TouchGesture, ZuUIRotateControl, PivotManager ---
+    pf::TypeRegistry::Register<TouchGesture>("TouchGesture");
+    pf::TypeRegistry::Register<ZuUIRotateControl>("ZuUIRotateControl").Method("ShowIcon", &ZuUIRotateControl::ShowIcon);
+    pf::TypeRegistry::Register<PivotManager, pf::ui::TextureWidget>("PivotManager");
 }
