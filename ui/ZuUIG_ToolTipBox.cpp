@@ -70,13 +70,13 @@ void ZuUIG_ToolTipBox::ShowMessage(const std::string& titleMessage, const std::s
     ShowMessage(titleMessage, message, nullptr, E_DIRECTION::None, 0.0f, 0.0f);
 }
 
-void ZuUIG_ToolTipBox::ShowMessage(const std::string& message, pf::SceneObject* target, E_DIRECTION dir,
-                                   float addPosX, float addPosY) {
+void ZuUIG_ToolTipBox::ShowMessage(const std::string& message, pf::SceneObject* target, E_DIRECTION dir, float addPosX,
+                                   float addPosY) {
     ShowMessage(std::string(), message, target, dir, addPosX, addPosY);
 }
 
-void ZuUIG_ToolTipBox::ShowMessage(const std::string& titleMessage, const std::string& message,
-                                   pf::SceneObject* target, E_DIRECTION dir, float addPosX, float addPosY) {
+void ZuUIG_ToolTipBox::ShowMessage(const std::string& titleMessage, const std::string& message, pf::SceneObject* target,
+                                   E_DIRECTION dir, float addPosX, float addPosY) {
     ZuToolTipBoxInfo info(titleMessage, message, target, dir, addPosX, addPosY);
     if (gameObject()->ActiveSelf()) {
         _msgQueue.push_back(std::move(info));
@@ -95,16 +95,14 @@ void ZuUIG_ToolTipBox::ShowMessageFromGameText(const std::string& titleKey, cons
     ShowMessage(LocalizationDB::Dynamic(titleKey), LocalizationDB::Dynamic(messageKey));
 }
 
-void ZuUIG_ToolTipBox::ShowMessageFromGameText(const std::string& messageKey, pf::SceneObject* target,
-                                               E_DIRECTION dir, float addPosX, float addPosY) {
+void ZuUIG_ToolTipBox::ShowMessageFromGameText(const std::string& messageKey, pf::SceneObject* target, E_DIRECTION dir,
+                                               float addPosX, float addPosY) {
     ShowMessage(LocalizationDB::Dynamic(messageKey), target, dir, addPosX, addPosY);
 }
 
 void ZuUIG_ToolTipBox::ShowMessageFromGameText(const std::string& titleKey, const std::string& messageKey,
-                                               pf::SceneObject* target, E_DIRECTION dir, float addPosX,
-                                               float addPosY) {
-    ShowMessage(LocalizationDB::Dynamic(titleKey), LocalizationDB::Dynamic(messageKey), target, dir, addPosX,
-                addPosY);
+                                               pf::SceneObject* target, E_DIRECTION dir, float addPosX, float addPosY) {
+    ShowMessage(LocalizationDB::Dynamic(titleKey), LocalizationDB::Dynamic(messageKey), target, dir, addPosX, addPosY);
 }
 
 // --- layout ---
@@ -178,10 +176,14 @@ void ZuUIG_ToolTipBox::MovePosition() {
     const float cw = static_cast<float>(box->Width() / 2);
     const float ch = static_cast<float>(box->Height() / 2);
     pf::Vector3 position = box->transform()->LocalPosition();
-    if (position.x - cw < -a) position.x = cw - a;
-    else if (position.x + cw > a) position.x = a - cw;
-    if (position.y - ch < -b) position.y = ch - b;
-    else if (position.y + ch > b) position.y = b - ch;
+    if (position.x - cw < -a)
+        position.x = cw - a;
+    else if (position.x + cw > a)
+        position.x = a - cw;
+    if (position.y - ch < -b)
+        position.y = ch - b;
+    else if (position.y + ch > b)
+        position.y = b - ch;
     box->transform()->SetLocalPosition(position);
 }
 
@@ -210,8 +212,10 @@ void ZuUIG_ToolTipBox::Close() {
         tip->ShowMessage(next.p_titleMessage(), next.p_message(), next.p_target(), next.p_dir(), next.p_addPosX(),
                          next.p_addPosY());
     };
-    if (ZuFadeControl* fade = _fade.Get()) fade->FadeOut(std::move(closed), FADE_TIME);
-    else closed();
+    if (ZuFadeControl* fade = _fade.Get())
+        fade->FadeOut(std::move(closed), FADE_TIME);
+    else
+        closed();
 }
 
 // --- template ---

@@ -79,10 +79,10 @@ public:
                      E_DIRECTION dir, float addPosX, float addPosY);
     void ShowMessageFromGameText(const std::string& messageKey);
     void ShowMessageFromGameText(const std::string& titleKey, const std::string& messageKey);
-    void ShowMessageFromGameText(const std::string& messageKey, pf::SceneObject* target, E_DIRECTION dir,
-                                 float addPosX, float addPosY);
-    void ShowMessageFromGameText(const std::string& titleKey, const std::string& messageKey,
-                                 pf::SceneObject* target, E_DIRECTION dir, float addPosX, float addPosY);
+    void ShowMessageFromGameText(const std::string& messageKey, pf::SceneObject* target, E_DIRECTION dir, float addPosX,
+                                 float addPosY);
+    void ShowMessageFromGameText(const std::string& titleKey, const std::string& messageKey, pf::SceneObject* target,
+                                 E_DIRECTION dir, float addPosX, float addPosY);
 
     void Close();
     void Initialize();

@@ -69,15 +69,12 @@ TEST_F(TouchGestureTest, AFingerMovingFarEnoughSidewaysSwipesThatWayOnce) {
         float dx, dy;
         Strings expected;
     } const cases[] = {
-        {150.0f, 0.0f, {"right"}},
-        {-150.0f, 0.0f, {"left"}},
-        {90.0f, 0.0f, {}},
-        {100.0f, 0.0f, {}}, // more than 100 is needed
-        {101.0f, 0.0f, {"right"}},
-        {150.0f, 300.0f, {}},         // about 63 degrees from the horizontal
-        {150.0f, 200.0f, {"right"}},  // about 53 degrees
-        {-150.0f, -200.0f, {"left"}}, // the vertical sign does not matter
-        {120.0f, 1000.0f, {}},        // the vertical travel is not what counts
+        {150.0f, 0.0f, {"right"}},    {-150.0f, 0.0f, {"left"}}, {90.0f, 0.0f, {}},
+        {100.0f, 0.0f, {}},                                 // more than 100 is needed
+        {101.0f, 0.0f, {"right"}},    {150.0f, 300.0f, {}}, // about 63 degrees from the horizontal
+        {150.0f, 200.0f, {"right"}},                        // about 53 degrees
+        {-150.0f, -200.0f, {"left"}},                       // the vertical sign does not matter
+        {120.0f, 1000.0f, {}},                              // the vertical travel is not what counts
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dx) + ", " + std::to_string(c.dy));
@@ -121,8 +118,8 @@ TEST_F(TouchGestureTest, TheNamedFormCountsOnlyTouchesThatEndOnThatObject) {
         o->transform()->SetPosition(pf::Vector3(x, y, 0.0f));
         o->AddComponent<pf::BoxCollider2D>()->SetSize(pf::Vector2(200.0f, 200.0f));
     };
-    area("Banner", 0.0f, 0.0f);     // screen 400..600 x 200..400
-    area("Other", 300.0f, 0.0f);    // screen 700..900
+    area("Banner", 0.0f, 0.0f);  // screen 400..600 x 200..400
+    area("Other", 300.0f, 0.0f); // screen 700..900
     WatchOn("Banner");
     Swipe(pf::Vector2(420.0f, 300.0f), pf::Vector2(150.0f, 0.0f));
     EXPECT_EQ(Take(), Strings{"right"}) << "ends on the banner";

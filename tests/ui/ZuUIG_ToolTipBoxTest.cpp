@@ -124,11 +124,16 @@ TEST_F(ZuUIG_ToolTipBoxTest, EachDirectionPutsTheBoxBesideItsTargetByHalfItsSize
         float dx, dy; // signs of the distances
     };
     const Case cases[] = {
-        {E_DIRECTION::Top, 0, 1, 1, 1},         {E_DIRECTION::Bottom, 0, -1, 1, -1},
-        {E_DIRECTION::Left, -1, 0, -1, 1},      {E_DIRECTION::Right, 1, 0, 1, 1},
-        {E_DIRECTION::TopLeft, -1, 1, -1, 1},   {E_DIRECTION::TopRight, 1, 1, 1, 1},
-        {E_DIRECTION::BottomLeft, -1, -1, -1, -1}, {E_DIRECTION::BottomRight, 1, -1, 1, -1},
-        {E_DIRECTION::Center, 0, 0, 0, 0},      {E_DIRECTION::None, 0, 0, 0, 0},
+        {E_DIRECTION::Top, 0, 1, 1, 1},
+        {E_DIRECTION::Bottom, 0, -1, 1, -1},
+        {E_DIRECTION::Left, -1, 0, -1, 1},
+        {E_DIRECTION::Right, 1, 0, 1, 1},
+        {E_DIRECTION::TopLeft, -1, 1, -1, 1},
+        {E_DIRECTION::TopRight, 1, 1, 1, 1},
+        {E_DIRECTION::BottomLeft, -1, -1, -1, -1},
+        {E_DIRECTION::BottomRight, 1, -1, 1, -1},
+        {E_DIRECTION::Center, 0, 0, 0, 0},
+        {E_DIRECTION::None, 0, 0, 0, 0},
     };
     pf::SceneObject* target = Target(10.0f, 20.0f);
     for (const Case& c : cases) {
@@ -245,7 +250,8 @@ TEST_F(ZuUIG_ToolTipBoxTest, ATemplateMissingAPartLogsBothNamesAndStillShowsTheR
     ASSERT_NE(broken, nullptr);
     auto logged = [&](const std::string& part) {
         for (const std::string& line : lines)
-            if (line.find(part) != std::string::npos && line.find("Test_BrokenTooltipBox") != std::string::npos) return true;
+            if (line.find(part) != std::string::npos && line.find("Test_BrokenTooltipBox") != std::string::npos)
+                return true;
         return false;
     };
     EXPECT_TRUE(logged("Label_TitleMessage"));

@@ -80,8 +80,10 @@ TEST_F(ZuUISliderTest, AValueShowsAsWholeNumbersWithGroupSeparatorsAndFillsTheBa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        if (c.clamp) slider->AutoSetUI(c.value, c.max);
-        else slider->SetUI(c.value, c.max);
+        if (c.clamp)
+            slider->AutoSetUI(c.value, c.max);
+        else
+            slider->SetUI(c.value, c.max);
         EXPECT_EQ(LabelText(), c.label);
         EXPECT_FLOAT_EQ(slider->Value(), c.bar);
     }

@@ -23,10 +23,8 @@ std::string ValueText(float value, float maxValue) { return pf::Format("{0:N0} /
 } // namespace
 
 ZuUISlider::ZuUISlider(const ZuUISlider& other)
-    : pf::ui::Slider(other),
-      _flowGradinetColor(other._flowGradinetColor),
-      _oriGradientBottomColor(other._oriGradientBottomColor),
-      _label(other._label) {}
+    : pf::ui::Slider(other), _flowGradinetColor(other._flowGradinetColor),
+      _oriGradientBottomColor(other._oriGradientBottomColor), _label(other._label) {}
 
 std::unique_ptr<pf::Component> ZuUISlider::CloneComponent() const {
     if (typeid(*this) != typeid(ZuUISlider)) return pf::Component::CloneComponent();
@@ -114,8 +112,7 @@ void ZuUISlider::SetLabel(const std::string& name) { SetLabel(transform(), name)
 void ZuUISlider::SetLabel(pf::Transform* parentTr, const std::string& name) {
     pf::Transform* child = parentTr ? parentTr->Find(name) : nullptr;
     pf::ui::Label* label = child ? child->gameObject()->GetComponent<pf::ui::Label>() : nullptr;
-    if (!label)
-        ZuLogger::LogError("[ZuUISlider.SetLabel] " + gameObject()->Name() + " has no label " + name);
+    if (!label) ZuLogger::LogError("[ZuUISlider.SetLabel] " + gameObject()->Name() + " has no label " + name);
     SetLabel(label);
 }
 
