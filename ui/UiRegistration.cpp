@@ -54,6 +54,7 @@
 #include "ui/widgets/PivotManager.h"
 #include "ui/widgets/TouchGesture.h"
 #include "ui/widgets/ZuUIRotateControl.h"
+#include "ui/widgets/ZuUIL_Dna_Icon.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 
 void RegisterUi() {
@@ -186,4 +187,7 @@ void RegisterUi() {
     pf::TypeRegistry::Register<TouchGesture>("TouchGesture");
     pf::TypeRegistry::Register<ZuUIRotateControl>("ZuUIRotateControl").Method("ShowIcon", &ZuUIRotateControl::ShowIcon);
     pf::TypeRegistry::Register<PivotManager, pf::ui::TextureWidget>("PivotManager");
+
+    // --- ZuUIL_Dna_Icon ---
+    pf::TypeRegistry::Register<ZuUIL_Dna_Icon>("ZuUIL_Dna_Icon");
 }
