@@ -13,12 +13,14 @@
 #include "core/Hooks.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuFirebase.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
 #include "platform/lib/EnumTable.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "tests/support/InputFixture.h"
@@ -200,6 +202,35 @@ TEST_F(ZuUIL_Dna_IconTest, AMissingPartIsLoggedWithTheIconsNameAndTheRestStillWo
     EXPECT_TRUE(Shown());
     EXPECT_EQ(icon->p_characterTexture()->MainTexture(), picture.Get());
     EXPECT_EQ(Sprite("BgSprite")->GetColor(), kGrowthA);
+}
+
+TEST_F(ZuUIL_Dna_IconTest, AFrameSpriteMissingFromItsAtlasIsLoggedByBothNamesAndTheIconStillShows) {
+    std::vector<std::string> warnings;
+    const pf::LogHandlerId handler = pf::AddLogHandler(
+        [&](const std::string& text, const std::string&, pf::LogType type) {
+            if (type == pf::LogType::Warning) warnings.push_back(text);
+        });
+    pf::ui::Atlas* atlas = pf::SceneObject::Create("Icons")->AddComponent<pf::ui::Atlas>();
+    atlas->SetName("Icons");
+    pf::RegisterTemplate("Test_DnaIcon_BadSprite", [atlas](pf::SceneObject& icon) {
+        pf::CreateChild(icon, "CharacterTexture")->AddComponent<pf::ui::TextureWidget>();
+        for (const char* name : {"Frame_02", "Frame", "BgSprite2", "BgSprite"}) {
+            auto* sprite = pf::CreateChild(icon, name)->AddComponent<pf::ui::Sprite>();
+            sprite->SetAtlas(atlas);
+            sprite->SetSpriteName(std::string(name) == "Frame" ? "Frame_Missing" : "");
+        }
+        icon.AddComponent<ZuUIL_Dna_Icon>();
+    });
+    icon = Make("Test_DnaIcon_BadSprite");
+    pf::RemoveLogHandler(handler);
+    bool named = false;
+    for (const std::string& line : warnings)
+        named = named || (line.find("Icons") != std::string::npos && line.find("Frame_Missing") != std::string::npos);
+    EXPECT_TRUE(named);
+    icon->SetData(1, Kind::A_GROWTH);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(Sprite("Frame")->GetColor(), kGrowthA);
+    EXPECT_FALSE(Sprite("Frame")->IsValid()) << "shown without its picture";
 }
 
 } // namespace
