@@ -233,4 +233,11 @@ TEST_F(ZuUIL_Dna_IconTest, AFrameSpriteMissingFromItsAtlasIsLoggedByBothNamesAnd
     EXPECT_FALSE(Sprite("Frame")->IsValid()) << "shown without its picture";
 }
 
+TEST_F(ZuUIL_Dna_IconTest, AnIconSetBeforeItWasEverShownStillGetsItsPictureAndColours) {
+    pf::SceneObject* o = pf::BuildTemplate(pf::Resources::Load<pf::Template>("Test_DnaIcon"), root);
+    icon = o->GetComponent<ZuUIL_Dna_Icon>(); // inactive: not created yet
+    icon->SetData(1, Kind::A_GROWTH);
+    ExpectGrowthA();
+}
+
 } // namespace

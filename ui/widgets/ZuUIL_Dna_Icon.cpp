@@ -18,7 +18,11 @@ T* FindPart(ZuUIL_Dna_Icon& icon, const char* name) {
 
 } // namespace
 
-void ZuUIL_Dna_Icon::Awake() {
+void ZuUIL_Dna_Icon::Awake() { FindParts(); }
+
+void ZuUIL_Dna_Icon::FindParts() {
+    if (_isInit) return;
+    _isInit = true;
     _characterTexture = FindPart<pf::ui::TextureWidget>(*this, "CharacterTexture");
     _foreGroundFrameSprite = FindPart<pf::ui::Sprite>(*this, "Frame_02");
     _backGroundFrameSprite = FindPart<pf::ui::Sprite>(*this, "Frame");
@@ -46,6 +50,7 @@ void ZuUIL_Dna_Icon::SetNumbers(int characterClass, int signatureType) {
 }
 
 void ZuUIL_Dna_Icon::Apply(int characterClass, int signatureType) {
+    FindParts(); // an icon set before it was ever shown has not been created yet
     const dw::CoreHooks& hooks = dw::CoreHooks::Get();
     pf::ui::TextureWidget* picture = _characterTexture.Get();
     if (picture && hooks.signatureCharacterTexture)

@@ -11,7 +11,9 @@
 //   names are tried as given, in title case and in upper case), a 0 number
 //   or a default enumeration value.
 // - The parts are found by name when the icon is created; a missing one is
-//   logged with the icon's name and left out.
+//   logged with the icon's name and left out. Decided: an icon set up before
+//   it was ever shown (so not yet created) finds them first, or its first
+//   showing would miss its picture and colours.
 //
 // Decided: the icon lives with the widgets, below the game data, so the
 // typed forms are templates the caller's module instantiates: a record
@@ -80,6 +82,7 @@ public:
     pf::ui::TextureWidget* p_characterTexture() const { return _characterTexture.Get(); }
 
 private:
+    void FindParts();
     void SetNumbers(int characterClass, int signatureType);
     void Apply(int characterClass, int signatureType);
     void LogRefusal(const std::string& text) const;
@@ -90,4 +93,5 @@ private:
     pf::Ref<pf::ui::Sprite> _backGroundFrameSprite;
     pf::Ref<pf::ui::Sprite> _backGroundSprite;
     pf::Ref<pf::ui::Sprite> _effectSprite;
+    bool _isInit = false;
 };
