@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/app/Callbacks.h"
+#include "platform/lib/Color.h"
 #include "platform/lib/DateTime.h"
 
 class LocalizationData;
@@ -650,6 +651,19 @@ struct CoreHooks {
     // refreshed before the answer.
     std::function<void(const std::string& name, std::function<void(const NicknameBuyAnswer&)>)>
         modifyShopNickName;
+    // --- ZuUIL_Dna_Icon: a signature's picture and colours (data) ---
+    // A character is its ZuE_CharacterClass number, a signature kind its
+    // ZuE_SignatureType number.
+    // CharacterDB.GetDefaultEventStateTexture: the default event-state
+    // picture of the character's default skin; none when unknown.
+    std::function<pf::Texture*(int characterClass)> signatureCharacterTexture;
+    // ZuSignatureTypeExtension.GetColor(type, alpha): the kind's colour, the
+    // alpha above 0 replacing the colour's.
+    std::function<pf::Color(int signatureType, float alpha)> signatureTypeColor;
+    // ZuEnum.TryGetValueAllCase of both names (as given, title case, upper
+    // case): the two numbers, 0 for a name that is no value.
+    std::function<std::pair<int, int>(std::string_view characterText, std::string_view signatureText)>
+        signatureNamesToValues;
 
     static CoreHooks& Get();
 };

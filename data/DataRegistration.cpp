@@ -25,6 +25,8 @@
 #include "data/records/PlayModeExtension.h"
 #include "data/records/PurchaseMethod.h"
 #include "data/records/RecordTables.h"
+#include "data/records/ZuEnum.h"
+#include "data/records/ZuSignatureTypeExtension.h"
 #include "net/Hooks.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/IngameApi.h"
@@ -512,5 +514,24 @@ void RegisterData() {
         const QuestData* row = quests ? quests->Find(questId) : nullptr;
         if (!row) return std::nullopt;
         return row->questTarget;
+    };
+
+    // --- ZuUIL_Dna_Icon: a signature's picture, colours and names ---
+    using ZuScript::GameDB::ZuE_SignatureType;
+    // No character table yet: no picture.
+    core.signatureCharacterTexture = [](int characterClass) -> pf::Texture* {
+        const CharacterDB* characters = GameDB::character();
+        return characters ? characters->GetDefaultEventStateTexture(characterClass) : nullptr;
+    };
+    core.signatureTypeColor = [](int signatureType, float alpha) {
+        return ZuScript::GameDB::ZuSignatureTypeExtension::GetColor(static_cast<ZuE_SignatureType>(signatureType),
+                                                                    alpha);
+    };
+    core.signatureNamesToValues = [](std::string_view characterText, std::string_view signatureText) {
+        Duskwarden::Model::ZuE_CharacterClass characterClass{};
+        ZuE_SignatureType signatureType{};
+        ZuEnum::TryGetValueAllCase(characterText, characterClass);
+        ZuEnum::TryGetValueAllCase(signatureText, signatureType);
+        return std::pair<int, int>(static_cast<int>(characterClass), static_cast<int>(signatureType));
     };
 }

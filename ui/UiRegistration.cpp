@@ -73,6 +73,12 @@
 #include "ui/widgets/ZuUIL_DropDown_Item.h"
 #include "ui/widgets/ZuUIL_DropDown_Panel.h"
 #include "ui/lobbykit/LobbyKitRegistration.h" // lobby small widgets
+#include "ui/widgets/ZuUISlider.h"
+#include "ui/widgets/PivotManager.h"
+#include "ui/widgets/TouchGesture.h"
+#include "ui/widgets/ZuUIRotateControl.h"
+#include "ui/widgets/ZuUIL_Dna_Icon.h"
+#include "ui/ZuUIG_ToolTipBox.h"
 
 void RegisterUi() {
     // The screen and popup bases fade and follow the notch through these two components.
@@ -250,6 +256,23 @@ void RegisterUi() {
     pf::TypeRegistry::Register<ZuUIL_DropDown_Panel, ZuUIComponent>("ZuUIL_DropDown_Panel");
     pf::TypeRegistry::Register<ZuUIL_DropDown_Item, ZuUIComponent>("ZuUIL_DropDown_Item");
     pf::RegisterTemplate(ZuUIL_DropDown_Panel::ITEM_TEMPLATE, &ZuUIL_DropDown_Item::BuildTemplate);
+
     // --- lobby small widgets (ui/lobbykit/LobbyKitRegistration.cpp) ---
     dw::RegisterLobbyWidgets();
+
+    // --- ZuUISlider ---
+    pf::TypeRegistry::Register<ZuUISlider, pf::ui::Slider>("ZuUISlider");
+
+    // --- ZuUIG_ToolTipBox ---
+    // The template is active: the tip hides itself when it is created.
+    pf::TypeRegistry::Register<ZuUIG_ToolTipBox>("ZuUIG_ToolTipBox");
+    pf::RegisterTemplate("UIG_TooltipBox", &ZuUIG_ToolTipBox::BuildTemplate);
+
+    // --- TouchGesture, ZuUIRotateControl, PivotManager ---
+    pf::TypeRegistry::Register<TouchGesture>("TouchGesture");
+    pf::TypeRegistry::Register<ZuUIRotateControl>("ZuUIRotateControl").Method("ShowIcon", &ZuUIRotateControl::ShowIcon);
+    pf::TypeRegistry::Register<PivotManager, pf::ui::TextureWidget>("PivotManager");
+
+    // --- ZuUIL_Dna_Icon ---
+    pf::TypeRegistry::Register<ZuUIL_Dna_Icon>("ZuUIL_Dna_Icon");
 }

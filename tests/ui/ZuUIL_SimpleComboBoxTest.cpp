@@ -45,7 +45,7 @@ protected:
         pf::SceneObject* view = pf::SceneObject::Create("UIL_DropDown_View");
         view->SetActive(false);
         view->transform()->SetParent(top->transform(), false);
-        ZuUIL_DropDown_Panel::BuildTemplate(*view, 200, 40);
+        ZuUIL_DropDown_Panel::BuildTemplate(*view, 200, 40, top->transform());
         view->GetComponent<pf::ui::Panel>()->SetDepth(6);
         view->SetActive(true);
         box = go->AddComponent<ZuUIL_SimpleComboBox>();

@@ -111,18 +111,16 @@ pf::Routine ZuUIL_DropDown_Panel::WatchTapOutside() {
     }
 }
 
-void ZuUIL_DropDown_Panel::BuildTemplate(pf::SceneObject& root, int width, int height) {
+void ZuUIL_DropDown_Panel::BuildTemplate(pf::SceneObject& root, int width, int height, pf::Transform* hangFrom) {
     auto* panel = root.AddComponent<pf::ui::Panel>();
     panel->SetClipping(pf::ui::Clipping::SoftClip);
     panel->clipSoftness = pf::Vector2(0.0f, 0.0f);
     panel->SetBaseClipRegion(pf::Vector4(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)));
-    // The list hangs from the parent's position: its top there, one entry
-    // tall until SetData grows it downwards.
-    if (pf::Transform* parent = root.transform()->parent()) {
-        panel->leftAnchor.Set(parent, 0.0f, -width / 2);
-        panel->rightAnchor.Set(parent, 0.0f, width - width / 2);
-        panel->topAnchor.Set(parent, 0.0f, 0);
-        panel->bottomAnchor.Set(parent, 0.0f, -height);
+    if (hangFrom) {
+        panel->leftAnchor.Set(hangFrom, 0.0f, -width / 2);
+        panel->rightAnchor.Set(hangFrom, 0.0f, width - width / 2);
+        panel->topAnchor.Set(hangFrom, 0.0f, 0);
+        panel->bottomAnchor.Set(hangFrom, 0.0f, -height);
     }
     pf::SceneObject* grid = pf::CreateChild(root, "Grid");
     grid->transform()->SetLocalPosition(pf::Vector3(0.0f, -0.5f * static_cast<float>(height), 0.0f));

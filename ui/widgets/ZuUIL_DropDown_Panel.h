@@ -31,7 +31,8 @@
 
 namespace pf {
 class SceneObject;
-}
+class Transform;
+} // namespace pf
 namespace pf::ui {
 class Grid;
 class Panel;
@@ -68,10 +69,13 @@ public:
     const std::vector<pf::Ref<ZuUIL_DropDown_Item>>& p_itemList() const { return _itemList; }
     pf::Vector2 p_itemSize() const { return _itemSize; }
 
-    // A drop-down of the given entry size: the panel (anchored to the parent,
-    // its top at the parent's top) with the child "Grid". Owners build their
-    // list with it; tests too.
-    static void BuildTemplate(pf::SceneObject& root, int width, int height);
+    // A drop-down of the given entry size on root: the clipping panel with
+    // the child "Grid". With a hang point the panel is anchored to it (its
+    // top at the hang point's position, one entry tall until SetData grows
+    // it downwards); without one it is not anchored and does not grow. An
+    // owner's template passes its own root, which is in the tree while the
+    // template builds.
+    static void BuildTemplate(pf::SceneObject& root, int width, int height, pf::Transform* hangFrom);
 
     pf::Ref<pf::ui::Panel> _panel;
     pf::Ref<pf::ui::Grid> _itemGrid;
