@@ -31,7 +31,7 @@ dw_module(ui                 ui                  LINKS core platform_ui platform
 dw_module(startup            startup             LINKS core net data ui)
 dw_module(battle_connection  battle/connection   LINKS net data)
 dw_module(battle_session     battle/session      LINKS ui battle_connection)
-dw_module(battle_presentation battle/presentation LINKS battle_session)
+dw_module(battle_presentation battle/presentation LINKS battle_session platform_rig)
 dw_module(tutorial           tutorial            LINKS ui battle_session)
 dw_module(features_shop      features/shop       LINKS data ui)
 

@@ -534,4 +534,76 @@ void RegisterData() {
         ZuEnum::TryGetValueAllCase(signatureText, signatureType);
         return std::pair<int, int>(static_cast<int>(characterClass), static_cast<int>(signatureType));
     };
+
+    // --- The lobby's small views: the player's entered skin, league, placement and
+    // potential skill, and the league and mastery rows they show ---
+    // Without a signed-in player or a table each answers none, 0 or "". The
+    // texts of the normal-match modes (normalModeDesc, normalLeagueDesc) are
+    // the lobby's, not the data model's.
+    using Duskwarden::Model::League;
+    core.enteredCharacterSkin = []() -> std::optional<int> {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!SignedInUser() || !player->p_enterCharacter) return std::nullopt;
+        return player->p_enterCharacter->activeCharacterSkinType;
+    };
+    core.playerLeague = []() -> std::optional<int> {
+        const ZuPlayerInfo::User* user = SignedInUser();
+        if (!user) return std::nullopt;
+        return static_cast<int>(user->league);
+    };
+    core.activatedPotentialSkillTexts = []() -> std::optional<std::pair<std::string, std::string>> {
+        const ZuPlayerInfo::User* user = SignedInUser();
+        const SkillData* row = user ? Duskwarden::Model::GetActivatedPotentialSkillData(*user) : nullptr;
+        if (!row) return std::nullopt;
+        return std::pair{row->GetName(false), row->GetDesc(false)};
+    };
+    core.playerIsAssigningLeague = [] {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        return player && player->IsAssigningLeague();
+    };
+    core.carnivorePlacementGames = [] {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        return player ? player->p_carnivorousTenPlay : 0;
+    };
+    // The placement icon is League NONE's, which has no row of its own: its
+    // row reads as an empty one (no level mark, "????").
+    core.leagueShown = [](int league) -> std::optional<dw::LeagueShown> {
+        const LeagueDB* leagues = GameDB::league();
+        const LeagueData* row = leagues ? leagues->Find(static_cast<League>(league)) : nullptr;
+        static const LeagueData noLeague;
+        if (!row && league == static_cast<int>(League::NONE)) row = &noLeague;
+        if (!row) return std::nullopt;
+        return dw::LeagueShown{Duskwarden::Model::LeagueExtension::GetIconName(static_cast<League>(league)),
+                               row->GetLevelMarkSprite(), row->name()};
+    };
+    core.leaguePointFromServer = [](bool isCarnivorousLeague, int serverPoint) {
+        const LeagueDB* leagues = GameDB::league();
+        return leagues ? leagues->GetPointFromServer(isCarnivorousLeague, serverPoint) : serverPoint;
+    };
+    // The next promotion league is the one after the player's own; 0 points
+    // without its row.
+    core.leaguePromotion = []() -> std::optional<dw::LeaguePromotionShown> {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        const ZuPlayerInfo::User* user = SignedInUser();
+        if (!user || !player->p_upgradeLeagueInfo) return std::nullopt;
+        const LeagueDB* leagues = GameDB::league();
+        const LeagueData* next =
+            leagues ? leagues->Find(Duskwarden::Model::LeagueExtension::NextPromotionLeague(user->league)) : nullptr;
+        return dw::LeaguePromotionShown{player->p_upgradeLeagueInfo->getTotalGainPoint,
+                                        next ? next->p_needUpgradePoint() : 0};
+    };
+    core.weaponIconName = [](int weaponType) {
+        return Duskwarden::Model::WeaponTypeExtension::GetIconName(
+            static_cast<Duskwarden::Model::ZuE_WEAPON_TYPE>(weaponType));
+    };
+    // No battle table: the empty rank's grade, as a familiarity no row reaches.
+    core.masteryGradeName = [](int weaponType, float familiarity) {
+        const BattleDB* battle = GameDB::battle();
+        const VeteranGrade grade =
+            battle ? battle->GetMasteryRankDataByWeaponType(static_cast<Duskwarden::Model::ZuE_WEAPON_TYPE>(weaponType),
+                                                            familiarity)
+                         .grade
+                   : VeteranGrade::NONE;
+        return VeteranGradeExtension::GetName(grade);
+    };
 }

@@ -131,8 +131,8 @@ public:
 };
 
 // The 2D character-rig runtime's render controller on an animated lobby
-// icon (the matching strip's), as a component over the rig kit
-// (platform/rig) implements it.
+// icon (the matching strip's): RigRenderController (battle_presentation), a
+// component over the rig kit (platform/rig).
 class IRigRenderController {
 public:
     virtual ~IRigRenderController() = default;
