@@ -4,6 +4,7 @@
 // the kinds and answers of the global message box.
 #include <functional>
 
+#include "core/config/InputEnums.h" // E_DIRECTION, the sides of GetDirectionPos
 #include "platform/lib/EnumTable.h"
 
 // Grouped in ranges whose bounds are ids too: globals 1-9 (G_Count 10), the
@@ -35,9 +36,6 @@ PF_ENUM(ZuE_UI_PART, int, (None, 0), L_Technology_ConfirmedPickUp, L_Technology_
         L_TournamentRank_Accumulate, L_Quest_Daily, L_Quest_Weekly, L_Quest_Zovuza, L_Quest_Growth,
         L_YVLive_YVLive, L_YVLive_WaitingRoom, L_YVLive_Help, L_SkinCollection_ThemeCollection,
         L_SkinCollection_SkinCollection, L_SkinCollection_CharacterCollection, Count);
-
-// Where GetDirectionPos places a box beside its target.
-PF_ENUM(E_DIRECTION, int, (Top, 0), Center, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight, None);
 
 // Which buttons the global message box shows.
 PF_ENUM(ZuE_MESSAGE_BOX_TYPE, int, (OK, 0), CANCEL, OK_CANCEL, YES_NO, PURCHASE_RETRY_OK, ERROR_YES_NO, ERROR_OK,
