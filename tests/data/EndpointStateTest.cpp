@@ -5,69 +5,28 @@
 // accepted request among them.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "data/DataRegistration.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
-#include "net/api/ApiConstants.h"
-#include "net/api/ApiErrorHandler.h"
-#include "net/api/ApiRequestHandler.h"
 #include "net/api/CommunityApi.h"
 #include "net/api/InvenApi.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/UserApi.h"
-#include "net/http/HttpRequestFactory.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "tests/support/DevServer.h"
+#include "tests/support/RestSessionTest.h"
 
 namespace {
 
 using namespace Duskwarden::Model;
 
-class EndpointStateTest : public dwtest::DevServerSuite {
+class EndpointStateTest : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        Tolvane::Http::HttpRequestFactory::ResetForTests();
-        ApiErrorHandler::ResetForTests();
-        savedRoot = ApiConstants::apiRoot;
-        ApiConstants::SetServerUrl(server->url("/"));
-        RegisterData();
-        userNum = nextUser++;
-        // The device log-in; its session becomes the session header.
-        std::optional<UserApi::LoginResult> login;
-        RequestDelegate::request<UserApi::LoginResult>(
-            UserApi::login("ENC-" + std::to_string(userNum)), false,
-            [&](std::optional<RequestDelegateError>, std::optional<UserApi::LoginResult> r) { login = r; });
-        ASSERT_TRUE(StepUntil([&] { return login.has_value(); }));
-        ApiRequestHandler::InitSessionHeader(login->session.shardNum, login->session.sessionKey);
-        ZuPlayerInfo& player = ZuPlayerInfo::Create();
-        player.Initialize(login->userIdentity, login->user);
-    }
-    void TearDown() override {
-        ZuPlayerInfo::Clear();
-        ApiConstants::apiRoot = savedRoot;
-        ApiErrorHandler::ResetForTests();
-        Tolvane::Http::HttpRequestFactory::ResetForTests();
-        pf::SetLogEcho(true);
-    }
-    // Real sockets need real time: steps frames until the condition holds.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        RestSessionTest::SetUp();
+        SignInFreshUser();
     }
     ZuInvenManager& Manager() { return *ZuPlayerInfo::Instance()->p_invenManager; }
     const InvenGoods* Owned(std::int64_t num) {
@@ -80,11 +39,6 @@ protected:
         InvenApi::RequestInven([&](const InvenApi::InvenResult&) { done = true; });
         ASSERT_TRUE(StepUntil([&] { return done; }));
     }
-
-    pf::Engine engine;
-    std::string savedRoot;
-    std::int64_t userNum = 0;
-    static inline std::int64_t nextUser = 62000;
 };
 
 TEST_F(EndpointStateTest, ALoadReplacesTheOwnedGoodsAndAddsTheDefaults) {

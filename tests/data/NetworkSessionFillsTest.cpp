@@ -12,39 +12,21 @@
 #include <vector>
 
 #include "core/Hooks.h"
-#include "data/DataRegistration.h"
 #include "data/tables/GameDB.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/http/HttpRequest.h"
 #include "net/http/HttpRequestFactory.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/lib/Json.h"
-#include "tests/support/DevServer.h"
+#include "tests/support/RestSessionTest.h"
 
 namespace {
 
 using Duskwarden::Model::UserPotentialSkill;
 
-class NetworkSessionFillsTest : public dwtest::DevServerSuite {
+class NetworkSessionFillsTest : public dwtest::RestSessionTest {
 protected:
-    void SetUp() override {
-        pf::SetLogEcho(false);
-        Tolvane::Http::HttpRequestFactory::ResetForTests();
-        ApiErrorHandler::ResetForTests();
-        savedRoot = ApiConstants::apiRoot;
-        ApiConstants::apiRoot = server->url("/");
-        RegisterData();
-    }
-    void TearDown() override {
-        ApiConstants::apiRoot = savedRoot;
-        ApiErrorHandler::ResetForTests();
-        Tolvane::Http::HttpRequestFactory::ResetForTests();
-        pf::SetLogEcho(true);
-    }
-
     ZuPlayerInfo& SignIn() {
         ZuPlayerInfo& player = ZuPlayerInfo::Create();
         ZuPlayerInfo::User user;
@@ -52,16 +34,6 @@ protected:
         user.nickname = "nick";
         player.Initialize({}, user);
         return player;
-    }
-    // Real sockets need real time: steps frames until the condition holds.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
     }
     // The paths the development server noted, in order.
     std::vector<std::string> Received() {
@@ -77,9 +49,6 @@ protected:
             if (p == path) return true;
         return false;
     }
-
-    pf::Engine engine; // its static reset empties the slots, the tables and the player
-    std::string savedRoot;
 };
 
 TEST_F(NetworkSessionFillsTest, TheModeCheckAsksForTheSignedInUserAndTheMode) {

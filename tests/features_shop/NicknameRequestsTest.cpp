@@ -14,21 +14,15 @@
 
 #include "core/Hooks.h"
 #include "core/ui/ZuUIManager.h"
-#include "data/DataRegistration.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "features/shop/ShopRegistration.h"
 #include "net/api/ApiConstants.h"
-#include "net/api/ApiErrorHandler.h"
-#include "net/api/ApiRequestHandler.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/UserApi.h"
-#include "net/http/HttpRequestFactory.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
-#include "tests/support/DevServer.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/RestSessionTest.h"
 
 namespace {
 
@@ -37,46 +31,16 @@ using Outcome = dw::NicknameBuyAnswer::Outcome;
 
 class Host : public pf::ScriptBehaviour {};
 
-class NicknameRequestsTest : public dwtest::DevServerSuite {
+class NicknameRequestsTest : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        Tolvane::Http::HttpRequestFactory::ResetForTests();
-        ApiErrorHandler::ResetForTests();
-        savedRoot = ApiConstants::apiRoot;
-        ApiConstants::SetServerUrl(server->url("/"));
-        RegisterData();
+        RestSessionTest::SetUp();
         RegisterFeaturesShop();
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().set_p_s_messageBox(box);
         host = pf::SceneObject::Create("Host")->AddComponent<Host>();
-
-        userNum = nextUser++;
-        std::optional<UserApi::LoginResult> login;
-        RequestDelegate::request<UserApi::LoginResult>(
-            UserApi::login("ENC-" + std::to_string(userNum)), false,
-            [&](std::optional<RequestDelegateError>, std::optional<UserApi::LoginResult> r) { login = r; });
-        ASSERT_TRUE(StepUntil([&] { return login.has_value(); }));
-        ApiRequestHandler::InitSessionHeader(login->session.shardNum, login->session.sessionKey);
-        ZuPlayerInfo::Create().Initialize(login->userIdentity, login->user);
-    }
-    void TearDown() override {
-        ZuPlayerInfo::Clear();
-        ApiConstants::apiRoot = savedRoot;
-        ApiErrorHandler::ResetForTests();
-        Tolvane::Http::HttpRequestFactory::ResetForTests();
-        pf::SetLogEcho(true);
-    }
-    // Real sockets need real time: steps frames until the condition holds.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        SignInFreshUser();
     }
     // The duplicate check run as a routine on the host, to its answer.
     std::optional<Answer> Check(const std::string& name) {
@@ -97,12 +61,8 @@ protected:
         return answer;
     }
 
-    pf::Engine engine;
-    std::string savedRoot;
     dwtest::RecordingMessageBox* box = nullptr;
     Host* host = nullptr;
-    std::int64_t userNum = 0;
-    static inline std::int64_t nextUser = 63000;
 };
 
 TEST_F(NicknameRequestsTest, TheDuplicateCheckTellsFreeTakenAndFailedApart) {
