@@ -510,9 +510,14 @@ async def drop(request):
     return web.json_response({"dropped": conn.index})
 
 
-async def _stop_tasks(app):
+async def _stop(app):
+    # Open sockets would hold the server's shutdown for its whole grace time.
     for task in list(app.get("battle_tasks", ())):
         task.cancel()
+    for conn in peer_of(app).connections:
+        if conn.open:
+            conn.mark_closed("abort")
+            conn.transport.close()
 
 
 def setup(app):
@@ -520,7 +525,7 @@ def setup(app):
         app["battle_peer"] = BattlePeer(app)
     except ScenarioError as e:
         raise SystemExit(f"devserver: battle scenario: {e}")
-    app.on_shutdown.append(_stop_tasks)
+    app.on_shutdown.append(_stop)
     app.router.add_get("/battle/ws", socket)
     app.router.add_post("/_dev/battle/scenario", load)
     app.router.add_get("/_dev/battle/log", log)

@@ -384,6 +384,25 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
         finally:
             os.unlink(f.name)
 
+    def test_the_server_stops_at_once_with_a_battle_socket_open_and_replies_pending(self):
+        proc, port = start_server()
+
+        async def run():
+            async with aiohttp.ClientSession() as s:
+                await s.post(f"http://127.0.0.1:{port}/_dev/battle/scenario",
+                             json={"methods": {"a": {"delayMs": 30000}}, "onConnect": [{"mtd": "x", "afterMs": 30000}]})
+                async with s.ws_connect(f"http://127.0.0.1:{port}/battle/ws") as ws:
+                    await ws.send_str(json.dumps({"mtd": "a", "rid": 1, "tme": 0, "prm": {}}))
+                    await asyncio.sleep(0.1)
+                    started = time.monotonic()
+                    proc.stdin.close()
+                    await ws.receive(timeout=WAIT_S)
+                    await asyncio.get_running_loop().run_in_executor(None, proc.wait, 10)
+                    return time.monotonic() - started
+        self.assertLess(asyncio.run(run()), 3)
+        self.assertEqual(proc.returncode, 0)
+        proc.stdout.close()
+
     def test_a_faulty_scenario_file_stops_the_server_with_its_reason(self):
         with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
             json.dump({"battle": {"methods": {"a": {"rstFile": "../x.json"}}}}, f)
