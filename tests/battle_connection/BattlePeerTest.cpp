@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -14,7 +15,12 @@
 #include <thread>
 #include <vector>
 
+#include "data/model/BattleNotifications.h"
+#include "data/model/FightRecords.h"
 #include "data/model/MatchSideRecords.h"
+#include "data/model/RoomResults.h"
+#include "data/model/WorldRecords.h"
+#include "data/records/ServiceRecords.h"
 #include "net/api/BattleApi.h"
 #include "net/websocket/WebSocket.h"
 #include "platform/engine/Engine.h"
@@ -119,6 +125,55 @@ TEST_F(BattlePeerTest, RewardSampleReadsAsTheRewardReply) {
     EXPECT_EQ(reward.battleResult.showRank, 2);
     EXPECT_EQ(reward.battleResult.carnivBattleTenCount, 1);
     EXPECT_EQ(reward.battleResult.serverCheckTime, std::optional<bool>(false));
+}
+
+TEST_F(BattlePeerTest, SampleNoticesReadAsTheirRecords) {
+    using namespace Duskwarden::Model;
+    struct Case {
+        const char* file;
+        std::function<bool(const std::string&)> reads;
+    };
+    const Case cases[] = {
+        {"readyGame", [](const std::string& t) { return !pf::FromJson<StartWaitngTime>(t).startInstant; }},
+        {"userJoin", [](const std::string& t) { return pf::FromJson<ChangeCharacter>(t).character.value().userNickname == "Moss"; }},
+        {"userLeft", [](const std::string& t) { return pf::FromJson<ChangeCharacter>(t).character.value().userNickname == "Ash"; }},
+        {"userChat", [](const std::string& t) { return pf::FromJson<ChatModel>(t).userNick == "Moss"; }},
+        {"exception", [](const std::string& t) { return pf::FromJson<ExceptionResult>(t).msg == "room closed"; }},
+        {"systemShutdown", [](const std::string& t) { return pf::FromJson<SystemShutDownInfo>(t).enemySkinType == 100201; }},
+        {"gameInfo", [](const std::string& t) {
+             return pf::FromJson<GameInfoResult>(t).gameInfoType == GameInfoType::RANDOM_ITEM_DROP;
+         }},
+        {"inGameSupplies", [](const std::string& t) { return pf::FromJson<SupplyInfo>(t).itemList.at(0).itemId == 401101; }},
+        {"restrictField", [](const std::string& t) {
+             const auto r = pf::FromJson<RestrictFieldInfo>(t);
+             return r.restrictionFieldStep == 2 && r.characterAbility && r.characterAbility->health == 650 &&
+                    r.remainRestrictionCounts.at(21) == 2;
+         }},
+        {"deadOther", [](const std::string& t) {
+             const auto d = pf::FromJson<DeathInfoClass>(t);
+             return !d.deadReasonResult && d.deathInformations.at(0).nickname == "Ash" &&
+                    d.deathInformations[0].deadReasonResult.value().type == DeadReasonResult::Type::Damage;
+         }},
+        {"deadMine", [](const std::string& t) {
+             const auto d = pf::FromJson<DeathInfoClass>(t);
+             return d.deadReasonResult && d.deadReasonResult->killerNickName == "Moss";
+         }},
+        {"win", [](const std::string& t) { return pf::FromJson<GameEndNotice>(t).userNick == "Wren"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_TRUE(c.reads(ContentFile(std::string("battle/notices/") + c.file + ".json")));
+    }
+}
+
+TEST_F(BattlePeerTest, EverySampleScenarioIsAccepted) {
+    int count = 0;
+    for (const auto& f : std::filesystem::directory_iterator(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios")) {
+        SCOPED_TRACE(f.path().string());
+        EXPECT_NO_THROW(peer->LoadSample(f.path().stem().string()));
+        ++count;
+    }
+    EXPECT_GT(count, 0);
 }
 
 TEST_F(BattlePeerTest, PushesOnCommandReachTheSocketTextAndGzip) {
