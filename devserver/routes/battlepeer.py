@@ -171,7 +171,7 @@ _PADDED = {}
 
 
 def _padded_gzip(size):
-    # A notification whose text is `size` bytes, gzip-compressed piece by piece so that the
+    # A notification whose text is `size` bytes, gzip-compressed a mebibyte at a time so that the
     # plain text never sits in memory whole.
     if size not in _PADDED:
         head, tail = b'{"mtd":"padding","tme":0,"prm":{"pad":"', b'"}}'
@@ -242,15 +242,15 @@ class BattlePeer:
     def clock_ms(self):
         return int(time.time() * 1000) + self.scenario["clockOffsetMs"]
 
-    def stamp(self, spec, request_tme=None):
-        tme = spec.get("tme")
+    def stamp(self, entry, request_tme=None):
+        tme = entry.get("tme")
         if tme == "request":
             base = request_tme if isinstance(request_tme, int) and not isinstance(request_tme, bool) else self.clock_ms()
         elif tme is not None:
             base = tme
         else:
             base = self.clock_ms()
-        return base + spec.get("tmeAddMs", 0)
+        return base + entry.get("tmeAddMs", 0)
 
     # ---- entries ----
     def take(self, table_key, name, entries):
