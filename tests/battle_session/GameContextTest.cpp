@@ -19,7 +19,7 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
 #include "platform/lib/Json.h"
-#include "tests/data/SampleTable.h"
+#include "tests/battle_session/SampleTables.h"
 #include "tests/support/CapturedLog.h"
 
 namespace {
@@ -29,10 +29,10 @@ using namespace Duskwarden::Model;
 class GameContextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        items = std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SampleTable("item")));
+        items = std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SessionSampleTable("item")));
         GameDB::set_item(items);
         GameDB::set_fieldType(
-            std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(SampleTable("field")), items.get()));
+            std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(SessionSampleTable("field")), items.get()));
         hub.OnUpdateRestrictedField.Subscribe(
             [this](const std::vector<std::int32_t>&, const std::vector<std::int32_t>&) { events.push_back("restricted"); });
         hub.OnFieldUpdate.Subscribe([this] { events.push_back("field"); });

@@ -21,7 +21,7 @@
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/lib/Json.h"
-#include "tests/data/SampleTable.h"
+#include "tests/battle_session/SampleTables.h"
 #include "tests/support/CapturedLog.h"
 
 namespace {
@@ -41,7 +41,7 @@ std::shared_ptr<MyInfoData> Join(const std::string& characterJson, const std::st
 class PlayerContextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SampleTable("item"))));
+        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SessionSampleTable("item"))));
         hub.OnAddWound.Subscribe([this](WoundType w) { events.push_back("add " + std::to_string(int(w))); });
         hub.OnRemoveWound.Subscribe([this](WoundType w) { events.push_back("remove " + std::to_string(int(w))); });
         hub.OnUpdateHealthStatus.Subscribe(
