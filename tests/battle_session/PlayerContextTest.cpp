@@ -11,6 +11,7 @@
 
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/ItemSkillContext.h"
+#include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
@@ -249,6 +250,38 @@ TEST_F(PlayerContextTest, EquipmentWithoutARecordIsRefusedWithALogLine) {
     player.UpdateEquipments(nullptr);
     EXPECT_EQ(updates, 0);
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{"[UpdateEquipments] Equipments is null"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerContextTest, StatusEffectsAndItemSkillsFollowTheServersStates) {
+    GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(R"({"skillData":[
+        {"rid":10008,"sid":10008,"stp":4},{"rid":11003,"sid":11003,"stp":2,"shd":2}]})")));
+    std::vector<std::string> seen;
+    hub.OnStatusEffectActivated.Subscribe([&](StatusEffectContext& c) { seen.push_back("activated " + std::to_string(c.skillId)); });
+    hub.OnStatusEffectUpdated.Subscribe([&](StatusEffectContext& c) { seen.push_back("updated " + std::to_string(c.stackCount)); });
+    hub.OnItemSkillActivated.Subscribe([&](ItemSkillContext&) { seen.push_back("item on"); });
+    hub.OnItemSkillDeactivated.Subscribe([&](ItemSkillContext&) { seen.push_back("item off"); });
+
+    PlayerContext player(hub, Join("{}", R"("skillEffects":[{"ski":10008,"stk":1},{"ski":4242}])"));
+    EXPECT_EQ(player.effectContextList.size(), 1u) << "an effect without a skill row is passed over";
+    EXPECT_TRUE(seen.empty()) << "the join record's effects raise nothing";
+
+    player.UpdateEffectContext(StatusEffect(10008, 2, 3, 5, true));
+    player.UpdateEffectContext(StatusEffect(4242, 1, 1, 5, true));
+    const std::vector<std::int32_t> ids{4242, 10008};
+    EXPECT_TRUE(player.IsContainEffectAtLeast(&ids));
+    EXPECT_FALSE(player.IsContainEffectAtLeast(static_cast<const std::vector<std::int32_t>*>(nullptr)));
+    player.RemoveEffectContext(10008);
+    EXPECT_FALSE(player.IsContainEffectAtLeast(&ids));
+
+    player.AddItemSkillContext(pf::FromJson<SkillStatus>(R"({"ski":11003,"stc":1})"));
+    player.RemoveItemSkillContext(11003);
+    player.RemoveItemSkillContext(11003);
+    EXPECT_TRUE(player.itemSkillContextList.empty());
+    EXPECT_EQ(seen, (std::vector<std::string>{"updated 2", "item on", "item off"}));
 }
 
 } // namespace

@@ -99,7 +99,7 @@ void IngameEventManager::StartSkillCoolTime(const SkillData& data, float cooltim
     OnStartSkillCooltime.Raise(data, cooltime, initialCooltime, stack, maxStack);
 }
 void IngameEventManager::UpdateSkillStatus(CharacterSkillContext& ctx) {
-    Trace("UpdateSkillStatus", pf::Format("{0}: {1}", ctx.GetSkillName(), static_cast<int>(ctx.skillStatus)));
+    Trace("UpdateSkillStatus", pf::Format("{0}: {1}", ctx.GetSkillName(), Name(ctx.skillStatus)));
     OnUpdateSkillStatus.Raise(ctx);
 }
 void IngameEventManager::ChangeSkillButton(const SkillData& data, const std::string& name, const std::string& icon) {

@@ -427,6 +427,12 @@ bool PlayerContext::IsContainEffectAtLeast(const std::vector<std::int32_t>* skil
     return std::any_of(skillIds->begin(), skillIds->end(), [this](std::int32_t id) { return FindStatusEffect(id); });
 }
 
+bool PlayerContext::IsContainEffectAtLeast(const std::vector<Skill>* skills) const {
+    if (!skills) return false;
+    return std::any_of(skills->begin(), skills->end(),
+                       [this](Skill skill) { return FindStatusEffect(static_cast<std::int32_t>(skill)); });
+}
+
 // ---- queries ----
 
 float PlayerContext::GetHealthFraction() const { return Fraction(ability->health, ability->maxHealth); }

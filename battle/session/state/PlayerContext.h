@@ -34,6 +34,7 @@ class GameContext;
 namespace Duskwarden::Model {
 class MyInfoData;
 enum class SkillActivateType : std::int32_t;
+enum class Skill : std::int32_t;
 } // namespace Duskwarden::Model
 
 class PlayerContext {
@@ -125,7 +126,9 @@ public:
     void UpdateEffectContext(const Duskwarden::Model::StatusEffect& effect);
     void RemoveEffectContext(int skillId);
     StatusEffectContext* FindStatusEffect(int skillId) const;
+    // Whether a status-effect context exists for one of them; none: false.
     bool IsContainEffectAtLeast(const std::vector<std::int32_t>* skillIds) const;
+    bool IsContainEffectAtLeast(const std::vector<Duskwarden::Model::Skill>* skills) const;
 
     // ---- queries ----
     float GetHealth() const { return ability->health; }
