@@ -5,7 +5,7 @@
 #include "battle/connection/BattleOptionBuilder.h"
 #include "battle/connection/Ingame_Socket.h"
 #include "battle/connection/MatchingSocket.h"
-#include "battle/connection/OvikPingChecker.h"
+#include "battle/connection/client/OvikPingChecker.h"
 #include "core/Hooks.h"
 #include "net/Hooks.h"
 #include "platform/engine/SceneObject.h"

@@ -3,6 +3,8 @@
 #include "battle/connection/Ingame_Socket.h"
 #include "battle/session/Ingame.h"
 #include "battle/session/IngameProgress.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
+#include "battle/session/panels/Ingame_Panel.h"
 #include "core/Hooks.h"
 #include "core/config/ModelEnums.h"
 #include "data/model/IngameHooks.h"
@@ -83,4 +85,13 @@ void RegisterBattleSession() {
         if (!Ingame_Socket::instance()) return std::nullopt;
         return 0.0f;
     };
+
+    // --- Battle panels: the panel base's fade ends by name, the main collider's taps ---
+    RegisterIngamePanelBase();
+    pf::TypeRegistry::Register<Ingame_MainCollider, pf::ScriptBehaviour>("Ingame_MainCollider")
+        .Method("OnClickCloseCollider", &Ingame_MainCollider::OnClickCloseCollider)
+        .Method("OnClickAutoCloseCollider", &Ingame_MainCollider::OnClickAutoCloseCollider)
+        .Method("Close", &Ingame_MainCollider::Close)
+        .Method("CloseAllPopupPanel", &Ingame_MainCollider::CloseAllPopupPanel)
+        .Method("CloseAllPanel", &Ingame_MainCollider::CloseAllPanel);
 }
