@@ -1,0 +1,514 @@
+"""The battle server's stand-in: a WebSocket at "/battle/ws" that plays a scenario (no match is
+simulated). Each request {"mtd", "rid", "tme", "prm"} is answered as the scenario's entry for its
+method says (result, code, delay, silence, stamp, gzip), pushes go out after a request, after N ms
+of a connection or on a test's command, and the peer drops connections and accepts the client's
+return. Everything received and sent is recorded and read back from "/_dev/battle/log".
+
+The scenario format and the control paths are in devserver/README.md; the REST paths of a battle
+("/battle/running/request", "/battle/result", ...) are in routes/battle.py and read their entries
+from the same scenario."""
+import asyncio
+import base64
+import json
+import os
+import time
+import zlib
+
+from aiohttp import web, WSMsgType
+
+# Upper bounds, so that a scenario cannot make the server sleep for ever or build huge frames.
+MAX_DELAY_MS = 60_000
+MAX_PADDED_BYTES = 512 << 20
+CLOSE_WAIT_S = 2
+
+PUSH_FORMS = ("mtd", "json", "text", "binaryBase64", "gzipPaddedBytes")
+REST_KEYS = ("running", "result", "latency", "status", "probe")
+
+
+class ScenarioError(ValueError):
+    pass
+
+
+def _dumps(value):
+    return json.dumps(value, ensure_ascii=False, separators=(",", ":"))
+
+
+def _content_json(content_dir, relative, where):
+    # Only files inside the content folder: a scenario comes from a test, but its paths must not
+    # reach the rest of the machine.
+    if not isinstance(relative, str) or not relative:
+        raise ScenarioError(f"{where}: a file path must be a non-empty string")
+    root = os.path.realpath(content_dir)
+    path = os.path.realpath(os.path.join(root, relative))
+    if os.path.commonpath([root, path]) != root:
+        raise ScenarioError(f"{where}: {relative!r} lies outside the content folder")
+    try:
+        with open(path, "r", encoding="utf-8") as f:
+            return json.load(f)
+    except OSError as e:
+        raise ScenarioError(f"{where}: cannot read {relative!r}: {e.strerror}")
+    except ValueError as e:
+        raise ScenarioError(f"{where}: {relative!r} is not JSON: {e}")
+
+
+def _int(entry, key, where, low=None, high=None):
+    value = entry.get(key)
+    if value is None:
+        return
+    if isinstance(value, bool) or not isinstance(value, int):
+        raise ScenarioError(f"{where}.{key} must be an integer")
+    if (low is not None and value < low) or (high is not None and value > high):
+        raise ScenarioError(f"{where}.{key} must lie between {low} and {high}")
+
+
+def _stamp_keys(entry, where):
+    tme = entry.get("tme")
+    if tme is not None and tme != "request" and (isinstance(tme, bool) or not isinstance(tme, int)):
+        raise ScenarioError(f"{where}.tme must be an integer or \"request\"")
+    _int(entry, "tmeAddMs", where)
+
+
+def _check_push(push, content_dir, where):
+    if not isinstance(push, dict):
+        raise ScenarioError(f"{where} must be an object")
+    forms = [k for k in PUSH_FORMS if k in push]
+    if len(forms) != 1:
+        raise ScenarioError(f"{where} needs exactly one of {', '.join(PUSH_FORMS)}")
+    push = dict(push)
+    _int(push, "afterMs", where, 0, MAX_DELAY_MS)
+    _stamp_keys(push, where)
+    if "mtd" in push and not isinstance(push["mtd"], str):
+        raise ScenarioError(f"{where}.mtd must be a string")
+    if "prmFile" in push:
+        if "mtd" not in push or "prm" in push:
+            raise ScenarioError(f"{where}.prmFile goes with mtd and without prm")
+        push["prm"] = _content_json(content_dir, push.pop("prmFile"), where + ".prmFile")
+    if "text" in push and not isinstance(push["text"], str):
+        raise ScenarioError(f"{where}.text must be a string")
+    if "binaryBase64" in push:
+        try:
+            push["binary"] = base64.b64decode(push.pop("binaryBase64"), validate=True)
+        except (TypeError, ValueError):
+            raise ScenarioError(f"{where}.binaryBase64 is not base64")
+    _int(push, "gzipPaddedBytes", where, 0, MAX_PADDED_BYTES)
+    return push
+
+
+def _check_pushes(pushes, content_dir, where):
+    if not isinstance(pushes, list):
+        raise ScenarioError(f"{where} must be a list")
+    return [_check_push(p, content_dir, f"{where}[{i}]") for i, p in enumerate(pushes)]
+
+
+def _check_entry(entry, content_dir, where, rest=False):
+    if not isinstance(entry, dict):
+        raise ScenarioError(f"{where} must be an object")
+    entry = dict(entry)
+    for key in ("cod", "eac", "rid"):
+        _int(entry, key, where)
+    _int(entry, "delayMs", where, 0, MAX_DELAY_MS)
+    _int(entry, "status", where, 200, 599)
+    _stamp_keys(entry, where)
+    if "msg" in entry and not isinstance(entry["msg"], str):
+        raise ScenarioError(f"{where}.msg must be a string")
+    if "rstFile" in entry:
+        if "rst" in entry:
+            raise ScenarioError(f"{where} has both rst and rstFile")
+        entry["rst"] = _content_json(content_dir, entry.pop("rstFile"), where + ".rstFile")
+    if "omit" in entry and not (isinstance(entry["omit"], list) and all(isinstance(k, str) for k in entry["omit"])):
+        raise ScenarioError(f"{where}.omit must be a list of keys")
+    if "push" in entry:
+        entry["push"] = _check_pushes(entry["push"], content_dir, where + ".push")
+    if "close" in entry:
+        close = entry["close"]
+        if not isinstance(close, dict):
+            raise ScenarioError(f"{where}.close must be an object")
+        _int(close, "afterMs", where + ".close", 0, MAX_DELAY_MS)
+        _int(close, "code", where + ".close", 1000, 4999)
+    if "expectPrm" in entry and not isinstance(entry["expectPrm"], dict):
+        raise ScenarioError(f"{where}.expectPrm must be an object")
+    return entry
+
+
+def _check_entries(value, content_dir, where, rest=False):
+    # One entry for every request, or a list: the n-th request takes the n-th, the last repeats.
+    if isinstance(value, list):
+        if not value:
+            raise ScenarioError(f"{where} must not be an empty list")
+        return [_check_entry(e, content_dir, f"{where}[{i}]", rest) for i, e in enumerate(value)]
+    return [_check_entry(value, content_dir, where, rest)]
+
+
+def compile_scenario(raw, content_dir):
+    """The scenario checked whole, with its files read, so that nothing fails half-way through a test."""
+    if raw is None:
+        raw = {}
+    if not isinstance(raw, dict):
+        raise ScenarioError("the scenario must be a JSON object")
+    known = {"gzip", "clockOffsetMs", "methods", "default", "onConnect"} | set(REST_KEYS)
+    unknown = sorted(set(raw) - known)
+    if unknown:
+        raise ScenarioError("unknown scenario keys: " + ", ".join(unknown))
+    if not isinstance(raw.get("gzip", False), bool):
+        raise ScenarioError("gzip must be true or false")
+    _int(raw, "clockOffsetMs", "scenario")
+    methods = raw.get("methods", {})
+    if not isinstance(methods, dict):
+        raise ScenarioError("methods must be an object of method names")
+    return {
+        "gzip": raw.get("gzip", False),
+        "clockOffsetMs": raw.get("clockOffsetMs", 0),
+        "methods": {name: _check_entries(e, content_dir, f"methods.{name}") for name, e in methods.items()},
+        "default": _check_entries(raw.get("default", {"cod": 200}), content_dir, "default"),
+        "onConnect": _check_pushes(raw.get("onConnect", []), content_dir, "onConnect"),
+        "rest": {k: _check_entries(raw[k], content_dir, k, rest=True) for k in REST_KEYS if k in raw},
+    }
+
+
+_PADDED = {}
+
+
+def _padded_gzip(size):
+    # A notification whose text is `size` bytes, gzip-compressed piece by piece so that the
+    # plain text never sits in memory whole.
+    if size not in _PADDED:
+        head, tail = b'{"mtd":"padding","tme":0,"prm":{"pad":"', b'"}}'
+        pad = max(0, size - len(head) - len(tail))
+        z = zlib.compressobj(9, zlib.DEFLATED, 31)
+        out = [z.compress(head)]
+        chunk = b" " * (1 << 20)
+        while pad:
+            n = min(pad, len(chunk))
+            out.append(z.compress(chunk[:n]))
+            pad -= n
+        out.append(z.compress(tail))
+        out.append(z.flush())
+        _PADDED.clear()  # keep one: they can be large
+        _PADDED[size] = b"".join(out)
+    return _PADDED[size]
+
+
+def _gzip(text):
+    z = zlib.compressobj(6, zlib.DEFLATED, 31)
+    return z.compress(text.encode("utf-8")) + z.flush()
+
+
+class Connection:
+    def __init__(self, peer, index, ws, transport, record):
+        self.peer = peer
+        self.generation = peer.generation
+        self.index = index
+        self.ws = ws
+        self.transport = transport
+        self.record = record
+        self.open = True
+        self.closing = None  # the peer's own close, which the handler must let finish
+
+    def live(self):
+        return self.open and self.generation == self.peer.generation
+
+    def mark_closed(self, by):
+        if self.record["closedAt"] is None:
+            self.record["closedAt"] = self.peer.now_ms()
+            self.record["closedBy"] = by
+        self.open = False
+
+
+class BattlePeer:
+    def __init__(self, app):
+        self.app = app
+        self.generation = 0
+        self.reset(compile_scenario((app.get("scenario") or {}).get("battle"), app["content_dir"]))
+
+    def reset(self, scenario):
+        for conn in getattr(self, "connections", []):
+            if conn.open:
+                conn.mark_closed("scenario")
+                conn.closing = self._spawn(self._close(conn, 1001, "scenario replaced"))
+        self.generation += 1
+        self.scenario = scenario
+        self.t0 = time.monotonic()
+        self.connections = []
+        self.counts = {}
+        self.log = {"connections": [], "received": [], "sent": [], "mismatches": [], "rest": []}
+
+    # ---- time ----
+    def now_ms(self):
+        return int(round((time.monotonic() - self.t0) * 1000))
+
+    def clock_ms(self):
+        return int(time.time() * 1000) + self.scenario["clockOffsetMs"]
+
+    def stamp(self, spec, request_tme=None):
+        tme = spec.get("tme")
+        if tme == "request":
+            base = request_tme if isinstance(request_tme, int) and not isinstance(request_tme, bool) else self.clock_ms()
+        elif tme is not None:
+            base = tme
+        else:
+            base = self.clock_ms()
+        return base + spec.get("tmeAddMs", 0)
+
+    # ---- entries ----
+    def take(self, table_key, name, entries):
+        # The n-th use of a name takes the n-th entry; the last one repeats.
+        key = (table_key, name)
+        n = self.counts.get(key, 0)
+        self.counts[key] = n + 1
+        return entries[min(n, len(entries) - 1)]
+
+    def method_entry(self, name):
+        entries = self.scenario["methods"].get(name) or self.scenario["default"]
+        return self.take("method", name, entries)
+
+    def rest_entry(self, key):
+        entries = self.scenario["rest"].get(key)
+        return None if entries is None else self.take("rest", key, entries)
+
+    def newest_open(self):
+        for conn in reversed(self.connections):
+            if conn.live():
+                return conn
+        return None
+
+    # ---- sending ----
+    def _spawn(self, coro):
+        task = asyncio.ensure_future(coro)
+        tasks = self.app.setdefault("battle_tasks", set())
+        tasks.add(task)
+        task.add_done_callback(tasks.discard)
+        return task
+
+    async def send(self, conn, kind, text=None, data=None, compress=False):
+        if not conn.live():
+            return False
+        entry = {"connection": conn.index, "at": self.now_ms(), "kind": kind, "gzip": compress}
+        try:
+            if data is not None:
+                entry["data"] = base64.b64encode(data).decode("ascii")
+                await conn.ws.send_bytes(data)
+            elif compress:
+                entry["text"] = text
+                await conn.ws.send_bytes(_gzip(text))
+            else:
+                entry["text"] = text
+                await conn.ws.send_str(text)
+        except (ConnectionError, RuntimeError):
+            return False
+        self.log["sent"].append(entry)
+        return True
+
+    async def push(self, conn, push, request_tme=None, delay_ms=0):
+        delay_ms += push.get("afterMs", 0)
+        if delay_ms:
+            await asyncio.sleep(delay_ms / 1000)
+        compress = push.get("gzip", self.scenario["gzip"])
+        if "mtd" in push:
+            message = {"mtd": push["mtd"], "tme": self.stamp(push, request_tme)}
+            if "prm" in push:
+                message["prm"] = push["prm"]
+            await self.send(conn, "push", _dumps(message), compress=compress)
+        elif "json" in push:
+            await self.send(conn, "push", _dumps(push["json"]), compress=compress)
+        elif "text" in push:
+            await self.send(conn, "push", push["text"], compress=compress)
+        elif "binary" in push:
+            await self.send(conn, "push", data=push["binary"])
+        else:
+            data = await asyncio.get_running_loop().run_in_executor(None, _padded_gzip, push["gzipPaddedBytes"])
+            await self.send(conn, "push", data=data)
+
+    def schedule_pushes(self, conn, pushes, request_tme=None, delay_ms=0):
+        for p in pushes:
+            self._spawn(self.push(conn, p, request_tme, delay_ms))
+
+    async def _close(self, conn, code, reason):
+        try:
+            await conn.ws.close(code=code, message=reason.encode("utf-8"))
+        except Exception:
+            pass
+
+    def drop(self, conn, how):
+        if how.get("code") is not None or how.get("reason") is not None:
+            conn.mark_closed("peer")
+            conn.closing = self._spawn(self._close(conn, how.get("code") or 1000, how.get("reason") or ""))
+        else:
+            conn.mark_closed("abort")
+            conn.transport.close()
+
+    async def _close_later(self, conn, how):
+        await asyncio.sleep(how.get("afterMs", 0) / 1000)
+        if conn.live():
+            self.drop(conn, {"code": how.get("code"), "reason": how.get("reason")} if not how.get("abort") else {})
+
+    # ---- receiving ----
+    def receive_text(self, conn, text):
+        try:
+            message = json.loads(text)
+        except ValueError:
+            message = None
+        is_request = isinstance(message, dict) and isinstance(message.get("mtd"), str) and message["mtd"]
+        self.log["received"].append({"connection": conn.index, "at": self.now_ms(), "type": "text", "text": text,
+                                     "message": message if is_request else None})
+        if not is_request:
+            return
+        entry = self.method_entry(message["mtd"])
+        self.check_expected(conn, message, entry)
+        self._spawn(self.answer(conn, message, entry))
+
+    def check_expected(self, conn, message, entry):
+        expected = entry.get("expectPrm")
+        if not expected:
+            return
+        prm = message.get("prm")
+        prm = prm if isinstance(prm, dict) else {}
+        for key, value in expected.items():
+            if key not in prm or prm[key] != value or type(prm[key]) is not type(value):
+                self.log["mismatches"].append({"connection": conn.index, "rid": message.get("rid"),
+                                               "mtd": message["mtd"], "key": key, "expected": value,
+                                               "got": prm.get(key)})
+
+    async def answer(self, conn, request, entry):
+        request_tme = request.get("tme")
+        delay = entry.get("delayMs", 0)
+        if not entry.get("silent"):
+            if delay:
+                await asyncio.sleep(delay / 1000)
+            reply = {"rid": entry.get("rid", request.get("rid")), "tme": self.stamp(entry, request_tme),
+                     "cod": entry.get("cod", 200), "msg": entry.get("msg", "")}
+            if "rst" in entry:
+                reply["rst"] = entry["rst"]
+            for key in entry.get("omit", []):
+                reply.pop(key, None)
+            await self.send(conn, "reply", _dumps(reply), compress=entry.get("gzip", self.scenario["gzip"]))
+        self.schedule_pushes(conn, entry.get("push", []), request_tme)
+        if "close" in entry:
+            self._spawn(self._close_later(conn, entry["close"]))
+
+
+def peer_of(app):
+    return app["battle_peer"]
+
+
+async def socket(request):
+    peer = peer_of(request.app)
+    ws = web.WebSocketResponse(max_msg_size=16 * 1024 * 1024, autoping=True, timeout=CLOSE_WAIT_S)
+    await ws.prepare(request)
+    record = {"index": len(peer.connections), "path": request.path_qs, "openedAt": peer.now_ms(),
+              "closedAt": None, "closedBy": None}
+    conn = Connection(peer, record["index"], ws, request.transport, record)
+    peer.connections.append(conn)
+    peer.log["connections"].append(record)
+    peer.schedule_pushes(conn, peer.scenario["onConnect"])
+    try:
+        async for msg in ws:
+            if not conn.live():
+                continue  # a connection of a replaced scenario, or one the peer has dropped
+            if msg.type == WSMsgType.TEXT:
+                peer.receive_text(conn, msg.data)
+            elif msg.type == WSMsgType.BINARY:
+                peer.log["received"].append({"connection": conn.index, "at": peer.now_ms(), "type": "binary",
+                                             "data": base64.b64encode(msg.data).decode("ascii"), "message": None})
+            elif msg.type == WSMsgType.ERROR:
+                break
+    except (ConnectionError, asyncio.CancelledError):
+        pass
+    finally:
+        conn.mark_closed("client")
+    if conn.closing is not None:
+        # Returning first would let aiohttp close with its own 1000 before the peer's code goes out.
+        try:
+            await asyncio.shield(conn.closing)
+        except Exception:
+            pass
+    return ws
+
+
+async def _json_body(request):
+    try:
+        return await request.json()
+    except ValueError:
+        raise web.HTTPBadRequest(text=_dumps({"error": "the body is not JSON"}), content_type="application/json")
+
+
+async def load(request):
+    peer = peer_of(request.app)
+    raw = await _json_body(request)
+    try:
+        scenario = compile_scenario(raw, request.app["content_dir"])
+    except ScenarioError as e:
+        return web.json_response({"error": str(e)}, status=400)
+    peer.reset(scenario)
+    return web.json_response({"ok": True})
+
+
+async def log(request):
+    return web.json_response(peer_of(request.app).log, dumps=_dumps)
+
+
+def _target(request, peer):
+    wanted = request.query.get("connection")
+    if wanted is None:
+        return peer.newest_open()
+    try:
+        index = int(wanted)
+    except ValueError:
+        raise web.HTTPBadRequest(text="connection must be an integer")
+    if 0 <= index < len(peer.connections) and peer.connections[index].live():
+        return peer.connections[index]
+    return None
+
+
+async def push(request):
+    peer = peer_of(request.app)
+    raw = await _json_body(request)
+    try:
+        pushes = _check_pushes(raw if isinstance(raw, list) else [raw], request.app["content_dir"], "push")
+    except ScenarioError as e:
+        return web.json_response({"error": str(e)}, status=400)
+    conn = _target(request, peer)
+    if conn is None:
+        return web.json_response({"error": "no open connection"}, status=409)
+    # Untimed pushes go out before the answer, so a test that reads the answer knows they are on the wire.
+    for p in pushes:
+        if p.get("afterMs", 0):
+            peer.schedule_pushes(conn, [p])
+        else:
+            await peer.push(conn, p)
+    return web.json_response({"sent": len(pushes)})
+
+
+async def drop(request):
+    peer = peer_of(request.app)
+    how = await _json_body(request) if (await request.read()).strip() else {}
+    if not isinstance(how, dict):
+        return web.json_response({"error": "the body must be an object"}, status=400)
+    try:
+        _int(how, "code", "drop", 1000, 4999)
+        if how.get("reason") is not None and not isinstance(how["reason"], str):
+            raise ScenarioError("drop.reason must be a string")
+    except ScenarioError as e:
+        return web.json_response({"error": str(e)}, status=400)
+    conn = _target(request, peer)
+    if conn is None:
+        return web.json_response({"error": "no open connection"}, status=409)
+    peer.drop(conn, {} if how.get("abort") else how)
+    return web.json_response({"dropped": conn.index})
+
+
+async def _stop_tasks(app):
+    for task in list(app.get("battle_tasks", ())):
+        task.cancel()
+
+
+def setup(app):
+    try:
+        app["battle_peer"] = BattlePeer(app)
+    except ScenarioError as e:
+        raise SystemExit(f"devserver: battle scenario: {e}")
+    app.on_shutdown.append(_stop_tasks)
+    app.router.add_get("/battle/ws", socket)
+    app.router.add_post("/_dev/battle/scenario", load)
+    app.router.add_get("/_dev/battle/log", log)
+    app.router.add_post("/_dev/battle/push", push)
+    app.router.add_post("/_dev/battle/drop", drop)
