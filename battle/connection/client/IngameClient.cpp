@@ -253,7 +253,8 @@ void IngameClient::OnMessage(const std::string& text) {
                                       error.what()));
         return;
     }
-    timeSync.Adjust(message->time);
+    if (!timeSync.Adjust(message->time))
+        ZuLogger::LogError(pf::Format("[IngameClient.OnMessage] stamp {0} is not a time: the clock is left", message->time));
     if (message->IsNotification()) {
         ZuLogger::Debug(pf::Format("[RecvNotification] {0}:{1}", message->method, WebSocketLogText::Redacted(text)));
         ZuNetworkManager::Instance().AddNotiMessage(message);
@@ -313,7 +314,8 @@ void IngameClient::DetachSocket() {
     released_.push_back(std::move(ws_));
 }
 
-void IngameClient::ReleaseWebSocket(bool close) {
+void IngameClient::ReleaseWebSocket(bool close, bool callBack) {
+    std::vector<std::unique_ptr<IResponse>> waiting;
     if (ws_) {
         std::deque<std::shared_ptr<WebSocketMessage>> queued;
         queued.swap(notifications_);
@@ -326,25 +328,33 @@ void IngameClient::ReleaseWebSocket(bool close) {
                 ZuLogger::LogException(error);
             }
         }
-        CancelRequests(std::make_exception_ptr(pf::Exception("WebSocket is closed")));
+        waiting = CancelRequests(std::make_exception_ptr(pf::Exception("WebSocket is closed")));
         WebSocket* socket = ws_.get();
         DetachSocket();
         if (close) socket->Close();
     } else {
-        CancelRequests(std::make_exception_ptr(pf::TimeoutException("The operation has timed out.")));
+        waiting = CancelRequests(std::make_exception_ptr(pf::TimeoutException("The operation has timed out.")));
     }
     state_ = IngameClientStates::Closed;
+    // Every caller hears of its failure: a request that is never answered
+    // must not leave its caller waiting (a popup in its call state, an action
+    // state that only the reply resets). Not while the client is being
+    // destroyed: the callers on this object may be going with it.
+    if (!callBack) return;
+    for (const auto& entry : waiting) entry->ExcuteCallback();
 }
 
-void IngameClient::CancelRequests(std::exception_ptr error) {
+std::vector<std::unique_ptr<IngameClient::IResponse>> IngameClient::CancelRequests(std::exception_ptr error) {
     ZuLogger::LogWarning(pf::Format("[IngameClient.CancelRequests] ex msg = {0}", MessageOf(error)));
     canceledRequests_.clear();
     for (const auto& request : requests_)
         canceledRequests_.push_back(CanceledRequest{request->RequestId(), request->RequestMethod()});
     const auto pending = std::move(requests_);
     requests_.clear();
+    auto waiting = std::move(responseList_);
     responseList_.clear();
     for (const auto& request : pending) request->SetException(error);
+    return waiting;
 }
 
 void IngameClient::OnClose(bool wasClean, int code, const std::string& reason) {
@@ -411,7 +421,7 @@ void IngameClient::Update() {
 
 void IngameClient::OnDestroy() {
     StopRoutine(connecting_);
-    ReleaseWebSocket(true);
+    ReleaseWebSocket(true, false);
 }
 
 // --- Notifications ---------------------------------------------------------------

@@ -9,8 +9,10 @@
 //   200 and its "rst" decoded (operations without a typed result get an empty
 //   object then). A request made while the socket is not open calls back at
 //   once with a null result and a request still Unsent.
-// - Callbacks of requests still pending when the socket is released are
-//   dropped; a late reply to one is dropped as a reply to an unknown id.
+// - Requests still pending when the socket is released fail (Error, or
+//   TimedOut for a release without a socket) and their callbacks run with a
+//   null result, except when the client itself is destroyed; a late reply
+//   to one is dropped as a reply to an unknown id.
 // - Notifications are queued in arrival order for the notification pump.
 // - Every reply closes the battle loading overlay, whichever request it
 //   answers; a reply to an id never sent still moves the clock.
@@ -351,8 +353,10 @@ private:
     void OnResponse(const std::shared_ptr<WebSocketMessage>& reply);
     // Unsubscribes the socket's handlers and keeps it until it has closed.
     void DetachSocket();
-    void ReleaseWebSocket(bool close);
-    void CancelRequests(std::exception_ptr error);
+    // Pending requests fail; their callbacks run with none when callBack.
+    void ReleaseWebSocket(bool close, bool callBack = true);
+    // Fails every pending request; the entries that were waiting on them.
+    std::vector<std::unique_ptr<IResponse>> CancelRequests(std::exception_ptr error);
     void BlockControl(bool open);
     void Reconnect();
 

@@ -28,10 +28,16 @@ public:
     pf::DateTime Now() const;
     pf::DateTime UtcNow() const;
 
+    // The last millisecond of the year 9999: a stamp past it (or before the
+    // epoch) is not a time and moves nothing, so the sums cannot overflow.
+    static constexpr std::int64_t MaxStamp = 253'402'300'799'999;
+    static bool IsTime(std::int64_t stamp);
+
     // A matched reply stamped `serverTime` after a round trip of `roundTrip` ms.
     void Update(std::int64_t serverTime, std::int64_t roundTrip);
-    // Any received message stamped `serverTime`.
-    void Adjust(std::int64_t serverTime);
+    // Any received message stamped `serverTime`; false for a stamp that is
+    // not a time.
+    bool Adjust(std::int64_t serverTime);
 
     std::int64_t MinRtt() const { return minRtt_; }
 
