@@ -7,6 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,12 +25,13 @@
 #include "core/app/ZuNetworkManager.h"
 #include "data/model/ActionResults.h"
 #include "data/model/MatchSideRecords.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
-#include "tests/net/LoopbackTest.h"
+#include "tests/support/DevServer.h"
 #include "tests/support/BattlePeer.h"
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
@@ -80,10 +84,11 @@ struct Answer {
     }
 };
 
-class IngameClientTest : public dwtest::LoopbackTest {
+// One development server for the suite, a fresh engine per test. Real
+// sockets need real time, so stepping sleeps between frames.
+class IngameClientTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
-        LoopbackTest::SetUp();
         dwtest::StartInEmptyScene();
         pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
@@ -97,7 +102,18 @@ protected:
     }
     void TearDown() override {
         IngameClient::MaxMessageBytes = savedCap;
-        LoopbackTest::TearDown();
+        pf::SetLogEcho(true);
+    }
+
+    // Steps frames until the condition holds, a few seconds at most.
+    bool StepUntil(const std::function<bool()>& done, double capSeconds = 5.0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
+        while (std::chrono::steady_clock::now() < until) {
+            engine.Step(0.016f);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
     }
 
     bool Connect() {
@@ -116,6 +132,7 @@ protected:
         return names;
     }
 
+    pf::Engine engine;
     dwtest::BattlePeer peer{*server};
     pf::ManualWallClock clock{pf::WallClock::SystemUtcNowTicks()};
     dw::IngameClientHooks& hooks = dw::IngameClientHooks::Get();
