@@ -1,6 +1,7 @@
 #include "battle/session/BattleSessionRegistration.h"
 
 #include "battle/connection/Ingame_Socket.h"
+#include "battle/connection/client/IngameClientHooks.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Panel.h"
@@ -97,4 +98,9 @@ void RegisterBattleSession() {
         .Method("Close", &Ingame_MainCollider::Close)
         .Method("CloseAllPopupPanel", &Ingame_MainCollider::CloseAllPopupPanel)
         .Method("CloseAllPanel", &Ingame_MainCollider::CloseAllPanel);
+
+    // --- IngameClient: a request refused while the socket is closed ---
+    dw::IngameClientHooks::Get().sessionActionLog = [](const std::string& text) {
+        if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);
+    };
 }
