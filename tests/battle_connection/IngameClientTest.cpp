@@ -15,6 +15,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/model/ActionResults.h"
 #include "data/model/MatchSideRecords.h"
+#include "platform/engine/Routine.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeSpan.h"
 #include "tests/battle_connection/IngameClientFixture.h"
@@ -94,6 +95,24 @@ TEST_F(IngameClientTest, RoundTripsOf40And25SetTheOffsetAnd60LeavesIt) {
         EXPECT_EQ(client->TimeSync().MinRtt(), e.minRtt);
     }
     EXPECT_FLOAT_EQ(client->getLatency(), 0.030f); // the last stamp lay 30 ms behind
+}
+
+pf::Routine AwaitReply(std::shared_ptr<IngameRequest> request, IngameRequestStates* seen) {
+    co_await request;
+    *seen = request->State();
+}
+
+TEST_F(IngameClientTest, ARoutineWaitingOnARequestResumesOnceItIsFinal) {
+    peer.Load({{"methods", {{"ping", {{"delayMs", 100}}}}}});
+    ASSERT_TRUE(Connect());
+    const auto ping = client->Send("ping", pf::JsonValue::Object());
+    IngameRequestStates seen = IngameRequestStates::Unsent;
+    client->StartRoutine(AwaitReply(ping, &seen));
+    engine.Step(0.016f);
+    EXPECT_EQ(seen, IngameRequestStates::Unsent); // still waiting: the reply takes 100 ms
+    ASSERT_TRUE(Finish(ping));
+    engine.Step(0.016f);
+    EXPECT_EQ(seen, IngameRequestStates::Done);
 }
 
 TEST_F(IngameClientTest, AReplyToAnIdNeverSentIsDroppedButMovesTheClockAndClosesTheOverlay) {
