@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/connection/OvikPingChecker.h"
+#include "battle/connection/client/OvikPingChecker.h"
 #include "core/config/ZuUserConfig.h"
 #include "data/tables/GameDB.h"
 #include "data/player/ZuPlayerInfo.h"

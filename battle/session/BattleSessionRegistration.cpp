@@ -1,7 +1,10 @@
 #include "battle/session/BattleSessionRegistration.h"
 
 #include "battle/connection/Ingame_Socket.h"
+#include "battle/connection/client/IngameClientHooks.h"
 #include "battle/session/IngameProgress.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
+#include "battle/session/panels/Ingame_Panel.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/TeamContexts.h"
 #include "core/Hooks.h"
@@ -85,5 +88,19 @@ void RegisterBattleSession() {
     ingame.battleSocketLatency = []() -> std::optional<float> {
         if (!Ingame_Socket::instance()) return std::nullopt;
         return 0.0f;
+    };
+
+    // --- Battle panels: the panel base's fade ends by name, the main collider's taps ---
+    RegisterIngamePanelBase();
+    pf::TypeRegistry::Register<Ingame_MainCollider, pf::ScriptBehaviour>("Ingame_MainCollider")
+        .Method("OnClickCloseCollider", &Ingame_MainCollider::OnClickCloseCollider)
+        .Method("OnClickAutoCloseCollider", &Ingame_MainCollider::OnClickAutoCloseCollider)
+        .Method("Close", &Ingame_MainCollider::Close)
+        .Method("CloseAllPopupPanel", &Ingame_MainCollider::CloseAllPopupPanel)
+        .Method("CloseAllPanel", &Ingame_MainCollider::CloseAllPanel);
+
+    // --- IngameClient: a request refused while the socket is closed ---
+    dw::IngameClientHooks::Get().sessionActionLog = [](const std::string& text) {
+        if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);
     };
 }

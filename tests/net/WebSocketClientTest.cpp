@@ -186,6 +186,12 @@ TEST_F(WebSocketClientTest, HandshakeSendsHeadersInTheirOrder) {
     EXPECT_EQ(events, (std::vector<std::string>{"state:Connecting", "state:Handshaking", "state:Open", "open"}));
 }
 
+TEST_F(WebSocketClientTest, PingHostIsTheAddressTheConnectionReached) {
+    EXPECT_EQ(ws->pingHost(), "");
+    ASSERT_TRUE(OpenAndWait("/wspeer/echo"));
+    EXPECT_EQ(ws->pingHost(), "127.0.0.1");
+}
+
 TEST_F(WebSocketClientTest, EchoesTextAndBinaryAcrossLengthForms) {
     ASSERT_TRUE(OpenAndWait("/wspeer/echo"));
     EXPECT_EQ(ws->RequestHeaders().At("User-Agent"), "Tolvane.WebSocket");

@@ -1,0 +1,37 @@
+// What the tutorial answers for the battle socket client: whether a tutorial
+// runs, and the names of its codes in the refusal of a step to save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "battle/connection/client/IngameClient.h"
+#include "battle/connection/client/IngameClientHooks.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/EmptyScene.h"
+#include "platform/engine/SceneObject.h"
+#include "tutorial/TutorialRegistration.h"
+#include "tutorial/ZuTutorialManager.h"
+
+namespace {
+
+TEST(TutorialBattleHooksTest, TheClientReadsTheTutorialStateAndNamesItsCodes) {
+    dw::test::CapturedLog log;
+    dwtest::StartInEmptyScene();
+    RegisterTutorial();
+    auto& hooks = dw::IngameClientHooks::Get();
+    ASSERT_TRUE(hooks.tutorialRunning);
+    EXPECT_FALSE(hooks.tutorialRunning());
+    ZuTutorialManager::Instance().isTutorial = true;
+    EXPECT_TRUE(hooks.tutorialRunning());
+
+    auto* client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
+    int calls = 0;
+    client->SaveTutorialStep(101, 3, [&](const auto&, const auto&) { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(client->LastRequestId(), 0);
+    const auto errors = log.Errors();
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "Invalid tutorial code : Basic"), errors.end());
+}
+
+} // namespace
