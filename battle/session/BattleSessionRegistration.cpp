@@ -1,10 +1,11 @@
 #include "battle/session/BattleSessionRegistration.h"
 
 #include "battle/connection/Ingame_Socket.h"
-#include "battle/session/Ingame.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Panel.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/TeamContexts.h"
 #include "core/Hooks.h"
 #include "core/config/ModelEnums.h"
 #include "data/model/IngameHooks.h"
@@ -32,7 +33,7 @@ void RegisterBattleSession() {
     // --- BackKeyControl ---
     dw::CoreHooks::Get().battleTeamMode = [] {
         Ingame* session = Ingame::inst();
-        return session && IsTeamMode(session->game.mode);
+        return session && session->game && IsTeamMode(session->game->mode);
     };
 
     // --- IngameHooks: what the battle records read of the session ---
@@ -42,35 +43,37 @@ void RegisterBattleSession() {
     ingame.sessionExists = [] { return Ingame::inst() != nullptr; };
     ingame.playerLevel = [] {
         Ingame* session = Ingame::inst();
-        return session ? session->player.ability.level : 0;
+        return session && session->player ? session->player->ability->level : 0;
     };
     ingame.mapType = [] {
         Ingame* session = Ingame::inst();
-        return session ? session->game.mapType : MapType::NONE;
+        return session && session->game ? session->game->mapType : MapType::NONE;
     };
     ingame.playMode = [] {
         Ingame* session = Ingame::inst();
-        return session ? session->game.mode : static_cast<int>(Duskwarden::Model::PlayMode::NONE);
+        return session && session->game ? session->game->mode : static_cast<int>(Duskwarden::Model::PlayMode::NONE);
     };
     ingame.restrictionFieldStep = [] {
         Ingame* session = Ingame::inst();
-        return session ? session->game.restrictionFieldStep : 0;
+        return session && session->game ? session->game->restrictionFieldStep : 0;
     };
     ingame.enemyInfomation = [](const std::string& nickname) -> const Duskwarden::Model::EnemyInfomation* {
         Ingame* session = Ingame::inst();
-        return session ? session->game.GetEnemyInfomation(nickname) : nullptr;
+        return session && session->game ? session->game->GetEnemyInfomation(nickname) : nullptr;
     };
     ingame.currentFieldType = [] {
         Ingame* session = Ingame::inst();
-        return session ? session->player.currentFieldType : 0;
+        return session && session->player ? session->player->currentFieldType : 0;
     };
     ingame.myNickname = [] {
         Ingame* session = Ingame::inst();
-        return session ? session->player.GetMyNickname() : std::string();
+        return session && session->player ? session->player->GetMyNickname() : std::string();
     };
     ingame.isAddableTeamItem = [](int itemCode) {
         Ingame* session = Ingame::inst();
-        return session && session->team.IsAddableTeamItem(itemCode, session->player.userNum);
+        if (!session || !session->game || !session->player) return false;
+        auto* team = dynamic_cast<TeamGameContext*>(session->game.get());
+        return team && team->IsAddableTeamItem(itemCode, session->player->GetUserNum());
     };
     ingame.addProgressObserver = [](std::function<void(float)> observer) -> std::optional<std::int64_t> {
         IngameProgress* progress = IngameProgress::Current();

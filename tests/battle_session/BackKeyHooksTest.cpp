@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/session/BattleSessionRegistration.h"
-#include "battle/session/Ingame.h"
+#include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -15,7 +15,7 @@ TEST(BattleSessionBackKeyTest, TeamModesAreTeamAndTeamPrivate) {
     ASSERT_TRUE(teamMode);
     EXPECT_FALSE(teamMode()) << "no session";
 
-    Ingame* session = pf::SceneObject::Create("Ingame")->AddComponent<Ingame>();
+    Ingame* session = Ingame::InitScenario();
     EXPECT_FALSE(teamMode()) << "a session not yet joined";
     struct Case {
         int mode;
@@ -23,7 +23,7 @@ TEST(BattleSessionBackKeyTest, TeamModesAreTeamAndTeamPrivate) {
     };
     for (const Case& c : {Case{10, false}, Case{20, false}, Case{39, false}, Case{40, true}, Case{41, true},
                           Case{42, false}, Case{50, false}, Case{9999, false}}) {
-        session->game.mode = c.mode;
+        session->game->mode = c.mode;
         EXPECT_EQ(teamMode(), c.team) << c.mode;
     }
 }

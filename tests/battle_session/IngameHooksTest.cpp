@@ -11,8 +11,10 @@
 
 #include "battle/connection/Ingame_Socket.h"
 #include "battle/session/BattleSessionRegistration.h"
-#include "battle/session/Ingame.h"
 #include "battle/session/IngameProgress.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/TeamContexts.h"
+#include "data/model/MatchSideRecords.h"
 #include "data/model/IngameHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -50,13 +52,13 @@ TEST_F(IngameHooksTest, WithoutASessionEverySlotAnswersNoBattle) {
 }
 
 TEST_F(IngameHooksTest, WithASessionTheSlotsReadItsContexts) {
-    Ingame* session = pf::SceneObject::Create("Ingame")->AddComponent<Ingame>();
-    session->game.mode = 40;
-    session->game.mapType = MapType::SEOUL;
-    session->game.restrictionFieldStep = 3;
-    session->player.ability.level = 12;
-    session->player.currentFieldType = 7;
-    session->player.nickname = "Ash";
+    Ingame* session = Ingame::InitScenario();
+    session->game->mode = 40;
+    session->game->mapType = MapType::SEOUL;
+    session->game->restrictionFieldStep = 3;
+    session->player->ability->level = 12;
+    session->player->currentFieldType = 7;
+    session->player->fieldCharacter->userNickname = "Ash";
 
     EXPECT_TRUE(hooks.sessionExists());
     EXPECT_EQ(hooks.playerLevel(), 12);
@@ -66,7 +68,7 @@ TEST_F(IngameHooksTest, WithASessionTheSlotsReadItsContexts) {
     EXPECT_EQ(hooks.currentFieldType(), 7);
     EXPECT_EQ(hooks.myNickname(), "Ash");
     EXPECT_EQ(hooks.enemyInfomation("Nobody"), nullptr) << "a nickname the book does not hold";
-    session->game.allEnemyInfomation.SetEnemyInfomation(
+    session->game->allEnemyInfos.SetEnemyInfomation(
         pf::FromJson<Duskwarden::Model::EnemyInfomation>(R"({"unn":"Wolfram","ast":3002})"));
     const Duskwarden::Model::EnemyInfomation* wolfram = hooks.enemyInfomation("Wolfram");
     ASSERT_NE(wolfram, nullptr);
@@ -78,9 +80,11 @@ TEST_F(IngameHooksTest, WithASessionTheSlotsReadItsContexts) {
 }
 
 TEST_F(IngameHooksTest, TheTeamBoxTestMakesTheLocalPlayersBoxOnce) {
-    Ingame* session = pf::SceneObject::Create("Ingame")->AddComponent<Ingame>();
-    session->player.userNum = 9002;
-    auto& boxes = session->team.teamInventory.items;
+    Ingame* session = Ingame::Init(std::make_shared<Duskwarden::Model::MyInfoData>(
+        pf::FromJson<Duskwarden::Model::MyInfoData>(R"({"mode":40,"fieldCharacter":{"unm":9002}})")));
+    auto* team = session->game->Casting<TeamGameContext>();
+    ASSERT_NE(team, nullptr);
+    auto& boxes = team->teamInventory.items;
     boxes.emplace_back(9001);
     boxes.back().itemCode = 502101;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/session/BattleSessionRegistration.h"
-#include "battle/session/Ingame.h"
+#include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
