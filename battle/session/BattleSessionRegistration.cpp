@@ -1,6 +1,7 @@
 #include "battle/session/BattleSessionRegistration.h"
 
 #include "battle/connection/Ingame_Socket.h"
+#include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Panel.h"
@@ -97,4 +98,16 @@ void RegisterBattleSession() {
         .Method("Close", &Ingame_MainCollider::Close)
         .Method("CloseAllPopupPanel", &Ingame_MainCollider::CloseAllPopupPanel)
         .Method("CloseAllPanel", &Ingame_MainCollider::CloseAllPanel);
+
+    // --- IngameRequestFailed: what failed battle replies reach of the session ---
+    auto& failed = dw::IngameRequestFailedHooks::Get();
+    failed.makeActionLog = [](const std::string& text) {
+        if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);
+    };
+    failed.animationUpdate = [](const std::string& clip) {
+        if (Ingame* session = Ingame::inst()) session->eventManager->AnimationUpdate(clip);
+    };
+    failed.closeMainCollider = [] {
+        if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
+    };
 }
