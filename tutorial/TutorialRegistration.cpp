@@ -1,5 +1,6 @@
 #include "tutorial/TutorialRegistration.h"
 
+#include "battle/connection/client/IngameClientHooks.h"
 #include "core/Hooks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -25,4 +26,12 @@ void RegisterTutorial() {
 
     // --- ZuPlayerInfo: the end of the login-time lobby events ---
     dw::CoreHooks::Get().tutorialFinishLoginOpenEvent = [] { ZuTutorialManager::Instance().finishLoginOpenEvent = true; };
+
+    // --- IngameClient: the tutorial's socket error box and its codes' names ---
+    auto& battleClient = dw::IngameClientHooks::Get();
+    battleClient.tutorialRunning = [] { return ZuTutorialManager::Instance().isTutorial; };
+    battleClient.tutorialCodeName = [](int code) {
+        const auto value = static_cast<ZuE_TUTORIAL_CODE>(code);
+        return PfEnumTable(value).ToString(value);
+    };
 }

@@ -5,6 +5,7 @@
 #include "battle/connection/BattleOptionBuilder.h"
 #include "battle/connection/Ingame_Socket.h"
 #include "battle/connection/MatchingSocket.h"
+#include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/OvikPingChecker.h"
 #include "core/Hooks.h"
 #include "net/Hooks.h"
@@ -16,6 +17,8 @@ void RegisterBattleConnection() {
     pf::TypeRegistry::Register<Ingame_Socket>("Ingame_Socket");
     pf::TypeRegistry::Register<MatchingSocket>("MatchingSocket");
     pf::TypeRegistry::Register<OvikPingChecker>("OvikPingChecker");
+    // --- IngameClient: the battle socket client, beside the facade ---
+    pf::TypeRegistry::Register<IngameClient>("IngameClient");
     dw::CoreHooks::Get().destroyBattleSocket = [](float delay) {
         if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->DestroySocket(delay);
     };
@@ -36,7 +39,10 @@ void RegisterBattleConnection() {
 
     // --- ZuNetworkManager: the two sockets and the battle options ---
     // The battle socket's template: one object carrying the socket.
-    pf::RegisterTemplate("Ingame_Socket", [](pf::SceneObject& root) { root.AddComponent<Ingame_Socket>(); });
+    pf::RegisterTemplate("Ingame_Socket", [](pf::SceneObject& root) {
+        root.AddComponent<Ingame_Socket>();
+        root.AddComponent<IngameClient>();
+    });
     core.liveMatchingSocket = []() -> pf::Component* { return MatchingSocket::Instance(); };
     core.addMatchingSocket = [](pf::SceneObject& object) -> pf::Component* {
         return object.AddComponent<MatchingSocket>();

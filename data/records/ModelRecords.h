@@ -15,6 +15,9 @@
 #include "data/records/BattleTime.h"
 // ---
 #include "data/records/Goods.h"
+// --- IngameServerInfo ---
+#include "data/records/IngameServerInfo.h"
+// ---
 // --- LeagueRecords ---
 #include "data/records/LeagueRecords.h"
 // ---
@@ -98,7 +101,6 @@ PF_JSON_FIELDS(NavPresetGroup, PF_JSON_KEY(groupId, "gid"), PF_JSON_KEY(userNum,
     struct Name : ModelRawRecord {}
 
 DW_MODEL_RAW_RECORD(HuaweiModelInfo);
-DW_MODEL_RAW_RECORD(IngameServerInfo);
 DW_MODEL_RAW_RECORD(CharacterSignature);
 DW_MODEL_RAW_RECORD(LabyrinthData);
 

@@ -145,13 +145,14 @@ def compile_scenario(raw, content_dir):
         raw = {}
     if not isinstance(raw, dict):
         raise ScenarioError("the scenario must be a JSON object")
-    known = {"gzip", "clockOffsetMs", "methods", "default", "onConnect"} | set(REST_KEYS)
+    known = {"gzip", "clockOffsetMs", "methods", "default", "onConnect", "refuseConnections"} | set(REST_KEYS)
     unknown = sorted(set(raw) - known)
     if unknown:
         raise ScenarioError("unknown scenario keys: " + ", ".join(unknown))
     if not isinstance(raw.get("gzip", False), bool):
         raise ScenarioError("gzip must be true or false")
     _int(raw, "clockOffsetMs", "scenario")
+    _int(raw, "refuseConnections", "scenario", 0, 1000)
     methods = raw.get("methods", {})
     if not isinstance(methods, dict):
         raise ScenarioError("methods must be an object of method names")
@@ -161,6 +162,7 @@ def compile_scenario(raw, content_dir):
         "methods": {name: _check_entries(e, content_dir, f"methods.{name}") for name, e in methods.items()},
         "default": _check_entries(raw.get("default", {"cod": 200}), content_dir, "default"),
         "onConnect": _check_pushes(raw.get("onConnect", []), content_dir, "onConnect"),
+        "refuseConnections": raw.get("refuseConnections", 0),
         "rest": {k: _check_entries(raw[k], content_dir, k, rest=True) for k in REST_KEYS if k in raw},
     }
 
@@ -230,7 +232,8 @@ class BattlePeer:
         self.t0 = time.monotonic()
         self.connections = []
         self.counts = {}
-        self.log = {"connections": [], "received": [], "sent": [], "mismatches": [], "rest": []}
+        self.refuse = scenario["refuseConnections"]  # connection attempts still to be refused
+        self.log = {"connections": [], "received": [], "sent": [], "mismatches": [], "rest": [], "refused": []}
 
     # ---- time ----
     def now_ms(self):
@@ -309,7 +312,10 @@ class BattlePeer:
                 message["prm"] = push["prm"]
             await self.send(conn, "push", _dumps(message), compress=compress)
         elif "json" in push:
-            await self.send(conn, "push", _dumps(push["json"]), compress=compress)
+            message = push["json"]
+            if isinstance(message, dict) and ("tme" in push or "tmeAddMs" in push):
+                message = dict(message, tme=self.stamp(push, request_tme))
+            await self.send(conn, "push", _dumps(message), compress=compress)
         elif "text" in push:
             await self.send(conn, "push", push["text"], compress=compress)
         elif "binary" in push:
@@ -392,6 +398,11 @@ def peer_of(app):
 
 async def socket(request):
     peer = peer_of(request.app)
+    if peer.refuse > 0:
+        # A server that is down for a while: the upgrade fails, so the client's connect fails.
+        peer.refuse -= 1
+        peer.log["refused"].append({"at": peer.now_ms(), "path": request.path_qs})
+        return web.Response(status=503, text="battle server unavailable")
     ws = web.WebSocketResponse(max_msg_size=16 * 1024 * 1024, autoping=True, timeout=CLOSE_WAIT_S)
     await ws.prepare(request)
     record = {"index": len(peer.connections), "path": request.path_qs, "openedAt": peer.now_ms(),
@@ -485,6 +496,7 @@ async def drop(request):
         return web.json_response({"error": "the body must be an object"}, status=400)
     try:
         _int(how, "code", "drop", 1000, 4999)
+        _int(how, "refuse", "drop", 0, 1000)
         if how.get("reason") is not None and not isinstance(how["reason"], str):
             raise ScenarioError("drop.reason must be a string")
     except ScenarioError as e:
@@ -492,13 +504,20 @@ async def drop(request):
     conn = _target(request, peer)
     if conn is None:
         return web.json_response({"error": "no open connection"}, status=409)
-    peer.drop(conn, {} if how.get("abort") else how)
+    peer.drop(conn, {} if how.get("abort") else {k: v for k, v in how.items() if k != "refuse"})
+    if "refuse" in how:
+        peer.refuse = how["refuse"]
     return web.json_response({"dropped": conn.index})
 
 
-async def _stop_tasks(app):
+async def _stop(app):
+    # Open sockets would hold the server's shutdown for its whole grace time.
     for task in list(app.get("battle_tasks", ())):
         task.cancel()
+    for conn in peer_of(app).connections:
+        if conn.open:
+            conn.mark_closed("abort")
+            conn.transport.close()
 
 
 def setup(app):
@@ -506,7 +525,7 @@ def setup(app):
         app["battle_peer"] = BattlePeer(app)
     except ScenarioError as e:
         raise SystemExit(f"devserver: battle scenario: {e}")
-    app.on_shutdown.append(_stop_tasks)
+    app.on_shutdown.append(_stop)
     app.router.add_get("/battle/ws", socket)
     app.router.add_post("/_dev/battle/scenario", load)
     app.router.add_get("/_dev/battle/log", log)

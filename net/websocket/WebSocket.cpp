@@ -95,6 +95,7 @@ bool WebSocket::Start(const std::string& address, const HeaderTable* callerHeade
     }
     try {
         url = address;
+        pingHost_.clear();
         pf::Uri uri(url);
         BuildRequestHeaders(uri, callerHeaders);
         closeReceived = false;
@@ -172,6 +173,7 @@ void WebSocket::EndConnect() {
     asyncResult = Pending::None;
     if (client->state() != pf::TcpState::Connected)
         throw pf::SocketException(client->errorMessage().empty() ? "connect failed" : client->errorMessage());
+    pingHost_ = client->remoteAddress();
     stream = MakeTcpStream(std::move(client));
     BeginHandshake();
 }

@@ -91,6 +91,9 @@ public:
     int PingTimeout = DefaultPingTimeout;
     int CloseTimeout = DefaultCloseTimeout;
     WebSocketStates State() const { return state; }
+    // The IP address the socket's TCP connection reached; empty before it
+    // connected (and for a socket opened over a stream of the caller's).
+    const std::string& pingHost() const { return pingHost_; }
     // The handshake request headers of the last Open, in the order they are sent.
     const HeaderTable& RequestHeaders() const { return requestHeaders; }
 
@@ -150,6 +153,7 @@ private:
     void Recover();
 
     std::string url;
+    std::string pingHost_;
     WebSocketStates state = WebSocketStates::Closed;
     HeaderTable requestHeaders;
     Bytes defaultBuffer;

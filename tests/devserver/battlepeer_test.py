@@ -211,6 +211,7 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
         pushes = [
             {"json": {"rid": 77, "tme": 1, "cod": 200}},
             {"json": {"mtd": "restrictField"}, "gzip": True},
+            {"json": {"rid": 78, "cod": 200}, "tme": 9000, "tmeAddMs": 500},
             {"binaryBase64": base64.b64encode(b"not gzip at all").decode()},
             {"gzipPaddedBytes": 3 << 20},
         ]
@@ -218,6 +219,7 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
             self.assertEqual(r.status, 200)
         self.assertEqual(json.loads(await self.frame(ws)), {"rid": 77, "tme": 1, "cod": 200})
         self.assertEqual(json.loads(await self.frame(ws)), {"mtd": "restrictField"})
+        self.assertEqual(json.loads(await self.frame(ws)), {"rid": 78, "cod": 200, "tme": 9500})
         raw = await ws.receive(timeout=WAIT_S)
         self.assertEqual((raw.type, raw.data), (aiohttp.WSMsgType.BINARY, b"not gzip at all"))
         bomb = await ws.receive(timeout=WAIT_S)
@@ -284,9 +286,30 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
         msg = await again.receive(timeout=WAIT_S)
         self.assertIn(msg.type, (aiohttp.WSMsgType.CLOSED, aiohttp.WSMsgType.ERROR))
         self.assertNotEqual(again.close_code, 1000)
+        await ws.close()
+        await again.close()
 
         log = await self.log()
         self.assertEqual([(c["index"], c["closedBy"]) for c in log["connections"]], [(0, "peer"), (1, "abort")])
+
+    async def test_a_peer_that_is_down_refuses_connections_until_it_comes_back(self):
+        await self.load({"refuseConnections": 1})
+        with self.assertRaises(aiohttp.WSServerHandshakeError) as refused:
+            await self.connect()
+        self.assertEqual(refused.exception.status, 503)
+        first = await self.connect()
+        async with self.http.post(self.base + "/_dev/battle/drop", json={"abort": True, "refuse": 2}) as r:
+            self.assertEqual(r.status, 200)
+        await first.receive(timeout=WAIT_S)
+        await first.close()
+        for _ in range(2):
+            with self.assertRaises(aiohttp.WSServerHandshakeError):
+                await self.connect()
+        ws = await self.connect()
+        log = await self.log()
+        self.assertEqual(len(log["refused"]), 3)
+        self.assertEqual([c["closedBy"] for c in log["connections"]], ["abort", None])
+        await ws.close()
 
     async def test_an_entry_can_close_the_connection_after_its_reply(self):
         await self.load({"methods": {"leftRoom": {"close": {"afterMs": 20, "code": 1000, "reason": "bye"}},
@@ -296,11 +319,13 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
         self.assertEqual((await self.message(ws))["rid"], 1)
         msg = await ws.receive(timeout=WAIT_S)
         self.assertEqual((msg.type, msg.data, msg.extra), (aiohttp.WSMsgType.CLOSE, 1000, "bye"))
+        await ws.close()
         ws = await self.connect()
         await self.request(ws, "gameExit", 2)
         self.assertEqual((await self.message(ws))["rid"], 2)
         msg = await ws.receive(timeout=WAIT_S)
         self.assertIn(msg.type, (aiohttp.WSMsgType.CLOSED, aiohttp.WSMsgType.ERROR))
+        await ws.close()
 
     # ---- scenarios ----
     async def test_a_new_scenario_closes_old_connections_and_forgets_the_records(self):
@@ -311,8 +336,9 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
         await self.load({"methods": {"ping": [{"tme": 1}, {"tme": 2}]}})
         msg = await ws.receive(timeout=WAIT_S)
         self.assertEqual((msg.type, msg.data), (aiohttp.WSMsgType.CLOSE, 1001))
+        await ws.close()
         self.assertEqual(await self.log(), {"connections": [], "received": [], "sent": [], "mismatches": [],
-                                            "rest": []})
+                                            "rest": [], "refused": []})
         ws = await self.connect()
         await self.request(ws, "ping", 1)
         self.assertEqual((await self.message(ws))["tme"], 1)  # the counts started again
@@ -357,6 +383,25 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
             stop_server(proc)
         finally:
             os.unlink(f.name)
+
+    def test_the_server_stops_at_once_with_a_battle_socket_open_and_replies_pending(self):
+        proc, port = start_server()
+
+        async def run():
+            async with aiohttp.ClientSession() as s:
+                await s.post(f"http://127.0.0.1:{port}/_dev/battle/scenario",
+                             json={"methods": {"a": {"delayMs": 30000}}, "onConnect": [{"mtd": "x", "afterMs": 30000}]})
+                async with s.ws_connect(f"http://127.0.0.1:{port}/battle/ws") as ws:
+                    await ws.send_str(json.dumps({"mtd": "a", "rid": 1, "tme": 0, "prm": {}}))
+                    await asyncio.sleep(0.1)
+                    started = time.monotonic()
+                    proc.stdin.close()
+                    await ws.receive(timeout=WAIT_S)
+                    await asyncio.get_running_loop().run_in_executor(None, proc.wait, 10)
+                    return time.monotonic() - started
+        self.assertLess(asyncio.run(run()), 3)
+        self.assertEqual(proc.returncode, 0)
+        proc.stdout.close()
 
     def test_a_faulty_scenario_file_stops_the_server_with_its_reason(self):
         with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:

@@ -1,0 +1,436 @@
+#include "battle/connection/client/IngameClient.h"
+
+#include <algorithm>
+#include <typeinfo>
+#include <utility>
+
+#include "battle/connection/Ingame_Socket.h"
+#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/IngameClientResponse.h"
+#include "battle/connection/client/OvikLatencyLogger.h"
+#include "battle/connection/client/OvikPingChecker.h"
+#include "battle/connection/messages/IngameRequest.h"
+#include "battle/connection/messages/WebSocketLogText.h"
+#include "battle/connection/messages/WebSocketMessage.h"
+#include "battle/connection/messages/WebSocketRequest.h"
+#include "core/app/GameSceneTypes.h"
+#include "core/app/ZuGameManager.h"
+#include "core/app/ZuNetworkManager.h"
+#include "core/log/EventLogger.h"
+#include "core/log/ZuLogger.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "core/ui/ZuUIManager.h"
+#include "net/websocket/WebSocket.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/lib/Exceptions.h"
+#include "platform/lib/Format.h"
+#include "platform/lib/Json.h"
+#include "platform/lib/TimeSpan.h"
+
+namespace {
+
+using Tolvane::WebSocket::WebSocket;
+
+const std::string kDisconnected = "게임 서버와 접속이 끊겼습니다.";
+const std::string kCannotConnect = "서버에 접속할 수 없습니다";
+const std::string kNotice = "알림";
+constexpr float PingInterval = 5.0f;
+
+std::string StateName(IngameClientStates state) { return PfEnumTable(state).ToString(state); }
+
+// A box whose OK (or ERROR_OK) goes back to the start scene.
+void ShowErrorToStart(const std::string& message, const std::string& title) {
+    auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>();
+    if (!box) return;
+    box->ShowMessage(message, title, ZuE_MESSAGE_BOX_TYPE::ERROR_OK, [](ZuE_MESSAGE_BOX_CONFIRM_TYPE answer) {
+        if (answer != ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL)
+            ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::StartScene);
+    });
+}
+
+std::string MessageOf(const std::exception_ptr& error) {
+    if (!error) return "unknown";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown";
+    }
+}
+
+} // namespace
+
+// The five handlers of one socket, removed together.
+struct IngameClient::Subscriptions {
+    pf::EventToken message, binary, open, close, error;
+};
+
+IngameClient::IngameClient() : lastPingTime_(pf::DateTime::Now()) {}
+
+IngameClient::~IngameClient() = default;
+
+// --- Connecting ----------------------------------------------------------
+
+void IngameClient::Connect(const std::string& url, std::function<void()> onConnect) {
+    exception_ = nullptr;
+    requestIdQueue_.clear();
+    state_ = IngameClientStates::Connecting;
+    if (ws_) DetachSocket(); // a socket of an earlier Connect that never ended
+    StopRoutine(connecting_);
+    socketOpened_ = false;
+    connecting_ = StartRoutine(WaitingConnect(this, url, std::move(onConnect)), "WaitingConnect");
+}
+
+pf::Routine IngameClient::WaitingConnect(IngameClient* self, std::string url, std::function<void()> onConnect) {
+    co_yield nullptr;
+    self->OpenSocket(url);
+    float elapsed = 0.0f;
+    bool timedOut = false;
+    while (self->state_ == IngameClientStates::Connecting) {
+        ZuLogger::Debug(pf::Format("==========[WaitingConnect.while] : [{0}][{1}]", url, StateName(self->state_)));
+        co_yield nullptr;
+        elapsed += pf::Time::DeltaTime();
+        if (elapsed > self->connectionTimeOut) {
+            timedOut = true;
+            break;
+        }
+        co_yield nullptr;
+    }
+    ZuLogger::Debug(pf::Format("==========[WaitingConnect.while end] : [{0}][{1}]", url, StateName(self->state_)));
+    if (timedOut) {
+        ZuLogger::Debug(pf::Format("==========[WaitingConnect.while TimeOut] : [{0}][{1}]", url, StateName(self->state_)));
+        self->Close();
+        if (auto* facade = self->gameObject()->GetComponent<Ingame_Socket>()) facade->DestroySocket(1.0f);
+        ShowErrorToStart(LocalizationDB::Dynamic(kCannotConnect), LocalizationDB::Dynamic(kNotice));
+        co_return;
+    }
+    if (onConnect) onConnect();
+    ZuLogger::Debug(pf::Format("==========[WaitingConnect.while onConnect] : [{0}][{1}]", url, StateName(self->state_)));
+}
+
+void IngameClient::OpenSocket(const std::string& url) {
+    socketOpened_ = true;
+    ws_ = std::make_unique<WebSocket>();
+    subscriptions_ = std::make_unique<Subscriptions>();
+    subscriptions_->message = ws_->OnMessage.Add([this](WebSocket*, const std::string& text) { OnMessage(text); });
+    subscriptions_->binary = ws_->OnBinary.Add([this](WebSocket*, const Tolvane::WebSocket::Bytes& bytes) {
+        OnBinary(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    });
+    subscriptions_->open = ws_->OnOpen.Add([this](WebSocket*) { OnOpen(); });
+    subscriptions_->close = ws_->OnClose.Add(
+        [this](WebSocket*, bool wasClean, Tolvane::WebSocket::WebSocketStatusCodes code, const std::string& reason) {
+            OnClose(wasClean, static_cast<int>(code), reason);
+        });
+    subscriptions_->error = ws_->OnError.Add([this](WebSocket*, const std::exception& error) { OnError(error); });
+    ws_->Open(url);
+}
+
+void IngameClient::OnOpen() {
+    EnableInternetCheck(true);
+    state_ = IngameClientStates::Connected;
+    if (ws_) OvikPingChecker::Instance()->PingTest(ws_->pingHost(), PingInterval);
+}
+
+void IngameClient::Close() {
+    switch (state_) {
+    case IngameClientStates::Unconnected:
+    case IngameClientStates::Closing: return;
+    case IngameClientStates::Closed: Reconnect(); return;
+    default: break;
+    }
+    if (!socketOpened_) StopRoutine(connecting_);
+    if (ws_) ws_->Close();
+    else state_ = IngameClientStates::Closed;
+}
+
+// --- Sending -----------------------------------------------------------------
+
+bool IngameClient::SocketOpen() const {
+    return ws_ && ws_->State() == Tolvane::WebSocket::WebSocketStates::Open;
+}
+
+WebSocketRequest IngameClient::req(std::string_view method, const std::vector<pf::JsonValue>& nameValues) {
+    ++lastRequestId_;
+    return WebSocketRequest(std::string(method), lastRequestId_, timeSync.PosixTime(), nameValues);
+}
+
+void IngameClient::QueueId(std::int64_t id) {
+    requestIdQueue_.push_back(id);
+    while (requestIdQueue_.size() > MaxQueuedIds) requestIdQueue_.pop_front();
+}
+
+void IngameClient::DropQueuedId(std::int64_t id) {
+    auto found = std::find(requestIdQueue_.begin(), requestIdQueue_.end(), id);
+    if (found != requestIdQueue_.end()) requestIdQueue_.erase(found);
+}
+
+void IngameClient::SendTyped(const WebSocketRequest& request, const std::type_info& resultType,
+                             std::unique_ptr<IResponse> entry, bool isBlockTouch) {
+    auto ingameRequest = std::make_shared<IngameRequest>(request, &resultType);
+    entry->ingameRequest = ingameRequest;
+    if (!SocketOpen()) {
+        ZuLogger::DebugHighlight("ws null");
+        auto& hooks = dw::IngameClientHooks::Get();
+        if (hooks.sessionActionLog) hooks.sessionActionLog(LocalizationDB::Dynamic(kDisconnected));
+        entry->Refuse();
+        return;
+    }
+    ingameRequest->SetRequestTime(pf::DateTime::UtcNow());
+    requests_.push_back(ingameRequest);
+    QueueId(lastRequestId_);
+    const std::string text = request.ToJson();
+    OvikLatencyLogger::Save(request.id);
+    ws_->Send(text);
+    if (isBlockTouch) BlockControl(true);
+    ZuLogger::Debug("<color=#86E57F>[Client]</color>" + WebSocketLogText::Redacted(text) + " " +
+                    gameObject()->Name());
+    // A socket that failed while sending has released its requests already.
+    if (!IngameRequestStatesExtensions::IsFinal(ingameRequest->State())) responseList_.push_back(std::move(entry));
+}
+
+std::shared_ptr<IngameRequest> IngameClient::Send(const std::string& method, const pf::JsonValue& param) {
+    if (method == IngameRequestCatalogue::PingMethod) {
+        lastPingTime_ = pf::DateTime::Now();
+        ZuLogger::Debug(pf::Format("[IngameClient.Send] check ping time = {0}", lastPingTime_.ToString()));
+    }
+    ++lastRequestId_;
+    const WebSocketRequest request(method, lastRequestId_, timeSync.PosixTime(), param);
+    auto ingameRequest = std::make_shared<IngameRequest>(request, nullptr);
+    QueueId(request.id);
+    if (SocketOpen()) {
+        requests_.push_back(ingameRequest);
+        const std::string text = request.ToJson();
+        ws_->Send(text);
+        BlockControl(true);
+        ZuLogger::Debug("<color=#86E57F>[Client]</color> " + WebSocketLogText::Redacted(text));
+        ingameRequest->SetRequestTime(pf::DateTime::UtcNow());
+    } else {
+        DropQueuedId(request.id);
+        ingameRequest->SetException(std::make_exception_ptr(pf::Exception("WebSocket is not open")));
+    }
+    OvikLatencyLogger::Save(request.id);
+    return ingameRequest;
+}
+
+void IngameClient::BlockControl(bool open) {
+    auto& hooks = dw::IngameClientHooks::Get();
+    const ZuGameManager& game = ZuGameManager::Instance();
+    if (game.IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame)) {
+        if (hooks.battleLoading) hooks.battleLoading(open);
+    } else if (game.IsLoadedScene(ZuE_GAMESCENE_TYPE::Observer)) {
+        if (hooks.spectatorLoading) hooks.spectatorLoading(open);
+    }
+}
+
+// --- Receiving ---------------------------------------------------------------
+
+void IngameClient::OnBinary(std::string_view bytes) {
+    std::string text;
+    try {
+        text = WebSocketMessage::Inflate(bytes, MaxMessageBytes);
+    } catch (const std::exception& error) {
+        ZuLogger::Debug(pf::Format("[IngameClient.OnBinary] dropped a frame of {0} bytes: {1}", bytes.size(),
+                                   error.what()));
+        return;
+    }
+    OnMessage(text);
+}
+
+void IngameClient::OnMessage(const std::string& text) {
+    if (text.size() > MaxMessageBytes) {
+        ZuLogger::LogError(pf::Format("[IngameClient.OnMessage] dropped a message of {0} bytes, more than {1}",
+                                      text.size(), MaxMessageBytes));
+        return;
+    }
+    std::shared_ptr<WebSocketMessage> message;
+    try {
+        message = std::make_shared<WebSocketMessage>(WebSocketMessage::Decode(text));
+    } catch (const std::exception& error) {
+        ZuLogger::LogError(pf::Format("[IngameClient.OnMessage] dropped a message that is not an envelope: {0}",
+                                      error.what()));
+        return;
+    }
+    timeSync.Adjust(message->time);
+    if (message->IsNotification()) {
+        ZuLogger::Debug(pf::Format("[RecvNotification] {0}:{1}", message->method, WebSocketLogText::Redacted(text)));
+        ZuNetworkManager::Instance().AddNotiMessage(message);
+        notifications_.push_back(message);
+        CheckAndAddNotiSocket();
+        return;
+    }
+    if (message->code == WebSocketMessage::SuccessCode)
+        ZuLogger::Debug(pf::Format("[Recv] {0}:{1}", message->id, message->code));
+    else
+        ZuLogger::Log(pf::Format("[RecvError] {0}:{1}", message->id, message->code));
+    OnResponse(message);
+}
+
+void IngameClient::OnResponse(const std::shared_ptr<WebSocketMessage>& reply) {
+    BlockControl(false);
+    lastResponseRid_ = reply->id;
+    OvikLatencyLogger::Check(reply->id);
+    DropQueuedId(reply->id);
+
+    auto pending = std::find_if(requests_.begin(), requests_.end(),
+                                [&](const auto& request) { return request->RequestId() == reply->id; });
+    if (pending == requests_.end()) {
+        ZuLogger::Log(pf::Format("[IngameClient.OnResponse] no request waits for rid {0}: dropped", reply->id));
+        return;
+    }
+    const std::shared_ptr<IngameRequest> request = *pending;
+    requests_.erase(pending);
+    const pf::TimeSpan elapsed = request->Elasped();
+    timeSync.Update(reply->time, elapsed.Ticks() / pf::TimeSpan::TicksPerMillisecond);
+    request->SetResponse(reply);
+    if (request->RequestMethod() == IngameRequestCatalogue::PingMethod) return;
+
+    auto entry = std::find_if(responseList_.begin(), responseList_.end(),
+                              [&](const auto& response) { return response->GetRid() == reply->id; });
+    if (entry == responseList_.end()) {
+        ZuLogger::LogError("[IngameClient.OnResponse] response is not found");
+        return;
+    }
+    std::unique_ptr<IResponse> response = std::move(*entry);
+    responseList_.erase(entry);
+    response->ExcuteCallback();
+}
+
+// --- Closing and releasing -----------------------------------------------------
+
+void IngameClient::DetachSocket() {
+    if (!ws_) return;
+    if (subscriptions_) {
+        ws_->OnMessage.Remove(subscriptions_->message);
+        ws_->OnBinary.Remove(subscriptions_->binary);
+        ws_->OnOpen.Remove(subscriptions_->open);
+        ws_->OnClose.Remove(subscriptions_->close);
+        ws_->OnError.Remove(subscriptions_->error);
+        subscriptions_.reset();
+    }
+    released_.push_back(std::move(ws_));
+}
+
+void IngameClient::ReleaseWebSocket(bool close) {
+    if (ws_) {
+        std::deque<std::shared_ptr<WebSocketMessage>> queued;
+        queued.swap(notifications_);
+        auto& hooks = dw::IngameClientHooks::Get();
+        for (const auto& message : queued) {
+            if (!hooks.endSocketMessage) break;
+            try {
+                hooks.endSocketMessage(*this, *message);
+            } catch (const std::exception& error) {
+                ZuLogger::LogException(error);
+            }
+        }
+        CancelRequests(std::make_exception_ptr(pf::Exception("WebSocket is closed")));
+        WebSocket* socket = ws_.get();
+        DetachSocket();
+        if (close) socket->Close();
+    } else {
+        CancelRequests(std::make_exception_ptr(pf::TimeoutException("The operation has timed out.")));
+    }
+    state_ = IngameClientStates::Closed;
+}
+
+void IngameClient::CancelRequests(std::exception_ptr error) {
+    ZuLogger::LogWarning(pf::Format("[IngameClient.CancelRequests] ex msg = {0}", MessageOf(error)));
+    canceledRequests_.clear();
+    for (const auto& request : requests_)
+        canceledRequests_.push_back(CanceledRequest{request->RequestId(), request->RequestMethod()});
+    const auto pending = std::move(requests_);
+    requests_.clear();
+    responseList_.clear();
+    for (const auto& request : pending) request->SetException(error);
+}
+
+void IngameClient::OnClose(bool wasClean, int code, const std::string& reason) {
+    EnableInternetCheck(false);
+    ReleaseWebSocket(false);
+    auto& hooks = dw::IngameClientHooks::Get();
+    if (hooks.battleLoading && ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame))
+        hooks.battleLoading(false);
+    if (wasClean) return;
+    ZuLogger::LogError(
+        pf::Format("[IngameClinet.OnClose] wasClean: {0}, code: {1}, reason: {2}", wasClean, code, reason));
+    std::string method = "Unknown";
+    const std::int64_t unanswered = lastResponseRid_ + 1;
+    if (canceledRequests_.empty()) {
+        ZuLogger::LogError("[IngameClient.OnClose] request is null");
+    } else {
+        auto found = std::find_if(canceledRequests_.begin(), canceledRequests_.end(),
+                                  [&](const CanceledRequest& request) { return request.rid == unanswered; });
+        if (found == canceledRequests_.end()) {
+            ZuLogger::LogError("[IngameClient.OnClose] rid is not exist");
+        } else {
+            method = found->method;
+            ZuLogger::LogError(pf::Format("[IngameClient.OnClose] rid = {0} / method = {1}", found->rid, method));
+        }
+    }
+    if (lastPingTime_.AddSeconds(30) >= pf::DateTime::Now()) EventLogger::Instance().LogSocketDisconnected(method);
+}
+
+void IngameClient::OnError(const std::exception& error) {
+    OvikLatencyLogger::disconnectCount() += 1;
+    EnableInternetCheck(false);
+    ReleaseWebSocket(false);
+    const std::string text = error.what();
+    exception_ = std::make_exception_ptr(pf::Exception(text));
+    ZuLogger::LogError("[IngameClient.OnError] " + text);
+    auto& hooks = dw::IngameClientHooks::Get();
+    const bool tutorial = hooks.tutorialRunning && hooks.tutorialRunning();
+    if (tutorial && ZuGameManager::Instance().p_modeStatus() != ZuE_GAME_MODE::PLAYEND) {
+        ShowErrorToStart(LocalizationDB::Dynamic(kDisconnected), text);
+    } else if (!isReconnecting) {
+        Reconnect();
+    } else {
+        ZuLogger::LogError("[IngameClient.OnError] isReconnecting is true");
+        isReconnecting = false;
+    }
+}
+
+void IngameClient::Reconnect() {
+    auto& hooks = dw::IngameClientHooks::Get();
+    if (hooks.reconnect) {
+        hooks.reconnect(*this);
+        return;
+    }
+    ZuLogger::Log("[IngameClient.Reconnect] no reconnect is set up: the connection stays closed");
+}
+
+void IngameClient::EnableInternetCheck(bool enable) { internetCheck_ = enable; }
+
+void IngameClient::Update() {
+    std::erase_if(released_, [](const auto& socket) {
+        return socket->State() == Tolvane::WebSocket::WebSocketStates::Closed;
+    });
+}
+
+void IngameClient::OnDestroy() {
+    StopRoutine(connecting_);
+    ReleaseWebSocket(true);
+}
+
+// --- Notifications ---------------------------------------------------------------
+
+void IngameClient::CheckAndAddNotiSocket() {
+    auto& hooks = dw::IngameClientHooks::Get();
+    if (hooks.checkAndAddNotiSocket) hooks.checkAndAddNotiSocket(*this);
+}
+
+bool IngameClient::TryGetNextNotification(std::shared_ptr<WebSocketMessage>& webSocketMsg) {
+    if (notifications_.empty()) {
+        webSocketMsg = nullptr;
+        return false;
+    }
+    webSocketMsg = std::move(notifications_.front());
+    notifications_.pop_front();
+    return true;
+}
+
+std::string IngameClient::GetExecuteType(std::string_view method) const {
+    return method == "Dead" || method == "Win" ? "Que" : "";
+}
