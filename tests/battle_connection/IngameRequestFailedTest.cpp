@@ -5,7 +5,10 @@
 // log and box against the core.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <string_view>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,6 +19,10 @@
 #include "battle/connection/facade/IngameFailureEffects.h"
 #include "battle/connection/facade/IngameRequestFailed.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/connection/messages/IngameRequest.h"
+#include "battle/connection/messages/WebSocketMessage.h"
+#include "battle/connection/messages/WebSocketRequest.h"
+#include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
@@ -403,6 +410,27 @@ TEST_F(LiveEffectsTest, ActionLogLinesReachTheSessionOnlyInTheBattleScene) {
     engine.Step(0.02f);
     IngameRequestFailed::Handle(DefaultEffects(), nullptr, 4002, "", "JoinRoom");
     EXPECT_EQ(actionLog, std::vector<std::string>{"참가중입니다"});
+}
+
+TEST_F(LiveEffectsTest, OnlyARequestWithAReplyIsHandled) {
+    pf::SceneManager::LoadScene(2);
+    engine.Step(0.02f);
+    std::vector<std::string> lines;
+    ZuFirebase::SetLineView([&](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
+    IngameRequest refused(WebSocketRequest("search", 3, 0, pf::JsonValue::Object()), nullptr);
+    IngameRequestFailed::DebugIngameRequestFailed(nullptr, nullptr, "StartSearch");
+    IngameRequestFailed::DebugIngameRequestFailed(nullptr, &refused, "StartSearch");
+    EXPECT_TRUE(lines.empty()) << "not even the code's log line";
+
+    IngameRequest answered(WebSocketRequest("search", 4, 0, pf::JsonValue::Object()), nullptr);
+    answered.SetRequestTime(pf::DateTime::UtcNow());
+    auto reply = std::make_shared<WebSocketMessage>(WebSocketMessage::Decode(R"({"rid":4,"cod":4005,"msg":"resting"})"));
+    answered.SetResponse(reply);
+    IngameRequestFailed::DebugIngameRequestFailed(nullptr, &answered, "StartRest");
+    ZuFirebase::SetLineView({});
+    EXPECT_EQ(actionLog, std::vector<std::string>{"이미 휴식중이야"});
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[Ingame_Socket.Debug] ErrorCode: 4005"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "StartRest_resting"), lines.end());
 }
 
 TEST_F(LiveEffectsTest, OutsideTheBattleTheServersTextIsBoxedWithTheShortTitle) {
