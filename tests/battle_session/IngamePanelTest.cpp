@@ -238,6 +238,17 @@ TEST_F(IngamePanelTest, FadeEndsRunOnTheTargetsTheSceneSets) {
     EXPECT_TRUE(a->IsFading()) << "its own fade-in end never ran";
 }
 
+TEST_F(IngamePanelTest, APanelTypeNeverRegisteredStillEndsItsFades) {
+    Probe<9>* panel = MakePanel<Probe<9>>("Unregistered");
+    panel->open();
+    Frames(15);
+    EXPECT_FALSE(panel->IsFading());
+    panel->close();
+    Frames(8);
+    EXPECT_EQ(Take(), (Hooks{"9:_OnCreate", "9:OnInit", "9:OnOpen", "9:OnOpened", "9:OnClose", "9:OnClosed"}));
+    EXPECT_FALSE(panel->gameObject()->ActiveSelf());
+}
+
 TEST_F(IngamePanelTest, OpenPopupAfterTheMatchOpensOnlyPanelsOpenableAfterTheEnd) {
     struct EndCase {
         const char* name;
