@@ -22,8 +22,11 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/UiRoot.h"
 #include "core/log/ZuFirebase.h"
 #include "tests/support/EmptyScene.h"
+#include "ui/UiRegistration.h"
+#include "ui/studio/OvikUIRecyclePool.h"
 
 namespace {
 
@@ -393,6 +396,25 @@ TEST_F(IngamePanelTest, CloseAllClosesEveryShownPanelTheHudIncluded) {
     EXPECT_FALSE(hud->IsOpened());
     EXPECT_FALSE(closed->IsOpened());
     EXPECT_FALSE(collider->gameObject()->ActiveSelf());
+}
+
+TEST_F(IngamePanelTest, ClosingReturnsThePooledItemsUnderThePanelHiddenOnesIncluded) {
+    RegisterUi();
+    OvikUIRecyclePool::ResetForTests();
+    pf::SceneObject* uiRoot = pf::SceneObject::Create("UI Root");
+    uiRoot->AddComponent<pf::ui::UiRoot>();
+    PanelA::createOptions = Options::FadeOff;
+    PanelA* a = MakePanel<PanelA>("PanelA", true, uiRoot);
+    a->open();
+    OvikUIRecycle_NewIcon* shown = OvikUIRecyclePool::instance()->GetUI<OvikUIRecycle_NewIcon>(a->transform());
+    OvikUIRecycle_NewIcon* hidden = OvikUIRecyclePool::instance()->GetUI<OvikUIRecycle_NewIcon>(a->transform());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(hidden, nullptr);
+    hidden->gameObject()->SetActive(false);
+    a->close();
+    EXPECT_EQ(shown->p_curState(), OvikUIRecycle::State::Refresh);
+    EXPECT_EQ(hidden->p_curState(), OvikUIRecycle::State::Refresh);
+    OvikUIRecyclePool::ResetForTests();
 }
 
 TEST_F(IngamePanelTest, TheRegistryListsPanelsInCreationOrderUntilRemoved) {
