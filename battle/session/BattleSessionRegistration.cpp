@@ -2,6 +2,7 @@
 
 #include "battle/connection/Ingame_Socket.h"
 #include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Panel.h"
@@ -99,8 +100,18 @@ void RegisterBattleSession() {
         .Method("CloseAllPopupPanel", &Ingame_MainCollider::CloseAllPopupPanel)
         .Method("CloseAllPanel", &Ingame_MainCollider::CloseAllPanel);
 
-    // --- IngameClient: a request refused while the socket is closed ---
-    dw::IngameClientHooks::Get().sessionActionLog = [](const std::string& text) {
+    // --- IngameClient and IngameRequestFailed: what refused and failed battle requests reach of the session ---
+    // A request refused while the socket is closed and a failed reply's line go to one action log.
+    const auto actionLog = [](const std::string& text) {
         if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);
+    };
+    dw::IngameClientHooks::Get().sessionActionLog = actionLog;
+    auto& failed = dw::IngameRequestFailedHooks::Get();
+    failed.makeActionLog = actionLog;
+    failed.animationUpdate = [](const std::string& clip) {
+        if (Ingame* session = Ingame::inst()) session->eventManager->AnimationUpdate(clip);
+    };
+    failed.closeMainCollider = [] {
+        if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
     };
 }
