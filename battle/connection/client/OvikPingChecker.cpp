@@ -49,7 +49,7 @@ std::unique_ptr<OvikPingChecker::Echo> Send(const std::string& ipAddr) {
 
 void OvikPingChecker::SetEchoSender(EchoSender sender) { Sender() = std::move(sender); }
 
-// A copy measures nothing of its own: the routines stay with the original.
+// A copy measures nothing of its own: the routines stay with the object it was copied from.
 OvikPingChecker::OvikPingChecker(const OvikPingChecker& other)
     : SingletonComponent(other),
       lastPingTime(other.lastPingTime),
