@@ -258,6 +258,22 @@ TEST_F(IngameClientTest, PendingRequestsFailWithNothingWhenTheServerGoes) {
     }
 }
 
+TEST_F(IngameClientTest, ConnectingAgainOverAnOpenSocketLetsTheOldRequestsGo) {
+    peer.Load({{"default", {{"silent", true}}}});
+    ASSERT_TRUE(Connect());
+    Answer<ActionResult> pending;
+    client->KillEnemy(pending.Callback());
+    ASSERT_TRUE(Connect());
+    EXPECT_EQ(pending.calls, 1);
+    EXPECT_EQ(pending.result, nullptr);
+    EXPECT_TRUE(client->PendingRequests().empty());
+    EXPECT_TRUE(peer.WaitFor([](const json& log) {
+        int open = 0;
+        for (const json& c : log.at("connections")) open += c.at("closedAt").is_null() ? 1 : 0;
+        return log.at("connections").size() == 2 && open == 1;
+    }));
+}
+
 TEST_F(IngameClientTest, CloseByState) {
     // Unconnected: nothing; Closed: a reconnect; open: the socket closes.
     client->Close();

@@ -14,6 +14,8 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/messages/WebSocketRequest.h"
 #include "data/model/ActionResults.h"
+#include "data/records/IngameServerInfo.h"
+#include "net/api/IngameApi.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Gzip.h"
 #include "platform/lib/TimeSpan.h"
@@ -88,6 +90,15 @@ TEST(WebSocketMessageTest, InflatesGzipUpToTheCap) {
     EXPECT_THROW(WebSocketMessage::Inflate(frame, 999), pf::InvalidDataException);
     EXPECT_THROW(WebSocketMessage::Inflate("plain text", 1000), pf::InvalidDataException);
     EXPECT_THROW(WebSocketMessage::Inflate(frame.substr(0, frame.size() - 4), 1000), pf::InvalidDataException);
+}
+
+TEST(IngameServerInfoTest, TheRoomsAddressArrivesUnderItsShortKeys) {
+    const auto reply = pf::FromJson<IngameApi::IngameRequestResult>(
+        R"({"isChatRestricted":true,"ingameServerInfo":{"a":"ws://battle:7000","t":"seat","rk":"room","x":1}})");
+    EXPECT_TRUE(reply.isChatRestricted);
+    EXPECT_EQ(reply.ingameServerInfo.address, "ws://battle:7000");
+    EXPECT_EQ(reply.ingameServerInfo.battleSeatKey, "seat");
+    EXPECT_EQ(reply.ingameServerInfo.roomKey, "room");
 }
 
 // ---- IngameRequest ------------------------------------------------------------

@@ -75,10 +75,12 @@ IngameClient::~IngameClient() = default;
 // --- Connecting ----------------------------------------------------------
 
 void IngameClient::Connect(const std::string& url, std::function<void()> onConnect) {
+    // A socket of an earlier Connect that is still there goes first, with
+    // its pending requests, so no reply of the old connection is awaited.
+    if (ws_) ReleaseWebSocket(true);
     exception_ = nullptr;
     requestIdQueue_.clear();
     state_ = IngameClientStates::Connecting;
-    if (ws_) DetachSocket(); // a socket of an earlier Connect that never ended
     StopRoutine(connecting_);
     socketOpened_ = false;
     connecting_ = StartRoutine(WaitingConnect(this, url, std::move(onConnect)), "WaitingConnect");
@@ -187,8 +189,13 @@ void IngameClient::SendTyped(const WebSocketRequest& request, const std::type_in
     if (isBlockTouch) BlockControl(true);
     ZuLogger::Debug("<color=#86E57F>[Client]</color>" + WebSocketLogText::Redacted(text) + " " +
                     gameObject()->Name());
-    // A socket that failed while sending has released its requests already.
-    if (!IngameRequestStatesExtensions::IsFinal(ingameRequest->State())) responseList_.push_back(std::move(entry));
+    // A socket that failed while sending has released its requests already:
+    // this one's caller hears of it as the others did.
+    if (IngameRequestStatesExtensions::IsFinal(ingameRequest->State())) {
+        entry->ExcuteCallback();
+        return;
+    }
+    responseList_.push_back(std::move(entry));
 }
 
 std::shared_ptr<IngameRequest> IngameClient::Send(const std::string& method, const pf::JsonValue& param) {
