@@ -127,8 +127,9 @@ TEST_F(IngameClientTest, AReplyToAnIdNeverSentIsDroppedButMovesTheClockAndCloses
     EXPECT_EQ(client->TimeSync().delta, delta + 500);
     EXPECT_EQ(client->GetNoticeCount(), 0u);
     const auto lines = log.Texts();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("no request waits for rid 999") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("no request waits for rid 999") != std::string::npos;
+    }));
 }
 
 TEST_F(IngameClientTest, NotificationsQueueInArrivalOrderAndAStampAheadMovesTheEstimate) {
@@ -160,8 +161,8 @@ TEST_F(IngameClientTest, BadFramesAreLoggedAndDroppedAndTheConnectionGoesOn) {
         {{"text", "this is not JSON"}},
         {{"text", "[1, 2]"}},
         {{"binaryBase64", "bm90IGd6aXA="}}, // "not gzip"
-        {{"gzipPaddedBytes", 8192}},          // inflates past the cap
-        {{"json", {{"mtd", 5}}}},              // a name that is not text
+        {{"gzipPaddedBytes", 8192}},        // inflates past the cap
+        {{"json", {{"mtd", 5}}}},           // a name that is not text
         {{"mtd", "afterAll"}, {"gzip", true}},
     })));
     ASSERT_TRUE(StepUntil([&] { return client->GetNoticeCount() == 1; }));

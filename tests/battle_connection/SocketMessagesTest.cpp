@@ -28,7 +28,8 @@ using Duskwarden::Model::ActionResult;
 
 bool HasLine(const dw::test::CapturedLog& log, const std::string& part) {
     const auto lines = log.Texts();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
 }
 
 std::shared_ptr<WebSocketMessage> Reply(std::string_view text) {
@@ -213,7 +214,8 @@ TEST(WebSocketLogTextTest, HidesTheSeatAndRoomSecretsAtAnyDepth) {
         R"({"mtd":"createOpenRoom","prm":{"battleSeatKey":"S3AT","openRoomInfo":{"rky":"R00M","pwd":"PA55","ttl":"t"},)"
         R"("list":[{"roomKey":"K3Y"}],"userNum":5}})";
     const std::string shown = WebSocketLogText::Redacted(text);
-    for (const char* secret : {"S3AT", "R00M", "PA55", "K3Y"}) EXPECT_EQ(shown.find(secret), std::string::npos) << secret;
+    for (const char* secret : {"S3AT", "R00M", "PA55", "K3Y"})
+        EXPECT_EQ(shown.find(secret), std::string::npos) << secret;
     EXPECT_NE(shown.find(R"("ttl":"t")"), std::string::npos);
     EXPECT_NE(shown.find(R"("userNum":5)"), std::string::npos);
     EXPECT_EQ(WebSocketLogText::Redacted("battleSeatKey=S3AT"), "(not JSON, 18 bytes)");
