@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/connection/BattleConnectionRegistration.h"
 #include "battle/connection/Ingame_Socket.h"
+#include "core/Hooks.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/ActionResults.h"
 #include "data/model/MatchSideRecords.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Template.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeSpan.h"
 #include "tests/battle_connection/IngameClientFixture.h"
@@ -366,6 +370,25 @@ TEST_F(IngameClientTest, SeatAndRoomKeysStayOutOfTheLog) {
     // The peer got them all the same.
     ASSERT_TRUE(peer.WaitForRequests(1));
     EXPECT_EQ(peer.Requests()[0].at("prm").at("battleSeatKey"), "S3AT-KEY");
+}
+
+} // namespace
+
+namespace {
+
+TEST(IngameClientSocketObjectTest, TheBattleSocketObjectCarriesTheClientBesideTheFacade) {
+    pf::Engine engine;
+    dwtest::StartInEmptyScene();
+    RegisterBattleConnection();
+    dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        return pf::Resources::Load<pf::Template>(name);
+    };
+    Ingame_Socket* facade = ZuNetworkManager::Instance().CreateSocket("Battle 1");
+    ASSERT_NE(facade, nullptr);
+    IngameClient* client = facade->gameObject()->GetComponent<IngameClient>();
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->State(), IngameClientStates::Unconnected);
+    EXPECT_EQ(client->LastRequestId(), 0);
 }
 
 } // namespace
