@@ -2,6 +2,7 @@
 
 #include "battle/connection/Ingame_Socket.h"
 #include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Panel.h"
@@ -102,5 +103,17 @@ void RegisterBattleSession() {
     // --- IngameClient: a request refused while the socket is closed ---
     dw::IngameClientHooks::Get().sessionActionLog = [](const std::string& text) {
         if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);
+    };
+
+    // --- IngameRequestFailed: what failed battle replies reach of the session ---
+    auto& failed = dw::IngameRequestFailedHooks::Get();
+    failed.makeActionLog = [](const std::string& text) {
+        if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);
+    };
+    failed.animationUpdate = [](const std::string& clip) {
+        if (Ingame* session = Ingame::inst()) session->eventManager->AnimationUpdate(clip);
+    };
+    failed.closeMainCollider = [] {
+        if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
     };
 }

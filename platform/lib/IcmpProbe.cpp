@@ -42,6 +42,14 @@ bool IcmpProbe::UnprivilegedAllowed() {
     return true;
 }
 
+bool IcmpProbe::Allowed() {
+    if (UnprivilegedAllowed()) return true;
+    const int fd = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
 IcmpProbe::IcmpProbe(const std::string& ipv4Address, int timeoutMs) {
     sockaddr_in to{};
     to.sin_family = AF_INET;
@@ -50,6 +58,13 @@ IcmpProbe::IcmpProbe(const std::string& ipv4Address, int timeoutMs) {
         return;
     }
     fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_ICMP);
+    if (fd_ < 0 && (errno == EACCES || errno == EPERM)) {
+        // Outside ping_group_range a process with CAP_NET_RAW (root in a
+        // container, a CI runner) can still send the echo on a raw socket.
+        fd_ = ::socket(AF_INET, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_ICMP);
+        raw_ = fd_ >= 0;
+        if (fd_ < 0) errno = EACCES;
+    }
     if (fd_ < 0) {
         const int err = errno;
         if (err == EACCES || err == EPERM || err == EPROTONOSUPPORT || err == EAFNOSUPPORT)
@@ -58,10 +73,17 @@ IcmpProbe::IcmpProbe(const std::string& ipv4Address, int timeoutMs) {
             finish(IcmpStatus::Failed, std::string("ICMP socket: ") + std::strerror(err));
         return;
     }
-    // The kernel puts its own identifier in the echo; the sequence tells our reply apart.
+    // The datagram socket's kernel puts its own identifier in the echo; on a
+    // raw socket every echo reply of the host arrives, so ours carries one too.
+    // The sequence tells our reply apart.
     sequence_ = g_sequence.fetch_add(1);
+    identifier_ = static_cast<uint16_t>(::getpid() & 0xFFFF);
     uint8_t packet[kHeader + kPayload] = {};
     packet[0] = ICMP_ECHO;
+    if (raw_) {
+        packet[4] = static_cast<uint8_t>(identifier_ >> 8);
+        packet[5] = static_cast<uint8_t>(identifier_ & 0xFF);
+    }
     packet[6] = static_cast<uint8_t>(sequence_ >> 8);
     packet[7] = static_cast<uint8_t>(sequence_ & 0xFF);
     for (size_t i = 0; i < kPayload; ++i) packet[kHeader + i] = static_cast<uint8_t>('a' + i);
@@ -99,9 +121,19 @@ bool IcmpProbe::poll() {
             finish(IcmpStatus::Failed, std::string("ICMP receive: ") + std::strerror(errno));
             return true;
         }
-        if (static_cast<size_t>(n) < kHeader || reply[0] != ICMP_ECHOREPLY) continue;
-        const uint16_t seq = static_cast<uint16_t>(reply[6] << 8 | reply[7]);
+        const uint8_t* icmp = reply;
+        size_t length = static_cast<size_t>(n);
+        if (raw_) {
+            // A raw socket hands over the IP header too.
+            const size_t ipHeader = length > 0 ? static_cast<size_t>(reply[0] & 0x0F) * 4 : 0;
+            if (ipHeader < 20 || length < ipHeader) continue;
+            icmp += ipHeader;
+            length -= ipHeader;
+        }
+        if (length < kHeader || icmp[0] != ICMP_ECHOREPLY) continue;
+        const uint16_t seq = static_cast<uint16_t>(icmp[6] << 8 | icmp[7]);
         if (seq != sequence_) continue;
+        if (raw_ && static_cast<uint16_t>(icmp[4] << 8 | icmp[5]) != identifier_) continue;
         const int64_t elapsedUs = NowUs() - sentUs_;
         timeMs_ = static_cast<int>((elapsedUs + 500) / 1000);
         finish(IcmpStatus::Answered, {});

@@ -2,9 +2,9 @@
 // One ICMP echo (ping) to an IPv4 address, polled from the frame loop.
 //
 // It uses the kernel's unprivileged ICMP datagram socket, which exists only when the
-// process's group is inside net.ipv4.ping_group_range. Where it is not allowed the
-// probe ends at once as NotPermitted, with no answer (time -1): callers treat that
-// like a host that did not reply.
+// process's group is inside net.ipv4.ping_group_range, else a raw ICMP socket, which
+// needs CAP_NET_RAW. Where neither is allowed the probe ends at once as NotPermitted,
+// with no answer (time -1): callers treat that like a host that did not reply.
 #include <cstdint>
 #include <string>
 
@@ -34,6 +34,8 @@ public:
 
     // Whether this process may open the unprivileged ICMP socket.
     static bool UnprivilegedAllowed();
+    // Whether a probe can send at all: the unprivileged socket or a raw one.
+    static bool Allowed();
 
 private:
     void finish(IcmpStatus status, const std::string& message);
@@ -43,6 +45,8 @@ private:
     int timeMs_ = -1;
     std::string error_;
     uint16_t sequence_ = 0;
+    uint16_t identifier_ = 0;
+    bool raw_ = false;
     int64_t sentUs_ = 0;
     int64_t deadlineUs_ = 0;
 };

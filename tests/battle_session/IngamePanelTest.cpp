@@ -22,8 +22,11 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/UiRoot.h"
 #include "core/log/ZuFirebase.h"
 #include "tests/support/EmptyScene.h"
+#include "ui/UiRegistration.h"
+#include "ui/studio/OvikUIRecyclePool.h"
 
 namespace {
 
@@ -238,6 +241,17 @@ TEST_F(IngamePanelTest, FadeEndsRunOnTheTargetsTheSceneSets) {
     EXPECT_TRUE(a->IsFading()) << "its own fade-in end never ran";
 }
 
+TEST_F(IngamePanelTest, APanelTypeNeverRegisteredStillEndsItsFades) {
+    Probe<9>* panel = MakePanel<Probe<9>>("Unregistered");
+    panel->open();
+    Frames(15);
+    EXPECT_FALSE(panel->IsFading());
+    panel->close();
+    Frames(8);
+    EXPECT_EQ(Take(), (Hooks{"9:_OnCreate", "9:OnInit", "9:OnOpen", "9:OnOpened", "9:OnClose", "9:OnClosed"}));
+    EXPECT_FALSE(panel->gameObject()->ActiveSelf());
+}
+
 TEST_F(IngamePanelTest, OpenPopupAfterTheMatchOpensOnlyPanelsOpenableAfterTheEnd) {
     struct EndCase {
         const char* name;
@@ -382,6 +396,25 @@ TEST_F(IngamePanelTest, CloseAllClosesEveryShownPanelTheHudIncluded) {
     EXPECT_FALSE(hud->IsOpened());
     EXPECT_FALSE(closed->IsOpened());
     EXPECT_FALSE(collider->gameObject()->ActiveSelf());
+}
+
+TEST_F(IngamePanelTest, ClosingReturnsThePooledItemsUnderThePanelHiddenOnesIncluded) {
+    RegisterUi();
+    OvikUIRecyclePool::ResetForTests();
+    pf::SceneObject* uiRoot = pf::SceneObject::Create("UI Root");
+    uiRoot->AddComponent<pf::ui::UiRoot>();
+    PanelA::createOptions = Options::FadeOff;
+    PanelA* a = MakePanel<PanelA>("PanelA", true, uiRoot);
+    a->open();
+    OvikUIRecycle_NewIcon* shown = OvikUIRecyclePool::instance()->GetUI<OvikUIRecycle_NewIcon>(a->transform());
+    OvikUIRecycle_NewIcon* hidden = OvikUIRecyclePool::instance()->GetUI<OvikUIRecycle_NewIcon>(a->transform());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(hidden, nullptr);
+    hidden->gameObject()->SetActive(false);
+    a->close();
+    EXPECT_EQ(shown->p_curState(), OvikUIRecycle::State::Refresh);
+    EXPECT_EQ(hidden->p_curState(), OvikUIRecycle::State::Refresh);
+    OvikUIRecyclePool::ResetForTests();
 }
 
 TEST_F(IngamePanelTest, TheRegistryListsPanelsInCreationOrderUntilRemoved) {

@@ -23,8 +23,10 @@ bool SysctlAllowsUs() {
 }
 
 TEST(IcmpProbeTest, LoopbackAnswersOrIsNotPermitted) {
-    const bool allowed = SysctlAllowsUs();
-    EXPECT_EQ(pf::IcmpProbe::UnprivilegedAllowed(), allowed);
+    EXPECT_EQ(pf::IcmpProbe::UnprivilegedAllowed(), SysctlAllowsUs());
+    // Without the unprivileged socket a raw one may still serve.
+    const bool allowed = pf::IcmpProbe::Allowed();
+    if (SysctlAllowsUs()) EXPECT_TRUE(allowed);
 
     pf::IcmpProbe probe("127.0.0.1", 2000);
     EXPECT_TRUE(probe.wait(5000));
@@ -52,7 +54,7 @@ TEST(IcmpProbeTest, BadAddressesEndWithoutAnAnswer) {
 }
 
 TEST(IcmpProbeTest, ReleaseBeforeAnAnswerEndsIt) {
-    if (!pf::IcmpProbe::UnprivilegedAllowed()) GTEST_SKIP() << "ICMP echo sockets are not permitted here";
+    if (!pf::IcmpProbe::Allowed()) GTEST_SKIP() << "ICMP echo sockets are not permitted here";
     // TEST-NET-1 never answers.
     pf::IcmpProbe probe("192.0.2.1", 60000);
     probe.poll();

@@ -5,6 +5,8 @@
 
 #include "battle/connection/facade/BattleActionErrorType.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/connection/messages/IngameRequest.h"
+#include "battle/connection/messages/WebSocketMessage.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -394,6 +396,14 @@ std::string IngameRequestFailed::ShortErrorTitle(std::int32_t code) { return pf:
 
 std::string IngameRequestFailed::LongErrorTitle(std::int32_t code, const std::string& operation) {
     return pf::Format("ERROR ({0}:{1})|{2}", code, BattleActionErrorName(code), operation);
+}
+
+void IngameRequestFailed::DebugIngameRequestFailed(pf::ScriptBehaviour* runner, const IngameRequest* request,
+                                                   const std::string& operation) {
+    // A request refused before sending has no reply, and nothing to show.
+    if (!request || !request->Response()) return;
+    const WebSocketMessage& reply = *request->Response();
+    Handle(DefaultEffects(), runner, reply.code, reply.msg, operation);
 }
 
 void IngameRequestFailed::Handle(IngameFailureEffects& effects, pf::ScriptBehaviour* runner, std::int32_t code,

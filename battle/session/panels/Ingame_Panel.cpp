@@ -7,6 +7,7 @@
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/MethodTable.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/Panel.h"
@@ -163,11 +164,28 @@ void Ingame_PanelBase::FadeOut() {
     pf::ui::TweenAlpha::Begin(gameObject(), FADE_OUT_DURATION, 0.f);
 }
 
+// By name when the target's class lists the method; a panel whose type was
+// never registered still ends its fades, through a call bound to it.
+pf::ui::EventDelegate Ingame_PanelBase::FadeEndDelegate(pf::Component* target, const std::string& methodName) {
+    auto* panel = dynamic_cast<Ingame_PanelBase*>(target);
+    if (!panel || (target && pf::FindNamedMethod(*target, methodName))) return pf::ui::EventDelegate(target, methodName);
+    pf::Ref<Ingame_PanelBase> held(panel);
+    if (methodName == "onfinishedFadeIn")
+        return pf::ui::EventDelegate([held] {
+            if (Ingame_PanelBase* live = held.Get()) live->onfinishedFadeIn();
+        });
+    if (methodName == "onfinishedFadeOut")
+        return pf::ui::EventDelegate([held] {
+            if (Ingame_PanelBase* live = held.Get()) live->onfinishedFadeOut();
+        });
+    return pf::ui::EventDelegate(target, methodName);
+}
+
 void Ingame_PanelBase::setFinishCallBack(pf::Component* target, const std::string& methodName) {
     pf::ui::TweenAlpha* tween = AlphaTween();
     if (!tween->onFinished.empty()) tween->onFinished.clear();
     eventOnFinishedFadeList.clear();
-    eventOnFinishedFade = pf::ui::EventDelegate(target, methodName);
+    eventOnFinishedFade = FadeEndDelegate(target, methodName);
     hasFadeCallback = true;
     eventOnFinishedFadeList.push_back(eventOnFinishedFade);
     tween->onFinished = eventOnFinishedFadeList;

@@ -23,7 +23,9 @@
 //   removal runs no _OnRemove.
 // - Fade ends are called by method name on the fade-end targets (the panel
 //   itself unless set otherwise), through the widget kit's event delegates;
-//   one fade-end callback is pending at a time, and a new fade replaces it.
+//   a panel whose type lists no such method (never registered) is called
+//   directly, so its fades still end. One fade-end callback is pending at a
+//   time, and a new fade replaces it.
 // - The container (uiPanel) is the widget kit's panel on the panel's own
 //   object unless set; without one getAlpha answers 0 and alpha changes
 //   reach nothing.
@@ -149,6 +151,7 @@ protected:
 
 private:
     pf::ui::TweenAlpha* AlphaTween();
+    static pf::ui::EventDelegate FadeEndDelegate(pf::Component* target, const std::string& methodName);
     // Refused as a duplicate: no hooks, no calls through the interface.
     bool refused_ = false;
 };
