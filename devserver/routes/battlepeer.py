@@ -100,7 +100,7 @@ def _check_pushes(pushes, content_dir, where):
     return [_check_push(p, content_dir, f"{where}[{i}]") for i, p in enumerate(pushes)]
 
 
-def _check_entry(entry, content_dir, where, rest=False):
+def _check_entry(entry, content_dir, where):
     if not isinstance(entry, dict):
         raise ScenarioError(f"{where} must be an object")
     entry = dict(entry)
@@ -130,13 +130,13 @@ def _check_entry(entry, content_dir, where, rest=False):
     return entry
 
 
-def _check_entries(value, content_dir, where, rest=False):
+def _check_entries(value, content_dir, where):
     # One entry for every request, or a list: the n-th request takes the n-th, the last repeats.
     if isinstance(value, list):
         if not value:
             raise ScenarioError(f"{where} must not be an empty list")
-        return [_check_entry(e, content_dir, f"{where}[{i}]", rest) for i, e in enumerate(value)]
-    return [_check_entry(value, content_dir, where, rest)]
+        return [_check_entry(e, content_dir, f"{where}[{i}]") for i, e in enumerate(value)]
+    return [_check_entry(value, content_dir, where)]
 
 
 def compile_scenario(raw, content_dir):
@@ -163,7 +163,7 @@ def compile_scenario(raw, content_dir):
         "default": _check_entries(raw.get("default", {"cod": 200}), content_dir, "default"),
         "onConnect": _check_pushes(raw.get("onConnect", []), content_dir, "onConnect"),
         "refuseConnections": raw.get("refuseConnections", 0),
-        "rest": {k: _check_entries(raw[k], content_dir, k, rest=True) for k in REST_KEYS if k in raw},
+        "rest": {k: _check_entries(raw[k], content_dir, k) for k in REST_KEYS if k in raw},
     }
 
 
@@ -171,7 +171,7 @@ _PADDED = {}
 
 
 def _padded_gzip(size):
-    # A notification whose text is `size` bytes, gzip-compressed piece by piece so that the
+    # A notification whose text is `size` bytes, gzip-compressed a mebibyte at a time so that the
     # plain text never sits in memory whole.
     if size not in _PADDED:
         head, tail = b'{"mtd":"padding","tme":0,"prm":{"pad":"', b'"}}'
@@ -242,15 +242,15 @@ class BattlePeer:
     def clock_ms(self):
         return int(time.time() * 1000) + self.scenario["clockOffsetMs"]
 
-    def stamp(self, spec, request_tme=None):
-        tme = spec.get("tme")
+    def stamp(self, entry, request_tme=None):
+        tme = entry.get("tme")
         if tme == "request":
             base = request_tme if isinstance(request_tme, int) and not isinstance(request_tme, bool) else self.clock_ms()
         elif tme is not None:
             base = tme
         else:
             base = self.clock_ms()
-        return base + spec.get("tmeAddMs", 0)
+        return base + entry.get("tmeAddMs", 0)
 
     # ---- entries ----
     def take(self, table_key, name, entries):

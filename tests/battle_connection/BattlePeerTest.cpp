@@ -202,6 +202,7 @@ TEST_F(BattlePeerTest, DroppedClientComesBackOnANewConnection) {
     Connect();
     ASSERT_TRUE(Open());
     ASSERT_TRUE(ws->Send(R"({"mtd":"ping","rid":2,"tme":0,"prm":{}})"));
+    ASSERT_TRUE(peer->WaitForRequests(2));
     ASSERT_TRUE(StepUntil([&] { return frames.size() == 2; }));
     EXPECT_EQ(Frame(1)["tme"], 2);
     EXPECT_EQ(peer->Connections(), 2);

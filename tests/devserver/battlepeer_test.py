@@ -229,6 +229,26 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
         self.assertEqual(json.loads(plain)["mtd"], "padding")
         await ws.close()
 
+    async def test_a_push_goes_to_the_newest_open_connection_or_the_one_named(self):
+        await self.load({})
+        first, second = await self.connect(), await self.connect()
+        await self.wait_log(lambda l: len(l["connections"]) == 2)
+        for query, target in (("", second), ("?connection=0", first), ("?connection=1", second)):
+            with self.subTest(query=query):
+                async with self.http.post(self.base + "/_dev/battle/push" + query, json={"text": query}) as r:
+                    self.assertEqual(r.status, 200)
+                self.assertEqual(await self.frame(target), query)
+        await second.close()
+        await self.wait_log(lambda l: l["connections"][1]["closedAt"] is not None)
+        async with self.http.post(self.base + "/_dev/battle/push", json={"text": "to the first"}) as r:
+            self.assertEqual(r.status, 200)
+        self.assertEqual(await self.frame(first), "to the first")
+        for query, status in (("?connection=1", 409), ("?connection=7", 409), ("?connection=x", 400)):
+            with self.subTest(query=query):
+                async with self.http.post(self.base + "/_dev/battle/push" + query, json={"text": "-"}) as r:
+                    self.assertEqual(r.status, status)
+        await first.close()
+
     async def test_commands_without_an_open_connection_are_refused(self):
         await self.load({})
         for path in ("/_dev/battle/push", "/_dev/battle/drop"):

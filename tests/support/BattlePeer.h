@@ -3,6 +3,9 @@
 // plays, what it received and sent, and what it does on command (a push, a
 // drop). The scenario format and the control paths are in devserver/README.md.
 //
+// The peer keeps its scenario and records for the server's life, so a suite
+// sharing one server loads a scenario at the start of each test.
+//
 // Every call is one blocking HTTP exchange with the server on loopback; none
 // steps the client's frames, so a test waits for the client's side with its
 // own frame loop and for the peer's side with WaitFor.
