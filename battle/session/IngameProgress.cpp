@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 
 std::int64_t IngameProgress::AddObserver(Observer observer) {
@@ -26,3 +28,7 @@ void IngameProgress::UpdateObservers(float elapsed) {
 }
 
 void IngameProgress::Update() { UpdateObservers(pf::Time::DeltaTime()); }
+
+void IngameProgress::OnCreateSingleton() {
+    if (pf::SceneObject* object = gameObject()) pf::DontDestroyOnLoad(object);
+}

@@ -8,6 +8,10 @@
 // snapshot of them, so an observer may remove itself or another (or add one)
 // from inside its call. One removed during the frame is not called after its
 // removal; one added during the frame is first called on the next frame.
+//
+// Decided: the service outlives scene loads and ends with the session
+// (Ingame::Destroy). A session starts in the waiting room, whose scene the
+// battle scene replaces; the skill timers counted there keep counting.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +36,9 @@ public:
     std::size_t ObserverCount() const { return observers_.size(); }
 
     void Update() override;
+
+protected:
+    void OnCreateSingleton() override;
 
 private:
     struct Entry {

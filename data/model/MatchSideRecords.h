@@ -37,8 +37,10 @@ public:
     std::optional<FieldCharacter> fieldCharacter;          // the user's survivor
     std::int32_t fieldType = 0;                            // current area
     std::int64_t fieldRestrictRemainSec = 0;               // seconds until the next area closing
-    std::vector<std::int32_t> restrictedFieldTypes;        // closed areas
-    std::vector<std::int32_t> willRestrictFieldTypes;      // areas closing next
+    // Closed areas and areas closing next; none when the message leaves the
+    // list out, which the laboratory rule tells apart from an empty list.
+    std::optional<std::vector<std::int32_t>> restrictedFieldTypes;
+    std::optional<std::vector<std::int32_t>> willRestrictFieldTypes;
     std::map<std::int32_t, std::int32_t> remainRestrictionCounts; // area -> restrictions left
     std::optional<SupplyInfo> inGameSupplies;
     std::vector<StatusEffect> statusEffects;               // "skillEffects"

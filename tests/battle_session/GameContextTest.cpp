@@ -175,7 +175,10 @@ TEST_F(GameContextTest, AJoinRecordSetsTheWorldTheBookAndTheLaboratory) {
     for (const Lab& c : {Lab{R"("restrictedFieldTypes":[],"willRestrictFieldTypes":[])", true},
                          Lab{R"("restrictedFieldTypes":[11],"willRestrictFieldTypes":[11])", true},
                          Lab{R"("restrictedFieldTypes":[1],"willRestrictFieldTypes":[2])", true},
-                         Lab{R"("restrictedFieldTypes":[11,1],"willRestrictFieldTypes":[2])", false}}) {
+                         Lab{R"("restrictedFieldTypes":[11,1],"willRestrictFieldTypes":[2])", false},
+                         Lab{R"("restrictedFieldTypes":[])", false}, // no announced list
+                         Lab{R"("willRestrictFieldTypes":[11])", false},
+                         Lab{R"("restrictedFieldTypes":null,"willRestrictFieldTypes":[])", false}}) {
         game.Update(Record(std::string("{") + c.lists + "}"));
         EXPECT_EQ(game.isOpenLab, c.open) << c.lists;
     }

@@ -21,7 +21,9 @@
 #include "data/tables/SkillDB.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/lib/Json.h"
+#include "tests/support/EmptyScene.h"
 
 namespace {
 
@@ -82,6 +84,16 @@ TEST_F(IngameSessionTest, ASecondJoinEndsTheReplacedSessionAndItsTimers) {
     for (int frame = 0; frame < 4; ++frame) engine.Step(0.25f);
     EXPECT_EQ(requests, (std::vector<int>{2001})) << "nothing of the old match reaches the server";
     EXPECT_TRUE(firstHub.expired()) << "the replaced session's object is gone";
+}
+
+TEST_F(IngameSessionTest, SkillTimersStartedInTheWaitingRoomKeepCountingInTheBattleScene) {
+    dwtest::StartInEmptyScene();
+    pf::SceneManager::RegisterScene(2, "Ingame", [](pf::Scene&) {});
+    Ingame::Init(Join(R"({"mode":20,"fieldCharacter":{"cls":1,"sbl":[{"ski":1001,"rco":0.5}]}})"));
+    pf::SceneManager::LoadScene(2);
+    for (int frame = 0; frame < 4; ++frame) engine.Step(0.25f);
+    EXPECT_EQ(requests, (std::vector<int>{1001}));
+    pf::SceneManager::ClearBuildList();
 }
 
 TEST_F(IngameSessionTest, ARejoinKeepsTheSessionAndBringsItUpToTheRecord) {

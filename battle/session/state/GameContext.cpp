@@ -57,13 +57,16 @@ void GameContext::ApplyRecord(const MyInfoData& info, bool night, MapType map) {
     }
 
     ResetFieldInformation();
-    SetFieldInfo(&info.restrictedFieldTypes, &info.willRestrictFieldTypes, &info.remainRestrictionCounts,
+    SetFieldInfo(info.restrictedFieldTypes ? &*info.restrictedFieldTypes : nullptr,
+                 info.willRestrictFieldTypes ? &*info.willRestrictFieldTypes : nullptr, &info.remainRestrictionCounts,
                  info.restrictionFieldStep);
     if (MiniMapData* here = fieldInformation.GetFieldData(info.fieldType))
         for (const FieldStatusSet& set : info.fieldStatusSet) here->InitFieldStatusSet(set);
 
-    isOpenLab = Contains(info.willRestrictFieldTypes, kLaboratory) ||
-                !Contains(info.restrictedFieldTypes, kLaboratory);
+    isOpenLab = false;
+    if (info.willRestrictFieldTypes && info.restrictedFieldTypes)
+        isOpenLab = Contains(*info.willRestrictFieldTypes, kLaboratory) ||
+                    !Contains(*info.restrictedFieldTypes, kLaboratory);
 }
 
 void GameContext::SetFieldInfo(std::int32_t /*type*/, FieldStatus /*status*/) {}
