@@ -16,6 +16,7 @@ struct IngameServerInfo {
     std::string battleSeatKey; // "t": sent again in the room requests
     std::string roomKey;       // "rk"
 };
-PF_JSON_FIELDS(IngameServerInfo, PF_JSON_KEY(address, "a"), PF_JSON_KEY(battleSeatKey, "t"), PF_JSON_KEY(roomKey, "rk"));
+PF_JSON_FIELDS(IngameServerInfo, PF_JSON_KEY(address, "a"), PF_JSON_KEY(battleSeatKey, "t"),
+               PF_JSON_KEY(roomKey, "rk"));
 
 } // namespace Duskwarden::Model

@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/connection/BattleConnectionRegistration.h"
 #include "battle/connection/Ingame_Socket.h"
+#include "core/Hooks.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/ActionResults.h"
 #include "data/model/MatchSideRecords.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Template.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeSpan.h"
 #include "tests/battle_connection/IngameClientFixture.h"
@@ -127,8 +131,9 @@ TEST_F(IngameClientTest, AReplyToAnIdNeverSentIsDroppedButMovesTheClockAndCloses
     EXPECT_EQ(client->TimeSync().delta, delta + 500);
     EXPECT_EQ(client->GetNoticeCount(), 0u);
     const auto lines = log.Texts();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("no request waits for rid 999") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("no request waits for rid 999") != std::string::npos;
+    }));
 }
 
 TEST_F(IngameClientTest, NotificationsQueueInArrivalOrderAndAStampAheadMovesTheEstimate) {
@@ -160,8 +165,8 @@ TEST_F(IngameClientTest, BadFramesAreLoggedAndDroppedAndTheConnectionGoesOn) {
         {{"text", "this is not JSON"}},
         {{"text", "[1, 2]"}},
         {{"binaryBase64", "bm90IGd6aXA="}}, // "not gzip"
-        {{"gzipPaddedBytes", 8192}},          // inflates past the cap
-        {{"json", {{"mtd", 5}}}},              // a name that is not text
+        {{"gzipPaddedBytes", 8192}},        // inflates past the cap
+        {{"json", {{"mtd", 5}}}},           // a name that is not text
         {{"mtd", "afterAll"}, {"gzip", true}},
     })));
     ASSERT_TRUE(StepUntil([&] { return client->GetNoticeCount() == 1; }));
@@ -237,6 +242,8 @@ TEST_F(IngameClientTest, PendingRequestsFailWithNothingWhenTheServerGoes) {
         {"clean close", {{"code", 1000}, {"reason", "bye"}}},
         {"dropped TCP", {{"abort", true}}},
     };
+    // The socket reports the end as a close or, when the peer's side is
+    // already gone, as an error: either way the request fails.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         peer.Load({{"default", {{"silent", true}}}});
@@ -253,9 +260,23 @@ TEST_F(IngameClientTest, PendingRequestsFailWithNothingWhenTheServerGoes) {
         ASSERT_EQ(client->CanceledRequests().size(), 1u);
         EXPECT_EQ(client->CanceledRequests()[0].method, "killEnemy");
         EXPECT_FALSE(client->InternetCheckEnabled());
-        // A close never starts a reconnect by itself.
-        EXPECT_EQ(reconnects, 0);
     }
+}
+
+TEST_F(IngameClientTest, ConnectingAgainOverAnOpenSocketLetsTheOldRequestsGo) {
+    peer.Load({{"default", {{"silent", true}}}});
+    ASSERT_TRUE(Connect());
+    Answer<ActionResult> pending;
+    client->KillEnemy(pending.Callback());
+    ASSERT_TRUE(Connect());
+    EXPECT_EQ(pending.calls, 1);
+    EXPECT_EQ(pending.result, nullptr);
+    EXPECT_TRUE(client->PendingRequests().empty());
+    EXPECT_TRUE(peer.WaitFor([](const json& log) {
+        int open = 0;
+        for (const json& c : log.at("connections")) open += c.at("closedAt").is_null() ? 1 : 0;
+        return log.at("connections").size() == 2 && open == 1;
+    }));
 }
 
 TEST_F(IngameClientTest, CloseByState) {
@@ -349,6 +370,25 @@ TEST_F(IngameClientTest, SeatAndRoomKeysStayOutOfTheLog) {
     // The peer got them all the same.
     ASSERT_TRUE(peer.WaitForRequests(1));
     EXPECT_EQ(peer.Requests()[0].at("prm").at("battleSeatKey"), "S3AT-KEY");
+}
+
+} // namespace
+
+namespace {
+
+TEST(IngameClientSocketObjectTest, TheBattleSocketObjectCarriesTheClientBesideTheFacade) {
+    pf::Engine engine;
+    dwtest::StartInEmptyScene();
+    RegisterBattleConnection();
+    dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        return pf::Resources::Load<pf::Template>(name);
+    };
+    Ingame_Socket* facade = ZuNetworkManager::Instance().CreateSocket("Battle 1");
+    ASSERT_NE(facade, nullptr);
+    IngameClient* client = facade->gameObject()->GetComponent<IngameClient>();
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->State(), IngameClientStates::Unconnected);
+    EXPECT_EQ(client->LastRequestId(), 0);
 }
 
 } // namespace

@@ -69,8 +69,14 @@ std::vector<Row> Rows(const BroadcastReadyRoom& readyRoom) {
         {"ReloadMatchingTeamCharacters", [](IngameClient& c) { c.ReloadMatchingTeamCharacters({}); },
          Sent("reloadMatchingTeams")},
         {"ChangeEnterCharacter", [](IngameClient& c) { c.ChangeEnterCharacter(1, 2, 3, 4, true, 5, 6, 7, {}); },
-         Sent("changeCharacter", {{"characterClass", 1}, {"skinType", 2}, {"grade", 3}, {"potentialSkillId", 4},
-                                  {"isActiveLive2d", true}, {"perkMain", 5}, {"perkFirst", 6}, {"perkSecond", 7}})},
+         Sent("changeCharacter", {{"characterClass", 1},
+                                  {"skinType", 2},
+                                  {"grade", 3},
+                                  {"potentialSkillId", 4},
+                                  {"isActiveLive2d", true},
+                                  {"perkMain", 5},
+                                  {"perkFirst", 6},
+                                  {"perkSecond", 7}})},
         {"StartRoom", [](IngameClient& c) { c.StartRoom("room", {}); }, Sent("startRoom", {{"roomKey", "room"}})},
         {"StartMatching", [](IngameClient& c) { c.StartMatching("room", {}); },
          Sent("StartMatching", {{"roomKey", "room"}})},
@@ -148,8 +154,10 @@ std::vector<Row> Rows(const BroadcastReadyRoom& readyRoom) {
          Sent("downloadTeamItem", {{"fieldItemCode", "fb"}}), Free},
         {"ChangeStartWeapon", [](IngameClient& c) { c.ChangeStartWeapon(ZuE_WEAPON_TYPE::GUN, {}); },
          Sent("changeStartWeapon", {{"weaponType", 5}})},
-        {"ChangeStartItem", [](IngameClient& c) { c.ChangeStartItem(9, {}); }, Sent("changeStartItem", {{"itemId", 9}})},
-        {"TakeStartEquip", [](IngameClient& c) { c.TakeStartEquip(1, {}); }, Sent("takeStartEquip", {{"startFlag", 1}})},
+        {"ChangeStartItem", [](IngameClient& c) { c.ChangeStartItem(9, {}); },
+         Sent("changeStartItem", {{"itemId", 9}})},
+        {"TakeStartEquip", [](IngameClient& c) { c.TakeStartEquip(1, {}); },
+         Sent("takeStartEquip", {{"startFlag", 1}})},
         {"CheckEvolutionCondition", [](IngameClient& c) { c.CheckEvolutionCondition(1, 2, {}); },
          Sent("checkEvolutionCondition", {{"motherItemCode", 1}, {"childItemCode", 2}})},
         {"EvolutionFiledItem", [](IngameClient& c) { c.EvolutionFiledItem(3, 4, {}); },
@@ -244,9 +252,9 @@ TEST_F(IngameRequestCatalogueTest, EachOperationSendsItsMethodAndKeys) {
 TEST_F(IngameRequestCatalogueTest, TheTableHasEveryOperationOnceAnd88Methods) {
     std::set<std::string_view> methods;
     std::size_t capitalised = 0;
-    for (const IngameRequestSpec& spec : IngameRequestCatalogue::All()) {
-        methods.insert(spec.method);
-        if (std::isupper(static_cast<unsigned char>(spec.method[0]))) ++capitalised;
+    for (const IngameRequestEntry& entry : IngameRequestCatalogue::All()) {
+        methods.insert(entry.method);
+        if (std::isupper(static_cast<unsigned char>(entry.method[0]))) ++capitalised;
     }
     EXPECT_EQ(IngameRequestCatalogue::All().size(), 94u);
     EXPECT_EQ(methods.size(), 88u);

@@ -14,6 +14,8 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/messages/WebSocketRequest.h"
 #include "data/model/ActionResults.h"
+#include "data/records/IngameServerInfo.h"
+#include "net/api/IngameApi.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Gzip.h"
 #include "platform/lib/TimeSpan.h"
@@ -26,7 +28,8 @@ using Duskwarden::Model::ActionResult;
 
 bool HasLine(const dw::test::CapturedLog& log, const std::string& part) {
     const auto lines = log.Texts();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
 }
 
 std::shared_ptr<WebSocketMessage> Reply(std::string_view text) {
@@ -88,6 +91,15 @@ TEST(WebSocketMessageTest, InflatesGzipUpToTheCap) {
     EXPECT_THROW(WebSocketMessage::Inflate(frame, 999), pf::InvalidDataException);
     EXPECT_THROW(WebSocketMessage::Inflate("plain text", 1000), pf::InvalidDataException);
     EXPECT_THROW(WebSocketMessage::Inflate(frame.substr(0, frame.size() - 4), 1000), pf::InvalidDataException);
+}
+
+TEST(IngameServerInfoTest, TheRoomsAddressArrivesUnderItsShortKeys) {
+    const auto reply = pf::FromJson<IngameApi::IngameRequestResult>(
+        R"({"isChatRestricted":true,"ingameServerInfo":{"a":"ws://battle:7000","t":"seat","rk":"room","x":1}})");
+    EXPECT_TRUE(reply.isChatRestricted);
+    EXPECT_EQ(reply.ingameServerInfo.address, "ws://battle:7000");
+    EXPECT_EQ(reply.ingameServerInfo.battleSeatKey, "seat");
+    EXPECT_EQ(reply.ingameServerInfo.roomKey, "room");
 }
 
 // ---- IngameRequest ------------------------------------------------------------
@@ -202,7 +214,8 @@ TEST(WebSocketLogTextTest, HidesTheSeatAndRoomSecretsAtAnyDepth) {
         R"({"mtd":"createOpenRoom","prm":{"battleSeatKey":"S3AT","openRoomInfo":{"rky":"R00M","pwd":"PA55","ttl":"t"},)"
         R"("list":[{"roomKey":"K3Y"}],"userNum":5}})";
     const std::string shown = WebSocketLogText::Redacted(text);
-    for (const char* secret : {"S3AT", "R00M", "PA55", "K3Y"}) EXPECT_EQ(shown.find(secret), std::string::npos) << secret;
+    for (const char* secret : {"S3AT", "R00M", "PA55", "K3Y"})
+        EXPECT_EQ(shown.find(secret), std::string::npos) << secret;
     EXPECT_NE(shown.find(R"("ttl":"t")"), std::string::npos);
     EXPECT_NE(shown.find(R"("userNum":5)"), std::string::npos);
     EXPECT_EQ(WebSocketLogText::Redacted("battleSeatKey=S3AT"), "(not JSON, 18 bytes)");

@@ -7,9 +7,9 @@
 
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/IngameClientHooks.h"
+#include "platform/engine/SceneObject.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
-#include "platform/engine/SceneObject.h"
 #include "tutorial/TutorialRegistration.h"
 #include "tutorial/ZuTutorialManager.h"
 

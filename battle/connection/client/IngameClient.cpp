@@ -75,10 +75,12 @@ IngameClient::~IngameClient() = default;
 // --- Connecting ----------------------------------------------------------
 
 void IngameClient::Connect(const std::string& url, std::function<void()> onConnect) {
+    // A socket of an earlier Connect that is still there goes first, with
+    // its pending requests, so no reply of the old connection is awaited.
+    if (ws_) ReleaseWebSocket(true);
     exception_ = nullptr;
     requestIdQueue_.clear();
     state_ = IngameClientStates::Connecting;
-    if (ws_) DetachSocket(); // a socket of an earlier Connect that never ended
     StopRoutine(connecting_);
     socketOpened_ = false;
     connecting_ = StartRoutine(WaitingConnect(this, url, std::move(onConnect)), "WaitingConnect");
@@ -101,14 +103,16 @@ pf::Routine IngameClient::WaitingConnect(IngameClient* self, std::string url, st
     }
     ZuLogger::Debug(pf::Format("==========[WaitingConnect.while end] : [{0}][{1}]", url, StateName(self->state_)));
     if (timedOut) {
-        ZuLogger::Debug(pf::Format("==========[WaitingConnect.while TimeOut] : [{0}][{1}]", url, StateName(self->state_)));
+        ZuLogger::Debug(
+            pf::Format("==========[WaitingConnect.while TimeOut] : [{0}][{1}]", url, StateName(self->state_)));
         self->Close();
         if (auto* facade = self->gameObject()->GetComponent<Ingame_Socket>()) facade->DestroySocket(1.0f);
         ShowErrorToStart(LocalizationDB::Dynamic(kCannotConnect), LocalizationDB::Dynamic(kNotice));
         co_return;
     }
     if (onConnect) onConnect();
-    ZuLogger::Debug(pf::Format("==========[WaitingConnect.while onConnect] : [{0}][{1}]", url, StateName(self->state_)));
+    ZuLogger::Debug(
+        pf::Format("==========[WaitingConnect.while onConnect] : [{0}][{1}]", url, StateName(self->state_)));
 }
 
 void IngameClient::OpenSocket(const std::string& url) {
@@ -142,15 +146,15 @@ void IngameClient::Close() {
     default: break;
     }
     if (!socketOpened_) StopRoutine(connecting_);
-    if (ws_) ws_->Close();
-    else state_ = IngameClientStates::Closed;
+    if (ws_)
+        ws_->Close();
+    else
+        state_ = IngameClientStates::Closed;
 }
 
 // --- Sending -----------------------------------------------------------------
 
-bool IngameClient::SocketOpen() const {
-    return ws_ && ws_->State() == Tolvane::WebSocket::WebSocketStates::Open;
-}
+bool IngameClient::SocketOpen() const { return ws_ && ws_->State() == Tolvane::WebSocket::WebSocketStates::Open; }
 
 WebSocketRequest IngameClient::req(std::string_view method, const std::vector<pf::JsonValue>& nameValues) {
     ++lastRequestId_;
@@ -185,10 +189,14 @@ void IngameClient::SendTyped(const WebSocketRequest& request, const std::type_in
     OvikLatencyLogger::Save(request.id);
     ws_->Send(text);
     if (isBlockTouch) BlockControl(true);
-    ZuLogger::Debug("<color=#86E57F>[Client]</color>" + WebSocketLogText::Redacted(text) + " " +
-                    gameObject()->Name());
-    // A socket that failed while sending has released its requests already.
-    if (!IngameRequestStatesExtensions::IsFinal(ingameRequest->State())) responseList_.push_back(std::move(entry));
+    ZuLogger::Debug("<color=#86E57F>[Client]</color>" + WebSocketLogText::Redacted(text) + " " + gameObject()->Name());
+    // A socket that failed while sending has released its requests already:
+    // this one's caller hears of it as the others did.
+    if (IngameRequestStatesExtensions::IsFinal(ingameRequest->State())) {
+        entry->ExcuteCallback();
+        return;
+    }
+    responseList_.push_back(std::move(entry));
 }
 
 std::shared_ptr<IngameRequest> IngameClient::Send(const std::string& method, const pf::JsonValue& param) {
@@ -232,8 +240,8 @@ void IngameClient::OnBinary(std::string_view bytes) {
     try {
         text = WebSocketMessage::Inflate(bytes, MaxMessageBytes);
     } catch (const std::exception& error) {
-        ZuLogger::Debug(pf::Format("[IngameClient.OnBinary] dropped a frame of {0} bytes: {1}", bytes.size(),
-                                   error.what()));
+        ZuLogger::Debug(
+            pf::Format("[IngameClient.OnBinary] dropped a frame of {0} bytes: {1}", bytes.size(), error.what()));
         return;
     }
     OnMessage(text);
@@ -249,12 +257,13 @@ void IngameClient::OnMessage(const std::string& text) {
     try {
         message = std::make_shared<WebSocketMessage>(WebSocketMessage::Decode(text));
     } catch (const std::exception& error) {
-        ZuLogger::LogError(pf::Format("[IngameClient.OnMessage] dropped a message that is not an envelope: {0}",
-                                      error.what()));
+        ZuLogger::LogError(
+            pf::Format("[IngameClient.OnMessage] dropped a message that is not an envelope: {0}", error.what()));
         return;
     }
     if (!timeSync.Adjust(message->time))
-        ZuLogger::LogError(pf::Format("[IngameClient.OnMessage] stamp {0} is not a time: the clock is left", message->time));
+        ZuLogger::LogError(
+            pf::Format("[IngameClient.OnMessage] stamp {0} is not a time: the clock is left", message->time));
     if (message->IsNotification()) {
         ZuLogger::Debug(pf::Format("[RecvNotification] {0}:{1}", message->method, WebSocketLogText::Redacted(text)));
         ZuNetworkManager::Instance().AddNotiMessage(message);
@@ -414,9 +423,8 @@ void IngameClient::Reconnect() {
 void IngameClient::EnableInternetCheck(bool enable) { internetCheck_ = enable; }
 
 void IngameClient::Update() {
-    std::erase_if(released_, [](const auto& socket) {
-        return socket->State() == Tolvane::WebSocket::WebSocketStates::Closed;
-    });
+    std::erase_if(released_,
+                  [](const auto& socket) { return socket->State() == Tolvane::WebSocket::WebSocketStates::Closed; });
 }
 
 void IngameClient::OnDestroy() {

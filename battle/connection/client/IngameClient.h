@@ -28,15 +28,17 @@
 //   stands, and the queue keeps at most MaxQueuedIds ids, so it does not grow
 //   for the whole run.
 // - The socket is never destroyed inside one of its own handlers: a released
-//   socket is kept until the next frame, then freed.
+//   socket is kept until it has closed, then freed on a later frame.
+// - Connect over a socket that is still there releases it first.
+// - A stamp that is not a time (before 1970 or past the year 9999) is logged
+//   and leaves the clock alone.
 // - The connection watch and the reconnect are not built here yet: the
 //   watch's switch (EnableInternetCheck) only records whether it is on, and
-//   Reconnect logs the request (both are where they will be filled).
+//   a reconnect goes to IngameClientHooks::reconnect (logged when empty).
 #include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -251,7 +253,8 @@ public:
     void Attack(std::int64_t enemyUserNum, WeaponType weaponType, Response<Duskwarden::Model::ActionResult> callback);
     void AttackMonster(WeaponType weaponType, int skillId, int monster,
                        Response<Duskwarden::Model::ActionResult> callback);
-    void ChangeStance(Duskwarden::Model::CharacterStance stanceCode, Response<Duskwarden::Model::ActionResult> callback);
+    void ChangeStance(Duskwarden::Model::CharacterStance stanceCode,
+                      Response<Duskwarden::Model::ActionResult> callback);
     void TargetingEnemy(const std::string& nickname, Response<Duskwarden::Model::ActionResult> callback);
     void KillEnemy(Response<Duskwarden::Model::ActionResult> callback);
     void Runaway(Untyped callback);
@@ -264,7 +267,8 @@ public:
     void TakeFindItem(const std::string& fieldItemCode, Response<Duskwarden::Model::ActionResult> callback);
     void TakeSupplyItem(const std::string& fieldItemCode, Response<Duskwarden::Model::ActionResult> callback);
     void DumpFindItem(const std::string& fieldItemCode, Response<Duskwarden::Model::ActionResult> callback);
-    void UseMyItem(const Duskwarden::Model::FieldItem& item, Response<Duskwarden::Model::UseInventoryItemResult> callback);
+    void UseMyItem(const Duskwarden::Model::FieldItem& item,
+                   Response<Duskwarden::Model::UseInventoryItemResult> callback);
     void DropMyItem(const std::string& fieldItemCode, Response<Duskwarden::Model::ActionResult> callback);
     void UnEquip(const std::string& fieldItemCode, Response<Duskwarden::Model::ActionResult> callback);
     void MakeNewItem(int materialItemCodeA, int materialItemCodeB, int targetItemCode,
@@ -337,8 +341,8 @@ private:
     void Request(IngameOperation operation, Response<T> callback, std::vector<pf::JsonValue> values);
     WebSocketRequest req(std::string_view method, const std::vector<pf::JsonValue>& nameValues);
     // The typed path: sends, or calls the entry back at once with none.
-    void SendTyped(const WebSocketRequest& request, const std::type_info& resultType,
-                   std::unique_ptr<IResponse> entry, bool isBlockTouch);
+    void SendTyped(const WebSocketRequest& request, const std::type_info& resultType, std::unique_ptr<IResponse> entry,
+                   bool isBlockTouch);
     bool SocketOpen() const;
     void QueueId(std::int64_t id);
     void DropQueuedId(std::int64_t id);

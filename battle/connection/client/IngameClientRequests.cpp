@@ -89,7 +89,7 @@ void IngameClient::TeamReadyStatus(Response<ReadyStatusResult> callback) {
 void IngameClient::Ready(Response<ReadyResult> callback) { Request(Op::Ready, std::move(callback), {}); }
 void IngameClient::ReJoinRoom(std::int64_t userNum, Response<MyInfoData> callback) {
     Response<MyInfoData> wrapped = [this, callback = std::move(callback)](const std::shared_ptr<IngameRequest>& request,
-                                                                         std::shared_ptr<MyInfoData> result) {
+                                                                          std::shared_ptr<MyInfoData> result) {
         if (result) ReconnectTryCount = 0;
         if (callback) callback(request, std::move(result));
     };
@@ -131,9 +131,7 @@ void IngameClient::unknownTest(Untyped callback) { Request(Op::unknownTest, std:
 void IngameClient::MoveMap(FieldType fieldType, Response<ActionResult> callback) {
     Request(Op::MoveMap, std::move(callback), {Number(fieldType)});
 }
-void IngameClient::StartSearch(Response<SearchResult> callback) {
-    Request(Op::StartSearch, std::move(callback), {});
-}
+void IngameClient::StartSearch(Response<SearchResult> callback) { Request(Op::StartSearch, std::move(callback), {}); }
 void IngameClient::StartItemSearch(const FieldItem& fieldItem, Response<SearchResult> callback) {
     Request(Op::StartItemSearch, std::move(callback), {fieldItem.item, fieldItem.fieldItemCode});
 }
@@ -148,8 +146,7 @@ void IngameClient::CheckNoMove(Response<CheckNoMoveResult> callback) {
     Request(Op::CheckNoMove, std::move(callback), {});
 }
 void IngameClient::Reconnoiter(Response<ReconResult> callback) { Request(Op::Reconnoiter, std::move(callback), {}); }
-void IngameClient::EverythingLocation(int varietyLocation,
-                                      Response<Duskwarden::Model::EverythingLocation> callback) {
+void IngameClient::EverythingLocation(int varietyLocation, Response<Duskwarden::Model::EverythingLocation> callback) {
     Request(Op::EverythingLocation, std::move(callback), {varietyLocation});
 }
 void IngameClient::UseRadar(Response<ActionResult> callback) { Request(Op::UseRadar, std::move(callback), {}); }
@@ -294,8 +291,7 @@ void IngameClient::SendChatMessage(const std::string& message, ChatType chatType
 void IngameClient::MuteChat(const std::string& userName, int type, Response<ActionResult> callback) {
     Request(Op::MuteChat, std::move(callback), {userName, type});
 }
-void IngameClient::SendTeamAlert(TeamAlertType alertType, int option1, const std::string& option2,
-                                 Untyped callback) {
+void IngameClient::SendTeamAlert(TeamAlertType alertType, int option1, const std::string& option2, Untyped callback) {
     Request(Op::SendTeamAlert, std::move(callback), {Number(alertType), option1, option2});
 }
 void IngameClient::ReviveTeam(int teamUserNumber, Response<ReviveTeamPlayerReusult> callback) {

@@ -56,16 +56,16 @@ struct IngameClient::ResponseEntry : IngameClient::IResponse {
 
 template <class T>
 void IngameClient::Request(IngameOperation operation, Response<T> callback, std::vector<pf::JsonValue> values) {
-    const IngameRequestSpec& spec = IngameRequestCatalogue::Of(operation);
-    if (values.size() != spec.KeyCount())
-        throw pf::ArgumentException("[IngameClient] " + std::string(spec.name) + " takes " +
-                                    std::to_string(spec.KeyCount()) + " values");
+    const IngameRequestEntry& entry = IngameRequestCatalogue::Of(operation);
+    if (values.size() != entry.KeyCount())
+        throw pf::ArgumentException("[IngameClient] " + std::string(entry.name) + " takes " +
+                                    std::to_string(entry.KeyCount()) + " values");
     std::vector<pf::JsonValue> nameValues;
     nameValues.reserve(values.size() * 2);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        nameValues.emplace_back(spec.keys[i]);
+        nameValues.emplace_back(entry.keys[i]);
         nameValues.push_back(std::move(values[i]));
     }
-    const WebSocketRequest request = req(spec.method, nameValues);
-    SendTyped(request, typeid(T), std::make_unique<ResponseEntry<T>>(std::move(callback)), spec.overlay);
+    const WebSocketRequest request = req(entry.method, nameValues);
+    SendTyped(request, typeid(T), std::make_unique<ResponseEntry<T>>(std::move(callback)), entry.overlay);
 }

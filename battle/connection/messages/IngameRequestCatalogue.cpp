@@ -7,11 +7,11 @@
 namespace {
 
 using Op = IngameOperation;
-using Keys = std::array<std::string_view, IngameRequestSpec::MaxKeys>;
+using Keys = std::array<std::string_view, IngameRequestEntry::MaxKeys>;
 constexpr bool Free = false; // sending leaves the screen free (no loading overlay)
 
 // One row per operation, in the order of IngameOperation.
-constexpr IngameRequestSpec Table[] = {
+constexpr IngameRequestEntry Table[] = {
     // Rooms, entry and match flow.
     {Op::CreateRoom, "CreateRoom", "createRoom", Keys{"battleSeatKey", "battleMode"}},
     {Op::CreateTutorialRoom, "CreateTutorialRoom", "createTutorialRoom", Keys{"battleSeatKey", "battleMode"}},
@@ -129,17 +129,17 @@ static_assert(InOrder(), "one row per operation, in the order of IngameOperation
 
 } // namespace
 
-std::size_t IngameRequestSpec::KeyCount() const {
+std::size_t IngameRequestEntry::KeyCount() const {
     std::size_t count = 0;
     while (count < keys.size() && !keys[count].empty()) ++count;
     return count;
 }
 
-const IngameRequestSpec& IngameRequestCatalogue::Of(IngameOperation operation) {
+const IngameRequestEntry& IngameRequestCatalogue::Of(IngameOperation operation) {
     const auto index = static_cast<std::size_t>(operation);
     if (index >= std::size(Table))
         throw pf::ArgumentOutOfRangeException("[IngameRequestCatalogue] no such operation: " + std::to_string(index));
     return Table[index];
 }
 
-std::span<const IngameRequestSpec> IngameRequestCatalogue::All() { return Table; }
+std::span<const IngameRequestEntry> IngameRequestCatalogue::All() { return Table; }

@@ -3,7 +3,8 @@
 #include <utility>
 
 WebSocketRequest::WebSocketRequest(std::string method, std::int64_t id, std::int64_t time, pf::JsonValue param)
-    : method(std::move(method)), id(id), time(time), param(param.IsNull() ? pf::JsonValue::Object() : std::move(param)) {
+    : method(std::move(method)), id(id), time(time),
+      param(param.IsNull() ? pf::JsonValue::Object() : std::move(param)) {
     if (!this->param.IsObject()) throw pf::ArgumentException("[WebSocketRequest] the parameters are not an object");
 }
 
@@ -11,7 +12,8 @@ WebSocketRequest::WebSocketRequest(std::string method, std::int64_t id, std::int
                                    const std::vector<pf::JsonValue>& nameValues)
     : method(std::move(method)), id(id), time(time), param(pf::JsonValue::Object()) {
     for (std::size_t i = 0; i < nameValues.size(); i += 2) {
-        if (!nameValues[i].IsString()) throw pf::ArgumentNullException("[WebSocketRequest] a parameter name is not text");
+        if (!nameValues[i].IsString())
+            throw pf::ArgumentNullException("[WebSocketRequest] a parameter name is not text");
         param.Add(nameValues[i].AsString(), i + 1 < nameValues.size() ? nameValues[i + 1] : pf::JsonValue());
     }
 }

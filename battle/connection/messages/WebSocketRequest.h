@@ -23,7 +23,8 @@ struct WebSocketRequest {
     // becomes one key holding an array of its values in order, a trailing
     // name without a value gets null. A name that is not a string is a
     // pf::ArgumentNullException, as a key-value table refuses a missing key.
-    WebSocketRequest(std::string method, std::int64_t id, std::int64_t time, const std::vector<pf::JsonValue>& nameValues);
+    WebSocketRequest(std::string method, std::int64_t id, std::int64_t time,
+                     const std::vector<pf::JsonValue>& nameValues);
 
     std::string ToJson() const;
 };
