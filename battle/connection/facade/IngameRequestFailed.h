@@ -12,8 +12,8 @@
 // - Only the reply's code chooses the steps; the reply's "msg" goes into the
 //   debug log line and, outside the battle scene, into the boxes that show
 //   the server's text, as the server wrote it.
-// - A code outside every table row does what the Part's general line for its
-//   range says (the sound and the debug line in battle, the server's text in
+// - A code outside every table row does what its range does as a whole
+//   (the sound and the debug line in battle, the server's text in
 //   a box elsewhere), never anything chosen by the text.
 #include <cstdint>
 #include <functional>
