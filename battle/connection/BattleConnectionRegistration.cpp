@@ -6,7 +6,9 @@
 #include "battle/connection/Ingame_Socket.h"
 #include "battle/connection/MatchingSocket.h"
 #include "battle/connection/client/IngameClient.h"
+#include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/OvikPingChecker.h"
+#include "battle/connection/notifications/Socket_Notification.h"
 #include "core/Hooks.h"
 #include "net/Hooks.h"
 #include "platform/engine/SceneObject.h"
@@ -80,5 +82,10 @@ void RegisterBattleConnection() {
     core.teamMatchingStarted = [] {
         MatchingSocket* socket = MatchingSocket::Instance();
         return socket && socket->p_startTeamMatching();
+    };
+
+    // --- Socket_Notification: the notifications still queued at a release reach the receiver at once ---
+    dw::IngameClientHooks::Get().endSocketMessage = [](IngameClient& client, const WebSocketMessage& message) {
+        if (auto* receiver = client.GetComponent<ISocketNotification>()) receiver->EndSocketMessage(message);
     };
 }
