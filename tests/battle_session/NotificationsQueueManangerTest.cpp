@@ -4,14 +4,18 @@
 // battle panels fill.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "battle/connection/NotificationTable.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/notifications/NotificationDelivery.h"
 #include "battle/connection/notifications/NotificationPumpHooks.h"
+#include "battle/connection/notifications/Socket_Notification.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -22,6 +26,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "tests/battle_connection/IngameClientFixture.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -227,6 +232,51 @@ TEST_F(NotificationsQueueManangerTest, AHandedOverDeathWhileNothingPlaysIsDelive
     Hand("Dead");
     EXPECT_EQ(answerer->seen, std::vector<std::string>{"Dead"});
     EXPECT_FALSE(Queue().IsRemainQue());
+}
+
+} // namespace
+
+// The pump and the held queue together, against the battle peer.
+
+namespace {
+
+class SoloLike : public Socket_Notification {
+public:
+    void Dead() { seen.push_back("dead"); }
+    void UserChat() { seen.push_back("chat"); }
+    std::string DeserializeParam(const WebSocketMessage& message) override { return GetNotificationParam(message); }
+    bool AnswerNotification(std::string_view name, std::string_view param) override {
+        static const NotificationTable<SoloLike> table = [] {
+            NotificationTable<SoloLike> t;
+            t.On("Dead", &SoloLike::Dead).On("UserChat", &SoloLike::UserChat);
+            return t;
+        }();
+        return table.Deliver(*this, name, param);
+    }
+    std::vector<std::string> seen;
+};
+
+class HeldThroughThePumpTest : public dwtest::IngameClientFixture {};
+
+TEST_F(HeldThroughThePumpTest, ADeathDuringASearchComesAfterTheSearchAndAfterALaterChat) {
+    RegisterBattleSession();
+    ASSERT_NE(Ingame::InitScenario(), nullptr);
+    Ingame::inst()->game->gameStatus = GameContext::IngameStatus::Searching;
+    peer.Load(nlohmann::json::object());
+    ASSERT_TRUE(Connect());
+    auto* receiver = client->gameObject()->AddComponent<SoloLike>();
+    receiver->StartRoutine(receiver->Notification(), "Notification");
+    ASSERT_TRUE(peer.Push(nlohmann::json::array(
+        {{{"mtd", "dead"}, {"prmFile", "battle/notices/deadMine.json"}}, {{"mtd", "userChat"}}})));
+    ASSERT_TRUE(StepUntil([&] { return !receiver->seen.empty(); }));
+    EXPECT_EQ(receiver->seen, std::vector<std::string>{"chat"});
+    ASSERT_TRUE(NotificationsQueueMananger::Instance()->IsRemainQue());
+
+    // The search result has been shown and applied.
+    Ingame::inst()->game->gameStatus = GameContext::IngameStatus::Idle;
+    NotificationsQueueMananger::Instance()->ExecuteNotification();
+    EXPECT_EQ(receiver->seen, (std::vector<std::string>{"chat", "dead"}));
+    Ingame::Destroy();
 }
 
 } // namespace
