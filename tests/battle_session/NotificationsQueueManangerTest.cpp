@@ -6,9 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "battle/connection/NotificationTable.h"
@@ -26,7 +29,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
-#include "tests/battle_connection/IngameClientFixture.h"
+#include "battle/connection/client/IngameClient.h"
+#include "tests/support/BattlePeer.h"
+#include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -256,7 +261,36 @@ public:
     std::vector<std::string> seen;
 };
 
-class HeldThroughThePumpTest : public dwtest::IngameClientFixture {};
+// A client on the battle scene connected to the battle peer; real sockets
+// need real time, so stepping sleeps between frames.
+class HeldThroughThePumpTest : public dwtest::DevServerSuite {
+protected:
+    void SetUp() override {
+        dwtest::StartInEmptyScene();
+        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
+        engine.Step(0.016f);
+        client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
+    }
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            engine.Step(0.016f);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    bool Connect() {
+        bool called = false;
+        client->Connect(peer.Address(), [&] { called = true; });
+        return StepUntil([&] { return called; }) && client->State() == IngameClientStates::Connected;
+    }
+
+    pf::Engine engine;
+    dwtest::BattlePeer peer{*server};
+    IngameClient* client = nullptr;
+};
 
 TEST_F(HeldThroughThePumpTest, ADeathDuringASearchComesAfterTheSearchAndAfterALaterChat) {
     RegisterBattleSession();
