@@ -15,6 +15,13 @@
 
 namespace {
 
+// The notification's param kept as its JSON text, for the handler's row to
+// decode into its own record.
+struct ParamText {
+    pf::JsonText prm;
+};
+PF_JSON_FIELDS(ParamText, prm);
+
 std::string StateName(IngameClientStates state) { return PfEnumTable(state).ToString(state); }
 
 // Runs while the receiver and its client live and the client is not closed;
@@ -87,11 +94,7 @@ void Socket_Notification::Deliver(const WebSocketMessage& webSocketMsg) {
 
 std::string Socket_Notification::GetNotificationParam(const WebSocketMessage& webSocketMsg) {
     try {
-        const pf::JsonValue message = pf::JsonValue::Parse(webSocketMsg.json);
-        if (!message.IsObject()) return {};
-        const pf::JsonValue param = message.Get("prm");
-        if (param.IsNull()) return {};
-        return param.Dump();
+        return pf::FromJson<ParamText>(webSocketMsg.json).prm.text;
     } catch (const std::exception& error) {
         ZuLogger::LogException(error);
         return {};
