@@ -6,8 +6,13 @@
 #include "battle/connection/Ingame_Socket.h"
 #include "battle/connection/MatchingSocket.h"
 #include "battle/connection/client/IngameClient.h"
+#include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/OvikPingChecker.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/connection/notifications/Ingame_Socket_Notification.h"
+#include "battle/connection/notifications/Socket_Notification.h"
 #include "core/Hooks.h"
+#include "core/log/ZuLogger.h"
 #include "net/Hooks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -80,5 +85,22 @@ void RegisterBattleConnection() {
     core.teamMatchingStarted = [] {
         MatchingSocket* socket = MatchingSocket::Instance();
         return socket && socket->p_startTeamMatching();
+    };
+
+    // --- Socket_Notification: the pump of the facade's receiver, and the notifications still queued at a
+    // release reaching it at once (through the facade when there is one) ---
+    dw::IngameClientHooks::Get().endSocketMessage = [](IngameClient& client, const WebSocketMessage& message) {
+        if (auto* facade = client.GetComponent<Ingame_Socket>()) facade->EndSocketMessage(message);
+        else if (auto* receiver = client.GetComponent<ISocketNotification>()) receiver->EndSocketMessage(message);
+    };
+    auto& socketHooks = dw::IngameSocketHooks::Get();
+    socketHooks.startNotificationPump = [](Ingame_Socket_Notification& receiver) {
+        if (auto* pump = dynamic_cast<ISocketNotification*>(&receiver))
+            receiver.StartRoutine(pump->Notification(), "Notification");
+        else
+            ZuLogger::LogError("[Ingame_Socket.Notification] the receiver has no pump: notifications stay queued");
+    };
+    socketHooks.endSocketMessage = [](Ingame_Socket_Notification& receiver, const WebSocketMessage& message) {
+        if (auto* pump = dynamic_cast<ISocketNotification*>(&receiver)) pump->EndSocketMessage(message);
     };
 }

@@ -1,0 +1,145 @@
+#pragma once
+// What the battle facade and its notification receivers reach above the
+// battle connection (the HUD, the island map, the result and defeat screens,
+// the tutorial, the panels, the waiting room and the matching strip) and the
+// notification pump. Each module fills its slots in its registration
+// function; an empty slot is a part that is not there: its step is skipped,
+// a question answers "no", 0 or none. The slots return to empty at every
+// engine static reset.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class Ingame_Socket_Notification;
+struct WebSocketMessage;
+namespace pf {
+class DateTime;
+class SceneObject;
+} // namespace pf
+namespace Duskwarden::Model {
+struct BattleResult;
+struct ChangeCharacter;
+struct ChatModel;
+class DeadReasonResult;
+struct MyInfoData;
+struct RestrictFieldInfo;
+struct SupplyInfo;
+struct CharacterAbility;
+} // namespace Duskwarden::Model
+
+namespace dw {
+
+struct IngameSocketHooks {
+    // --- The notification pump (battle_connection) ---
+    // ISocketNotification.Notification: starts one more pump on the receiver.
+    std::function<void(Ingame_Socket_Notification& receiver)> startNotificationPump;
+    // ISocketNotification.EndSocketMessage: delivers the message at once by
+    // name, never held.
+    std::function<void(Ingame_Socket_Notification& receiver, const WebSocketMessage& message)> endSocketMessage;
+    // Team_Socket_Notification / Observer_Socket_Notification added to the
+    // socket object.
+    std::function<Ingame_Socket_Notification*(pf::SceneObject& socket)> addTeamReceiver;
+    std::function<Ingame_Socket_Notification*(pf::SceneObject& socket)> addObserverReceiver;
+
+    // --- The battle session (battle_session) ---
+    // Ingame.Init from the join record.
+    std::function<void(std::shared_ptr<Duskwarden::Model::MyInfoData> data)> initSession;
+    // Ingame.inst.game exists; Ingame.inst.player exists.
+    std::function<bool()> hasGameContext;
+    std::function<bool()> hasPlayerContext;
+    // GameContext.SetNight, SetFieldInfo (the restricted, the next and the
+    // reopening counts, the step), IsOpenLab / SetIsOpenLab, GetReopenFieldStep.
+    std::function<void(bool night)> setNight;
+    std::function<void(const Duskwarden::Model::RestrictFieldInfo& info)> setFieldInfo;
+    std::function<bool()> isOpenLab;
+    std::function<void(bool open)> setIsOpenLab;
+    std::function<int()> reopenFieldStep;
+    // GameContext.SetEnemyDie, then GetAliveCount; the number of entries of
+    // allEnemyInfos.enemyInfos.
+    std::function<void(const std::string& nickname)> setEnemyDie;
+    std::function<int()> aliveCount;
+    std::function<int()> knownEnemyCount;
+    // PlayerContext.UpdateCharacterAbility, UpdateFamiliarity, IsMuteUser.
+    std::function<void(const Duskwarden::Model::CharacterAbility& ability)> updateCharacterAbility;
+    std::function<void(int weaponType, float value)> updateFamiliarity;
+    std::function<bool(const std::string& nickname)> isMuteUser;
+    // IngameEventManager.SendNotiMsg.
+    std::function<void(const std::string& label)> sendNotiMsg;
+
+    // --- The main HUD and the island map (Ingame_Basic, Ingame_MiniMap) ---
+    std::function<void(int seconds)> showTime;
+    std::function<void(int seconds)> miniMapTime;
+    // Ingame_Basic.StartGame(false); SetWaitingTime; SetActiveStartItemChangeButton.
+    std::function<void(bool)> hudStartGame;
+    std::function<void(const pf::DateTime& startAfterWaiting)> hudSetWaitingTime;
+    std::function<void(bool active)> hudStartItemChangeButton;
+    std::function<void(int count)> hudSetAliveCount;
+    // RestartUI's steps: SearchManager.Ready, ActiveSearchCollider,
+    // SetBtnStatusBattle, Ingame_ItemPopup.InitPopupStatus,
+    // IngamePanelManager.openAllStaticPanel.
+    std::function<void()> searchReady;
+    std::function<void(bool active)> activeSearchCollider;
+    std::function<void(bool battle)> setBtnStatusBattle;
+    std::function<void()> initItemPopup;
+    std::function<void()> openAllStaticPanels;
+
+    // --- The result, defeat and victory screens (battle_presentation) ---
+    // Ingame_Result.SetResultSenario(showRank, combatTutorial, result or none).
+    std::function<void(bool showRank, bool combat, const Duskwarden::Model::BattleResult* result)> setResultScenario;
+    std::function<void(const Duskwarden::Model::BattleResult& result)> setResult;
+    std::function<void(bool serverClose)> setResultServerClose;
+    // Ingame_Result.resultStatus: NO_ACTION when true, else NORMAL.
+    std::function<void(bool noAction)> setResultNoAction;
+    // Ingame_Result_Players.UserLeft.
+    std::function<void(const std::string& nickname)> resultPlayersUserLeft;
+    // GameOverEffect or GameWinEffect is open.
+    std::function<bool()> endScreenOpen;
+    // GameOverEffect.SetupDeadResult, then GameLose.
+    std::function<void(const Duskwarden::Model::DeadReasonResult& reason, const std::string& killer)> showDefeat;
+    // BackGroundMapEffect.SetRestrictionAlert.
+    std::function<void()> restrictionAlert;
+    // EventEffect.AddNewEventEffect(ANYONE_DIE, skin, nickname) when the banner panel exists.
+    std::function<void(int characterSkinType, const std::string& nickname)> anyoneDieBanner;
+    // CheckHackStatus.DeadStatus.
+    std::function<void()> hackStatusDead;
+    // Ingame_Socket.PlayAnnounceBan and StartWin (the chat and fight operations).
+    std::function<void(int step)> playAnnounceBan;
+    std::function<void()> startWin;
+    // ChattingManager.ChatTextAdd when the battle chat panel exists.
+    std::function<void(const Duskwarden::Model::ChatModel& chat)> chatTextAdd;
+    // SwearWordManager.CheckAndReplaceChat; none: no filter.
+    std::function<std::string(const std::string& message)> filterChat;
+    // ZuSupplyService.SetSupplySchedule.
+    std::function<void(const Duskwarden::Model::SupplyInfo& info)> setSupplySchedule;
+
+    // --- The tutorial (tutorial) ---
+    // ZuTutorialManager.p_TutorialCode, and its setting with the cleared flag.
+    std::function<int()> tutorialCode;
+    std::function<void(int code, bool cleared)> setTutorial;
+    // ZuTutorialManager.isTutorial = false.
+    std::function<void()> clearTutorialRunning;
+
+    // --- The lobby: the waiting room and the matching strip ---
+    // ZuUIL_GameWaiting exists; p_isBlockChat; SetAvgLeague.
+    std::function<bool()> waitingRoomExists;
+    std::function<bool()> waitingRoomBlockChat;
+    std::function<void(int league)> waitingRoomAvgLeague;
+    // ZuUIL_GameWaitingPart_Team.CoveringJoinUserList, then JoinUser / DeleteLastLeftUser.
+    std::function<void(const Duskwarden::Model::ChangeCharacter& user)> waitingRoomJoinUser;
+    std::function<void(const Duskwarden::Model::ChangeCharacter& user)> waitingRoomLeftUser;
+    // ZuUIL_GameWaiting.UpdateChat.
+    std::function<void(const std::string& nick, const std::string& message)> waitingRoomChat;
+    // ZuUIL_GameWaiting.p_waitRoomStatus (a ZuE_WAITROOM_STATUS value) and LeftRoom.
+    std::function<int()> waitRoomStatus;
+    std::function<void(int status)> setWaitRoomStatus;
+    std::function<void()> waitingRoomLeave;
+    // ZuUIL_MatchingUI exists; IsWaiting; OnSuccessMatching.
+    std::function<bool()> matchingStripExists;
+    std::function<bool()> matchingStripWaiting;
+    std::function<void()> matchingStripSuccess;
+
+    static IngameSocketHooks& Get();
+};
+
+} // namespace dw
