@@ -4,8 +4,13 @@
 
 #include "battle/connection/BattleOptionBuilder.h"
 #include "battle/connection/Ingame_Socket.h"
+#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/connection/messages/WebSocketMessage.h"
+#include "battle/connection/notifications/Ingame_Socket_Notification.h"
+#include "data/records/BattleRecords.h"
 #include "battle/connection/MatchingSocket.h"
 #include "battle/connection/client/IngameClient.h"
+#include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/OvikPingChecker.h"
 #include "core/Hooks.h"
 #include "net/Hooks.h"
@@ -80,5 +85,18 @@ void RegisterBattleConnection() {
     core.teamMatchingStarted = [] {
         MatchingSocket* socket = MatchingSocket::Instance();
         return socket && socket->p_startTeamMatching();
+    };
+
+    // --- Ingame_Socket: the facade core and the solo receiver ---
+    pf::TypeRegistry::Register<Ingame_Socket_Notification>("Ingame_Socket_Notification");
+    dw::IngameClientHooks::Get().endSocketMessage = [](IngameClient&, const WebSocketMessage& message) {
+        if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->EndSocketMessage(message);
+    };
+    dw::IngameRequestFailedHooks::Get().getGameResult = [](std::function<void()> onResult) {
+        Ingame_Socket* socket = Ingame_Socket::instance();
+        if (!socket) return;
+        socket->GetGameResult([onResult = std::move(onResult)](std::shared_ptr<Duskwarden::Model::BattleResult>) {
+            if (onResult) onResult();
+        });
     };
 }
