@@ -12,7 +12,11 @@
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/OvikPingChecker.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/connection/notifications/Ingame_Socket_Notification.h"
+#include "battle/connection/notifications/Socket_Notification.h"
 #include "core/Hooks.h"
+#include "core/log/ZuLogger.h"
 #include "net/Hooks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -87,11 +91,25 @@ void RegisterBattleConnection() {
         return socket && socket->p_startTeamMatching();
     };
 
+    // --- Socket_Notification: the pump of the facade's receiver, and the notifications still queued at a
+    // release reaching it at once (through the facade when there is one) ---
+    dw::IngameClientHooks::Get().endSocketMessage = [](IngameClient& client, const WebSocketMessage& message) {
+        if (auto* facade = client.GetComponent<Ingame_Socket>()) facade->EndSocketMessage(message);
+        else if (auto* receiver = client.GetComponent<ISocketNotification>()) receiver->EndSocketMessage(message);
+    };
+    auto& socketHooks = dw::IngameSocketHooks::Get();
+    socketHooks.startNotificationPump = [](Ingame_Socket_Notification& receiver) {
+        if (auto* pump = dynamic_cast<ISocketNotification*>(&receiver))
+            receiver.StartRoutine(pump->Notification(), "Notification");
+        else
+            ZuLogger::LogError("[Ingame_Socket.Notification] the receiver has no pump: notifications stay queued");
+    };
+    socketHooks.endSocketMessage = [](Ingame_Socket_Notification& receiver, const WebSocketMessage& message) {
+        if (auto* pump = dynamic_cast<ISocketNotification*>(&receiver)) pump->EndSocketMessage(message);
+    };
+
     // --- Ingame_Socket: the facade core and the solo receiver ---
     pf::TypeRegistry::Register<Ingame_Socket_Notification>("Ingame_Socket_Notification");
-    dw::IngameClientHooks::Get().endSocketMessage = [](IngameClient&, const WebSocketMessage& message) {
-        if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->EndSocketMessage(message);
-    };
     dw::IngameRequestFailedHooks::Get().getGameResult = [](std::function<void()> onResult) {
         Ingame_Socket* socket = Ingame_Socket::instance();
         if (!socket) return;

@@ -1,13 +1,17 @@
 #include "battle/session/BattleSessionRegistration.h"
 
+#include <utility>
+
 #include "battle/connection/Ingame_Socket.h"
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/connection/notifications/NotificationPumpHooks.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Panel.h"
 #include "battle/session/state/Ingame.h"
+#include "battle/session/state/NotificationsQueueMananger.h"
 #include "battle/session/state/TeamContexts.h"
 #include "core/Hooks.h"
 #include "core/config/ModelEnums.h"
@@ -116,6 +120,17 @@ void RegisterBattleSession() {
     failed.closeMainCollider = [] {
         if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
     };
+
+    // --- NotificationsQueueMananger: the held "Dead" and "Win" ---
+    pf::TypeRegistry::Register<NotificationsQueueMananger>("NotificationsQueueMananger");
+    dw::NotificationPumpHooks::Get().enqueueHeld = [](HeldNotification held) {
+        NotificationsQueueMananger::Instance()->EnqueueNoti(std::move(held));
+    };
+    failed.hasHeldNotifications = [] {
+        NotificationsQueueMananger* queue = NotificationsQueueMananger::Live();
+        return queue && queue->IsRemainQue();
+    };
+    failed.executeNotification = [] { NotificationsQueueMananger::Instance()->ExecuteNotification(); };
 
     // --- Ingame_Socket and its solo receiver: what the notices change in the session ---
     auto& socket = dw::IngameSocketHooks::Get();

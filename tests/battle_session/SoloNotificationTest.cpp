@@ -15,6 +15,8 @@
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/connection/messages/WebSocketMessage.h"
+#include "battle/connection/notifications/NotificationDelivery.h"
 #include "battle/connection/notifications/Ingame_Socket_Notification.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/Ingame.h"
@@ -83,6 +85,9 @@ protected:
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         pf::DontDestroyOnLoad(box->gameObject());
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        NewSocket();
+    }
+    void NewSocket() {
         facade = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
         engine.Step(0.016f); // the socket starts: it stays across scene loads
         facade->Notification(PlayMode::NORMAL, false);
@@ -98,11 +103,15 @@ protected:
         pf::SceneManager::LoadScene(scene);
         engine.Step(0.016f);
     }
-    // What the pump does with a notification: the name table's check, then
-    // the table's row by handler name.
+    // What the pump does with a notification not held: the receiver's param,
+    // then delivery by handler name to the socket object; whether any
+    // component answered.
     bool Push(const std::string& method, const std::string& param) {
-        receiver->CheckName(method);
-        return receiver->Deliver(NotificationHandlerName(method), param);
+        WebSocketMessage message;
+        message.method = method;
+        message.json = R"({"mtd":")" + method + R"(","tme":0)" + (param.empty() ? "" : ",\"prm\":" + param) + "}";
+        const std::string decided = receiver->DeserializeParam(message);
+        return DeliverNotification(*receiver->gameObject(), NotificationHandlerName(method), decided) > 0;
     }
     // A session in the battle scene from the sample join record.
     void StartBattle() {
@@ -223,6 +232,7 @@ TEST_F(SoloNotificationTest, ADeathInTheLobbySendsTheRoomBackByPlayMode) {
     for (const LobbyDeathCase& c : cases) {
         SCOPED_TRACE(c.param);
         box->shown.clear();
+        NewSocket(); // the last case's connection was closed
         ZuPlayerInfo::Get().p_PlayMode = c.mode;
         ASSERT_TRUE(Push("dead", c.param));
         if (*c.box) {
