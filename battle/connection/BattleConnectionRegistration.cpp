@@ -4,6 +4,10 @@
 
 #include "battle/connection/BattleOptionBuilder.h"
 #include "battle/connection/Ingame_Socket.h"
+#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/connection/messages/WebSocketMessage.h"
+#include "battle/connection/notifications/Ingame_Socket_Notification.h"
+#include "data/records/BattleRecords.h"
 #include "battle/connection/MatchingSocket.h"
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/IngameClientHooks.h"
@@ -102,5 +106,15 @@ void RegisterBattleConnection() {
     };
     socketHooks.endSocketMessage = [](Ingame_Socket_Notification& receiver, const WebSocketMessage& message) {
         if (auto* pump = dynamic_cast<ISocketNotification*>(&receiver)) pump->EndSocketMessage(message);
+    };
+
+    // --- Ingame_Socket: the facade core and the solo receiver ---
+    pf::TypeRegistry::Register<Ingame_Socket_Notification>("Ingame_Socket_Notification");
+    dw::IngameRequestFailedHooks::Get().getGameResult = [](std::function<void()> onResult) {
+        Ingame_Socket* socket = Ingame_Socket::instance();
+        if (!socket) return;
+        socket->GetGameResult([onResult = std::move(onResult)](std::shared_ptr<Duskwarden::Model::BattleResult>) {
+            if (onResult) onResult();
+        });
     };
 }

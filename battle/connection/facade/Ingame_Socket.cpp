@@ -213,7 +213,7 @@ pf::Routine Ingame_Socket::BattleResult(BattleResultCallback callback) {
 
     RequestRelease held{BattleApi::BattleReward(GetLaytencyLog())};
     const BattleApi::RequestPtr request = held.request;
-    co_await pf::WaitWhile([request] { return request->KeepWaiting(); });
+    while (request->KeepWaiting()) co_await pf::NextFrame{};
     OvikLatencyLogger::Clear();
 
     const std::optional<BattleApi::BattleRewardResult> reply =

@@ -8,6 +8,7 @@
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/connection/messages/WebSocketMessage.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -135,13 +136,14 @@ bool Ingame_Socket_Notification::IsSoloName(std::string_view method) {
     return false;
 }
 
-bool Ingame_Socket_Notification::CheckName(std::string_view method) const {
-    if (IsSoloName(method)) return true;
-    if (!IsSilentName(method)) ZuLogger::LogError(pf::Format("Unknown Notification method = {0}", method));
-    return false;
+std::string Ingame_Socket_Notification::DeserializeParam(const WebSocketMessage& webSocketMsg) {
+    if (IsSoloName(webSocketMsg.method)) return GetNotificationParam(webSocketMsg);
+    if (!IsSilentName(webSocketMsg.method))
+        ZuLogger::LogError(pf::Format("Unknown Notification method = {0}", webSocketMsg.method));
+    return {};
 }
 
-bool Ingame_Socket_Notification::Deliver(std::string_view handlerName, std::string_view paramJson) {
+bool Ingame_Socket_Notification::AnswerNotification(std::string_view handlerName, std::string_view paramJson) {
     return SoloTable().Deliver(*this, handlerName, paramJson);
 }
 

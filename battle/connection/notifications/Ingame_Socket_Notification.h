@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "battle/connection/NotificationTable.h"
-#include "platform/engine/ScriptBehaviour.h"
+#include "battle/connection/notifications/Socket_Notification.h"
 
 namespace Duskwarden::Model {
 struct ChangeCharacter;
@@ -36,20 +36,20 @@ struct SupplyInfo;
 struct SystemShutDownInfo;
 } // namespace Duskwarden::Model
 
-class Ingame_Socket_Notification : public pf::ScriptBehaviour {
+class Ingame_Socket_Notification : public Socket_Notification {
 public:
     // The handlers by name; a derived receiver copies it and replaces rows.
     static const NotificationTable<Ingame_Socket_Notification>& SoloTable();
     // The notification names whose param the solo receiver decodes.
     static bool IsSoloName(std::string_view method);
 
-    // The name table's check: false after the error "Unknown Notification
-    // method = {0}" for a name outside it ("readyTeamGame" and "userBaned"
-    // without a line). The notification is still delivered by name.
-    virtual bool CheckName(std::string_view method) const;
-    // Runs this receiver's handler of that name with the param's JSON text
-    // (empty: none); false when it has none. What a handler throws passes on.
-    virtual bool Deliver(std::string_view handlerName, std::string_view paramJson);
+    // The param's JSON text for a name of the table; none, after the error
+    // "Unknown Notification method = {0}", for any other name
+    // ("readyTeamGame" and "userBaned" without a line). The notification is
+    // still delivered by name.
+    std::string DeserializeParam(const WebSocketMessage& webSocketMsg) override;
+    // Runs this receiver's handler of that name; false when it has none.
+    bool AnswerNotification(std::string_view handlerName, std::string_view paramJson) override;
 
     // --- Match flow ---
     void StartGame(const Duskwarden::Model::MyInfoData* data);
