@@ -442,7 +442,6 @@ void IngameClient::Update() {
 
 void IngameClient::OnDestroy() {
     StopRoutine(connecting_);
-    if (watch_) watch_->Enable(false);
     ReleaseWebSocket(true, false);
 }
 
