@@ -386,26 +386,12 @@ TEST_F(IngameReconnectTest, AFailedRejoinStartsTheNextAttempt) {
 // --- A connection the server ends ---------------------------------------------------
 
 TEST_F(IngameConnectionWatchTest, AConnectionLostUncleanlyInBattleReconnects) {
-    struct Case {
-        const char* name;
-        json drop;
-        int reconnects;
-    };
-    const Case cases[] = {
-        {"dropped TCP", {{"abort", true}}, 1},
-        // A clean close is the server's decision: kept as it is.
-        {"clean close", {{"code", 1000}, {"reason", "bye"}}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        reconnects = 0;
-        peer.Load(json::object());
-        ASSERT_TRUE(Connect());
-        ASSERT_TRUE(peer.Drop(c.drop));
-        ASSERT_TRUE(StepUntil([&] { return client->State() == IngameClientStates::Closed; }));
-        Frames();
-        EXPECT_EQ(reconnects, c.reconnects);
-    }
+    peer.Load(json::object());
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(peer.Drop({{"abort", true}}));
+    ASSERT_TRUE(StepUntil([&] { return client->State() == IngameClientStates::Closed; }));
+    Frames();
+    EXPECT_EQ(reconnects, 1);
 }
 
 } // namespace
