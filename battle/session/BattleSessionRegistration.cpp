@@ -1,9 +1,12 @@
 #include "battle/session/BattleSessionRegistration.h"
 
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "battle/connection/Ingame_Socket.h"
 #include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/notifications/NotificationPumpHooks.h"
@@ -15,9 +18,11 @@
 #include "battle/session/state/TeamContexts.h"
 #include "core/Hooks.h"
 #include "core/config/ModelEnums.h"
+#include "core/log/ZuLogger.h"
 #include "data/model/IngameHooks.h"
 #include "data/model/WorldRecords.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/popup/PopUpControl.h"
 
 namespace {
 
@@ -174,5 +179,18 @@ void RegisterBattleSession() {
     socket.isMuteUser = [player](const std::string& nickname) { return player() && player()->IsMuteUser(nickname); };
     socket.sendNotiMsg = [](const std::string& label) {
         if (Ingame* session = Ingame::inst()) session->eventManager->SendNotiMsg(label);
+    };
+
+    // --- IngameConnectionWatch: what the reconnect reaches of the session and the popup kit ---
+    auto& watch = dw::IngameConnectionWatchHooks::Get();
+    watch.battleSessionExists = [] { return Ingame::inst() != nullptr; };
+    watch.errorPopup = [](const std::string& title, const std::string& message, std::function<void()> onConfirm) {
+        if (PopUpControl* popup = PopUpControl::inst()) {
+            popup->Error(title, message, std::move(onConfirm));
+            return;
+        }
+        // Without a popup nobody could confirm: the attempt runs.
+        ZuLogger::LogError("[IngameClient.Reconnect] no popup to ask: the attempt runs at once");
+        if (onConfirm) onConfirm();
     };
 }

@@ -16,6 +16,9 @@
 #ifndef DW_CHINA_REACHABILITY_URL
 #define DW_CHINA_REACHABILITY_URL "https://cn-reach.duskwarden.net/"
 #endif
+#ifndef DW_REACHABILITY_URL
+#define DW_REACHABILITY_URL "https://example.com/"
+#endif
 #ifndef DW_DEBUG_EMAIL
 #define DW_DEBUG_EMAIL ""
 #endif
@@ -36,6 +39,7 @@ std::string ApiConstants::locationCode;
 std::string ApiConstants::CrashlyticsUrl;
 bool ApiConstants::isChinaVPN = false;
 std::string ApiConstants::InternetReachabilityChinaURL = DW_CHINA_REACHABILITY_URL;
+std::string ApiConstants::InternetReachabilityURL = DW_REACHABILITY_URL;
 std::string ApiConstants::pandrelUrl;
 bool ApiConstants::isMetaUrl = false;
 std::string ApiConstants::WebResourceUrl;
@@ -66,6 +70,7 @@ void ApiConstants::Init() {
     AppClientVersion = pf::Application::Version();
     MetaHttpsUrl = DW_META_URL;
     InternetReachabilityChinaURL = DW_CHINA_REACHABILITY_URL;
+    InternetReachabilityURL = DW_REACHABILITY_URL;
     pandrelUrl.clear();
     isChinaVPN = false;
     isMetaUrl = false;

@@ -62,6 +62,9 @@ public:
     static bool isChinaVPN;
     // A page reachable from China, for the battle client's reachability test.
     static std::string InternetReachabilityChinaURL;
+    // A small public page outside the game's servers, for the same test
+    // everywhere else.
+    static std::string InternetReachabilityURL;
     // The base address of the publisher build's customer-service page; the
     // game manager appends "&roleId=", "&nickName=" and "&gameVersion=".
     // Empty unless the build configures it.

@@ -6,6 +6,7 @@
 
 #include "battle/connection/Ingame_Socket.h"
 #include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/IngameConnectionWatch.h"
 #include "battle/connection/client/IngameClientResponse.h"
 #include "battle/connection/client/OvikLatencyLogger.h"
 #include "battle/connection/client/OvikPingChecker.h"
@@ -117,6 +118,7 @@ pf::Routine IngameClient::WaitingConnect(IngameClient* self, std::string url, st
 
 void IngameClient::OpenSocket(const std::string& url) {
     socketOpened_ = true;
+    closeAsked_ = false;
     ws_ = std::make_unique<WebSocket>();
     subscriptions_ = std::make_unique<Subscriptions>();
     subscriptions_->message = ws_->OnMessage.Add([this](WebSocket*, const std::string& text) { OnMessage(text); });
@@ -146,6 +148,7 @@ void IngameClient::Close() {
     default: break;
     }
     if (!socketOpened_) StopRoutine(connecting_);
+    closeAsked_ = true;
     if (ws_)
         ws_->Close();
     else
@@ -367,6 +370,8 @@ std::vector<std::unique_ptr<IngameClient::IResponse>> IngameClient::CancelReques
 }
 
 void IngameClient::OnClose(bool wasClean, int code, const std::string& reason) {
+    const bool lost = !wasClean && !closeAsked_ && state_ != IngameClientStates::Unconnected &&
+                      ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame);
     EnableInternetCheck(false);
     ReleaseWebSocket(false);
     auto& hooks = dw::IngameClientHooks::Get();
@@ -390,6 +395,7 @@ void IngameClient::OnClose(bool wasClean, int code, const std::string& reason) {
         }
     }
     if (lastPingTime_.AddSeconds(30) >= pf::DateTime::Now()) EventLogger::Instance().LogSocketDisconnected(method);
+    if (lost) Reconnect();
 }
 
 void IngameClient::OnError(const std::exception& error) {
@@ -417,10 +423,17 @@ void IngameClient::Reconnect() {
         hooks.reconnect(*this);
         return;
     }
-    ZuLogger::Log("[IngameClient.Reconnect] no reconnect is set up: the connection stays closed");
+    Watch().Reconnect();
 }
 
-void IngameClient::EnableInternetCheck(bool enable) { internetCheck_ = enable; }
+IngameConnectionWatch& IngameClient::Watch() {
+    if (!watch_) watch_ = std::make_unique<IngameConnectionWatch>(*this);
+    return *watch_;
+}
+
+void IngameClient::EnableInternetCheck(bool enable) { Watch().Enable(enable); }
+
+bool IngameClient::InternetCheckEnabled() const { return watch_ && watch_->Running(); }
 
 void IngameClient::Update() {
     std::erase_if(released_,

@@ -32,9 +32,11 @@
 // - Connect over a socket that is still there releases it first.
 // - A stamp that is not a time (before 1970 or past the year 9999) is logged
 //   and leaves the clock alone.
-// - The connection watch and the reconnect are not built here yet: the
-//   watch's switch (EnableInternetCheck) only records whether it is on, and
-//   a reconnect goes to IngameClientHooks::reconnect (logged when empty).
+// - The connection watch and the reconnect cycle are IngameConnectionWatch
+//   (Watch()); IngameClientHooks::reconnect, when filled, replaces the cycle.
+// - A close that the client did not ask for and that did not end cleanly, in
+//   the battle scene, starts a reconnect: otherwise a connection lost that way
+//   stays lost, with the watch stopped, for the rest of the battle.
 #include <cstdint>
 #include <deque>
 #include <exception>
@@ -52,6 +54,7 @@
 #include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
 
+class IngameConnectionWatch;
 class IngameRequest;
 struct WebSocketMessage;
 struct WebSocketRequest;
@@ -187,7 +190,9 @@ public:
 
     // The overdue-reply watch: on or off.
     void EnableInternetCheck(bool enable);
-    bool InternetCheckEnabled() const { return internetCheck_; }
+    bool InternetCheckEnabled() const;
+    // The watch and the reconnect cycle of this client.
+    IngameConnectionWatch& Watch();
 
     // --- The requests (one row each of IngameRequestCatalogue) ---
     using PlayMode = Duskwarden::Model::PlayMode;
@@ -330,6 +335,7 @@ public:
     void OnDestroy() override;
 
 private:
+    friend class IngameConnectionWatch;
     struct IResponse;
     template <class T>
     struct ResponseEntry;
@@ -374,7 +380,8 @@ private:
     std::deque<std::shared_ptr<IngameRequest>> requests_;
     std::deque<std::shared_ptr<WebSocketMessage>> notifications_;
     IngameTimeSync timeSync;
-    bool internetCheck_ = false;
+    std::unique_ptr<IngameConnectionWatch> watch_;
+    bool closeAsked_ = false; // Close() asked the socket to close
     std::vector<std::unique_ptr<IResponse>> responseList_;
     pf::DateTime lastPingTime_;
     std::vector<CanceledRequest> canceledRequests_;
