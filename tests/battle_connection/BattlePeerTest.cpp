@@ -29,6 +29,7 @@
 #include "platform/lib/Json.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/RealTimeSteps.h"
 
 using Tolvane::WebSocket::Bytes;
 using Tolvane::WebSocket::WebSocket;
@@ -75,13 +76,7 @@ protected:
     }
     // Real sockets need real time: frames of the engine with short sleeps between.
     bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return dwtest::StepUntilReal(engine, done, 5);
     }
     nlohmann::json Frame(std::size_t i) const { return nlohmann::json::parse(frames.at(i)); }
 

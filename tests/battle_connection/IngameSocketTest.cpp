@@ -46,6 +46,7 @@
 #include "tests/battle_connection/IngameClientFixture.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/RealTimeSteps.h"
 
 namespace {
 
@@ -301,13 +302,7 @@ protected:
         ASSERT_EQ(pf::HttpTransportPool::Perform(request).status, 200);
     }
     bool StepUntil(const std::function<bool()>& done, double capSeconds = 10) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return dwtest::StepUntilReal(engine, done, capSeconds);
     }
     // The bodies of "/battle/result" the server received, in order.
     static std::vector<pf::JsonValue> Posted() {

@@ -30,6 +30,7 @@
 #include "platform/lib/Json.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/RealTimeSteps.h"
 
 namespace {
 
@@ -308,13 +309,7 @@ protected:
     }
     // Real sockets need real time: frames until the condition holds.
     bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return dwtest::StepUntilReal(engine, done, 10);
     }
     // The bodies the server received on "/user/latency", in order.
     static std::vector<pf::JsonValue> Posted() {

@@ -33,6 +33,7 @@
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/RealTimeSteps.h"
 
 namespace {
 
@@ -273,13 +274,7 @@ protected:
         client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
     }
     bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return dwtest::StepUntilReal(engine, done, 5);
     }
     bool Connect() {
         bool called = false;

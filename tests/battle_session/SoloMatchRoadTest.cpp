@@ -44,6 +44,7 @@
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/RealTimeSteps.h"
 
 namespace {
 
@@ -81,13 +82,7 @@ protected:
     }
     // Real sockets need real time: frames until the condition holds.
     bool StepUntil(const std::function<bool()>& done, double capSeconds = 5) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return dwtest::StepUntilReal(engine, done, capSeconds);
     }
     int ResultsPosted() const {
         int n = 0;

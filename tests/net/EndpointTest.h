@@ -23,6 +23,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "tests/net/EndpointPeer.h"
+#include "tests/support/RealTimeSteps.h"
 
 namespace dwtest {
 
@@ -80,13 +81,7 @@ protected:
     // Real sockets need real time: steps frames until the condition holds,
     // a few seconds at most.
     bool StepUntil(const std::function<bool()>& done, double capSeconds = 10.0) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return dwtest::StepUntilReal(engine, done, capSeconds);
     }
     // A few more frames, so a call that should not come has its chance.
     void Settle() {

@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/RealTimeSteps.h"
 
 namespace dwtest {
 
@@ -29,13 +30,7 @@ protected:
 
     // Steps frames until the condition holds, a few seconds at most.
     bool StepUntil(const std::function<bool()>& done, double capSeconds = 5.0) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return dwtest::StepUntilReal(engine, done, capSeconds);
     }
     bool Finish(const std::shared_ptr<Tolvane::Http::HttpRequest>& r, double capSeconds = 5.0) {
         return StepUntil([&] { return Tolvane::Http::HttpRequestStatesExtensions::IsFinal(r->State()); }, capSeconds);

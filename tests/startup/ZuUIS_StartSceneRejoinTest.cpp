@@ -26,6 +26,7 @@
 #include "startup/StartupRegistration.h"
 #include "tests/startup/StartSceneFixture.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/RealTimeSteps.h"
 
 namespace {
 
@@ -80,13 +81,7 @@ protected:
     }
     // Real sockets need real time: steps frames until the condition holds.
     bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return dwtest::StepUntilReal(engine, done, 10);
     }
     void SignIn(std::int64_t userNum) {
         ZuPlayerInfo::User user;
