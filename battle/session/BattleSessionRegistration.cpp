@@ -125,6 +125,9 @@ void RegisterBattleSession() {
     failed.closeMainCollider = [] {
         if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
     };
+    failed.errorPopup = [](const std::string& title, const std::string& message) {
+        if (PopUpControl* popup = PopUpControl::inst()) popup->Error(title, message, {});
+    };
 
     // --- NotificationsQueueMananger: the held "Dead" and "Win" ---
     pf::TypeRegistry::Register<NotificationsQueueMananger>("NotificationsQueueMananger");
