@@ -13,6 +13,7 @@
 #include "battle/session/IngameProgress.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Panel.h"
+#include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
 #include "battle/session/state/TeamContexts.h"
@@ -196,4 +197,11 @@ void RegisterBattleSession() {
         ZuLogger::LogError("[IngameClient.Reconnect] no popup to ask: the attempt runs at once");
         if (onConfirm) onConfirm();
     };
+
+    RegisterHudPanel();
+    RegisterHudStatusAndCasting();
+    RegisterHudCommands();
+    RegisterFieldActions();
+    RegisterCombatAndItems();
+    RegisterRoomsAndRejoin();
 }

@@ -167,6 +167,16 @@ public:
                          const std::string& battleSeatKey);
     const std::optional<JoinRequest>& p_joinRequest() const { return joinRequest_; }
 
+    // --- Area moves, search and rest ---
+
+    // --- Fights ---
+
+    // --- Items ---
+
+    // --- Rooms ---
+
+    // --- Rejoin, leaving and exit ---
+
 private:
     pf::Routine SendPing();
     pf::Routine RestartPing();
@@ -184,6 +194,16 @@ private:
     std::function<void()> warningWeaponMastery_updateCallback;
     bool isMovingMap = false;
     std::optional<JoinRequest> joinRequest_;
+
+    // --- Area moves, search and rest ---
+
+    // --- Fights ---
+
+    // --- Items ---
+
+    // --- Rooms ---
+
+    // --- Rejoin, leaving and exit ---
 
     inline static pf::Ref<Ingame_Socket> instance_;
 };

@@ -1,0 +1,1 @@
+#include "battle/connection/facade/Ingame_Socket.h"

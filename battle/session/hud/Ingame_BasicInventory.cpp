@@ -1,0 +1,3 @@
+#include "battle/session/hud/Ingame_Basic.h"
+
+void Ingame_Basic::BuildInventoryWidgets(pf::SceneObject& /*root*/) {}
