@@ -557,6 +557,12 @@ void MatchingSocket::ExitMatching(Callback callback) {
     set_matchingStatus(MatchingStatus::WaitingExit);
     Loading(true);
     Send("ExitMatching", pf::JsonValue::Object(), [this, callback = std::move(callback)](const auto& request, bool ok) {
+        if (!ok && _matchingStatus == MatchingStatus::Matched) {
+            // A match came first and released the connection, failing this
+            // request: the match wins, and the player is shown no error.
+            ZuLogger::Log("[MatchingSocket.ExitMatching] matched before the reply");
+            return;
+        }
         if (!ok) {
             Loading(false);
             HandleError(*request);
