@@ -39,6 +39,7 @@
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RealTimeSteps.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/RestSessionTest.h"
 
 namespace {
 
@@ -53,24 +54,15 @@ public:
     bool shown = false;
 };
 
-class MatchingSocketTest : public ::testing::Test {
+class MatchingSocketTest : public dwtest::RestSessionTest {
 protected:
-    static void SetUpTestSuite() { server = new dwtest::DevServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
+        dwtest::RestSessionTest::SetUp();
         dwtest::StartInEmptyScene();
         RegisterBattleConnection();
-        Tolvane::Http::HttpRequestFactory::ResetForTests();
-        ApiErrorHandler::ResetForTests();
-        savedRoot = ApiConstants::apiRoot;
-        ApiConstants::SetServerUrl(server->url("/"));
         peer.Load(nlohmann::json::object());
-        battle.Load(nlohmann::json::object());
-        SignIn();
+        SignInFreshUser();
+        ZuPlayerInfo::Get().p_user()->nickname = "Wren";
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<Box>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         loading = pf::SceneObject::Create("UIG_Loading")->AddComponent<FakeLoading>();
@@ -90,23 +82,8 @@ protected:
     }
     void TearDown() override {
         ZuFirebase::SetLineView({});
-        ApiConstants::apiRoot = savedRoot;
-        ApiErrorHandler::ResetForTests();
-        Tolvane::Http::HttpRequestFactory::ResetForTests();
         pf::Time::Reset();
-    }
-
-    void SignIn() {
-        std::optional<UserApi::LoginResult> login;
-        RequestDelegate::request<UserApi::LoginResult>(
-            UserApi::login("ENC-" + std::to_string(nextUser++)), false,
-            [&](std::optional<RequestDelegateError>, std::optional<UserApi::LoginResult> r) { login = r; });
-        ASSERT_TRUE(StepUntil([&] { return login.has_value(); }));
-        ApiRequestHandler::InitSessionHeader(login->session.shardNum, login->session.sessionKey);
-        Duskwarden::Model::User user = login->user;
-        user.userNum = 77001;
-        user.nickname = "Wren";
-        ZuPlayerInfo::Create().Initialize(login->userIdentity, user);
+        dwtest::RestSessionTest::TearDown();
     }
 
     bool StepUntil(const std::function<bool()>& done, double capSeconds = 5) {
@@ -133,12 +110,7 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return socket->matchingStatus() == MatchingStatus::Matching; }));
     }
 
-    static inline dwtest::DevServer* server = nullptr;
-    static inline std::int64_t nextUser = 78000;
-    pf::Engine engine;
     dwtest::BattlePeer peer{*server, "matching"};
-    dwtest::BattlePeer battle{*server};
-    std::string savedRoot;
     Box* box = nullptr;
     FakeLoading* loading = nullptr;
     MatchingSocket* socket = nullptr;
