@@ -6,7 +6,8 @@ return. Everything received and sent is recorded and read back from "/_dev/battl
 
 The scenario format and the control paths are in devserver/README.md; the REST paths of a battle
 ("/battle/running/request", "/battle/result", ...) are in routes/battle.py and read their entries
-from the same scenario."""
+from the same scenario. The matchmaking peer (routes/matchpeer.py) is this machinery under another
+name: a subclass of BattlePeer served by add_peer."""
 import asyncio
 import base64
 import json

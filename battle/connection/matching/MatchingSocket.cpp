@@ -291,6 +291,8 @@ void MatchingSocket::Connect(const std::string& url, std::function<void()> onCon
 }
 
 pf::Routine MatchingSocket::ConnectRoutine(MatchingSocket* self, std::string url, std::function<void()> onConnect) {
+    // A socket of an attempt still under way goes first.
+    if (self->ws) self->ReleaseWebSocket(true);
     self->state = MatchingSocketState::Connecting;
     self->ws = std::make_unique<WebSocket>();
     self->subscriptions_ = std::make_unique<Subscriptions>();
