@@ -105,6 +105,7 @@ T* AddAt(pf::SceneObject& root, std::string_view path) {
 // A bar whose own sprite is its fill.
 pf::ui::ProgressBar* AddBar(pf::SceneObject& root, std::string_view path) {
     auto* fill = AddAt<pf::ui::Sprite>(root, path);
+    fill->SetType(pf::ui::SpriteType::Filled);
     auto* bar = fill->gameObject()->AddComponent<pf::ui::ProgressBar>();
     bar->foregroundWidget = pf::Ref<pf::ui::Widget>(fill);
     return bar;
@@ -130,6 +131,7 @@ void Ingame_Basic::BuildStatusWidgets(pf::SceneObject& root) {
         const std::string object = std::string(kind == std::string("Health") ? kHealthPath : kStaminaPath);
         AddAt<pf::ui::Label>(root, object + "/Label_Point");
         auto* backFill = AddAt<pf::ui::Sprite>(root, object + "/" + kind);
+        backFill->SetType(pf::ui::SpriteType::Filled);
         auto* back = backFill->transform()->parent()->gameObject()->AddComponent<pf::ui::ProgressBar>();
         back->foregroundWidget = pf::Ref<pf::ui::Widget>(backFill);
         pf::ui::ProgressBar* front = AddBar(root, object + "/" + kind + "Result");

@@ -57,6 +57,8 @@ void CastingUI::BuildTemplate(pf::SceneObject& root) {
     pf::CreateChild(root, "Sprite_Icon", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     pf::CreateChild(root, "Texture_Icon", pf::TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
     auto* circle = pf::CreateChild(root, "ProgressCircle", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    circle->SetType(pf::ui::SpriteType::Filled);
+    circle->SetFillDirection(pf::ui::BasicSprite::FillDirection::Radial360);
     circle->SetFillAmount(0.f);
     pf::SceneObject* mask = pf::CreateChild(root, "MaskPanel", pf::TemplateRoot::UI);
     pf::CreateChild(*mask, "Potential_Sprite", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();

@@ -22,6 +22,7 @@
 void PanelHacking::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
     auto* fill = pf::CreateChild(root, "ProgressBar", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    fill->SetType(pf::ui::SpriteType::Filled);
     auto* bar = fill->gameObject()->AddComponent<pf::ui::ProgressBar>();
     bar->foregroundWidget = pf::Ref<pf::ui::Widget>(fill);
     pf::CreateChild(root, "LabelCount", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
