@@ -180,9 +180,9 @@ void CastingUI::RestCall(CastingType type) {
     PlayerContext* player = session ? session->player.get() : nullptr;
     if (!player) return;
     if (type == CastingType::HP_CURE)
-        player->AddHealth(restHealthTic, player->GetMaxHealth());
+        player->AddHealth(restHealthTic, 0.f);
     else if (type == CastingType::ST_CURE)
-        player->AddStamina(restStaminaTic, player->GetMaxStamina());
+        player->AddStamina(restStaminaTic, 0.f);
 }
 
 std::string CastingUI::FormatRemainTime(float remainSeconds) {
