@@ -35,4 +35,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplate(*camera, "UI/Ingame_Basic", "Ingame_Basic");
 
     // The battle's managers, one line each.
+    FromTemplate(*camera, "UI/CastingUI", "CastingUI");
+    FromTemplate(*camera, "UI/IngameUIManager", "IngameUIManager");
 }
