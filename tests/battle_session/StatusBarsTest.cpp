@@ -15,15 +15,18 @@
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/Ingame.h"
 #include "core/log/ZuFirebase.h"
+#include "core/ui/ZuUIInterfaces.h"
 #include "data/model/CharacterAbility.h"
 #include "data/tables/BattleDB.h"
 #include "data/tables/GameDB.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
+#include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
@@ -371,6 +374,23 @@ TEST_F(StatusBarsTest, MissingEquipmentOnlyWarns) {
 } // namespace
 
 namespace {
+
+// The character picture as the presentation's renderer shows it.
+class RecordingSkinRenderer : public pf::ScriptBehaviour, public dw::ISkinRenderer {
+public:
+    void SetSkin(int skinCode, bool isLive2D, bool transformMode, bool fullTexture) override {
+        calls.push_back(pf::Format("{0} {1} {2} {3}", skinCode, isLive2D, transformMode, fullTexture));
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(StatusBarsTest, TheProfileShowsTheSkinThroughTheRendererAndKeepsItsPlaceWithoutARow) {
+    pf::SceneObject* picture = hud->gameObject()->transform()->Find("ProfileObject/Container/SkinRenderer")->gameObject();
+    auto* renderer = picture->AddComponent<RecordingSkinRenderer>();
+    hud->SetProfile(10201, true);
+    EXPECT_EQ(renderer->calls, std::vector<std::string>{"10201 True False True"});
+    EXPECT_EQ(picture->transform()->LocalPosition(), pf::Vector3(0.f, 0.f, 0.f));
+}
 
 TEST_F(StatusBarsTest, TheHubsCharacterEventsRedrawTheArea) {
     int statusSeen = -1;

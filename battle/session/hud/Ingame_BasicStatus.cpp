@@ -25,6 +25,7 @@
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
+#include "core/ui/ZuUIInterfaces.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/ItemTypeExtension.h"
@@ -226,10 +227,14 @@ void Ingame_Basic::InitFieldCharacter(const Duskwarden::Model::FieldCharacter& f
 // ---- portrait ----
 
 void Ingame_Basic::SetProfile(int skinCode, bool isRig) {
-    auto& hooks = dw::IngameHudHooks::Get();
     pf::SceneObject* renderer = myCharacter.Get();
     if (!renderer) return;
-    if (hooks.skinRendererSetSkin) hooks.skinRendererSetSkin(*renderer, skinCode, isRig);
+    for (pf::Component* component : renderer->GetComponents<pf::Component>()) {
+        if (auto* skinRenderer = dynamic_cast<dw::ISkinRenderer*>(component)) {
+            skinRenderer->SetSkin(skinCode, isRig, false, true);
+            break;
+        }
+    }
     const CharacterDB* characters = GameDB::character();
     const CharacterSkinData* skin = characters ? characters->FindSkinData(skinCode) : nullptr;
     if (!skin) return;
