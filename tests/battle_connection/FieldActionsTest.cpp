@@ -95,7 +95,9 @@ protected:
         auto& f = dw::IngameRequestFailedHooks::Get();
         f.makeActionLog = [this](const std::string& text) { log.push_back(text); };
         f.closeMainCollider = [this] { Note("closeCollider"); };
-        f.isPanelOpen = [this](IngameFailureEffects::Panel p) { return p == IngameFailureEffects::Panel::Rest && restOpen; };
+        f.isPanelOpen = [this](IngameFailureEffects::Panel p) {
+            return p == IngameFailureEffects::Panel::Rest && restOpen;
+        };
         f.closePanel = [this](IngameFailureEffects::Panel) { Note("closeRest"); };
         f.cancelSearch = [this] { Note("cancelSearch"); };
     }
@@ -200,10 +202,11 @@ TEST_F(FieldActionsTest, AFailedMoveKeepsTheAreaAndRestoresTheFlagAndTheSearchTo
 TEST_F(FieldActionsTest, AMoveOutOfThePrisonCampTakesTheRequestedAreaAndKeepsTheFlagForTheTransition) {
     area = PrisonCamp;
     // 2^32 + 95: the countdown keeps the low 32 bits.
-    Play({{"methods",
-           {{"shiftField",
-             {{"expectPrm", {{"typeCode", 5}}},
-              {"rst", {{"restrictRemainSec", 4294967391LL}, {"shiftFieldCoolTime", 4.5}, {"me", {{"unn", "me"}}}}}}}}}});
+    Play(
+        {{"methods",
+          {{"shiftField",
+            {{"expectPrm", {{"typeCode", 5}}},
+             {"rst", {{"restrictRemainSec", 4294967391LL}, {"shiftFieldCoolTime", 4.5}, {"me", {{"unn", "me"}}}}}}}}}});
     facade->StartMoveMap(5);
     ASSERT_TRUE(StepUntilSteps("moveCoolDown 4.5"));
     EXPECT_EQ(steps, (Steps{"searchCollider False", "fieldEffectsOff", "hudUpdateInfo", "startItemButton False",
@@ -218,8 +221,8 @@ TEST_F(FieldActionsTest, NoCoolDownWithoutOneAndTeamMatesInTheNewAreaAreMarkedIn
     Play({{"methods", {{"shiftField", {{"rst", {{"shiftFieldCoolTime", 0}}}}}}}});
     facade->StartMoveMap(9);
     ASSERT_TRUE(StepUntilSteps("teamSameField 9"));
-    EXPECT_FALSE(std::any_of(steps.begin(), steps.end(),
-                             [](const std::string& s) { return s.rfind("moveCoolDown", 0) == 0; }));
+    EXPECT_FALSE(
+        std::any_of(steps.begin(), steps.end(), [](const std::string& s) { return s.rfind("moveCoolDown", 0) == 0; }));
     EXPECT_FALSE(Has("startItemButton False")) << "not in the prison camp";
 }
 
@@ -347,9 +350,9 @@ TEST_F(FieldActionsTest, RemovingTheQueueLogsEachResultByPosition) {
     Steps warnings;
     for (const auto& l : lines.Texts())
         if (l.rfind("Clear remaining", 0) == 0) warnings.push_back(l);
-    EXPECT_EQ(warnings, (Steps{"Clear remaining searchResults[0] type = TRAP",
-                               "Clear remaining searchResults[1] type = NONE",
-                               "Clear remaining searchResults[2] type = FIND_CLUE"}));
+    EXPECT_EQ(warnings,
+              (Steps{"Clear remaining searchResults[0] type = TRAP", "Clear remaining searchResults[1] type = NONE",
+                     "Clear remaining searchResults[2] type = FIND_CLUE"}));
 }
 
 // --- the prison camp and rests ---
@@ -408,8 +411,10 @@ TEST_F(FieldActionsTest, HowEachCastEnds) {
         SCOPED_TRACE(pf::Format("{0} {1}", c.type, c.endCast ? "EndCast" : "EndRest"));
         steps.clear();
         casting = static_cast<int>(c.type);
-        if (c.endCast) facade->EndCast();
-        else facade->EndRest();
+        if (c.endCast)
+            facade->EndCast();
+        else
+            facade->EndRest();
         if (c.sends) ++sent;
         EXPECT_EQ(Has("castingEnd"), c.endsOnClient);
         if (c.sends) ASSERT_TRUE(peer.WaitForRequests(sent));

@@ -144,14 +144,17 @@ protected:
         };
         h.battleManagerEncounter = [this](const std::vector<Duskwarden::Model::FightInfo>&,
                                           const Duskwarden::Model::FightInfo*, const Duskwarden::Model::FightInfo*,
-                                          const std::vector<Duskwarden::Model::FieldItem>&, const BattleUserInfo& enemy) {
+                                          const std::vector<Duskwarden::Model::FieldItem>&,
+                                          const BattleUserInfo& enemy) {
             Note(enemy.isMonster ? pf::Format("encounter monster {0}", enemy.monsterClass)
                                  : "encounter " + enemy.nickname);
             // The fight view takes the fight over, as a surprise attack.
             if (surpriseFight) session->game->gameStatus = Status::Battle;
         };
         h.battleManagerBattleMode = [this] { return surpriseFight ? 1 : 0; };
-        h.corpseSetupCorpseName = [this](const std::string& n, const std::string& k) { Note("corpse " + n + " by " + k); };
+        h.corpseSetupCorpseName = [this](const std::string& n, const std::string& k) {
+            Note("corpse " + n + " by " + k);
+        };
         h.corpseSetupCorpseNameByMonster = [this](const std::string& n, int k) {
             Note(pf::Format("corpse {0} by animal {1}", n, k));
         };
@@ -323,8 +326,10 @@ TEST_F(SearchManagerTest, AFailedSearchRequestCancelsTheSequenceForBothKinds) {
         SCOPED_TRACE(itemSearch ? "item search" : "area search");
         background->Stop();
         session->game->gameStatus = Status::Idle;
-        if (itemSearch) manager->SearchFieldItem(Duskwarden::Model::FieldItem{});
-        else manager->Search();
+        if (itemSearch)
+            manager->SearchFieldItem(Duskwarden::Model::FieldItem{});
+        else
+            manager->Search();
         EXPECT_EQ(background->sequence, 0) << "the walk is cancelled";
         EXPECT_EQ(session->game->gameStatus, Status::Idle);
         ExpectReady();
@@ -357,9 +362,7 @@ TEST_F(SearchManagerTest, ASearchIsRefusedWhileAnythingElseRuns) {
         {"a trap plays", [this] { trapPlaying = true; }},
         {"the casting bar is open", [this] { castingOpen = true; }},
         {"a banned area",
-         [this] {
-             session->game->fieldInformation.SetFieldInfo(5, Duskwarden::Model::FieldStatus::Ban, 0);
-         }},
+         [this] { session->game->fieldInformation.SetFieldInfo(5, Duskwarden::Model::FieldStatus::Ban, 0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -464,15 +467,19 @@ TEST_F(SearchManagerTest, EachResultKindIsPlayedThenTheSequenceResets) {
                   r.killerNickname = "hunter";
               }),
          {"corpse animal 6 by hunter", "corpsePicture 6", "corpseItems 0", "corpseOpen"}},
-        {"one item", make(T::FIND_FIELD_ITEM, [](SearchResult& r) { r.itemList.resize(1); }),
+        {"one item",
+         make(T::FIND_FIELD_ITEM, [](SearchResult& r) { r.itemList.resize(1); }),
          {"itemPopup 1 1", "findItemEffect 0"}},
         {"several items", make(T::FIND_FIELD_ITEM, [](SearchResult& r) { r.itemList.resize(3); }), {"itemPopup 2 3"}},
         {"an item without its list", make(T::FIND_FIELD_ITEM), {}},
         {"experience", make(T::EXP_ACQUISITION), {"expEffect", "monologue 3"}},
-        {"a clue without the code", make(T::FIND_CLUE),
+        {"a clue without the code",
+         make(T::FIND_CLUE),
          {"choice [여기서 시스템을 제어할 수 있을 것 같은데.. (시스템암호코드 필요)|0] [아무것도 하지 않는다|0] [|0]"}},
-        {"a clue with the code", make(T::FIND_CLUE),
-         {"choice [시스템 해제 코드 사용|1] [아무것도 하지 않는다|0] [|0]"}, true},
+        {"a clue with the code",
+         make(T::FIND_CLUE),
+         {"choice [시스템 해제 코드 사용|1] [아무것도 하지 않는다|0] [|0]"},
+         true},
         {"an unknown kind", make(static_cast<T>(42)), {}},
     };
     for (auto& c : cases) {
