@@ -271,6 +271,40 @@ TEST_F(FieldActionsTest, EitherFailedSearchCancelsTheSequence) {
     EXPECT_EQ(received.back()["prm"], (json{{"itemCode", 301}, {"fieldItemCode", "77"}}));
 }
 
+TEST_F(FieldActionsTest, ASearchReplyWithoutAReadableRecordEndsTheSearchWithALogLine) {
+    const json replies[] = {
+        json::object(),                         // no "rst" at all
+        {{"rst", "not a record"}},              // does not decode
+        {{"rst", {{"searchResultType", "x"}}}}, // a kind that is not a number
+    };
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(reply.dump());
+        Play({{"methods", {{"search", reply}}}});
+        steps.clear();
+        dwtest::Lines lines;
+        facade->StartSearch();
+        ASSERT_TRUE(StepUntilSteps("cancelSearch"));
+        EXPECT_TRUE(facade->SearchResultList()->empty());
+        EXPECT_TRUE(std::any_of(lines.Texts().begin(), lines.Texts().end(), [](const std::string& l) {
+            return l.find("[Ingame_Socket.Debug] ErrorCode: 200") != std::string::npos;
+        }));
+    }
+}
+
+TEST_F(FieldActionsTest, AResultOfAnUnknownKindIsQueuedForTheSequenceToLogAndDrop) {
+    Play({{"methods", {{"search", {{"rst", {{"searchResultType", 42}}}}}}}});
+    facade->StartSearch();
+    ASSERT_TRUE(StepUntilSteps("preview 0"));
+    const auto result = facade->GetSearchResult();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(static_cast<int>(result->searchResultType), 42);
+    // As a leftover it is settled as nothing.
+    facade->SearchResultList()->push_back(result);
+    facade->EnqueueSearchResult(Result(BattleSearchResultType::NONE));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(facade->SearchResultList()->size(), 1u);
+}
+
 TEST_F(FieldActionsTest, ASearchOnAClosedSocketCancelsAndLogsTheMissingReply) {
     dwtest::Lines lines;
     facade->StartSearch(); // never connected
