@@ -21,6 +21,7 @@
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
+#include "battle/session/state/NotificationsQueueManangerHooks.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuFirebase.h"
@@ -151,7 +152,10 @@ protected:
             // The fight view takes the fight over, as a surprise attack.
             if (surpriseFight) session->game->gameStatus = Status::Battle;
         };
-        h.battleManagerBattleMode = [this] { return surpriseFight ? 1 : 0; };
+        dw::NotificationsQueueManangerHooks::Get().fightView = [this] {
+            return std::optional<dw::NotificationsQueueManangerHooks::FightView>(
+                {surpriseFight ? BattleMode::SurpriseAttack : BattleMode::NormalAttack, BattleSequence::None});
+        };
         h.corpseSetupCorpseName = [this](const std::string& n, const std::string& k) {
             Note("corpse " + n + " by " + k);
         };

@@ -10,6 +10,7 @@
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
+#include "battle/session/state/NotificationsQueueManangerHooks.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
@@ -36,13 +37,12 @@ constexpr int PrisonCampField = 23;
 // The guided first tutorials (AT_First, AT_Second) keep their own monologues.
 constexpr int TutorialFirst = 201;
 constexpr int TutorialSecond = 202;
-// Ingame_Monologue types, Ingame_ItemPopup kinds, BattleMode.SurpriseAttack,
-// and the choice panel's clue types.
+// Ingame_Monologue types, Ingame_ItemPopup kinds and the choice panel's clue
+// types.
 constexpr int MonologueSearchTrap = 2;
 constexpr int MonologueSearchExp = 3;
 constexpr int PopupFindItem = 1;
 constexpr int PopupFindMultipleItem = 2;
-constexpr int SurpriseAttackMode = 1;
 constexpr int ClueNone = 0;
 constexpr int CluePassCode = 1;
 
@@ -51,6 +51,12 @@ const dw::SearchHooks& Hooks() { return dw::SearchHooks::Get(); }
 template <class F, class... A>
 void Call(const F& slot, A&&... args) {
     if (slot) slot(std::forward<A>(args)...);
+}
+
+BattleMode FightMode() {
+    const auto& view = dw::NotificationsQueueManangerHooks::Get().fightView;
+    const auto fight = view ? view() : std::nullopt;
+    return fight ? fight->battleMode : BattleMode::NormalAttack;
 }
 
 int BackgroundSequence() { return Hooks().backgroundSequence ? Hooks().backgroundSequence() : 0; }
@@ -234,8 +240,7 @@ void SearchResultProcess::ProcessSearchResult() {
 
     if (SearchManager* manager = SearchManager::Instance()) manager->Ready();
     if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->ProcessActionResult(result);
-    const auto& mode = Hooks().battleManagerBattleMode;
-    if (GameStatus() == IngameStatus::Battle && mode && mode() == SurpriseAttackMode) {
+    if (GameStatus() == IngameStatus::Battle && FightMode() == BattleMode::SurpriseAttack) {
         ZuLogger::Log("[Noti_Que] don't execute Noti :: searchResult is surpriseAttack ");
         return;
     }
@@ -475,9 +480,11 @@ void SearchManager::GiveUpReTry() {
 
 void SearchManager::OnClickPreventiveCollider() {
     if (currentSequence != SequenceSearch::None) return;
-    const int fight = Hooks().battleManagerSequence ? Hooks().battleManagerSequence() : 0;
+    const auto& view = dw::NotificationsQueueManangerHooks::Get().fightView;
+    const auto fight = view ? view() : std::nullopt;
     ZuLogger::LogWarning(pf::Format("[OnClick = PreventiveCollider] Search = {0}/ Battle = {1} / BG = {2}",
-                                    currentSequence, fight, BackgroundSequence()));
+                                    currentSequence, fight ? fight->currentSequence : BattleSequence::None,
+                                    BackgroundSequence()));
 }
 
 void SearchManager::ShowSupplyDrone() { Call(Hooks().supplyDroneSetHide, false); }
