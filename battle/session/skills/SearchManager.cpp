@@ -249,12 +249,13 @@ void SearchResultProcess::ProcessSearchResult() {
 
 // --- SearchManager ---
 
-SearchManager::SearchManager() = default;
+// The player exists from construction: a component that takes the instance
+// over from another one is not set up, yet may be asked to end a walk.
+SearchManager::SearchManager() : searchResultProcess(std::make_unique<SearchResultProcess>()) {}
 SearchManager::~SearchManager() = default;
 
 void SearchManager::_OnCreate() {
     BindSession();
-    searchResultProcess = std::make_unique<SearchResultProcess>();
     currentSequence = SequenceSearch::None;
 }
 
