@@ -422,6 +422,9 @@ pf::Routine SearchManager::WaitReTryStatus() {
         waited += pf::Time::DeltaTime();
         co_await pf::WaitForFixedUpdate{};
     }
+    // This wait is over: what follows may need a wait of its own (a walk
+    // that ends at once, without an area picture, and still finds no reply).
+    retry_ = {};
     if (currentSequence == SequenceSearch::Searching) {
         ZuLogger::Debug("[SearhMgr.WaitReTryStatus] reSearch! this.currentSequence = " +
                         PfEnumTable(currentSequence).ToString(currentSequence));
@@ -431,7 +434,6 @@ pf::Routine SearchManager::WaitReTryStatus() {
     } else if (currentSequence == SequenceSearch::Interrupt) {
         // The surprise came between two walks: no walk is left to end and
         // play it, so it is played now.
-        retry_ = {};
         End();
     }
 }
