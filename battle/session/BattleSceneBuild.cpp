@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/session/panels/Ingame_MainCollider.h"
+#include "battle/session/skills/SearchManager.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Resources.h"
@@ -37,4 +38,5 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     // The battle's managers, one line each.
     FromTemplate(*camera, "UI/CastingUI", "CastingUI");
     FromTemplate(*camera, "UI/IngameUIManager", "IngameUIManager");
+    pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
 }

@@ -40,6 +40,7 @@
 #include "platform/engine/ScriptBehaviour.h"
 
 class IngameClient;
+class IngameRequest;
 class Ingame_Socket_Notification;
 struct WebSocketMessage;
 namespace Duskwarden::Model {
@@ -47,6 +48,11 @@ enum class PlayMode : std::int32_t;
 struct BattleResult;
 struct LatencyBattleResultModel;
 struct SearchResult;
+struct ActionResult;
+struct UseFieldSkillResult;
+struct FieldCharacter;
+struct FieldItem;
+struct RestResult;
 } // namespace Duskwarden::Model
 
 class Ingame_Socket : public pf::ScriptBehaviour {
@@ -134,9 +140,9 @@ public:
     // The battle client on this object; none after CloseSocket.
     IngameClient* ingameClientComp() const;
 
-    // An area move is under way.
-    void SetMovingMap(bool moving) { isMovingMap = moving; }
-    bool IsMovingMap() const { return isMovingMap; }
+    // An area move is under way. Setting it logs the new value.
+    void SetMovingMap(bool moving);
+    bool GetMovingMap() const { return isMovingMap; }
     // Search results waiting to be shown; made when the component starts.
     std::deque<std::shared_ptr<Duskwarden::Model::SearchResult>>* SearchResultList() { return searchResults_.get(); }
 
@@ -168,6 +174,67 @@ public:
     const std::optional<JoinRequest>& p_joinRequest() const { return joinRequest_; }
 
     // --- Area moves, search and rest ---
+    // Every operation sends one request; a reply without a result goes to
+    // IngameRequestFailed with the operation's tag, and the caller's callback
+    // is not called then.
+
+    // Moves the player to another area. Area 0 is refused with an error log;
+    // the current area only closes the tap-outside collider. A running cast
+    // is ended first, even when the move is then dropped because another one
+    // is under way. A failed move restores the moving flag and the search
+    // touch area; a successful one leaves the flag set for the area
+    // transition to clear.
+    void StartMoveMap(int fieldType);
+    // The area search and the search for one remembered item; the reply goes
+    // to EnqueueSearchResult. A failure of either cancels the search sequence
+    // (which empties the queue): otherwise its walk would wait for a reply
+    // that never comes.
+    void StartSearch();
+    void StartItemSearch(const Duskwarden::Model::FieldItem& fieldItem);
+    // Queues a search result for the search sequence. The first result of an
+    // empty queue that is a trap, or an enemy encounter in which the enemy
+    // struck first, cuts the walk short and is queued as it is; any other
+    // result first settles what is still queued (trap and experience lines,
+    // corpses abandoned), then previews its items, applies the abilities and
+    // is queued. A null result is logged and dropped.
+    void EnqueueSearchResult(std::shared_ptr<Duskwarden::Model::SearchResult> result);
+    // The oldest queued result, removed; none when the queue is empty.
+    std::shared_ptr<Duskwarden::Model::SearchResult> GetSearchResult();
+    // Empties the queue, logging a warning for each result dropped.
+    void RemoveSearchResult();
+    // Whether the prison camp may be left: the server's remaining count.
+    void SendCheckNoMove(std::function<void(int remainCount)> callback);
+    // Nothing is sent, and the callback never runs, while something is cast.
+    void GetRestInfomation(std::function<void(std::shared_ptr<Duskwarden::Model::RestResult>)> callback);
+    void StartRest(int restTypeCode, std::function<void()> callback);
+    // A rest kind of cast asks the server (RequestEndRest); any other ends
+    // the casting bar on the client.
+    void EndRest();
+    // Like EndRest, but a cast that is not a rest kind is left running.
+    void EndCast();
+    // A potential's duration ends on the client alone; any other sends
+    // "suspendRest", whose reply raises the "idle" trigger even on failure.
+    void RequestEndRest();
+
+    // The helpers with which every player action applies its reply: the
+    // blackiron sound, exhaustion, the remembered items, the player's
+    // character and equipment. The field-skill reply's form also locks the
+    // inventory type when the reply carries no inventory. Null is ignored.
+    void ProcessActionResult(const std::shared_ptr<Duskwarden::Model::ActionResult>& result);
+    void ProcessActionResult(const std::shared_ptr<Duskwarden::Model::UseFieldSkillResult>& result);
+    // Replaces the player's character (kept, not copied), except once the
+    // game has ended; in the practice tutorial runs the mastery warning
+    // first. None leaves the held character as it is.
+    void UpdateMe(std::shared_ptr<Duskwarden::Model::FieldCharacter> me);
+    // The reply's own character as a pointer into the reply (which it keeps
+    // alive), so records applied once stay applied; none without one.
+    template <class Reply>
+    static std::shared_ptr<Duskwarden::Model::FieldCharacter> MeOf(const std::shared_ptr<Reply>& reply) {
+        if (!reply || !reply->me) return nullptr;
+        return std::shared_ptr<Duskwarden::Model::FieldCharacter>(reply, &*reply->me);
+    }
+    // An action-log line, only while the battle scene is loaded.
+    void MakeActionLog(const std::string& message);
 
     // --- Fights ---
 
@@ -196,6 +263,17 @@ private:
     std::optional<JoinRequest> joinRequest_;
 
     // --- Area moves, search and rest ---
+    void ApplyActionResult(const std::shared_ptr<Duskwarden::Model::ActionResult>& result, bool fieldSkillReply);
+    void OnMoveMapReply(int fieldType, std::shared_ptr<Duskwarden::Model::ActionResult> result,
+                        const std::shared_ptr<IngameRequest>& request);
+    void OnSearchReply(std::shared_ptr<Duskwarden::Model::SearchResult> result,
+                       const std::shared_ptr<IngameRequest>& request, bool itemSearch);
+    // Settles one leftover search result by its kind.
+    void SettleSearchResult(const Duskwarden::Model::SearchResult& result);
+    // "abandonDeadEnemy" / "abandonDeadMonster" for a corpse left behind.
+    void AbandonLeftoverCorpse(bool enemy);
+    // "cancelHacking" for a move made while hacking.
+    void CancelHackingForMove();
 
     // --- Fights ---
 
