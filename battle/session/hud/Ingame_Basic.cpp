@@ -192,9 +192,11 @@ void Ingame_Basic::BuildPanelWidgets(pf::SceneObject& root) {
     Path(root, "TeamBuff/def/desc")->AddComponent<pf::ui::Label>();
     Path(root, "TeamDesc/desc")->AddComponent<pf::ui::Label>();
     Path(root, "TeamTagSlayer")->SetActive(false);
-    AddCustomAnchor(*Path(root, "TeamPlayers"), "TeamPlayers");
-    AddCustomAnchor(*Path(root, "TreetNavigator"), "TreetNavigator");
-    AddCustomAnchor(*Path(root, "ActionLog"), "ActionLog");
+    for (const char* view : {"TeamPlayers", "TreetNavigator", "ActionLog"}) {
+        pf::SceneObject* object = Path(root, view);
+        object->AddComponent<pf::ui::Widget>();
+        AddCustomAnchor(*object, view);
+    }
     Path(root, "ActionLog/ActionLog");
     Path(root, "SkillEffect/SkillEffect");
     pf::SceneObject* line = Path(root, "DebuffMsg");
