@@ -297,7 +297,10 @@ void Ingame_Socket::OnRevivedForPractice(const std::shared_ptr<ReviveForPractice
     auto& hooks = Hooks();
     const auto& socket = dw::IngameSocketHooks::Get();
     SetMovingMap(false);
-    CancelHackingForMove();
+    if (hooks.uiManagerHackingOpened && hooks.uiManagerHackingOpened()) {
+        CancelHackingForMove();
+        Call(hooks.uiManagerHideHackingUI, true);
+    }
     Call(hooks.playerSetCurrentFieldType, result->fieldType);
     Call(hooks.moveMapEffectOnStartMoveEffect, result->fieldType);
     Call(hooks.rememberBoxClearRememberBox);
