@@ -53,15 +53,13 @@ constexpr const char* WinKey = "{0}(이)가 승리했습니다";
 
 using dw::facade::Act;
 using dw::facade::Call;
-
-dw::IngameActionHooks& Hooks() { return dw::IngameActionHooks::Get(); }
+using dw::facade::CloseMainCollider;
+using dw::facade::Hooks;
 
 int PlayModeValue() {
     const auto& mode = dw::IngameHooks::Get().playMode;
     return mode ? mode() : 0;
 }
-
-void CloseMainCollider() { Call(dw::IngameRequestFailedHooks::Get().closeMainCollider); }
 
 // The opponent of a fight as the reply describes it.
 BattleUserInfo OpponentOf(const ActionResult& result) {

@@ -63,16 +63,14 @@ constexpr const char* NotYet = "아직 사용할 수 없어";
 
 using dw::facade::Act;
 using dw::facade::Call;
+using dw::facade::CloseMainCollider;
+using dw::facade::Hooks;
 using dw::facade::Reply;
 using dw::facade::SendOn;
-
-dw::IngameActionHooks& Hooks() { return dw::IngameActionHooks::Get(); }
 
 void SetPopupStatus(ItemPopupStatus status) { Call(Hooks().itemPopupSetItemPopUpStatus, status); }
 // The popup's failure answer, as the failure handlers give it.
 void PopupFailed(Ingame_Socket&) { SetPopupStatus(ItemPopupStatus::FAILED); }
-
-void CloseMainCollider() { Call(dw::IngameRequestFailedHooks::Get().closeMainCollider); }
 
 // The item popup shakes with the text-database entry.
 void PopupVibration(const std::string& key) {
