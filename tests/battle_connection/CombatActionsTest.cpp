@@ -60,7 +60,7 @@ protected:
             fight.items = items.size();
             fight.weapon = weapon;
         };
-        actions.gameEnemyFindUpdated = [this](const Duskwarden::Model::EnemyInfomation& enemy) {
+        actions.gameContextEnemyFindUpdated = [this](const Duskwarden::Model::EnemyInfomation& enemy) {
             refreshed.push_back(enemy.userNickname);
         };
         actions.hudLockChangeInventoryTypeForSetItem = [this] { ++inventoryLocked; };

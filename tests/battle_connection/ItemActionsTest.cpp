@@ -125,8 +125,8 @@ protected:
         };
         actions.playerEquipedTrinketCode = [this] { return trinket; };
         actions.playerGetEquipedWeaponType = [this] { return weapon; };
-        actions.gameGameStatus = [this] { return gameStatus; };
-        actions.gameSetGameStatus = [this](int status) { gameStatus = status; };
+        actions.gameContextGameStatus = [this] { return gameStatus; };
+        actions.gameContextSetGameStatus = [this](int status) { gameStatus = status; };
         actions.castingShowUI = [this](CastingType type, float seconds, std::function<void()> onEnd, pf::Texture2D*) {
             casts.push_back({type, seconds, std::move(onEnd)});
         };

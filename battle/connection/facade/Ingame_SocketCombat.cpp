@@ -84,7 +84,7 @@ BattleUserInfo OpponentOf(const ActionResult& result) {
         bare.nickname = result.enemyNickname;
         return bare;
     }
-    Call(Hooks().gameEnemyFindUpdated, *enemy);
+    Call(Hooks().gameContextEnemyFindUpdated, *enemy);
     return BattleUserInfo(*enemy);
 }
 

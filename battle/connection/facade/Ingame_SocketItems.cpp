@@ -289,8 +289,8 @@ void Ingame_Socket::UseHackingDevice(const ItemData* itemData, const std::string
             auto& hooks = Hooks();
             SetPopupStatus(ItemPopupStatus::SUCCESS);
             CloseMainCollider();
-            if (hooks.gameGameStatus && hooks.gameGameStatus() != StatusBattle)
-                Call(hooks.gameSetGameStatus, StatusFieldCasting);
+            if (hooks.gameContextGameStatus && hooks.gameContextGameStatus() != StatusBattle)
+                Call(hooks.gameContextSetGameStatus, StatusFieldCasting);
             Call(hooks.castingShowUI, CastingType::USE_ITEM_SKILL, 2.0f, self.ItemCastEnd(itemData, fieldItemCode),
                  itemData->GetIconTexture());
         },
@@ -313,7 +313,7 @@ std::function<void()> Ingame_Socket::ItemCastEnd(const ItemData* itemData, const
 
 void Ingame_Socket::EndItemCast(const ItemData* itemData, const std::string& fieldItemCode) {
     auto& hooks = Hooks();
-    if (hooks.gameGameStatus && hooks.gameGameStatus() == StatusFieldCasting) Call(hooks.gameSetGameStatus, StatusIdle);
+    if (hooks.gameContextGameStatus && hooks.gameContextGameStatus() == StatusFieldCasting) Call(hooks.gameContextSetGameStatus, StatusIdle);
     RequestUseItem(itemData, fieldItemCode);
 }
 
