@@ -61,6 +61,9 @@ struct SearchHooks {
         battleManagerEncounter;
     // battleMode: NormalAttack 0, SurpriseAttack 1, CounterAttack 2.
     std::function<int()> battleManagerBattleMode;
+    // currentSequence: None 0, Encounter 1, Fighting 2, Attack 3, Attacked 4,
+    // PostProcess 5.
+    std::function<int()> battleManagerSequence;
 
     // --- The corpse panel (Ingame_Corpse) ---
     // SetupCorpseName(nickname, killerNickname).

@@ -17,6 +17,13 @@
 // - A replayed walk starts on a later fixed step, never inside the End() that
 //   found no reply: without an area picture the walk ends at once, and the
 //   replay would otherwise run again within the same frame.
+// - The session may begin after the scene has made this component, so the
+//   status-effect events and the mode's scale are taken from the current
+//   session at creation and again whenever a search starts in a new one.
+// - Ready() also drops a replay still waiting: it belongs to a search that
+//   is over, and would otherwise replay the walk inside the next search.
+// - A surprise that arrives between two walks (while a replay waits) is
+//   played when the wait ends; one whose result is gone gives the search up.
 // - A result of a kind the client does not know is logged as an error and
 //   played as nothing: the sequence is reset, the reply's state applied and
 //   the held notices released, so the HUD stays usable.
@@ -113,7 +120,9 @@ protected:
 private:
     pf::Routine WaitReTryStatus();
     void ShowSupplyDrone();
-    void Subscribe();
+    // Follows the current session's hub and mode: subscribes to its
+    // status-effect events and takes the slowing effects already on.
+    void BindSession();
     void Unsubscribe();
 
     pf::RoutineHandle retry_;
