@@ -8,10 +8,8 @@
 // Inventory slots and command panels
 #include <string>
 
-class BattleUserInfo;
 struct SkillData;
 namespace Duskwarden::Model {
-struct ActionResult;
 struct FieldItem;
 } // namespace Duskwarden::Model
 
@@ -48,10 +46,11 @@ struct IngameHudHooks {
     // (enemyInfo = opponent, then StartBattle with the reserved result).
     std::function<bool()> battleManagerIsBattle;
     std::function<void()> battleManagerForceEndBattle;
-    // Ingame_MiniMap exists; opened as a popup; SetSafetyEffect(seconds).
+    // Ingame_MiniMap exists; opened as a popup; SetSafetyEffect(Time) with
+    // the countdown the map shows.
     std::function<bool()> miniMapExists;
     std::function<void()> miniMapOpen;
-    std::function<void(int seconds)> miniMapSetSafetyEffect;
+    std::function<void()> miniMapSetSafetyEffect;
     // Ingame_Rest and Ingame_RememberBox opened as popups.
     std::function<void()> ingameRestOpen;
     std::function<void()> rememberBoxOpen;
@@ -69,11 +68,6 @@ struct IngameHudHooks {
     std::function<void(const SkillData& data, std::function<void()> onEnd, bool)> ingameSocketStartCasting;
     std::function<void(int kind)> ingameSocketFindEverythingLocation;
     std::function<void(int varietyLocation)> ingameSocketViewFieldSkill;
-    // The scripted fight of a battle without a facade: BattleManager.enemyInfo
-    // = opponent, then StartBattle(fights, mine, theirs, items, weapon) from
-    // the reserved result.
-    std::function<void(const Duskwarden::Model::ActionResult& result, const BattleUserInfo& opponent, int weaponType)>
-        battleManagerStartLocalBattle;
 
     static IngameHudHooks& Get();
 };
