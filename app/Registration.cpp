@@ -13,6 +13,7 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
 #include "platform/engine/Application.h"
+#include "settings/SettingsRegistration.h"
 #include "startup/StartupRegistration.h"
 #include "startup/ZuDownloadManager.h"
 #include "startup/ZuResourceManager.h"
@@ -110,6 +111,7 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterBattlePresentation();
     RegisterTutorial();
     RegisterFeaturesShop();
+    RegisterSettings();
     WireRestMessageBoxes();
     ConfigureRestClient(options.apiRoot);
     ConfigureContentRoot(options.contentRoot);

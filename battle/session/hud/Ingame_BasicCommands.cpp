@@ -178,7 +178,6 @@ void Ingame_Basic::BuildCommandWidgets(pf::SceneObject& root) {
 
 void Ingame_Basic::InitCommands() {
     pf::SceneObject* root = gameObject();
-    searchColliderObj = Child(root, "SearchCollider");
 
     FieldCommand = Child(root, "FieldCommand");
     FieldCommandTween = ChildComponent<pf::ui::TweenAlpha>(root, "FieldCommand");
@@ -243,11 +242,11 @@ const BattleUserInfo* Ingame_Basic::p_attackTargetInfo() const { return attackTa
 // --- the search area and the two panels ---
 
 bool Ingame_Basic::IsReadySearch() const {
-    return !isBattleStatus && searchColliderObj && searchColliderObj->ActiveSelf();
+    return !isBattleStatus && searchCollider && searchCollider->ActiveSelf();
 }
 
 void Ingame_Basic::ActiveSearchCollider(bool active) {
-    if (searchColliderObj) searchColliderObj->SetActive(active);
+    if (searchCollider) searchCollider->SetActive(active);
 }
 
 void Ingame_Basic::FieldBtnActive(bool flag) {
