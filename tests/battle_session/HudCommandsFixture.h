@@ -10,6 +10,8 @@
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/InventoryRotate.h"
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/state/Ingame.h"
 #include "data/tables/GameDB.h"
@@ -51,13 +53,26 @@ struct HudScene {
             [this](AllLogType, const std::string& text, const std::string&) { actionLog.push_back(text); });
         root = pf::SceneObject::Create("Ingame_Basic");
         Ingame_Basic::BuildTemplate(*root);
-        if (!root->transform()->Find("SearchCollider")) pf::SceneObject::Create("SearchCollider")->transform()->SetParent(root->transform());
-        hud = root->AddComponent<Ingame_Basic>();
+        hud = root->GetComponent<Ingame_Basic>();
         hud->InitInventory();
         hud->InitCommands();
         hud->FieldBtnActive(true);
         hud->CombatBtnActive(false);
         hud->initInventoryItems(Ingame_Basic::maxInventoryCount);
+        // The casting overlay, which the facade reads through its slots.
+        pf::SceneObject* overlay = pf::SceneObject::Create("CastingUI");
+        CastingUI::BuildTemplate(*overlay);
+        casting = overlay->AddComponent<CastingUI>();
+        auto& actions = dw::IngameActionHooks::Get();
+        actions.castingGetRestStatus = [](bool bandageIgnore) { return CastingUI::Instance()->GetRestStatus(bandageIgnore); };
+        actions.castingGetCastingType = [] { return static_cast<int>(CastingUI::Instance()->getCastingType()); };
+        actions.castingIsOpened = [] { return CastingUI::Instance()->IsOpened(); };
+        actions.castingOnEventEndRest = [] { CastingUI::Instance()->OnEventEndRest(); };
+    }
+    // Something of that kind is being cast (NONE: nothing).
+    void Cast(Duskwarden::Model::CastingType type) const {
+        if (casting->GetRestStatus(false)) casting->OnEventEndRest();
+        if (type != Duskwarden::Model::CastingType::NONE) casting->ShowUI(type, 10.f, {}, nullptr);
     }
     void Clear() {
         if (Ingame::inst()) Ingame::Destroy();
@@ -96,6 +111,7 @@ struct HudScene {
     Ingame* session = nullptr;
     pf::SceneObject* root = nullptr;
     Ingame_Basic* hud = nullptr;
+    CastingUI* casting = nullptr;
     std::vector<std::string> actionLog;
     dw::IngameHudHooks& hooks = dw::IngameHudHooks::Get();
 };

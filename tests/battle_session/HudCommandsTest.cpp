@@ -57,10 +57,6 @@ protected:
         ASSERT_TRUE(Connect());
         scene.hooks.battleManagerIsBattle = [this] { return fightPlaying; };
         scene.hooks.battleManagerForceEndBattle = [this] { ++fightsEnded; };
-        auto& actions = dw::IngameActionHooks::Get();
-        actions.castingGetRestStatus = [this](bool) { return castType != 0; };
-        actions.castingGetCastingType = [this] { return castType; };
-        actions.castingIsOpened = [this] { return castType != 0; };
     }
     void TearDown() override {
         scene.Clear();
@@ -93,7 +89,6 @@ protected:
     Ingame_Socket* facade = nullptr;
     bool fightPlaying = false;
     int fightsEnded = 0;
-    int castType = 0;
 };
 
 // Each button in each HUD state: the one request it sends, or nothing.
@@ -157,7 +152,7 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
         {"stance from none", [&] { scene.session->player->fieldCharacter->characterStance = CharacterStance::NONE; },
          [&] { scene.hud->OnClickChangeStanceBtn(); }, "changeStance", {{"stanceCode", 1}}},
         {"stance during a fight", [&] { fightPlaying = true; }, [&] { scene.hud->OnClickChangeStanceBtn(); }, "", {}},
-        {"rest while resting", [&] { castType = 3; }, [&] { scene.hud->OnClickRestBtn(); }, "suspendRest",
+        {"rest while resting", [&] { scene.Cast(Duskwarden::Model::CastingType::HP_CURE); }, [&] { scene.hud->OnClickRestBtn(); }, "suspendRest",
          json::object()},
         {"rest while idle", [] {}, [&] { scene.hud->OnClickRestBtn(); }, "", {}},
         {"quick bread at full health",
@@ -188,7 +183,7 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
         scene.Ring().ChangeInventoryType(InventoryRotate::InventoryType::Normal);
         ability.health = ability.stamina = 50;
         fightPlaying = false;
-        castType = 0;
+        scene.Cast(Duskwarden::Model::CastingType::NONE);
         scene.SetInventory({Item(kBread, "b1"), Item(kWater, "w1")});
         c.state();
         const auto sent = SentBy(c.tap);

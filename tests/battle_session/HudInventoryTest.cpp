@@ -155,37 +155,33 @@ TEST_F(HudInventory, RemovingAnItemEmptiesItsSlotAndAnUnknownOneChangesNothing) 
 TEST_F(HudInventory, SlotTapGuardsAndTheItemPopup) {
     std::vector<std::string> opened;
     scene.hooks.itemPopupOpenInventoryItem = [&](const FieldItem& item) { opened.push_back(item.fieldItemCode); };
-    int castType = 0;
-    bool castOpen = false;
-    auto& actions = dw::IngameActionHooks::Get();
-    actions.castingIsOpened = [&] { return castOpen; };
-    actions.castingGetCastingType = [&] { return castType; };
     scene.SetInventory({Item(kBread, "a"), Item(kSword, "b")});
 
+    using Cast = Duskwarden::Model::CastingType;
     struct Case {
         const char* name;
-        bool castOpen;
-        int castType;
+        Cast cast;
         bool searchArea;
         GameContext::IngameStatus status;
         int slot;
         bool opens;
     } cases[] = {
-        {"idle", false, 0, true, GameContext::IngameStatus::Idle, 1, true},
-        {"during a health rest", true, 3, true, GameContext::IngameStatus::Idle, 1, true},
-        {"during a bandage", true, 2, true, GameContext::IngameStatus::Idle, 2, true},
-        {"during an item cast", true, 7, true, GameContext::IngameStatus::Idle, 1, false},
-        {"while searching", false, 0, false, GameContext::IngameStatus::Idle, 1, false},
-        {"in a fight", false, 0, true, GameContext::IngameStatus::Battle, 1, false},
-        {"slot 0", false, 0, true, GameContext::IngameStatus::Idle, 0, false},
-        {"slot 7", false, 0, true, GameContext::IngameStatus::Idle, 7, false},
-        {"an empty slot", false, 0, true, GameContext::IngameStatus::Idle, 3, false},
+        {"idle", Cast::NONE, true, GameContext::IngameStatus::Idle, 1, true},
+        {"during a health rest", Cast::HP_CURE, true, GameContext::IngameStatus::Idle, 1, true},
+        {"during a stamina rest", Cast::ST_CURE, true, GameContext::IngameStatus::Idle, 1, true},
+        {"during a bandage", Cast::BANDAGE, true, GameContext::IngameStatus::Idle, 2, true},
+        {"during an item cast", Cast::USE_ITEM, true, GameContext::IngameStatus::Idle, 1, false},
+        {"during a bullet load", Cast::BULLET_LOAD, true, GameContext::IngameStatus::Idle, 1, false},
+        {"while searching", Cast::NONE, false, GameContext::IngameStatus::Idle, 1, false},
+        {"in a fight", Cast::NONE, true, GameContext::IngameStatus::Battle, 1, false},
+        {"slot 0", Cast::NONE, true, GameContext::IngameStatus::Idle, 0, false},
+        {"slot 7", Cast::NONE, true, GameContext::IngameStatus::Idle, 7, false},
+        {"an empty slot", Cast::NONE, true, GameContext::IngameStatus::Idle, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         opened.clear();
-        castOpen = c.castOpen;
-        castType = c.castType;
+        scene.Cast(c.cast);
         scene.hud->ActiveSearchCollider(c.searchArea);
         scene.session->game->gameStatus = c.status;
         scene.hud->OnClickHaveItem(c.slot);
@@ -195,7 +191,7 @@ TEST_F(HudInventory, SlotTapGuardsAndTheItemPopup) {
     opened.clear();
     scene.hud->ActiveSearchCollider(true);
     scene.session->game->gameStatus = GameContext::IngameStatus::Idle;
-    castOpen = false;
+    scene.Cast(Cast::NONE);
     scene.hud->OnClickHaveItem(scene.Object("Inventory/InvenScroll/Inven_02"));
     pf::SceneObject* odd = pf::SceneObject::Create("Inven_x");
     scene.hud->OnClickHaveItem(odd);

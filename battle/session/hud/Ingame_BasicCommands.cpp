@@ -1,13 +1,14 @@
 #include "battle/session/hud/Ingame_Basic.h"
 
-#include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/skills/ButtonCoolDownControl.h"
+#include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/skills/SkillButton.h"
@@ -92,8 +93,8 @@ void ForceEndFight() {
 }
 
 bool SomethingCast() {
-    const auto& rest = dw::IngameActionHooks::Get().castingGetRestStatus;
-    return rest && rest(false);
+    CastingUI* casting = CastingUI::Instance();
+    return casting && casting->GetRestStatus(false);
 }
 
 // A skill button object: its sprite, collider, tap and parts.
@@ -296,11 +297,10 @@ void Ingame_Basic::OnEndBattle() {
     isBattleStatus = false;
     FieldBtnActive(true);
     CombatBtnActive(false);
-    // Hiding the casting overlay releases the action lock; without the
-    // overlay the lock is released here, or no attack could ever go out
-    // again.
-    if (const auto& hide = dw::IngameHudHooks::Get().ingameUIManagerHideCastingUI)
-        hide();
+    // Hiding the skill casting bar releases the action lock; without the
+    // bar the lock is released here, or no attack could ever go out again.
+    if (IngameUIManager* ui = IngameUIManager::Instance(); ui && ui->panelSkillCasting())
+        ui->HideCastingUI();
     else
         SetActiveAction(false);
     attackTargetInfo.reset();
@@ -515,7 +515,7 @@ void Ingame_Basic::OnClickMoveBtn() {
 void Ingame_Basic::ViewMap() {
     const auto& hooks = dw::IngameHudHooks::Get();
     Ingame_Socket* socket = Ingame_Socket::instance();
-    if (hooks.castingIsPotentialCast && hooks.castingIsPotentialCast() && socket) socket->EndCast();
+    if (CastingUI* casting = CastingUI::Instance(); casting && casting->IsPotentialCast() && socket) socket->EndCast();
     if (ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND && GameStatus() == Status::Battle) {
         ForceEndFight();
         return;

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/InventoryRotate.h"
+#include "battle/session/skills/CastingUI.h"
 #include "battle/session/state/Ingame.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
@@ -318,12 +318,11 @@ void Ingame_Basic::OnClickHaveItem(int index) {
         return;
     }
     PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
-    const auto& actions = dw::IngameActionHooks::Get();
-    if (actions.castingIsOpened && actions.castingIsOpened()) {
+    if (CastingUI* casting = CastingUI::Instance(); casting && casting->IsOpened()) {
         // A rest or a bandage may be interrupted by a tap; any other cast not.
-        const int type = actions.castingGetCastingType ? actions.castingGetCastingType() : 0;
-        constexpr int kBandage = 2, kHpCure = 3, kStCure = 4;
-        if (type != kHpCure && type != kStCure && type != kBandage) {
+        using Cast = Duskwarden::Model::CastingType;
+        const Cast type = casting->getCastingType();
+        if (type != Cast::HP_CURE && type != Cast::ST_CURE && type != Cast::BANDAGE) {
             ZuLogger::Debug("[Ingame_Basic.OnClickHaveItem] when opened castingUI, can't open itemPopUp");
             return;
         }
