@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/session/panels/Ingame_MainCollider.h"
+#include "battle/session/skills/SearchManager.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Resources.h"
@@ -35,4 +36,5 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplate(*camera, "UI/Ingame_Basic", "Ingame_Basic");
 
     // The battle's managers, one line each.
+    pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
 }

@@ -72,6 +72,21 @@ IngameClient::Response<T> Reply(Ingame_Socket* self, F handler) {
     };
 }
 
+// A reply handler that reports a missing result with the operation's tag and
+// hands a result to `onResult`.
+template <class T, class F>
+IngameClient::Response<T> OrReportFailure(Ingame_Socket* self, const char* tag, F onResult) {
+    return Reply<T>(self, [tag, onResult = std::move(onResult)](Ingame_Socket& facade,
+                                                                const std::shared_ptr<IngameRequest>& request,
+                                                                std::shared_ptr<T> result) {
+        if (!result) {
+            IngameRequestFailed::DebugIngameRequestFailed(&facade, request.get(), tag);
+            return;
+        }
+        onResult(facade, std::move(result));
+    });
+}
+
 // Sends through the battle client; without one (closed) the reply handler
 // runs at once on its failure path, as a request on a closed socket would.
 template <class T, class Send>
@@ -161,15 +176,16 @@ void Ingame_Socket::StartMoveMap(int fieldType) {
     Call(dw::IngameSocketHooks::Get().activeSearchCollider, false);
     SetMovingMap(true);
     Call(Hooks().eventManagerFieldEffectForceDeactivated);
-    SendOn<ActionResult>(ingameClientComp(), "StartMoveMap",
-                         Reply<ActionResult>(this,
-                                             [fieldType](Ingame_Socket& self, const std::shared_ptr<IngameRequest>& request,
-                                                         std::shared_ptr<ActionResult> result) {
-                                                 self.OnMoveMapReply(fieldType, std::move(result), request);
-                                             }),
-                         [fieldType](IngameClient& client, IngameClient::Response<ActionResult> reply) {
-                             client.MoveMap(static_cast<Duskwarden::Model::FieldType>(fieldType), std::move(reply));
-                         });
+    SendOn<ActionResult>(
+        ingameClientComp(), "StartMoveMap",
+        Reply<ActionResult>(this,
+                            [fieldType](Ingame_Socket& self, const std::shared_ptr<IngameRequest>& request,
+                                        std::shared_ptr<ActionResult> result) {
+                                self.OnMoveMapReply(fieldType, std::move(result), request);
+                            }),
+        [fieldType](IngameClient& client, IngameClient::Response<ActionResult> reply) {
+            client.MoveMap(static_cast<Duskwarden::Model::FieldType>(fieldType), std::move(reply));
+        });
 }
 
 void Ingame_Socket::OnMoveMapReply(int fieldType, std::shared_ptr<ActionResult> result,
@@ -198,43 +214,33 @@ void Ingame_Socket::OnMoveMapReply(int fieldType, std::shared_ptr<ActionResult> 
 }
 
 void Ingame_Socket::CancelHackingForMove() {
-    SendOn<pf::JsonValue>(ingameClientComp(), "CancelHackingProgress",
-                          Reply<pf::JsonValue>(this,
-                                               [](Ingame_Socket& self, const std::shared_ptr<IngameRequest>& request,
-                                                  std::shared_ptr<pf::JsonValue> result) {
-                                                   if (!result)
-                                                       IngameRequestFailed::DebugIngameRequestFailed(
-                                                           &self, request.get(), "CancelHackingProgress");
-                                               }),
-                          [](IngameClient& client, IngameClient::Untyped reply) {
-                              client.CancelHackingProgress(std::move(reply));
-                          });
+    SendOn<pf::JsonValue>(
+        ingameClientComp(), "CancelHackingProgress",
+        OrReportFailure<pf::JsonValue>(this, "CancelHackingProgress",
+                                       [](Ingame_Socket&, std::shared_ptr<pf::JsonValue>) {}),
+        [](IngameClient& client, IngameClient::Untyped reply) { client.CancelHackingProgress(std::move(reply)); });
 }
 
 // --- Searches ---
 
 void Ingame_Socket::StartSearch() {
-    SendOn<SearchResult>(ingameClientComp(), "StartSearch",
-                         Reply<SearchResult>(this,
-                                             [](Ingame_Socket& self, const std::shared_ptr<IngameRequest>& request,
-                                                std::shared_ptr<SearchResult> result) {
-                                                 self.OnSearchReply(std::move(result), request, false);
-                                             }),
-                         [](IngameClient& client, IngameClient::Response<SearchResult> reply) {
-                             client.StartSearch(std::move(reply));
-                         });
+    SendOn<SearchResult>(
+        ingameClientComp(), "StartSearch",
+        Reply<SearchResult>(
+            this, [](Ingame_Socket& self, const std::shared_ptr<IngameRequest>& request,
+                     std::shared_ptr<SearchResult> result) { self.OnSearchReply(std::move(result), request, false); }),
+        [](IngameClient& client, IngameClient::Response<SearchResult> reply) { client.StartSearch(std::move(reply)); });
 }
 
 void Ingame_Socket::StartItemSearch(const Duskwarden::Model::FieldItem& fieldItem) {
-    SendOn<SearchResult>(ingameClientComp(), "StartItemSearch",
-                         Reply<SearchResult>(this,
-                                             [](Ingame_Socket& self, const std::shared_ptr<IngameRequest>& request,
-                                                std::shared_ptr<SearchResult> result) {
-                                                 self.OnSearchReply(std::move(result), request, true);
-                                             }),
-                         [&fieldItem](IngameClient& client, IngameClient::Response<SearchResult> reply) {
-                             client.StartItemSearch(fieldItem, std::move(reply));
-                         });
+    SendOn<SearchResult>(
+        ingameClientComp(), "StartItemSearch",
+        Reply<SearchResult>(
+            this, [](Ingame_Socket& self, const std::shared_ptr<IngameRequest>& request,
+                     std::shared_ptr<SearchResult> result) { self.OnSearchReply(std::move(result), request, true); }),
+        [&fieldItem](IngameClient& client, IngameClient::Response<SearchResult> reply) {
+            client.StartItemSearch(fieldItem, std::move(reply));
+        });
 }
 
 void Ingame_Socket::OnSearchReply(std::shared_ptr<SearchResult> result, const std::shared_ptr<IngameRequest>& request,
@@ -303,16 +309,12 @@ void Ingame_Socket::SettleSearchResult(const SearchResult& result) {
 void Ingame_Socket::AbandonLeftoverCorpse(bool enemy) {
     const char* tag = enemy ? "AbandonDeadEnemy" : "AbandonDeadMonster";
     SendOn<ActionResult>(ingameClientComp(), tag,
-                         Reply<ActionResult>(this,
-                                             [tag](Ingame_Socket& self, const std::shared_ptr<IngameRequest>& request,
-                                                   std::shared_ptr<ActionResult> result) {
-                                                 if (!result)
-                                                     IngameRequestFailed::DebugIngameRequestFailed(&self, request.get(),
-                                                                                                   tag);
-                                             }),
+                         OrReportFailure<ActionResult>(this, tag, [](Ingame_Socket&, std::shared_ptr<ActionResult>) {}),
                          [enemy](IngameClient& client, IngameClient::Response<ActionResult> reply) {
-                             if (enemy) client.AbandonDeadEnemy(std::move(reply));
-                             else client.AbandonDeadMonster(std::move(reply));
+                             if (enemy)
+                                 client.AbandonDeadEnemy(std::move(reply));
+                             else
+                                 client.AbandonDeadMonster(std::move(reply));
                          });
 }
 
@@ -338,17 +340,11 @@ void Ingame_Socket::SendCheckNoMove(std::function<void(int remainCount)> callbac
     using Duskwarden::Model::CheckNoMoveResult;
     SendOn<CheckNoMoveResult>(
         ingameClientComp(), "CheckNoMove",
-        Reply<CheckNoMoveResult>(this,
-                                 [callback = std::move(callback)](Ingame_Socket& self,
-                                                                  const std::shared_ptr<IngameRequest>& request,
-                                                                  std::shared_ptr<CheckNoMoveResult> result) {
-                                     if (!result) {
-                                         IngameRequestFailed::DebugIngameRequestFailed(&self, request.get(),
-                                                                                       "CheckNoMove");
-                                         return;
-                                     }
-                                     if (callback) callback(result->remainCount);
-                                 }),
+        OrReportFailure<CheckNoMoveResult>(
+            this, "CheckNoMove",
+            [callback = std::move(callback)](Ingame_Socket&, std::shared_ptr<CheckNoMoveResult> result) {
+                if (callback) callback(result->remainCount);
+            }),
         [](IngameClient& client, IngameClient::Response<CheckNoMoveResult> reply) {
             client.CheckNoMove(std::move(reply));
         });
@@ -360,17 +356,11 @@ void Ingame_Socket::GetRestInfomation(std::function<void(std::shared_ptr<Duskwar
     using Duskwarden::Model::RestResult;
     if (IsCasting()) return;
     SendOn<RestResult>(ingameClientComp(), "GetRestInfomation",
-                       Reply<RestResult>(this,
-                                         [callback = std::move(callback)](Ingame_Socket& self,
-                                                                          const std::shared_ptr<IngameRequest>& request,
-                                                                          std::shared_ptr<RestResult> result) {
-                                             if (!result) {
-                                                 IngameRequestFailed::DebugIngameRequestFailed(&self, request.get(),
-                                                                                               "GetRestInfomation");
-                                                 return;
-                                             }
-                                             if (callback) callback(std::move(result));
-                                         }),
+                       OrReportFailure<RestResult>(
+                           this, "GetRestInfomation",
+                           [callback = std::move(callback)](Ingame_Socket&, std::shared_ptr<RestResult> result) {
+                               if (callback) callback(std::move(result));
+                           }),
                        [](IngameClient& client, IngameClient::Response<RestResult> reply) {
                            client.GetRestInfomation(std::move(reply));
                        });
@@ -379,26 +369,22 @@ void Ingame_Socket::GetRestInfomation(std::function<void(std::shared_ptr<Duskwar
 void Ingame_Socket::StartRest(int restTypeCode, std::function<void()> callback) {
     using Duskwarden::Model::RestResult;
     if (IsCasting()) return;
-    SendOn<RestResult>(ingameClientComp(), "StartRest",
-                       Reply<RestResult>(this,
-                                         [callback = std::move(callback)](Ingame_Socket& self,
-                                                                          const std::shared_ptr<IngameRequest>& request,
-                                                                          std::shared_ptr<RestResult> result) {
-                                             if (!result) {
-                                                 IngameRequestFailed::DebugIngameRequestFailed(&self, request.get(),
-                                                                                               "StartRest");
-                                                 return;
-                                             }
-                                             if (callback) callback();
-                                         }),
-                       [restTypeCode](IngameClient& client, IngameClient::Response<RestResult> reply) {
-                           client.StartRest(static_cast<CastingType>(restTypeCode), std::move(reply));
-                       });
+    SendOn<RestResult>(
+        ingameClientComp(), "StartRest",
+        OrReportFailure<RestResult>(this, "StartRest",
+                                    [callback = std::move(callback)](Ingame_Socket&, std::shared_ptr<RestResult>) {
+                                        if (callback) callback();
+                                    }),
+        [restTypeCode](IngameClient& client, IngameClient::Response<RestResult> reply) {
+            client.StartRest(static_cast<CastingType>(restTypeCode), std::move(reply));
+        });
 }
 
 void Ingame_Socket::EndRest() {
-    if (IsCancelType(CastingTypeNow())) RequestEndRest();
-    else Call(Hooks().castingOnEventEndRest);
+    if (IsCancelType(CastingTypeNow()))
+        RequestEndRest();
+    else
+        Call(Hooks().castingOnEventEndRest);
 }
 
 void Ingame_Socket::EndCast() {
@@ -411,22 +397,19 @@ void Ingame_Socket::RequestEndRest() {
         Call(Hooks().castingOnEventEndRest);
         return;
     }
-    SendOn<ActionResult>(ingameClientComp(), "EndRest",
-                         Reply<ActionResult>(this,
-                                             [](Ingame_Socket& self, const std::shared_ptr<IngameRequest>& request,
-                                                std::shared_ptr<ActionResult> result) {
-                                                 Call(Hooks().eventManagerAnimationSetTrigger, std::string("idle"));
-                                                 if (!result) {
-                                                     IngameRequestFailed::DebugIngameRequestFailed(&self, request.get(),
-                                                                                                   "EndRest");
-                                                     return;
-                                                 }
-                                                 self.ProcessActionResult(result);
-                                                 const int type = CastingTypeNow();
-                                                 if (IsCancelType(type) && !IsPotentialCast(type))
-                                                     Call(Hooks().castingOnEventEndRest);
-                                             }),
-                         [](IngameClient& client, IngameClient::Response<ActionResult> reply) {
-                             client.EndRest(std::move(reply));
-                         });
+    SendOn<ActionResult>(
+        ingameClientComp(), "EndRest",
+        Reply<ActionResult>(this,
+                            [](Ingame_Socket& self, const std::shared_ptr<IngameRequest>& request,
+                               std::shared_ptr<ActionResult> result) {
+                                Call(Hooks().eventManagerAnimationSetTrigger, std::string("idle"));
+                                if (!result) {
+                                    IngameRequestFailed::DebugIngameRequestFailed(&self, request.get(), "EndRest");
+                                    return;
+                                }
+                                self.ProcessActionResult(result);
+                                const int type = CastingTypeNow();
+                                if (IsCancelType(type) && !IsPotentialCast(type)) Call(Hooks().castingOnEventEndRest);
+                            }),
+        [](IngameClient& client, IngameClient::Response<ActionResult> reply) { client.EndRest(std::move(reply)); });
 }

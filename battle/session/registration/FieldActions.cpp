@@ -7,6 +7,9 @@
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
@@ -50,6 +53,12 @@ void RegisterFieldActions() {
     };
     actions.eventManagerAnimationSetTrigger = [](const std::string& trigger) {
         if (IngameEventManager* hub = Hub()) hub->AnimationSetTrigger(trigger);
+    };
+
+    // --- The main HUD: whether it is there, and the prison camp's check it sends ---
+    actions.hudExists = [] { return Ingame_Basic::inst() != nullptr; };
+    dw::IngameHudHooks::Get().ingameSocketSendCheckNoMove = [](std::function<void(int remainCount)> callback) {
+        if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->SendCheckNoMove(std::move(callback));
     };
 
     // --- SearchManager: the search sequence ---

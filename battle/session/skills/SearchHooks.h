@@ -6,6 +6,9 @@
 // slot is a part that is not there: its step is skipped, a question answers
 // "no" or 0. The slots return to empty at every engine static reset.
 //
+// The fight view's mode and sequence are read through
+// NotificationsQueueManangerHooks::fightView, which the held notices use too.
+//
 // The walk: backgroundSearch starts it and the area picture calls
 // SearchManager::End() when it is through (at once when it is skipped by
 // backgroundInterrupt). Without a background the walk ends at once.
@@ -59,11 +62,7 @@ struct SearchHooks {
                        const Duskwarden::Model::FightInfo* myResult, const Duskwarden::Model::FightInfo* enemyResult,
                        const std::vector<Duskwarden::Model::FieldItem>& items, const BattleUserInfo& enemy)>
         battleManagerEncounter;
-    // battleMode: NormalAttack 0, SurpriseAttack 1, CounterAttack 2.
-    std::function<int()> battleManagerBattleMode;
-    // currentSequence: None 0, Encounter 1, Fighting 2, Attack 3, Attacked 4,
-    // PostProcess 5.
-    std::function<int()> battleManagerSequence;
+    // Its battle mode and sequence: NotificationsQueueManangerHooks::fightView.
 
     // --- The corpse panel (Ingame_Corpse) ---
     // SetupCorpseName(nickname, killerNickname).

@@ -2,14 +2,15 @@
 
 #include <utility>
 
-#include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
+#include "battle/session/state/NotificationsQueueManangerHooks.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
@@ -36,13 +37,12 @@ constexpr int PrisonCampField = 23;
 // The guided first tutorials (AT_First, AT_Second) keep their own monologues.
 constexpr int TutorialFirst = 201;
 constexpr int TutorialSecond = 202;
-// Ingame_Monologue types, Ingame_ItemPopup kinds, BattleMode.SurpriseAttack,
-// and the choice panel's clue types.
+// Ingame_Monologue types, Ingame_ItemPopup kinds and the choice panel's clue
+// types.
 constexpr int MonologueSearchTrap = 2;
 constexpr int MonologueSearchExp = 3;
 constexpr int PopupFindItem = 1;
 constexpr int PopupFindMultipleItem = 2;
-constexpr int SurpriseAttackMode = 1;
 constexpr int ClueNone = 0;
 constexpr int CluePassCode = 1;
 
@@ -51,6 +51,12 @@ const dw::SearchHooks& Hooks() { return dw::SearchHooks::Get(); }
 template <class F, class... A>
 void Call(const F& slot, A&&... args) {
     if (slot) slot(std::forward<A>(args)...);
+}
+
+BattleMode FightMode() {
+    const auto& view = dw::NotificationsQueueManangerHooks::Get().fightView;
+    const auto fight = view ? view() : std::nullopt;
+    return fight ? fight->battleMode : BattleMode::NormalAttack;
 }
 
 int BackgroundSequence() { return Hooks().backgroundSequence ? Hooks().backgroundSequence() : 0; }
@@ -81,7 +87,9 @@ PlayMode Mode() {
 
 float ModeSearchTimeScale() { return Duskwarden::Model::PlayModeExtension::GetSearchTimeScale(Mode()); }
 
-bool IsSlowSearchEffect(int id) { return id == SearchManager::SlowSearchEffectA || id == SearchManager::SlowSearchEffectB; }
+bool IsSlowSearchEffect(int id) {
+    return id == SearchManager::SlowSearchEffectA || id == SearchManager::SlowSearchEffectB;
+}
 
 bool IsPlayEnd() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
 
@@ -129,8 +137,8 @@ void SearchResultProcess::ProcessSearchResult() {
             const int damage = static_cast<int>(result->damage);
             Call(hooks.effectManagerOnStartTrapEffect, damage, [] { Call(Hooks().backgroundSetBlurEffect, false); });
             Call(hooks.monologueShow, MonologueSearchTrap);
-            const std::string name =
-                result->trap ? dw::battle_names::ItemGradeColorName(result->trap->trap) : std::string();
+            const std::string name = result->trap ? dw::battle_names::ItemGradeColorName(result->trap->trap)
+                                                  : std::string();
             ActionLog(LocalizationDB::StringFormat("트랩밟음", name, damage));
             break;
         }
@@ -167,8 +175,10 @@ void SearchResultProcess::ProcessSearchResult() {
             ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::SEARCH_BODY);
             // A killer class of 0 is a player's kill.
             const int killerMonster = result->killerMonsterClass.value_or(0);
-            if (killerMonster == 0) Call(hooks.corpseSetupCorpseName, result->deadNickname, result->killerNickname);
-            else Call(hooks.corpseSetupCorpseNameByMonster, result->deadNickname, killerMonster);
+            if (killerMonster == 0)
+                Call(hooks.corpseSetupCorpseName, result->deadNickname, result->killerNickname);
+            else
+                Call(hooks.corpseSetupCorpseNameByMonster, result->deadNickname, killerMonster);
             Call(hooks.corpseSetupCorpsePlayer, result->enemySkinType);
             Call(hooks.corpseSetupCorpseItems, result->items);
             Call(hooks.corpseOpenPopup);
@@ -205,12 +215,15 @@ void SearchResultProcess::ProcessSearchResult() {
             break;
         case BattleSearchResultType::FIND_CLUE: {
             PlayerContext* player = Player();
-            const bool hasCode = player && player->inventory && player->inventory->HaveItem(SearchManager::PassCodeItem);
+            const bool hasCode = player && player->inventory &&
+                                 player->inventory->HaveItem(SearchManager::PassCodeItem);
             std::vector<dw::SearchHooks::Question> questions(3);
-            if (hasCode) questions[0] = {LocalizationDB::Dynamic("시스템 해제 코드 사용"), CluePassCode};
+            if (hasCode)
+                questions[0] = {LocalizationDB::Dynamic("시스템 해제 코드 사용"), CluePassCode};
             else
-                questions[0] = {LocalizationDB::Dynamic("여기서 시스템을 제어할 수 있을 것 같은데.. (시스템암호코드 필요)"),
-                                ClueNone};
+                questions[0] = {
+                    LocalizationDB::Dynamic("여기서 시스템을 제어할 수 있을 것 같은데.. (시스템암호코드 필요)"),
+                    ClueNone};
             questions[1] = {LocalizationDB::Dynamic("아무것도 하지 않는다"), ClueNone};
             questions[2] = {std::string(), ClueNone};
             Call(hooks.choicePanelOpen, questions);
@@ -227,8 +240,7 @@ void SearchResultProcess::ProcessSearchResult() {
 
     if (SearchManager* manager = SearchManager::Instance()) manager->Ready();
     if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->ProcessActionResult(result);
-    const auto& mode = Hooks().battleManagerBattleMode;
-    if (GameStatus() == IngameStatus::Battle && mode && mode() == SurpriseAttackMode) {
+    if (GameStatus() == IngameStatus::Battle && FightMode() == BattleMode::SurpriseAttack) {
         ZuLogger::Log("[Noti_Que] don't execute Noti :: searchResult is surpriseAttack ");
         return;
     }
@@ -253,7 +265,8 @@ void SearchManager::BindSession() {
     if (!session || session->eventManager == hub_) return;
     Unsubscribe();
     hub_ = session->eventManager;
-    activatedToken_ = hub_->OnStatusEffectActivated.Subscribe(this, [this](StatusEffectContext& c) { SlowSearchTime(c); });
+    activatedToken_ = hub_->OnStatusEffectActivated.Subscribe(this,
+                                                              [this](StatusEffectContext& c) { SlowSearchTime(c); });
     updatedToken_ = hub_->OnStatusEffectUpdated.Subscribe(this, [this](StatusEffectContext& c) { SlowSearchTime(c); });
     deactivatedToken_ = hub_->OnStatusEffectDeactivated.Subscribe(this, [this](int id) { ReturnSearchTime(id); });
     searchTimeScale = ModeSearchTimeScale();
@@ -371,14 +384,17 @@ void SearchManager::PrepareSearch() {
     SetActive(touchCollider, false);
     SetActive(preventiveCollider, true);
     ZuLogger::Debug(pf::Format("[SearchManager] this.searchTimeScale = {0}", searchTimeScale));
-    if (Hooks().backgroundSearch) Hooks().backgroundSearch(searchTimeScale, lanternTimeScale);
-    else End(); // no area picture: the walk is over at once
+    if (Hooks().backgroundSearch)
+        Hooks().backgroundSearch(searchTimeScale, lanternTimeScale);
+    else
+        End(); // no area picture: the walk is over at once
 }
 
 void SearchManager::End() {
     ZuLogger::Debug("[SearhMgr] End  : currentSequence =" + PfEnumTable(currentSequence).ToString(currentSequence));
     if (currentSequence == SequenceSearch::None) return;
-    if (Ingame_Socket* facade = Ingame_Socket::instance()) searchResultProcess->searchResult = facade->GetSearchResult();
+    if (Ingame_Socket* facade = Ingame_Socket::instance())
+        searchResultProcess->searchResult = facade->GetSearchResult();
     if (IsPlayEnd()) {
         SetGameStatus(IngameStatus::Idle);
         return;
@@ -422,8 +438,10 @@ pf::Routine SearchManager::WaitReTryStatus() {
 void SearchManager::Interrupt(BattleSearchResultType resultType) {
     ZuLogger::Debug("[Search] Interrupt");
     currentSequence = SequenceSearch::Interrupt;
-    if (Hooks().backgroundInterrupt) Hooks().backgroundInterrupt();
-    else if (!retry_.IsRunning()) End(); // no area picture: nothing else ends the walk
+    if (Hooks().backgroundInterrupt)
+        Hooks().backgroundInterrupt();
+    else if (!retry_.IsRunning())
+        End(); // no area picture: nothing else ends the walk
     if (resultType == BattleSearchResultType::ENCOUNTER_ENEMY) {
         Call(Hooks().effectManagerStopEffect);
         SetGameStatus(IngameStatus::Battle);
@@ -462,9 +480,11 @@ void SearchManager::GiveUpReTry() {
 
 void SearchManager::OnClickPreventiveCollider() {
     if (currentSequence != SequenceSearch::None) return;
-    const int fight = Hooks().battleManagerSequence ? Hooks().battleManagerSequence() : 0;
+    const auto& view = dw::NotificationsQueueManangerHooks::Get().fightView;
+    const auto fight = view ? view() : std::nullopt;
     ZuLogger::LogWarning(pf::Format("[OnClick = PreventiveCollider] Search = {0}/ Battle = {1} / BG = {2}",
-                                    currentSequence, fight, BackgroundSequence()));
+                                    currentSequence, fight ? fight->currentSequence : BattleSequence::None,
+                                    BackgroundSequence()));
 }
 
 void SearchManager::ShowSupplyDrone() { Call(Hooks().supplyDroneSetHide, false); }
