@@ -17,6 +17,8 @@
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/config/ModelEnums.h"
+#include "core/text/Korean.h"
+#include "core/text/LocalizationDB.h"
 #include "data/model/FightRecords.h"
 #include "data/model/WorldRecords.h"
 #include "data/tables/GameDB.h"
@@ -420,13 +422,14 @@ TEST_F(HitNoticeTest, TheBannerKindFollowsTheCriticalMarkTheResultAndTheCastSkil
     EXPECT_EQ(flashes, static_cast<int>(rows.size()));
 }
 
-TEST_F(HitNoticeTest, NoticesWithoutTheBannerLayerTheAttackersRecordOrAFightListAreIgnored) {
+TEST_F(HitNoticeTest, NoticesWithoutTheBannerLayerTheAttackersRecordOrAnEntryAgainstThePlayerAreIgnored) {
     const std::string fight =
         R"([{"aif":{"nn":"Moss","cst":100201},"dif":{"nn":"Wren","cht":3},"fat":1,"frt":2,"tdm":5,"hs":true}])";
     facade->ShowEventEffect(Notice(R"({"fightInfoList":)" + fight + "}"));
     facade->ShowEventEffect(Notice(R"({"enemyInformation":{"unn":"Moss"},"fightInfoList":[]})"));
-    facade->ShowEventEffect(
-        Notice(R"({"enemyInformation":{"unn":"Moss"},"fightInfoList":[{"dif":{"nn":"Wren"},"fat":1}]})"));
+    // An exchange between two others: no entry in which the player was hit.
+    facade->ShowEventEffect(Notice(
+        R"({"enemyInformation":{"unn":"Moss"},"fightInfoList":[{"aif":{"nn":"Moss"},"dif":{"nn":"Ash"},"fat":1}]})"));
     bannerLayer = false;
     facade->ShowEventEffect(Notice(R"({"enemyInformation":{"unn":"Moss"},"fightInfoList":)" + fight + "}"));
     EXPECT_TRUE(banners.empty());
@@ -436,23 +439,35 @@ TEST_F(HitNoticeTest, NoticesWithoutTheBannerLayerTheAttackersRecordOrAFightList
 
 // --- the win, on the manual clock ---
 
-TEST_F(CombatActionsTest, TheWinIsMarkedAtOnceAndItsLineWaitsOnePointOneSeconds) {
-    mode = 20;
-    engine.Step(0.016f); // the facade starts
+class WinTest : public dwtest::FacadeActionFixture {
+protected:
+    void SetUp() override {
+        FacadeActionFixture::SetUp();
+        LocalizationDB::localData.Set(WinKey, WinKey);
+        engine.Step(0.016f); // the facade starts
+    }
+    void TearDown() override {
+        LocalizationDB::localData.clear();
+        FacadeActionFixture::TearDown();
+    }
+    static constexpr const char* WinKey = "{0}(이)가 승리했습니다";
+    const std::string line = Korean::ReplaceJosa("Wren(이)가 승리했습니다");
+};
+
+TEST_F(WinTest, TheWinIsMarkedAtOnceAndItsLineWaitsOnePointOneSeconds) {
     facade->StartWin("Wren");
     EXPECT_TRUE(ZuNetworkManager::Instance().isGameWin);
     EXPECT_EQ(ZuNetworkManager::Instance().previousPlayMode, Duskwarden::Model::PlayMode::NORMAL);
-    engine.Step(0.5f);
-    engine.Step(0.5f);
-    EXPECT_TRUE(actionLog.empty());
-    engine.Step(0.2f);
-    EXPECT_EQ(actionLog, std::vector<std::string>{"Wren(이)가 승리했습니다"});
+    for (int i = 0; i < 10; ++i) engine.Step(0.1f);
+    EXPECT_TRUE(actionLog.empty()) << "1.0 s";
+    engine.Step(0.1f);
+    engine.Step(0.1f);
+    EXPECT_EQ(actionLog, std::vector<std::string>{line});
 }
 
-TEST_F(CombatActionsTest, AWinWithoutDelayWritesItsLineAtOnce) {
-    engine.Step(0.016f);
+TEST_F(WinTest, AWinWithoutDelayWritesItsLineAtOnce) {
     facade->StartRoutine(facade->WinStart("Wren", 0), "WinStart");
-    EXPECT_EQ(actionLog, std::vector<std::string>{"Wren(이)가 승리했습니다"});
+    EXPECT_EQ(actionLog, std::vector<std::string>{line});
 }
 
 } // namespace

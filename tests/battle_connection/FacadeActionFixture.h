@@ -87,11 +87,11 @@ protected:
 
     // The requests the peer received, in order.
     std::vector<nlohmann::json> Received() const { return peer.Requests(); }
-    // Waits for the peer to have received n requests, then for the client to
-    // have no reply outstanding (the last one has been applied).
+    // Waits until the peer has received n requests and the client has no
+    // reply outstanding (the last one has been applied).
+    // Frames run meanwhile, so a reply can send the next request.
     bool Answered(std::size_t n) {
-        if (!peer.WaitForRequests(n)) return false;
-        return StepUntil([&] { return client->PendingRequests().empty(); });
+        return StepUntil([&] { return peer.Requests().size() >= n && client->PendingRequests().empty(); });
     }
     // Nothing went out before the one request sent after it: "targetingEnemy".
     bool NothingSentBefore() {

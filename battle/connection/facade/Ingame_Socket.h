@@ -374,12 +374,11 @@ private:
     void CancelHackingForMove();
 
     // --- Fights ---
-    void OnAttackReply(const std::shared_ptr<IngameRequest>& request,
-                       const std::shared_ptr<Duskwarden::Model::ActionResult>& result,
-                       Duskwarden::Model::ZuE_WEAPON_TYPE weapon, int skillId, const char* failureTag);
-    void OnCorpseReply(const std::shared_ptr<IngameRequest>& request,
-                       const std::shared_ptr<Duskwarden::Model::ActionResult>& result, bool apply,
-                       const char* failureTag);
+    void OnAttackReply(const std::shared_ptr<Duskwarden::Model::ActionResult>& result,
+                       Duskwarden::Model::ZuE_WEAPON_TYPE weapon, int skillId);
+    // A take applies the reply; both close the tap-outside collider and
+    // empty the corpse panel.
+    void OnCorpseReply(const std::shared_ptr<Duskwarden::Model::ActionResult>& result, bool apply);
     void OnRevivedForPractice(const std::shared_ptr<Duskwarden::Model::ReviveForPracticeResult>& result);
 
     // --- Items ---
@@ -388,8 +387,13 @@ private:
     // The remembered-items box and the inventory turned to the item's slot.
     void ShowTakenItem(const Duskwarden::Model::FieldItem& item, const Duskwarden::Model::ActionResult& result);
     void UseHackingDevice(const ItemData* itemData, const std::string& fieldItemCode);
-    // The end of an item cast: a FieldCasting status back to Idle, then the use.
+    // The end of an item cast: a FieldCasting status back to Idle, then the
+    // use; ItemCastEnd is it as the casting bar's end callback.
     void EndItemCast(const ItemData* itemData, const std::string& fieldItemCode);
+    std::function<void()> ItemCastEnd(const ItemData* itemData, const std::string& fieldItemCode);
+    void OnItemCrafted(int targetItemCode, const std::shared_ptr<Duskwarden::Model::ActionResult>& result);
+    // A running cast ends before the action (EndRest).
+    void EndCastFirst();
     void OnItemUsed(const ItemData* itemData, const std::shared_ptr<Duskwarden::Model::UseInventoryItemResult>& result);
 
     // --- Rooms ---

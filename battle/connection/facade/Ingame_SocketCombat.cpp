@@ -18,6 +18,7 @@
 #include "battle/connection/facade/IngameRequestFailed.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/connection/facade/IngameSocketReplies.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/records/BattleUserInfo.h"
@@ -50,12 +51,10 @@ constexpr float WinDelay = 1.1f;
 constexpr const char* NoReopenKey = "지금부터 금지구역은 재개방되지 않는다.";
 constexpr const char* WinKey = "{0}(이)가 승리했습니다";
 
-dw::IngameActionHooks& Hooks() { return dw::IngameActionHooks::Get(); }
+using dw::facade::Act;
+using dw::facade::Call;
 
-template <class F, class... A>
-void Call(const F& slot, A&&... args) {
-    if (slot) slot(std::forward<A>(args)...);
-}
+dw::IngameActionHooks& Hooks() { return dw::IngameActionHooks::Get(); }
 
 int PlayModeValue() {
     const auto& mode = dw::IngameHooks::Get().playMode;
@@ -100,24 +99,18 @@ void Ingame_Socket::SendChangeStance(int stance, std::function<void(bool)> callb
         ZuLogger::LogError("[Ingame_Socket.SendChangeStance] no callback");
         return;
     }
-    const auto& casting = Hooks().castingGetRestStatus;
-    if (casting && casting(false)) EndRest();
-    IngameClient* client = ingameClientComp();
-    if (!client) {
-        callback(false);
-        return;
-    }
-    client->ChangeStance(static_cast<CharacterStance>(stance), [this, callback = std::move(callback)](
-                                                                   const std::shared_ptr<IngameRequest>& request,
-                                                                   std::shared_ptr<ActionResult> result) {
-        if (!result) {
-            callback(false);
-            IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "StartChangeStance");
-            return;
-        }
-        ProcessActionResult(result);
-        callback(true);
-    });
+    EndCastFirst();
+    auto shared = std::make_shared<std::function<void(bool)>>(std::move(callback));
+    Act<ActionResult>(
+        this, "StartChangeStance",
+        [stance](IngameClient& client, auto reply) {
+            client.ChangeStance(static_cast<CharacterStance>(stance), std::move(reply));
+        },
+        [shared](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            self.ProcessActionResult(result);
+            (*shared)(true);
+        },
+        [shared](Ingame_Socket&) { (*shared)(false); });
 }
 
 // --- Attacks ---
@@ -135,32 +128,28 @@ void Ingame_Socket::UseCombatAbility(int monsterClass, const std::string& enemyU
 }
 
 void Ingame_Socket::SendAttackEnemy(const std::string& enemyUserNick, ZuE_WEAPON_TYPE weapon, int skillId) {
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->Attack(
-        enemyUserNick, weapon, skillId,
-        [this, weapon, skillId](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<ActionResult> result) {
-            OnAttackReply(request, result, weapon, skillId, "SendAttackEnemy");
+    Act<ActionResult>(
+        this, "SendAttackEnemy",
+        [enemyUserNick, weapon, skillId](IngameClient& client, auto reply) {
+            client.Attack(enemyUserNick, weapon, skillId, std::move(reply));
+        },
+        [weapon, skillId](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            self.OnAttackReply(result, weapon, skillId);
         });
 }
 
 void Ingame_Socket::SendAttackMonster(int monsterClass, ZuE_WEAPON_TYPE weapon, int skillId) {
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->AttackMonster(
-        weapon, skillId, monsterClass,
-        [this, weapon, skillId](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<ActionResult> result) {
-            OnAttackReply(request, result, weapon, skillId, "SendAttackMonster");
+    Act<ActionResult>(
+        this, "SendAttackMonster",
+        [monsterClass, weapon, skillId](IngameClient& client, auto reply) {
+            client.AttackMonster(weapon, skillId, monsterClass, std::move(reply));
+        },
+        [weapon, skillId](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            self.OnAttackReply(result, weapon, skillId);
         });
 }
 
-void Ingame_Socket::OnAttackReply(const std::shared_ptr<IngameRequest>& request,
-                                  const std::shared_ptr<ActionResult>& result, ZuE_WEAPON_TYPE weapon, int skillId,
-                                  const char* failureTag) {
-    if (!result) {
-        IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), failureTag);
-        return;
-    }
+void Ingame_Socket::OnAttackReply(const std::shared_ptr<ActionResult>& result, ZuE_WEAPON_TYPE weapon, int skillId) {
     ProcessAttackResult(result, weapon);
     if (skillId == 0 || !result->me) return;
     if (SkillStatus* status = result->me->FindSkillStatus(skillId))
@@ -192,70 +181,52 @@ void Ingame_Socket::ProcessAttackResult(const std::shared_ptr<ActionResult>& res
 // --- Targets and flight ---
 
 void Ingame_Socket::TargetingEnemy(const std::string& nickname) {
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->TargetingEnemy(nickname,
-                           [this](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<ActionResult> result) {
-                               if (!result)
-                                   IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "TargetingEnemy");
-                           });
+    Act<ActionResult>(
+        this, "TargetingEnemy",
+        [nickname](IngameClient& client, auto reply) { client.TargetingEnemy(nickname, std::move(reply)); },
+        [](Ingame_Socket&, std::shared_ptr<ActionResult>) {});
 }
 
 void Ingame_Socket::SendRunaway() {
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->Runaway([this](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<pf::JsonValue> result) {
-        if (!result) IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "Runaway");
-    });
+    // The fight's end arrives by notice.
+    Act<pf::JsonValue>(
+        this, "Runaway", [](IngameClient& client, auto reply) { client.Runaway(std::move(reply)); },
+        [](Ingame_Socket&, std::shared_ptr<pf::JsonValue>) {});
 }
 
 // --- Corpses ---
 
-void Ingame_Socket::OnCorpseReply(const std::shared_ptr<IngameRequest>& request,
-                                  const std::shared_ptr<ActionResult>& result, bool apply, const char* failureTag) {
-    if (!result) {
-        IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), failureTag);
-        return;
-    }
+void Ingame_Socket::OnCorpseReply(const std::shared_ptr<ActionResult>& result, bool apply) {
     if (apply) ProcessActionResult(result);
     CloseMainCollider();
     Call(Hooks().corpseClearCorpseItem);
 }
 
 void Ingame_Socket::TakeEnemyItem(const std::string& fieldItemCode) {
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->TakeEnemyItem(fieldItemCode,
-                          [this](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<ActionResult> result) {
-                              OnCorpseReply(request, result, true, "TakeEnemyItem");
-                          });
+    Act<ActionResult>(
+        this, "TakeEnemyItem",
+        [fieldItemCode](IngameClient& client, auto reply) { client.TakeEnemyItem(fieldItemCode, std::move(reply)); },
+        [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) { self.OnCorpseReply(result, true); });
 }
 
 void Ingame_Socket::AbandonDeadEnemy() {
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->AbandonDeadEnemy(
-        [this](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<ActionResult> result) {
-            OnCorpseReply(request, result, false, "AbandonDeadEnemy");
-        });
+    Act<ActionResult>(
+        this, "AbandonDeadEnemy", [](IngameClient& client, auto reply) { client.AbandonDeadEnemy(std::move(reply)); },
+        [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) { self.OnCorpseReply(result, false); });
 }
 
 void Ingame_Socket::TakeMonsterItem(const std::string& fieldItemCode) {
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->TakeMonsterItem(
-        fieldItemCode, [this](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<ActionResult> result) {
-            OnCorpseReply(request, result, true, "TakeMonsterItem");
-        });
+    Act<ActionResult>(
+        this, "TakeMonsterItem",
+        [fieldItemCode](IngameClient& client, auto reply) { client.TakeMonsterItem(fieldItemCode, std::move(reply)); },
+        [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) { self.OnCorpseReply(result, true); });
 }
 
 void Ingame_Socket::AbandonDeadMonster() {
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->AbandonDeadMonster(
-        [this](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<ActionResult> result) {
-            OnCorpseReply(request, result, false, "AbandonDeadMonster");
-        });
+    Act<ActionResult>(
+        this, "AbandonDeadMonster",
+        [](IngameClient& client, auto reply) { client.AbandonDeadMonster(std::move(reply)); },
+        [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) { self.OnCorpseReply(result, false); });
 }
 
 // --- Being hit ---
@@ -316,20 +287,10 @@ void Ingame_Socket::DeadProcess(const ActionResult& result) {
 void Ingame_Socket::ReviveForPractice() {
     SetMovingMap(true);
     Call(Hooks().mainColliderCloseAllPopupPanel);
-    IngameClient* client = ingameClientComp();
-    if (!client) {
-        SetMovingMap(false);
-        return;
-    }
-    client->ReviveForPractice(
-        [this](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<ReviveForPracticeResult> result) {
-            if (!result) {
-                SetMovingMap(false);
-                IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "reviveForPractice");
-                return;
-            }
-            OnRevivedForPractice(result);
-        });
+    Act<ReviveForPracticeResult>(
+        this, "reviveForPractice", [](IngameClient& client, auto reply) { client.ReviveForPractice(std::move(reply)); },
+        [](Ingame_Socket& self, std::shared_ptr<ReviveForPracticeResult> result) { self.OnRevivedForPractice(result); },
+        [](Ingame_Socket& self) { self.SetMovingMap(false); });
 }
 
 void Ingame_Socket::OnRevivedForPractice(const std::shared_ptr<ReviveForPracticeResult>& result) {

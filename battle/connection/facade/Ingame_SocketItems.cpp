@@ -21,6 +21,7 @@
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailed.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/connection/facade/IngameSocketReplies.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/records/ItemPopupStatus.h"
@@ -60,12 +61,16 @@ constexpr int StatusFieldCasting = 4;
 constexpr const char* CommunicationError = "통신에러발생";
 constexpr const char* NotYet = "아직 사용할 수 없어";
 
+using dw::facade::Act;
+using dw::facade::Call;
+using dw::facade::Reply;
+using dw::facade::SendOn;
+
 dw::IngameActionHooks& Hooks() { return dw::IngameActionHooks::Get(); }
 
-template <class F, class... A>
-void Call(const F& slot, A&&... args) {
-    if (slot) slot(std::forward<A>(args)...);
-}
+void SetPopupStatus(ItemPopupStatus status) { Call(Hooks().itemPopupSetItemPopUpStatus, status); }
+// The popup's failure answer, as the failure handlers give it.
+void PopupFailed(Ingame_Socket&) { SetPopupStatus(ItemPopupStatus::FAILED); }
 
 void CloseMainCollider() { Call(dw::IngameRequestFailedHooks::Get().closeMainCollider); }
 
@@ -94,7 +99,12 @@ FieldItem ItemOf(int itemCode, const std::string& fieldItemCode = {}) {
 
 } // namespace
 
-void Ingame_Socket::SetItemPopupStatus(ItemPopupStatus status) { Call(Hooks().itemPopupSetItemPopUpStatus, status); }
+void Ingame_Socket::SetItemPopupStatus(ItemPopupStatus status) { SetPopupStatus(status); }
+
+void Ingame_Socket::EndCastFirst() {
+    const auto& casting = Hooks().castingGetRestStatus;
+    if (casting && casting(false)) EndRest();
+}
 
 bool Ingame_Socket::isTeamMode() const {
     const auto& mode = dw::IngameHooks::Get().playMode;
@@ -115,26 +125,23 @@ void Ingame_Socket::GetItemInFoundItems(const FieldItem* targetItem) {
         ZuLogger::Log("[Ingame_Socket.GetFindItem] targetItem is null");
         return;
     }
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->TakeFindItem(
-        targetItem->fieldItemCode, [this, item = *targetItem](const std::shared_ptr<IngameRequest>& request,
-                                                              std::shared_ptr<ActionResult> result) {
-            if (!result) {
-                SetItemPopupStatus(ItemPopupStatus::FAILED);
-                IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "[TakeFindItem ERROR]");
-                return;
-            }
-            ProcessActionResult(result);
-            ShowTakenItem(item, *result);
+    const FieldItem item = *targetItem;
+    Act<ActionResult>(
+        this, "[TakeFindItem ERROR]",
+        [code = item.fieldItemCode](IngameClient& client, auto reply) { client.TakeFindItem(code, std::move(reply)); },
+        [item](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            self.ProcessActionResult(result);
+            self.ShowTakenItem(item, *result);
             auto& hooks = Hooks();
             Call(hooks.itemPopupClearHandItem, item.fieldItemCode);
-            SetItemPopupStatus(ItemPopupStatus::SUCCESS);
+            SetPopupStatus(ItemPopupStatus::SUCCESS);
+            // More found items wait in the popup's hand: it stays open for the next take.
             if (!hooks.itemPopupIsEmptyHandItems || hooks.itemPopupIsEmptyHandItems())
                 CloseMainCollider();
             else
-                SetItemPopupStatus(ItemPopupStatus::OPENED);
-        });
+                SetPopupStatus(ItemPopupStatus::OPENED);
+        },
+        PopupFailed);
 }
 
 void Ingame_Socket::GetFindItem(const FieldItem* targetItem) {
@@ -142,20 +149,16 @@ void Ingame_Socket::GetFindItem(const FieldItem* targetItem) {
         ZuLogger::Log("[Ingame_Socket.GetFindItem] targetItem is null");
         return;
     }
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->TakeFindItem(
-        targetItem->fieldItemCode, [this, item = *targetItem](const std::shared_ptr<IngameRequest>& request,
-                                                              std::shared_ptr<ActionResult> result) {
-            if (!result) {
-                SetItemPopupStatus(ItemPopupStatus::FAILED);
-                IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "[TakeFindItem ERROR]");
-                return;
-            }
-            SetItemPopupStatus(ItemPopupStatus::SUCCESS);
-            ProcessActionResult(result);
-            ShowTakenItem(item, *result);
-        });
+    const FieldItem item = *targetItem;
+    Act<ActionResult>(
+        this, "[TakeFindItem ERROR]",
+        [code = item.fieldItemCode](IngameClient& client, auto reply) { client.TakeFindItem(code, std::move(reply)); },
+        [item](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            SetPopupStatus(ItemPopupStatus::SUCCESS);
+            self.ProcessActionResult(result);
+            self.ShowTakenItem(item, *result);
+        },
+        PopupFailed);
 }
 
 void Ingame_Socket::GetSupplyItem(const FieldItem* supplyItem) {
@@ -163,17 +166,15 @@ void Ingame_Socket::GetSupplyItem(const FieldItem* supplyItem) {
         ZuLogger::Log("[Ingame_Socket.GetSupplyItem] supplyItem is null");
         return;
     }
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->TakeSupplyItem(
-        supplyItem->fieldItemCode, [this, item = *supplyItem](const std::shared_ptr<IngameRequest>& request,
-                                                              std::shared_ptr<ActionResult> result) {
-            if (!result) {
-                IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "[TakeSupplyItem ERROR]");
-                return;
-            }
-            ProcessActionResult(result);
-            ShowTakenItem(item, *result);
+    const FieldItem item = *supplyItem;
+    Act<ActionResult>(
+        this, "[TakeSupplyItem ERROR]",
+        [code = item.fieldItemCode](IngameClient& client, auto reply) {
+            client.TakeSupplyItem(code, std::move(reply));
+        },
+        [item](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            self.ProcessActionResult(result);
+            self.ShowTakenItem(item, *result);
         });
 }
 
@@ -182,37 +183,31 @@ void Ingame_Socket::DownloadTeamItem(const FieldItem* targetItem) {
         ZuLogger::Log("[Ingame_Socket.DownloadTeamItem] item is null");
         return;
     }
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->DownloadTeamItem(targetItem->fieldItemCode, [this](const std::shared_ptr<IngameRequest>& request,
-                                                               std::shared_ptr<ActionResult> result) {
-        if (!result) {
-            SetItemPopupStatus(ItemPopupStatus::FAILED);
-            IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "[DownloadTeamItem ERROR]");
-            return;
-        }
-        SetItemPopupStatus(ItemPopupStatus::SUCCESS);
-        ProcessActionResult(result);
-        if (result->me) Call(Hooks().rememberBoxSetRememberBox, result->me->memoryFieldItem);
-        CloseMainCollider();
-    });
+    Act<ActionResult>(
+        this, "[DownloadTeamItem ERROR]",
+        [code = targetItem->fieldItemCode](IngameClient& client, auto reply) {
+            client.DownloadTeamItem(code, std::move(reply));
+        },
+        [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            SetPopupStatus(ItemPopupStatus::SUCCESS);
+            self.ProcessActionResult(result);
+            if (result->me) Call(Hooks().rememberBoxSetRememberBox, result->me->memoryFieldItem);
+            CloseMainCollider();
+        },
+        PopupFailed);
 }
 
 void Ingame_Socket::DumpFindItem(const std::string& fieldItemCode) {
     CloseMainCollider();
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->DumpFindItem(fieldItemCode,
-                         [this](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<ActionResult> result) {
-                             if (!result) {
-                                 SetItemPopupStatus(ItemPopupStatus::FAILED);
-                                 IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "DumpFindItem");
-                                 return;
-                             }
-                             SetItemPopupStatus(ItemPopupStatus::SUCCESS);
-                             ProcessActionResult(result);
-                             ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_DUMP);
-                         });
+    Act<ActionResult>(
+        this, "DumpFindItem",
+        [fieldItemCode](IngameClient& client, auto reply) { client.DumpFindItem(fieldItemCode, std::move(reply)); },
+        [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            SetPopupStatus(ItemPopupStatus::SUCCESS);
+            self.ProcessActionResult(result);
+            ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_DUMP);
+        },
+        PopupFailed);
 }
 
 // --- Using an item ---
@@ -224,7 +219,7 @@ void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& field
         PopupVibration(CommunicationError);
         return;
     }
-    if (hooks.castingGetRestStatus && hooks.castingGetRestStatus(false)) EndRest();
+    EndCastFirst();
 
     const ItemType type = itemData->itemType();
     if (type == ItemType::HEALTH_FOOD || type == ItemType::STAMINA_FOOD) {
@@ -289,39 +284,33 @@ void Ingame_Socket::UseHackingDevice(const ItemData* itemData, const std::string
         MakeActionLog(LocalizationDB::Dynamic("쿨타임 중에는 사용할 수 없습니다"));
         return;
     }
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->CheckHackStatus([this, itemData, fieldItemCode](const std::shared_ptr<IngameRequest>& request,
-                                                            std::shared_ptr<ActionResult> result) {
-        if (!result) {
-            SetItemPopupStatus(ItemPopupStatus::FAILED);
-            IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "[CheckHackingStatus ERROR]");
-            return;
-        }
-        auto& hooks = Hooks();
-        SetItemPopupStatus(ItemPopupStatus::SUCCESS);
-        CloseMainCollider();
-        if (hooks.gameGameStatus && hooks.gameGameStatus() != StatusBattle)
-            Call(hooks.gameSetGameStatus, StatusFieldCasting);
-        Call(
-            hooks.castingShowUI, CastingType::USE_ITEM_SKILL, 2.0f,
-            [self = pf::Ref<Ingame_Socket>(this), itemData, fieldItemCode] {
-                if (self) self->EndItemCast(itemData, fieldItemCode);
-            },
-            itemData->GetIconTexture());
-    });
+    Act<ActionResult>(
+        this, "[CheckHackingStatus ERROR]",
+        [](IngameClient& client, auto reply) { client.CheckHackStatus(std::move(reply)); },
+        [itemData, fieldItemCode](Ingame_Socket& self, std::shared_ptr<ActionResult>) {
+            auto& hooks = Hooks();
+            SetPopupStatus(ItemPopupStatus::SUCCESS);
+            CloseMainCollider();
+            if (hooks.gameGameStatus && hooks.gameGameStatus() != StatusBattle)
+                Call(hooks.gameSetGameStatus, StatusFieldCasting);
+            Call(hooks.castingShowUI, CastingType::USE_ITEM_SKILL, 2.0f, self.ItemCastEnd(itemData, fieldItemCode),
+                 itemData->GetIconTexture());
+        },
+        PopupFailed);
 }
 
 void Ingame_Socket::ShowCastingUI(CastingType type, float duration, const ItemData* itemData,
                                   const std::string& fieldItemCode) {
     auto& hooks = Hooks();
     Call(hooks.itemPopupClose);
-    Call(
-        hooks.castingShowUI, type, duration,
-        [self = pf::Ref<Ingame_Socket>(this), itemData, fieldItemCode] {
-            if (self) self->EndItemCast(itemData, fieldItemCode);
-        },
-        itemData ? itemData->GetIconTexture() : nullptr);
+    Call(hooks.castingShowUI, type, duration, ItemCastEnd(itemData, fieldItemCode),
+         itemData ? itemData->GetIconTexture() : nullptr);
+}
+
+std::function<void()> Ingame_Socket::ItemCastEnd(const ItemData* itemData, const std::string& fieldItemCode) {
+    return [self = pf::Ref<Ingame_Socket>(this), itemData, fieldItemCode] {
+        if (self) self->EndItemCast(itemData, fieldItemCode);
+    };
 }
 
 void Ingame_Socket::EndItemCast(const ItemData* itemData, const std::string& fieldItemCode) {
@@ -336,18 +325,15 @@ void Ingame_Socket::RequestUseItem(const ItemData* itemData, const std::string& 
         SetItemPopupStatus(ItemPopupStatus::FAILED);
         return;
     }
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->UseMyItem(ItemOf(itemData->code, fieldItemCode),
-                      [this, itemData](const std::shared_ptr<IngameRequest>& request,
-                                       std::shared_ptr<UseInventoryItemResult> result) {
-                          if (!result) {
-                              SetItemPopupStatus(ItemPopupStatus::FAILED);
-                              IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "[UseMyItem ERROR]");
-                              return;
-                          }
-                          OnItemUsed(itemData, result);
-                      });
+    Act<UseInventoryItemResult>(
+        this, "[UseMyItem ERROR]",
+        [item = ItemOf(itemData->code, fieldItemCode)](IngameClient& client, auto reply) {
+            client.UseMyItem(item, std::move(reply));
+        },
+        [itemData](Ingame_Socket& self, std::shared_ptr<UseInventoryItemResult> result) {
+            self.OnItemUsed(itemData, result);
+        },
+        PopupFailed);
 }
 
 void Ingame_Socket::OnItemUsed(const ItemData* itemData, const std::shared_ptr<UseInventoryItemResult>& result) {
@@ -387,35 +373,24 @@ void Ingame_Socket::OnItemUsed(const ItemData* itemData, const std::shared_ptr<U
 // --- Equipment and the inventory ---
 
 void Ingame_Socket::UnEquipMyItem(const std::string& fieldItemCode) {
-    const auto& casting = Hooks().castingGetRestStatus;
-    if (casting && casting(false)) EndRest();
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->UnEquip(fieldItemCode,
-                    [this](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<ActionResult> result) {
-                        if (!result) {
-                            IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "UnEquipMyItem");
-                            return;
-                        }
-                        ProcessActionResult(result);
-                        ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_TAKEOFF);
-                        CloseMainCollider();
-                    });
+    EndCastFirst();
+    Act<ActionResult>(
+        this, "UnEquipMyItem",
+        [fieldItemCode](IngameClient& client, auto reply) { client.UnEquip(fieldItemCode, std::move(reply)); },
+        [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            self.ProcessActionResult(result);
+            ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_TAKEOFF);
+            CloseMainCollider();
+        });
 }
 
 void Ingame_Socket::ChangeStartWeapon(ZuE_WEAPON_TYPE weapon, std::function<void()> callback) {
-    const auto& casting = Hooks().castingGetRestStatus;
-    if (casting && casting(false)) EndRest();
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->ChangeStartWeapon(
-        weapon, [this, callback = std::move(callback)](const std::shared_ptr<IngameRequest>& request,
-                                                       std::shared_ptr<ActionResult> result) {
-            if (!result) {
-                IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "ChangeStartWeapon");
-                return;
-            }
-            ProcessActionResult(result);
+    EndCastFirst();
+    Act<ActionResult>(
+        this, "ChangeStartWeapon",
+        [weapon](IngameClient& client, auto reply) { client.ChangeStartWeapon(weapon, std::move(reply)); },
+        [callback = std::move(callback)](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            self.ProcessActionResult(result);
             if (callback) callback();
         });
 }
@@ -427,121 +402,106 @@ void Ingame_Socket::ChangeStartItem(int itemCode, std::function<void()> callback
         ZuLogger::Log(pf::Format("Curren Field Type || {0}", field));
         return;
     }
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->ChangeStartItem(
-        itemCode, [this, callback = std::move(callback)](const std::shared_ptr<IngameRequest>& request,
-                                                         std::shared_ptr<ActionResult> result) {
-            if (!result) {
-                IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "ChangeStartItem");
-                return;
-            }
-            ProcessActionResult(result);
+    Act<ActionResult>(
+        this, "ChangeStartItem",
+        [itemCode](IngameClient& client, auto reply) { client.ChangeStartItem(itemCode, std::move(reply)); },
+        [callback = std::move(callback)](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            self.ProcessActionResult(result);
             if (callback) callback();
         });
 }
 
 void Ingame_Socket::TakeStartEquip(int familiarity) {
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->TakeStartEquip(familiarity,
-                           [this](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<ActionResult> result) {
-                               if (!result) {
-                                   IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "TakeStartEquip");
-                                   return;
-                               }
-                               if (result->me) Call(Hooks().playerTakeWeaponVeteranGrades, *result->me);
-                               UpdateMe(MeOf(result));
-                           });
+    Act<ActionResult>(
+        this, "TakeStartEquip",
+        [familiarity](IngameClient& client, auto reply) { client.TakeStartEquip(familiarity, std::move(reply)); },
+        [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            if (result->me) Call(Hooks().playerTakeWeaponVeteranGrades, *result->me);
+            self.UpdateMe(MeOf(result));
+        });
 }
 
 void Ingame_Socket::DropMyItem(const FieldItem* targetItem) {
-    auto& hooks = Hooks();
-    if (hooks.castingGetRestStatus && hooks.castingGetRestStatus(false)) EndRest();
+    EndCastFirst();
     if (!targetItem) {
         ZuLogger::Log("[discardItem] dropItemCode is null");
         return;
     }
-    Call(hooks.hudRemoveInventoryItem, targetItem->fieldItemCode);
-    IngameClient* client = ingameClientComp();
-    if (!client) {
-        Call(hooks.hudUpdateInventory);
-        return;
-    }
-    client->DropMyItem(targetItem->fieldItemCode,
-                       [this](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<ActionResult> result) {
-                           if (!result) {
-                               SetItemPopupStatus(ItemPopupStatus::FAILED);
-                               Call(Hooks().hudUpdateInventory);
-                               IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "DropMyItem");
-                               return;
-                           }
-                           SetItemPopupStatus(ItemPopupStatus::SUCCESS);
-                           ProcessActionResult(result);
-                       });
+    Call(Hooks().hudRemoveInventoryItem, targetItem->fieldItemCode);
+    Act<ActionResult>(
+        this, "DropMyItem",
+        [code = targetItem->fieldItemCode](IngameClient& client, auto reply) {
+            client.DropMyItem(code, std::move(reply));
+        },
+        [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            SetPopupStatus(ItemPopupStatus::SUCCESS);
+            self.ProcessActionResult(result);
+        },
+        [](Ingame_Socket& self) {
+            PopupFailed(self);
+            // The item is still the player's: its slot comes back.
+            Call(Hooks().hudUpdateInventory);
+        });
 }
 
 void Ingame_Socket::UploadTeamItem(const FieldItem* targetItem) {
-    const auto& casting = Hooks().castingGetRestStatus;
-    if (casting && casting(false)) EndRest();
+    EndCastFirst();
     if (!targetItem) {
         ZuLogger::Log("[UploadTeam] targetItem is null");
         return;
     }
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->UploadTeamItem(targetItem->fieldItemCode,
-                           [this](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<ActionResult> result) {
-                               if (!result) {
-                                   SetItemPopupStatus(ItemPopupStatus::FAILED);
-                                   IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "UploadTeamItem");
-                                   return;
-                               }
-                               SetItemPopupStatus(ItemPopupStatus::SUCCESS);
-                               ProcessActionResult(result);
-                               CloseMainCollider();
-                           });
+    Act<ActionResult>(
+        this, "UploadTeamItem",
+        [code = targetItem->fieldItemCode](IngameClient& client, auto reply) {
+            client.UploadTeamItem(code, std::move(reply));
+        },
+        [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            SetPopupStatus(ItemPopupStatus::SUCCESS);
+            self.ProcessActionResult(result);
+            CloseMainCollider();
+        },
+        PopupFailed);
 }
 
 // --- Crafting and supplies ---
 
 void Ingame_Socket::MixMyItem(int materialCode1, int materialCode2, int targetItemCode) {
-    const auto& casting = Hooks().castingGetRestStatus;
-    if (casting && casting(false)) EndRest();
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->MakeNewItem(
-        materialCode1, materialCode2, targetItemCode,
-        [this, targetItemCode](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<ActionResult> result) {
-            if (!result) {
-                IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "MixMyItem");
-                return;
-            }
-            auto& hooks = Hooks();
-            ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_TAKEOFF);
-            Call(dw::IngameRequestFailedHooks::Get().closePanel, Panel::MakeItem);
-            ProcessActionResult(result);
-
-            Call(hooks.itemPopupClearOneHandItem);
-            const std::optional<FieldItem> crafted = hooks.hudGetSelectItem ? hooks.hudGetSelectItem(targetItemCode)
-                                                                            : std::nullopt;
-            if (crafted) {
-                Call(hooks.itemPopupSetItemBasic, *crafted, true);
-                Call(hooks.itemPopupSetItemBtnStatus, PopupType::Inventory, ItemOf(targetItemCode));
-                Call(hooks.itemPopupOpen);
-            } else {
-                ZuLogger::LogWarning(
-                    pf::Format("[Ingame_Socket.MixMyItem] the inventory does not hold the item {0}", targetItemCode));
-            }
-
-            const ItemData* row = ItemOf(targetItemCode).GetItemData();
-            if (row && row->itemType() == ItemType::WEAPON && row->itemGrade >= ItemGrade::UNCOMMON)
-                MakeActionLog(Korean::ReplaceJosa(LocalizationDB::Dynamic("무기 제작 보너스")));
-            if (row) Call(hooks.effectManagerOnStartFindItem, row->itemGrade);
-            if (hooks.hudGetSelectItemNumber)
-                Call(hooks.inventoryRotateSetInventoryPosition, hooks.hudGetSelectItemNumber(targetItemCode));
-            UpdateMe(MeOf(result));
+    EndCastFirst();
+    Act<ActionResult>(
+        this, "MixMyItem",
+        [materialCode1, materialCode2, targetItemCode](IngameClient& client, auto reply) {
+            client.MakeNewItem(materialCode1, materialCode2, targetItemCode, std::move(reply));
+        },
+        [targetItemCode](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            self.OnItemCrafted(targetItemCode, result);
         });
+}
+
+void Ingame_Socket::OnItemCrafted(int targetItemCode, const std::shared_ptr<ActionResult>& result) {
+    auto& hooks = Hooks();
+    ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_TAKEOFF);
+    Call(dw::IngameRequestFailedHooks::Get().closePanel, Panel::MakeItem);
+    ProcessActionResult(result);
+
+    Call(hooks.itemPopupClearOneHandItem);
+    const std::optional<FieldItem> crafted = hooks.hudGetSelectItem ? hooks.hudGetSelectItem(targetItemCode)
+                                                                    : std::nullopt;
+    if (crafted) {
+        Call(hooks.itemPopupSetItemBasic, *crafted, true);
+        Call(hooks.itemPopupSetItemBtnStatus, PopupType::Inventory, ItemOf(targetItemCode));
+        Call(hooks.itemPopupOpen);
+    } else {
+        ZuLogger::LogWarning(
+            pf::Format("[Ingame_Socket.MixMyItem] the inventory does not hold the item {0}", targetItemCode));
+    }
+
+    const ItemData* row = ItemOf(targetItemCode).GetItemData();
+    if (row && row->itemType() == ItemType::WEAPON && row->itemGrade >= ItemGrade::UNCOMMON)
+        MakeActionLog(Korean::ReplaceJosa(LocalizationDB::Dynamic("무기 제작 보너스")));
+    if (row) Call(hooks.effectManagerOnStartFindItem, row->itemGrade);
+    if (hooks.hudGetSelectItemNumber)
+        Call(hooks.inventoryRotateSetInventoryPosition, hooks.hudGetSelectItemNumber(targetItemCode));
+    UpdateMe(MeOf(result));
 }
 
 void Ingame_Socket::RequestSupply(int code, int step, SupplyCallback callback) {
@@ -549,21 +509,23 @@ void Ingame_Socket::RequestSupply(int code, int step, SupplyCallback callback) {
         ZuLogger::Log("code is Zero");
         return;
     }
-    IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->RequestSupply(code, step,
-                          [this, callback = std::move(callback)](const std::shared_ptr<IngameRequest>& request,
-                                                                 std::shared_ptr<RequestSupplyResult> result) {
-                              if (!result) {
-                                  ZuLogger::LogError(pf::Format("[Ingame_Socket.RequestSupply] no result: {0}",
-                                                                request ? request->ExceptionMessage() : std::string()));
-                                  return;
-                              }
-                              if (result->me && result->me->isDead) {
-                                  ZuLogger::Log("User is Dead");
-                                  return;
-                              }
-                              UpdateMe(MeOf(result));
-                              if (callback) callback(result);
-                          });
+    SendOn<RequestSupplyResult>(
+        ingameClientComp(), "RequestSupply",
+        Reply<RequestSupplyResult>(
+            this,
+            [callback = std::move(callback)](Ingame_Socket& self, const std::shared_ptr<IngameRequest>& request,
+                                             std::shared_ptr<RequestSupplyResult> result) {
+                if (!result) {
+                    ZuLogger::LogError(pf::Format("[Ingame_Socket.RequestSupply] no result: {0}",
+                                                  request ? request->ExceptionMessage() : std::string()));
+                    return;
+                }
+                if (result->me && result->me->isDead) {
+                    ZuLogger::Log("User is Dead");
+                    return;
+                }
+                self.UpdateMe(MeOf(result));
+                if (callback) callback(result);
+            }),
+        [code, step](IngameClient& client, auto reply) { client.RequestSupply(code, step, std::move(reply)); });
 }
