@@ -14,13 +14,17 @@
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/state/Ingame.h"
+#include "core/app/GameSceneTypes.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/KitTweens.h"
 #include "tests/battle_session/SampleTables.h"
+#include "tests/support/EmptyScene.h"
 
 namespace dwtest {
 
@@ -37,6 +41,14 @@ inline Duskwarden::Model::FieldItem Item(int code, std::string fieldItemCode, bo
     item.quantity = 1;
     item.weaponAlmostBroken = almostBroken;
     return item;
+}
+
+// A fresh engine's battle scene, loaded (the battle scene's index, empty).
+inline void LoadEmptyBattleScene(pf::Engine& engine) {
+    StartInEmptyScene();
+    pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
+    pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
+    engine.Step(0.016f);
 }
 
 struct HudScene {

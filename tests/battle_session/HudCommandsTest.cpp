@@ -246,10 +246,7 @@ TEST_F(HudCommands, ACastSkillIsSentWhenItsCastEnds) {
 class HudPanels : public ::testing::Test {
 protected:
     void SetUp() override {
-        StartInEmptyScene();
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
-        engine.Step(0.016f);
+        LoadEmptyBattleScene(engine);
         scene.Build();
         scene.hooks.miniMapExists = [] { return true; };
         scene.hooks.miniMapOpen = [this] { ++maps; };

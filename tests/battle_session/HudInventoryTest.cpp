@@ -28,10 +28,7 @@ using namespace dwtest;
 class HudInventory : public ::testing::Test {
 protected:
     void SetUp() override {
-        StartInEmptyScene();
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
-        engine.Step(0.016f);
+        LoadEmptyBattleScene(engine);
         scene.Build();
     }
     void TearDown() override { scene.Clear(); }

@@ -464,7 +464,8 @@ private:
     SkillButton* ButtonOf(const SkillData& data) const;
     void UseSkill(const SkillData* data);
     void RequestUseCombatSkill();
-    // The attack of a scripted battle without a facade.
+    // The first or the second attack; without a facade, the scripted one.
+    void WeaponAttack(bool second);
     void LocalAttack(bool second);
     bool MoveCoolDownRunning() const;
     bool CombatButtonGuard(const char* warning) const;

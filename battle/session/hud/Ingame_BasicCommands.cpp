@@ -3,6 +3,7 @@
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
+#include "battle/session/hud/HudWidgets.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/InventoryRotate.h"
@@ -41,6 +42,9 @@ using Duskwarden::Model::WeaponTypeExtension;
 using Status = GameContext::IngameStatus;
 
 namespace {
+using dw::hud::ComponentAt;
+using dw::hud::ObjectAt;
+
 // Skill ids of the game data that block buttons.
 constexpr int kTrappedEffect = 12306;     // move blocked for 5 s
 constexpr int kSnaredEffect = 13003;      // move blocked for 3 s
@@ -51,18 +55,6 @@ constexpr int kFindBulletPotential = 6006;
 constexpr int kLocationKindAi = 10;
 constexpr int kLocationKindPublicMark = 4;
 constexpr int kCombatTutorial = 301;
-
-pf::SceneObject* Child(pf::SceneObject* parent, std::string_view path) {
-    if (!parent) return nullptr;
-    pf::Transform* found = parent->transform()->Find(path);
-    return found ? found->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(pf::SceneObject* parent, std::string_view path) {
-    pf::SceneObject* found = Child(parent, path);
-    return found ? found->GetComponent<T>() : nullptr;
-}
 
 void PlayFx(ZuE_SOUND_FX_TYPE type) { ZuSoundManager::Instance().PlayFx(type); }
 
@@ -180,41 +172,41 @@ void Ingame_Basic::BuildCommandWidgets(pf::SceneObject& root) {
 void Ingame_Basic::InitCommands() {
     pf::SceneObject* root = gameObject();
 
-    FieldCommand = Child(root, "FieldCommand");
-    FieldCommandTween = ChildComponent<pf::ui::TweenAlpha>(root, "FieldCommand");
-    fieldSkillButton = ChildComponent<SkillButton>(root, "FieldCommand/Skill");
-    potentialButton = ChildComponent<SkillButton>(root, "FieldCommand/Potential");
-    FieldBtn1 = Child(root, "FieldCommand/Button_01");
-    FieldBtn2 = Child(root, "FieldCommand/Button_02");
-    restButton = ChildComponent<pf::ui::Sprite>(root, "FieldCommand/Button_02");
-    restCollider = ChildComponent<pf::Collider>(root, "FieldCommand/Button_02");
-    FieldBtn3 = Child(root, "FieldCommand/Button_03");
-    sprStanceIcon = ChildComponent<pf::ui::Sprite>(root, "FieldCommand/Button_03/Spr_Icon");
-    quick_and_remember_parent_obj = Child(root, "FieldCommand/Buttons");
-    remember_box_obj = Child(root, "FieldCommand/Buttons/Button_Remember");
-    remember_count_label = ChildComponent<pf::ui::Label>(root, "FieldCommand/Buttons/Button_Remember/Remember_Count");
-    quickButton = ChildComponent<OvikTweenButton>(root, "FieldCommand/Buttons/Button_Quick");
-    quickBtnState_sprite = ChildComponent<pf::ui::Sprite>(root, "FieldCommand/Buttons/Button_Quick/Sprite_State");
-    if (auto* label = ChildComponent<pf::ui::Label>(root, "FieldCommand/Buttons/Button_Quick/Label"))
+    FieldCommand = ObjectAt(root, "FieldCommand");
+    FieldCommandTween = ComponentAt<pf::ui::TweenAlpha>(root, "FieldCommand");
+    fieldSkillButton = ComponentAt<SkillButton>(root, "FieldCommand/Skill");
+    potentialButton = ComponentAt<SkillButton>(root, "FieldCommand/Potential");
+    FieldBtn1 = ObjectAt(root, "FieldCommand/Button_01");
+    FieldBtn2 = ObjectAt(root, "FieldCommand/Button_02");
+    restButton = ComponentAt<pf::ui::Sprite>(root, "FieldCommand/Button_02");
+    restCollider = ComponentAt<pf::Collider>(root, "FieldCommand/Button_02");
+    FieldBtn3 = ObjectAt(root, "FieldCommand/Button_03");
+    sprStanceIcon = ComponentAt<pf::ui::Sprite>(root, "FieldCommand/Button_03/Spr_Icon");
+    quick_and_remember_parent_obj = ObjectAt(root, "FieldCommand/Buttons");
+    remember_box_obj = ObjectAt(root, "FieldCommand/Buttons/Button_Remember");
+    remember_count_label = ComponentAt<pf::ui::Label>(root, "FieldCommand/Buttons/Button_Remember/Remember_Count");
+    quickButton = ComponentAt<OvikTweenButton>(root, "FieldCommand/Buttons/Button_Quick");
+    quickBtnState_sprite = ComponentAt<pf::ui::Sprite>(root, "FieldCommand/Buttons/Button_Quick/Sprite_State");
+    if (auto* label = ComponentAt<pf::ui::Label>(root, "FieldCommand/Buttons/Button_Quick/Label"))
         label->SetText(LocalizationDB::Dynamic("change_inven/label"));
-    if (!moveButtonCoolDown) moveButtonCoolDown = ChildComponent<ButtonCoolDownControl>(root, "FieldCommand/Button_01");
+    if (!moveButtonCoolDown) moveButtonCoolDown = ComponentAt<ButtonCoolDownControl>(root, "FieldCommand/Button_01");
 
-    CombatCommand = Child(root, "CombatCommand");
-    CombatCommandTween = ChildComponent<pf::ui::TweenAlpha>(root, "CombatCommand");
-    combatSkillButton = ChildComponent<SkillButton>(root, "CombatCommand/Skill");
-    FirstAttackBtn = Child(root, "CombatCommand/Button_01");
-    lbFirstAttackBtn = ChildComponent<pf::ui::Label>(root, "CombatCommand/Button_01/Label_Atk");
-    FirstAttackBtnIcon = ChildComponent<pf::ui::Sprite>(root, "CombatCommand/Button_01/Spr_Icon");
-    SecondAttackBtn = Child(root, "CombatCommand/Button_02");
-    lbSecondAttackBtn = ChildComponent<pf::ui::Label>(root, "CombatCommand/Button_02/Label_Atk");
-    SecondAttackBtnIcon = ChildComponent<pf::ui::Sprite>(root, "CombatCommand/Button_02/Spr_Icon");
-    RunAwayBtn = Child(root, "CombatCommand/Button_03");
-    lbRunAwayBtn = ChildComponent<pf::ui::Label>(root, "CombatCommand/Button_03/Label_RunAway");
-    sprRunAwayIcon = ChildComponent<pf::ui::Sprite>(root, "CombatCommand/Button_03/Spr_Icon");
+    CombatCommand = ObjectAt(root, "CombatCommand");
+    CombatCommandTween = ComponentAt<pf::ui::TweenAlpha>(root, "CombatCommand");
+    combatSkillButton = ComponentAt<SkillButton>(root, "CombatCommand/Skill");
+    FirstAttackBtn = ObjectAt(root, "CombatCommand/Button_01");
+    lbFirstAttackBtn = ComponentAt<pf::ui::Label>(root, "CombatCommand/Button_01/Label_Atk");
+    FirstAttackBtnIcon = ComponentAt<pf::ui::Sprite>(root, "CombatCommand/Button_01/Spr_Icon");
+    SecondAttackBtn = ObjectAt(root, "CombatCommand/Button_02");
+    lbSecondAttackBtn = ComponentAt<pf::ui::Label>(root, "CombatCommand/Button_02/Label_Atk");
+    SecondAttackBtnIcon = ComponentAt<pf::ui::Sprite>(root, "CombatCommand/Button_02/Spr_Icon");
+    RunAwayBtn = ObjectAt(root, "CombatCommand/Button_03");
+    lbRunAwayBtn = ComponentAt<pf::ui::Label>(root, "CombatCommand/Button_03/Label_RunAway");
+    sprRunAwayIcon = ComponentAt<pf::ui::Sprite>(root, "CombatCommand/Button_03/Spr_Icon");
 
-    _startItemChangeButton = Child(root, "UIB_ChangeStartItem");
+    _startItemChangeButton = ObjectAt(root, "UIB_ChangeStartItem");
     if (_startItemChangeButton) {
-        if (auto* label = ChildComponent<pf::ui::Label>(_startItemChangeButton.Get(), "Label"))
+        if (auto* label = ComponentAt<pf::ui::Label>(_startItemChangeButton.Get(), "Label"))
             label->SetText(LocalizationDB::Dynamic("INGAME_START_ITEM_BTN_LABEL_01"));
         if (auto* button = _startItemChangeButton->GetComponent<ZuUIButton>())
             button->SetButtonUI([this] { OnClickStartItemChange(); }, nullptr, ZuE_SOUND_FX_TYPE::UI_BTN);
@@ -228,9 +220,16 @@ void Ingame_Basic::InitCommands() {
     OnTap(FieldBtn3.Get(), [this] { OnClickChangeStanceBtn(); });
     OnTap(remember_box_obj.Get(), [this] { OnClickRememberButton(); });
     OnTap(quickButton ? quickButton->gameObject() : nullptr, [this] { OnClickQuickButton(); });
-    OnTap(fieldSkillButton ? fieldSkillButton->gameObject() : nullptr, [this] { OnUseFieldSkill(); });
-    OnTap(potentialButton ? potentialButton->gameObject() : nullptr, [this] { OnUsePotential(); });
-    OnTap(combatSkillButton ? combatSkillButton->gameObject() : nullptr, [this] { OnUseCombatSkill(); });
+    // A skill button that shows its skill as unusable swallows the tap.
+    auto skillTap = [](const pf::Ref<SkillButton>& button, std::function<void()> use) {
+        if (!button) return;
+        OnTap(button->gameObject(), [button, use = std::move(use)] {
+            if (button && button->IsTappable()) use();
+        });
+    };
+    skillTap(fieldSkillButton, [this] { OnUseFieldSkill(); });
+    skillTap(potentialButton, [this] { OnUsePotential(); });
+    skillTap(combatSkillButton, [this] { OnUseCombatSkill(); });
     OnTap(FirstAttackBtn.Get(), [this] { OnClickAttack1(); });
     OnTap(SecondAttackBtn.Get(), [this] { OnClickAttack2(SecondAttackBtn.Get()); });
     OnTap(RunAwayBtn.Get(), [this] { OnClickRunAway(); });
@@ -563,7 +562,7 @@ void Ingame_Basic::OnClickChangeStanceBtn() {
         return;
     }
     // A scripted battle without a server: the stance changes on the client.
-    if (Ingame* session = Session()) session->eventManager->UpdateCharacterStance(stance);
+    SetStance(stance);
     if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
 }
 
@@ -675,35 +674,27 @@ bool Ingame_Basic::CombatButtonGuard(const char* warning) const {
     return false;
 }
 
-void Ingame_Basic::OnClickAttack1() {
-    if (!CombatButtonGuard("[OnClickAttack1] status is not battle")) return;
-    if (!attackTargetInfo) {
-        ZuLogger::Log("[Ingame_Basic.OnClickAttack1] attackTargetInfo is null");
-        return;
-    }
-    ZuLogger::Debug(std::string("OnClickAttack1 :: GetActiveAction() = ") + pf::ToString(ActiveAction));
-    if (ActiveAction) return;
-    SetActiveAction(true);
-    PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
-    if (Ingame_Socket* socket = Ingame_Socket::instance())
-        socket->StartAttack(attackTargetInfo->monsterClass, attackTargetInfo->BattleTargetName(), firstWeaponType);
-    else
-        LocalAttack(false);
-}
+void Ingame_Basic::OnClickAttack1() { WeaponAttack(false); }
 
-void Ingame_Basic::OnClickAttack2(pf::SceneObject* /*button*/) {
-    if (!CombatButtonGuard("[OnClickAttack2] status is not battle")) return;
+void Ingame_Basic::OnClickAttack2(pf::SceneObject* /*button*/) { WeaponAttack(true); }
+
+void Ingame_Basic::WeaponAttack(bool second) {
+    if (!CombatButtonGuard(second ? "[OnClickAttack2] status is not battle" : "[OnClickAttack1] status is not battle"))
+        return;
     if (!attackTargetInfo) {
-        ZuLogger::Log("[Ingame_Basic.OnClickAttack2] attackTargetInfo is null");
+        ZuLogger::Log(second ? "[Ingame_Basic.OnClickAttack2] attackTargetInfo is null"
+                             : "[Ingame_Basic.OnClickAttack1] attackTargetInfo is null");
         return;
     }
+    if (!second) ZuLogger::Debug(std::string("OnClickAttack1 :: GetActiveAction() = ") + pf::ToString(ActiveAction));
     if (ActiveAction) return;
     SetActiveAction(true);
     PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
     if (Ingame_Socket* socket = Ingame_Socket::instance())
-        socket->StartAttack(attackTargetInfo->monsterClass, attackTargetInfo->BattleTargetName(), secondWeaponType);
+        socket->StartAttack(attackTargetInfo->monsterClass, attackTargetInfo->BattleTargetName(),
+                            second ? secondWeaponType : firstWeaponType);
     else
-        LocalAttack(true);
+        LocalAttack(second);
 }
 
 void Ingame_Basic::LocalAttack(bool second) {

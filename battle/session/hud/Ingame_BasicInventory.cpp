@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/session/hud/HudWidgets.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/skills/CastingUI.h"
@@ -35,6 +36,9 @@ using Duskwarden::Model::ItemType;
 using Duskwarden::Model::WeaponTypeExtension;
 
 namespace {
+using dw::hud::ComponentAt;
+using dw::hud::ObjectAt;
+
 constexpr int kPrisonCamp = 23;                 // RIZERAD
 constexpr int kTooltipArrowBottomLeft = 5;      // BOTTOM_LEFT
 constexpr const char* kWeaponAdviceKey =
@@ -49,18 +53,6 @@ const char* SlotPath(int slot) {
 
 std::string FilledMarkPath(int slot) {
     return "Inventory/InvenSlots/Inven_0" + std::to_string(slot + 1) + "/Spr_InvenFull";
-}
-
-pf::SceneObject* Child(pf::SceneObject* parent, std::string_view path) {
-    if (!parent) return nullptr;
-    pf::Transform* found = parent->transform()->Find(path);
-    return found ? found->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(pf::SceneObject* parent, std::string_view path) {
-    pf::SceneObject* found = Child(parent, path);
-    return found ? found->GetComponent<T>() : nullptr;
 }
 
 bool IsFood(const FieldItem& item) {
@@ -106,10 +98,10 @@ void Ingame_Basic::BuildInventoryWidgets(pf::SceneObject& root) {
 
 Ingame_Basic::BasicInventoryInfo::BasicInventoryInfo(pf::SceneObject* slotObject) : slot(slotObject) {
     if (slotObject) coll = slotObject->GetComponent<pf::Collider>();
-    Icon = ChildComponent<pf::ui::TextureWidget>(slotObject, "Tx_Icon");
-    Name = ChildComponent<pf::ui::Label>(slotObject, "Label_Name");
-    Point = ChildComponent<pf::ui::Label>(slotObject, "Label_Point");
-    broken_mark = Child(slotObject, "BrokenMark");
+    Icon = ComponentAt<pf::ui::TextureWidget>(slotObject, "Tx_Icon");
+    Name = ComponentAt<pf::ui::Label>(slotObject, "Label_Name");
+    Point = ComponentAt<pf::ui::Label>(slotObject, "Label_Point");
+    broken_mark = ObjectAt(slotObject, "BrokenMark");
     CurrentItem = 0;
     if (Name) Name->SetText({});
     if (Point) Point->SetText({});
@@ -156,18 +148,18 @@ void Ingame_Basic::BasicInventoryInfo::SetItemInfo(const FieldItem* item, bool q
 
 void Ingame_Basic::InitInventory() {
     pf::SceneObject* root = gameObject();
-    InfoInventory = Child(root, "Inventory");
-    InfoInventoryTween = ChildComponent<pf::ui::TweenAlpha>(root, "Inventory");
+    InfoInventory = ObjectAt(root, "Inventory");
+    InfoInventoryTween = ComponentAt<pf::ui::TweenAlpha>(root, "Inventory");
     InventoryInfo.clear();
     inven_slot.clear();
     for (int i = 0; i < maxInventoryCount; ++i) {
-        pf::SceneObject* slot = Child(root, SlotPath(i));
+        pf::SceneObject* slot = ObjectAt(root, SlotPath(i));
         InventoryInfo.emplace_back(slot);
         if (OvikTweenButton* button = slot ? slot->GetComponent<OvikTweenButton>() : nullptr) {
             pf::Ref<pf::SceneObject> tapped(slot);
             button->SetClickCallback(pf::ui::EventDelegate([this, tapped] { OnClickHaveItem(tapped.Get()); }));
         }
-        pf::SceneObject* mark = Child(root, FilledMarkPath(i));
+        pf::SceneObject* mark = ObjectAt(root, FilledMarkPath(i));
         if (mark) mark->SetActive(false);
         inven_slot.emplace_back(mark);
     }

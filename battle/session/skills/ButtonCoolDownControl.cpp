@@ -1,5 +1,6 @@
 #include "battle/session/skills/ButtonCoolDownControl.h"
 
+#include "battle/session/hud/HudWidgets.h"
 #include "core/text/LocalizationDB.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
@@ -9,13 +10,10 @@
 #include "platform/ui/Sprite.h"
 
 void ButtonCoolDownControl::Awake() {
-    pf::Transform* own = transform();
-    if (!buttonCover)
-        if (pf::Transform* t = own->Find("Cover")) buttonCover = t->gameObject()->GetComponent<pf::ui::Sprite>();
-    if (!blockCollider)
-        if (pf::Transform* t = own->Find("Block")) blockCollider = t->gameObject();
-    if (!desc)
-        if (pf::Transform* t = own->Find("Desc")) desc = t->gameObject()->GetComponent<pf::ui::Label>();
+    using dw::hud::ComponentAt;
+    if (!buttonCover) buttonCover = ComponentAt<pf::ui::Sprite>(gameObject(), "Cover");
+    if (!blockCollider) blockCollider = dw::hud::ObjectAt(gameObject(), "Block");
+    if (!desc) desc = ComponentAt<pf::ui::Label>(gameObject(), "Desc");
     if (buttonCover) {
         buttonCover->SetFillAmount(0);
         buttonCover->gameObject()->SetActive(true);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/session/hud/HudWidgets.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
@@ -14,12 +15,6 @@
 using Duskwarden::Model::StackType;
 
 namespace {
-template <class T>
-T* Part(pf::SceneObject* owner, std::string_view path) {
-    pf::Transform* found = owner->transform()->Find(path);
-    return found ? found->gameObject()->GetComponent<T>() : nullptr;
-}
-
 // The charge text of a charge skill: the count alone when unlimited, empty
 // without a limit, else "count/limit".
 std::string ChargeText(int stack, int maxStack) {
@@ -33,10 +28,10 @@ void SkillButton::Awake() {
     pf::SceneObject* owner = gameObject();
     if (!button) button = owner->GetComponent<pf::ui::Sprite>();
     if (!buttonCollider) buttonCollider = owner->GetComponent<pf::Collider>();
-    if (!icon) icon = Part<pf::ui::Sprite>(owner, "Icon");
-    if (!cover) cover = Part<pf::ui::Sprite>(owner, "Cover");
-    if (!cooltime) cooltime = Part<pf::ui::Label>(owner, "CoolTime");
-    if (!skillName) skillName = Part<pf::ui::Label>(owner, "Name");
+    if (!icon) icon = dw::hud::ComponentAt<pf::ui::Sprite>(owner, "Icon");
+    if (!cover) cover = dw::hud::ComponentAt<pf::ui::Sprite>(owner, "Cover");
+    if (!cooltime) cooltime = dw::hud::ComponentAt<pf::ui::Label>(owner, "CoolTime");
+    if (!skillName) skillName = dw::hud::ComponentAt<pf::ui::Label>(owner, "Name");
 }
 
 void SkillButton::Init(CharacterSkillContext& ctx) {
