@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/connection/client/IngameClient.h"
+#include "battle/connection/client/OvikPingChecker.h"
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
@@ -21,8 +23,10 @@
 #include "platform/engine/BoxCollider.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "tests/battle_connection/IngameClientFixture.h"
 #include "tests/battle_session/HudCommandsFixture.h"
+#include "tests/support/BattlePeer.h"
+#include "tests/support/DevServer.h"
+#include "tests/support/RealTimeSteps.h"
 
 namespace {
 
@@ -44,24 +48,33 @@ BattleUserInfo Survivor(const std::string& nickname) {
     return BattleUserInfo(enemy);
 }
 
+// No echo answers the latency probe.
+class NoEcho : public OvikPingChecker::Echo {
+public:
+    bool isDone() override { return true; }
+    int time() const override { return -1; }
+};
+
 // The HUD beside a facade connected to the battle peer, which answers every
 // request with an empty success.
-class HudCommands : public IngameClientFixture {
+class HudCommands : public DevServerSuite {
 protected:
     void SetUp() override {
-        IngameClientFixture::SetUp();
+        LoadEmptyBattleScene(engine);
+        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
         scene.Build();
+        client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
         facade = client->gameObject()->AddComponent<Ingame_Socket>();
         peer.Load({{"default", {{"cod", 200}, {"rst", json::object()}}}});
-        ASSERT_TRUE(Connect());
+        bool connected = false;
+        client->Connect(peer.Address(), [&] { connected = true; });
+        ASSERT_TRUE(StepUntil([&] { return connected; }));
         scene.hooks.battleManagerIsBattle = [this] { return fightPlaying; };
         scene.hooks.battleManagerForceEndBattle = [this] { ++fightsEnded; };
     }
-    void TearDown() override {
-        scene.Clear();
-        IngameClientFixture::TearDown();
-    }
+    void TearDown() override { scene.Clear(); }
+    bool StepUntil(const std::function<bool()>& done) { return StepUntilReal(engine, done, 5.0); }
 
     // What the tap sent: every request up to the sentinel that follows it.
     std::vector<json> SentBy(const std::function<void()>& tap) {
@@ -85,7 +98,10 @@ protected:
         scene.hud->OnStartBattle(mode, target);
     }
 
+    pf::Engine engine;
+    BattlePeer peer{*server};
     HudScene scene;
+    IngameClient* client = nullptr;
     Ingame_Socket* facade = nullptr;
     bool fightPlaying = false;
     int fightsEnded = 0;
