@@ -66,6 +66,7 @@ struct HudScene {
         root = pf::SceneObject::Create("Ingame_Basic");
         Ingame_Basic::BuildTemplate(*root);
         hud = root->GetComponent<Ingame_Basic>();
+        hud->FindStatusWidgets();
         hud->InitInventory();
         hud->InitCommands();
         hud->FieldBtnActive(true);

@@ -211,6 +211,9 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
         EXPECT_EQ(sent[0]["mtd"], c.method);
         for (const auto& [key, value] : c.params.items()) EXPECT_EQ(sent[0]["prm"][key], value) << key;
     }
+    // The refusals at full health shake the ring with their text.
+    EXPECT_TRUE(scene.Logged("log/using_potion_at_full_hp"));
+    EXPECT_TRUE(scene.Logged("log/using_potion_at_full_sp"));
     EXPECT_EQ(restPanels, 1);
     EXPECT_EQ(maps, 1);
     EXPECT_EQ(popups, (std::vector<std::string>{"b1"}));
@@ -364,6 +367,19 @@ TEST_F(HudPanels, TheRestButtonGreysInANoRestAreaAndComesBack) {
     scene.hud->DisableRestButton(notice);
     scene.hud->EnableForceRestButton();
     EXPECT_TRUE(rest->GetComponent<pf::Collider>()->Enabled());
+}
+
+TEST_F(HudPanels, WithoutAFacadeTheStanceChangesOnTheClientAndSkillsAreRefused) {
+    scene.session->player->fieldCharacter->characterStance = CharacterStance::BATTLE;
+    scene.hud->OnClickChangeStanceBtn();
+    EXPECT_EQ(scene.Object("FieldCommand/Button_03/Spr_Icon")->GetComponent<pf::ui::Sprite>()->SpriteName(),
+              "Ingame_Main_Icon_Stance_Evasion");
+    std::vector<std::string> casts;
+    scene.hooks.ingameSocketRequestUseFieldSkill = [&](const SkillData&) { casts.push_back("use"); };
+    scene.AddSkill(2001, SkillType::FIELD);
+    scene.hud->InitCharacterSpecialty();
+    scene.hud->OnUseFieldSkill();
+    EXPECT_TRUE(casts.empty());
 }
 
 TEST_F(HudPanels, RememberedBoxesCountCapsAtFour) {

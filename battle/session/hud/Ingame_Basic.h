@@ -479,7 +479,6 @@ private:
     pf::Ref<pf::ui::Sprite> restButton;
     pf::Ref<pf::Collider> restCollider;
     pf::Ref<pf::SceneObject> FieldBtn3;
-    pf::Ref<pf::ui::Sprite> sprStanceIcon;
     pf::Ref<pf::SceneObject> quick_and_remember_parent_obj;
     pf::Ref<pf::SceneObject> remember_box_obj;
     pf::Ref<pf::ui::Label> remember_count_label;

@@ -181,7 +181,6 @@ void Ingame_Basic::InitCommands() {
     restButton = ComponentAt<pf::ui::Sprite>(root, "FieldCommand/Button_02");
     restCollider = ComponentAt<pf::Collider>(root, "FieldCommand/Button_02");
     FieldBtn3 = ObjectAt(root, "FieldCommand/Button_03");
-    sprStanceIcon = ComponentAt<pf::ui::Sprite>(root, "FieldCommand/Button_03/Spr_Icon");
     quick_and_remember_parent_obj = ObjectAt(root, "FieldCommand/Buttons");
     remember_box_obj = ObjectAt(root, "FieldCommand/Buttons/Button_Remember");
     remember_count_label = ComponentAt<pf::ui::Label>(root, "FieldCommand/Buttons/Button_Remember/Remember_Count");
