@@ -140,6 +140,34 @@ TEST_F(HudInventory, QueriesFindTheFirstAndTheLastEntry) {
     EXPECT_TRUE(scene.hud->HaveItemAll(kWater));
 }
 
+TEST_F(HudInventory, MaterialQueriesLookInTheInventoryAndTheEquipment) {
+    // On this map 101201 is made of the sword and 601101.
+    constexpr int kGoodSword = 101201, kMaterial = 601101;
+    scene.session->game->mapType = Duskwarden::Model::MapType::TARSEL;
+    const ItemData* goodSword = nullptr;
+    const ItemData* sword = nullptr;
+    ASSERT_TRUE(GameDB::item()->TryFind(kGoodSword, goodSword));
+    ASSERT_TRUE(GameDB::item()->TryFind(kSword, sword));
+    ASSERT_TRUE(goodSword->IsHighRankItem(Duskwarden::Model::MapType::TARSEL));
+    auto& inventory = scene.session->player->inventory->FieldItems;
+    auto& equipments = *scene.session->player->equipments;
+
+    inventory = {Item(kSword, "a"), Item(kMaterial, "m")};
+    EXPECT_TRUE(scene.hud->HaveItemMaterialInInventory(*goodSword, false));
+    inventory = {Item(kMaterial, "m")};
+    equipments.AddEquipItem(Duskwarden::Model::ItemType::WEAPON, kSword);
+    EXPECT_FALSE(scene.hud->HaveItemMaterialInInventory(*goodSword, false));
+    EXPECT_TRUE(scene.hud->HaveItemMaterialInInventory(*goodSword, true));
+    // A material held in the hand does not count for itself.
+    EXPECT_TRUE(scene.hud->HaveItemMaterialInHand(*goodSword, *sword));
+    inventory.clear();
+    EXPECT_FALSE(scene.hud->HaveItemMaterialInHand(*goodSword, *sword));
+    // Not a high-rank item of this map: never.
+    scene.session->game->mapType = Duskwarden::Model::MapType::EXPEDITION;
+    inventory = {Item(kSword, "a"), Item(kMaterial, "m")};
+    EXPECT_FALSE(scene.hud->HaveItemMaterialInInventory(*goodSword, true));
+}
+
 TEST_F(HudInventory, RemovingAnItemEmptiesItsSlotAndAnUnknownOneChangesNothing) {
     scene.SetInventory({Item(kBread, "a"), Item(kSword, "b")});
     scene.hud->RemoveInventoryItem("b");
