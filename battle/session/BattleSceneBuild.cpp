@@ -37,4 +37,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
 
     // The battle's managers, one line each.
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
+    FromTemplate(*camera, "UI/CastingUI", "CastingUI");
+    FromTemplate(*camera, "UI/IngameUIManager", "IngameUIManager");
 }

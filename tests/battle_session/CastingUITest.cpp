@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/connection/Ingame_Socket.h"
+#include "battle/session/BattleSceneBuild.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/IngameUIManager.h"
@@ -28,6 +29,7 @@
 #include "data/tables/SkillDB.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -230,6 +232,18 @@ TEST_F(CastingBarsTest, TheBackKeyClosesTheOpenOverlay) {
     target->OnBackKey(dw::BackKeyTarget::CastingView);
     EXPECT_FALSE(casting->IsOpened());
     EXPECT_FALSE(casting->GetRestStatus(false));
+}
+
+TEST_F(CastingBarsTest, TheBattleSceneHoldsTheOverlayAndTheControllerWithItsBars) {
+    pf::SceneManager::RegisterScene(1, "Battle", [](pf::Scene& scene) { BuildBattleScene(scene); });
+    pf::SceneManager::LoadScene(1);
+    Frames(1);
+    ASSERT_NE(CastingUI::Instance(), nullptr);
+    IngameUIManager* overlays = IngameUIManager::Instance();
+    ASSERT_NE(overlays, nullptr);
+    EXPECT_NE(overlays->panelSkillCasting(), nullptr);
+    EXPECT_NE(overlays->panelHacking(), nullptr);
+    EXPECT_FALSE(CastingUI::Instance()->IsOpened());
 }
 
 // ---- the skill casting bar ----

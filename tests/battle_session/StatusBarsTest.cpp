@@ -15,12 +15,18 @@
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/Ingame.h"
 #include "core/log/ZuFirebase.h"
+#include "core/ui/ZuUIInterfaces.h"
 #include "data/model/CharacterAbility.h"
 #include "data/tables/BattleDB.h"
 #include "data/tables/GameDB.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptBehaviour.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
+#include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
@@ -41,9 +47,8 @@ protected:
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) { lines.emplace_back(text, level); });
         session = Ingame::InitScenario();
         dw::IngameHudHooks::Get().bloodEffectSetStatus = [this](int level) { blood.push_back(level); };
-        pf::SceneObject* root = pf::SceneObject::CreateUI("Ingame_Basic");
-        Ingame_Basic::BuildTemplate(*root);
-        hud = root->AddComponent<Ingame_Basic>();
+        pf::SceneObject* root = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/Ingame_Basic"));
+        hud = root->GetComponent<Ingame_Basic>();
         hud->FindStatusWidgets();
     }
     void TearDown() override {
@@ -364,6 +369,60 @@ TEST_F(StatusBarsTest, AStanceChangeLogsItsDetectionRatesColouredByWhetherTheyHe
 TEST_F(StatusBarsTest, MissingEquipmentOnlyWarns) {
     hud->UpdateEquipments(nullptr);
     EXPECT_TRUE(Logged("[Ingame.OnEquipmentsUpdated] equipments data null", dw::LogLevel::Warning));
+}
+
+} // namespace
+
+namespace {
+
+// The character picture as the presentation's renderer shows it.
+class RecordingSkinRenderer : public pf::ScriptBehaviour, public dw::ISkinRenderer {
+public:
+    void SetSkin(int skinCode, bool isLive2D, bool transformMode, bool fullTexture) override {
+        calls.push_back(pf::Format("{0} {1} {2} {3}", skinCode, isLive2D, transformMode, fullTexture));
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(StatusBarsTest, TheProfileShowsTheSkinThroughTheRendererAndKeepsItsPlaceWithoutARow) {
+    pf::SceneObject* picture = hud->gameObject()->transform()->Find("ProfileObject/Container/SkinRenderer")->gameObject();
+    auto* renderer = picture->AddComponent<RecordingSkinRenderer>();
+    hud->SetProfile(10201, true);
+    EXPECT_EQ(renderer->calls, std::vector<std::string>{"10201 True False True"});
+    EXPECT_EQ(picture->transform()->LocalPosition(), pf::Vector3(0.f, 0.f, 0.f));
+}
+
+TEST_F(StatusBarsTest, TheHubsCharacterEventsRedrawTheArea) {
+    int statusSeen = -1;
+    std::vector<std::string> motions;
+    auto& hooks = dw::IngameHudHooks::Get();
+    hooks.skinRendererUpdateHealthStatus = [&](pf::SceneObject&, float status) { statusSeen = int(status * 100); };
+    hooks.skinRendererPlayMotion = [&](pf::SceneObject&, const std::string& clip, float) { motions.push_back(clip); };
+    hooks.skinRendererSetTri = [&](pf::SceneObject&, const std::string& t) { motions.push_back("tri " + t); };
+    hud->SubscribeStatusEvents(*session->eventManager);
+    IngameEventManager& hub = *session->eventManager;
+    Ability(40, 50);
+    hub.UpdateCharacterHealth(0, 40, 50);
+    EXPECT_EQ(Text("CharacterStatus/Container/HealthObject/Label_Point"), "40 / 50");
+    hub.UpdateCharacterStamina(0, 30, 60);
+    EXPECT_EQ(Text("CharacterStatus/Container/StaminaObject/Label_Point"), "30 / 60");
+    hub.UpdateBattleAbility(33.3f, 21.9f);
+    EXPECT_EQ(Text("CharacterStatus/Container/StatBox/Label_AtkPoint"), "33");
+    hub.UpdateCharacterLevelAndExp(3, 0.1f, false);
+    EXPECT_EQ(Text("CharacterStatus/Container/LevelObject/Label_Level"), "3");
+    hub.UpdateHealthStatus(Duskwarden::Model::HealthStatus::SLIGHT);
+    EXPECT_EQ(statusSeen, 33); // 1 / 3
+    hub.UpdateHealthStatus(Duskwarden::Model::HealthStatus::NONE);
+    EXPECT_EQ(statusSeen, 100);
+    hub.AnimationUpdate("E_hit");
+    hub.AnimationSetTrigger("rest");
+    EXPECT_EQ(motions, (std::vector<std::string>{"E_hit", "tri rest"}));
+
+    // Once the HUD is gone its handlers are not called.
+    pf::DestroyImmediate(hud->gameObject());
+    hub.UpdateCharacterHealth(0, 10, 50);
+    hub.AnimationUpdate("E_hit");
+    EXPECT_EQ(motions.size(), 2u);
 }
 
 } // namespace

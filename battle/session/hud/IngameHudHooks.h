@@ -75,9 +75,8 @@ struct IngameHudHooks {
 
     // --- Status bars ---
     // The character picture of the status area (SkinRenderer, on the object
-    // given): SetSkin(skinCode, isRig, false, true), UpdateHealthStatus,
+    // given; its skin is set through dw::ISkinRenderer): UpdateHealthStatus,
     // PlayMotion(name, blend), SetTri(name).
-    std::function<void(pf::SceneObject& renderer, int skinCode, bool isRig)> skinRendererSetSkin;
     std::function<void(pf::SceneObject& renderer, float status)> skinRendererUpdateHealthStatus;
     std::function<void(pf::SceneObject& renderer, const std::string& clip, float blend)> skinRendererPlayMotion;
     std::function<void(pf::SceneObject& renderer, const std::string& trigger)> skinRendererSetTri;

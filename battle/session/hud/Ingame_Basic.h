@@ -8,10 +8,12 @@
 // (Ingame_BasicStatus.cpp), the inventory slots (Ingame_BasicInventory.cpp)
 // and the command panels (Ingame_BasicCommands.cpp).
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Inventory slots and command panels
@@ -41,6 +43,7 @@ namespace Duskwarden::Model {
 struct FieldStatusNoti;
 }
 
+#include "battle/session/hud/HudGaugeBar.h"
 #include "battle/session/panels/Ingame_Panel.h"
 #include "core/Hooks.h"
 #include "platform/engine/Object.h"
@@ -48,38 +51,24 @@ struct FieldStatusNoti;
 
 class IngameEventManager;
 class LobbyCustomAnchor;
-namespace pf {
-class SceneObject;
-} // namespace pf
-namespace pf::ui {
-class Label;
-class Panel;
-class Sprite;
-class Widget;
-} // namespace pf::ui
-
-// Status bars
-#include <cstdint>
-#include <deque>
-#include <string>
-#include <utility>
-
-#include "battle/session/hud/HudGaugeBar.h"
-
 class MasteryUI;
-namespace pf::ui {
-class Label;
-class ProgressBar;
-class Sprite;
-class TweenAlpha;
-class Widget;
-} // namespace pf::ui
 namespace Duskwarden::Model {
 enum class ZuE_WEAPON_TYPE : std::int32_t;
 enum class CharacterStance : std::int32_t;
 struct Equipments;
 struct FieldCharacter;
 } // namespace Duskwarden::Model
+namespace pf {
+class SceneObject;
+} // namespace pf
+namespace pf::ui {
+class Label;
+class Panel;
+class ProgressBar;
+class Sprite;
+class TweenAlpha;
+class Widget;
+} // namespace pf::ui
 
 class Ingame_Basic : public Ingame_Panel<Ingame_Basic>, public dw::IBackKeyTarget {
 public:
@@ -174,6 +163,11 @@ public:
     // --- Status bars ---
     // Finds the status area's widgets under the HUD root (at creation).
     void FindStatusWidgets();
+    // Subscribes the status area's handlers to the hub's character events
+    // (equipment, health, stamina, level, stance, battle ability, weapon
+    // mastery, health look, portrait motion and trigger); they are taken back
+    // with the HUD's other subscriptions.
+    void SubscribeStatusEvents(IngameEventManager& hub);
     // Fills the whole area from the character record.
     void InitFieldCharacter(const Duskwarden::Model::FieldCharacter& fieldCharacter);
     void SetHealth(float current, float max);

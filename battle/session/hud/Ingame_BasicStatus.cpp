@@ -20,10 +20,12 @@
 #include "battle/session/hud/MasteryUI.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
+#include "core/ui/ZuUIInterfaces.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/ItemTypeExtension.h"
@@ -182,6 +184,26 @@ void Ingame_Basic::FindStatusWidgets() {
         statusStanceIcon = pf::Ref<pf::ui::Sprite>(icon->gameObject()->GetComponent<pf::ui::Sprite>());
 }
 
+void Ingame_Basic::SubscribeStatusEvents(IngameEventManager& hub) {
+    // As Listen: held by this object, taken back with the HUD's others.
+    const auto Listen = [this](auto& event, auto handler) {
+        const auto token = event.Subscribe(this, std::move(handler));
+        unsubscribers_.push_back([&event, token] { event.Unsubscribe(token); });
+    };
+    Listen(hub.OnEquipmentsUpdated, [this](const Duskwarden::Model::Equipments& e) { UpdateEquipments(&e); });
+    Listen(hub.OnUpdateCharacterHealth, [this](float d, float c, float m) { OnUpdateCharacterHealth(d, c, m); });
+    Listen(hub.OnUpdateCharacterStamina, [this](float d, float c, float m) { OnUpdateCharacterStamina(d, c, m); });
+    Listen(hub.OnUpdateCharacterLevelAndExp,
+           [this](int level, float exp, bool levelUp) { OnUpdateCharacterLevelAndExp(level, exp, levelUp); });
+    Listen(hub.OnUpdateCharacterStance, [this](CharacterStance stance) { UpdateCharacterStance(stance); });
+    Listen(hub.OnUpdateBattleAbility, [this](float offence, float defence) { UpdateBattleAbility(offence, defence); });
+    Listen(hub.OnUpdateEquipFamiliarity, [this](ZuE_WEAPON_TYPE t, float value) { SetFamiliarity(t, value); });
+    Listen(hub.OnUpdateHealthStatus,
+           [this](Duskwarden::Model::HealthStatus status) { SetStatus(static_cast<int>(status)); });
+    Listen(hub.OnAnimationUpdate, [this](const std::string& clip) { PlayMotion(clip); });
+    Listen(hub.OnAnimationSetTrigger, [this](const std::string& trigger) { PlayTrigger(trigger); });
+}
+
 // ---- filling the area ----
 
 void Ingame_Basic::InitFieldCharacter(const Duskwarden::Model::FieldCharacter& fieldCharacter) {
@@ -205,10 +227,14 @@ void Ingame_Basic::InitFieldCharacter(const Duskwarden::Model::FieldCharacter& f
 // ---- portrait ----
 
 void Ingame_Basic::SetProfile(int skinCode, bool isRig) {
-    auto& hooks = dw::IngameHudHooks::Get();
     pf::SceneObject* renderer = myCharacter.Get();
     if (!renderer) return;
-    if (hooks.skinRendererSetSkin) hooks.skinRendererSetSkin(*renderer, skinCode, isRig);
+    for (pf::Component* component : renderer->GetComponents<pf::Component>()) {
+        if (auto* skinRenderer = dynamic_cast<dw::ISkinRenderer*>(component)) {
+            skinRenderer->SetSkin(skinCode, isRig, false, true);
+            break;
+        }
+    }
     const CharacterDB* characters = GameDB::character();
     const CharacterSkinData* skin = characters ? characters->FindSkinData(skinCode) : nullptr;
     if (!skin) return;

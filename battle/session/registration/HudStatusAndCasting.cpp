@@ -1,4 +1,5 @@
 #include "battle/session/IngameUIManager.h"
+#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/MasteryUI.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/CastingUI.h"
@@ -20,4 +21,14 @@ void RegisterHudStatusAndCasting() {
     RegisterIngamePanel<PanelHacking>("PanelHacking");
     pf::RegisterTemplate("UI/CastingUI", &CastingUI::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UI/IngameUIManager", &IngameUIManager::BuildTemplate, pf::TemplateRoot::UI);
+
+    // --- The HUD's give-up without a facade: a running cast ends on the client ---
+    auto& hud = dw::IngameHudHooks::Get();
+    hud.castingUIGetRestStatus = [] {
+        CastingUI* casting = CastingUI::Instance();
+        return casting && casting->GetRestStatus(false);
+    };
+    hud.castingUIOnEventEndRest = [] {
+        if (CastingUI* casting = CastingUI::Instance()) casting->OnEventEndRest();
+    };
 }
