@@ -45,10 +45,6 @@ struct IngameHudHooks {
     std::function<void(pf::SceneObject& player)> skillEffectManagerInit;
     std::function<void(pf::SceneObject& player, int skinType)> skillEffectManagerSetCharacter;
     std::function<void(pf::SceneObject& player, const std::string& skillName)> skillEffectManagerPlay;
-    // The team score widget found at "TeamScore" (TeamScore.Init).
-    std::function<void(pf::SceneObject& widget, int myTeam, int otherTeam, int goalScore, int myScore,
-                       int otherScore)>
-        teamScoreInit;
     // Panels the top bar opens as popups: Ingame_AliveList, ChattingManager;
     // and Ingame_Emoji.OpenSelectEmoji.
     std::function<void()> ingameAliveListOpenPopup;

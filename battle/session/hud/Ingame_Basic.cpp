@@ -46,7 +46,6 @@ namespace {
 
 constexpr int kPrisonCampFieldType = 23; // RIZERAD
 constexpr float kCheckNoMoveInterval = 3.0f;
-constexpr int kTeamGoalScore = 20;
 
 bool IsTeamMode(int mode) { return PlayModeExtension::IsTeamMode(static_cast<PlayMode>(mode)); }
 bool IsChatlessMode(int mode) {
@@ -192,9 +191,11 @@ void Ingame_Basic::BuildPanelWidgets(pf::SceneObject& root) {
     Path(root, "TeamBuff/def/desc")->AddComponent<pf::ui::Label>();
     Path(root, "TeamDesc/desc")->AddComponent<pf::ui::Label>();
     Path(root, "TeamTagSlayer")->SetActive(false);
-    AddCustomAnchor(*Path(root, "TeamPlayers"), "TeamPlayers");
-    AddCustomAnchor(*Path(root, "TreetNavigator"), "TreetNavigator");
-    AddCustomAnchor(*Path(root, "ActionLog"), "ActionLog");
+    for (const char* view : {"TeamPlayers", "TreetNavigator", "ActionLog"}) {
+        pf::SceneObject* object = Path(root, view);
+        object->AddComponent<pf::ui::Widget>();
+        AddCustomAnchor(*object, view);
+    }
     Path(root, "ActionLog/ActionLog");
     Path(root, "SkillEffect/SkillEffect");
     pf::SceneObject* line = Path(root, "DebuffMsg");
@@ -273,26 +274,22 @@ void Ingame_Basic::OnInit() {
     CallIfFilled(hooks.effectManagerStopLantern);
     CallIfFilled(hooks.effectManagerStopAttackEffect);
     CallIfFilled(hooks.ingameTreeNavigatorInit);
-    if (!session || !session->game) {
+    int mode = static_cast<int>(PlayMode::NONE);
+    if (session && session->game) {
+        mode = session->game->mode;
+        if (session->player && !TutorialRunning() && skillEffectManager)
+            CallIfFilled(hooks.skillEffectManagerSetCharacter, *skillEffectManager, session->player->SkinType());
+        SetAliveCount(session->game->GetAliveCount());
+        subscribedHub_ = session->eventManager;
+        Listen(subscribedHub_->OnEnemyUpdated, [this] { SetSlayer(); });
+    } else {
+        // Without a match the HUD stays up as a solo HUD with nothing to show.
         ZuLogger::LogError("[Ingame_Basic.OnInit] no battle session: the HUD shows no match");
-        InitButtons(static_cast<int>(PlayMode::NONE));
-        SetButtonTeamNavi(false);
-        SetActive(teamScore.Get(), false);
-        SetActive(tagSlayer.Get(), false);
-        if (navigatorViewButton) SetActive(navigatorViewButton->gameObject(), false);
-        return;
     }
-    if (session->player && !TutorialRunning() && skillEffectManager)
-        CallIfFilled(hooks.skillEffectManagerSetCharacter, *skillEffectManager, session->player->SkinType());
-    SetAliveCount(session->game->GetAliveCount());
-
-    IngameEventManager& hub = *session->eventManager;
-    subscribedHub_ = session->eventManager;
-    Listen(hub.OnEnemyUpdated, [this] { SetSlayer(); });
 
     if (teamDesc) teamDesc->SetText("");
-    InitButtons(session->game->mode);
-    if (!IsTeamMode(session->game->mode)) {
+    InitButtons(mode);
+    if (!IsTeamMode(mode)) {
         SetActive(teamScore.Get(), false);
         SetButtonTeamNavi(false);
         SetActive(tagSlayer.Get(), false);
@@ -303,22 +300,13 @@ void Ingame_Basic::OnInit() {
     SetButtonTeamNavi(true);
     if (auto* team = dynamic_cast<TeamGameContext*>(session->game.get())) {
         SetActive(teamScore.Get(), true);
-        if (teamScore) {
-            // The team record's own scores come with the team notices; until
-            // one arrives both sides start at 0.
-            const int otherTeam = team->teamNumber == 1 ? 2 : 1;
-            CallIfFilled(hooks.teamScoreInit, *teamScore, team->teamNumber, otherTeam, kTeamGoalScore, 0, 0);
-        }
         CallIfFilled(hooks.panelAllTeamPlayersUpdateTeamInventory, team->teamInventory);
     }
 }
 
 void Ingame_Basic::OnOpened() { CallIfFilled(dw::IngameHudHooks::Get().panelStatusIconReposition); }
 
-void Ingame_Basic::_OnRemove() {
-    StopCheckMove();
-    UnsubscribeAll();
-}
+void Ingame_Basic::_OnRemove() { UnsubscribeAll(); }
 
 template <class Event, class Handler>
 void Ingame_Basic::Listen(Event& event, Handler handler) {

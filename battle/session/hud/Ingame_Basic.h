@@ -89,8 +89,7 @@ public:
     void ChangeAnchors();
 
     // --- the top bar ---
-    // The team tab button shows only in a team mode; in the guided basic
-    // tutorial the quick-inventory group hides as well.
+    // The team tab button shows only in a team mode.
     void InitButtons(int mode);
     // The team and navigator views are tabs: exactly one is shown, and the
     // tab of the shown view is the one not greyed.

@@ -1,7 +1,10 @@
 #include "battle/session/registration/SessionRegistrationParts.h"
 
+#include <string>
+
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "platform/engine/HeadlessView.h"
 #include "platform/engine/TemplateBuilder.h"
 
 namespace {
@@ -24,6 +27,12 @@ void RegisterHudPanel() {
         .Method("OnPopupGiveup", &Ingame_Basic::OnPopupGiveup)
         .Method("ReadyGame", &Ingame_Basic::ReadyGame);
     pf::RegisterTemplate("UI/Ingame_Basic", &Ingame_Basic::BuildTemplate, pf::TemplateRoot::UI);
+    pf::HeadlessView::RegisterDescriber<Ingame_Basic>([](const Ingame_Basic& hud) {
+        std::string state = hud.IsOpened() ? "open" : "closed";
+        if (hud.p_wasStartGame()) state += ", game started";
+        if (hud.p_isCheckingNoMove()) state += ", prison-camp check";
+        return state;
+    });
 
     auto& socket = dw::IngameSocketHooks::Get();
     socket.hudStartGame = [](bool fromTitle) { OnHud([fromTitle](Ingame_Basic& hud) { hud.StartGame(fromTitle); }); };
