@@ -246,6 +246,24 @@ TEST_F(SearchManagerTest, ALateReplyReplaysTheWalkUntilItArrives) {
     EXPECT_EQ(background->walks, 2) << "nothing replays after the result";
 }
 
+TEST_F(SearchManagerTest, WithoutAnAreaPictureALateReplyIsStillWaitedFor) {
+    auto& h = dw::SearchHooks::Get();
+    h.backgroundSearch = nullptr;
+    h.backgroundInterrupt = nullptr;
+    manager->PrepareSearch(); // the walk ends at once
+    for (int i = 0; i < 10; ++i) {
+        Play(0.1f);
+        EXPECT_TRUE(manager->IsReTryPending()) << "still waiting after frame " << i;
+    }
+    auto found = Result(BattleSearchResultType::FIND_FIELD_ITEM);
+    found->itemList.resize(2);
+    facade->EnqueueSearchResult(found);
+    Play(0.1f);
+    EXPECT_TRUE(Has("itemPopup 2 2"));
+    ExpectReady();
+    EXPECT_FALSE(manager->IsReTryPending());
+}
+
 TEST_F(SearchManagerTest, ATrapCutsTheWalkShortAndIsPlayedAtOnce) {
     manager->PrepareSearch();
     Play(0.5f);

@@ -249,12 +249,13 @@ void SearchResultProcess::ProcessSearchResult() {
 
 // --- SearchManager ---
 
-SearchManager::SearchManager() = default;
+// The player exists from construction: a component that takes the instance
+// over from another one is not set up, yet may be asked to end a walk.
+SearchManager::SearchManager() : searchResultProcess(std::make_unique<SearchResultProcess>()) {}
 SearchManager::~SearchManager() = default;
 
 void SearchManager::_OnCreate() {
     BindSession();
-    searchResultProcess = std::make_unique<SearchResultProcess>();
     currentSequence = SequenceSearch::None;
 }
 
@@ -421,6 +422,9 @@ pf::Routine SearchManager::WaitReTryStatus() {
         waited += pf::Time::DeltaTime();
         co_await pf::WaitForFixedUpdate{};
     }
+    // This wait is over: what follows may need a wait of its own (a walk
+    // that ends at once, without an area picture, and still finds no reply).
+    retry_ = {};
     if (currentSequence == SequenceSearch::Searching) {
         ZuLogger::Debug("[SearhMgr.WaitReTryStatus] reSearch! this.currentSequence = " +
                         PfEnumTable(currentSequence).ToString(currentSequence));
@@ -430,7 +434,6 @@ pf::Routine SearchManager::WaitReTryStatus() {
     } else if (currentSequence == SequenceSearch::Interrupt) {
         // The surprise came between two walks: no walk is left to end and
         // play it, so it is played now.
-        retry_ = {};
         End();
     }
 }
