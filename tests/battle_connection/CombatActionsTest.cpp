@@ -60,7 +60,7 @@ protected:
             fight.items = items.size();
             fight.weapon = weapon;
         };
-        actions.gameEnemyFindUpdated = [this](const Duskwarden::Model::EnemyInfomation& enemy) {
+        actions.gameContextEnemyFindUpdated = [this](const Duskwarden::Model::EnemyInfomation& enemy) {
             refreshed.push_back(enemy.userNickname);
         };
         actions.hudLockChangeInventoryTypeForSetItem = [this] { ++inventoryLocked; };
@@ -249,11 +249,16 @@ TEST_F(CombatActionsTest, APracticeRevivalPutsThePlayerBackInTheNamedAreaAndWorl
     EXPECT_TRUE(actionLog.empty()) << "step 4 is not the step from which areas stay closed (3 is)";
 }
 
-TEST_F(CombatActionsTest, APracticeRevivalAtTheNoReopenStepSaysSo) {
+TEST_F(CombatActionsTest, APracticeRevivalAtTheNoReopenStepSaysSoAndCancelsARunningHacking) {
     socketHooks.reopenFieldStep = [] { return 4; };
+    std::vector<bool> hidden;
+    actions.uiManagerHackingOpened = [] { return true; };
+    actions.uiManagerHideHackingUI = [&](bool showLog) { hidden.push_back(showLog); };
     Play(Scenario("combat-actions"));
     facade->ReviveForPractice();
-    ASSERT_TRUE(Answered(1));
+    ASSERT_TRUE(Answered(2));
+    EXPECT_EQ(Received()[1]["mtd"], "cancelHacking");
+    EXPECT_EQ(hidden, std::vector<bool>{true});
     EXPECT_EQ(actionLog, std::vector<std::string>{"지금부터 금지구역은 재개방되지 않는다."});
 }
 

@@ -20,9 +20,11 @@
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
 #include "data/model/Inventory.h"
+#include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
+#include "data/tables/SkillDB.h"
 #include "tests/battle_connection/FacadeActionFixture.h"
 
 namespace {
@@ -125,8 +127,8 @@ protected:
         };
         actions.playerEquipedTrinketCode = [this] { return trinket; };
         actions.playerGetEquipedWeaponType = [this] { return weapon; };
-        actions.gameGameStatus = [this] { return gameStatus; };
-        actions.gameSetGameStatus = [this](int status) { gameStatus = status; };
+        actions.gameContextGameStatus = [this] { return gameStatus; };
+        actions.gameContextSetGameStatus = [this](int status) { gameStatus = status; };
         actions.castingShowUI = [this](CastingType type, float seconds, std::function<void()> onEnd, pf::Texture2D*) {
             casts.push_back({type, seconds, std::move(onEnd)});
         };
@@ -384,6 +386,31 @@ TEST_F(ItemActionsTest, AUseReplyIsAppliedAndTellsWhatTheItemDid) {
     ASSERT_TRUE(Answered(5));
     EXPECT_EQ(actionLog, std::vector<std::string>{"a long skill"}) << "5100 has no line";
     EXPECT_EQ(used.size(), 5u) << "every use raises the item-use event";
+}
+
+TEST_F(ItemActionsTest, ATrapSetByACharacterWithAUseItemSkillRaisesNoItemUseEvent) {
+    SkillDB::Model skills;
+    SkillData skill;
+    skill.id = 7001;
+    skill.skillId = 7001;
+    skill.skillLogNotiType = Duskwarden::Model::SkillLogNotiType::UseItem;
+    skills.skillData.push_back(skill);
+    GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
+    CharacterDB::Model characters;
+    CharacterClassData trapper;
+    trapper.characterNum = 1;
+    trapper.skills = {7001};
+    characters.characters.push_back(trapper);
+    GameDB::set_character(std::make_shared<CharacterDB>(std::move(characters)));
+    auto scenario = Scenario("item-actions");
+    scenario["methods"]["useInventoryItem"]["rst"]["me"]["cls"] = 1;
+    Play(scenario);
+
+    facade->RequestUseItem(Item(Trap), "fi-trap");
+    facade->RequestUseItem(Item(HealthFood), "fi-food");
+    ASSERT_TRUE(Answered(2));
+    EXPECT_EQ(statuses, (std::vector<ItemPopupStatus>{ItemPopupStatus::SUCCESS, ItemPopupStatus::SUCCESS}));
+    EXPECT_EQ(used, (std::vector<Use>{{HealthFood, 30, 5}})) << "only the trap's sound, no event for the trap";
 }
 
 TEST_F(ItemActionsTest, TakingFoundItemsKeepsThePopupOpenWhileItemsRemainInItsHand) {

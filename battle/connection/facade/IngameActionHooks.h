@@ -133,7 +133,7 @@ struct IngameActionHooks {
     std::function<int()> playerSkinType;
     std::function<std::string()> playerVoiceName;
     // GameContext.EnemyFindUpdated.
-    std::function<void(const Duskwarden::Model::EnemyInfomation& enemy)> gameEnemyFindUpdated;
+    std::function<void(const Duskwarden::Model::EnemyInfomation& enemy)> gameContextEnemyFindUpdated;
     // PlayerContext.FindSkillContext(skillId), then CharacterSkillContext.Update
     // and Activate with the status; nothing without that context.
     std::function<void(int skillId, const Duskwarden::Model::SkillStatus& status)> playerActivateSkillContext;
@@ -186,8 +186,8 @@ struct IngameActionHooks {
     std::function<std::optional<bool>(int skillId)> playerSkillContextCheckEnable;
     std::function<void(const Duskwarden::Model::FieldCharacter& me)> playerTakeWeaponVeteranGrades;
     // GameContext.gameStatus (an IngameStatus value) and its setting.
-    std::function<int()> gameGameStatus;
-    std::function<void(int status)> gameSetGameStatus;
+    std::function<int()> gameContextGameStatus;
+    std::function<void(int status)> gameContextSetGameStatus;
     // CastingUI.ShowUI(type, duration, onEnd, icon).
     std::function<void(Duskwarden::Model::CastingType type, float duration, std::function<void()> onEnd,
                        pf::Texture2D* icon)>

@@ -12,6 +12,7 @@
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailed.h"
+#include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Object.h"
@@ -19,11 +20,16 @@
 
 namespace dw::facade {
 
+inline IngameActionHooks& Hooks() { return IngameActionHooks::Get(); }
+
 // An empty slot is a part that is not there: the step is skipped.
 template <class F, class... A>
 void Call(const F& slot, A&&... args) {
     if (slot) slot(std::forward<A>(args)...);
 }
+
+// Ingame_MainCollider.Close: the tap-outside collider behind the popups.
+inline void CloseMainCollider() { Call(IngameRequestFailedHooks::Get().closeMainCollider); }
 
 // The handler receives the live facade, the request (none when nothing could
 // be sent) and the result (none on every failure).

@@ -53,15 +53,13 @@ constexpr const char* WinKey = "{0}(이)가 승리했습니다";
 
 using dw::facade::Act;
 using dw::facade::Call;
-
-dw::IngameActionHooks& Hooks() { return dw::IngameActionHooks::Get(); }
+using dw::facade::CloseMainCollider;
+using dw::facade::Hooks;
 
 int PlayModeValue() {
     const auto& mode = dw::IngameHooks::Get().playMode;
     return mode ? mode() : 0;
 }
-
-void CloseMainCollider() { Call(dw::IngameRequestFailedHooks::Get().closeMainCollider); }
 
 // The opponent of a fight as the reply describes it.
 BattleUserInfo OpponentOf(const ActionResult& result) {
@@ -86,7 +84,7 @@ BattleUserInfo OpponentOf(const ActionResult& result) {
         bare.nickname = result.enemyNickname;
         return bare;
     }
-    Call(Hooks().gameEnemyFindUpdated, *enemy);
+    Call(Hooks().gameContextEnemyFindUpdated, *enemy);
     return BattleUserInfo(*enemy);
 }
 
@@ -297,7 +295,10 @@ void Ingame_Socket::OnRevivedForPractice(const std::shared_ptr<ReviveForPractice
     auto& hooks = Hooks();
     const auto& socket = dw::IngameSocketHooks::Get();
     SetMovingMap(false);
-    CancelHackingForMove();
+    if (hooks.uiManagerHackingOpened && hooks.uiManagerHackingOpened()) {
+        CancelHackingForMove();
+        Call(hooks.uiManagerHideHackingUI, true);
+    }
     Call(hooks.playerSetCurrentFieldType, result->fieldType);
     Call(hooks.moveMapEffectOnStartMoveEffect, result->fieldType);
     Call(hooks.rememberBoxClearRememberBox);

@@ -63,16 +63,14 @@ constexpr const char* NotYet = "아직 사용할 수 없어";
 
 using dw::facade::Act;
 using dw::facade::Call;
+using dw::facade::CloseMainCollider;
+using dw::facade::Hooks;
 using dw::facade::Reply;
 using dw::facade::SendOn;
-
-dw::IngameActionHooks& Hooks() { return dw::IngameActionHooks::Get(); }
 
 void SetPopupStatus(ItemPopupStatus status) { Call(Hooks().itemPopupSetItemPopUpStatus, status); }
 // The popup's failure answer, as the failure handlers give it.
 void PopupFailed(Ingame_Socket&) { SetPopupStatus(ItemPopupStatus::FAILED); }
-
-void CloseMainCollider() { Call(dw::IngameRequestFailedHooks::Get().closeMainCollider); }
 
 // The item popup shakes with the text-database entry.
 void PopupVibration(const std::string& key) {
@@ -291,8 +289,8 @@ void Ingame_Socket::UseHackingDevice(const ItemData* itemData, const std::string
             auto& hooks = Hooks();
             SetPopupStatus(ItemPopupStatus::SUCCESS);
             CloseMainCollider();
-            if (hooks.gameGameStatus && hooks.gameGameStatus() != StatusBattle)
-                Call(hooks.gameSetGameStatus, StatusFieldCasting);
+            if (hooks.gameContextGameStatus && hooks.gameContextGameStatus() != StatusBattle)
+                Call(hooks.gameContextSetGameStatus, StatusFieldCasting);
             Call(hooks.castingShowUI, CastingType::USE_ITEM_SKILL, 2.0f, self.ItemCastEnd(itemData, fieldItemCode),
                  itemData->GetIconTexture());
         },
@@ -315,7 +313,7 @@ std::function<void()> Ingame_Socket::ItemCastEnd(const ItemData* itemData, const
 
 void Ingame_Socket::EndItemCast(const ItemData* itemData, const std::string& fieldItemCode) {
     auto& hooks = Hooks();
-    if (hooks.gameGameStatus && hooks.gameGameStatus() == StatusFieldCasting) Call(hooks.gameSetGameStatus, StatusIdle);
+    if (hooks.gameContextGameStatus && hooks.gameContextGameStatus() == StatusFieldCasting) Call(hooks.gameContextSetGameStatus, StatusIdle);
     RequestUseItem(itemData, fieldItemCode);
 }
 

@@ -48,7 +48,7 @@ void RegisterCombatAndItems() {
         PlayerContext* player = Player();
         return player ? player->voiceName() : std::string();
     };
-    hooks.gameEnemyFindUpdated = [](const EnemyInfomation& enemy) {
+    hooks.gameContextEnemyFindUpdated = [](const EnemyInfomation& enemy) {
         if (GameContext* game = Game()) game->EnemyFindUpdated(enemy);
     };
     hooks.playerActivateSkillContext = [](int skillId, const SkillStatus& status) {
@@ -85,11 +85,11 @@ void RegisterCombatAndItems() {
     hooks.playerTakeWeaponVeteranGrades = [](const FieldCharacter& me) {
         if (PlayerContext* player = Player()) player->fieldCharacter->weaponVeteranGrades = me.weaponVeteranGrades;
     };
-    hooks.gameGameStatus = [] {
+    hooks.gameContextGameStatus = [] {
         GameContext* game = Game();
         return game ? static_cast<int>(game->gameStatus) : 0;
     };
-    hooks.gameSetGameStatus = [](int status) {
+    hooks.gameContextSetGameStatus = [](int status) {
         if (GameContext* game = Game()) game->gameStatus = static_cast<GameContext::IngameStatus>(status);
     };
     hooks.eventUseItem = [](const ItemData* item, float health, float stamina) {
