@@ -8,9 +8,14 @@
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
+#include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
+#include "battle/session/state/PlayerContext.h"
 #include "battle/session/state/TeamContexts.h"
 #include "core/app/BackKeyControl.h"
 #include "core/app/BackKeyStatus.h"
@@ -213,6 +218,12 @@ void Ingame_Basic::_OnCreate() {
     trBasicPanel = gameObject();
     BasicPanel = gameObject()->GetComponent<pf::ui::Panel>();
     FindPanelWidgets();
+    InitInventory();
+    FindStatusWidgets();
+    InitCommands();
+    isBattleStatus = false;
+    FieldBtnActive(true);
+    CombatBtnActive(false);
 
     // The message line's warnings; its debuff handlers come with its texts.
     debuffMsg = ComponentAt<pf::ui::Widget>(gameObject(), "DebuffMsg");
@@ -267,9 +278,14 @@ void Ingame_Basic::FindPanelWidgets() {
 void Ingame_Basic::OnInit() {
     IngamePanelManager::Instance().deactiveAllPopupPanel();
     dw::BackKeyStatusInScence() = BackKeyStatus::NONE;
+    if (InventoryRotate* ring = InventoryRotate::Instance()) ring->isRotateOn = true;
     SetGray(sirenIcon.Get(), true);
+    SetRememberButton(false, 0);
 
     Ingame* session = Ingame::inst();
+    PlayerContext* player = session ? session->player.get() : nullptr;
+    const bool showCharacter = player && player->fieldCharacter && !TutorialRunning();
+    if (showCharacter) FillInventorySlots(*player);
     auto& hooks = dw::IngameHudHooks::Get();
     CallIfFilled(hooks.effectManagerStopLantern);
     CallIfFilled(hooks.effectManagerStopAttackEffect);
@@ -277,11 +293,17 @@ void Ingame_Basic::OnInit() {
     int mode = static_cast<int>(PlayMode::NONE);
     if (session && session->game) {
         mode = session->game->mode;
-        if (session->player && !TutorialRunning() && skillEffectManager)
-            CallIfFilled(hooks.skillEffectManagerSetCharacter, *skillEffectManager, session->player->SkinType());
+        if (showCharacter) {
+            FillInventorySlots(*player);
+            UpdateEquipments(player->equipments.get());
+            InitFieldCharacter(*player->fieldCharacter);
+            if (skillEffectManager)
+                CallIfFilled(hooks.skillEffectManagerSetCharacter, *skillEffectManager, player->SkinType());
+            SetStatus(static_cast<int>(player->fieldCharacter->characterHealthStatus));
+        }
         SetAliveCount(session->game->GetAliveCount());
         subscribedHub_ = session->eventManager;
-        Listen(subscribedHub_->OnEnemyUpdated, [this] { SetSlayer(); });
+        SubscribeSessionEvents(*subscribedHub_);
     } else {
         // Without a match the HUD stays up as a solo HUD with nothing to show.
         ZuLogger::LogError("[Ingame_Basic.OnInit] no battle session: the HUD shows no match");
@@ -304,15 +326,37 @@ void Ingame_Basic::OnInit() {
     }
 }
 
+void Ingame_Basic::FillInventorySlots(const PlayerContext& player) {
+    if (!player.inventory) return;
+    initInventoryItems(player.inventory->capacity);
+    SetItem(player.inventory->FieldItems);
+}
+
+// The first 23 rows of the event table, in table order.
+void Ingame_Basic::SubscribeSessionEvents(IngameEventManager& hub) {
+    SubscribeStatusEvents(hub);
+    Listen(hub.OnUpdateInventory, [this](const Duskwarden::Model::Inventory& inventory) { UpdateInventory(inventory); });
+    Listen(hub.OnUpdateSkillStatus, [this](CharacterSkillContext& context) { OnUpdateSkillStatus(context); });
+    Listen(hub.OnStartSkillCooltime, [this](const SkillData& data, float cooltime, float initial, int stack, int max) {
+        OnStartButtonCooltime(data, cooltime, initial, stack, max);
+    });
+    Listen(hub.OnChangeSkillButton, [this](const SkillData& data, const std::string& name, const std::string& icon) {
+        OnChangeSkillButton(data, name, icon);
+    });
+    Listen(hub.OnUpdateSkillAppearance, [this](CharacterSkillContext& context) { OnChangeSkillButtonAppearance(context); });
+    Listen(hub.OnUseItem, [this](const ItemData* item, float health, float stamina) { ResultUseItem(item, health, stamina); });
+    Listen(hub.OnUpdateBattle, [this] { ReplaceAttackButtons(); });
+    Listen(hub.OnFieldStatusActivated, [this](const Duskwarden::Model::FieldStatusNoti& n) { DisableRestButton(n); });
+    Listen(hub.OnFieldStatusDeactivated, [this](const Duskwarden::Model::FieldStatusNoti& n) { EnableRestButton(n); });
+    Listen(hub.OnFieldEffectForceDeactivated, [this] { EnableForceRestButton(); });
+    Listen(hub.OnStatusEffectActivated, [this](StatusEffectContext& effect) { OnDisableBtn(effect); });
+    Listen(hub.OnStatusEffectDeactivated, [this](int type) { OnEnableBtn(type); });
+    Listen(hub.OnEnemyUpdated, [this] { SetSlayer(); });
+}
+
 void Ingame_Basic::OnOpened() { CallIfFilled(dw::IngameHudHooks::Get().panelStatusIconReposition); }
 
 void Ingame_Basic::_OnRemove() { UnsubscribeAll(); }
-
-template <class Event, class Handler>
-void Ingame_Basic::Listen(Event& event, Handler handler) {
-    const auto token = event.Subscribe(this, std::move(handler));
-    unsubscribers_.push_back([&event, token] { event.Unsubscribe(token); });
-}
 
 void Ingame_Basic::UnsubscribeAll() {
     // The hub outlives its session, so the handlers can be taken back even
@@ -350,6 +394,9 @@ void Ingame_Basic::ChangeAnchors() {
 
 void Ingame_Basic::InitButtons(int mode) {
     if (teamViewButton) SetActive(teamViewButton->gameObject(), IsTeamMode(mode));
+    // The guided practice match shows neither the quick inventory nor the remembered boxes.
+    if (mode == static_cast<int>(PlayMode::TUTORIAL) && TutorialRunning())
+        SetActive(quick_and_remember_parent_obj.Get(), false);
 }
 
 void Ingame_Basic::SetButtonTeamNavi(bool isTeamView) {
@@ -372,20 +419,14 @@ void Ingame_Basic::OnClickNavigator() {
     SetButtonTeamNavi(false);
 }
 
-bool Ingame_Basic::ReadyForTopBar() const {
-    const Ingame* session = Ingame::inst();
-    const bool fighting = session && session->game && session->game->gameStatus == GameContext::IngameStatus::Battle;
-    return searchCollider && searchCollider->ActiveSelf() && !fighting;
-}
-
 void Ingame_Basic::OnClickAliveList() {
-    if (!ReadyForTopBar()) return;
+    if (!IsReadySearch()) return;
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
     CallIfFilled(dw::IngameHudHooks::Get().ingameAliveListOpenPopup);
 }
 
 void Ingame_Basic::OnClickChat() {
-    if (!ReadyForTopBar() || TutorialRunning()) return;
+    if (!IsReadySearch() || TutorialRunning()) return;
     const Ingame* session = Ingame::inst();
     if (session && session->game && IsChatlessMode(session->game->mode)) return;
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);

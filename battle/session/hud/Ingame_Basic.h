@@ -50,6 +50,7 @@ struct FieldStatusNoti;
 #include "platform/engine/Routine.h"
 
 class IngameEventManager;
+class PlayerContext;
 class LobbyCustomAnchor;
 class MasteryUI;
 namespace Duskwarden::Model {
@@ -360,12 +361,16 @@ private:
     void OnOpened() override;
 
     void FindPanelWidgets();
-    // The search area is shown and no fight runs.
-    bool ReadyForTopBar() const;
     // Subscribes one handler of the HUD and keeps how to take it back.
     template <class Event, class Handler>
-    void Listen(Event& event, Handler handler);
+    void Listen(Event& event, Handler handler) {
+        const auto token = event.Subscribe(this, std::move(handler));
+        unsubscribers_.push_back([&event, token] { event.Unsubscribe(token); });
+    }
     void UnsubscribeAll();
+    // Creates the slot items for the inventory's capacity and fills them.
+    void FillInventorySlots(const PlayerContext& player);
+    void SubscribeSessionEvents(IngameEventManager& hub);
     // Message line: shows the looked-up text (empty: hides the line).
     void SetDebuffLabel(const std::string& text);
     pf::Routine StartGameRoutine(bool fromTitle);

@@ -185,11 +185,6 @@ void Ingame_Basic::FindStatusWidgets() {
 }
 
 void Ingame_Basic::SubscribeStatusEvents(IngameEventManager& hub) {
-    // As Listen: held by this object, taken back with the HUD's others.
-    const auto Listen = [this](auto& event, auto handler) {
-        const auto token = event.Subscribe(this, std::move(handler));
-        unsubscribers_.push_back([&event, token] { event.Unsubscribe(token); });
-    };
     Listen(hub.OnEquipmentsUpdated, [this](const Duskwarden::Model::Equipments& e) { UpdateEquipments(&e); });
     Listen(hub.OnUpdateCharacterHealth, [this](float d, float c, float m) { OnUpdateCharacterHealth(d, c, m); });
     Listen(hub.OnUpdateCharacterStamina, [this](float d, float c, float m) { OnUpdateCharacterStamina(d, c, m); });
@@ -216,8 +211,7 @@ void Ingame_Basic::InitFieldCharacter(const Duskwarden::Model::FieldCharacter& f
     SetStamina(ability.stamina, ability.maxStamina);
     SetTotalAtkValue(fieldCharacter.CharacterOffence);
     SetTotalDfnValue(fieldCharacter.CharacterDefence);
-    // The skill buttons of the command panels (InitCharacterSpecialty)
-    // follow here once those panels are part of the HUD.
+    InitCharacterSpecialty();
     if (PlayerContext* player = Player()) {
         const ZuE_WEAPON_TYPE t = player->GetEquipFamiliarity();
         SetFamiliarity(t, fieldCharacter.GetFamiliarity(t));

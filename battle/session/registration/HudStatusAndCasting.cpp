@@ -1,3 +1,4 @@
+#include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/MasteryUI.h"
@@ -30,5 +31,42 @@ void RegisterHudStatusAndCasting() {
     };
     hud.castingUIOnEventEndRest = [] {
         if (CastingUI* casting = CastingUI::Instance()) casting->OnEventEndRest();
+    };
+
+    // --- What the facade's actions ask of the casting overlay and the hacking bar ---
+    auto& actions = dw::IngameActionHooks::Get();
+    actions.castingGetRestStatus = [](bool bandageIgnore) {
+        CastingUI* casting = CastingUI::Instance();
+        return casting && casting->GetRestStatus(bandageIgnore);
+    };
+    actions.castingGetCastingType = [] {
+        CastingUI* casting = CastingUI::Instance();
+        return casting ? static_cast<int>(casting->getCastingType()) : 0;
+    };
+    actions.castingOnEventEndRest = [] {
+        if (CastingUI* casting = CastingUI::Instance()) casting->OnEventEndRest();
+    };
+    actions.castingIsOpened = [] {
+        CastingUI* casting = CastingUI::Instance();
+        return casting && casting->IsOpened();
+    };
+    actions.castingShowUI = [](Duskwarden::Model::CastingType type, float duration, std::function<void()> onEnd,
+                               pf::Texture2D* icon) {
+        if (CastingUI* casting = CastingUI::Instance()) casting->ShowUI(type, duration, std::move(onEnd), icon);
+    };
+    const auto hacking = [] {
+        IngameUIManager* manager = IngameUIManager::Instance();
+        return manager ? manager->panelHacking() : nullptr;
+    };
+    actions.uiManagerHackingOpened = [hacking] {
+        PanelHacking* panel = hacking();
+        return panel && panel->IsOpened();
+    };
+    actions.uiManagerHackingRunning = [hacking] {
+        PanelHacking* panel = hacking();
+        return panel && panel->p_isEnable();
+    };
+    actions.uiManagerHideHackingUI = [](bool isShowActionLog) {
+        if (IngameUIManager* manager = IngameUIManager::Instance()) manager->HideHackingUI(isShowActionLog);
     };
 }
