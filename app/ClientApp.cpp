@@ -246,12 +246,20 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
 
     RegisterGameModules(RegistrationOf(options));
     StepLines stepLines;
+    // Declared before the line view's reset below, so the view never outlives it.
+    std::optional<InputScript> script;
+    if (!options.script.empty()) script.emplace(options.script, GameScriptCalls());
     pf::EventToken sceneLineToken;
-    if (options.steps) {
-        // Replaces the registration's mirror with one that also keeps the step lines.
+    const bool lineView = options.steps || script.has_value();
+    if (lineView) {
+        // Replaces the registration's mirror with one that also keeps the
+        // step lines and shows the script the game log.
         const bool mirror = options.logToStderr;
-        ZuFirebase::SetLineView([&stepLines, mirror](std::string_view text, dw::LogLevel level) {
-            stepLines.Take(text);
+        const bool steps = options.steps;
+        InputScript* watcher = script ? &*script : nullptr;
+        ZuFirebase::SetLineView([&stepLines, mirror, steps, watcher](std::string_view text, dw::LogLevel level) {
+            if (steps) stepLines.Take(text);
+            if (watcher) watcher->OnLogLine(text);
             if (!mirror) return;
             switch (level) {
             case dw::LogLevel::Log: pf::Log(text); break;
@@ -259,9 +267,10 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
             case dw::LogLevel::Error: pf::LogError(text); break;
             }
         });
-        sceneLineToken = pf::SceneManager::ActiveSceneChanged().Add([&stepLines](pf::Scene*, pf::Scene* now) {
-            if (now) stepLines.Add("scene " + now->Name() + " #" + std::to_string(now->BuildIndex()));
-        });
+        if (steps)
+            sceneLineToken = pf::SceneManager::ActiveSceneChanged().Add([&stepLines](pf::Scene*, pf::Scene* now) {
+                if (now) stepLines.Add("scene " + now->Name() + " #" + std::to_string(now->BuildIndex()));
+            });
     }
     struct StepLinesOff {
         bool on;
@@ -271,7 +280,7 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
             pf::SceneManager::ActiveSceneChanged().Remove(token);
             ZuFirebase::SetLineView(nullptr);
         }
-    } stepLinesOff{options.steps, sceneLineToken};
+    } stepLinesOff{lineView, sceneLineToken};
     if (scenes) scenes();
     pf::SceneManager::LoadScene(0);
     BoxWatch boxes(options.steps, options.answer, options.press);
@@ -322,6 +331,7 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
         if (fastWall) fastWall->SetTicks(wallStart + frame * kTicksPerSecond / 60);
         std::vector<std::string> boxLines;
         boxes.AfterFrame(boxLines);
+        if (script) script->AfterFrame(boxLines);
         for (auto& line : boxLines) stepLines.Add(std::move(line));
         stepLines.Print(out, frame);
         if (plan.when == ViewPlan::When::Frame || (plan.when == ViewPlan::When::Every && frame % plan.every == 0))
@@ -359,6 +369,7 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
             out << "saving on quit failed: " << e.what() << "\n";
         }
     }
+    if (script && !script->Done()) out << script->Pending() << "\n";
     out << "stopped at frame " << engine.FrameCount() << ": " << reason << "\n";
     if (plan.when == ViewPlan::When::End) PrintView(out, "end, frame " + std::to_string(engine.FrameCount()));
     out << std::flush;

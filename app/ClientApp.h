@@ -44,6 +44,10 @@
 // - --steps also prints each message box as it comes on screen, and --answer
 //   presses one of its buttons (app/BoxWatch.h), so a headless run can get
 //   past the boxes a player would answer.
+// - --script / --script-steps run their steps (app/InputScript.h) after each
+//   frame, once each step's condition holds; each step that ran prints
+//   "frame N: script: step K TEXT", and a run that stops while a step still
+//   waits prints "script: waiting at step K: TEXT" before the stop line.
 // - --no-server-check skips the server check: the start-up's own requests
 //   then meet a missing server with the boxes the player would see.
 #include <iosfwd>

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/InputScript.h"
+
 namespace app {
 
 // When --until stops the run.
@@ -32,6 +34,8 @@ struct Options {
     bool steps = false;                            // print each start-up step as it runs
     std::string answer;                            // answer every message box: "", "ok" or "cancel"
     std::vector<std::string> press;                // buttons to press by object name when they show
+    std::string scriptSource;                      // the --script file or "inline"; empty: none
+    std::vector<ScriptStep> script;                // the steps of --script / --script-steps, in order
     bool serverCheck = true;                       // the server check before the first frame
     bool help = false;
     bool version = false;
