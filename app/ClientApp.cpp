@@ -226,13 +226,14 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
     RunScope scope;
     pf::Time::Reset();
     ApplyRunSettings(options);
-    if (options.fast) pf::Time::UseManualClock();
+    const bool manual = ManualClock(options);
+    if (manual) pf::Time::UseManualClock();
 
     const ViewPlan plan = PlanOf(options.view);
     // --fast: the wall clock follows the frames (see ClientApp.h).
     std::optional<pf::ManualWallClock> fastWall;
     const std::int64_t wallStart = pf::WallClock::SystemUtcNowTicks();
-    if (options.fast) fastWall.emplace(wallStart);
+    if (manual) fastWall.emplace(wallStart);
     pf::Engine engine;
     pf::EventToken sceneViewToken;
     if (plan.when == ViewPlan::When::Scene)
@@ -293,7 +294,7 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
     const auto framePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
 
     auto elapsedSeconds = [&]() {
-        if (options.fast) return engine.FrameCount() * kFastStep;
+        if (manual) return engine.FrameCount() * kFastStep;
         return std::chrono::duration<double>(Clock::now() - started).count();
     };
 
@@ -315,7 +316,7 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
         }
 
         double dt = kFastStep;
-        if (!options.fast) {
+        if (!manual) {
             const auto now = Clock::now();
             dt = engine.FrameCount() == 0 ? 1.0 / fps : std::chrono::duration<double>(now - lastFrame).count();
             lastFrame = now;
@@ -353,7 +354,12 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
             }
         }
 
-        if (!options.fast) {
+        if (options.speed > 0) {
+            // The frames' game time kept at `speed` times the real time since the start.
+            const auto due = started + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(frame * kFastStep / options.speed));
+            if (due > Clock::now()) std::this_thread::sleep_until(due);
+        } else if (!manual) {
             nextDeadline += framePeriod;
             const auto now = Clock::now();
             // After a stall, pace from now rather than racing to catch up.

@@ -103,6 +103,11 @@ Options ParseOptions(int argc, char** argv) {
             o.until = next();
             o.stop = ParseUntil(o.until);
         } else if (arg == "--fast") o.fast = true;
+        else if (arg == "--speed") {
+            o.speed = number(next());
+            if (!(o.speed > 0) || o.speed > 1000)
+                throw std::invalid_argument("option --speed needs a number above 0 and at most 1000");
+        }
         else if (arg == "--view") {
             o.view = next();
             if (!ValidView(o.view))
@@ -150,6 +155,8 @@ std::string UsageText(const char* program) {
         "  --seconds S       stop after S seconds of real time\n"
         "  --until COND      stop when COND holds: frame=N or scene=NAME (the active scene)\n"
         "  --fast            step 1/60 s a frame on a manual clock, without sleeping\n"
+        "  --speed X         step 1/60 s a frame on a manual clock, paced at X times real time\n"
+        "                    (sockets and servers keep real time: a match needs a pace they keep up with)\n"
         "  --view WHEN       print the headless view: none, end, scene, frame or every:N (default end)\n"
         "  --log-stderr, -v  write the client's log to stderr\n"
         "  --steps           print each start-up step as it begins and ends, with its frame\n"
@@ -185,6 +192,7 @@ std::string Describe(const Options& o) {
     if (!o.until.empty()) s += " until=" + o.until;
     s += " view=" + o.view;
     if (o.fast) s += " fast";
+    if (o.speed > 0) s += " speed=" + std::to_string(o.speed);
     s += o.logToStderr ? " log=stderr" : " log=off";
     if (o.steps) s += " steps";
     if (!o.answer.empty()) s += " answer=" + o.answer;

@@ -29,6 +29,7 @@ struct Options {
     std::string until;                             // stop when this condition holds
     StopCondition stop;                            // `until`, parsed
     bool fast = false;                             // manual clock, 1/60 s a frame, no sleeping
+    double speed = 0;                              // > 0: manual clock paced at this many times real time
     std::string view = "end";                      // when to print the headless view
     bool logToStderr = false;
     bool steps = false;                            // print each start-up step as it runs
@@ -40,6 +41,9 @@ struct Options {
     bool help = false;
     bool version = false;
 };
+
+// The run steps the manual clock (--fast or --speed).
+inline bool ManualClock(const Options& o) { return o.fast || o.speed > 0; }
 
 // Throws std::invalid_argument with a message naming the bad option.
 Options ParseOptions(int argc, char** argv);
