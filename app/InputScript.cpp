@@ -129,6 +129,8 @@ void InputScript::OnLogLine(std::string_view text) {
 }
 
 bool InputScript::Holds(const ScriptStep& step) {
+    // A tap needs its object on screen, whatever else it waits for.
+    if (step.action == ScriptStep::Action::Tap && !FindShown(step.target)) return false;
     switch (step.when) {
     case ScriptStep::When::Now:
         return true;

@@ -5,7 +5,7 @@
 //
 // Text form, one step a line (inline: steps separated by ";"); "#" starts a
 // comment; blank lines are skipped:
-//   tap PATH [when COND]     tap the object at PATH (default: once PATH shows)
+//   tap PATH [when COND]     tap the object at PATH once it shows (and COND holds)
 //   match normal [when COND] queue for a normal match (EnterNormalMatching)
 //   move AREA [when COND]    move to the area number AREA (StartMoveMap)
 // Conditions:
@@ -18,8 +18,8 @@
 // template's clone name above them does not matter.
 //
 // Decided:
-// - A step without "when" waits for nothing, except tap, which waits for its
-//   own object to show.
+// - A step without "when" waits for nothing, except tap, which always waits
+//   for its own object to show.
 // - A call that cannot be made (no facade for a move, matchmaking refused)
 //   ends the script with a line saying why; the run goes on without it.
 // - Log lines may come from any thread; they are gathered under a lock and

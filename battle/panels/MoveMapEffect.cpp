@@ -30,15 +30,16 @@ void MoveMapEffect::OnStartMoveEffect(int fieldType, std::function<void()> onFin
     ZuLogger::Log("[MoveMapEffect] move to area " + std::to_string(fieldType));
     SearchArea(false);
     MoveButton(false);
-    play_ = StartRoutine(Play(std::move(onFinished)), "Play");
+    play_ = StartRoutine(Play(fieldType, std::move(onFinished)), "Play");
 }
 
-pf::Routine MoveMapEffect::Play(std::function<void()> onFinished) {
+pf::Routine MoveMapEffect::Play(int fieldType, std::function<void()> onFinished) {
     // Runs on the component: a scene change ends it with the transition.
     co_await pf::WaitForSeconds(kFadeInSeconds + kSettleSeconds);
     if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->SetMovingMap(false);
     MoveButton(true);
     co_await pf::WaitForSeconds(kFadeOutSeconds);
     SearchArea(true);
+    ZuLogger::Log("[MoveMapEffect] arrived in area " + std::to_string(fieldType));
     if (onFinished) onFinished();
 }

@@ -6,7 +6,8 @@
 // Timeline, on the game clock: fade-in kFadeInSeconds; kSettleSeconds later
 // the facade may move again (its moving flag cleared) and the move button
 // comes back; the closing fade of kFadeOutSeconds follows, then the search
-// touch area comes back and the callback runs.
+// touch area comes back, "[MoveMapEffect] arrived in area N" is logged and
+// the callback runs.
 //
 // Decided: a transition started while one runs replaces it; the first one's
 // callback is not run (the area it was for has been left).
@@ -31,7 +32,7 @@ public:
     int FieldType() const { return fieldType_; }
 
 private:
-    static pf::Routine Play(std::function<void()> onFinished);
+    static pf::Routine Play(int fieldType, std::function<void()> onFinished);
 
     pf::RoutineHandle play_;
     int fieldType_ = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,6 +50,15 @@ TEST(InputScript, ReadsEachStepWithItsCondition) {
     const auto inline_steps = app::ParseScript("match normal; move 3 when log whenever it moves", ';');
     ASSERT_EQ(inline_steps.size(), 2u);
     EXPECT_EQ(inline_steps[1].condition, "whenever it moves") << "\"when\" only as a word";
+}
+
+TEST(InputScript, TheMatchScriptOfTheContentReads) {
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/match-normal.steps");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto steps = app::ParseScript(text);
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps.front().action, Step::Action::Match);
+    EXPECT_EQ(steps.back().target, "CombatCommand/Button_01");
 }
 
 TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {

@@ -14,6 +14,7 @@
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/Ingame.h"
 #include "data/model/ActionResults.h"
+#include "data/model/MatchSideRecords.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/lib/Json.h"
@@ -40,6 +41,7 @@ T Reply(const char* method) {
 TEST(MatchScenario, ThePeerTakesItAndEachReplyReadsAsTheClientsRecord) {
     dwtest::DevServer server;
     dwtest::BattlePeer peer(server);
+    EXPECT_NO_THROW(peer.LoadSample("match-silent"));
     EXPECT_NO_THROW(peer.LoadSample("match-normal"));
 
     const auto moved = Reply<ActionResult>("shiftField");
@@ -64,6 +66,12 @@ TEST(MatchScenario, ThePeerTakesItAndEachReplyReadsAsTheClientsRecord) {
     ASSERT_TRUE(attack.me && attack.me->characterAbility);
     EXPECT_FLOAT_EQ(attack.me->characterAbility->health, 640.f);
     EXPECT_EQ(Scenario()["methods"]["attackFieldCharacter"]["push"][0]["mtd"], "win");
+
+    // A rejoin finds the player where the move took it.
+    const auto rejoin = Reply<MyInfoData>("reJoinRoom");
+    EXPECT_EQ(rejoin.fieldType, 7);
+    ASSERT_TRUE(rejoin.fieldCharacter.has_value());
+    EXPECT_EQ(rejoin.fieldCharacter->currentFieldType, 7);
 }
 
 TEST(MatchScenario, TheFightPlayerShowsTheEncounterThenTheAttacksThreeExchanges) {
