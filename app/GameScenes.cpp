@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/session/BattleSceneBuild.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/SceneManager.h"
@@ -35,6 +36,7 @@ void RegisterGameScenes() {
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::LobbyScene), NameOf(Scene::LobbyScene), [](pf::Scene&) {
         pf::SceneObject::CreateWith<LobbySceneRoot>("LobbyRoot");
     });
+    pf::SceneManager::RegisterScene(static_cast<int>(Scene::Ingame), NameOf(Scene::Ingame), BuildBattleScene);
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::PrologueTutorial), NameOf(Scene::PrologueTutorial),
                                     [](pf::Scene&) { pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot"); });
 }

@@ -6,6 +6,7 @@
 //   the lobby subsystem; until then the scene holds one root, "LobbyRoot",
 //   whose component logs "LobbyScene: lobby root started" once at Start, so a
 //   run can tell the lobby was reached.
+// - Ingame (2): the battle scene with its HUD (BuildBattleScene).
 // - PrologueTutorial (6): the first tutorial, in the same least form
 //   ("TutorialRoot", "PrologueTutorial: tutorial root started").
 //

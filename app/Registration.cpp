@@ -14,6 +14,7 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
 #include "platform/engine/Application.h"
+#include "settings/SettingsRegistration.h"
 #include "startup/StartupRegistration.h"
 #include "startup/ZuDownloadManager.h"
 #include "startup/ZuResourceManager.h"
@@ -112,6 +113,7 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterBattlePresentation();
     RegisterTutorial();
     RegisterFeaturesShop();
+    RegisterSettings();
     WireRestMessageBoxes();
     ConfigureRestClient(options.apiRoot);
     ConfigureContentRoot(options.contentRoot);

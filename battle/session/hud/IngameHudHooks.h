@@ -6,11 +6,64 @@
 // its step is skipped, a question answers "no", 0 or none. The slots return
 // to empty at every engine static reset.
 #include <functional>
+#include <string>
+
+namespace pf {
+class SceneObject;
+} // namespace pf
+namespace Duskwarden::Model {
+class DeadReasonResult;
+struct TeamInventory;
+} // namespace Duskwarden::Model
 
 namespace dw {
 
 struct IngameHudHooks {
     // --- The panel as a whole ---
+    // The battle facade's operations the HUD sends (Ingame_Socket.Ready,
+    // ExitGame with no callback, SendCheckNoMove); empty: nothing is sent.
+    std::function<void(std::function<void(bool wasStarted)> callback)> ingameSocketReady;
+    std::function<void(const Duskwarden::Model::DeadReasonResult& reason)> ingameSocketExitGame;
+    std::function<void(std::function<void(int remainCount)> callback)> ingameSocketSendCheckNoMove;
+    // The battle intro (IntroEffect): exists, isPlaying, Clear(fromTitle).
+    std::function<bool()> introEffectExists;
+    std::function<bool()> introEffectIsPlaying;
+    std::function<void(bool fromTitle)> introEffectClear;
+    // The battle effect spawner (EffectManager): StopLantern, StopAttackEffect.
+    std::function<void()> effectManagerStopLantern;
+    std::function<void()> effectManagerStopAttackEffect;
+    // The skill cut-in player found at "SkillEffect/SkillEffect"
+    // (SkillEffectManager): Init, SetCharacter(skin), Play(skillName).
+    std::function<void(pf::SceneObject& player)> skillEffectManagerInit;
+    std::function<void(pf::SceneObject& player, int skinType)> skillEffectManagerSetCharacter;
+    std::function<void(pf::SceneObject& player, const std::string& skillName)> skillEffectManagerPlay;
+    // The team score widget found at "TeamScore" (TeamScore.Init).
+    std::function<void(pf::SceneObject& widget, int myTeam, int otherTeam, int goalScore, int myScore,
+                       int otherScore)>
+        teamScoreInit;
+    // Panels the top bar opens as popups: Ingame_AliveList, ChattingManager;
+    // and Ingame_Emoji.OpenSelectEmoji.
+    std::function<void()> ingameAliveListOpenPopup;
+    std::function<void()> chattingManagerOpenPopup;
+    std::function<void()> ingameEmojiOpenSelectEmoji;
+    // The team panel (PanelAllTeamPlayers): ClearLog, UpdateTeamInventory.
+    std::function<void()> panelAllTeamPlayersClearLog;
+    std::function<void(const Duskwarden::Model::TeamInventory& inventory)> panelAllTeamPlayersUpdateTeamInventory;
+    // The crafting navigator (Ingame_TreeNavigator.Init) and the status icon
+    // panel (PanelStatusIcon.Reposition), when they exist.
+    std::function<void()> ingameTreeNavigatorInit;
+    std::function<void()> panelStatusIconReposition;
+    // The casting bar: CastingUI.GetRestStatus(false) and OnEventEndRest.
+    std::function<bool()> castingUIGetRestStatus;
+    std::function<void()> castingUIOnEventEndRest;
+    // The scenario interpreter (ScenarioManager.Release) and the tutorial
+    // (ZuTutorialManager.ingameTutorialClear; its curTutorial.tutorialUI
+    // hidden when it has one).
+    std::function<void()> scenarioManagerRelease;
+    std::function<bool()> tutorialManagerIngameTutorialClear;
+    std::function<void()> tutorialManagerHideTutorialUI;
+    // The battle key-control state machine (Ingame_StateMachine.Init).
+    std::function<void()> ingameStateMachineInit;
 
     // --- Status bars ---
 

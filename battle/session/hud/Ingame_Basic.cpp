@@ -1,9 +1,582 @@
 #include "battle/session/hud/Ingame_Basic.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/panels/IngamePanelManager.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/TeamContexts.h"
+#include "core/app/BackKeyControl.h"
+#include "core/app/BackKeyStatus.h"
+#include "core/app/GameSceneTypes.h"
+#include "core/app/ZuGameManager.h"
+#include "core/config/ZuUserConfig.h"
+#include "core/log/ZuLogger.h"
+#include "core/sound/ZuSoundManager.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/PopupStyles.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/model/DeadReasonResult.h"
+#include "data/model/EnemyRecords.h"
+#include "data/records/PlayModeExtension.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Wait.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "ui/lobbykit/LobbyCustomAnchor.h"
+#include "ui/popup/PopUpControl.h"
+#include "ui/studio/OvikTweenButton.h"
+
+using Duskwarden::Model::DeadReasonResult;
+using Duskwarden::Model::PlayMode;
+using Duskwarden::Model::PlayModeExtension;
+
+namespace {
+
+constexpr int kPrisonCampFieldType = 23; // RIZERAD
+constexpr float kCheckNoMoveInterval = 3.0f;
+constexpr int kTeamGoalScore = 20;
+
+bool IsTeamMode(int mode) { return PlayModeExtension::IsTeamMode(static_cast<PlayMode>(mode)); }
+bool IsChatlessMode(int mode) {
+    return mode == static_cast<int>(PlayMode::TUTORIAL) || mode == static_cast<int>(PlayMode::AI);
+}
+bool GameEnded() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
+bool TutorialRunning() {
+    const auto& running = dw::IngameClientHooks::Get().tutorialRunning;
+    return running && running();
+}
+int TutorialCode() {
+    const auto& code = dw::IngameSocketHooks::Get().tutorialCode;
+    return code ? code() : 0;
+}
+
+// Calls a hook slot when it is filled; an empty slot is a part that is not
+// in the scene.
+template <class Slot, class... Args>
+void CallIfFilled(const Slot& slot, Args&&... args) {
+    if (slot) slot(std::forward<Args>(args)...);
+}
+
+// The cutout-safe anchors: both horizontal sides re-attached to the same
+// relative point of their target (0 left edge, 1 right edge) at these offsets.
+struct CutoutAnchor {
+    std::string_view type;
+    float relative;
+    int left;
+    int right;
+};
+constexpr std::array<CutoutAnchor, 53> kCutoutAnchors{{
+    {"AliveList", 0, 560, 860},          {"battleAttack", 1, -104, -4},     {"Btn_Navi", 0, -510, -398},
+    {"Btn_Team", 0, -396, -266},         {"CharacterStatus", 0, 660, 760},  {"Chatting", 0, 660, 760},
+    {"CombatCommand", 1, -251, -149},    {"corpseGet", 0, 378, 478},        {"corpseItem", 0, 386, 486},
+    {"EventEffect", 0, 215, 355},        {"Exhaust", 0, -165, 265},         {"fieldBtn", 1, 313, 413},
+    {"fullInven", 1, 85, 185},           {"hotWater", 0, 158, 258},         {"hp", 0, -377, 277},
+    {"invenCenter", 1, 414, 514},        {"invenSlot1", 1, 363, 464},       {"invenSlot2", 1, 310, 410},
+    {"Inventory", 1, -250, -150},        {"LevelUp", 0, 122, 378},          {"make", 0, 176, 276},
+    {"makeItemCreate", 0, -325, -225},   {"makeItemSlot", 0, -46, 60},      {"mastery", 0, -328, 228},
+    {"MoveButton", 1, 283, 398},         {"navi", 0, -423, -323},           {"naviClose", 0, 431, 531},
+    {"naviEn", 0, -347, -247},           {"naviInfo", 0, -387, -287},       {"naviKo", 0, -396, -296},
+    {"naviOpen", 0, -178, -128},         {"PotentialButton", 1, 137, 252},  {"ProfileObject", 0, -726, -626},
+    {"Rest_HP", 0, 161, 261},            {"Rest_ST", 0, 158, 258},          {"RestButton", 1, 137, 252},
+    {"SkillButton", 1, -7, 108},         {"SkinShare_Capture", 0, 88, 158}, {"SkinShare_Share", 0, 88, 158},
+    {"sta", 0, -244, -144},              {"StanceButton", 1, 283, 398},     {"stat", 0, -404, 304},
+    {"StatAtkArrow", 0, 147, 169},       {"StatAtkLight", 0, 143, 201},     {"StatDfnArrow", 0, 201, 213},
+    {"StatDfnLight", 0, 208, 266},       {"StatTwinkle", 0, 165, 239},      {"StatusIcon", 0, 768, 868},
+    {"TeamPlayers", 0, -156, -1},        {"TreetNavigator", 0, 170, 270},   {"WarningWeaponMastery", 0, -244, -144},
+    {"weapon", 0, -430, -330},           {"wound", 1, 80, 180},
+}};
+
+// The give-up question of each tutorial: not yet cleared, cleared.
+std::pair<std::string_view, std::string_view> GiveUpMessageKeys(int tutorialCode) {
+    constexpr std::string_view quitGame = "게임을 종료하시겠습니까?";
+    switch (tutorialCode) {
+    case 101:
+        return {"튜토리얼을 포기하시겠습니까? \\n튜토리얼을 클리어하면 [00A0FF]50다이아[-]를 받을 수 있습니다.", quitGame};
+    case 201:
+        return {"at1_mission_popup_quit1", "at1_mission_popup_quit2"};
+    case 202:
+        return {"at2_mission_popup_quit1", "at2_mission_popup_quit2"};
+    case 301:
+        return {"wt_mission_popup_quit1", "wt_mission_popup_quit2"};
+    default:
+        return {quitGame, quitGame};
+    }
+}
+
+template <class T>
+T* ComponentAt(pf::SceneObject* root, std::string_view path) {
+    if (!root) return nullptr;
+    pf::Transform* found = root->transform()->Find(path);
+    return found ? found->gameObject()->GetComponent<T>() : nullptr;
+}
+pf::SceneObject* ObjectAt(pf::SceneObject* root, std::string_view path) {
+    if (!root) return nullptr;
+    pf::Transform* found = root->transform()->Find(path);
+    return found ? found->gameObject() : nullptr;
+}
+void SetActive(pf::SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+void SetGray(pf::ui::Sprite* sprite, bool gray) {
+    if (sprite) sprite->SetGray(gray);
+}
+
+// --- the template's widgets ---
+pf::SceneObject* Child(pf::SceneObject& parent, std::string name) {
+    return pf::CreateChild(parent, std::move(name), pf::TemplateRoot::UI);
+}
+pf::SceneObject* Path(pf::SceneObject& root, std::string_view path) {
+    pf::SceneObject* at = &root;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        pf::Transform* existing = at->transform()->Find(name);
+        at = existing ? existing->gameObject() : Child(*at, std::string(name));
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
+}
+pf::SceneObject* TopBarButton(pf::SceneObject& root, std::string_view path) {
+    pf::SceneObject* button = Path(root, path);
+    button->AddComponent<pf::ui::Sprite>();
+    button->AddComponent<pf::BoxCollider>();
+    button->AddComponent<OvikTweenButton>();
+    return button;
+}
+
+} // namespace
+
+// --- the template ---
 
 void Ingame_Basic::BuildTemplate(pf::SceneObject& root) {
+    root.AddComponent<pf::ui::Panel>();
+    BuildPanelWidgets(root);
     BuildStatusWidgets(root);
     BuildInventoryWidgets(root);
     BuildCommandWidgets(root);
+    auto* hud = root.AddComponent<Ingame_Basic>();
+    hud->customAnchors.emplace();
+    for (LobbyCustomAnchor* anchor : root.GetComponentsInChildren<LobbyCustomAnchor>(true))
+        hud->customAnchors->emplace_back(anchor);
+}
+
+void Ingame_Basic::AddCustomAnchor(pf::SceneObject& widget, std::string anchorType) {
+    widget.AddComponent<LobbyCustomAnchor>()->AnchorType = std::move(anchorType);
+}
+
+void Ingame_Basic::BuildPanelWidgets(pf::SceneObject& root) {
+    Path(root, "InfoCommand")->AddComponent<pf::ui::Widget>();
+    AddCustomAnchor(*TopBarButton(root, "InfoCommand/Buttons/Btn_Alive"), "Alive");
+    Path(root, "InfoCommand/Buttons/Btn_Alive/label")->AddComponent<pf::ui::Label>();
+    AddCustomAnchor(*TopBarButton(root, "InfoCommand/Buttons/Btn_Chat"), "Chat");
+    AddCustomAnchor(*TopBarButton(root, "InfoCommand/Buttons/Emoji/Btn_Emoji"), "Emoji");
+    AddCustomAnchor(*TopBarButton(root, "InfoCommand/Btn_Team"), "Btn_Team");
+    AddCustomAnchor(*TopBarButton(root, "InfoCommand/Btn_Navi"), "Btn_Navi");
+    Path(root, "InfoCommand/LeftTime/SrirenIcon")->AddComponent<pf::ui::Sprite>();
+    Path(root, "SearchCollider")->AddComponent<pf::BoxCollider>();
+    Path(root, "TeamScore");
+    Path(root, "TeamBuff/desc")->AddComponent<pf::ui::Label>();
+    Path(root, "TeamBuff/atk/desc")->AddComponent<pf::ui::Label>();
+    Path(root, "TeamBuff/def/desc")->AddComponent<pf::ui::Label>();
+    Path(root, "TeamDesc/desc")->AddComponent<pf::ui::Label>();
+    Path(root, "TeamTagSlayer")->SetActive(false);
+    AddCustomAnchor(*Path(root, "TeamPlayers"), "TeamPlayers");
+    AddCustomAnchor(*Path(root, "TreetNavigator"), "TreetNavigator");
+    AddCustomAnchor(*Path(root, "ActionLog"), "ActionLog");
+    Path(root, "ActionLog/ActionLog");
+    Path(root, "SkillEffect/SkillEffect");
+    pf::SceneObject* line = Path(root, "DebuffMsg");
+    line->AddComponent<pf::ui::Widget>()->SetAlpha(0.f);
+    Path(*line, "Label")->AddComponent<pf::ui::Label>();
+}
+
+// --- creation, initialisation, opening, removal ---
+
+void Ingame_Basic::_OnCreate() {
+    ZuUIManager::Instance().CreateSceneUI();
+    SetOption(Options::Static);
+    BackKeyControl::RegisterTarget(dw::BackKeyTarget::Basic, this, this);
+    ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
+    trBasicPanel = gameObject();
+    BasicPanel = gameObject()->GetComponent<pf::ui::Panel>();
+    FindPanelWidgets();
+
+    // The message line's warnings; its debuff handlers come with its texts.
+    debuffMsg = ComponentAt<pf::ui::Widget>(gameObject(), "DebuffMsg");
+    debuffMsgLabel = ComponentAt<pf::ui::Label>(gameObject(), "DebuffMsg/Label");
+
+    if (pf::Transform* parent = gameObject()->transform()->parent()) {
+        if (pf::Transform* popupAt = parent->Find("PopUp")) {
+            if (auto* popup = popupAt->gameObject()->GetComponent<PopUpControl>()) {
+                PopUpControl::SetInstance(popup);
+                popup->InitConnectObject();
+            }
+        }
+    }
+    skillEffectManager = ObjectAt(gameObject(), "SkillEffect/SkillEffect");
+    if (skillEffectManager) CallIfFilled(dw::IngameHudHooks::Get().skillEffectManagerInit, *skillEffectManager);
+    ChangeAnchors();
+}
+
+void Ingame_Basic::FindPanelWidgets() {
+    pf::SceneObject* root = gameObject();
+    InfoCommand = ComponentAt<pf::ui::Widget>(root, "InfoCommand");
+    const Ingame* session = Ingame::inst();
+    const bool chatAllowed = !session || !session->game || !IsChatlessMode(session->game->mode);
+    const auto bind = [root](std::string_view path, void (Ingame_Basic::*method)(), Ingame_Basic* self) {
+        if (auto* button = ComponentAt<OvikTweenButton>(root, path))
+            button->SetClickCallback(pf::ui::EventDelegate([self, method] { (self->*method)(); }));
+    };
+    bind("InfoCommand/Buttons/Btn_Alive", &Ingame_Basic::OnClickAliveList, this);
+    aliveCount = ComponentAt<pf::ui::Label>(root, "InfoCommand/Buttons/Btn_Alive/label");
+    if (chatAllowed) {
+        bind("InfoCommand/Buttons/Btn_Chat", &Ingame_Basic::OnClickChat, this);
+        bind("InfoCommand/Buttons/Emoji/Btn_Emoji", &Ingame_Basic::OnClickEmoji, this);
+    }
+    teamViewButton = ComponentAt<pf::ui::Sprite>(root, "InfoCommand/Btn_Team");
+    bind("InfoCommand/Btn_Team", &Ingame_Basic::OnClickTeamPlayers, this);
+    navigatorViewButton = ComponentAt<pf::ui::Sprite>(root, "InfoCommand/Btn_Navi");
+    bind("InfoCommand/Btn_Navi", &Ingame_Basic::OnClickNavigator, this);
+    if (InfoCommand) sirenIcon = ComponentAt<pf::ui::Sprite>(InfoCommand->gameObject(), "LeftTime/SrirenIcon");
+    searchCollider = ObjectAt(root, "SearchCollider");
+    teamScore = ObjectAt(root, "TeamScore");
+    teamBuff = ObjectAt(root, "TeamBuff");
+    teamBuffDesc = ComponentAt<pf::ui::Label>(teamBuff.Get(), "desc");
+    teamBuffAtkDesc = ComponentAt<pf::ui::Label>(teamBuff.Get(), "atk/desc");
+    teamBuffDefDesc = ComponentAt<pf::ui::Label>(teamBuff.Get(), "def/desc");
+    teamDesc = ComponentAt<pf::ui::Label>(root, "TeamDesc/desc");
+    tagSlayer = ObjectAt(root, "TeamTagSlayer");
+    teamView = ObjectAt(root, "TeamPlayers");
+    navigatorView = ObjectAt(root, "TreetNavigator");
+    actionLogUI = ObjectAt(root, "ActionLog/ActionLog");
+}
+
+void Ingame_Basic::OnInit() {
+    IngamePanelManager::Instance().deactiveAllPopupPanel();
+    dw::BackKeyStatusInScence() = BackKeyStatus::NONE;
+    SetGray(sirenIcon.Get(), true);
+
+    Ingame* session = Ingame::inst();
+    auto& hooks = dw::IngameHudHooks::Get();
+    CallIfFilled(hooks.effectManagerStopLantern);
+    CallIfFilled(hooks.effectManagerStopAttackEffect);
+    CallIfFilled(hooks.ingameTreeNavigatorInit);
+    if (!session || !session->game) {
+        ZuLogger::LogError("[Ingame_Basic.OnInit] no battle session: the HUD shows no match");
+        InitButtons(static_cast<int>(PlayMode::NONE));
+        SetButtonTeamNavi(false);
+        SetActive(teamScore.Get(), false);
+        SetActive(tagSlayer.Get(), false);
+        if (navigatorViewButton) SetActive(navigatorViewButton->gameObject(), false);
+        return;
+    }
+    if (session->player && !TutorialRunning() && skillEffectManager)
+        CallIfFilled(hooks.skillEffectManagerSetCharacter, *skillEffectManager, session->player->SkinType());
+    SetAliveCount(session->game->GetAliveCount());
+
+    IngameEventManager& hub = *session->eventManager;
+    subscribedHub_ = session->eventManager;
+    Listen(hub.OnEnemyUpdated, [this] { SetSlayer(); });
+
+    if (teamDesc) teamDesc->SetText("");
+    InitButtons(session->game->mode);
+    if (!IsTeamMode(session->game->mode)) {
+        SetActive(teamScore.Get(), false);
+        SetButtonTeamNavi(false);
+        SetActive(tagSlayer.Get(), false);
+        if (navigatorViewButton) SetActive(navigatorViewButton->gameObject(), false);
+        return;
+    }
+    SetSlayer();
+    SetButtonTeamNavi(true);
+    if (auto* team = dynamic_cast<TeamGameContext*>(session->game.get())) {
+        SetActive(teamScore.Get(), true);
+        if (teamScore) {
+            // The team record's own scores come with the team notices; until
+            // one arrives both sides start at 0.
+            const int otherTeam = team->teamNumber == 1 ? 2 : 1;
+            CallIfFilled(hooks.teamScoreInit, *teamScore, team->teamNumber, otherTeam, kTeamGoalScore, 0, 0);
+        }
+        CallIfFilled(hooks.panelAllTeamPlayersUpdateTeamInventory, team->teamInventory);
+    }
+}
+
+void Ingame_Basic::OnOpened() { CallIfFilled(dw::IngameHudHooks::Get().panelStatusIconReposition); }
+
+void Ingame_Basic::_OnRemove() {
+    StopCheckMove();
+    UnsubscribeAll();
+}
+
+template <class Event, class Handler>
+void Ingame_Basic::Listen(Event& event, Handler handler) {
+    const auto token = event.Subscribe(this, std::move(handler));
+    unsubscribers_.push_back([&event, token] { event.Unsubscribe(token); });
+}
+
+void Ingame_Basic::UnsubscribeAll() {
+    // The hub outlives its session, so the handlers can be taken back even
+    // when the session has already ended.
+    if (subscribedHub_)
+        for (auto& unsubscribe : unsubscribers_) unsubscribe();
+    unsubscribers_.clear();
+    subscribedHub_.reset();
+}
+
+// --- the display cutout ---
+
+void Ingame_Basic::ChangeAnchors() {
+    if (!ZuUserConfig::Instance().GetDisplayCutout()) return;
+    if (!customAnchors) {
+        ZuLogger::LogError("[Ingame_Basic.ChangeAnchors] customAnchors is null");
+        return;
+    }
+    for (const pf::Ref<LobbyCustomAnchor>& entry : *customAnchors) {
+        LobbyCustomAnchor* anchor = entry.Get();
+        if (!anchor) continue;
+        if (anchor->AnchorType == "ActionLog") {
+            anchor->SetAnchor(0.5f, 0.5f, 0.f, 0.f, -50, 50, 80, 180);
+            continue;
+        }
+        for (const CutoutAnchor& row : kCutoutAnchors) {
+            if (row.type != anchor->AnchorType) continue;
+            anchor->SetAnchor(row.relative, row.relative, row.left, row.right);
+            break;
+        }
+    }
+}
+
+// --- the top bar ---
+
+void Ingame_Basic::InitButtons(int mode) {
+    if (teamViewButton) SetActive(teamViewButton->gameObject(), IsTeamMode(mode));
+}
+
+void Ingame_Basic::SetButtonTeamNavi(bool isTeamView) {
+    SetActive(teamView.Get(), isTeamView);
+    SetGray(teamViewButton.Get(), !isTeamView);
+    SetActive(navigatorView.Get(), !isTeamView);
+    SetGray(navigatorViewButton.Get(), isTeamView);
+}
+
+void Ingame_Basic::OnClickTeamPlayers() {
+    ZuLogger::Debug("[Ingame_Basic] OnClickTeamPlayer");
+    SetButtonTeamNavi(true);
+}
+
+void Ingame_Basic::OnClickNavigator() {
+    ZuLogger::Debug("[Ingame_Basic] OnClickNavigator");
+    const Ingame* session = Ingame::inst();
+    if (session && session->game && IsTeamMode(session->game->mode))
+        CallIfFilled(dw::IngameHudHooks::Get().panelAllTeamPlayersClearLog);
+    SetButtonTeamNavi(false);
+}
+
+bool Ingame_Basic::ReadyForTopBar() const {
+    const Ingame* session = Ingame::inst();
+    const bool fighting = session && session->game && session->game->gameStatus == GameContext::IngameStatus::Battle;
+    return searchCollider && searchCollider->ActiveSelf() && !fighting;
+}
+
+void Ingame_Basic::OnClickAliveList() {
+    if (!ReadyForTopBar()) return;
+    ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
+    CallIfFilled(dw::IngameHudHooks::Get().ingameAliveListOpenPopup);
+}
+
+void Ingame_Basic::OnClickChat() {
+    if (!ReadyForTopBar() || TutorialRunning()) return;
+    const Ingame* session = Ingame::inst();
+    if (session && session->game && IsChatlessMode(session->game->mode)) return;
+    ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
+    CallIfFilled(dw::IngameHudHooks::Get().chattingManagerOpenPopup);
+}
+
+void Ingame_Basic::OnClickEmoji() { CallIfFilled(dw::IngameHudHooks::Get().ingameEmojiOpenSelectEmoji); }
+
+void Ingame_Basic::SetAlphaInfoCommandPanel(float alpha) {
+    if (InfoCommand) InfoCommand->SetAlpha(alpha);
+}
+
+void Ingame_Basic::SkillEffectPlay(const std::string& skillName) {
+    if (skillEffectManager) CallIfFilled(dw::IngameHudHooks::Get().skillEffectManagerPlay, *skillEffectManager, skillName);
+}
+
+// --- the start of the game ---
+
+void Ingame_Basic::ReadyGame() {
+    const auto& ready = dw::IngameHudHooks::Get().ingameSocketReady;
+    if (!ready) return;
+    pf::Ref<Ingame_Basic> self(this);
+    ready([self](bool wasStarted) {
+        if (!wasStarted) return;
+        CallIfFilled(dw::IngameHudHooks::Get().ingameStateMachineInit);
+        if (Ingame_Basic* hud = self.Get()) hud->StartGame(false);
+    });
+}
+
+void Ingame_Basic::StartGame(bool fromTitle) {
+    if (wasStartGame) {
+        ZuLogger::Debug("already was started game");
+        return;
+    }
+    wasStartGame = true;
+    ZuLogger::Debug("StartGame");
+    StartRoutine(StartGameRoutine(fromTitle), "StartGame");
+}
+
+pf::Routine Ingame_Basic::StartGameRoutine(bool fromTitle) {
+    if (Ingame* session = Ingame::inst(); session && session->game)
+        session->game->gameStatus = GameContext::IngameStatus::Idle;
+    auto& hooks = dw::IngameHudHooks::Get();
+    const auto introExists = [&hooks] { return hooks.introEffectExists && hooks.introEffectExists(); };
+    while (introExists() && hooks.introEffectIsPlaying && hooks.introEffectIsPlaying()) co_await pf::NextFrame{};
+    if (introExists()) CallIfFilled(hooks.introEffectClear, fromTitle);
+    if (GameEnded()) co_return;
+    if (!TutorialRunning()) IngamePanelManager::Instance().openAllStaticPanel();
+
+    Ingame* session = Ingame::inst();
+    if (!fromTitle) {
+        if (session) session->eventManager->MakeActionLog(AllLogType::LOG, LocalizationDB::Dynamic("통로가 개방되었습니다."), "");
+        co_return;
+    }
+    // Joined a game already running: the prison camp may be holding the player.
+    if (session && session->player)
+        StartCheckNoMove(session->player->currentFieldType, session->player->fieldCharacter->deadCount);
+}
+
+// --- giving up ---
+
+bool Ingame_Basic::IsBackKeyActive(dw::BackKeyTarget /*kind*/) const { return IsOpened(); }
+void Ingame_Basic::OnBackKey(dw::BackKeyTarget /*kind*/) { OnPopupGiveup(); }
+
+void Ingame_Basic::OnPopupGiveup() {
+    if (GameEnded()) return;
+    PopUpControl* popup = PopUpControl::inst();
+    if (!popup) {
+        ZuLogger::LogError("[Ingame_Basic.OnPopupGiveup] no popup to ask with");
+        return;
+    }
+    const int code = TutorialCode();
+    const auto& cleared = dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear;
+    const auto [notCleared, whenCleared] = GiveUpMessageKeys(code);
+    const std::string message = LocalizationDB::Dynamic(cleared && cleared() ? whenCleared : notCleared);
+    pf::Ref<Ingame_Basic> self(this);
+    popup->CustomSimplePopup(PopUpControl::ButtonCountType::TWO, PopUpControl::PopupTitleType::DEFAULT, LocalizationDB::Dynamic("알림"),
+                             message, "예", "아니오",
+                             [self, code] {
+                                 if (code == 201 || code == 202)
+                                     CallIfFilled(dw::IngameHudHooks::Get().tutorialManagerHideTutorialUI);
+                                 if (Ingame_Basic* hud = self.Get()) hud->OnClickGiveUp();
+                             },
+                             {});
+}
+
+void Ingame_Basic::OnClickGiveUp() {
+    auto& hooks = dw::IngameHudHooks::Get();
+    CallIfFilled(hooks.scenarioManagerRelease);
+    ZuLogger::Debug("[OnClickGiveUp]");
+    ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
+    const DeadReasonResult reason(DeadReasonResult::Type::GiveUp);
+    if (Ingame_Socket::instance()) {
+        CallIfFilled(hooks.ingameSocketExitGame, reason);
+        return;
+    }
+    // A local tutorial battle: no server to tell, the client ends the game.
+    SetActive(searchCollider.Get(), false);
+    ZuLogger::Debug("[ExitRoom SUCCESS]");
+    if (hooks.castingUIGetRestStatus && hooks.castingUIGetRestStatus()) CallIfFilled(hooks.castingUIOnEventEndRest);
+    if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
+    CallIfFilled(dw::IngameSocketHooks::Get().showDefeat, reason, std::string());
+    ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
+}
+
+void Ingame_Basic::OnExitGame() {
+    CallIfFilled(dw::IngameHudHooks::Get().ingameSocketExitGame, DeadReasonResult(DeadReasonResult::Type::GiveUp));
+}
+
+// --- the prison camp's no-move check ---
+
+void Ingame_Basic::StartCheckNoMove(int fieldType, int DeadCount) {
+    if (DeadCount < 1) return;
+    const Ingame* session = Ingame::inst();
+    if (session && (!session->game || !IsTeamMode(session->game->mode))) return;
+    if (fieldType != kPrisonCampFieldType) return;
+    StopCheckMove();
+    coCheckMove = StartRoutine(CheckMoveRoutine(), "CheckMove");
+}
+
+void Ingame_Basic::StopCheckMove() {
+    if (coCheckMove.IsRunning()) StopRoutine(coCheckMove);
+    coCheckMove = {};
+}
+
+pf::Routine Ingame_Basic::CheckMoveRoutine() {
+    // Each warning shows at most once per check.
+    auto shown = std::make_shared<std::pair<bool, bool>>(false, false);
+    pf::Ref<Ingame_Basic> self(this);
+    for (;;) {
+        CallIfFilled(dw::IngameHudHooks::Get().ingameSocketSendCheckNoMove, [self, shown](int remainCount) {
+            Ingame_Basic* hud = self.Get();
+            if (!hud || remainCount > 4) return;
+            if (!shown->first) {
+                hud->SetWarnningMsg("메이지가 당신을 지켜보고 있습니다.");
+                shown->first = true;
+            }
+            if (remainCount <= 2 && !shown->second) {
+                hud->SetWarnningMsg("당장 지하통로에서 벗어나세요!");
+                shown->second = true;
+            }
+        });
+        co_await pf::WaitForSeconds(kCheckNoMoveInterval);
+        const Ingame* session = Ingame::inst();
+        if (GameEnded() || !session || !session->player || session->player->currentFieldType != kPrisonCampFieldType)
+            break;
+    }
+}
+
+// --- the survivor count, the slayer tag, the message line's warnings ---
+
+void Ingame_Basic::SetAliveCount(int count) {
+    if (aliveCount) aliveCount->SetText(LocalizationDB::StringFormat("{0}명", count));
+}
+
+void Ingame_Basic::SetSlayer() {
+    const Ingame* session = Ingame::inst();
+    if (!session || !session->game || !session->player || !IsTeamMode(session->game->mode)) return;
+    if (const auto* mine = session->game->GetEnemyInfomation(session->player->GetMyNickname()))
+        SetActive(tagSlayer.Get(), mine->isSlayer);
+}
+
+void Ingame_Basic::SetWarnningMsg(const std::string& msg) {
+    isWarnningMsg = true;
+    SetDebuffLabel(msg);
+}
+
+void Ingame_Basic::RemoveWarnningMsg() {
+    if (!isWarnningMsg) return;
+    SetDebuffLabel("");
+    isWarnningMsg = false;
+}
+
+void Ingame_Basic::SetDebuffLabel(const std::string& text) {
+    if (!debuffMsg) return;
+    if (text.empty()) {
+        debuffMsg->SetAlpha(0.f);
+        return;
+    }
+    if (debuffMsgLabel) debuffMsgLabel->SetText(LocalizationDB::Dynamic(text));
+    debuffMsg->SetAlpha(1.f);
 }

@@ -7,13 +7,30 @@
 // block below: the panel as a whole (Ingame_Basic.cpp), the status bars
 // (Ingame_BasicStatus.cpp), the inventory slots (Ingame_BasicInventory.cpp)
 // and the command panels (Ingame_BasicCommands.cpp).
-#include "battle/session/panels/Ingame_Panel.h"
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "battle/session/panels/Ingame_Panel.h"
+#include "core/Hooks.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+class IngameEventManager;
+class LobbyCustomAnchor;
 namespace pf {
 class SceneObject;
 } // namespace pf
+namespace pf::ui {
+class Label;
+class Panel;
+class Sprite;
+class Widget;
+} // namespace pf::ui
 
-class Ingame_Basic : public Ingame_Panel<Ingame_Basic> {
+class Ingame_Basic : public Ingame_Panel<Ingame_Basic>, public dw::IBackKeyTarget {
 public:
     // The HUD's object tree ("UI/Ingame_Basic"), one builder per concern.
     static void BuildTemplate(pf::SceneObject& root);
@@ -22,6 +39,86 @@ public:
     static void BuildCommandWidgets(pf::SceneObject& root);
 
     // --- The panel as a whole ---
+    // Widgets are found once, in _OnCreate, by path under the HUD's own
+    // object; each may be missing from a scene, and a missing one is skipped.
+    // The game mode status and the session are read at each call, not kept.
+
+    // The display-cutout layout adjustment: with the user's "DisplayCutout"
+    // setting on, every listed anchor of `customAnchors` is moved to its
+    // cutout-safe offsets; unknown types and missing entries are skipped.
+    void ChangeAnchors();
+
+    // --- the top bar ---
+    // The team tab button shows only in a team mode; in the guided basic
+    // tutorial the quick-inventory group hides as well.
+    void InitButtons(int mode);
+    // The team and navigator views are tabs: exactly one is shown, and the
+    // tab of the shown view is the one not greyed.
+    void SetButtonTeamNavi(bool isTeamView);
+    void OnClickTeamPlayers();
+    void OnClickNavigator();
+    // Open the survivor list / the battle chat as popups; ignored unless the
+    // HUD is ready to search (the chat also not in TUTORIAL or AI games, nor
+    // in a guided tutorial).
+    void OnClickAliveList();
+    void OnClickChat();
+    void OnClickEmoji();
+    void SetAlphaInfoCommandPanel(float alpha);
+    void SetAlphaNavigator(float alpha) { (void)alpha; }
+
+    // --- the start of the game ---
+    // Tells the server that the intro is over; its answer starts the game
+    // when the match was already running.
+    void ReadyGame();
+    // Runs the start routine once per HUD; a second call is ignored.
+    void StartGame(bool fromTitle);
+    bool p_wasStartGame() const { return wasStartGame; }
+
+    // --- giving up ---
+    // Asks for confirmation (not once the game has ended), with the running
+    // tutorial's wording.
+    void OnPopupGiveup();
+    // Gives up without asking: through the facade when there is one, else
+    // the local tutorial battle ends on the client with the defeat screen.
+    void OnClickGiveUp();
+    void OnExitGame();
+
+    // --- the prison camp's no-move check ---
+    // Polls the server every 3 s while the player, who has died before,
+    // stays in the prison camp of a team game; a new check replaces a
+    // running one.
+    void StartCheckNoMove(int fieldType, int DeadCount);
+    void StopCheckMove();
+    bool p_isCheckingNoMove() const { return coCheckMove.IsRunning(); }
+
+    void SkillEffectPlay(const std::string& skillName);
+
+    // --- dw::IBackKeyTarget (Basic): while the HUD is open the back key
+    // asks to give up ---
+    bool IsBackKeyActive(dw::BackKeyTarget kind) const override;
+    void OnBackKey(dw::BackKeyTarget kind) override;
+
+    // --- the survivor count, the slayer tag and the message line's warnings ---
+    void SetAliveCount(int aliveCount);
+    // Team modes only: the tag follows the player's own enemy-book entry;
+    // without one it is left as it is.
+    void SetSlayer();
+    // A warning on the message line (looked up, faded in); RemoveWarnningMsg
+    // hides it unless a debuff text has replaced it.
+    void SetWarnningMsg(const std::string& msg);
+    void RemoveWarnningMsg();
+    bool p_isWarnningMsg() const { return isWarnningMsg; }
+
+    // The HUD's object tree for the parts above (the top bar, the team
+    // views, the search area, the action log, the skill cut-in, the message
+    // line), with the cutout anchors of those widgets.
+    static void BuildPanelWidgets(pf::SceneObject& root);
+    // Tags a widget for the cutout layout; the template gathers every tag
+    // under the HUD into `customAnchors` once all builders ran.
+    static void AddCustomAnchor(pf::SceneObject& widget, std::string anchorType);
+
+    // Set by the scene; none is an error the layout adjustment reports.
+    std::optional<std::vector<pf::Ref<LobbyCustomAnchor>>> customAnchors;
 
     // --- Status bars ---
 
@@ -31,6 +128,49 @@ public:
 
 private:
     // --- The panel as a whole ---
+    void _OnCreate() override;
+    void _OnRemove() override;
+    void OnInit() override;
+    void OnOpened() override;
+
+    void FindPanelWidgets();
+    // The search area is shown and no fight runs.
+    bool ReadyForTopBar() const;
+    // Subscribes one handler of the HUD and keeps how to take it back.
+    template <class Event, class Handler>
+    void Listen(Event& event, Handler handler);
+    void UnsubscribeAll();
+    // Message line: shows the looked-up text (empty: hides the line).
+    void SetDebuffLabel(const std::string& text);
+    pf::Routine StartGameRoutine(bool fromTitle);
+    pf::Routine CheckMoveRoutine();
+    void OnCheckNoMove(int remainCount);
+
+    pf::Ref<pf::SceneObject> trBasicPanel;
+    pf::Ref<pf::ui::Panel> BasicPanel;
+    pf::Ref<pf::ui::Widget> InfoCommand;
+    pf::Ref<pf::ui::Label> aliveCount;
+    pf::Ref<pf::SceneObject> searchCollider;
+    pf::Ref<pf::ui::Sprite> sirenIcon;
+    pf::Ref<pf::SceneObject> actionLogUI;
+    pf::Ref<pf::SceneObject> skillEffectManager;
+    pf::Ref<pf::SceneObject> teamScore;
+    pf::Ref<pf::SceneObject> teamBuff;
+    pf::Ref<pf::ui::Label> teamBuffDesc, teamBuffAtkDesc, teamBuffDefDesc;
+    pf::Ref<pf::ui::Label> teamDesc;
+    pf::Ref<pf::SceneObject> tagSlayer;
+    pf::Ref<pf::SceneObject> teamView, navigatorView;
+    pf::Ref<pf::ui::Sprite> teamViewButton, navigatorViewButton;
+    pf::Ref<pf::ui::Widget> debuffMsg;
+    pf::Ref<pf::ui::Label> debuffMsgLabel;
+    bool isWarnningMsg = false;
+    bool wasStartGame = false;
+    pf::RoutineHandle coCheckMove;
+    // The hub the handlers were subscribed on, kept so they can be taken
+    // back even after the session has ended.
+    std::shared_ptr<IngameEventManager> subscribedHub_;
+    std::vector<std::function<void()>> unsubscribers_;
+
 
     // --- Status bars ---
 

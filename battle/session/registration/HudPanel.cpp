@@ -1,3 +1,31 @@
 #include "battle/session/registration/SessionRegistrationParts.h"
 
-void RegisterHudPanel() {}
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "platform/engine/TemplateBuilder.h"
+
+namespace {
+
+// The facade's calls reach the HUD only while one exists.
+template <class Action>
+void OnHud(Action action) {
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) action(*hud);
+}
+
+} // namespace
+
+void RegisterHudPanel() {
+    RegisterIngamePanel<Ingame_Basic>("Ingame_Basic")
+        .Method("OnClickAliveList", &Ingame_Basic::OnClickAliveList)
+        .Method("OnClickChat", &Ingame_Basic::OnClickChat)
+        .Method("OnClickTeamPlayers", &Ingame_Basic::OnClickTeamPlayers)
+        .Method("OnClickNavigator", &Ingame_Basic::OnClickNavigator)
+        .Method("OnClickGiveUp", &Ingame_Basic::OnClickGiveUp)
+        .Method("OnPopupGiveup", &Ingame_Basic::OnPopupGiveup)
+        .Method("ReadyGame", &Ingame_Basic::ReadyGame);
+    pf::RegisterTemplate("UI/Ingame_Basic", &Ingame_Basic::BuildTemplate, pf::TemplateRoot::UI);
+
+    auto& socket = dw::IngameSocketHooks::Get();
+    socket.hudStartGame = [](bool fromTitle) { OnHud([fromTitle](Ingame_Basic& hud) { hud.StartGame(fromTitle); }); };
+    socket.hudSetAliveCount = [](int count) { OnHud([count](Ingame_Basic& hud) { hud.SetAliveCount(count); }); };
+}

@@ -1,0 +1,38 @@
+#include "battle/session/BattleSceneBuild.h"
+
+#include <string>
+
+#include "battle/session/panels/Ingame_MainCollider.h"
+#include "core/log/ZuLogger.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
+
+namespace {
+
+pf::SceneObject* FromTemplate(pf::SceneObject& parent, const std::string& templateName, const std::string& name) {
+    const auto* source = pf::Resources::Load<pf::Template>(templateName);
+    if (!source) {
+        ZuLogger::LogError("[BuildBattleScene] the template " + templateName + " is not registered");
+        return nullptr;
+    }
+    pf::SceneObject* object = pf::BuildTemplate(source, &parent);
+    object->SetName(name);
+    return object;
+}
+
+} // namespace
+
+void BuildBattleScene(pf::Scene& /*scene*/) {
+    pf::SceneObject* uiRoot = pf::SceneObject::Create("UI_Root");
+    pf::SceneObject* camera = pf::CreateChild(*uiRoot, "Camera");
+    camera->AddComponent<pf::Camera>();
+    // The popup first: the HUD takes it as the scene's popup when it is created.
+    FromTemplate(*camera, "PopUpControl", "PopUp");
+    pf::CreateChild(*camera, "MainCollider", pf::TemplateRoot::UI)->AddComponent<Ingame_MainCollider>();
+    FromTemplate(*camera, "UI/Ingame_Basic", "Ingame_Basic");
+
+    // The battle's managers, one line each.
+}
