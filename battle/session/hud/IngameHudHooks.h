@@ -66,6 +66,34 @@ struct IngameHudHooks {
     std::function<void()> ingameStateMachineInit;
 
     // --- Status bars ---
+    // The character picture of the status area (SkinRenderer, on the object
+    // given): SetSkin(skinCode, isRig, false, true), UpdateHealthStatus,
+    // PlayMotion(name, blend), SetTri(name).
+    std::function<void(pf::SceneObject& renderer, int skinCode, bool isRig)> skinRendererSetSkin;
+    std::function<void(pf::SceneObject& renderer, float status)> skinRendererUpdateHealthStatus;
+    std::function<void(pf::SceneObject& renderer, const std::string& clip, float blend)> skinRendererPlayMotion;
+    std::function<void(pf::SceneObject& renderer, const std::string& trigger)> skinRendererSetTri;
+    // BloodEffect.SetStatus: the screen's blood overlay, 1 to 5.
+    std::function<void(int level)> bloodEffectSetStatus;
+    // EffectManager.OnStartLevelUp, StopRestEffect, OnStartSetRestHp(true),
+    // OnStartSetRestSt(true): the level-up and the rest effects.
+    std::function<void()> effectManagerOnStartLevelUp;
+    std::function<void()> effectManagerStopRestEffect;
+    std::function<void(bool)> effectManagerOnStartSetRestHp;
+    std::function<void(bool)> effectManagerOnStartSetRestSt;
+    // BattleManager.ForceEndBattle: a cast cut short during a fight ends it.
+    std::function<void()> battleManagerForceEndBattle;
+    // The main HUD's actions (the command panels): whether they are active,
+    // and their deactivation, which a cast cut short asks for.
+    std::function<bool()> hudIsActiveActions;
+    std::function<void()> hudDeactivateActions;
+    // The battle facade's operations the timed-action bars end with:
+    // Ingame_Socket.EndRest, Ingame_Socket.PotentialCancel and
+    // Ingame_Socket.SendChatMessage(text, chat type, area). Called only while
+    // a facade exists; empty, the bars end on the client alone.
+    std::function<void()> ingameSocketEndRest;
+    std::function<void()> ingameSocketPotentialCancel;
+    std::function<void(const std::string& text, int chatType, int fieldType)> ingameSocketSendChatMessage;
 
     // --- Inventory slots ---
 
