@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/connection/notifications/NotificationDelivery.h"
 #include "battle/connection/notifications/NotificationPumpHooks.h"
 #include "battle/panels/BattleManager.h"
@@ -235,6 +237,26 @@ TEST_F(BattlePanelsTest, ASecondMoveReplacesTheFirstWhoseCallbackNeverRuns) {
     EXPECT_EQ(finished, std::vector<int>{7});
     EXPECT_EQ(MoveMapEffect::Live()->FieldType(), 7);
     EXPECT_TRUE(searchArea);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattlePanelsTest, AFailedReplyAndACutCastEndTheFightThroughTheirSlots) {
+    auto& failed = dw::IngameRequestFailedHooks::Get();
+    ASSERT_TRUE(failed.isBattlePlaying && failed.forceEndBattle);
+    EXPECT_FALSE(failed.isBattlePlaying());
+    fight->Encounter({}, nullptr, nullptr, {}, Enemy("Moss"));
+    EXPECT_TRUE(failed.isBattlePlaying());
+    failed.forceEndBattle();
+    EXPECT_FALSE(fight->IsBattle());
+
+    const FightList one(1);
+    fight->StartBattle(one, nullptr, nullptr, {}, Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE);
+    dw::IngameHudHooks::Get().battleManagerForceEndBattle();
+    EXPECT_FALSE(fight->IsBattle());
+    EXPECT_EQ(GameStatus(), Status::Idle);
 }
 
 } // namespace
