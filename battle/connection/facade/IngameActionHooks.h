@@ -7,22 +7,195 @@
 // registration function; an empty slot is a part that is not there: its step
 // is skipped, a question answers "no", 0 or none. The slots return to empty
 // at every engine static reset.
+//
+// Slots already held elsewhere are not repeated here: the action-log line and
+// the tap-outside collider, the rest panel's state and the search cancel
+// (IngameRequestFailedHooks), the HUD's search touch area and start-item
+// button and the tutorial code (IngameSocketHooks), the play mode and the
+// player's area (IngameHooks).
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The records the fight, corpse, item and crafting slots carry.
+class BattleUserInfo;
+class ItemData;
+enum class ItemPopupStatus : std::int32_t;
+enum class PopupType : std::int32_t;
+namespace pf {
+class Texture2D;
+} // namespace pf
+namespace Duskwarden::Model {
+enum class CastingType : std::int32_t;
+enum class HealthStatus : std::int32_t;
+enum class ItemGrade : std::int32_t;
+enum class ZuE_WEAPON_TYPE : std::int32_t;
+struct BattleResult;
+struct CharacterAbility;
+class EnemyInfomation;
+struct Equipments;
+struct FieldCharacter;
+class FightInfo;
+struct FieldItem;
+struct SkillStatus;
+} // namespace Duskwarden::Model
 
 namespace dw {
 
 struct IngameActionHooks {
     // --- The session, its event hub and the shared reply helpers ---
+    // PlayerContext.UpdateFieldCharacter: the record is kept, not copied.
+    std::function<void(std::shared_ptr<Duskwarden::Model::FieldCharacter> record)> playerUpdateFieldCharacter;
+    // PlayerContext.UpdateEquipments.
+    std::function<void(std::shared_ptr<Duskwarden::Model::Equipments> equipments)> playerUpdateEquipments;
+    // PlayerContext.UpdateCharacterAbility: the record itself, so one applied
+    // through a search preview is not applied again with the whole reply.
+    std::function<void(std::shared_ptr<Duskwarden::Model::CharacterAbility> ability)> playerUpdateCharacterAbility;
+    // PlayerContext.UpdateBattleAbility(offence, defence).
+    std::function<void(float offence, float defence)> playerUpdateBattleAbility;
+    // PlayerContext.SetCurrentFieldType.
+    std::function<void(int fieldType)> playerSetCurrentFieldType;
+    // IngameEventManager.FieldEffectForceDeactivated.
+    std::function<void()> eventManagerFieldEffectForceDeactivated;
+    // IngameEventManager.AnimationSetTrigger.
+    std::function<void(const std::string& trigger)> eventManagerAnimationSetTrigger;
 
     // --- The main HUD ---
+    // Ingame_Panel<Ingame_Basic>.inst exists.
+    std::function<bool()> hudExists;
+    // Ingame_Basic.UpdateInfo.
+    std::function<void()> hudUpdateInfo;
+    // Ingame_Basic.StartMoveCoolDown(seconds).
+    std::function<void(float seconds)> hudStartMoveCoolDown;
+    // Ingame_Basic.LockChangeInventoryTypeForSetItem.
+    std::function<void()> hudLockChangeInventoryTypeForSetItem;
 
     // --- The casting bar ---
+    // CastingUI.GetRestStatus(bandageIgnore): a timed action runs.
+    std::function<bool(bool bandageIgnore)> castingGetRestStatus;
+    // CastingUI.getCastingType: a CastingType value, NONE (0) when idle.
+    std::function<int()> castingGetCastingType;
+    // CastingUI.OnEventEndRest: ends the timed action on the client.
+    std::function<void()> castingOnEventEndRest;
+    // CastingUI.IsOpened.
+    std::function<bool()> castingIsOpened;
+    // IngameUIManager.panelHacking is open; IngameUIManager.HideHackingUI.
+    std::function<bool()> uiManagerHackingOpened;
+    std::function<void(bool isShowActionLog)> uiManagerHideHackingUI;
 
     // --- The search sequence ---
+    // SearchManager.Interrupt(resultType): a BattleSearchResultType value.
+    std::function<void(int resultType)> searchManagerInterrupt;
 
     // --- The fight view, the corpse and the death and win screens ---
+    // EffectManager.OnStartExhaust.
+    std::function<void()> effectManagerOnStartExhaust;
+    // MoveMapEffect.OnStartMoveEffect(fieldType, none).
+    std::function<void(int fieldType)> moveMapEffectOnStartMoveEffect;
+    // NavigatorTreeListPanel.UpdateCurrentMap on the navigator's list, when
+    // the navigator exists.
+    std::function<void()> navigatorUpdateCurrentMap;
+    // TeamViewParent.UpdateTeamSameField on PanelAllTeamPlayers' team view.
+    std::function<void(int fieldType)> teamViewUpdateTeamSameField;
+
+    // BattleManager.enemyInfo, then StartBattle(fightInfoList, myResult,
+    // enemyResult, items, weaponType): the fight of the player's own attack.
+    std::function<void(const BattleUserInfo& enemy)> battleManagerSetEnemyInfo;
+    std::function<void(const std::vector<Duskwarden::Model::FightInfo>& fights,
+                       const Duskwarden::Model::FightInfo* myResult, const Duskwarden::Model::FightInfo* enemyResult,
+                       const std::vector<Duskwarden::Model::FieldItem>& items,
+                       Duskwarden::Model::ZuE_WEAPON_TYPE weapon)>
+        battleManagerStartBattle;
+    // BattleManager.Encounter and Counter(fightInfoList, myResult,
+    // enemyResult, items, enemy): a fight a search ran into, a counter-attack.
+    using FightSequence = std::function<void(
+        const std::vector<Duskwarden::Model::FightInfo>& fights, const Duskwarden::Model::FightInfo* myResult,
+        const Duskwarden::Model::FightInfo* enemyResult, const std::vector<Duskwarden::Model::FieldItem>& items,
+        const BattleUserInfo& enemy)>;
+    FightSequence battleManagerEncounter;
+    FightSequence battleManagerCounter;
+    // Ingame_Corpse.ClearCorpseItem.
+    std::function<void()> corpseClearCorpseItem;
+    // EventEffect exists; AddNewEventEffect(type, skin, attacker's coloured
+    // name, damage, skill code, hit) (an EventEffectType value).
+    std::function<bool()> eventEffectExists;
+    std::function<void(int type, int skin, const std::string& attacker, int damage, int skillCode, bool hit)>
+        eventEffectAddNewEventEffect;
+    // EffectManager.OnStartHitEffect(attacked) and BackGroundMapEffect.MoveLeftRight(strong).
+    std::function<void(bool attacked)> effectManagerOnStartHitEffect;
+    std::function<void(bool strong)> backGroundMapEffectMoveLeftRight;
+    // PlayerContext.UpdateHealthStatus.
+    std::function<void(Duskwarden::Model::HealthStatus status)> playerUpdateHealthStatus;
+    // PlayerContext's skin (SkinType) and voice name, for the hit voice.
+    std::function<int()> playerSkinType;
+    std::function<std::string()> playerVoiceName;
+    // GameContext.EnemyFindUpdated.
+    std::function<void(const Duskwarden::Model::EnemyInfomation& enemy)> gameEnemyFindUpdated;
+    // PlayerContext.FindSkillContext(skillId), then CharacterSkillContext.Update
+    // and Activate with the status; nothing without that context.
+    std::function<void(int skillId, const Duskwarden::Model::SkillStatus& status)> playerActivateSkillContext;
+    // Ingame_TreeNavigator.UpdateCurrentMap, when the navigator exists.
+    std::function<void()> treeNavigatorUpdateCurrentMap;
+    // Ingame_MainCollider.CloseAllPopupPanel.
+    std::function<void()> mainColliderCloseAllPopupPanel;
+    // IngameUIManager.panelHacking's hacking runs (isEnable).
+    std::function<bool()> uiManagerHackingRunning;
+    // GameWinEffect exists; GameWin(result, delay).
+    std::function<bool()> gameWinEffectExists;
+    std::function<void(const Duskwarden::Model::BattleResult& result, float delay)> gameWinEffectGameWin;
 
     // --- The item popup and the item panels ---
+    // Ingame_ItemPopup.SetPreviewItemData: the items a search found.
+    std::function<void(const std::vector<Duskwarden::Model::FieldItem>& items)> itemPopupSetPreviewItemData;
+    // Ingame_RememberBox.SetRememberBox and ClearRememberBox, when it exists.
+    std::function<void(const std::vector<Duskwarden::Model::FieldItem>& items)> rememberBoxSetRememberBox;
+    std::function<void()> rememberBoxClearRememberBox;
+    // Ingame_ItemPopup: SetItemPopUpStatus, ClearHandItem(fieldItemCode),
+    // IsEmptyHandItems, ClearOneHandItem, SetItemBasic(item, true),
+    // SetItemBtnStatus(type, item), open and close.
+    std::function<void(ItemPopupStatus status)> itemPopupSetItemPopUpStatus;
+    std::function<void(const std::string& fieldItemCode)> itemPopupClearHandItem;
+    std::function<bool()> itemPopupIsEmptyHandItems;
+    std::function<void()> itemPopupClearOneHandItem;
+    std::function<void(const Duskwarden::Model::FieldItem& item, bool inventory)> itemPopupSetItemBasic;
+    std::function<void(PopupType type, const Duskwarden::Model::FieldItem& item)> itemPopupSetItemBtnStatus;
+    std::function<void()> itemPopupOpen;
+    std::function<void()> itemPopupClose;
+    // InventoryRotate: SetInventoryPosition(slot), EqualInventoryType(Normal),
+    // Vibrate(text).
+    std::function<void(int slot)> inventoryRotateSetInventoryPosition;
+    std::function<bool()> inventoryRotateIsNormalType;
+    std::function<void(const std::string& text)> inventoryRotateVibrate;
+    // Ingame_Basic: GetSelectItemNumber(itemCode) (the slot, -1 for none),
+    // GetSelectItem(itemCode), RemoveInventoryItem(fieldItemCode),
+    // UpdateInventory (the slots redrawn from the player's inventory).
+    std::function<int(int itemCode)> hudGetSelectItemNumber;
+    std::function<std::optional<Duskwarden::Model::FieldItem>(int itemCode)> hudGetSelectItem;
+    std::function<void(const std::string& fieldItemCode)> hudRemoveInventoryItem;
+    std::function<void()> hudUpdateInventory;
+    // PlayerContext: IsContainEffectAtLeast(skillIds), the item code of
+    // GetEquipedFieldItem(TRINKET) (0 for none), GetEquipedWeaponType,
+    // FindSkillContext(skillId)'s CheckEnable (none without that context),
+    // the character copy's weaponVeteranGrades taken from a record.
+    std::function<bool(const std::vector<std::int32_t>& skillIds)> playerIsContainEffectAtLeast;
+    std::function<int()> playerEquipedTrinketCode;
+    std::function<Duskwarden::Model::ZuE_WEAPON_TYPE()> playerGetEquipedWeaponType;
+    std::function<std::optional<bool>(int skillId)> playerSkillContextCheckEnable;
+    std::function<void(const Duskwarden::Model::FieldCharacter& me)> playerTakeWeaponVeteranGrades;
+    // GameContext.gameStatus (an IngameStatus value) and its setting.
+    std::function<int()> gameGameStatus;
+    std::function<void(int status)> gameSetGameStatus;
+    // CastingUI.ShowUI(type, duration, onEnd, icon).
+    std::function<void(Duskwarden::Model::CastingType type, float duration, std::function<void()> onEnd,
+                       pf::Texture2D* icon)>
+        castingShowUI;
+    // IngameEventManager.UseItem(item, increaseHealth, increaseStamina).
+    std::function<void(const ItemData* item, float health, float stamina)> eventUseItem;
+    // EffectManager.OnStartFindItem(grade).
+    std::function<void(Duskwarden::Model::ItemGrade grade)> effectManagerOnStartFindItem;
 
     // --- Rooms, rejoin and leaving ---
 

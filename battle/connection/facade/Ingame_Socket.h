@@ -40,13 +40,29 @@
 #include "platform/engine/ScriptBehaviour.h"
 
 class IngameClient;
+class IngameRequest;
 class Ingame_Socket_Notification;
+class ItemData;
+enum class ItemPopupStatus : std::int32_t;
 struct WebSocketMessage;
 namespace Duskwarden::Model {
 enum class PlayMode : std::int32_t;
+enum class CastingType : std::int32_t;
+enum class ZuE_WEAPON_TYPE : std::int32_t;
+struct ActionResult;
+class DamagedByUserAttack;
+struct FieldItem;
+struct RequestSupplyResult;
+struct ReviveForPracticeResult;
+struct UseInventoryItemResult;
 struct BattleResult;
 struct LatencyBattleResultModel;
 struct SearchResult;
+struct ActionResult;
+struct UseFieldSkillResult;
+struct FieldCharacter;
+struct FieldItem;
+struct RestResult;
 } // namespace Duskwarden::Model
 
 class Ingame_Socket : public pf::ScriptBehaviour {
@@ -134,9 +150,9 @@ public:
     // The battle client on this object; none after CloseSocket.
     IngameClient* ingameClientComp() const;
 
-    // An area move is under way.
-    void SetMovingMap(bool moving) { isMovingMap = moving; }
-    bool IsMovingMap() const { return isMovingMap; }
+    // An area move is under way. Setting it logs the new value.
+    void SetMovingMap(bool moving);
+    bool GetMovingMap() const { return isMovingMap; }
     // Search results waiting to be shown; made when the component starts.
     std::deque<std::shared_ptr<Duskwarden::Model::SearchResult>>* SearchResultList() { return searchResults_.get(); }
 
@@ -168,10 +184,159 @@ public:
     const std::optional<JoinRequest>& p_joinRequest() const { return joinRequest_; }
 
     // --- Area moves, search and rest ---
+    // Every operation sends one request; a reply without a result goes to
+    // IngameRequestFailed with the operation's tag, and the caller's callback
+    // is not called then.
+
+    // Moves the player to another area. Area 0 is refused with an error log;
+    // the current area only closes the tap-outside collider. A running cast
+    // is ended first, even when the move is then dropped because another one
+    // is under way. A failed move restores the moving flag and the search
+    // touch area; a successful one leaves the flag set for the area
+    // transition to clear.
+    void StartMoveMap(int fieldType);
+    // The area search and the search for one remembered item; the reply goes
+    // to EnqueueSearchResult. A failure of either cancels the search sequence
+    // (which empties the queue): otherwise its walk would wait for a reply
+    // that never comes.
+    void StartSearch();
+    void StartItemSearch(const Duskwarden::Model::FieldItem& fieldItem);
+    // Queues a search result for the search sequence. The first result of an
+    // empty queue that is a trap, or an enemy encounter in which the enemy
+    // struck first, cuts the walk short and is queued as it is; any other
+    // result first settles what is still queued (trap and experience lines,
+    // corpses abandoned), then previews its items, applies the abilities and
+    // is queued. A null result is logged and dropped.
+    void EnqueueSearchResult(std::shared_ptr<Duskwarden::Model::SearchResult> result);
+    // The oldest queued result, removed; none when the queue is empty.
+    std::shared_ptr<Duskwarden::Model::SearchResult> GetSearchResult();
+    // Empties the queue, logging a warning for each result dropped.
+    void RemoveSearchResult();
+    // Whether the prison camp may be left: the server's remaining count.
+    void SendCheckNoMove(std::function<void(int remainCount)> callback);
+    // Nothing is sent, and the callback never runs, while something is cast.
+    void GetRestInfomation(std::function<void(std::shared_ptr<Duskwarden::Model::RestResult>)> callback);
+    void StartRest(int restTypeCode, std::function<void()> callback);
+    // A rest kind of cast asks the server (RequestEndRest); any other ends
+    // the casting bar on the client.
+    void EndRest();
+    // Like EndRest, but a cast that is not a rest kind is left running.
+    void EndCast();
+    // A potential's duration ends on the client alone; any other sends
+    // "suspendRest", whose reply raises the "idle" trigger even on failure.
+    void RequestEndRest();
+
+    // The helpers with which every player action applies its reply: the
+    // blackiron sound, exhaustion, the remembered items, the player's
+    // character and equipment. The field-skill reply's form also locks the
+    // inventory type when the reply carries no inventory. Null is ignored.
+    void ProcessActionResult(const std::shared_ptr<Duskwarden::Model::ActionResult>& result);
+    void ProcessActionResult(const std::shared_ptr<Duskwarden::Model::UseFieldSkillResult>& result);
+    // Replaces the player's character (kept, not copied), except once the
+    // game has ended; in the practice tutorial runs the mastery warning
+    // first. None leaves the held character as it is.
+    void UpdateMe(std::shared_ptr<Duskwarden::Model::FieldCharacter> me);
+    // The reply's own character as a pointer into the reply (which it keeps
+    // alive), so records applied once stay applied; none without one.
+    template <class Reply>
+    static std::shared_ptr<Duskwarden::Model::FieldCharacter> MeOf(const std::shared_ptr<Reply>& reply) {
+        if (!reply || !reply->me) return nullptr;
+        return std::shared_ptr<Duskwarden::Model::FieldCharacter>(reply, &*reply->me);
+    }
+    // An action-log line, only while the battle scene is loaded.
+    void MakeActionLog(const std::string& message);
 
     // --- Fights ---
+    // Every fight request covers the screen until its reply. A failure goes
+    // to IngameRequestFailed with the tag named beside the request.
+
+    // "changeStance" ("StartChangeStance"); ends a running cast first. The
+    // callback is required: true after the reply is applied, false on a
+    // failure (before the failure is shown).
+    void SendChangeStance(int stance, std::function<void(bool)> callback);
+    // A wild animal when monsterClass is not 0 (the nickname is ignored),
+    // else the named survivor; UseCombatAbility passes a combat skill.
+    void StartAttack(int monsterClass, const std::string& enemyUserNick, Duskwarden::Model::ZuE_WEAPON_TYPE weapon);
+    void UseCombatAbility(int monsterClass, const std::string& enemyUserNick,
+                          Duskwarden::Model::ZuE_WEAPON_TYPE weapon, int skillId);
+    // "attackFieldCharacter" ("SendAttackEnemy") and "attackMonster"
+    // ("SendAttackMonster"). The reply plays the fight, then refreshes and
+    // activates the used skill's context from the reply's character.
+    void SendAttackEnemy(const std::string& enemyUserNick, Duskwarden::Model::ZuE_WEAPON_TYPE weapon, int skillId);
+    void SendAttackMonster(int monsterClass, Duskwarden::Model::ZuE_WEAPON_TYPE weapon, int skillId);
+    // Hands the fight to the fight player; a fight that killed the player
+    // ends the game (a practice match revives instead) and applies nothing
+    // else; otherwise the reply is applied.
+    void ProcessAttackResult(const std::shared_ptr<Duskwarden::Model::ActionResult>& result,
+                             Duskwarden::Model::ZuE_WEAPON_TYPE weapon);
+    // "targetingEnemy" ("TargetingEnemy") and "runaway" ("Runaway"): nothing
+    // more on success (the fight's end comes as a notice).
+    void TargetingEnemy(const std::string& nickname);
+    void SendRunaway();
+    // The corpse: a take applies the reply, then closes the tap-outside
+    // collider and empties the corpse panel; leaving it only closes them.
+    void TakeEnemyItem(const std::string& fieldItemCode);
+    void AbandonDeadEnemy();
+    void TakeMonsterItem(const std::string& fieldItemCode);
+    void AbandonDeadMonster();
+    // Another player hit the local player: the hit banner, the health state,
+    // the hit voice, flash and shake. Ignored without the banner layer, the
+    // attacker's record or a fight list.
+    void ShowEventEffect(const Duskwarden::Model::DamagedByUserAttack& attack);
+    // The player died: the game ends (PLAYEND) and the defeat screen takes
+    // the reason (an empty one when the reply has none); outside team modes
+    // the defeat starts.
+    void DeadProcess(const Duskwarden::Model::ActionResult& result);
+    // Practice match: back to life in the area the server names.
+    void ReviveForPractice();
+    // The player won: WinStart after 1.1 s.
+    void StartWin(const std::string& userNick);
+    pf::Routine WinStart(std::string userNick, float delay);
 
     // --- Items ---
+    // The item popup learns each outcome through its status: SUCCESS or
+    // FAILED, OPENED while found items remain in its hand. A refusal on the
+    // client sends nothing.
+
+    // "takeFieldItem" ("[TakeFindItem ERROR]"): from the list of found items
+    // and the item just found.
+    void GetItemInFoundItems(const Duskwarden::Model::FieldItem* targetItem);
+    void GetFindItem(const Duskwarden::Model::FieldItem* targetItem);
+    // "takeSupplyItem" ("[TakeSupplyItem ERROR]"), "downloadTeamItem"
+    // ("[DownloadTeamItem ERROR]"), "abandonFieldItem" ("DumpFindItem").
+    void GetSupplyItem(const Duskwarden::Model::FieldItem* supplyItem);
+    void DownloadTeamItem(const Duskwarden::Model::FieldItem* targetItem);
+    void DumpFindItem(const std::string& fieldItemCode);
+    // Refuses what a recovery debuff blocks and ammunition that does not fit
+    // the weapon, routes the hacking device into the hacking flow, casts
+    // special items, traps and ammunition first, and uses the rest at once.
+    void UseMyItem(const ItemData* itemData, const std::string& fieldItemCode);
+    // Closes the item popup and runs the casting bar; its end puts a
+    // FieldCasting status back to Idle and uses the item.
+    void ShowCastingUI(Duskwarden::Model::CastingType type, float duration, const ItemData* itemData,
+                       const std::string& fieldItemCode);
+    // "useInventoryItem" ("[UseMyItem ERROR]").
+    void RequestUseItem(const ItemData* itemData, const std::string& fieldItemCode);
+    // "unequip" ("UnEquipMyItem"), "changeStartWeapon" ("ChangeStartWeapon"),
+    // "changeStartItem" ("ChangeStartItem", only in the prison camp),
+    // "takeStartEquip" ("TakeStartEquip").
+    void UnEquipMyItem(const std::string& fieldItemCode);
+    void ChangeStartWeapon(Duskwarden::Model::ZuE_WEAPON_TYPE weapon, std::function<void()> callback);
+    void ChangeStartItem(int itemCode, std::function<void()> callback);
+    void TakeStartEquip(int familiarity);
+    // "discardInventoryItem" ("DropMyItem"): the slot leaves the HUD at once
+    // and comes back when the drop fails.
+    void DropMyItem(const Duskwarden::Model::FieldItem* targetItem);
+    // "uploadTeamItem" ("UploadTeamItem").
+    void UploadTeamItem(const Duskwarden::Model::FieldItem* targetItem);
+    // "makeNewItem" ("MixMyItem"): the popup opens on the crafted item.
+    void MixMyItem(int materialCode1, int materialCode2, int targetItemCode);
+    // "takeInGameSuppliesItem": a code below 1 sends nothing; a refusal is
+    // logged and the callback is not called.
+    using SupplyCallback = std::function<void(std::shared_ptr<Duskwarden::Model::RequestSupplyResult>)>;
+    void RequestSupply(int code, int step, SupplyCallback callback);
+    // The match is played in teams.
+    bool isTeamMode() const;
 
     // --- Rooms ---
 
@@ -196,10 +361,36 @@ private:
     std::optional<JoinRequest> joinRequest_;
 
     // --- Area moves, search and rest ---
+    void ApplyActionResult(const std::shared_ptr<Duskwarden::Model::ActionResult>& result, bool fieldSkillReply);
+    void OnMoveMapReply(int fieldType, std::shared_ptr<Duskwarden::Model::ActionResult> result,
+                        const std::shared_ptr<IngameRequest>& request);
+    void OnSearchReply(std::shared_ptr<Duskwarden::Model::SearchResult> result,
+                       const std::shared_ptr<IngameRequest>& request, bool itemSearch);
+    // Settles one leftover search result by its kind.
+    void SettleSearchResult(const Duskwarden::Model::SearchResult& result);
+    // "abandonDeadEnemy" / "abandonDeadMonster" for a corpse left behind.
+    void AbandonLeftoverCorpse(bool enemy);
+    // "cancelHacking" for a move made while hacking.
+    void CancelHackingForMove();
 
     // --- Fights ---
+    void OnAttackReply(const std::shared_ptr<IngameRequest>& request,
+                       const std::shared_ptr<Duskwarden::Model::ActionResult>& result,
+                       Duskwarden::Model::ZuE_WEAPON_TYPE weapon, int skillId, const char* failureTag);
+    void OnCorpseReply(const std::shared_ptr<IngameRequest>& request,
+                       const std::shared_ptr<Duskwarden::Model::ActionResult>& result, bool apply,
+                       const char* failureTag);
+    void OnRevivedForPractice(const std::shared_ptr<Duskwarden::Model::ReviveForPracticeResult>& result);
 
     // --- Items ---
+    // The item popup's status, when the popup exists.
+    void SetItemPopupStatus(ItemPopupStatus status);
+    // The remembered-items box and the inventory turned to the item's slot.
+    void ShowTakenItem(const Duskwarden::Model::FieldItem& item, const Duskwarden::Model::ActionResult& result);
+    void UseHackingDevice(const ItemData* itemData, const std::string& fieldItemCode);
+    // The end of an item cast: a FieldCasting status back to Idle, then the use.
+    void EndItemCast(const ItemData* itemData, const std::string& fieldItemCode);
+    void OnItemUsed(const ItemData* itemData, const std::shared_ptr<Duskwarden::Model::UseInventoryItemResult>& result);
 
     // --- Rooms ---
 

@@ -7,11 +7,39 @@
 // block below: the panel as a whole (Ingame_Basic.cpp), the status bars
 // (Ingame_BasicStatus.cpp), the inventory slots (Ingame_BasicInventory.cpp)
 // and the command panels (Ingame_BasicCommands.cpp).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+// Inventory slots and command panels
+#include "core/config/ModelEnums.h"
+#include "data/model/Inventory.h"
+#include "platform/engine/Object.h"
+
+namespace pf {
+class Collider;
+namespace ui {
+class Label;
+class Sprite;
+class TextureWidget;
+class TweenAlpha;
+} // namespace ui
+} // namespace pf
+class BattleUserInfo;
+class ButtonCoolDownControl;
+class CharacterSkillContext;
+class ItemData;
+class OvikTweenButton;
+class SkillButton;
+class StatusEffectContext;
+struct SkillData;
+enum class BattleMode : std::int32_t;
+namespace Duskwarden::Model {
+struct FieldStatusNoti;
+}
 
 #include "battle/session/panels/Ingame_Panel.h"
 #include "core/Hooks.h"
@@ -193,8 +221,143 @@ public:
     static constexpr float gagePerTic = 0.025f;
 
     // --- Inventory slots ---
+    // The six slots of the inventory ring ("Inventory/InvenScroll/Inven_01"
+    // to "_06"): icon, full name, point text and the almost-broken mark. In
+    // the quick inventory food and drinks come first and only they can be
+    // tapped; a tap uses them at once. In the normal inventory a tap opens
+    // the item popup.
+    struct BasicInventoryInfo {
+        // Finds "Tx_Icon", "Label_Name", "Label_Point" and "BrokenMark" under
+        // the slot and shows it empty.
+        explicit BasicInventoryInfo(pf::SceneObject* slot);
+        // Shows the item (none: an empty slot). Only food and drinks can be
+        // tapped in the quick inventory; every other item is greyed there.
+        void SetItemInfo(const Duskwarden::Model::FieldItem* item, bool quickInventory);
+
+        pf::Ref<pf::SceneObject> slot;
+        pf::Ref<pf::Collider> coll;
+        pf::Ref<pf::ui::TextureWidget> Icon;
+        pf::Ref<pf::ui::Label> Name;
+        pf::Ref<pf::ui::Label> Point;
+        pf::Ref<pf::SceneObject> broken_mark;
+        std::int32_t CurrentItem = 0; // item code shown, 0 = empty
+    };
+    static constexpr int maxInventoryCount = 6;
+
+    // Finds the slots and the filled marks, hides the marks.
+    void InitInventory();
+    // New slot entries of that length, each empty.
+    void initInventoryItems(int count);
+    // Refills the slots from the list; may switch the ring back to the
+    // normal inventory first (the "InvenTypeAutoChange" setting) unless a
+    // lock asked to keep the quick one.
+    void SetItem(const std::vector<Duskwarden::Model::FieldItem>& list);
+    void UpdateInventory(const Duskwarden::Model::Inventory& inventory);
+    // Empties the slots of that item at once (the next refill corrects the
+    // filled marks).
+    void RemoveInventoryItem(const std::string& fieldItemCode);
+    // The first entry with that item code, or none.
+    const Duskwarden::Model::FieldItem* GetSelectItem(std::int32_t item) const;
+    // Index of the last entry with that item code, -1 when none.
+    int GetSelectItemNumber(std::int32_t item) const;
+    // In the player's inventory; in the inventory or the equipment.
+    bool HaveItem(std::int32_t itemCode) const;
+    bool HaveItemAll(std::int32_t itemCode) const;
+    // A high-rank item of the current map whose two materials are held (in
+    // the inventory; with `flag` also in the equipment).
+    bool HaveItemMaterialInInventory(const ItemData& itemData, bool flag) const;
+    // One of the two materials is not the hand item and is held.
+    bool HaveItemMaterialInHand(const ItemData& itemData, const ItemData& handIteamData) const;
+    void SetActiveInventory(bool flagOn);
+    // The next refill keeps the quick inventory.
+    void LockChangeInventoryTypeForSetItem() { wantChangeInventoryTypeForSetItem = false; }
+    // A slot tap: by the slot object ("Inven_03" is slot 3) or by number 1-6.
+    void OnClickHaveItem(pf::SceneObject* slot);
+    void OnClickHaveItem(int index);
+    // What the HUD shows after an item was used: effects, sounds, advice and
+    // the action-log line.
+    void ResultUseItem(const ItemData* itemData, float health, float stamina);
+    // The sound of the item itself, by its code.
+    static void PlayItemEquip(std::int32_t itemCode);
+
+    const std::vector<BasicInventoryInfo>& p_InventoryInfo() const { return InventoryInfo; }
+    const std::vector<Duskwarden::Model::FieldItem>& p_InventoryItems() const { return InventoryItems; }
+    const std::optional<Duskwarden::Model::FieldItem>& p_selectedHaveItem() const { return selectedHaveItem; }
+    bool p_wantChangeInventoryTypeForSetItem() const { return wantChangeInventoryTypeForSetItem; }
+    pf::SceneObject* p_inventoryFilledMark(int index) const;
+    pf::SceneObject* p_InfoInventory() const { return InfoInventory.Get(); }
 
     // --- Command panels ---
+    // The field commands (move, rest, stance, field skill, potential,
+    // remembered boxes, quick inventory) and the combat commands (two
+    // attacks, run away, combat skill), swapped when a fight starts and
+    // ends. Every button tests its guards and starts one facade operation or
+    // opens one panel; a refusal sends nothing.
+
+    // Finds the widgets of both panels and binds the field buttons.
+    void InitCommands();
+    bool IsReadySearch() const;
+    void ActiveSearchCollider(bool active);
+    void FieldBtnActive(bool flag);
+    void CombatBtnActive(bool flag);
+    void SetBtnStatusBattle(bool isBattle);
+    void OnStartBattle(BattleMode battleMode, const BattleUserInfo* target);
+    void OnEndBattle();
+    // 1 or 2 hides the field panel; any other value shows it.
+    void SetActiveFieldBtn(std::uint8_t activeBtnNum);
+    void SetMoveBtnColliderEnabled(bool enabled);
+    void StartMoveCoolDown(float seconds);
+    // The action lock that keeps two fight actions from going out at once.
+    void SetActiveAction(bool flag);
+    bool GetActiveAction() const { return ActiveAction; }
+    void InitCharacterSpecialty();
+    // The combat, passive or field skill with that id, in that order; none
+    // with an error log.
+    const SkillData* GetCurrentSkillData(int skillId) const;
+    void SetRememberButton(bool isEnabled, int count);
+    void ChangeInvenTypeSprite(int type);
+    void SetActiveStartItemChangeButton(bool active);
+    void ViewMap();
+
+    // Taps.
+    void OnClickMoveBtn();
+    void OnClickRestBtn();
+    void OnClickChangeStanceBtn();
+    void OnClickMyInfo();
+    void OnClickRememberButton();
+    void OnClickQuickButton();
+    void OnClickStartItemChange();
+    void OnUseFieldSkill();
+    void OnUsePotential();
+    void OnUseCombatSkill();
+    void OnClickAttack1();
+    void OnClickAttack2(pf::SceneObject* button);
+    void OnClickRunAway();
+    void OnClickSearch();
+
+    // Handlers of the event hub.
+    void ReplaceAttackButtons(); // OnUpdateBattle
+    void OnUpdateSkillStatus(CharacterSkillContext& context);
+    void OnStartButtonCooltime(const SkillData& data, float cooltime, float initCooltime, int stack, int maxStack);
+    void OnChangeSkillButton(const SkillData& data, const std::string& name, const std::string& icon);
+    void OnChangeSkillButtonAppearance(CharacterSkillContext& context);
+    void OnDisableBtn(StatusEffectContext& effect);  // OnStatusEffectActivated
+    void OnEnableBtn(int statusEffectType);          // OnStatusEffectDeactivated
+    void DisableRestButton(const Duskwarden::Model::FieldStatusNoti& notice); // OnFieldStatusActivated
+    void EnableRestButton(const Duskwarden::Model::FieldStatusNoti& notice);  // OnFieldStatusDeactivated
+    void EnableForceRestButton();                    // OnFieldEffectForceDeactivated
+
+    bool p_isBattleStatus() const { return isBattleStatus; }
+    const BattleUserInfo* p_attackTargetInfo() const;
+    Duskwarden::Model::ZuE_WEAPON_TYPE p_firstWeaponType() const { return firstWeaponType; }
+    Duskwarden::Model::ZuE_WEAPON_TYPE p_secondWeaponType() const { return secondWeaponType; }
+    const std::string& p_FieldSkillName() const { return FieldSkillName; }
+    SkillButton* p_fieldSkillButton() const { return fieldSkillButton.Get(); }
+    SkillButton* p_potentialButton() const { return potentialButton.Get(); }
+    SkillButton* p_combatSkillButton() const { return combatSkillButton.Get(); }
+    ButtonCoolDownControl* p_moveButtonCoolDown() const { return moveButtonCoolDown.Get(); }
+    // The scene may supply its own cooldown control for the move button.
+    void SetMoveButtonCoolDown(ButtonCoolDownControl* control);
 
 private:
     // --- The panel as a whole ---
@@ -283,6 +446,57 @@ private:
     int CharTotalDefense = 0;
 
     // --- Inventory slots ---
+    bool IsQuickInventory() const;
+    void SetItemsByInventoryItems();
+
+    pf::Ref<pf::SceneObject> InfoInventory;
+    pf::Ref<pf::ui::TweenAlpha> InfoInventoryTween;
+    std::vector<BasicInventoryInfo> InventoryInfo;
+    std::vector<pf::Ref<pf::SceneObject>> inven_slot;
+    std::vector<Duskwarden::Model::FieldItem> InventoryItems;
+    bool wantChangeInventoryTypeForSetItem = true;
+    std::optional<Duskwarden::Model::FieldItem> selectedHaveItem;
 
     // --- Command panels ---
+    void SetFirstAttackType(Duskwarden::Model::ZuE_WEAPON_TYPE type);
+    void SetSecondAttackType(Duskwarden::Model::ZuE_WEAPON_TYPE type);
+    void SetCombatBtn();
+    SkillButton* ButtonOf(const SkillData& data) const;
+    void UseSkill(const SkillData* data);
+    void RequestUseCombatSkill();
+    // The attack of a scripted battle without a facade.
+    void LocalAttack(bool second);
+    bool MoveCoolDownRunning() const;
+    bool CombatButtonGuard(const char* warning) const;
+
+    pf::Ref<pf::SceneObject> FieldCommand;
+    pf::Ref<pf::ui::TweenAlpha> FieldCommandTween;
+    pf::Ref<SkillButton> fieldSkillButton;
+    pf::Ref<SkillButton> potentialButton;
+    pf::Ref<pf::SceneObject> FieldBtn1;
+    pf::Ref<pf::SceneObject> FieldBtn2;
+    pf::Ref<pf::ui::Sprite> restButton;
+    pf::Ref<pf::Collider> restCollider;
+    pf::Ref<pf::SceneObject> FieldBtn3;
+    pf::Ref<pf::ui::Sprite> sprStanceIcon;
+    pf::Ref<pf::SceneObject> quick_and_remember_parent_obj;
+    pf::Ref<pf::SceneObject> remember_box_obj;
+    pf::Ref<pf::ui::Label> remember_count_label;
+    pf::Ref<OvikTweenButton> quickButton;
+    pf::Ref<pf::ui::Sprite> quickBtnState_sprite;
+    pf::Ref<ButtonCoolDownControl> moveButtonCoolDown;
+    pf::Ref<pf::SceneObject> CombatCommand;
+    pf::Ref<pf::ui::TweenAlpha> CombatCommandTween;
+    pf::Ref<SkillButton> combatSkillButton;
+    pf::Ref<pf::SceneObject> FirstAttackBtn, SecondAttackBtn, RunAwayBtn;
+    pf::Ref<pf::ui::Label> lbFirstAttackBtn, lbSecondAttackBtn, lbRunAwayBtn;
+    pf::Ref<pf::ui::Sprite> FirstAttackBtnIcon, SecondAttackBtnIcon, sprRunAwayIcon;
+    pf::Ref<pf::SceneObject> _startItemChangeButton;
+    Duskwarden::Model::ZuE_WEAPON_TYPE firstWeaponType = Duskwarden::Model::ZuE_WEAPON_TYPE::NONE;
+    Duskwarden::Model::ZuE_WEAPON_TYPE secondWeaponType = Duskwarden::Model::ZuE_WEAPON_TYPE::NONE;
+    std::shared_ptr<const BattleUserInfo> attackTargetInfo;
+    bool isBattleStatus = false;
+    bool ActiveAction = false;
+    std::shared_ptr<const SkillData> passiveSkillData, fieldSkillData, combatSkillData, potentialData;
+    std::string FieldSkillName, PassiveSkillName;
 };

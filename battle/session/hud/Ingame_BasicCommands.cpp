@@ -1,3 +1,769 @@
 #include "battle/session/hud/Ingame_Basic.h"
 
-void Ingame_Basic::BuildCommandWidgets(pf::SceneObject& /*root*/) {}
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/connection/records/BattleUserInfo.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/hud/InventoryRotate.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
+#include "battle/session/skills/ButtonCoolDownControl.h"
+#include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/skills/SearchManager.h"
+#include "battle/session/skills/SkillButton.h"
+#include "battle/session/skills/StatusEffectContext.h"
+#include "battle/session/state/Ingame.h"
+#include "core/app/GameSceneTypes.h"
+#include "core/app/ZuGameManager.h"
+#include "core/log/ZuLogger.h"
+#include "core/sound/ZuSoundManager.h"
+#include "core/text/LocalizationDB.h"
+#include "data/model/BattleNotifications.h"
+#include "data/model/ItemTypeExtension.h"
+#include "data/tables/SkillDB.h"
+#include "platform/engine/BoxCollider.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
+#include "platform/lib/NumberFormat.h"
+#include "platform/ui/KitTweens.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "ui/base/ZuUIButton.h"
+#include "ui/studio/OvikTweenButton.h"
+
+using Duskwarden::Model::CharacterStance;
+using Duskwarden::Model::SkillActivateType;
+using Duskwarden::Model::ZuE_WEAPON_TYPE;
+using Duskwarden::Model::WeaponTypeExtension;
+using Status = GameContext::IngameStatus;
+
+namespace {
+// Skill ids of the game data that block buttons.
+constexpr int kTrappedEffect = 12306;     // move blocked for 5 s
+constexpr int kSnaredEffect = 13003;      // move blocked for 3 s
+constexpr int kSilencedEffect = 12506;    // combat skill blocked
+constexpr int kNoRestAreaStatus = 13503;  // rest blocked in the area
+constexpr int kBlackoutSkill = 13504;     // field skill blocked in the area
+constexpr int kFindBulletPotential = 6006;
+constexpr int kLocationKindAi = 10;
+constexpr int kLocationKindPublicMark = 4;
+constexpr int kCombatTutorial = 301;
+
+pf::SceneObject* Child(pf::SceneObject* parent, std::string_view path) {
+    if (!parent) return nullptr;
+    pf::Transform* found = parent->transform()->Find(path);
+    return found ? found->gameObject() : nullptr;
+}
+
+template <class T>
+T* ChildComponent(pf::SceneObject* parent, std::string_view path) {
+    pf::SceneObject* found = Child(parent, path);
+    return found ? found->GetComponent<T>() : nullptr;
+}
+
+void PlayFx(ZuE_SOUND_FX_TYPE type) { ZuSoundManager::Instance().PlayFx(type); }
+
+Ingame* Session() { return Ingame::inst(); }
+PlayerContext* Player() { return Session() ? Session()->player.get() : nullptr; }
+GameContext* Game() { return Session() ? Session()->game.get() : nullptr; }
+Status GameStatus() { return Game() ? Game()->gameStatus : Status::None; }
+
+const char* StatusName(Status status) {
+    switch (status) {
+    case Status::None: return "None";
+    case Status::Idle: return "Idle";
+    case Status::Searching: return "Searching";
+    case Status::Battle: return "Battle";
+    case Status::FieldCasting: return "FieldCasting";
+    case Status::WaitingResponse: return "WaitingResponse";
+    }
+    return "None";
+}
+
+bool FightPlaying() {
+    const auto& isBattle = dw::IngameHudHooks::Get().battleManagerIsBattle;
+    return isBattle && isBattle();
+}
+
+void ForceEndFight() {
+    if (const auto& end = dw::IngameHudHooks::Get().battleManagerForceEndBattle) end();
+}
+
+bool SomethingCast() {
+    const auto& rest = dw::IngameActionHooks::Get().castingGetRestStatus;
+    return rest && rest(false);
+}
+
+// A skill button object: its sprite, collider, tap and parts.
+pf::SceneObject* MakeSkillButton(pf::SceneObject& parent, std::string name) {
+    using pf::CreateChild;
+    using pf::TemplateRoot;
+    pf::SceneObject* object = CreateChild(parent, std::move(name), TemplateRoot::UI);
+    object->AddComponent<pf::ui::Sprite>();
+    object->AddComponent<pf::BoxCollider>();
+    object->AddComponent<OvikTweenButton>();
+    CreateChild(*object, "Icon", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    CreateChild(*object, "Cover", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    CreateChild(*object, "CoolTime", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    CreateChild(*object, "Name", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    object->AddComponent<SkillButton>();
+    return object;
+}
+
+pf::SceneObject* MakeButton(pf::SceneObject& parent, std::string name, bool withSprite = true) {
+    pf::SceneObject* object = pf::CreateChild(parent, std::move(name), pf::TemplateRoot::UI);
+    if (withSprite) object->AddComponent<pf::ui::Sprite>();
+    object->AddComponent<pf::BoxCollider>();
+    object->AddComponent<OvikTweenButton>();
+    return object;
+}
+
+void OnTap(pf::SceneObject* object, std::function<void()> action) {
+    if (OvikTweenButton* button = object ? object->GetComponent<OvikTweenButton>() : nullptr)
+        button->SetClickCallback(pf::ui::EventDelegate(std::move(action)));
+}
+
+void SetCollider(pf::SceneObject* object, bool enabled) {
+    if (pf::Collider* collider = object ? object->GetComponent<pf::Collider>() : nullptr) collider->SetEnabled(enabled);
+}
+} // namespace
+
+void Ingame_Basic::BuildCommandWidgets(pf::SceneObject& root) {
+    using pf::CreateChild;
+    using pf::TemplateRoot;
+    auto panel = [&](const char* name) {
+        pf::SceneObject* object = CreateChild(root, name, TemplateRoot::UI);
+        object->AddComponent<pf::ui::Widget>();
+        pf::ui::TweenAlpha* tween = object->AddComponent<pf::ui::TweenAlpha>();
+        tween->from = 0.f;
+        tween->to = 1.f;
+        tween->SetEnabled(false);
+        return object;
+    };
+    pf::SceneObject* field = panel("FieldCommand");
+    MakeSkillButton(*field, "Skill");
+    MakeSkillButton(*field, "Potential");
+    pf::SceneObject* move = MakeButton(*field, "Button_01");
+    CreateChild(*move, "Cover", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    CreateChild(*move, "Block", TemplateRoot::UI)->AddComponent<pf::BoxCollider>();
+    CreateChild(*move, "Desc", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    move->AddComponent<ButtonCoolDownControl>();
+    MakeButton(*field, "Button_02");
+    pf::SceneObject* stance = MakeButton(*field, "Button_03");
+    CreateChild(*stance, "Spr_Icon", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    pf::SceneObject* small = CreateChild(*field, "Buttons", TemplateRoot::UI);
+    pf::SceneObject* remember = MakeButton(*small, "Button_Remember");
+    CreateChild(*remember, "Remember_Count", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    pf::SceneObject* quick = MakeButton(*small, "Button_Quick");
+    CreateChild(*quick, "Sprite_State", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    CreateChild(*quick, "Label", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+
+    pf::SceneObject* combat = panel("CombatCommand");
+    MakeSkillButton(*combat, "Skill");
+    for (const char* name : {"Button_01", "Button_02", "Button_03"}) {
+        pf::SceneObject* button = MakeButton(*combat, name);
+        const bool runAway = std::string_view(name) == "Button_03";
+        CreateChild(*button, runAway ? "Label_RunAway" : "Label_Atk", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+        CreateChild(*button, "Spr_Icon", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    }
+
+    pf::SceneObject* startItem = CreateChild(root, "UIB_ChangeStartItem", TemplateRoot::UI);
+    startItem->AddComponent<pf::ui::Sprite>();
+    startItem->AddComponent<pf::BoxCollider>();
+    startItem->AddComponent<ZuUIButton>();
+    CreateChild(*startItem, "Label", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+}
+
+void Ingame_Basic::InitCommands() {
+    pf::SceneObject* root = gameObject();
+
+    FieldCommand = Child(root, "FieldCommand");
+    FieldCommandTween = ChildComponent<pf::ui::TweenAlpha>(root, "FieldCommand");
+    fieldSkillButton = ChildComponent<SkillButton>(root, "FieldCommand/Skill");
+    potentialButton = ChildComponent<SkillButton>(root, "FieldCommand/Potential");
+    FieldBtn1 = Child(root, "FieldCommand/Button_01");
+    FieldBtn2 = Child(root, "FieldCommand/Button_02");
+    restButton = ChildComponent<pf::ui::Sprite>(root, "FieldCommand/Button_02");
+    restCollider = ChildComponent<pf::Collider>(root, "FieldCommand/Button_02");
+    FieldBtn3 = Child(root, "FieldCommand/Button_03");
+    sprStanceIcon = ChildComponent<pf::ui::Sprite>(root, "FieldCommand/Button_03/Spr_Icon");
+    quick_and_remember_parent_obj = Child(root, "FieldCommand/Buttons");
+    remember_box_obj = Child(root, "FieldCommand/Buttons/Button_Remember");
+    remember_count_label = ChildComponent<pf::ui::Label>(root, "FieldCommand/Buttons/Button_Remember/Remember_Count");
+    quickButton = ChildComponent<OvikTweenButton>(root, "FieldCommand/Buttons/Button_Quick");
+    quickBtnState_sprite = ChildComponent<pf::ui::Sprite>(root, "FieldCommand/Buttons/Button_Quick/Sprite_State");
+    if (auto* label = ChildComponent<pf::ui::Label>(root, "FieldCommand/Buttons/Button_Quick/Label"))
+        label->SetText(LocalizationDB::Dynamic("change_inven/label"));
+    if (!moveButtonCoolDown) moveButtonCoolDown = ChildComponent<ButtonCoolDownControl>(root, "FieldCommand/Button_01");
+
+    CombatCommand = Child(root, "CombatCommand");
+    CombatCommandTween = ChildComponent<pf::ui::TweenAlpha>(root, "CombatCommand");
+    combatSkillButton = ChildComponent<SkillButton>(root, "CombatCommand/Skill");
+    FirstAttackBtn = Child(root, "CombatCommand/Button_01");
+    lbFirstAttackBtn = ChildComponent<pf::ui::Label>(root, "CombatCommand/Button_01/Label_Atk");
+    FirstAttackBtnIcon = ChildComponent<pf::ui::Sprite>(root, "CombatCommand/Button_01/Spr_Icon");
+    SecondAttackBtn = Child(root, "CombatCommand/Button_02");
+    lbSecondAttackBtn = ChildComponent<pf::ui::Label>(root, "CombatCommand/Button_02/Label_Atk");
+    SecondAttackBtnIcon = ChildComponent<pf::ui::Sprite>(root, "CombatCommand/Button_02/Spr_Icon");
+    RunAwayBtn = Child(root, "CombatCommand/Button_03");
+    lbRunAwayBtn = ChildComponent<pf::ui::Label>(root, "CombatCommand/Button_03/Label_RunAway");
+    sprRunAwayIcon = ChildComponent<pf::ui::Sprite>(root, "CombatCommand/Button_03/Spr_Icon");
+
+    _startItemChangeButton = Child(root, "UIB_ChangeStartItem");
+    if (_startItemChangeButton) {
+        if (auto* label = ChildComponent<pf::ui::Label>(_startItemChangeButton.Get(), "Label"))
+            label->SetText(LocalizationDB::Dynamic("INGAME_START_ITEM_BTN_LABEL_01"));
+        if (auto* button = _startItemChangeButton->GetComponent<ZuUIButton>())
+            button->SetButtonUI([this] { OnClickStartItemChange(); }, nullptr, ZuE_SOUND_FX_TYPE::UI_BTN);
+        _startItemChangeButton->SetActive(false);
+    }
+
+    // The HUD's own taps; the scene's bindings (skills, attacks, run away)
+    // are made here too, each object calling the operation of its name.
+    OnTap(FieldBtn1.Get(), [this] { OnClickMoveBtn(); });
+    OnTap(FieldBtn2.Get(), [this] { OnClickRestBtn(); });
+    OnTap(FieldBtn3.Get(), [this] { OnClickChangeStanceBtn(); });
+    OnTap(remember_box_obj.Get(), [this] { OnClickRememberButton(); });
+    OnTap(quickButton ? quickButton->gameObject() : nullptr, [this] { OnClickQuickButton(); });
+    OnTap(fieldSkillButton ? fieldSkillButton->gameObject() : nullptr, [this] { OnUseFieldSkill(); });
+    OnTap(potentialButton ? potentialButton->gameObject() : nullptr, [this] { OnUsePotential(); });
+    OnTap(combatSkillButton ? combatSkillButton->gameObject() : nullptr, [this] { OnUseCombatSkill(); });
+    OnTap(FirstAttackBtn.Get(), [this] { OnClickAttack1(); });
+    OnTap(SecondAttackBtn.Get(), [this] { OnClickAttack2(SecondAttackBtn.Get()); });
+    OnTap(RunAwayBtn.Get(), [this] { OnClickRunAway(); });
+}
+
+void Ingame_Basic::SetMoveButtonCoolDown(ButtonCoolDownControl* control) { moveButtonCoolDown = control; }
+
+const BattleUserInfo* Ingame_Basic::p_attackTargetInfo() const { return attackTargetInfo.get(); }
+
+// --- the search area and the two panels ---
+
+bool Ingame_Basic::IsReadySearch() const {
+    return !isBattleStatus && searchCollider && searchCollider->ActiveSelf();
+}
+
+void Ingame_Basic::ActiveSearchCollider(bool active) {
+    if (searchCollider) searchCollider->SetActive(active);
+}
+
+void Ingame_Basic::FieldBtnActive(bool flag) {
+    if (fieldSkillButton) fieldSkillButton->EnableButton(flag);
+    if (FieldCommandTween) FieldCommandTween->Play(flag);
+}
+
+void Ingame_Basic::CombatBtnActive(bool flag) {
+    if (CombatCommandTween) CombatCommandTween->Play(flag);
+}
+
+void Ingame_Basic::SetBtnStatusBattle(bool isBattle) {
+    isBattleStatus = isBattle;
+    FieldBtnActive(!isBattle);
+    CombatBtnActive(isBattle);
+}
+
+void Ingame_Basic::OnStartBattle(BattleMode battleMode, const BattleUserInfo* target) {
+    attackTargetInfo = target ? std::make_shared<const BattleUserInfo>(*target) : nullptr;
+    ReplaceAttackButtons();
+    ActiveSearchCollider(false);
+    SetActiveInventory(false);
+    if (sprRunAwayIcon) sprRunAwayIcon->SetSpriteName("Ingame_Battle_Icon_Run");
+    if (lbRunAwayBtn) lbRunAwayBtn->SetText(LocalizationDB::Dynamic("도망가기"));
+    FieldBtnActive(false);
+    constexpr int kSurpriseAttack = 1, kCounterAttack = 2;
+    const int mode = static_cast<int>(battleMode);
+    if (mode == kSurpriseAttack || mode == kCounterAttack) {
+        // The opponent struck first: the fight plays out from the results
+        // already received, without a choice for the player.
+        SetActiveFieldBtn(2);
+        isBattleStatus = false;
+        FieldBtnActive(true);
+        CombatBtnActive(false);
+    } else {
+        isBattleStatus = true;
+        FieldBtnActive(false);
+        CombatBtnActive(true);
+    }
+}
+
+void Ingame_Basic::OnEndBattle() {
+    ZuLogger::Debug("[Ingame_Basic] OnEndBattle");
+    ActiveSearchCollider(true);
+    SetActiveInventory(true);
+    SetActiveFieldBtn(0);
+    isBattleStatus = false;
+    FieldBtnActive(true);
+    CombatBtnActive(false);
+    // Hiding the casting overlay releases the action lock; without the
+    // overlay the lock is released here, or no attack could ever go out
+    // again.
+    if (const auto& hide = dw::IngameHudHooks::Get().ingameUIManagerHideCastingUI)
+        hide();
+    else
+        SetActiveAction(false);
+    attackTargetInfo.reset();
+}
+
+void Ingame_Basic::SetActiveFieldBtn(std::uint8_t activeBtnNum) {
+    if (activeBtnNum == 1 || activeBtnNum == 2) {
+        if (FieldCommand) FieldCommand->SetActive(false);
+        return;
+    }
+    for (auto* button : {FieldBtn1.Get(), FieldBtn2.Get(), FieldBtn3.Get()})
+        if (button) button->SetActive(true);
+    if (FieldCommand) FieldCommand->SetActive(true);
+    if (fieldSkillButton) fieldSkillButton->SetActive(fieldSkillData != nullptr);
+    if (potentialButton) potentialButton->SetActive(true);
+}
+
+void Ingame_Basic::SetMoveBtnColliderEnabled(bool enabled) { SetCollider(FieldBtn1.Get(), enabled); }
+
+void Ingame_Basic::StartMoveCoolDown(float seconds) {
+    if (moveButtonCoolDown) moveButtonCoolDown->StartCoolDown(seconds);
+}
+
+bool Ingame_Basic::MoveCoolDownRunning() const { return moveButtonCoolDown && moveButtonCoolDown->IsDuration(); }
+
+void Ingame_Basic::SetActiveAction(bool flag) {
+    ZuLogger::Debug(std::string("[Ingame_Basic.SetActiveAction] _flag = ") + pf::ToString(flag));
+    ActiveAction = flag;
+}
+
+// --- attack buttons ---
+
+void Ingame_Basic::ReplaceAttackButtons() {
+    PlayerContext* player = Player();
+    firstWeaponType = player ? player->GetEquipFamiliarity() : ZuE_WEAPON_TYPE::NONE;
+    secondWeaponType = ZuE_WEAPON_TYPE::NONE;
+    SetFirstAttackType(firstWeaponType);
+    SetSecondAttackType(secondWeaponType);
+    SetCombatBtn();
+}
+
+namespace {
+void ShowAttackType(pf::SceneObject* button, pf::ui::Label* label, pf::ui::Sprite* icon, ZuE_WEAPON_TYPE type) {
+    if (!button) return;
+    if (type == ZuE_WEAPON_TYPE::NONE) {
+        button->SetActive(false);
+        return;
+    }
+    if (label) label->SetText(WeaponTypeExtension::GetName(type));
+    if (icon) icon->SetSpriteName(WeaponTypeExtension::GetIconName(type));
+    button->SetActive(true);
+}
+} // namespace
+
+void Ingame_Basic::SetFirstAttackType(ZuE_WEAPON_TYPE type) {
+    ShowAttackType(FirstAttackBtn.Get(), lbFirstAttackBtn.Get(), FirstAttackBtnIcon.Get(), type);
+}
+
+void Ingame_Basic::SetSecondAttackType(ZuE_WEAPON_TYPE type) {
+    ShowAttackType(SecondAttackBtn.Get(), lbSecondAttackBtn.Get(), SecondAttackBtnIcon.Get(), type);
+}
+
+void Ingame_Basic::SetCombatBtn() {
+    if (combatSkillButton) combatSkillButton->SetActive(combatSkillData != nullptr);
+    if (FirstAttackBtn) FirstAttackBtn->SetActive(true);
+    if (SecondAttackBtn) SecondAttackBtn->SetActive(false);
+    if (RunAwayBtn) RunAwayBtn->SetActive(true);
+}
+
+// --- skill buttons ---
+
+SkillButton* Ingame_Basic::ButtonOf(const SkillData& data) const {
+    switch (data.skillActivateType()) {
+    case SkillActivateType::Potential: return potentialButton.Get();
+    case SkillActivateType::Combat: return combatSkillButton.Get();
+    case SkillActivateType::Field: return fieldSkillButton.Get();
+    default: return nullptr;
+    }
+}
+
+void Ingame_Basic::InitCharacterSpecialty() {
+    PlayerContext* player = Player();
+    if (!player) return;
+    for (const auto& context : player->characterSkillContextList) {
+        if (!context) continue;
+        auto data = std::make_shared<const SkillData>(context->skillData);
+        switch (context->GetActivateType()) {
+        case SkillActivateType::Passive:
+            passiveSkillData = data;
+            ZuLogger::LogTrace("Ingame_Basic", "InitCharacterSpecialty", "SetPassiveSkill " + data->GetName(false));
+            break;
+        case SkillActivateType::Field:
+            fieldSkillData = data;
+            if (fieldSkillButton) fieldSkillButton->Init(*context);
+            ZuLogger::LogTrace("Ingame_Basic", "InitCharacterSpecialty", "SetFieldSkill " + data->GetName(false));
+            break;
+        case SkillActivateType::Combat:
+            combatSkillData = data;
+            if (combatSkillButton) combatSkillButton->Init(*context);
+            break;
+        case SkillActivateType::Potential:
+            potentialData = data;
+            if (potentialButton) potentialButton->Init(*context);
+            break;
+        default:
+            break;
+        }
+    }
+    for (const auto& context : player->characterSkillContextList)
+        if (context) OnUpdateSkillStatus(*context);
+}
+
+void Ingame_Basic::OnUpdateSkillStatus(CharacterSkillContext& context) {
+    if (SkillButton* button = ButtonOf(context.skillData))
+        button->OnUpdateSkillStatus(context.skillStatus, context.CheckStatusStackType());
+    OnStartButtonCooltime(context.skillData, context.cooltime, context.initialCooltime, context.stack,
+                          context.maxStack);
+}
+
+void Ingame_Basic::OnStartButtonCooltime(const SkillData& data, float cooltime, float initCooltime, int stack,
+                                         int maxStack) {
+    if (SkillButton* button = ButtonOf(data)) button->StartCoolTime(cooltime, initCooltime, stack, maxStack, data.stackType);
+}
+
+void Ingame_Basic::OnChangeSkillButton(const SkillData& data, const std::string& name, const std::string& icon) {
+    SkillButton* button = nullptr;
+    switch (data.skillActivateType()) {
+    case SkillActivateType::Potential:
+        button = potentialButton.Get();
+        potentialData = std::make_shared<const SkillData>(data);
+        break;
+    case SkillActivateType::Combat:
+        button = combatSkillButton.Get();
+        break;
+    case SkillActivateType::Field:
+        button = fieldSkillButton.Get();
+        fieldSkillData = std::make_shared<const SkillData>(data);
+        FieldSkillName = name;
+        break;
+    default:
+        return;
+    }
+    if (button) button->OnChangeSkillButton(name, icon);
+}
+
+void Ingame_Basic::OnChangeSkillButtonAppearance(CharacterSkillContext& context) {
+    if (SkillButton* button = ButtonOf(context.skillData))
+        button->OnChangeSkillButton(context.GetSkillName(), context.GetSkillIcon());
+}
+
+const SkillData* Ingame_Basic::GetCurrentSkillData(int skillId) const {
+    for (const auto* data : {combatSkillData.get(), passiveSkillData.get(), fieldSkillData.get()})
+        if (data && data->skillId == skillId) return data;
+    ZuLogger::LogError("[IngameBasic.getSpecialtyDataBySpecialty] failed to find specialty data by specialty " +
+                       std::to_string(skillId));
+    return nullptr;
+}
+
+// --- blocks from status effects and area statuses ---
+
+void Ingame_Basic::OnDisableBtn(StatusEffectContext& effect) {
+    if (!effect.data) return;
+    switch (effect.skillId) {
+    case kTrappedEffect: StartMoveCoolDown(5); break;
+    case kSnaredEffect: StartMoveCoolDown(3); break;
+    case kSilencedEffect:
+        if (combatSkillButton) combatSkillButton->SetBlockButton();
+        break;
+    default: break;
+    }
+}
+
+void Ingame_Basic::OnEnableBtn(int statusEffectType) {
+    if (statusEffectType == kTrappedEffect || statusEffectType == kSnaredEffect) {
+        StartMoveCoolDown(0);
+    } else if (statusEffectType == kSilencedEffect) {
+        if (combatSkillButton) combatSkillButton->SetEnableButton();
+        if (combatSkillData)
+            if (PlayerContext* player = Player())
+                player->FindSkillContext(combatSkillData->skillId,
+                                         [this](CharacterSkillContext& context) { OnUpdateSkillStatus(context); });
+    }
+}
+
+void Ingame_Basic::DisableRestButton(const Duskwarden::Model::FieldStatusNoti& notice) {
+    if (!notice.fieldStatusSet) return;
+    const int skill = notice.fieldStatusSet->skillId;
+    if (skill == kNoRestAreaStatus) {
+        if (restButton) restButton->SetGray(true);
+        if (restCollider) restCollider->SetEnabled(false);
+    }
+    PlayerContext* player = Player();
+    if (skill == kBlackoutSkill && player && player->FindSkillContext(kBlackoutSkill) && fieldSkillButton)
+        fieldSkillButton->SetBlockBlackButton();
+}
+
+void Ingame_Basic::EnableRestButton(const Duskwarden::Model::FieldStatusNoti& /*notice*/) { EnableForceRestButton(); }
+
+void Ingame_Basic::EnableForceRestButton() {
+    if (restButton && restButton->IsGray()) restButton->SetGray(false);
+    if (restCollider && !restCollider->Enabled()) restCollider->SetEnabled(true);
+}
+
+// --- field panel ---
+
+void Ingame_Basic::OnClickMoveBtn() {
+    if (const auto& intro = dw::IngameHudHooks::Get().introEffectIsRunning; intro && intro()) return;
+    PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
+    if (!MoveCoolDownRunning() && !FightPlaying()) ViewMap();
+}
+
+void Ingame_Basic::ViewMap() {
+    const auto& hooks = dw::IngameHudHooks::Get();
+    Ingame_Socket* socket = Ingame_Socket::instance();
+    if (hooks.castingIsPotentialCast && hooks.castingIsPotentialCast() && socket) socket->EndCast();
+    if (ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND && GameStatus() == Status::Battle) {
+        ForceEndFight();
+        return;
+    }
+    if (!hooks.miniMapExists || !hooks.miniMapExists()) return;
+    if (socket) {
+        const auto& tutorial = dw::IngameSocketHooks::Get().tutorialCode;
+        const bool combatTutorial = tutorial && tutorial() == kCombatTutorial;
+        if (hooks.ingameSocketFindEverythingLocation)
+            hooks.ingameSocketFindEverythingLocation(combatTutorial ? kLocationKindAi : kLocationKindPublicMark);
+        if (PlayerContext* player = Player(); player && hooks.ingameSocketViewFieldSkill)
+            player->FindSkillContextByEverythingLocation([&hooks](CharacterSkillContext& context) {
+                hooks.ingameSocketViewFieldSkill(static_cast<int>(context.GetVarietyLocation()));
+            });
+    }
+    if (Ingame* session = Session()) session->eventManager->UpdateField();
+    if (hooks.miniMapOpen) hooks.miniMapOpen();
+    if (socket && hooks.miniMapSetSafetyEffect) hooks.miniMapSetSafetyEffect();
+}
+
+void Ingame_Basic::OnClickRestBtn() {
+    if (FightPlaying()) return;
+    PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
+    if (!SomethingCast()) {
+        if (GameStatus() == Status::Battle) {
+            ZuLogger::LogWarning("[Ingame_Basic.OnClickRestBtn] game status is battle");
+            return;
+        }
+        if (const auto& open = dw::IngameHudHooks::Get().ingameRestOpen) open();
+        return;
+    }
+    if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->EndRest();
+}
+
+void Ingame_Basic::OnClickChangeStanceBtn() {
+    if (FightPlaying()) return;
+    PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
+    PlayerContext* player = Player();
+    const bool inBattleStance = player && player->fieldCharacter->characterStance == CharacterStance::BATTLE;
+    const CharacterStance stance = inBattleStance ? CharacterStance::AVOID : CharacterStance::BATTLE;
+    if (Ingame_Socket* socket = Ingame_Socket::instance()) {
+        socket->SendChangeStance(static_cast<int>(stance), [](bool ok) {
+            if (!ok) ZuLogger::LogError("[Ingame_Basic.OnClickChangeStanceBtn] result is null");
+        });
+        return;
+    }
+    // A scripted battle without a server: the stance changes on the client.
+    if (Ingame* session = Session()) session->eventManager->UpdateCharacterStance(stance);
+    if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
+}
+
+void Ingame_Basic::OnClickMyInfo() {
+    if (!IsReadySearch()) return;
+    PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
+    if (const auto& open = dw::IngameHudHooks::Get().ingameUIManagerOpenCharInfo) open();
+}
+
+void Ingame_Basic::OnClickRememberButton() {
+    if (!IsReadySearch() || !remember_box_obj) return;
+    pf::Collider* collider = remember_box_obj->GetComponent<pf::Collider>();
+    if (!collider || !collider->Enabled()) return;
+    PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
+    if (const auto& open = dw::IngameHudHooks::Get().rememberBoxOpen) open();
+}
+
+void Ingame_Basic::SetRememberButton(bool isEnabled, int count) {
+    if (remember_box_obj) {
+        if (auto* sprite = remember_box_obj->GetComponent<pf::ui::Sprite>()) sprite->SetGray(!isEnabled);
+        SetCollider(remember_box_obj.Get(), isEnabled);
+    }
+    if (remember_count_label) {
+        remember_count_label->gameObject()->SetActive(isEnabled);
+        remember_count_label->SetText(count > 4 ? "4" : std::to_string(count));
+    }
+}
+
+void Ingame_Basic::ChangeInvenTypeSprite(int type) {
+    if (quickBtnState_sprite) quickBtnState_sprite->SetSpriteName(type != 0 ? "Ingame_Quickslot_Icon" : "Ingame_Normal_Icon");
+}
+
+void Ingame_Basic::OnClickQuickButton() {
+    if (InventoryRotate* ring = InventoryRotate::Instance()) ring->PowerChangeInventoryType();
+}
+
+void Ingame_Basic::SetActiveStartItemChangeButton(bool active) {
+    if (_startItemChangeButton) _startItemChangeButton->SetActive(active);
+}
+
+void Ingame_Basic::OnClickStartItemChange() {
+    if (const auto& open = dw::IngameHudHooks::Get().startingSetPanelOpen) open();
+}
+
+void Ingame_Basic::OnClickSearch() {
+    ZuLogger::Debug("[OnClickServer]");
+    if (SearchManager* search = SearchManager::Instance()) search->Search();
+}
+
+void Ingame_Basic::OnUseFieldSkill() {
+    if (!IsReadySearch() || !fieldSkillData) return;
+    PlayerContext* player = Player();
+    CharacterSkillContext* context = player ? player->FindSkillContext(fieldSkillData->skillId) : nullptr;
+    if (!context) return;
+    if (context->isUsingMap && MoveCoolDownRunning()) return;
+    if (!context->IsUsePanel() || context->IsResultUsePanel()) {
+        UseSkill(fieldSkillData.get());
+        return;
+    }
+    if (const auto& open = dw::IngameHudHooks::Get().fieldSkillPanelOpen) open(fieldSkillData->skillId);
+}
+
+void Ingame_Basic::OnUsePotential() {
+    const Status status = GameStatus();
+    if (status != Status::Idle) {
+        ZuLogger::Debug(std::string("[Ingame_basic.OnUsePotential] return : Ingame.inst.game.gameStatus  = ") +
+                        StatusName(status));
+        return;
+    }
+    if (potentialData && potentialData->skillId == kFindBulletPotential) LockChangeInventoryTypeForSetItem();
+    UseSkill(potentialData.get());
+}
+
+void Ingame_Basic::UseSkill(const SkillData* data) {
+    if (FightPlaying()) return;
+    Ingame_Socket* socket = Ingame_Socket::instance();
+    if (!socket) {
+        ZuLogger::LogError("[Ingame_Basic.OnUseFieldSkill] Ingame_Socket null");
+        return;
+    }
+    PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
+    if (!data) return;
+    if (SomethingCast()) {
+        ZuLogger::Debug("[Ingame_Basic.UseSkill] End rest");
+        socket->EndRest();
+    }
+    const auto& hooks = dw::IngameHudHooks::Get();
+    auto skill = std::make_shared<const SkillData>(*data);
+    if (skill->castingTime < 1) {
+        if (hooks.ingameSocketRequestUseFieldSkill) hooks.ingameSocketRequestUseFieldSkill(*skill);
+        return;
+    }
+    if (skill->skillActivateType() == SkillActivateType::Field)
+        if (PlayerContext* player = Player())
+            ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, player->SkinType(),
+                                                 ZuE_CHARACTER_SITUATION::SKILL_FIELD_1);
+    if (hooks.ingameSocketStartCasting)
+        hooks.ingameSocketStartCasting(*skill, [skill] {
+            const auto& use = dw::IngameHudHooks::Get().ingameSocketRequestUseFieldSkill;
+            if (use && Ingame_Socket::instance()) use(*skill);
+        }, false);
+}
+
+// --- combat panel ---
+
+bool Ingame_Basic::CombatButtonGuard(const char* warning) const {
+    if (GameStatus() == Status::Battle) return true;
+    ZuLogger::LogWarning(warning);
+    return false;
+}
+
+void Ingame_Basic::OnClickAttack1() {
+    if (!CombatButtonGuard("[OnClickAttack1] status is not battle")) return;
+    if (!attackTargetInfo) {
+        ZuLogger::Log("[Ingame_Basic.OnClickAttack1] attackTargetInfo is null");
+        return;
+    }
+    ZuLogger::Debug(std::string("OnClickAttack1 :: GetActiveAction() = ") + pf::ToString(ActiveAction));
+    if (ActiveAction) return;
+    SetActiveAction(true);
+    PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
+    if (Ingame_Socket* socket = Ingame_Socket::instance())
+        socket->StartAttack(attackTargetInfo->monsterClass, attackTargetInfo->BattleTargetName(), firstWeaponType);
+    else
+        LocalAttack(false);
+}
+
+void Ingame_Basic::OnClickAttack2(pf::SceneObject* /*button*/) {
+    if (!CombatButtonGuard("[OnClickAttack2] status is not battle")) return;
+    if (!attackTargetInfo) {
+        ZuLogger::Log("[Ingame_Basic.OnClickAttack2] attackTargetInfo is null");
+        return;
+    }
+    if (ActiveAction) return;
+    SetActiveAction(true);
+    PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
+    if (Ingame_Socket* socket = Ingame_Socket::instance())
+        socket->StartAttack(attackTargetInfo->monsterClass, attackTargetInfo->BattleTargetName(), secondWeaponType);
+    else
+        LocalAttack(true);
+}
+
+void Ingame_Basic::LocalAttack(bool second) {
+    if (second) {
+        ZuLogger::LogError("아직 추가타입 로컬 전투가 미구현입니다.");
+        return;
+    }
+    if (ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::PrologueTutorial)) return;
+    Ingame* session = Session();
+    if (!session || !session->p_isScenario()) {
+        ZuLogger::LogError("시나리오 모드가 아닌 로컬 전투는 구현되지 않았습니다.");
+        return;
+    }
+    // A scripted battle plays the results its script reserved; this session
+    // holds none, so the fight ends.
+    ZuLogger::LogError("[Ingame_Basic] 연출로 예약된 ActionResult가 존재하지 않습니다.");
+    ForceEndFight();
+}
+
+void Ingame_Basic::OnClickRunAway() {
+    if (!CombatButtonGuard("[OnClickRunAway] status is not battle")) return;
+    if (ActiveAction) return;
+    SetActiveAction(true);
+    PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
+    PlayFx(ZuE_SOUND_FX_TYPE::SEARCH_MEET_RUNAWAY);
+    ForceEndFight();
+    // Only a watched game tells the server; otherwise the fight just ends on
+    // the client.
+    GameContext* game = Game();
+    Ingame_Socket* socket = Ingame_Socket::instance();
+    if (game && game->ExistObserver && socket) socket->SendRunaway();
+}
+
+void Ingame_Basic::OnUseCombatSkill() {
+    if (!CombatButtonGuard("[OnUseCombatSkill] status is not battle")) return;
+    if (ActiveAction) return;
+    SetActiveAction(true);
+    PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
+    if (!combatSkillData) return;
+    if (combatSkillData->castingTime < 1) {
+        RequestUseCombatSkill();
+        return;
+    }
+    Ingame_Socket* socket = Ingame_Socket::instance();
+    if (socket && attackTargetInfo && !attackTargetInfo->isMonster)
+        socket->TargetingEnemy(attackTargetInfo->BattleTargetName());
+    if (const auto& cast = dw::IngameHudHooks::Get().ingameSocketStartCasting)
+        cast(*combatSkillData, [hud = pf::Ref<Ingame_Basic>(this)] {
+            if (hud) hud->RequestUseCombatSkill();
+        }, false);
+}
+
+void Ingame_Basic::RequestUseCombatSkill() {
+    if (!attackTargetInfo) {
+        ZuLogger::Log("[Ingame_Basic.OnUseCombatSkill] attackTargetInfo is null");
+        return;
+    }
+    Ingame_Socket* socket = Ingame_Socket::instance();
+    PlayerContext* player = Player();
+    if (!socket || !combatSkillData) return;
+    socket->UseCombatAbility(attackTargetInfo->monsterClass, attackTargetInfo->BattleTargetName(),
+                             player ? player->GetEquipFamiliarity() : ZuE_WEAPON_TYPE::NONE, combatSkillData->skillId);
+}

@@ -1,3 +1,448 @@
 #include "battle/session/hud/Ingame_Basic.h"
 
-void Ingame_Basic::BuildInventoryWidgets(pf::SceneObject& /*root*/) {}
+#include <charconv>
+
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/hud/InventoryRotate.h"
+#include "battle/session/state/Ingame.h"
+#include "core/config/ZuUserConfig.h"
+#include "core/log/ZuLogger.h"
+#include "core/sound/ZuSoundManager.h"
+#include "core/text/Korean.h"
+#include "core/text/LocalizationDB.h"
+#include "data/model/ItemTypeExtension.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/records/User.h"
+#include "data/tables/FieldTypeDB.h"
+#include "data/tables/ItemData.h"
+#include "platform/engine/BoxCollider.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Texture.h"
+#include "platform/engine/Transform.h"
+#include "platform/lib/NumberFormat.h"
+#include "platform/ui/KitTweens.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextureWidget.h"
+#include "platform/ui/Widget.h"
+#include "ui/studio/ColorHandler.h"
+#include "ui/studio/OvikTweenButton.h"
+
+using Duskwarden::Model::FieldItem;
+using Duskwarden::Model::ItemType;
+using Duskwarden::Model::WeaponTypeExtension;
+
+namespace {
+constexpr int kPrisonCamp = 23;                 // RIZERAD
+constexpr int kTooltipArrowBottomLeft = 5;      // BOTTOM_LEFT
+constexpr const char* kWeaponAdviceKey =
+    "[A0A0A0FF]{0} 타입[-] 무기는 현재 캐릭터에게 적합하지 않습니다.\\n [C24C13FF]{1} 타입[-] 무기를 사용하는 것을 추천합니다.";
+
+const char* SlotPath(int slot) {
+    static const char* const paths[] = {"Inventory/InvenScroll/Inven_01", "Inventory/InvenScroll/Inven_02",
+                                        "Inventory/InvenScroll/Inven_03", "Inventory/InvenScroll/Inven_04",
+                                        "Inventory/InvenScroll/Inven_05", "Inventory/InvenScroll/Inven_06"};
+    return paths[slot];
+}
+
+std::string FilledMarkPath(int slot) {
+    return "Inventory/InvenSlots/Inven_0" + std::to_string(slot + 1) + "/Spr_InvenFull";
+}
+
+pf::SceneObject* Child(pf::SceneObject* parent, std::string_view path) {
+    if (!parent) return nullptr;
+    pf::Transform* found = parent->transform()->Find(path);
+    return found ? found->gameObject() : nullptr;
+}
+
+template <class T>
+T* ChildComponent(pf::SceneObject* parent, std::string_view path) {
+    pf::SceneObject* found = Child(parent, path);
+    return found ? found->GetComponent<T>() : nullptr;
+}
+
+bool IsFood(const FieldItem& item) {
+    const ItemData* data = item.GetItemData();
+    return data && (data->itemType() == ItemType::HEALTH_FOOD || data->itemType() == ItemType::STAMINA_FOOD);
+}
+
+PlayerContext* Player() {
+    Ingame* session = Ingame::inst();
+    return session ? session->player.get() : nullptr;
+}
+
+void PlayFx(ZuE_SOUND_FX_TYPE type) { ZuSoundManager::Instance().PlayFx(type); }
+} // namespace
+
+void Ingame_Basic::BuildInventoryWidgets(pf::SceneObject& root) {
+    using pf::CreateChild;
+    using pf::TemplateRoot;
+    pf::SceneObject* inventory = CreateChild(root, "Inventory", TemplateRoot::UI);
+    inventory->AddComponent<pf::ui::Widget>();
+    pf::ui::TweenAlpha* tween = inventory->AddComponent<pf::ui::TweenAlpha>();
+    tween->from = 1.f;
+    tween->to = 0.f;
+    tween->SetEnabled(false);
+    pf::SceneObject* scroll = CreateChild(*inventory, "InvenScroll", TemplateRoot::UI);
+    scroll->AddComponent<InventoryRotate>();
+    pf::SceneObject* marks = CreateChild(*inventory, "InvenSlots", TemplateRoot::UI);
+    for (int i = 0; i < maxInventoryCount; ++i) {
+        const std::string name = "Inven_0" + std::to_string(i + 1);
+        pf::SceneObject* slot = CreateChild(*scroll, name, TemplateRoot::UI);
+        slot->AddComponent<pf::BoxCollider>();
+        slot->AddComponent<OvikTweenButton>();
+        CreateChild(*slot, "Tx_Icon", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
+        CreateChild(*slot, "Label_Name", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+        CreateChild(*slot, "Label_Point", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+        CreateChild(*slot, "BrokenMark", TemplateRoot::UI)->AddComponent<pf::ui::Widget>();
+        pf::SceneObject* markSlot = CreateChild(*marks, name, TemplateRoot::UI);
+        CreateChild(*markSlot, "Spr_InvenFull", TemplateRoot::UI)->AddComponent<pf::ui::Widget>();
+    }
+}
+
+// --- one slot ---
+
+Ingame_Basic::BasicInventoryInfo::BasicInventoryInfo(pf::SceneObject* slotObject) : slot(slotObject) {
+    if (slotObject) coll = slotObject->GetComponent<pf::Collider>();
+    Icon = ChildComponent<pf::ui::TextureWidget>(slotObject, "Tx_Icon");
+    Name = ChildComponent<pf::ui::Label>(slotObject, "Label_Name");
+    Point = ChildComponent<pf::ui::Label>(slotObject, "Label_Point");
+    broken_mark = Child(slotObject, "BrokenMark");
+    CurrentItem = 0;
+    if (Name) Name->SetText({});
+    if (Point) Point->SetText({});
+    if (Icon) Icon->SetMainTexture(nullptr);
+    if (broken_mark) broken_mark->SetActive(false);
+}
+
+void Ingame_Basic::BasicInventoryInfo::SetItemInfo(const FieldItem* item, bool quickInventory) {
+    const std::int32_t code = item ? item->item : 0;
+    if (code != 0 && code != CurrentItem) {
+        CurrentItem = code;
+        const ItemData* data = item->GetItemData();
+        if (Icon) {
+            Icon->SetMainTexture(data ? data->GetIconTexture() : nullptr);
+            Icon->SetEnabled(true);
+        }
+    } else if (code == 0) {
+        CurrentItem = 0;
+        if (Icon) {
+            Icon->SetMainTexture(nullptr);
+            Icon->SetEnabled(false);
+        }
+    }
+    if (CurrentItem == 0) {
+        if (Name) Name->SetText({});
+        if (Point) Point->SetText({});
+        if (broken_mark) broken_mark->SetActive(false);
+        if (coll) coll->SetEnabled(false);
+        return;
+    }
+    if (Name) Name->SetText(item->GetFieldCompleteName());
+    if (Point) Point->SetText(item->GetFieldCompletePoint());
+    if (broken_mark) broken_mark->SetActive(item->weaponAlmostBroken);
+    const bool tappable = !quickInventory || IsFood(*item);
+    if (coll) coll->SetEnabled(tappable);
+    const pf::Color iconColour = ColorHandler::HexadecimalToColor(tappable ? "#FFFFFF" : "#808080");
+    const pf::Color textColour = ColorHandler::HexadecimalToColor(tappable ? "#FFFFFF" : "#646464");
+    if (Icon) Icon->SetColor(iconColour);
+    if (Name) Name->SetColor(textColour);
+    if (Point) Point->SetColor(textColour);
+}
+
+// --- the slots ---
+
+void Ingame_Basic::InitInventory() {
+    pf::SceneObject* root = gameObject();
+    InfoInventory = Child(root, "Inventory");
+    InfoInventoryTween = ChildComponent<pf::ui::TweenAlpha>(root, "Inventory");
+    InventoryInfo.clear();
+    inven_slot.clear();
+    for (int i = 0; i < maxInventoryCount; ++i) {
+        pf::SceneObject* slot = Child(root, SlotPath(i));
+        InventoryInfo.emplace_back(slot);
+        if (OvikTweenButton* button = slot ? slot->GetComponent<OvikTweenButton>() : nullptr) {
+            pf::Ref<pf::SceneObject> tapped(slot);
+            button->SetClickCallback(pf::ui::EventDelegate([this, tapped] { OnClickHaveItem(tapped.Get()); }));
+        }
+        pf::SceneObject* mark = Child(root, FilledMarkPath(i));
+        if (mark) mark->SetActive(false);
+        inven_slot.emplace_back(mark);
+    }
+}
+
+void Ingame_Basic::initInventoryItems(int count) { InventoryItems.assign(count > 0 ? count : 0, FieldItem{}); }
+
+bool Ingame_Basic::IsQuickInventory() const {
+    InventoryRotate* ring = InventoryRotate::Instance();
+    return ring && ring->EqualInventoryType(InventoryRotate::InventoryType::Quick);
+}
+
+pf::SceneObject* Ingame_Basic::p_inventoryFilledMark(int index) const {
+    return index >= 0 && index < static_cast<int>(inven_slot.size()) ? inven_slot[index].Get() : nullptr;
+}
+
+void Ingame_Basic::SetItem(const std::vector<FieldItem>& list) {
+    const int entries = std::min<int>(maxInventoryCount, static_cast<int>(InventoryItems.size()));
+    for (int i = 0; i < entries; ++i) InventoryItems[i] = FieldItem{};
+    for (auto& mark : inven_slot)
+        if (mark) mark->SetActive(false);
+
+    if (wantChangeInventoryTypeForSetItem && ZuUserConfig::Instance().GetIngameInvenTypeAutoChange())
+        if (InventoryRotate* ring = InventoryRotate::Instance())
+            ring->ChangeInventoryType(InventoryRotate::InventoryType::Normal);
+
+    if (!list.empty()) {
+        std::vector<const FieldItem*> order;
+        if (IsQuickInventory()) {
+            for (const FieldItem& item : list)
+                if (IsFood(item)) order.push_back(&item);
+            for (const FieldItem& item : list)
+                if (!IsFood(item)) order.push_back(&item);
+        } else {
+            for (const FieldItem& item : list) order.push_back(&item);
+        }
+        // A list longer than the slots (or than the entries made) fills what
+        // there is; the rest is not shown.
+        const int fill = std::min<int>(static_cast<int>(InventoryItems.size()), static_cast<int>(order.size()));
+        for (int i = 0; i < fill; ++i) {
+            InventoryItems[i] = *order[i];
+            if (pf::SceneObject* mark = p_inventoryFilledMark(i)) mark->SetActive(true);
+        }
+    }
+    SetItemsByInventoryItems();
+    wantChangeInventoryTypeForSetItem = true;
+}
+
+void Ingame_Basic::SetItemsByInventoryItems() {
+    const bool quick = IsQuickInventory();
+    for (int i = 0; i < static_cast<int>(InventoryInfo.size()); ++i) {
+        const FieldItem* item = i < static_cast<int>(InventoryItems.size()) ? &InventoryItems[i] : nullptr;
+        InventoryInfo[i].SetItemInfo(item, quick);
+        if (pf::SceneObject* mark = p_inventoryFilledMark(i)) mark->SetActive(InventoryInfo[i].CurrentItem != 0);
+    }
+}
+
+void Ingame_Basic::UpdateInventory(const Duskwarden::Model::Inventory& inventory) { SetItem(inventory.FieldItems); }
+
+void Ingame_Basic::RemoveInventoryItem(const std::string& fieldItemCode) {
+    const bool quick = IsQuickInventory();
+    const int entries = std::min<int>(maxInventoryCount, static_cast<int>(InventoryItems.size()));
+    for (int i = 0; i < entries; ++i) {
+        if (InventoryItems[i].fieldItemCode != fieldItemCode) continue;
+        if (i >= static_cast<int>(InventoryInfo.size()) || InventoryInfo[i].CurrentItem == 0) {
+            ZuLogger::LogError("[Ingame_Basic.RemoveInventoryItem] no having item");
+            return;
+        }
+        InventoryInfo[i].SetItemInfo(nullptr, quick);
+        InventoryItems[i] = FieldItem{};
+    }
+}
+
+// --- queries ---
+
+const FieldItem* Ingame_Basic::GetSelectItem(std::int32_t item) const {
+    for (const FieldItem& entry : InventoryItems) {
+        if (entry.IsEmpty()) {
+            ZuLogger::Log("[Ingame_Basic.GetSelectItem] Item is null");
+            continue;
+        }
+        if (entry.item == item) return &entry;
+    }
+    return nullptr;
+}
+
+int Ingame_Basic::GetSelectItemNumber(std::int32_t item) const {
+    int found = -1;
+    for (int i = 0; i < static_cast<int>(InventoryItems.size()); ++i)
+        if (InventoryItems[i].item == item) found = i;
+    return found;
+}
+
+bool Ingame_Basic::HaveItem(std::int32_t itemCode) const {
+    PlayerContext* player = Player();
+    return player && player->inventory && player->inventory->HaveItem(itemCode);
+}
+
+bool Ingame_Basic::HaveItemAll(std::int32_t itemCode) const {
+    PlayerContext* player = Player();
+    return HaveItem(itemCode) || (player && player->equipments && player->equipments->HaveItem(itemCode));
+}
+
+bool Ingame_Basic::HaveItemMaterialInInventory(const ItemData& itemData, bool flag) const {
+    Ingame* session = Ingame::inst();
+    if (!session || !session->game) return false;
+    const auto map = session->game->mapType;
+    if (!itemData.IsHighRankItem(map)) return false;
+    const std::int32_t first = itemData.GetMaterial1(map);
+    const std::int32_t second = itemData.GetMaterial2(map);
+    return flag ? HaveItemAll(first) && HaveItemAll(second) : HaveItem(first) && HaveItem(second);
+}
+
+bool Ingame_Basic::HaveItemMaterialInHand(const ItemData& itemData, const ItemData& handIteamData) const {
+    Ingame* session = Ingame::inst();
+    const auto map = session && session->game ? session->game->mapType : Duskwarden::Model::MapType::NONE;
+    const std::int32_t first = itemData.GetMaterial1(map);
+    const std::int32_t second = itemData.GetMaterial2(map);
+    return (first != handIteamData.code && HaveItemAll(first)) ||
+           (second != handIteamData.code && HaveItemAll(second));
+}
+
+void Ingame_Basic::SetActiveInventory(bool flagOn) {
+    // The tween hides the area when played forward.
+    if (InfoInventoryTween) InfoInventoryTween->Play(!flagOn);
+    if (InventoryRotate* ring = InventoryRotate::Instance()) ring->isRotateOn = flagOn;
+}
+
+// --- taps ---
+
+void Ingame_Basic::OnClickHaveItem(pf::SceneObject* slot) {
+    const std::string name = slot ? slot->Name() : std::string();
+    ZuLogger::Debug("[OnClickHaveItem] = " + name);
+    int number = 0;
+    if (const auto underscore = name.find('_'); underscore != std::string::npos) {
+        const char* first = name.data() + underscore + 1;
+        const char* last = name.data() + name.size();
+        int parsed = 0;
+        const auto [end, error] = std::from_chars(first, last, parsed);
+        if (error == std::errc() && end == last) number = parsed;
+    }
+    OnClickHaveItem(number);
+}
+
+void Ingame_Basic::OnClickHaveItem(int index) {
+    if (InventoryItems.empty()) {
+        ZuLogger::LogError("[Ingame_Basic.OnClickHaveItem] InventoryItems is null");
+        return;
+    }
+    PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
+    const auto& actions = dw::IngameActionHooks::Get();
+    if (actions.castingIsOpened && actions.castingIsOpened()) {
+        // A rest or a bandage may be interrupted by a tap; any other cast not.
+        const int type = actions.castingGetCastingType ? actions.castingGetCastingType() : 0;
+        constexpr int kBandage = 2, kHpCure = 3, kStCure = 4;
+        if (type != kHpCure && type != kStCure && type != kBandage) {
+            ZuLogger::Debug("[Ingame_Basic.OnClickHaveItem] when opened castingUI, can't open itemPopUp");
+            return;
+        }
+    }
+    if (!IsReadySearch()) {
+        ZuLogger::Debug("[Ingame_Basic.OnClickHaveItem] when search item, can't open itemPopUp");
+        return;
+    }
+    Ingame* session = Ingame::inst();
+    if (session && session->game && session->game->gameStatus == GameContext::IngameStatus::Battle) {
+        ZuLogger::Debug("[Ingame_Basic.OnClickHaveItem] when game status is battle, can't open itemPopUp");
+        return;
+    }
+    if (index < 1 || index > maxInventoryCount || index > static_cast<int>(InventoryItems.size())) return;
+    selectedHaveItem = InventoryItems[index - 1];
+    if (selectedHaveItem->IsEmpty()) return;
+
+    if (!IsQuickInventory()) {
+        if (const auto& open = dw::IngameHudHooks::Get().itemPopupOpenInventoryItem) open(*selectedHaveItem);
+        return;
+    }
+    wantChangeInventoryTypeForSetItem = false;
+    Ingame_Socket* socket = Ingame_Socket::instance();
+    if (!socket) return;
+    const ItemData* data = selectedHaveItem->GetItemData();
+    PlayerContext* player = Player();
+    if (data && player) {
+        InventoryRotate* ring = InventoryRotate::Instance();
+        if (data->itemType() == ItemType::HEALTH_FOOD && player->ability->health >= player->ability->maxHealth) {
+            if (ring) ring->Vibrate(LocalizationDB::Dynamic("log/using_potion_at_full_hp"));
+            return;
+        }
+        if (data->itemType() == ItemType::STAMINA_FOOD && player->ability->stamina >= player->ability->maxStamina) {
+            if (ring) ring->Vibrate(LocalizationDB::Dynamic("log/using_potion_at_full_sp"));
+            return;
+        }
+    }
+    socket->UseMyItem(data, selectedHaveItem->fieldItemCode);
+}
+
+// --- after an item was used ---
+
+void Ingame_Basic::ResultUseItem(const ItemData* itemData, float health, float stamina) {
+    if (!itemData) return;
+    if (itemData->IsEquipable()) PlayFx(ZuE_SOUND_FX_TYPE::ITEM_EQUIP);
+    Ingame* session = Ingame::inst();
+    PlayerContext* player = Player();
+    const auto& hooks = dw::IngameHudHooks::Get();
+    std::string key, first, second;
+    switch (itemData->itemType()) {
+    case ItemType::HEALTH_FOOD:
+        if (hooks.effectManagerPlayEatHP) hooks.effectManagerPlayEatHP();
+        PlayFx(ZuE_SOUND_FX_TYPE::USE_EAT);
+        key = "useitem/use_food";
+        first = pf::ToString(health);
+        break;
+    case ItemType::STAMINA_FOOD:
+        if (hooks.effectManagerPlayEatSt) hooks.effectManagerPlayEatSt();
+        PlayFx(ZuE_SOUND_FX_TYPE::USE_DRINK);
+        key = "useitem/use_drink";
+        first = pf::ToString(stamina);
+        break;
+    case ItemType::WEAPON: {
+        if (player && player->currentFieldType == kPrisonCamp) return;
+        const std::shared_ptr<Duskwarden::Model::User>& user = ZuPlayerInfo::Instance() ? ZuPlayerInfo::Instance()->p_user() : nullptr;
+        const bool carnivorous = user && user->IsCarnivorousLeague();
+        if (player && player->GetFamiliarity(itemData->weaponType) <= 50 && !carnivorous) {
+            const std::string text = Korean::ReplaceJosa(
+                LocalizationDB::StringFormat(kWeaponAdviceKey, WeaponTypeExtension::GetName(itemData->weaponType),
+                                             WeaponTypeExtension::GetName(player->topFamiliarityType)));
+            if (hooks.ingameUIManagerShowTooltip)
+                hooks.ingameUIManagerShowTooltip(text, -286.7f, -107.9f, 10.f, kTooltipArrowBottomLeft);
+        } else if (hooks.ingameUIManagerHideTooltip) {
+            hooks.ingameUIManagerHideTooltip();
+        }
+        break;
+    }
+    case ItemType::AMMO:
+        key = "useitem/use_reload";
+        first = itemData->GetItemColorName();
+        break;
+    case ItemType::TRAP:
+        PlayFx(ZuE_SOUND_FX_TYPE::USE_TRAP);
+        key = "useitem/install_trap";
+        first = itemData->GetItemColorName();
+        if (player)
+            if (const FieldTypeData* area = player->CurrentfieldData()) second = area->Name();
+        break;
+    case ItemType::SPECIAL:
+        if (stamina > 0) {
+            if (hooks.effectManagerPlayEatSt) hooks.effectManagerPlayEatSt();
+            key = "useitem/use_drink";
+            first = pf::ToString(stamina);
+        }
+        break;
+    default:
+        break;
+    }
+    PlayItemEquip(itemData->code);
+    if (!key.empty() && session)
+        session->eventManager->MakeActionLog(AllLogType::LOG, LocalizationDB::StringFormat(key, first, second));
+}
+
+void Ingame_Basic::PlayItemEquip(std::int32_t itemCode) {
+    using Fx = ZuE_SOUND_FX_TYPE;
+    switch (itemCode) {
+    case 22045: PlayFx(Fx::USE_QUEENOFHEART); break;
+    case 23017:
+    case 23020: PlayFx(Fx::USE_RADAR); break;
+    case 23018: PlayFx(Fx::USE_OPG); break;
+    case 24018: PlayFx(Fx::USE_ZEPHYROS); break;
+    case 41001: PlayFx(Fx::USE_ARROW); break;
+    case 42001: PlayFx(Fx::USE_BULLET); break;
+    case 52001: PlayFx(Fx::USE_NAIL); break;
+    case 52002: PlayFx(Fx::USE_WHETSTONE); break;
+    case 53004: PlayFx(Fx::USE_PASSWORD); break;
+    case 53005: PlayFx(Fx::USE_STIMULANT); break;
+    case 53008: PlayFx(Fx::USE_DIMMAK); break;
+    case 53009: PlayFx(Fx::USE_LAPTOP); break;
+    default: break;
+    }
+}

@@ -1,3 +1,98 @@
-#include "battle/session/registration/SessionRegistrationParts.h"
+#include <string>
+#include <vector>
 
-void RegisterCombatAndItems() {}
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
+#include "battle/session/registration/SessionRegistrationParts.h"
+#include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/state/Ingame.h"
+#include "data/model/FieldCharacter.h"
+
+namespace {
+
+PlayerContext* Player() {
+    Ingame* session = Ingame::inst();
+    return session ? session->player.get() : nullptr;
+}
+
+GameContext* Game() {
+    Ingame* session = Ingame::inst();
+    return session ? session->game.get() : nullptr;
+}
+
+} // namespace
+
+void RegisterCombatAndItems() {
+    using namespace Duskwarden::Model;
+
+    // --- The win notice: the player's own win starts the victory ---
+    dw::IngameSocketHooks::Get().startWin = [] {
+        Ingame_Socket* facade = Ingame_Socket::instance();
+        PlayerContext* player = Player();
+        if (facade && player) facade->StartWin(player->GetMyNickname());
+    };
+
+    auto& hooks = dw::IngameActionHooks::Get();
+
+    // --- What the fights change in the session ---
+    hooks.playerUpdateHealthStatus = [](HealthStatus status) {
+        if (PlayerContext* player = Player()) player->UpdateHealthStatus(status);
+    };
+    hooks.playerSkinType = [] {
+        PlayerContext* player = Player();
+        return player ? player->SkinType() : 0;
+    };
+    hooks.playerVoiceName = [] {
+        PlayerContext* player = Player();
+        return player ? player->voiceName() : std::string();
+    };
+    hooks.gameEnemyFindUpdated = [](const EnemyInfomation& enemy) {
+        if (GameContext* game = Game()) game->EnemyFindUpdated(enemy);
+    };
+    hooks.playerActivateSkillContext = [](int skillId, const SkillStatus& status) {
+        PlayerContext* player = Player();
+        CharacterSkillContext* skill = player ? player->FindSkillContext(skillId) : nullptr;
+        if (!skill) return;
+        skill->Update(status);
+        skill->Activate(status);
+    };
+    hooks.mainColliderCloseAllPopupPanel = [] {
+        if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->CloseAllPopupPanel();
+    };
+
+    // --- What the item rules read and change in the session ---
+    hooks.playerIsContainEffectAtLeast = [](const std::vector<std::int32_t>& skillIds) {
+        PlayerContext* player = Player();
+        return player && player->IsContainEffectAtLeast(&skillIds);
+    };
+    hooks.playerEquipedTrinketCode = [] {
+        PlayerContext* player = Player();
+        const FieldItem* trinket = player ? player->GetEquipedFieldItem(ItemType::TRINKET) : nullptr;
+        return trinket ? trinket->item : 0;
+    };
+    hooks.playerGetEquipedWeaponType = [] {
+        PlayerContext* player = Player();
+        return player ? player->GetEquipedWeaponType() : ZuE_WEAPON_TYPE::PUNCH;
+    };
+    hooks.playerSkillContextCheckEnable = [](int skillId) -> std::optional<bool> {
+        PlayerContext* player = Player();
+        CharacterSkillContext* skill = player ? player->FindSkillContext(skillId) : nullptr;
+        if (!skill) return std::nullopt;
+        return skill->CheckEnable(nullptr);
+    };
+    hooks.playerTakeWeaponVeteranGrades = [](const FieldCharacter& me) {
+        if (PlayerContext* player = Player()) player->fieldCharacter->weaponVeteranGrades = me.weaponVeteranGrades;
+    };
+    hooks.gameGameStatus = [] {
+        GameContext* game = Game();
+        return game ? static_cast<int>(game->gameStatus) : 0;
+    };
+    hooks.gameSetGameStatus = [](int status) {
+        if (GameContext* game = Game()) game->gameStatus = static_cast<GameContext::IngameStatus>(status);
+    };
+    hooks.eventUseItem = [](const ItemData* item, float health, float stamina) {
+        if (Ingame* session = Ingame::inst()) session->eventManager->UseItem(item, health, stamina);
+    };
+}

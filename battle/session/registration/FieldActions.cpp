@@ -1,3 +1,72 @@
-#include "battle/session/registration/SessionRegistrationParts.h"
+// What the facade's moves, searches and rests, and the reply helpers every
+// player action shares, reach of the session; and the search sequence's
+// component and the slots that lead to it.
+#include <memory>
+#include <utility>
 
-void RegisterFieldActions() {}
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/session/registration/SessionRegistrationParts.h"
+#include "battle/session/skills/SearchManager.h"
+#include "battle/session/state/Ingame.h"
+#include "data/model/ActionResultEnums.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace {
+
+PlayerContext* Player() {
+    Ingame* session = Ingame::inst();
+    return session ? session->player.get() : nullptr;
+}
+
+IngameEventManager* Hub() {
+    Ingame* session = Ingame::inst();
+    return session ? session->eventManager.get() : nullptr;
+}
+
+} // namespace
+
+void RegisterFieldActions() {
+    // --- The player's context and the hub, for the reply helpers ---
+    auto& actions = dw::IngameActionHooks::Get();
+    actions.playerUpdateFieldCharacter = [](std::shared_ptr<Duskwarden::Model::FieldCharacter> record) {
+        if (PlayerContext* player = Player()) player->UpdateFieldCharacter(std::move(record));
+    };
+    actions.playerUpdateEquipments = [](std::shared_ptr<Duskwarden::Model::Equipments> equipments) {
+        if (PlayerContext* player = Player()) player->UpdateEquipments(std::move(equipments));
+    };
+    actions.playerUpdateCharacterAbility = [](std::shared_ptr<Duskwarden::Model::CharacterAbility> ability) {
+        if (PlayerContext* player = Player()) player->UpdateCharacterAbility(std::move(ability));
+    };
+    actions.playerUpdateBattleAbility = [](float offence, float defence) {
+        if (PlayerContext* player = Player()) player->UpdateBattleAbility(offence, defence);
+    };
+    actions.playerSetCurrentFieldType = [](int fieldType) {
+        if (PlayerContext* player = Player()) player->SetCurrentFieldType(fieldType);
+    };
+    actions.eventManagerFieldEffectForceDeactivated = [] {
+        if (IngameEventManager* hub = Hub()) hub->FieldEffectForceDeactivated();
+    };
+    actions.eventManagerAnimationSetTrigger = [](const std::string& trigger) {
+        if (IngameEventManager* hub = Hub()) hub->AnimationSetTrigger(trigger);
+    };
+
+    // --- SearchManager: the search sequence ---
+    pf::TypeRegistry::Register<SearchManager>("SearchManager");
+    actions.searchManagerInterrupt = [](int resultType) {
+        if (SearchManager* search = SearchManager::Instance())
+            search->Interrupt(static_cast<Duskwarden::Model::BattleSearchResultType>(resultType));
+    };
+    dw::IngameSocketHooks::Get().searchReady = [] {
+        if (SearchManager* search = SearchManager::Instance()) search->Ready();
+    };
+    auto& failed = dw::IngameRequestFailedHooks::Get();
+    failed.searchSequence = [] {
+        SearchManager* search = SearchManager::Instance();
+        return search ? static_cast<int>(search->currentSequence) : 0;
+    };
+    failed.cancelSearch = [] {
+        if (SearchManager* search = SearchManager::Instance()) search->CancelSearch();
+    };
+}

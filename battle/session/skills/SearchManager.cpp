@@ -1,0 +1,470 @@
+#include "battle/session/skills/SearchManager.h"
+
+#include <utility>
+
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/connection/records/BattleUserInfo.h"
+#include "battle/session/skills/SearchHooks.h"
+#include "battle/session/skills/StatusEffectContext.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/NotificationsQueueMananger.h"
+#include "core/app/ZuGameManager.h"
+#include "core/log/ZuLogger.h"
+#include "core/sound/ZuSoundManager.h"
+#include "core/text/LocalizationDB.h"
+#include "data/model/ActionResults.h"
+#include "data/model/BattleTableNames.h"
+#include "data/records/PlayModeExtension.h"
+#include "data/tables/ItemData.h"
+#include "data/tables/SkillDB.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Wait.h"
+#include "platform/lib/Format.h"
+
+using Duskwarden::Model::BattleSearchResultType;
+using Duskwarden::Model::PlayMode;
+using Duskwarden::Model::SearchResult;
+using IngameStatus = GameContext::IngameStatus;
+
+namespace {
+
+// FieldType.RIZERAD: the prison camp in which a match starts.
+constexpr int PrisonCampField = 23;
+// The guided first tutorials (AT_First, AT_Second) keep their own monologues.
+constexpr int TutorialFirst = 201;
+constexpr int TutorialSecond = 202;
+// Ingame_Monologue types, Ingame_ItemPopup kinds, BattleMode.SurpriseAttack,
+// and the choice panel's clue types.
+constexpr int MonologueSearchTrap = 2;
+constexpr int MonologueSearchExp = 3;
+constexpr int PopupFindItem = 1;
+constexpr int PopupFindMultipleItem = 2;
+constexpr int SurpriseAttackMode = 1;
+constexpr int ClueNone = 0;
+constexpr int CluePassCode = 1;
+
+const dw::SearchHooks& Hooks() { return dw::SearchHooks::Get(); }
+
+template <class F, class... A>
+void Call(const F& slot, A&&... args) {
+    if (slot) slot(std::forward<A>(args)...);
+}
+
+int BackgroundSequence() { return Hooks().backgroundSequence ? Hooks().backgroundSequence() : 0; }
+
+GameContext* Game() {
+    Ingame* session = Ingame::inst();
+    return session ? session->game.get() : nullptr;
+}
+
+PlayerContext* Player() {
+    Ingame* session = Ingame::inst();
+    return session ? session->player.get() : nullptr;
+}
+
+IngameStatus GameStatus() {
+    GameContext* game = Game();
+    return game ? game->gameStatus : IngameStatus::None;
+}
+
+void SetGameStatus(IngameStatus status) {
+    if (GameContext* game = Game()) game->gameStatus = status;
+}
+
+PlayMode Mode() {
+    GameContext* game = Game();
+    return game ? static_cast<PlayMode>(game->mode) : PlayMode::NONE;
+}
+
+float ModeSearchTimeScale() { return Duskwarden::Model::PlayModeExtension::GetSearchTimeScale(Mode()); }
+
+bool IsSlowSearchEffect(int id) { return id == SearchManager::SlowSearchEffectA || id == SearchManager::SlowSearchEffectB; }
+
+bool IsPlayEnd() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
+
+bool HudExists() {
+    const auto& exists = dw::IngameActionHooks::Get().hudExists;
+    return exists && exists();
+}
+
+void ActionLog(const std::string& text) {
+    if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);
+}
+
+// The guided first tutorials, whose scripts speak for the search themselves.
+bool IsGuidedTutorial() {
+    if (Mode() != PlayMode::TUTORIAL) return false;
+    const auto& code = dw::IngameSocketHooks::Get().tutorialCode;
+    const int tutorial = code ? code() : 0;
+    return tutorial == TutorialFirst || tutorial == TutorialSecond;
+}
+
+void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
+    if (pf::SceneObject* live = object.Get()) live->SetActive(active);
+}
+
+} // namespace
+
+// --- SearchResultProcess ---
+
+SearchResultProcess::SearchResultProcess() : searchResult(std::make_shared<SearchResult>()) {}
+
+void SearchResultProcess::ProcessSearchResult() {
+    const std::shared_ptr<SearchResult> result = searchResult;
+    if (!result) {
+        ZuLogger::LogError("[searchResult.SearchResultProcess] no result to play");
+    } else {
+        ZuLogger::Log(pf::Format("[searchResult.SearchResultProcess] {0}", result->searchResultType));
+        const auto& hooks = Hooks();
+        switch (result->searchResultType) {
+        case BattleSearchResultType::NONE:
+            if (!IsGuidedTutorial()) Call(hooks.monologueShowMoveMap, 0, 0.3f);
+            if (Ingame* session = Ingame::inst()) session->eventManager->AnimationUpdate("E_failed");
+            break;
+        case BattleSearchResultType::BURNOUT: break;
+        case BattleSearchResultType::TRAP: {
+            const int damage = static_cast<int>(result->damage);
+            Call(hooks.effectManagerOnStartTrapEffect, damage, [] { Call(Hooks().backgroundSetBlurEffect, false); });
+            Call(hooks.monologueShow, MonologueSearchTrap);
+            const std::string name =
+                result->trap ? dw::battle_names::ItemGradeColorName(result->trap->trap) : std::string();
+            ActionLog(LocalizationDB::StringFormat("트랩밟음", name, damage));
+            break;
+        }
+        case BattleSearchResultType::ENCOUNTER_ENEMY: {
+            Duskwarden::Model::EnemyInfomation enemy;
+            GameContext* game = Game();
+            if (result->enemyInformation) {
+                if (game) game->EnemyFindUpdated(*result->enemyInformation);
+                enemy = *result->enemyInformation;
+            } else if (const auto* known = game ? game->GetEnemyInfomation(result->enemyNickname) : nullptr) {
+                enemy = *known;
+            } else {
+                ZuLogger::LogError(
+                    pf::Format("[searchResult.SearchResultProcess] unknown enemy {0}", result->enemyNickname));
+                enemy.userNickname = result->enemyNickname;
+            }
+            Call(hooks.battleManagerEncounter, result->fightInfoList, result->myFightResult(),
+                 result->enemyFightResult(), result->items, BattleUserInfo(std::move(enemy)));
+            break;
+        }
+        case BattleSearchResultType::ENCOUNTER_MONSTER: {
+            Duskwarden::Model::MonsterInfomation monster;
+            monster.monsterClass = result->monsterClass.value_or(0);
+            monster.health = result->monsterHealth;
+            monster.sigendHealth = result->monsterSignedHealth;
+            monster.maxHealth = result->monsterMaxHealth;
+            monster.dropItemInfo = Duskwarden::Model::DropItemInfo(result->monsterDropItems,
+                                                                   result->monsterRandomDropCount);
+            Call(hooks.battleManagerEncounter, result->fightInfoList, result->myFightResult(),
+                 result->enemyFightResult(), result->items, BattleUserInfo(std::move(monster)));
+            break;
+        }
+        case BattleSearchResultType::FIND_DEAD_ENEMY: {
+            ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::SEARCH_BODY);
+            // A killer class of 0 is a player's kill.
+            const int killerMonster = result->killerMonsterClass.value_or(0);
+            if (killerMonster == 0) Call(hooks.corpseSetupCorpseName, result->deadNickname, result->killerNickname);
+            else Call(hooks.corpseSetupCorpseNameByMonster, result->deadNickname, killerMonster);
+            Call(hooks.corpseSetupCorpsePlayer, result->enemySkinType);
+            Call(hooks.corpseSetupCorpseItems, result->items);
+            Call(hooks.corpseOpenPopup);
+            break;
+        }
+        case BattleSearchResultType::FIND_DEAD_MONSTER: {
+            ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::SEARCH_BODY);
+            const int monsterClass = result->monsterClass.value_or(0);
+            if (monsterClass != 0) {
+                Call(hooks.corpseSetupMonsterCorpseName, monsterClass, result->killerNickname);
+                Call(hooks.corpseSetupCorpseMonster, monsterClass);
+            }
+            Call(hooks.corpseSetupCorpseItems, result->items);
+            Call(hooks.corpseOpenPopup);
+            break;
+        }
+        case BattleSearchResultType::FIND_FIELD_ITEM:
+            if (!hooks.itemPopupShowFoundItems) break;
+            if (result->itemList.empty()) {
+                ZuLogger::LogError("[SearchResult] item is null ");
+                break;
+            }
+            hooks.itemPopupShowFoundItems(result->itemList.size() > 1 ? PopupFindMultipleItem : PopupFindItem,
+                                          result->itemList);
+            if (result->itemList.size() == 1) {
+                const ItemData* row = dw::battle_names::ItemRow(result->itemList.front().item);
+                Call(hooks.effectManagerOnStartFindItem, row ? static_cast<int>(row->itemGrade) : 0);
+            }
+            break;
+        case BattleSearchResultType::EXP_ACQUISITION:
+            ActionLog(LocalizationDB::Dynamic("[C9C9C9][FFFFFF]경험치[-]를 획득했습니다"));
+            Call(hooks.effectManagerOnStartGetExpEffect);
+            if (!IsGuidedTutorial()) Call(hooks.monologueShow, MonologueSearchExp);
+            break;
+        case BattleSearchResultType::FIND_CLUE: {
+            PlayerContext* player = Player();
+            const bool hasCode = player && player->inventory && player->inventory->HaveItem(SearchManager::PassCodeItem);
+            std::vector<dw::SearchHooks::Question> questions(3);
+            if (hasCode) questions[0] = {LocalizationDB::Dynamic("시스템 해제 코드 사용"), CluePassCode};
+            else
+                questions[0] = {LocalizationDB::Dynamic("여기서 시스템을 제어할 수 있을 것 같은데.. (시스템암호코드 필요)"),
+                                ClueNone};
+            questions[1] = {LocalizationDB::Dynamic("아무것도 하지 않는다"), ClueNone};
+            questions[2] = {std::string(), ClueNone};
+            Call(hooks.choicePanelOpen, questions);
+            break;
+        }
+        default:
+            // A kind this client does not know: played as nothing, so the
+            // sequence still resets below.
+            ZuLogger::LogError(pf::Format("[searchResult.SearchResultProcess] unknown result kind {0}",
+                                          static_cast<int>(result->searchResultType)));
+            break;
+        }
+    }
+
+    if (SearchManager* manager = SearchManager::Instance()) manager->Ready();
+    if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->ProcessActionResult(result);
+    const auto& mode = Hooks().battleManagerBattleMode;
+    if (GameStatus() == IngameStatus::Battle && mode && mode() == SurpriseAttackMode) {
+        ZuLogger::Log("[Noti_Que] don't execute Noti :: searchResult is surpriseAttack ");
+        return;
+    }
+    if (NotificationsQueueMananger* held = NotificationsQueueMananger::Live()) held->ExecuteNotification();
+}
+
+// --- SearchManager ---
+
+SearchManager::SearchManager() = default;
+SearchManager::~SearchManager() = default;
+
+void SearchManager::_OnCreate() {
+    BindSession();
+    searchResultProcess = std::make_unique<SearchResultProcess>();
+    currentSequence = SequenceSearch::None;
+}
+
+void SearchManager::_OnRemove() { Unsubscribe(); }
+
+void SearchManager::BindSession() {
+    Ingame* session = Ingame::inst();
+    if (!session || session->eventManager == hub_) return;
+    Unsubscribe();
+    hub_ = session->eventManager;
+    activatedToken_ = hub_->OnStatusEffectActivated.Subscribe(this, [this](StatusEffectContext& c) { SlowSearchTime(c); });
+    updatedToken_ = hub_->OnStatusEffectUpdated.Subscribe(this, [this](StatusEffectContext& c) { SlowSearchTime(c); });
+    deactivatedToken_ = hub_->OnStatusEffectDeactivated.Subscribe(this, [this](int id) { ReturnSearchTime(id); });
+    searchTimeScale = ModeSearchTimeScale();
+    if (PlayerContext* player = session->player.get())
+        for (int id : {SlowSearchEffectA, SlowSearchEffectB})
+            if (StatusEffectContext* effect = player->FindStatusEffect(id); effect && effect->duration > 0)
+                SlowSearchTime(*effect);
+}
+
+void SearchManager::Unsubscribe() {
+    if (!hub_) return;
+    hub_->OnStatusEffectActivated.Unsubscribe(activatedToken_);
+    hub_->OnStatusEffectUpdated.Unsubscribe(updatedToken_);
+    hub_->OnStatusEffectDeactivated.Unsubscribe(deactivatedToken_);
+    hub_.reset();
+}
+
+void SearchManager::SlowSearchTime(StatusEffectContext& context) {
+    if (!context.data || !IsSlowSearchEffect(context.data->id)) return;
+    const float scale = ModeSearchTimeScale();
+    searchTimeScale = scale * SlowSearchFactor;
+    lanternTimeScale = scale * SlowLanternFactor;
+    slowSearchDic[context.data->id] = true;
+}
+
+void SearchManager::ReturnSearchTime(int statusEffectType) {
+    if (auto found = slowSearchDic.find(statusEffectType); found != slowSearchDic.end()) {
+        found->second = false;
+        for (const auto& [id, on] : slowSearchDic)
+            if (on) {
+                ZuLogger::Log("[SearchManager.ReturnSearchTime] Search Time Scaling Skip");
+                return;
+            }
+    }
+    if (IsSlowSearchEffect(statusEffectType)) {
+        searchTimeScale = ModeSearchTimeScale();
+        lanternTimeScale = searchTimeScale;
+    }
+}
+
+void SearchManager::Search() {
+    BindSession();
+    if (!IsSearchable()) return;
+    ZuLogger::Log("[SearchManager] START : search");
+    PrepareSearch();
+    if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->StartSearch();
+}
+
+void SearchManager::SearchFieldItem(const Duskwarden::Model::FieldItem& fieldItem) {
+    BindSession();
+    if (!IsSearchable()) return;
+    PrepareSearch();
+    if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->StartItemSearch(fieldItem);
+}
+
+bool SearchManager::IsSearchable() {
+    ZuGameManager& manager = ZuGameManager::Instance();
+    if (manager.p_modeStatus() == ZuE_GAME_MODE::PLAYEND) {
+        ZuLogger::Debug(pf::Format("[IsSearchable] don't search : ZuGameManager.Instance.p_modeStatus = {0} ",
+                                   manager.p_modeStatus()));
+        return false;
+    }
+    if (currentSequence != SequenceSearch::None) {
+        ZuLogger::Debug(pf::Format("[IsSearchable] don't search : crrentSequnce = {0} ", currentSequence));
+        return false;
+    }
+    if (GameStatus() != IngameStatus::Idle) {
+        ZuLogger::Debug(pf::Format("[IsSearchable] don't search : game status = {0}", static_cast<int>(GameStatus())));
+        return false;
+    }
+    if (const int background = BackgroundSequence(); background != 0) {
+        ZuLogger::Debug(pf::Format("[IsSearchable] don't search : background sequnce = {0}", background));
+        return false;
+    }
+    const auto& hooks = Hooks();
+    if (hooks.itemPopupIsOpened && hooks.itemPopupIsOpened()) {
+        ZuLogger::Debug("[IsSearchable] don't search : itemPopup is opened ");
+        return false;
+    }
+    if (hooks.effectManagerIsPlayingTrap && hooks.effectManagerIsPlayingTrap()) {
+        ZuLogger::Debug("[IsSearchable] don't search : trap animation is playing ");
+        return false;
+    }
+    const auto& castingOpen = dw::IngameActionHooks::Get().castingIsOpened;
+    if (castingOpen && castingOpen()) {
+        ZuLogger::Debug("[IsSearchable] don't search : catingUI is opened");
+        return false;
+    }
+    PlayerContext* player = Player();
+    const int area = player ? player->currentFieldType : 0;
+    if (area == PrisonCampField) {
+        if (HudExists()) ActionLog(LocalizationDB::Dynamic("어서 이곳을 빠져나가자..."));
+        ZuLogger::Debug(pf::Format("[IsSearchable] don't search : staring map = {0}", area));
+        return false;
+    }
+    Ingame_Socket* facade = Ingame_Socket::instance();
+    if (!facade) return true;
+    GameContext* game = Game();
+    if (game && game->IsSameFieldStatus(area, Duskwarden::Model::FieldStatus::Ban)) {
+        ZuLogger::Debug(pf::Format("[IsSearchable] don't search : ban Map = {0}", area));
+        return false;
+    }
+    if (facade->isReconnecting()) {
+        ZuLogger::Debug("[IsSearchable] IngameSocket is trying to reconnect");
+        return false;
+    }
+    return true;
+}
+
+void SearchManager::PrepareSearch() {
+    if (Ingame_Socket::instance()) SetGameStatus(IngameStatus::Searching);
+    ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::SEARCH);
+    Call(Hooks().supplyDroneSetHide, true);
+    currentSequence = SequenceSearch::Searching;
+    SetActive(touchCollider, false);
+    SetActive(preventiveCollider, true);
+    ZuLogger::Debug(pf::Format("[SearchManager] this.searchTimeScale = {0}", searchTimeScale));
+    if (Hooks().backgroundSearch) Hooks().backgroundSearch(searchTimeScale, lanternTimeScale);
+    else End(); // no area picture: the walk is over at once
+}
+
+void SearchManager::End() {
+    ZuLogger::Debug("[SearhMgr] End  : currentSequence =" + PfEnumTable(currentSequence).ToString(currentSequence));
+    if (currentSequence == SequenceSearch::None) return;
+    if (Ingame_Socket* facade = Ingame_Socket::instance()) searchResultProcess->searchResult = facade->GetSearchResult();
+    if (IsPlayEnd()) {
+        SetGameStatus(IngameStatus::Idle);
+        return;
+    }
+    if (searchResultProcess->searchResult) {
+        SetGameStatus(IngameStatus::Idle);
+        searchResultProcess->ProcessSearchResult();
+    } else if (currentSequence == SequenceSearch::Searching) {
+        if (!retry_.IsRunning()) retry_ = StartRoutine(WaitReTryStatus(), "WaitReTryStatus");
+    } else {
+        // Cut short for a result that is no longer queued: nothing will
+        // come to play, so the search ends here rather than hang.
+        ZuLogger::LogError("[SearchManager.End] interrupted without a result: the search is given up");
+        GiveUpReTry();
+    }
+    ShowSupplyDrone();
+}
+
+pf::Routine SearchManager::WaitReTryStatus() {
+    // Never replayed inside the End() that found no reply.
+    co_await pf::WaitForFixedUpdate{};
+    float waited = 0;
+    while (BackgroundSequence() != 0 && waited < ReTryWaitLimit) {
+        waited += pf::Time::DeltaTime();
+        co_await pf::WaitForFixedUpdate{};
+    }
+    if (currentSequence == SequenceSearch::Searching) {
+        ZuLogger::Debug("[SearhMgr.WaitReTryStatus] reSearch! this.currentSequence = " +
+                        PfEnumTable(currentSequence).ToString(currentSequence));
+        currentSequence = SequenceSearch::None;
+        Call(Hooks().backgroundInit);
+        PrepareSearch();
+    } else if (currentSequence == SequenceSearch::Interrupt) {
+        // The surprise came between two walks: no walk is left to end and
+        // play it, so it is played now.
+        retry_ = {};
+        End();
+    }
+}
+
+void SearchManager::Interrupt(BattleSearchResultType resultType) {
+    ZuLogger::Debug("[Search] Interrupt");
+    currentSequence = SequenceSearch::Interrupt;
+    if (Hooks().backgroundInterrupt) Hooks().backgroundInterrupt();
+    else if (!retry_.IsRunning()) End(); // no area picture: nothing else ends the walk
+    if (resultType == BattleSearchResultType::ENCOUNTER_ENEMY) {
+        Call(Hooks().effectManagerStopEffect);
+        SetGameStatus(IngameStatus::Battle);
+    }
+    ShowSupplyDrone();
+}
+
+void SearchManager::CancelSearch() {
+    ShowSupplyDrone();
+    Call(Hooks().backgroundCancelSearch);
+    StopAllRoutines();
+    retry_ = {};
+    SetGameStatus(IngameStatus::Idle);
+    if (searchResultProcess) searchResultProcess->searchResult = nullptr;
+    if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->RemoveSearchResult();
+    Ready();
+}
+
+void SearchManager::Ready() {
+    if (retry_.IsRunning()) StopRoutine(retry_);
+    retry_ = {};
+    currentSequence = SequenceSearch::None;
+    SetActive(touchCollider, true);
+    SetActive(preventiveCollider, false);
+}
+
+void SearchManager::BlockSearch() {
+    SetActive(touchCollider, false);
+    SetActive(preventiveCollider, true);
+}
+
+void SearchManager::GiveUpReTry() {
+    SetGameStatus(IngameStatus::Idle);
+    Ready();
+}
+
+void SearchManager::OnClickPreventiveCollider() {
+    if (currentSequence != SequenceSearch::None) return;
+    const int fight = Hooks().battleManagerSequence ? Hooks().battleManagerSequence() : 0;
+    ZuLogger::LogWarning(pf::Format("[OnClick = PreventiveCollider] Search = {0}/ Battle = {1} / BG = {2}",
+                                    currentSequence, fight, BackgroundSequence()));
+}
+
+void SearchManager::ShowSupplyDrone() { Call(Hooks().supplyDroneSetHide, false); }
