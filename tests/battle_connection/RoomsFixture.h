@@ -80,6 +80,9 @@ protected:
         loading = global->AddComponent<FakeLoading>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+        // The start scene's own overlays are the same stand-ins.
+        ZuUIManager::Instance().set_p_s_messageBox(box);
+        ZuUIManager::Instance().set_p_s_loading(loading);
         lineView = std::make_unique<std::vector<std::string>>();
         ZuFirebase::SetLineView([lines = lineView.get()](std::string_view text, dw::LogLevel) {
             lines->emplace_back(text);
