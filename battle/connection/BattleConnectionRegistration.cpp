@@ -8,7 +8,7 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/notifications/Ingame_Socket_Notification.h"
 #include "data/records/BattleRecords.h"
-#include "battle/connection/MatchingSocket.h"
+#include "battle/connection/matching/MatchingSocket.h"
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/OvikPingChecker.h"

@@ -204,4 +204,5 @@ void RegisterBattleSession() {
     RegisterFieldActions();
     RegisterCombatAndItems();
     RegisterRoomsAndRejoin();
+    RegisterMatching();
 }

@@ -139,13 +139,14 @@ def _check_entries(value, content_dir, where):
     return [_check_entry(value, content_dir, where)]
 
 
-def compile_scenario(raw, content_dir):
-    """The scenario checked whole, with its files read, so that nothing fails half-way through a test."""
+def compile_scenario(raw, content_dir, rest_keys=REST_KEYS):
+    """The scenario checked whole, with its files read, so that nothing fails half-way through a test.
+    `rest_keys` are the REST entries of the peer the scenario is for."""
     if raw is None:
         raw = {}
     if not isinstance(raw, dict):
         raise ScenarioError("the scenario must be a JSON object")
-    known = {"gzip", "clockOffsetMs", "methods", "default", "onConnect", "refuseConnections"} | set(REST_KEYS)
+    known = {"gzip", "clockOffsetMs", "methods", "default", "onConnect", "refuseConnections"} | set(rest_keys)
     unknown = sorted(set(raw) - known)
     if unknown:
         raise ScenarioError("unknown scenario keys: " + ", ".join(unknown))
@@ -163,7 +164,7 @@ def compile_scenario(raw, content_dir):
         "default": _check_entries(raw.get("default", {"cod": 200}), content_dir, "default"),
         "onConnect": _check_pushes(raw.get("onConnect", []), content_dir, "onConnect"),
         "refuseConnections": raw.get("refuseConnections", 0),
-        "rest": {k: _check_entries(raw[k], content_dir, k) for k in REST_KEYS if k in raw},
+        "rest": {k: _check_entries(raw[k], content_dir, k) for k in rest_keys if k in raw},
     }
 
 
@@ -196,8 +197,9 @@ def _gzip(text):
 
 
 class Connection:
-    def __init__(self, peer, index, ws, transport, record):
+    def __init__(self, peer, index, ws, transport, record, host=""):
         self.peer = peer
+        self.host = host  # the address the client reached, "127.0.0.1:PORT"
         self.generation = peer.generation
         self.index = index
         self.ws = ws
@@ -217,10 +219,18 @@ class Connection:
 
 
 class BattlePeer:
+    """A scenario-driven socket peer. `name` is its entry in the --scenario file and the prefix of
+    its task set; a peer of another server gives its own REST keys (the matchmaking peer does)."""
+    name = "battle"
+    rest_keys = REST_KEYS
+
     def __init__(self, app):
         self.app = app
         self.generation = 0
-        self.reset(compile_scenario((app.get("scenario") or {}).get("battle"), app["content_dir"]))
+        self.reset(self.compile((app.get("scenario") or {}).get(self.name)))
+
+    def compile(self, raw):
+        return compile_scenario(raw, self.app["content_dir"], self.rest_keys)
 
     def reset(self, scenario):
         for conn in getattr(self, "connections", []):
@@ -277,7 +287,7 @@ class BattlePeer:
     # ---- sending ----
     def _spawn(self, coro):
         task = asyncio.ensure_future(coro)
-        tasks = self.app.setdefault("battle_tasks", set())
+        tasks = self.app.setdefault(self.name + "_tasks", set())
         tasks.add(task)
         task.add_done_callback(tasks.discard)
         return task
@@ -392,12 +402,7 @@ class BattlePeer:
             self._spawn(self._close_later(conn, entry["close"]))
 
 
-def peer_of(app):
-    return app["battle_peer"]
-
-
-async def socket(request):
-    peer = peer_of(request.app)
+async def socket(peer, request):
     if peer.refuse > 0:
         # A server that is down for a while: the upgrade fails, so the client's connect fails.
         peer.refuse -= 1
@@ -407,7 +412,7 @@ async def socket(request):
     await ws.prepare(request)
     record = {"index": len(peer.connections), "path": request.path_qs, "openedAt": peer.now_ms(),
               "closedAt": None, "closedBy": None}
-    conn = Connection(peer, record["index"], ws, request.transport, record)
+    conn = Connection(peer, record["index"], ws, request.transport, record, request.host)
     peer.connections.append(conn)
     peer.log["connections"].append(record)
     peer.schedule_pushes(conn, peer.scenario["onConnect"])
@@ -442,19 +447,18 @@ async def _json_body(request):
         raise web.HTTPBadRequest(text=_dumps({"error": "the body is not JSON"}), content_type="application/json")
 
 
-async def load(request):
-    peer = peer_of(request.app)
+async def load(peer, request):
     raw = await _json_body(request)
     try:
-        scenario = compile_scenario(raw, request.app["content_dir"])
+        scenario = peer.compile(raw)
     except ScenarioError as e:
         return web.json_response({"error": str(e)}, status=400)
     peer.reset(scenario)
     return web.json_response({"ok": True})
 
 
-async def log(request):
-    return web.json_response(peer_of(request.app).log, dumps=_dumps)
+async def log(peer, request):
+    return web.json_response(peer.log, dumps=_dumps)
 
 
 def _target(request, peer):
@@ -470,8 +474,7 @@ def _target(request, peer):
     return None
 
 
-async def push(request):
-    peer = peer_of(request.app)
+async def push(peer, request):
     raw = await _json_body(request)
     try:
         pushes = _check_pushes(raw if isinstance(raw, list) else [raw], request.app["content_dir"], "push")
@@ -489,8 +492,7 @@ async def push(request):
     return web.json_response({"sent": len(pushes)})
 
 
-async def drop(request):
-    peer = peer_of(request.app)
+async def drop(peer, request):
     how = await _json_body(request) if (await request.read()).strip() else {}
     if not isinstance(how, dict):
         return web.json_response({"error": "the body must be an object"}, status=400)
@@ -510,14 +512,30 @@ async def drop(request):
     return web.json_response({"dropped": conn.index})
 
 
-async def _stop(app):
-    # Open sockets would hold the server's shutdown for its whole grace time.
-    for task in list(app.get("battle_tasks", ())):
-        task.cancel()
-    for conn in peer_of(app).connections:
-        if conn.open:
-            conn.mark_closed("abort")
-            conn.transport.close()
+def _bound(handler, peer):
+    async def bound(request):
+        return await handler(peer, request)
+    return bound
+
+
+def add_peer(app, peer, socket_path, control_prefix):
+    """Serves `peer`: its socket at `socket_path`, its control paths under `control_prefix`
+    ("scenario", "log", "push", "drop"), and its connections ended at the server's shutdown."""
+    app.router.add_get(socket_path, _bound(socket, peer))
+    app.router.add_post(control_prefix + "/scenario", _bound(load, peer))
+    app.router.add_get(control_prefix + "/log", _bound(log, peer))
+    app.router.add_post(control_prefix + "/push", _bound(push, peer))
+    app.router.add_post(control_prefix + "/drop", _bound(drop, peer))
+
+    async def stop(app):
+        # Open sockets would hold the server's shutdown for its whole grace time.
+        for task in list(app.get(peer.name + "_tasks", ())):
+            task.cancel()
+        for conn in peer.connections:
+            if conn.open:
+                conn.mark_closed("abort")
+                conn.transport.close()
+    app.on_shutdown.append(stop)
 
 
 def setup(app):
@@ -525,9 +543,4 @@ def setup(app):
         app["battle_peer"] = BattlePeer(app)
     except ScenarioError as e:
         raise SystemExit(f"devserver: battle scenario: {e}")
-    app.on_shutdown.append(_stop)
-    app.router.add_get("/battle/ws", socket)
-    app.router.add_post("/_dev/battle/scenario", load)
-    app.router.add_get("/_dev/battle/log", log)
-    app.router.add_post("/_dev/battle/push", push)
-    app.router.add_post("/_dev/battle/drop", drop)
+    add_peer(app, app["battle_peer"], "/battle/ws", "/_dev/battle")

@@ -13,7 +13,7 @@
 
 #include "battle/connection/BattleConnectionRegistration.h"
 #include "battle/connection/Ingame_Socket.h"
-#include "battle/connection/MatchingSocket.h"
+#include "battle/connection/matching/MatchingSocket.h"
 #include "battle/connection/client/OvikPingChecker.h"
 #include "core/Hooks.h"
 #include "core/app/ZuNetworkManager.h"

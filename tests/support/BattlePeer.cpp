@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/lib/HttpTransport.h"
 #include "tests/support/DevServer.h"
@@ -57,21 +58,25 @@ bool Command(const std::string& url, const nlohmann::json& body) {
 
 } // namespace
 
-BattlePeer::BattlePeer(const DevServer& server) : port_(server.port()) {}
+BattlePeer::BattlePeer(const DevServer& server, std::string peer) : port_(server.port()), peer_(std::move(peer)) {}
 
 std::string BattlePeer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
-std::string BattlePeer::Address() const { return "ws://127.0.0.1:" + std::to_string(port_) + "/battle/ws"; }
+std::string BattlePeer::Address() const {
+    return "ws://127.0.0.1:" + std::to_string(port_) + "/" + peer_ + "/ws";
+}
+
+std::string BattlePeer::control(const std::string& what) const { return url("/_dev/" + peer_ + "/" + what); }
 
 void BattlePeer::Load(const nlohmann::json& scenario) const {
-    const Answer a = Exchange("POST", url("/_dev/battle/scenario"), &scenario);
+    const Answer a = Exchange("POST", control("scenario"), &scenario);
     if (a.status != 200) throw std::runtime_error("battle peer refused the scenario: " + ErrorOf(a));
 }
 
 void BattlePeer::LoadSample(const std::string& name) const {
-    const std::string path = std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/" + name + ".json";
+    const std::string path = std::string(DW_SOURCE_DIR) + "/content/" + peer_ + "/scenarios/" + name + ".json";
     std::ifstream in(path);
     if (!in) throw std::runtime_error("battle peer: no sample scenario " + path);
     std::stringstream text;
@@ -80,7 +85,7 @@ void BattlePeer::LoadSample(const std::string& name) const {
 }
 
 nlohmann::json BattlePeer::Log() const {
-    Answer a = Exchange("GET", url("/_dev/battle/log"));
+    Answer a = Exchange("GET", control("log"));
     if (a.status != 200) throw std::runtime_error("battle peer: no log: " + ErrorOf(a));
     return std::move(a.body);
 }
@@ -111,11 +116,11 @@ int BattlePeer::OpenConnections() const {
 
 bool BattlePeer::Push(const nlohmann::json& push, int connection) const {
     const std::string query = connection >= 0 ? "?connection=" + std::to_string(connection) : "";
-    return Command(url("/_dev/battle/push" + query), push);
+    return Command(control("push" + query), push);
 }
 
 bool BattlePeer::Drop(const nlohmann::json& how) const {
-    return Command(url("/_dev/battle/drop"), how.is_null() ? nlohmann::json::object() : how);
+    return Command(control("drop"), how.is_null() ? nlohmann::json::object() : how);
 }
 
 bool BattlePeer::WaitFor(const std::function<bool(const nlohmann::json&)>& done,

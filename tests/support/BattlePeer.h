@@ -23,9 +23,12 @@ class DevServer;
 
 class BattlePeer {
 public:
-    explicit BattlePeer(const DevServer& server);
+    // `peer` is "battle", or "matching" for the matchmaking peer, which
+    // shares the scenario format and the control paths (under
+    // "/_dev/matching/"); its samples are in content/matching/scenarios/.
+    explicit BattlePeer(const DevServer& server, std::string peer = "battle");
 
-    // The socket address a client connects to: ws://127.0.0.1:PORT/battle/ws.
+    // The socket address a client connects to: ws://127.0.0.1:PORT/<peer>/ws.
     std::string Address() const;
 
     // Replaces the scenario and forgets every record, count and connection;
@@ -60,8 +63,10 @@ public:
 
 private:
     std::string url(const std::string& path) const;
+    std::string control(const std::string& what) const;
 
     int port_;
+    std::string peer_;
 };
 
 } // namespace dwtest

@@ -8,3 +8,4 @@ void RegisterHudCommands();         // the inventory slots and the command panel
 void RegisterFieldActions();        // moves, searches, rests and the search sequence
 void RegisterCombatAndItems();      // fights and item actions
 void RegisterRoomsAndRejoin();      // rooms, rejoin, leaving and exit
+void RegisterMatching();            // the matchmaking socket's slots
