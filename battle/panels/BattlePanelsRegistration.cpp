@@ -4,7 +4,10 @@
 
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/MoveMapEffect.h"
+#include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/panels/BattlePanelsHooks.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/state/NotificationsQueueManangerHooks.h"
 #include "platform/engine/TypeRegistry.h"
@@ -36,7 +39,44 @@ void RegisterBattlePanels() {
         if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
     };
 
+    // --- The facade's fights and area moves ---
+    using Fights = BattleManager::FightList;
+    using Fight = Duskwarden::Model::FightInfo;
+    using Items = BattleManager::Items;
+    auto& actions = dw::IngameActionHooks::Get();
+    actions.moveMapEffectOnStartMoveEffect = [](int fieldType) {
+        MoveMapEffect::Instance()->OnStartMoveEffect(fieldType, nullptr);
+    };
+    actions.battleManagerSetEnemyInfo = [](const BattleUserInfo& enemy) { BattleManager::Instance()->enemyInfo = enemy; };
+    actions.battleManagerStartBattle = [](const Fights& fights, const Fight* mine, const Fight* theirs,
+                                          const Items& items, Duskwarden::Model::ZuE_WEAPON_TYPE weapon) {
+        BattleManager::Instance()->StartBattle(fights, mine, theirs, items, weapon);
+    };
+    actions.battleManagerEncounter = [](const Fights& fights, const Fight* mine, const Fight* theirs,
+                                        const Items& items, const BattleUserInfo& enemy) {
+        BattleManager::Instance()->Encounter(fights, mine, theirs, items, enemy);
+    };
+    actions.battleManagerCounter = [](const Fights& fights, const Fight* mine, const Fight* theirs,
+                                      const Items& items, const BattleUserInfo& enemy) {
+        BattleManager::Instance()->Counter(fights, mine, theirs, items, enemy);
+    };
+    dw::IngameHudHooks::Get().battleManagerIsBattle = [] {
+        BattleManager* fight = BattleManager::Live();
+        return fight && fight->IsBattle();
+    };
+
     // --- The main HUD's part of a fight and of an area move ---
-    // dw::BattlePanelsHooks' slots are the HUD's operations (Ingame_Basic
-    // OnStartBattle, OnEndBattle, ActiveSearchCollider, the move button).
+    auto& panels = dw::BattlePanelsHooks::Get();
+    panels.hudOnStartBattle = [](BattleMode mode, const BattleUserInfo& target) {
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->OnStartBattle(mode, &target);
+    };
+    panels.hudOnEndBattle = [] {
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->OnEndBattle();
+    };
+    panels.hudActiveSearchCollider = [](bool on) {
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ActiveSearchCollider(on);
+    };
+    panels.hudSetMoveButtonEnabled = [](bool on) {
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetMoveBtnColliderEnabled(on);
+    };
 }

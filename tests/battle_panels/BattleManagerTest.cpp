@@ -218,9 +218,9 @@ TEST_F(BattlePanelsTest, AnAreaMoveFreesTheFacadeAfterTheFadeInAndTheSearchAreaA
     EXPECT_FALSE(moveButton);
     const float free = MoveMapEffect::kFadeInSeconds + MoveMapEffect::kSettleSeconds;
     Run(free - 0.1f);
-    EXPECT_TRUE(facade->IsMovingMap());
+    EXPECT_TRUE(facade->GetMovingMap());
     Run(0.2f);
-    EXPECT_FALSE(facade->IsMovingMap());
+    EXPECT_FALSE(facade->GetMovingMap());
     EXPECT_TRUE(moveButton);
     EXPECT_FALSE(searchArea);
     Run(MoveMapEffect::kFadeOutSeconds);

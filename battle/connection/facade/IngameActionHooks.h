@@ -236,9 +236,7 @@ struct IngameActionHooks {
     std::function<void()> introEffectWaitOtherPlayers;
     // Ingame_Result exists and its isServerClose is set.
     std::function<bool()> ingameResultIsServerClose;
-    // CastingUI.GetRestStatus(false): a timed action is under way; OnEventEndRest.
-    std::function<bool()> castingGetRestStatus;
-    std::function<void()> castingOnEventEndRest;
+    // CastingUI.GetRestStatus(false) and OnEventEndRest: the casting bar's slots above.
 
     static IngameActionHooks& Get();
 };

@@ -323,7 +323,7 @@ void Ingame_Socket::ExitGame(const DeadReasonResult& deadReasonResult, Callback 
         }
         ZuLogger::Log("[ExitRoom SUCCESS]");
         const auto& actions = Actions();
-        if (actions.castingGetRestStatus && actions.castingGetRestStatus() && actions.castingOnEventEndRest)
+        if (actions.castingGetRestStatus && actions.castingGetRestStatus(false) && actions.castingOnEventEndRest)
             actions.castingOnEventEndRest();
         if (const auto& close = dw::IngameRequestFailedHooks::Get().closeMainCollider) close();
         if (const auto& defeat = Socket().showDefeat) defeat(deadReasonResult, deadReasonResult.killerNickName);

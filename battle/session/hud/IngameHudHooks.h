@@ -126,7 +126,7 @@ struct IngameHudHooks {
     // BattleManager.IsBattle, ForceEndBattle, and the local scripted fight
     // (enemyInfo = opponent, then StartBattle with the reserved result).
     std::function<bool()> battleManagerIsBattle;
-    std::function<void()> battleManagerForceEndBattle;
+    // (ForceEndBattle: battleManagerForceEndBattle above.)
     // Ingame_MiniMap exists; opened as a popup; SetSafetyEffect(Time) with
     // the countdown the map shows.
     std::function<bool()> miniMapExists;
