@@ -9,7 +9,8 @@
 //   match normal [when COND] queue for a normal match (EnterNormalMatching)
 //   move AREA [when COND]    move to the area number AREA (StartMoveMap)
 // Conditions:
-//   shows PATH               the object at PATH is active in the hierarchy
+//   shows PATH               the object at PATH is active in the hierarchy (a
+//                            panel faded out by its alpha still shows)
 //   scene NAME               the active scene is NAME
 //   log TEXT                 a game log line containing TEXT (the rest of the
 //                            line) has appeared since the step began

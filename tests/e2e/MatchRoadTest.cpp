@@ -62,13 +62,14 @@ protected:
               ")";
         return false;
     }
-    // Queues, and on the match's end hands the player to the battle peer.
-    json Matched() const {
+    // Queues, and on the match's end hands the player to the battle peer
+    // ("$battleWs": the server's own).
+    static json Matched() {
         return {{"methods",
                  {{"EnterMatching",
                    {{"push",
                      {{{"mtd", "MatchingComplete"},
-                       {"prm", {{"roomKey", "room-1"}, {"host", peer->Address()}}},
+                       {"prm", {{"roomKey", "room-1"}, {"host", "$battleWs"}}},
                        {"afterMs", 50}}}}}}}}};
     }
     std::vector<std::string> MatchArgs(const std::vector<std::string>& script) const {
@@ -143,11 +144,11 @@ TEST_F(MatchRoad, TheScriptQueuesInTheFrameTheLobbyShows) {
 }
 
 TEST_F(MatchRoad, QueuesMovesSearchesMeetsAnEnemyWinsAndReportsTheResultOnce) {
-    if (!StartMatch("match-normal", [this] { return Matched(); })) GTEST_SKIP() << why;
+    if (!StartMatch("match-normal", [] { return Matched(); })) GTEST_SKIP() << why;
     ClientProcess client(MatchArgs({"--script", kMatchScript}));
     if (!Queue(client)) GTEST_SKIP() << why;
 
-    EXPECT_TRUE(client.WaitFor("script: step 4 tap CombatCommand/Button_01", 60)) << client.out();
+    EXPECT_TRUE(client.WaitFor("script: step 4 tap CombatCommand/Button_01 when log [BattleManager] fight", 60)) << client.out();
     ExpectWonAndReported(client);
 
     // One connection, the match's requests in order with growing ids.
@@ -175,15 +176,16 @@ TEST_F(MatchRoad, QueuesMovesSearchesMeetsAnEnemyWinsAndReportsTheResultOnce) {
 }
 
 TEST_F(MatchRoad, ASilentBattlePeerIsRejoinedAndTheMatchGoesOnWithGrowingIds) {
-    if (!StartMatch("match-silent", [this] { return Matched(); })) GTEST_SKIP() << why;
+    if (!StartMatch("match-silent", [] { return Matched(); })) GTEST_SKIP() << why;
     // The first search gets no answer; once rejoined the player searches again.
     ClientProcess client(MatchArgs({"--script-steps",
                                     "match normal when scene LobbyScene; move 7 when shows SearchCollider;"
                                     "tap SearchCollider when log [MoveMapEffect] arrived in area 7;"
-                                    "tap SearchCollider when log reJoinRoom; tap CombatCommand/Button_01"}));
+                                    "tap SearchCollider when log reJoinRoom;"
+                                    "tap CombatCommand/Button_01 when log [BattleManager] fight"}));
     if (!Queue(client)) GTEST_SKIP() << why;
 
-    EXPECT_TRUE(client.WaitFor("script: step 5 tap CombatCommand/Button_01", 60)) << client.out();
+    EXPECT_TRUE(client.WaitFor("script: step 5 tap CombatCommand/Button_01 when log [BattleManager] fight", 60)) << client.out();
     ExpectWonAndReported(client);
     EXPECT_NE(Requests().find("\"/battle/running/request\""), std::string::npos) << Requests();
     ASSERT_GE(peer->Connections(), 2);
@@ -195,12 +197,12 @@ TEST_F(MatchRoad, ASilentBattlePeerIsRejoinedAndTheMatchGoesOnWithGrowingIds) {
 }
 
 TEST_F(MatchRoad, ADroppedBattleConnectionIsRejoinedAndTheMatchGoesOn) {
-    if (!StartMatch("match-normal", [this] { return Matched(); })) GTEST_SKIP() << why;
+    if (!StartMatch("match-normal", [] { return Matched(); })) GTEST_SKIP() << why;
     // Nothing is done before the rejoin, so the drop meets a waiting player.
     ClientProcess client(MatchArgs({"--script-steps",
                                     "match normal when scene LobbyScene; move 7 when log reJoinRoom;"
                                     "tap SearchCollider when log [MoveMapEffect] arrived in area 7;"
-                                    "tap CombatCommand/Button_01"}));
+                                    "tap CombatCommand/Button_01 when log [BattleManager] fight"}));
     if (!Queue(client)) GTEST_SKIP() << why;
 
     ASSERT_TRUE(client.WaitFor("[RecvNotification] startGame", 60)) << client.out();
@@ -208,7 +210,7 @@ TEST_F(MatchRoad, ADroppedBattleConnectionIsRejoinedAndTheMatchGoesOn) {
     client.WaitFor("\x01 never printed", 1.0);
     ASSERT_TRUE(peer->Drop({{"abort", true}}));
 
-    EXPECT_TRUE(client.WaitFor("script: step 4 tap CombatCommand/Button_01", 60)) << client.out();
+    EXPECT_TRUE(client.WaitFor("script: step 4 tap CombatCommand/Button_01 when log [BattleManager] fight", 60)) << client.out();
     ExpectWonAndReported(client);
     EXPECT_NE(Requests().find("\"/battle/running/request\""), std::string::npos) << Requests();
     ASSERT_EQ(peer->Connections(), 2);
