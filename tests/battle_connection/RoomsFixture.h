@@ -173,7 +173,7 @@ private:
         actions.introEffectClear = [this](bool now) { calls.push_back("introClear " + std::to_string(now)); };
         actions.introEffectWaitOtherPlayers = [this] { calls.push_back("introWait"); };
         actions.ingameResultIsServerClose = [this] { return serverClose; };
-        actions.castingGetRestStatus = [] { return true; };
+        actions.castingGetRestStatus = [](bool) { return true; };
         actions.castingOnEventEndRest = [this] { calls.push_back("endRest"); };
 
         auto& socket = dw::IngameSocketHooks::Get();
