@@ -226,13 +226,14 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
     RunScope scope;
     pf::Time::Reset();
     ApplyRunSettings(options);
-    if (options.fast) pf::Time::UseManualClock();
+    const bool manual = ManualClock(options);
+    if (manual) pf::Time::UseManualClock();
 
     const ViewPlan plan = PlanOf(options.view);
     // --fast: the wall clock follows the frames (see ClientApp.h).
     std::optional<pf::ManualWallClock> fastWall;
     const std::int64_t wallStart = pf::WallClock::SystemUtcNowTicks();
-    if (options.fast) fastWall.emplace(wallStart);
+    if (manual) fastWall.emplace(wallStart);
     pf::Engine engine;
     pf::EventToken sceneViewToken;
     if (plan.when == ViewPlan::When::Scene)
@@ -246,12 +247,20 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
 
     RegisterGameModules(RegistrationOf(options));
     StepLines stepLines;
+    // Declared before the line view's reset below, so the view never outlives it.
+    std::optional<InputScript> script;
+    if (!options.script.empty()) script.emplace(options.script, GameScriptCalls());
     pf::EventToken sceneLineToken;
-    if (options.steps) {
-        // Replaces the registration's mirror with one that also keeps the step lines.
+    const bool lineView = options.steps || script.has_value();
+    if (lineView) {
+        // Replaces the registration's mirror with one that also keeps the
+        // step lines and shows the script the game log.
         const bool mirror = options.logToStderr;
-        ZuFirebase::SetLineView([&stepLines, mirror](std::string_view text, dw::LogLevel level) {
-            stepLines.Take(text);
+        const bool steps = options.steps;
+        InputScript* watcher = script ? &*script : nullptr;
+        ZuFirebase::SetLineView([&stepLines, mirror, steps, watcher](std::string_view text, dw::LogLevel level) {
+            if (steps) stepLines.Take(text);
+            if (watcher) watcher->OnLogLine(text);
             if (!mirror) return;
             switch (level) {
             case dw::LogLevel::Log: pf::Log(text); break;
@@ -259,9 +268,10 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
             case dw::LogLevel::Error: pf::LogError(text); break;
             }
         });
-        sceneLineToken = pf::SceneManager::ActiveSceneChanged().Add([&stepLines](pf::Scene*, pf::Scene* now) {
-            if (now) stepLines.Add("scene " + now->Name() + " #" + std::to_string(now->BuildIndex()));
-        });
+        if (steps)
+            sceneLineToken = pf::SceneManager::ActiveSceneChanged().Add([&stepLines](pf::Scene*, pf::Scene* now) {
+                if (now) stepLines.Add("scene " + now->Name() + " #" + std::to_string(now->BuildIndex()));
+            });
     }
     struct StepLinesOff {
         bool on;
@@ -271,7 +281,7 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
             pf::SceneManager::ActiveSceneChanged().Remove(token);
             ZuFirebase::SetLineView(nullptr);
         }
-    } stepLinesOff{options.steps, sceneLineToken};
+    } stepLinesOff{lineView, sceneLineToken};
     if (scenes) scenes();
     pf::SceneManager::LoadScene(0);
     BoxWatch boxes(options.steps, options.answer, options.press);
@@ -284,7 +294,7 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
     const auto framePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
 
     auto elapsedSeconds = [&]() {
-        if (options.fast) return engine.FrameCount() * kFastStep;
+        if (manual) return engine.FrameCount() * kFastStep;
         return std::chrono::duration<double>(Clock::now() - started).count();
     };
 
@@ -306,7 +316,7 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
         }
 
         double dt = kFastStep;
-        if (!options.fast) {
+        if (!manual) {
             const auto now = Clock::now();
             dt = engine.FrameCount() == 0 ? 1.0 / fps : std::chrono::duration<double>(now - lastFrame).count();
             lastFrame = now;
@@ -322,6 +332,7 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
         if (fastWall) fastWall->SetTicks(wallStart + frame * kTicksPerSecond / 60);
         std::vector<std::string> boxLines;
         boxes.AfterFrame(boxLines);
+        if (script) script->AfterFrame(boxLines);
         for (auto& line : boxLines) stepLines.Add(std::move(line));
         stepLines.Print(out, frame);
         if (plan.when == ViewPlan::When::Frame || (plan.when == ViewPlan::When::Every && frame % plan.every == 0))
@@ -343,7 +354,12 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
             }
         }
 
-        if (!options.fast) {
+        if (options.speed > 0) {
+            // The frames' game time kept at `speed` times the real time since the start.
+            const auto due = started + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(frame * kFastStep / options.speed));
+            if (due > Clock::now()) std::this_thread::sleep_until(due);
+        } else if (!manual) {
             nextDeadline += framePeriod;
             const auto now = Clock::now();
             // After a stall, pace from now rather than racing to catch up.
@@ -359,6 +375,7 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
             out << "saving on quit failed: " << e.what() << "\n";
         }
     }
+    if (script && !script->Done()) out << script->Pending() << "\n";
     out << "stopped at frame " << engine.FrameCount() << ": " << reason << "\n";
     if (plan.when == ViewPlan::When::End) PrintView(out, "end, frame " + std::to_string(engine.FrameCount()));
     out << std::flush;

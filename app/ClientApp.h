@@ -16,7 +16,12 @@
 //   call and changed preferences are saved, as when the game exits on a phone.
 // - Real mode sleeps to the target frame rate (Application's, 60 when unset)
 //   and steps the measured real delta; --fast steps 1/60 s on a manual clock.
-// - With --fast the wall clock (DateTime::Now) follows the frames too: it
+// - --speed X steps 1/60 s a frame on the manual clock as --fast does, but
+//   paced: frame N runs no earlier than N/60/X s of real time after the
+//   start. Sockets, servers and the overdue-reply watch of a match meet real
+//   latencies, which a pace without bound would turn into minutes of game
+//   time; a pace of a few times real time keeps a match's run short.
+// - With --fast (or --speed) the wall clock (DateTime::Now) follows the frames too: it
 //   starts at the real time and moves 1/60 s a frame, so what game time and
 //   wall time measure agree. A button's double-click guard (wall time) then
 //   sees the frames' half second, not the few real milliseconds a fast run
@@ -44,6 +49,10 @@
 // - --steps also prints each message box as it comes on screen, and --answer
 //   presses one of its buttons (app/BoxWatch.h), so a headless run can get
 //   past the boxes a player would answer.
+// - --script / --script-steps run their steps (app/InputScript.h) after each
+//   frame, once each step's condition holds; each step that ran prints
+//   "frame N: script: step K TEXT", and a run that stops while a step still
+//   waits prints "script: waiting at step K: TEXT" before the stop line.
 // - --no-server-check skips the server check: the start-up's own requests
 //   then meet a missing server with the boxes the player would see.
 #include <iosfwd>

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -16,6 +18,14 @@ bool ValidView(const std::string& v) {
         return n > 0 && end && *end == '\0';
     }
     return false;
+}
+
+std::string ReadScriptFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::invalid_argument("option --script cannot read \"" + path + "\"");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 } // namespace
@@ -93,6 +103,11 @@ Options ParseOptions(int argc, char** argv) {
             o.until = next();
             o.stop = ParseUntil(o.until);
         } else if (arg == "--fast") o.fast = true;
+        else if (arg == "--speed") {
+            o.speed = number(next());
+            if (!(o.speed > 0) || o.speed > 1000)
+                throw std::invalid_argument("option --speed needs a number above 0 and at most 1000");
+        }
         else if (arg == "--view") {
             o.view = next();
             if (!ValidView(o.view))
@@ -106,6 +121,17 @@ Options ParseOptions(int argc, char** argv) {
         } else if (arg == "--press") {
             o.press.push_back(next());
             if (o.press.back().empty()) throw std::invalid_argument("option --press needs a button's object name");
+        } else if (arg == "--script" || arg == "--script-steps") {
+            if (!o.scriptSource.empty()) throw std::invalid_argument("only one --script or --script-steps per run");
+            const std::string source = next();
+            const bool file = arg == "--script";
+            if (source.empty()) throw std::invalid_argument("option " + arg + " needs " + (file ? "a file" : "steps"));
+            try {
+                o.script = file ? ParseScript(ReadScriptFile(source)) : ParseScript(source, ';');
+            } catch (const std::invalid_argument& e) {
+                throw std::invalid_argument("option " + arg + ": " + e.what());
+            }
+            o.scriptSource = file ? source : "inline";
         } else if (arg == "--no-server-check") o.serverCheck = false;
         else throw std::invalid_argument("unknown option " + arg + " (see --help)");
     }
@@ -129,6 +155,8 @@ std::string UsageText(const char* program) {
         "  --seconds S       stop after S seconds of real time\n"
         "  --until COND      stop when COND holds: frame=N or scene=NAME (the active scene)\n"
         "  --fast            step 1/60 s a frame on a manual clock, without sleeping\n"
+        "  --speed X         step 1/60 s a frame on a manual clock, paced at X times real time\n"
+        "                    (sockets and servers keep real time: a match needs a pace they keep up with)\n"
         "  --view WHEN       print the headless view: none, end, scene, frame or every:N (default end)\n"
         "  --log-stderr, -v  write the client's log to stderr\n"
         "  --steps           print each start-up step as it begins and ends, with its frame\n"
@@ -136,6 +164,14 @@ std::string UsageText(const char* program) {
         "                    the answer are printed); without it boxes wait for a person\n"
         "  --press NAME      press the button object NAME each time it comes on screen (repeatable),\n"
         "                    e.g. BTN_QQ in the sign-in choice\n"
+        "  --script FILE     run the steps of FILE in order, each once its condition holds:\n"
+        "                      tap PATH [when COND]      tap the object PATH once it shows (and COND holds)\n"
+        "                      match normal [when COND]  queue for a normal match\n"
+        "                      move AREA [when COND]     move to area number AREA\n"
+        "                    COND: shows PATH | scene NAME | log TEXT (a game log line since the\n"
+        "                    step began). PATH: an object's name or its last path names joined\n"
+        "                    by \"/\" (CombatCommand/Button_01). One step a line, \"#\" comments\n"
+        "  --script-steps S  the same steps given inline, separated by \";\"\n"
         "  --no-server-check start the frames without the server check; the start-up's own\n"
         "                    requests then meet a missing server with their boxes\n"
         "  --version         print the version and exit\n"
@@ -156,10 +192,12 @@ std::string Describe(const Options& o) {
     if (!o.until.empty()) s += " until=" + o.until;
     s += " view=" + o.view;
     if (o.fast) s += " fast";
+    if (o.speed > 0) s += " speed=" + std::to_string(o.speed);
     s += o.logToStderr ? " log=stderr" : " log=off";
     if (o.steps) s += " steps";
     if (!o.answer.empty()) s += " answer=" + o.answer;
     for (const auto& name : o.press) s += " press=" + name;
+    if (!o.scriptSource.empty()) s += " script=" + o.scriptSource + " (" + std::to_string(o.script.size()) + " steps)";
     if (!o.serverCheck) s += " no-server-check";
     return s;
 }

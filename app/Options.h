@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/InputScript.h"
+
 namespace app {
 
 // When --until stops the run.
@@ -27,15 +29,21 @@ struct Options {
     std::string until;                             // stop when this condition holds
     StopCondition stop;                            // `until`, parsed
     bool fast = false;                             // manual clock, 1/60 s a frame, no sleeping
+    double speed = 0;                              // > 0: manual clock paced at this many times real time
     std::string view = "end";                      // when to print the headless view
     bool logToStderr = false;
     bool steps = false;                            // print each start-up step as it runs
     std::string answer;                            // answer every message box: "", "ok" or "cancel"
     std::vector<std::string> press;                // buttons to press by object name when they show
+    std::string scriptSource;                      // the --script file or "inline"; empty: none
+    std::vector<ScriptStep> script;                // the steps of --script / --script-steps, in order
     bool serverCheck = true;                       // the server check before the first frame
     bool help = false;
     bool version = false;
 };
+
+// The run steps the manual clock (--fast or --speed).
+inline bool ManualClock(const Options& o) { return o.fast || o.speed > 0; }
 
 // Throws std::invalid_argument with a message naming the bad option.
 Options ParseOptions(int argc, char** argv);

@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "battle/connection/BattleConnectionRegistration.h"
+#include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/presentation/BattlePresentationRegistration.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "core/app/CoreRegistration.h"
@@ -108,6 +109,7 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterStartup();
     RegisterBattleConnection();
     RegisterBattleSession();
+    RegisterBattlePanels();
     RegisterBattlePresentation();
     RegisterTutorial();
     RegisterFeaturesShop();

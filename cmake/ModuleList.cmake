@@ -31,7 +31,8 @@ dw_module(ui                 ui                  LINKS core platform_ui platform
 dw_module(startup            startup             LINKS core net data ui)
 dw_module(battle_connection  battle/connection   LINKS net data)
 dw_module(battle_session     battle/session      LINKS ui battle_connection)
-dw_module(battle_presentation battle/presentation LINKS battle_session platform_rig)
+dw_module(battle_panels      battle/panels       LINKS battle_session)
+dw_module(battle_presentation battle/presentation LINKS battle_session battle_panels platform_rig)
 dw_module(tutorial           tutorial            LINKS ui battle_session)
 dw_module(features_shop      features/shop       LINKS data ui)
 dw_module(settings           settings            LINKS ui battle_session)
@@ -39,6 +40,6 @@ dw_module(settings           settings            LINKS ui battle_session)
 # The executable's logic, a library so tests can drive it; the one place that
 # calls every module's registration.
 dw_module(app                app
-  LINKS core data_records net data ui startup battle_connection battle_session battle_presentation tutorial
+  LINKS core data_records net data ui startup battle_connection battle_session battle_panels battle_presentation tutorial
         features_shop settings
   EXCLUDE main.cpp)

@@ -36,6 +36,25 @@ struct BattleOptionParam {
         if (startList) param->startIds = std::move(*startList);
         return param;
     }
+    // The goods and product lists are stored as given, none included.
+    void SetGoodsList(std::optional<std::vector<Goods>> list) { goodsList = std::move(list); }
+    void SetProductList(std::optional<std::vector<Product>> list) { products = std::move(list); }
+    const std::optional<std::vector<Goods>>& GetGoodsList() const { return goodsList; }
+    const std::optional<std::vector<Product>>& GetProducts() const { return products; }
+    // A list of none is stored as an empty list.
+    void SetPerkIds(std::optional<std::vector<std::int32_t>> list) {
+        perkIds = list ? std::move(*list) : std::vector<std::int32_t>{};
+    }
+    void SetStartIds(std::optional<std::vector<std::int32_t>> list) {
+        startIds = list ? std::move(*list) : std::vector<std::int32_t>{};
+    }
+    void SetUseObserver(bool flag) { useObserver = flag; }
+    bool IsUseObserver() const { return useObserver; }
+    // Sets the host flag; returns the record.
+    BattleOptionParam& SetHost(bool flag) {
+        host = flag;
+        return *this;
+    }
     // Stores the list given; returns the record.
     BattleOptionParam& SetLocationList(std::optional<std::vector<std::string>> list) {
         targetLocationList = std::move(list);
@@ -46,6 +65,9 @@ struct BattleOptionParam {
         targetLocationList = std::vector<std::string>{std::move(location)};
         return *this;
     }
+    // The location at `index`; the empty string, after an error line, when
+    // there is no list or the index is outside it.
+    std::string GetLocationByIndex(int index) const;
 };
 PF_JSON_FIELDS(BattleOptionParam, PF_JSON_KEY(products, "pds"), PF_JSON_KEY(goodsList, "gsl"),
                PF_JSON_KEY(targetLocationList, "tll"), PF_JSON_KEY(useObserver, "uob"), PF_JSON_KEY(host, "ht"),

@@ -155,13 +155,15 @@ std::string ApiConstants::PathSegment(std::string_view text) {
 
 std::string ApiConstants::LoggableUrl(std::string_view url) {
     // A path prefix and how many segments after it are shown before the
-    // secret: the room password of "/ingame/joinOpen/{mode}/{key}/{password}"
+    // secret: the room key (which lets anyone in) and the password of
+    // "/ingame/join/{mode}/{key}" and "/ingame/joinOpen/{mode}/{key}/{password}",
     // and the transfer code of "/transferAccount/enter/{userNum}/{code}".
     struct Secret {
         std::string_view prefix;
         int shown;
     };
-    static constexpr Secret secrets[] = {{"/ingame/joinOpen/", 2}, {"/transferAccount/enter/", 1}};
+    static constexpr Secret secrets[] = {
+        {"/ingame/join/", 1}, {"/ingame/joinOpen/", 1}, {"/transferAccount/enter/", 1}};
     for (const Secret& secret : secrets) {
         const std::size_t at = url.find(secret.prefix);
         if (at == std::string_view::npos) continue;

@@ -148,9 +148,10 @@ public:
     // request to another path.
     static std::string PathSegment(std::string_view text);
     // The address as the request log may show it: the secrets the server's
-    // wire format carries in the path become "***", the room password of
-    // "/ingame/joinOpen/{0}/{1}/{2}" and the transfer code of
-    // "/transferAccount/enter/{0}/{1}"; every other address is unchanged.
+    // wire format carries in the path become "***", the room key and the
+    // password of "/ingame/join/{0}/{1}" and "/ingame/joinOpen/{0}/{1}/{2}"
+    // and the transfer code of "/transferAccount/enter/{0}/{1}"; every other
+    // address is unchanged.
     static std::string LoggableUrl(std::string_view url);
 
 private:

@@ -32,7 +32,8 @@ public:
                                              int playMode);
     // POST "/ingame/joinOpen/{playMode}/{roomKey}/{pass}": IngameApi::IngameRequestResult.
     // The server takes the room password in the path; it goes as one escaped
-    // segment, and the request log shows it as "***" (ApiConstants::LoggableUrl).
+    // segment, and the request log shows it and the room key as "***"
+    // (ApiConstants::LoggableUrl).
     static RequestPtr RequestJoinReadyRoom(const Duskwarden::Model::BattleOptionParam& battleOptionParam, int playMode,
                                            std::string_view roomKey, std::string_view pass);
 

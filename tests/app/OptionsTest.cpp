@@ -94,3 +94,20 @@ TEST(Options, ParsesStopConditionsAndTheFastClock) {
     EXPECT_EQ(scene.stop.scene, "LobbyScene");
     EXPECT_EQ(scene.until, "scene=LobbyScene");
 }
+
+TEST(Options, ASpeedPacesTheManualClock) {
+    auto o = Parse({"--speed", "4"});
+    EXPECT_DOUBLE_EQ(o.speed, 4.0);
+    EXPECT_FALSE(o.fast);
+    EXPECT_TRUE(app::ManualClock(o));
+    EXPECT_NE(app::Describe(o).find(" speed=4"), std::string::npos);
+    EXPECT_FALSE(app::ManualClock(Parse({})));
+    for (const char* bad : {"0", "-2", "nan", "1001", "fast"}) {
+        try {
+            Parse({"--speed", bad});
+            ADD_FAILURE() << "accepted --speed " << bad;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("--speed"), std::string::npos) << e.what();
+        }
+    }
+}

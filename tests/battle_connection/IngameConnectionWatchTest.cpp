@@ -302,7 +302,8 @@ TEST_F(IngameReconnectTest, InTheLobbyTheGameRestarts) {
 
 TEST_F(IngameReconnectTest, ARunningBattleIsHandedToTheFacadeASecondLater) {
     SignIn();
-    peer.Load({{"running", {{"rst", {{"battleHost", "ws://127.0.0.1:9/battle/ws"}, {"isChatRestricted", true}}}}}});
+    peer.Load({{"running", {{"rst", {{"battleHost", peer.Address()}, {"isChatRestricted", true}}}}},
+               {"methods", {{"reJoinRoom", {{"silent", true}}}}}});
     client->Watch().Reconnect();
     EXPECT_EQ(client->ReconnectTryCount, 1);
     EXPECT_TRUE(client->isReconnecting);
@@ -313,14 +314,16 @@ TEST_F(IngameReconnectTest, ARunningBattleIsHandedToTheFacadeASecondLater) {
 
     ASSERT_TRUE(StepUntil([&] { return leftFight == 1; }));
     EXPECT_GE(pf::Time::TimeSinceStart() - startedAt, 1.0f);
-    ASSERT_TRUE(StepUntil([&] { return facade->p_joinRequest().has_value(); }));
-    const Ingame_Socket::JoinRequest& rejoin = *facade->p_joinRequest();
-    EXPECT_TRUE(rejoin.rejoin);
-    EXPECT_FALSE(rejoin.fromTitle);
-    EXPECT_EQ(rejoin.host, "ws://127.0.0.1:9/battle/ws");
-    EXPECT_TRUE(rejoin.isChatRestricted);
+    // The facade connects to the running battle's host and rejoins there.
+    ASSERT_TRUE(StepUntil([&] { return client->State() == IngameClientStates::Connected && !client->PendingRequests().empty(); }));
+    ASSERT_TRUE(peer.WaitFor([](const json& log) {
+        for (const json& r : log["received"])
+            if (r["message"].is_object() && r["message"]["mtd"] == "reJoinRoom") return true;
+        return false;
+    }));
+    EXPECT_EQ(client->PendingRequests().front()->RequestMethod(), "reJoinRoom");
     EXPECT_EQ(reconnectUI, (std::vector<std::string>{"show 20", "hide"}));
-    // Cleared by the rejoin, not here.
+    // Cleared by the rejoin's ready reply, not here.
     EXPECT_TRUE(client->isReconnecting);
 }
 
@@ -345,7 +348,7 @@ TEST_F(IngameReconnectTest, AnotherFailureOfTheCheckCountsTheNextAttempt) {
     ASSERT_TRUE(StepUntil([&] { return client->ReconnectTryCount == 2; }));
     EXPECT_TRUE(client->isReconnecting);
     EXPECT_TRUE(box->shown.empty());
-    EXPECT_FALSE(facade->p_joinRequest().has_value());
+    EXPECT_NE(client->State(), IngameClientStates::Connecting) << "nothing was handed to the facade";
 }
 
 TEST_F(IngameReconnectTest, TheEleventhAttemptAsksFirstAndRunsAtOnceOnConfirm) {
@@ -372,7 +375,7 @@ TEST_F(IngameReconnectTest, DuringATutorialTheBoxSendsThePlayerBack) {
     EXPECT_EQ(box->shown[0].message, "서버와 접속이 끊어졌습니다.\\n 네트워크 상태를 확인하신 후 재시작해주세요.");
     EXPECT_EQ(box->shown[0].title, "시나리오 재접속 요청 실패");
     Frames(100);
-    EXPECT_FALSE(facade->p_joinRequest().has_value());
+    EXPECT_NE(client->State(), IngameClientStates::Connecting) << "nothing was handed to the facade";
 }
 
 TEST_F(IngameReconnectTest, AFailedRejoinStartsTheNextAttempt) {

@@ -646,7 +646,7 @@ TEST_F(EndpointPathsTest, TheRoomPasswordReachesTheServerButNotTheLog) {
     ASSERT_EQ(echo->segments.size(), 5u);
     EXPECT_EQ(echo->segments[4], Pass);
 
-    const std::string sendLine = "[RequestDelegate] SEND: " + peer->url("/ok/ingame/joinOpen/40/ABC/***");
+    const std::string sendLine = "[RequestDelegate] SEND: " + peer->url("/ok/ingame/joinOpen/40/***");
     bool sawSend = false;
     for (const std::string& line : lines) {
         SCOPED_TRACE(line);
@@ -654,20 +654,22 @@ TEST_F(EndpointPathsTest, TheRoomPasswordReachesTheServerButNotTheLog) {
         EXPECT_EQ(line.find(PassOnWire), std::string::npos);
         EXPECT_EQ(line.find("p?w"), std::string::npos);
     }
-    EXPECT_TRUE(sawSend) << "the send line keeps the mode and the room key";
+    EXPECT_TRUE(sawSend) << "the send line keeps the mode";
 }
 
-TEST(EndpointAddressesTest, LoggableUrlHidesTheRoomPasswordAndTheTransferCode) {
+TEST(EndpointAddressesTest, LoggableUrlHidesRoomKeysTheRoomPasswordAndTheTransferCode) {
     struct Case {
         const char* url;
         const char* logged;
     };
     const Case cases[] = {
-        {"http://h/ingame/joinOpen/40/ABC/secret", "http://h/ingame/joinOpen/40/ABC/***"},
-        {"http://h/ingame/joinOpen/40/ABC/", "http://h/ingame/joinOpen/40/ABC/***"}, // empty password
-        {"http://h/ingame/joinOpen/40//secret", "http://h/ingame/joinOpen/40//***"}, // empty room key
-        {"http://h/ingame/joinOpen/40/ABC", "http://h/ingame/joinOpen/***"},         // cut short: all hidden
-        {"http://h/ingame/join/40/ABC", "http://h/ingame/join/40/ABC"},              // private rooms: no password
+        {"http://h/ingame/joinOpen/40/ABC/secret", "http://h/ingame/joinOpen/40/***"}, // key and password
+        {"http://h/ingame/joinOpen/40/ABC/", "http://h/ingame/joinOpen/40/***"},       // empty password
+        {"http://h/ingame/joinOpen/40//secret", "http://h/ingame/joinOpen/40/***"},    // empty room key
+        {"http://h/ingame/joinOpen/40", "http://h/ingame/joinOpen/***"},               // cut short: all hidden
+        {"http://h/ingame/join/40/ABC", "http://h/ingame/join/40/***"},                // the private room's key
+        {"http://h/ingame/join/40", "http://h/ingame/join/***"},
+        {"http://h/ingame/joined/40/ABC", "http://h/ingame/joined/40/ABC"},            // another path
         {"http://h/ingame/createOpen/40", "http://h/ingame/createOpen/40"},
         {"http://h/transferAccount/enter/7001/AB12CD34", "http://h/transferAccount/enter/7001/***"}, // the code
         {"http://h/transferAccount/enter/7001", "http://h/transferAccount/enter/***"},

@@ -26,7 +26,7 @@ class ItemData;
 enum class ItemPopupStatus : std::int32_t;
 enum class PopupType : std::int32_t;
 namespace pf {
-class Texture2D;
+class Texture;
 } // namespace pf
 namespace Duskwarden::Model {
 enum class CastingType : std::int32_t;
@@ -41,6 +41,15 @@ struct FieldCharacter;
 class FightInfo;
 struct FieldItem;
 struct SkillStatus;
+} // namespace Duskwarden::Model
+
+// --- Rooms, rejoin and leaving: records ---
+#include <cstdint>
+#include <memory>
+#include <string>
+namespace Duskwarden::Model {
+struct BaseRoomResult;
+class MyInfoData;
 } // namespace Duskwarden::Model
 
 namespace dw {
@@ -190,7 +199,7 @@ struct IngameActionHooks {
     std::function<void(int status)> gameContextSetGameStatus;
     // CastingUI.ShowUI(type, duration, onEnd, icon).
     std::function<void(Duskwarden::Model::CastingType type, float duration, std::function<void()> onEnd,
-                       pf::Texture2D* icon)>
+                       pf::Texture* icon)>
         castingShowUI;
     // IngameEventManager.UseItem(item, increaseHealth, increaseStamina).
     std::function<void(const ItemData* item, float health, float stamina)> eventUseItem;
@@ -198,6 +207,36 @@ struct IngameActionHooks {
     std::function<void(Duskwarden::Model::ItemGrade grade)> effectManagerOnStartFindItem;
 
     // --- Rooms, rejoin and leaving ---
+    // The lobby's waiting room (ZuUIL_GameWaiting): p_isBlockChat;
+    // SetObserver(true, nick, userNum), which also shows the observer as the
+    // owner; SetOwner(true, nick, userNum); SetData_UserList(characters,
+    // myTeamNumber, perks, titles, matching cards); SetRoomCode;
+    // EnableBtnsForMatchingStart.
+    std::function<void(bool blocked)> gameWaitingSetBlockChat;
+    std::function<void(bool hasObserver, const std::string& nick, std::int64_t userNum)> gameWaitingSetObserver;
+    std::function<void(bool isOwner, const std::string& nick, std::int64_t userNum)> gameWaitingSetOwner;
+    std::function<void(const Duskwarden::Model::BaseRoomResult& room, int myTeamNumber)> gameWaitingSetDataUserList;
+    std::function<void(const std::string& roomKey)> gameWaitingSetRoomCode;
+    std::function<void(bool enable)> gameWaitingEnableBtnsForMatchingStart;
+    // ZuTutorialManager.p_TutorialStep; ScenarioLoader.Clear.
+    std::function<void(int step)> tutorialManagerSetTutorialStep;
+    std::function<void()> scenarioLoaderClear;
+    // Spectator.Init when no spectator root exists, then Spectator.Update(reply, fromTitle).
+    std::function<void(std::shared_ptr<Duskwarden::Model::MyInfoData> reply, bool fromTitle)> spectatorUpdate;
+    // Ingame.Update: the rejoin reply applied to the running session.
+    std::function<void(std::shared_ptr<Duskwarden::Model::MyInfoData> reply)> ingameUpdate;
+    // GameContext.gameStatus set (an IngameStatus value).
+    std::function<void(int status)> gameContextSetGameStatus;
+    // Ingame_Socket.StartMoveMap: the area move of the facade's field actions.
+    std::function<void(int fieldType)> ingameSocketStartMoveMap;
+    // IntroEffect exists; has ended; Clear(true); WaitOtherPlayers.
+    std::function<bool()> introEffectExists;
+    std::function<bool()> introEffectIsEnd;
+    std::function<void(bool immediately)> introEffectClear;
+    std::function<void()> introEffectWaitOtherPlayers;
+    // Ingame_Result exists and its isServerClose is set.
+    std::function<bool()> ingameResultIsServerClose;
+    // CastingUI.GetRestStatus(false) and OnEventEndRest: the casting bar's slots above.
 
     static IngameActionHooks& Get();
 };

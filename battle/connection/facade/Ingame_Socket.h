@@ -30,10 +30,13 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "battle/connection/notifications/NotificationDelivery.h"
 #include "core/app/Callbacks.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -65,7 +68,24 @@ struct FieldItem;
 struct RestResult;
 } // namespace Duskwarden::Model
 
-class Ingame_Socket : public pf::ScriptBehaviour {
+// The records of the rooms, the rejoin and the leaving.
+class IngameRequest;
+namespace pf {
+class DateTime;
+}
+namespace Duskwarden::Model {
+struct BaseRoomResult;
+struct BattleOptionParam;
+struct BroadcastReadyRoom;
+class DeadReasonResult;
+struct IngameServerInfo;
+class MyInfoData;
+struct ObserverActionResult;
+struct ReloadTeamResult;
+struct TeamFormationInfo;
+} // namespace Duskwarden::Model
+
+class Ingame_Socket : public pf::ScriptBehaviour, public NotificationAnswerer {
 public:
     static constexpr float PING_INTERVAL = 30.0f;
     // The wait before the reward request.
@@ -155,33 +175,6 @@ public:
     bool GetMovingMap() const { return isMovingMap; }
     // Search results waiting to be shown; made when the component starts.
     std::deque<std::shared_ptr<Duskwarden::Model::SearchResult>>* SearchResultList() { return searchResults_.get(); }
-
-    // --- The game exit, the room leave and the joins (least forms) ---
-    // Sends the game-exit request, which carries no body; on success sets the
-    // play-mode status to PLAYEND and runs the callback; on failure reports
-    // the failed request ("ExitGame") and does not run it.
-    void ExitObserver(Callback callback);
-    // Leaves the room or the finished battle, by the battle client's state.
-    // Closed: destroys the socket after 1 s and changes to the lobby scene
-    // unless the lobby is loaded.
-    void LeftRoom(bool isWaitRoom);
-
-    // The rejoin of a running room and the join of a matched one; isfromTitle
-    // / fromTitle mark a call from the start scene. Until the room operations
-    // come there is nothing to connect: the request is logged and kept.
-    struct JoinRequest {
-        bool rejoin = false; // StartRejoinRoom, else JoinMatchedRoom
-        bool fromTitle = false;
-        std::string host;
-        bool isChatRestricted = false;
-        std::int64_t userNum = 0;
-        std::string roomKey;
-        std::string battleSeatKey;
-    };
-    void StartRejoinRoom(const std::string& host, bool isfromTitle, bool isChatRestricted);
-    void JoinMatchedRoom(bool fromTitle, std::int64_t userNum, const std::string& roomKey, const std::string& host,
-                         const std::string& battleSeatKey);
-    const std::optional<JoinRequest>& p_joinRequest() const { return joinRequest_; }
 
     // --- Area moves, search and rest ---
     // Every operation sends one request; a reply without a result goes to
@@ -339,8 +332,97 @@ public:
     bool isTeamMode() const;
 
     // --- Rooms ---
+    // Each runs on a fresh facade (ZuNetworkManager::CreateSocket): the REST
+    // request where the room needs one, the connection to the battle server,
+    // the room request, then the waiting room with the ping and the
+    // notification pump. A REST error shows a box and leaves the facade idle;
+    // a failed room request goes to the failed-reply handler and closes the
+    // client; a battle server that cannot be reached shows the connect box
+    // and destroys the socket object.
+    //
+    // Room keys, seat keys and passwords are never logged.
+    using RoomResult = Duskwarden::Model::BaseRoomResult;
+    void CreatePrivateRoom(const Duskwarden::Model::BattleOptionParam& battleOption,
+                           Duskwarden::Model::PlayMode playMode);
+    void CreateReadyRoom(const Duskwarden::Model::BroadcastReadyRoom& readyRoom,
+                         const Duskwarden::Model::IngameServerInfo& serverInfo, Duskwarden::Model::PlayMode playMode,
+                         bool isChatRestricted);
+    // No server info: logged, nothing else. The reply goes straight to the
+    // room's start, never to the waiting room.
+    void CreateTutorialRoom(Duskwarden::Model::PlayMode playMode,
+                            const std::optional<Duskwarden::Model::IngameServerInfo>& serverInfo);
+    // The caller shows the loading overlay. A player who came through an
+    // invitation joins in the region of the invitation.
+    void JoinPrivateRoom(Duskwarden::Model::BattleOptionParam battleOption, const std::string& roomKey,
+                         Duskwarden::Model::PlayMode playMode);
+    void JoinReadyRoom(const Duskwarden::Model::IngameServerInfo& serverInfo, const std::string& roomKey,
+                       Duskwarden::Model::PlayMode playMode, bool isChatRestricted);
+    void JoinScenario(int taskNum, Duskwarden::Model::PlayMode playMode);
+    // After matchmaking, and for a battle not yet started found at start-up
+    // (fromTitle) or by the REST error action. A failed join leaves the
+    // client open.
+    void JoinMatchedRoom(bool fromTitle, std::int64_t userNum, const std::string& roomKey, const std::string& host,
+                         const std::string& battleSeatKey);
+
+    // Inside a room. A request while the client's socket is not open fails
+    // without being sent.
+    void ChangeTeam(const Duskwarden::Model::TeamFormationInfo& teamFormationInfo);
+    void StartRoom(const std::string& roomKey);
+    void StartMatching(const std::string& roomKey);
+    void JoinAi(std::function<void(bool)> callback);
+    // Only while Connected and with a nick.
+    void UserBan(const std::string& nick);
+    // The callback runs on success and, after the failure box, on failure.
+    void ChangeEnterCharacter(int characterClass, int skinType, int grade, int potentialSkillId, bool isActiveLive2d,
+                              int perkMain, int perkFirst, int perkSecond, Callback callback);
+    // The callback gets the reply, or none on failure.
+    void ReloadMathingTeamCharacters(std::function<void(std::shared_ptr<Duskwarden::Model::ReloadTeamResult>)> callback);
+    // Without a client nothing is sent; on failure there is no callback.
+    void TeamReady(std::function<void(bool wasStarted)> callback);
+    void TeamReadyStatus(std::function<void(const std::map<std::int64_t, bool>& teamReadyStatus)> callback);
+
+    // The battle client's Connect.
+    void ConnectBattle(const std::string& address, std::function<void()> onConnect);
+    // The signed-in player is the room's observer: a non-empty nick and a
+    // user number that is not 0 and is the player's own.
+    static bool SetObserver(const std::string& nickname, std::int64_t userNum);
+    // Enters the waiting room with the room's members.
+    void HandlePrivateRoom(const RoomResult& room, const std::string& roomKey, Duskwarden::Model::PlayMode playMode,
+                           const ObserverInfo& observerInfo);
+    // The observer info a room reply names.
+    static ObserverInfo ObserverOf(const std::string& observerNickName, std::int64_t observerUserNum);
 
     // --- Rejoin, leaving and exit ---
+    // The one notice the server may address to the facade by name:
+    // "userBaned" (UserBaned); no other name reaches its operations.
+    bool AnswerNotification(std::string_view handlerName, std::string_view paramJson) override;
+    // Connects to host, then ReJoinRoom. A connection that does not open
+    // hands the failure to the reconnect cycle while it reconnects, else
+    // shows the connect box.
+    void StartRejoinRoom(const std::string& host, bool isfromTitle, bool isChatRestricted);
+    // "reJoinRoom": the reply builds or updates the session, then the scene
+    // change (from the title) or the ready request (in the battle or
+    // spectator scene), then the notification pump.
+    void ReJoinRoom(bool isfromTitle, bool isChatRestricted);
+    // Waits for the battle scene, then starts the HUD's pre-start countdown.
+    pf::Routine OnIngameSceneWadLoaded(pf::DateTime endTime);
+    // Leaves the room or the finished battle, by the battle client's state.
+    void LeftRoom(bool isWaitRoom);
+    // The room's host banned the player or left: leaves, then says so.
+    void UserBaned();
+    // Gives up the battle; the callback runs on success only.
+    void ExitGame(const Duskwarden::Model::DeadReasonResult& deadReasonResult, Callback callback);
+    // Leaves the spectator view; the callback runs on success only.
+    void ExitObserver(Callback callback);
+    void ExitScenarioGame();
+    void LeftScenarioRoom();
+    void UpdateTeamStatus();
+    void ReviveTeamPlayerProgress(int userNumber, int progress, Callback callback);
+    void RequestObserverLog(std::function<void(std::shared_ptr<Duskwarden::Model::ObserverActionResult>)> callback);
+    void Ready2Find(std::int64_t aiUserNum, Callback callback);
+    void UseSiren(std::int64_t aiUserNum, Callback callback);
+    // Only the two guided tutorials keep their steps on the server.
+    void SaveTutorialStep(int tutorialNum, int tutorialStep, Callback callback);
 
 private:
     pf::Routine SendPing();
@@ -358,7 +440,6 @@ private:
     std::unique_ptr<std::deque<std::shared_ptr<Duskwarden::Model::SearchResult>>> searchResults_;
     std::function<void()> warningWeaponMastery_updateCallback;
     bool isMovingMap = false;
-    std::optional<JoinRequest> joinRequest_;
 
     // --- Area moves, search and rest ---
     void ApplyActionResult(const std::shared_ptr<Duskwarden::Model::ActionResult>& result, bool fieldSkillReply);
@@ -397,8 +478,31 @@ private:
     void OnItemUsed(const ItemData* itemData, const std::shared_ptr<Duskwarden::Model::UseInventoryItemResult>& result);
 
     // --- Rooms ---
+    // A room request's reply: overlay off; none → failure handler under
+    // `operation` and the client closed; else the observer and the waiting
+    // room.
+    template <class Result>
+    void OnRoomReply(const std::shared_ptr<IngameRequest>& request, const std::shared_ptr<Result>& result,
+                     const std::string& operation, const std::string& roomKey, Duskwarden::Model::PlayMode playMode,
+                     bool withObserver);
+    // The connection did not open: the box, and the socket object goes.
+    void ConnectFailed(const std::string& operation);
+    // Connects, then runs `send` on the open client; a connection that did
+    // not open goes to ConnectFailed.
+    void ConnectThen(const std::string& address, const std::string& operation, std::function<void(IngameClient&)> send);
+    void OnStartReply(const std::shared_ptr<IngameRequest>& request, bool success, const std::string& operation);
+    std::string battleSeatKey_; // kept from the REST reply for the room request; never logged
 
     // --- Rejoin, leaving and exit ---
+    void OnRejoinReply(const std::shared_ptr<IngameRequest>& request,
+                       const std::shared_ptr<Duskwarden::Model::MyInfoData>& reply, bool isfromTitle,
+                       bool isChatRestricted);
+    // The ready request after a rejoin in the battle or spectator scene.
+    void SendRejoinReady(bool battleScene, const std::shared_ptr<Duskwarden::Model::MyInfoData>& reply);
+    // A rejoin step failed: the reconnect cycle counts its next attempt when
+    // it handed this rejoin over.
+    void RejoinFailed(const std::string& why);
+    void OnLeftRoomReply(const std::shared_ptr<IngameRequest>& request, bool success, bool isWaitRoom);
 
     inline static pf::Ref<Ingame_Socket> instance_;
 };

@@ -51,7 +51,7 @@ void RegisterHudStatusAndCasting() {
         return casting && casting->IsOpened();
     };
     actions.castingShowUI = [](Duskwarden::Model::CastingType type, float duration, std::function<void()> onEnd,
-                               pf::Texture2D* icon) {
+                               pf::Texture* icon) {
         if (CastingUI* casting = CastingUI::Instance()) casting->ShowUI(type, duration, std::move(onEnd), icon);
     };
     const auto hacking = [] {

@@ -1,0 +1,199 @@
+#include "app/InputScript.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Finding.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/UiCamera.h"
+
+namespace app {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+// The first word and the rest, trimmed.
+std::pair<std::string_view, std::string_view> Split(std::string_view s) {
+    s = Trim(s);
+    const auto space = s.find_first_of(" \t");
+    if (space == std::string_view::npos) return {s, {}};
+    return {s.substr(0, space), Trim(s.substr(space + 1))};
+}
+
+// Where " when " begins, as a word; npos without one.
+std::size_t WhenAt(std::string_view s) {
+    for (std::size_t at = s.find("when"); at != std::string_view::npos; at = s.find("when", at + 1)) {
+        const bool startsWord = at == 0 || s[at - 1] == ' ' || s[at - 1] == '\t';
+        const bool endsWord = at + 4 == s.size() || s[at + 4] == ' ' || s[at + 4] == '\t';
+        if (startsWord && endsWord) return at;
+    }
+    return std::string_view::npos;
+}
+
+// Whether the object's path ends with the names of `path`.
+bool PathEndsWith(pf::SceneObject* object, std::string_view path) {
+    while (!path.empty()) {
+        if (!object) return false;
+        const auto slash = path.rfind('/');
+        const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (object->Name() != name) return false;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+        object = object->Parent();
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
+    std::vector<ScriptStep> steps;
+    int number = 0;
+    while (!text.empty()) {
+        const auto end = text.find(separator);
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        line = Trim(line);
+        if (line.empty()) continue;
+        ++number;
+        auto bad = [&](const std::string& why) {
+            return std::invalid_argument("script step " + std::to_string(number) + " (\"" + std::string(line) +
+                                         "\"): " + why);
+        };
+        ScriptStep step;
+        step.text = std::string(line);
+        std::string_view action = line, condition;
+        if (const auto at = WhenAt(line); at != std::string_view::npos) {
+            action = Trim(line.substr(0, at));
+            condition = Trim(line.substr(at + 4));
+            if (condition.empty()) throw bad("\"when\" needs a condition");
+        }
+        const auto [verb, argument] = Split(action);
+        if (verb == "tap") {
+            if (argument.empty()) throw bad("tap needs an object path");
+            step.action = ScriptStep::Action::Tap;
+            step.target = std::string(argument);
+            step.when = ScriptStep::When::Shows;
+            step.condition = step.target;
+        } else if (verb == "match") {
+            if (argument != "normal") throw bad("match takes normal");
+            step.action = ScriptStep::Action::Match;
+            step.target = std::string(argument);
+        } else if (verb == "move") {
+            char* endp = nullptr;
+            const std::string number_text(argument);
+            errno = 0;
+            const long area = std::strtol(number_text.c_str(), &endp, 10);
+            if (number_text.empty() || *endp != '\0' || area < 0 || area > 100000 || errno == ERANGE)
+                throw bad("move needs an area number");
+            step.action = ScriptStep::Action::Move;
+            step.area = static_cast<int>(area);
+        } else {
+            throw bad("unknown step \"" + std::string(verb) + "\" (tap, match or move)");
+        }
+        if (!condition.empty()) {
+            const auto [kind, value] = Split(condition);
+            if (value.empty()) throw bad("the condition \"" + std::string(kind) + "\" needs a value");
+            if (kind == "shows") step.when = ScriptStep::When::Shows;
+            else if (kind == "scene") step.when = ScriptStep::When::Scene;
+            else if (kind == "log") step.when = ScriptStep::When::Log;
+            else throw bad("unknown condition \"" + std::string(kind) + "\" (shows, scene or log)");
+            step.condition = std::string(value);
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+pf::SceneObject* FindShown(std::string_view path) {
+    if (path.empty()) return nullptr;
+    pf::SceneObject* found = nullptr;
+    pf::VisitLoadedObjects(false, [&](pf::SceneObject* o) {
+        if (o->ActiveInHierarchy() && PathEndsWith(o, path)) found = o;
+        return found == nullptr;
+    });
+    return found;
+}
+
+void InputScript::OnLogLine(std::string_view text) {
+    std::lock_guard lock(mutex_);
+    incoming_.emplace_back(text);
+}
+
+bool InputScript::Holds(const ScriptStep& step) {
+    // A tap needs its object on screen, whatever else it waits for.
+    if (step.action == ScriptStep::Action::Tap && !FindShown(step.target)) return false;
+    switch (step.when) {
+    case ScriptStep::When::Now:
+        return true;
+    case ScriptStep::When::Shows:
+        return FindShown(step.condition) != nullptr;
+    case ScriptStep::When::Scene: {
+        pf::Scene* active = pf::SceneManager::GetActiveScene();
+        return active && active->Name() == step.condition;
+    }
+    case ScriptStep::When::Log:
+        for (const auto& line : seen_)
+            if (line.find(step.condition) != std::string::npos) return true;
+        return false;
+    }
+    return false;
+}
+
+std::string InputScript::Act(const ScriptStep& step) {
+    switch (step.action) {
+    case ScriptStep::Action::Tap: {
+        pf::SceneObject* object = FindShown(step.target);
+        if (!object) return "\"" + step.target + "\" is not on screen";
+        // The widget kit's click, the event a touch on the object sends.
+        pf::ui::UiCamera::Notify(object, pf::ui::UiEventKind::Click);
+        return {};
+    }
+    case ScriptStep::Action::Match:
+        return calls_.enterNormalMatching ? calls_.enterNormalMatching() : "no matchmaking in this run";
+    case ScriptStep::Action::Move:
+        return calls_.startMoveMap ? calls_.startMoveMap(step.area) : "no area moves in this run";
+    }
+    return "unknown step";
+}
+
+void InputScript::AfterFrame(std::vector<std::string>& lines) {
+    {
+        std::lock_guard lock(mutex_);
+        // Only a step waiting for a log line keeps them: nothing grows while others wait.
+        if (!Done() && steps_[next_].when == ScriptStep::When::Log)
+            for (auto& line : incoming_) seen_.push_back(std::move(line));
+        incoming_.clear();
+    }
+    // Several steps may run in one frame when their conditions already hold.
+    while (!Done() && Holds(steps_[next_])) {
+        const ScriptStep& step = steps_[next_];
+        const std::string why = Act(step);
+        const std::string number = std::to_string(next_ + 1);
+        if (!why.empty()) {
+            lines.push_back("script: step " + number + " " + step.text + " failed: " + why + "; script ended");
+            next_ = steps_.size();
+            return;
+        }
+        lines.push_back("script: step " + number + " " + step.text);
+        ++next_;
+        seen_.clear();
+        // A tap takes effect in the next frame; the step after it looks then.
+        if (step.action == ScriptStep::Action::Tap) return;
+    }
+}
+
+std::string InputScript::Pending() const {
+    if (Done()) return {};
+    return "script: waiting at step " + std::to_string(next_ + 1) + ": " + steps_[next_].text;
+}
+
+} // namespace app

@@ -1,0 +1,92 @@
+#pragma once
+// The --script steps: what a person would do on the screens, in order, for a
+// headless run. Each step waits until its condition holds (checked after
+// every frame), then acts once, and the next step begins.
+//
+// Text form, one step a line (inline: steps separated by ";"); "#" starts a
+// comment; blank lines are skipped:
+//   tap PATH [when COND]     tap the object at PATH once it shows (and COND holds)
+//   match normal [when COND] queue for a normal match (EnterNormalMatching)
+//   move AREA [when COND]    move to the area number AREA (StartMoveMap)
+// Conditions:
+//   shows PATH               the object at PATH is active in the hierarchy (a
+//                            panel faded out by its alpha still shows)
+//   scene NAME               the active scene is NAME
+//   log TEXT                 a game log line containing TEXT (the rest of the
+//                            line) has appeared since the step began
+// PATH is an object's name, or the names of it and its parents joined by
+// "/" ("CombatCommand/Button_01"): the last names of the object's path, so a
+// template's clone name above them does not matter.
+//
+// Decided:
+// - A step without "when" waits for nothing, except tap, which always waits
+//   for its own object to show.
+// - A call that cannot be made (no facade for a move, matchmaking refused)
+//   ends the script with a line saying why; the run goes on without it.
+// - Log lines may come from any thread; they are gathered under a lock and
+//   matched on the main thread after the frame.
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pf {
+class SceneObject;
+}
+
+namespace app {
+
+struct ScriptStep {
+    enum class Action { Tap, Match, Move };
+    enum class When { Now, Shows, Scene, Log };
+    Action action = Action::Tap;
+    std::string target; // tap: the path; match: the queue ("normal")
+    int area = 0;       // move
+    When when = When::Now;
+    std::string condition; // shows: a path; scene: a name; log: a text
+    std::string text;      // the step as written, for the lines printed
+};
+
+// Reads the steps; throws std::invalid_argument naming the step ("script step
+// 3: ...") for anything it does not know.
+std::vector<ScriptStep> ParseScript(std::string_view text, char separator = '\n');
+
+// The shown object at `path` (see above), or none.
+pf::SceneObject* FindShown(std::string_view path);
+
+// The calls a step makes above the UI; each answers an empty text when the
+// call was made, else why it could not be.
+struct ScriptCalls {
+    std::string (*enterNormalMatching)() = nullptr;
+    std::string (*startMoveMap)(int area) = nullptr;
+};
+// The client's own: the matchmaking socket's and the battle facade's.
+ScriptCalls GameScriptCalls();
+
+class InputScript {
+public:
+    InputScript(std::vector<ScriptStep> steps, ScriptCalls calls) : steps_(std::move(steps)), calls_(calls) {}
+
+    // A game log line; any thread.
+    void OnLogLine(std::string_view text);
+    // Runs the steps whose conditions hold now; what they did goes to `lines`
+    // ("script: step 2 tap SearchCollider").
+    void AfterFrame(std::vector<std::string>& lines);
+    bool Done() const { return next_ >= steps_.size(); }
+    // "script: waiting at step N: TEXT" while a step waits; empty when done.
+    std::string Pending() const;
+
+private:
+    bool Holds(const ScriptStep& step);
+    // Empty when the step acted, else why it could not.
+    std::string Act(const ScriptStep& step);
+
+    std::vector<ScriptStep> steps_;
+    ScriptCalls calls_;
+    std::size_t next_ = 0;
+    std::mutex mutex_;
+    std::vector<std::string> incoming_; // log lines not yet matched
+    std::vector<std::string> seen_;     // log lines since the current step began
+};
+
+} // namespace app

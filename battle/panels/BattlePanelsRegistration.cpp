@@ -1,0 +1,82 @@
+#include "battle/panels/BattlePanelsRegistration.h"
+
+#include <optional>
+
+#include "battle/panels/BattleManager.h"
+#include "battle/panels/MoveMapEffect.h"
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/panels/BattlePanelsHooks.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/state/NotificationsQueueManangerHooks.h"
+#include "platform/engine/TypeRegistry.h"
+
+void RegisterBattlePanels() {
+    pf::TypeRegistry::Register<BattleManager>("BattleManager");
+    pf::TypeRegistry::Register<MoveMapEffect>("MoveMapEffect");
+
+    // --- NotificationsQueueMananger: the fight being shown ---
+    dw::NotificationsQueueManangerHooks::Get().fightView =
+        []() -> std::optional<dw::NotificationsQueueManangerHooks::FightView> {
+        BattleManager* fight = BattleManager::Live();
+        if (!fight) return std::nullopt;
+        return dw::NotificationsQueueManangerHooks::FightView{fight->battleMode, fight->currentSequence};
+    };
+
+    // --- IngameRequestFailed: a failed reply ends the fight being shown ---
+    auto& failed = dw::IngameRequestFailedHooks::Get();
+    failed.isBattlePlaying = [] {
+        BattleManager* fight = BattleManager::Live();
+        return fight && fight->IsBattle();
+    };
+    failed.forceEndBattle = [] {
+        if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
+    };
+
+    // --- PanelSkillCasting: a cast cut short during a fight ends it ---
+    dw::IngameHudHooks::Get().battleManagerForceEndBattle = [] {
+        if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
+    };
+
+    // --- The facade's fights and area moves ---
+    using Fights = BattleManager::FightList;
+    using Fight = Duskwarden::Model::FightInfo;
+    using Items = BattleManager::Items;
+    auto& actions = dw::IngameActionHooks::Get();
+    actions.moveMapEffectOnStartMoveEffect = [](int fieldType) {
+        MoveMapEffect::Instance()->OnStartMoveEffect(fieldType, nullptr);
+    };
+    actions.battleManagerSetEnemyInfo = [](const BattleUserInfo& enemy) { BattleManager::Instance()->enemyInfo = enemy; };
+    actions.battleManagerStartBattle = [](const Fights& fights, const Fight* mine, const Fight* theirs,
+                                          const Items& items, Duskwarden::Model::ZuE_WEAPON_TYPE weapon) {
+        BattleManager::Instance()->StartBattle(fights, mine, theirs, items, weapon);
+    };
+    actions.battleManagerEncounter = [](const Fights& fights, const Fight* mine, const Fight* theirs,
+                                        const Items& items, const BattleUserInfo& enemy) {
+        BattleManager::Instance()->Encounter(fights, mine, theirs, items, enemy);
+    };
+    actions.battleManagerCounter = [](const Fights& fights, const Fight* mine, const Fight* theirs,
+                                      const Items& items, const BattleUserInfo& enemy) {
+        BattleManager::Instance()->Counter(fights, mine, theirs, items, enemy);
+    };
+    dw::IngameHudHooks::Get().battleManagerIsBattle = [] {
+        BattleManager* fight = BattleManager::Live();
+        return fight && fight->IsBattle();
+    };
+
+    // --- The main HUD's part of a fight and of an area move ---
+    auto& panels = dw::BattlePanelsHooks::Get();
+    panels.hudOnStartBattle = [](BattleMode mode, const BattleUserInfo& target) {
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->OnStartBattle(mode, &target);
+    };
+    panels.hudOnEndBattle = [] {
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->OnEndBattle();
+    };
+    panels.hudActiveSearchCollider = [](bool on) {
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ActiveSearchCollider(on);
+    };
+    panels.hudSetMoveButtonEnabled = [](bool on) {
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetMoveBtnColliderEnabled(on);
+    };
+}

@@ -1,0 +1,175 @@
+// The --script steps: how they are read, and how a run waits for each
+// step's condition, acts once and goes on, frame by frame.
+#include "app/InputScript.h"
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptBehaviour.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/UiEvents.h"
+#include "tests/support/EmptyScene.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Step = app::ScriptStep;
+
+TEST(InputScript, ReadsEachStepWithItsCondition) {
+    const auto steps = app::ParseScript(
+        "# queue once the lobby shows\n"
+        "match normal when scene LobbyScene\n"
+        "\n"
+        "move 7 when log [Notification] ReadyGame  # after the start\n"
+        "tap CombatCommand/Button_01\n"
+        "tap SearchCollider when shows HUD/Top\n");
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].action, Step::Action::Match);
+    EXPECT_EQ(steps[0].when, Step::When::Scene);
+    EXPECT_EQ(steps[0].condition, "LobbyScene");
+    EXPECT_EQ(steps[1].action, Step::Action::Move);
+    EXPECT_EQ(steps[1].area, 7);
+    EXPECT_EQ(steps[1].when, Step::When::Log);
+    EXPECT_EQ(steps[1].condition, "[Notification] ReadyGame");
+    EXPECT_EQ(steps[2].action, Step::Action::Tap);
+    EXPECT_EQ(steps[2].when, Step::When::Shows) << "a tap waits for its own object";
+    EXPECT_EQ(steps[2].condition, "CombatCommand/Button_01");
+    EXPECT_EQ(steps[3].condition, "HUD/Top");
+    EXPECT_EQ(steps[3].target, "SearchCollider");
+
+    const auto inline_steps = app::ParseScript("match normal; move 3 when log whenever it moves", ';');
+    ASSERT_EQ(inline_steps.size(), 2u);
+    EXPECT_EQ(inline_steps[1].condition, "whenever it moves") << "\"when\" only as a word";
+}
+
+TEST(InputScript, TheMatchScriptOfTheContentReads) {
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/match-normal.steps");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto steps = app::ParseScript(text);
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps.front().action, Step::Action::Match);
+    EXPECT_EQ(steps.back().target, "CombatCommand/Button_01");
+}
+
+TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
+    const char* bad[] = {"jump 3", "tap", "match ranked", "move seven", "move -1", "move 3 when",
+                         "move 3 when rains hard", "tap X when shows", "move 99999999999999999999"};
+    for (const char* text : bad) {
+        try {
+            app::ParseScript(std::string("tap Fine\n") + text);
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("script step 2"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(InputScript, TheOptionsReadAFileOrInlineStepsButNotBoth) {
+    dwtest::TempDir dir;
+    const std::string file = dir.path() + "/match.steps";
+    std::ofstream(file) << "match normal\nmove 7\n";
+    auto parse = [](std::vector<std::string> args) {
+        args.insert(args.begin(), "duskwarden");
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        return app::ParseOptions(static_cast<int>(argv.size()), argv.data());
+    };
+    const auto fromFile = parse({"--script", file});
+    EXPECT_EQ(fromFile.script.size(), 2u);
+    EXPECT_NE(app::Describe(fromFile).find("script=" + file + " (2 steps)"), std::string::npos);
+    EXPECT_EQ(parse({"--script-steps=tap A;tap B;tap C"}).script.size(), 3u);
+    const std::vector<std::vector<std::string>> refused = {{"--script", dir.path() + "/missing"},
+                                                           {"--script-steps", "fly 3"},
+                                                           {"--script-steps", "tap A", "--script", file},
+                                                           {"--script="}};
+    for (const auto& args : refused) {
+        try {
+            parse(args);
+            ADD_FAILURE() << "accepted " << args[0] << " " << (args.size() > 1 ? args[1] : "");
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("script"), std::string::npos) << e.what();
+        }
+    }
+}
+
+int moves = 0;
+std::string Move(int area) {
+    moves = area;
+    return area == 13 ? "no battle socket" : "";
+}
+std::string Match() { return {}; }
+
+class InputScriptRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pf::SetLogEcho(false);
+        dwtest::StartInEmptyScene();
+        moves = 0;
+    }
+    void TearDown() override {
+        pf::ui::UiCamera::onGenericEvent = nullptr;
+        pf::SetLogEcho(true);
+    }
+    Lines Frame(app::InputScript& script) {
+        engine.Step(1.f / 60.f);
+        Lines lines;
+        script.AfterFrame(lines);
+        return lines;
+    }
+    pf::Engine engine;
+};
+
+TEST_F(InputScriptRun, EachStepWaitsForItsConditionActsOnceAndTheNextBegins) {
+    pf::SceneObject* hud = pf::SceneObject::Create("Ingame_Basic(Clone)");
+    pf::SceneObject* combat = pf::SceneObject::Create("CombatCommand");
+    combat->SetParentObject(hud);
+    pf::SceneObject* attack = pf::SceneObject::Create("Button_01");
+    attack->SetParentObject(combat);
+    pf::SceneObject::Create("Button_01"); // the same name elsewhere is not the path
+    combat->SetActive(false);
+    std::vector<pf::SceneObject*> clicked;
+    pf::ui::UiCamera::onGenericEvent = [&clicked](pf::SceneObject* go, pf::ui::UiEventKind kind, pf::Vector2) {
+        if (kind == pf::ui::UiEventKind::Click) clicked.push_back(go);
+    };
+
+    app::InputScript script(app::ParseScript("move 7 when log [Notification] StartGame\n"
+                                             "tap CombatCommand/Button_01\n"
+                                             "match normal\n"),
+                            app::ScriptCalls{Match, Move});
+    script.OnLogLine("[Notification] ReadyGame");
+    EXPECT_TRUE(Frame(script).empty());
+    EXPECT_EQ(moves, 0);
+    script.OnLogLine("[Notification] StartGame: 3 survivors");
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 move 7 when log [Notification] StartGame"}));
+    EXPECT_EQ(moves, 7);
+    EXPECT_TRUE(Frame(script).empty()) << "the button is hidden";
+    EXPECT_EQ(script.Pending(), "script: waiting at step 2: tap CombatCommand/Button_01");
+
+    combat->SetActive(true);
+    EXPECT_EQ(Frame(script), (Lines{"script: step 2 tap CombatCommand/Button_01"}));
+    EXPECT_EQ(clicked, std::vector<pf::SceneObject*>{attack}) << "the button under the path, once";
+    EXPECT_EQ(Frame(script), (Lines{"script: step 3 match normal"})) << "the step after a tap looks a frame later";
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(Frame(script).empty());
+}
+
+TEST_F(InputScriptRun, ACallThatCannotBeMadeEndsTheScriptSayingWhy) {
+    app::InputScript script(app::ParseScript("move 13; move 7", ';'), app::ScriptCalls{Match, Move});
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 move 13 failed: no battle socket; script ended"}));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(moves, 13);
+    app::InputScript none(app::ParseScript("match normal"), app::ScriptCalls{});
+    EXPECT_EQ(Frame(none), (Lines{"script: step 1 match normal failed: no matchmaking in this run; script ended"}));
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+#pragma once
+// The battle facade on a fresh socket object (the "Ingame_Socket" template:
+// facade and client), a signed-in player on the development server, and its
+// battle peer. The slots the rooms and the rejoin reach above the battle
+// connection are recorded as lines in `calls`, in the order they ran; the
+// global message box and loading overlay are recording stand-ins that live
+// across scene changes.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/connection/BattleConnectionRegistration.h"
+#include "battle/connection/Ingame_Socket.h"
+#include "battle/connection/client/IngameClient.h"
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/connection/messages/IngameRequest.h"
+#include "battle/connection/client/OvikPingChecker.h"
+#include "core/Hooks.h"
+#include "core/app/GameSceneTypes.h"
+#include "core/app/ZuGameManager.h"
+#include "core/app/ZuNetworkManager.h"
+#include "core/log/ZuFirebase.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/model/IngameHooks.h"
+#include "data/model/MatchSideRecords.h"
+#include "data/model/RoomResults.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/lib/HttpTransport.h"
+#include "tests/support/BattlePeer.h"
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/RestSessionTest.h"
+
+namespace dwtest {
+
+class RoomsFixture : public RestSessionTest {
+protected:
+    using json = nlohmann::json;
+
+    class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
+    public:
+        void Show(bool show, float) override { showing = show; }
+        bool p_isLoading() const override { return showing; }
+        bool showing = false;
+    };
+
+    class NoEcho : public OvikPingChecker::Echo {
+    public:
+        bool isDone() override { return true; }
+        int time() const override { return -1; }
+    };
+
+    void SetUp() override {
+        RestSessionTest::SetUp();
+        pf::Time::UseManualClock();
+        pf::SceneManager::ClearBuildList();
+        for (auto scene : {ZuE_GAMESCENE_TYPE::StartScene, ZuE_GAMESCENE_TYPE::LobbyScene, ZuE_GAMESCENE_TYPE::Ingame,
+                           ZuE_GAMESCENE_TYPE::Observer})
+            pf::SceneManager::RegisterScene(static_cast<int>(scene), "Scene" + std::to_string(static_cast<int>(scene)),
+                                            [](pf::Scene&) {});
+        LoadScene(ZuE_GAMESCENE_TYPE::LobbyScene);
+        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
+        RegisterBattleConnection();
+        RecordSlots();
+
+        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
+        pf::DontDestroyOnLoad(global);
+        box = global->AddComponent<RecordingMessageBox>();
+        loading = global->AddComponent<FakeLoading>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+        // The start scene's own overlays are the same stand-ins.
+        ZuUIManager::Instance().set_p_s_messageBox(box);
+        ZuUIManager::Instance().set_p_s_loading(loading);
+        lineView = std::make_unique<std::vector<std::string>>();
+        ZuFirebase::SetLineView([lines = lineView.get()](std::string_view text, dw::LogLevel) {
+            lines->emplace_back(text);
+        });
+        SignInFreshUser();
+    }
+    void TearDown() override {
+        ZuFirebase::SetLineView({});
+        RestSessionTest::TearDown();
+    }
+
+    void LoadScene(ZuE_GAMESCENE_TYPE scene) {
+        pf::SceneManager::LoadScene(static_cast<int>(scene));
+        engine.Step(0.016f);
+    }
+
+    // A new battle socket, as a lobby screen makes one before a room operation.
+    Ingame_Socket* MakeFacade() {
+        facade = ZuNetworkManager::Instance().CreateSocket("Ingame_Socket");
+        engine.Step(0.016f); // its Start: the socket object lives across scene changes
+        return facade;
+    }
+    IngameClient* Client() const { return facade ? facade->ingameClientComp() : nullptr; }
+
+    // The peer's requests of that method, in order.
+    std::vector<json> Received(const std::string& method) const {
+        std::vector<json> found;
+        for (const json& request : peer.Requests())
+            if (request.value("mtd", "") == method) found.push_back(request);
+        return found;
+    }
+    // Steps frames until the peer has received `count` requests of that method.
+    bool StepUntilReceived(const std::string& method, std::size_t count = 1) {
+        return StepUntil([&] { return Received(method).size() >= count; });
+    }
+    // The REST requests the server noted, in order.
+    std::vector<json> RestRequests() const {
+        return json::parse(pf::HttpGetSync(server->url("/_dev/requests")).body).get<std::vector<json>>();
+    }
+    bool Called(std::string_view call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+    bool Logged(std::string_view fragment) const {
+        return std::any_of(lineView->begin(), lineView->end(),
+                           [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    }
+    const std::vector<std::string>& Lines() const { return *lineView; }
+
+    // A room reply of the battle peer: the members of content/battle/rooms/.
+    static json RoomReply(const std::string& file) { return {{"rstFile", "battle/rooms/" + file}}; }
+
+    BattlePeer peer{*server};
+    Ingame_Socket* facade = nullptr;
+    RecordingMessageBox* box = nullptr;
+    FakeLoading* loading = nullptr;
+    std::vector<std::string> calls;
+
+private:
+    void RecordSlots() {
+        auto& actions = dw::IngameActionHooks::Get();
+        actions.gameWaitingSetBlockChat = [this](bool b) { calls.push_back("blockChat " + std::to_string(b)); };
+        actions.gameWaitingSetObserver = [this](bool on, const std::string& nick, std::int64_t num) {
+            calls.push_back("observer " + std::to_string(on) + " " + nick + " " + std::to_string(num));
+        };
+        actions.gameWaitingSetOwner = [this](bool on, const std::string& nick, std::int64_t num) {
+            calls.push_back("owner " + std::to_string(on) + " " + nick + " " + std::to_string(num));
+        };
+        actions.gameWaitingSetDataUserList = [this](const Duskwarden::Model::BaseRoomResult& room, int team) {
+            calls.push_back("users " + std::to_string(room.characters.size()) + " team " + std::to_string(team));
+        };
+        actions.gameWaitingSetRoomCode = [this](const std::string& key) { calls.push_back("roomCode " + key); };
+        actions.gameWaitingEnableBtnsForMatchingStart = [this](bool on) {
+            calls.push_back("startButtons " + std::to_string(on));
+        };
+        actions.tutorialManagerSetTutorialStep = [this](int step) {
+            calls.push_back("tutorialStep " + std::to_string(step));
+        };
+        actions.scenarioLoaderClear = [this] { calls.push_back("scenarioClear"); };
+        actions.spectatorUpdate = [this](std::shared_ptr<Duskwarden::Model::MyInfoData>, bool fromTitle) {
+            calls.push_back("spectator " + std::to_string(fromTitle));
+        };
+        actions.ingameUpdate = [this](std::shared_ptr<Duskwarden::Model::MyInfoData> reply) {
+            calls.push_back("update " + std::to_string(reply->fieldType) + " chat " +
+                            std::to_string(reply->GetChatRestricted()));
+        };
+        actions.gameContextSetGameStatus = [this](int s) { calls.push_back("gameStatus " + std::to_string(s)); };
+        actions.ingameSocketStartMoveMap = [this](int field) { calls.push_back("move " + std::to_string(field)); };
+        actions.introEffectExists = [this] { return introExists; };
+        actions.introEffectIsEnd = [] { return false; };
+        actions.introEffectClear = [this](bool now) { calls.push_back("introClear " + std::to_string(now)); };
+        actions.introEffectWaitOtherPlayers = [this] { calls.push_back("introWait"); };
+        actions.ingameResultIsServerClose = [this] { return serverClose; };
+        actions.castingGetRestStatus = [](bool) { return true; };
+        actions.castingOnEventEndRest = [this] { calls.push_back("endRest"); };
+
+        auto& socket = dw::IngameSocketHooks::Get();
+        socket.setWaitRoomStatus = [this](int s) { calls.push_back("waitStatus " + std::to_string(s)); };
+        socket.clearTutorialRunning = [this] { calls.push_back("tutorialOff"); };
+        socket.matchingStripWaiting = [] { return true; };
+        socket.matchingStripSuccess = [this] { calls.push_back("matchingSuccess"); };
+        socket.setTutorial = [this](int code, bool cleared) {
+            calls.push_back("tutorial " + std::to_string(code) + " " + std::to_string(cleared));
+        };
+        socket.initSession = [this](std::shared_ptr<Duskwarden::Model::MyInfoData> reply) {
+            calls.push_back("init " + std::to_string(reply->fieldType) + " chat " +
+                            std::to_string(reply->GetChatRestricted()));
+        };
+        socket.setSupplySchedule = [this](const Duskwarden::Model::SupplyInfo&) { calls.push_back("supplies"); };
+        socket.hudSetWaitingTime = [this](const pf::DateTime&) { calls.push_back("hudWaiting"); };
+        socket.hudStartItemChangeButton = [this](bool on) { calls.push_back("startItemButton " + std::to_string(on)); };
+        socket.activeSearchCollider = [this](bool on) { calls.push_back("searchCollider " + std::to_string(on)); };
+        socket.showDefeat = [this](const Duskwarden::Model::DeadReasonResult& reason, const std::string&) {
+            calls.push_back("defeat " + std::to_string(static_cast<int>(reason.type)));
+        };
+        socket.searchReady = [this] { calls.push_back("restartUI"); };
+
+        auto& failed = dw::IngameRequestFailedHooks::Get();
+        failed.closeMainCollider = [this] { calls.push_back("closeCollider"); };
+        failed.gameLose = [this] { calls.push_back("gameLose"); };
+
+        auto& ingame = dw::IngameHooks::Get();
+        ingame.sessionExists = [this] { return sessionExists; };
+        ingame.currentFieldType = [this] { return currentField; };
+        dw::CoreHooks::Get().checkRunningBattle = [this] { calls.push_back("checkRunningBattle"); };
+        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+    }
+
+public:
+    bool introExists = false;
+    bool serverClose = false;
+    bool sessionExists = false;
+    int currentField = 0;
+
+private:
+    std::unique_ptr<std::vector<std::string>> lineView;
+};
+
+} // namespace dwtest
