@@ -129,7 +129,7 @@ protected:
         actions.playerGetEquipedWeaponType = [this] { return weapon; };
         actions.gameContextGameStatus = [this] { return gameStatus; };
         actions.gameContextSetGameStatus = [this](int status) { gameStatus = status; };
-        actions.castingShowUI = [this](CastingType type, float seconds, std::function<void()> onEnd, pf::Texture*) {
+        actions.castingShowUI = [this](CastingType type, float seconds, std::function<void()> onEnd, pf::Texture2D*) {
             casts.push_back({type, seconds, std::move(onEnd)});
         };
         actions.eventUseItem = [this](const ItemData* item, float health, float stamina) {

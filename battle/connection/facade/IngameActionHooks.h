@@ -26,7 +26,7 @@ class ItemData;
 enum class ItemPopupStatus : std::int32_t;
 enum class PopupType : std::int32_t;
 namespace pf {
-class Texture;
+class Texture2D;
 } // namespace pf
 namespace Duskwarden::Model {
 enum class CastingType : std::int32_t;
@@ -199,7 +199,7 @@ struct IngameActionHooks {
     std::function<void(int status)> gameContextSetGameStatus;
     // CastingUI.ShowUI(type, duration, onEnd, icon).
     std::function<void(Duskwarden::Model::CastingType type, float duration, std::function<void()> onEnd,
-                       pf::Texture* icon)>
+                       pf::Texture2D* icon)>
         castingShowUI;
     // IngameEventManager.UseItem(item, increaseHealth, increaseStamina).
     std::function<void(const ItemData* item, float health, float stamina)> eventUseItem;
@@ -225,8 +225,6 @@ struct IngameActionHooks {
     std::function<void(std::shared_ptr<Duskwarden::Model::MyInfoData> reply, bool fromTitle)> spectatorUpdate;
     // Ingame.Update: the rejoin reply applied to the running session.
     std::function<void(std::shared_ptr<Duskwarden::Model::MyInfoData> reply)> ingameUpdate;
-    // GameContext.gameStatus set (an IngameStatus value).
-    std::function<void(int status)> gameContextSetGameStatus;
     // Ingame_Socket.StartMoveMap: the area move of the facade's field actions.
     std::function<void(int fieldType)> ingameSocketStartMoveMap;
     // IntroEffect exists; has ended; Clear(true); WaitOtherPlayers.

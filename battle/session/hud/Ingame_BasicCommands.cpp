@@ -28,6 +28,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/NumberFormat.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -232,6 +233,9 @@ void Ingame_Basic::InitCommands() {
     OnTap(FirstAttackBtn.Get(), [this] { OnClickAttack1(); });
     OnTap(SecondAttackBtn.Get(), [this] { OnClickAttack2(SecondAttackBtn.Get()); });
     OnTap(RunAwayBtn.Get(), [this] { OnClickRunAway(); });
+    // A touch anywhere on the area picture searches it.
+    if (pf::ui::EventListener* area = pf::ui::EventListener::Get(searchCollider.Get()))
+        area->onClick = [this](pf::SceneObject*) { OnClickSearch(); };
 }
 
 void Ingame_Basic::SetMoveButtonCoolDown(ButtonCoolDownControl* control) { moveButtonCoolDown = control; }
