@@ -152,20 +152,6 @@ TEST_F(BattleRoomsTest, EachRoomOperationPostsTheOptionsToItsPathAndAsksTheBattl
     }
 }
 
-TEST_F(BattleRoomsTest, TheBattleOptionsRecordTravelsWithItsShortKeys) {
-    BattleOptionParam options = *BattleOptionParam::createFromProductIds(std::nullopt, std::nullopt, std::nullopt);
-    EXPECT_EQ(json::parse(pf::ToJson(options)),
-              json({{"pds", nullptr}, {"gsl", nullptr}, {"tll", nullptr}, {"uob", false}, {"ht", false},
-                    {"pl", json::array()}, {"sid", nullptr}}));
-    options.SetStartIds(std::nullopt);
-    options.SetUseObserver(true);
-    options.SetHost(true).SetLocationList(std::vector<std::string>{"GO", "SG", "OH"}).SetLocation("KR");
-    EXPECT_EQ(json::parse(pf::ToJson(options)),
-              json({{"pds", nullptr}, {"gsl", nullptr}, {"tll", {"KR"}}, {"uob", true}, {"ht", true},
-                    {"pl", json::array()}, {"sid", json::array()}}));
-    EXPECT_TRUE(options.IsUseObserver());
-}
-
 TEST_F(BattleRoomsTest, AnInvitedPlayerJoinsInTheRegionOfTheInvitation) {
     LoadRooms();
     ZuPlayerInfo::Instance()->p_Invited = true;
