@@ -63,7 +63,7 @@ std::int64_t SignedInUserNum() {
 void ShowRoomRequestError(const std::optional<RequestDelegateError>& failure, bool join) {
     Loading(false);
     const RequestDelegateError error =
-        failure ? *failure : RequestDelegateError(RequestDelegateError::Type::exception, "the reply has no result");
+        failure ? *failure : RequestDelegateError(RequestDelegateError::Type::exception, "the reply names no battle server");
     ZuLogger::LogError(error.message);
     dw::IMessageBox* box = MessageBox();
     if (!box) return;
@@ -109,6 +109,10 @@ void Ingame_Socket::ConnectFailed(const std::string& operation) {
 void Ingame_Socket::ConnectThen(const std::string& address, const std::string& operation,
                                 const std::string& connectedLine, const std::string& battleSeatKey,
                                 SendRoomRequest send) {
+    if (address.empty()) {
+        ConnectFailed(operation);
+        return;
+    }
     const pf::Ref<Ingame_Socket> self(this);
     ConnectBattle(address, [self, operation, connectedLine, battleSeatKey, send = std::move(send)] {
         Ingame_Socket* facade = self.Get();
@@ -175,7 +179,8 @@ void Ingame_Socket::EnterAfterRequest(std::shared_ptr<Tolvane::Http::HttpRequest
                                 std::optional<IngameApi::IngameRequestResult> reply) {
             Ingame_Socket* facade = self.Get();
             if (!facade) return;
-            if (error || !reply) {
+            // A reply that names no battle server is as good as none.
+            if (error || !reply || reply->ingameServerInfo.address.empty()) {
                 ShowRoomRequestError(error, join);
                 return;
             }
