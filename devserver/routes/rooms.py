@@ -9,7 +9,8 @@ but for the scenario start, the battle options (BattleOptionParam) as JSON body:
 They answer the IngameRequestResult of content/rooms/serverInfo.json; its server address, when
 empty, becomes the battle peer on this server (ws://127.0.0.1:PORT/battle/ws), where the room
 requests themselves go (routes/battlepeer.py). The keys listed in content/rooms/rooms.json answer
-with the server code given there instead (a full room, a room that does not exist).
+with the server code given there instead (a full room, a room that does not exist), or, with code
+200, with no result at all (a faulty server).
 
 The key and the password are single path segments: a percent-encoded "/", "?" or "%" stays inside
 its segment. Every request is noted in the app's "requests" list with its path as decoded, the

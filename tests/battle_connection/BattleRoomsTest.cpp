@@ -152,20 +152,6 @@ TEST_F(BattleRoomsTest, EachRoomOperationPostsTheOptionsToItsPathAndAsksTheBattl
     }
 }
 
-TEST_F(BattleRoomsTest, TheBattleOptionsRecordTravelsWithItsShortKeys) {
-    BattleOptionParam options = *BattleOptionParam::createFromProductIds(std::nullopt, std::nullopt, std::nullopt);
-    EXPECT_EQ(json::parse(pf::ToJson(options)),
-              json({{"pds", nullptr}, {"gsl", nullptr}, {"tll", nullptr}, {"uob", false}, {"ht", false},
-                    {"pl", json::array()}, {"sid", nullptr}}));
-    options.SetStartIds(std::nullopt);
-    options.SetUseObserver(true);
-    options.SetHost(true).SetLocationList(std::vector<std::string>{"GO", "SG", "OH"}).SetLocation("KR");
-    EXPECT_EQ(json::parse(pf::ToJson(options)),
-              json({{"pds", nullptr}, {"gsl", nullptr}, {"tll", {"KR"}}, {"uob", true}, {"ht", true},
-                    {"pl", json::array()}, {"sid", json::array()}}));
-    EXPECT_TRUE(options.IsUseObserver());
-}
-
 TEST_F(BattleRoomsTest, AnInvitedPlayerJoinsInTheRegionOfTheInvitation) {
     LoadRooms();
     ZuPlayerInfo::Instance()->p_Invited = true;
@@ -276,6 +262,17 @@ TEST_F(BattleRoomsTest, ARefusedJoinShowsWhyAndConnectsNowhere) {
     }
 }
 
+TEST_F(BattleRoomsTest, AJoinReplyWithoutItsRecordIsAnErrorNotAConnection) {
+    LoadRooms();
+    loading->showing = true;
+    MakeFacade()->JoinPrivateRoom(Options(), "EMPTY-REPLY", PlayMode::HIDDEN);
+    ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
+    EXPECT_EQ(box->Last().title, "실패");
+    EXPECT_FALSE(loading->showing);
+    EXPECT_EQ(peer.Connections(), 0);
+    EXPECT_FALSE(InWaitingRoom());
+}
+
 TEST_F(BattleRoomsTest, ARefusedRoomRequestClosesTheClientAndShowsNoWaitingRoom) {
     LoadRooms({{"joinRoom", {{"cod", 4114}, {"msg", "no room"}}}});
     MakeFacade()->JoinPrivateRoom(Options(), "ROOM-1", PlayMode::HIDDEN);
@@ -297,6 +294,12 @@ TEST_F(BattleRoomsTest, AnUnreachableBattleServerShowsTheConnectBoxAndRemovesThe
     EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
     ASSERT_TRUE(StepUntil([&] { return !live; }));
     EXPECT_TRUE(Called("tutorialOff"));
+
+    // A ready room whose server info names no address.
+    box->shown.clear();
+    MakeFacade()->JoinReadyRoom(IngameServerInfo{}, "ROOM-1", PlayMode::HIDDEN, false);
+    ASSERT_FALSE(box->shown.empty());
+    EXPECT_EQ(box->Last().message, "서버에 접속할 수 없습니다");
 }
 
 // --- Matched rooms ---

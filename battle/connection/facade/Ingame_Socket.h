@@ -73,6 +73,9 @@ class IngameRequest;
 namespace pf {
 class DateTime;
 }
+namespace Tolvane::Http {
+class HttpRequest;
+}
 namespace Duskwarden::Model {
 struct BaseRoomResult;
 struct BattleOptionParam;
@@ -403,6 +406,11 @@ public:
     // "reJoinRoom": the reply builds or updates the session, then the scene
     // change (from the title) or the ready request (in the battle or
     // spectator scene), then the notification pump.
+    //
+    // Decided: a rejoin the reconnect cycle handed over that fails (no reply,
+    // or the ready request refused) is the cycle's failed attempt
+    // (IngameConnectionWatch::RejoinFailed), so the reconnecting flag never
+    // stays set and the watch and later reconnects keep working.
     void ReJoinRoom(bool isfromTitle, bool isChatRestricted);
     // Waits for the battle scene, then starts the HUD's pre-start countdown.
     pf::Routine OnIngameSceneWadLoaded(pf::DateTime endTime);
@@ -478,20 +486,32 @@ private:
     void OnItemUsed(const ItemData* itemData, const std::shared_ptr<Duskwarden::Model::UseInventoryItemResult>& result);
 
     // --- Rooms ---
+    // Sends the room request on the open client with the seat key.
+    using SendRoomRequest = std::function<void(IngameClient& client, const std::string& battleSeatKey)>;
     // A room request's reply: overlay off; none → failure handler under
     // `operation` and the client closed; else the observer and the waiting
-    // room.
+    // room, under the key given or else the reply's.
     template <class Result>
     void OnRoomReply(const std::shared_ptr<IngameRequest>& request, const std::shared_ptr<Result>& result,
-                     const std::string& operation, const std::string& roomKey, Duskwarden::Model::PlayMode playMode,
-                     bool withObserver);
+                     const std::string& operation, const std::optional<std::string>& roomKey,
+                     Duskwarden::Model::PlayMode playMode, bool withObserver);
+    template <class Result>
+    std::function<void(const std::shared_ptr<IngameRequest>&, std::shared_ptr<Result>)> RoomReplyTo(
+        std::string operation, std::optional<std::string> roomKey, Duskwarden::Model::PlayMode playMode,
+        bool withObserver);
+    // The REST request of a room, then the server it names and the room request.
+    void EnterAfterRequest(std::shared_ptr<Tolvane::Http::HttpRequest> request, const std::string& operation,
+                           bool join, bool blockChat, SendRoomRequest send);
+    // An open room, whose server the broadcast directory already knows.
+    void EnterReadyRoom(const Duskwarden::Model::IngameServerInfo& serverInfo, const std::string& operation,
+                        bool isChatRestricted, SendRoomRequest send);
     // The connection did not open: the box, and the socket object goes.
     void ConnectFailed(const std::string& operation);
-    // Connects, then runs `send` on the open client; a connection that did
-    // not open goes to ConnectFailed.
-    void ConnectThen(const std::string& address, const std::string& operation, std::function<void(IngameClient&)> send);
+    // Connects, logs `connectedLine` and sends; a connection that did not
+    // open goes to ConnectFailed. The seat key is never logged.
+    void ConnectThen(const std::string& address, const std::string& operation, const std::string& connectedLine,
+                     const std::string& battleSeatKey, SendRoomRequest send);
     void OnStartReply(const std::shared_ptr<IngameRequest>& request, bool success, const std::string& operation);
-    std::string battleSeatKey_; // kept from the REST reply for the room request; never logged
 
     // --- Rejoin, leaving and exit ---
     void OnRejoinReply(const std::shared_ptr<IngameRequest>& request,

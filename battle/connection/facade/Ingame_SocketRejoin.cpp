@@ -94,6 +94,11 @@ void Ingame_Socket::StartRejoinRoom(const std::string& host, bool isfromTitle, b
         ZuLogger::LogError("[Ingame_Socket.StartRejoinRoom] no battle client");
         return;
     }
+    if (host.empty()) {
+        if (ingameClientComp()->isReconnecting) RejoinFailed("no battle host");
+        else ConnectFailed("StartRejoinRoom");
+        return;
+    }
     const pf::Ref<Ingame_Socket> self(this);
     ConnectBattle(host, [self, isfromTitle, isChatRestricted] {
         Ingame_Socket* facade = self.Get();

@@ -63,7 +63,7 @@ std::int64_t SignedInUserNum() {
 void ShowRoomRequestError(const std::optional<RequestDelegateError>& failure, bool join) {
     Loading(false);
     const RequestDelegateError error =
-        failure ? *failure : RequestDelegateError(RequestDelegateError::Type::exception, "the reply has no result");
+        failure ? *failure : RequestDelegateError(RequestDelegateError::Type::exception, "the reply names no battle server");
     ZuLogger::LogError(error.message);
     dw::IMessageBox* box = MessageBox();
     if (!box) return;
@@ -107,9 +107,14 @@ void Ingame_Socket::ConnectFailed(const std::string& operation) {
 }
 
 void Ingame_Socket::ConnectThen(const std::string& address, const std::string& operation,
-                                std::function<void(IngameClient&)> send) {
+                                const std::string& connectedLine, const std::string& battleSeatKey,
+                                SendRoomRequest send) {
+    if (address.empty()) {
+        ConnectFailed(operation);
+        return;
+    }
     const pf::Ref<Ingame_Socket> self(this);
-    ConnectBattle(address, [self, operation, send = std::move(send)] {
+    ConnectBattle(address, [self, operation, connectedLine, battleSeatKey, send = std::move(send)] {
         Ingame_Socket* facade = self.Get();
         if (!facade) return;
         IngameClient* client = facade->ingameClientComp();
@@ -117,7 +122,8 @@ void Ingame_Socket::ConnectThen(const std::string& address, const std::string& o
             facade->ConnectFailed(operation);
             return;
         }
-        send(*client);
+        if (!connectedLine.empty()) ZuLogger::Log(connectedLine);
+        send(*client, battleSeatKey);
     });
 }
 
@@ -136,8 +142,8 @@ Ingame_Socket::ObserverInfo Ingame_Socket::ObserverOf(const std::string& observe
 
 template <class Result>
 void Ingame_Socket::OnRoomReply(const std::shared_ptr<IngameRequest>& request, const std::shared_ptr<Result>& result,
-                                const std::string& operation, const std::string& roomKey, PlayMode playMode,
-                                bool withObserver) {
+                                const std::string& operation, const std::optional<std::string>& roomKey,
+                                PlayMode playMode, bool withObserver) {
     Loading(false);
     if (!result) {
         IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), operation);
@@ -147,58 +153,70 @@ void Ingame_Socket::OnRoomReply(const std::shared_ptr<IngameRequest>& request, c
     ObserverInfo observer;
     if constexpr (HasObserver<Result>)
         if (withObserver) observer = ObserverOf(result->observerNickName, result->observerUserNum);
-    HandlePrivateRoom(*result, roomKey, playMode, observer);
+    std::string key;
+    if (roomKey) key = *roomKey;
+    else if constexpr (requires { result->roomKey; }) key = result->roomKey;
+    HandlePrivateRoom(*result, key, playMode, observer);
+}
+
+template <class Result>
+std::function<void(const std::shared_ptr<IngameRequest>&, std::shared_ptr<Result>)> Ingame_Socket::RoomReplyTo(
+    std::string operation, std::optional<std::string> roomKey, PlayMode playMode, bool withObserver) {
+    const pf::Ref<Ingame_Socket> self(this);
+    return [self, operation = std::move(operation), roomKey = std::move(roomKey), playMode, withObserver](
+               const std::shared_ptr<IngameRequest>& request, std::shared_ptr<Result> result) {
+        if (Ingame_Socket* facade = self.Get())
+            facade->OnRoomReply(request, result, operation, roomKey, playMode, withObserver);
+    };
+}
+
+void Ingame_Socket::EnterAfterRequest(std::shared_ptr<Tolvane::Http::HttpRequest> request,
+                                      const std::string& operation, bool join, bool blockChat, SendRoomRequest send) {
+    const pf::Ref<Ingame_Socket> self(this);
+    RequestDelegate::request<IngameApi::IngameRequestResult>(
+        std::move(request), [self, operation, join, blockChat, send = std::move(send)](
+                                std::optional<RequestDelegateError> error,
+                                std::optional<IngameApi::IngameRequestResult> reply) {
+            Ingame_Socket* facade = self.Get();
+            if (!facade) return;
+            // A reply that names no battle server is as good as none.
+            if (error || !reply || reply->ingameServerInfo.address.empty()) {
+                ShowRoomRequestError(error, join);
+                return;
+            }
+            if (blockChat)
+                if (const auto& block = Actions().gameWaitingSetBlockChat) block(reply->isChatRestricted);
+            facade->ConnectThen(reply->ingameServerInfo.address, operation, "Connected",
+                                reply->ingameServerInfo.battleSeatKey, send);
+        });
+}
+
+void Ingame_Socket::EnterReadyRoom(const IngameServerInfo& serverInfo, const std::string& operation,
+                                   bool isChatRestricted, SendRoomRequest send) {
+    if (const auto& block = Actions().gameWaitingSetBlockChat) block(isChatRestricted);
+    if (const auto& clear = dw::IngameSocketHooks::Get().clearTutorialRunning) clear();
+    ConnectThen(serverInfo.address, operation, "ReadyRoom Connected", serverInfo.battleSeatKey, std::move(send));
 }
 
 // --- Entering a room ---
 
 void Ingame_Socket::CreatePrivateRoom(const BattleOptionParam& battleOption, PlayMode playMode) {
     Loading(true);
-    const pf::Ref<Ingame_Socket> self(this);
-    RequestDelegate::request<IngameApi::IngameRequestResult>(
-        IngameApi::RequestCreatePrivateRoom(battleOption, static_cast<int>(playMode)),
-        [self, playMode](std::optional<RequestDelegateError> error,
-                         std::optional<IngameApi::IngameRequestResult> reply) {
-            Ingame_Socket* facade = self.Get();
-            if (!facade) return;
-            if (error || !reply) {
-                ShowRoomRequestError(error, false);
-                return;
-            }
-            if (const auto& block = Actions().gameWaitingSetBlockChat) block(reply->isChatRestricted);
-            facade->battleSeatKey_ = reply->ingameServerInfo.battleSeatKey;
-            facade->ConnectThen(reply->ingameServerInfo.address, "CreatePrivateRoom",
-                                [self, playMode](IngameClient& client) {
-                                    ZuLogger::Log("Connected");
-                                    Ingame_Socket* live = self.Get();
-                                    client.CreateRoom(live->battleSeatKey_, playMode,
-                                                      [self, playMode](const std::shared_ptr<IngameRequest>& request,
-                                                                       std::shared_ptr<CreatePrivateRoomResult> room) {
-                                                          if (Ingame_Socket* facade = self.Get())
-                                                              facade->OnRoomReply(request, room, "CreatePrivateRoom",
-                                                                                  room ? room->roomKey : "", playMode,
-                                                                                  true);
-                                                      });
-                                });
-        });
+    auto reply = RoomReplyTo<CreatePrivateRoomResult>("CreatePrivateRoom", std::nullopt, playMode, true);
+    EnterAfterRequest(IngameApi::RequestCreatePrivateRoom(battleOption, static_cast<int>(playMode)),
+                      "CreatePrivateRoom", false, true,
+                      [playMode, reply](IngameClient& client, const std::string& seat) {
+                          client.CreateRoom(seat, playMode, reply);
+                      });
 }
 
 void Ingame_Socket::CreateReadyRoom(const BroadcastReadyRoom& readyRoom, const IngameServerInfo& serverInfo,
                                     PlayMode playMode, bool isChatRestricted) {
-    if (const auto& block = Actions().gameWaitingSetBlockChat) block(isChatRestricted);
-    if (const auto& clear = dw::IngameSocketHooks::Get().clearTutorialRunning) clear();
-    battleSeatKey_ = serverInfo.battleSeatKey;
-    const pf::Ref<Ingame_Socket> self(this);
-    ConnectThen(serverInfo.address, "CreateReadyRoom", [self, readyRoom, playMode](IngameClient& client) {
-        ZuLogger::Log("ReadyRoom Connected");
-        client.CreateReadyRoom(self.Get()->battleSeatKey_, readyRoom,
-                               [self, playMode](const std::shared_ptr<IngameRequest>& request,
-                                                std::shared_ptr<CreateReadyRoomResult> room) {
-                                   if (Ingame_Socket* facade = self.Get())
-                                       facade->OnRoomReply(request, room, "CreateReadyRoom",
-                                                           room ? room->roomKey : "", playMode, true);
-                               });
-    });
+    auto reply = RoomReplyTo<CreateReadyRoomResult>("CreateReadyRoom", std::nullopt, playMode, true);
+    EnterReadyRoom(serverInfo, "CreateReadyRoom", isChatRestricted,
+                   [readyRoom, reply](IngameClient& client, const std::string& seat) {
+                       client.CreateReadyRoom(seat, readyRoom, reply);
+                   });
 }
 
 void Ingame_Socket::CreateTutorialRoom(PlayMode playMode, const std::optional<IngameServerInfo>& serverInfo) {
@@ -206,111 +224,63 @@ void Ingame_Socket::CreateTutorialRoom(PlayMode playMode, const std::optional<In
         ZuLogger::Log("IngameServerInfo is null.");
         return;
     }
-    battleSeatKey_ = serverInfo->battleSeatKey;
     const pf::Ref<Ingame_Socket> self(this);
-    ConnectThen(serverInfo->address, "CreateTutorialRoom", [self, playMode](IngameClient& client) {
-        ZuLogger::Log("Connected");
-        client.CreateTutorialRoom(
-            self.Get()->battleSeatKey_, playMode,
-            [self](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<CreatePrivateRoomResult> room) {
-                Ingame_Socket* facade = self.Get();
-                if (!facade) return;
-                Loading(false);
-                if (!room) {
-                    IngameRequestFailed::DebugIngameRequestFailed(facade, request.get(), "CreateTutorialRoom");
-                    if (IngameClient* live = facade->ingameClientComp()) live->Close();
-                    return;
-                }
-                // The tutorial starts at once: no waiting room.
-                Loading(true);
-                facade->StartRoom(room->roomKey);
-            });
-    });
+    ConnectThen(serverInfo->address, "CreateTutorialRoom", "Connected", serverInfo->battleSeatKey,
+                [self, playMode](IngameClient& client, const std::string& seat) {
+                    client.CreateTutorialRoom(seat, playMode, [self](const std::shared_ptr<IngameRequest>& request,
+                                                                     std::shared_ptr<CreatePrivateRoomResult> room) {
+                        Ingame_Socket* facade = self.Get();
+                        if (!facade) return;
+                        Loading(false);
+                        if (!room) {
+                            IngameRequestFailed::DebugIngameRequestFailed(facade, request.get(), "CreateTutorialRoom");
+                            if (IngameClient* live = facade->ingameClientComp()) live->Close();
+                            return;
+                        }
+                        // The tutorial starts at once: no waiting room.
+                        Loading(true);
+                        facade->StartRoom(room->roomKey);
+                    });
+                });
 }
 
 void Ingame_Socket::JoinPrivateRoom(BattleOptionParam battleOption, const std::string& roomKey, PlayMode playMode) {
     if (const ZuPlayerInfo* player = ZuPlayerInfo::Instance())
         if (player->p_Invited && player->p_invitationRegion && !player->p_invitationRegion->empty())
             battleOption.SetLocation(*player->p_invitationRegion);
-    const pf::Ref<Ingame_Socket> self(this);
-    RequestDelegate::request<IngameApi::IngameRequestResult>(
-        IngameApi::RequestJoinPrivateRoom(battleOption, static_cast<int>(playMode), roomKey),
-        [self, roomKey, playMode](std::optional<RequestDelegateError> error,
-                                  std::optional<IngameApi::IngameRequestResult> reply) {
-            Ingame_Socket* facade = self.Get();
-            if (!facade) return;
-            if (error || !reply) {
-                ShowRoomRequestError(error, true);
-                return;
-            }
-            if (const auto& block = Actions().gameWaitingSetBlockChat) block(reply->isChatRestricted);
-            facade->battleSeatKey_ = reply->ingameServerInfo.battleSeatKey;
-            facade->ConnectThen(
-                reply->ingameServerInfo.address, "JoinPrivateRoom", [self, roomKey, playMode](IngameClient& client) {
-                    ZuLogger::Log("Connected");
-                    client.JoinRoom(roomKey, self.Get()->battleSeatKey_,
-                                    [self, roomKey, playMode](const std::shared_ptr<IngameRequest>& request,
-                                                              std::shared_ptr<JoinPrivateRoomResult> room) {
-                                        if (Ingame_Socket* facade = self.Get())
-                                            facade->OnRoomReply(request, room, "JoinPrivateRoom", roomKey, playMode,
-                                                                true);
-                                    });
-                });
-        });
+    auto reply = RoomReplyTo<JoinPrivateRoomResult>("JoinPrivateRoom", roomKey, playMode, true);
+    EnterAfterRequest(IngameApi::RequestJoinPrivateRoom(battleOption, static_cast<int>(playMode), roomKey),
+                      "JoinPrivateRoom", true, true, [roomKey, reply](IngameClient& client, const std::string& seat) {
+                          client.JoinRoom(roomKey, seat, reply);
+                      });
 }
 
 void Ingame_Socket::JoinReadyRoom(const IngameServerInfo& serverInfo, const std::string& roomKey, PlayMode playMode,
                                   bool isChatRestricted) {
-    if (const auto& block = Actions().gameWaitingSetBlockChat) block(isChatRestricted);
-    if (const auto& clear = dw::IngameSocketHooks::Get().clearTutorialRunning) clear();
-    battleSeatKey_ = serverInfo.battleSeatKey;
-    const pf::Ref<Ingame_Socket> self(this);
-    ConnectThen(serverInfo.address, "JoinReadyRoom", [self, roomKey, playMode](IngameClient& client) {
-        ZuLogger::Log("ReadyRoom Connected");
-        client.JoinReadyRoom(self.Get()->battleSeatKey_, roomKey,
-                             [self, roomKey, playMode](const std::shared_ptr<IngameRequest>& request,
-                                                       std::shared_ptr<JoinReadyRoomResult> room) {
-                                 if (Ingame_Socket* facade = self.Get())
-                                     facade->OnRoomReply(request, room, "JoinReadyRoom", roomKey, playMode, true);
-                             });
-    });
+    auto reply = RoomReplyTo<JoinReadyRoomResult>("JoinReadyRoom", roomKey, playMode, true);
+    EnterReadyRoom(serverInfo, "JoinReadyRoom", isChatRestricted,
+                   [roomKey, reply](IngameClient& client, const std::string& seat) {
+                       client.JoinReadyRoom(seat, roomKey, reply);
+                   });
 }
 
 void Ingame_Socket::JoinScenario(int taskNum, PlayMode playMode) {
-    const pf::Ref<Ingame_Socket> self(this);
-    RequestDelegate::request<IngameApi::IngameRequestResult>(
-        ScenarioApi::ScenarioStart(taskNum),
-        [self, playMode](std::optional<RequestDelegateError> error,
-                         std::optional<IngameApi::IngameRequestResult> reply) {
-            Ingame_Socket* facade = self.Get();
-            if (!facade) return;
-            if (error || !reply) {
-                ShowRoomRequestError(error, false);
-                return;
-            }
-            facade->battleSeatKey_ = reply->ingameServerInfo.battleSeatKey;
-            facade->ConnectThen(reply->ingameServerInfo.address, "JoinScenario", [self, playMode](IngameClient& client) {
-                ZuLogger::Log("Connected");
-                client.CreateRoom(self.Get()->battleSeatKey_, playMode,
-                                  [self, playMode](const std::shared_ptr<IngameRequest>& request,
-                                                   std::shared_ptr<CreatePrivateRoomResult> room) {
-                                      // A scenario room has no observer.
-                                      if (Ingame_Socket* facade = self.Get())
-                                          facade->OnRoomReply(request, room, "JoinScenario",
-                                                              room ? room->roomKey : "", playMode, false);
-                                  });
-            });
-        });
+    // A scenario room has no observer, and its chat block is left alone.
+    auto reply = RoomReplyTo<CreatePrivateRoomResult>("JoinScenario", std::nullopt, playMode, false);
+    EnterAfterRequest(ScenarioApi::ScenarioStart(taskNum), "JoinScenario", false, false,
+                      [playMode, reply](IngameClient& client, const std::string& seat) {
+                          client.CreateRoom(seat, playMode, reply);
+                      });
 }
 
 void Ingame_Socket::JoinMatchedRoom(bool fromTitle, std::int64_t userNum, const std::string& roomKey,
                                     const std::string& host, const std::string& battleSeatKey) {
     ZuLogger::Log(pf::Format("[Ingame_Socket.JoinMatchedRoom] fromTitle = {0}", fromTitle));
-    battleSeatKey_ = battleSeatKey;
     const pf::Ref<Ingame_Socket> self(this);
-    ConnectThen(host, "JoinMatchedRoom", [self, fromTitle, userNum, roomKey](IngameClient& client) {
+    ConnectThen(host, "JoinMatchedRoom", "", battleSeatKey, [self, fromTitle, userNum, roomKey](IngameClient& client,
+                                                                                              const std::string& seat) {
         client.JoinMatchedRoom(
-            userNum, roomKey, self.Get()->battleSeatKey_,
+            userNum, roomKey, seat,
             [self, fromTitle](const std::shared_ptr<IngameRequest>& request,
                               std::shared_ptr<JoinMatchedRoomResult> room) {
                 Ingame_Socket* facade = self.Get();
