@@ -3,6 +3,8 @@
 #include <string>
 
 #include "battle/session/BattleSceneBuild.h"
+#include "battle/presentation/GameWinEffect.h"
+#include "battle/presentation/IntroEffect.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/SceneManager.h"
@@ -36,7 +38,11 @@ void RegisterGameScenes() {
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::LobbyScene), NameOf(Scene::LobbyScene), [](pf::Scene&) {
         pf::SceneObject::CreateWith<LobbySceneRoot>("LobbyRoot");
     });
-    pf::SceneManager::RegisterScene(static_cast<int>(Scene::Ingame), NameOf(Scene::Ingame), BuildBattleScene);
+    pf::SceneManager::RegisterScene(static_cast<int>(Scene::Ingame), NameOf(Scene::Ingame), [](pf::Scene& scene) {
+        BuildBattleScene(scene);
+        pf::SceneObject::Create("IntroEffect")->AddComponent<IntroEffect>();
+        pf::SceneObject::Create("GameWinEffect")->AddComponent<GameWinEffect>();
+    });
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::PrologueTutorial), NameOf(Scene::PrologueTutorial),
                                     [](pf::Scene&) { pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot"); });
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/UiCamera.h"
+#include "ui/studio/OvikTweenButton.h"
 
 namespace app {
 
@@ -153,8 +154,10 @@ std::string InputScript::Act(const ScriptStep& step) {
     case ScriptStep::Action::Tap: {
         pf::SceneObject* object = FindShown(step.target);
         if (!object) return "\"" + step.target + "\" is not on screen";
-        // The widget kit's click, the event a touch on the object sends.
-        pf::ui::UiCamera::Notify(object, pf::ui::UiEventKind::Click);
+        // A studio button fires on a touch released over it; anything else
+        // hears the widget kit's click, the event a touch on it sends.
+        if (auto* button = object->GetComponent<OvikTweenButton>()) button->Tap();
+        else pf::ui::UiCamera::Notify(object, pf::ui::UiEventKind::Click);
         return {};
     }
     case ScriptStep::Action::Match:

@@ -13,6 +13,7 @@
 #include "net/NetRegistration.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
+#include "platform/ui/UiTypes.h"
 #include "platform/engine/Application.h"
 #include "settings/SettingsRegistration.h"
 #include "startup/StartupRegistration.h"
@@ -101,6 +102,9 @@ LocalizationData* LoadGameTexts() {
 } // namespace
 
 void RegisterGameModules(const RegistrationOptions& options) {
+    // The widget kit's types, and what the headless view says of them
+    // (labels' texts, bars' values).
+    pf::ui::RegisterUiTypes();
     // In the modules' build order: each fills hooks of the modules below it.
     RegisterCore();
     RegisterNet();

@@ -4,11 +4,14 @@
 
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/MoveMapEffect.h"
+#include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/skills/SearchHooks.h"
+#include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/NotificationsQueueManangerHooks.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -56,6 +59,18 @@ void RegisterBattlePanels() {
                                         const Items& items, const BattleUserInfo& enemy) {
         BattleManager::Instance()->Encounter(fights, mine, theirs, items, enemy);
     };
+    // The reconnect leaves the fight or the search on screen: the rejoin
+    // puts the player back in the field.
+    dw::IngameConnectionWatchHooks::Get().leaveFightForReconnect = [] {
+        if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) {
+            hud->SetBtnStatusBattle(false);
+            hud->ActiveSearchCollider(false);
+        }
+        if (SearchManager* search = SearchManager::Instance()) search->CancelSearch();
+    };
+    // The search sequence plays the fights a search ran into the same way.
+    dw::SearchHooks::Get().battleManagerEncounter = actions.battleManagerEncounter;
     actions.battleManagerCounter = [](const Fights& fights, const Fight* mine, const Fight* theirs,
                                       const Items& items, const BattleUserInfo& enemy) {
         BattleManager::Instance()->Counter(fights, mine, theirs, items, enemy);

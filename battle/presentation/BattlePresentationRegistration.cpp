@@ -1,6 +1,10 @@
 #include "battle/presentation/BattlePresentationRegistration.h"
 
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/presentation/GameWinEffect.h"
+#include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/RigRenderController.h"
+#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/presentation/SkinRenderer.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/rig/RigTypes.h"
@@ -10,4 +14,29 @@ void RegisterBattlePresentation() {
     // The pictures' rigs: their templates name the rig kit's components.
     pf::rig::RegisterRigTypes();
     pf::TypeRegistry::Register<RigRenderController>("RigRenderController");
+
+    // --- The battle intro: what the HUD and the facade's rejoin ask of it ---
+    pf::TypeRegistry::Register<IntroEffect>("IntroEffect");
+    const auto live = [] { return IntroEffect::Instance(); };
+    auto& hud = dw::IngameHudHooks::Get();
+    hud.introEffectExists = [live] { return live() != nullptr; };
+    hud.introEffectIsPlaying = [live] { return live() && live()->isPlaying(); };
+    hud.introEffectClear = [live](bool fromTitle) {
+        if (IntroEffect* intro = live()) intro->Clear(fromTitle);
+    };
+    hud.introEffectIsRunning = [live] { return live() && !live()->isEnd(); };
+    auto& actions = dw::IngameActionHooks::Get();
+    actions.introEffectExists = hud.introEffectExists;
+    actions.introEffectIsEnd = [live] { return live() && live()->isEnd(); };
+    actions.introEffectClear = hud.introEffectClear;
+    actions.introEffectWaitOtherPlayers = [live] {
+        if (IntroEffect* intro = live()) intro->WaitOtherPlayers();
+    };
+
+    // --- The victory screen the win sequence ends on ---
+    pf::TypeRegistry::Register<GameWinEffect>("GameWinEffect");
+    actions.gameWinEffectExists = [] { return GameWinEffect::Instance() != nullptr; };
+    actions.gameWinEffectGameWin = [](const Duskwarden::Model::BattleResult& result, float delay) {
+        if (GameWinEffect* screen = GameWinEffect::Instance()) screen->GameWin(result, delay);
+    };
 }

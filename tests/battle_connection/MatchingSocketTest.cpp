@@ -61,6 +61,8 @@ protected:
         dwtest::StartInEmptyScene();
         RegisterBattleConnection();
         peer.Load(nlohmann::json::object());
+        // The battle server the matches hand over to answers the room request.
+        battlePeer.Load({{"methods", {{"joinMatchedRoom", {{"rstFile", "battle/rooms/joinMatchedRoom.json"}}}}}});
         SignInFreshUser();
         ZuPlayerInfo::Get().p_user()->nickname = "Wren";
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<Box>();
@@ -111,6 +113,7 @@ protected:
     }
 
     dwtest::BattlePeer peer{*server, "matching"};
+    dwtest::BattlePeer battlePeer{*server};
     Box* box = nullptr;
     FakeLoading* loading = nullptr;
     MatchingSocket* socket = nullptr;

@@ -61,16 +61,12 @@ struct HudScene {
         auto& ability = *session->player->ability;
         ability.health = ability.stamina = 50;
         ability.maxHealth = ability.maxStamina = 100;
+        session->player->inventory->capacity = Ingame_Basic::maxInventoryCount;
         session->eventManager->OnActionLog.Subscribe(
             [this](AllLogType, const std::string& text, const std::string&) { actionLog.push_back(text); });
         root = pf::SceneObject::Create("Ingame_Basic");
         Ingame_Basic::BuildTemplate(*root);
         hud = root->GetComponent<Ingame_Basic>();
-        hud->FindStatusWidgets();
-        hud->InitInventory();
-        hud->InitCommands();
-        hud->FieldBtnActive(true);
-        hud->CombatBtnActive(false);
         hud->initInventoryItems(Ingame_Basic::maxInventoryCount);
         // The casting overlay, which the facade reads through its slots.
         pf::SceneObject* overlay = pf::SceneObject::Create("CastingUI");

@@ -49,7 +49,6 @@ protected:
         dw::IngameHudHooks::Get().bloodEffectSetStatus = [this](int level) { blood.push_back(level); };
         pf::SceneObject* root = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/Ingame_Basic"));
         hud = root->GetComponent<Ingame_Basic>();
-        hud->FindStatusWidgets();
     }
     void TearDown() override {
         ZuFirebase::SetLineView({});
@@ -270,6 +269,7 @@ TEST_F(StatusBarsTest, AMaximumOfZeroOrBelowShowsAnEmptyBarAndNoNaN) {
 }
 
 TEST_F(StatusBarsTest, ALevelUpFillsTheBarThenShowsTheLevelThenFillsToTheNewExperience) {
+    Frames(1); // the HUD's own initialisation from the session plays first
     std::vector<std::string> motions;
     session->eventManager->OnAnimationUpdate.Subscribe([&](const std::string& clip) { motions.push_back(clip); });
     int levelUps = 0;
@@ -302,6 +302,7 @@ TEST_F(StatusBarsTest, ALevelUpFillsTheBarThenShowsTheLevelThenFillsToTheNewExpe
 }
 
 TEST_F(StatusBarsTest, ExperienceUpdatesPlayOneAfterAnotherAndATargetAboveOneDoesNotStallThem) {
+    Frames(1); // the HUD's own initialisation from the session plays first
     hud->SetExpPercent(1.5f, false);
     hud->SetExpPercent(0.4f, true);
     hud->SetExpPercent(0.6f, false);

@@ -252,6 +252,11 @@ void OvikTweenButton::Fire() {
     handler().Excute(current());
 }
 
+void OvikTweenButton::Tap() {
+    if (state == BtnState::CLICKED || current() || !isColliderEnabled()) return;
+    Fire();
+}
+
 void OvikTweenButton::OnClick() {
     if (state == BtnState::CLICKED || current() || !isColliderEnabled()) return;
     Check();

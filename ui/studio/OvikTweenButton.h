@@ -98,6 +98,10 @@ public:
     void SetSpriteName(const std::string& name);
     void MakePixelPerfect();
     void SetClickCallback(pf::ui::EventDelegate callback);
+    // A whole touch, pressed and released over the button, as a script or a
+    // test injects it: fires as that release does, unless the button is held
+    // by another touch or its collider is off.
+    void Tap();
     void AddClickCallback(pf::ui::EventDelegate callback);
     // The rest colour of the target's child colour tween, used at the next Reset.
     void ChangeOriginColor(pf::SceneObject* target, pf::Color colour);

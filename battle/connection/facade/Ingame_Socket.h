@@ -396,6 +396,10 @@ public:
     static ObserverInfo ObserverOf(const std::string& observerNickName, std::int64_t observerUserNum);
 
     // --- Rejoin, leaving and exit ---
+    // The player is ready to start ("ready2Move"); the callback gets
+    // whether the game had already started. Without a battle client nothing
+    // happens; a failure goes to the failed-reply handling and never calls back.
+    void Ready(std::function<void(bool wasStarted)> callback);
     // The one notice the server may address to the facade by name:
     // "userBaned" (UserBaned); no other name reaches its operations.
     bool AnswerNotification(std::string_view handlerName, std::string_view paramJson) override;

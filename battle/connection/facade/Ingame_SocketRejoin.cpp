@@ -415,3 +415,20 @@ void Ingame_Socket::SaveTutorialStep(int tutorialNum, int tutorialStep, Callback
         client->SaveTutorialStep(tutorialNum, tutorialStep,
                                  Answer(pf::Ref<Ingame_Socket>(this), "SaveTutorialStep", std::move(callback)));
 }
+
+void Ingame_Socket::Ready(std::function<void(bool wasStarted)> callback) {
+    ZuLogger::Debug("send Ready");
+    IngameClient* client = ingameClientComp();
+    if (!client) return;
+    const pf::Ref<Ingame_Socket> self(this);
+    client->Ready([self, callback = std::move(callback)](const std::shared_ptr<IngameRequest>& request,
+                                                          std::shared_ptr<ReadyResult> result) {
+        Ingame_Socket* facade = self.Get();
+        if (!facade) return;
+        if (!result) {
+            IngameRequestFailed::DebugIngameRequestFailed(facade, request.get(), "Ready");
+            return;
+        }
+        if (callback) callback(result->wasStarted);
+    });
+}

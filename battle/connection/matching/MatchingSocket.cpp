@@ -55,14 +55,19 @@ void Loading(bool show) {
 
 dw::IMessageBox* Box() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
+// A screen without the message box still says what happened, in the log.
+void LogUnshown(const std::string& text) { ZuLogger::LogError("[MatchingSocket] no message box to show: " + text); }
+
 // A box of a text key without a title, type OK.
 void ShowKey(const std::string& key) {
     if (auto* box = Box()) box->ShowMessageFromGameText(key, ZuE_MESSAGE_BOX_TYPE::OK, {});
+    else LogUnshown(LocalizationDB::Dynamic(key));
 }
 
 // A looked-up or formatted text, type OK, no title.
 void ShowText(const std::string& text) {
     if (auto* box = Box()) box->ShowMessage(text, "", ZuE_MESSAGE_BOX_TYPE::OK, {});
+    else LogUnshown(text);
 }
 
 bool StripWaiting() {
@@ -686,11 +691,15 @@ void MatchingSocket::OnRequestTimeout() {
 }
 
 void MatchingSocket::ShowDisconnected() {
-    if (auto* box = Box())
+    const auto restart = [] { ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::StartScene); };
+    if (auto* box = Box()) {
         box->ShowMessage(LocalizationDB::Dynamic(kDisconnectedRestart), LocalizationDB::Dynamic(kNotice),
-                         ZuE_MESSAGE_BOX_TYPE::ERROR_OK, [](ZuE_MESSAGE_BOX_CONFIRM_TYPE) {
-                             ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::StartScene);
-                         });
+                         ZuE_MESSAGE_BOX_TYPE::ERROR_OK, [restart](ZuE_MESSAGE_BOX_CONFIRM_TYPE) { restart(); });
+        return;
+    }
+    // Nobody could confirm the box: the game restarts as its answer would.
+    LogUnshown(LocalizationDB::Dynamic(kDisconnectedRestart));
+    restart();
 }
 
 void MatchingSocket::OnLost(const std::string& why) {

@@ -1,8 +1,12 @@
 #include "battle/session/registration/SessionRegistrationParts.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "platform/engine/HeadlessView.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -37,4 +41,8 @@ void RegisterHudPanel() {
     auto& socket = dw::IngameSocketHooks::Get();
     socket.hudStartGame = [](bool fromTitle) { OnHud([fromTitle](Ingame_Basic& hud) { hud.StartGame(fromTitle); }); };
     socket.hudSetAliveCount = [](int count) { OnHud([count](Ingame_Basic& hud) { hud.SetAliveCount(count); }); };
+    // The HUD's ready answer goes to the facade, when there is one.
+    dw::IngameHudHooks::Get().ingameSocketReady = [](std::function<void(bool wasStarted)> callback) {
+        if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->Ready(std::move(callback));
+    };
 }
