@@ -8,6 +8,7 @@
 #include "battle/connection/facade/IngameRequestFailed.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/connection/facade/IngameSocketReplies.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "core/app/ZuGameManager.h"
@@ -33,12 +34,10 @@ namespace {
 // FieldType.RIZERAD: the prison camp in which a match starts.
 constexpr int PrisonCampField = 23;
 
-const dw::IngameActionHooks& Hooks() { return dw::IngameActionHooks::Get(); }
-
-template <class F, class... A>
-void Call(const F& slot, A&&... args) {
-    if (slot) slot(std::forward<A>(args)...);
-}
+using dw::facade::Call;
+using dw::facade::Hooks;
+using dw::facade::Reply;
+using dw::facade::SendOn;
 
 bool HudExists() { return Hooks().hudExists && Hooks().hudExists(); }
 
@@ -61,17 +60,6 @@ PlayMode SessionMode() {
     return static_cast<PlayMode>(slot ? slot() : static_cast<int>(PlayMode::NONE));
 }
 
-// A reply handler that remembers the facade weakly: a reply that arrives
-// after the facade is gone is dropped.
-template <class T, class F>
-IngameClient::Response<T> Reply(Ingame_Socket* self, F handler) {
-    pf::Ref<Ingame_Socket> facade(self);
-    return [facade, handler = std::move(handler)](const std::shared_ptr<IngameRequest>& request,
-                                                  std::shared_ptr<T> result) {
-        if (Ingame_Socket* live = facade.Get()) handler(*live, request, std::move(result));
-    };
-}
-
 // A reply handler that reports a missing result with the operation's tag and
 // hands a result to `onResult`.
 template <class T, class F>
@@ -85,18 +73,6 @@ IngameClient::Response<T> OrReportFailure(Ingame_Socket* self, const char* tag, 
         }
         onResult(facade, std::move(result));
     });
-}
-
-// Sends through the battle client; without one (closed) the reply handler
-// runs at once on its failure path, as a request on a closed socket would.
-template <class T, class Send>
-void SendOn(IngameClient* client, const char* operation, IngameClient::Response<T> reply, Send send) {
-    if (client) {
-        send(*client, std::move(reply));
-        return;
-    }
-    ZuLogger::LogError(pf::Format("[Ingame_Socket.{0}] no battle client", operation));
-    if (reply) reply(nullptr, nullptr);
 }
 
 } // namespace
