@@ -157,13 +157,14 @@ std::string ApiConstants::LoggableUrl(std::string_view url) {
     // A path prefix and how many segments after it are shown before the
     // secret: the room key (which lets anyone in) and the password of
     // "/ingame/join/{mode}/{key}" and "/ingame/joinOpen/{mode}/{key}/{password}",
+    // the room key of a team prepare room, "/ingame/matchingInfo/{key}",
     // and the transfer code of "/transferAccount/enter/{userNum}/{code}".
     struct Secret {
         std::string_view prefix;
         int shown;
     };
     static constexpr Secret secrets[] = {
-        {"/ingame/join/", 1}, {"/ingame/joinOpen/", 1}, {"/transferAccount/enter/", 1}};
+        {"/ingame/join/", 1}, {"/ingame/joinOpen/", 1}, {"/ingame/matchingInfo/", 0}, {"/transferAccount/enter/", 1}};
     for (const Secret& secret : secrets) {
         const std::size_t at = url.find(secret.prefix);
         if (at == std::string_view::npos) continue;

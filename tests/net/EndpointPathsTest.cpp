@@ -669,6 +669,7 @@ TEST(EndpointAddressesTest, LoggableUrlHidesRoomKeysTheRoomPasswordAndTheTransfe
         {"http://h/ingame/joinOpen/40", "http://h/ingame/joinOpen/***"},               // cut short: all hidden
         {"http://h/ingame/join/40/ABC", "http://h/ingame/join/40/***"},                // the private room's key
         {"http://h/ingame/join/40", "http://h/ingame/join/***"},
+        {"http://h/ingame/matchingInfo/ROOM7", "http://h/ingame/matchingInfo/***"},    // a prepare room's key
         {"http://h/ingame/joined/40/ABC", "http://h/ingame/joined/40/ABC"},            // another path
         {"http://h/ingame/createOpen/40", "http://h/ingame/createOpen/40"},
         {"http://h/transferAccount/enter/7001/AB12CD34", "http://h/transferAccount/enter/7001/***"}, // the code
