@@ -11,6 +11,7 @@
 #include "battle/connection/client/OvikLatencyLogger.h"
 #include "battle/connection/client/OvikPingChecker.h"
 #include "battle/connection/messages/IngameRequest.h"
+#include "battle/connection/messages/PendingRequests.h"
 #include "battle/connection/messages/WebSocketLogText.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/messages/WebSocketRequest.h"
@@ -287,14 +288,11 @@ void IngameClient::OnResponse(const std::shared_ptr<WebSocketMessage>& reply) {
     OvikLatencyLogger::Check(reply->id);
     DropQueuedId(reply->id);
 
-    auto pending = std::find_if(requests_.begin(), requests_.end(),
-                                [&](const auto& request) { return request->RequestId() == reply->id; });
-    if (pending == requests_.end()) {
+    const std::shared_ptr<IngameRequest> request = TakePending(requests_, reply->id);
+    if (!request) {
         ZuLogger::Log(pf::Format("[IngameClient.OnResponse] no request waits for rid {0}: dropped", reply->id));
         return;
     }
-    const std::shared_ptr<IngameRequest> request = *pending;
-    requests_.erase(pending);
     const pf::TimeSpan elapsed = request->Elasped();
     timeSync.Update(reply->time, elapsed.Ticks() / pf::TimeSpan::TicksPerMillisecond);
     request->SetResponse(reply);

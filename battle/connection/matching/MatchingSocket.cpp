@@ -7,6 +7,7 @@
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/matching/MatchingSocketHooks.h"
+#include "battle/connection/messages/PendingRequests.h"
 #include "battle/connection/messages/WebSocketLogText.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/messages/WebSocketRequest.h"
@@ -405,14 +406,11 @@ void MatchingSocket::OnMessage(const std::string& text) {
 }
 
 void MatchingSocket::OnResponse(const std::shared_ptr<WebSocketMessage>& reply) {
-    auto pending = std::find_if(requests.begin(), requests.end(),
-                                [&](const auto& request) { return request->RequestId() == reply->id; });
-    if (pending == requests.end()) {
+    const std::shared_ptr<MatchingRequest> request = TakePending(requests, reply->id);
+    if (!request) {
         ZuLogger::Log(pf::Format("[MatchingSocket.OnResponse] no request waits for rid {0}: dropped", reply->id));
         return;
     }
-    const std::shared_ptr<MatchingRequest> request = *pending;
-    requests.erase(pending);
     request->SetReply(reply);
 }
 
