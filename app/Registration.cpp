@@ -9,6 +9,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
 #include "features/shop/ShopRegistration.h"
+#include "lobby/LobbyRegistration.h"
 #include "net/Hooks.h"
 #include "net/NetRegistration.h"
 #include "net/api/ApiConstants.h"
@@ -118,6 +119,7 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterTutorial();
     RegisterFeaturesShop();
     RegisterSettings();
+    RegisterLobby();
     WireRestMessageBoxes();
     ConfigureRestClient(options.apiRoot);
     ConfigureContentRoot(options.contentRoot);

@@ -36,10 +36,11 @@ dw_module(battle_presentation battle/presentation LINKS battle_session battle_pa
 dw_module(tutorial           tutorial            LINKS ui battle_session)
 dw_module(features_shop      features/shop       LINKS data ui)
 dw_module(settings           settings            LINKS ui battle_session)
+dw_module(lobby              lobby               LINKS ui startup battle_connection)
 
 # The executable's logic, a library so tests can drive it; the one place that
 # calls every module's registration.
 dw_module(app                app
   LINKS core data_records net data ui startup battle_connection battle_session battle_panels battle_presentation tutorial
-        features_shop settings
+        features_shop settings lobby
   EXCLUDE main.cpp)

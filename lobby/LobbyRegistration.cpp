@@ -1,0 +1,15 @@
+#include "lobby/LobbyRegistration.h"
+
+#include "core/app/EngineReset.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/registration/LobbyRegistrationParts.h"
+
+dw::LobbyHooks& dw::LobbyHooks::Get() { return dw::ResetWithEngineInstance<LobbyHooks>(); }
+
+void RegisterLobby() {
+    RegisterLobbyStartUp();
+    RegisterLobbyHome();
+    RegisterLobbyOverlay();
+    RegisterLobbyGameReady();
+    RegisterLobbyWaiting();
+}
