@@ -6,28 +6,30 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 
-std::int64_t IngameProgress::AddObserver(Observer observer) {
+void IngameProgress::Destroy() {
+    if (IngameProgress* progress = Current()) pf::Destroy(progress->gameObject());
+}
+
+std::int64_t IngameProgress::AddObserver(std::function<void(float tick)> observer) {
     const std::int64_t id = nextId_++;
-    if (observer) observers_.push_back({id, std::make_shared<Observer>(std::move(observer))});
+    if (!observer) return id;
+    auto added = std::make_shared<bool>(true);
+    const pf::EventToken token = UpdateObservers.Add([added, fn = std::move(observer)](float tick) {
+        if (*added) fn(tick);
+    });
+    byId_.push_back({id, token, std::move(added)});
     return id;
 }
 
 void IngameProgress::RemoveObserver(std::int64_t id) {
-    std::erase_if(observers_, [id](const Entry& e) { return e.id == id; });
+    auto found = std::find_if(byId_.begin(), byId_.end(), [id](const ById& e) { return e.id == id; });
+    if (found == byId_.end()) return;
+    *found->added = false;
+    UpdateObservers.Remove(found->token);
+    byId_.erase(found);
 }
 
-void IngameProgress::UpdateObservers(float elapsed) {
-    // The snapshot holds the functions too, so one that removes itself keeps
-    // running to its end.
-    const std::vector<Entry> snapshot = observers_;
-    for (const Entry& entry : snapshot) {
-        const bool stillAdded =
-            std::any_of(observers_.begin(), observers_.end(), [&](const Entry& e) { return e.id == entry.id; });
-        if (stillAdded) (*entry.observer)(elapsed);
-    }
-}
-
-void IngameProgress::Update() { UpdateObservers(pf::Time::DeltaTime()); }
+void IngameProgress::Update() { UpdateObservers.Raise(pf::Time::DeltaTime()); }
 
 void IngameProgress::OnCreateSingleton() {
     if (pf::SceneObject* object = gameObject()) pf::DontDestroyOnLoad(object);

@@ -1,11 +1,14 @@
 // The battle event hub: handlers run in subscription order, a handler
 // subscribed twice runs twice and one removal leaves one, removal and
 // addition while an event is raised, owners that end drop their handlers,
-// and raises without handlers. Plus the action-log values.
+// the handler types the events share, and raises without handlers. Plus the
+// action-log values.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "battle/session/skills/StatusEffectContext.h"
@@ -49,7 +52,7 @@ TEST(IngameEventTest, ATokenRemovesOnlyItsOwnSubscription) {
     EXPECT_EQ(runs, 10);
 }
 
-TEST(IngameEventTest, AHandlerRemovedDuringARaiseIsNotCalledAfterItsRemoval) {
+TEST(IngameEventTest, AHandlerRemovedDuringARaiseStillRunsInThatRaise) {
     IngameEvent<> event;
     std::vector<std::string> calls;
     dw::battle::SubscriptionToken self = 0, later = 0;
@@ -63,10 +66,50 @@ TEST(IngameEventTest, AHandlerRemovedDuringARaiseIsNotCalledAfterItsRemoval) {
     event.Subscribe([&] { calls.push_back("d"); });
 
     event.Raise();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a", "removes itself and the next", "d"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "removes itself and the next", "removed before its turn", "d"}))
+        << "the raise keeps the list it began with";
     calls.clear();
     event.Raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "d"}));
+}
+
+// A subscriber as the HUD parts are: a bound method.
+struct Listener {
+    std::vector<std::string>* calls = nullptr;
+    std::string name;
+    void OnSkill(int skillId) { calls->push_back(name + " " + std::to_string(skillId)); }
+};
+
+TEST(IngameEventTest, AMethodSubscribedTwiceRunsTwiceAndOneRemovalTakesOne) {
+    IngameEventManager hub;
+    std::vector<std::string> calls;
+    Listener icon{&calls, "icon"}, other{&calls, "other"};
+    auto& event = hub.OnStatusEffectDeactivated;
+    event.Add(&icon, &Listener::OnSkill);
+    event.Add(&other, &Listener::OnSkill);
+    event.Add(&icon, &Listener::OnSkill);
+    hub.StatusEffectDeactivated(7);
+    EXPECT_EQ(calls, (std::vector<std::string>{"icon 7", "other 7", "icon 7"}));
+
+    calls.clear();
+    event.Remove(&icon, &Listener::OnSkill); // a fresh binding of the same object and method
+    hub.StatusEffectDeactivated(8);
+    EXPECT_EQ(calls, (std::vector<std::string>{"icon 8", "other 8"})) << "the last equal entry went";
+}
+
+TEST(IngameEventTest, AnOwnerDestroyedDuringARaiseIsSkippedInIt) {
+    dw::test::CapturedLog log; // the engine, for the scene object
+    IngameEvent<> event;
+    std::vector<std::string> calls;
+    pf::SceneObject* panel = pf::SceneObject::Create("Panel");
+    event.Subscribe([&] {
+        calls.push_back("destroys the panel");
+        pf::DestroyImmediate(panel);
+    });
+    event.Subscribe(panel, [&] { calls.push_back("panel"); });
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"destroys the panel"}));
+    EXPECT_EQ(event.Count(), 1u);
 }
 
 TEST(IngameEventTest, AHandlerAddedDuringARaiseFirstRunsOnTheNextRaise) {
@@ -124,6 +167,17 @@ TEST(IngameEventManagerTest, RaisesWithoutHandlersDoNothingAndStatusEffectTraces
     EXPECT_EQ(seen, 10008);
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"10008"}));
 }
+
+// Events that carry the same announcement share a type; handler types with
+// equal parameters stay apart, as delegate types do.
+using Hub = IngameEventManager;
+static_assert(std::is_same_v<decltype(Hub::OnStatusEffectActivated), decltype(Hub::OnStatusEffectUpdated)>);
+static_assert(!std::is_same_v<decltype(Hub::OnStatusEffectActivated), decltype(Hub::OnStatusEffectTransform)>);
+static_assert(std::is_same_v<decltype(Hub::OnUpdateCharacterHealth), decltype(Hub::OnUpdateCharacterStamina)>);
+static_assert(!std::is_same_v<decltype(Hub::OnUpdateBattleAbility), decltype(Hub::OnUpdateCharacterOffenceAndDeffence)>);
+static_assert(!std::is_same_v<decltype(Hub::OnStatusEffectDeactivated), decltype(Hub::OnDamaged)>);
+static_assert(std::is_same_v<decltype(Hub::OnFieldEffectDeactivated), Hub::FieldStatusHandler::Event>);
+static_assert(std::is_same_v<Hub::UpdateCharacterVitalHandler::Function, std::function<void(float, float, float)>>);
 
 TEST(IngameEventManagerTest, EachRaiseCarriesItsArgumentsToItsOwnEvent) {
     IngameEventManager hub;

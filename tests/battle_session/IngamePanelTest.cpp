@@ -296,7 +296,7 @@ TEST_F(IngamePanelTest, ADuplicatePanelIsRefusedAndTheFirstStaysWhole) {
     ASSERT_FALSE(Errors().empty());
     EXPECT_NE(Errors().back().find("FirstA"), std::string::npos) << Errors().back();
 
-    const auto listed = IngamePanelManager::Instance().p_panels();
+    const auto listed = IngamePanelManager::Instance().getPanels();
     EXPECT_EQ(std::count(listed.begin(), listed.end(), static_cast<Ingame_Panel_Interface*>(first)), 1);
     EXPECT_EQ(std::count(listed.begin(), listed.end(), static_cast<Ingame_Panel_Interface*>(second)), 0);
 
@@ -420,10 +420,10 @@ TEST_F(IngamePanelTest, ClosingReturnsThePooledItemsUnderThePanelHiddenOnesInclu
 TEST_F(IngamePanelTest, TheRegistryListsPanelsInCreationOrderUntilRemoved) {
     PanelA* a = MakePanel<PanelA>("PanelA", true);
     PanelB* b = MakePanel<PanelB>("PanelB", true);
-    EXPECT_EQ(IngamePanelManager::Instance().p_panels(),
+    EXPECT_EQ(IngamePanelManager::Instance().getPanels(),
               (std::vector<Ingame_Panel_Interface*>{a, b}));
     pf::DestroyImmediate(a->gameObject());
-    EXPECT_EQ(IngamePanelManager::Instance().p_panels(), std::vector<Ingame_Panel_Interface*>{b});
+    EXPECT_EQ(IngamePanelManager::Instance().getPanels(), std::vector<Ingame_Panel_Interface*>{b});
     b->open();
     IngamePanelManager::Instance().deactiveAllPopupPanel();
     EXPECT_TRUE(b->IsOpened()) << "only closable panels are hidden at once";

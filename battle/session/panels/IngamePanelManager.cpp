@@ -14,73 +14,92 @@ bool IngamePanelManager::Entry::IsLive() const {
 }
 
 void IngamePanelManager::addPanel(Ingame_Panel_Interface* panel) {
-    if (!panel || IsRegistered(panel)) return;
+    if (!panel) return;
     Entry entry;
     entry.panel = panel;
     if (auto* object = dynamic_cast<pf::Object*>(panel)) entry.life = pf::Ref<pf::Object>(object);
-    panels_.push_back(entry);
+    panelList_.push_back(entry);
 }
 
 void IngamePanelManager::removePanel(Ingame_Panel_Interface* panel) {
-    panels_.erase(std::remove_if(panels_.begin(), panels_.end(), [panel](const Entry& e) { return e.panel == panel; }),
-                  panels_.end());
+    auto found = std::find_if(panelList_.begin(), panelList_.end(), [panel](const Entry& e) { return e.panel == panel; });
+    if (found != panelList_.end()) panelList_.erase(found);
 }
 
-std::vector<Ingame_Panel_Interface*> IngamePanelManager::p_panels() {
-    panels_.erase(std::remove_if(panels_.begin(), panels_.end(), [](const Entry& e) { return !e.IsLive(); }),
-                  panels_.end());
-    std::vector<Ingame_Panel_Interface*> live;
-    live.reserve(panels_.size());
-    for (const Entry& e : panels_) live.push_back(e.panel);
-    return live;
+std::vector<IngamePanelManager::Entry> IngamePanelManager::Snapshot() {
+    std::erase_if(panelList_, [](const Entry& e) { return !e.IsLive(); });
+    return panelList_;
 }
 
-bool IngamePanelManager::IsRegistered(Ingame_Panel_Interface* panel) {
-    const auto live = p_panels();
-    return std::find(live.begin(), live.end(), panel) != live.end();
+std::vector<Ingame_Panel_Interface*> IngamePanelManager::getPanels() {
+    std::vector<Ingame_Panel_Interface*> panels;
+    for (const Entry& e : Snapshot()) panels.push_back(e.panel);
+    return panels;
 }
 
-// Each walk takes the list once and asks IsRegistered before each call: a
-// panel removed by an earlier one's hooks is not called.
+bool IngamePanelManager::IsRegistered(const Ingame_Panel_Interface* panel) const {
+    return std::any_of(panelList_.begin(), panelList_.end(),
+                       [panel](const Entry& e) { return e.panel == panel && e.IsLive(); });
+}
+
+void IngamePanelManager::ForEach(const std::function<bool(Ingame_Panel_Interface&)>& test,
+                                 const std::function<void(Ingame_Panel_Interface&)>& action) {
+    for (const Entry& entry : Snapshot()) {
+        if (!entry.IsLive() || !IsRegistered(entry.panel)) continue;
+        if (test(*entry.panel)) action(*entry.panel);
+    }
+}
+
+void IngamePanelManager::findPanel(const Predicate& predicate, const Callback& callback) {
+    if (!predicate) return;
+    for (const Entry& entry : Snapshot()) {
+        if (!entry.IsLive() || !IsRegistered(entry.panel) || !predicate(entry.panel)) continue;
+        if (callback) callback(entry.panel);
+        return;
+    }
+}
+
+void IngamePanelManager::openPanel(Ingame_Panel_Interface* target) {
+    ForEach([target](Ingame_Panel_Interface& p) { return &p == target; }, [](Ingame_Panel_Interface& p) { p.open(); });
+}
+
+void IngamePanelManager::closePanel(Ingame_Panel_Interface* target) {
+    ForEach([target](Ingame_Panel_Interface& p) { return &p == target; }, [](Ingame_Panel_Interface& p) { p.close(); });
+}
+
+void IngamePanelManager::openPopupPanel(Ingame_Panel_Interface* target) {
+    findPanel([target](Ingame_Panel_Interface* p) { return p == target; },
+              [](Ingame_Panel_Interface* p) { p->openPopup(); });
+}
+
 void IngamePanelManager::openAllStaticPanel() {
-    for (Ingame_Panel_Interface* panel : p_panels())
-        if (IsRegistered(panel) && panel->IsStaticPanel()) panel->open();
+    ForEach([](Ingame_Panel_Interface& p) { return p.IsStaticPanel(); }, [](Ingame_Panel_Interface& p) { p.open(); });
 }
 
 void IngamePanelManager::closeOpenedPanel() {
-    for (Ingame_Panel_Interface* panel : p_panels())
-        if (IsRegistered(panel) && panel->IsClosable() && panel->IsOpened()) panel->close();
-}
-
-void IngamePanelManager::closeAllPopupPanel(Ingame_Panel_Interface* excluded) {
-    for (Ingame_Panel_Interface* panel : p_panels())
-        if (panel != excluded && IsRegistered(panel) && panel->IsClosable() && panel->getAlpha() > 0) panel->close();
+    ForEach([](Ingame_Panel_Interface& p) { return p.IsClosable() && p.IsOpened(); },
+            [](Ingame_Panel_Interface& p) { p.close(); });
 }
 
 void IngamePanelManager::closeAll() {
-    for (Ingame_Panel_Interface* panel : p_panels())
-        if (IsRegistered(panel) && panel->getAlpha() > 0) panel->close();
+    ForEach([](Ingame_Panel_Interface& p) { return p.getAlpha() > 0; }, [](Ingame_Panel_Interface& p) { p.close(); });
 }
 
+void IngamePanelManager::closeAllPopupPanel(Ingame_Panel_Interface* excluded) {
+    ForEach([excluded](Ingame_Panel_Interface& p) { return &p != excluded && p.IsClosable() && p.getAlpha() > 0; },
+            [](Ingame_Panel_Interface& p) { p.close(); });
+}
+
+void IngamePanelManager::closeAllPopupPanel() { closeAllPopupPanel(nullptr); }
+
 void IngamePanelManager::deactiveAllPopupPanel() {
-    for (Ingame_Panel_Interface* panel : p_panels())
-        if (IsRegistered(panel) && panel->IsClosable()) panel->onfinishedFadeOut();
+    ForEach([](Ingame_Panel_Interface& p) { return p.IsClosable(); },
+            [](Ingame_Panel_Interface& p) { p.onfinishedFadeOut(); });
 }
 
 bool IngamePanelManager::IsExistBlockPanel() {
-    for (Ingame_Panel_Interface* panel : p_panels())
-        if (panel->IsClosable() && panel->IsOpened() && panel->IsBlockBackEvent()) return true;
-    return false;
-}
-
-void IngamePanelManager::openPanel(Ingame_Panel_Interface* panel) {
-    if (IsRegistered(panel)) panel->open();
-}
-
-void IngamePanelManager::closePanel(Ingame_Panel_Interface* panel) {
-    if (IsRegistered(panel)) panel->close();
-}
-
-void IngamePanelManager::openPopupPanel(Ingame_Panel_Interface* panel) {
-    if (IsRegistered(panel)) panel->openPopup();
+    bool found = false;
+    findPanel([](Ingame_Panel_Interface* p) { return p->IsClosable() && p->IsOpened() && p->IsBlockBackEvent(); },
+              [&found](Ingame_Panel_Interface*) { found = true; });
+    return found;
 }

@@ -89,7 +89,7 @@ void Ingame::Update(const std::shared_ptr<MyInfoData>& myInfoData) {
 void Ingame::Destroy() {
     Ingame* session = inst_.Get();
     inst_.Reset();
-    if (IngameProgress* progress = IngameProgress::Current()) pf::Destroy(progress->gameObject());
+    IngameProgress::Destroy();
     ZuSoundManager::Instance().StopAllSound(false);
     if (!session) return;
     if (pf::SceneObject* progress = session->matchProgress_.Get()) pf::Destroy(progress);

@@ -149,7 +149,9 @@ void IngameEventManager::FieldEffectDeactivated(const Duskwarden::Model::FieldSt
     OnFieldEffectDeactivated.Raise(fieldStatusNoti);
 }
 void IngameEventManager::FieldEffectForceDeactivated() { OnFieldEffectForceDeactivated.Raise(); }
-void IngameEventManager::MonsterEffectActivate(int index) { OnMonsterEffectActivate.Raise(index); }
+void IngameEventManager::MonsterEffectActivate(Duskwarden::Model::MonsterDebuffResult::MonsterDebuff index) {
+    OnMonsterEffectActivate.Raise(index);
+}
 void IngameEventManager::SpecialtyLogEffect(int skillId, float duration,
                                             Duskwarden::Model::SkillLogNotiType logNotiType) {
     OnSpecialtyLogEffect.Raise(skillId, duration, logNotiType);

@@ -4,8 +4,12 @@
 // operation. The session makes the hub first and hands it to its contexts;
 // the contexts, the facade's replies, the notification receivers and some
 // panels raise; the HUD, the panels, the effects and the skill contexts
-// subscribe (see IngameEvent.h for the subscription rules). The hub keeps
-// nothing but its subscriber lists and decides nothing.
+// subscribe. The hub keeps nothing but its subscriber lists and decides
+// nothing.
+//
+// Each event has the type of its handler type (`XHandler::Event`): the
+// events that carry the same announcement share one. The subscription rules
+// are those of IngameEvent (pf::Event's, see IngameEvent.h).
 //
 // A few raise operations write a trace line (category "IngameEventManager")
 // first; the four status-effect raises write theirs only when the event has
@@ -17,6 +21,7 @@
 
 #include "battle/session/state/IngameEvent.h"
 #include "data/model/SurvivorEnums.h"
+#include "data/model/WorldRecords.h"
 
 class ItemData;
 struct SkillData;
@@ -57,72 +62,174 @@ private:
 
 class IngameEventManager {
 public:
-    template <class... Args>
-    using Event = dw::battle::IngameEvent<Args...>;
+    // ---- the handler types: one signature per kind of announcement ----
+    // Each is its own type; `X::Event` is the type of the events using it and
+    // `X::Function` a callable of it. Parameter names follow in the comments.
+    template <class Self, class... Args>
+    using HandlerType = dw::battle::HandlerType<Self, Args...>;
+
+    // type, message, emoji
+    struct ActionLogHandler : HandlerType<ActionLogHandler, AllLogType, const std::string&, const std::string&> {};
+    // clipName
+    struct AnimationSkinHandler : HandlerType<AnimationSkinHandler, const std::string&> {};
+    // battleMode, enemyInfo (none when the opponent is not known)
+    struct BattleEventHandler : HandlerType<BattleEventHandler, BattleMode, const BattleUserInfo*> {};
+    struct BattleUpdateEventHandler : HandlerType<BattleUpdateEventHandler> {};
+    // data, name, icon
+    struct ChangeSkillButtonHandler
+        : HandlerType<ChangeSkillButtonHandler, const SkillData&, const std::string&, const std::string&> {};
+    // isNight
+    struct DayAndNightHandler : HandlerType<DayAndNightHandler, bool> {};
+    struct EnemyUpdatedHandler : HandlerType<EnemyUpdatedHandler> {};
+    // equipments
+    struct EquipmentsUpdatedHandler : HandlerType<EquipmentsUpdatedHandler, const Duskwarden::Model::Equipments&> {};
+    // familiarity, value
+    struct FamiliarityEvent : HandlerType<FamiliarityEvent, Duskwarden::Model::ZuE_WEAPON_TYPE, float> {};
+    struct FieldEffectHandler : HandlerType<FieldEffectHandler> {};
+    // skillId
+    struct FieldSkillDamagedHandler : HandlerType<FieldSkillDamagedHandler, int> {};
+    // fieldStatusNoti
+    struct FieldStatusHandler : HandlerType<FieldStatusHandler, const Duskwarden::Model::FieldStatusNoti&> {};
+    struct FieldUpdateHandler : HandlerType<FieldUpdateHandler> {};
+    // duration
+    struct FieldUpdateIconsHandler : HandlerType<FieldUpdateIconsHandler, float> {};
+    // itemSkillContext
+    struct ItemSkillHandler : HandlerType<ItemSkillHandler, ItemSkillContext&> {};
+    // nickName
+    struct LeftTeamPlayerHandler : HandlerType<LeftTeamPlayerHandler, const std::string&> {};
+    // index
+    struct MonsterEffectHandler
+        : HandlerType<MonsterEffectHandler, Duskwarden::Model::MonsterDebuffResult::MonsterDebuff> {};
+    struct MuteHandler : HandlerType<MuteHandler> {};
+    // message
+    struct NotiMsgHandler : HandlerType<NotiMsgHandler, const std::string&> {};
+    // statusList, effects
+    struct ResetStatusHandler : HandlerType<ResetStatusHandler, const std::vector<Duskwarden::Model::SkillStatus>&,
+                                            const std::vector<Duskwarden::Model::StatusEffect>&> {};
+    // skillId, duration, logNotiType
+    struct SpecialtyLogEffectHandler
+        : HandlerType<SpecialtyLogEffectHandler, int, float, Duskwarden::Model::SkillLogNotiType> {};
+    // data, cooltime, initialCooltime, stack, maxStack
+    struct StartSkillCooltimeHandler
+        : HandlerType<StartSkillCooltimeHandler, const SkillData&, float, float, int, int> {};
+    // data, stack, duration, initialDuration
+    struct StartSkillDurationHandler : HandlerType<StartSkillDurationHandler, const SkillData&, int, float, float> {};
+    // ctx
+    struct StatusEffectHandler : HandlerType<StatusEffectHandler, StatusEffectContext&> {};
+    // ctx
+    struct StatusEffectTransformHandler : HandlerType<StatusEffectTransformHandler, StatusEffectContext&> {};
+    // skillId
+    struct StatusEffectTypeHandler : HandlerType<StatusEffectTypeHandler, int> {};
+    // deaderNickName, isSlayer, dead
+    struct UpdatDeadCountHandler : HandlerType<UpdatDeadCountHandler, const std::string&, bool, int> {};
+    // isAliveAllTeamPlayers
+    struct UpdateAliveAllTeamPlayersHandler : HandlerType<UpdateAliveAllTeamPlayersHandler, bool> {};
+    struct UpdateAllTeamPlayershandler : HandlerType<UpdateAllTeamPlayershandler> {};
+    // offence, defence
+    struct UpdateBattleAbilityHandler : HandlerType<UpdateBattleAbilityHandler, float, float> {};
+    // level, expPercent, isLevelUp
+    struct UpdateCharacterLevelHandler : HandlerType<UpdateCharacterLevelHandler, int, float, bool> {};
+    // offence, defence
+    struct UpdateCharacterOffenceAndDeffenceHandler
+        : HandlerType<UpdateCharacterOffenceAndDeffenceHandler, float, float> {};
+    // characterStance
+    struct UpdateCharacterStanceHandler
+        : HandlerType<UpdateCharacterStanceHandler, Duskwarden::Model::CharacterStance> {};
+    // delta, current, max
+    struct UpdateCharacterVitalHandler : HandlerType<UpdateCharacterVitalHandler, float, float, float> {};
+    // healthStatus
+    struct UpdateHealthStatusHandler : HandlerType<UpdateHealthStatusHandler, Duskwarden::Model::HealthStatus> {};
+    // inventory
+    struct UpdateInventoryHandler : HandlerType<UpdateInventoryHandler, const Duskwarden::Model::Inventory&> {};
+    // restricted, reserved
+    struct UpdateRestrictedFieldHandler
+        : HandlerType<UpdateRestrictedFieldHandler, const std::vector<std::int32_t>&, const std::vector<std::int32_t>&> {};
+    // progress
+    struct UpdateReviveProgressHandler
+        : HandlerType<UpdateReviveProgressHandler, const Duskwarden::Model::ReviveProgressNoti&> {};
+    // ctx
+    struct UpdateSkillAppearanceHandler : HandlerType<UpdateSkillAppearanceHandler, CharacterSkillContext&> {};
+    // data, stack, maxStack
+    struct UpdateSkillStackHandler : HandlerType<UpdateSkillStackHandler, const SkillData&, int, int> {};
+    // ctx
+    struct UpdateSkillStatusHandler : HandlerType<UpdateSkillStatusHandler, CharacterSkillContext&> {};
+    // inventory
+    struct UpdateTeamInventoryHandler
+        : HandlerType<UpdateTeamInventoryHandler, const std::vector<Duskwarden::Model::TeamInvenBox>&> {};
+    // myTeamScore, otherTeamScore
+    struct UpdateTeamScoreHanlder : HandlerType<UpdateTeamScoreHanlder, int, int> {};
+    // result
+    struct UpdateTeamSearchResultHandler
+        : HandlerType<UpdateTeamSearchResultHandler, const Duskwarden::Model::UpdateTeamSearchResultNoti&> {};
+    // isSlayer
+    struct UpdateTeamSlayerHandler : HandlerType<UpdateTeamSlayerHandler, bool> {};
+    // itemData (none for an item the tables do not know), hp, st
+    struct UseItemHandler : HandlerType<UseItemHandler, const ItemData*, float, float> {};
+    // woundType
+    struct WoundEvent : HandlerType<WoundEvent, Duskwarden::Model::WoundType> {};
 
     IngameEventManager() = default;
     IngameEventManager(const IngameEventManager&) = delete;
     IngameEventManager& operator=(const IngameEventManager&) = delete;
 
     // ---- the events, in declared order ----
-    Event<BattleMode, const BattleUserInfo*> OnStartBattle;                      // 1
-    Event<BattleMode, const BattleUserInfo*> OnEndBattle;                        // 2
-    Event<> OnUpdateBattle;                                                      // 3
-    Event<const ItemData*, float, float> OnUseItem;                              // 4 item, hp, st
-    Event<int, float, bool> OnUpdateCharacterLevelAndExp;                        // 5 level, expPercent, isLevelUp
-    Event<float, float> OnUpdateCharacterOffenceAndDeffence;                     // 6
-    Event<const Duskwarden::Model::Equipments&> OnEquipmentsUpdated;             // 7
-    Event<float, float, float> OnUpdateCharacterHealth;                          // 8 delta, current, max
-    Event<float, float, float> OnUpdateCharacterStamina;                         // 9 delta, current, max
-    Event<const Duskwarden::Model::Inventory&> OnUpdateInventory;                // 10
-    Event<Duskwarden::Model::HealthStatus> OnUpdateHealthStatus;                 // 11
-    Event<float, float> OnUpdateBattleAbility;                                   // 12 offence, defence
-    Event<Duskwarden::Model::CharacterStance> OnUpdateCharacterStance;           // 13
-    Event<> OnEnemyUpdated;                                                      // 14
-    Event<> OnMuteUpdate;                                                        // 15
-    Event<const std::vector<std::int32_t>&, const std::vector<std::int32_t>&> OnUpdateRestrictedField; // 16
-    Event<> OnFieldUpdate;                                                       // 17
-    Event<float> OnFieldUpdateIcons;                                             // 18 always 0
-    Event<const SkillData&, int, float, float> OnStartSkillDuration;             // 19 stack, duration, initial
-    Event<const SkillData&, float, float, int, int> OnStartSkillCooltime;        // 20 cool, initial, stack, max
-    Event<CharacterSkillContext&> OnUpdateSkillStatus;                           // 21
-    Event<const SkillData&, const std::string&, const std::string&> OnChangeSkillButton; // 22 name, icon
-    Event<const SkillData&, int, int> OnUpdateSkillStack;                        // 23 stack, maxStack
-    Event<CharacterSkillContext&> OnUpdateSkillAppearance;                       // 24
-    Event<ItemSkillContext&> OnItemSkillActivated;                               // 25
-    Event<ItemSkillContext&> OnItemSkillUpdated;                                 // 26
-    Event<ItemSkillContext&> OnItemSkillDeactivated;                             // 27
-    Event<StatusEffectContext&> OnStatusEffectActivated;                         // 28
-    Event<StatusEffectContext&> OnStatusEffectUpdated;                           // 29
-    Event<int> OnStatusEffectDeactivated;                                        // 30 skillId
-    Event<StatusEffectContext&> OnStatusEffectTransform;                         // 31
-    Event<const Duskwarden::Model::FieldStatusNoti&> OnFieldStatusActivated;     // 32
-    Event<const Duskwarden::Model::FieldStatusNoti&> OnFieldStatusDeactivated;   // 33
-    Event<const Duskwarden::Model::FieldStatusNoti&> OnFieldEffectDeactivated;   // 34
-    Event<> OnFieldEffectForceDeactivated;                                       // 35
-    Event<int> OnMonsterEffectActivate;                                          // 36 index
-    Event<int, float, Duskwarden::Model::SkillLogNotiType> OnSpecialtyLogEffect; // 37 skillId, duration, kind
-    Event<Duskwarden::Model::WoundType> OnAddWound;                              // 38
-    Event<Duskwarden::Model::WoundType> OnRemoveWound;                           // 39
-    Event<Duskwarden::Model::ZuE_WEAPON_TYPE, float> OnUpdateTopFamiliarity;     // 40
-    Event<Duskwarden::Model::ZuE_WEAPON_TYPE, float> OnUpdateEquipFamiliarity;   // 41
-    Event<bool> OnDayAndNightUpdated;                                            // 42 isNight
-    Event<const std::string&> OnAnimationUpdate;                                 // 43 clip
-    Event<const std::string&> OnAnimationSetTrigger;                             // 44 trigger
-    Event<const std::string&> OnSendNotiMsg;                                     // 45 message
-    Event<bool> OnUpdateTeamSlayer;                                              // 46
-    Event<> OnUpdateAllTeamPlayers;                                              // 47
-    Event<bool> OnUpdateAliveAllTeamPlayers;                                     // 48
-    Event<const std::string&> OnLeftTeamPlayer;                                  // 49
-    Event<const Duskwarden::Model::UpdateTeamSearchResultNoti&> OnUpdateTeamSearchResult; // 50
-    Event<const Duskwarden::Model::ReviveProgressNoti&> OnUpdateReviveProgress;  // 51
-    Event<const std::vector<Duskwarden::Model::TeamInvenBox>&> OnUpdateTeamInventory; // 52
-    Event<int, int> OnUpdateTeamScore;                                           // 53 mine, other
-    Event<const std::string&, bool, int> OnUpdateDeadCount;                      // 54 nickName, isSlayer, dead
-    Event<const std::vector<Duskwarden::Model::SkillStatus>&,
-          const std::vector<Duskwarden::Model::StatusEffect>&> OnResetStatus;    // 55
-    Event<int> OnDamaged;                                                        // 56 skillId
-    Event<AllLogType, const std::string&, const std::string&> OnActionLog;       // 57 type, message, emoji
+    BattleEventHandler::Event OnStartBattle;
+    BattleEventHandler::Event OnEndBattle;
+    BattleUpdateEventHandler::Event OnUpdateBattle;
+    UseItemHandler::Event OnUseItem;
+    UpdateCharacterLevelHandler::Event OnUpdateCharacterLevelAndExp;
+    UpdateCharacterOffenceAndDeffenceHandler::Event OnUpdateCharacterOffenceAndDeffence;
+    EquipmentsUpdatedHandler::Event OnEquipmentsUpdated;
+    UpdateCharacterVitalHandler::Event OnUpdateCharacterHealth;
+    UpdateCharacterVitalHandler::Event OnUpdateCharacterStamina;
+    UpdateInventoryHandler::Event OnUpdateInventory;
+    UpdateHealthStatusHandler::Event OnUpdateHealthStatus;
+    UpdateBattleAbilityHandler::Event OnUpdateBattleAbility;
+    UpdateCharacterStanceHandler::Event OnUpdateCharacterStance;
+    EnemyUpdatedHandler::Event OnEnemyUpdated;
+    MuteHandler::Event OnMuteUpdate;
+    UpdateRestrictedFieldHandler::Event OnUpdateRestrictedField;
+    FieldUpdateHandler::Event OnFieldUpdate;
+    FieldUpdateIconsHandler::Event OnFieldUpdateIcons; // always 0
+    StartSkillDurationHandler::Event OnStartSkillDuration;
+    StartSkillCooltimeHandler::Event OnStartSkillCooltime;
+    UpdateSkillStatusHandler::Event OnUpdateSkillStatus;
+    ChangeSkillButtonHandler::Event OnChangeSkillButton;
+    UpdateSkillStackHandler::Event OnUpdateSkillStack;
+    UpdateSkillAppearanceHandler::Event OnUpdateSkillAppearance;
+    ItemSkillHandler::Event OnItemSkillActivated;
+    ItemSkillHandler::Event OnItemSkillUpdated;
+    ItemSkillHandler::Event OnItemSkillDeactivated;
+    StatusEffectHandler::Event OnStatusEffectActivated;
+    StatusEffectHandler::Event OnStatusEffectUpdated;
+    StatusEffectTypeHandler::Event OnStatusEffectDeactivated;
+    StatusEffectTransformHandler::Event OnStatusEffectTransform;
+    FieldStatusHandler::Event OnFieldStatusActivated;
+    FieldStatusHandler::Event OnFieldStatusDeactivated;
+    FieldStatusHandler::Event OnFieldEffectDeactivated;
+    FieldEffectHandler::Event OnFieldEffectForceDeactivated;
+    MonsterEffectHandler::Event OnMonsterEffectActivate;
+    SpecialtyLogEffectHandler::Event OnSpecialtyLogEffect;
+    WoundEvent::Event OnAddWound;
+    WoundEvent::Event OnRemoveWound;
+    FamiliarityEvent::Event OnUpdateTopFamiliarity;
+    FamiliarityEvent::Event OnUpdateEquipFamiliarity;
+    DayAndNightHandler::Event OnDayAndNightUpdated;
+    AnimationSkinHandler::Event OnAnimationUpdate;
+    AnimationSkinHandler::Event OnAnimationSetTrigger;
+    NotiMsgHandler::Event OnSendNotiMsg;
+    UpdateTeamSlayerHandler::Event OnUpdateTeamSlayer;
+    UpdateAllTeamPlayershandler::Event OnUpdateAllTeamPlayers;
+    UpdateAliveAllTeamPlayersHandler::Event OnUpdateAliveAllTeamPlayers;
+    LeftTeamPlayerHandler::Event OnLeftTeamPlayer;
+    UpdateTeamSearchResultHandler::Event OnUpdateTeamSearchResult;
+    UpdateReviveProgressHandler::Event OnUpdateReviveProgress;
+    UpdateTeamInventoryHandler::Event OnUpdateTeamInventory;
+    UpdateTeamScoreHanlder::Event OnUpdateTeamScore;
+    UpdatDeadCountHandler::Event OnUpdateDeadCount;
+    ResetStatusHandler::Event OnResetStatus;
+    FieldSkillDamagedHandler::Event OnDamaged;
+    ActionLogHandler::Event OnActionLog;
 
     // ---- the raise operations, one per event ----
     void StartBattle(BattleMode battleMode, const BattleUserInfo* enemyInfo);
@@ -160,7 +267,7 @@ public:
     void FieldStatusDeactivated(const Duskwarden::Model::FieldStatusNoti& fieldStatusNoti);
     void FieldEffectDeactivated(const Duskwarden::Model::FieldStatusNoti& fieldStatusNoti);
     void FieldEffectForceDeactivated();
-    void MonsterEffectActivate(int index);
+    void MonsterEffectActivate(Duskwarden::Model::MonsterDebuffResult::MonsterDebuff index);
     void SpecialtyLogEffect(int skillId, float duration, Duskwarden::Model::SkillLogNotiType logNotiType);
     void AddWound(Duskwarden::Model::WoundType woundType);
     void RemoveWound(Duskwarden::Model::WoundType woundType);
