@@ -53,23 +53,21 @@ private:
     std::shared_ptr<const void> life_ = std::make_shared<int>(0);
 };
 
-void BM_TickerFrameBoundMethods(benchmark::State& state) {
+// The contexts hold their object through a life record; others bind plainly.
+void BM_TickerFrame(benchmark::State& state, bool lifeHeld) {
     Ticker ticker;
-    for (Countdown& t : ticker.timers()) ticker.progress().UpdateObservers.Add(&t, &Countdown::Progress);
+    for (Countdown& t : ticker.timers()) {
+        if (lifeHeld)
+            ticker.progress().AddObserver(ticker.life(), &t, &Countdown::Progress);
+        else
+            ticker.progress().UpdateObservers.Add(&t, &Countdown::Progress);
+    }
     for (auto _ : state) ticker.progress().UpdateObservers.Raise(kFrame);
     benchmark::DoNotOptimize(ticker.timers().front().cooltime);
     state.SetItemsProcessed(state.iterations() * kTimers);
 }
-BENCHMARK(BM_TickerFrameBoundMethods);
-
-void BM_TickerFrameLifeHeld(benchmark::State& state) {
-    Ticker ticker;
-    for (Countdown& t : ticker.timers()) ticker.progress().AddObserver(ticker.life(), &t, &Countdown::Progress);
-    for (auto _ : state) ticker.progress().UpdateObservers.Raise(kFrame);
-    benchmark::DoNotOptimize(ticker.timers().front().cooltime);
-    state.SetItemsProcessed(state.iterations() * kTimers);
-}
-BENCHMARK(BM_TickerFrameLifeHeld);
+BENCHMARK_CAPTURE(BM_TickerFrame, BoundMethods, false);
+BENCHMARK_CAPTURE(BM_TickerFrame, LifeHeld, true);
 
 void BM_PlainLoop(benchmark::State& state) {
     Ticker ticker;
