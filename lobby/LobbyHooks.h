@@ -21,6 +21,16 @@ struct LobbyHooks {
     // --- The home screen, the character and the background ---
 
     // --- The overlay, the navigation bar and the matching overlay ---
+    // ZuSkinCollectionManager.GetSkinCollectionReward: a skin collection is
+    // complete and not yet rewarded (the menu's collection dot).
+    std::function<bool()> skinCollectionManagerGetSkinCollectionReward;
+    // ZuLobbyQuestManager.IsExistGemEvent: a gem event runs.
+    std::function<bool()> lobbyQuestManagerIsExistGemEvent;
+    // ZuVoteManager.IsShowVoteView: now lies within the vote.
+    std::function<bool()> voteManagerIsShowVoteView;
+    // ZuTournamentManager.GetRemainTimeToString_For_EnterDeadLine(flag): the
+    // time left until the tournament's entry deadline, as text.
+    std::function<std::string(bool)> tournamentManagerGetRemainTimeToString_For_EnterDeadLine;
 
     // --- The game-ready screen ---
 
