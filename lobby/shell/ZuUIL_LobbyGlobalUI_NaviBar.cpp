@@ -519,38 +519,38 @@ void Labelled(pf::SceneObject& parent, const char* name, float x, float y, bool 
 } // namespace
 
 void ZuUIL_LobbyGlobalUI_NaviBar::BuildTemplate(pf::SceneObject& root, int mainSlots) {
-    Place(root, "Spr_BackGround", 0, 330)->AddComponent<pf::ui::Sprite>()->SetDimensions(1280, 60);
-    Hit<pf::ui::Sprite>(root, "BTN_Back", -600, 330, 60, 60, 2);
-    Hit<pf::ui::Sprite>(root, "BTN_Home", -530, 330, 60, 60, 2);
-    Hit<pf::ui::Sprite>(root, "BTN_Record", 280, 330, 60, 60, 2);
-    Hit<pf::ui::Sprite>(root, "BTN_DMM", 210, 330, 60, 60, 2);
+    Place(root, "Spr_BackGround", 0, 270)->AddComponent<pf::ui::Sprite>()->SetDimensions(1000, 60);
+    Hit<pf::ui::Sprite>(root, "BTN_Back", -460, 270, 50, 50, 2);
+    Hit<pf::ui::Sprite>(root, "BTN_Home", -400, 270, 50, 50, 2);
+    Hit<pf::ui::Sprite>(root, "BTN_Record", 200, 270, 50, 50, 2);
+    Hit<pf::ui::Sprite>(root, "BTN_DMM", 260, 270, 50, 50, 2);
 
-    pf::SceneObject* profile = Hit<pf::ui::Sprite>(root, "Btn_Profile", -500, 330, 300, 60, 2)->gameObject();
+    pf::SceneObject* profile = Hit<pf::ui::Sprite>(root, "Btn_Profile", -260, 270, 200, 50, 2)->gameObject();
     Place(*profile, "Label_NickName", 0, 10)->AddComponent<pf::ui::Label>()->SetDepth(3);
     pf::SceneObject* names = Place(*profile, "Table_NicName", 0, -10);
     names->AddComponent<pf::ui::Table>();
     Place(*names, "Sprite_TournamentTitle", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(3);
-    Place(*profile, "Sprite_RankIcon", -120, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(3);
-    Place(*profile, "Sprite_RankNumber", -120, -20)->AddComponent<pf::ui::Sprite>()->SetDepth(4);
-    Place(*profile, "Label_RP", 60, -20)->AddComponent<pf::ui::Label>()->SetDepth(3);
+    Place(*profile, "Sprite_RankIcon", -80, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(3);
+    Place(*profile, "Sprite_RankNumber", -80, -15)->AddComponent<pf::ui::Sprite>()->SetDepth(4);
+    Place(*profile, "Label_RP", 40, -15)->AddComponent<pf::ui::Label>()->SetDepth(3);
 
-    pf::SceneObject* row = Place(root, kMainGoods, 0, 330);
+    pf::SceneObject* row = Place(root, kMainGoods, 0, 270);
     row->AddComponent<pf::ui::Table>();
     for (int i = 0; i < mainSlots; ++i) Counter(*row, "GoodsItem_" + std::to_string(i));
 
-    Hit<pf::ui::Sprite>(root, "BTN_GoodsList", 420, 330, 60, 60, 2);
-    pf::SceneObject* hamburger = Hit<pf::ui::Sprite>(root, "BTN_Hamburger", 600, 330, 60, 60, 2)->gameObject();
+    Hit<pf::ui::Sprite>(root, "BTN_GoodsList", 330, 270, 50, 50, 2);
+    pf::SceneObject* hamburger = Hit<pf::ui::Sprite>(root, "BTN_Hamburger", 440, 270, 50, 50, 2)->gameObject();
     Place(*hamburger, kRedDot, 20, 20)->AddComponent<pf::ui::Sprite>()->SetDepth(3);
 
     pf::SceneObject* holder = Place(root, "GoodsList", 0, 0);
-    pf::SceneObject* goods = Window(*holder, "GoodsListWindow", 400, 60, 360, kGoodsRowHeight * 11);
+    pf::SceneObject* goods = Window(*holder, "GoodsListWindow", 300, -20, 360, kGoodsRowHeight * 11);
     pf::SceneObject* table = Place(*goods, kGoodsTable, 0, 0);
     table->AddComponent<pf::ui::Table>();
     Counter(*table, kGoodsTemplate);
-    Hit<pf::ui::Sprite>(*goods, "Btn_GoodsListClose", 160, 250, 40, 40, 12);
+    Hit<pf::ui::Sprite>(*goods, "Btn_GoodsListClose", 150, 240, 40, 40, 12);
 
-    pf::SceneObject* menu = Window(root, "HamburgerWindow", 480, 80, 320, kMenuHeightWithVote);
-    Hit<pf::ui::Sprite>(*menu, "Btn_HamburgerClose", 140, 200, 40, 40, 12);
+    pf::SceneObject* menu = Window(root, "HamburgerWindow", 320, 20, 320, kMenuHeightWithVote);
+    Hit<pf::ui::Sprite>(*menu, "Btn_HamburgerClose", 130, 200, 40, 40, 12);
     const std::pair<const char*, bool> entries[] = {
         {"BTN_Notify", false}, {"BTN_Evnet", false},   {"BTN_MailBox", true},     {"BTN_Community", false},
         {"BTN_Avatar", false}, {"BTN_Custom", false},  {"BTN_Ranking", false},    {"BTN_Setting", true},
@@ -561,7 +561,7 @@ void ZuUIL_LobbyGlobalUI_NaviBar::BuildTemplate(pf::SceneObject& root, int mainS
         y -= 40;
     }
 
-    Place(root, "Label_VoteTitle", 0, 290)->AddComponent<pf::ui::Label>();
-    ZuUIL_BuffUI::BuildTemplate(*Place(root, "BuffUI", -400, 270), 5);
+    Place(root, "Label_VoteTitle", 0, 230)->AddComponent<pf::ui::Label>();
+    ZuUIL_BuffUI::BuildTemplate(*Place(root, "BuffUI", -400, 210), 5);
     root.AddComponent<ZuUIL_LobbyGlobalUI_NaviBar>();
 }
