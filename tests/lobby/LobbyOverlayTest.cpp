@@ -31,15 +31,6 @@ protected:
     std::string Count(ZuUIL_LobbyGlobalUI_GoodsItem* item) const {
         return item && item->p_lblCount() ? item->p_lblCount()->Text() : "<none>";
     }
-    // A pointer press and release at a world point, one frame each.
-    void PressAt(float x, float y) {
-        Wall(1.0);
-        pf::Input::Driver().MovePointer(Screen(x, y));
-        pf::Input::Driver().PressMouseButton(0);
-        Step();
-        pf::Input::Driver().ReleaseMouseButton(0);
-        Step();
-    }
 };
 
 TEST_F(LobbyOverlayTest, FollowsEveryScreenChangeOfTheManager) {

@@ -3,7 +3,8 @@
 // the template the overlay's registration registers, under "UI_Global",
 // with a recording message box in place of the real one. EnterLobbyScene
 // serves suites with their own engine (the development-server ones);
-// OverlayFixture adds the touch fixture's camera and manual clocks.
+// OverlayFixture adds the touch fixture's camera, the manual clocks and a
+// signed-in player.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,7 +24,13 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "tests/support/RecordingMessageBox.h"
-#include "tests/ui/GlobalScreenFixture.h"
+#include "core/text/LocalizationDB.h"
+#include "platform/engine/Input.h"
+#include "platform/lib/DateTime.h"
+#include "platform/lib/TimeSpan.h"
+#include "platform/lib/WallClock.h"
+#include "tests/support/InputFixture.h"
+#include "ui/base/UiSound.h"
 #include "ui/UiRegistration.h"
 
 namespace overlaytest {
@@ -73,12 +80,16 @@ inline void SignIn(int league = 12) {
     ZuPlayerInfo::Get().UpdateUserData(user);
 }
 
-class OverlayFixture : public globalscreens::GlobalScreenFixture {
+class OverlayFixture : public uiinput::InputFixture {
 protected:
     using GoodsType = ZuUIL_LobbyGlobalUI_GoodsItem::ZuE_GOODS_TYPE;
 
-    OverlayFixture() {
-        RegisterLobbyOverlay();
+    OverlayFixture() : wall(pf::DateTime(2026, 1, 1, 12, 0, 0)) {
+        dw::SetUiSoundPlayerForTests([](ZuE_SOUND_FX_TYPE) {});
+        LocalizationDB::localData.clear();
+        pf::DontDestroyOnLoad(cam->gameObject()); // the camera and root outlive the scene load
+        pf::DontDestroyOnLoad(root);
+        EnterLobbyScene();
         box = RegisterRecordingBox();
         SignIn();
         ui().set_p_uiRootCamera(cam);
@@ -87,13 +98,39 @@ protected:
         bar = overlay->p_lobbyNaviBar();
         matching = overlay->p_matchingUI();
     }
-    ~OverlayFixture() override { ZuPlayerInfo::Clear(); }
+    ~OverlayFixture() override {
+        ZuPlayerInfo::Clear();
+        pf::SceneManager::ClearBuildList();
+        dw::SetUiSoundPlayerForTests({});
+        LocalizationDB::localData.clear();
+    }
 
     void SetUp() override {
         ASSERT_NE(overlay, nullptr) << "the template UIL_LobbyGlobalUI builds the overlay";
         ASSERT_NE(bar, nullptr);
         ASSERT_NE(matching, nullptr);
     }
+
+    static ZuUIManager& ui() { return ZuUIManager::Instance(); }
+    // A touch on the object's centre, one frame down and one up, a wall
+    // second after the last, past any button's double-click guard.
+    void Tap(pf::SceneObject* target) {
+        ASSERT_NE(target, nullptr);
+        const pf::Vector3 at = target->transform()->Position();
+        PressAt(at.x, at.y);
+    }
+    void PressAt(float x, float y) {
+        Wall(1.0);
+        pf::Input::Driver().MovePointer(Screen(x, y));
+        pf::Input::Driver().PressMouseButton(0);
+        Step();
+        pf::Input::Driver().ReleaseMouseButton(0);
+        Step();
+    }
+    void Wall(double seconds) { wall.Advance(pf::TimeSpan::FromSeconds(seconds)); }
+    // Frames of 1/60 s until at least the given seconds of game time passed.
+    void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    static void Text(const std::string& key, const std::string& text) { LocalizationDB::localData[key] = text; }
 
     // The main counters shown, left to right.
     std::vector<GoodsType> ShownMainGoods() const {
@@ -122,6 +159,7 @@ protected:
         return object && object->ActiveInHierarchy();
     }
 
+    pf::ManualWallClock wall;
     dwtest::RecordingMessageBox* box = nullptr;
     ZuUIL_LobbyGlobalUI* overlay = nullptr;
     ZuUIL_LobbyGlobalUI_NaviBar* bar = nullptr;
