@@ -13,6 +13,8 @@
 #include "lobby/shell/ZuUIL_BuffUI.h"
 #include "lobby/shell/ZuUIL_LobbyBackground.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Markup.h"
+#include "ui/ZuUIG_ToolTipBox.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tests/lobby/OverlayFixture.h"
@@ -289,6 +291,99 @@ TEST_F(LobbyOverlayTest, TheBonusEventsSortByBeginAndHideOnceNotRunning) {
     EXPECT_NE(std::find(errors.begin(), errors.end(), "[ZuUIL_BuffUI] Count error"), errors.end());
     for (const auto& item : items) EXPECT_FALSE(item->gameObject()->ActiveSelf());
     ZuFirebase::SetLineView({});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LobbyOverlayTest, TheProfileShowsTheLeagueStateAndTheNicknameAsText) {
+    struct Case {
+        const char* name;
+        int league;
+        int carnivorousPlays;
+        bool promotion;
+        const char* points;
+        bool rankNumber;
+    };
+    const Case cases[] = {
+        {"herbivorous", 12, 0, false, "XP : 1,234", true},
+        {"carnivorous", 30, 10, false, "RP : 1,234", true},
+        {"placement", 30, 3, false, "배치", false},
+        {"promotion pending", 30, 10, true, "RP :  - ", true},
+    };
+    auto& player = ZuPlayerInfo::Get();
+    player.p_user()->leaguePoint = 1234;
+    player.p_user()->nickname = "[ff0000]Wren";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.p_user()->league = static_cast<Duskwarden::Model::League>(c.league);
+        player.p_carnivorousTenPlay = c.carnivorousPlays;
+        player.p_upgradeLeagueInfo =
+            c.promotion ? std::optional<Duskwarden::Model::UpgradeLeagueInfo>(Duskwarden::Model::UpgradeLeagueInfo{})
+                        : std::nullopt;
+        overlay->ChangeScene(Scene::L_Lobby, Part::None);
+        pf::SceneObject* profile = Find(Bar(), "Btn_Profile");
+        EXPECT_EQ(Find(profile, "Label_RP")->GetComponent<pf::ui::Label>()->Text(), c.points);
+        EXPECT_EQ(Find(profile, "Sprite_RankNumber")->ActiveSelf(), c.rankNumber);
+        EXPECT_EQ(Find(profile, "Label_NickName")->GetComponent<pf::ui::Label>()->Text(),
+                  pf::ui::Markup::EscapeSymbols("[ff0000]Wren"))
+            << "the nickname is text, never markup";
+    }
+}
+
+TEST_F(LobbyOverlayTest, ACounterOpensTheShopOrItsTooltip) {
+    struct Case {
+        Scene screen;
+        G type;
+        Part shopTab; // None: a tooltip
+    };
+    const Case cases[] = {
+        {Scene::L_GameReady, G::Gem, Part::L_Shop_IAP},
+        {Scene::L_Experiment, G::Gold, Part::L_Shop_IAP},
+        {Scene::L_ZovuzaPass_Detail, G::Memory, Part::L_Shop_Item},
+        {Scene::L_Vote_Voting, G::VoteTicket, Part::L_Shop_Item},
+        {Scene::L_Quest, G::VornPoint, Part::None},
+        {Scene::L_Vote_Shop, G::VoteStamp, Part::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(PfEnumTable(c.type).ToString(c.type));
+        ui().ChangeScene(c.screen, c.screen == Scene::L_Quest ? Part::L_Quest_Daily : Part::None);
+        ZuUIL_LobbyGlobalUI_GoodsItem* counter = MainCounter(c.type);
+        ASSERT_NE(counter, nullptr);
+        const Scene before = ui().p_curUIScene();
+        Tap(Find(counter->gameObject(), "Btn_Purchase"));
+        if (c.shopTab == Part::None) {
+            EXPECT_EQ(ui().p_curUIScene(), before);
+            auto* tooltip = ui().p_tooltipBox<ZuUIG_ToolTipBox>();
+            ASSERT_NE(tooltip, nullptr);
+            EXPECT_TRUE(tooltip->gameObject()->ActiveSelf());
+            EXPECT_EQ(counter->p_sprPlus()->SpriteName(), "Icon_I");
+            tooltip->Close();
+        } else {
+            EXPECT_EQ(ui().p_curUIScene(), Scene::L_Shop);
+            EXPECT_EQ(ui().p_curUIPart(), c.shopTab);
+            EXPECT_EQ(ui().p_reservationScene(), before) << "back returns to the screen of the counter";
+            EXPECT_EQ(counter->p_sprPlus()->SpriteName(), "Icon_+");
+        }
+    }
+}
+
+TEST_F(LobbyOverlayTest, HomeForgetsTheReturnAndTheProfileOpensFromTheLobby) {
+    ui().ChangeScene(Scene::L_Lobby, Part::None);
+    ui().SetReservationScene();
+    ui().ChangeScene(Scene::L_Shop, Part::L_Shop_IAP);
+    Tap(Find(Bar(), "BTN_Home"));
+    EXPECT_EQ(ui().p_curUIScene(), Scene::L_Lobby);
+    EXPECT_EQ(ui().p_reservationScene(), Scene::None);
+
+    ui().ChangeScene(Scene::L_Character, Part::None);
+    Tap(Find(Bar(), "Btn_Profile")); // hidden off the lobby screen: no effect
+    EXPECT_EQ(ui().p_curUIScene(), Scene::L_Character);
+    ui().ChangeScene(Scene::L_Lobby, Part::None);
+    Tap(Find(Bar(), "Btn_Profile"));
+    EXPECT_EQ(ui().p_curUIScene(), Scene::L_Profile);
+    EXPECT_EQ(ui().p_curUIPart(), Part::L_Profile_Profile);
 }
 
 } // namespace
