@@ -4,6 +4,9 @@
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/matching/MatchingSocketHooks.h"
 #include "core/ui/ZuUIManager.h"
+#include "lobby/shell/ZuUIL_LobbyBackground.h"
+#include "net/Hooks.h"
+#include "platform/engine/SceneObject.h"
 #include "lobby/shell/ZuUIL_BuffUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_GoodsItem.h"
@@ -60,6 +63,12 @@ void RegisterLobbyOverlay() {
     socket.matchingStripWaiting = Waiting;
     socket.matchingStripSuccess = [] {
         if (ZuUIL_MatchingUI* strip = Matching()) strip->OnSuccessMatching();
+    };
+
+    dw::NetHooks::Get().showLobbyBackground = [] {
+        auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
+        ZuUIL_LobbyBackground* background = overlay ? overlay->p_lobbyBackground() : nullptr;
+        if (background && !background->gameObject()->ActiveSelf()) background->gameObject()->SetActive(true);
     };
 
     auto& failed = dw::IngameRequestFailedHooks::Get();

@@ -211,6 +211,8 @@ void ZuUIL_LobbyGlobalUI_NaviBar::Awake() {
     SetActive(_goGoodsListWinodw, false);
 }
 
+void ZuUIL_LobbyGlobalUI_NaviBar::Start() { BuildGoodsWindow(); }
+
 void ZuUIL_LobbyGlobalUI_NaviBar::SetHamburgerButtonInfo(const std::string& name, const std::string& textKey,
                                                          std::function<void()> action) {
     pf::SceneObject* button = ZuUIButton::EventClick(_goHamburgerWinodw.Get(), name, std::move(action));

@@ -48,6 +48,8 @@ public:
     static constexpr float kDefaultAlpha = 0.3f;
 
     void Awake() override;
+    // The currency window is built once, on the bar's first frame.
+    void Start() override;
     void Update() override;
 
     void ChangeScene(ZuE_UI_SCENE type, ZuE_UI_PART part);
