@@ -22,10 +22,10 @@ void ZuUIL_DeadMark::BuildTemplate(pf::SceneObject& root) {
 void ZuUIL_DeadMark::Awake() {
     ZuObjectFinder::FindComponent(gameObject(), "Label_Time", _lblTime, false);
     ZuObjectFinder::FindComponent(gameObject(), "Label_Dead", _lblDead, false);
-    if (_lblDead) _lblDead->SetText(LocalizationDB::LoadText(DEAD_KEY));
+    if (_lblDead) _lblDead->SetText(LocalizationDB::Label(DEAD_KEY));
     if (pf::SceneObject* revival = ZuObjectFinder::FindChild(gameObject(), "Revival")) {
         if (auto* guide = revival->GetComponentInChildren<pf::ui::Label>(true))
-            guide->SetText(LocalizationDB::LoadText(REVIVAL_GUIDE_KEY));
+            guide->SetText(LocalizationDB::Label(REVIVAL_GUIDE_KEY));
     }
 }
 

@@ -29,11 +29,13 @@
 #include "net/api/LobbyApi.h"
 #include "net/api/UserApi.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Wait.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "startup/TemplateParts.h"
@@ -113,12 +115,15 @@ void ZuUIL_Lobby::BuildTemplate(pf::SceneObject& root) {
     using dw::templates::Button;
     using dw::templates::Place;
     constexpr int depth = 10;
+    root.AddComponent<pf::ui::Panel>();
+    // A grid of 250 x 100 cells over the 1000 x 600 design: four columns,
+    // rows from the top.
+    auto at = [](int column, int row) { return std::pair(-375.f + 250.f * column, 250.f - 100.f * row); };
     const char* menu[] = {"BTN_Character", "BTN_Experiment", "BTN_Technology", "BTN_Shop",
                           "BTN_Quest",     "BTN_MockTest",   "BTN_Dictionary", "BTN_Collection"};
-    float x = -560.f;
-    for (const char* name : menu) {
-        Button(root, name, x, -300.f, depth);
-        x += 160.f;
+    for (int i = 0; i < 8; ++i) {
+        const auto [x, y] = at(i % 4, i / 4);
+        Button(root, menu[i], x, y, depth);
     }
     for (const char* name : {"BTN_Technology", "BTN_Shop", "BTN_Quest", "BTN_MockTest"}) {
         pf::SceneObject* button = ZuObjectFinder::FindChild(&root, name);
@@ -128,41 +133,52 @@ void ZuUIL_Lobby::BuildTemplate(pf::SceneObject& root) {
     Place(*mockTest, "Sprite_Icon", 0.f, 10.f)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 1);
     Place(*mockTest, "Sprite_Lock", 0.f, 10.f)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 2);
 
-    Button(root, "Btn_GameReady", 520.f, -300.f, depth);
-    Button(root, "Btn_GameWaiting", 520.f, -300.f, depth);
-    Button(root, "Btn_Google", 560.f, 300.f, depth, false);
-    Button(root, "Btn_Laboratory", 560.f, 200.f, depth, false);
-    Button(root, "Btn_Codex", 560.f, 100.f, depth, false);
-    Button(root, "Btn_TeamChat", 320.f, -300.f, depth);
-    Button(root, "Btn_Admin", 560.f, 0.f, depth, false);
-    Button(root, "Btn_IsmPass", 560.f, -100.f, depth, false);
-
-    Button(root, "Btn_Tournament", 320.f, -200.f, depth);
+    struct Cell {
+        const char* name;
+        int column, row;
+        bool labelled;
+    };
+    const Cell cells[] = {{"Btn_Google", 0, 2, false},    {"Btn_Laboratory", 1, 2, false},
+                          {"Btn_Codex", 2, 2, false},     {"Btn_Admin", 3, 2, false},
+                          {"Btn_IsmPass", 2, 3, false},   {"Btn_TeamChat", 3, 3, true},
+                          {"Btn_Tournament", 0, 4, true}, {"Btn_GameReady", 3, 5, true},
+                          {"Btn_GameWaiting", 3, 5, true}};
+    for (const Cell& cell : cells) {
+        const auto [x, y] = at(cell.column, cell.row);
+        Button(root, cell.name, x, y, depth, cell.labelled);
+    }
     pf::SceneObject* tournament = ZuObjectFinder::FindChild(&root, "Btn_Tournament");
     Place(*tournament, "Lock", 0.f, 0.f)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 2);
-    pf::SceneObject* waiting = Place(*tournament, "TournamentWaiting_Time", 0.f, -50.f);
+    pf::SceneObject* waiting = Place(*tournament, "TournamentWaiting_Time", 0.f, -30.f);
     Place(*waiting, "Label", 0.f, 0.f)->AddComponent<pf::ui::Label>()->SetDepth(depth + 2);
 
-    // The left column: the banner strip goes in first when it is made.
-    pf::SceneObject* left = Place(root, "Table_LeftButton", -560.f, 200.f);
+    // The left column; the banner strip joins it when it is first made.
+    const auto [leftX, leftY] = at(0, 3);
+    pf::SceneObject* left = Place(root, "Table_LeftButton", leftX, leftY);
     left->AddComponent<pf::ui::Table>();
     Button(*left, "Btn_Ban", 0.f, 0.f, depth, false);
-    Button(*left, "Btn_TimeEvent", 0.f, -100.f, depth, false);
+    Button(*left, "Btn_TimeEvent", 250.f, 0.f, depth, false);
     pf::SceneObject* timeEvent = ZuObjectFinder::FindChild(left, "Btn_TimeEvent");
     Place(*timeEvent, "Lable_time", 0.f, 0.f)->AddComponent<pf::ui::Label>()->SetDepth(depth + 1);
 
-    pf::SceneObject* character = Place(root, "MainCharacter", 0.f, 0.f);
+    // The character in the middle; its picture is its button.
+    const auto [charX, charY] = at(1, 4);
+    pf::SceneObject* character = Place(root, "MainCharacter", charX, charY);
     ZuUIL_LobbyCharacter::BuildTemplate(*character);
     pf::SceneObject* picture = ZuObjectFinder::FindChild(character, "UIL_SkinRenderer");
-    // The renderer is the battle presentation's; found by its registered name.
+    picture->AddComponent<pf::ui::Sprite>()->SetDimensions(200, 80);
+    picture->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(200.f, 80.f, 0.f));
+    // The renderer is the battle presentation's, found by its registered name.
     if (!picture->AddComponent("SkinRenderer"))
         ZuLogger::LogWarning("[ZuUIL_Lobby.BuildTemplate] no component type SkinRenderer for UIL_SkinRenderer");
-    dw::templates::Hit<pf::ui::Sprite>(*picture, "Touch", 0.f, 0.f, 400, 600, depth - 1);
     character->AddComponent<ZuUIL_LobbyCharacter>();
 
-    Place(root, "TournamentInfo", 320.f, -100.f)->SetActive(false);
-    Place(root, "TeamChat", 0.f, -200.f)->SetActive(false);
-    Place(root, "YVLive", -320.f, -200.f);
+    const auto [infoX, infoY] = at(2, 4);
+    Place(root, "TournamentInfo", infoX, infoY)->SetActive(false);
+    const auto [chatX, chatY] = at(0, 5);
+    Place(root, "TeamChat", chatX, chatY)->SetActive(false);
+    const auto [liveX, liveY] = at(3, 4);
+    Place(root, "YVLive", liveX, liveY);
 }
 
 // ---------------------------------------------------------------- hooks
@@ -171,7 +187,7 @@ void ZuUIL_Lobby::_OnCreate() {
     pf::SceneObject* go = gameObject();
     auto bind = [go](const char* name, const char* labelKey, ZuUIButton::ClickCallback onClick) {
         pf::SceneObject* button = ZuUIButton::EventClick(go, name, std::move(onClick));
-        if (labelKey) SetChildLabel(button, LocalizationDB::LoadText(labelKey));
+        if (labelKey) SetChildLabel(button, LocalizationDB::Label(labelKey));
         return pf::Ref<pf::SceneObject>(button);
     };
     auto change = [](ZuE_UI_SCENE type, ZuE_UI_PART part) {
@@ -302,7 +318,7 @@ void ZuUIL_Lobby::UpdateGameReadyBtn() {
 void ZuUIL_Lobby::UpdateMockTestBtn() {
     if (!_mockTestBtnObj) return;
     const bool locked = IsLockedLeague();
-    SetChildLabel(_mockTestBtnObj.Get(), locked ? std::string() : LocalizationDB::LoadText("모의실험"));
+    SetChildLabel(_mockTestBtnObj.Get(), locked ? std::string() : LocalizationDB::Label("모의실험"));
     if (auto* icon = ZuObjectFinder::FindComponent<pf::ui::Sprite>(_mockTestBtnObj.Get(), "Sprite_Icon", false))
         icon->SetAlpha(locked ? 0.2f : 1.0f);
     if (pf::SceneObject* lock = ZuObjectFinder::FindChild(_mockTestBtnObj.Get(), "Sprite_Lock"))
@@ -367,7 +383,7 @@ pf::Routine ZuUIL_Lobby::UpdateTournmanetTime(int seconds) {
 }
 
 std::string ZuUIL_Lobby::SpecialQuestText(std::int32_t questProgress, std::int32_t questMaxProgress) {
-    if (questMaxProgress < 1) return LocalizationDB::LoadText("CUMULATIVE_PLAYTIME_COMPLETE");
+    if (questMaxProgress < 1) return LocalizationDB::Label("CUMULATIVE_PLAYTIME_COMPLETE");
     // Whole hours: a quest of a day or more reads 25(h), not 01(h).
     auto hoursAndMinutes = [](std::int32_t minutes, bool dropZeroMinutes) {
         const long long hours = minutes / 60;

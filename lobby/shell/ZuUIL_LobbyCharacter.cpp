@@ -54,7 +54,11 @@ void ZuUIL_LobbyCharacter::RequestActiveCharacter() {
                 return;
             }
             if (!result) return;
-            ZuPlayerInfo::Get().UpdateEnterCharacter(result->activeCharacter);
+            // A reply without a character (no class) enters none: the player
+            // state logs it and keeps what it had.
+            const bool hasCharacter = result->activeCharacter.characterClass != 0;
+            ZuPlayerInfo::Get().UpdateEnterCharacter(hasCharacter ? std::optional(result->activeCharacter)
+                                                                  : std::nullopt);
             if (const auto& setStart = dw::LobbyHooks::Get().tournamentManagerSetStartDtm)
                 setStart(result->tournamentStartDtm);
             if (self) self->UpdateEnterCharacter();
