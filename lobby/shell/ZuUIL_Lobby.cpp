@@ -92,8 +92,8 @@ int FirstIapRecordIndex() {
 // daily packs only DAILY_PACK_C.
 std::vector<dw::LobbyHooks::HomePackage> OfferedPromotionPacks() {
     std::vector<dw::LobbyHooks::HomePackage> offered;
-    for (const auto& pack : Ask(Hooks().bannerConfigGetPackageListPromotionPack,
-                                std::vector<dw::LobbyHooks::HomePackage>{})) {
+    for (const auto& pack :
+         Ask(Hooks().bannerConfigGetPackageListPromotionPack, std::vector<dw::LobbyHooks::HomePackage>{})) {
         if (pack.purchased) continue;
         if (pack.isDaily && pack.productName != ZuUIL_Lobby::DAILY_PACK_C) continue;
         offered.push_back(pack);
@@ -138,11 +138,10 @@ void ZuUIL_Lobby::BuildTemplate(pf::SceneObject& root) {
         int column, row;
         bool labelled;
     };
-    const Cell cells[] = {{"Btn_Google", 0, 2, false},    {"Btn_Laboratory", 1, 2, false},
-                          {"Btn_Codex", 2, 2, false},     {"Btn_Admin", 3, 2, false},
-                          {"Btn_IsmPass", 2, 3, false},   {"Btn_TeamChat", 3, 3, true},
-                          {"Btn_Tournament", 0, 4, true}, {"Btn_GameReady", 3, 5, true},
-                          {"Btn_GameWaiting", 3, 5, true}};
+    const Cell cells[] = {
+        {"Btn_Google", 0, 2, false},    {"Btn_Laboratory", 1, 2, false}, {"Btn_Codex", 2, 2, false},
+        {"Btn_Admin", 3, 2, false},     {"Btn_IsmPass", 2, 3, false},    {"Btn_TeamChat", 3, 3, true},
+        {"Btn_Tournament", 0, 4, true}, {"Btn_GameReady", 3, 5, true},   {"Btn_GameWaiting", 3, 5, true}};
     for (const Cell& cell : cells) {
         const auto [x, y] = at(cell.column, cell.row);
         Button(root, cell.name, x, y, depth, cell.labelled);
@@ -195,12 +194,12 @@ void ZuUIL_Lobby::_OnCreate() {
     };
     bind("BTN_Character", "캐릭터", change(ZuE_UI_SCENE::L_Character, ZuE_UI_PART::L_Character_All));
     bind("BTN_Experiment", "도감", change(ZuE_UI_SCENE::L_Experiment, ZuE_UI_PART::L_Experiment_Perk));
-    _technologyBtnRedDotObj =
-        RedDotOf(bind("BTN_Technology", "기술실", change(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::None)).Get());
-    _shopBtnRedDotObj =
-        RedDotOf(bind("BTN_Shop", "상점", change(ZuE_UI_SCENE::L_Shop, ZuE_UI_PART::L_Shop_Recommend)).Get());
-    _questBtnRedDotObj =
-        RedDotOf(bind("BTN_Quest", "SB_IP_25", change(ZuE_UI_SCENE::L_Quest, ZuE_UI_PART::L_Quest_Daily)).Get());
+    _technologyBtnRedDotObj = RedDotOf(
+        bind("BTN_Technology", "기술실", change(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::None)).Get());
+    _shopBtnRedDotObj = RedDotOf(
+        bind("BTN_Shop", "상점", change(ZuE_UI_SCENE::L_Shop, ZuE_UI_PART::L_Shop_Recommend)).Get());
+    _questBtnRedDotObj = RedDotOf(
+        bind("BTN_Quest", "SB_IP_25", change(ZuE_UI_SCENE::L_Quest, ZuE_UI_PART::L_Quest_Daily)).Get());
     _mockTestBtnObj = bind("BTN_MockTest", nullptr, [this] { OnClick_Btn_MockTest(); });
     _mockTestBtnRedDotObj = RedDotOf(_mockTestBtnObj.Get());
     bind("BTN_Dictionary", "GNB_DICTIONARY", change(ZuE_UI_SCENE::L_Dictionary, ZuE_UI_PART::L_Dictionary_Item));
@@ -213,10 +212,8 @@ void ZuUIL_Lobby::_OnCreate() {
     SetActive(_goBtnBan, false);
     _codexBtnObj = bind("Btn_Codex", nullptr, [this] { OnClick_Btn_Codex(); });
     _goSpecialQuestUI = bind("Btn_TimeEvent", nullptr, [this] { OnClick_Btn_SpecialQuest(); });
-    pf::Ref<pf::SceneObject> tournament =
-        bind("Btn_Tournament", "TOURNAMENT_01", [this] { OnClick_Btn_Tournament(); });
-    _teamChatBtnObj =
-        bind("Btn_TeamChat", "LOBBY_MATCHING_01", [] { Call(Hooks().lobbyTeamChatOpen); });
+    pf::Ref<pf::SceneObject> tournament = bind("Btn_Tournament", "TOURNAMENT_01", [this] { OnClick_Btn_Tournament(); });
+    _teamChatBtnObj = bind("Btn_TeamChat", "LOBBY_MATCHING_01", [] { Call(Hooks().lobbyTeamChatOpen); });
     // A developer tool that nothing shows; its entry stays hidden and unbound.
     _goBtnAdmin = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Btn_Admin"));
     SetActive(_goBtnAdmin, false);
@@ -226,11 +223,10 @@ void ZuUIL_Lobby::_OnCreate() {
     _tbLeftButton = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Table_LeftButton"));
     if (tournament) {
         _tournamentLockObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(tournament.Get(), "Lock"));
-        _tournamentWaitingTimeObj =
-            pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(tournament.Get(), "TournamentWaiting_Time"));
+        _tournamentWaitingTimeObj = pf::Ref<pf::SceneObject>(
+            ZuObjectFinder::FindChild(tournament.Get(), "TournamentWaiting_Time"));
         if (_tournamentWaitingTimeObj)
-            ZuObjectFinder::FindComponent(_tournamentWaitingTimeObj.Get(), "Label", _tournamentWaitingTimeLabel,
-                                          false);
+            ZuObjectFinder::FindComponent(_tournamentWaitingTimeObj.Get(), "Label", _tournamentWaitingTimeLabel, false);
     }
     _tournamentInfo = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "TournamentInfo"));
     _teamChat = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "TeamChat"));
@@ -406,14 +402,13 @@ void ZuUIL_Lobby::UpdateSpecialQuestUI() {
 void ZuUIL_Lobby::UpdateEventBanner() {
     using Info = dw::LobbyHooks::HomeBannerInfo;
     std::vector<Info> banners;
-    for (const auto& pack : Ask(Hooks().bannerConfigGetNewCharacterPackageList,
-                                std::vector<dw::LobbyHooks::HomePackage>{}))
+    for (const auto& pack :
+         Ask(Hooks().bannerConfigGetNewCharacterPackageList, std::vector<dw::LobbyHooks::HomePackage>{}))
         if (!pack.purchased) banners.push_back(Info{Product, pack.productName, -1, std::nullopt});
     for (const auto& pack : OfferedPromotionPacks())
         banners.push_back(Info{Product, pack.productName, -1, std::nullopt});
     if (const int index = FirstIapRecordIndex(); index >= 0)
-        banners.push_back(
-            Info{FIRST_IAP, 0, index, (*ZuPlayerInfo::Get().p_attendanceEventRecords)[index].expireDtm});
+        banners.push_back(Info{FIRST_IAP, 0, index, (*ZuPlayerInfo::Get().p_attendanceEventRecords)[index].expireDtm});
     for (int index : Ask(Hooks().playerInfoProgressPickUpEvents, std::vector<int>{}))
         banners.push_back(Info{CONFIRMED_PICK_UP, 0, index, std::nullopt});
     if (auto expire = Ask(Hooks().lobbyQuestManagerIsExistGemAccumulateEvent, std::optional<pf::DateTime>{}, false))
@@ -422,8 +417,8 @@ void ZuUIL_Lobby::UpdateEventBanner() {
         banners.push_back(Info{VOTE, 0, -1, expire});
 
     if (!_eventBannerViewer && _tbLeftButton) {
-        _eventBannerViewer =
-            pf::Ref<pf::SceneObject>(ZuUIManager::Instance().CreateUI(_tbLeftButton.Get(), "UIL_EventBannerViewer"));
+        _eventBannerViewer = pf::Ref<pf::SceneObject>(
+            ZuUIManager::Instance().CreateUI(_tbLeftButton.Get(), "UIL_EventBannerViewer"));
     }
     if (_eventBannerViewer) Call(Hooks().eventBannerViewerSetData, *_eventBannerViewer, banners);
     if (_tbLeftButton)
@@ -496,8 +491,8 @@ void ZuUIL_Lobby::LobbyOpenEvent() {
         if (auto* table = _tbLeftButton->GetComponent<pf::ui::Table>()) table->Reposition();
     Call(Hooks().tutorialManagerFinishLobbyLoad);
     const auto& identity = player.p_userIdentity();
-    if (identity && (identity->authProvider == AuthProvider::MOBTECH_QQ ||
-                     identity->authProvider == AuthProvider::MOBTECH_SMS))
+    if (identity &&
+        (identity->authProvider == AuthProvider::MOBTECH_QQ || identity->authProvider == AuthProvider::MOBTECH_SMS))
         ZuUserConfig::Instance().SetExistTransferAccountAuth(true);
     UpdateSpecialQuestUI();
 
@@ -521,9 +516,9 @@ void ZuUIL_Lobby::PlayLobbyCharacterVoice() {
         !ZuCharacterVoiceManager::Instance().TryGetVoiceTrustLevel(entered->GetCharacterClassType(),
                                                                    ZuE_SIGNATURE_VOICE_TYPE::LOBBY, trustLevel))
         return;
-    const std::optional<std::int32_t> level =
-        Ask(Hooks().signatureManagerTryGetCharacterSignature, std::optional<std::int32_t>{},
-            static_cast<std::int32_t>(ZuScript::GameDB::ZuE_SignatureType::C_GROWTH));
+    const std::optional<std::int32_t> level = Ask(
+        Hooks().signatureManagerTryGetCharacterSignature, std::optional<std::int32_t>{},
+        static_cast<std::int32_t>(ZuScript::GameDB::ZuE_SignatureType::C_GROWTH));
     if (level) {
         if (*level < trustLevel) return;
         _playCharcterVoice = true;

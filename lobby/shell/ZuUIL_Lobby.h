@@ -40,8 +40,13 @@ class ZuUIL_LobbyCharacter;
 class ZuUIL_Lobby : public ZuUIScene {
 public:
     // ZuE_BANNER_TYPE.
-    enum BannerType : std::int32_t { Product = 0, FIRST_IAP = 1, GEM_ACCUMULATE_EVENT = 2, CONFIRMED_PICK_UP = 3,
-                                     VOTE = 4 };
+    enum BannerType : std::int32_t {
+        Product = 0,
+        FIRST_IAP = 1,
+        GEM_ACCUMULATE_EVENT = 2,
+        CONFIRMED_PICK_UP = 3,
+        VOTE = 4
+    };
     // The one daily package that gets a banner (ProductName DAILY_PACK_C).
     static constexpr std::int32_t DAILY_PACK_C = 119;
     // The first-purchase attendance event.

@@ -32,6 +32,13 @@ constexpr float kSaveLoadingCloseTime = 10.0f;
 
 ZuInvenManager* Inven() { return ZuPlayerInfo::Get().p_invenManager.get(); }
 
+// The texture of the background goods of that sub type; none without one.
+pf::Texture* BackgroundTexture(const std::string& subType) {
+    const auto resource = GoodsResource::Get(Duskwarden::Model::GoodsType::BACKGROUND, subType);
+    if (!resource || resource == GoodsResource::NONE()) return nullptr;
+    return resource->GetTexture("");
+}
+
 void ShowLoading(bool show) {
     if (auto* loading = ZuUIManager::Instance().p_loading()) loading->Show(show, kSaveLoadingCloseTime);
 }
@@ -63,8 +70,7 @@ void ZuUIL_LobbyBackground::InitBackground() {
     if (!room) return;
     const ProductDB* table = GameDB::product();
     _roomBackgroundType = table ? table->FindBackground(room->bgSubType) : nullptr;
-    const auto resource = GoodsResource::Get(Duskwarden::Model::GoodsType::BACKGROUND, room->bgSubType);
-    _room_tex = pf::Ref<pf::Texture>(resource ? resource->GetTexture("") : nullptr);
+    _room_tex = pf::Ref<pf::Texture>(BackgroundTexture(room->bgSubType));
     Redraw();
 }
 
@@ -116,10 +122,10 @@ void ZuUIL_LobbyBackground::SetLobbyBlur(int order, float size) {
 
 void ZuUIL_LobbyBackground::SetRoomBackgroundType(const BackgroundType& backgroundType) {
     if (_roomBackgroundType && _roomBackgroundType->p_type() == backgroundType.p_type()) return;
-    const auto resource = GoodsResource::Get(Duskwarden::Model::GoodsType::BACKGROUND, backgroundType.p_type());
-    if (!resource) return;
+    pf::Texture* texture = BackgroundTexture(backgroundType.p_type());
+    if (!texture) return;
     const Shown previous{_roomBackgroundType, _room_tex};
-    _room_tex = pf::Ref<pf::Texture>(resource->GetTexture(""));
+    _room_tex = pf::Ref<pf::Texture>(texture);
     _roomBackgroundType = &backgroundType;
     SaveThemeBackground(backgroundType.p_type(), previous);
 }
@@ -136,7 +142,7 @@ void ZuUIL_LobbyBackground::SaveThemeBackground(const std::string& bgSubType, co
     pf::Ref<ZuUIL_LobbyBackground> self(this);
     RequestDelegate::request<InvenApi::InvenResult>(
         InvenApi::SaveLab(room), [self, room, previous, shownBefore](std::optional<RequestDelegateError> error,
-                                                        std::optional<InvenApi::InvenResult> result) {
+                                                                     std::optional<InvenApi::InvenResult> result) {
             ShowLoading(false);
             ZuInvenManager* inven = Inven();
             if (error || !result) {

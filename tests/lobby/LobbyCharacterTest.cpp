@@ -3,30 +3,43 @@
 // the wall clock moved by hand, the requests against the development server.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Hooks.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/app/ZuTimer.h"
+#include "core/config/ZuUserConfig.h"
 #include "core/log/ZuFirebase.h"
 #include "core/text/LocalizationDB.h"
+#include "core/text/ZuXmlNode.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/tables/CosmeticCatalogues.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/shell/ZuUIL_DeadMark.h"
+#include "lobby/shell/ZuUIL_LobbyBackground.h"
 #include "lobby/shell/ZuUIL_LobbyCharacter.h"
 #include "net/http/HttpRequestFactory.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
+#include "platform/lib/Xml.h"
 #include "platform/ui/Label.h"
-#include "tests/support/RestSessionTest.h"
+#include "tests/lobby/LobbyServerTest.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -118,7 +131,7 @@ TEST_F(DeadMarkTest, RemainingTimeReadsInWholeHoursMinutesAndSeconds) {
     };
     const Case cases[] = {
         {TimeSpan::FromSeconds(59 * 60 + 30), "00:59:30"},
-        {TimeSpan::FromSeconds(59.9), "00:00:59"}, // parts of a second are dropped
+        {TimeSpan::FromSeconds(59.9), "00:00:59"},                        // parts of a second are dropped
         {TimeSpan::FromHours(25) + TimeSpan::FromMinutes(1), "25:01:00"}, // a day stays in the hours
         {TimeSpan::FromSeconds(0), "00:00:00"},
     };
@@ -127,7 +140,8 @@ TEST_F(DeadMarkTest, RemainingTimeReadsInWholeHoursMinutesAndSeconds) {
 
 TEST_F(DeadMarkTest, CountsDownOnceAFrameAndCallsBackOnceAtZero) {
     CharacterView v;
-    EXPECT_EQ(ZuObjectFinder::FindComponent<pf::ui::Label>(v.mark()->gameObject(), "Label_Dead", false)->Text(), "Dead");
+    EXPECT_EQ(ZuObjectFinder::FindComponent<pf::ui::Label>(v.mark()->gameObject(), "Label_Dead", false)->Text(),
+              "Dead");
     EXPECT_EQ(ZuObjectFinder::FindChild(v.mark()->gameObject(), "Revival")
                   ->GetComponentInChildren<pf::ui::Label>(true)
                   ->Text(),
@@ -243,33 +257,15 @@ TEST_F(DeadMarkTest, WithoutAPictureTheViewLogsAndDrawsNothing) {
 
 // ---------------------------------------------------------------- against the server
 
-class ActiveCharacterTest : public dwtest::RestSessionTest {
+class ActiveCharacterTest : public lobbytest::LobbyServerTest {
 protected:
-    void SetUp() override {
-        RestSessionTest::SetUp();
-        SignInFreshUser();
-        firstRequest = Requests().Size();
-    }
-    pf::JsonValue Fetch(std::shared_ptr<Tolvane::Http::HttpRequest> request) {
-        EXPECT_TRUE(StepUntil([&] { return Tolvane::Http::HttpRequestStatesExtensions::IsFinal(request->State()); }));
-        return pf::JsonValue::Parse(request->ResponseText().value_or("null"));
-    }
-    pf::JsonValue Requests() { return Fetch(Tolvane::Http::HttpRequestFactory::Get(server->url("/_dev/requests"))); }
-    int Sent(const std::string& path) {
-        const pf::JsonValue all = Requests();
-        int count = 0;
-        for (std::size_t i = firstRequest; i < all.Size(); ++i)
-            if (all.At(i).Get("path").IsString() && all.At(i).Get("path").AsString() == path) ++count;
-        return count;
-    }
     // The server's entered character for this player: `keys` merged in, or
     // none for the JSON null.
     void ServerCharacter(const std::string& keys) {
         pf::JsonValue body = pf::JsonValue::Object();
         body.Set("userNum", pf::JsonValue(userNum));
         body.Set("character", pf::JsonValue::Parse(keys));
-        Fetch(Tolvane::Http::HttpRequestFactory::Post(server->url("/_dev/characters/activeCharacter"),
-                                                      pf::Box(std::move(body))));
+        Post("/_dev/characters/activeCharacter", std::move(body));
     }
     // Asks for the entered character and steps until the view has drawn.
     void Request(CharacterView& v) {
@@ -277,7 +273,6 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Sent("/characters/activeCharacter") == 1 && tournamentStart; }));
     }
 
-    std::size_t firstRequest = 0;
     std::optional<pf::DateTime> tournamentStart;
 };
 
@@ -321,8 +316,125 @@ TEST_F(ActiveCharacterTest, ARevivalSendsTheUserSettingsOnceAndTakesTheRepliedUs
     // The reply's user record replaces the stored one (the server's has no
     // active character number of its own).
     ASSERT_TRUE(StepUntil([&] { return ZuPlayerInfo::Get().p_user()->activeCharacterNum == 0; }));
-    dwtest::StepUntilReal(engine, [] { return false; }, 0.3); // a while longer: nothing more is sent
+    Linger();
     EXPECT_EQ(Sent(settings), 1);
+}
+
+// ---------------------------------------------------------------- the background
+
+class LobbyBackgroundTest : public lobbytest::LobbyServerTest {
+protected:
+    void SetUp() override {
+        LobbyServerTest::SetUp();
+        pf::Application::SetPersistentDataPath(dir / "persistent");
+        pf::PlayerPrefs::Reset();
+        auto& hooks = dw::LobbyHooks::Get();
+        hooks.furnitureManagerInitThemeFurniture = [this] { ++furnitureReloads; };
+        // The pictures, one per name, as the resource manager would load them.
+        dw::CoreHooks::Get().loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
+            auto& texture = textures[name];
+            if (!texture) texture = pf::Texture2D::Create(4, 4);
+            return texture;
+        };
+        parent = pf::SceneObject::Create("UIL_LobbyGlobalUI");
+        background = BuildLobbyBackground(*parent);
+        background->onBackgroundChanged.push_back([this] { ++changes; });
+    }
+    void TearDown() override {
+        pf::PlayerPrefs::Reset();
+        LobbyServerTest::TearDown();
+    }
+    // The player's rooms: the theme room (the first NORMAL one) of that
+    // number and background.
+    void ThemeRoom(std::int64_t labNum, const std::string& bgSubType) {
+        Duskwarden::Model::LabGoods lab;
+        lab.userNum = userNum;
+        lab.labNum = labNum;
+        lab.labType = Duskwarden::Model::LabType::NORMAL;
+        lab.bgSubType = bgSubType;
+        ZuPlayerInfo::Get().p_invenManager->UpdateLabList({lab});
+    }
+    std::string ThemeSubType() const { return ZuPlayerInfo::Get().p_invenManager->GetThemeLab()->bgSubType; }
+    static BackgroundType Row(const std::string& type) {
+        const pf::XmlDocument doc = pf::XmlDocument::FromText("<Row BackgroundType=\"" + type + "\" Texture=\"Bg_" +
+                                                              type + "\" HasFurniture=\"true\"/>");
+        return BackgroundType(ZuXmlNode(doc.DocumentElement()));
+    }
+    float BlurSize() { return background->p_blur()->GetMaterial()->GetFloat("_Size"); }
+    bool BlurShown() const { return background->p_blur()->gameObject()->ActiveSelf(); }
+
+    dwtest::TempDir dir;
+    pf::SceneObject* parent = nullptr;
+    ZuUIL_LobbyBackground* background = nullptr;
+    int furnitureReloads = 0;
+    int changes = 0;
+    std::map<std::string, pf::Texture*> textures;
+};
+
+TEST_F(LobbyBackgroundTest, TheBlurFollowsTheSettingAndHidesOnTheRoomDecorationScreen) {
+    background->ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
+    EXPECT_TRUE(BlurShown());
+    EXPECT_FLOAT_EQ(BlurSize(), 1.2f) << "the default setting 0.8, times 1.5";
+    background->ChangeScene(ZuE_UI_SCENE::L_ResearchRoom, ZuE_UI_PART::None);
+    EXPECT_FALSE(BlurShown());
+    ZuUserConfig::Instance().SaveLobbyBlur(0.4f);
+    background->ChangeScene(ZuE_UI_SCENE::L_Shop, ZuE_UI_PART::L_Shop_Recommend);
+    EXPECT_TRUE(BlurShown());
+    EXPECT_FLOAT_EQ(BlurSize(), 0.6f);
+
+    // The codex's form: its own order and strength, the setting's for 0.
+    background->SetLobbyBlur(7, 2.5f);
+    EXPECT_EQ(background->p_blur()->SortingOrder(), 7);
+    EXPECT_FLOAT_EQ(BlurSize(), 2.5f);
+    background->SetLobbyBlur(3, 0.0f);
+    EXPECT_FLOAT_EQ(BlurSize(), 0.6f);
+}
+
+TEST_F(LobbyBackgroundTest, OnlyANewThemeBackgroundIsSavedThenTheFurnitureReloads) {
+    ThemeRoom(1, "SUNSET");
+    background->InitBackground();
+    const BackgroundType sunset = Row("SUNSET");
+    const BackgroundType night = Row("NIGHT");
+    background->SetRoomBackgroundType(sunset);
+    EXPECT_EQ(Sent("/lab/set/1"), 0) << "the room has it already";
+
+    background->SetRoomBackgroundType(night);
+    EXPECT_EQ(ThemeSubType(), "NIGHT");
+    ASSERT_TRUE(StepUntil([&] { return changes == 1; }));
+    EXPECT_EQ(Sent("/lab/set/1"), 1);
+    EXPECT_EQ(furnitureReloads, 1);
+    EXPECT_EQ(background->GetRoomBackgroundType(), &night);
+    EXPECT_EQ(ThemeSubType(), "NIGHT");
+
+    background->SetRoomBackgroundType(night);
+    Linger();
+    EXPECT_EQ(Sent("/lab/set/1"), 1);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(LobbyBackgroundTest, ARefusedSaveKeepsTheOldBackgroundSoTheNextPickSendsAgain) {
+    // The server has no room 99: it refuses the save.
+    ThemeRoom(99, "SUNSET");
+    background->InitBackground();
+    const BackgroundType night = Row("NIGHT");
+    background->SetRoomBackgroundType(night);
+    ASSERT_TRUE(StepUntil([&] { return Sent("/lab/set/99") == 1 && ThemeSubType() == "SUNSET"; }));
+    EXPECT_NE(background->GetRoomBackgroundType(), &night);
+    EXPECT_EQ(furnitureReloads, 0);
+    EXPECT_EQ(changes, 0);
+
+    background->SetRoomBackgroundType(night);
+    ASSERT_TRUE(StepUntil([&] { return Sent("/lab/set/99") == 2; }));
+}
+
+TEST_F(LobbyBackgroundTest, WithoutAThemeRoomTheBackgroundStaysAsItWas) {
+    ZuPlayerInfo::Get().p_invenManager->UpdateLabList({});
+    background->InitBackground();
+    EXPECT_EQ(background->p_shownTexture(), nullptr);
+    EXPECT_EQ(background->GetRoomBackgroundType(), nullptr);
+    background->SetRoomBackgroundType(Row("NIGHT"));
+    Linger();
+    EXPECT_EQ(Requests().Size(), firstRequest);
 }
 
 } // namespace

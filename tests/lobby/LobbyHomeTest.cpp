@@ -36,8 +36,8 @@
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/lobby/LobbyServerTest.h"
 #include "tests/support/RecordingMessageBox.h"
-#include "tests/support/RestSessionTest.h"
 #include "tests/support/TempDir.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton.h"
@@ -94,10 +94,10 @@ const char* const kVoiceTable = R"(<CharacterVoiceTypeDetailData>
 </CharacterVoiceTypeDetailData>)";
 const char* const kLobbyLine = "event:/Character/Signature/001.Zividu/lobby";
 
-class LobbyHomeTest : public dwtest::RestSessionTest {
+class LobbyHomeTest : public lobbytest::LobbyServerTest {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
+        LobbyServerTest::SetUp();
         pf::Time::UseManualClock();
         pf::Application::SetPersistentDataPath(dir / "persistent");
         pf::PlayerPrefs::Reset();
@@ -131,7 +131,6 @@ protected:
         };
         hooks.signatureManagerTryGetCharacterSignature = [this](std::int32_t) { return signatureLevel; };
 
-        SignInFreshUser();
         ZuPlayerInfo::Get().isFirstLobby = false;
         ZuPlayerInfo::Get().p_enterCharacter = Zividu(CharacterStatus::NORMAL);
     }
@@ -141,7 +140,7 @@ protected:
         LocalizationDB::voiceLanguage = SupportLanguage{};
         pf::SceneManager::ClearBuildList();
         pf::PlayerPrefs::Reset();
-        RestSessionTest::TearDown();
+        LobbyServerTest::TearDown();
         pf::Time::Reset();
     }
 
@@ -150,8 +149,8 @@ protected:
     void ServeVoices() {
         assets["Duskwarden_Sound_Korean_Master.strings.bytes"] = R"({"events": []})";
         assets["SoundTypeData.xml"] = R"(<SoundTypeData><A SoundType="Signature"/></SoundTypeData>)";
-        assets["Duskwarden_Sound_Korean_Signature.bytes"] =
-            std::string(R"({"events": [{"path": ")") + kLobbyLine + R"(", "length": 60000}]})";
+        assets["Duskwarden_Sound_Korean_Signature.bytes"] = std::string(R"({"events": [{"path": ")") + kLobbyLine +
+                                                            R"(", "length": 60000}]})";
         assets["CharacterVoiceTypeDetailData.xml"] = kVoiceTable;
         LocalizationDB::voiceLanguage = SupportLanguage::Korean;
         dw::CoreHooks::Get().loadTextAsset =
@@ -205,17 +204,6 @@ protected:
         pf::audio::EventDescription description;
         instance.GetDescription(description);
         return description.Path();
-    }
-    int Sent(const std::string& path) {
-        const pf::JsonValue all = Fetch(Tolvane::Http::HttpRequestFactory::Get(server->url("/_dev/requests")));
-        int count = 0;
-        for (std::size_t i = 0; i < all.Size(); ++i)
-            if (all.At(i).Get("path").IsString() && all.At(i).Get("path").AsString() == path) ++count;
-        return count;
-    }
-    pf::JsonValue Fetch(std::shared_ptr<Tolvane::Http::HttpRequest> request) {
-        EXPECT_TRUE(StepUntil([&] { return Tolvane::Http::HttpRequestStatesExtensions::IsFinal(request->State()); }));
-        return pf::JsonValue::Parse(request->ResponseText().value_or("null"));
     }
 
     dwtest::TempDir dir;
@@ -322,7 +310,7 @@ TEST_F(LobbyHomeTest, WithoutTheSignatureTheVoiceAsksTheServerTwiceThenStaysSile
     fade->Finish();
     const std::string path = "/characters/info/1";
     ASSERT_TRUE(StepUntil([&] { return Sent(path) == 2; }));
-    dwtest::StepUntilReal(engine, [] { return false; }, 0.3);
+    Linger();
     EXPECT_EQ(Sent(path), 2);
     EXPECT_FALSE(LobbyLine().IsValid());
 }
@@ -360,12 +348,12 @@ TEST_F(LobbyHomeTest, TheFirstEntryLeavesThePopupsToTheNoticeLaterEntriesOfferTh
 TEST_F(LobbyHomeTest, PromotionPopupsSkipBoughtDailyAndUndimmedPacksAndThoseShownThisSignIn) {
     dw::LobbyHooks::Get().bannerConfigGetPackageListPromotionPack = [] {
         return std::vector<Package>{
-            {201, false, false, true},                    // offered
-            {202, true, false, true},                     // bought
-            {203, false, true, true},                     // a daily pack
+            {201, false, false, true},                      // offered
+            {202, true, false, true},                       // bought
+            {203, false, true, true},                       // a daily pack
             {ZuUIL_Lobby::DAILY_PACK_C, false, true, true}, // the one daily pack offered
-            {204, false, false, false},                   // no dimmed popup
-            {205, false, false, true},                    // offered, then shown
+            {204, false, false, false},                     // no dimmed popup
+            {205, false, false, true},                      // offered, then shown
         };
     };
     ZuUIL_Lobby* lobby = Open();
