@@ -29,6 +29,7 @@ public:
     struct Group {
         pf::Ref<pf::SceneObject> header;
         pf::Ref<pf::SceneObject> grid;
+        // The selection marks of its three modes.
         pf::Ref<pf::SceneObject> marks[3];
         bool open = false;
     };
@@ -58,12 +59,15 @@ private:
     void Bind();
     void OnClick_Classic();
     void OnClick_Team();
-    void Fold(Group& group, Group& other, void (ZuUIL_GameReadyPart_MultiPlay::*otherHeader)(),
-              void (ZuUIL_GameReadyPart_MultiPlay::*choose)());
+    // Opens or closes the group; opening closes the other group first and
+    // chooses a mode.
+    void Fold(Group& group, Group& other, bool isTeam);
     void ChooseClassic();
     void ChooseTeam();
     void ChooseRank();
-    // Checks the mode through the screen; on success marks `index` of the group.
+    // Checks the mode through the screen; on success marks `index` of the
+    // group, sets the together flag (0 or 1; -1 leaves it) and rebuilds the
+    // screen for the mode.
     void Choose(Group& group, int index, Duskwarden::Model::PlayMode mode, int togetherFlag);
     void Reposition();
 
@@ -75,6 +79,8 @@ private:
     pf::Ref<pf::SceneObject> _rankLock;
     pf::Ref<pf::SceneObject> _promotion;
     pf::Ref<pf::SceneObject> _promotionIcons[3];
+    pf::Ref<pf::SceneObject> _promotionGoal;
+    pf::Ref<pf::SceneObject> _promotionCurrent;
     ZuE_PLAY_MODE _needShowPlayMode = ZuE_PLAY_MODE::None;
     bool _bound = false;
 };
