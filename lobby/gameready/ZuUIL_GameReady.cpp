@@ -230,12 +230,7 @@ void ZuUIL_GameReady::Clear() {
     if (_tabObj) _tabObj->SetActive(true);
     if (_defaultInfoObj) _defaultInfoObj->SetActive(true);
     if (_gameReadySetting) _gameReadySetting->Show(false);
-    if (_matchingSettingLimitedBtnGridObj) _matchingSettingLimitedBtnGridObj->SetActive(false);
-    if (_matchingSettingNormalBtnGridObj) _matchingSettingNormalBtnGridObj->SetActive(false);
-    for (const auto& button : _matchingSettingLimitedBtns)
-        if (button) button->gameObject()->SetActive(false);
-    for (const auto& button : _matchingSettingNormalBtns)
-        if (button) button->gameObject()->SetActive(false);
+    HideButtons();
 }
 
 void ZuUIL_GameReady::ActiveTabObj(bool isActive) {
@@ -295,11 +290,17 @@ void ZuUIL_GameReady::ShowLimitedButton(int index, NormalMatchingMode mode) {
     button->EventClick([this, mode] { OnClick_Btn_StartMatching({mode}); });
 }
 
+void ZuUIL_GameReady::HideButtons() {
+    if (_matchingSettingLimitedBtnGridObj) _matchingSettingLimitedBtnGridObj->SetActive(false);
+    if (_matchingSettingNormalBtnGridObj) _matchingSettingNormalBtnGridObj->SetActive(false);
+    for (const auto& button : _matchingSettingLimitedBtns)
+        if (button) button->gameObject()->SetActive(false);
+    for (const auto& button : _matchingSettingNormalBtns)
+        if (button) button->gameObject()->SetActive(false);
+}
+
 void ZuUIL_GameReady::UpdateButton() {
-    Clear();
-    // Clear shows these two again; only the buttons are its to hide here.
-    if (_defaultInfoObj) _defaultInfoObj->SetActive(false);
-    if (_tabObj && IsTeamRoomShown()) _tabObj->SetActive(false);
+    HideButtons();
 
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
     const auto start = [this](NormalMatchingMode mode) {

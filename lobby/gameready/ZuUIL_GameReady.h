@@ -110,6 +110,8 @@ protected:
 
 private:
     void OnClick_Tab(ZuE_UI_PART part);
+    // Both rows and their five buttons hidden.
+    void HideButtons();
     // Shows button `index` of a row with its caption and action.
     void ShowNormalButton(int index, const std::string& captionKey, std::function<void()> action);
     void ShowLimitedButton(int index, NormalMatchingMode mode);

@@ -27,6 +27,8 @@
 #include "lobby/gameready/ZuUIL_GameReadyParts.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
+#include "net/Hooks.h"
+#include "net/NetRegistration.h"
 #include "net/http/HttpRequest.h"
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/Resources.h"
@@ -75,10 +77,16 @@ protected:
         engine.Step(0.016f);
         LocalizationDB::localData.clear();
         RegisterUi();
+        RegisterNet();
         RegisterBattleConnection();
         RegisterLobbyGameReady();
         dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
+        };
+        // The request wrappers' boxes, as the application wires them.
+        dw::NetHooks::Get().showMessageFromGameText = [](const std::string& key, dw::NetHooks::BoxType type) {
+            if (auto* shown = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
+                shown->ShowMessageFromGameText(key, static_cast<ZuE_MESSAGE_BOX_TYPE>(type), {});
         };
         matchPeer.Load(nlohmann::json::object());
         battlePeer.Load(nlohmann::json::object());
@@ -176,10 +184,10 @@ protected:
         return false;
     }
     // The mode check the multi-play part's buttons use, run to its end.
-    bool CheckMode(PlayMode mode) {
+    bool CheckMode(PlayMode mode, double capSeconds = 3) {
         bool entered = false;
         screen->CheckMode(mode, [&] { entered = true; });
-        StepUntil([&] { return entered; }, 3);
+        StepUntil([&] { return entered; }, capSeconds);
         return entered;
     }
     // A potential skill the player holds: row `row` of the skill table,
@@ -285,7 +293,7 @@ TEST_F(GameReadyTest, TheModeCheckSetsThePlayModeOnlyForALivingCharacter) {
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
     player.p_PlayMode = PlayMode::RANK;
     player.p_enterCharacter->characterStatus = CharacterStatus::DEAD;
-    EXPECT_FALSE(CheckMode(PlayMode::NORMAL));
+    EXPECT_FALSE(CheckMode(PlayMode::NORMAL, 0.3));
     EXPECT_EQ(box->Last().message, "회복 단계부터\\n출전이 가능합니다.");
     EXPECT_EQ(player.p_PlayMode, PlayMode::RANK);
     EXPECT_FALSE(Received(Own("/gameplay/check/{u}/20")));
@@ -363,14 +371,19 @@ TEST_F(GameReadyTest, ThePreludeRefusesADeadCharacterAndAMissingNickname) {
         << "the start scene sends the player into the first tutorial";
 }
 
+// The development server refuses skill 7999 as not usable (9153), whose box
+// is the request runner's; the start never hears back and sends nothing more.
 TEST_F(GameReadyTest, ARefusedPotentialChangeStopsTheStart) {
-    SelectPotential(7003, 7999, 20); // the development server refuses skill 7999
+    SelectPotential(7003, 7999, 20);
     ShowButtonsFor(PlayMode::NORMAL);
     Click(screen->LimitedButton(0));
-    ASSERT_TRUE(StepUntil([&] { return Shown("사용할 수 없는 잠재력"); }));
+    ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
+    EXPECT_EQ(box->Last().message, "팀전 잠재력으로 참가할 수 없습니다.");
     EXPECT_TRUE(Received(Own("/users/{u}/changePotentialSkill/7999")));
+    EXPECT_NE(ZuPlayerInfo::Get().p_user()->activatedPotentialSkillId, 7999);
     StepFor(0.3);
     EXPECT_EQ(MatchingSocket::Instance(), nullptr);
+    EXPECT_TRUE(matchPeer.Log()["rest"].empty());
 }
 
 TEST_F(GameReadyTest, ATeamPotentialIsChangedThenRefusedForTheSoloQueues) {
@@ -421,6 +434,7 @@ TEST_F(GameReadyTest, ATypedRoomCodeIsFilteredThenJoinedOrRefused) {
         screen->ValidationRoomKey(typed);
         EXPECT_EQ(ZuNetworkManager::Instance().secretRoomKey, code);
         EXPECT_TRUE(StepUntil([&] { return Received(std::string("/ingame/join/10/") + code); }));
+        StepUntil([] { return !ZuUIManager::Instance().p_loading<FakeLoading>()->shown; }, 2);
     }
 }
 
@@ -440,8 +454,7 @@ TEST_F(GameReadyTest, TheRoomCodeEntryAsksForDigits) {
 TEST_F(GameReadyTest, OpeningTheTeamGroupWithTogetherChosenSetsTheTogetherMode) {
     ZuUIL_GameReadyPart_MultiPlay* part = screen->p_partMultiPlay();
     ASSERT_NE(part, nullptr);
-    part->Show(true);
-    part->_ChangePart();
+    screen->ChangeScene(ZuE_UI_PART::None, ZuE_UI_PART::L_GameReady_MultiPlay);
     screen->ShowMultyPlayMode(ZuUIL_GameReadyPart_MultiPlay::ZuE_PLAY_MODE::Team_Together);
     ASSERT_TRUE(StepUntil([&] { return ZuPlayerInfo::Get().p_PlayMode == PlayMode::TEAM; }));
     EXPECT_TRUE(screen->p_selectedTeamTogetherMode);
@@ -460,15 +473,21 @@ TEST_F(GameReadyTest, OpeningTheTeamGroupWithTogetherChosenSetsTheTogetherMode) 
 
 TEST_F(GameReadyTest, TheRankedModeIsRefusedBelowTheCarnivorousLeagues) {
     ZuUIL_GameReadyPart_MultiPlay* part = screen->p_partMultiPlay();
-    part->Show(true);
-    part->_ChangePart();
-    ZuPlayerInfo::Get().p_PlayMode = PlayMode::NORMAL;
+    screen->ChangeScene(ZuE_UI_PART::None, ZuE_UI_PART::L_GameReady_MultiPlay);
     pf::SceneObject* rank = ZuObjectFinder::FindChild(part->gameObject(), "Btn_RankMode");
+    ASSERT_NE(rank, nullptr);
+    EXPECT_TRUE(ZuObjectFinder::FindChild(rank, "Sprite_LockIcon")->ActiveSelf());
+    EXPECT_FLOAT_EQ(ZuObjectFinder::FindChild(rank, "Label_Title")->GetComponent<pf::ui::Label>()->Alpha(), 0.1f);
+
+    // The classic group opens on the normal mode; ranked then asks nothing of the server.
+    Click(part->p_classic().header.Get());
+    ASSERT_TRUE(StepUntil([&] { return ZuPlayerInfo::Get().p_PlayMode == PlayMode::NORMAL; }));
     Click(rank);
     EXPECT_EQ(box->Last().message, "Lobby_LUI/Common/Rank_Not_Available");
     StepFor(0.3);
     EXPECT_EQ(ZuPlayerInfo::Get().p_PlayMode, PlayMode::NORMAL);
     EXPECT_FALSE(Received(Own("/gameplay/check/{u}/30")));
+    EXPECT_FALSE(part->p_classic().marks[ZuUIL_GameReadyPart_MultiPlay::kRank]->ActiveSelf());
 }
 
 } // namespace
