@@ -50,6 +50,7 @@ void ZuUIL_LobbyGlobalUI::ChangeScene(ZuE_UI_SCENE type, ZuE_UI_PART part) {
         _lobbyNaviBar->UIActive(true);
         _lobbyNaviBar->ChangeScene(type, part);
     }
+    if (_lobbyBackground) _lobbyBackground->ChangeScene(type, part);
 }
 
 bool ZuUIL_LobbyGlobalUI::OnBack() {

@@ -16,6 +16,8 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/PlayModeExtension.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/gameready/ZuUIL_GameReady.h"
+#include "lobby/shell/ZuUIL_Lobby.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
 #include "lobby/shell/ZuUIL_LobbyBackground.h"
@@ -314,10 +316,13 @@ void ZuUIL_MatchingUI::AfterExit() {
     if (ZuUIL_LobbyGlobalUI_NaviBar* bar = overlay ? overlay->p_lobbyNaviBar() : nullptr) bar->GoodsListRefresh();
     ZuUIManager& ui = ZuUIManager::Instance();
     if (ui.p_curUIScene() == ZuE_UI_SCENE::L_Lobby) {
+        if (auto* lobby = ui.p_lobbyUI<ZuUIL_Lobby>()) lobby->UpdateData();
         if (auto* box = Box())
             box->ShowMessageFromGameText("LOBBY_START_BTN_SP_03", ZuE_MESSAGE_BOX_TYPE::OK, {});
     } else if (ui.p_curUIScene() == ZuE_UI_SCENE::L_GameReady) {
         ui.ChangeScene(ZuE_UI_SCENE::L_GameReady, ZuE_UI_PART::L_GameReady_MultiPlay);
+        if (auto* ready = ui.p_gameReadyUI<ZuUIL_GameReady>())
+            ready->ShowMultyPlayMode(ZuUIL_GameReadyPart_MultiPlay::ZuE_PLAY_MODE::Team_Together);
     }
     PlayLobbyMusic();
     ZuPlayerInfo::Get().p_listInvitedFriends.clear();

@@ -21,6 +21,7 @@
 #include "core/log/ZuFirebase.h"
 #include "data/records/BattleOptionParam.h"
 #include "data/records/PlayModeExtension.h"
+#include "lobby/gameready/ZuUIL_GameReady.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/ui/Label.h"
 #include "tests/lobby/OverlayFixture.h"
@@ -337,6 +338,27 @@ TEST_F(MatchingUIServerTest, LeavingTheQueueGoesThroughExitMatching) {
     EXPECT_EQ(box->Last().message, "LOBBY_START_BTN_SP_03") << "the lobby screen says the queue was left";
     EXPECT_FALSE(matching->p_infoStrip()->ActiveSelf());
     EXPECT_FALSE(matching->p_isMatching());
+}
+
+TEST_F(MatchingUIServerTest, LeavingFromTheGameReadyScreenShowsItsTeamTogetherMode) {
+    RegisterLobbyGameReady();
+    peer.LoadSample("queue-wait");
+    EnterQueue();
+    ZuUIManager& ui = ZuUIManager::Instance();
+    auto* ready = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UIL_GameReady"))->GetComponent<ZuUIL_GameReady>();
+    ASSERT_NE(ready, nullptr);
+    ui.RegisterSceneUI(Scene::L_GameReady, ready);
+    ui.ChangeScene(Scene::L_GameReady, Part::L_GameReady_SinglePlay);
+    const std::size_t boxes = box->shown.size();
+    matching->CancelMatch();
+    ASSERT_TRUE(Until([&] { return !matching->IsWaiting(false); }));
+    EXPECT_EQ(ui.p_curUIScene(), Scene::L_GameReady);
+    EXPECT_EQ(ui.p_curUIPart(), Part::L_GameReady_MultiPlay);
+    EXPECT_EQ(box->shown.size(), boxes) << "the lobby screen's box is for the lobby screen only";
+    ASSERT_NE(ready->p_partMultiPlay(), nullptr);
+    pf::SceneObject* team = ZuObjectFinder::FindChild(ready->p_partMultiPlay()->gameObject(), "Btn_TeamGame");
+    pf::SceneObject* teamModes = team ? ZuObjectFinder::FindChild(team, "Grid_Btns") : nullptr;
+    EXPECT_TRUE(teamModes && teamModes->ActiveSelf()) << "the team modes are unfolded, together chosen";
 }
 
 TEST_F(MatchingUIServerTest, ABreakBeforeTheStartIsShownAndLeavesTheLobbyUsable) {
