@@ -9,23 +9,13 @@
 #include "platform/ui/Panel.h"
 #include "ui/base/ZuNotchAnchor.h"
 
-namespace {
-
-template <class T>
-T* ComponentOf(pf::SceneObject* parent, std::string_view name) {
-    pf::SceneObject* child = ZuObjectFinder::FindChild(parent, name);
-    return child ? child->GetComponent<T>() : nullptr;
-}
-
-} // namespace
-
 void ZuUIL_LobbyGlobalUI::Awake() {
     pf::SceneObject* self = gameObject();
     _notch = self->GetComponent<ZuNotchAnchor>();
     if (!_notch) _notch = self->AddComponent<ZuNotchAnchor>();
-    _lobbyBackground = ComponentOf<ZuUIL_LobbyBackground>(self, kLobbyBackground);
-    _lobbyNaviBar = ComponentOf<ZuUIL_LobbyGlobalUI_NaviBar>(self, kNaviBar);
-    _matchingUI = ComponentOf<ZuUIL_MatchingUI>(self, kMatchingUI);
+    ZuObjectFinder::FindComponent(self, kLobbyBackground, _lobbyBackground, false);
+    ZuObjectFinder::FindComponent(self, kNaviBar, _lobbyNaviBar, false);
+    ZuObjectFinder::FindComponent(self, kMatchingUI, _matchingUI, false);
 }
 
 void ZuUIL_LobbyGlobalUI::ChangeScene(ZuE_UI_SCENE type, ZuE_UI_PART part) {

@@ -387,3 +387,20 @@ TEST_F(LobbyOverlayTest, HomeForgetsTheReturnAndTheProfileOpensFromTheLobby) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LobbyOverlayTest, OutsideTheLobbySceneTheOverlayHidesItself) {
+    ui().ChangeScene(Scene::L_Lobby, Part::None);
+    ASSERT_TRUE(overlay->gameObject()->ActiveSelf());
+    pf::SceneManager::RegisterScene(4, "Story", [](pf::Scene&) {});
+    pf::SceneManager::LoadScene(4);
+    Step();
+    pf::Ref<ZuUIL_LobbyGlobalUI> kept(overlay);
+    ASSERT_TRUE(kept);
+    overlay->ChangeScene(Scene::L_Shop, Part::None);
+    EXPECT_FALSE(overlay->gameObject()->ActiveSelf());
+    EXPECT_EQ(ui().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>(), nullptr) << "none while the lobby is not loaded";
+}
+
+} // namespace
