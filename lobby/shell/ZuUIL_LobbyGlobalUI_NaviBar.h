@@ -10,6 +10,10 @@
 //   and closes both windows; while matching waits the counters stay hidden
 //   until the matching overlay closes.
 // - A touch outside the objects tagged "Navibar_Box" closes an open window.
+//
+// Decided: when the matching overlay gives the counters back
+// (ActiveGoods(true)), a screen that has no main counters keeps its row
+// hidden; the row is not shown with the counters of an earlier screen.
 #include <cstdint>
 #include <functional>
 #include <map>

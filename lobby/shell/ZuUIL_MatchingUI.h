@@ -94,7 +94,8 @@ public:
     void SetWaitTime();
     pf::Routine WaitRewardDesc(float duration, Callback onFinishCallback);
     void UpdateTip();
-    // "Tiptype/" + prefix + group + n: the tip keys of one draw.
+    // prefix + group + n in decimal: "Tiptype/Title/" or "Tiptype/", then
+    // "Mouse/", "Rabbit/", "Herbivorous/" or "Carnivorous/".
     static std::string MakePath(const std::string& prefix, const std::string& group, int number);
 
     // --- State ---
