@@ -266,6 +266,14 @@ TEST_F(MatchingUITest, EndingATournamentQueueGoesToTheTournamentAndGivesTheCount
     EXPECT_TRUE(Logged("[Lobby_WaitingMatch] CancelMatching : isWaiting = false"));
 }
 
+TEST_F(MatchingUITest, GivingTheCountersBackKeepsTheRowHiddenOnAScreenWithoutCounters) {
+    StartQueue(PlayMode::NORMAL);
+    ui().ChangeScene(Scene::L_Collection, Part::None);
+    matching->OnDisableObjects();
+    EXPECT_TRUE(Find(bar->gameObject(), "GoodsList")->ActiveSelf());
+    EXPECT_FALSE(bar->p_mainGoodsRow()->ActiveSelf()) << "no stale counters of an earlier screen";
+}
+
 // --- Against the development server ---------------------------------------------------------
 
 class MatchingUIServerTest : public dwtest::RestSessionTest {
