@@ -11,7 +11,15 @@
 // comment naming the real operation.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/lib/DateTime.h"
+
+namespace pf {
+class SceneObject;
+}
 
 namespace dw {
 
@@ -20,9 +28,148 @@ struct LobbyHooks {
 
     // --- The home screen, the character and the background ---
 
+    // A package of the banner table as the home screen's banners and
+    // popups read it: ZuBannerConfig.GetNewCharacterPackageList /
+    // GetPackageList_PromotionPack give (product name, purchased);
+    // ZuProductConfig.IsMatchingPackageDetailType(name, DAILY) gives isDaily
+    // and ZuBannerConfig.Find(name).p_useDimdPopup gives useDimdPopup.
+    struct HomePackage {
+        std::int32_t productName = 0; // a ProductName value
+        bool purchased = false;
+        bool isDaily = false;
+        bool useDimdPopup = false;
+    };
+    // ZuUIL_Lobby_EventBanner_Base.BannerInfo: one banner of the strip.
+    // sourceIndex is the entry's index in ZuPlayerInfo.p_attendanceEventRecords
+    // (FIRST_IAP) or p_pickUpEvents (CONFIRMED_PICK_UP), else -1.
+    struct HomeBannerInfo {
+        std::int32_t bannerType = 0; // ZuE_BANNER_TYPE: Product 0, FIRST_IAP 1, GEM_ACCUMULATE_EVENT 2,
+                                     // CONFIRMED_PICK_UP 3, VOTE 4
+        std::int32_t productName = 0;
+        int sourceIndex = -1;
+        std::optional<pf::DateTime> expireDtm;
+    };
+    // ZuUIL_Lobby_EventBannerPopup_Base.PopupInfo: one dimmed popup page.
+    struct HomePopupInfo {
+        std::int32_t bannerType = 0;
+        std::int32_t productName = 0;
+        std::optional<pf::DateTime> expireDtm;
+    };
+
+    // ZuBannerConfig.GetNewCharacterPackageList (shop).
+    std::function<std::vector<HomePackage>()> bannerConfigGetNewCharacterPackageList;
+    // ZuBannerConfig.GetPackageList_PromotionPack (shop).
+    std::function<std::vector<HomePackage>()> bannerConfigGetPackageListPromotionPack;
+    // ZuBannerConfig.Find(bannerType).p_useDimdPopup (shop).
+    std::function<bool(std::int32_t bannerType)> bannerConfigFindUseDimdPopup;
+    // ZuLobbyQuestManager.IsExistGemAccumulateEvent(out expireDtm,
+    // isCheckAllComplete) (quests): the expiry, none without the event.
+    std::function<std::optional<pf::DateTime>(bool isCheckAllComplete)> lobbyQuestManagerIsExistGemAccumulateEvent;
+    // ZuVoteManager.IsShowMiniBanner, then GetMiniBannerExpireTime (vote):
+    // none while the mini banner does not show.
+    std::function<std::optional<pf::DateTime>()> voteManagerGetMiniBannerExpireTime;
+    // ZuPlayerInfo.IsActiveConfirmedPickUpEvent and PickUpEvent.IsProgress
+    // (pick-up events): the indices in p_pickUpEvents of the events in
+    // progress; empty while the confirmed pick-up is not active.
+    std::function<std::vector<int>()> playerInfoProgressPickUpEvents;
+    // ZuUIL_Lobby_EventBannerViewer.SetData (events): the banner strip on
+    // `viewer`, the object made from "UIL_EventBannerViewer".
+    std::function<void(pf::SceneObject& viewer, const std::vector<HomeBannerInfo>&)> eventBannerViewerSetData;
+    // ZuUIPopupManager.p_eventBannerViewer.SetData (events): the popups.
+    std::function<void(const std::vector<HomePopupInfo>&)> eventBannerPopupViewerSetData;
+
+    // ZuTournamentManager.IsEnd (tournament): no tournament runs.
+    std::function<bool()> tournamentManagerIsEnd;
+    // ZuTournamentManager.GetRemainTimeForOpen (tournament), in seconds.
+    std::function<double()> tournamentManagerGetRemainTimeForOpen;
+    // ZuTournamentManager.RequestApi_Summary (tournament): on the reply the
+    // callback learns whether a summary is there; no call on an error.
+    std::function<void(std::function<void(bool hasSummary)>)> tournamentManagerRequestApiSummary;
+    // ZuTournamentManager.p_selectedMode (tournament).
+    std::function<std::int32_t()> tournamentManagerSelectedMode;
+    // ZuTournamentManager.p_startDtm = start (tournament).
+    std::function<void(const pf::DateTime& start)> tournamentManagerSetStartDtm;
+
+    // ZuTutorialManager.p_finishLobbyLoad = true: lobby tutorials may start
+    // (tutorial).
+    std::function<void()> tutorialManagerFinishLobbyLoad;
+    // ZuStatisticsManager.ClearRequestTimeTable and
+    // ZuPvEStatisticsManager.ClearRequestTimeTable (statistics).
+    std::function<void()> statisticsManagerClearRequestTimeTable;
+    // ZuSignatureManager.TryGetCharacterSignature(type) of the entered
+    // character (characters): its level, none while not held.
+    std::function<std::optional<std::int32_t>(std::int32_t signatureType)> signatureManagerTryGetCharacterSignature;
+    // SkinRenderer.GrayScale(isActive, frameSkipCount) on the renderer's
+    // object (battle presentation): the dead look.
+    std::function<void(pf::SceneObject& renderer, bool isActive, int frameSkipCount)> skinRendererGrayScale;
+    // ZuUIL_CharacterDetail_Part_Normal.SelectCharacter(characterClass,
+    // updateEnterCharacter false, isPlayVoice true) on the detail screen
+    // just opened (characters).
+    std::function<void(std::int32_t characterClass)> characterDetailPartNormalSelectCharacter;
+    // ZuFurnitureManager.InitThemeFurniture (rooms).
+    std::function<void()> furnitureManagerInitThemeFurniture;
+    // ZuUIL_ResearchRoom.SetActiveNavi(false) while ZuUIManager.p_researchRoom
+    // is active and enabled (rooms).
+    std::function<void()> researchRoomSetActiveNavi;
+
+    // The side widgets and the red dots of the home screen (lobby shell):
+    // ZuUIL_LobbyIsmpassButton.Init / SetData, ZuUIL_LobbyTeamChat.Init /
+    // UpdateData / Open / Close, ZuUIL_LobbyYVLive.Init / Show,
+    // ZuUIL_Lobby_TournamentInfo.SetData(mode),
+    // ZuRedDotChecker.IsNeed_Lobby_Quest / IsNeed_Lobby_MockTest, and the
+    // navigation bar's buff list ZuUIL_BuffUI.SetData.
+    std::function<void()> lobbyIsmpassButtonInit;
+    std::function<void()> lobbyIsmpassButtonSetData;
+    std::function<void()> lobbyTeamChatInit;
+    std::function<void()> lobbyTeamChatUpdateData;
+    std::function<void()> lobbyTeamChatOpen;
+    std::function<void()> lobbyTeamChatClose;
+    std::function<void()> lobbyYVLiveInit;
+    std::function<void()> lobbyYVLiveShow;
+    std::function<void(std::int32_t mode)> lobbyTournamentInfoSetData;
+    std::function<bool()> redDotCheckerIsNeedLobbyQuest;
+    std::function<bool()> redDotCheckerIsNeedLobbyMockTest;
+    std::function<void()> buffUISetData;
+
     // --- The overlay, the navigation bar and the matching overlay ---
+    // ZuSkinCollectionManager.GetSkinCollectionReward: a skin collection is
+    // complete and not yet rewarded (the menu's collection dot).
+    std::function<bool()> skinCollectionManagerGetSkinCollectionReward;
+    // ZuLobbyQuestManager.IsExistGemEvent: a gem event runs.
+    std::function<bool()> lobbyQuestManagerIsExistGemEvent;
+    // ZuVoteManager.IsShowVoteView: now lies within the vote.
+    std::function<bool()> voteManagerIsShowVoteView;
+    // ZuTournamentManager.GetRemainTimeToString_For_EnterDeadLine(flag): the
+    // time left until the tournament's entry deadline, as text.
+    std::function<std::string(bool)> tournamentManagerGetRemainTimeToString_For_EnterDeadLine;
 
     // --- The game-ready screen ---
+    // ZuBroadcastManager.IsReadyRoomProgress: a broadcast ready room is being
+    // created or entered (features_spectator).
+    std::function<bool()> zuBroadcastManagerIsReadyRoomProgress;
+    // ZuBroadcastManager.p_createReadyRoom and p_enterReadyRoom: which of the
+    // two is under way.
+    std::function<bool()> zuBroadcastManagerCreateReadyRoom;
+    std::function<bool()> zuBroadcastManagerEnterReadyRoom;
+    // ZuBroadcastManager.p_joinRoomPass: the pass of the ready room joined.
+    std::function<std::string()> zuBroadcastManagerJoinRoomPass;
+    // ZuBroadcastManager.RequestCreateReadyRoom: creates the ready room the
+    // broadcast screen describes, as host.
+    std::function<void()> zuBroadcastManagerRequestCreateReadyRoom;
+    // ZuBroadcastManager.RequestJoinReadyRoom(PlayMode, room key, pass).
+    std::function<void(int playMode, const std::string& roomKey, const std::string& pass)>
+        zuBroadcastManagerRequestJoinReadyRoom;
+    // ZuTutorialManager.isTutorial = the value: cleared by every match or
+    // room start, set by the basic tutorial's start (tutorial).
+    std::function<void(bool isTutorial)> zuTutorialManagerSetIsTutorial;
+    // ZuTutorialStoryManager.StartStory(ZdTutorialStoryInfo(scriptName),
+    // onEnd, destroy at end, no variables): a tutorial story ("Expert_1"),
+    // then onEnd (story mode).
+    std::function<void(const std::string& scriptName, std::function<void()> onEnd)>
+        zuTutorialStoryManagerStartStory;
+    // ZuUIL_GameWaiting.p_isInvited = true before an invited player joins a
+    // room (the waiting room).
+    std::function<void(bool isInvited)> zuUIL_GameWaitingSetIsInvited;
 
     // --- The waiting room and its cards ---
 

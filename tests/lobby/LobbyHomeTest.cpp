@@ -1,0 +1,513 @@
+// The lobby's home screen, loaded from its template by the UI manager, its
+// requests answered by the development server. The matching overlay, the
+// fade overlay and the message box are stand-ins registered as the UI
+// manager's global screens; the voice plays through the sound manager from
+// a signature bank served as a text asset.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Hooks.h"
+#include "core/app/ZuObjectFinder.h"
+#include "core/config/ZuUserConfig.h"
+#include "core/sound/ZuCharacterVoiceManager.h"
+#include "core/sound/ZuSoundManager.h"
+#include "core/sound/ZuSoundSignature.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/registration/LobbyRegistrationParts.h"
+#include "lobby/shell/ZuUIL_Lobby.h"
+#include "lobby/shell/ZuUIL_LobbyCharacter.h"
+#include "net/http/HttpRequestFactory.h"
+#include "platform/audio/EventDescription.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/lib/Json.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "tests/lobby/LobbyServerTest.h"
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/TempDir.h"
+#include "ui/base/UiSound.h"
+#include "ui/base/ZuUIButton.h"
+
+namespace {
+
+using Duskwarden::Model::Character;
+using Duskwarden::Model::CharacterStatus;
+using Duskwarden::Model::PlayMode;
+using Package = dw::LobbyHooks::HomePackage;
+using Scene = ZuE_UI_SCENE;
+
+class FakeSkinRenderer : public pf::ScriptBehaviour, public dw::ISkinRenderer {
+public:
+    void SetSkin(int skinCode, bool, bool, bool) override { skins.push_back(skinCode); }
+    std::vector<int> skins;
+};
+
+// The lobby overlay as far as the home screen asks it: the matching state.
+class FakeOverlay : public pf::ScriptBehaviour,
+                    public dw::IUIGlobal,
+                    public dw::ILobbyGlobalUI,
+                    public dw::IMatchingUI {
+public:
+    bool IsWaiting(bool isShowPopup) override {
+        if (waiting && isShowPopup) ++refusals;
+        return waiting;
+    }
+    void CancelMatch() override {}
+    dw::IMatchingUI* p_matchingUI() override { return this; }
+    bool waiting = false;
+    int refusals = 0; // blocking messages shown
+};
+
+class FakeFade : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IFadeScreen {
+public:
+    void FadeIn(float delay, float duration, Callback next) override {
+        ins.push_back({delay, duration});
+        pending = std::move(next);
+    }
+    void FadeOut(float, float, Callback) override { ++outs; }
+    void Finish() {
+        Callback next = std::move(pending);
+        pending = {};
+        if (next) next();
+    }
+    std::vector<std::pair<float, float>> ins;
+    int outs = 0;
+    Callback pending;
+};
+
+const char* const kVoiceTable = R"(<CharacterVoiceTypeDetailData>
+  <Zividu><SignatureType><Line SignatureType="LOBBY" TrustLevel="5"/></SignatureType></Zividu>
+</CharacterVoiceTypeDetailData>)";
+const char* const kLobbyLine = "event:/Character/Signature/001.Zividu/lobby";
+
+class LobbyHomeTest : public lobbytest::LobbyServerTest {
+protected:
+    void SetUp() override {
+        LobbyServerTest::SetUp();
+        pf::Time::UseManualClock();
+        pf::Application::SetPersistentDataPath(dir / "persistent");
+        pf::PlayerPrefs::Reset();
+        LocalizationDB::localData.clear();
+        dw::SetUiSoundPlayerForTests([](ZuE_SOUND_FX_TYPE) {});
+        pf::SceneManager::ClearBuildList();
+        pf::SceneManager::RegisterScene(0, "Start", [](pf::Scene&) {});
+        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(1);
+        ServeVoices();
+
+        pf::TypeRegistry::Register<FakeSkinRenderer>("SkinRenderer");
+        RegisterLobbyHome();
+        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+            auto* source = pf::Resources::Load<pf::Template>(name);
+            pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
+            if (object) object->SetName(name);
+            return object;
+        };
+        overlay = pf::SceneObject::Create("UIL_LobbyGlobalUI")->AddComponent<FakeOverlay>();
+        fade = pf::SceneObject::Create("UIG_FadeInOut")->AddComponent<FakeFade>();
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
+        ui().RegisterGlobalUI(Scene::G_LobbyGlobalUI, overlay);
+        ui().RegisterGlobalUI(Scene::G_FadeInOut, fade);
+        ui().RegisterGlobalUI(Scene::G_MessageBox, box);
+
+        auto& hooks = dw::LobbyHooks::Get();
+        hooks.tutorialManagerFinishLobbyLoad = [this] { ++tutorialReleases; };
+        hooks.eventBannerPopupViewerSetData = [this](const std::vector<dw::LobbyHooks::HomePopupInfo>& list) {
+            popupLists.push_back(list);
+        };
+        hooks.signatureManagerTryGetCharacterSignature = [this](std::int32_t) { return signatureLevel; };
+
+        ZuPlayerInfo::Get().isFirstLobby = false;
+        ZuPlayerInfo::Get().p_enterCharacter = Zividu(CharacterStatus::NORMAL);
+    }
+    void TearDown() override {
+        dw::SetUiSoundPlayerForTests({});
+        LocalizationDB::localData.clear();
+        LocalizationDB::voiceLanguage = SupportLanguage{};
+        pf::SceneManager::ClearBuildList();
+        pf::PlayerPrefs::Reset();
+        LobbyServerTest::TearDown();
+        pf::Time::Reset();
+    }
+
+    // The signature bank with the lobby line of character 1 and the voice
+    // table that unlocks it at trust level 5.
+    void ServeVoices() {
+        assets["Duskwarden_Sound_Korean_Master.strings.bytes"] = R"({"events": []})";
+        assets["SoundTypeData.xml"] = R"(<SoundTypeData><A SoundType="Signature"/></SoundTypeData>)";
+        assets["Duskwarden_Sound_Korean_Signature.bytes"] = std::string(R"({"events": [{"path": ")") + kLobbyLine +
+                                                            R"(", "length": 60000}]})";
+        assets["CharacterVoiceTypeDetailData.xml"] = kVoiceTable;
+        LocalizationDB::voiceLanguage = SupportLanguage::Korean;
+        dw::CoreHooks::Get().loadTextAsset =
+            [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+            auto it = assets.find(name);
+            if (it == assets.end()) return std::nullopt;
+            return std::vector<std::uint8_t>(it->second.begin(), it->second.end());
+        };
+        ZuSoundManager::Instance().Init();
+        ZuCharacterVoiceManager::Instance().GameDBLoad();
+    }
+
+    static Character Zividu(CharacterStatus status) {
+        Character c;
+        c.characterNum = 77;
+        c.characterClass = 1;
+        c.activeCharacterSkinType = 10100;
+        c.characterStatus = status;
+        c.deadTime = pf::DateTime::Now();
+        return c;
+    }
+    static ZuUIManager& ui() { return ZuUIManager::Instance(); }
+
+    ZuUIL_Lobby* Open() {
+        ui().ChangeScene(Scene::L_Lobby, ZuE_UI_PART::None);
+        ZuUIL_Lobby* lobby = ui().p_lobbyUI();
+        EXPECT_NE(lobby, nullptr);
+        return lobby;
+    }
+    pf::SceneObject* Child(ZuUIL_Lobby* lobby, const char* name) {
+        pf::SceneObject* child = ZuObjectFinder::FindChild(lobby->gameObject(), name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    bool Shown(ZuUIL_Lobby* lobby, const char* name) {
+        pf::SceneObject* child = Child(lobby, name);
+        return child && child->ActiveSelf();
+    }
+    void Click(ZuUIL_Lobby* lobby, const char* name) {
+        pf::SceneObject* child = Child(lobby, name);
+        ASSERT_NE(child, nullptr);
+        child->GetComponent<ZuUIButton>()->OnClick();
+    }
+    std::string LabelOf(ZuUIL_Lobby* lobby, const char* name) {
+        auto* label = ZuObjectFinder::FindComponent<pf::ui::Label>(Child(lobby, name), "Label", false);
+        return label ? label->Text() : "<no label>";
+    }
+    // The lobby line on the signature player, invalid when none plays.
+    static pf::audio::EventInstance LobbyLine() { return ZuSoundManager::Instance().p_soundSignature()->p_signature(); }
+    static std::string PathOf(const pf::audio::EventInstance& instance) {
+        pf::audio::EventDescription description;
+        instance.GetDescription(description);
+        return description.Path();
+    }
+
+    dwtest::TempDir dir;
+    std::map<std::string, std::string> assets;
+    FakeOverlay* overlay = nullptr;
+    FakeFade* fade = nullptr;
+    dwtest::RecordingMessageBox* box = nullptr;
+    int tutorialReleases = 0;
+    std::vector<std::vector<dw::LobbyHooks::HomePopupInfo>> popupLists;
+    std::optional<std::int32_t> signatureLevel = 5;
+};
+
+// ---------------------------------------------------------------- start and stop
+
+TEST_F(LobbyHomeTest, ExactlyOneOfStartAndStopShowsByTheMatchingState) {
+    LocalizationDB::localData["LOBBY_START_BTN_01"] = "Start";
+    ZuUIL_Lobby* lobby = Open();
+    for (const bool waiting : {false, true, false}) {
+        overlay->waiting = waiting;
+        lobby->UpdateGameReadyBtn();
+        EXPECT_EQ(Shown(lobby, "Btn_GameReady"), !waiting) << waiting;
+        EXPECT_EQ(Shown(lobby, "Btn_GameWaiting"), waiting) << waiting;
+    }
+    EXPECT_EQ(overlay->refusals, 0) << "the buttons only look at the state";
+    EXPECT_EQ(LabelOf(lobby, "Btn_GameReady"), "Start");
+    EXPECT_EQ(LabelOf(lobby, "Btn_GameWaiting"), "LOBBY_START_BTN_02") << "a missing text shows its key";
+}
+
+TEST_F(LobbyHomeTest, StartWhileMatchingOnlyShowsTheBlockingMessage) {
+    ZuUIL_Lobby* lobby = Open();
+    overlay->waiting = true;
+    Click(lobby, "Btn_GameReady");
+    EXPECT_EQ(overlay->refusals, 1);
+    EXPECT_EQ(ui().p_curUIScene(), Scene::L_Lobby);
+    EXPECT_TRUE(box->shown.empty());
+}
+
+TEST_F(LobbyHomeTest, StartWithADeadCharacterRefusesWithItsBox) {
+    ZuPlayerInfo::Get().p_enterCharacter = Zividu(CharacterStatus::DEAD);
+    ZuUIL_Lobby* lobby = Open();
+    Click(lobby, "Btn_GameReady");
+    ASSERT_EQ(box->shown.size(), 1u);
+    EXPECT_EQ(box->Last().message, "사망 상태인 캐릭터는\\n출전할 수 없습니다.");
+    EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::OK);
+    EXPECT_EQ(ui().p_curUIScene(), Scene::L_Lobby);
+}
+
+TEST_F(LobbyHomeTest, StartWithALivingCharacterOpensTheGameReadyScreen) {
+    ZuUIL_Lobby* lobby = Open();
+    Click(lobby, "Btn_GameReady");
+    EXPECT_EQ(ui().p_curUIScene(), Scene::L_GameReady);
+    EXPECT_EQ(ui().p_curUIPart(), ZuE_UI_PART::L_GameReady_MultiPlay);
+    EXPECT_TRUE(box->shown.empty());
+}
+
+// ---------------------------------------------------------------- the opening
+
+TEST_F(LobbyHomeTest, TheOpeningFadesInOnceReleasesTheTutorialsAndPlaysTheVoiceOnce) {
+    ZuUIL_Lobby* lobby = Open();
+    lobby->LobbyOpenEvent();
+    ASSERT_EQ(fade->ins.size(), 1u);
+    EXPECT_EQ(fade->ins[0], std::make_pair(0.3f, 0.2f));
+    EXPECT_EQ(tutorialReleases, 1);
+    EXPECT_FALSE(LobbyLine().IsValid()) << "the voice waits for the fade";
+    fade->Finish();
+    const pf::audio::EventInstance line = LobbyLine();
+    ASSERT_TRUE(line.IsValid());
+    EXPECT_EQ(PathOf(line), kLobbyLine);
+    EXPECT_TRUE(lobby->p_playCharcterVoice());
+
+    // Coming back to the screen and asking again plays nothing new.
+    lobby->PlayLobbyCharacterVoice();
+    ui().ChangeScene(Scene::L_Shop, ZuE_UI_PART::L_Shop_Recommend);
+    Open();
+    EXPECT_EQ(LobbyLine(), line);
+}
+
+TEST_F(LobbyHomeTest, WhileMatchingTheOpeningStopsBeforeThePopupsAndTheFade) {
+    ZuUIL_Lobby* lobby = Open();
+    overlay->waiting = true;
+    dw::LobbyHooks::Get().bannerConfigGetPackageListPromotionPack = [] {
+        return std::vector<Package>{{201, false, false, true}};
+    };
+    lobby->LobbyOpenEvent();
+    EXPECT_EQ(overlay->refusals, 1);
+    EXPECT_TRUE(fade->ins.empty());
+    EXPECT_EQ(tutorialReleases, 0);
+    EXPECT_TRUE(popupLists.empty());
+}
+
+TEST_F(LobbyHomeTest, AVoiceAboveTheCharactersTrustLevelStaysSilent) {
+    signatureLevel = 4;
+    ZuUIL_Lobby* lobby = Open();
+    lobby->LobbyOpenEvent();
+    fade->Finish();
+    EXPECT_FALSE(LobbyLine().IsValid());
+    EXPECT_FALSE(lobby->p_playCharcterVoice());
+}
+
+TEST_F(LobbyHomeTest, WithoutTheSignatureTheVoiceAsksTheServerTwiceThenStaysSilent) {
+    signatureLevel = std::nullopt;
+    ZuUIL_Lobby* lobby = Open();
+    lobby->LobbyOpenEvent();
+    fade->Finish();
+    const std::string path = "/characters/info/1";
+    ASSERT_TRUE(StepUntil([&] { return Sent(path) == 2; }));
+    Linger();
+    EXPECT_EQ(Sent(path), 2);
+    EXPECT_FALSE(LobbyLine().IsValid());
+}
+
+TEST_F(LobbyHomeTest, WithoutAnEnteredCharacterTheOpeningShowsNoCharacterAndGoesOn) {
+    ZuPlayerInfo::Get().p_enterCharacter.reset();
+    ZuUIL_Lobby* lobby = Open();
+    lobby->LobbyOpenEvent();
+    fade->Finish();
+    auto* renderer = Child(lobby, "UIL_SkinRenderer")->GetComponent<FakeSkinRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_TRUE(renderer->skins.empty());
+    EXPECT_FALSE(Shown(lobby, "DeadMark"));
+    EXPECT_EQ(fade->ins.size(), 1u);
+    EXPECT_FALSE(LobbyLine().IsValid());
+}
+
+TEST_F(LobbyHomeTest, TheFirstEntryLeavesThePopupsToTheNoticeLaterEntriesOfferThem) {
+    dw::LobbyHooks::Get().bannerConfigGetPackageListPromotionPack = [] {
+        return std::vector<Package>{{201, false, false, true}};
+    };
+    ZuPlayerInfo::Get().isFirstLobby = true;
+    ZuUIL_Lobby* lobby = Open();
+    lobby->LobbyOpenEvent();
+    EXPECT_TRUE(popupLists.empty());
+    ZuPlayerInfo::Get().isFirstLobby = false;
+    lobby->LobbyOpenEvent();
+    ASSERT_EQ(popupLists.size(), 1u);
+    ASSERT_EQ(popupLists[0].size(), 1u);
+    EXPECT_EQ(popupLists[0][0].productName, 201);
+}
+
+// ---------------------------------------------------------------- popups and banners
+
+TEST_F(LobbyHomeTest, PromotionPopupsSkipBoughtDailyAndUndimmedPacksAndThoseShownThisSignIn) {
+    dw::LobbyHooks::Get().bannerConfigGetPackageListPromotionPack = [] {
+        return std::vector<Package>{
+            {201, false, false, true},                      // offered
+            {202, true, false, true},                       // bought
+            {203, false, true, true},                       // a daily pack
+            {ZuUIL_Lobby::DAILY_PACK_C, false, true, true}, // the one daily pack offered
+            {204, false, false, false},                     // no dimmed popup
+            {205, false, false, true},                      // offered, then shown
+        };
+    };
+    ZuUIL_Lobby* lobby = Open();
+    lobby->UpdateEventPopup();
+    ASSERT_EQ(popupLists.size(), 1u);
+    std::vector<std::int32_t> names;
+    for (const auto& info : popupLists[0]) names.push_back(info.productName);
+    EXPECT_EQ(names, (std::vector<std::int32_t>{201, ZuUIL_Lobby::DAILY_PACK_C, 205}));
+
+    // Showing a page marks it; only the others are offered on the next entry.
+    (*ZuPlayerInfo::Get().p_needShowEventBannerPopup)[static_cast<Duskwarden::Model::ProductName>(205)] = false;
+    lobby->UpdateEventPopup();
+    ASSERT_EQ(popupLists.size(), 2u);
+    names.clear();
+    for (const auto& info : popupLists[1]) names.push_back(info.productName);
+    EXPECT_EQ(names, (std::vector<std::int32_t>{201, ZuUIL_Lobby::DAILY_PACK_C}));
+}
+
+TEST_F(LobbyHomeTest, TheFirstPurchasePopupIsOfferedOnceADay) {
+    Duskwarden::Model::AttendanceEventRecord record;
+    record.eventId = ZuUIL_Lobby::FIRST_IAP_EVENT_ID;
+    record.expireDtm = pf::DateTime::Now().AddDays(3);
+    ZuPlayerInfo::Get().p_attendanceEventRecords = std::vector{record};
+    dw::LobbyHooks::Get().bannerConfigFindUseDimdPopup = [](std::int32_t type) {
+        return type == ZuUIL_Lobby::FIRST_IAP;
+    };
+    ZuUIL_Lobby* lobby = Open();
+    lobby->UpdateEventPopup();
+    ASSERT_EQ(popupLists.size(), 1u);
+    EXPECT_EQ(popupLists[0].at(0).bannerType, ZuUIL_Lobby::FIRST_IAP);
+    // Its page saves the day when shown.
+    ZuUserConfig::Instance().SetLatestShownFirstIAPEventDay(pf::DateTime::Now());
+    lobby->UpdateEventPopup();
+    EXPECT_EQ(popupLists.size(), 1u) << "nothing left to offer today";
+}
+
+// ---------------------------------------------------------------- the play-time quest
+
+TEST_F(LobbyHomeTest, ThePlayTimeQuestReadsWholeHoursAndMinutes) {
+    LocalizationDB::localData["CUMULATIVE_PLAYTIME_COMPLETE"] = "done";
+    struct Case {
+        std::int32_t progress, max;
+        const char* text;
+    };
+    const Case cases[] = {
+        {10, 0, "done"},
+        {75, 120, "01(h):15(m) / 02(h)"},
+        {0, 1, "00(h):00(m) / 00(h):01(m)"},
+        // A day or more stays in the hours instead of wrapping to 01(h).
+        {1500, 1530, "25(h):00(m) / 25(h):30(m)"},
+        {1439, 1440, "23(h):59(m) / 24(h)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZuUIL_Lobby::SpecialQuestText(c.progress, c.max), c.text) << c.progress << "/" << c.max;
+
+    ZuPlayerInfo::Get().isSpecialQuest = true;
+    ZuPlayerInfo::Get().questProgress = 75;
+    ZuPlayerInfo::Get().questMaxProgress = 120;
+    ZuUIL_Lobby* lobby = Open();
+    lobby->UpdateSpecialQuestUI();
+    EXPECT_TRUE(Shown(lobby, "Btn_TimeEvent"));
+    EXPECT_EQ(ZuObjectFinder::FindComponent<pf::ui::Label>(Child(lobby, "Btn_TimeEvent"), "Lable_time", false)->Text(),
+              "01(h):15(m) / 02(h)");
+    ZuPlayerInfo::Get().isSpecialQuest = false;
+    lobby->UpdateSpecialQuestUI();
+    EXPECT_FALSE(Shown(lobby, "Btn_TimeEvent"));
+}
+
+// ---------------------------------------------------------------- the tournament
+
+class LobbyTournamentTest : public LobbyHomeTest {
+protected:
+    void SetUp() override {
+        LobbyHomeTest::SetUp();
+        pf::Time::SetMaximumDeltaTime(10000.f);
+        auto& hooks = dw::LobbyHooks::Get();
+        hooks.tournamentManagerIsEnd = [this] { return !running; };
+        hooks.tournamentManagerGetRemainTimeForOpen = [this] { return remain; };
+        hooks.tournamentManagerRequestApiSummary = [this](std::function<void(bool)> next) {
+            ++summaries;
+            running = true;
+            next(true);
+        };
+        LocalizationDB::localData["TOURNAMENT_02_2"] = "opens in {0}";
+        LocalizationDB::localData["몇분남음"] = "{0}m";
+        LocalizationDB::localData["몇초남음"] = "{0}s";
+    }
+    std::string Countdown(ZuUIL_Lobby* lobby) {
+        pf::SceneObject* waiting = Child(lobby, "TournamentWaiting_Time");
+        if (!waiting->ActiveSelf()) return "<hidden>";
+        return ZuObjectFinder::FindComponent<pf::ui::Label>(waiting, "Label", false)->Text();
+    }
+    // Frames of one second of game time each (the countdown wakes once a frame).
+    void GameSeconds(int seconds) {
+        for (int i = 0; i < seconds; ++i) engine.Step(1.0f);
+    }
+
+    bool running = false;
+    double remain = 0;
+    int summaries = 0;
+};
+
+TEST_F(LobbyTournamentTest, TheCountdownShowsOnlyInTheLastHalfHourAndReloadsAtZero) {
+    // In the carnivore league, so the tournament is open to the player.
+    ZuPlayerInfo::Get().p_user()->league = Duskwarden::Model::League::FOX5;
+    ZuPlayerInfo::Get().p_carnivorousTenPlay = 10;
+    ASSERT_FALSE(ZuPlayerInfo::Get().IsHerbivoreLeague() || ZuPlayerInfo::Get().IsAssigningLeague());
+    remain = 7200.7;
+    ZuUIL_Lobby* lobby = Open();
+    EXPECT_EQ(Countdown(lobby), "<hidden>");
+    engine.Step(5399.f); // the long wait is one wait
+    EXPECT_EQ(Countdown(lobby), "<hidden>");
+    GameSeconds(1);
+    EXPECT_EQ(Countdown(lobby), "opens in 30m 0s");
+    GameSeconds(1);
+    EXPECT_EQ(Countdown(lobby), "opens in 29m 59s");
+    GameSeconds(1798);
+    EXPECT_EQ(Countdown(lobby), "opens in 0m 1s");
+    EXPECT_EQ(summaries, 0);
+    GameSeconds(1);
+    EXPECT_EQ(summaries, 1);
+    EXPECT_EQ(Countdown(lobby), "<hidden>") << "redrawn with the tournament running";
+    EXPECT_FALSE(lobby->p_isTournamentCountdown());
+}
+
+TEST_F(LobbyTournamentTest, TenMinutesBeforeTheOpeningTheCountdownStartsAtOnce) {
+    ZuPlayerInfo::Get().p_user()->league = Duskwarden::Model::League::FOX5;
+    ZuPlayerInfo::Get().p_carnivorousTenPlay = 10;
+    remain = 600;
+    ZuUIL_Lobby* lobby = Open();
+    EXPECT_EQ(Countdown(lobby), "opens in 10m 0s");
+    EXPECT_TRUE(lobby->p_isTournamentCountdown());
+    GameSeconds(599);
+    EXPECT_EQ(summaries, 0);
+    GameSeconds(1);
+    EXPECT_EQ(summaries, 1);
+}
+
+TEST_F(LobbyTournamentTest, AHerbivoreSeesTheLocksAndNoCountdown) {
+    remain = 600;
+    ASSERT_TRUE(ZuPlayerInfo::Get().IsHerbivoreLeague());
+    ZuUIL_Lobby* lobby = Open();
+    EXPECT_FALSE(lobby->p_isTournamentCountdown());
+    EXPECT_EQ(Countdown(lobby), "<hidden>");
+    EXPECT_TRUE(Shown(lobby, "Lock"));
+    // The mock test too: empty label, dimmed icon, its lock.
+    EXPECT_EQ(LabelOf(lobby, "BTN_MockTest"), "");
+    EXPECT_FLOAT_EQ(
+        ZuObjectFinder::FindComponent<pf::ui::Sprite>(Child(lobby, "BTN_MockTest"), "Sprite_Icon", false)->Alpha(),
+        0.2f);
+    EXPECT_TRUE(Shown(lobby, "Sprite_Lock"));
+    Click(lobby, "BTN_MockTest");
+    ASSERT_EQ(box->shown.size(), 1u);
+    EXPECT_EQ(box->Last().message, "육식리그만 진입 가능합니다");
+}
+
+} // namespace
