@@ -2,6 +2,7 @@
 // Lobby data, the latency report, the running-battle check and the lobby tutorial.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/app/Callbacks.h"
@@ -25,7 +26,8 @@ public:
     struct LobbyInitResult {
         std::int32_t activatedPotentialSkillId = 0;
         std::int32_t expiredPotentialSkillId = 0;
-        Duskwarden::Model::Character activeCharacter;
+        // None when the record carries no active character.
+        std::optional<Duskwarden::Model::Character> activeCharacter;
         std::int32_t carnivorousTenPlay = 0;
         std::int32_t herivCount = 0;
         bool newDiaryCheck = false;
