@@ -7,6 +7,7 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "net/api/BroadcastApi.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Wait.h"
 #include "platform/lib/DateTime.h"
 
 namespace {

@@ -41,7 +41,7 @@ public:
         bool ismPassQuestClear = false;
         bool existBanCharacter = false;
         bool existBanMode = false;
-        Duskwarden::Model::ZovuzaPassProgress activeZovuzaPass;
+        std::optional<Duskwarden::Model::ZovuzaPassProgress> activeZovuzaPass; // none: no pass runs
         std::vector<Duskwarden::Model::PurchaseHistory> todaysPurchaseHistory;
         std::vector<Duskwarden::Model::AttendanceEventRecord> attendanceEventRecords;
         std::vector<Duskwarden::Model::NavPresetGroup> navPresetGroups;
@@ -57,7 +57,7 @@ public:
         bool dormantAccount = false;
         std::int32_t dormantAccountDays = 0;
         std::int32_t rankPoint = 0;
-        Duskwarden::Model::UpgradeLeagueInfo upgradeLeagueInfo;
+        std::optional<Duskwarden::Model::UpgradeLeagueInfo> upgradeLeagueInfo; // none: no promotion series
         std::vector<PickUpApi::PickUpEvent> pickUpEvents;
         std::vector<PickUpApi::UserPickUpEvent> userPickUpEvents;
         std::int32_t questMaxProgress = 0;
