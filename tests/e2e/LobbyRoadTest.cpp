@@ -13,6 +13,7 @@
 #include "platform/lib/Json.h"
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/RoadFixture.h"
+#include "tests/support/DevControl.h"
 
 namespace {
 
@@ -35,16 +36,6 @@ class LobbyRoad : public e2e::RoadTest {
 protected:
     LobbyRoad() { StartServer(); }
 
-    void Post(const std::string& path, const std::string& body) {
-        pf::HttpRequest request;
-        request.method = "POST";
-        request.url = server->url(path);
-        request.body = body;
-        request.contentType = "application/json";
-        request.totalTimeoutMs = 10'000;
-        const pf::HttpResult r = pf::HttpTransportPool::Perform(request);
-        ASSERT_TRUE(r.error.empty() && r.status == 200) << path << ": " << r.error << " " << r.status;
-    }
     std::vector<Seen> StartUpSeen() const {
         const pf::HttpResult r = pf::HttpGetSync(server->url("/_dev/lobby/seen"));
         EXPECT_TRUE(r.ok()) << r.error;
@@ -69,7 +60,7 @@ protected:
 };
 
 TEST_F(LobbyRoad, TheServerSeesEveryStartUpRequestBeforeItsFirstReplyAndTheLobbyOpens) {
-    Post("/_dev/lobby/hold", R"({"ms": 200})");
+    dwtest::DevControl(*server, "/_dev/lobby/hold", R"({"ms": 200})");
     e2e::ClientProcess client(PacedArgs());
     ASSERT_TRUE(client.WaitFor(kLobbyComplete, 90)) << client.out();
     ASSERT_TRUE(client.WaitFor("LobbyData Request - RequestAllDailyProduct", 1)) << client.out();

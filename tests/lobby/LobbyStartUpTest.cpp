@@ -44,10 +44,10 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/DateTime.h"
-#include "platform/lib/HttpTransport.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
+#include "tests/support/DevControl.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "ui/UiRegistration.h"
@@ -73,23 +73,6 @@ private:
 
 const std::string kComplete = ZuLobbySceneObject::RequestLogLine("Complete");
 const std::string kResult = "[RequestDelegate] RESULT";
-
-// A control path of the development server: POST with a JSON body, or GET;
-// the answer's body.
-std::string Control(const dwtest::DevServer& server, const std::string& path,
-                    const std::optional<std::string>& body) {
-    pf::HttpRequest request;
-    request.method = body ? "POST" : "GET";
-    request.url = server.url(path);
-    request.totalTimeoutMs = 10'000;
-    if (body) {
-        request.body = *body;
-        request.contentType = "application/json";
-    }
-    const pf::HttpResult result = pf::HttpTransportPool::Perform(request);
-    EXPECT_TRUE(result.error.empty() && result.status == 200) << path << ": " << result.error << result.status;
-    return result.body;
-}
 
 class LobbyStartUpTest : public dwtest::DevServerSuite {
 protected:
@@ -118,8 +101,8 @@ protected:
         log.Clear();
     }
     void TearDown() override {
-        Control(*server, "/_dev/lobby/hold", R"({"ms": 0})");
-        Control(*server, "/_dev/lobby/fail", R"({"path": ""})");
+        dwtest::DevControl(*server, "/_dev/lobby/hold", R"({"ms": 0})");
+        dwtest::DevControl(*server, "/_dev/lobby/fail", R"({"path": ""})");
         ZuPlayerInfo::Clear();
         ApiConstants::apiRoot = savedRoot;
         ApiErrorHandler::ResetForTests();
@@ -194,7 +177,7 @@ protected:
         }));
     }
     std::vector<std::string> Seen() {
-        const pf::JsonValue seen = pf::JsonValue::Parse(Control(*server, "/_dev/lobby/seen", std::nullopt));
+        const pf::JsonValue seen = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/lobby/seen"));
         std::vector<std::string> paths;
         const pf::JsonValue list = seen.Get("seen");
         for (std::size_t i = 0; i < list.Size(); ++i) paths.push_back(list.At(i).Get("path").AsString());
@@ -216,7 +199,7 @@ TEST_F(LobbyStartUpTest, RepliesInAnyOrderCompleteOnceAfterTheLast) {
     // The server answers out of the order the tasks send, the lobby record
     // last of all.
     const std::string u = Own();
-    Control(*server, "/_dev/lobby/hold",
+    dwtest::DevControl(*server, "/_dev/lobby/hold",
             R"({"ms": 0, "delays": {"/lobby": 400, "/users/)" + u + R"(": 300, "/characters": 250,
                 "/tutorial/list": 200, "/vote/phase": 20, "/dailyProduct/all/)" + u + R"(": 60,
                 "/inven": 150, "/colletions/list": 100}})");
@@ -251,7 +234,7 @@ TEST_F(LobbyStartUpTest, RepliesInAnyOrderCompleteOnceAfterTheLast) {
 }
 
 TEST_F(LobbyStartUpTest, AFailingLobbyRecordTimesOutToTheStartScene) {
-    Control(*server, "/_dev/lobby/fail", R"({"path": "/lobby"})");
+    dwtest::DevControl(*server, "/_dev/lobby/fail", R"({"path": "/lobby"})");
     LoadLobby();
     ASSERT_TRUE(RealSteps([&] { return Count(kResult) >= 14; }));
     RealSteps([] { return false; }, 0.2);
@@ -283,7 +266,7 @@ TEST_F(LobbyStartUpTest, AFailingLobbyRecordTimesOutToTheStartScene) {
 }
 
 TEST_F(LobbyStartUpTest, AFailingSeasonPassStillOpensTheLobby) {
-    Control(*server, "/_dev/lobby/fail", R"({"path": "/zovuza/pass/progress/all/)" + Own() + R"("})");
+    dwtest::DevControl(*server, "/_dev/lobby/fail", R"({"path": "/zovuza/pass/progress/all/)" + Own() + R"("})");
     LoadLobby();
     ASSERT_TRUE(RealSteps([&] { return Count(kComplete) == 1; }));
     EXPECT_EQ(seasonPassReceived, std::optional<bool>(false)) << "the season pass's request failed";
