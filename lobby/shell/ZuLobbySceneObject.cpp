@@ -5,6 +5,7 @@
 
 #include "battle/connection/client/OvikLatencyLogger.h"
 #include "battle/connection/client/OvikPingChecker.h"
+#include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
@@ -24,6 +25,9 @@ namespace {
 // ZuE_StoryType.ZOVUZA_STORY and NONE of the story mode.
 constexpr int kZovuzaStory = 1;
 constexpr int kNoStory = 0;
+// The opening sequence's fade-in.
+constexpr float kOpeningFadeDelay = 0.3f;
+constexpr float kOpeningFadeDuration = 0.2f;
 
 } // namespace
 
@@ -74,6 +78,15 @@ void ZuLobbySceneObject::OnLobbyDataComplete() {
         lobby->UpdateRedDot();
         lobby->ShowYVLive();
     }
+    // Decided: the opening stops before its fade-in while matching runs, and
+    // the time-out watch would then take a queued player back to the start
+    // scene although every request was answered. The watch guards the
+    // requests only: when the opening left it armed for that reason, the
+    // lobby is uncovered as the opening would have done.
+    const auto& matchingIsWaiting = dw::IngameRequestFailedHooks::Get().matchingIsWaiting;
+    if (auto* fade = ui.p_fadeInOut<ZuUIG_FadeInOut>();
+        fade && fade->p_isTimer() && matchingIsWaiting && matchingIsWaiting())
+        fade->FadeIn(kOpeningFadeDelay, kOpeningFadeDuration, nullptr);
 
     const dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
     if (!hooks.kestrovaManagerCurrentStoryType || hooks.kestrovaManagerCurrentStoryType() != kZovuzaStory) return;

@@ -17,6 +17,7 @@
 #include "core/app/CoreRegistration.h"
 #include "core/Hooks.h"
 #include "core/log/ZuFirebase.h"
+#include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -271,6 +272,18 @@ TEST_F(LobbyStartUpTest, AFailingSeasonPassStillOpensTheLobby) {
     ASSERT_TRUE(RealSteps([&] { return Count(kComplete) == 1; }));
     EXPECT_EQ(seasonPassReceived, std::optional<bool>(false)) << "the season pass's request failed";
     EXPECT_TRUE(ZuPlayerInfo::Get().p_enterCharacter);
+}
+
+TEST_F(LobbyStartUpTest, AQueuedPlayerIsNotTakenBackToTheStartSceneOnceTheLobbyLoaded) {
+    // The opening stops early while matching runs; the requests all came.
+    dw::IngameRequestFailedHooks::Get().matchingIsWaiting = [] { return true; };
+    LoadLobby();
+    ASSERT_TRUE(RealSteps([&] { return Count(kComplete) == 1; }));
+    auto* box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<RecordingMessageBox>();
+    ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+    WallSeconds(12.0);
+    EXPECT_TRUE(box->shown.empty()) << "no time-out box";
+    EXPECT_EQ(pf::SceneManager::GetActiveScene()->BuildIndex(), 1);
 }
 
 } // namespace
