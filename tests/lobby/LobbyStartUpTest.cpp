@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/app/CoreRegistration.h"
@@ -19,7 +17,6 @@
 #include "core/log/ZuFirebase.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "core/ui/ZuUIManager.h"
-#include "data/DataRegistration.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/TutorialDB.h"
@@ -27,19 +24,12 @@
 #include "lobby/LobbyRegistration.h"
 #include "lobby/shell/ZuLobbySceneObject.h"
 #include "net/NetRegistration.h"
-#include "net/api/ApiConstants.h"
-#include "net/api/ApiErrorHandler.h"
-#include "net/api/ApiRequestHandler.h"
 #include "net/api/BroadcastApi.h"
 #include "net/api/CollectionApi.h"
 #include "net/api/EndpointApi.h"
 #include "net/api/RequestDelegate.h"
-#include "net/api/UserApi.h"
 #include "net/api/ZovuzaPassApi.h"
-#include "net/http/HttpRequestFactory.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Instantiate.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
@@ -50,6 +40,8 @@
 #include "platform/lib/WallClock.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/RealTimeSteps.h"
+#include "tests/support/RestSessionTest.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "ui/UiRegistration.h"
 #include "ui/ZuUIG_Loading.h"
@@ -75,17 +67,12 @@ private:
 const std::string kComplete = ZuLobbySceneObject::RequestLogLine("Complete");
 const std::string kResult = "[RequestDelegate] RESULT";
 
-class LobbyStartUpTest : public dwtest::DevServerSuite {
+class LobbyStartUpTest : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        Tolvane::Http::HttpRequestFactory::ResetForTests();
-        ApiErrorHandler::ResetForTests();
-        savedRoot = ApiConstants::apiRoot;
-        ApiConstants::SetServerUrl(server->url("/"));
+        RestSessionTest::SetUp();
         RegisterCore();
         RegisterNet();
-        RegisterData();
         RegisterUi();
         RegisterLobby();
         // The global screens from their templates under "UI_Global".
@@ -104,11 +91,7 @@ protected:
     void TearDown() override {
         dwtest::DevControl(*server, "/_dev/lobby/hold", R"({"ms": 0})");
         dwtest::DevControl(*server, "/_dev/lobby/fail", R"({"path": ""})");
-        ZuPlayerInfo::Clear();
-        ApiConstants::apiRoot = savedRoot;
-        ApiErrorHandler::ResetForTests();
-        Tolvane::Http::HttpRequestFactory::ResetForTests();
-        pf::SetLogEcho(true);
+        RestSessionTest::TearDown();
     }
 
     // The managers of the modules beside the lobby are not in this suite:
@@ -137,26 +120,9 @@ protected:
         hooks.voteManagerSetVotePhaseList = [this](const auto& list) { votePhases = list.size(); };
     }
 
-    void SignInFreshUser() {
-        userNum = nextUser++;
-        std::optional<UserApi::LoginResult> login;
-        RequestDelegate::request<UserApi::LoginResult>(
-            UserApi::login("ENC-" + std::to_string(userNum)), false,
-            [&](std::optional<RequestDelegateError>, std::optional<UserApi::LoginResult> r) { login = r; });
-        ASSERT_TRUE(RealSteps([&] { return login.has_value(); }));
-        ApiRequestHandler::InitSessionHeader(login->session.shardNum, login->session.sessionKey);
-        ZuPlayerInfo::Create().Initialize(login->userIdentity, login->user);
-    }
-
     // Frames of 16 ms in real time (the wall clock stands) until the condition holds.
     bool RealSteps(const std::function<bool()>& done, double capSeconds = 10.0) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
-        while (std::chrono::steady_clock::now() < until) {
-            engine.Step(0.016f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return dwtest::StepUntilReal(engine, done, capSeconds);
     }
     // Moves the wall clock on in frames of 0.1 s.
     void WallSeconds(double seconds) {
@@ -186,14 +152,10 @@ protected:
     }
     std::string Own() const { return std::to_string(userNum); }
 
-    pf::Engine engine;
     LogLines log;
     pf::ManualWallClock wall{pf::DateTime(2026, 3, 1, 9, 0, 0)};
-    std::string savedRoot;
-    std::int64_t userNum = 0;
     std::size_t votePhases = 0;
     std::optional<bool> seasonPassReceived;
-    static inline std::int64_t nextUser = 64000;
 };
 
 TEST_F(LobbyStartUpTest, RepliesInAnyOrderCompleteOnceAfterTheLast) {
