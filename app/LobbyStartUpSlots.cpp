@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/connection/facade/IngameSocketHooks.h"
 #include "expedition/session/ZuPvEStatisticsManager.h"
 #include "expedition/session/ZuPvESkillTables.h"
 #include "features/characters/ZuSkinCollectionManager.h"
@@ -40,6 +41,9 @@ void WirePlatformAndTutorial(dw::LobbyHooks& hooks) {
         return HelpShiftObject::RequestUnreadMessagesCount(count);
     };
     hooks.tutorialManagerSetFinishLobbyLoad = [](bool value) { ZuTutorialManager::Instance().p_finishLobbyLoad = value; };
+    // The lobby record clears the running tutorial through the battle
+    // connection's slot of the same operation.
+    dw::IngameSocketHooks::Get().clearTutorialRunning = [] { ZuTutorialManager::Instance().isTutorial = false; };
 }
 
 void WireShop(dw::LobbyHooks& hooks) {

@@ -35,8 +35,7 @@ public:
     void Start() override;
     void OnApplicationQuit() override;
 
-    // The fourteen tasks of the start-up group, in the order they are sent
-    // (exposed for the tests of the group).
+    // The fourteen tasks of the start-up group, in the order they are sent.
     static std::vector<OvikAsync::AsyncTask> StartUpTasks();
     // Step by step from the lobby record (task 1's reply): play flags, the
     // player state, owned goods, quests, screens, music and the client tables.

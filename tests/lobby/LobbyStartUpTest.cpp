@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,7 @@ protected:
             return object;
         };
         pf::SceneManager::RegisterScene(0, "StartScene", [](pf::Scene&) {});
+        GameDB::set_tutorial(std::make_shared<TutorialDB>());
         StandInNeighbours();
         SignInFreshUser();
         log.Clear();
@@ -186,7 +188,8 @@ TEST_F(LobbyStartUpTest, RepliesInAnyOrderCompleteOnceAfterTheLast) {
     ASSERT_TRUE(player.p_enterCharacter);
     EXPECT_EQ(player.p_enterCharacter->characterNum, 11);
     EXPECT_EQ(player.p_user()->leaguePoint, 1450);
-    ASSERT_TRUE(GameDB::tutorial() == nullptr || GameDB::tutorial()->lstUserTutorial());
+    ASSERT_TRUE(GameDB::tutorial()->lstUserTutorial());
+    EXPECT_EQ(GameDB::tutorial()->lstUserTutorial()->size(), 2u);
     EXPECT_EQ(votePhases, 1u);
 
     const std::vector<std::string> seen = Seen();
