@@ -21,7 +21,12 @@ paths above and POST "/users/{u}", "/inven", "/users/{u}/potentialSkillList",
 - GET "/_dev/lobby/seen": {"seen": [{"path", "arrivedMs", "repliedMs"}]}.
 - POST "/_dev/lobby/fail" {"path": p, "code": c}: the start-up path p (as
   requested) answers the server code c (default 9999) with no error action
-  until the switch is set again; {"path": ""} ends it."""
+  until the switch is set again; {"path": ""} ends it.
+- POST "/_dev/lobby/broadcast" {"myRoomEndsInMs": n, "roomsOf": ["own", 5]}:
+  the player's broadcast record and own room, which ends n ms from now
+  (negative: ended; absent: no record, no room), and the listed rooms, one
+  for each user number ("own": the player's), each ending in an hour. {}
+  puts the default back."""
 
 import asyncio
 import copy
@@ -151,15 +156,30 @@ async def collections(request):
     return web.json_response(envelope(results={"userCollectionList": listed}))
 
 
+def epoch_ms():
+    return int(time.time() * 1000)
+
+
+def room_of(user_num, ends_in_ms):
+    return {"unm": user_num, "nnm": "streamer-%d" % user_num, "ttl": "live", "stdtm": epoch_ms() - 3600000,
+            "eddtm": epoch_ms() + ends_in_ms}
+
+
 async def my_broadcast(request):
     await note(request)
-    # The development players stream nothing: no record, no own room.
-    return web.json_response(envelope(results={}))
+    # Without the switch the players stream nothing: no record, no own room.
+    ends_in = request.app["lobby_broadcast"].get("myRoomEndsInMs")
+    if ends_in is None:
+        return web.json_response(envelope(results={}))
+    return web.json_response(envelope(results={
+        "broadcastRoom": room_of(own(request), int(ends_in)),
+        "broadcastInfo": {"userNum": own(request), "grade": 1}}))
 
 
 async def broadcast_rooms(request):
     await note(request)
-    return web.json_response(envelope(results={"broadcastRoomList": []}))
+    users = [own(request) if u == "own" else int(u) for u in request.app["lobby_broadcast"].get("roomsOf", [])]
+    return web.json_response(envelope(results={"broadcastRoomList": [room_of(u, 3600000) for u in users]}))
 
 
 async def vote_phase(request):
@@ -187,6 +207,11 @@ async def seen(request):
     return web.json_response({"seen": request.app["lobby_seen"]})
 
 
+async def set_broadcast(request):
+    request.app["lobby_broadcast"] = await request.json()
+    return web.json_response({"ok": True})
+
+
 async def set_fail(request):
     body = await request.json()
     request.app["lobby_fail"] = {"path": str(body.get("path", "")), "code": int(body.get("code", SERVER_FAULT))}
@@ -198,6 +223,7 @@ def setup(app):
     app["lobby_seen"] = []
     app["lobby_hold"] = {"ms": 0, "delays": {}, "since": None, "opened": asyncio.Event()}
     app["lobby_fail"] = {"path": "", "code": SERVER_FAULT}
+    app["lobby_broadcast"] = {}
     app.middlewares.append(start_up_switches)
     signed_in = needs_session(True)
     routes = [
@@ -217,3 +243,4 @@ def setup(app):
     app.router.add_post("/_dev/lobby/hold", set_hold)
     app.router.add_get("/_dev/lobby/seen", seen)
     app.router.add_post("/_dev/lobby/fail", set_fail)
+    app.router.add_post("/_dev/lobby/broadcast", set_broadcast)

@@ -231,6 +231,18 @@ TEST_F(LobbyStartUpTest, AFailingLobbyRecordTimesOutToTheStartScene) {
     EXPECT_EQ(pf::SceneManager::GetActiveScene()->BuildIndex(), 0) << "the answer loads the start scene";
 }
 
+TEST_F(LobbyStartUpTest, AFailingTutorialListStillOpensTheLobbyAndKeepsTheListHeld) {
+    TutorialDB::Tutorial_List held;
+    held.userTutorialList = std::vector<UserTutorial>{UserTutorial{userNum, 301, true}};
+    GameDB::tutorial()->Set_UserTutorial(&held);
+    dwtest::DevControl(*server, "/_dev/lobby/fail", R"({"path": "/tutorial/list"})");
+    LoadLobby();
+    ASSERT_TRUE(RealSteps([&] { return Count(kComplete) == 1; }));
+    ASSERT_TRUE(GameDB::tutorial()->lstUserTutorial());
+    ASSERT_EQ(GameDB::tutorial()->lstUserTutorial()->size(), 1u) << "the failed reply's empty record stores nothing";
+    EXPECT_EQ(GameDB::tutorial()->lstUserTutorial()->front().tutorialNum, 301);
+}
+
 TEST_F(LobbyStartUpTest, AFailingSeasonPassStillOpensTheLobby) {
     dwtest::DevControl(*server, "/_dev/lobby/fail", R"({"path": "/zovuza/pass/progress/all/)" + Own() + R"("})");
     LoadLobby();
