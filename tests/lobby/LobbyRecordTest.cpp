@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,36 @@ TEST_F(LobbyRecordTest, TheNeighboursAreCalledInTheLobbysOrderWithTheRecordsFlag
     EXPECT_EQ(activePassEpisode, 4);
     EXPECT_EQ(supportId, "77");
     EXPECT_EQ(supportMail, "");
+}
+
+TEST_F(LobbyRecordTest, OnlyAReturnFromASeasonPassStoryOpensThatEpisodesDetail) {
+    struct Case {
+        int storyType;
+        bool opensDetail;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}, Case{2, false}}) {
+        SCOPED_TRACE(c.storyType);
+        int storyType = c.storyType;
+        std::vector<int> setData;
+        dw::LobbyHooks& h = dw::LobbyHooks::Get();
+        h.kestrovaManagerCurrentStoryType = [&] { return storyType; };
+        h.kestrovaManagerSetCurrentStoryType = [&](int type) { storyType = type; };
+        h.zovuzaStoryManagerGetZovuzaStoryScriptInfo = [] {
+            return std::optional<dw::LobbyHooks::ZovuzaStoryScriptInfo>({"Zovuza_7_2", 7, 2});
+        };
+        h.zovuzaPassDetailSetData = [&](int episode, int status, bool force, bool passPopup, bool lastStep,
+                                        bool storyPopup) {
+            setData = {episode, status, force, passPopup, lastStep, storyPopup};
+        };
+        ZuLobbySceneObject::OnLobbyDataComplete();
+        if (c.opensDetail) {
+            EXPECT_EQ(storyType, 0) << "the story type is NONE again";
+            EXPECT_EQ(setData, (std::vector<int>{7, 99999, false, false, true, false}));
+        } else {
+            EXPECT_EQ(storyType, c.storyType);
+            EXPECT_TRUE(setData.empty());
+        }
+    }
 }
 
 } // namespace
