@@ -69,10 +69,14 @@ void WireShop(dw::LobbyHooks& hooks) {
 
 void WireFeatures(dw::LobbyHooks& hooks) {
     // The per-login managers: without a login (or without the feature's
-    // factory) there is none, and the call is skipped as for an empty slot.
+    // factory) there is none, and the call is skipped as for an empty slot;
+    // a caller waiting for the reply is answered at once, so the lobby's
+    // start-up is not left waiting for a request never sent.
     hooks.skinCollectionManagerRequestSkinCollection = [](std::function<void()> callback) {
         if (ZuSkinCollectionManager* manager = ZuSkinCollectionManager::Current())
             manager->RequestSkinCollection(std::move(callback));
+        else if (callback)
+            callback();
     };
     hooks.furnitureManagerInitThemeFurniture = [] {
         if (ZuFurnitureManager* manager = ZuFurnitureManager::Current()) manager->InitThemeFurniture();
