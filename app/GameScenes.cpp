@@ -18,11 +18,6 @@ namespace {
 
 // Stands in for a scene's root until its subsystem brings the real one: it
 // only says, once, that the scene was reached.
-class LobbySceneRoot : public pf::ScriptBehaviour {
-public:
-    void Start() override { ZuLogger::Log("LobbyScene: lobby root started"); }
-};
-
 class TutorialSceneRoot : public pf::ScriptBehaviour {
 public:
     void Start() override { ZuLogger::Log("PrologueTutorial: tutorial root started"); }
@@ -35,9 +30,7 @@ std::string NameOf(ZuE_GAMESCENE_TYPE type) { return PfEnumTable(type).ToString(
 void RegisterGameScenes() {
     using Scene = ZuE_GAMESCENE_TYPE;
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::StartScene), NameOf(Scene::StartScene), BuildStartScene);
-    pf::SceneManager::RegisterScene(static_cast<int>(Scene::LobbyScene), NameOf(Scene::LobbyScene), [](pf::Scene&) {
-        pf::SceneObject::CreateWith<LobbySceneRoot>("LobbyRoot");
-    });
+    // The lobby scene is the lobby's own (RegisterLobbyStartUp).
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::Ingame), NameOf(Scene::Ingame), [](pf::Scene& scene) {
         BuildBattleScene(scene);
         pf::SceneObject::Create("IntroEffect")->AddComponent<IntroEffect>();

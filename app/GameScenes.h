@@ -2,10 +2,8 @@
 // The game's build list of scenes, by the numbers of ZuE_GAMESCENE_TYPE:
 // - StartScene (0): the start scene's root and screen with its step children,
 //   made by the start-up module's registration call.
-// - LobbyScene (1): the lobby. Its own root and its first requests come with
-//   the lobby subsystem; until then the scene holds one root, "LobbyRoot",
-//   whose component logs "LobbyScene: lobby root started" once at Start, so a
-//   run can tell the lobby was reached.
+// - LobbyScene (1): the lobby's own, registered by the lobby module
+//   (RegisterLobbyStartUp): the root "LobbyRoot" with ZuLobbySceneObject.
 // - Ingame (2): the battle scene with its HUD (BuildBattleScene).
 // - PrologueTutorial (6): the first tutorial, in the same least form
 //   ("TutorialRoot", "PrologueTutorial: tutorial root started").

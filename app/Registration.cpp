@@ -8,7 +8,14 @@
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
+#include "app/LobbyStartUpSlots.h"
+#include "expedition/session/ExpeditionSessionRegistration.h"
+#include "features/characters/CharactersRegistration.h"
+#include "features/codex/CodexRegistration.h"
+#include "features/events/EventsRegistration.h"
 #include "features/shop/ShopRegistration.h"
+#include "features/social/SocialRegistration.h"
+#include "features/spectator/SpectatorRegistration.h"
 #include "lobby/LobbyRegistration.h"
 #include "net/Hooks.h"
 #include "net/NetRegistration.h"
@@ -20,6 +27,7 @@
 #include "startup/StartupRegistration.h"
 #include "startup/ZuDownloadManager.h"
 #include "startup/ZuResourceManager.h"
+#include "story/commands/StoryCommandsRegistration.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/LocalizationData.h"
 #include "core/Hooks.h"
@@ -118,8 +126,16 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterBattlePresentation();
     RegisterTutorial();
     RegisterFeaturesShop();
+    RegisterFeaturesCharacters();
+    RegisterFeaturesSocial();
+    RegisterFeaturesCodex();
+    RegisterFeaturesSpectator();
+    RegisterExpeditionSession();
+    RegisterStoryCommands();
     RegisterSettings();
     RegisterLobby();
+    RegisterFeaturesEvents();
+    WireLobbyStartUpSlots();
     WireRestMessageBoxes();
     ConfigureRestClient(options.apiRoot);
     ConfigureContentRoot(options.contentRoot);

@@ -18,6 +18,7 @@
 #include "data/records/CharacterResults.h"
 #include "data/records/ModelRecords.h"
 #include "data/records/OwnedGoods.h"
+#include "data/records/ProductRecords.h"
 #include "data/records/SocialRecords.h"
 #include "data/records/User.h"
 #include "net/api/PerkApi.h"
@@ -145,6 +146,9 @@ struct NetHooks {
     std::function<void(const std::vector<Duskwarden::Model::CharacterSkin>&)> setAllSkinList;
     // ZuTournamentManager.p_startDtm (the tournament feature).
     std::function<void(const pf::DateTime&)> setTournamentStartDtm;
+    // ZuProductManager.UpdateDailyProductList: stores and sorts the daily
+    // deals (the shop feature).
+    std::function<void(const std::vector<Duskwarden::Model::UserDailyProduct>&)> updateDailyProductList;
     // OvikPingChecker.PingAndRecord: pings each region server of the list
     // (the battle connection).
     std::function<void(const std::vector<Duskwarden::Model::PingServerData>&)> pingAndRecord;

@@ -28,6 +28,9 @@ public:
 
     // Set by the player state when the login-time lobby events have finished.
     bool finishLoginOpenEvent = false;
+    // False while the lobby scene is covered by its start-up; the lobby's
+    // opening sets it.
+    bool p_finishLobbyLoad = false;
     bool p_isSearching() const { return searching_; }
     int p_searchCount() const { return searchCount_; }
 

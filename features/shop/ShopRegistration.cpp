@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Hooks.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -53,5 +54,8 @@ void RegisterFeaturesShop() {
 
     dw::NetHooks::Get().updateAllProduct = [](const CharacterProductFields& fields) {
         ZuProductManager::Instance().UpdateAllProduct(fields);
+    };
+    dw::NetHooks::Get().updateDailyProductList = [](const std::vector<Duskwarden::Model::UserDailyProduct>& list) {
+        ZuProductManager::Instance().UpdateDailyProductList(list);
     };
 }

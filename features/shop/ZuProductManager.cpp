@@ -1,6 +1,10 @@
 #include "features/shop/ZuProductManager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "data/tables/GameDB.h"
+#include "data/tables/ProductData.h"
 #include "data/tables/ProductDB.h"
 
 namespace {
@@ -18,6 +22,20 @@ void ZuProductManager::UpdateAllProduct(const CharacterProductFields& fields) {
     promotions = fields.promotions;
     userPromotions = fields.userPromotions;
     ownSkins = fields.ownSkins;
+}
+
+void ZuProductManager::UpdateDailyProductList(const std::vector<Duskwarden::Model::UserDailyProduct>& list) {
+    auto nameOf = [](const Duskwarden::Model::UserDailyProduct& deal) {
+        Duskwarden::Model::ProductName name{};
+        Duskwarden::Model::ZuProductConfig::TryGetProductName(deal.productId, name);
+        return static_cast<int>(name);
+    };
+    std::vector<std::pair<int, Duskwarden::Model::UserDailyProduct>> keyed;
+    keyed.reserve(list.size());
+    for (const auto& deal : list) keyed.emplace_back(nameOf(deal), deal);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    dailyProductList_.clear();
+    for (auto& [name, deal] : keyed) dailyProductList_.push_back(std::move(deal));
 }
 
 std::optional<ZuProductManager::Promotion> ZuProductManager::GetPromotion(const std::string& productId) const {

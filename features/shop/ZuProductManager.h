@@ -18,6 +18,7 @@
 #include "data/records/CharacterCollection.h"
 #include "data/records/CharacterResults.h"
 #include "data/records/ProductRecords.h"
+#include "data/records/SocialRecords.h"
 
 class ZuProductManager : public ZuSingleton<ZuProductManager> {
 public:
@@ -38,7 +39,21 @@ public:
     // false before the first skin list and for a skin not in it.
     bool IsActiveLive2D(int skin) const;
 
+    // Today's purchases replace the held ones.
+    void UpdateTodayPurchaseHistory(const std::vector<Duskwarden::Model::PurchaseHistory>& list) {
+        todaysPurchaseHistory = list;
+    }
+    // The daily deals replace the held ones, ordered by the ProductName value
+    // of their product ids, ascending (ids without a name count as 0); deals
+    // of one name keep their reply order.
+    void UpdateDailyProductList(const std::vector<Duskwarden::Model::UserDailyProduct>& list);
+    const std::vector<Duskwarden::Model::UserDailyProduct>& GetDailyProductList() const { return dailyProductList_; }
+
     std::vector<Promotion> promotions;
     std::vector<Promotion> userPromotions;
+    std::vector<Duskwarden::Model::PurchaseHistory> todaysPurchaseHistory;
     std::optional<std::vector<CharacterSkin>> ownSkins;
+
+private:
+    std::vector<Duskwarden::Model::UserDailyProduct> dailyProductList_;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/records/BroadcastRecords.h"
@@ -16,9 +17,10 @@ class BroadcastApi {
 public:
     BroadcastApi() = delete;
     struct BroadcastResult {
-        Duskwarden::Model::BroadcastRoom broadcastRoom;
+        // None when the reply carries no own room or no streamer record.
+        std::optional<Duskwarden::Model::BroadcastRoom> broadcastRoom;
         std::vector<Duskwarden::Model::BroadcastRoom> broadcastRoomList;
-        Duskwarden::Model::BroadcastInfo broadcastInfo;
+        std::optional<Duskwarden::Model::BroadcastInfo> broadcastInfo;
     };
 
     using RequestPtr = std::shared_ptr<Tolvane::Http::HttpRequest>;

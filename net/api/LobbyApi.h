@@ -2,6 +2,7 @@
 // Lobby data, the latency report, the running-battle check and the lobby tutorial.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/app/Callbacks.h"
@@ -25,7 +26,8 @@ public:
     struct LobbyInitResult {
         std::int32_t activatedPotentialSkillId = 0;
         std::int32_t expiredPotentialSkillId = 0;
-        Duskwarden::Model::Character activeCharacter;
+        // None when the record carries no active character.
+        std::optional<Duskwarden::Model::Character> activeCharacter;
         std::int32_t carnivorousTenPlay = 0;
         std::int32_t herivCount = 0;
         bool newDiaryCheck = false;
@@ -39,7 +41,7 @@ public:
         bool ismPassQuestClear = false;
         bool existBanCharacter = false;
         bool existBanMode = false;
-        Duskwarden::Model::ZovuzaPassProgress activeZovuzaPass;
+        std::optional<Duskwarden::Model::ZovuzaPassProgress> activeZovuzaPass; // none: no pass runs
         std::vector<Duskwarden::Model::PurchaseHistory> todaysPurchaseHistory;
         std::vector<Duskwarden::Model::AttendanceEventRecord> attendanceEventRecords;
         std::vector<Duskwarden::Model::NavPresetGroup> navPresetGroups;
@@ -55,7 +57,7 @@ public:
         bool dormantAccount = false;
         std::int32_t dormantAccountDays = 0;
         std::int32_t rankPoint = 0;
-        Duskwarden::Model::UpgradeLeagueInfo upgradeLeagueInfo;
+        std::optional<Duskwarden::Model::UpgradeLeagueInfo> upgradeLeagueInfo; // none: no promotion series
         std::vector<PickUpApi::PickUpEvent> pickUpEvents;
         std::vector<PickUpApi::UserPickUpEvent> userPickUpEvents;
         std::int32_t questMaxProgress = 0;

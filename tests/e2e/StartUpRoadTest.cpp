@@ -68,7 +68,7 @@ TEST_F(StartUpRoad, AFreshStartDownloadsTheBundlesSignsInAndReachesTheLobby) {
     EXPECT_NE(requests.find("\"authProvider\": 20"), std::string::npos) << requests;
     EXPECT_TRUE(Has(run, ": scene LobbyScene #1\n")) << run.out;
     EXPECT_TRUE(ReachedLobby(run)) << run.out;
-    EXPECT_TRUE(Has(run, "scene LobbyScene #1 (active)\n  LobbyRoot: LobbySceneRoot\n")) << run.out;
+    EXPECT_TRUE(Has(run, "scene LobbyScene #1 (active)\n  LobbyRoot: ZuLobbySceneObject\n")) << run.out;
 }
 
 TEST_F(StartUpRoad, ASecondStartReusesTheBundleCacheAndSignsInWithTheStoredAccount) {

@@ -65,7 +65,8 @@ TEST_F(ResultRecordsTest, EnvelopeAndRecordsToleratesMissingAndUnknownFields) {
     EXPECT_TRUE(env.results->isAdmin);
     EXPECT_EQ(env.results->dormantAccountDays, 0);
     EXPECT_FALSE(env.results->voteNow);
-    EXPECT_EQ(env.results->activeCharacter.characterNum, 3) << "unknown members of a record are ignored";
+    ASSERT_TRUE(env.results->activeCharacter);
+    EXPECT_EQ(env.results->activeCharacter->characterNum, 3) << "unknown members of a record are ignored";
     // Records carried unread keep their whole value for the data model.
     ASSERT_EQ(env.results->pickUpEvents.size(), 1u);
     EXPECT_EQ(env.results->pickUpEvents[0].json.Get("id").AsInt64(), 9);

@@ -1,0 +1,133 @@
+#include "app/LobbyStartUpSlots.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "expedition/session/ZuPvEStatisticsManager.h"
+#include "expedition/session/ZuPvESkillTables.h"
+#include "features/characters/ZuSkinCollectionManager.h"
+#include "features/codex/ZuCodexManager.h"
+#include "features/codex/ZuFurnitureManager.h"
+#include "features/shop/ZuBannerConfig.h"
+#include "features/shop/ZuProductManager.h"
+#include "features/shop/ZuZovuzaPassManager.h"
+#include "features/social/ZuLobbyQuestManager.h"
+#include "features/social/ZuStatisticsManager.h"
+#include "features/spectator/ZuBroadcastManager.h"
+#include "lobby/LobbyHooks.h"
+#include "settings/AdManager.h"
+#include "settings/HelpShiftObject.h"
+#include "story/commands/ZuKestrovaManager.h"
+#include "story/commands/ZuZovuzaStoryManager.h"
+#include "tutorial/ZuTutorialManager.h"
+
+namespace app {
+
+namespace {
+
+using namespace Duskwarden::Model;
+
+void WirePlatformAndTutorial(dw::LobbyHooks& hooks) {
+    hooks.adManagerInit = [] { AdManager::Instance().Init(); };
+    hooks.helpShiftObjectSetCampaignsDelegate = [] { HelpShiftObject::SetCampaignsDelegate(); };
+    hooks.helpShiftObjectSetUserInfo = [](const std::string& id, const std::string& name, const std::string& email) {
+        HelpShiftObject::SetUserInfo(id, name, email);
+    };
+    hooks.helpShiftObjectRequestUnreadMessagesCount = [](int count) {
+        return HelpShiftObject::RequestUnreadMessagesCount(count);
+    };
+    hooks.tutorialManagerSetFinishLobbyLoad = [](bool value) { ZuTutorialManager::Instance().p_finishLobbyLoad = value; };
+    // The lobby record clears the running tutorial through the battle
+    // connection's slot of the same operation.
+    dw::IngameSocketHooks::Get().clearTutorialRunning = [] { ZuTutorialManager::Instance().isTutorial = false; };
+}
+
+void WireShop(dw::LobbyHooks& hooks) {
+    hooks.zovuzaPassManagerRequestZovuzaPassProgress = [](bool force, std::function<void(bool)> callback) {
+        ZuZovuzaPassManager::Instance().RequestZovuzaPassProgress(
+            [callback = std::move(callback)](const std::vector<ZovuzaPassProgress>* list, const RequestDelegateError*) {
+                if (callback) callback(list != nullptr);
+            },
+            force);
+    };
+    hooks.zovuzaPassManagerClearCaching = [] { ZuZovuzaPassManager::Instance().ClearCaching(); };
+    hooks.zovuzaPassManagerSetActiveZovuzaPass = [](const std::optional<ZovuzaPassProgress>& progress) {
+        ZuZovuzaPassManager::Instance().p_activeZovuzaPass = progress;
+    };
+    hooks.productManagerUpdateTodayPurchaseHistory = [](const std::vector<PurchaseHistory>& list) {
+        ZuProductManager::Instance().UpdateTodayPurchaseHistory(list);
+    };
+    hooks.productManagerSetUserPromotions = [](const std::vector<Promotion>& list) {
+        ZuProductManager::Instance().userPromotions = list;
+    };
+    hooks.bannerConfigLoadData = [] { ZuBannerConfig::Instance().LoadData(); };
+}
+
+void WireFeatures(dw::LobbyHooks& hooks) {
+    // The per-login managers: without a login (or without the feature's
+    // factory) there is none, and the call is skipped as for an empty slot;
+    // a caller waiting for the reply is answered at once, so the lobby's
+    // start-up is not left waiting for a request never sent.
+    hooks.skinCollectionManagerRequestSkinCollection = [](std::function<void()> callback) {
+        if (ZuSkinCollectionManager* manager = ZuSkinCollectionManager::Current())
+            manager->RequestSkinCollection(std::move(callback));
+        else if (callback)
+            callback();
+    };
+    hooks.furnitureManagerInitThemeFurniture = [] {
+        if (ZuFurnitureManager* manager = ZuFurnitureManager::Current()) manager->InitThemeFurniture();
+    };
+    hooks.codexManagerLoad = [] { ZuCodexManager::Instance().Load(); };
+
+    hooks.lobbyQuestManagerUpdateQuest = [](bool daily, bool weekly, bool tutorial, bool dailyEvent, bool pass,
+                                            bool expiredReward) {
+        ZuLobbyQuestManager::Instance().UpdateQuest(daily, weekly, tutorial, dailyEvent, pass, expiredReward);
+    };
+    hooks.lobbyQuestManagerResetQuestList = [] { ZuLobbyQuestManager::Instance().ResetQuestList(); };
+    hooks.lobbyQuestManagerRefresh = [](const std::vector<QuestProgress>& list) {
+        ZuLobbyQuestManager::Instance().Refresh(list);
+    };
+    hooks.statisticsManagerClearCaching = [] { ZuStatisticsManager::Instance().ClearCaching(); };
+
+    hooks.broadcastManagerLoadMyBroadcastRoom = [](std::function<void()> callback) {
+        ZuBroadcastManager::Instance().LoadMyBroadcastRoom(std::move(callback));
+    };
+    hooks.broadcastManagerRequestBroadcastListAll = [](float delay, std::function<void()> callback) {
+        ZuBroadcastManager::Instance().RequestBroadcastListAll(delay, std::move(callback));
+    };
+}
+
+void WireExpeditionAndStory(dw::LobbyHooks& hooks) {
+    hooks.pvEStatisticsManagerClearCaching = [] { ZuPvEStatisticsManager::Instance().ClearCaching(); };
+    hooks.pvEStatisticsManagerClearCalculateCaching = [] { ZuPvEStatisticsManager::Instance().ClearCalculateCaching(); };
+    hooks.pvESkillDetailDBLoad = [] { ZuPvESkillDetailDB::Instance().Load(); };
+    hooks.pvEItemSkillDBLoad = [] { ZuPvEItemSkillDB::Instance().Load(); };
+
+    hooks.kestrovaManagerCurrentStoryType = [] {
+        return static_cast<int>(ZuKestrovaManager::Instance().p_currentStoryType);
+    };
+    hooks.kestrovaManagerSetCurrentStoryType = [](int storyType) {
+        ZuKestrovaManager::Instance().p_currentStoryType = static_cast<ZuE_StoryType>(storyType);
+    };
+    hooks.zovuzaStoryManagerGetZovuzaStoryScriptInfo = []() -> std::optional<dw::LobbyHooks::ZovuzaStoryScriptInfo> {
+        const auto& bound = ZuZovuzaStoryManager::Instance().GetZovuzaStoryScriptInfo();
+        if (!bound) return std::nullopt;
+        return dw::LobbyHooks::ZovuzaStoryScriptInfo{bound->scriptName, bound->episode, bound->step};
+    };
+}
+
+} // namespace
+
+void WireLobbyStartUpSlots() {
+    dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
+    WirePlatformAndTutorial(hooks);
+    WireShop(hooks);
+    WireFeatures(hooks);
+    WireExpeditionAndStory(hooks);
+}
+
+} // namespace app

@@ -1,0 +1,246 @@
+"""The lobby's start-up requests, with the session of a log-in: the lobby
+record ("/lobby", from content/lobby/lobby.json, the active character given
+the player's number), the player's characters and skins, the season-pass
+progress, the tutorial list, the skin collections ("/colletions/list", the
+server's spelling), the player's broadcast record and room and the listed
+rooms, the vote phases and the daily deals. The other start-up paths
+(settings, goods, potentials, mini league) live with their services.
+
+Switches for the tests, each covering the fourteen start-up paths (the
+paths above and POST "/users/{u}", "/inven", "/users/{u}/potentialSkillList",
+"/miniLeague/current"):
+- POST "/_dev/lobby/hold" {"ms": n, "delays": {path: ms}}: a window opens
+  at the first start-up GET; no start-up path replies before n ms have
+  passed since then, and a path named in "delays" (as requested, with the
+  user's number) waits that much longer. A GET more than a second after the
+  window's last release opens a new window. The settings POST opens none
+  (the start scene sends it too): it joins a window that opens within
+  max(n, 500) ms of its arrival, else it is answered unheld. Every start-up
+  request is recorded with its arrival and reply times (ms since the server
+  started). {"ms": 0} and no delays ends the hold; the recording goes on.
+- GET "/_dev/lobby/seen": {"seen": [{"path", "arrivedMs", "repliedMs"}]}.
+- POST "/_dev/lobby/fail" {"path": p, "code": c}: the start-up path p (as
+  requested) answers the server code c (default 9999) with no error action
+  until the switch is set again; {"path": ""} ends it.
+- POST "/_dev/lobby/broadcast" {"myRoomEndsInMs": n, "roomsOf": ["own", 5]}:
+  the player's broadcast record and own room, which ends n ms from now
+  (negative: ended; absent: no record, no room), and the listed rooms, one
+  for each user number ("own": the player's), each ending in an hour. {}
+  puts the default back."""
+
+import asyncio
+import copy
+import json
+import os
+import re
+import time
+
+from aiohttp import web
+
+from .api import envelope, needs_session
+from .users import note
+
+SERVER_FAULT = 9999  # the server error without an error action: the caller gets it
+NO_ACTION = 0
+LOBBY_FILES = ("lobby", "lobby.json")
+CHARACTERS_FILES = ("lobby", "characters.json")
+VOTE_FILES = ("lobby", "votePhases.json")
+
+START_UP_PATHS = [re.compile(p) for p in (
+    r"^/lobby$", r"^/users/\d+$", r"^/characters/skins$", r"^/characters$", r"^/inven$",
+    r"^/users/\d+/potentialSkillList$", r"^/zovuza/pass/progress/all/\d+$", r"^/miniLeague/current$",
+    r"^/tutorial/list$", r"^/colletions/list$", r"^/broadcast/getInfo/\d+$", r"^/broadcast/getAllRoom$",
+    r"^/vote/phase$", r"^/dailyProduct/all/\d+$")]
+
+
+def now_ms(app):
+    return int((time.monotonic() - app["lobby_started"]) * 1000)
+
+
+def is_start_up(path):
+    return any(p.match(path) for p in START_UP_PATHS)
+
+
+def read_content(request, parts):
+    with open(os.path.join(request.app["content_dir"], *parts), "r", encoding="utf-8") as f:
+        return json.load(f)
+
+
+@web.middleware
+async def start_up_switches(request, handler):
+    app = request.app
+    if not is_start_up(request.path):
+        return await handler(request)
+    entry = {"path": request.path, "arrivedMs": now_ms(app)}
+    app["lobby_seen"].append(entry)
+    await held(app, request, entry)
+    fail = app["lobby_fail"]
+    if fail["path"] and fail["path"] == request.path:
+        await request.read()
+        response = web.json_response(envelope(fail["code"], "failed on request", NO_ACTION, None))
+    else:
+        response = await handler(request)
+    entry["repliedMs"] = now_ms(app)
+    return response
+
+
+async def held(app, request, entry):
+    hold = app["lobby_hold"]
+    if hold["ms"] <= 0 and not hold["delays"]:
+        return
+    longest = hold["ms"] + max(hold["delays"].values(), default=0)
+    arrived = entry["arrivedMs"]
+    if hold["since"] is None or arrived - hold["since"] > longest + 1000:
+        if request.method == "POST":
+            # The settings request is also the start scene's: it opens no
+            # window, and waits a moment for the batch it may belong to.
+            opened = hold["opened"]
+            try:
+                await asyncio.wait_for(opened.wait(), max(hold["ms"], 500) / 1000.0)
+            except asyncio.TimeoutError:
+                return
+        else:
+            hold["since"] = arrived
+            hold["opened"].set()
+            hold["opened"] = asyncio.Event()
+    release = hold["since"] + hold["ms"] + hold["delays"].get(request.path, 0)
+    wait = release - now_ms(app)
+    if wait > 0:
+        await asyncio.sleep(wait / 1000.0)
+
+
+def own(request):
+    return request["session"]["snm"]
+
+
+async def lobby(request):
+    await note(request)
+    record = read_content(request, LOBBY_FILES)
+    character = record.get("activeCharacter")
+    if isinstance(character, dict):
+        character["unm"] = own(request)
+    return web.json_response(envelope(results=record))
+
+
+async def characters(request):
+    await note(request)
+    listed = read_content(request, CHARACTERS_FILES)
+    for c in listed:
+        c["unm"] = own(request)
+    return web.json_response(envelope(results={"characters": listed, "ownCharacters": copy.deepcopy(listed)}))
+
+
+async def skins(request):
+    await note(request)
+    mine = [{"unm": own(request), "cls": 1, "ckt": 10101, "own": True},
+            {"unm": own(request), "cls": 2, "ckt": 10201, "own": True}]
+    return web.json_response(envelope(results={"skins": mine, "ownSkins": mine, "tournamentStartDtm": 1714521600000}))
+
+
+async def season_pass(request):
+    await note(request)
+    progress = [{"un": own(request), "es": 3, "pt": 120, "ss": 1, "pa": False, "ed": 1893456000000}]
+    return web.json_response(envelope(results={"progressList": progress}))
+
+
+async def tutorials(request):
+    await note(request)
+    listed = [{"unm": own(request), "ttn": 101, "clr": True}, {"unm": own(request), "ttn": 201, "clr": False}]
+    return web.json_response(envelope(results={"userTutorialList": listed}))
+
+
+async def collections(request):
+    await note(request)
+    listed = [{"unm": own(request), "scd": 1, "vl": 2, "rwd": False},
+              {"unm": own(request), "scd": 2, "vl": 3, "rwd": True}]
+    return web.json_response(envelope(results={"userCollectionList": listed}))
+
+
+def epoch_ms():
+    return int(time.time() * 1000)
+
+
+def room_of(user_num, ends_in_ms):
+    return {"unm": user_num, "nnm": "streamer-%d" % user_num, "ttl": "live", "stdtm": epoch_ms() - 3600000,
+            "eddtm": epoch_ms() + ends_in_ms}
+
+
+async def my_broadcast(request):
+    await note(request)
+    # Without the switch the players stream nothing: no record, no own room.
+    ends_in = request.app["lobby_broadcast"].get("myRoomEndsInMs")
+    if ends_in is None:
+        return web.json_response(envelope(results={}))
+    return web.json_response(envelope(results={
+        "broadcastRoom": room_of(own(request), int(ends_in)),
+        "broadcastInfo": {"userNum": own(request), "grade": 1}}))
+
+
+async def broadcast_rooms(request):
+    await note(request)
+    users = [own(request) if u == "own" else int(u) for u in request.app["lobby_broadcast"].get("roomsOf", [])]
+    return web.json_response(envelope(results={"broadcastRoomList": [room_of(u, 3600000) for u in users]}))
+
+
+async def vote_phase(request):
+    await note(request)
+    return web.json_response(envelope(results={"votePhaseInfo": read_content(request, VOTE_FILES)}))
+
+
+async def daily_products(request):
+    await note(request)
+    deals = [{"idx": 2, "un": own(request), "pid": "daily_gold", "bgt": 1, "bst": "GOLD", "bam": 500, "pgt": 1,
+              "pst": 1, "pam": 10, "rrc": 0, "rmc": 3, "pcs": False}]
+    return web.json_response(envelope(results={"allDailyProducts": deals}))
+
+
+async def set_hold(request):
+    body = await request.json()
+    hold = request.app["lobby_hold"]
+    hold["ms"] = int(body.get("ms", 0))
+    hold["delays"] = {str(k): int(v) for k, v in (body.get("delays") or {}).items()}
+    hold["since"] = None
+    return web.json_response({"ok": True})
+
+
+async def seen(request):
+    return web.json_response({"seen": request.app["lobby_seen"]})
+
+
+async def set_broadcast(request):
+    request.app["lobby_broadcast"] = await request.json()
+    return web.json_response({"ok": True})
+
+
+async def set_fail(request):
+    body = await request.json()
+    request.app["lobby_fail"] = {"path": str(body.get("path", "")), "code": int(body.get("code", SERVER_FAULT))}
+    return web.json_response({"ok": True})
+
+
+def setup(app):
+    app["lobby_started"] = time.monotonic()
+    app["lobby_seen"] = []
+    app["lobby_hold"] = {"ms": 0, "delays": {}, "since": None, "opened": asyncio.Event()}
+    app["lobby_fail"] = {"path": "", "code": SERVER_FAULT}
+    app["lobby_broadcast"] = {}
+    app.middlewares.append(start_up_switches)
+    signed_in = needs_session(True)
+    routes = [
+        ("GET", "/lobby", lobby),
+        ("GET", "/characters", characters),
+        ("GET", "/characters/skins", skins),
+        ("GET", "/zovuza/pass/progress/all/{userNum:\\d+}", season_pass),
+        ("GET", "/tutorial/list", tutorials),
+        ("GET", "/colletions/list", collections),
+        ("GET", "/broadcast/getInfo/{userNum:\\d+}", my_broadcast),
+        ("GET", "/broadcast/getAllRoom", broadcast_rooms),
+        ("GET", "/vote/phase", vote_phase),
+        ("GET", "/dailyProduct/all/{userNum:\\d+}", daily_products),
+    ]
+    for method, path, handler in routes:
+        app.router.add_route(method, path, signed_in(handler))
+    app.router.add_post("/_dev/lobby/hold", set_hold)
+    app.router.add_get("/_dev/lobby/seen", seen)
+    app.router.add_post("/_dev/lobby/fail", set_fail)
+    app.router.add_post("/_dev/lobby/broadcast", set_broadcast)

@@ -1,0 +1,3 @@
+#include "expedition/session/ExpeditionSessionRegistration.h"
+
+void RegisterExpeditionSession() {}

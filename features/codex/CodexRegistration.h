@@ -1,0 +1,4 @@
+#pragma once
+// The codex and rooms feature's part of start-up: the per-login furniture
+// manager of the player state.
+void RegisterFeaturesCodex();

@@ -1,0 +1,3 @@
+#include "features/social/SocialRegistration.h"
+
+void RegisterFeaturesSocial() {}

@@ -1,0 +1,3 @@
+#include "features/spectator/SpectatorRegistration.h"
+
+void RegisterFeaturesSpectator() {}

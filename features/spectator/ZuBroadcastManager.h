@@ -1,0 +1,43 @@
+#pragma once
+// The directory of live broadcasts as the lobby holds it: the listed rooms,
+// the player's streamer record and the player's own saved room.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/app/ZuSingleton.h"
+#include "data/records/BroadcastRecords.h"
+
+class ZuBroadcastManager : public ZuSingleton<ZuBroadcastManager> {
+public:
+    using BroadcastRoom = Duskwarden::Model::BroadcastRoom;
+    using BroadcastInfo = Duskwarden::Model::BroadcastInfo;
+
+    // Under the loading overlay, asks for the player's streamer record and
+    // own room and stores both (a missing one becomes none). When the own
+    // room has ended (its end is not after now), the player's rooms leave
+    // the list. Then calls back; an error calls nothing.
+    void LoadMyBroadcastRoom(std::function<void()> callback);
+    // After the delay (at once for 0 or less), asks for every listed room and
+    // keeps the reply's list (an empty or missing one empties the list), then
+    // calls back; an error calls nothing.
+    void RequestBroadcastListAll(float delaySeconds, std::function<void()> callback);
+
+    // The player has a streamer record.
+    bool IsStreamer() const { return streamerInfo_.has_value(); }
+    // The list holds a room of the signed-in player.
+    bool IsExistMyRoom() const;
+
+    const std::optional<BroadcastRoom>& p_savedMyRoom() const { return savedMyRoom_; }
+    const std::optional<BroadcastInfo>& p_streamerInfo() const { return streamerInfo_; }
+    const std::vector<BroadcastRoom>& p_roomList() const { return roomList_; }
+
+private:
+    friend class ZuSingleton<ZuBroadcastManager>;
+    ZuBroadcastManager() = default;
+    void RemoveRoomsOf(std::int64_t userNum);
+
+    std::optional<BroadcastInfo> streamerInfo_;
+    std::optional<BroadcastRoom> savedMyRoom_;
+    std::vector<BroadcastRoom> roomList_;
+};

@@ -1,0 +1,116 @@
+// The lobby record's filling, step by step in the order the lobby relies on:
+// play flags, the player state, owned goods, the user record, events and
+// quests, the rooms, skins and products, the screens, music and voices, the
+// season pass, the caches and the client tables, the support desk.
+#include <string>
+
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "core/app/ZuNetworkManager.h"
+#include "core/app/ZuSocialManager.h"
+#include "core/log/ZuLogger.h"
+#include "core/sound/ZuCharacterVoiceManager.h"
+#include "core/sound/ZuSoundManager.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/shell/ZuLobbySceneObject.h"
+#include "lobby/shell/ZuUIL_Lobby.h"
+#include "lobby/shell/ZuUIL_LobbyBackground.h"
+#include "lobby/shell/ZuUIL_LobbyCharacter.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
+
+namespace {
+
+template <class F, class... A>
+void Call(const F& slot, A&&... args) {
+    if (slot) slot(std::forward<A>(args)...);
+}
+
+void FillPlayer(ZuPlayerInfo& player, const LobbyApi::LobbyInitResult& r) {
+    player.p_dormantAccount = r.dormantAccount;
+    player.p_dormantAccountDays = r.dormantAccountDays;
+    player.p_enterCharacter = r.activeCharacter;
+    if (!r.activeCharacter) ZuLogger::LogWarning("[ZuLobbySceneObject] the lobby record carries no active character");
+    player.p_isExsitBanCharacter = r.existBanCharacter;
+    player.p_isExsitBanMode = r.existBanMode;
+    player.p_isAdmin = r.isAdmin;
+    player.p_isDefaultPerk = r.isDefaultPerk;
+    player.p_carnivorousTenPlay = r.carnivorousTenPlay;
+    player.p_attendanceEventRecords = r.attendanceEventRecords;
+    player.p_upgradeLeagueInfo = r.upgradeLeagueInfo;
+    player.p_presetGroups = r.navPresetGroups;
+    player.p_buffs = r.bonusRewardEvents;
+
+    if (!player.p_invenManager) player.p_invenManager = std::make_shared<ZuInvenManager>();
+    player.p_invenManager->Replace(r.invenGoodsList);
+    player.p_invenManager->UpdateLabList(r.labList);
+
+    // The record held now: a later user-settings reply brings its own values.
+    if (const auto& user = player.p_user()) {
+        user->leaguePoint = r.rankPoint;
+        user->activatedPotentialSkillId = r.activatedPotentialSkillId;
+        user->newPostArrived = r.newPostArrived;
+    }
+
+    player.p_pickUpEvents = r.pickUpEvents;
+    player.p_userPickUpEvents = r.userPickUpEvents;
+    player.questProgress = r.questProgress;
+    player.questMaxProgress = r.questMaxProgress;
+    player.isSpecialQuest = r.isSpecialQuest;
+}
+
+void FillScreens() {
+    ZuUIManager& ui = ZuUIManager::Instance();
+    auto* overlay = ui.p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
+    if (ZuUIL_LobbyBackground* background = overlay ? overlay->p_lobbyBackground() : nullptr)
+        background->InitBackground();
+    auto* lobby = ui.p_lobbyUI<ZuUIL_Lobby>();
+    if (ZuUIL_LobbyCharacter* character = lobby ? lobby->p_lobbyCharacter() : nullptr)
+        character->RequestActiveCharacter();
+    if (ZuUIL_LobbyGlobalUI_NaviBar* bar = overlay ? overlay->p_lobbyNaviBar() : nullptr) {
+        bar->SetPlayerProfile();
+        bar->GoodsListRefresh();
+    }
+}
+
+} // namespace
+
+void ZuLobbySceneObject::FillLobbyRecord(const LobbyApi::LobbyInitResult& r) {
+    const dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
+    ZuPlayerInfo& player = ZuPlayerInfo::Get();
+
+    Call(dw::IngameSocketHooks::Get().clearTutorialRunning);
+    ZuNetworkManager::Instance().isGameWin = false;
+
+    FillPlayer(player, r);
+    ZuSocialManager::Instance().UpdateUI();
+    Call(hooks.lobbyQuestManagerUpdateQuest, r.dailyQuestClear, r.weeklyQuestClear, r.tutorialQuestClear,
+         r.dailyEventQuestClear, r.ismPassQuestClear, r.isExistExpiredReward);
+    Call(hooks.furnitureManagerInitThemeFurniture);
+    player.p_characterSkins = r.ownSkins;
+    Call(hooks.productManagerUpdateTodayPurchaseHistory, r.todaysPurchaseHistory);
+    Call(hooks.productManagerSetUserPromotions, r.userPromotions);
+    Call(hooks.lobbyQuestManagerResetQuestList);
+    Call(hooks.lobbyQuestManagerRefresh, r.progressList);
+
+    FillScreens();
+    ZuSoundManager::Instance().PlayBgm(player.p_invenManager->LobbyBGM());
+    ZuCharacterVoiceManager::Instance().GameDBLoad();
+
+    Call(hooks.zovuzaPassManagerClearCaching);
+    Call(hooks.zovuzaPassManagerSetActiveZovuzaPass, r.activeZovuzaPass);
+
+    Call(hooks.statisticsManagerClearCaching);
+    Call(hooks.pvEStatisticsManagerClearCaching);
+    Call(hooks.pvEStatisticsManagerClearCalculateCaching);
+    Call(hooks.bannerConfigLoadData);
+    Call(hooks.codexManagerLoad);
+    Call(hooks.pvESkillDetailDBLoad);
+    Call(hooks.pvEItemSkillDBLoad);
+
+    if (const auto& user = player.p_user()) {
+        Call(hooks.helpShiftObjectSetUserInfo, std::to_string(user->userNum), user->nickname, std::string());
+    }
+    Call(hooks.helpShiftObjectRequestUnreadMessagesCount, 0);
+}

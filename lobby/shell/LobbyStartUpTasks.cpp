@@ -1,0 +1,193 @@
+// The fourteen tasks of the lobby's start-up group, in the order they are
+// sent. Each keeps the group's completion callback, writes its log line,
+// restarts the fade overlay's time-out watch and sends its request; it
+// reports true when its reply has been stored. A failed request reports
+// nothing (the watch then takes the player back to the start scene), except
+// the season-pass progress and the tutorial list, which report all the same.
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/log/ZuLogger.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/TutorialDB.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/shell/ZuLobbySceneObject.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
+#include "net/Hooks.h"
+#include "net/api/CharacterApi.h"
+#include "net/api/DailyApi.h"
+#include "net/api/InvenApi.h"
+#include "net/api/LobbyApi.h"
+#include "net/api/MiniLeagueApi.h"
+#include "net/api/RequestDelegate.h"
+#include "net/api/TutorialApi.h"
+#include "net/api/UserApi.h"
+#include "net/api/VoteApi.h"
+#include "ui/ZuUIG_FadeInOut.h"
+
+namespace {
+
+using Task = OvikAsync::AsyncTask;
+
+// The steps every task takes before its request, then the request.
+Task Named(std::string logName, std::function<void(Callbcak_Bool report)> send) {
+    return [logName = std::move(logName), send = std::move(send)](Callbcak_Bool report) {
+        ZuLogger::Log(ZuLobbySceneObject::RequestLogLine(logName));
+        if (auto* fade = ZuUIManager::Instance().p_fadeInOut<ZuUIG_FadeInOut>()) fade->SetTimeOut();
+        send(std::move(report));
+    };
+}
+
+// A reply that only needs reporting: the request operation stored it.
+template <class T>
+std::function<void(const T&)> ReportOnReply(Callbcak_Bool report) {
+    return [report = std::move(report)](const T&) { report(true); };
+}
+
+ZuUIL_LobbyGlobalUI_NaviBar* NaviBar() {
+    auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
+    return overlay ? overlay->p_lobbyNaviBar() : nullptr;
+}
+
+void RequestLobbyRecord(Callbcak_Bool report) {
+    RequestDelegate::request<LobbyApi::LobbyInitResult>(
+        LobbyApi::lobby(), [report = std::move(report)](std::optional<RequestDelegateError> error,
+                                                        std::optional<LobbyApi::LobbyInitResult> result) {
+            if (error) {
+                ZuLogger::LogError(error->message);
+                return;
+            }
+            if (!result) return;
+            ZuLobbySceneObject::FillLobbyRecord(*result);
+            report(true);
+        });
+}
+
+void RequestUserSettings(Callbcak_Bool report) {
+    UserApi::RequestModify([report = std::move(report)](const UserApi::ModifyResult& result) {
+        // Decided: a reply's user without a user number is no user: the
+        // record has no key of its own to tell that it is absent, and an
+        // empty user would wipe the signed-in one.
+        if (result.user.userNum != 0) ZuPlayerInfo::Get().UpdateUserData(result.user);
+        report(true);
+    });
+}
+
+void RequestPotentials(Callbcak_Bool report) {
+    UserApi::RequestPotentialList([report = std::move(report)](const UserApi::PotentialSkillListResult&) {
+        ZuPlayerInfo& player = ZuPlayerInfo::Get();
+        if (player.p_perkPresetList) {
+            for (const PerkApi::PerkPreset& preset : *player.p_perkPresetList) {
+                if (!preset.activated) continue;
+                player.SetSelectPerkPreset(preset);
+                break;
+            }
+        }
+        report(true);
+    });
+}
+
+void RequestSeasonPass(Callbcak_Bool report) {
+    const auto& request = dw::LobbyHooks::Get().zovuzaPassManagerRequestZovuzaPassProgress;
+    if (!request) {
+        report(true);
+        return;
+    }
+    request(true, [report = std::move(report)](bool) { report(true); });
+}
+
+void RequestMiniLeague(Callbcak_Bool report) {
+    MiniLeagueApi::RequestCurrentLeague([report = std::move(report)](const MiniLeagueApi::GetCurrentLeagueResult& r) {
+        ZuPlayerInfo::Get().p_miniLeague = r.miniLeague;
+        report(true);
+    });
+}
+
+void RequestTutorials(Callbcak_Bool report) {
+    RequestDelegate::request<TutorialDB::Tutorial_List>(
+        TutorialApi::TutorialList(), [report = std::move(report)](std::optional<RequestDelegateError> error,
+                                                                 std::optional<TutorialDB::Tutorial_List> result) {
+            if (error) ZuLogger::LogError(error->message);
+            // A server error comes with an empty record: the table gets none.
+            const TutorialDB::Tutorial_List* list = !error && result ? &*result : nullptr;
+            if (TutorialDB* table = GameDB::tutorial())
+                table->Set_UserTutorial(list);
+            else
+                ZuLogger::LogError("[ZuLobbySceneObject] no tutorial table to hold the tutorial list");
+            report(true);
+        });
+}
+
+// A manager of a module beside the lobby, through its slot; a slot left
+// empty (the module is not there) reports at once.
+void ThroughSlot(const std::function<void(std::function<void()>)>& slot, Callbcak_Bool report) {
+    if (!slot) {
+        report(true);
+        return;
+    }
+    slot([report = std::move(report)] { report(true); });
+}
+
+void RequestBroadcastRooms(Callbcak_Bool report) {
+    const auto& slot = dw::LobbyHooks::Get().broadcastManagerRequestBroadcastListAll;
+    if (!slot) {
+        report(true);
+        return;
+    }
+    slot(0.0f, [report = std::move(report)] { report(true); });
+}
+
+void RequestVotePhases(Callbcak_Bool report) {
+    VoteApi::RequestPhaseList([report = std::move(report)](const VoteApi::ZuVotePhaseInfoResult& result) {
+        if (const auto& store = dw::LobbyHooks::Get().voteManagerSetVotePhaseList) store(result.votePhaseInfo);
+        if (ZuUIL_LobbyGlobalUI_NaviBar* bar = NaviBar()) bar->UpdateVoteUI();
+        report(true);
+    });
+}
+
+void RequestDailyProducts(Callbcak_Bool report) {
+    DailyApi::RequestAllDailyProduct([report = std::move(report)](const DailyApi::DailyProductResult& result) {
+        if (const auto& update = dw::NetHooks::Get().updateDailyProductList) update(result.allDailyProducts);
+        report(true);
+    });
+}
+
+} // namespace
+
+std::vector<OvikAsync::AsyncTask> ZuLobbySceneObject::StartUpTasks() {
+    return {
+        Named("LobbyApi.LobbyInitResult", RequestLobbyRecord),
+        Named("UserModifyModel", RequestUserSettings),
+        Named("SkinsResult",
+              [](Callbcak_Bool report) {
+                  CharacterApi::RequestAllCharacterSkinList(ReportOnReply<SkinsResult>(std::move(report)));
+              }),
+        Named("CharactersResult",
+              [](Callbcak_Bool report) {
+                  CharacterApi::RequestAllCharacterList(ReportOnReply<CharactersResult>(std::move(report)));
+              }),
+        Named("InvenResult",
+              [](Callbcak_Bool report) { InvenApi::RequestInven(ReportOnReply<InvenApi::InvenResult>(std::move(report))); }),
+        Named("PotentialSkillListResult", RequestPotentials),
+        Named("ProgressListResult", RequestSeasonPass),
+        Named("GetCurrentLeagueResult", RequestMiniLeague),
+        Named("Tutorial_List", RequestTutorials),
+        Named("SkinCollection",
+              [](Callbcak_Bool report) {
+                  ThroughSlot(dw::LobbyHooks::Get().skinCollectionManagerRequestSkinCollection, std::move(report));
+              }),
+        Named("LoadMyBroadcastRoom",
+              [](Callbcak_Bool report) {
+                  ThroughSlot(dw::LobbyHooks::Get().broadcastManagerLoadMyBroadcastRoom, std::move(report));
+              }),
+        Named("RequestBroadcastListAll", RequestBroadcastRooms),
+        Named("RequestVotePhase", RequestVotePhases),
+        Named("RequestAllDailyProduct", RequestDailyProducts),
+    };
+}

@@ -1,0 +1,106 @@
+#include "lobby/shell/ZuLobbySceneObject.h"
+
+#include <string>
+#include <utility>
+
+#include "battle/connection/client/OvikLatencyLogger.h"
+#include "battle/connection/client/OvikPingChecker.h"
+#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "core/app/ZuGameManager.h"
+#include "core/config/ZuUserConfig.h"
+#include "core/log/ZuLogger.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/records/ZovuzaPassRecords.h"
+#include "data/tables/GameDB.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/shell/ZuUIL_Lobby.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
+#include "net/api/RequestDelegate.h"
+#include "platform/lib/DateTime.h"
+#include "ui/ZuUIG_FadeInOut.h"
+
+namespace {
+
+// ZuE_StoryType.ZOVUZA_STORY and NONE of the story mode.
+constexpr int kZovuzaStory = 1;
+constexpr int kNoStory = 0;
+// The opening sequence's fade-in.
+constexpr float kOpeningFadeDelay = 0.3f;
+constexpr float kOpeningFadeDuration = 0.2f;
+
+} // namespace
+
+std::string ZuLobbySceneObject::RequestLogLine(const std::string& name) {
+    return "<" + std::string(64, '=') + "LobbyData Request - " + name;
+}
+
+void ZuLobbySceneObject::Awake() {
+    ZuUIManager& ui = ZuUIManager::Instance();
+    ui.CreateSceneUI();
+    if (auto* fade = ui.p_fadeInOut<ZuUIG_FadeInOut>()) fade->FadeOut(0.0f, 0.0f, nullptr);
+    if (auto* overlay = ui.p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>()) overlay->Show(true);
+    if (const auto& finish = dw::LobbyHooks::Get().tutorialManagerSetFinishLobbyLoad) finish(false);
+    ui.ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
+}
+
+void ZuLobbySceneObject::Start() { LobbyDataRequest(); }
+
+void ZuLobbySceneObject::OnApplicationQuit() {
+    ZuGameManager& game = ZuGameManager::Instance();
+    if (game.requestOpencommunity) game.GoToCafe();
+}
+
+void ZuLobbySceneObject::LobbyDataRequest() {
+    const dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
+    if (hooks.adManagerInit) hooks.adManagerInit();
+    if (hooks.helpShiftObjectSetCampaignsDelegate) hooks.helpShiftObjectSetCampaignsDelegate();
+    if (OvikPingChecker* ping = OvikPingChecker::Instance()) ping->Clear();
+    OvikLatencyLogger::Clear();
+    if (RequestDelegate* rest = RequestDelegate::Instance()) rest->Clear();
+    GameDB::isSpeedMode = false;
+    if (ZuPlayerInfo* player = ZuPlayerInfo::Instance(); player && player->p_transferAccountSave)
+        ZuUserConfig::Instance().SetTransferAccountSaveDay(pf::DateTime::Now().Day());
+
+    std::shared_ptr<OvikAsync> group = OvikAsync::Parallel(StartUpTasks());
+    group->OnSuccess(OnLobbyDataComplete);
+    group->Execute();
+}
+
+void ZuLobbySceneObject::OnLobbyDataComplete() {
+    ZuLogger::Log(RequestLogLine("Complete"));
+    ZuUIManager& ui = ZuUIManager::Instance();
+    if (auto* lobby = ui.p_lobbyUI<ZuUIL_Lobby>()) {
+        lobby->UpdateMockTestBtn();
+        lobby->UpdateTournament();
+        lobby->UpdateEventBanner();
+        lobby->LobbyOpenEvent();
+        lobby->UpdateRedDot();
+        lobby->ShowYVLive();
+    }
+    // Decided: the opening stops before its fade-in while matching runs, and
+    // the time-out watch would then take a queued player back to the start
+    // scene although every request was answered. The watch guards the
+    // requests only: when the opening left it armed for that reason, the
+    // lobby is uncovered as the opening would have done.
+    const auto& matchingIsWaiting = dw::IngameRequestFailedHooks::Get().matchingIsWaiting;
+    if (auto* fade = ui.p_fadeInOut<ZuUIG_FadeInOut>();
+        fade && fade->p_isTimer() && matchingIsWaiting && matchingIsWaiting())
+        fade->FadeIn(kOpeningFadeDelay, kOpeningFadeDuration, nullptr);
+
+    const dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
+    if (!hooks.kestrovaManagerCurrentStoryType || hooks.kestrovaManagerCurrentStoryType() != kZovuzaStory) return;
+    if (hooks.kestrovaManagerSetCurrentStoryType) hooks.kestrovaManagerSetCurrentStoryType(kNoStory);
+    ui.ChangeScene(ZuE_UI_SCENE::L_ZovuzaPass_Detail, ZuE_UI_PART::None);
+    const auto story = hooks.zovuzaStoryManagerGetZovuzaStoryScriptInfo
+                           ? hooks.zovuzaStoryManagerGetZovuzaStoryScriptInfo()
+                           : std::nullopt;
+    if (!story) {
+        ZuLogger::LogWarning("[ZuLobbySceneObject] no season-pass story is bound; the detail screen keeps its episode");
+        return;
+    }
+    if (hooks.zovuzaPassDetailSetData)
+        hooks.zovuzaPassDetailSetData(story->episode,
+                                      static_cast<std::int32_t>(Duskwarden::Model::ZuE_ZOVUZA_PASS_STATUS::NONE),
+                                      false, false, true, false);
+}

@@ -1,0 +1,25 @@
+#include "net/api/DailyApi.h"
+
+#include <optional>
+#include <utility>
+
+#include "net/Hooks.h"
+#include "net/api/ApiConstants.h"
+#include "net/api/EndpointApi.h"
+#include "net/http/HttpRequestFactory.h"
+
+using Tolvane::Http::HttpRequestFactory;
+
+DailyApi::RequestPtr DailyApi::AllDailyProduct(std::int64_t userNum) {
+    return HttpRequestFactory::Get(ApiConstants::Url("/dailyProduct/all/{0}", userNum));
+}
+
+void DailyApi::RequestAllDailyProduct(Callback<DailyProductResult> callback) {
+    const std::optional<std::int64_t> own = dw::endpoint::OwnUserNum("DailyApi.RequestAllDailyProduct");
+    if (!own) return;
+    dw::endpoint::Request<DailyProductResult>(AllDailyProduct(*own), std::move(callback),
+                                              [](const DailyProductResult& result) {
+                                                  if (const auto& update = dw::NetHooks::Get().updateDailyProductList)
+                                                      update(result.allDailyProducts);
+                                              });
+}

@@ -1,0 +1,3 @@
+#include "story/commands/StoryCommandsRegistration.h"
+
+void RegisterStoryCommands() {}

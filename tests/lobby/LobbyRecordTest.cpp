@@ -1,0 +1,154 @@
+// The lobby record's filling, without a server: what it stores in the player
+// state, and the order in which it hands the rest to the neighbours' managers.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/DataRegistration.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/shell/ZuLobbySceneObject.h"
+#include "net/api/LobbyApi.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/lib/Json.h"
+
+namespace {
+
+class LobbyRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pf::SetLogEcho(false);
+        RegisterData();
+        UserApi::UserIdentity identity;
+        identity.userNum = 77;
+        Duskwarden::Model::User user;
+        user.userNum = 77;
+        user.leaguePoint = 10;
+        ZuPlayerInfo::Create().Initialize(identity, user);
+        Record();
+    }
+    void TearDown() override {
+        ZuPlayerInfo::Clear();
+        pf::SetLogEcho(true);
+    }
+    // Every neighbour slot the filling calls notes its name.
+    void Record() {
+        dw::LobbyHooks& h = dw::LobbyHooks::Get();
+        auto note = [this](const char* name) { return [this, name](auto&&...) { calls.emplace_back(name); }; };
+        h.lobbyQuestManagerUpdateQuest = [this](bool daily, bool weekly, bool tutorial, bool dailyEvent, bool pass,
+                                                bool expired) {
+            calls.emplace_back("UpdateQuest");
+            questFlags = {daily, weekly, tutorial, dailyEvent, pass, expired};
+        };
+        h.furnitureManagerInitThemeFurniture = note("InitThemeFurniture");
+        h.productManagerUpdateTodayPurchaseHistory = note("UpdateTodayPurchaseHistory");
+        h.productManagerSetUserPromotions = note("SetUserPromotions");
+        h.lobbyQuestManagerResetQuestList = note("ResetQuestList");
+        h.lobbyQuestManagerRefresh = note("Refresh");
+        h.zovuzaPassManagerClearCaching = note("PassClearCaching");
+        h.zovuzaPassManagerSetActiveZovuzaPass = [this](const auto& pass) {
+            calls.emplace_back("SetActiveZovuzaPass");
+            activePassEpisode = pass ? pass->episode : -1;
+        };
+        h.statisticsManagerClearCaching = note("StatisticsClearCaching");
+        h.pvEStatisticsManagerClearCaching = note("PvEClearCaching");
+        h.pvEStatisticsManagerClearCalculateCaching = note("PvEClearCalculateCaching");
+        h.bannerConfigLoadData = note("BannerLoad");
+        h.codexManagerLoad = note("CodexLoad");
+        h.pvESkillDetailDBLoad = note("PvESkillDetailLoad");
+        h.pvEItemSkillDBLoad = note("PvEItemSkillLoad");
+        h.helpShiftObjectSetUserInfo = [this](const std::string& id, const std::string&, const std::string& mail) {
+            calls.emplace_back("SetUserInfo");
+            supportId = id;
+            supportMail = mail;
+        };
+        h.helpShiftObjectRequestUnreadMessagesCount = [this](int) {
+            calls.emplace_back("RequestUnreadMessagesCount");
+            return 0;
+        };
+    }
+    static LobbyApi::LobbyInitResult Parse(const std::string& json) {
+        return pf::FromJson<LobbyApi::LobbyInitResult>(json);
+    }
+
+    pf::Engine engine;
+    std::vector<std::string> calls;
+    std::vector<bool> questFlags;
+    int activePassEpisode = 0;
+    std::string supportId;
+    std::string supportMail = "unset";
+};
+
+TEST_F(LobbyRecordTest, ARecordWithoutActiveCharacterEmptiesTheEnteringCharacter) {
+    ZuPlayerInfo& player = ZuPlayerInfo::Get();
+    player.p_enterCharacter = Duskwarden::Model::Character();
+    ZuLobbySceneObject::FillLobbyRecord(Parse(R"({"rankPoint": 1200})"));
+    EXPECT_FALSE(player.p_enterCharacter);
+    EXPECT_EQ(activePassEpisode, -1) << "no pass runs";
+    EXPECT_FALSE(player.p_upgradeLeagueInfo) << "no promotion series";
+
+    ZuLobbySceneObject::FillLobbyRecord(Parse(R"({"activeCharacter": {"cnm": 5, "cls": 2}})"));
+    ASSERT_TRUE(player.p_enterCharacter);
+    EXPECT_EQ(player.p_enterCharacter->characterNum, 5);
+}
+
+TEST_F(LobbyRecordTest, TheUserFieldsGoIntoTheRecordHeldNow) {
+    const std::shared_ptr<Duskwarden::Model::User> held = ZuPlayerInfo::Get().p_user();
+    ZuLobbySceneObject::FillLobbyRecord(
+        Parse(R"({"rankPoint": 1450, "activatedPotentialSkillId": 6003, "newPostArrived": true})"));
+    EXPECT_EQ(held->leaguePoint, 1450);
+    EXPECT_EQ(held->activatedPotentialSkillId, 6003);
+    EXPECT_TRUE(held->newPostArrived);
+}
+
+TEST_F(LobbyRecordTest, TheNeighboursAreCalledInTheLobbysOrderWithTheRecordsFlags) {
+    ZuLobbySceneObject::FillLobbyRecord(Parse(R"({"weeklyQuestClear": true, "ismPassQuestClear": true,
+                                                  "activeZovuzaPass": {"es": 4}})"));
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "UpdateQuest", "InitThemeFurniture", "UpdateTodayPurchaseHistory", "SetUserPromotions",
+                         "ResetQuestList", "Refresh", "PassClearCaching", "SetActiveZovuzaPass",
+                         "StatisticsClearCaching", "PvEClearCaching", "PvEClearCalculateCaching", "BannerLoad",
+                         "CodexLoad", "PvESkillDetailLoad", "PvEItemSkillLoad", "SetUserInfo",
+                         "RequestUnreadMessagesCount"}));
+    // daily, weekly, tutorial, daily event, pass, expired reward
+    EXPECT_EQ(questFlags, (std::vector<bool>{false, true, false, false, true, false}));
+    EXPECT_EQ(activePassEpisode, 4);
+    EXPECT_EQ(supportId, "77");
+    EXPECT_EQ(supportMail, "");
+}
+
+TEST_F(LobbyRecordTest, OnlyAReturnFromASeasonPassStoryOpensThatEpisodesDetail) {
+    struct Case {
+        int storyType;
+        bool opensDetail;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}, Case{2, false}}) {
+        SCOPED_TRACE(c.storyType);
+        int storyType = c.storyType;
+        std::vector<int> setData;
+        dw::LobbyHooks& h = dw::LobbyHooks::Get();
+        h.kestrovaManagerCurrentStoryType = [&] { return storyType; };
+        h.kestrovaManagerSetCurrentStoryType = [&](int type) { storyType = type; };
+        h.zovuzaStoryManagerGetZovuzaStoryScriptInfo = [] {
+            return std::optional<dw::LobbyHooks::ZovuzaStoryScriptInfo>({"Zovuza_7_2", 7, 2});
+        };
+        h.zovuzaPassDetailSetData = [&](int episode, int status, bool force, bool passPopup, bool lastStep,
+                                        bool storyPopup) {
+            setData = {episode, status, force, passPopup, lastStep, storyPopup};
+        };
+        ZuLobbySceneObject::OnLobbyDataComplete();
+        if (c.opensDetail) {
+            EXPECT_EQ(storyType, 0) << "the story type is NONE again";
+            EXPECT_EQ(setData, (std::vector<int>{7, 99999, false, false, true, false}));
+        } else {
+            EXPECT_EQ(storyType, c.storyType);
+            EXPECT_TRUE(setData.empty());
+        }
+    }
+}
+
+} // namespace
