@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
+#include "core/app/ZuSocialManager.h"
+#include "data/records/MatchingUser.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/sound/ZuCharacterVoiceManager.h"
 #include "core/sound/ZuSoundManager.h"
@@ -31,6 +34,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/lib/Json.h"
@@ -388,6 +393,104 @@ TEST_F(LobbyHomeTest, TheFirstPurchasePopupIsOfferedOnceADay) {
     ZuUserConfig::Instance().SetLatestShownFirstIAPEventDay(pf::DateTime::Now());
     lobby->UpdateEventPopup();
     EXPECT_EQ(popupLists.size(), 1u) << "nothing left to offer today";
+}
+
+TEST_F(LobbyHomeTest, TheBannerStripListsPacksEventsAndTheVoteInItsOrder) {
+    Duskwarden::Model::AttendanceEventRecord expired, rewarded, open;
+    for (auto* record : {&expired, &rewarded, &open}) {
+        record->eventId = ZuUIL_Lobby::FIRST_IAP_EVENT_ID;
+        record->expireDtm = pf::DateTime::Now().AddDays(2);
+    }
+    expired.expireDtm = pf::DateTime::Now().AddDays(-1);
+    rewarded.rewarded = true;
+    ZuPlayerInfo::Get().p_attendanceEventRecords = std::vector{expired, rewarded, open};
+    const pf::DateTime gemEnd = pf::DateTime::Now().AddDays(5), voteEnd = pf::DateTime::Now().AddDays(6);
+    auto& hooks = dw::LobbyHooks::Get();
+    hooks.bannerConfigGetNewCharacterPackageList = [] {
+        return std::vector<Package>{{101, false, false, false}, {102, true, false, false}};
+    };
+    hooks.bannerConfigGetPackageListPromotionPack = [] {
+        return std::vector<Package>{{201, false, false, false}, {203, false, true, false}};
+    };
+    hooks.playerInfoProgressPickUpEvents = [] { return std::vector<int>{1}; };
+    hooks.lobbyQuestManagerIsExistGemAccumulateEvent = [&](bool checkAll) -> std::optional<pf::DateTime> {
+        EXPECT_FALSE(checkAll);
+        return gemEnd;
+    };
+    hooks.voteManagerGetMiniBannerExpireTime = [&]() -> std::optional<pf::DateTime> { return voteEnd; };
+    pf::RegisterTemplate("UIL_EventBannerViewer", [](pf::SceneObject&) {});
+    std::vector<std::vector<dw::LobbyHooks::HomeBannerInfo>> strips;
+    std::vector<pf::SceneObject*> viewers;
+    hooks.eventBannerViewerSetData = [&](pf::SceneObject& viewer,
+                                         const std::vector<dw::LobbyHooks::HomeBannerInfo>& list) {
+        viewers.push_back(&viewer);
+        strips.push_back(list);
+    };
+    ZuUIL_Lobby* lobby = Open(); // its first refresh fills the strip
+    lobby->UpdateEventBanner();
+    ASSERT_EQ(strips.size(), 2u);
+    EXPECT_EQ(viewers[0], viewers[1]) << "the strip is made once";
+    EXPECT_EQ(viewers[0]->transform()->parent(), Child(lobby, "Table_LeftButton")->transform());
+    const auto& strip = strips[1];
+    ASSERT_EQ(strip.size(), 6u);
+    const std::pair<std::int32_t, std::int32_t> expected[] = {
+        {ZuUIL_Lobby::Product, 101}, {ZuUIL_Lobby::Product, 201}, {ZuUIL_Lobby::FIRST_IAP, 0},
+        {ZuUIL_Lobby::CONFIRMED_PICK_UP, 0}, {ZuUIL_Lobby::GEM_ACCUMULATE_EVENT, 0}, {ZuUIL_Lobby::VOTE, 0}};
+    for (std::size_t i = 0; i < strip.size(); ++i) {
+        EXPECT_EQ(strip[i].bannerType, expected[i].first) << i;
+        EXPECT_EQ(strip[i].productName, expected[i].second) << i;
+    }
+    EXPECT_EQ(strip[2].sourceIndex, 2) << "the open first-purchase record";
+    EXPECT_EQ(strip[3].sourceIndex, 1);
+    EXPECT_EQ(strip[4].expireDtm, gemEnd);
+    EXPECT_EQ(strip[5].expireDtm, voteEnd);
+}
+
+TEST_F(LobbyHomeTest, TheGoogleButtonFollowsTheProviderAlsoAfterALinkChange) {
+    ZuUIL_Lobby* lobby = Open();
+    EXPECT_FALSE(Shown(lobby, "Btn_Google")) << "signed in with the device";
+    ZuSocialManager::Instance().UpdateSocial(Duskwarden::Model::AuthProvider::GOOGLE);
+    EXPECT_TRUE(Shown(lobby, "Btn_Google"));
+    ZuSocialManager::Instance().UpdateSocial(Duskwarden::Model::AuthProvider::APPLE);
+    EXPECT_FALSE(Shown(lobby, "Btn_Google"));
+    // Hidden behind another screen, the home screen no longer listens.
+    ui().ChangeScene(Scene::L_Shop, ZuE_UI_PART::L_Shop_Recommend);
+    ZuSocialManager::Instance().UpdateSocial(Duskwarden::Model::AuthProvider::GOOGLE);
+    EXPECT_FALSE(Shown(lobby, "Btn_Google"));
+}
+
+TEST_F(LobbyHomeTest, RedDotsFollowTheFreeDrawTimeAndTheChecker) {
+    auto& hooks = dw::LobbyHooks::Get();
+    hooks.redDotCheckerIsNeedLobbyQuest = [] { return true; };
+    hooks.redDotCheckerIsNeedLobbyMockTest = [] { return false; };
+    ZuUIL_Lobby* lobby = Open();
+    auto dot = [&](const char* button) {
+        return ZuObjectFinder::FindChild(Child(lobby, button), "Sprite_RedDot")->ActiveSelf();
+    };
+    EXPECT_TRUE(dot("BTN_Quest"));
+    EXPECT_FALSE(dot("BTN_MockTest"));
+    EXPECT_FALSE(dot("BTN_Shop"));
+    // The server's next free draw is an hour away: no dot on the technology.
+    ASSERT_TRUE(StepUntil([&] { return Sent("/users/remainFreeVpRouletteTime") >= 1; }));
+    Linger();
+    EXPECT_FALSE(dot("BTN_Technology"));
+}
+
+TEST_F(LobbyHomeTest, TheTeamChatShowsForAWaitingTeamOfTwoOrMore) {
+    ZuUIL_Lobby* lobby = Open();
+    ZuPlayerInfo::Get().p_PlayMode = PlayMode::TEAM;
+    overlay->waiting = true;
+    auto& users = ZuNetworkManager::Instance().p_teamRoomUserList();
+    users.push_back(std::make_shared<MatchingUser>());
+    lobby->UpdateTeamChat();
+    EXPECT_FALSE(Shown(lobby, "Btn_TeamChat")) << "alone in the room";
+    users.push_back(std::make_shared<MatchingUser>());
+    lobby->UpdateTeamChat();
+    EXPECT_TRUE(Shown(lobby, "Btn_TeamChat"));
+    overlay->waiting = false;
+    lobby->UpdateTeamChat();
+    EXPECT_FALSE(Shown(lobby, "Btn_TeamChat"));
+    users.clear();
 }
 
 // ---------------------------------------------------------------- the play-time quest
