@@ -116,8 +116,7 @@ struct LobbyHooks {
     // ZuUIL_LobbyIsmpassButton.Init / SetData, ZuUIL_LobbyTeamChat.Init /
     // UpdateData / Open / Close, ZuUIL_LobbyYVLive.Init / Show,
     // ZuUIL_Lobby_TournamentInfo.SetData(mode),
-    // ZuRedDotChecker.IsNeed_Lobby_Quest / IsNeed_Lobby_MockTest, and the
-    // navigation bar's buff list ZuUIL_BuffUI.SetData.
+    // ZuRedDotChecker.IsNeed_Lobby_Quest / IsNeed_Lobby_MockTest.
     std::function<void()> lobbyIsmpassButtonInit;
     std::function<void()> lobbyIsmpassButtonSetData;
     std::function<void()> lobbyTeamChatInit;
@@ -129,11 +128,46 @@ struct LobbyHooks {
     std::function<void(std::int32_t mode)> lobbyTournamentInfoSetData;
     std::function<bool()> redDotCheckerIsNeedLobbyQuest;
     std::function<bool()> redDotCheckerIsNeedLobbyMockTest;
-    std::function<void()> buffUISetData;
 
     // --- The overlay, the navigation bar and the matching overlay ---
+    // ZuSkinCollectionManager.GetSkinCollectionReward: a skin collection is
+    // complete and not yet rewarded (the menu's collection dot).
+    std::function<bool()> skinCollectionManagerGetSkinCollectionReward;
+    // ZuLobbyQuestManager.IsExistGemEvent: a gem event runs.
+    std::function<bool()> lobbyQuestManagerIsExistGemEvent;
+    // ZuVoteManager.IsShowVoteView: now lies within the vote.
+    std::function<bool()> voteManagerIsShowVoteView;
+    // ZuTournamentManager.GetRemainTimeToString_For_EnterDeadLine(flag): the
+    // time left until the tournament's entry deadline, as text.
+    std::function<std::string(bool)> tournamentManagerGetRemainTimeToString_For_EnterDeadLine;
 
     // --- The game-ready screen ---
+    // ZuBroadcastManager.IsReadyRoomProgress: a broadcast ready room is being
+    // created or entered (features_spectator).
+    std::function<bool()> zuBroadcastManagerIsReadyRoomProgress;
+    // ZuBroadcastManager.p_createReadyRoom and p_enterReadyRoom: which of the
+    // two is under way.
+    std::function<bool()> zuBroadcastManagerCreateReadyRoom;
+    std::function<bool()> zuBroadcastManagerEnterReadyRoom;
+    // ZuBroadcastManager.p_joinRoomPass: the pass of the ready room joined.
+    std::function<std::string()> zuBroadcastManagerJoinRoomPass;
+    // ZuBroadcastManager.RequestCreateReadyRoom: creates the ready room the
+    // broadcast screen describes, as host.
+    std::function<void()> zuBroadcastManagerRequestCreateReadyRoom;
+    // ZuBroadcastManager.RequestJoinReadyRoom(PlayMode, room key, pass).
+    std::function<void(int playMode, const std::string& roomKey, const std::string& pass)>
+        zuBroadcastManagerRequestJoinReadyRoom;
+    // ZuTutorialManager.isTutorial = the value: cleared by every match or
+    // room start, set by the basic tutorial's start (tutorial).
+    std::function<void(bool isTutorial)> zuTutorialManagerSetIsTutorial;
+    // ZuTutorialStoryManager.StartStory(ZdTutorialStoryInfo(scriptName),
+    // onEnd, destroy at end, no variables): a tutorial story ("Expert_1"),
+    // then onEnd (story mode).
+    std::function<void(const std::string& scriptName, std::function<void()> onEnd)>
+        zuTutorialStoryManagerStartStory;
+    // ZuUIL_GameWaiting.p_isInvited = true before an invited player joins a
+    // room (the waiting room).
+    std::function<void(bool isInvited)> zuUIL_GameWaitingSetIsInvited;
 
     // --- The waiting room and its cards ---
 

@@ -1,6 +1,73 @@
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 
-void ZuUIL_LobbyGlobalUI::Show(bool) {}
-ZuUIL_LobbyGlobalUI_NaviBar* ZuUIL_LobbyGlobalUI::p_lobbyNaviBar() const { return nullptr; }
-ZuUIL_MatchingUI* ZuUIL_LobbyGlobalUI::p_matchingUI() { return nullptr; }
-ZuUIL_LobbyBackground* ZuUIL_LobbyGlobalUI::p_lobbyBackground() const { return nullptr; }
+#include "core/app/ZuGameManager.h"
+#include "core/app/ZuObjectFinder.h"
+#include "lobby/shell/ZuUIL_LobbyBackground.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/ui/Panel.h"
+#include "ui/base/ZuNotchAnchor.h"
+
+namespace {
+
+template <class T>
+T* ComponentOf(pf::SceneObject* parent, std::string_view name) {
+    pf::SceneObject* child = ZuObjectFinder::FindChild(parent, name);
+    return child ? child->GetComponent<T>() : nullptr;
+}
+
+} // namespace
+
+void ZuUIL_LobbyGlobalUI::Awake() {
+    pf::SceneObject* self = gameObject();
+    _notch = self->GetComponent<ZuNotchAnchor>();
+    if (!_notch) _notch = self->AddComponent<ZuNotchAnchor>();
+    _lobbyBackground = ComponentOf<ZuUIL_LobbyBackground>(self, kLobbyBackground);
+    _lobbyNaviBar = ComponentOf<ZuUIL_LobbyGlobalUI_NaviBar>(self, kNaviBar);
+    _matchingUI = ComponentOf<ZuUIL_MatchingUI>(self, kMatchingUI);
+}
+
+void ZuUIL_LobbyGlobalUI::ChangeScene(ZuE_UI_SCENE type, ZuE_UI_PART part) {
+    if (!ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene)) {
+        Show(false);
+        return;
+    }
+    Show(true);
+
+    if (type == ZuE_UI_SCENE::L_GameWaiting) {
+        if (_matchingUI) _matchingUI->Close();
+    } else if (_lobbyBackground) {
+        _lobbyBackground->gameObject()->SetActive(type == ZuE_UI_SCENE::L_Lobby ||
+                                                  type == ZuE_UI_SCENE::L_ResearchRoom);
+    }
+    if (_notch) _notch->UpdateAnchor();
+    if (_matchingUI) {
+        _matchingUI->gameObject()->SetActive(_matchingUI->IsWaiting(false));
+        _matchingUI->ChangeScene(type, part);
+    }
+    if (_lobbyNaviBar) {
+        _lobbyNaviBar->UIActive(true);
+        _lobbyNaviBar->ChangeScene(type, part);
+    }
+}
+
+bool ZuUIL_LobbyGlobalUI::OnBack() {
+    if (_matchingUI && _matchingUI->OnBack()) return true;
+    return _lobbyNaviBar && _lobbyNaviBar->OnBack();
+}
+
+void ZuUIL_LobbyGlobalUI::Show(bool show) { gameObject()->SetActive(show); }
+
+ZuUIL_LobbyGlobalUI_NaviBar* ZuUIL_LobbyGlobalUI::p_lobbyNaviBar() const { return _lobbyNaviBar.Get(); }
+ZuUIL_MatchingUI* ZuUIL_LobbyGlobalUI::p_matchingUI() { return _matchingUI.Get(); }
+ZuUIL_LobbyBackground* ZuUIL_LobbyGlobalUI::p_lobbyBackground() const { return _lobbyBackground.Get(); }
+
+void ZuUIL_LobbyGlobalUI::BuildTemplate(pf::SceneObject& root) {
+    root.AddComponent<pf::ui::Panel>()->SetDepth(100);
+    BuildLobbyBackground(root);
+    ZuUIL_LobbyGlobalUI_NaviBar::BuildTemplate(*pf::CreateChild(root, kNaviBar, pf::TemplateRoot::UI));
+    ZuUIL_MatchingUI::BuildTemplate(*pf::CreateChild(root, kMatchingUI, pf::TemplateRoot::UI));
+    ZuUIL_MatchingUI::BuildInfoStrip(*pf::CreateChild(root, ZuUIL_MatchingUI::kInfoStrip, pf::TemplateRoot::UI));
+    root.AddComponent<ZuUIL_LobbyGlobalUI>();
+}
