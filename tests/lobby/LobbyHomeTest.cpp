@@ -14,7 +14,6 @@
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/app/ZuSocialManager.h"
-#include "data/records/MatchingUser.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/sound/ZuCharacterVoiceManager.h"
 #include "core/sound/ZuSoundManager.h"
@@ -22,10 +21,13 @@
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/records/MatchingUser.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
 #include "lobby/shell/ZuUIL_Lobby.h"
 #include "lobby/shell/ZuUIL_LobbyCharacter.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
+#include "lobby/shell/ZuUIL_MatchingUI.h"
 #include "net/http/HttpRequestFactory.h"
 #include "platform/audio/EventDescription.h"
 #include "platform/engine/Application.h"
@@ -35,13 +37,14 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/lobby/LobbyServerTest.h"
+#include "tests/lobby/OverlayFixture.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
 #include "ui/base/UiSound.h"
@@ -122,10 +125,14 @@ protected:
             if (object) object->SetName(name);
             return object;
         };
-        overlay = pf::SceneObject::Create("UIL_LobbyGlobalUI")->AddComponent<FakeOverlay>();
+        if (RealOverlay()) {
+            overlaytest::EnterLobbyScene();
+        } else {
+            overlay = pf::SceneObject::Create("UIL_LobbyGlobalUI")->AddComponent<FakeOverlay>();
+            ui().RegisterGlobalUI(Scene::G_LobbyGlobalUI, overlay);
+        }
         fade = pf::SceneObject::Create("UIG_FadeInOut")->AddComponent<FakeFade>();
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
-        ui().RegisterGlobalUI(Scene::G_LobbyGlobalUI, overlay);
         ui().RegisterGlobalUI(Scene::G_FadeInOut, fade);
         ui().RegisterGlobalUI(Scene::G_MessageBox, box);
 
@@ -178,6 +185,8 @@ protected:
         return c;
     }
     static ZuUIManager& ui() { return ZuUIManager::Instance(); }
+    // The lobby overlay from its own template instead of the stand-in.
+    virtual bool RealOverlay() const { return false; }
 
     ZuUIL_Lobby* Open() {
         ui().ChangeScene(Scene::L_Lobby, ZuE_UI_PART::None);
@@ -433,9 +442,12 @@ TEST_F(LobbyHomeTest, TheBannerStripListsPacksEventsAndTheVoteInItsOrder) {
     EXPECT_EQ(viewers[0]->transform()->parent(), Child(lobby, "Table_LeftButton")->transform());
     const auto& strip = strips[1];
     ASSERT_EQ(strip.size(), 6u);
-    const std::pair<std::int32_t, std::int32_t> expected[] = {
-        {ZuUIL_Lobby::Product, 101}, {ZuUIL_Lobby::Product, 201}, {ZuUIL_Lobby::FIRST_IAP, 0},
-        {ZuUIL_Lobby::CONFIRMED_PICK_UP, 0}, {ZuUIL_Lobby::GEM_ACCUMULATE_EVENT, 0}, {ZuUIL_Lobby::VOTE, 0}};
+    const std::pair<std::int32_t, std::int32_t> expected[] = {{ZuUIL_Lobby::Product, 101},
+                                                              {ZuUIL_Lobby::Product, 201},
+                                                              {ZuUIL_Lobby::FIRST_IAP, 0},
+                                                              {ZuUIL_Lobby::CONFIRMED_PICK_UP, 0},
+                                                              {ZuUIL_Lobby::GEM_ACCUMULATE_EVENT, 0},
+                                                              {ZuUIL_Lobby::VOTE, 0}};
     for (std::size_t i = 0; i < strip.size(); ++i) {
         EXPECT_EQ(strip[i].bannerType, expected[i].first) << i;
         EXPECT_EQ(strip[i].productName, expected[i].second) << i;
@@ -611,6 +623,32 @@ TEST_F(LobbyTournamentTest, AHerbivoreSeesTheLocksAndNoCountdown) {
     Click(lobby, "BTN_MockTest");
     ASSERT_EQ(box->shown.size(), 1u);
     EXPECT_EQ(box->Last().message, "육식리그만 진입 가능합니다");
+}
+
+// ---------------------------------------------------------------- under the real overlay
+
+class HomeUnderOverlayTest : public LobbyHomeTest {
+protected:
+    bool RealOverlay() const override { return true; }
+};
+
+TEST_F(HomeUnderOverlayTest, WhileMatchingTheStopButtonAsksTheOverlayAndStartIsRefused) {
+    auto* real = ui().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
+    ASSERT_NE(real, nullptr);
+    ZuUIL_MatchingUI* matching = real->p_matchingUI();
+    ASSERT_NE(matching, nullptr);
+    ZuUIL_Lobby* lobby = Open();
+    matching->SetWaiting(true);
+    lobby->UpdateGameReadyBtn();
+    ASSERT_TRUE(Shown(lobby, "Btn_GameWaiting"));
+    EXPECT_FALSE(Shown(lobby, "Btn_GameReady"));
+    Click(lobby, "Btn_GameWaiting");
+    ASSERT_EQ(box->shown.size(), 1u) << "the overlay's stop question";
+    EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::OK_CANCEL);
+
+    Click(lobby, "Btn_GameReady");
+    EXPECT_EQ(box->shown.size(), 2u) << "the overlay's blocking message";
+    EXPECT_EQ(ui().p_curUIScene(), Scene::L_Lobby);
 }
 
 } // namespace
