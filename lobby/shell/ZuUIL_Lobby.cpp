@@ -418,11 +418,13 @@ void ZuUIL_Lobby::UpdateEventBanner() {
     if (auto expire = Ask(Hooks().voteManagerGetMiniBannerExpireTime, std::optional<pf::DateTime>{}))
         banners.push_back(Info{VOTE, 0, -1, expire});
 
-    if (!_eventBannerViewer && _tbLeftButton) {
-        _eventBannerViewer = pf::Ref<pf::SceneObject>(
-            ZuUIManager::Instance().CreateUI(_tbLeftButton.Get(), "UIL_EventBannerViewer"));
+    // The strip is the events feature's; without it there is nothing to make.
+    const auto& setData = Hooks().eventBannerViewerSetData;
+    if (setData && !_eventBannerViewer && _tbLeftButton) {
+        _eventBannerViewer =
+            pf::Ref<pf::SceneObject>(ZuUIManager::Instance().CreateUI(_tbLeftButton.Get(), "UIL_EventBannerViewer"));
     }
-    if (_eventBannerViewer) Call(Hooks().eventBannerViewerSetData, *_eventBannerViewer, banners);
+    if (setData && _eventBannerViewer) setData(*_eventBannerViewer, banners);
     if (_tbLeftButton)
         if (auto* table = _tbLeftButton->GetComponent<pf::ui::Table>()) table->Reposition();
 }
