@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/connection/matching/MatchingSocketHooks.h"
 #include "core/Hooks.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
@@ -342,7 +343,7 @@ TEST_F(LobbyHomeTest, WithoutAnEnteredCharacterTheOpeningShowsNoCharacterAndGoes
     EXPECT_FALSE(LobbyLine().IsValid());
 }
 
-TEST_F(LobbyHomeTest, TheFirstEntryLeavesThePopupsToTheNoticeLaterEntriesOfferThem) {
+TEST_F(LobbyHomeTest, TheFirstEntryLeavesThePopupsToTheNoticesChainLaterEntriesOfferThem) {
     dw::LobbyHooks::Get().bannerConfigGetPackageListPromotionPack = [] {
         return std::vector<Package>{{201, false, false, true}};
     };
@@ -350,11 +351,16 @@ TEST_F(LobbyHomeTest, TheFirstEntryLeavesThePopupsToTheNoticeLaterEntriesOfferTh
     ZuUIL_Lobby* lobby = Open();
     lobby->LobbyOpenEvent();
     EXPECT_TRUE(popupLists.empty());
-    ZuPlayerInfo::Get().isFirstLobby = false;
-    lobby->LobbyOpenEvent();
+    // The notice's closing chain reaches the home screen while it is current.
+    ZuPlayerInfo::Get().CheckLobbyEventPopup();
     ASSERT_EQ(popupLists.size(), 1u);
     ASSERT_EQ(popupLists[0].size(), 1u);
     EXPECT_EQ(popupLists[0][0].productName, 201);
+    EXPECT_FALSE(ZuPlayerInfo::Get().isFirstLobby);
+    // A later entry offers them at once; the pack was not marked shown here.
+    lobby->LobbyOpenEvent();
+    ASSERT_EQ(popupLists.size(), 2u);
+    EXPECT_EQ(popupLists[1].size(), 1u);
 }
 
 // ---------------------------------------------------------------- popups and banners
@@ -605,6 +611,20 @@ TEST_F(LobbyTournamentTest, TenMinutesBeforeTheOpeningTheCountdownStartsAtOnce) 
     EXPECT_EQ(summaries, 0);
     GameSeconds(1);
     EXPECT_EQ(summaries, 1);
+}
+
+TEST_F(LobbyTournamentTest, TheMatchingSocketsNoticeRedrawsTheTournamentButton) {
+    ZuPlayerInfo::Get().p_user()->league = Duskwarden::Model::League::FOX5;
+    ZuPlayerInfo::Get().p_carnivorousTenPlay = 10;
+    running = true;
+    ZuUIL_Lobby* lobby = Open();
+    EXPECT_FALSE(lobby->p_isTournamentCountdown());
+    running = false;
+    remain = 600;
+    ASSERT_TRUE(dw::MatchingSocketHooks::Get().lobbyUpdateTournament);
+    dw::MatchingSocketHooks::Get().lobbyUpdateTournament();
+    EXPECT_TRUE(lobby->p_isTournamentCountdown());
+    EXPECT_EQ(Countdown(lobby), "opens in 10m 0s");
 }
 
 TEST_F(LobbyTournamentTest, AHerbivoreSeesTheLocksAndNoCountdown) {
