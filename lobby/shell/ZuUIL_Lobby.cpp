@@ -20,6 +20,7 @@
 #include "data/player/ZuLoopService.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/GoodsSubTypes.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/shell/ZuUIL_BuffUI.h"
 #include "lobby/shell/ZuUIL_DeadMark.h"
 #include "lobby/shell/ZuUIL_LobbyCharacter.h"
