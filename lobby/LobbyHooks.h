@@ -203,8 +203,7 @@ struct LobbyHooks {
     // ZuUIL_LobbyIsmpassButton.Init / SetData, ZuUIL_LobbyTeamChat.Init /
     // UpdateData / Open / Close, ZuUIL_LobbyYVLive.Init / Show,
     // ZuUIL_Lobby_TournamentInfo.SetData(mode),
-    // ZuRedDotChecker.IsNeed_Lobby_Quest / IsNeed_Lobby_MockTest, and the
-    // navigation bar's buff list ZuUIL_BuffUI.SetData.
+    // ZuRedDotChecker.IsNeed_Lobby_Quest / IsNeed_Lobby_MockTest.
     std::function<void()> lobbyIsmpassButtonInit;
     std::function<void()> lobbyIsmpassButtonSetData;
     std::function<void()> lobbyTeamChatInit;
@@ -216,7 +215,6 @@ struct LobbyHooks {
     std::function<void(std::int32_t mode)> lobbyTournamentInfoSetData;
     std::function<bool()> redDotCheckerIsNeedLobbyQuest;
     std::function<bool()> redDotCheckerIsNeedLobbyMockTest;
-    std::function<void()> buffUISetData;
 
     // --- The overlay, the navigation bar and the matching overlay ---
     // ZuSkinCollectionManager.GetSkinCollectionReward: a skin collection is

@@ -3,12 +3,12 @@ signed-in player's entered character (the session's user number) under its
 short keys, with the tournament's start, and notes the request in the app's
 "requests" list.
 
-Every player enters with a living character of class 1 in skin 10100 until a
-test sets another: POST "/_dev/characters/activeCharacter" {"userNum": n,
-"character": {...}} merges the given keys into that player's character
-("ctt": 3 with "ddmAgoMs": 30000 makes it dead since 30 s, so the revival
-falls 59 min 30 s from now); "character": null answers a reply without
-an entered character. GET on the same path tells the stored characters.
+Every player enters with the living character the lobby record enters
+(number 11, class 1, skin 10101) until a test sets another: POST
+"/_dev/characters/activeCharacter" {"userNum": n, "character": {...}} merges
+the given keys into that player's character ("ctt": 3 with "ddmAgoMs": 30000
+makes it dead since 30 s, so the revival falls 59 min 30 s from now);
+"character": null answers a reply without an entered character. GET on the same path tells the stored characters.
 
 GET "/characters/info/{code}" (which the lobby asks for its voice) answers
 the entered character with no skins and no signatures: the player holds no
@@ -26,7 +26,7 @@ NORMAL, DEAD = 1, 3
 
 
 def default_character(user_num):
-    return {"cnm": 1000 + user_num, "unm": user_num, "cls": 1, "crd": 1, "ast": 10100, "cpt": 2, "ctt": NORMAL,
+    return {"cnm": 11, "unm": user_num, "cls": 1, "crd": 1, "ast": 10101, "cpt": 2, "ctt": NORMAL, "leg": 5,
             "ddm": 0, "psi": 6001}
 
 

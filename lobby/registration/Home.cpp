@@ -1,11 +1,21 @@
 #include "lobby/registration/LobbyRegistrationParts.h"
 
+#include "battle/connection/matching/MatchingSocketHooks.h"
+#include "core/Hooks.h"
+#include "core/ui/ZuUIManager.h"
 #include "lobby/shell/ZuUIL_DeadMark.h"
 #include "lobby/shell/ZuUIL_Lobby.h"
 #include "lobby/shell/ZuUIL_LobbyBackground.h"
 #include "lobby/shell/ZuUIL_LobbyCharacter.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
+
+namespace {
+
+// The home screen while the lobby scene has it; none otherwise.
+ZuUIL_Lobby* Home() { return ZuUIManager::Instance().p_lobbyUI(); }
+
+} // namespace
 
 void RegisterLobbyHome() {
     pf::TypeRegistry::Register<ZuUIL_Lobby>("ZuUIL_Lobby");
@@ -19,4 +29,11 @@ void RegisterLobbyHome() {
             root.AddComponent<ZuUIL_Lobby>();
         },
         pf::TemplateRoot::UI);
+
+    dw::CoreHooks::Get().lobbyUpdateEventPopup = [] {
+        if (ZuUIL_Lobby* home = Home()) home->UpdateEventPopup();
+    };
+    dw::MatchingSocketHooks::Get().lobbyUpdateTournament = [] {
+        if (ZuUIL_Lobby* home = Home()) home->UpdateTournament();
+    };
 }

@@ -20,9 +20,12 @@
 #include "data/player/ZuLoopService.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/GoodsSubTypes.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/shell/ZuUIL_BuffUI.h"
 #include "lobby/shell/ZuUIL_DeadMark.h"
 #include "lobby/shell/ZuUIL_LobbyCharacter.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
 #include "lobby/shell/ZuUIL_MatchingUI.h"
 #include "net/api/BattleApi.h"
 #include "net/api/CharacterApi.h"
@@ -416,11 +419,13 @@ void ZuUIL_Lobby::UpdateEventBanner() {
     if (auto expire = Ask(Hooks().voteManagerGetMiniBannerExpireTime, std::optional<pf::DateTime>{}))
         banners.push_back(Info{VOTE, 0, -1, expire});
 
-    if (!_eventBannerViewer && _tbLeftButton) {
-        _eventBannerViewer = pf::Ref<pf::SceneObject>(
-            ZuUIManager::Instance().CreateUI(_tbLeftButton.Get(), "UIL_EventBannerViewer"));
+    // The strip is the events feature's; without it there is nothing to make.
+    const auto& setData = Hooks().eventBannerViewerSetData;
+    if (setData && !_eventBannerViewer && _tbLeftButton) {
+        _eventBannerViewer =
+            pf::Ref<pf::SceneObject>(ZuUIManager::Instance().CreateUI(_tbLeftButton.Get(), "UIL_EventBannerViewer"));
     }
-    if (_eventBannerViewer) Call(Hooks().eventBannerViewerSetData, *_eventBannerViewer, banners);
+    if (setData && _eventBannerViewer) setData(*_eventBannerViewer, banners);
     if (_tbLeftButton)
         if (auto* table = _tbLeftButton->GetComponent<pf::ui::Table>()) table->Reposition();
 }
@@ -475,7 +480,9 @@ void ZuUIL_Lobby::CheckServerMatchingStatus(Callback callback) {
 // ---------------------------------------------------------------- opening
 
 void ZuUIL_Lobby::LobbyOpenEvent() {
-    Call(Hooks().buffUISetData);
+    if (auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>())
+        if (ZuUIL_LobbyGlobalUI_NaviBar* bar = overlay->p_lobbyNaviBar())
+            if (ZuUIL_BuffUI* buffs = bar->p_buffUI()) buffs->SetData();
     if (_lobbyCharacter) _lobbyCharacter->UpdateEnterCharacter();
     if (IsWaiting(true)) return;
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
@@ -554,8 +561,8 @@ void ZuUIL_Lobby::OnClick_Btn_GameReady() {
 }
 
 void ZuUIL_Lobby::OnClick_Btn_GameWaiting() {
-    // The matching overlay's stop question (ZuUIL_MatchingUI.OnClickStopWaitingMatching) is bound here once
-    // the overlay has it; until then the stop button does nothing.
+    // The matching overlay asks whether to stop.
+    if (auto* matching = dynamic_cast<ZuUIL_MatchingUI*>(MatchingUI())) matching->OnClickStopWaitingMatching();
 }
 
 void ZuUIL_Lobby::OnClick_Btn_Google() {

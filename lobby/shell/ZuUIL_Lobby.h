@@ -23,7 +23,6 @@
 #include <string>
 
 #include "core/app/Callbacks.h"
-#include "lobby/LobbyHooks.h"
 #include "platform/engine/Object.h"
 #include "ui/ZuUIScene.h"
 

@@ -16,10 +16,14 @@
 #include "net/api/UserApi.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/ui/TextureWidget.h"
 #include "ui/base/ZuUIButton.h"
 
 void ZuUIL_LobbyCharacter::BuildTemplate(pf::SceneObject& root) {
-    pf::CreateChild(root, "UIL_SkinRenderer");
+    // The renderer's picture and the holder of its rigs.
+    pf::SceneObject* picture = pf::CreateChild(root, "UIL_SkinRenderer");
+    pf::CreateChild(*picture, "Texture")->AddComponent<pf::ui::TextureWidget>();
+    pf::CreateChild(*picture, "Live2D");
     pf::SceneObject* mark = pf::CreateChild(root, "DeadMark");
     ZuUIL_DeadMark::BuildTemplate(*mark);
     mark->AddComponent<ZuUIL_DeadMark>();

@@ -34,8 +34,9 @@ public:
     bool p_isGray() const { return _isGray; }
     ZuUIL_DeadMark* p_deadMark() const { return _deadMark.Get(); }
 
-    // The children "UIL_SkinRenderer" and "DeadMark" (with its tree); the
-    // renderer's component comes from the caller's registration.
+    // The children "UIL_SkinRenderer" (with the renderer's "Texture" and
+    // "Live2D") and "DeadMark" (with its tree); the renderer's component is
+    // the caller's to add.
     static void BuildTemplate(pf::SceneObject& root);
 
     void Awake() override;

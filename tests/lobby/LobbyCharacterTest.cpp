@@ -282,10 +282,11 @@ TEST_F(ActiveCharacterTest, TheReplyEntersTheCharacterAndDrawsIt) {
     Request(v);
     const auto& entered = ZuPlayerInfo::Get().p_enterCharacter;
     ASSERT_TRUE(entered.has_value());
-    EXPECT_EQ(entered->characterNum, 1000 + userNum);
-    EXPECT_EQ(ZuPlayerInfo::Get().p_user()->activeCharacterNum, 1000 + userNum);
+    EXPECT_EQ(entered->characterNum, 11);
+    EXPECT_EQ(entered->userNum, userNum);
+    EXPECT_EQ(ZuPlayerInfo::Get().p_user()->activeCharacterNum, 11);
     EXPECT_EQ(tournamentStart->ToUniversalTime(), pf::DateTime(2024, 5, 1, 0, 0, 0, pf::DateTimeKind::Utc));
-    EXPECT_EQ(v.renderer->skins, std::vector<int>{10100});
+    EXPECT_EQ(v.renderer->skins, std::vector<int>{10101});
     EXPECT_FALSE(v.view->p_isGray());
 }
 

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/connection/matching/MatchingSocketHooks.h"
 #include "core/Hooks.h"
+#include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
+#include "core/app/ZuSocialManager.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/sound/ZuCharacterVoiceManager.h"
 #include "core/sound/ZuSoundManager.h"
@@ -19,10 +22,13 @@
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/records/MatchingUser.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
 #include "lobby/shell/ZuUIL_Lobby.h"
 #include "lobby/shell/ZuUIL_LobbyCharacter.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
+#include "lobby/shell/ZuUIL_MatchingUI.h"
 #include "net/http/HttpRequestFactory.h"
 #include "platform/audio/EventDescription.h"
 #include "platform/engine/Application.h"
@@ -31,12 +37,15 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/lobby/LobbyServerTest.h"
+#include "tests/lobby/OverlayFixture.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
 #include "ui/base/UiSound.h"
@@ -117,10 +126,14 @@ protected:
             if (object) object->SetName(name);
             return object;
         };
-        overlay = pf::SceneObject::Create("UIL_LobbyGlobalUI")->AddComponent<FakeOverlay>();
+        if (RealOverlay()) {
+            overlaytest::EnterLobbyScene();
+        } else {
+            overlay = pf::SceneObject::Create("UIL_LobbyGlobalUI")->AddComponent<FakeOverlay>();
+            ui().RegisterGlobalUI(Scene::G_LobbyGlobalUI, overlay);
+        }
         fade = pf::SceneObject::Create("UIG_FadeInOut")->AddComponent<FakeFade>();
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
-        ui().RegisterGlobalUI(Scene::G_LobbyGlobalUI, overlay);
         ui().RegisterGlobalUI(Scene::G_FadeInOut, fade);
         ui().RegisterGlobalUI(Scene::G_MessageBox, box);
 
@@ -173,6 +186,8 @@ protected:
         return c;
     }
     static ZuUIManager& ui() { return ZuUIManager::Instance(); }
+    // The lobby overlay from its own template instead of the stand-in.
+    virtual bool RealOverlay() const { return false; }
 
     ZuUIL_Lobby* Open() {
         ui().ChangeScene(Scene::L_Lobby, ZuE_UI_PART::None);
@@ -328,7 +343,7 @@ TEST_F(LobbyHomeTest, WithoutAnEnteredCharacterTheOpeningShowsNoCharacterAndGoes
     EXPECT_FALSE(LobbyLine().IsValid());
 }
 
-TEST_F(LobbyHomeTest, TheFirstEntryLeavesThePopupsToTheNoticeLaterEntriesOfferThem) {
+TEST_F(LobbyHomeTest, TheFirstEntryLeavesThePopupsToTheNoticesChainLaterEntriesOfferThem) {
     dw::LobbyHooks::Get().bannerConfigGetPackageListPromotionPack = [] {
         return std::vector<Package>{{201, false, false, true}};
     };
@@ -336,11 +351,16 @@ TEST_F(LobbyHomeTest, TheFirstEntryLeavesThePopupsToTheNoticeLaterEntriesOfferTh
     ZuUIL_Lobby* lobby = Open();
     lobby->LobbyOpenEvent();
     EXPECT_TRUE(popupLists.empty());
-    ZuPlayerInfo::Get().isFirstLobby = false;
-    lobby->LobbyOpenEvent();
+    // The notice's closing chain reaches the home screen while it is current.
+    ZuPlayerInfo::Get().CheckLobbyEventPopup();
     ASSERT_EQ(popupLists.size(), 1u);
     ASSERT_EQ(popupLists[0].size(), 1u);
     EXPECT_EQ(popupLists[0][0].productName, 201);
+    EXPECT_FALSE(ZuPlayerInfo::Get().isFirstLobby);
+    // A later entry offers them at once; the pack was not marked shown here.
+    lobby->LobbyOpenEvent();
+    ASSERT_EQ(popupLists.size(), 2u);
+    EXPECT_EQ(popupLists[1].size(), 1u);
 }
 
 // ---------------------------------------------------------------- popups and banners
@@ -388,6 +408,107 @@ TEST_F(LobbyHomeTest, TheFirstPurchasePopupIsOfferedOnceADay) {
     ZuUserConfig::Instance().SetLatestShownFirstIAPEventDay(pf::DateTime::Now());
     lobby->UpdateEventPopup();
     EXPECT_EQ(popupLists.size(), 1u) << "nothing left to offer today";
+}
+
+TEST_F(LobbyHomeTest, TheBannerStripListsPacksEventsAndTheVoteInItsOrder) {
+    Duskwarden::Model::AttendanceEventRecord expired, rewarded, open;
+    for (auto* record : {&expired, &rewarded, &open}) {
+        record->eventId = ZuUIL_Lobby::FIRST_IAP_EVENT_ID;
+        record->expireDtm = pf::DateTime::Now().AddDays(2);
+    }
+    expired.expireDtm = pf::DateTime::Now().AddDays(-1);
+    rewarded.rewarded = true;
+    ZuPlayerInfo::Get().p_attendanceEventRecords = std::vector{expired, rewarded, open};
+    const pf::DateTime gemEnd = pf::DateTime::Now().AddDays(5), voteEnd = pf::DateTime::Now().AddDays(6);
+    auto& hooks = dw::LobbyHooks::Get();
+    hooks.bannerConfigGetNewCharacterPackageList = [] {
+        return std::vector<Package>{{101, false, false, false}, {102, true, false, false}};
+    };
+    hooks.bannerConfigGetPackageListPromotionPack = [] {
+        return std::vector<Package>{{201, false, false, false}, {203, false, true, false}};
+    };
+    hooks.playerInfoProgressPickUpEvents = [] { return std::vector<int>{1}; };
+    hooks.lobbyQuestManagerIsExistGemAccumulateEvent = [&](bool checkAll) -> std::optional<pf::DateTime> {
+        EXPECT_FALSE(checkAll);
+        return gemEnd;
+    };
+    hooks.voteManagerGetMiniBannerExpireTime = [&]() -> std::optional<pf::DateTime> { return voteEnd; };
+    pf::RegisterTemplate("UIL_EventBannerViewer", [](pf::SceneObject&) {});
+    std::vector<std::vector<dw::LobbyHooks::HomeBannerInfo>> strips;
+    std::vector<pf::SceneObject*> viewers;
+    hooks.eventBannerViewerSetData = [&](pf::SceneObject& viewer,
+                                         const std::vector<dw::LobbyHooks::HomeBannerInfo>& list) {
+        viewers.push_back(&viewer);
+        strips.push_back(list);
+    };
+    ZuUIL_Lobby* lobby = Open(); // its first refresh fills the strip
+    lobby->UpdateEventBanner();
+    ASSERT_EQ(strips.size(), 2u);
+    EXPECT_EQ(viewers[0], viewers[1]) << "the strip is made once";
+    EXPECT_EQ(viewers[0]->transform()->parent(), Child(lobby, "Table_LeftButton")->transform());
+    const auto& strip = strips[1];
+    ASSERT_EQ(strip.size(), 6u);
+    const std::pair<std::int32_t, std::int32_t> expected[] = {{ZuUIL_Lobby::Product, 101},
+                                                              {ZuUIL_Lobby::Product, 201},
+                                                              {ZuUIL_Lobby::FIRST_IAP, 0},
+                                                              {ZuUIL_Lobby::CONFIRMED_PICK_UP, 0},
+                                                              {ZuUIL_Lobby::GEM_ACCUMULATE_EVENT, 0},
+                                                              {ZuUIL_Lobby::VOTE, 0}};
+    for (std::size_t i = 0; i < strip.size(); ++i) {
+        EXPECT_EQ(strip[i].bannerType, expected[i].first) << i;
+        EXPECT_EQ(strip[i].productName, expected[i].second) << i;
+    }
+    EXPECT_EQ(strip[2].sourceIndex, 2) << "the open first-purchase record";
+    EXPECT_EQ(strip[3].sourceIndex, 1);
+    EXPECT_EQ(strip[4].expireDtm, gemEnd);
+    EXPECT_EQ(strip[5].expireDtm, voteEnd);
+}
+
+TEST_F(LobbyHomeTest, TheGoogleButtonFollowsTheProviderAlsoAfterALinkChange) {
+    ZuUIL_Lobby* lobby = Open();
+    EXPECT_FALSE(Shown(lobby, "Btn_Google")) << "signed in with the device";
+    ZuSocialManager::Instance().UpdateSocial(Duskwarden::Model::AuthProvider::GOOGLE);
+    EXPECT_TRUE(Shown(lobby, "Btn_Google"));
+    ZuSocialManager::Instance().UpdateSocial(Duskwarden::Model::AuthProvider::APPLE);
+    EXPECT_FALSE(Shown(lobby, "Btn_Google"));
+    // Hidden behind another screen, the home screen no longer listens.
+    ui().ChangeScene(Scene::L_Shop, ZuE_UI_PART::L_Shop_Recommend);
+    ZuSocialManager::Instance().UpdateSocial(Duskwarden::Model::AuthProvider::GOOGLE);
+    EXPECT_FALSE(Shown(lobby, "Btn_Google"));
+}
+
+TEST_F(LobbyHomeTest, RedDotsFollowTheFreeDrawTimeAndTheChecker) {
+    auto& hooks = dw::LobbyHooks::Get();
+    hooks.redDotCheckerIsNeedLobbyQuest = [] { return true; };
+    hooks.redDotCheckerIsNeedLobbyMockTest = [] { return false; };
+    ZuUIL_Lobby* lobby = Open();
+    auto dot = [&](const char* button) {
+        return ZuObjectFinder::FindChild(Child(lobby, button), "Sprite_RedDot")->ActiveSelf();
+    };
+    EXPECT_TRUE(dot("BTN_Quest"));
+    EXPECT_FALSE(dot("BTN_MockTest"));
+    EXPECT_FALSE(dot("BTN_Shop"));
+    // The server's next free draw is an hour away: no dot on the technology.
+    ASSERT_TRUE(StepUntil([&] { return Sent("/users/remainFreeVpRouletteTime") >= 1; }));
+    Linger();
+    EXPECT_FALSE(dot("BTN_Technology"));
+}
+
+TEST_F(LobbyHomeTest, TheTeamChatShowsForAWaitingTeamOfTwoOrMore) {
+    ZuUIL_Lobby* lobby = Open();
+    ZuPlayerInfo::Get().p_PlayMode = PlayMode::TEAM;
+    overlay->waiting = true;
+    auto& users = ZuNetworkManager::Instance().p_teamRoomUserList();
+    users.push_back(std::make_shared<MatchingUser>());
+    lobby->UpdateTeamChat();
+    EXPECT_FALSE(Shown(lobby, "Btn_TeamChat")) << "alone in the room";
+    users.push_back(std::make_shared<MatchingUser>());
+    lobby->UpdateTeamChat();
+    EXPECT_TRUE(Shown(lobby, "Btn_TeamChat"));
+    overlay->waiting = false;
+    lobby->UpdateTeamChat();
+    EXPECT_FALSE(Shown(lobby, "Btn_TeamChat"));
+    users.clear();
 }
 
 // ---------------------------------------------------------------- the play-time quest
@@ -492,6 +613,20 @@ TEST_F(LobbyTournamentTest, TenMinutesBeforeTheOpeningTheCountdownStartsAtOnce) 
     EXPECT_EQ(summaries, 1);
 }
 
+TEST_F(LobbyTournamentTest, TheMatchingSocketsNoticeRedrawsTheTournamentButton) {
+    ZuPlayerInfo::Get().p_user()->league = Duskwarden::Model::League::FOX5;
+    ZuPlayerInfo::Get().p_carnivorousTenPlay = 10;
+    running = true;
+    ZuUIL_Lobby* lobby = Open();
+    EXPECT_FALSE(lobby->p_isTournamentCountdown());
+    running = false;
+    remain = 600;
+    ASSERT_TRUE(dw::MatchingSocketHooks::Get().lobbyUpdateTournament);
+    dw::MatchingSocketHooks::Get().lobbyUpdateTournament();
+    EXPECT_TRUE(lobby->p_isTournamentCountdown());
+    EXPECT_EQ(Countdown(lobby), "opens in 10m 0s");
+}
+
 TEST_F(LobbyTournamentTest, AHerbivoreSeesTheLocksAndNoCountdown) {
     remain = 600;
     ASSERT_TRUE(ZuPlayerInfo::Get().IsHerbivoreLeague());
@@ -508,6 +643,32 @@ TEST_F(LobbyTournamentTest, AHerbivoreSeesTheLocksAndNoCountdown) {
     Click(lobby, "BTN_MockTest");
     ASSERT_EQ(box->shown.size(), 1u);
     EXPECT_EQ(box->Last().message, "육식리그만 진입 가능합니다");
+}
+
+// ---------------------------------------------------------------- under the real overlay
+
+class HomeUnderOverlayTest : public LobbyHomeTest {
+protected:
+    bool RealOverlay() const override { return true; }
+};
+
+TEST_F(HomeUnderOverlayTest, WhileMatchingTheStopButtonAsksTheOverlayAndStartIsRefused) {
+    auto* real = ui().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
+    ASSERT_NE(real, nullptr);
+    ZuUIL_MatchingUI* matching = real->p_matchingUI();
+    ASSERT_NE(matching, nullptr);
+    ZuUIL_Lobby* lobby = Open();
+    matching->SetWaiting(true);
+    lobby->UpdateGameReadyBtn();
+    ASSERT_TRUE(Shown(lobby, "Btn_GameWaiting"));
+    EXPECT_FALSE(Shown(lobby, "Btn_GameReady"));
+    Click(lobby, "Btn_GameWaiting");
+    ASSERT_EQ(box->shown.size(), 1u) << "the overlay's stop question";
+    EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::OK_CANCEL);
+
+    Click(lobby, "Btn_GameReady");
+    EXPECT_EQ(box->shown.size(), 2u) << "the overlay's blocking message";
+    EXPECT_EQ(ui().p_curUIScene(), Scene::L_Lobby);
 }
 
 } // namespace
