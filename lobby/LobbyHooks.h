@@ -177,9 +177,6 @@ struct LobbyHooks {
     // ZuTournamentManager.p_startDtm = start (tournament).
     std::function<void(const pf::DateTime& start)> tournamentManagerSetStartDtm;
 
-    // ZuTutorialManager.p_finishLobbyLoad = true: lobby tutorials may start
-    // (tutorial).
-    std::function<void()> tutorialManagerFinishLobbyLoad;
     // ZuStatisticsManager.ClearRequestTimeTable and
     // ZuPvEStatisticsManager.ClearRequestTimeTable (statistics).
     std::function<void()> statisticsManagerClearRequestTimeTable;
@@ -193,8 +190,6 @@ struct LobbyHooks {
     // updateEnterCharacter false, isPlayVoice true) on the detail screen
     // just opened (characters).
     std::function<void(std::int32_t characterClass)> characterDetailPartNormalSelectCharacter;
-    // ZuFurnitureManager.InitThemeFurniture (rooms).
-    std::function<void()> furnitureManagerInitThemeFurniture;
     // ZuUIL_ResearchRoom.SetActiveNavi(false) while ZuUIManager.p_researchRoom
     // is active and enabled (rooms).
     std::function<void()> researchRoomSetActiveNavi;

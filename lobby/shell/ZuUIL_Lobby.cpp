@@ -496,7 +496,7 @@ void ZuUIL_Lobby::LobbyOpenEvent() {
     SetActive(_goBtnBan, player.p_isExsitBanCharacter || player.p_isExsitBanMode);
     if (_tbLeftButton)
         if (auto* table = _tbLeftButton->GetComponent<pf::ui::Table>()) table->Reposition();
-    Call(Hooks().tutorialManagerFinishLobbyLoad);
+    Call(Hooks().tutorialManagerSetFinishLobbyLoad, true);
     const auto& identity = player.p_userIdentity();
     if (identity &&
         (identity->authProvider == AuthProvider::MOBTECH_QQ || identity->authProvider == AuthProvider::MOBTECH_SMS))

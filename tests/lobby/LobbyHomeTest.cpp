@@ -138,7 +138,7 @@ protected:
         ui().RegisterGlobalUI(Scene::G_MessageBox, box);
 
         auto& hooks = dw::LobbyHooks::Get();
-        hooks.tutorialManagerFinishLobbyLoad = [this] { ++tutorialReleases; };
+        hooks.tutorialManagerSetFinishLobbyLoad = [this](bool value) { if (value) ++tutorialReleases; };
         hooks.eventBannerPopupViewerSetData = [this](const std::vector<dw::LobbyHooks::HomePopupInfo>& list) {
             popupLists.push_back(list);
         };
