@@ -107,7 +107,8 @@ void SetLabel(pf::SceneObject* object, const char* child, const std::string& tex
         if (auto* label = found->GetComponent<pf::ui::Label>()) label->SetText(text);
 }
 
-// The reply of the tutorial battle's start.
+// The reply of the tutorial battle's start, under the record's own field
+// names (the server's short keys for it are not known here).
 struct Tutorial_Start {
     std::optional<UserTutorial> userTutorial;
     std::optional<Duskwarden::Model::IngameServerInfo> ingameServerInfo;
