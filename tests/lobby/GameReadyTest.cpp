@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -161,6 +162,15 @@ protected:
         const pf::JsonValue list = pf::JsonValue::Parse(request->ResponseText().value_or("[]"));
         for (std::size_t i = 0; i < list.Size(); ++i) paths.push_back(list.At(i).Get("path").AsString());
         return paths;
+    }
+    // The last noted request of that path, as JSON ({"path", "body", ...}); null when none.
+    nlohmann::json Noted(const std::string& path) {
+        auto request = Tolvane::Http::HttpRequestFactory::Get(server->url("/_dev/requests"));
+        EXPECT_TRUE(StepUntil([&] { return Tolvane::Http::HttpRequestStatesExtensions::IsFinal(request->State()); }));
+        nlohmann::json last;
+        for (const nlohmann::json& note : nlohmann::json::parse(request->ResponseText().value_or("[]")))
+            if (note.value("path", "") == path) last = note;
+        return last;
     }
     bool Received(const std::string& path) {
         for (const std::string& p : Received())
@@ -434,7 +444,7 @@ TEST_F(GameReadyTest, ATypedRoomCodeIsFilteredThenJoinedOrRefused) {
         screen->ValidationRoomKey(typed);
         EXPECT_EQ(ZuNetworkManager::Instance().secretRoomKey, code);
         EXPECT_TRUE(StepUntil([&] { return Received(std::string("/ingame/join/10/") + code); }));
-        StepUntil([] { return !ZuUIManager::Instance().p_loading<FakeLoading>()->shown; }, 2);
+        StepFor(0.6); // past the buttons' double-click guard
     }
 }
 
@@ -488,6 +498,110 @@ TEST_F(GameReadyTest, TheRankedModeIsRefusedBelowTheCarnivorousLeagues) {
     EXPECT_EQ(ZuPlayerInfo::Get().p_PlayMode, PlayMode::NORMAL);
     EXPECT_FALSE(Received(Own("/gameplay/check/{u}/30")));
     EXPECT_FALSE(part->p_classic().marks[ZuUIL_GameReadyPart_MultiPlay::kRank]->ActiveSelf());
+}
+
+// The create buttons by mode: which request goes out, with which options,
+// and whether the prelude ran (the potential change) and the mode was asked.
+TEST_F(GameReadyTest, EachCreateButtonAsksForItsRoom) {
+    struct Case {
+        const char* what;
+        PlayMode mode;
+        int button; // on the normal row
+        const char* path;
+        bool observer;
+        bool prelude;
+        const char* modeCheck; // none: not asked
+    };
+    const Case cases[] = {
+        {"private", PlayMode::HIDDEN, 1, "/ingame/create/10", false, true, "/gameplay/check/{u}/10"},
+        {"observer", PlayMode::HIDDEN, 2, "/ingame/create/10", true, false, "/gameplay/check/{u}/10"},
+        {"team private", PlayMode::TEAM_PRIVATE, 1, "/ingame/create/41", false, true, "/gameplay/check/{u}/41"},
+        {"ai", PlayMode::AI, 0, "/ingame/create/12", false, true, nullptr},
+    };
+    SelectPotential(7002, 702, 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = Received().size();
+        ShowButtonsFor(c.mode);
+        Click(screen->NormalButton(c.button));
+        ASSERT_TRUE(StepUntil([&] { return Received().size() > before && Received().back() == c.path; }))
+            << (box->shown.empty() ? "" : box->Last().message);
+        const nlohmann::json note = Noted(c.path);
+        EXPECT_EQ(note["body"]["ht"], true) << "the creator hosts";
+        EXPECT_EQ(note["body"]["uob"], c.observer);
+        const std::vector<std::string> paths = Received();
+        const std::vector<std::string> sent(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end());
+        const auto has = [&](const std::string& path) { return std::find(sent.begin(), sent.end(), path) != sent.end(); };
+        EXPECT_EQ(has(Own("/users/{u}/changePotentialSkill/702")), c.prelude);
+        if (c.modeCheck) EXPECT_TRUE(has(Own(c.modeCheck)));
+        else EXPECT_FALSE(has(Own("/gameplay/check/{u}/12")));
+        StepFor(0.6); // past the buttons' double-click guard
+    }
+}
+
+// The lobby's busy guard: while a queue runs nothing more is asked of the servers.
+class WaitingMatchingUI : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILobbyGlobalUI,
+                          public dw::IMatchingUI {
+public:
+    bool IsWaiting(bool isShowPopup) override {
+        if (isShowPopup) ++blocked;
+        return true;
+    }
+    void CancelMatch() override {}
+    dw::IMatchingUI* p_matchingUI() override { return this; }
+    int blocked = 0;
+};
+
+TEST_F(GameReadyTest, NoSecondQueueOrRoomWhileMatchingRuns) {
+    auto* overlay = pf::SceneObject::Create("UIL_LobbyGlobalUI")->AddComponent<WaitingMatchingUI>();
+    ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, overlay);
+    const std::size_t before = Received().size(); // the server keeps the suite's earlier requests
+    ShowButtonsFor(PlayMode::NORMAL);
+    Click(screen->LimitedButton(0));
+    ShowButtonsFor(PlayMode::AI);
+    Click(screen->NormalButton(0));
+    screen->ValidationRoomKey("42");
+    StepFor(0.3);
+    EXPECT_EQ(overlay->blocked, 3) << "each refusal shows the blocking message";
+    EXPECT_EQ(MatchingSocket::Instance(), nullptr);
+    EXPECT_TRUE(matchPeer.Log()["rest"].empty());
+    EXPECT_EQ(Received().size(), before) << "no room asked for";
+}
+
+TEST_F(GameReadyTest, LeavingTheScreenForgetsTheInvitation) {
+    ZuPlayerInfo& player = ZuPlayerInfo::Get();
+    player.p_Invited = true;
+    player.p_invitationRegion = "JP";
+    ShowButtonsFor(PlayMode::HIDDEN);
+    EXPECT_EQ(NormalRow(), (std::vector<std::string>{"SB_FM_015", "", ""}));
+    screen->CloseScene();
+    EXPECT_FALSE(player.p_Invited);
+    EXPECT_EQ(player.p_invitationRegion, std::string());
+    ShowButtonsFor(PlayMode::HIDDEN);
+    EXPECT_EQ(NormalRow(), (std::vector<std::string>{"입장하기", "SB_FM_001", "LOBBY_START_READY_PRIVATE_01"}));
+}
+
+TEST_F(GameReadyTest, TheBasicTutorialStartsOnlyOnOk) {
+    pf::SceneManager::RegisterScene(6, "PrologueTutorial", [](pf::Scene&) {});
+    std::vector<bool> tutorialFlags;
+    int sessions = 0;
+    dw::LobbyHooks::Get().zuTutorialManagerSetIsTutorial = [&](bool on) { tutorialFlags.push_back(on); };
+    dw::CoreHooks::Get().initScenarioSession = [&] { ++sessions; };
+    screen->p_partSinglePlay()->p_curTutorialNum = 101;
+    ShowButtonsFor(PlayMode::TUTORIAL);
+
+    Click(screen->NormalButton(0));
+    EXPECT_EQ(box->Last().message, "bt_mission_popup_main");
+    EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::OK_CANCEL);
+    box->AnswerLast(Confirm::CANCEL);
+    StepFor(0.2);
+    EXPECT_TRUE(tutorialFlags.empty());
+    EXPECT_EQ(pf::SceneManager::GetActiveScene()->BuildIndex(), 1);
+
+    box->AnswerLast(Confirm::OK);
+    EXPECT_EQ(tutorialFlags, std::vector<bool>{true});
+    EXPECT_EQ(sessions, 1);
+    EXPECT_TRUE(StepUntil([] { return pf::SceneManager::GetActiveScene()->BuildIndex() == 6; }));
 }
 
 } // namespace
