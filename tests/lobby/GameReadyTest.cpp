@@ -604,4 +604,20 @@ TEST_F(GameReadyTest, TheBasicTutorialStartsOnlyOnOk) {
     EXPECT_TRUE(StepUntil([] { return pf::SceneManager::GetActiveScene()->BuildIndex() == 6; }));
 }
 
+// A room key from an invitation is not typed: it reaches the server as one
+// path segment whatever it holds.
+TEST_F(GameReadyTest, AnInvitedJoinSendsTheRoomKeyAsOnePathSegment) {
+    std::vector<bool> invited;
+    dw::LobbyHooks::Get().zuUIL_GameWaitingSetIsInvited = [&](bool on) { invited.push_back(on); };
+    ZuPlayerInfo::Get().p_Invited = true;
+    ZuNetworkManager::Instance().secretRoomKey = "7/../x?y=1";
+    ShowButtonsFor(PlayMode::HIDDEN);
+    Click(screen->NormalButton(0));
+    ASSERT_TRUE(StepUntil([&] { return !Noted("/ingame/join/10/7/../x?y=1").is_null(); }));
+    const nlohmann::json note = Noted("/ingame/join/10/7/../x?y=1");
+    EXPECT_EQ(note["rawPath"], "/ingame/join/10/7%2F..%2Fx%3Fy%3D1");
+    EXPECT_EQ(note["body"]["ht"], false) << "a joining player does not host";
+    EXPECT_EQ(invited, std::vector<bool>{true});
+}
+
 } // namespace
