@@ -38,7 +38,6 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
-#include "platform/lib/Json.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "tests/support/BattlePeer.h"
@@ -154,21 +153,21 @@ protected:
     }
     void Click(pf::SceneObject* object) { Click(object ? object->GetComponent<ZuUIButton>() : nullptr); }
 
-    // The paths the development server noted.
-    std::vector<std::string> Received() {
+    // Every request the development server noted, oldest first: {"path", "body", ...}.
+    nlohmann::json Notes() {
         auto request = Tolvane::Http::HttpRequestFactory::Get(server->url("/_dev/requests"));
         EXPECT_TRUE(StepUntil([&] { return Tolvane::Http::HttpRequestStatesExtensions::IsFinal(request->State()); }));
+        return nlohmann::json::parse(request->ResponseText().value_or("[]"));
+    }
+    std::vector<std::string> Received() {
         std::vector<std::string> paths;
-        const pf::JsonValue list = pf::JsonValue::Parse(request->ResponseText().value_or("[]"));
-        for (std::size_t i = 0; i < list.Size(); ++i) paths.push_back(list.At(i).Get("path").AsString());
+        for (const nlohmann::json& note : Notes()) paths.push_back(note.value("path", ""));
         return paths;
     }
-    // The last noted request of that path, as JSON ({"path", "body", ...}); null when none.
+    // The last noted request of that path; null when none.
     nlohmann::json Noted(const std::string& path) {
-        auto request = Tolvane::Http::HttpRequestFactory::Get(server->url("/_dev/requests"));
-        EXPECT_TRUE(StepUntil([&] { return Tolvane::Http::HttpRequestStatesExtensions::IsFinal(request->State()); }));
         nlohmann::json last;
-        for (const nlohmann::json& note : nlohmann::json::parse(request->ResponseText().value_or("[]")))
+        for (const nlohmann::json& note : Notes())
             if (note.value("path", "") == path) last = note;
         return last;
     }
