@@ -46,6 +46,7 @@
 #include "ui/UiRegistration.h"
 #include "ui/ZuUIG_MessageBox_Input.h"
 #include "ui/base/ZuUIButton.h"
+#include "ui/widgets/ZuUITabButton.h"
 
 namespace {
 
@@ -617,6 +618,43 @@ TEST_F(GameReadyTest, AnInvitedJoinSendsTheRoomKeyAsOnePathSegment) {
     EXPECT_EQ(note["rawPath"], "/ingame/join/10/7%2F..%2Fx%3Fy%3D1");
     EXPECT_EQ(note["body"]["ht"], false) << "a joining player does not host";
     EXPECT_EQ(invited, std::vector<bool>{true});
+}
+
+// The screen as the lobby opens it: the UI manager builds it from its
+// template on the part asked for, and its tabs switch parts.
+TEST_F(GameReadyTest, TheUIManagerOpensTheScreenOnThePartWithItsTab) {
+    ZuPlayerInfo::Get().IsHideLabyrinth = true;
+    dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) {
+        return pf::BuildTemplate(pf::Resources::Load<pf::Template>(name));
+    };
+    ZuUIManager& ui = ZuUIManager::Instance();
+    ui.ChangeScene(ZuE_UI_SCENE::L_GameReady, ZuE_UI_PART::L_GameReady_MultiPlay);
+    engine.Step(0.016f);
+    ZuUIL_GameReady* opened = ui.p_gameReadyUI();
+    ASSERT_NE(opened, nullptr);
+    pf::SceneObject* root = opened->gameObject();
+    const auto active = [root](const char* name) { return ZuObjectFinder::FindChild(root, name)->ActiveInHierarchy(); };
+    const auto selected = [root](const char* tab) {
+        return ZuObjectFinder::FindChild(ZuObjectFinder::FindChild(root, tab), "Selected")->ActiveSelf();
+    };
+    EXPECT_TRUE(active("Part_MultiPlay"));
+    EXPECT_FALSE(active("Part_SinglePlay"));
+    EXPECT_FALSE(active("Part_TeamRoom"));
+    EXPECT_TRUE(active("Tab"));
+    EXPECT_TRUE(selected("UIL_Tab_01"));
+    EXPECT_FALSE(active("UIL_Tab_02")) << "the expedition tab is hidden";
+    EXPECT_EQ(ZuObjectFinder::FindChild(root, "UIL_Tab_03")->GetComponentInChildren<pf::ui::Label>(true)->Text(),
+              "LOBBY_START_TAB_02") << "the single-play tab is object 03 with key 02";
+
+    auto* tab = ZuObjectFinder::FindChild(root, "UIL_Tab_03")->GetComponent<ZuUITabButton>();
+    ASSERT_NE(tab, nullptr);
+    tab->OnClick();
+    engine.Step(0.016f);
+    EXPECT_EQ(ui.p_curUIPart(), ZuE_UI_PART::L_GameReady_SinglePlay);
+    EXPECT_TRUE(active("Part_SinglePlay"));
+    EXPECT_FALSE(active("Part_MultiPlay"));
+    EXPECT_TRUE(selected("UIL_Tab_03"));
+    EXPECT_FALSE(selected("UIL_Tab_01"));
 }
 
 } // namespace
