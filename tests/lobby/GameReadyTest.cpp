@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/connection/BattleConnectionRegistration.h"
+#include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/matching/MatchingSocket.h"
 #include "core/Hooks.h"
 #include "core/app/ZuNetworkManager.h"
@@ -655,6 +656,46 @@ TEST_F(GameReadyTest, TheUIManagerOpensTheScreenOnThePartWithItsTab) {
     EXPECT_FALSE(active("Part_MultiPlay"));
     EXPECT_TRUE(selected("UIL_Tab_03"));
     EXPECT_FALSE(selected("UIL_Tab_01"));
+}
+
+// The scripted tutorials: their box, the story where there is one, then the
+// start request and the room on the battle server it names.
+TEST_F(GameReadyTest, AScriptedTutorialStartsOnTheBattleServerItsStartNames) {
+    struct Case {
+        int tutorial;
+        const char* box;
+        const char* story; // "": none
+    };
+    const Case cases[] = {{202, "at2_mission_popup_main", "Expert_3"}, {301, "wt_mission_popup_main", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tutorial);
+        std::vector<std::string> stories;
+        dw::LobbyHooks::Get().zuTutorialStoryManagerStartStory = [&](const std::string& name,
+                                                                      std::function<void()> onEnd) {
+            stories.push_back(name);
+            onEnd();
+        };
+        screen->p_partSinglePlay()->p_curTutorialNum = c.tutorial;
+        ShowButtonsFor(PlayMode::TUTORIAL);
+        Click(screen->NormalButton(0));
+        EXPECT_EQ(box->Last().message, c.box);
+        box->AnswerLast(Confirm::OK);
+        EXPECT_EQ(stories, *c.story ? std::vector<std::string>{c.story} : std::vector<std::string>{});
+
+        const std::string path = "/tutorial/startBattle/" + std::to_string(c.tutorial);
+        ASSERT_TRUE(StepUntil([&] { return !Noted(path).is_null(); }));
+        EXPECT_TRUE(Noted(path)["body"].contains("tll")) << "the battle options go with it";
+        ASSERT_TRUE(StepUntil([&] {
+            for (const auto& request : battlePeer.Requests())
+                if (request.value("mtd", "") == "createTutorialRoom") return true;
+            return false;
+        }));
+        Ingame_Socket* socket = Ingame_Socket::Instance();
+        ASSERT_NE(socket, nullptr);
+        EXPECT_EQ(socket->gameObject()->Name(), "Ingame_Socket_PrivateRoom");
+        EXPECT_TRUE(socket->IsStartedFromLobby());
+        StepFor(0.6); // past the button's double-click guard
+    }
 }
 
 } // namespace
