@@ -563,10 +563,19 @@ void ZuUIL_GameReady::CreateRoom(PlayMode playMode, bool useObserver) {
 
 namespace {
 
+// The signed-in user whose numbers the requests carry; none (logged) after
+// a sign-out.
+const Duskwarden::Model::User* SignedInUser() {
+    const ZuPlayerInfo* player = Player();
+    if (player && player->p_user()) return player->p_user().get();
+    ZuLogger::LogError("[ZuUIL_GameReady] no signed-in user");
+    return nullptr;
+}
+
 // The checks and the socket every matchmaking request starts with; none
 // when one refuses.
 MatchingSocket* MatchingSocketForRequest() {
-    if (MatchingRuns()) return nullptr;
+    if (!SignedInUser() || MatchingRuns()) return nullptr;
     MatchingSocket* socket = Network().CreateMatchingSocket();
     if (!socket) return nullptr;
     SetTutorial(false);
@@ -580,10 +589,9 @@ void ZuUIL_GameReady::EnterNormalMatching(NormalMatchingMode mode) {
     if (!socket) return;
     std::shared_ptr<BattleOptionParam> option = BattleOption();
     if (!option) return;
-    ZuPlayerInfo& player = ZuPlayerInfo::Get();
-    player.p_SelectedNormalMatching = mode;
-    socket->EnterNormalMatching(player.p_user()->userNum, player.p_user()->leaguePoint, *option,
-                                static_cast<int>(mode));
+    ZuPlayerInfo::Get().p_SelectedNormalMatching = mode;
+    const auto& user = *SignedInUser();
+    socket->EnterNormalMatching(user.userNum, user.leaguePoint, *option, static_cast<int>(mode));
 }
 
 void ZuUIL_GameReady::EnterRankMatching() {
@@ -591,7 +599,7 @@ void ZuUIL_GameReady::EnterRankMatching() {
     if (!socket) return;
     std::shared_ptr<BattleOptionParam> option = BattleOption();
     if (!option) return;
-    const auto& user = *ZuPlayerInfo::Get().p_user();
+    const auto& user = *SignedInUser();
     socket->EnterRankMatching(user.userNum, user.leaguePoint, *option);
 }
 
@@ -600,7 +608,7 @@ void ZuUIL_GameReady::CreateTeamMatchingPrepareRoom(int difficulty) {
     if (!socket) return;
     std::shared_ptr<BattleOptionParam> option = BattleOption();
     if (!option) return;
-    const auto& user = *ZuPlayerInfo::Get().p_user();
+    const auto& user = *SignedInUser();
     socket->CreateTeamMatchingPrepareRoom(user.userNum, user.nickname, user.leaguePoint, *option, difficulty);
 }
 
@@ -609,7 +617,7 @@ void ZuUIL_GameReady::JoinTeamMatchingPrepareRoom(int difficulty, const std::str
     if (!socket) return;
     std::shared_ptr<BattleOptionParam> option = BattleOption();
     if (!option) return;
-    const auto& user = *ZuPlayerInfo::Get().p_user();
+    const auto& user = *SignedInUser();
     socket->JoinTeamMatchingPrepareRoom(user.userNum, user.nickname, user.leaguePoint, *option, difficulty, roomKey);
 }
 
