@@ -1,11 +1,15 @@
 """What the game-ready screen asks before a match: the ping server list
-("/pingServerList"), whether a mode may be entered ("/gameplay/check/{userNum}/{playMode}")
-and the change of the active potential skill ("/users/{userNum}/changePotentialSkill/{skillId}").
+("/pingServerList"), whether a mode may be entered ("/gameplay/check/{userNum}/{playMode}"),
+the change of the active potential skill ("/users/{userNum}/changePotentialSkill/{skillId}")
+and the start of a tutorial battle (POST "/tutorial/startBattle/{tutorialNum}", body: the
+battle options), which answers the tutorial and the battle peer on this server
+(ws://127.0.0.1:PORT/battle/ws) as its battle server.
 
 Their answers come from content/gameready/gameready.json: the modes listed under
 "closedModes" are not enterable, the skill ids under "unusablePotentialSkills" are
 refused with NOT_USABLE_POTENTIAL_SKILL, and "pingServerList" is the list of servers.
-The mode check and the potential change are noted in the received requests."""
+The mode check, the potential change and the tutorial start are noted in the received
+requests (the tutorial start with its body)."""
 
 import json
 import os
@@ -51,7 +55,25 @@ async def change_potential_skill(request):
     return web.json_response(envelope(results={"activatedPotentialSkillId": skill_id}))
 
 
+async def start_tutorial_battle(request):
+    tutorial = _number(request, "tutorialNum")
+    try:
+        body = json.loads(await request.text())
+    except ValueError:
+        body = None
+    request.app["requests"].append({"path": request.path, "body": body})
+    if body is None:
+        return web.json_response(envelope(9999, "the body is not JSON", 0, None), status=400)
+    port = request.transport.get_extra_info("sockname")[1]
+    results = {
+        "userTutorial": {"unm": 0, "ttn": tutorial, "clr": False},
+        "ingameServerInfo": {"a": f"ws://127.0.0.1:{port}/battle/ws", "t": "seat-t1", "rk": ""},
+    }
+    return web.json_response(envelope(results=results))
+
+
 def setup(app):
     app.router.add_get("/pingServerList", ping_server_list)
     app.router.add_get("/gameplay/check/{userNum}/{playMode}", mode_check)
     app.router.add_get("/users/{userNum}/changePotentialSkill/{skillId}", change_potential_skill)
+    app.router.add_post("/tutorial/startBattle/{tutorialNum}", start_tutorial_battle)

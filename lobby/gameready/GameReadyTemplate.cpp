@@ -73,7 +73,10 @@ void BuildGameReadyTemplate(pf::SceneObject& root) {
     const char* tabNames[] = {Screen::kTabMultiPlay, Screen::kTabPvE, Screen::kTabSinglePlay};
     for (int i = 0; i < 3; ++i) {
         pf::SceneObject* tab = Button(*tabs, tabNames[i], tabX[i], 0, kButtonDepth);
-        Caption(*tab, "Label_Selected", 0, 0, kButtonDepth + 1);
+        // "Selected" is the tab's mark of the chosen tab, its label inside it.
+        pf::SceneObject* selected = Place(*tab, "Selected", 0, 0);
+        selected->AddComponent<pf::ui::Sprite>()->SetDepth(kButtonDepth + 1);
+        Caption(*selected, "Label_Selected", 0, 0, kButtonDepth + 2);
         Caption(*tab, "Label_UnSelected", 0, 0, kButtonDepth + 1);
     }
     Caption(*Place(root, Screen::kInfo, 400, 100), "Label", 0, 0, kButtonDepth);

@@ -107,7 +107,8 @@ void SetLabel(pf::SceneObject* object, const char* child, const std::string& tex
         if (auto* label = found->GetComponent<pf::ui::Label>()) label->SetText(text);
 }
 
-// The reply of the tutorial battle's start.
+// The reply of the tutorial battle's start, under the record's own field
+// names (the server's short keys for it are not known here).
 struct Tutorial_Start {
     std::optional<UserTutorial> userTutorial;
     std::optional<Duskwarden::Model::IngameServerInfo> ingameServerInfo;
@@ -562,10 +563,19 @@ void ZuUIL_GameReady::CreateRoom(PlayMode playMode, bool useObserver) {
 
 namespace {
 
+// The signed-in user whose numbers the requests carry; none (logged) after
+// a sign-out.
+const Duskwarden::Model::User* SignedInUser() {
+    const ZuPlayerInfo* player = Player();
+    if (player && player->p_user()) return player->p_user().get();
+    ZuLogger::LogError("[ZuUIL_GameReady] no signed-in user");
+    return nullptr;
+}
+
 // The checks and the socket every matchmaking request starts with; none
 // when one refuses.
 MatchingSocket* MatchingSocketForRequest() {
-    if (MatchingRuns()) return nullptr;
+    if (!SignedInUser() || MatchingRuns()) return nullptr;
     MatchingSocket* socket = Network().CreateMatchingSocket();
     if (!socket) return nullptr;
     SetTutorial(false);
@@ -579,10 +589,9 @@ void ZuUIL_GameReady::EnterNormalMatching(NormalMatchingMode mode) {
     if (!socket) return;
     std::shared_ptr<BattleOptionParam> option = BattleOption();
     if (!option) return;
-    ZuPlayerInfo& player = ZuPlayerInfo::Get();
-    player.p_SelectedNormalMatching = mode;
-    socket->EnterNormalMatching(player.p_user()->userNum, player.p_user()->leaguePoint, *option,
-                                static_cast<int>(mode));
+    ZuPlayerInfo::Get().p_SelectedNormalMatching = mode;
+    const auto& user = *SignedInUser();
+    socket->EnterNormalMatching(user.userNum, user.leaguePoint, *option, static_cast<int>(mode));
 }
 
 void ZuUIL_GameReady::EnterRankMatching() {
@@ -590,7 +599,7 @@ void ZuUIL_GameReady::EnterRankMatching() {
     if (!socket) return;
     std::shared_ptr<BattleOptionParam> option = BattleOption();
     if (!option) return;
-    const auto& user = *ZuPlayerInfo::Get().p_user();
+    const auto& user = *SignedInUser();
     socket->EnterRankMatching(user.userNum, user.leaguePoint, *option);
 }
 
@@ -599,7 +608,7 @@ void ZuUIL_GameReady::CreateTeamMatchingPrepareRoom(int difficulty) {
     if (!socket) return;
     std::shared_ptr<BattleOptionParam> option = BattleOption();
     if (!option) return;
-    const auto& user = *ZuPlayerInfo::Get().p_user();
+    const auto& user = *SignedInUser();
     socket->CreateTeamMatchingPrepareRoom(user.userNum, user.nickname, user.leaguePoint, *option, difficulty);
 }
 
@@ -608,7 +617,7 @@ void ZuUIL_GameReady::JoinTeamMatchingPrepareRoom(int difficulty, const std::str
     if (!socket) return;
     std::shared_ptr<BattleOptionParam> option = BattleOption();
     if (!option) return;
-    const auto& user = *ZuPlayerInfo::Get().p_user();
+    const auto& user = *SignedInUser();
     socket->JoinTeamMatchingPrepareRoom(user.userNum, user.nickname, user.leaguePoint, *option, difficulty, roomKey);
 }
 

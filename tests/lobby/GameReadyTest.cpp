@@ -6,12 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/connection/BattleConnectionRegistration.h"
+#include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/matching/MatchingSocket.h"
 #include "core/Hooks.h"
 #include "core/app/ZuNetworkManager.h"
@@ -37,7 +39,6 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
-#include "platform/lib/Json.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "tests/support/BattlePeer.h"
@@ -46,6 +47,7 @@
 #include "ui/UiRegistration.h"
 #include "ui/ZuUIG_MessageBox_Input.h"
 #include "ui/base/ZuUIButton.h"
+#include "ui/widgets/ZuUITabButton.h"
 
 namespace {
 
@@ -153,14 +155,23 @@ protected:
     }
     void Click(pf::SceneObject* object) { Click(object ? object->GetComponent<ZuUIButton>() : nullptr); }
 
-    // The paths the development server noted.
-    std::vector<std::string> Received() {
+    // Every request the development server noted, oldest first: {"path", "body", ...}.
+    nlohmann::json Notes() {
         auto request = Tolvane::Http::HttpRequestFactory::Get(server->url("/_dev/requests"));
         EXPECT_TRUE(StepUntil([&] { return Tolvane::Http::HttpRequestStatesExtensions::IsFinal(request->State()); }));
+        return nlohmann::json::parse(request->ResponseText().value_or("[]"));
+    }
+    std::vector<std::string> Received() {
         std::vector<std::string> paths;
-        const pf::JsonValue list = pf::JsonValue::Parse(request->ResponseText().value_or("[]"));
-        for (std::size_t i = 0; i < list.Size(); ++i) paths.push_back(list.At(i).Get("path").AsString());
+        for (const nlohmann::json& note : Notes()) paths.push_back(note.value("path", ""));
         return paths;
+    }
+    // The last noted request of that path; null when none.
+    nlohmann::json Noted(const std::string& path) {
+        nlohmann::json last;
+        for (const nlohmann::json& note : Notes())
+            if (note.value("path", "") == path) last = note;
+        return last;
     }
     bool Received(const std::string& path) {
         for (const std::string& p : Received())
@@ -434,7 +445,7 @@ TEST_F(GameReadyTest, ATypedRoomCodeIsFilteredThenJoinedOrRefused) {
         screen->ValidationRoomKey(typed);
         EXPECT_EQ(ZuNetworkManager::Instance().secretRoomKey, code);
         EXPECT_TRUE(StepUntil([&] { return Received(std::string("/ingame/join/10/") + code); }));
-        StepUntil([] { return !ZuUIManager::Instance().p_loading<FakeLoading>()->shown; }, 2);
+        StepFor(0.6); // past the buttons' double-click guard
     }
 }
 
@@ -488,6 +499,203 @@ TEST_F(GameReadyTest, TheRankedModeIsRefusedBelowTheCarnivorousLeagues) {
     EXPECT_EQ(ZuPlayerInfo::Get().p_PlayMode, PlayMode::NORMAL);
     EXPECT_FALSE(Received(Own("/gameplay/check/{u}/30")));
     EXPECT_FALSE(part->p_classic().marks[ZuUIL_GameReadyPart_MultiPlay::kRank]->ActiveSelf());
+}
+
+// The create buttons by mode: which request goes out, with which options,
+// and whether the prelude ran (the potential change) and the mode was asked.
+TEST_F(GameReadyTest, EachCreateButtonAsksForItsRoom) {
+    struct Case {
+        const char* what;
+        PlayMode mode;
+        int button; // on the normal row
+        const char* path;
+        bool observer;
+        bool prelude;
+        const char* modeCheck; // none: not asked
+    };
+    const Case cases[] = {
+        {"private", PlayMode::HIDDEN, 1, "/ingame/create/10", false, true, "/gameplay/check/{u}/10"},
+        {"observer", PlayMode::HIDDEN, 2, "/ingame/create/10", true, false, "/gameplay/check/{u}/10"},
+        {"team private", PlayMode::TEAM_PRIVATE, 1, "/ingame/create/41", false, true, "/gameplay/check/{u}/41"},
+        {"ai", PlayMode::AI, 0, "/ingame/create/12", false, true, nullptr},
+    };
+    SelectPotential(7002, 702, 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = Received().size();
+        ShowButtonsFor(c.mode);
+        Click(screen->NormalButton(c.button));
+        ASSERT_TRUE(StepUntil([&] { return Received().size() > before && Received().back() == c.path; }))
+            << (box->shown.empty() ? "" : box->Last().message);
+        const nlohmann::json note = Noted(c.path);
+        EXPECT_EQ(note["body"]["ht"], true) << "the creator hosts";
+        EXPECT_EQ(note["body"]["uob"], c.observer);
+        const std::vector<std::string> paths = Received();
+        const std::vector<std::string> sent(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end());
+        const auto has = [&](const std::string& path) { return std::find(sent.begin(), sent.end(), path) != sent.end(); };
+        EXPECT_EQ(has(Own("/users/{u}/changePotentialSkill/702")), c.prelude);
+        if (c.modeCheck) EXPECT_TRUE(has(Own(c.modeCheck)));
+        else EXPECT_FALSE(has(Own("/gameplay/check/{u}/12")));
+        StepFor(0.6); // past the buttons' double-click guard
+    }
+}
+
+// The lobby's busy guard: while a queue runs nothing more is asked of the servers.
+class WaitingMatchingUI : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILobbyGlobalUI,
+                          public dw::IMatchingUI {
+public:
+    bool IsWaiting(bool isShowPopup) override {
+        if (isShowPopup) ++blocked;
+        return true;
+    }
+    void CancelMatch() override {}
+    dw::IMatchingUI* p_matchingUI() override { return this; }
+    int blocked = 0;
+};
+
+TEST_F(GameReadyTest, NoSecondQueueOrRoomWhileMatchingRuns) {
+    auto* overlay = pf::SceneObject::Create("UIL_LobbyGlobalUI")->AddComponent<WaitingMatchingUI>();
+    ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, overlay);
+    const std::size_t before = Received().size(); // the server keeps the suite's earlier requests
+    ShowButtonsFor(PlayMode::NORMAL);
+    Click(screen->LimitedButton(0));
+    ShowButtonsFor(PlayMode::AI);
+    Click(screen->NormalButton(0));
+    screen->ValidationRoomKey("42");
+    StepFor(0.3);
+    EXPECT_EQ(overlay->blocked, 3) << "each refusal shows the blocking message";
+    EXPECT_EQ(MatchingSocket::Instance(), nullptr);
+    EXPECT_TRUE(matchPeer.Log()["rest"].empty());
+    EXPECT_EQ(Received().size(), before) << "no room asked for";
+}
+
+TEST_F(GameReadyTest, LeavingTheScreenForgetsTheInvitation) {
+    ZuPlayerInfo& player = ZuPlayerInfo::Get();
+    player.p_Invited = true;
+    player.p_invitationRegion = "JP";
+    ShowButtonsFor(PlayMode::HIDDEN);
+    EXPECT_EQ(NormalRow(), (std::vector<std::string>{"SB_FM_015", "", ""}));
+    screen->CloseScene();
+    EXPECT_FALSE(player.p_Invited);
+    EXPECT_EQ(player.p_invitationRegion, std::string());
+    ShowButtonsFor(PlayMode::HIDDEN);
+    EXPECT_EQ(NormalRow(), (std::vector<std::string>{"입장하기", "SB_FM_001", "LOBBY_START_READY_PRIVATE_01"}));
+}
+
+TEST_F(GameReadyTest, TheBasicTutorialStartsOnlyOnOk) {
+    pf::SceneManager::RegisterScene(6, "PrologueTutorial", [](pf::Scene&) {});
+    std::vector<bool> tutorialFlags;
+    int sessions = 0;
+    dw::LobbyHooks::Get().zuTutorialManagerSetIsTutorial = [&](bool on) { tutorialFlags.push_back(on); };
+    dw::CoreHooks::Get().initScenarioSession = [&] { ++sessions; };
+    screen->p_partSinglePlay()->p_curTutorialNum = 101;
+    ShowButtonsFor(PlayMode::TUTORIAL);
+
+    Click(screen->NormalButton(0));
+    EXPECT_EQ(box->Last().message, "bt_mission_popup_main");
+    EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::OK_CANCEL);
+    box->AnswerLast(Confirm::CANCEL);
+    StepFor(0.2);
+    EXPECT_TRUE(tutorialFlags.empty());
+    EXPECT_EQ(pf::SceneManager::GetActiveScene()->BuildIndex(), 1);
+
+    box->AnswerLast(Confirm::OK);
+    EXPECT_EQ(tutorialFlags, std::vector<bool>{true});
+    EXPECT_EQ(sessions, 1);
+    EXPECT_TRUE(StepUntil([] { return pf::SceneManager::GetActiveScene()->BuildIndex() == 6; }));
+}
+
+// A room key from an invitation is not typed: it reaches the server as one
+// path segment whatever it holds.
+TEST_F(GameReadyTest, AnInvitedJoinSendsTheRoomKeyAsOnePathSegment) {
+    std::vector<bool> invited;
+    dw::LobbyHooks::Get().zuUIL_GameWaitingSetIsInvited = [&](bool on) { invited.push_back(on); };
+    ZuPlayerInfo::Get().p_Invited = true;
+    ZuNetworkManager::Instance().secretRoomKey = "7/../x?y=1";
+    ShowButtonsFor(PlayMode::HIDDEN);
+    Click(screen->NormalButton(0));
+    ASSERT_TRUE(StepUntil([&] { return !Noted("/ingame/join/10/7/../x?y=1").is_null(); }));
+    const nlohmann::json note = Noted("/ingame/join/10/7/../x?y=1");
+    EXPECT_EQ(note["rawPath"], "/ingame/join/10/7%2F..%2Fx%3Fy%3D1");
+    EXPECT_EQ(note["body"]["ht"], false) << "a joining player does not host";
+    EXPECT_EQ(invited, std::vector<bool>{true});
+}
+
+// The screen as the lobby opens it: the UI manager builds it from its
+// template on the part asked for, and its tabs switch parts.
+TEST_F(GameReadyTest, TheUIManagerOpensTheScreenOnThePartWithItsTab) {
+    ZuPlayerInfo::Get().IsHideLabyrinth = true;
+    dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) {
+        return pf::BuildTemplate(pf::Resources::Load<pf::Template>(name));
+    };
+    ZuUIManager& ui = ZuUIManager::Instance();
+    ui.ChangeScene(ZuE_UI_SCENE::L_GameReady, ZuE_UI_PART::L_GameReady_MultiPlay);
+    engine.Step(0.016f);
+    ZuUIL_GameReady* opened = ui.p_gameReadyUI();
+    ASSERT_NE(opened, nullptr);
+    pf::SceneObject* root = opened->gameObject();
+    const auto active = [root](const char* name) { return ZuObjectFinder::FindChild(root, name)->ActiveInHierarchy(); };
+    const auto selected = [root](const char* tab) {
+        return ZuObjectFinder::FindChild(ZuObjectFinder::FindChild(root, tab), "Selected")->ActiveSelf();
+    };
+    EXPECT_TRUE(active("Part_MultiPlay"));
+    EXPECT_FALSE(active("Part_SinglePlay"));
+    EXPECT_FALSE(active("Part_TeamRoom"));
+    EXPECT_TRUE(active("Tab"));
+    EXPECT_TRUE(selected("UIL_Tab_01"));
+    EXPECT_FALSE(active("UIL_Tab_02")) << "the expedition tab is hidden";
+    EXPECT_EQ(ZuObjectFinder::FindChild(root, "UIL_Tab_03")->GetComponentInChildren<pf::ui::Label>(true)->Text(),
+              "LOBBY_START_TAB_02") << "the single-play tab is object 03 with key 02";
+
+    auto* tab = ZuObjectFinder::FindChild(root, "UIL_Tab_03")->GetComponent<ZuUITabButton>();
+    ASSERT_NE(tab, nullptr);
+    tab->OnClick();
+    engine.Step(0.016f);
+    EXPECT_EQ(ui.p_curUIPart(), ZuE_UI_PART::L_GameReady_SinglePlay);
+    EXPECT_TRUE(active("Part_SinglePlay"));
+    EXPECT_FALSE(active("Part_MultiPlay"));
+    EXPECT_TRUE(selected("UIL_Tab_03"));
+    EXPECT_FALSE(selected("UIL_Tab_01"));
+}
+
+// The scripted tutorials: their box, the story where there is one, then the
+// start request and the room on the battle server it names.
+TEST_F(GameReadyTest, AScriptedTutorialStartsOnTheBattleServerItsStartNames) {
+    struct Case {
+        int tutorial;
+        const char* box;
+        const char* story; // "": none
+    };
+    const Case cases[] = {{202, "at2_mission_popup_main", "Expert_3"}, {301, "wt_mission_popup_main", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tutorial);
+        std::vector<std::string> stories;
+        dw::LobbyHooks::Get().zuTutorialStoryManagerStartStory = [&](const std::string& name,
+                                                                      std::function<void()> onEnd) {
+            stories.push_back(name);
+            onEnd();
+        };
+        screen->p_partSinglePlay()->p_curTutorialNum = c.tutorial;
+        ShowButtonsFor(PlayMode::TUTORIAL);
+        Click(screen->NormalButton(0));
+        EXPECT_EQ(box->Last().message, c.box);
+        box->AnswerLast(Confirm::OK);
+        EXPECT_EQ(stories, *c.story ? std::vector<std::string>{c.story} : std::vector<std::string>{});
+
+        const std::string path = "/tutorial/startBattle/" + std::to_string(c.tutorial);
+        ASSERT_TRUE(StepUntil([&] { return !Noted(path).is_null(); }));
+        EXPECT_TRUE(Noted(path)["body"].contains("tll")) << "the battle options go with it";
+        ASSERT_TRUE(StepUntil([&] {
+            for (const auto& request : battlePeer.Requests())
+                if (request.value("mtd", "") == "createTutorialRoom") return true;
+            return false;
+        }));
+        Ingame_Socket* socket = Ingame_Socket::Instance();
+        ASSERT_NE(socket, nullptr);
+        EXPECT_EQ(socket->gameObject()->Name(), "Ingame_Socket_PrivateRoom");
+        EXPECT_TRUE(socket->IsStartedFromLobby());
+        StepFor(0.6); // past the button's double-click guard
+    }
 }
 
 } // namespace
