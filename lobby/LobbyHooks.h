@@ -25,6 +25,14 @@ struct LobbyHooks {
     // --- The game-ready screen ---
 
     // --- The waiting room and its cards ---
+    // ZuBroadcastManager.IsReadyRoomProgress: a broadcast ready room is being
+    // created or entered; IsBindRoomPrize: the bound room carries prizes;
+    // p_bindJoinReadyRoom.title; and the clear of both
+    // (p_bindJoinReadyRoom = none, IsReadyRoomProgress = false).
+    std::function<bool()> broadcastIsReadyRoomProgress;
+    std::function<bool()> broadcastIsBindRoomPrize;
+    std::function<std::string()> broadcastReadyRoomTitle;
+    std::function<void()> broadcastClearReadyRoom;
 
     static LobbyHooks& Get();
 };
