@@ -61,6 +61,9 @@ public:
     bool IsAvailableBan() const;
     // The tap: the ban confirmation when a ban is possible.
     void OnClickCard();
+    // The team-change button: the player to the other team when it holds at
+    // most four, then the room places the players again. Nothing is sent.
+    void OnClickChangeTeam();
 
     const CharacterRef& p_character() const { return character_; }
     TeamNumber p_teamNumber() const { return teamNumber_; }
@@ -78,7 +81,6 @@ public:
 private:
     void Clear();
     void BindTap();
-    void OnClickChangeTeam();
 
     pf::Ref<pf::BoxCollider> _collider2D;
     pf::Ref<pf::ui::TextureWidget> _backgroundTexture;
