@@ -11,6 +11,7 @@
 
 #include "core/app/ZuGameManager.h"
 #include "data/model/FightRecords.h"
+#include "data/model/RoomResults.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/records/BattleOptionParam.h"
 #include "platform/ui/Markup.h"

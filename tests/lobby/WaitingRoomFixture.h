@@ -1,19 +1,32 @@
 #pragma once
 // The waiting room as the lobby scene holds it: loaded by the UI manager from
 // the template RegisterLobbyWaiting registers, with the battle connection's
-// slots filled by that registration, over the rooms fixture (a signed-in
-// player on the development server and its battle peer, a recording message
-// box and loading overlay). Frames run on the manual clock; the UI sounds
-// and the log lines are recorded.
+// slots filled by that registration, for a signed-in player on the
+// development server with its battle peer. The message box and the loading
+// overlay are recording stand-ins that live across scene loads (a battle
+// scene's load still takes them: a test uses them before it starts a match).
+// Frames run on the manual clock; the UI sounds and the log lines are kept.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "battle/connection/BattleConnectionRegistration.h"
+#include "battle/connection/Ingame_Socket.h"
+#include "battle/connection/client/OvikPingChecker.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/notifications/Ingame_Socket_Notification.h"
 #include "core/Hooks.h"
+#include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
+#include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
+#include "core/log/ZuFirebase.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -27,8 +40,16 @@
 #include "lobby/waiting/ZuUIL_GameWaitingPart_TeamRoom.h"
 #include "lobby/waiting/ZuUIL_GameWaiting_Item.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
-#include "tests/battle_connection/RoomsFixture.h"
+#include "tests/support/BattlePeer.h"
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/RestSessionTest.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton_Util.h"
 
@@ -39,18 +60,55 @@ using Duskwarden::Model::League;
 using Duskwarden::Model::PlayMode;
 using State = ZuUIL_GameWaiting::ZuE_STATE;
 
-class WaitingRoomFixture : public dwtest::RoomsFixture {
+class WaitingRoomFixture : public dwtest::RestSessionTest {
 public:
+    using json = nlohmann::json;
+
+    class Loading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
+    public:
+        void Show(bool show, float) override { showing = show; }
+        bool p_isLoading() const override { return showing; }
+        bool showing = false;
+    };
+    class SilentEcho : public OvikPingChecker::Echo {
+    public:
+        bool isDone() override { return true; }
+        int time() const override { return -1; }
+    };
+
     void SetUp() override {
-        RoomsFixture::SetUp();
-        RegisterLobbyWaiting(); // the room's slots over the recorders of the rooms fixture
+        RestSessionTest::SetUp();
+        pf::Time::UseManualClock();
+        pf::SceneManager::ClearBuildList();
+        for (auto scene : {ZuE_GAMESCENE_TYPE::StartScene, ZuE_GAMESCENE_TYPE::LobbyScene, ZuE_GAMESCENE_TYPE::Ingame,
+                           ZuE_GAMESCENE_TYPE::Observer})
+            pf::SceneManager::RegisterScene(static_cast<int>(scene), "Scene" + std::to_string(static_cast<int>(scene)),
+                                            [](pf::Scene&) {});
+        LoadScene(ZuE_GAMESCENE_TYPE::LobbyScene);
+        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<SilentEcho>(); });
+        RegisterBattleConnection();
+        RegisterLobbyWaiting();
+        // The lobby's matching strip is there and idle: a start notice moves the room.
         auto& socket = dw::IngameSocketHooks::Get();
         socket.matchingStripExists = [] { return true; };
         socket.matchingStripWaiting = [] { return false; };
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        auto& core = dw::CoreHooks::Get();
+        core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
+        core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;
         };
+        core.checkRunningBattle = [] {};
+
+        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
+        pf::DontDestroyOnLoad(global);
+        box = global->AddComponent<dwtest::RecordingMessageBox>();
+        loading = global->AddComponent<Loading>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+        lines = std::make_unique<std::vector<std::string>>();
+        ZuFirebase::SetLineView([seen = lines.get()](std::string_view text, dw::LogLevel) { seen->emplace_back(text); });
+        SignInFreshUser();
         dw::SetUiSoundPlayerForTests([this](ZuE_SOUND_FX_TYPE s) { sounds.push_back(s); });
         // The texts the room formats, as the text table holds them.
         for (const char* key : {"게임이 시작됩니다... {0}", "{0}을 찾고 있습니다.", "{0}을 찾고 있습니다.\\n{1}",
@@ -75,7 +133,33 @@ public:
     void TearDown() override {
         dw::SetUiSoundPlayerForTests({});
         LocalizationDB::localData.clear();
-        RoomsFixture::TearDown();
+        ZuFirebase::SetLineView({});
+        RestSessionTest::TearDown();
+    }
+
+    void LoadScene(ZuE_GAMESCENE_TYPE scene) {
+        pf::SceneManager::LoadScene(static_cast<int>(scene));
+        engine.Step(0.016f);
+    }
+    // A battle socket object, as a lobby screen makes one before a room request.
+    Ingame_Socket* MakeFacade() {
+        Ingame_Socket* facade = ZuNetworkManager::Instance().CreateSocket("Ingame_Socket");
+        engine.Step(0.016f);
+        return facade;
+    }
+    // The requests of that method the peer received, in order.
+    std::vector<json> Received(const std::string& method) const {
+        std::vector<json> found;
+        for (const json& request : peer.Requests())
+            if (request.value("mtd", "") == method) found.push_back(request);
+        return found;
+    }
+    bool StepUntilReceived(const std::string& method) {
+        return StepUntil([&] { return !Received(method).empty(); });
+    }
+    bool Logged(std::string_view fragment) const {
+        return std::any_of(lines->begin(), lines->end(),
+                           [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
     }
 
     static ZuUIL_GameWaiting* Room() { return ZuUIManager::Instance().p_gameWaitingUI<ZuUIL_GameWaiting>(); }
@@ -151,6 +235,10 @@ public:
     int CountOf(ZuE_SOUND_FX_TYPE s) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), s)); }
 
     std::vector<ZuE_SOUND_FX_TYPE> sounds;
+    dwtest::BattlePeer peer{*server};
+    dwtest::RecordingMessageBox* box = nullptr;
+    Loading* loading = nullptr;
+    std::unique_ptr<std::vector<std::string>> lines;
 };
 
 } // namespace waitingtest
