@@ -19,6 +19,7 @@
 #include "data/records/PlayModeExtension.h"
 #include "data/tables/GameDB.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/waiting/WaitingViews.h"
 #include "lobby/waiting/ZuUIL_Chat.h"
 #include "lobby/waiting/ZuUIL_GameWaitingPart_Normal.h"
 #include "lobby/waiting/ZuUIL_GameWaitingPart_Team.h"
@@ -58,9 +59,9 @@ std::int64_t OwnUserNum() {
     return player && player->p_user() ? player->p_user()->userNum : 0;
 }
 
-void Show(const pf::Ref<pf::SceneObject>& object, bool show) {
-    if (object) object.Get()->SetActive(show);
-}
+using dw::waiting::FindIn;
+using dw::waiting::FindObject;
+using dw::waiting::Show;
 template <class C>
 void ShowOf(const pf::Ref<C>& component, bool show) {
     if (component) component.Get()->gameObject()->SetActive(show);
@@ -78,18 +79,6 @@ const dw::LobbyHooks& Hooks() { return dw::LobbyHooks::Get(); }
 bool ReadyRoomProgress() { return Hooks().broadcastIsReadyRoomProgress && Hooks().broadcastIsReadyRoomProgress(); }
 bool BindRoomPrize() { return Hooks().broadcastIsBindRoomPrize && Hooks().broadcastIsBindRoomPrize(); }
 
-template <class T>
-T* FindIn(pf::SceneObject* parent, std::string_view name, pf::Ref<T>& slot) {
-    pf::SceneObject* child = parent ? ZuObjectFinder::FindChild(parent, name) : nullptr;
-    T* found = child ? child->GetComponent<T>() : nullptr;
-    slot = pf::Ref<T>(found);
-    return found;
-}
-pf::SceneObject* FindObject(pf::SceneObject* parent, std::string_view name, pf::Ref<pf::SceneObject>& slot) {
-    pf::SceneObject* child = parent ? ZuObjectFinder::FindChild(parent, name) : nullptr;
-    slot = pf::Ref<pf::SceneObject>(child);
-    return child;
-}
 
 // The user's entry of the map, made when missing, with the ids copied in.
 void CopyPerks(ZuUIL_GameWaiting::PerkMap& map, std::int64_t user, const std::vector<std::int32_t>& ids) {

@@ -15,6 +15,7 @@
 #include "data/records/LeagueRecords.h"
 #include "data/records/PlayModeExtension.h"
 #include "data/tables/GameDB.h"
+#include "lobby/waiting/WaitingViews.h"
 #include "lobby/waiting/ZuUIL_GameWaiting.h"
 #include "net/api/ApiConstants.h"
 #include "platform/engine/BoxCollider.h"
@@ -43,21 +44,9 @@ constexpr const char* DefaultBackground = "GoodsTex_Thum_LobbyRoom";
 // The season of the frames when the client version names none.
 constexpr int DefaultSeason = 8;
 
-template <class T>
-T* Find(pf::SceneObject* parent, std::string_view name, pf::Ref<T>& slot) {
-    pf::SceneObject* child = parent ? ZuObjectFinder::FindChild(parent, name) : nullptr;
-    T* found = child ? child->GetComponent<T>() : nullptr;
-    slot = pf::Ref<T>(found);
-    return found;
-}
-pf::SceneObject* FindObject(pf::SceneObject* parent, std::string_view name, pf::Ref<pf::SceneObject>& slot) {
-    pf::SceneObject* child = parent ? ZuObjectFinder::FindChild(parent, name) : nullptr;
-    slot = pf::Ref<pf::SceneObject>(child);
-    return child;
-}
-void Show(const pf::Ref<pf::SceneObject>& object, bool show) {
-    if (object) object.Get()->SetActive(show);
-}
+using dw::waiting::FindObject;
+using dw::waiting::Show;
+using dw::waiting::FindIn;
 bool Shown(const pf::Ref<pf::SceneObject>& object) { return object && object.Get()->ActiveSelf(); }
 
 // The leading run of digits of the version's first dot-separated part; a
@@ -83,22 +72,22 @@ ZuUIL_GameWaiting* Room() { return ZuUIManager::Instance().p_gameWaitingUI<ZuUIL
 void ZuUIL_GameWaiting_Item::Init() {
     pf::SceneObject* go = gameObject();
     _collider2D = pf::Ref<pf::BoxCollider>(go->GetComponent<pf::BoxCollider>());
-    Find(go, "Texture_Bg", _backgroundTexture);
+    FindIn(go, "Texture_Bg", _backgroundTexture);
     pf::SceneObject* season = FindObject(go, "Season", _seasonObj);
-    Find(season, "Sprite_SeasonFrame", _seasonFrameSprite);
-    Find(season, "Sprite_SeasonRank", _seasonRankSprite);
-    Find(go, "Label_UserName", _userNameLabel);
-    Find(go, "Texture_Character", _characterTexture);
-    Find(FindObject(go, "Potential", _potentialObj), "Sprite_PotentialIcon", _potentialIconSprite);
-    Find(FindObject(go, "Perk", _perkObj), "Sprite_PerkIcon", _perkIconSprite);
+    FindIn(season, "Sprite_SeasonFrame", _seasonFrameSprite);
+    FindIn(season, "Sprite_SeasonRank", _seasonRankSprite);
+    FindIn(go, "Label_UserName", _userNameLabel);
+    FindIn(go, "Texture_Character", _characterTexture);
+    FindIn(FindObject(go, "Potential", _potentialObj), "Sprite_PotentialIcon", _potentialIconSprite);
+    FindIn(FindObject(go, "Perk", _perkObj), "Sprite_PerkIcon", _perkIconSprite);
     pf::SceneObject* title = FindObject(go, "TournamentTitle", _tournamentTitleObj);
-    Find(title, "Sprite_TournamentTitle", _tournamentTitleSprite);
-    Find(title, "Sprite_TournamentTitle_Name", _tournamentTitleNameSprite);
-    Find(go, "Label_SkinName", _skinNameLabel);
+    FindIn(title, "Sprite_TournamentTitle", _tournamentTitleSprite);
+    FindIn(title, "Sprite_TournamentTitle_Name", _tournamentTitleNameSprite);
+    FindIn(go, "Label_SkinName", _skinNameLabel);
     FindObject(go, "Sprite_Live2D", _live2dSpriteObj);
     pf::SceneObject* team = FindObject(go, "Team", _teamObj);
     pf::SceneObject* change = FindObject(team, "Btn_ChangeTeam", _teamChangeBtnObj);
-    Find(change, "Sprite_Triangle", _teamChangeBtnTriangleSprite);
+    FindIn(change, "Sprite_Triangle", _teamChangeBtnTriangleSprite);
 
     if (_characterTexture && !characterMaterial_) {
         if (pf::Shader* shader = pf::Shader::Find(MaskShader)) {
