@@ -12,6 +12,8 @@
 #include "core/app/ZuGameManager.h"
 #include "data/model/FightRecords.h"
 #include "data/model/RoomResults.h"
+#include "data/player/ZuInvenManager.h"
+#include "data/tables/GameDB.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/records/BattleOptionParam.h"
 #include "platform/ui/Markup.h"
@@ -413,6 +415,56 @@ TEST_F(GameWaitingTest, LeavingIsRefusedOnceTheCountHasBegun) {
     box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
     EXPECT_EQ(box->Last().message, "곧 게임이 시작됩니다.");
     EXPECT_FALSE(Room()->IsPossibleLeft());
+}
+
+// --- Ready items ---
+
+TEST_F(GameWaitingTest, TheCountTakesEachReadyItemOnceOffTheLocalInventory) {
+    using Duskwarden::Model::Goods;
+    using Duskwarden::Model::GoodsType;
+    using Duskwarden::Model::InvenGoods;
+    ProductDB::Model model;
+    model.products = {{"booster", Goods(GoodsType::BOOSTER, "EXP", 1)},
+                      {"supply", Goods(GoodsType::SUPPLY_BOX, "BOX_A", 1)},
+                      {"spent", Goods(GoodsType::BOOSTER, "GOLD", 1)},
+                      {"no-goods", std::nullopt}};
+    GameDB::set_product(std::make_shared<ProductDB>(std::move(model)));
+    ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    if (!player->p_invenManager) player->p_invenManager = std::make_shared<ZuInvenManager>();
+    auto hold = [&](GoodsType type, const std::string& subType, std::int32_t amount) {
+        InvenGoods entry;
+        entry.goodsCode = std::to_string(static_cast<int>(type)) + "-" + subType;
+        entry.amount = amount;
+        player->p_invenManager->Update(entry, false);
+    };
+    auto amount = [&](GoodsType type, const std::string& subType) {
+        const InvenGoods* owned = player->p_invenManager->GetInvenGoods(type, subType);
+        return owned ? owned->amount : -1;
+    };
+    struct Row {
+        const char* name;
+        League league;
+        int supplyAfter;
+    };
+    for (const Row& row : {Row{"a herbivore league keeps its supplies", League::RABBIT1, 2},
+                           Row{"a carnivore league spends them", League::FOX3, 1}}) {
+        SCOPED_TRACE(row.name);
+        hold(GoodsType::BOOSTER, "EXP", 3);
+        hold(GoodsType::SUPPLY_BOX, "BOX_A", 2);
+        hold(GoodsType::BOOSTER, "GOLD", 0);
+        player->p_user()->league = row.league;
+        player->p_BoosterIdList = std::vector<std::string>{"booster", "spent", "unknown", "no-goods"};
+        player->p_SupplyIdList = std::vector<std::string>{"supply"};
+        EnterRoom(PlayMode::HIDDEN, 2);
+        Room()->set_p_waitRoomStatus(State::COUNT_DOWN);
+        EXPECT_EQ(amount(GoodsType::BOOSTER, "EXP"), 2);
+        EXPECT_EQ(amount(GoodsType::BOOSTER, "GOLD"), 0) << "none held, none taken";
+        EXPECT_EQ(amount(GoodsType::SUPPLY_BOX, "BOX_A"), row.supplyAfter);
+        // A second count in the same room (an observer's start after the players') takes nothing more.
+        Room()->set_p_waitRoomStatus(State::COUNT_DOWN);
+        EXPECT_EQ(amount(GoodsType::BOOSTER, "EXP"), 2);
+        Reopen(PlayMode::HIDDEN);
+    }
 }
 
 // --- Against the development server's battle peer ---
