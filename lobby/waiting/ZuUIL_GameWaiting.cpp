@@ -392,11 +392,14 @@ void ZuUIL_GameWaiting::SetData_UserList(UserList joinUserList, int myTeamNumber
     if (mode == PlayMode::TEAM_PRIVATE) {
         if (_partTeam) _partTeam.Get()->SetData(&_joinedUserCharacters);
     } else if (mode == PlayMode::TEAM) {
-        SetStateLabel("", _waitRoomStateLabel && _waitRoomStateLabel.Get()->gameObject()->ActiveSelf());
+        if (_waitRoomStateLabel) _waitRoomStateLabel.Get()->SetText("");
+        // The own team, the local player first.
         UserList own;
         const std::int64_t me = OwnUserNum();
-        for (const CharacterRef& c : _joinedUserCharacters)
-            if (c && c->teamNumber == myTeamNumber) (c->userNum == me ? own.insert(own.begin(), c) : own.insert(own.end(), c));
+        for (const CharacterRef& c : _joinedUserCharacters) {
+            if (!c || c->teamNumber != myTeamNumber) continue;
+            own.insert(c->userNum == me ? own.begin() : own.end(), c);
+        }
         if (_partTeamRoom) _partTeamRoom.Get()->SetData(std::move(own), myTeamNumber);
     } else if (_partNormal) {
         _partNormal.Get()->SetData(&_joinedUserCharacters);

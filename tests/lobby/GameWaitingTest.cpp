@@ -26,6 +26,7 @@ using Duskwarden::Model::ChangeCharacter;
 using Duskwarden::Model::ChatModel;
 using Duskwarden::Model::DeathInfoClass;
 using Duskwarden::Model::MyInfoData;
+using Duskwarden::Model::PlayModeExtension;
 
 class GameWaitingTest : public WaitingRoomFixture {
 protected:
@@ -236,6 +237,44 @@ TEST_F(GameWaitingTest, EachNoticeInEachState) {
             if (notice.check) notice.check(*this, state);
         }
     }
+}
+
+// --- Filling the room ---
+
+TEST_F(GameWaitingTest, AMatchedRoomWritesTheSearchTextOfItsQueue) {
+    struct Row {
+        PlayMode mode;
+        std::string text; // "<hidden>": the label stays hidden
+    };
+    const std::vector<Row> rows = {
+        {PlayMode::NORMAL,
+         LocalizationDB::StringFormat("{0}을 찾고 있습니다.\\n{1}", PlayModeExtension::GetName(PlayMode::NORMAL), "")},
+        {PlayMode::RANK, LocalizationDB::StringFormat("{0}을 찾고 있습니다.", PlayModeExtension::GetName(PlayMode::RANK))},
+        {PlayMode::TOURNURMENT,
+         LocalizationDB::StringFormat("{0}을 찾고 있습니다.", PlayModeExtension::GetName(PlayMode::TOURNURMENT))},
+        {PlayMode::TEAM, ""},
+        {PlayMode::HIDDEN, "<hidden>"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.mode));
+        Reopen(row.mode);
+        Room()->SetData_UserList(Players(3), 0, {}, {}, {});
+        if (row.text == "<hidden>") EXPECT_FALSE(Shown("Label_WaitRoomState"));
+        else EXPECT_EQ(StateText(), row.text);
+    }
+}
+
+TEST_F(GameWaitingTest, ATeamQueueGivesTheTeamRoomItsOwnTeamWithThePlayerFirst) {
+    Open(PlayMode::TEAM, ZuE_UI_PART::L_GameWaiting_TeamRoom);
+    auto players = Players(6);
+    for (std::size_t i = 0; i < players.size(); ++i) players[i]->teamNumber = i % 2 == 0 ? 2 : 1;
+    std::rotate(players.begin(), players.begin() + 1, players.end()); // the local player comes last
+    Room()->SetData_UserList(players, 2, {}, {}, {});
+    const auto& members = Room()->p_partTeamRoom()->p_members();
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[0]->userNum, Me());
+    for (const auto& m : members) EXPECT_EQ(m->teamNumber, 2);
+    EXPECT_EQ(ShownCards(), 0) << "the reveal fills the cards later";
 }
 
 // --- Joins and leaves ---
