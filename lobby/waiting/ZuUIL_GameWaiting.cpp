@@ -560,12 +560,9 @@ void ZuUIL_GameWaiting::ActiveOwner(bool isOwner) {
     ShowOf(_inviteAIBtn, _isOwner);
     ShowOf(_startBtn, _isOwner);
     _isObserverPlayer = _isOwner;
-    if (mode == PlayMode::TEAM_PRIVATE) {
-        EnableButton(_inviteAIBtn, false);
-        if (_partTeam) _partTeam.Get()->ActiveTeamSwapBtn(true);
-    } else if (_partTeam) {
-        _partTeam.Get()->ActiveTeamSwapBtn(false);
-    }
+    // The team swap is the owner's edit of a private team room.
+    if (mode == PlayMode::TEAM_PRIVATE) EnableButton(_inviteAIBtn, false);
+    if (_partTeam) _partTeam.Get()->ActiveTeamSwapBtn(mode == PlayMode::TEAM_PRIVATE && _isOwner);
     Show(_broadcastRewardObj, BindRoomPrize());
 }
 

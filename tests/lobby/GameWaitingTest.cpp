@@ -579,6 +579,8 @@ TEST_F(GameWaitingPeerTest, ARoomEndedByDeadReturnsToTheLobbyAndLeaves) {
     EXPECT_EQ(box->Last().message, "30분동안 게임 시작조건을 만족하지 못해\\n로비로 돌아왔습니다.");
     EXPECT_EQ(Room()->p_waitRoomStatus(), State::NONE);
     EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Lobby);
+    ASSERT_TRUE(StepUntilReceived("leftRoom"));
+    EXPECT_EQ(Received("leftRoom")[0]["prm"]["waiting"], 1);
 }
 
 } // namespace
