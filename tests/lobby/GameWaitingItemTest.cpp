@@ -281,6 +281,29 @@ TEST_F(GameWaitingItemTest, AConfirmedBanReachesTheServerUnlessTheCountBeganMean
     EXPECT_EQ(Received("userBan").size(), 1u) << "the ban is checked again on OK";
 }
 
+TEST_F(GameWaitingItemTest, TheServerRefusesAMembersBan) {
+    peer.LoadSample("waiting-room");
+    // A computer-player room lets every member's card offer the ban; the server decides.
+    ZuPlayerInfo::Instance()->p_PlayMode = PlayMode::AI;
+    Duskwarden::Model::BattleOptionParam options;
+    options.SetLocation("GO");
+    MakeFacade()->JoinPrivateRoom(options, "ROOM-W1", PlayMode::AI);
+    ASSERT_TRUE(StepUntil([&] { return Room()->p_joinedUserCharacters().size() == 2; }));
+    ZuUIL_GameWaiting_Item* fern = Cards()[1];
+    ASSERT_EQ(fern->p_character()->userNickname, "Fern");
+    fern->OnClickCard();
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    ASSERT_TRUE(StepUntilReceived("userBan"));
+    ASSERT_TRUE(peer.WaitFor([](const json& log) {
+        for (const json& sent : log["sent"])
+            if (sent.value("kind", "") == "reply" && json::parse(sent["text"].get<std::string>()).value("cod", 0) == 4100)
+                return true;
+        return false;
+    }));
+    for (int i = 0; i < 10; ++i) engine.Step(0.016f);
+    EXPECT_EQ(Room()->p_joinedUserCharacters().size(), 2u) << "the refused ban removes no one";
+}
+
 // --- The team change ---
 
 TEST_F(GameWaitingItemTest, ATeamChangeMovesAPlayerOnlyIntoATeamOfAtMostFour) {
