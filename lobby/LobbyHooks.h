@@ -23,16 +23,43 @@ struct LobbyHooks {
     // --- The overlay, the navigation bar and the matching overlay ---
 
     // --- The game-ready screen ---
+    // ZuBroadcastManager.IsReadyRoomProgress: a broadcast ready room is being
+    // created or entered (features_spectator).
+    std::function<bool()> zuBroadcastManagerIsReadyRoomProgress;
+    // ZuBroadcastManager.p_createReadyRoom and p_enterReadyRoom: which of the
+    // two is under way.
+    std::function<bool()> zuBroadcastManagerCreateReadyRoom;
+    std::function<bool()> zuBroadcastManagerEnterReadyRoom;
+    // ZuBroadcastManager.p_joinRoomPass: the pass of the ready room joined.
+    std::function<std::string()> zuBroadcastManagerJoinRoomPass;
+    // ZuBroadcastManager.RequestCreateReadyRoom: creates the ready room the
+    // broadcast screen describes, as host.
+    std::function<void()> zuBroadcastManagerRequestCreateReadyRoom;
+    // ZuBroadcastManager.RequestJoinReadyRoom(PlayMode, room key, pass).
+    std::function<void(int playMode, const std::string& roomKey, const std::string& pass)>
+        zuBroadcastManagerRequestJoinReadyRoom;
+    // ZuTutorialManager.isTutorial = the value: cleared by every match or
+    // room start, set by the basic tutorial's start (tutorial).
+    std::function<void(bool isTutorial)> zuTutorialManagerSetIsTutorial;
+    // ZuTutorialStoryManager.StartStory(ZdTutorialStoryInfo(scriptName),
+    // onEnd, destroy at end, no variables): a tutorial story ("Expert_1"),
+    // then onEnd (story mode).
+    std::function<void(const std::string& scriptName, std::function<void()> onEnd)>
+        zuTutorialStoryManagerStartStory;
+    // ZuUIL_GameWaiting.p_isInvited = true before an invited player joins a
+    // room (the waiting room).
+    std::function<void(bool isInvited)> zuUIL_GameWaitingSetIsInvited;
 
     // --- The waiting room and its cards ---
-    // ZuBroadcastManager.IsReadyRoomProgress: a broadcast ready room is being
-    // created or entered; IsBindRoomPrize: the bound room carries prizes;
-    // p_bindJoinReadyRoom.title; and the clear of both
-    // (p_bindJoinReadyRoom = none, IsReadyRoomProgress = false).
-    std::function<bool()> broadcastIsReadyRoomProgress;
-    std::function<bool()> broadcastIsBindRoomPrize;
-    std::function<std::string()> broadcastReadyRoomTitle;
-    std::function<void()> broadcastClearReadyRoom;
+    // (ZuBroadcastManager.IsReadyRoomProgress is the game-ready screen's slot.)
+    // ZuBroadcastManager.IsBindRoomPrize: the bound broadcast room carries
+    // prizes; p_bindJoinReadyRoom.title, the title of the ready room being
+    // created or entered; and the room's clear of both
+    // (p_bindJoinReadyRoom = none, IsReadyRoomProgress = false)
+    // (features_spectator).
+    std::function<bool()> zuBroadcastManagerIsBindRoomPrize;
+    std::function<std::string()> zuBroadcastManagerBindJoinReadyRoomTitle;
+    std::function<void()> zuBroadcastManagerClearBindJoinReadyRoom;
 
     static LobbyHooks& Get();
 };

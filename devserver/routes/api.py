@@ -2,9 +2,8 @@
 with each error action, malformed and non-JSON bodies, HTTP failures, and a
 path that fails once before it succeeds; the start-up server check, with
 variants under /api/ for maintenance announced, running, and a server that
-answers the check with its maintenance error action; the mode-entry check
-(every mode open) and the change of the active potential skill, both noted
-in the received requests; the session header's check, on the server checks
+answers the check with its maintenance error action (the mode-entry check
+and the potential change are routes/gameready.py's); the session header's check, on the server checks
 (any well-formed session, as before log-in) and on two paths that answer
 with the session they read: "/api/session" (any well-formed session) and
 "/api/session/signedIn" (a session with a session key); a log-in reply.
@@ -141,23 +140,9 @@ async def server_check_closed(request):
     return web.json_response(envelope(503, "maintenance until 06:00 UTC", 9998, None))
 
 
-async def mode_check(request):
-    # Every mode is open on the development server.
-    request.app["requests"].append({"path": request.path})
-    return web.json_response(envelope(results={"isPossible": True}))
-
-
-async def change_potential_skill(request):
-    request.app["requests"].append({"path": request.path})
-    skill_id = int(request.match_info["skillId"])
-    return web.json_response(envelope(results={"activatedPotentialSkillId": skill_id}))
-
-
 def setup(app):
     # The start-up's first request: before log-in, but with a session.
     app.router.add_get("/serverCheck", needs_session(False)(server_check))
-    app.router.add_get("/gameplay/check/{userNum}/{playMode}", mode_check)
-    app.router.add_get("/users/{userNum}/changePotentialSkill/{skillId}", change_potential_skill)
     app.router.add_get("/api/maintenance/{state}/serverCheck", needs_session(False)(server_check_maintenance))
     app.router.add_get("/api/closed/serverCheck", needs_session(False)(server_check_closed))
     app.router.add_get("/api/ok", ok)

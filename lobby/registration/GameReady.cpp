@@ -1,3 +1,34 @@
+#include "battle/connection/matching/MatchingSocketHooks.h"
+#include "core/Hooks.h"
+#include "core/ui/ZuUIManager.h"
+#include "lobby/gameready/GameReadyTemplate.h"
+#include "lobby/gameready/NormalMatchingModeExt.h"
+#include "lobby/gameready/ZuUIL_GameReady.h"
+#include "lobby/gameready/ZuUIL_GameReadyPart_MultiPlay.h"
+#include "lobby/gameready/ZuUIL_GameReadyParts.h"
+#include "lobby/loadout/ZuUIL_GameReadySetting.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
 
-void RegisterLobbyGameReady() {}
+void RegisterLobbyGameReady() {
+    pf::TypeRegistry::Register<ZuUIL_GameReady>("ZuUIL_GameReady");
+    pf::TypeRegistry::Register<ZuUIL_GameReadyPart_MultiPlay>("ZuUIL_GameReadyPart_MultiPlay");
+    pf::TypeRegistry::Register<ZuUIL_GameReadyPart_PvE>("ZuUIL_GameReadyPart_PvE");
+    pf::TypeRegistry::Register<ZuUIL_GameReadyPart_SinglePlay>("ZuUIL_GameReadyPart_SinglePlay");
+    pf::TypeRegistry::Register<ZuUIL_GameReadyPart_TeamRoom>("ZuUIL_GameReadyPart_TeamRoom");
+    pf::TypeRegistry::Register<ZuUIL_GameReadySetting>("ZuUIL_GameReadySetting");
+    pf::RegisterTemplate("UIL_GameReady", BuildGameReadyTemplate, pf::TemplateRoot::UI);
+
+    using Mode = Duskwarden::Model::NormalMatchingMode;
+    dw::CoreHooks& core = dw::CoreHooks::Get();
+    core.normalModeDesc = [](int mode) { return NormalMatchingModeExt::GetModeDesc(static_cast<Mode>(mode)); };
+    core.normalLeagueDesc = [](int mode) { return NormalMatchingModeExt::GetLeagueDesc(static_cast<Mode>(mode)); };
+
+    dw::MatchingSocketHooks::Get().teamRoomTabLeaving = [] {
+        const ZuUIL_GameReady* screen = ZuUIManager::Instance().p_gameReadyUI();
+        const ZuUIL_GameReadyPart_TeamRoom* room = screen ? screen->p_partTeamRoom() : nullptr;
+        return room && room->gameObject()->ActiveInHierarchy() && room->p_isExit;
+    };
+}

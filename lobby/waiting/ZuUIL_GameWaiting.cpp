@@ -19,6 +19,7 @@
 #include "data/records/PlayModeExtension.h"
 #include "data/tables/GameDB.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/gameready/NormalMatchingModeExt.h"
 #include "lobby/waiting/WaitingViews.h"
 #include "lobby/waiting/ZuUIL_Chat.h"
 #include "lobby/waiting/ZuUIL_GameWaitingPart_Normal.h"
@@ -76,8 +77,10 @@ void ShowLoading(bool show, float closeTime = 0.f) {
 dw::IMessageBox* Box() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
 const dw::LobbyHooks& Hooks() { return dw::LobbyHooks::Get(); }
-bool ReadyRoomProgress() { return Hooks().broadcastIsReadyRoomProgress && Hooks().broadcastIsReadyRoomProgress(); }
-bool BindRoomPrize() { return Hooks().broadcastIsBindRoomPrize && Hooks().broadcastIsBindRoomPrize(); }
+bool ReadyRoomProgress() {
+    return Hooks().zuBroadcastManagerIsReadyRoomProgress && Hooks().zuBroadcastManagerIsReadyRoomProgress();
+}
+bool BindRoomPrize() { return Hooks().zuBroadcastManagerIsBindRoomPrize && Hooks().zuBroadcastManagerIsBindRoomPrize(); }
 
 
 // The user's entry of the map, made when missing, with the ids copied in.
@@ -87,10 +90,11 @@ void CopyPerks(ZuUIL_GameWaiting::PerkMap& map, std::int64_t user, const std::ve
     list.insert(list.end(), ids.begin(), ids.end());
 }
 
-// The limit text of the chosen normal sub-mode. The sub-modes' texts come
-// with the game-ready screen's normal-match modes; until they are there the
-// line reads without it.
-std::string NormalLimitText() { return {}; }
+// The limit text of the chosen normal sub-mode.
+std::string NormalLimitText() {
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    return player ? NormalMatchingModeExt::GetLimitedDesc(player->p_SelectedNormalMatching) : std::string();
+}
 
 } // namespace
 
@@ -154,7 +158,7 @@ void ZuUIL_GameWaiting::Clear() {
     _readyItemsConsumed = false;
     if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->p_listInvitedFriends.clear();
     ZuNetworkManager::Instance().secretRoomKey.clear();
-    if (Hooks().broadcastClearReadyRoom) Hooks().broadcastClearReadyRoom();
+    if (Hooks().zuBroadcastManagerClearBindJoinReadyRoom) Hooks().zuBroadcastManagerClearBindJoinReadyRoom();
 }
 
 void ZuUIL_GameWaiting::_CloseScene() {
@@ -648,8 +652,8 @@ void ZuUIL_GameWaiting::SetRoomCode(const std::string& code) {
     pf::ui::Label* label = _roomInfoRoomCodeLabel.Get();
     if (PlayModeExtension::IsHideRoomKey(Mode()))
         label->SetText(LocalizationDB::StringFormat("방 코드 : {0}", "-"));
-    else if (ReadyRoomProgress() && Hooks().broadcastReadyRoomTitle)
-        label->SetText(pf::ui::Markup::EscapeSymbols(Hooks().broadcastReadyRoomTitle()));
+    else if (ReadyRoomProgress() && Hooks().zuBroadcastManagerBindJoinReadyRoomTitle)
+        label->SetText(pf::ui::Markup::EscapeSymbols(Hooks().zuBroadcastManagerBindJoinReadyRoomTitle()));
     else
         label->SetText(LocalizationDB::StringFormat("방 코드 : {0}", pf::ui::Markup::EscapeSymbols(code)));
 }

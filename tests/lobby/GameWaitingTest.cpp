@@ -14,6 +14,7 @@
 #include "data/model/RoomResults.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/tables/GameDB.h"
+#include "lobby/gameready/NormalMatchingModeExt.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/records/BattleOptionParam.h"
 #include "platform/ui/Markup.h"
@@ -248,7 +249,8 @@ TEST_F(GameWaitingTest, AMatchedRoomWritesTheSearchTextOfItsQueue) {
     };
     const std::vector<Row> rows = {
         {PlayMode::NORMAL,
-         LocalizationDB::StringFormat("{0}을 찾고 있습니다.\\n{1}", PlayModeExtension::GetName(PlayMode::NORMAL), "")},
+         LocalizationDB::StringFormat("{0}을 찾고 있습니다.\\n{1}", PlayModeExtension::GetName(PlayMode::NORMAL),
+                                      NormalMatchingModeExt::GetLimitedDesc(Duskwarden::Model::NormalMatchingMode::Normal3))},
         {PlayMode::RANK, LocalizationDB::StringFormat("{0}을 찾고 있습니다.", PlayModeExtension::GetName(PlayMode::RANK))},
         {PlayMode::TOURNURMENT,
          LocalizationDB::StringFormat("{0}을 찾고 있습니다.", PlayModeExtension::GetName(PlayMode::TOURNURMENT))},
@@ -258,6 +260,7 @@ TEST_F(GameWaitingTest, AMatchedRoomWritesTheSearchTextOfItsQueue) {
     for (const Row& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.mode));
         Reopen(row.mode);
+        ZuPlayerInfo::Instance()->p_SelectedNormalMatching = Duskwarden::Model::NormalMatchingMode::Normal3;
         Room()->SetData_UserList(Players(3), 0, {}, {}, {});
         if (row.text == "<hidden>") EXPECT_FALSE(Shown("Label_WaitRoomState"));
         else EXPECT_EQ(StateText(), row.text);

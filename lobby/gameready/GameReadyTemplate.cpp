@@ -1,0 +1,106 @@
+#include "lobby/gameready/GameReadyTemplate.h"
+
+#include <string>
+
+#include "lobby/gameready/ZuUIL_GameReady.h"
+#include "lobby/gameready/ZuUIL_GameReadyParts.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
+#include "startup/TemplateParts.h"
+
+namespace {
+
+using dw::templates::Caption;
+using dw::templates::Hit;
+using dw::templates::Place;
+
+constexpr int kButtonDepth = 10;
+constexpr int kModeDepth = 20;
+
+pf::SceneObject* Button(pf::SceneObject& parent, const std::string& name, float x, float y, int depth) {
+    return Hit<pf::ui::Sprite>(parent, name.c_str(), x, y, 200, 80, depth)->gameObject();
+}
+
+// A mode button of a group: its selection mark, icon and title.
+pf::SceneObject* ModeButton(pf::SceneObject& grid, const char* name, float y) {
+    pf::SceneObject* button = Button(grid, name, 0, y, kModeDepth);
+    Place(*button, "Sprite_Selected_Bg", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kModeDepth + 1);
+    Place(*button, "Sprite_Icon", -60, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kModeDepth + 1);
+    Caption(*button, "Label_Title", 20, 0, kModeDepth + 2);
+    return button;
+}
+
+pf::SceneObject* GroupHeader(pf::SceneObject& table, const char* name, float y) {
+    pf::SceneObject* header = Button(table, name, 0, y, kButtonDepth);
+    Caption(*header, "Label", 0, 0, kButtonDepth + 1);
+    Place(*header, "Sprite_Arrow", 80, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kButtonDepth + 1);
+    return Place(*header, "Grid_Btns", 0, -100);
+}
+
+void BuildMultiPlay(pf::SceneObject& part) {
+    pf::SceneObject* table = Place(part, "Table_MultiPlay", -500, 300);
+    table->AddComponent<pf::ui::Table>();
+
+    pf::SceneObject* classic = GroupHeader(*table, "Btn_ClassicGame", 0);
+    pf::SceneObject* rank = ModeButton(*classic, "Btn_RankMode", 0);
+    Place(*rank, "Sprite_LockIcon", 80, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kModeDepth + 3);
+    pf::SceneObject* promotion = Place(*rank, "Promotion", 0, -30);
+    pf::SceneObject* icons = Place(*promotion, "PromotionIcons", 0, 0);
+    for (int i = 1; i <= 3; ++i) {
+        pf::SceneObject* round = Place(*icons, ("Sprite_Round_0" + std::to_string(i)).c_str(), 20.f * i, 0);
+        Place(*round, "Sprite_Selected", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kModeDepth + 3);
+    }
+    Caption(*promotion, "Label_RP", 0, -10, kModeDepth + 3);
+    Caption(*promotion, "Label_PromotionRP", 0, -20, kModeDepth + 3);
+    ModeButton(*classic, "Btn_NomalMode", -100);
+    ModeButton(*classic, "Btn_PrivateMode", -200);
+
+    pf::SceneObject* team = GroupHeader(*table, "Btn_TeamGame", -400);
+    ModeButton(*team, "Btn_NormalMode", 0);
+    ModeButton(*team, "Btn_TogetherMode", -100);
+    ModeButton(*team, "Btn_PrivateMode", -200);
+}
+
+} // namespace
+
+void BuildGameReadyTemplate(pf::SceneObject& root) {
+    using Screen = ZuUIL_GameReady;
+    pf::SceneObject* tabs = Place(root, Screen::kTab, 0, 450);
+    const float tabX[] = {-300, 300, 0}; // objects 01, 02, 03: multi-play, expedition, single-play
+    const char* tabNames[] = {Screen::kTabMultiPlay, Screen::kTabPvE, Screen::kTabSinglePlay};
+    for (int i = 0; i < 3; ++i) {
+        pf::SceneObject* tab = Button(*tabs, tabNames[i], tabX[i], 0, kButtonDepth);
+        Caption(*tab, "Label_Selected", 0, 0, kButtonDepth + 1);
+        Caption(*tab, "Label_UnSelected", 0, 0, kButtonDepth + 1);
+    }
+    Caption(*Place(root, Screen::kInfo, 400, 100), "Label", 0, 0, kButtonDepth);
+
+    // The battle presentation's renderer, where that module registered it.
+    pf::SceneObject* picture = Place(root, Screen::kSkinRenderer, 0, 0);
+    picture->AddComponent(std::string_view("SkinRenderer"));
+
+    pf::SceneObject* limited = Place(root, Screen::kLimitedRow, 400, -350);
+    for (int i = 1; i <= Screen::kLimitedButtons; ++i) {
+        pf::SceneObject* button = Button(*limited, Screen::MainButtonName(i), -250.f * (i - 1), 0, kButtonDepth);
+        Caption(*button, "Label", 0, 10, kButtonDepth + 1);
+        Caption(*button, "Label_Limited", 0, -20, kButtonDepth + 1);
+    }
+    pf::SceneObject* normal = Place(root, Screen::kNormalRow, 400, -450);
+    for (int i = 1; i <= Screen::kNormalButtons; ++i) {
+        pf::SceneObject* button = Button(*normal, Screen::MainButtonName(i), -250.f * (i - 1), 0, kButtonDepth);
+        Caption(*button, "Label", 0, 0, kButtonDepth + 1);
+    }
+
+    Place(root, Screen::kSetting, 400, 0);
+
+    BuildMultiPlay(*Place(root, "Part_MultiPlay", 0, 0));
+    pf::SceneObject* pve = Place(root, "Part_PvE", 0, 0);
+    Button(*pve, ZuUIL_GameReadyPart_PvE::kStartButton, 0, -300, kButtonDepth);
+    Place(root, "Part_SinglePlay", 0, 0);
+    Place(root, "Part_TeamRoom", 0, 0);
+
+    root.AddComponent<ZuUIL_GameReady>();
+}

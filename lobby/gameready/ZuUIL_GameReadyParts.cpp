@@ -1,0 +1,23 @@
+#include "lobby/gameready/ZuUIL_GameReadyParts.h"
+
+#include "battle/connection/matching/MatchingSocket.h"
+#include "core/app/ZuNetworkManager.h"
+#include "core/config/ModelEnums.h"
+#include "lobby/gameready/ZuUIL_GameReady.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/base/ZuUIButton.h"
+
+void ZuUIL_GameReadyPart_PvE::Awake() {
+    // What the expedition does once its mode is let in is the expedition
+    // screens' own; here the mode check sets the play mode.
+    ZuUIButton::EventClick(gameObject(), kStartButton, [this] {
+        if (auto* screen = dynamic_cast<ZuUIL_GameReady*>(p_scene()))
+            screen->CheckMode(Duskwarden::Model::PlayMode::LABYRINTH, {});
+    });
+}
+
+void ZuUIL_GameReadyPart_TeamRoom::MatchingStart() {
+    if (!p_isOwner) return;
+    if (MatchingSocket* socket = MatchingSocket::Instance())
+        socket->StartTeamMatching(ZuNetworkManager::Instance().secretRoomKey);
+}
