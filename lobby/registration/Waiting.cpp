@@ -2,6 +2,7 @@
 
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
+#include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/RoomResults.h"
 #include "data/records/Character.h"
@@ -55,7 +56,10 @@ void FillBattleConnectionSlots() {
     };
     socket.setWaitRoomStatus = [](int status) {
         // A number outside the states is a caller's slip; the room keeps its state.
-        if (status < static_cast<int>(State::NONE) || status > static_cast<int>(State::START)) return;
+        if (status < static_cast<int>(State::NONE) || status > static_cast<int>(State::START)) {
+            ZuLogger::LogWarning("[ZuUIL_GameWaiting] no room state " + std::to_string(status));
+            return;
+        }
         WithRoom([&](ZuUIL_GameWaiting& r) { r.set_p_waitRoomStatus(static_cast<State>(status)); });
     };
     socket.waitingRoomLeave = [] { WithRoom([](ZuUIL_GameWaiting& r) { r.LeftRoom(); }); };

@@ -343,6 +343,7 @@ TEST_F(GameWaitingTest, BadRoomNoticesAreLoggedAndChangeNothing) {
     hooks.waitingRoomJoinUser(ChangeCharacter{}); // no character at all
     hooks.waitingRoomLeftUser(ChangeCharacter{});
     hooks.setWaitRoomStatus(99);
+    EXPECT_TRUE(Logged("no room state 99"));
     EXPECT_EQ(Room()->p_joinedUserCharacters().size(), 2u);
     EXPECT_EQ(Room()->p_waitRoomStatus(), State::WAIT);
 }
