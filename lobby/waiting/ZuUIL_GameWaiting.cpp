@@ -532,6 +532,21 @@ void ZuUIL_GameWaiting::UpdateListByTeam(UserList list, int /*myTeamNumber*/, co
     if (perkList) _perkDic = *perkList;
 }
 
+void ZuUIL_GameWaiting::SetPerk(const PerkApi::PerkPreset& preset) {
+    if (_partTeamRoom) _partTeamRoom.Get()->SetPerk_My(preset);
+    const PerkData* rows[] = {preset.GetPerkData(), preset.GetPerkData_NormalFirst(), preset.GetPerkData_NormalSecond()};
+    std::vector<std::int32_t> ids;
+    for (const PerkData* row : rows) {
+        // A page naming a perk the table lacks keeps the stored perks.
+        if (!row) {
+            ZuLogger::LogWarning("[ZuUIL_GameWaiting.SetPerk] a perk of the page is not in the perk table: " + preset.name);
+            return;
+        }
+        ids.push_back(row->id);
+    }
+    SetPerk(OwnUserNum(), std::move(ids));
+}
+
 void ZuUIL_GameWaiting::SetPerk(std::int64_t userNum, std::vector<std::int32_t> list) {
     const auto entry = _perkDic.find(userNum);
     if (entry != _perkDic.end()) entry->second = std::move(list);

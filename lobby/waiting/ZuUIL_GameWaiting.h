@@ -23,6 +23,7 @@
 
 #include "core/sound/SoundEnums.h"
 #include "data/records/LeagueRecords.h"
+#include "net/api/PerkApi.h"
 #include "platform/engine/Routine.h"
 #include "platform/lib/DateTime.h"
 #include "ui/ZuUIScene.h"
@@ -73,6 +74,10 @@ public:
     void DeleteLastLeftUser(const Character& leftUserChar);
     void UpdateTeamPrivate(const std::vector<Character>& characters);
     void UpdateListByTeam(UserList modiJoinUserList, int myTeamNumber, const PerkMap* perkList);
+    // The local player's new perk page: the team room shows it, and the
+    // player's entry takes its main, first and second perk ids.
+    void SetPerk(const PerkApi::PerkPreset& preset);
+    // Replaces a member's perks, only when the member has an entry.
     void SetPerk(std::int64_t userNum, std::vector<std::int32_t> list);
     // Places the players on the current part's cards again.
     void InitUserListAtJoinRoom();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "net/api/PerkApi.h"
 #include "ui/ZuUIPart.h"
 
 namespace Duskwarden::Model {
@@ -23,6 +24,9 @@ public:
     void SetData(std::vector<CharacterRef> members, int myTeamNumber);
     void JoinTeamPlayer(const CharacterRef& character);
     void ExitPlayer(std::int64_t userNum);
+    // The local player's perk page, shown on its own card.
+    void SetPerk_My(const PerkApi::PerkPreset& preset) { p_myPerkPreset = preset; }
+    PerkApi::PerkPreset p_myPerkPreset;
     // A line for the part's own chat, when it has one.
     void UpdateChat(const std::string& nick, const std::string& message);
 

@@ -348,6 +348,32 @@ TEST_F(GameWaitingTest, BadRoomNoticesAreLoggedAndChangeNothing) {
     EXPECT_EQ(Room()->p_waitRoomStatus(), State::WAIT);
 }
 
+// --- Perks ---
+
+TEST_F(GameWaitingTest, APerkPageReplacesAStoredEntryOnly) {
+    PerkDB::Model perks;
+    for (int id : {11, 21, 22, 31}) {
+        PerkData row;
+        row.id = id;
+        perks.perkData.push_back(row);
+    }
+    GameDB::set_perk(std::make_shared<PerkDB>(std::move(perks)));
+    Open(PlayMode::TEAM, ZuE_UI_PART::L_GameWaiting_TeamRoom);
+    Room()->SetData_UserList(Players(2), 0, {{Me(), {1, 2, 3}}}, {}, {});
+    const PerkApi::PerkPreset page(1, Me(), "page", 11, 21, 22);
+    Room()->SetPerk(page);
+    EXPECT_EQ(Room()->p_perkDic().at(Me()), (std::vector<std::int32_t>{11, 21, 22}));
+    EXPECT_EQ(Room()->p_partTeamRoom()->p_myPerkPreset.category, 11) << "the team room shows the page";
+
+    const PerkApi::PerkPreset broken(2, Me(), "broken", 11, 99, 22);
+    Room()->SetPerk(broken);
+    EXPECT_EQ(Room()->p_perkDic().at(Me()), (std::vector<std::int32_t>{11, 21, 22})) << "a perk the table lacks";
+    EXPECT_TRUE(Logged("not in the perk table: broken"));
+
+    Room()->SetPerk(901, {31});
+    EXPECT_FALSE(Room()->p_perkDic().contains(901)) << "a member without an entry gets none";
+}
+
 // --- Text from players ---
 
 TEST_F(GameWaitingTest, NicknamesAndChatLinesAreShownAsTextNotMarkup) {
