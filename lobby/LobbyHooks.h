@@ -252,6 +252,15 @@ struct LobbyHooks {
     std::function<void(bool isInvited)> zuUIL_GameWaitingSetIsInvited;
 
     // --- The waiting room and its cards ---
+    // (ZuBroadcastManager.IsReadyRoomProgress is the game-ready screen's slot.)
+    // ZuBroadcastManager.IsBindRoomPrize: the bound broadcast room carries
+    // prizes; p_bindJoinReadyRoom.title, the title of the ready room being
+    // created or entered; and the room's clear of both
+    // (p_bindJoinReadyRoom = none, IsReadyRoomProgress = false)
+    // (features_spectator).
+    std::function<bool()> zuBroadcastManagerIsBindRoomPrize;
+    std::function<std::string()> zuBroadcastManagerBindJoinReadyRoomTitle;
+    std::function<void()> zuBroadcastManagerClearBindJoinReadyRoom;
 
     static LobbyHooks& Get();
 };

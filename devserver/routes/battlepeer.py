@@ -23,6 +23,14 @@ MAX_PADDED_BYTES = 512 << 20
 CLOSE_WAIT_S = 2
 
 PUSH_FORMS = ("mtd", "json", "text", "binaryBase64", "gzipPaddedBytes")
+
+# Rooms: the connection that created a room owns it, one that joined is a member. Only the owner
+# may start the room or ban a member; the peer refuses a member's request whatever the scenario
+# says, as the battle server does (the client's own owner check only shapes its buttons).
+OWNER_REQUESTS = ("createRoom", "createTutorialRoom", "createOpenRoom")
+MEMBER_REQUESTS = ("joinRoom", "joinOpenRoom")
+OWNER_ONLY = ("startRoom", "userBan")
+NOT_OWNER = {"cod": 4100, "msg": "only the room's owner may do that"}
 REST_KEYS = ("running", "result", "latency", "status", "probe")
 
 
@@ -208,6 +216,7 @@ class Connection:
         self.record = record
         self.open = True
         self.closing = None  # the peer's own close, which the handler must let finish
+        self.role = None  # "owner" or "member" of the room it created or joined
 
     def live(self):
         return self.open and self.generation == self.peer.generation
@@ -369,7 +378,15 @@ class BattlePeer:
                                      "message": message if is_request else None})
         if not is_request:
             return
-        entry = self.method_entry(message["mtd"])
+        method = message["mtd"]
+        if method in OWNER_REQUESTS:
+            conn.role = "owner"
+        elif method in MEMBER_REQUESTS:
+            conn.role = "member"
+        if method in OWNER_ONLY and conn.role == "member":
+            entry = NOT_OWNER
+        else:
+            entry = self.method_entry(method)
         self.check_expected(conn, message, entry)
         self._spawn(self.answer(conn, message, entry))
 

@@ -86,6 +86,27 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
         with self.assertRaises(asyncio.TimeoutError):
             await ws.receive(timeout=seconds)
 
+    # ---- rooms ----
+    async def test_only_the_rooms_creator_may_start_it_or_ban(self):
+        await self.load({"methods": {"startRoom": {"cod": 200}, "userBan": {"cod": 200}}})
+        owner, member, stranger = await self.connect(), await self.connect(), await self.connect()
+        await self.request(owner, "createRoom", 1)
+        await self.message(owner)
+        await self.request(member, "joinRoom", 1, {"roomKey": "R"})
+        await self.message(member)
+        cases = [
+            (owner, "startRoom", 200), (owner, "userBan", 200),
+            (member, "startRoom", 4100), (member, "userBan", 4100),
+            # A connection in no room of the peer is left to the scenario.
+            (stranger, "startRoom", 200),
+        ]
+        for rid, (ws, mtd, code) in enumerate(cases, start=2):
+            with self.subTest(mtd=mtd, code=code):
+                await self.request(ws, mtd, rid, {"roomKey": "R"})
+                self.assertEqual((await self.message(ws))["cod"], code)
+        for ws in (owner, member, stranger):
+            await ws.close()
+
     # ---- replies ----
     async def test_replies_carry_the_scenario_result_code_and_keys_in_order(self):
         await self.load({"methods": {

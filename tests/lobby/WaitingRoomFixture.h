@@ -1,0 +1,244 @@
+#pragma once
+// The waiting room as the lobby scene holds it: loaded by the UI manager from
+// the template RegisterLobbyWaiting registers, with the battle connection's
+// slots filled by that registration, for a signed-in player on the
+// development server with its battle peer. The message box and the loading
+// overlay are recording stand-ins that live across scene loads (a battle
+// scene's load still takes them: a test uses them before it starts a match).
+// Frames run on the manual clock; the UI sounds and the log lines are kept.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/connection/BattleConnectionRegistration.h"
+#include "battle/connection/Ingame_Socket.h"
+#include "battle/connection/client/OvikPingChecker.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/connection/notifications/Ingame_Socket_Notification.h"
+#include "core/Hooks.h"
+#include "core/app/GameSceneTypes.h"
+#include "core/app/ZuGameManager.h"
+#include "core/app/ZuNetworkManager.h"
+#include "core/app/ZuObjectFinder.h"
+#include "core/log/ZuFirebase.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/records/Character.h"
+#include "data/records/PlayModeExtension.h"
+#include "lobby/registration/LobbyRegistrationParts.h"
+#include "lobby/waiting/ZuUIL_Chat.h"
+#include "lobby/waiting/ZuUIL_GameWaiting.h"
+#include "lobby/waiting/ZuUIL_GameWaitingPart_Normal.h"
+#include "lobby/waiting/ZuUIL_GameWaitingPart_Team.h"
+#include "lobby/waiting/ZuUIL_GameWaitingPart_TeamRoom.h"
+#include "lobby/waiting/ZuUIL_GameWaiting_Item.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
+#include "tests/support/BattlePeer.h"
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/RestSessionTest.h"
+#include "ui/base/UiSound.h"
+#include "ui/base/ZuUIButton_Util.h"
+
+namespace waitingtest {
+
+using Duskwarden::Model::Character;
+using Duskwarden::Model::League;
+using Duskwarden::Model::PlayMode;
+using State = ZuUIL_GameWaiting::ZuE_STATE;
+
+class WaitingRoomFixture : public dwtest::RestSessionTest {
+public:
+    using json = nlohmann::json;
+
+    class Loading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
+    public:
+        void Show(bool show, float) override { showing = show; }
+        bool p_isLoading() const override { return showing; }
+        bool showing = false;
+    };
+    class SilentEcho : public OvikPingChecker::Echo {
+    public:
+        bool isDone() override { return true; }
+        int time() const override { return -1; }
+    };
+
+    void SetUp() override {
+        RestSessionTest::SetUp();
+        pf::Time::UseManualClock();
+        pf::SceneManager::ClearBuildList();
+        for (auto scene : {ZuE_GAMESCENE_TYPE::StartScene, ZuE_GAMESCENE_TYPE::LobbyScene, ZuE_GAMESCENE_TYPE::Ingame,
+                           ZuE_GAMESCENE_TYPE::Observer})
+            pf::SceneManager::RegisterScene(static_cast<int>(scene), "Scene" + std::to_string(static_cast<int>(scene)),
+                                            [](pf::Scene&) {});
+        LoadScene(ZuE_GAMESCENE_TYPE::LobbyScene);
+        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<SilentEcho>(); });
+        RegisterBattleConnection();
+        RegisterLobbyWaiting();
+        // The lobby's matching strip is there and idle: a start notice moves the room.
+        auto& socket = dw::IngameSocketHooks::Get();
+        socket.matchingStripExists = [] { return true; };
+        socket.matchingStripWaiting = [] { return false; };
+        auto& core = dw::CoreHooks::Get();
+        core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
+        core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+            auto* source = pf::Resources::Load<pf::Template>(name);
+            return source ? pf::Instantiate(source) : nullptr;
+        };
+        core.checkRunningBattle = [] {};
+
+        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
+        pf::DontDestroyOnLoad(global);
+        box = global->AddComponent<dwtest::RecordingMessageBox>();
+        loading = global->AddComponent<Loading>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+        lines = std::make_unique<std::vector<std::string>>();
+        ZuFirebase::SetLineView([seen = lines.get()](std::string_view text, dw::LogLevel) { seen->emplace_back(text); });
+        SignInFreshUser();
+        dw::SetUiSoundPlayerForTests([this](ZuE_SOUND_FX_TYPE s) { sounds.push_back(s); });
+        // The texts the room formats, as the text table holds them.
+        for (const char* key : {"게임이 시작됩니다... {0}", "{0}을 찾고 있습니다.", "{0}을 찾고 있습니다.\\n{1}",
+                                "방 코드 : {0}", "{0}(을)를 강퇴하시겠습니까?", "{0} 대기열에서\\n나갈까요?",
+                                "{0}분동안 게임 시작조건을 만족하지 못해\\n로비로 돌아왔습니다."})
+            LocalizationDB::localData[key] = key;
+        MakeRoom();
+    }
+    // The screen as the lobby scene's UI makes it.
+    void MakeRoom() {
+        ZuUIManager& ui = ZuUIManager::Instance();
+        ui.RegisterSceneUI(ZuE_UI_SCENE::L_GameWaiting, ui.LoadUI(ZuE_UI_SCENE::L_GameWaiting));
+        ASSERT_NE(Room(), nullptr);
+    }
+    // A fresh lobby scene and its waiting room.
+    void ReloadLobby() {
+        LoadScene(ZuE_GAMESCENE_TYPE::LobbyScene);
+        for (int i = 0; i < 3; ++i) engine.Step(0.016f);
+        ASSERT_TRUE(ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene));
+        MakeRoom();
+    }
+    void TearDown() override {
+        dw::SetUiSoundPlayerForTests({});
+        LocalizationDB::localData.clear();
+        ZuFirebase::SetLineView({});
+        RestSessionTest::TearDown();
+    }
+
+    void LoadScene(ZuE_GAMESCENE_TYPE scene) {
+        pf::SceneManager::LoadScene(static_cast<int>(scene));
+        engine.Step(0.016f);
+    }
+    // A battle socket object, as a lobby screen makes one before a room request.
+    Ingame_Socket* MakeFacade() {
+        Ingame_Socket* facade = ZuNetworkManager::Instance().CreateSocket("Ingame_Socket");
+        engine.Step(0.016f);
+        return facade;
+    }
+    // The requests of that method the peer received, in order.
+    std::vector<json> Received(const std::string& method) const {
+        std::vector<json> found;
+        for (const json& request : peer.Requests())
+            if (request.value("mtd", "") == method) found.push_back(request);
+        return found;
+    }
+    bool StepUntilReceived(const std::string& method) {
+        return StepUntil([&] { return !Received(method).empty(); });
+    }
+    bool Logged(std::string_view fragment) const {
+        return std::any_of(lines->begin(), lines->end(),
+                           [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    }
+
+    static ZuUIL_GameWaiting* Room() { return ZuUIManager::Instance().p_gameWaitingUI<ZuUIL_GameWaiting>(); }
+    std::int64_t Me() const { return ZuPlayerInfo::Instance()->p_user()->userNum; }
+    std::string MyNick() const { return ZuPlayerInfo::Instance()->p_user()->nickname; }
+
+    // The screen shown on its part, in that mode.
+    void Open(PlayMode mode, ZuE_UI_PART part = ZuE_UI_PART::L_GameWaiting_Normal) {
+        ZuPlayerInfo::Instance()->p_PlayMode = mode;
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameWaiting, part);
+        engine.Step(0.016f);
+    }
+    static Character Player(std::int64_t num, std::string nick, bool host = false, League league = League::NONE) {
+        Character c;
+        c.userNum = num;
+        c.userNickname = std::move(nick);
+        c.host = host;
+        c.league = league;
+        return c;
+    }
+    // The local player (hosting) and n - 1 others, as the room's list.
+    ZuUIL_GameWaiting::UserList Players(int n, bool meHosting = true) const {
+        ZuUIL_GameWaiting::UserList list;
+        list.push_back(std::make_shared<Character>(Player(Me(), MyNick(), meHosting)));
+        for (int i = 1; i < n; ++i)
+            list.push_back(std::make_shared<Character>(Player(900 + i, "P" + std::to_string(i), !meHosting && i == 1)));
+        return list;
+    }
+    // A room of that mode entered as the battle connection enters one.
+    void EnterRoom(PlayMode mode, int players, bool meHosting = true) {
+        Open(mode);
+        ZuNetworkManager::Instance().secretRoomKey = "ROOM-1";
+        Room()->SetData_UserList(Players(players, meHosting), 0, {}, {}, {});
+        Room()->set_p_waitRoomStatus(State::WAIT);
+    }
+
+    std::vector<ZuUIL_GameWaiting_Item*> Cards() const { return Room()->p_partNormal()->p_joinedUserItems(); }
+    std::vector<bool> CardsShown() const {
+        std::vector<bool> shown;
+        for (ZuUIL_GameWaiting_Item* card : Cards()) shown.push_back(card->gameObject()->ActiveSelf());
+        return shown;
+    }
+    int ShownCards() const {
+        int n = 0;
+        for (bool s : CardsShown()) n += s;
+        return n;
+    }
+    pf::SceneObject* Child(std::string_view name) const { return ZuObjectFinder::FindChild(Room()->gameObject(), name); }
+    bool Shown(std::string_view name) const {
+        pf::SceneObject* child = Child(name);
+        return child && child->ActiveInHierarchy();
+    }
+    std::string LabelText(std::string_view name) const {
+        pf::SceneObject* child = Child(name);
+        auto* label = child ? child->GetComponent<pf::ui::Label>() : nullptr;
+        return label ? label->Text() : "<none>";
+    }
+    std::string StateText() const { return LabelText("Label_WaitRoomState"); }
+    // Enabled as the button kit shows it (a disabled button is grey).
+    bool ButtonEnabled(std::string_view name) const {
+        pf::SceneObject* child = Child(name);
+        auto* util = child ? child->GetComponent<ZuUIButton_Util>() : nullptr;
+        return util && !util->IsGrayScale();
+    }
+    // Frames of 1/100 s until that much game time passed.
+    void Seconds(float seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 100.f + 0.5f); i < n; ++i) engine.Step(0.01f);
+    }
+    bool InScene(ZuE_GAMESCENE_TYPE scene) {
+        for (int i = 0; i < 5 && !ZuGameManager::Instance().IsLoadedScene(scene); ++i) engine.Step(0.01f);
+        return ZuGameManager::Instance().IsLoadedScene(scene);
+    }
+    int CountOf(ZuE_SOUND_FX_TYPE s) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), s)); }
+
+    std::vector<ZuE_SOUND_FX_TYPE> sounds;
+    dwtest::BattlePeer peer{*server};
+    dwtest::RecordingMessageBox* box = nullptr;
+    Loading* loading = nullptr;
+    std::unique_ptr<std::vector<std::string>> lines;
+};
+
+} // namespace waitingtest
