@@ -84,10 +84,6 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.target = std::string(argument);
             step.when = ScriptStep::When::Shows;
             step.condition = step.target;
-        } else if (verb == "match") {
-            if (argument != "normal") throw bad("match takes normal");
-            step.action = ScriptStep::Action::Match;
-            step.target = std::string(argument);
         } else if (verb == "move") {
             char* endp = nullptr;
             const std::string number_text(argument);
@@ -160,8 +156,6 @@ std::string InputScript::Act(const ScriptStep& step) {
         else pf::ui::UiCamera::Notify(object, pf::ui::UiEventKind::Click);
         return {};
     }
-    case ScriptStep::Action::Match:
-        return calls_.enterNormalMatching ? calls_.enterNormalMatching() : "no matchmaking in this run";
     case ScriptStep::Action::Move:
         return calls_.startMoveMap ? calls_.startMoveMap(step.area) : "no area moves in this run";
     }

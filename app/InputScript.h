@@ -6,7 +6,6 @@
 // Text form, one step a line (inline: steps separated by ";"); "#" starts a
 // comment; blank lines are skipped:
 //   tap PATH [when COND]     tap the object at PATH once it shows (and COND holds)
-//   match normal [when COND] queue for a normal match (EnterNormalMatching)
 //   move AREA [when COND]    move to the area number AREA (StartMoveMap)
 // Conditions:
 //   shows PATH               the object at PATH is active in the hierarchy (a
@@ -21,7 +20,7 @@
 // Decided:
 // - A step without "when" waits for nothing, except tap, which always waits
 //   for its own object to show.
-// - A call that cannot be made (no facade for a move, matchmaking refused)
+// - A call that cannot be made (no facade for a move)
 //   ends the script with a line saying why; the run goes on without it.
 // - Log lines may come from any thread; they are gathered under a lock and
 //   matched on the main thread after the frame.
@@ -37,10 +36,10 @@ class SceneObject;
 namespace app {
 
 struct ScriptStep {
-    enum class Action { Tap, Match, Move };
+    enum class Action { Tap, Move };
     enum class When { Now, Shows, Scene, Log };
     Action action = Action::Tap;
-    std::string target; // tap: the path; match: the queue ("normal")
+    std::string target; // tap: the path
     int area = 0;       // move
     When when = When::Now;
     std::string condition; // shows: a path; scene: a name; log: a text
@@ -57,10 +56,9 @@ pf::SceneObject* FindShown(std::string_view path);
 // The calls a step makes above the UI; each answers an empty text when the
 // call was made, else why it could not be.
 struct ScriptCalls {
-    std::string (*enterNormalMatching)() = nullptr;
     std::string (*startMoveMap)(int area) = nullptr;
 };
-// The client's own: the matchmaking socket's and the battle facade's.
+// The client's own: the battle facade's.
 ScriptCalls GameScriptCalls();
 
 class InputScript {

@@ -166,7 +166,6 @@ std::string UsageText(const char* program) {
         "                    e.g. BTN_QQ in the sign-in choice\n"
         "  --script FILE     run the steps of FILE in order, each once its condition holds:\n"
         "                      tap PATH [when COND]      tap the object PATH once it shows (and COND holds)\n"
-        "                      match normal [when COND]  queue for a normal match\n"
         "                      move AREA [when COND]     move to area number AREA\n"
         "                    COND: shows PATH | scene NAME | log TEXT (a game log line since the\n"
         "                    step began). PATH: an object's name or its last path names joined\n"

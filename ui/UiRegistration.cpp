@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/HeadlessView.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -99,6 +100,15 @@ void RegisterUi() {
     pf::TypeRegistry::Register<FadeControl>("FadeControl")
         .Method("ClearEventList", &FadeControl::ClearEventList)
         .Method("DeActivePopUp", &FadeControl::DeActivePopUp);
+
+    // --- UI_Root and UI_Global: the holders of a scene's screens ---
+    // The lobby screens go under "UI_Root", whose child "Camera" is the UI
+    // camera the UI manager takes; the global screens (message boxes,
+    // overlays) go under "UI_Global", which outlives scene loads.
+    pf::RegisterTemplate(
+        "UI_Root", [](pf::SceneObject& root) { pf::CreateChild(root, "Camera")->AddComponent<pf::Camera>(); },
+        pf::TemplateRoot::UI);
+    pf::RegisterTemplate("UI_Global", [](pf::SceneObject&) {}, pf::TemplateRoot::UI);
 
     // --- ZuNotchAnchor, OvikNotchScreenHelper, ZuRatioScale, ZuUIFullScreenSize ---
     pf::TypeRegistry::Register<ZuNotchAnchor>("ZuNotchAnchor");

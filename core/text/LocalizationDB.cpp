@@ -123,6 +123,9 @@ void LocalizationDB::StartTextLoad(pf::TextAsset* startText) {
     SetFonts();
     SupportLanguage chosen = DetermineLanguage();
     DetermineVoiceLanguage(chosen);
+    // The language holds also for a build without start texts: the game
+    // texts loaded later are read in it.
+    language = chosen;
     pf::TextAsset* remembered = _startGameText.Get();
     if (!remembered) return;
 

@@ -27,14 +27,15 @@ using Step = app::ScriptStep;
 
 TEST(InputScript, ReadsEachStepWithItsCondition) {
     const auto steps = app::ParseScript(
-        "# queue once the lobby shows\n"
-        "match normal when scene LobbyScene\n"
+        "# to the game-ready screen once the lobby shows\n"
+        "tap Btn_GameReady when scene LobbyScene\n"
         "\n"
         "move 7 when log [Notification] ReadyGame  # after the start\n"
         "tap CombatCommand/Button_01\n"
         "tap SearchCollider when shows HUD/Top\n");
     ASSERT_EQ(steps.size(), 4u);
-    EXPECT_EQ(steps[0].action, Step::Action::Match);
+    EXPECT_EQ(steps[0].action, Step::Action::Tap);
+    EXPECT_EQ(steps[0].target, "Btn_GameReady");
     EXPECT_EQ(steps[0].when, Step::When::Scene);
     EXPECT_EQ(steps[0].condition, "LobbyScene");
     EXPECT_EQ(steps[1].action, Step::Action::Move);
@@ -47,7 +48,7 @@ TEST(InputScript, ReadsEachStepWithItsCondition) {
     EXPECT_EQ(steps[3].condition, "HUD/Top");
     EXPECT_EQ(steps[3].target, "SearchCollider");
 
-    const auto inline_steps = app::ParseScript("match normal; move 3 when log whenever it moves", ';');
+    const auto inline_steps = app::ParseScript("tap A; move 3 when log whenever it moves", ';');
     ASSERT_EQ(inline_steps.size(), 2u);
     EXPECT_EQ(inline_steps[1].condition, "whenever it moves") << "\"when\" only as a word";
 }
@@ -56,8 +57,9 @@ TEST(InputScript, TheMatchScriptOfTheContentReads) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/match-normal.steps");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto steps = app::ParseScript(text);
-    ASSERT_EQ(steps.size(), 4u);
-    EXPECT_EQ(steps.front().action, Step::Action::Match);
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_EQ(steps.front().target, "Btn_GameReady");
+    EXPECT_EQ(steps[3].target, "Btn_Main_01");
     EXPECT_EQ(steps.back().target, "CombatCommand/Button_01");
 }
 
@@ -77,7 +79,7 @@ TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
 TEST(InputScript, TheOptionsReadAFileOrInlineStepsButNotBoth) {
     dwtest::TempDir dir;
     const std::string file = dir.path() + "/match.steps";
-    std::ofstream(file) << "match normal\nmove 7\n";
+    std::ofstream(file) << "tap A\nmove 7\n";
     auto parse = [](std::vector<std::string> args) {
         args.insert(args.begin(), "duskwarden");
         std::vector<char*> argv;
@@ -107,7 +109,6 @@ std::string Move(int area) {
     moves = area;
     return area == 13 ? "no battle socket" : "";
 }
-std::string Match() { return {}; }
 
 class InputScriptRun : public ::testing::Test {
 protected:
@@ -144,8 +145,8 @@ TEST_F(InputScriptRun, EachStepWaitsForItsConditionActsOnceAndTheNextBegins) {
 
     app::InputScript script(app::ParseScript("move 7 when log [Notification] StartGame\n"
                                              "tap CombatCommand/Button_01\n"
-                                             "match normal\n"),
-                            app::ScriptCalls{Match, Move});
+                                             "move 9\n"),
+                            app::ScriptCalls{Move});
     script.OnLogLine("[Notification] ReadyGame");
     EXPECT_TRUE(Frame(script).empty());
     EXPECT_EQ(moves, 0);
@@ -158,18 +159,19 @@ TEST_F(InputScriptRun, EachStepWaitsForItsConditionActsOnceAndTheNextBegins) {
     combat->SetActive(true);
     EXPECT_EQ(Frame(script), (Lines{"script: step 2 tap CombatCommand/Button_01"}));
     EXPECT_EQ(clicked, std::vector<pf::SceneObject*>{attack}) << "the button under the path, once";
-    EXPECT_EQ(Frame(script), (Lines{"script: step 3 match normal"})) << "the step after a tap looks a frame later";
+    EXPECT_EQ(Frame(script), (Lines{"script: step 3 move 9"})) << "the step after a tap looks a frame later";
+    EXPECT_EQ(moves, 9);
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(Frame(script).empty());
 }
 
 TEST_F(InputScriptRun, ACallThatCannotBeMadeEndsTheScriptSayingWhy) {
-    app::InputScript script(app::ParseScript("move 13; move 7", ';'), app::ScriptCalls{Match, Move});
+    app::InputScript script(app::ParseScript("move 13; move 7", ';'), app::ScriptCalls{Move});
     EXPECT_EQ(Frame(script), (Lines{"script: step 1 move 13 failed: no battle socket; script ended"}));
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(moves, 13);
-    app::InputScript none(app::ParseScript("match normal"), app::ScriptCalls{});
-    EXPECT_EQ(Frame(none), (Lines{"script: step 1 match normal failed: no matchmaking in this run; script ended"}));
+    app::InputScript none(app::ParseScript("move 7"), app::ScriptCalls{});
+    EXPECT_EQ(Frame(none), (Lines{"script: step 1 move 7 failed: no area moves in this run; script ended"}));
 }
 
 } // namespace

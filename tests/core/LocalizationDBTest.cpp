@@ -179,6 +179,17 @@ TEST_F(LocalizationDBTest, StartTextWinsOverTheFullTableAndDuplicatesKeepTheFirs
     EXPECT_EQ(lines_.size(), 1u) << "the start key is skipped without a message";
 }
 
+TEST_F(LocalizationDBTest, WithoutStartTextsTheGameTextsLoadInTheStoredLanguage) {
+    pf::PlayerPrefs::SetString("YvLanguage", "English");
+    LocalizationDB::StartTextLoad(nullptr);
+    EXPECT_EQ(LocalizationDB::language, SupportLanguage::English);
+    full_->rawDataList = {Record("Game/Only", "only")};
+    lines_.clear();
+    LocalizationDB::GameTextLoad();
+    EXPECT_EQ(LocalizationDB::LoadText("Game/Only"), "en:only");
+    EXPECT_TRUE(lines_.empty()) << lines_.front();
+}
+
 TEST_F(LocalizationDBTest, EmptyColumnGivesEmptyTextWithoutFallback) {
     pf::PlayerPrefs::SetString("YvLanguage", "English");
     LocalizationDB::StartTextLoad(StartText());
@@ -243,7 +254,8 @@ TEST_F(LocalizationDBTest, FirstRunTakesTheDeviceLanguageAndItsVoice) {
         pf::PlayerPrefs::DeleteAll();
         pf::Application::SetSystemLanguage(c.device);
         LocalizationDB::StartTextLoad(nullptr);
-        EXPECT_EQ(LocalizationDB::language, SupportLanguage{}) << "no start text: the table is not touched";
+        EXPECT_EQ(LocalizationDB::language, c.text) << "no start text: the language is chosen all the same";
+        EXPECT_TRUE(LocalizationDB::localData.empty()) << "and the table is not touched";
         EXPECT_EQ(LocalizationDB::DetermineLanguage(), c.text);
         EXPECT_EQ(LocalizationDB::voiceLanguage, c.voice);
         EXPECT_EQ(pf::PlayerPrefs::GetString("YvLanguage"), c.stored);

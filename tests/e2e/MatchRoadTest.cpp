@@ -1,7 +1,8 @@
 // A queued normal match end to end: the client binary signs in, reaches the
-// lobby, queues (its --script), is handed to the battle peer, moves,
+// lobby, taps its way through the game-ready screen into the queue (its
+// --script), waits in the waiting room, is handed to the battle peer, moves,
 // searches, meets an enemy, attacks once and wins, and reports the result
-// once. Read through the client's output (script lines, game log, boxes,
+// once. A private room and a broken queue take the same road in. Read through the client's output (script lines, game log, boxes,
 // the headless view) and through what the development server's peers saw.
 //
 // The run keeps a paced manual clock (--speed): the sockets' replies take
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,7 +37,10 @@ using nlohmann::json;
 constexpr const char* kSpeed = "6";
 constexpr long kFrames = 3000;
 const std::string kMatchScript = std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/match-normal.steps";
-const char* const kCannotQueue = "cannot queue in this build";
+// The lobby's road into the normal queue, the first steps of kMatchScript.
+const std::string kIntoTheQueue = "tap Btn_GameReady when log LobbyData Request - Complete; tap Btn_ClassicGame;"
+                                  "tap Btn_NomalMode; tap Btn_Main_01;";
+const char* const kQueued = "script: step 4 tap Btn_Main_01";
 
 class MatchRoad : public e2e::RoadTest {
 protected:
@@ -79,13 +84,33 @@ protected:
         args.insert(args.end(), script.begin(), script.end());
         return args;
     }
-    // Runs the client until its script's first step has run; false (with
-    // `why`) when this build cannot queue.
-    bool Queue(ClientProcess& client) {
-        EXPECT_TRUE(client.WaitFor("script: step 1 match normal", 60)) << client.out();
-        if (client.out().find(kCannotQueue) == std::string::npos) return true;
-        why = "this build's script cannot queue for a match";
-        return false;
+    // Runs the client until its script has tapped the queue's start.
+    static bool Queue(ClientProcess& client) {
+        const bool queued = client.WaitFor(kQueued, 60);
+        EXPECT_TRUE(queued) << client.out();
+        return queued;
+    }
+    // The matchmaking peer's record: its REST paths and the requests its
+    // socket received.
+    json MatchingLog() const { return dwtest::BattlePeer(*server, "matching").Log(); }
+    std::vector<json> MatchingReceived(const std::string& method) const {
+        std::vector<json> out;
+        const json log = MatchingLog();
+        for (const auto& r : log["received"])
+            if (r["message"].is_object() && r["message"].value("mtd", "") == method) out.push_back(r["message"]);
+        return out;
+    }
+    // The frames of a headless view printed every few frames, in order,
+    // that show `text`.
+    static std::vector<std::string> ShownInOrder(const ClientProcess& client, const std::vector<std::string>& texts) {
+        std::vector<std::string> seen;
+        std::size_t at = 0;
+        for (const auto& t : texts) {
+            at = client.out().find(t, at);
+            if (at == std::string::npos) break;
+            seen.push_back(t);
+        }
+        return seen;
     }
     // The REST records of one path.
     int RestCount(const std::string& path) const {
@@ -132,25 +157,95 @@ protected:
     std::string why;
 };
 
-TEST_F(MatchRoad, TheScriptQueuesInTheFrameTheLobbyShows) {
+TEST_F(MatchRoad, TheLobbysScreensQueueWaitCountFromEightAndLoadTheBattle) {
+    if (!StartMatch("match-normal", [] { return Matched(); })) GTEST_SKIP() << why;
+    ClientProcess client(MatchArgs({"--view", "every:30", "--script-steps", kIntoTheQueue + "move 7 when shows SearchCollider"}));
+    ASSERT_TRUE(Queue(client));
+    EXPECT_TRUE(client.WaitFor("script: step 5 move 7 when shows SearchCollider", 60)) << client.out();
+    client.Finish(60);
+
+    // The queue's start: the REST path, then the socket's entry with the
+    // normal mode and the difficulty of the player's league (none: Normal1).
+    const json matching = MatchingLog();
+    bool restQueued = false;
+    for (const auto& r : matching["rest"]) restQueued |= r.value("path", "") == "/ingame/matching/normal";
+    EXPECT_TRUE(restQueued) << matching.dump();
+    const auto enter = MatchingReceived("EnterMatching");
+    ASSERT_EQ(enter.size(), 1u) << MatchingLog().dump();
+    EXPECT_EQ(enter[0]["prm"]["matchingParam"]["battleMode"], 20);
+    EXPECT_EQ(enter[0]["prm"]["matchingParam"]["difficulty"], 1);
+
+    // The wait shows, the match found counts from 8 to 1 in the waiting
+    // room, and the battle scene loads after it.
+    EXPECT_NE(client.out().find("Label_WaitingTime: Label \"00 : 0"), std::string::npos) << client.out();
+    std::vector<std::string> counts;
+    for (int n = 8; n >= 1; --n) counts.push_back("Label_WaitRoomState: Label \"게임이 시작됩니다... " + std::to_string(n) + "\"");
+    counts.push_back(": scene Ingame #2");
+    EXPECT_EQ(ShownInOrder(client, counts), counts) << client.out();
+}
+
+TEST_F(MatchRoad, APrivateRoomFillsStartsCountsFromThreeAndLoadsTheBattle) {
     StartServer();
-    e2e::ClientRun run = e2e::RunClient(Args("scene=LobbyScene", {"--press", "BTN_QQ", "--answer", "ok", "--speed", kSpeed,
-                                                                  "--script", kMatchScript}));
-    ASSERT_TRUE(ReachedLobby(run)) << run.out;
-    const auto lobby = run.out.find(": scene LobbyScene #1\n");
-    ASSERT_NE(lobby, std::string::npos);
-    const std::string frame = run.out.substr(run.out.rfind("\nframe ", lobby) + 1, lobby - run.out.rfind("\nframe ", lobby) - 1);
-    EXPECT_NE(run.out.find(frame + ": script: step 1 match normal when scene LobbyScene"), std::string::npos) << run.out;
-    EXPECT_TRUE(Has(run, "script: waiting at step 2: move 7 when shows SearchCollider\n") || Has(run, kCannotQueue))
-        << run.out;
+    peer = std::make_unique<dwtest::BattlePeer>(*server);
+    // The room of the sample, created by the signed-in guest (the
+    // development server's guest is 8001): the creator owns it.
+    const std::string content = std::string(DW_SOURCE_DIR) + "/content/";
+    json scenario = json::parse(std::ifstream(content + "battle/scenarios/waiting-room.json"));
+    json room = json::parse(std::ifstream(content + "battle/rooms/waitingRoom.json"));
+    room["characters"][0]["unm"] = 8001;
+    room["userPerkListMap"] = {{"8001", room["userPerkListMap"]["601"]}};
+    json& create = scenario["methods"]["createRoom"];
+    create.erase("rstFile");
+    create["rst"] = room;
+    peer->Load(scenario);
+    ClientProcess client(MatchArgs({"--view", "every:30", "--script-steps",
+                                    "tap Btn_GameReady when log LobbyData Request - Complete; tap Btn_ClassicGame;"
+                                    "tap Btn_PrivateMode when shows Btn_Main_01; tap Btn_Main_02; tap Button_Start when log [ff0000]Ash"}));
+    EXPECT_TRUE(client.WaitFor("script: step 5 tap Button_Start", 60)) << client.out();
+    EXPECT_TRUE(client.WaitFor(": scene Ingame #2", 60)) << client.out();
+    client.Finish(60);
+
+    std::vector<std::string> methods;
+    const json log = peer->Log();
+    for (const auto& r : log["received"])
+        if (r["message"].is_object() && r["message"].value("mtd", "") != "ping") methods.push_back(r["message"].value("mtd", ""));
+    // The room is made and started; the battle's own requests follow.
+    ASSERT_GE(methods.size(), 2u);
+    EXPECT_EQ(methods[0], "createRoom");
+    EXPECT_EQ(methods[1], "startRoom");
+    const std::vector<std::string> counts = {"게임이 시작됩니다... 3\"", "게임이 시작됩니다... 2\"", "게임이 시작됩니다... 1\"",
+                                             ": scene Ingame #2"};
+    EXPECT_EQ(ShownInOrder(client, counts), counts) << client.out();
+    // The joined player's name is shown as it is, never as colour markup.
+    EXPECT_NE(client.out().find("[ff0000]Ash"), std::string::npos);
+}
+
+TEST_F(MatchRoad, ABrokenQueueIsShownAndTheLobbyQueuesAgain) {
+    if (!StartMatch("match-normal", [] {
+            std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/matching/scenarios/break-before-start.json");
+            return json::parse(in);
+        }))
+        GTEST_SKIP() << why;
+    // The break's box, then the lobby screen again: from it the player
+    // queues once more.
+    ClientProcess client(MatchArgs({"--script-steps", kIntoTheQueue + "tap Btn_GameReady when log CancelMatching;" +
+                                                          kIntoTheQueue.substr(kIntoTheQueue.find(';') + 1)}));
+    ASSERT_TRUE(Queue(client));
+    EXPECT_TRUE(client.WaitFor("script: step 8 tap Btn_Main_01", 60)) << client.out();
+    EXPECT_NE(client.out().find("box \"\": SB_FM_023"), std::string::npos) << client.out();
+    EXPECT_TRUE(peer->WaitFor([this](const json&) { return MatchingReceived("EnterMatching").size() == 2; },
+                              std::chrono::seconds(30)))
+        << "a second queue after the break\n" << client.out();
+    client.Finish(60);
+    EXPECT_NE(client.out().find("scene LobbyScene #1 (active)"), std::string::npos) << client.out();
 }
 
 TEST_F(MatchRoad, QueuesMovesSearchesMeetsAnEnemyWinsAndReportsTheResultOnce) {
     if (!StartMatch("match-normal", [] { return Matched(); })) GTEST_SKIP() << why;
     ClientProcess client(MatchArgs({"--script", kMatchScript}));
-    if (!Queue(client)) GTEST_SKIP() << why;
+    ASSERT_TRUE(Queue(client));
 
-    EXPECT_TRUE(client.WaitFor("script: step 4 tap CombatCommand/Button_01 when log [BattleManager] fight", 60)) << client.out();
+    EXPECT_TRUE(client.WaitFor("script: step 7 tap CombatCommand/Button_01 when log [BattleManager] fight", 60)) << client.out();
     ExpectWonAndReported(client);
 
     // One connection, the match's requests in order with growing ids.
@@ -182,14 +277,14 @@ TEST_F(MatchRoad, QueuesMovesSearchesMeetsAnEnemyWinsAndReportsTheResultOnce) {
 TEST_F(MatchRoad, ASilentBattlePeerIsRejoinedAndTheMatchGoesOnWithGrowingIds) {
     if (!StartMatch("match-silent", [] { return Matched(); })) GTEST_SKIP() << why;
     // The first search gets no answer; once rejoined the player searches again.
-    ClientProcess client(MatchArgs({"--script-steps",
-                                    "match normal when scene LobbyScene; move 7 when shows SearchCollider;"
+    ClientProcess client(MatchArgs({"--script-steps", kIntoTheQueue +
+                                    "move 7 when shows SearchCollider;"
                                     "tap SearchCollider when log [MoveMapEffect] arrived in area 7;"
                                     "tap SearchCollider when log Was Started;"
                                     "tap CombatCommand/Button_01 when log [BattleManager] fight"}));
-    if (!Queue(client)) GTEST_SKIP() << why;
+    ASSERT_TRUE(Queue(client));
 
-    EXPECT_TRUE(client.WaitFor("script: step 5 tap CombatCommand/Button_01 when log [BattleManager] fight", 60)) << client.out();
+    EXPECT_TRUE(client.WaitFor("script: step 8 tap CombatCommand/Button_01 when log [BattleManager] fight", 60)) << client.out();
     ExpectWonAndReported(client);
     EXPECT_NE(Requests().find("\"/battle/running/request\""), std::string::npos) << Requests();
     ASSERT_GE(peer->Connections(), 2);
@@ -203,18 +298,19 @@ TEST_F(MatchRoad, ASilentBattlePeerIsRejoinedAndTheMatchGoesOnWithGrowingIds) {
 TEST_F(MatchRoad, ADroppedBattleConnectionIsRejoinedAndTheMatchGoesOn) {
     if (!StartMatch("match-normal", [] { return Matched(); })) GTEST_SKIP() << why;
     // Nothing is done before the rejoin, so the drop meets a waiting player.
-    ClientProcess client(MatchArgs({"--script-steps",
-                                    "match normal when scene LobbyScene; move 7 when log reJoinRoom;"
+    ClientProcess client(MatchArgs({"--script-steps", kIntoTheQueue +
+                                    "move 7 when log reJoinRoom;"
                                     "tap SearchCollider when log [MoveMapEffect] arrived in area 7;"
                                     "tap CombatCommand/Button_01 when log [BattleManager] fight"}));
-    if (!Queue(client)) GTEST_SKIP() << why;
+    ASSERT_TRUE(Queue(client));
 
-    ASSERT_TRUE(client.WaitFor("[RecvNotification] startGame", 60)) << client.out();
-    // The battle scene loads and the HUD comes up; then the peer drops TCP.
+    // The waiting room counts down, the battle scene loads and the HUD
+    // comes up; then the peer drops TCP.
+    ASSERT_TRUE(client.WaitFor(": scene Ingame #2", 60)) << client.out();
     client.WaitFor("\x01 never printed", 1.0);
     ASSERT_TRUE(peer->Drop({{"abort", true}}));
 
-    EXPECT_TRUE(client.WaitFor("script: step 4 tap CombatCommand/Button_01 when log [BattleManager] fight", 60)) << client.out();
+    EXPECT_TRUE(client.WaitFor("script: step 7 tap CombatCommand/Button_01 when log [BattleManager] fight", 60)) << client.out();
     ExpectWonAndReported(client);
     EXPECT_NE(Requests().find("\"/battle/running/request\""), std::string::npos) << Requests();
     ASSERT_EQ(peer->Connections(), 2);
@@ -227,7 +323,7 @@ TEST_F(MatchRoad, ADroppedBattleConnectionIsRejoinedAndTheMatchGoesOn) {
 TEST_F(MatchRoad, AFullWaitingRoomFromTheMatchmakingPeerIsABoxAndTheLobbyStays) {
     if (!StartMatch("match-normal", [] { return json{{"methods", {{"EnterMatching", {{"cod", 2008}}}}}}; })) GTEST_SKIP() << why;
     ClientProcess client(MatchArgs({"--script", kMatchScript}));
-    if (!Queue(client)) GTEST_SKIP() << why;
+    ASSERT_TRUE(Queue(client));
 
     EXPECT_TRUE(client.WaitFor("대기방이 가득 찼습니다", 30)) << client.out();
     EXPECT_EQ(client.Finish(60), 0) << client.out();
@@ -239,7 +335,7 @@ TEST_F(MatchRoad, AMatchmakingPeerThatStopsAnsweringPingsSendsThePlayerBackToThe
     // Queued, but never matched, and no ping is answered.
     if (!StartMatch("match-normal", [] { return json{{"methods", {{"Ping", {{"silent", true}}}}}}; })) GTEST_SKIP() << why;
     ClientProcess client(MatchArgs({"--script", kMatchScript}));
-    if (!Queue(client)) GTEST_SKIP() << why;
+    ASSERT_TRUE(Queue(client));
 
     EXPECT_TRUE(client.WaitFor("서버와 접속이 끊겨 게임을 재시작합니다.", 60)) << client.out();
     EXPECT_EQ(client.Finish(60), 0) << client.out();

@@ -131,7 +131,9 @@ TEST_F(GameWaitingItemTest, TheSeasonFrameFollowsTheClientVersionAndTheBorder) {
         record->leagueBorder = row.border;
         ZuUIL_GameWaiting_Item* card = Show(record);
         EXPECT_EQ(PartShown(card, "Season"), !row.frame.empty());
-        if (!row.frame.empty()) EXPECT_EQ(SpriteOf(card, "Sprite_SeasonFrame"), row.frame);
+        if (!row.frame.empty()) {
+            EXPECT_EQ(SpriteOf(card, "Sprite_SeasonFrame"), row.frame);
+        }
     }
     EXPECT_TRUE(Logged("client version without a season number: beta.4"));
 }

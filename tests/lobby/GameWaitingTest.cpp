@@ -96,7 +96,9 @@ TEST_F(GameWaitingTest, EachStateRunsItsEntryActionInARoom) {
         if (row.state != State::WAIT) Room()->set_p_waitRoomStatus(State::NONE);
         Room()->set_p_waitRoomStatus(row.state);
         // START's entry loads the battle scene, which takes the lobby's screens with it.
-        if (row.state != State::START) EXPECT_EQ(Room()->p_waitRoomStatus(), row.state);
+        if (row.state != State::START) {
+            EXPECT_EQ(Room()->p_waitRoomStatus(), row.state);
+        }
         row.check(*this);
     }
 }
@@ -216,7 +218,9 @@ TEST_F(GameWaitingTest, EachNoticeInEachState) {
          },
          [](State s) { return s == State::COUNT_DOWN ? State::START : State::COUNT_DOWN; },
          [this](GameWaitingTest&, State s) {
-             if (s != State::COUNT_DOWN) EXPECT_TRUE(Shown("AverageLeague"));
+             if (s != State::COUNT_DOWN) {
+                 EXPECT_TRUE(Shown("AverageLeague"));
+             }
          }},
     };
     const std::vector<State> states = {State::NONE, State::WAIT, State::COUNT_DOWN, State::SELECT_CHARACTER,
@@ -327,7 +331,9 @@ TEST_F(GameWaitingTest, TheRoomSoundsTheLastPlayersLeagueWhenItIsFilled) {
         int roomSounds = 0;
         for (ZuE_SOUND_FX_TYPE s : sounds) roomSounds += static_cast<int>(s) >= 14 && static_cast<int>(s) <= 23;
         EXPECT_EQ(roomSounds, row.sound == ZuE_SOUND_FX_TYPE::NONE ? 0 : 1);
-        if (row.sound != ZuE_SOUND_FX_TYPE::NONE) EXPECT_EQ(CountOf(row.sound), 1);
+        if (row.sound != ZuE_SOUND_FX_TYPE::NONE) {
+            EXPECT_EQ(CountOf(row.sound), 1);
+        }
     }
 }
 

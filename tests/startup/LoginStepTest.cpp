@@ -523,7 +523,9 @@ TEST_F(LoginStepTest, MaintenanceAndBlockedAccountsAreRefusedWithTheirBoxes) {
         SCOPED_TRACE(std::string(c.variant) + " " + PfEnumTable(c.language).ToString(c.language));
         firstRequest = Requests().Size();
         ZuNetworkManager::Instance().isSigninSession = false;
+        // The start scene chooses the stored language again.
         LocalizationDB::language = c.language;
+        pf::PlayerPrefs::SetString("YvLanguage", SupportLanguageExtension::Name(c.language));
         ZuUserConfig::Instance().SaveEncryptedUserNum("ENC-4243");
         Variant(c.variant);
         Load();
