@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/presentation/SkinRenderer.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/tables/ProductData.h"
+#include "data/tables/ProductDB.h"
 #include "expedition/session/ZuPvEStatisticsManager.h"
 #include "expedition/session/ZuPvESkillTables.h"
+#include "features/characters/ZuSignatureManager.h"
 #include "features/characters/ZuSkinCollectionManager.h"
 #include "features/codex/ZuCodexManager.h"
 #include "features/codex/ZuFurnitureManager.h"
@@ -19,6 +24,7 @@
 #include "features/social/ZuStatisticsManager.h"
 #include "features/spectator/ZuBroadcastManager.h"
 #include "lobby/LobbyHooks.h"
+#include "platform/engine/SceneObject.h"
 #include "settings/AdManager.h"
 #include "settings/HelpShiftObject.h"
 #include "story/commands/ZuKestrovaManager.h"
@@ -120,6 +126,61 @@ void WireExpeditionAndStory(dw::LobbyHooks& hooks) {
     };
 }
 
+// --- The home screen and the overlay ---
+
+dw::LobbyHooks::HomePackage ToHomePackage(const ZuBannerConfig::PackageEntry& entry) {
+    return {static_cast<std::int32_t>(entry.productName), entry.purchased,
+            ZuProductConfig::IsMatchingPackageDetailType(entry.productName, PackDetailType::DAILY),
+            ZuBannerConfig::Instance().Find(entry.productName).p_useDimdPopup()};
+}
+
+void WireHomeShop(dw::LobbyHooks& hooks) {
+    // The new-character pack list is left empty: the product manager keeps
+    // no list of new products for it to read yet.
+    hooks.bannerConfigGetPackageListPromotionPack = [] {
+        std::vector<dw::LobbyHooks::HomePackage> packages;
+        for (const ZuBannerConfig::PackageEntry& entry : ZuBannerConfig::GetPackageList_PromotionPack())
+            packages.push_back(ToHomePackage(entry));
+        return packages;
+    };
+    hooks.bannerConfigFindUseDimdPopup = [](std::int32_t bannerType) {
+        return ZuBannerConfig::Instance().Find(static_cast<ZuE_BANNER_TYPE>(bannerType)).p_useDimdPopup();
+    };
+}
+
+void WireHomeFeatures(dw::LobbyHooks& hooks) {
+    hooks.lobbyQuestManagerIsExistGemAccumulateEvent = [](bool isCheckAllComplete) {
+        return ZuLobbyQuestManager::Instance().IsExistGemAccumulateEvent(isCheckAllComplete);
+    };
+    hooks.lobbyQuestManagerIsExistGemEvent = [] { return ZuLobbyQuestManager::Instance().IsExistGemEvent(); };
+    hooks.statisticsManagerClearRequestTimeTable = [] {
+        ZuStatisticsManager::Instance().ClearRequestTimeTable();
+        ZuPvEStatisticsManager::Instance().ClearRequestTimeTable();
+    };
+    hooks.playerInfoProgressPickUpEvents = [] {
+        std::vector<int> indices;
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player || !player->IsActiveConfirmedPickUpEvent()) return indices;
+        const auto& events = *player->p_pickUpEvents;
+        for (std::size_t i = 0; i < events.size(); ++i)
+            if (ZuPlayerInfo::IsPickUpEventProgress(events[i])) indices.push_back(static_cast<int>(i));
+        return indices;
+    };
+    // Without a login there is no signature manager and no signature.
+    hooks.signatureManagerTryGetCharacterSignature = [](std::int32_t signatureType) -> std::optional<std::int32_t> {
+        const ZuSignatureManager* manager = ZuSignatureManager::Current();
+        if (!manager) return std::nullopt;
+        return manager->TryGetCharacterSignature(static_cast<ZuSignatureManager::SignatureType>(signatureType));
+    };
+    hooks.skinCollectionManagerGetSkinCollectionReward = [] {
+        const ZuSkinCollectionManager* manager = ZuSkinCollectionManager::Current();
+        return manager && manager->GetSkinCollectionReward();
+    };
+    hooks.skinRendererGrayScale = [](pf::SceneObject& renderer, bool isActive, int frameSkipCount) {
+        if (SkinRenderer* skin = renderer.GetComponent<SkinRenderer>()) skin->GrayScale(isActive, frameSkipCount);
+    };
+}
+
 } // namespace
 
 void WireLobbyStartUpSlots() {
@@ -128,6 +189,8 @@ void WireLobbyStartUpSlots() {
     WireShop(hooks);
     WireFeatures(hooks);
     WireExpeditionAndStory(hooks);
+    WireHomeShop(hooks);
+    WireHomeFeatures(hooks);
 }
 
 } // namespace app

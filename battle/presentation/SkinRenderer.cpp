@@ -58,8 +58,20 @@ void SkinRenderer::Awake() {
 void SkinRenderer::SetSkin(int skinCode, bool isLive2D, bool transformMode, bool /*fullTexture*/) {
     _skinCode = skinCode;
     _wantsRig = isLive2D && ZuUserConfig::Instance().GetLive2DOption();
-    if (_wantsRig && ShowRig(skinCode)) return;
-    ShowTexture(skinCode, transformMode);
+    if (!_wantsRig || !ShowRig(skinCode)) ShowTexture(skinCode, transformMode);
+    ApplyGray();
+}
+
+void SkinRenderer::GrayScale(bool isActive, int /*frameSkipCount*/) {
+    _isGray = isActive;
+    ApplyGray();
+}
+
+void SkinRenderer::ApplyGray() {
+    if (texture) texture->SetGray(_isGray);
+    if (overlay) overlay->SetGray(_isGray);
+    for (auto& [code, kept] : _rigs)
+        if (pf::rig::RigModel* rig = kept.Get()) rig->SetGrayScale(_isGray);
 }
 
 void SkinRenderer::ShowTexture(int skinCode, bool transformMode) {

@@ -28,6 +28,10 @@
 //   renderer is removed.
 // - The table holds one full picture per skin, so fullTexture changes
 //   nothing here.
+// - GrayScale greys the picture (the dead look): both texture widgets and
+//   every kept rig at once, and whatever a later SetSkin shows, until it is
+//   switched off. Because the state is kept and applied to each rig as it
+//   is shown, a rig built after the call needs no frames to be skipped.
 #include <cstddef>
 #include <map>
 
@@ -51,10 +55,12 @@ public:
     static constexpr std::size_t MAX_LIVE2DSKIN_COUNT = 10;
 
     void SetSkin(int skinCode, bool isLive2D, bool transformMode, bool fullTexture) override;
+    void GrayScale(bool isActive, int frameSkipCount);
 
     int p_skinCode() const { return _skinCode; }
     bool p_wantsRig() const { return _wantsRig; }
     bool p_showsOverlay() const { return _showsOverlay; }
+    bool p_isGray() const { return _isGray; }
     // The rig on show; none while the skin is drawn as its texture.
     pf::rig::RigModel* p_rig() const { return _shownRig.Get(); }
     std::size_t p_keptRigCount() const { return _rigs.size(); }
@@ -77,10 +83,12 @@ private:
     void HideWidgets();
     void HideRigs();
     void DeleteRigs();
+    void ApplyGray();
 
     int _skinCode = 0;
     bool _wantsRig = false;
     bool _showsOverlay = false;
+    bool _isGray = false;
     std::map<int, pf::Ref<pf::rig::RigModel>> _rigs;
     pf::Ref<pf::rig::RigModel> _shownRig;
 };

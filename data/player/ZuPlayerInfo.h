@@ -272,6 +272,13 @@ public:
     // not yet rewarded; the two need not be the same record.
     bool IsActiveAttendanceEvent() const;
 
+    // PickUpEvent.IsProgress: the device's local time now is before the
+    // event's "endDtm" (its start plays no part). An event whose end is
+    // missing or no date is not in progress.
+    static bool IsPickUpEventProgress(const PickUpApi::PickUpEvent& event);
+    // The pick-up events are there, and the first of them is in progress.
+    bool IsActiveConfirmedPickUpEvent() const;
+
 private:
     std::shared_ptr<User> user_;
     std::optional<UserApi::UserIdentity> userIdentity_;

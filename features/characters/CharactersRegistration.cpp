@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "data/player/ZuPlayerInfo.h"
+#include "features/characters/ZuSignatureManager.h"
 #include "features/characters/ZuSkinCollectionManager.h"
 
 void RegisterFeaturesCharacters() {
-    dw::PlayerHooks::Get().makeSkinCollectionManager = [] { return std::make_shared<ZuSkinCollectionManager>(); };
+    dw::PlayerHooks& hooks = dw::PlayerHooks::Get();
+    hooks.makeSkinCollectionManager = [] { return std::make_shared<ZuSkinCollectionManager>(); };
+    hooks.makeSignatureManager = [] { return std::make_shared<ZuSignatureManager>(); };
 }

@@ -1,5 +1,9 @@
 #include "features/events/EventsRegistration.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "features/events/ZuTournamentManager.h"
@@ -7,11 +11,46 @@
 #include "lobby/LobbyHooks.h"
 #include "net/Hooks.h"
 
-void RegisterFeaturesEvents() {
-    dw::LobbyHooks::Get().voteManagerSetVotePhaseList = [](const std::vector<Duskwarden::Model::VotePhase>& list) {
+namespace {
+
+void SetStartDtm(const pf::DateTime& start) { ZuTournamentManager::Instance().p_startDtm = start; }
+
+void WireVote(dw::LobbyHooks& hooks) {
+    hooks.voteManagerSetVotePhaseList = [](const std::vector<Duskwarden::Model::VotePhase>& list) {
         ZuVoteManager::Instance().p_votePhaseList = list;
     };
-    dw::NetHooks::Get().setTournamentStartDtm = [](const pf::DateTime& start) {
-        ZuTournamentManager::Instance().p_startDtm = start;
+    hooks.voteManagerGetMiniBannerExpireTime = []() -> std::optional<pf::DateTime> {
+        const ZuVoteManager& vote = ZuVoteManager::Instance();
+        if (!vote.IsShowMiniBanner()) return std::nullopt;
+        return vote.GetMiniBannerExpireTime();
     };
+    hooks.voteManagerIsShowVoteView = [] { return ZuVoteManager::Instance().IsShowVoteView(); };
+}
+
+void WireTournament(dw::LobbyHooks& hooks) {
+    hooks.tournamentManagerIsEnd = [] { return ZuTournamentManager::Instance().IsEnd(); };
+    hooks.tournamentManagerGetRemainTimeForOpen = [] {
+        return ZuTournamentManager::Instance().GetRemainTimeForOpen().TotalSeconds();
+    };
+    hooks.tournamentManagerRequestApiSummary = [](std::function<void(bool)> callback) {
+        ZuTournamentManager::Instance().RequestApi_Summary([callback = std::move(callback)] {
+            if (callback) callback(ZuTournamentManager::Instance().p_summary.has_value());
+        });
+    };
+    hooks.tournamentManagerSelectedMode = [] {
+        return static_cast<std::int32_t>(ZuTournamentManager::Instance().p_selectedMode());
+    };
+    hooks.tournamentManagerSetStartDtm = SetStartDtm;
+    hooks.tournamentManagerGetRemainTimeToString_For_EnterDeadLine = [](bool isElectronicClock) {
+        return ZuTournamentManager::Instance().GetRemainTimeToString_For_EnterDeadLine(isElectronicClock);
+    };
+}
+
+} // namespace
+
+void RegisterFeaturesEvents() {
+    dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
+    WireVote(hooks);
+    WireTournament(hooks);
+    dw::NetHooks::Get().setTournamentStartDtm = SetStartDtm;
 }

@@ -1,9 +1,134 @@
 #include "features/shop/ZuBannerConfig.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/text/ZuXml.h"
+#include "core/text/ZuXmlNode.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductData.h"
+#include "data/tables/ProductDB.h"
+#include "features/shop/ZuProductManager.h"
+#include "platform/lib/TextUtil.h"
+#include "platform/lib/DateTime.h"
+
+using Duskwarden::Model::NewProduct;
+using Duskwarden::Model::Product;
+using Duskwarden::Model::ProductName;
+using Duskwarden::Model::ZuProductConfig;
+
+namespace {
+
+constexpr const char* kRoot = "BannerTypeData";
+constexpr const char* kSkinPack = "SkinPack";
+
+ZuBannerConfig::Definition Read(const ZuXmlNode& node, const ZuBannerConfig::Definition* parent) {
+    ZuBannerConfig::Definition d;
+    const std::string name = node.p_xmlElement().Name();
+    if (auto type = PfEnumTable(ZuE_BANNER_TYPE{}).FindName(name))
+        d.bannerType = *type;
+    else if (auto product = PfEnumTable(ProductName{}).FindName(name))
+        d.productName = *product;
+    node.GetAttr("Title", d.title);
+    node.GetAttr("Worth", d.worthString);
+    node.GetAttr("ShopBanner", d.shopBannerTexture);
+    node.GetAttr("MiniBanner", d.miniBannerTexture);
+    std::string dimd;
+    if (node.GetAttr("UseDimdPopup", dimd)) d.useDimdPopup = pf::ToUpperInvariant(dimd) == "TRUE";
+    node.GetAttr("SkinCode", d.skinCode);
+    node.GetAttr("SortOrder", d.sortOrder);
+    if (!parent) return d;
+    if (!parent->worthString.empty()) d.worthString = parent->worthString;
+    if (!parent->shopBannerTexture.empty()) d.shopBannerTexture = parent->shopBannerTexture;
+    if (!parent->miniBannerTexture.empty()) d.miniBannerTexture = parent->miniBannerTexture;
+    if (parent->skinCode != 0) d.skinCode = parent->skinCode;
+    if (parent->sortOrder != 0) d.sortOrder = parent->sortOrder;
+    d.useDimdPopup = d.useDimdPopup && parent->useDimdPopup;
+    return d;
+}
+
+const ZuBannerConfig::Definition& Empty() {
+    static const ZuBannerConfig::Definition empty;
+    return empty;
+}
+
+// The promotion's end lies after now; a promotion without an end does not
+// count.
+bool EndsLater(const std::optional<Duskwarden::Model::Promotion>& promotion) {
+    return promotion && promotion->endDtm && *promotion->endDtm > pf::DateTime::Now();
+}
+
+} // namespace
 
 void ZuBannerConfig::LoadData() {
     if (loaded_) return;
     ZuXml xml;
-    loaded_ = xml.Load(kFileName, true);
+    if (!xml.Load(kFileName, true)) return;
+    loaded_ = true;
+    std::optional<ZuXmlNode> skinPack;
+    for (const ZuXmlNode& child : xml.GetAllChildData(kRoot)) {
+        if (!child.HasElement()) continue;
+        if (child.p_xmlElement().Name() == kSkinPack) {
+            if (!skinPack) skinPack = child;
+            continue;
+        }
+        Store(Read(child, nullptr));
+    }
+    if (!skinPack) return;
+    const Definition parent = Read(*skinPack, nullptr);
+    for (const ZuXmlNode& child : skinPack->GetChilds().value_or(std::vector<ZuXmlNode>{}))
+        if (child.HasElement()) Store(Read(child, &parent));
+}
+
+void ZuBannerConfig::Store(const Definition& definition) {
+    if (definition.bannerType != ZuE_BANNER_TYPE::Product)
+        byBannerType_.emplace(definition.bannerType, definition);
+    else
+        byProductName_.emplace(definition.productName, definition);
+}
+
+const ZuBannerConfig::Definition& ZuBannerConfig::Find(ZuE_BANNER_TYPE bannerType) const {
+    const auto found = byBannerType_.find(bannerType);
+    return found == byBannerType_.end() ? Empty() : found->second;
+}
+
+const ZuBannerConfig::Definition& ZuBannerConfig::Find(ProductName productName) const {
+    const auto found = byProductName_.find(productName);
+    return found == byProductName_.end() ? Empty() : found->second;
+}
+
+std::vector<ZuBannerConfig::PackageEntry> ZuBannerConfig::GetNewCharacterPackageList(
+    const std::vector<NewProduct>& newProducts) {
+    const std::string id = ZuProductConfig::GetProductId(ProductName::NEW_CHARACTER_PACK);
+    if (id.empty() || std::none_of(newProducts.begin(), newProducts.end(),
+                                   [&](const NewProduct& p) { return p.productId == id; }))
+        return {};
+    const ProductDB* table = GameDB::product();
+    const Product* product = table ? table->Find(id) : nullptr;
+    const PackData* pack = product && product->goods ? table->FindPackData(product->goods->subType()) : nullptr;
+    if (!pack) return {};
+    if (!EndsLater(ZuProductManager::Instance().GetPromotion(id))) return {};
+    return {PackageEntry{product, ProductName::NEW_CHARACTER_PACK, pack->IsNewCharacterPackPurchased()}};
+}
+
+std::vector<ZuBannerConfig::PackageEntry> ZuBannerConfig::GetPackageList_PromotionPack() {
+    static const std::vector<PackDetailType> kKinds{PackDetailType::LEAGUE_UP, PackDetailType::ACTUATION,
+                                                    PackDetailType::DAILY, PackDetailType::FIRST_IAP};
+    std::vector<PackageEntry> list;
+    const ProductDB* table = GameDB::product();
+    if (!table) return list;
+    const ZuProductManager& products = ZuProductManager::Instance();
+    for (const Product* product : table->FindAllByType(Duskwarden::Model::GoodsType::PACK)) {
+        const auto promotion = products.GetPromotion(product->productId);
+        if (!promotion) continue;
+        const ProductName name = ZuProductConfig::GetProductName(product->productId);
+        if (!ZuProductConfig::IsMatchingPackageDetailType(name, &kKinds)) continue;
+        if (!EndsLater(promotion)) continue;
+        const auto& history = products.todaysPurchaseHistory;
+        const bool purchased = std::any_of(history.begin(), history.end(), [&](const auto& entry) {
+            return entry.productId == product->productId;
+        });
+        list.push_back(PackageEntry{product, name, purchased});
+    }
+    return list;
 }

@@ -1,21 +1,88 @@
 #pragma once
-// The lobby banners' client table, "BannerTypeData.xml" of the bundles. Its
-// definitions are read by the banner screens; the start-up loads it.
+// The lobby banners' client table, "BannerTypeData.xml" of the bundles: how
+// each promotion product or lobby event is advertised (texts, pictures, the
+// featured skin, its order, whether it may open a dimmed popup at lobby
+// entry), and the two shop questions the banner strips ask: which
+// new-character pack and which promotion packs are on sale.
+//
+// The file's root "BannerTypeData" holds one element per definition, named
+// exactly after a ZuE_BANNER_TYPE value (an event banner) or else a
+// ProductName value, and one group "SkinPack" whose own attributes are a
+// parent its children inherit from: the parent's worth, shop banner and
+// mini banner where it names one, its skin code and sort order where not 0,
+// and its dimmed-popup flag ANDed with the child's. The first definition of
+// a key wins, top-level ones before the group's.
+//
+// Decided: the table is read once; a failed load (logged by the reader) is
+// tried again on the next call.
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "core/app/ZuSingleton.h"
+#include "data/records/ProductRecords.h"
+#include "data/records/ProductTableRecords.h"
+#include "platform/lib/EnumTable.h"
+
+PF_ENUM(ZuE_BANNER_TYPE, std::int32_t, (Product, 0), (FIRST_IAP, 1), (GEM_ACCUMULATE_EVENT, 2),
+        (CONFIRMED_PICK_UP, 3), (VOTE, 4));
 
 class ZuBannerConfig : public ZuSingleton<ZuBannerConfig> {
 public:
+    using ProductName = Duskwarden::Model::ProductName;
     static constexpr const char* kFileName = "BannerTypeData.xml";
 
-    // Loads the table once: a second call after a successful load reads
-    // nothing, a failed load (logged by the reader) is tried again next time.
+    // One definition; every field empty, 0 or false unless the file sets it.
+    struct Definition {
+        ZuE_BANNER_TYPE bannerType = ZuE_BANNER_TYPE::Product;
+        ProductName productName{};
+        std::string title; // the text key tail of the title, promotion line and description
+        std::string worthString;
+        std::string shopBannerTexture;
+        std::string miniBannerTexture;
+        bool useDimdPopup = false;
+        std::int32_t skinCode = 0;
+        std::int32_t sortOrder = 0;
+
+        bool p_useDimdPopup() const { return useDimdPopup; }
+        std::int32_t p_sortOrder() const { return sortOrder; }
+    };
+
+    // A pack on sale: its product-table row (valid while the table lives),
+    // its name and whether the player bought it.
+    struct PackageEntry {
+        const Duskwarden::Model::Product* product = nullptr;
+        ProductName productName{};
+        bool purchased = false;
+    };
+
     void LoadData();
     bool p_isLoaded() const { return loaded_; }
+
+    // The definition of an event banner type or of a product; an empty one
+    // (not stored) when the table has none.
+    const Definition& Find(ZuE_BANNER_TYPE bannerType) const;
+    const Definition& Find(ProductName productName) const;
+
+    // The NEW_CHARACTER_PACK while the product manager's new products name
+    // it, its product and pack rows exist and its promotion ends later than
+    // now; purchased when the player owns every goods of the pack. Else
+    // empty.
+    static std::vector<PackageEntry> GetNewCharacterPackageList(
+        const std::vector<Duskwarden::Model::NewProduct>& newProducts);
+    // In the product table's order, the PACK products with a promotion that
+    // ends later than now whose pack is LEAGUE_UP, ACTUATION, DAILY or
+    // FIRST_IAP; purchased when today's purchase history names the product.
+    static std::vector<PackageEntry> GetPackageList_PromotionPack();
 
 private:
     friend class ZuSingleton<ZuBannerConfig>;
     ZuBannerConfig() = default;
+
+    void Store(const Definition& definition);
+
     bool loaded_ = false;
+    std::map<ZuE_BANNER_TYPE, Definition> byBannerType_;
+    std::map<ProductName, Definition> byProductName_;
 };

@@ -31,3 +31,27 @@ std::vector<Duskwarden::Model::QuestProgress> ZuLobbyQuestManager::GetQuestList(
     const auto found = questsByRenewal_.find(renewalType);
     return found == questsByRenewal_.end() ? std::vector<QuestProgress>{} : found->second;
 }
+
+bool ZuLobbyQuestManager::IsExistGemEvent() const {
+    for (QuestRenewalType type : {QuestRenewalType::GEM_ACCESSCODE_EVENT, QuestRenewalType::VOTE_SPEND_EVENT,
+                                  QuestRenewalType::GEM_ACCUMULATE_EVENT}) {
+        const auto found = questsByRenewal_.find(type);
+        if (found == questsByRenewal_.end()) continue;
+        if (std::any_of(found->second.begin(), found->second.end(),
+                        [](const QuestProgress& quest) { return !quest.isExpired(); }))
+            return true;
+    }
+    return false;
+}
+
+std::optional<pf::DateTime> ZuLobbyQuestManager::IsExistGemAccumulateEvent(bool isCheckAllComplete) const {
+    if (!IsExistGemEvent()) return std::nullopt;
+    const auto found = questsByRenewal_.find(QuestRenewalType::GEM_ACCUMULATE_EVENT);
+    if (found == questsByRenewal_.end() || found->second.empty()) return std::nullopt;
+    const std::vector<QuestProgress>& quests = found->second;
+    const bool running = std::any_of(quests.begin(), quests.end(), [&](const QuestProgress& quest) {
+        return !quest.isExpired() && !(isCheckAllComplete && quest.rewarded);
+    });
+    if (!running) return std::nullopt;
+    return quests.front().expireDtm;
+}

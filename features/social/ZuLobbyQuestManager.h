@@ -2,6 +2,7 @@
 // The player's quests as the lobby knows them: the clear flags of the lobby
 // record, and the quests in progress, kept by renewal type.
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/app/ZuSingleton.h"
@@ -23,6 +24,15 @@ public:
     void Refresh(const std::vector<QuestProgress>& list);
     // The held quests of a renewal type, in list order.
     std::vector<QuestProgress> GetQuestList(QuestRenewalType renewalType) const;
+
+    // The gem events are the held quests of the renewal types
+    // GEM_ACCESSCODE_EVENT, VOTE_SPEND_EVENT and GEM_ACCUMULATE_EVENT; one
+    // runs while any of them has not expired.
+    bool IsExistGemEvent() const;
+    // While a gem event runs and GEM_ACCUMULATE_EVENT quests are held: the
+    // expiry of the first of them in list order, when any of them is
+    // unexpired (and, with isCheckAllComplete, not yet rewarded); else none.
+    std::optional<pf::DateTime> IsExistGemAccumulateEvent(bool isCheckAllComplete) const;
 
     bool p_DailyQuestClear = false;
     bool p_WeeklyQuestClear = false;

@@ -1,15 +1,24 @@
-// The application fills every slot the lobby's start-up reaches in the
-// modules beside it; a per-login manager that is not there answers at once.
+// The application fills every slot the lobby's start-up, home screen and
+// overlay reach in the modules beside it; a per-login manager that is not
+// there answers at once, or answers none.
 #include <gtest/gtest.h>
 
 #include "app/Registration.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/presentation/SkinRenderer.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "expedition/session/ZuPvEStatisticsManager.h"
+#include "features/social/ZuStatisticsManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/Hooks.h"
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/lib/Json.h"
+#include "platform/lib/WallClock.h"
+#include "tests/support/EmptyScene.h"
 #include "tutorial/ZuTutorialManager.h"
 
 namespace {
@@ -53,6 +62,67 @@ TEST_F(LobbyStartUpSlotsTest, EveryStartUpSlotOfAModuleThatExistsIsFilled) {
     ZuTutorialManager::Instance().isTutorial = true;
     dw::IngameSocketHooks::Get().clearTutorialRunning();
     EXPECT_FALSE(ZuTutorialManager::Instance().isTutorial);
+}
+
+// Left empty: the new-character pack (the product manager keeps no new
+// products), the banner viewers, the character detail and the research room
+// (no such screens), and the lobby shell's own side widgets and red dots.
+TEST_F(LobbyStartUpSlotsTest, EveryHomeAndOverlaySlotOfAModuleThatExistsIsFilled) {
+    app::RegisterGameModules({});
+    const dw::LobbyHooks& h = dw::LobbyHooks::Get();
+    EXPECT_TRUE(h.bannerConfigGetPackageListPromotionPack && h.bannerConfigFindUseDimdPopup) << "shop";
+    EXPECT_TRUE(h.lobbyQuestManagerIsExistGemAccumulateEvent && h.lobbyQuestManagerIsExistGemEvent &&
+                h.statisticsManagerClearRequestTimeTable)
+        << "social";
+    EXPECT_TRUE(h.voteManagerGetMiniBannerExpireTime && h.voteManagerIsShowVoteView) << "vote";
+    EXPECT_TRUE(h.tournamentManagerIsEnd && h.tournamentManagerGetRemainTimeForOpen &&
+                h.tournamentManagerRequestApiSummary && h.tournamentManagerSelectedMode &&
+                h.tournamentManagerSetStartDtm && h.tournamentManagerGetRemainTimeToString_For_EnterDeadLine)
+        << "tournament";
+    EXPECT_TRUE(h.playerInfoProgressPickUpEvents) << "player state";
+    EXPECT_TRUE(h.signatureManagerTryGetCharacterSignature && h.skinCollectionManagerGetSkinCollectionReward)
+        << "characters";
+    EXPECT_TRUE(h.skinRendererGrayScale) << "battle presentation";
+}
+
+TEST_F(LobbyStartUpSlotsTest, TheHomeSlotsReachTheirManagers) {
+    app::RegisterGameModules({});
+    const dw::LobbyHooks& h = dw::LobbyHooks::Get();
+
+    ZuStatisticsManager::Instance().p_requestTimes()["rank"] = pf::DateTime::Now();
+    ZuPvEStatisticsManager::Instance().p_requestTimes()["pve"] = pf::DateTime::Now();
+    h.statisticsManagerClearRequestTimeTable();
+    EXPECT_TRUE(ZuStatisticsManager::Instance().p_requestTimes().empty());
+    EXPECT_TRUE(ZuPvEStatisticsManager::Instance().p_requestTimes().empty()) << "both throttles";
+
+    EXPECT_FALSE(h.signatureManagerTryGetCharacterSignature(301)) << "no login, no signature";
+    EXPECT_FALSE(h.skinCollectionManagerGetSkinCollectionReward()) << "no login, no collection";
+
+    // The events in progress while the first is: their indices in the list.
+    const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(1714521600000));
+    const auto event = [](std::int64_t endMs) {
+        PickUpApi::PickUpEvent e;
+        e.json = pf::JsonValue::Parse(R"({"endDtm":)" + std::to_string(endMs) + "}");
+        return e;
+    };
+    const std::int64_t later = 1714521600000 + 60000, earlier = 1714521600000 - 60000;
+    EXPECT_TRUE(h.playerInfoProgressPickUpEvents().empty()) << "no player state";
+    ZuPlayerInfo& player = ZuPlayerInfo::Get();
+    player.p_pickUpEvents = std::vector<PickUpApi::PickUpEvent>{event(later), event(earlier), event(later)};
+    EXPECT_EQ(h.playerInfoProgressPickUpEvents(), (std::vector<int>{0, 2}));
+    player.p_pickUpEvents = std::vector<PickUpApi::PickUpEvent>{event(earlier), event(later)};
+    EXPECT_TRUE(h.playerInfoProgressPickUpEvents().empty()) << "the confirmed pick-up is over";
+}
+
+TEST_F(LobbyStartUpSlotsTest, TheGreySlotReachesTheRendererOnTheObject) {
+    dwtest::StartInEmptyScene();
+    app::RegisterGameModules({});
+    pf::SceneObject* bare = pf::SceneObject::Create("NoRenderer");
+    dw::LobbyHooks::Get().skinRendererGrayScale(*bare, true, 3); // nothing to grey, no fault
+    pf::SceneObject* go = pf::SceneObject::Create("UIL_SkinRenderer");
+    auto* renderer = go->AddComponent<SkinRenderer>();
+    dw::LobbyHooks::Get().skinRendererGrayScale(*go, true, 3);
+    EXPECT_TRUE(renderer->p_isGray());
 }
 
 TEST_F(LobbyStartUpSlotsTest, WithoutASignedInPlayerTheSkinCollectionAnswersAtOnce) {

@@ -2,7 +2,7 @@
 // where the template allows one, and the skin's rig when asked for with the
 // player's animated-picture option on (kept, placed from the skin's row,
 // sorted from the sorting group, dropped past the limit and on removal);
-// the texture wherever the rig cannot be shown.
+// the texture wherever the rig cannot be shown; the dead look's grey.
 #include "battle/presentation/SkinRenderer.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +190,34 @@ TEST_F(SkinRendererTest, WithTheOptionOffTheTextureShowsAndTheRigHides) {
     EXPECT_FALSE(Instance(kSkin)->ActiveSelf());
     EXPECT_EQ(picture->MainTexture(), full);
     EXPECT_TRUE(picture->gameObject()->ActiveSelf());
+}
+
+// The dead look covers whatever the renderer shows: the widgets and the rig
+// on show at the call, and a rig built or a skin set later, until it is
+// switched off.
+TEST_F(SkinRendererTest, GreyCoversThePictureAndEveryRigShownUntilSwitchedOff) {
+    SkinRenderer* renderer = Make(true, true);
+    renderer->SetSkin(kSkin, true, false, true);
+    pf::rig::RigModel* first = renderer->p_rig();
+    ASSERT_NE(first, nullptr);
+    renderer->GrayScale(true, 3);
+    EXPECT_TRUE(renderer->p_isGray());
+    EXPECT_TRUE(first->IsGray());
+    EXPECT_TRUE(picture->IsGray());
+    EXPECT_TRUE(overlay->IsGray());
+
+    renderer->SetSkin(kOtherSkin, true, false, true);
+    ASSERT_NE(renderer->p_rig(), first);
+    EXPECT_TRUE(renderer->p_rig()->IsGray()) << "a rig built after the call";
+    renderer->SetSkin(kSkin, false, true, true);
+    EXPECT_TRUE(picture->IsGray()) << "the texture shown after the call";
+
+    renderer->GrayScale(false, 3);
+    EXPECT_FALSE(picture->IsGray());
+    EXPECT_FALSE(overlay->IsGray());
+    EXPECT_FALSE(first->IsGray());
+    renderer->SetSkin(kOtherSkin, true, false, true);
+    EXPECT_FALSE(renderer->p_rig()->IsGray());
 }
 
 TEST_F(SkinRendererTest, ASkinWhoseRigCannotBeShownFallsBackToItsTextureAndIsNamed) {

@@ -200,4 +200,41 @@ TEST_F(PlayerLoadoutTest, AnActiveAttendanceEventNeedsARunningAndAnOpenRecord) {
     }
 }
 
+// The confirmed pick-up is active while the first event's end lies ahead
+// of the device clock; an event without a usable end is not in progress.
+TEST_F(PlayerLoadoutTest, TheConfirmedPickUpFollowsTheFirstEventsEnd) {
+    const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(kMay1Ms));
+    const auto event = [](const std::string& json) {
+        PickUpApi::PickUpEvent e;
+        e.json = pf::JsonValue::Parse(json);
+        return e;
+    };
+    const auto endsIn = [&](std::int64_t ms) {
+        return event(R"({"eventId":1,"startDtm":0,"endDtm":)" + std::to_string(kMay1Ms + ms) + "}");
+    };
+    EXPECT_FALSE(player().IsActiveConfirmedPickUpEvent()) << "no events";
+    player().p_pickUpEvents = std::vector<PickUpApi::PickUpEvent>{};
+    EXPECT_FALSE(player().IsActiveConfirmedPickUpEvent()) << "an empty list";
+
+    const struct {
+        const char* what;
+        PickUpApi::PickUpEvent event;
+        bool progress;
+    } table[] = {
+        {"ends a second later", endsIn(1000), true},
+        {"ends now", endsIn(0), false},
+        {"ended", endsIn(-1000), false},
+        {"ends later as ISO text", event(R"({"endDtm":"2024-05-01T00:00:01Z"})"), true},
+        {"no end", event(R"({"eventId":1})"), false},
+        {"an end that is no date", event(R"({"endDtm":"soon"})"), false},
+        {"not an object", event("[1]"), false},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(ZuPlayerInfo::IsPickUpEventProgress(row.event), row.progress);
+        player().p_pickUpEvents = std::vector<PickUpApi::PickUpEvent>{row.event, endsIn(1000)};
+        EXPECT_EQ(player().IsActiveConfirmedPickUpEvent(), row.progress) << "only the first event counts";
+    }
+}
+
 } // namespace

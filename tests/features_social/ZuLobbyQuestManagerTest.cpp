@@ -1,6 +1,6 @@
 // The lobby's quests: each refreshed quest replaces the held one of the same
 // progress id, the lists stay in the quest lists' order, a reset forgets
-// them.
+// them; the gem events the banner strip and the navigation bar ask about.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 
 #include "features/social/ZuLobbyQuestManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/lib/WallClock.h"
 
 namespace {
 
@@ -64,6 +65,54 @@ TEST(ZuLobbyQuestManagerTest, UpdateQuestStoresEachClearFlagInItsOwnPlace) {
                                      quests.p_IsExistExpiredReward}),
                   in);
     }
+}
+
+// The gem events: the held quests of the three event renewals; the gem
+// accumulation event answers with the first of its quests' expiry.
+class GemEventTest : public ::testing::Test {
+protected:
+    QuestProgress Quest(std::int64_t id, QuestRenewalType renewal, bool expired, bool rewarded = false) {
+        QuestProgress q = ::Quest(id, static_cast<int>(id), renewal, rewarded, rewarded);
+        q.expireDtm = expired ? kNow.AddDays(-1) : kNow.AddDays(static_cast<double>(id));
+        return q;
+    }
+    const pf::DateTime kNow{2026, 7, 1, 12, 0, 0, pf::DateTimeKind::Local};
+    const pf::ManualWallClock clock{kNow};
+    pf::Engine engine;
+    ZuLobbyQuestManager& quests = ZuLobbyQuestManager::Instance();
+};
+
+TEST_F(GemEventTest, AGemEventRunsWhileAQuestOfAnEventRenewalIsUnexpired) {
+    EXPECT_FALSE(quests.IsExistGemEvent()) << "no quests";
+    quests.Refresh({Quest(1, QuestRenewalType::GEM_EVENT, false), Quest(2, QuestRenewalType::DAILY, false)});
+    EXPECT_FALSE(quests.IsExistGemEvent()) << "renewal 10 is an ordinary quest";
+    for (QuestRenewalType renewal : {QuestRenewalType::GEM_ACCESSCODE_EVENT, QuestRenewalType::VOTE_SPEND_EVENT,
+                                     QuestRenewalType::GEM_ACCUMULATE_EVENT}) {
+        quests.ResetQuestList();
+        quests.Refresh({Quest(3, renewal, true)});
+        EXPECT_FALSE(quests.IsExistGemEvent()) << "expired, renewal " << static_cast<int>(renewal);
+        quests.Refresh({Quest(4, renewal, false)});
+        EXPECT_TRUE(quests.IsExistGemEvent()) << "renewal " << static_cast<int>(renewal);
+    }
+}
+
+TEST_F(GemEventTest, TheAccumulationEventNeedsItsOwnUnexpiredQuestsAndWithTheCheckAnUnrewardedOne) {
+    quests.Refresh({Quest(1, QuestRenewalType::GEM_ACCESSCODE_EVENT, false)});
+    EXPECT_FALSE(quests.IsExistGemAccumulateEvent(false)) << "a gem event, but no accumulation quests";
+
+    quests.Refresh({Quest(5, QuestRenewalType::GEM_ACCUMULATE_EVENT, false, true),
+                    Quest(6, QuestRenewalType::GEM_ACCUMULATE_EVENT, true)});
+    const auto running = quests.IsExistGemAccumulateEvent(false);
+    ASSERT_TRUE(running.has_value());
+    EXPECT_EQ(*running, kNow.AddDays(5)) << "the first quest's expiry in list order";
+    EXPECT_FALSE(quests.IsExistGemAccumulateEvent(true)) << "the unexpired one is rewarded";
+
+    quests.Refresh({Quest(7, QuestRenewalType::GEM_ACCUMULATE_EVENT, false)});
+    EXPECT_TRUE(quests.IsExistGemAccumulateEvent(true));
+
+    quests.ResetQuestList();
+    quests.Refresh({Quest(8, QuestRenewalType::GEM_ACCUMULATE_EVENT, true)});
+    EXPECT_FALSE(quests.IsExistGemAccumulateEvent(false)) << "every quest expired: no gem event";
 }
 
 } // namespace
