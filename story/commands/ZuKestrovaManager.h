@@ -1,5 +1,5 @@
 #pragma once
-// The story mode's manager, in the part the lobby reads: which kind of story
+// The story mode's manager, as far as the lobby reads it: which kind of story
 // was played last.
 #include "core/app/ZuSingleton.h"
 #include "platform/lib/EnumTable.h"

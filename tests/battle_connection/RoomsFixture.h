@@ -40,102 +40,31 @@
 #include "platform/lib/HttpTransport.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/RecordingMessageBox.h"
-#include "tests/support/RestSessionTest.h"
+#include "tests/support/BattleRoomTest.h"
 
 namespace dwtest {
 
-class RoomsFixture : public RestSessionTest {
+class RoomsFixture : public BattleRoomTest {
 protected:
-    using json = nlohmann::json;
-
-    class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-    public:
-        void Show(bool show, float) override { showing = show; }
-        bool p_isLoading() const override { return showing; }
-        bool showing = false;
-    };
-
-    class NoEcho : public OvikPingChecker::Echo {
-    public:
-        bool isDone() override { return true; }
-        int time() const override { return -1; }
-    };
-
     void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
-        for (auto scene : {ZuE_GAMESCENE_TYPE::StartScene, ZuE_GAMESCENE_TYPE::LobbyScene, ZuE_GAMESCENE_TYPE::Ingame,
-                           ZuE_GAMESCENE_TYPE::Observer})
-            pf::SceneManager::RegisterScene(static_cast<int>(scene), "Scene" + std::to_string(static_cast<int>(scene)),
-                                            [](pf::Scene&) {});
-        LoadScene(ZuE_GAMESCENE_TYPE::LobbyScene);
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
-        RegisterBattleConnection();
-        RecordSlots();
-
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        pf::DontDestroyOnLoad(global);
-        box = global->AddComponent<RecordingMessageBox>();
-        loading = global->AddComponent<FakeLoading>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+        BattleRoomTest::SetUp();
         // The start scene's own overlays are the same stand-ins.
         ZuUIManager::Instance().set_p_s_messageBox(box);
         ZuUIManager::Instance().set_p_s_loading(loading);
-        lineView = std::make_unique<std::vector<std::string>>();
-        ZuFirebase::SetLineView([lines = lineView.get()](std::string_view text, dw::LogLevel) {
-            lines->emplace_back(text);
-        });
-        SignInFreshUser();
     }
-    void TearDown() override {
-        ZuFirebase::SetLineView({});
-        RestSessionTest::TearDown();
-    }
+    void FillSlots() override { RecordSlots(); }
 
-    void LoadScene(ZuE_GAMESCENE_TYPE scene) {
-        pf::SceneManager::LoadScene(static_cast<int>(scene));
-        engine.Step(0.016f);
-    }
-
-    // A new battle socket, as a lobby screen makes one before a room operation.
-    Ingame_Socket* MakeFacade() {
-        facade = ZuNetworkManager::Instance().CreateSocket("Ingame_Socket");
-        engine.Step(0.016f); // its Start: the socket object lives across scene changes
-        return facade;
-    }
     IngameClient* Client() const { return facade ? facade->ingameClientComp() : nullptr; }
 
-    // The peer's requests of that method, in order.
-    std::vector<json> Received(const std::string& method) const {
-        std::vector<json> found;
-        for (const json& request : peer.Requests())
-            if (request.value("mtd", "") == method) found.push_back(request);
-        return found;
-    }
-    // Steps frames until the peer has received `count` requests of that method.
-    bool StepUntilReceived(const std::string& method, std::size_t count = 1) {
-        return StepUntil([&] { return Received(method).size() >= count; });
-    }
     // The REST requests the server noted, in order.
     std::vector<json> RestRequests() const {
         return json::parse(pf::HttpGetSync(server->url("/_dev/requests")).body).get<std::vector<json>>();
     }
     bool Called(std::string_view call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
-    bool Logged(std::string_view fragment) const {
-        return std::any_of(lineView->begin(), lineView->end(),
-                           [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
-    }
-    const std::vector<std::string>& Lines() const { return *lineView; }
 
     // A room reply of the battle peer: the members of content/battle/rooms/.
     static json RoomReply(const std::string& file) { return {{"rstFile", "battle/rooms/" + file}}; }
 
-    BattlePeer peer{*server};
-    Ingame_Socket* facade = nullptr;
-    RecordingMessageBox* box = nullptr;
-    FakeLoading* loading = nullptr;
     std::vector<std::string> calls;
 
 private:
@@ -215,9 +144,6 @@ public:
     bool serverClose = false;
     bool sessionExists = false;
     int currentField = 0;
-
-private:
-    std::unique_ptr<std::vector<std::string>> lineView;
 };
 
 } // namespace dwtest

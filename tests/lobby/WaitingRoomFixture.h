@@ -49,7 +49,7 @@
 #include "platform/ui/Label.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/RecordingMessageBox.h"
-#include "tests/support/RestSessionTest.h"
+#include "tests/support/BattleRoomTest.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton_Util.h"
 
@@ -60,33 +60,9 @@ using Duskwarden::Model::League;
 using Duskwarden::Model::PlayMode;
 using State = ZuUIL_GameWaiting::ZuE_STATE;
 
-class WaitingRoomFixture : public dwtest::RestSessionTest {
+class WaitingRoomFixture : public dwtest::BattleRoomTest {
 public:
-    using json = nlohmann::json;
-
-    class Loading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-    public:
-        void Show(bool show, float) override { showing = show; }
-        bool p_isLoading() const override { return showing; }
-        bool showing = false;
-    };
-    class SilentEcho : public OvikPingChecker::Echo {
-    public:
-        bool isDone() override { return true; }
-        int time() const override { return -1; }
-    };
-
-    void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
-        for (auto scene : {ZuE_GAMESCENE_TYPE::StartScene, ZuE_GAMESCENE_TYPE::LobbyScene, ZuE_GAMESCENE_TYPE::Ingame,
-                           ZuE_GAMESCENE_TYPE::Observer})
-            pf::SceneManager::RegisterScene(static_cast<int>(scene), "Scene" + std::to_string(static_cast<int>(scene)),
-                                            [](pf::Scene&) {});
-        LoadScene(ZuE_GAMESCENE_TYPE::LobbyScene);
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<SilentEcho>(); });
-        RegisterBattleConnection();
+    void FillSlots() override {
         RegisterLobbyWaiting();
         // The lobby's matching strip is there and idle: a start notice moves the room.
         auto& socket = dw::IngameSocketHooks::Get();
@@ -99,16 +75,10 @@ public:
             return source ? pf::Instantiate(source) : nullptr;
         };
         core.checkRunningBattle = [] {};
+    }
 
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        pf::DontDestroyOnLoad(global);
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<Loading>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
-        lines = std::make_unique<std::vector<std::string>>();
-        ZuFirebase::SetLineView([seen = lines.get()](std::string_view text, dw::LogLevel) { seen->emplace_back(text); });
-        SignInFreshUser();
+    void SetUp() override {
+        BattleRoomTest::SetUp();
         dw::SetUiSoundPlayerForTests([this](ZuE_SOUND_FX_TYPE s) { sounds.push_back(s); });
         // The texts the room formats, as the text table holds them.
         for (const char* key : {"게임이 시작됩니다... {0}", "{0}을 찾고 있습니다.", "{0}을 찾고 있습니다.\\n{1}",
@@ -133,33 +103,7 @@ public:
     void TearDown() override {
         dw::SetUiSoundPlayerForTests({});
         LocalizationDB::localData.clear();
-        ZuFirebase::SetLineView({});
-        RestSessionTest::TearDown();
-    }
-
-    void LoadScene(ZuE_GAMESCENE_TYPE scene) {
-        pf::SceneManager::LoadScene(static_cast<int>(scene));
-        engine.Step(0.016f);
-    }
-    // A battle socket object, as a lobby screen makes one before a room request.
-    Ingame_Socket* MakeFacade() {
-        Ingame_Socket* facade = ZuNetworkManager::Instance().CreateSocket("Ingame_Socket");
-        engine.Step(0.016f);
-        return facade;
-    }
-    // The requests of that method the peer received, in order.
-    std::vector<json> Received(const std::string& method) const {
-        std::vector<json> found;
-        for (const json& request : peer.Requests())
-            if (request.value("mtd", "") == method) found.push_back(request);
-        return found;
-    }
-    bool StepUntilReceived(const std::string& method) {
-        return StepUntil([&] { return !Received(method).empty(); });
-    }
-    bool Logged(std::string_view fragment) const {
-        return std::any_of(lines->begin(), lines->end(),
-                           [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+        BattleRoomTest::TearDown();
     }
 
     static ZuUIL_GameWaiting* Room() { return ZuUIManager::Instance().p_gameWaitingUI<ZuUIL_GameWaiting>(); }
@@ -235,10 +179,6 @@ public:
     int CountOf(ZuE_SOUND_FX_TYPE s) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), s)); }
 
     std::vector<ZuE_SOUND_FX_TYPE> sounds;
-    dwtest::BattlePeer peer{*server};
-    dwtest::RecordingMessageBox* box = nullptr;
-    Loading* loading = nullptr;
-    std::unique_ptr<std::vector<std::string>> lines;
 };
 
 } // namespace waitingtest
