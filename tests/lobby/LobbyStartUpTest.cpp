@@ -46,6 +46,7 @@
 #include "tests/support/RecordingMessageBox.h"
 #include "ui/UiRegistration.h"
 #include "ui/ZuUIG_Loading.h"
+#include "tests/support/GlobalScreens.h"
 
 namespace {
 
@@ -76,14 +77,7 @@ protected:
         RegisterNet();
         RegisterUi();
         RegisterLobby();
-        // The global screens from their templates under "UI_Global".
-        pf::RegisterTemplate("UI_Global", [](pf::SceneObject&) {});
-        dw::CoreHooks::Get().loadGlobalInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-            if (object) object->SetName(name);
-            return object;
-        };
+        dwtest::InstantiateGlobalsFromRegisteredTemplates();
         pf::SceneManager::RegisterScene(0, "StartScene", [](pf::Scene&) {});
         GameDB::set_tutorial(std::make_shared<TutorialDB>());
         StandInNeighbours();

@@ -32,6 +32,7 @@
 #include "tests/support/InputFixture.h"
 #include "ui/base/UiSound.h"
 #include "ui/UiRegistration.h"
+#include "tests/support/GlobalScreens.h"
 
 namespace overlaytest {
 
@@ -39,13 +40,7 @@ namespace overlaytest {
 inline void EnterLobbyScene() {
     RegisterUi();
     RegisterLobbyOverlay();
-    pf::RegisterTemplate("UI_Global", [](pf::SceneObject&) {});
-    dw::CoreHooks::Get().loadGlobalInstantiate = [](const std::string& name) -> pf::SceneObject* {
-        auto* source = pf::Resources::Load<pf::Template>(name);
-        pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-        if (object) object->SetName(name);
-        return object;
-    };
+    dwtest::InstantiateGlobalsFromRegisteredTemplates();
     pf::SceneManager::ClearBuildList();
     pf::SceneManager::RegisterScene(0, "Start", [](pf::Scene&) {});
     pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});

@@ -26,6 +26,7 @@
 #include "tests/support/InputFixture.h"
 #include "ui/UiRegistration.h"
 #include "ui/base/UiSound.h"
+#include "tests/support/GlobalScreens.h"
 
 namespace globalscreens {
 
@@ -35,13 +36,7 @@ protected:
         dw::SetUiSoundPlayerForTests([this](ZuE_SOUND_FX_TYPE s) { sounds.push_back(s); });
         LocalizationDB::localData.clear();
         RegisterUi();
-        pf::RegisterTemplate("UI_Global", [](pf::SceneObject&) {});
-        dw::CoreHooks::Get().loadGlobalInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-            if (object) object->SetName(name);
-            return object;
-        };
+        dwtest::InstantiateGlobalsFromRegisteredTemplates();
         pf::DontDestroyOnLoad(cam->gameObject()); // the fixture's camera and root outlive the scene loads
         pf::DontDestroyOnLoad(root);
         pf::SceneManager::ClearBuildList();

@@ -28,6 +28,7 @@
 #include "ui/UiRegistration.h"
 #include "ui/ZuUIG_Loading.h"
 #include "ui/base/UiSound.h"
+#include "tests/support/GlobalScreens.h"
 
 namespace {
 
@@ -40,13 +41,7 @@ protected:
         pf::SetLogEcho(false);
         pf::Time::UseManualClock();
         RegisterUi();
-        pf::RegisterTemplate("UI_Global", [](pf::SceneObject&) {});
-        dw::CoreHooks::Get().loadGlobalInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-            if (object) object->SetName(name);
-            return object;
-        };
+        dwtest::InstantiateGlobalsFromRegisteredTemplates();
         pf::SceneManager::ClearBuildList();
         pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(1);

@@ -1,0 +1,25 @@
+#pragma once
+// The global screens as the UI manager makes them in a test: each from the
+// engine's registered template of its name ("UI_Global" and the overlays,
+// which RegisterUi registers), the instance named after the template as the
+// bundles' loader names it.
+#include <string>
+
+#include "core/Hooks.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+
+namespace dwtest {
+
+inline void InstantiateGlobalsFromRegisteredTemplates() {
+    dw::CoreHooks::Get().loadGlobalInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        auto* source = pf::Resources::Load<pf::Template>(name);
+        pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
+        if (object) object->SetName(name);
+        return object;
+    };
+}
+
+} // namespace dwtest
