@@ -247,9 +247,6 @@ struct LobbyHooks {
     // then onEnd (story mode).
     std::function<void(const std::string& scriptName, std::function<void()> onEnd)>
         zuTutorialStoryManagerStartStory;
-    // ZuUIL_GameWaiting.p_isInvited = true before an invited player joins a
-    // room (the waiting room).
-    std::function<void(bool isInvited)> zuUIL_GameWaitingSetIsInvited;
 
     // --- The waiting room and its cards ---
     // (ZuBroadcastManager.IsReadyRoomProgress is the game-ready screen's slot.)

@@ -1,5 +1,7 @@
 #include "lobby/gameready/ZuUIL_GameReady.h"
 
+#include "lobby/waiting/ZuUIL_GameWaiting.h"
+
 #include <memory>
 #include <optional>
 #include <utility>
@@ -91,7 +93,7 @@ std::shared_ptr<BattleOptionParam> BattleOption() {
 }
 
 void SetInvitedInWaitingRoom() {
-    if (Hooks().zuUIL_GameWaitingSetIsInvited) Hooks().zuUIL_GameWaitingSetIsInvited(true);
+    if (auto* room = ZuUIManager::Instance().p_gameWaitingUI<ZuUIL_GameWaiting>()) room->set_p_isInvited(true);
 }
 
 bool IsReadyRoomProgress() {

@@ -6,7 +6,6 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/model/RoomResults.h"
 #include "data/records/Character.h"
-#include "lobby/LobbyHooks.h"
 #include "lobby/waiting/ZuUIL_Chat.h"
 #include "lobby/waiting/ZuUIL_GameWaiting.h"
 #include "lobby/waiting/ZuUIL_GameWaitingPart_Normal.h"
@@ -85,11 +84,6 @@ void FillBattleConnectionSlots() {
     };
 }
 
-void FillLobbySlots() {
-    dw::LobbyHooks::Get().zuUIL_GameWaitingSetIsInvited = [](bool isInvited) {
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.set_p_isInvited(isInvited); });
-    };
-}
 
 } // namespace
 
@@ -103,5 +97,4 @@ void RegisterLobbyWaiting() {
     pf::RegisterTemplate("UIL_GameWaiting", ZuUIL_GameWaiting::BuildTemplate);
     pf::RegisterTemplate("UIL_GameWaiting_Item", ZuUIL_GameWaiting_Item::BuildTemplate);
     FillBattleConnectionSlots();
-    FillLobbySlots();
 }

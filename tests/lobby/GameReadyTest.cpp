@@ -28,6 +28,7 @@
 #include "lobby/gameready/ZuUIL_GameReadyPart_MultiPlay.h"
 #include "lobby/gameready/ZuUIL_GameReadyParts.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting.h"
+#include "lobby/waiting/ZuUIL_GameWaiting.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
 #include "net/Hooks.h"
 #include "net/NetRegistration.h"
@@ -608,8 +609,14 @@ TEST_F(GameReadyTest, TheBasicTutorialStartsOnlyOnOk) {
 // A room key from an invitation is not typed: it reaches the server as one
 // path segment whatever it holds.
 TEST_F(GameReadyTest, AnInvitedJoinSendsTheRoomKeyAsOnePathSegment) {
-    std::vector<bool> invited;
-    dw::LobbyHooks::Get().zuUIL_GameWaitingSetIsInvited = [&](bool on) { invited.push_back(on); };
+    // The waiting room the lobby scene holds learns that the player was invited.
+    RegisterLobbyWaiting();
+    dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) {
+        return pf::BuildTemplate(pf::Resources::Load<pf::Template>(name));
+    };
+    ZuUIManager& ui = ZuUIManager::Instance();
+    ui.RegisterSceneUI(ZuE_UI_SCENE::L_GameWaiting, ui.LoadUI(ZuE_UI_SCENE::L_GameWaiting));
+    ASSERT_NE(ui.p_gameWaitingUI<ZuUIL_GameWaiting>(), nullptr);
     ZuPlayerInfo::Get().p_Invited = true;
     ZuNetworkManager::Instance().secretRoomKey = "7/../x?y=1";
     ShowButtonsFor(PlayMode::HIDDEN);
@@ -618,7 +625,7 @@ TEST_F(GameReadyTest, AnInvitedJoinSendsTheRoomKeyAsOnePathSegment) {
     const nlohmann::json note = Noted("/ingame/join/10/7/../x?y=1");
     EXPECT_EQ(note["rawPath"], "/ingame/join/10/7%2F..%2Fx%3Fy%3D1");
     EXPECT_EQ(note["body"]["ht"], false) << "a joining player does not host";
-    EXPECT_EQ(invited, std::vector<bool>{true});
+    EXPECT_TRUE(ui.p_gameWaitingUI<ZuUIL_GameWaiting>()->p_isInvited());
 }
 
 // The screen as the lobby opens it: the UI manager builds it from its
