@@ -19,6 +19,7 @@
 #include "lobby/shell/ZuUIL_LobbyCharacter.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
+#include "ui/widgets/TouchGesture.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ void ZuLobbySceneObject::FillLobbyRecord(const LobbyApi::LobbyInitResult& r) {
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
 
     Call(dw::IngameSocketHooks::Get().clearTutorialRunning);
+    TouchGesture::gestureLock = false;
     ZuNetworkManager::Instance().isGameWin = false;
 
     FillPlayer(player, r);

@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/lib/Json.h"
+#include "ui/widgets/TouchGesture.h"
 
 namespace {
 
@@ -106,8 +107,10 @@ TEST_F(LobbyRecordTest, TheUserFieldsGoIntoTheRecordHeldNow) {
 }
 
 TEST_F(LobbyRecordTest, TheNeighboursAreCalledInTheLobbysOrderWithTheRecordsFlags) {
+    TouchGesture::gestureLock = true;
     ZuLobbySceneObject::FillLobbyRecord(Parse(R"({"weeklyQuestClear": true, "ismPassQuestClear": true,
                                                   "activeZovuzaPass": {"es": 4}})"));
+    EXPECT_FALSE(TouchGesture::gestureLock) << "the play state is the lobby's again";
     EXPECT_EQ(calls, (std::vector<std::string>{
                          "UpdateQuest", "InitThemeFurniture", "UpdateTodayPurchaseHistory", "SetUserPromotions",
                          "ResetQuestList", "Refresh", "PassClearCaching", "SetActiveZovuzaPass",

@@ -112,6 +112,16 @@ TEST_F(TouchGestureTest, SwitchedOffItWatchesButReportsNothing) {
     EXPECT_EQ(Take(), Strings{"right"});
 }
 
+TEST_F(TouchGestureTest, WhileTheSharedLockIsSetNoGestureReports) {
+    WatchAll();
+    TouchGesture::gestureLock = true;
+    Swipe(pf::Vector2(300.0f, 200.0f), pf::Vector2(150.0f, 0.0f));
+    EXPECT_EQ(Take(), Strings{});
+    TouchGesture::gestureLock = false;
+    Swipe(pf::Vector2(300.0f, 200.0f), pf::Vector2(150.0f, 0.0f));
+    EXPECT_EQ(Take(), Strings{"right"});
+}
+
 TEST_F(TouchGestureTest, TheNamedFormCountsOnlyTouchesThatEndOnThatObject) {
     auto area = [this](const char* name, float x, float y) {
         pf::SceneObject* o = pf::CreateChild(*root, name);

@@ -86,7 +86,7 @@ bool TouchGesture::IsSwipe(const pf::Touch& touch) const {
 }
 
 void TouchGesture::Report(pf::Vector2 endPos, const Callback& onLeftSwipe, const Callback& onRightSwipe) const {
-    if (!touchEnabeld) return;
+    if (!touchEnabeld || gestureLock) return;
     const float dx = endPos.x - startPos.x;
     const float dy = endPos.y - startPos.y;
     const float x = dx / std::sqrt(dx * dx + dy * dy);

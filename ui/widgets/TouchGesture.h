@@ -14,7 +14,8 @@
 //   an object of that name (the main camera's ray through the touch, then a
 //   2D cast along it without a length limit).
 // - One state per component, shared by all fingers, as the touches come.
-// - SetEnabled(false) keeps watching but reports nothing.
+// - SetEnabled(false) keeps watching but reports nothing; so does every
+//   gesture while the shared gestureLock is set.
 //
 // Decided: a callback left empty is not called; a watching routine whose
 // gesture component is gone ends.
@@ -46,6 +47,9 @@ public:
                                       bool isCheckingAll);
     pf::Routine CheckHorizontalSwipes(Callback onLeftSwipe, Callback onRightSwipe);
     void SetEnabled(bool enabled) { touchEnabeld = enabled; }
+
+    // While set, no gesture reports a swipe (the lobby's start-up clears it).
+    static inline bool gestureLock = false;
 
     GestureSettings settings;
     float swipeStartTime = 0.0f;
