@@ -47,6 +47,7 @@ void WirePlatformAndTutorial(dw::LobbyHooks& hooks) {
         return HelpShiftObject::RequestUnreadMessagesCount(count);
     };
     hooks.tutorialManagerSetFinishLobbyLoad = [](bool value) { ZuTutorialManager::Instance().p_finishLobbyLoad = value; };
+    hooks.zuTutorialManagerSetIsTutorial = [](bool isTutorial) { ZuTutorialManager::Instance().isTutorial = isTutorial; };
     // The lobby record clears the running tutorial through the battle
     // connection's slot of the same operation.
     dw::IngameSocketHooks::Get().clearTutorialRunning = [] { ZuTutorialManager::Instance().isTutorial = false; };

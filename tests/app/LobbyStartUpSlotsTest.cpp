@@ -39,7 +39,9 @@ TEST_F(LobbyStartUpSlotsTest, EveryStartUpSlotOfAModuleThatExistsIsFilled) {
     EXPECT_TRUE(h.adManagerInit && h.helpShiftObjectSetCampaignsDelegate && h.helpShiftObjectSetUserInfo &&
                 h.helpShiftObjectRequestUnreadMessagesCount)
         << "settings";
-    EXPECT_TRUE(h.tutorialManagerSetFinishLobbyLoad && dw::IngameSocketHooks::Get().clearTutorialRunning) << "tutorial";
+    EXPECT_TRUE(h.tutorialManagerSetFinishLobbyLoad && h.zuTutorialManagerSetIsTutorial &&
+                dw::IngameSocketHooks::Get().clearTutorialRunning)
+        << "tutorial";
     EXPECT_TRUE(h.zovuzaPassManagerRequestZovuzaPassProgress && h.zovuzaPassManagerClearCaching &&
                 h.zovuzaPassManagerSetActiveZovuzaPass && h.productManagerUpdateTodayPurchaseHistory &&
                 h.productManagerSetUserPromotions && h.bannerConfigLoadData &&
