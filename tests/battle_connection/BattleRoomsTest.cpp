@@ -136,7 +136,9 @@ TEST_F(BattleRoomsTest, EachRoomOperationPostsTheOptionsToItsPathAndAsksTheBattl
             EXPECT_EQ(rest["path"], row.path(key));
             EXPECT_EQ(rest["args"], json(row.args(key))) << "each key stays one segment: " << rest["rawPath"];
             EXPECT_EQ(rest["rawPath"].get<std::string>().find('?'), std::string::npos);
-            if (row.body) EXPECT_EQ(rest["body"], optionsJson);
+            if (row.body) {
+                EXPECT_EQ(rest["body"], optionsJson);
+            }
 
             const std::vector<json> asked = Received(row.roomRequest);
             ASSERT_EQ(asked.size(), 1u);

@@ -86,7 +86,7 @@ TEST_F(PlayerAccountTest, TheLoginInstallsUserIdentityAndFreshManagers) {
     // Without the features above, only the data model's own manager is made.
     player.IsHideLabyrinth = true; // a version-check switch, written before the login
     player.p_gachaNotices.resize(2);
-    player.Initialize({42, AuthProvider::LINE}, MakeUser(42, "Rook"));
+    player.Initialize({42, AuthProvider::LINE, {}, {}, {}}, MakeUser(42, "Rook"));
     ASSERT_TRUE(player.p_user());
     EXPECT_EQ(player.p_user()->nickname, "Rook");
     ASSERT_TRUE(player.p_userIdentity());
@@ -107,7 +107,7 @@ TEST_F(PlayerAccountTest, TheLoginInstallsUserIdentityAndFreshManagers) {
     hooks.makeCharacterVoiceManager = [] { return std::make_shared<FakeVoices>(); };
     const auto firstInven = player.p_invenManager;
     (*player.p_needShowEventBannerPopup)[static_cast<ProductName>(12)] = true;
-    player.Initialize({7, AuthProvider::GOOGLE}, MakeUser(7, "Ash"));
+    player.Initialize({7, AuthProvider::GOOGLE, {}, {}, {}}, MakeUser(7, "Ash"));
     EXPECT_NE(player.p_invenManager, firstInven);
     EXPECT_TRUE(player.p_furnitureManager);
     EXPECT_TRUE(player.p_skinCollectinoManager);

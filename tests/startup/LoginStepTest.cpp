@@ -676,8 +676,12 @@ TEST_F(LoginStepTest, ThePlayTimeKitsAnswers) {
         playTime->calls.clear();
         ZuUIS_Step_Login::OnCallback_AntiAddiction({c.code, c.extras});
         EXPECT_EQ(box()->Messages(), c.boxes);
-        if (!c.boxes.empty()) EXPECT_EQ(box()->shown[0].type, BoxType::ERROR_OK);
-        if (c.extras) EXPECT_EQ(box()->shown[0].title, "Limit");
+        if (!c.boxes.empty()) {
+            EXPECT_EQ(box()->shown[0].type, BoxType::ERROR_OK);
+        }
+        if (c.extras) {
+            EXPECT_EQ(box()->shown[0].title, "Limit");
+        }
         EXPECT_EQ(playTime->calls, *c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{});
         EXPECT_EQ(screen()->p_curStep(), login()) << "only code 500 ends the step";
     }

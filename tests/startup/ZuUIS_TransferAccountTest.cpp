@@ -206,7 +206,9 @@ TEST_F(TransferAccountTest, TheOldProviderChoosesTheNoticeOrLeavesAtOnce) {
         EXPECT_EQ(Current(host), c.shown);
         EXPECT_EQ(host->gameObject()->ActiveSelf(), c.shown != Type::None);
         EXPECT_EQ(exits, c.shown == Type::None ? 1 : 0);
-        if (c.shown != Type::None) EXPECT_EQ(Shown(host), std::vector<Type>{c.shown});
+        if (c.shown != Type::None) {
+            EXPECT_EQ(Shown(host), std::vector<Type>{c.shown});
+        }
         pf::DestroyImmediate(host->gameObject());
     }
 }

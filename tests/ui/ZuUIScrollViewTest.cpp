@@ -180,7 +180,9 @@ TEST_F(ZuUIScrollViewTest, TheSameListRefreshesInPlaceAndANewListStartsOver) {
     view->SetData(rows);
     EXPECT_FLOAT_EQ(ViewY(), scrolled);
     for (RowItem* item : Items())
-        if (item->p_dataIdx() == 5) EXPECT_EQ(item->shown, 1000);
+        if (item->p_dataIdx() == 5) {
+            EXPECT_EQ(item->shown, 1000);
+        }
 
     const std::vector<int> other = Rows(100);
     view->SetData(other);
@@ -238,7 +240,9 @@ TEST_F(ZuUIScrollViewTest, FirstItemClickedOnlyWhenTheListHoldsIndexZero) {
     int clicks = 0;
     for (RowItem* item : Items()) {
         clicks += item->clicks;
-        if (item->clicks) EXPECT_EQ(item->p_dataIdx(), 0);
+        if (item->clicks) {
+            EXPECT_EQ(item->p_dataIdx(), 0);
+        }
     }
     EXPECT_EQ(clicks, 1);
     const std::vector<int> none;

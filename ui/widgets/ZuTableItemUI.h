@@ -63,5 +63,5 @@ public:
     void SetData(pf::Object* data) { _SetData(data); }
 
 protected:
-    virtual void _SetData(pf::Object* data) {}
+    virtual void _SetData(pf::Object* /*data*/) {}
 };

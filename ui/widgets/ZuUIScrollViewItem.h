@@ -42,7 +42,7 @@ public:
     // Bound: _SelectItem(isSelected).
     void SelectItem(bool isSelected);
     // A second, independent "chosen" notification.
-    virtual void OnSelected(bool isActive) {}
+    virtual void OnSelected(bool /*isActive*/) {}
     // Unbinds, then _Clear.
     void Clear();
     // The template binds its button to this.
@@ -58,7 +58,7 @@ public:
 
 protected:
     virtual void _Init() = 0;
-    virtual void _SelectItem(bool isSelected) {}
+    virtual void _SelectItem(bool /*isSelected*/) {}
     // Tells the view that this item is the chosen one (OnSelected on all).
     virtual void _Select();
     virtual void _Clear() {}
