@@ -11,6 +11,7 @@
 #include "battle/connection/matching/MatchingSocket.h"
 #include "core/Hooks.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuLogger.h"
@@ -97,9 +98,9 @@ void SetInvitedInWaitingRoom() {
 }
 
 bool IsReadyRoomProgress() {
-    return Hooks().zuBroadcastManagerIsReadyRoomProgress && Hooks().zuBroadcastManagerIsReadyRoomProgress();
+    return dw::Ask(Hooks().zuBroadcastManagerIsReadyRoomProgress);
 }
-bool Ask(const std::function<bool()>& slot) { return slot && slot(); }
+using dw::Ask;
 
 pf::ui::Label* FirstLabel(ZuUIButton* button) {
     return button ? button->gameObject()->GetComponentInChildren<pf::ui::Label>(true) : nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/connection/facade/IngameSocketHooks.h"
+#include "core/app/SlotCalls.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuSocialManager.h"
 #include "core/log/ZuLogger.h"
@@ -23,10 +24,7 @@
 
 namespace {
 
-template <class F, class... A>
-void Call(const F& slot, A&&... args) {
-    if (slot) slot(std::forward<A>(args)...);
-}
+using dw::Call;
 
 void FillPlayer(ZuPlayerInfo& player, const LobbyApi::LobbyInitResult& r) {
     player.p_dormantAccount = r.dormantAccount;

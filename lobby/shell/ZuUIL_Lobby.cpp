@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/SlotCalls.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/app/ZuSocialManager.h"
@@ -53,15 +54,8 @@ using Duskwarden::Model::PlayMode;
 
 dw::LobbyHooks& Hooks() { return dw::LobbyHooks::Get(); }
 
-// An empty slot is a missing part: the call is skipped, the answer is `none`.
-template <class F, class R, class... A>
-R Ask(const F& slot, R none, A&&... args) {
-    return slot ? slot(std::forward<A>(args)...) : none;
-}
-template <class F, class... A>
-void Call(const F& slot, A&&... args) {
-    if (slot) slot(std::forward<A>(args)...);
-}
+using dw::Ask;
+using dw::Call;
 
 void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 
+#include "core/app/SlotCalls.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
@@ -68,7 +69,7 @@ void OpenPopup(ZuUIPopup* popup) {
     if (popup) popup->SetData(std::any());
 }
 
-bool Ask(const std::function<bool()>& hook) { return hook && hook(); }
+using dw::Ask;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/connection/Ingame_Socket.h"
+#include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
@@ -78,9 +79,9 @@ dw::IMessageBox* Box() { return ZuUIManager::Instance().p_messageBox<dw::IMessag
 
 const dw::LobbyHooks& Hooks() { return dw::LobbyHooks::Get(); }
 bool ReadyRoomProgress() {
-    return Hooks().zuBroadcastManagerIsReadyRoomProgress && Hooks().zuBroadcastManagerIsReadyRoomProgress();
+    return dw::Ask(Hooks().zuBroadcastManagerIsReadyRoomProgress);
 }
-bool BindRoomPrize() { return Hooks().zuBroadcastManagerIsBindRoomPrize && Hooks().zuBroadcastManagerIsBindRoomPrize(); }
+bool BindRoomPrize() { return dw::Ask(Hooks().zuBroadcastManagerIsBindRoomPrize); }
 
 
 // The user's entry of the map, made when missing, with the ids copied in.

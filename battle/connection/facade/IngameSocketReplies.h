@@ -14,6 +14,7 @@
 #include "battle/connection/facade/IngameRequestFailed.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
+#include "core/app/SlotCalls.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Object.h"
 #include "platform/lib/Format.h"
@@ -23,10 +24,7 @@ namespace dw::facade {
 inline IngameActionHooks& Hooks() { return IngameActionHooks::Get(); }
 
 // An empty slot is a part that is not there: the step is skipped.
-template <class F, class... A>
-void Call(const F& slot, A&&... args) {
-    if (slot) slot(std::forward<A>(args)...);
-}
+using dw::Call;
 
 // Ingame_MainCollider.Close: the tap-outside collider behind the popups.
 inline void CloseMainCollider() { Call(IngameRequestFailedHooks::Get().closeMainCollider); }
