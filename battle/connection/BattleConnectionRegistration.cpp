@@ -117,4 +117,14 @@ void RegisterBattleConnection() {
             if (onResult) onResult();
         });
     };
+
+    // --- Field skills, item choices and admin operations (skills) ---
+
+    // --- Solo combat, skill and area notices (notices) ---
+
+    // --- Team and observer receivers (team) ---
+
+    // --- Hacking and the pass code (hacking) ---
+
+    // --- Chat, alerts and other requests (chat) ---
 }

@@ -205,4 +205,12 @@ void RegisterBattleSession() {
     RegisterCombatAndItems();
     RegisterRoomsAndRejoin();
     RegisterMatching();
+    RegisterFieldSkills();
+    RegisterSkillNotices();
+    RegisterStatusIcons();
+    RegisterSkillButtonsAndHacking();
+    RegisterTeamAndObserver();
+    RegisterChatAndMessages();
+    RegisterBattlePanels();
+    RegisterSmallHudParts();
 }

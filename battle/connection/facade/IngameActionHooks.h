@@ -236,6 +236,13 @@ struct IngameActionHooks {
     std::function<bool()> ingameResultIsServerClose;
     // CastingUI.GetRestStatus(false) and OnEventEndRest: the casting bar's slots above.
 
+
+    // --- Field skills and their item choices (skills) ---
+
+    // --- Hacking and the pass code (hacking) ---
+
+    // --- Chat, alerts and other battle requests (chat) ---
+
     static IngameActionHooks& Get();
 };
 

@@ -139,6 +139,13 @@ struct IngameSocketHooks {
     std::function<bool()> matchingStripWaiting;
     std::function<void()> matchingStripSuccess;
 
+
+    // --- Solo combat, skill and area notices (notices) ---
+
+    // --- Team notices (team) ---
+
+    // --- Observer notices (team) ---
+
     static IngameSocketHooks& Get();
 };
 

@@ -436,6 +436,16 @@ public:
     // Only the two guided tutorials keep their steps on the server.
     void SaveTutorialStep(int tutorialNum, int tutorialStep, Callback callback);
 
+    // --- Field skills and casting (skills) ---
+
+    // --- Field-skill item choices (skills) ---
+
+    // --- Debug admin operations (skills) ---
+
+    // --- Hacking and the pass code (hacking) ---
+
+    // --- Chat, alerts and other battle requests (chat) ---
+
 private:
     pf::Routine SendPing();
     pf::Routine RestartPing();
@@ -529,4 +539,10 @@ private:
     void OnLeftRoomReply(const std::shared_ptr<IngameRequest>& request, bool success, bool isWaitRoom);
 
     inline static pf::Ref<Ingame_Socket> instance_;
+
+    // --- Field skills and casting (skills) ---
+
+    // --- Hacking and the pass code (hacking) ---
+
+    // --- Chat, alerts and other battle requests (chat) ---
 };

@@ -138,6 +138,11 @@ struct IngameHudHooks {
     std::function<void(int kind)> ingameSocketFindEverythingLocation;
     std::function<void(int varietyLocation)> ingameSocketViewFieldSkill;
 
+
+    // --- Skill, cooldown and stance buttons (hacking) ---
+
+    // --- Messages and timers (chat) ---
+
     static IngameHudHooks& Get();
 };
 

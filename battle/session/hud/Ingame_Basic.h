@@ -353,6 +353,10 @@ public:
     // The scene may supply its own cooldown control for the move button.
     void SetMoveButtonCoolDown(ButtonCoolDownControl* control);
 
+    // --- Skill, cooldown and stance buttons (hacking) ---
+
+    // --- Messages and timers (chat) ---
+
 private:
     // --- The panel as a whole ---
     void _OnCreate() override;
@@ -497,4 +501,8 @@ private:
     bool ActiveAction = false;
     std::shared_ptr<const SkillData> passiveSkillData, fieldSkillData, combatSkillData, potentialData;
     std::string FieldSkillName, PassiveSkillName;
+
+    // --- Skill, cooldown and stance buttons (hacking) ---
+
+    // --- Messages and timers (chat) ---
 };
