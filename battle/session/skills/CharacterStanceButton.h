@@ -4,7 +4,7 @@
 // selected look.
 #include <string>
 
-#include "core/config/ModelEnums.h"
+#include "data/model/CharacterAbility.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
 
