@@ -38,5 +38,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     // The battle's managers, one line each.
     FromTemplate(*camera, "UI/CastingUI", "CastingUI");
     FromTemplate(*camera, "UI/IngameUIManager", "IngameUIManager");
+    FromTemplate(*camera, "UI/PanelTooltip", "PanelTooltip");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
 }
