@@ -6,13 +6,11 @@
 // ingameUIManagerHideTooltip) or, inside the session, through inst().
 //
 // The arrow's bounce belongs to the presentation: PanelTooltipHooks'
-// upDownEffectPlay plays it on the arrow object.
+// upDownEffectPlay plays it on the arrow object. The display time counts
+// fixed-rate ticks.
 //
-// Decided:
-// - A show that the panel refuses (after the end of the match) changes
-//   nothing and starts no timer.
-// - The display time counts fixed-rate ticks, so the bubble lasts the same
-//   game time at every frame rate.
+// Decided: a show that the panel refuses (after the end of the match)
+// changes nothing and starts no timer.
 #include <functional>
 #include <string>
 
