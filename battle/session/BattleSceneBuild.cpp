@@ -39,5 +39,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplate(*camera, "UI/CastingUI", "CastingUI");
     FromTemplate(*camera, "UI/IngameUIManager", "IngameUIManager");
     pf::CreateChild(*camera, "HackObject"); // the pass-code scene's place
+    FromTemplate(*camera, "UI/PanelTooltip", "PanelTooltip");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
 }

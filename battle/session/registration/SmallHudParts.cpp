@@ -1,3 +1,35 @@
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/panels/CharAnimationControl.h"
+#include "battle/session/panels/Ingame_SmartCommand.h"
+#include "battle/session/panels/PanelTooltip.h"
+#include "battle/session/panels/ParticleScaleManager.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
 
-void RegisterSmallHudParts() {}
+// The tooltip, the smart command, the attack particles and the idle
+// animation: their types, the panels' templates, and the battle UI
+// manager's tooltip operations, which the main HUD reaches through its
+// slots. The scenario contexts need no registration: Ingame::InitScenario
+// builds them.
+void RegisterSmallHudParts() {
+    RegisterIngamePanel<PanelTooltip>("PanelTooltip").Method("OnClickButton", &PanelTooltip::OnClickButton);
+    RegisterIngamePanel<Ingame_SmartCommand>("Ingame_SmartCommand").Method("Execute", &Ingame_SmartCommand::Execute);
+    pf::TypeRegistry::Register<ParticleScaleManager, pf::ScriptBehaviour>("ParticleScaleManager");
+    pf::TypeRegistry::Register<CharAnimationControl, pf::ScriptBehaviour>("CharAnimationControl")
+        .Method("Initialize", &CharAnimationControl::Initialize)
+        .Method("SetHit", &CharAnimationControl::SetHit)
+        .Method("SetNextIdle", &CharAnimationControl::SetNextIdle);
+    pf::RegisterTemplate("UI/PanelTooltip", &PanelTooltip::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate("UI/Ingame_SmartCommand", &Ingame_SmartCommand::BuildTemplate, pf::TemplateRoot::UI);
+
+    // --- IngameUIManager.ShowTooltip / HideTooltip: the battle scene's tooltip ---
+    auto& hud = dw::IngameHudHooks::Get();
+    hud.ingameUIManagerShowTooltip = [](const std::string& text, float x, float y, float duration, int arrow) {
+        if (PanelTooltip* tooltip = PanelTooltip::inst())
+            tooltip->ShowTooltip(x, y, text, duration, static_cast<PanelTooltip::ArrowDirection>(arrow), {});
+    };
+    hud.ingameUIManagerHideTooltip = [] {
+        if (PanelTooltip* tooltip = PanelTooltip::inst()) tooltip->Hide();
+    };
+}

@@ -1,6 +1,8 @@
 #include "battle/session/state/Ingame.h"
 
 #include "battle/session/IngameProgress.h"
+#include "battle/session/state/ScenarioGameContext.h"
+#include "battle/session/state/ScenarioPlayerContext.h"
 #include "battle/session/state/TeamContexts.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"
@@ -65,11 +67,9 @@ Ingame* Ingame::InitScenario() {
     Ingame* session = MakeCurrent();
     session->isScenario_ = true;
     IngameEventManager& hub = *session->eventManager;
-    session->game = std::make_unique<GameContext>(hub);
-    session->game->mode = static_cast<int>(Duskwarden::Model::PlayMode::TUTORIAL);
-    session->player = std::make_unique<PlayerContext>(hub);
+    session->game = std::make_unique<ScenarioGameContext>(hub);
+    session->player = std::make_unique<ScenarioPlayerContext>(hub);
     session->player->game = session->game.get();
-    session->player->ability->level = 1;
     return session;
 }
 

@@ -34,8 +34,9 @@ public:
     // A session from a join record, made current, then the player's skills
     // are built. The team modes get the team contexts.
     static Ingame* Init(std::shared_ptr<Duskwarden::Model::MyInfoData> myInfoData);
-    // A session for a scenario battle, made current; its player is not
-    // initialised until Init().
+    // A session for a scenario battle, made current, with the scenario
+    // contexts (ScenarioGameContext, ScenarioPlayerContext); its player is
+    // not initialised until Init().
     static Ingame* InitScenario();
     // Builds the player's skills of a session filled by a script.
     void Init();
