@@ -33,12 +33,12 @@
 #include "data/model/FightRecords.h"
 #include "data/model/IngameHooks.h"
 #include "data/model/ItemTypeExtension.h"
+#include "data/records/VeteranGrade.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/MonsterDB.h"
-#include "data/records/VeteranGrade.h"
 #include "data/tables/SkillDB.h"
 #include "platform/lib/Format.h"
 #include "platform/lib/Random.h"
@@ -142,8 +142,10 @@ void ApplyFightResults(const DamagedByUserAttack& attack) {
         EnemyFound(*attack.enemyInformation);
     if (mine) {
         BattleUserInfo enemy;
-        if (attack.enemyInformation) enemy = BattleUserInfo(*attack.enemyInformation);
-        else enemy.nickname = attack.enemyNickname;
+        if (attack.enemyInformation)
+            enemy = BattleUserInfo(*attack.enemyInformation);
+        else
+            enemy.nickname = attack.enemyNickname;
         Call(Actions().battleManagerCounter, attack.fightInfoList, mine, theirs, attack.items, enemy);
         if (mine->attackerInfo && attack.enemyInformation) EnemyFound(*attack.enemyInformation);
     }
@@ -207,9 +209,9 @@ bool Ingame_Socket_Notification::FightRaisesDamaged(int castSkillCode) const {
 void Ingame_Socket_Notification::FightKilledPlayer(const DamagedByUserAttack& attack) {
     if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->ShowEventEffect(attack);
     const FightInfo* theirs = attack.enemyFightResult();
-    const DeadReasonResult reason =
-        theirs && theirs->defenderInfo ? theirs->defenderInfo->deadReasonResult.value_or(DeadReasonResult())
-                                       : DeadReasonResult();
+    const DeadReasonResult reason = theirs && theirs->defenderInfo
+                                        ? theirs->defenderInfo->deadReasonResult.value_or(DeadReasonResult())
+                                        : DeadReasonResult();
     Call(Hooks().showDefeat, reason, reason.killerNickName);
 }
 
@@ -246,7 +248,8 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
     }
     if (attack->exhaust) {
         Call(actions.effectManagerOnStartExhaust);
-        MakeActionLog(LocalizationDB::StringFormat("탈진하여 스태미너 대신 체력이 {0} 감소하였다.", attack->exhaustDamage));
+        MakeActionLog(
+            LocalizationDB::StringFormat("탈진하여 스태미너 대신 체력이 {0} 감소하였다.", attack->exhaustDamage));
     }
     if (const FightInfo* cast = attack->enemyCast()) {
         const int code = cast->CastSkillCode();
@@ -301,8 +304,10 @@ void Ingame_Socket_Notification::EnemyDetection(const EnemyInformationNoti* noti
 void Ingame_Socket_Notification::EnemyMoved(const EnemyMovedNoti* noti) {
     if (!noti || GameStatus() != StatusBattle) return;
     const char* key = nullptr;
-    if (noti->targetDisappearType == EnemyMovedNoti::TargetDiappearType::MOVED) key = "쳇.. 놓쳐버렸다...";
-    else if (noti->targetDisappearType == EnemyMovedNoti::TargetDiappearType::DEAD) key = "이미 죽어있군.";
+    if (noti->targetDisappearType == EnemyMovedNoti::TargetDiappearType::MOVED)
+        key = "쳇.. 놓쳐버렸다...";
+    else if (noti->targetDisappearType == EnemyMovedNoti::TargetDiappearType::DEAD)
+        key = "이미 죽어있군.";
     if (!key) return;
     Call(dw::IngameRequestFailedHooks::Get().forceEndBattle);
     MakeActionLog(LocalizationDB::StringFormat(key));
@@ -310,8 +315,10 @@ void Ingame_Socket_Notification::EnemyMoved(const EnemyMovedNoti* noti) {
 
 void Ingame_Socket_Notification::AlarmEncounterEnemy(const EncounterEnemy* encounter) {
     if (!encounter) return;
-    if (encounter->encounterType == 1) MakeActionLog(LocalizationDB::StringFormat("no_rush_alarm1"));
-    else if (encounter->encounterType == 2) MakeActionLog(LocalizationDB::StringFormat("no_rush_alarm2"));
+    if (encounter->encounterType == 1)
+        MakeActionLog(LocalizationDB::StringFormat("no_rush_alarm1"));
+    else if (encounter->encounterType == 2)
+        MakeActionLog(LocalizationDB::StringFormat("no_rush_alarm2"));
 }
 
 void Ingame_Socket_Notification::NoisySound(const NoticeSound* sound) {
@@ -370,15 +377,16 @@ void Ingame_Socket_Notification::MakePassiveLog(const SkillStatusNoti& noti) {
     const SkillData* skill = noti.skillStatus ? noti.skillStatus->skillData() : nullptr;
     const std::string skillName = skill && skill->skillType != SkillType::EFFECT ? skill->GetName(false) : "";
     std::string itemName;
-    if (noti.item) itemName = ItemColorName(*noti.item);
+    if (noti.item)
+        itemName = ItemColorName(*noti.item);
     else if (noti.resultItem)
         if (const ItemData* row = noti.resultItem->GetItemData()) itemName = row->GetItemColorName();
     const std::array<pf::FormatArg, 5> values{pf::FormatArg(skillName), pf::FormatArg(std::string()),
                                               pf::FormatArg(itemName), pf::FormatArg(AreaName(CurrentField())),
                                               pf::FormatArg(noti.resultItemAddCount)};
     const int skillId = noti.skillStatus ? noti.skillStatus->skillId : 0;
-    const std::string text =
-        LocalizationDB::BattleActionLogger(FlushActionLogSequence::UsePassive, skillId, LocalizationDB::Args(values));
+    const std::string text = LocalizationDB::BattleActionLogger(FlushActionLogSequence::UsePassive, skillId,
+                                                                LocalizationDB::Args(values));
     if (!text.empty()) MakeActionLog(pf::Format(GreyLine, text));
 }
 
@@ -414,7 +422,8 @@ void Ingame_Socket_Notification::SpecialtyActivated(const SkillStatusNoti* noti)
     ZuLogger::Log(pf::Format("SpecialtyActivated: {0}, stack {1}, duration {2}", skill->GetName(false),
                              status.stackCount, status.remainDuration()));
     Call(Actions().playerActivateSkillContext, status.skillId, status);
-    if (skill->skillActivateType() == SkillActivateType::Passive) PlayPlayerVoice(ZuE_CHARACTER_SITUATION::SKILL_PASSIVE);
+    if (skill->skillActivateType() == SkillActivateType::Passive)
+        PlayPlayerVoice(ZuE_CHARACTER_SITUATION::SKILL_PASSIVE);
 }
 
 void Ingame_Socket_Notification::SpecialtyUpdated(const SkillStatusNoti* noti) {
@@ -443,8 +452,8 @@ void Ingame_Socket_Notification::SpecialtyUpdated(const SkillStatusNoti* noti) {
         ZuLogger::LogError("[Ingame_Socket.Notifications.SpecialtyUpdated] ctx is null");
         return;
     }
-    ZuLogger::Log(pf::Format("SpecialtyUpdated: {0}, stack {1}, cooltime {2}", skill->GetName(false),
-                             status.stackCount, status.remainCoolTime()));
+    ZuLogger::Log(pf::Format("SpecialtyUpdated: {0}, stack {1}, cooltime {2}", skill->GetName(false), status.stackCount,
+                             status.remainCoolTime()));
     Call(Actions().playerActivateSkillContext, status.skillId, status);
 }
 
@@ -455,8 +464,8 @@ void Ingame_Socket_Notification::SpecialtyDeactivated(const DeactivatedSkillResu
     }
     const SkillData* skill = SkillRow(result->skillId);
     if (!skill) {
-        ZuLogger::LogError(pf::Format("Error! [IngameSocket.Notification] SpecialtyDeactivated : {0} unknown skill",
-                                      result->skillId));
+        ZuLogger::LogError(
+            pf::Format("Error! [IngameSocket.Notification] SpecialtyDeactivated : {0} unknown skill", result->skillId));
         return;
     }
     const auto& hooks = Hooks();
@@ -473,7 +482,8 @@ void Ingame_Socket_Notification::SpecialtyLogActivated(const SpecialtyEffects* e
     if (effects->enableEffect) {
         const SkillData* skill = SkillRow(effects->skillId);
         if (!skill) {
-            ZuLogger::LogWarning(pf::Format("[Notification.SpecialtyLogActivated] unknown skill {0}", effects->skillId));
+            ZuLogger::LogWarning(
+                pf::Format("[Notification.SpecialtyLogActivated] unknown skill {0}", effects->skillId));
             return;
         }
         const SkillLogNotiType type = skill->skillLogNotiType;
@@ -608,8 +618,8 @@ void Ingame_Socket_Notification::VeteranUpdated(const VeteranNoti* noti) {
     if (!noti) return;
     const std::string key = pf::Format("veteran/{0}", PfEnumTable(noti->veteranGrade).ToString(noti->veteranGrade));
     const std::string weapon = WeaponTypeExtension::GetName(noti->weaponType);
-    const std::string text =
-        LocalizationDB::StringFormat(key, weapon, VeteranGradeExtension::GetName(noti->veteranGrade));
+    const std::string text = LocalizationDB::StringFormat(key, weapon,
+                                                          VeteranGradeExtension::GetName(noti->veteranGrade));
     MakeActionLog(pf::Format(GreyLine, pf::FormatOrRaw(text, weapon)));
 }
 

@@ -45,10 +45,9 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
 }
 
 std::string Formatted(const std::string& format, const PassiveAndFieldSkillActionLogger::Params& params) {
-    const std::array<pf::FormatArg, 8> args{pf::FormatArg(params[0]), pf::FormatArg(params[1]),
-                                            pf::FormatArg(params[2]), pf::FormatArg(params[3]),
-                                            pf::FormatArg(params[4]), pf::FormatArg(params[5]),
-                                            pf::FormatArg(params[6]), pf::FormatArg(params[7])};
+    const std::array<pf::FormatArg, 8> args{
+        pf::FormatArg(params[0]), pf::FormatArg(params[1]), pf::FormatArg(params[2]), pf::FormatArg(params[3]),
+        pf::FormatArg(params[4]), pf::FormatArg(params[5]), pf::FormatArg(params[6]), pf::FormatArg(params[7])};
     return pf::FormatListOrRaw(pf::Culture::EnUS(), format, args);
 }
 
