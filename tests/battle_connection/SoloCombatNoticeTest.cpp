@@ -30,14 +30,12 @@
 #include "data/model/WorldRecords.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
-#include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Json.h"
 #include "tests/battle_connection/IngameClientFixture.h"
-#include "tests/battle_session/SampleTables.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -89,10 +87,9 @@ protected:
         LocalizationDB::localData.clear();
         LocalizationDB::LoadDB(SupportLanguage::Korean, records);
         GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(Skills)));
-        items = std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SessionSampleTable("item")));
-        GameDB::set_item(items);
-        GameDB::set_fieldType(
-            std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(SessionSampleTable("field")), items.get()));
+        // The harbour (1) and the underground area (23); 77 is no area.
+        GameDB::set_fieldType(std::make_shared<FieldTypeDB>(
+            pf::FromJson<FieldTypeDB::Model>(R"({"fields":[{"cod":1,"mtp":1},{"cod":23,"mtp":1}]})"), nullptr));
 
         auto& ingame = dw::IngameHooks::Get();
         ingame = {};
@@ -176,7 +173,6 @@ protected:
 
     pf::Engine engine;
     dwtest::Lines lines;
-    std::shared_ptr<ItemDB> items;
     Ingame_Socket_Notification* receiver = nullptr;
     std::vector<std::string> calls, actionLog;
     int area = 1;

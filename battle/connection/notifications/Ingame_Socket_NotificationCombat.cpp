@@ -23,6 +23,7 @@
 #include "battle/connection/notifications/Ingame_Socket_Notification.h"
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/connection/records/SkillNoticeRecords.h"
+#include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundModelTypes.h"
@@ -72,24 +73,19 @@ constexpr const char* GreyLine = "[C9C9C9]{0}[-]";
 const dw::IngameSocketHooks& Hooks() { return dw::IngameSocketHooks::Get(); }
 const dw::IngameActionHooks& Actions() { return dw::IngameActionHooks::Get(); }
 
-template <class F, class... A>
-void Call(const F& slot, A&&... args) {
-    if (slot) slot(std::forward<A>(args)...);
-}
+using dw::Ask;
+using dw::Call;
 
 // IngameEventManager.MakeActionLog, whatever scene is loaded.
 void SessionActionLog(const std::string& text) { Call(dw::IngameRequestFailedHooks::Get().makeActionLog, text); }
 
 bool PlayEnded() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
 
-bool HudExists() { return Actions().hudExists && Actions().hudExists(); }
+bool HudExists() { return Ask(Actions().hudExists); }
 
-int GameStatus() { return Actions().gameContextGameStatus ? Actions().gameContextGameStatus() : 0; }
+int GameStatus() { return Ask(Actions().gameContextGameStatus, 0); }
 
-int CurrentField() {
-    const auto& field = dw::IngameHooks::Get().currentFieldType;
-    return field ? field() : FieldNone;
-}
+int CurrentField() { return Ask(dw::IngameHooks::Get().currentFieldType, FieldNone); }
 
 std::string AreaName(int fieldType) { return LocalizationDB::FieldName(static_cast<FieldType>(fieldType)); }
 
@@ -112,16 +108,12 @@ std::string ItemColorName(int itemCode) {
 
 void PlayPlayerVoice(ZuE_CHARACTER_SITUATION situation) {
     const auto& actions = Actions();
-    const int skin = actions.playerSkinType ? actions.playerSkinType() : 0;
-    const std::string voice = actions.playerVoiceName ? actions.playerVoiceName() : std::string();
+    const int skin = Ask(actions.playerSkinType, 0);
+    const std::string voice = Ask(actions.playerVoiceName, std::string());
     ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, skin, situation, voice);
 }
 
-void QueueBanner(int type) {
-    const auto& actions = Actions();
-    if (actions.eventEffectExists && !actions.eventEffectExists()) return;
-    Call(Hooks().eventEffectAddBanner, type);
-}
+void QueueBanner(int type) { Call(Hooks().eventEffectAddBanner, type); }
 
 // The broken-weapon banners a fight result asks for.
 void QueueWeaponBanners(const FightInfo& result) {
@@ -177,8 +169,7 @@ void AreaSound(const NoticeSound* sound, const char* name, bool missingIsError, 
 // A status effect notice: none while no session exists or for the effect
 // without an icon (its warning given); the effect otherwise.
 const StatusEffect* UsableEffect(const StatusEffectStatus* status, const char* handler) {
-    const auto& session = dw::IngameHooks::Get().sessionExists;
-    if (!session || !session()) {
+    if (!Ask(dw::IngameHooks::Get().sessionExists)) {
         ZuLogger::LogWarning("StatusEffectActivated:: Ingame is null");
         return nullptr;
     }
@@ -225,8 +216,7 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
     const auto& hooks = Hooks();
 
     // Being hit ends a rest; the bandage and the loading actions go on.
-    if (actions.castingGetRestStatus && actions.castingGetRestStatus(true) && actions.castingGetCastingType &&
-        actions.castingGetCastingType() < CastingBulletLoad)
+    if (Ask(actions.castingGetRestStatus, false, true) && Ask(actions.castingGetCastingType, 0) < CastingBulletLoad)
         Call(actions.castingOnEventEndRest);
 
     try {
@@ -415,7 +405,7 @@ void Ingame_Socket_Notification::SpecialtyActivated(const SkillStatusNoti* noti)
         MakePassiveLog(*noti);
         return;
     }
-    if (!hooks.playerHasSkillContext || !hooks.playerHasSkillContext(status.skillId)) return;
+    if (!Ask(hooks.playerHasSkillContext, false, status.skillId)) return;
     if (noti->enemyInformation) EnemyFound(*noti->enemyInformation);
     MakePassiveLog(*noti);
     if (skill->skillActiveNotiType == SkillActiveNotiType::Activated) ShowSkillEffect(skill->GetCaseByCaseName());
@@ -448,7 +438,7 @@ void Ingame_Socket_Notification::SpecialtyUpdated(const SkillStatusNoti* noti) {
         if (!line.empty()) MakeActionLog(line);
         return;
     }
-    if (!hooks.playerHasSkillContext || !hooks.playerHasSkillContext(status.skillId)) {
+    if (!Ask(hooks.playerHasSkillContext, false, status.skillId)) {
         ZuLogger::LogError("[Ingame_Socket.Notifications.SpecialtyUpdated] ctx is null");
         return;
     }
@@ -522,8 +512,7 @@ void Ingame_Socket_Notification::StatusEffectUpdated(const StatusEffectStatus* s
 }
 
 void Ingame_Socket_Notification::StatusEffectDeactivated(const DeactivateStatusEffect* status) {
-    const auto& session = dw::IngameHooks::Get().sessionExists;
-    if (!session || !session()) {
+    if (!Ask(dw::IngameHooks::Get().sessionExists)) {
         ZuLogger::LogWarning("StatusEffectActivated:: Ingame is null");
         return;
     }
@@ -561,8 +550,8 @@ void Ingame_Socket_Notification::FieldControlActivated(const FieldStatusNoti* no
     std::string line;
     if (set && set->TryGetActionLog(line)) MakeActionLog(line);
     const auto& actions = Actions();
-    if (set && set->skillData() && set->skillId == SkillFieldCastBreaker && actions.castingGetRestStatus &&
-        actions.castingGetRestStatus(false))
+    if (set && set->skillData() && set->skillId == SkillFieldCastBreaker &&
+        Ask(actions.castingGetRestStatus, false, false))
         if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->EndCast();
 }
 
