@@ -44,7 +44,7 @@ void CharacterSkillContext::OnFinishCoolTime() {
     ZuLogger::LogTrace(kCategory, "OnFinishCoolTime", "OnFinishCoolTime");
     isCoolTimeRunning = false;
     cooltime = 0;
-    SendFinish(false);
+    SendFinish([this](const SkillStatus* status) { ApplyFinishReply(status); });
 }
 
 void CharacterSkillContext::OnFinishDuration() {
@@ -52,7 +52,10 @@ void CharacterSkillContext::OnFinishDuration() {
     isActivate = false;
     isDurationRunning = false;
     duration = 0;
-    SendFinish(true);
+    SendFinish([this](const SkillStatus* status) {
+        ApplyFinishReply(status);
+        isFinishDurationCall = true;
+    });
 }
 
 bool CharacterSkillContext::CheckEnable(const BattleUserInfo* attackTarget) {
@@ -221,15 +224,14 @@ void CharacterSkillContext::Progress(float tick) {
     }
 }
 
-void CharacterSkillContext::SendFinish(bool afterDuration) {
+void CharacterSkillContext::SendFinish(std::function<void(const SkillStatus*)> onReply) {
     const auto& send = dw::CharacterSkillServices::Get().finishSkillDuration;
     if (!send) return;
     std::weak_ptr<bool> alive = alive_;
-    send(skillData.skillId, [this, alive, afterDuration](const SkillStatus* status) {
+    send(skillData.skillId, [alive, onReply = std::move(onReply)](const SkillStatus* status) {
         const std::shared_ptr<bool> still = alive.lock();
         if (!still || !*still) return;
-        ApplyFinishReply(status);
-        if (afterDuration) isFinishDurationCall = true;
+        onReply(status);
     });
 }
 
