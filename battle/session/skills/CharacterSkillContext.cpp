@@ -1,5 +1,7 @@
 #include "battle/session/skills/CharacterSkillContext.h"
 
+#include "battle/session/skills/CharacterSkillContext_Special.h"
+
 #include "battle/session/IngameProgress.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
@@ -59,6 +61,10 @@ void CharacterSkillContext::OnFinishDuration() {
 }
 
 bool CharacterSkillContext::CheckEnable(const BattleUserInfo* attackTarget) {
+    return PassesAreaAndTargetRules(attackTarget) && !isDurationRunning && !isCoolTimeRunning;
+}
+
+bool CharacterSkillContext::PassesAreaAndTargetRules(const BattleUserInfo* attackTarget) const {
     if (owner_.currentFieldType == kPrisonCamp) return false;
     if (attackTarget && skillData.skillActiveTarget == SkillActiveTarget::CHARACTER && attackTarget->isMonster)
         return false;
@@ -68,7 +74,7 @@ bool CharacterSkillContext::CheckEnable(const BattleUserInfo* attackTarget) {
         const CharacterClassData* enemyClass = characters ? characters->FindClassDataBySkinType(skin, true) : nullptr;
         if (!enemyClass || enemyClass->characterNum == owner_.fieldCharacter->characterClass) return false;
     }
-    return !isDurationRunning && !isCoolTimeRunning;
+    return true;
 }
 
 bool CharacterSkillContext::TryFinishDurationCall() {
@@ -266,7 +272,8 @@ bool CharacterSkillContext::IsPerkSkill() const {
 
 std::unique_ptr<CharacterSkillContext> CharacterSkillContextFactory::Create(const SkillData& skillData,
                                                                             PlayerContext& owner) {
-    auto context = std::make_unique<CharacterSkillContext>(skillData, owner);
+    std::unique_ptr<CharacterSkillContext> context = CreateSpecialSkillContext(skillData, owner);
+    if (!context) context = std::make_unique<CharacterSkillContext>(skillData, owner);
     context->isEnable = context->CheckEnable(nullptr);
     return context;
 }

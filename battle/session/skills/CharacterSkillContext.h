@@ -143,6 +143,10 @@ protected:
     // Sends the finish request; `onReply` runs with the skill's new state
     // (none when the request failed) unless this context is gone by then.
     void SendFinish(std::function<void(const Duskwarden::Model::SkillStatus*)> onReply);
+    // The base check without its timers: not in the prison camp, not a
+    // character skill against a wild animal, not against an opponent of the
+    // player's own class unless the row allows it.
+    bool PassesAreaAndTargetRules(const BattleUserInfo* attackTarget) const;
 
     PlayerContext& owner_;
     IngameEventManager& eventManager_;

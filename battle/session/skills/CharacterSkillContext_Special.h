@@ -16,6 +16,7 @@
 // - An area "reports a trail" when its map data's trailStatus is anything
 //   but NONE.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -363,3 +364,7 @@ public:
     using CharacterSkillContext::CharacterSkillContext;
     bool CheckEnable(const BattleUserInfo* attackTarget) override;
 };
+
+// The context of the special class of the row's skill id; none for an id
+// that follows the common rule.
+std::unique_ptr<CharacterSkillContext> CreateSpecialSkillContext(const SkillData& row, PlayerContext& owner);
