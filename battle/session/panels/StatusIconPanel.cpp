@@ -304,7 +304,7 @@ void PanelStatusIcon::UpdateSkillStatus(CharacterSkillContext& context) {
 void PanelStatusIcon::UpdateAppearance(CharacterSkillContext& context) {
     StatusIcon* icon = Live(skills, context.GetSkillId());
     if (!icon) {
-        ZuLogger::LogTrace("PanelStatusIcon", "UpdateAppearance", "Invalid SkillId");
+        ZuLogger::SimpleTraceError("Invalid SkillId");
         return;
     }
     icon->SetAppearance(context);
