@@ -172,10 +172,13 @@ void StatusIcon::Disable() {
 
 void StatusIcon::Update() {
     if (timer_ == Timer::None) return;
+    const int before = pf::CeilToInt(time_);
     time_ -= pf::Time::DeltaTime();
     if (time_ >= 0) {
         fill_ = maxTime_ > 0 ? std::clamp(time_ / maxTime_, 0.f, 1.f) : 0.f;
-        Redraw();
+        if (mask_) mask_->SetFillAmount(fill_);
+        // The number changes once a second; the mask on every frame.
+        if (pf::CeilToInt(time_) != before) Redraw();
         return;
     }
     std::function<void()> end = std::move(onEnd_);
@@ -214,8 +217,16 @@ std::string StatusIcon::SpriteName() const { return data_.spriteName; }
 
 void StatusIcon::Redraw() {
     if (mask_) mask_->SetFillAmount(fill_);
-    if (timeLabel_) timeLabel_->SetText(TimeText());
-    if (stackLabel_) stackLabel_->SetText(timer_ == Timer::None || showStack_ ? StackText() : std::string());
+    // The number changes once a second while the mask moves every frame:
+    // the labels are set only when their text changes.
+    if (timeLabel_) {
+        std::string text = TimeText();
+        if (text != timeLabel_->Text()) timeLabel_->SetText(std::move(text));
+    }
+    if (stackLabel_) {
+        std::string text = timer_ == Timer::None || showStack_ ? StackText() : std::string();
+        if (text != stackLabel_->Text()) stackLabel_->SetText(std::move(text));
+    }
 }
 
 void StatusIcon::OnClick() {
