@@ -18,13 +18,12 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
+#include "tests/support/EmptyScene.h"
 
 namespace {
 
@@ -33,12 +32,9 @@ constexpr int kIcons = 40;
 constexpr int kFirstEffect = 11001;
 
 void StartInEmptyScene() {
-    pf::SetLogEcho(getenv("DW_BENCH_LOG") != nullptr);
     pf::Time::Reset();
-    pf::Time::UseManualClock();
-    pf::SceneManager::ClearBuildList();
-    pf::SceneManager::RegisterScene(0, "Battle", [](pf::Scene&) {});
-    pf::SceneManager::LoadScene(0);
+    dwtest::StartInEmptyScene();
+    pf::SetLogEcho(getenv("DW_BENCH_LOG") != nullptr);
 }
 
 // A session whose player carries kIcons status effects of 1 to 5 s.
