@@ -77,15 +77,18 @@ void PanelStatusIcon::_OnCreate() {
         tooltip = pf::Ref<StatusIconTooltip>(at->gameObject()->GetComponent<StatusIconTooltip>());
     if (pf::Transform* at = root->Find("Template")) templateStatusIcon = pf::Ref<pf::SceneObject>(at->gameObject());
     Ingame* session = Ingame::inst();
-    if (!session || !session->player) return;
-    Subscribe(*session->eventManager);
+    if (!session || !session->player) {
+        ZuLogger::LogError("[PanelStatusIcon] no battle session: the strip stays empty");
+        return;
+    }
+    subscribedHub_ = session->eventManager;
+    Subscribe(*subscribedHub_);
     InitSkillContext();
 }
 
 void PanelStatusIcon::_OnRemove() {
-    Ingame* session = Ingame::inst();
-    if (!session) return;
-    IngameEventManager& hub = *session->eventManager;
+    if (!subscribedHub_) return;
+    IngameEventManager& hub = *subscribedHub_;
     hub.OnUpdateSkillStack.UnsubscribeAll(this);
     hub.OnStartSkillDuration.UnsubscribeAll(this);
     hub.OnStartSkillCooltime.UnsubscribeAll(this);
@@ -103,6 +106,7 @@ void PanelStatusIcon::_OnRemove() {
     hub.OnRemoveWound.UnsubscribeAll(this);
     hub.OnEquipmentsUpdated.UnsubscribeAll(this);
     hub.OnResetStatus.UnsubscribeAll(this);
+    subscribedHub_.reset();
 }
 
 void PanelStatusIcon::Subscribe(IngameEventManager& hub) {

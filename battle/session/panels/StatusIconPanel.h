@@ -13,10 +13,12 @@
 //   icons. An icon destroyed by anything else is dropped from its map the
 //   next time its entry is looked at.
 // - The handlers are the panel's own: a handler of a panel that is gone is
-//   never called (the hub holds the panel weakly).
+//   never called (the hub holds the panel weakly), and removal takes them
+//   off the hub they were subscribed on, whichever session is current.
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -174,4 +176,7 @@ private:
     IconMap statusEffects;
     IconMap edibleItems;
     IconMap fieldStatus;
+    // The hub the handlers are on, kept so that removal takes them off it
+    // even after its session has ended.
+    std::shared_ptr<IngameEventManager> subscribedHub_;
 };
