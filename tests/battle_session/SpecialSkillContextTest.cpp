@@ -448,7 +448,7 @@ TEST_F(SpecialSkillContextTest, AStackSkillWhoseDurationEndsWithTimeLeftStartsAF
     EXPECT_FLOAT_EQ(skill->duration, 4);
     EXPECT_FALSE(skill->isCoolTimeRunning) << "no cooldown from this reply";
     EXPECT_EQ(skill->stack, 1);
-    EXPECT_FALSE(skill->isFinishDurationCall) << "a fresh duration is unreported";
+    EXPECT_FALSE(skill->isFinishDurationCall) << "a fresh duration is not yet reported to the server";
 
     skill->Progress(4.1f);
     ASSERT_EQ(replies.size(), 2u);
