@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/session/BattleSceneBuild.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/panels/StatusIcon.h"
 #include "battle/session/panels/StatusIconPanel.h"
@@ -18,6 +19,8 @@
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
+#include "core/Hooks.h"
+#include "core/app/GameSceneTypes.h"
 #include "core/log/ZuFirebase.h"
 #include "data/model/BattleNotifications.h"
 #include "data/model/FieldCharacter.h"
@@ -28,12 +31,14 @@
 #include "data/tables/SkillDB.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Json.h"
 #include "tests/support/EmptyScene.h"
+#include "ui/UiRegistration.h"
 
 namespace {
 
@@ -523,6 +528,26 @@ TEST_F(StatusIconPanelTest, ARemovedStripHearsNoMoreEvents) {
     EXPECT_FALSE(hub->OnEquipmentsUpdated.HasHandlers());
     hub->AddWound(WoundType::HEAD);
     EXPECT_TRUE(banners.empty());
+}
+
+// ---- in the battle scene ----
+
+TEST_F(StatusIconPanelTest, TheBattleSceneHoldsTheStripOnTheSessionsHub) {
+    RegisterUi();
+    dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        return pf::Resources::Load<pf::Template>(name);
+    };
+    Own(Field);
+    const int scene = static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame);
+    pf::SceneManager::RegisterScene(scene, "Ingame", BuildBattleScene);
+    pf::SceneManager::LoadScene(scene);
+    Frames(2);
+    PanelStatusIcon* strip = PanelStatusIcon::inst();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_NE(strip->SkillIcon(Field), nullptr);
+    hub->AddWound(WoundType::HEAD);
+    EXPECT_NE(strip->WoundIcon(WoundType::HEAD), nullptr);
+    dw::CoreHooks::Get().loadTemplateAsset = nullptr;
 }
 
 } // namespace
