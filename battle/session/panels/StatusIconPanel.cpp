@@ -323,12 +323,7 @@ void PanelStatusIcon::ItemSkillActivated(ItemSkillContext& context) {
     }
     const SkillData& row = *context.data;
     if (Live(itemSkills, row.skillId)) return;
-    StatusIcon* icon = CreateIcon(static_cast<int>(IconGroup::ItemSkill), row.GetIconSprite(), row.GetName(false),
-                                  row.coolTime, row.GetDesc(false), row.GetDescAdd(false), StatusIconsAtlas(),
-                                  row.GetFrameColor(), true);
-    if (!icon) return;
-    itemSkills[row.skillId] = pf::Ref<StatusIcon>(icon);
-    ApplyItemSkillState(*icon, context, true);
+    if (StatusIcon* icon = CreateItemSkillIcon(row)) ApplyItemSkillState(*icon, context, true);
 }
 
 void PanelStatusIcon::ItemSkillUpdated(ItemSkillContext& context) {
@@ -338,14 +333,16 @@ void PanelStatusIcon::ItemSkillUpdated(ItemSkillContext& context) {
     }
     const SkillData& row = *context.data;
     StatusIcon* icon = Live(itemSkills, row.skillId);
-    if (!icon) {
-        icon = CreateIcon(static_cast<int>(IconGroup::ItemSkill), row.GetIconSprite(), row.GetName(false),
-                          row.coolTime, row.GetDesc(false), row.GetDescAdd(false), StatusIconsAtlas(),
-                          row.GetFrameColor(), true);
-        if (!icon) return;
-        itemSkills[row.skillId] = pf::Ref<StatusIcon>(icon);
-    }
-    ApplyItemSkillState(*icon, context, false);
+    if (!icon) icon = CreateItemSkillIcon(row);
+    if (icon) ApplyItemSkillState(*icon, context, false);
+}
+
+StatusIcon* PanelStatusIcon::CreateItemSkillIcon(const SkillData& row) {
+    StatusIcon* icon = CreateIcon(static_cast<int>(IconGroup::ItemSkill), row.GetIconSprite(), row.GetName(false),
+                                  row.coolTime, row.GetDesc(false), row.GetDescAdd(false), StatusIconsAtlas(),
+                                  row.GetFrameColor(), true);
+    if (icon) itemSkills[row.skillId] = pf::Ref<StatusIcon>(icon);
+    return icon;
 }
 
 void PanelStatusIcon::ApplyItemSkillState(StatusIcon& icon, ItemSkillContext& context, bool activation) {

@@ -157,6 +157,8 @@ private:
     pf::Routine DelayedReposition();
     void PlaceTooltip();
     void AddSkillIcon(CharacterSkillContext& context);
+    // A new item skill icon, kept under the row's skill id.
+    StatusIcon* CreateItemSkillIcon(const SkillData& row);
     void ApplyItemSkillState(StatusIcon& icon, ItemSkillContext& context, bool activation);
     IconGroup StatusEffectGroup(const SkillData& row) const;
     // The live icon of an entry; an entry whose icon is gone is dropped.
