@@ -34,6 +34,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplate(*camera, "PopUpControl", "PopUp");
     pf::CreateChild(*camera, "MainCollider", pf::TemplateRoot::UI)->AddComponent<Ingame_MainCollider>();
     FromTemplate(*camera, "UI/Ingame_Basic", "Ingame_Basic");
+    FromTemplate(*camera, "UI/PanelStatusIcon", "PanelStatusIcon");
 
     // The battle's managers, one line each.
     FromTemplate(*camera, "UI/CastingUI", "CastingUI");

@@ -53,10 +53,8 @@ struct IngameHudHooks {
     // The team panel (PanelAllTeamPlayers): ClearLog, UpdateTeamInventory.
     std::function<void()> panelAllTeamPlayersClearLog;
     std::function<void(const Duskwarden::Model::TeamInventory& inventory)> panelAllTeamPlayersUpdateTeamInventory;
-    // The crafting navigator (Ingame_TreeNavigator.Init) and the status icon
-    // panel (PanelStatusIcon.Reposition), when they exist.
+    // The crafting navigator (Ingame_TreeNavigator.Init), when it exists.
     std::function<void()> ingameTreeNavigatorInit;
-    std::function<void()> panelStatusIconReposition;
     // The casting bar: CastingUI.GetRestStatus(false) and OnEventEndRest.
     std::function<bool()> castingUIGetRestStatus;
     std::function<void()> castingUIOnEventEndRest;

@@ -11,6 +11,7 @@
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
+#include "battle/session/panels/StatusIconPanel.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
@@ -354,7 +355,9 @@ void Ingame_Basic::SubscribeSessionEvents(IngameEventManager& hub) {
     Listen(hub.OnEnemyUpdated, [this] { SetSlayer(); });
 }
 
-void Ingame_Basic::OnOpened() { CallIfFilled(dw::IngameHudHooks::Get().panelStatusIconReposition); }
+void Ingame_Basic::OnOpened() {
+    if (PanelStatusIcon* strip = PanelStatusIcon::inst()) strip->Reposition();
+}
 
 void Ingame_Basic::_OnRemove() { UnsubscribeAll(); }
 

@@ -1,5 +1,7 @@
 #include "battle/session/skills/CharacterSkillContext.h"
 
+#include "battle/session/skills/CharacterSkillContext_Special.h"
+
 #include "battle/session/IngameProgress.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
@@ -44,7 +46,7 @@ void CharacterSkillContext::OnFinishCoolTime() {
     ZuLogger::LogTrace(kCategory, "OnFinishCoolTime", "OnFinishCoolTime");
     isCoolTimeRunning = false;
     cooltime = 0;
-    SendFinish(false);
+    SendFinish([this](const SkillStatus* status) { ApplyFinishReply(status); });
 }
 
 void CharacterSkillContext::OnFinishDuration() {
@@ -52,10 +54,17 @@ void CharacterSkillContext::OnFinishDuration() {
     isActivate = false;
     isDurationRunning = false;
     duration = 0;
-    SendFinish(true);
+    SendFinish([this](const SkillStatus* status) {
+        ApplyFinishReply(status);
+        isFinishDurationCall = true;
+    });
 }
 
 bool CharacterSkillContext::CheckEnable(const BattleUserInfo* attackTarget) {
+    return PassesAreaAndTargetRules(attackTarget) && !isDurationRunning && !isCoolTimeRunning;
+}
+
+bool CharacterSkillContext::PassesAreaAndTargetRules(const BattleUserInfo* attackTarget) const {
     if (owner_.currentFieldType == kPrisonCamp) return false;
     if (attackTarget && skillData.skillActiveTarget == SkillActiveTarget::CHARACTER && attackTarget->isMonster)
         return false;
@@ -65,7 +74,7 @@ bool CharacterSkillContext::CheckEnable(const BattleUserInfo* attackTarget) {
         const CharacterClassData* enemyClass = characters ? characters->FindClassDataBySkinType(skin, true) : nullptr;
         if (!enemyClass || enemyClass->characterNum == owner_.fieldCharacter->characterClass) return false;
     }
-    return !isDurationRunning && !isCoolTimeRunning;
+    return true;
 }
 
 bool CharacterSkillContext::TryFinishDurationCall() {
@@ -221,15 +230,14 @@ void CharacterSkillContext::Progress(float tick) {
     }
 }
 
-void CharacterSkillContext::SendFinish(bool afterDuration) {
+void CharacterSkillContext::SendFinish(std::function<void(const SkillStatus*)> onReply) {
     const auto& send = dw::CharacterSkillServices::Get().finishSkillDuration;
     if (!send) return;
     std::weak_ptr<bool> alive = alive_;
-    send(skillData.skillId, [this, alive, afterDuration](const SkillStatus* status) {
+    send(skillData.skillId, [alive, onReply = std::move(onReply)](const SkillStatus* status) {
         const std::shared_ptr<bool> still = alive.lock();
         if (!still || !*still) return;
-        ApplyFinishReply(status);
-        if (afterDuration) isFinishDurationCall = true;
+        onReply(status);
     });
 }
 
@@ -264,7 +272,8 @@ bool CharacterSkillContext::IsPerkSkill() const {
 
 std::unique_ptr<CharacterSkillContext> CharacterSkillContextFactory::Create(const SkillData& skillData,
                                                                             PlayerContext& owner) {
-    auto context = std::make_unique<CharacterSkillContext>(skillData, owner);
+    std::unique_ptr<CharacterSkillContext> context = CreateSpecialSkillContext(skillData, owner);
+    if (!context) context = std::make_unique<CharacterSkillContext>(skillData, owner);
     context->isEnable = context->CheckEnable(nullptr);
     return context;
 }

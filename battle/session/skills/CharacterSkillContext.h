@@ -140,12 +140,19 @@ public:
     }
 
 protected:
+    // Sends the finish request; `onReply` runs with the skill's new state
+    // (none when the request failed) unless this context is gone by then.
+    void SendFinish(std::function<void(const Duskwarden::Model::SkillStatus*)> onReply);
+    // The base check without its timers: not in the prison camp, not a
+    // character skill against a wild animal, not against an opponent of the
+    // player's own class unless the row allows it.
+    bool PassesAreaAndTargetRules(const BattleUserInfo* attackTarget) const;
+
     PlayerContext& owner_;
     IngameEventManager& eventManager_;
 
 private:
-    // Sends the finish request; the reply applies the next state.
-    void SendFinish(bool afterDuration);
+    // The common reply: stacks, then the cooldown the server reports.
     void ApplyFinishReply(const Duskwarden::Model::SkillStatus* status);
 
     std::optional<std::int64_t> progressObserver_;
@@ -154,8 +161,9 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// Picks the context class by skill id. The special classes come with their
-// own rules; until then every id gets the base class.
+// Picks the context class by the row's skill id (CharacterSkillContext_Special.h);
+// every other id gets the base class. The first enable check runs here, once
+// the class's own check is in place.
 class CharacterSkillContextFactory {
 public:
     static std::unique_ptr<CharacterSkillContext> Create(const SkillData& skillData, PlayerContext& owner);
