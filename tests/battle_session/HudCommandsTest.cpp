@@ -243,8 +243,9 @@ TEST_F(HudCommands, ACastSkillIsSentWhenItsCastEnds) {
     scene.AddSkill(3002, SkillType::COMBAT, 2);
     scene.hud->InitCharacterSpecialty();
     std::function<void()> castEnd;
-    scene.hooks.ingameSocketStartCasting = [&](const SkillData& data, std::function<void()> onEnd, bool) {
-        EXPECT_EQ(data.skillId, 3002);
+    dw::IngameActionHooks::Get().uiManagerShowCastingUI = [&](int skillId, float, const std::string&,
+                                                             const std::string&, std::function<void()> onEnd, bool) {
+        EXPECT_EQ(skillId, 3002);
         castEnd = std::move(onEnd);
     };
     const BattleUserInfo ash = Survivor("Ash");
@@ -375,7 +376,10 @@ TEST_F(HudPanels, WithoutAFacadeTheStanceChangesOnTheClientAndSkillsAreRefused) 
     EXPECT_EQ(scene.Object("FieldCommand/Button_03/Spr_Icon")->GetComponent<pf::ui::Sprite>()->SpriteName(),
               "Ingame_Main_Icon_Stance_Evasion");
     std::vector<std::string> casts;
-    scene.hooks.ingameSocketRequestUseFieldSkill = [&](const SkillData&) { casts.push_back("use"); };
+    dw::IngameActionHooks::Get().playerFieldSkillContext = [&](int) {
+        casts.push_back("use");
+        return std::optional<dw::IngameActionHooks::FieldSkillContextFacts>();
+    };
     scene.AddSkill(2001, SkillType::FIELD);
     scene.hud->InitCharacterSpecialty();
     scene.hud->OnUseFieldSkill();
