@@ -17,6 +17,8 @@
 #include "core/app/ZuGameManager.h"
 #include "data/model/WorldRecords.h"
 #include "data/tables/FieldTypeDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/ItemData.h"
 #include "tests/battle_connection/FieldSkillFixture.h"
 
 namespace {
@@ -29,6 +31,16 @@ using Duskwarden::Model::Inventory;
 using Duskwarden::Model::SkillStatus;
 using Duskwarden::Model::UseFieldSkillResult;
 using Duskwarden::Model::VarietyLocation;
+
+constexpr int OldWeapon = 101101;
+constexpr int NewWeapon = 101102;
+
+// An item's name in its grade colour, as the lines show it.
+std::string Named(int code) {
+    FieldItem item;
+    item.item = code;
+    return item.GetItemData()->GetItemColorName();
+}
 
 FieldItem Weapon(int code) {
     FieldItem item;
@@ -48,6 +60,15 @@ protected:
             areas.fields.push_back(row);
         }
         GameDB::set_fieldType(std::make_shared<FieldTypeDB>(std::move(areas), nullptr));
+        ItemDB::Model items;
+        for (int code : {OldWeapon, NewWeapon}) {
+            ItemData row;
+            row.code = code;
+            row.itemTypeCode = static_cast<int>(Duskwarden::Model::ItemType::WEAPON);
+            items.items.push_back(row);
+        }
+        GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
+        promoted = "[C9C9C9]promoted " + Named(OldWeapon) + " -> " + Named(NewWeapon) + "[-]";
         LocalizationDB::localData.Set("추적성공", "tracked {0} -> {1}");
         LocalizationDB::localData.Set("추적실패", "tracking failed");
         LocalizationDB::localData.Set("아델라프로모션", "promoted {0} -> {1}");
@@ -75,6 +96,7 @@ protected:
     }
     void TearDown() override {
         GameDB::set_fieldType(nullptr);
+        GameDB::set_item(nullptr);
         FieldSkillFixture::TearDown();
     }
     // The field skill without casting time, with the reply changed by `edit`.
@@ -90,7 +112,8 @@ protected:
         ASSERT_TRUE(Answered(1));
     }
 
-    std::optional<FieldItem> weaponBefore = Weapon(101101);
+    std::optional<FieldItem> weaponBefore = Weapon(OldWeapon);
+    std::string promoted;
     int mapsOpened = 0;
     std::map<std::int32_t, std::int32_t> radar;
     std::vector<std::string> enemies;
@@ -190,7 +213,7 @@ TEST_F(FieldSkillCast, AReplyIsAppliedFromTheRequestToTheLines) {
 
     const std::string tracked = "tracked " + LocalizationDB::FieldName(FieldType(23)) + " -> " +
                                 LocalizationDB::FieldName(FieldType(7));
-    EXPECT_EQ(actionLog, (std::vector<std::string>{"[C9C9C9]promoted  -> [-]", tracked}));
+    EXPECT_EQ(actionLog, (std::vector<std::string>{promoted, tracked}));
 }
 
 TEST_F(FieldSkillCast, TrackingAndPromotionLinesFollowTheReply) {
@@ -200,9 +223,11 @@ TEST_F(FieldSkillCast, TrackingAndPromotionLinesFollowTheReply) {
         int lastMoveLocation;
         std::vector<std::string> lines;
     } cases[] = {
-        {"a new weapon, tracking failed", Weapon(101101), 0, {"[C9C9C9]promoted  -> [-]", "tracking failed"}},
-        {"the same weapon", Weapon(101102), 0, {"tracking failed"}},
+        {"a new weapon, tracking failed", Weapon(OldWeapon), 0, {promoted, "tracking failed"}},
+        {"the same weapon", Weapon(NewWeapon), 0, {"tracking failed"}},
         {"no weapon worn before", std::nullopt, 0, {"tracking failed"}},
+        {"tracked to area 7", std::nullopt, 7,
+         {"tracked " + LocalizationDB::FieldName(FieldType(23)) + " -> " + LocalizationDB::FieldName(FieldType(7))}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

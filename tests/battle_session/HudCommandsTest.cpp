@@ -188,7 +188,8 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
         {"normal bread", [] {}, [&] { scene.hud->OnClickHaveItem(1); }, "", {}},
         {"potential while searching", [&] { scene.session->game->gameStatus = Status::Searching; },
          [&] { scene.hud->OnUsePotential(); }, "", {}},
-        {"move", [] {}, [&] { scene.hud->OnClickMoveBtn(); }, "", {}},
+        // The map opens and asks for the public marks.
+        {"move", [] {}, [&] { scene.hud->OnClickMoveBtn(); }, "everythingLocation", {{"varietyLocation", 4}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
