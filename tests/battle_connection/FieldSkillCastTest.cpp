@@ -334,6 +334,15 @@ TEST_F(FieldSkillCast, TheRobotIsPlacedThenCastAndRequestedOnlyWithACastingTime)
     EXPECT_EQ(Methods(), (std::vector<std::string>{"selectRobotField", "selectRobotField", "useFieldSkill"}));
 }
 
+TEST_F(FieldSkillCast, ARefusedRobotIsLoggedAndNeitherCastNorApplied) {
+    PlayFieldSkills([](nlohmann::json& scenario) { Refuse(scenario, "selectRobotField"); });
+    facade->UseRobotFieldSkill(*Row(CastField), 7, "fi-robot");
+    ASSERT_TRUE(Answered(1));
+    EXPECT_TRUE(Logged("[Ingame_Socket.UseRobotFieldSkill] the robot was not placed"));
+    EXPECT_TRUE(characters.empty());
+    EXPECT_TRUE(casts.empty());
+}
+
 TEST_F(FieldSkillCast, MapViewsAskOnlyForRealLocations) {
     PlayFieldSkills();
     facade->ViewFieldSkill(VarietyLocation::PublicMark);

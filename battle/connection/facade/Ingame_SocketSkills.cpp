@@ -150,6 +150,21 @@ bool ChildAllowed(int mother, int child, const char* operation) {
     return false;
 }
 
+// The reply of a request whose failure the player is not told of: a missing
+// result only logs `missing`.
+template <class T, class F>
+IngameClient::Response<T> LogIfMissing(Ingame_Socket* self, const char* missing, F onResult) {
+    return Reply<T>(self, [missing, onResult = std::move(onResult)](Ingame_Socket& facade,
+                                                                    const std::shared_ptr<IngameRequest>&,
+                                                                    std::shared_ptr<T> result) {
+        if (!result) {
+            ZuLogger::LogWarning(missing);
+            return;
+        }
+        onResult(facade, std::move(result));
+    });
+}
+
 // The transformation is for class 48 holding a gun only.
 bool MayTransform() {
     const int characterClass = Hooks().playerCharacterClass ? Hooks().playerCharacterClass() : 0;
@@ -298,13 +313,9 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
 void Ingame_Socket::UseRobotFieldSkill(const SkillData& skillData, int fieldType, const std::string& fieldItemCode) {
     SendOn<SelectRobotFieldResult>(
         ingameClientComp(), "UseRobotFieldSkill",
-        Reply<SelectRobotFieldResult>(
-            this, [skill = skillData](Ingame_Socket& self, const std::shared_ptr<IngameRequest>&,
-                                      std::shared_ptr<SelectRobotFieldResult> result) {
-                if (!result) {
-                    ZuLogger::LogWarning("[Ingame_Socket.UseRobotFieldSkill] the robot was not placed");
-                    return;
-                }
+        LogIfMissing<SelectRobotFieldResult>(
+            this, "[Ingame_Socket.UseRobotFieldSkill] the robot was not placed",
+            [skill = skillData](Ingame_Socket& self, std::shared_ptr<SelectRobotFieldResult> result) {
                 self.UpdateMe(MeOf(result));
                 if (Hooks().castingGetRestStatus && Hooks().castingGetRestStatus(false)) {
                     ZuLogger::Log("[Ingame_Basic.UseSkill] End rest");
@@ -378,15 +389,11 @@ void Ingame_Socket::CheckEvolutionCondition(int motherItemCode, int childItemCod
     if (!ChildAllowed(motherItemCode, childItemCode, "CheckEvolutionFieldItem")) return;
     SendOn<EvolutionFieldItemResult>(
         ingameClientComp(), "CheckEvolutionFieldItem",
-        Reply<EvolutionFieldItemResult>(this, [callback = std::move(callback)](
-                                                  Ingame_Socket&, const std::shared_ptr<IngameRequest>&,
-                                                  std::shared_ptr<EvolutionFieldItemResult> result) {
-            if (!result) {
-                ZuLogger::Log("[Ingame_Socket.CheckEvolutionFieldItem] res is Null");
-                return;
-            }
-            if (result->isEvolution && callback) callback();
-        }),
+        LogIfMissing<EvolutionFieldItemResult>(
+            this, "[Ingame_Socket.CheckEvolutionFieldItem] res is Null",
+            [callback = std::move(callback)](Ingame_Socket&, std::shared_ptr<EvolutionFieldItemResult> result) {
+                if (result->isEvolution && callback) callback();
+            }),
         [motherItemCode, childItemCode](IngameClient& client, auto reply) {
             client.CheckEvolutionCondition(motherItemCode, childItemCode, std::move(reply));
         });
@@ -430,15 +437,11 @@ void Ingame_Socket::CheckTransmogItemList(ItemCodesCallback callback) {
     if (!MayTransform()) return;
     SendOn<CheckTransmogItemListResult>(
         ingameClientComp(), "CheckTransmogItemList",
-        Reply<CheckTransmogItemListResult>(this, [callback = std::move(callback)](
-                                                     Ingame_Socket&, const std::shared_ptr<IngameRequest>&,
-                                                     std::shared_ptr<CheckTransmogItemListResult> result) {
-            if (!result) {
-                ZuLogger::Log("res is Null");
-                return;
-            }
-            if (callback) callback(result->itemList);
-        }),
+        LogIfMissing<CheckTransmogItemListResult>(
+            this, "res is Null",
+            [callback = std::move(callback)](Ingame_Socket&, std::shared_ptr<CheckTransmogItemListResult> result) {
+                if (callback) callback(result->itemList);
+            }),
         [](IngameClient& client, auto reply) { client.CheckTransmogItemList(std::move(reply)); });
 }
 
@@ -448,22 +451,18 @@ void Ingame_Socket::TransmogItem(int skill, int transmogTarget, ItemCodesCallbac
         if (!facade) return;
         SendOn<TransmogItemResult>(
             facade->ingameClientComp(), "TransmogItem",
-            Reply<TransmogItemResult>(facade.Get(), [callback](Ingame_Socket& self, const std::shared_ptr<IngameRequest>&,
-                                                              std::shared_ptr<TransmogItemResult> result) {
-                if (!result) {
-                    ZuLogger::Log("res is Null");
-                    return;
-                }
-                if (ReportsDeath(*result, "user is Dead")) return;
-                // The choices come back with the changed character; a reply
-                // without them is not applied.
-                if (result->itemList.empty()) {
-                    ZuLogger::Log("itemList is Null");
-                    return;
-                }
-                self.UpdateMe(MeOf(result));
-                if (callback) callback(result->itemList);
-            }),
+            LogIfMissing<TransmogItemResult>(
+                facade.Get(), "res is Null", [callback](Ingame_Socket& self, std::shared_ptr<TransmogItemResult> result) {
+                    if (ReportsDeath(*result, "user is Dead")) return;
+                    // The choices come back with the changed character; a
+                    // reply without them is not applied.
+                    if (result->itemList.empty()) {
+                        ZuLogger::Log("itemList is Null");
+                        return;
+                    }
+                    self.UpdateMe(MeOf(result));
+                    if (callback) callback(result->itemList);
+                }),
             [transmogTarget](IngameClient& client, auto reply) { client.TransmogItem(transmogTarget, std::move(reply)); });
     }, false);
 }
