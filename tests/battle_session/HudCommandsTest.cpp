@@ -15,12 +15,17 @@
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
+#include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/ButtonCoolDownControl.h"
 #include "battle/session/skills/SkillButton.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "core/app/ZuGameManager.h"
 #include "data/model/BattleNotifications.h"
+#include "data/model/IngameHooks.h"
 #include "platform/engine/BoxCollider.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/battle_session/HudCommandsFixture.h"
@@ -188,7 +193,8 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
         {"normal bread", [] {}, [&] { scene.hud->OnClickHaveItem(1); }, "", {}},
         {"potential while searching", [&] { scene.session->game->gameStatus = Status::Searching; },
          [&] { scene.hud->OnUsePotential(); }, "", {}},
-        {"move", [] {}, [&] { scene.hud->OnClickMoveBtn(); }, "", {}},
+        // The map opens and asks for the public marks.
+        {"move", [] {}, [&] { scene.hud->OnClickMoveBtn(); }, "everythingLocation", {{"varietyLocation", 4}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,8 +249,9 @@ TEST_F(HudCommands, ACastSkillIsSentWhenItsCastEnds) {
     scene.AddSkill(3002, SkillType::COMBAT, 2);
     scene.hud->InitCharacterSpecialty();
     std::function<void()> castEnd;
-    scene.hooks.ingameSocketStartCasting = [&](const SkillData& data, std::function<void()> onEnd, bool) {
-        EXPECT_EQ(data.skillId, 3002);
+    dw::IngameActionHooks::Get().uiManagerShowCastingUI = [&](int skillId, float, const std::string&,
+                                                             const std::string&, std::function<void()> onEnd, bool) {
+        EXPECT_EQ(skillId, 3002);
         castEnd = std::move(onEnd);
     };
     const BattleUserInfo ash = Survivor("Ash");
@@ -259,6 +266,52 @@ TEST_F(HudCommands, ACastSkillIsSentWhenItsCastEnds) {
     EXPECT_EQ(sent[0]["mtd"], "attackFieldCharacter");
     EXPECT_EQ(sent[0]["prm"]["attackType"], 3);
     EXPECT_EQ(sent[0]["prm"]["skillId"], 3002);
+}
+
+// A field skill with a casting time from its button, with the facade's
+// slots filled as the app fills them: the casting bar runs for the skill's
+// seconds, the request goes when it completes, and the reply reaches the
+// skill's context and puts the status back to Idle.
+TEST_F(HudCommands, AFieldSkillIsCastFromItsButtonAndItsReplyReachesItsContext) {
+    RegisterHudStatusAndCasting();
+    RegisterCombatAndItems();
+    RegisterFieldSkills();
+    // The skill states' remaining times need a battle socket's latency.
+    dw::IngameHooks::Get().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
+    SkillDB::Model skills;
+    SkillData row;
+    row.id = row.skillId = 2002;
+    row.skillType = SkillType::FIELD;
+    row.castingTime = 3;
+    skills.skillData.push_back(row);
+    GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
+    peer.Load(json::parse(R"({
+      "default": {"cod": 200, "rst": {}},
+      "methods": {"useFieldSkill": {
+        "rst": {"me": {"unn": "Wren", "sbl": [{"ski": 2002, "isa": true, "stc": 1, "stm": 2, "rdu": 20, "idr": 20}]}},
+        "expectPrm": {"skillId": 2002}}}
+    })"));
+    bool connected = false;
+    client->Connect(peer.Address(), [&] { connected = true; });
+    ASSERT_TRUE(StepUntil([&] { return connected; }));
+    pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/IngameUIManager"));
+    CharacterSkillContext& context = scene.AddSkill(2002, SkillType::FIELD, 3);
+    scene.hud->InitCharacterSpecialty();
+
+    scene.hud->OnUseFieldSkill();
+    EXPECT_EQ(scene.session->game->gameStatus, Status::FieldCasting);
+    for (int frame = 0; frame < 29; ++frame) engine.Step(0.1f);
+    EXPECT_TRUE(peer.Requests().empty()) << "2.9 s of a 3 s cast";
+    for (int frame = 0; frame < 3; ++frame) engine.Step(0.1f);
+    ASSERT_TRUE(StepUntil([&] { return !peer.Requests().empty() && client->PendingRequests().empty(); }));
+    EXPECT_EQ(peer.RequestMethods(), std::vector<std::string>{"useFieldSkill"});
+    EXPECT_TRUE(peer.Log()["mismatches"].empty());
+    EXPECT_EQ(scene.session->game->gameStatus, Status::Idle);
+    EXPECT_TRUE(context.isActivate);
+    EXPECT_TRUE(context.isDurationRunning);
+    EXPECT_EQ(context.maxStack, 2);
+    GameDB::set_skill(nullptr);
+    dw::IngameHooks::Get().battleSocketLatency = nullptr;
 }
 
 // The panels and the buttons, without a server.
@@ -375,7 +428,10 @@ TEST_F(HudPanels, WithoutAFacadeTheStanceChangesOnTheClientAndSkillsAreRefused) 
     EXPECT_EQ(scene.Object("FieldCommand/Button_03/Spr_Icon")->GetComponent<pf::ui::Sprite>()->SpriteName(),
               "Ingame_Main_Icon_Stance_Evasion");
     std::vector<std::string> casts;
-    scene.hooks.ingameSocketRequestUseFieldSkill = [&](const SkillData&) { casts.push_back("use"); };
+    dw::IngameActionHooks::Get().playerFieldSkillContext = [&](int) {
+        casts.push_back("use");
+        return std::optional<dw::IngameActionHooks::FieldSkillContextFacts>();
+    };
     scene.AddSkill(2001, SkillType::FIELD);
     scene.hud->InitCharacterSpecialty();
     scene.hud->OnUseFieldSkill();

@@ -88,6 +88,15 @@ struct ReloadTeamResult;
 struct TeamFormationInfo;
 } // namespace Duskwarden::Model
 
+// The records of the field skills and their item choices.
+#include <vector>
+struct SkillData;
+namespace Duskwarden::Model {
+enum class VarietyLocation : std::int32_t;
+struct SelectPaintItemResult;
+struct SkillStatus;
+} // namespace Duskwarden::Model
+
 class Ingame_Socket : public pf::ScriptBehaviour, public NotificationAnswerer {
 public:
     static constexpr float PING_INTERVAL = 30.0f;
@@ -437,10 +446,92 @@ public:
     void SaveTutorialStep(int tutorialNum, int tutorialStep, Callback callback);
 
     // --- Field skills and casting (skills) ---
+    // Every request blocks input until its reply; a failure goes to
+    // IngameRequestFailed with the tag named beside it.
+
+    // The skill casting bar. A skill missing from the skill table does
+    // nothing. With a casting time above 0 the bar runs (the status becomes
+    // FieldCasting unless a fight is on) and its completion puts a
+    // FieldCasting status back to Idle, then calls back; a cast cut short
+    // never calls back. Without a casting time the callback runs at once.
+    void StartCasting(int skillId, Callback callback, bool isActiveDelayCall);
+    void StartCasting(const SkillData& data, Callback callback, bool isActiveDelayCall);
+    // Refuses, with a warning and nothing sent, a missing row and a skill
+    // that is neither a field nor a potential skill; a skill the player has
+    // no context of does nothing; a context that shows its result in a panel
+    // and whose block condition holds plays the cut-in and sends nothing.
+    void RequestUseFieldSkill(const SkillData* data);
+    // "useFieldSkill" ("UseFieldSkill") for the player's skill context of
+    // that id: an Idle status waits (WaitingResponse) until the reply, which
+    // puts it back to Idle also when it fails or never comes (the client
+    // fails a request its socket drops). The reply shows what the skill did:
+    // cut-in and duration bar, result panel, action-log lines, map marks,
+    // radar, enemies, inventory, the skill's state, release damage, dress,
+    // promotion, tracking, voice, then the common reply and a public mark.
+    // A reply naming a skill missing from the table is logged and dropped.
+    void UseFieldSkill(int skillId);
+    // "selectRobotField" (no failure tag: a refusal is logged). A skill with a
+    // casting time is then cast and requested.
+    void UseRobotFieldSkill(const SkillData& skillData, int fieldType, const std::string& fieldItemCode);
+    // The map view's marks: PublicMark is never asked for; None sends nothing.
+    void ViewFieldSkill(Duskwarden::Model::VarietyLocation location);
+    // "everythingLocation" ("EverythingLocation"): the game context takes the whole reply.
+    void FindEverythingLocation(Duskwarden::Model::VarietyLocation varietyLocation);
+    // "finishSkillDuration" ("FinishSkillDuration"): the callback gets the
+    // skill's new state, or none when the request failed. Once the game has
+    // ended or while the pass code is shown nothing is sent and the callback
+    // never runs.
+    void FinishSkillDuration(int skillId, std::function<void(const Duskwarden::Model::SkillStatus*)> callback);
+    // "potentialDeactivate" ("potentialDeactivate"): a potential's duration ended early.
+    void PotentialCancel();
 
     // --- Field-skill item choices (skills) ---
+    // A reply saying the player is dead is logged and not applied; its
+    // callback never runs. The others end by taking the reply's character.
+
+    // "checkEvolutionCondition": only a child item in the mother item's child
+    // list is asked for; the callback runs when the evolution is possible. A
+    // refusal is logged.
+    void CheckEvolutionCondition(int motherItemCode, int childItemCode, Callback callback);
+    // "evolutionFieldItem" ("UseFieldSkill"). With skill data the skill is
+    // cast first, the child list checked again when the cast completes, and
+    // the callback runs after the reply; without it the request goes at once
+    // and the callback is not called.
+    void EvolutionFieldItem(int motherItemCode, int childItemCode, const SkillData* skillData, Callback callback);
+    // Only for character class 48 wearing a gun. "checkTransmogItemList"
+    // hands the choices to the callback; "transmogItem" is sent when the
+    // skill's cast completes. A refusal is logged.
+    using ItemCodesCallback = std::function<void(const std::vector<std::int32_t>& itemCodes)>;
+    void CheckTransmogItemList(ItemCodesCallback callback);
+    void TransmogItem(int skill, int transmogTarget, ItemCodesCallback callback);
+    // "selectPaintItem" ("selectPaintItem"); an id of 0 or less sends nothing.
+    void SelectPaintItem(int itemId, std::function<void(std::shared_ptr<Duskwarden::Model::SelectPaintItemResult>)> callback);
+    // "selectUseItemForSkill" ("UseFieldSkill") when the skill's cast
+    // completes; its reply requests the field skill itself.
+    void SelectUseItemForSkill(int typeCode, int skillCode, const std::string& itemCode, Callback callback);
 
     // --- Debug admin operations (skills) ---
+    // Development requests that change the local player's state; the server
+    // refuses them where they are not allowed (NO_ADMIN, 4100), which is the
+    // only access check. An accepted one writes its "[Admin]" line, then the
+    // reply is applied; a refused one writes no "[Admin]" line.
+    void SendAdminFamiliarty(Duskwarden::Model::ZuE_WEAPON_TYPE type, int addPonit);
+    void SendAdminLevel(int addPoint);
+    void SendAdminHp(int addPoint);
+    void SendAdminResetCooltime(int setCooltime);
+    void SendAdminStatusEffectDuration(int setDuration);
+    void SendAdminSkillStack(int setPoint);
+    void SendAdminExp(int addPoint);
+    void SendAdminStamina(int setPoint);
+    // The worn weapon: half-broken, repaired, broken, enchanted, weakened.
+    void SendAdminHalfBrokenWeapon();
+    void SendAdminRemoveHalfBrokenWeapon();
+    void SendAdminBrokenWeapon();
+    void SendAdminEnchantWeapon();
+    void SendAdminWeakenWeapon();
+    // The server has no such requests: nothing is sent, the callback never runs.
+    void AdminAddWound();
+    void FreeFieldItem(int itemCode, Callback callback);
 
     // --- Hacking and the pass code (hacking) ---
     // The hacking device's outcome in the item-use reply: a SUCCESS starts
@@ -578,6 +669,14 @@ private:
     inline static pf::Ref<Ingame_Socket> instance_;
 
     // --- Field skills and casting (skills) ---
+    // The field skill's reply, with the weapon worn when it was sent.
+    void OnUseFieldSkillReply(int skillId, std::optional<Duskwarden::Model::FieldItem> weaponBefore,
+                              const std::shared_ptr<Duskwarden::Model::UseFieldSkillResult>& result);
+    // The evolution's request and reply; the callback runs only when given.
+    void SendEvolution(int motherItemCode, int childItemCode, Callback callback);
+    // One admin request: on success the line, then the reply applied.
+    template <class Send>
+    void SendAdmin(const char* tag, std::string line, Send send);
 
     // --- Hacking and the pass code (hacking) ---
     // The hacking bar's end action of this mode.

@@ -127,14 +127,6 @@ struct IngameHudHooks {
     std::function<void(int skillId)> fieldSkillPanelOpen;
     // IngameUIManager.OpenCharInfo: the own character panel.
     std::function<void()> ingameUIManagerOpenCharInfo;
-    // The field-skill operations of the battle facade:
-    // Ingame_Socket.RequestUseFieldSkill(data), StartCasting(data, onEnd,
-    // false), FindEverythingLocation(kind), ViewFieldSkill(location). Called
-    // only while a facade exists.
-    std::function<void(const SkillData& data)> ingameSocketRequestUseFieldSkill;
-    std::function<void(const SkillData& data, std::function<void()> onEnd, bool)> ingameSocketStartCasting;
-    std::function<void(int kind)> ingameSocketFindEverythingLocation;
-    std::function<void(int varietyLocation)> ingameSocketViewFieldSkill;
 
 
     // --- Skill, cooldown and stance buttons (hacking) ---

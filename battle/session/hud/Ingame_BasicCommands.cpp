@@ -22,6 +22,7 @@
 #include "core/text/LocalizationDB.h"
 #include "data/model/BattleNotifications.h"
 #include "data/model/ItemTypeExtension.h"
+#include "data/model/WorldRecords.h"
 #include "data/tables/SkillDB.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
@@ -526,11 +527,11 @@ void Ingame_Basic::ViewMap() {
     if (socket) {
         const auto& tutorial = dw::IngameSocketHooks::Get().tutorialCode;
         const bool combatTutorial = tutorial && tutorial() == kCombatTutorial;
-        if (hooks.ingameSocketFindEverythingLocation)
-            hooks.ingameSocketFindEverythingLocation(combatTutorial ? kLocationKindAi : kLocationKindPublicMark);
-        if (PlayerContext* player = Player(); player && hooks.ingameSocketViewFieldSkill)
-            player->FindSkillContextByEverythingLocation([&hooks](CharacterSkillContext& context) {
-                hooks.ingameSocketViewFieldSkill(static_cast<int>(context.GetVarietyLocation()));
+        socket->FindEverythingLocation(static_cast<Duskwarden::Model::VarietyLocation>(
+            combatTutorial ? kLocationKindAi : kLocationKindPublicMark));
+        if (PlayerContext* player = Player())
+            player->FindSkillContextByEverythingLocation([socket](CharacterSkillContext& context) {
+                socket->ViewFieldSkill(context.GetVarietyLocation());
             });
     }
     if (Ingame* session = Session()) session->eventManager->UpdateField();
@@ -652,21 +653,18 @@ void Ingame_Basic::UseSkill(const SkillData* data) {
         ZuLogger::Debug("[Ingame_Basic.UseSkill] End rest");
         socket->EndRest();
     }
-    const auto& hooks = dw::IngameHudHooks::Get();
     auto skill = std::make_shared<const SkillData>(*data);
     if (skill->castingTime < 1) {
-        if (hooks.ingameSocketRequestUseFieldSkill) hooks.ingameSocketRequestUseFieldSkill(*skill);
+        socket->RequestUseFieldSkill(skill.get());
         return;
     }
     if (skill->skillActivateType() == SkillActivateType::Field)
         if (PlayerContext* player = Player())
             ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, player->SkinType(),
                                                  ZuE_CHARACTER_SITUATION::SKILL_FIELD_1);
-    if (hooks.ingameSocketStartCasting)
-        hooks.ingameSocketStartCasting(*skill, [skill] {
-            const auto& use = dw::IngameHudHooks::Get().ingameSocketRequestUseFieldSkill;
-            if (use && Ingame_Socket::instance()) use(*skill);
-        }, false);
+    socket->StartCasting(*skill, [skill] {
+        if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->RequestUseFieldSkill(skill.get());
+    }, false);
 }
 
 // --- combat panel ---
@@ -744,8 +742,8 @@ void Ingame_Basic::OnUseCombatSkill() {
     Ingame_Socket* socket = Ingame_Socket::instance();
     if (socket && attackTargetInfo && !attackTargetInfo->isMonster)
         socket->TargetingEnemy(attackTargetInfo->BattleTargetName());
-    if (const auto& cast = dw::IngameHudHooks::Get().ingameSocketStartCasting)
-        cast(*combatSkillData, [hud = pf::Ref<Ingame_Basic>(this)] {
+    if (socket)
+        socket->StartCasting(*combatSkillData, [hud = pf::Ref<Ingame_Basic>(this)] {
             if (hud) hud->RequestUseCombatSkill();
         }, false);
 }
