@@ -87,7 +87,8 @@ protected:
             activated.push_back(skillId);
         };
         actions.skillContextOnActivate = [this](int skillId) { onActivate.push_back(skillId); };
-        actions.skillActionLoggerMakeFieldSkillLog = [this](const UseFieldSkillResult&, int skillId, bool) {
+        dw::IngameSocketHooks::Get().passiveAndFieldSkillActionLoggerFieldSkill = [this](const UseFieldSkillResult&,
+                                                                                     int skillId, bool) {
             skillLogs.push_back(skillId);
         };
         actions.gameContextUpdateEverythingLocations = [this](const EverythingLocation& location) {

@@ -149,7 +149,7 @@ protected:
             note("fieldStatus " + std::to_string(n.fieldType));
         };
         hooks.eventManagerStatusEffectDeactivated = [note](int id) { note("effectGone " + std::to_string(id)); };
-        hooks.hudSkillEffectPlay = [note](const std::string& name) { note("skillEffect " + name); };
+        dw::IngameActionHooks::Get().hudSkillEffectPlay = [note](const std::string& name) { note("skillEffect " + name); };
         hooks.eventEffectAddBanner = [note](int type) { note("banner " + std::to_string(type)); };
     }
 

@@ -290,10 +290,6 @@ struct IngameActionHooks {
     std::function<void(const std::string& skillName)> hudSkillEffectPlay;
     // Ingame_Basic.ViewMap: the island map opened with its marks.
     std::function<void()> hudViewMap;
-    // The facade's PassiveAndFieldSkillActionLogger: MakeFieldSkillLog(result,
-    // activeSkillId, isRobotInstalled), then FlushAll.
-    std::function<void(const Duskwarden::Model::UseFieldSkillResult& result, int activeSkillId, bool isRobotInstalled)>
-        skillActionLoggerMakeFieldSkillLog;
     // FieldSkillPanel.SetSkillId(skillId), bindResultData =
     // CharacterSkillContext.GetSkillResultData(result), opened as a popup.
     std::function<void(int skillId, std::shared_ptr<const Duskwarden::Model::UseFieldSkillResult> result)>
@@ -308,9 +304,6 @@ struct IngameActionHooks {
     // IngameUIManager.ShowHackingUI(onEnd): the hacking bar of the match
     // mode, which calls onEnd once when the hacking completes.
     std::function<void(std::function<void()> onEnd)> uiManagerShowHackingUI;
-    // Ingame_Socket.SendChatMessage(message, chatType, chatSubType): the
-    // facade's chat request.
-    std::function<void(const std::string& message, int chatType, int chatSubType)> ingameSocketSendChatMessage;
     // GameContext.GetRestrictFieldDuration; GameContext.ResetFieldInformation,
     // then IngameEventManager.UpdateField.
     std::function<int()> gameContextGetRestrictFieldDuration;

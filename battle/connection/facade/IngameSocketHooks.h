@@ -189,8 +189,6 @@ struct IngameSocketHooks {
     // FlushAll.
     std::function<void(const Duskwarden::Model::UseFieldSkillResult& result, int activeSkillId, bool isRobotInstalled)>
         passiveAndFieldSkillActionLoggerFieldSkill;
-    // Ingame_Basic.SkillEffectPlay(skillName), when the main HUD exists.
-    std::function<void(const std::string& skillName)> hudSkillEffectPlay;
     // IngameUIManager.CloseCharInfo: the character information overlay.
     std::function<void()> uiManagerCloseCharInfo;
     // EventEffect.AddNewEventEffect(type) when the banner panel exists (an

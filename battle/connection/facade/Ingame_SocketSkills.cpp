@@ -32,6 +32,7 @@
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailed.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/facade/IngameSocketReplies.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
@@ -256,7 +257,8 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
             Call(hooks.castingShowPotentialUI, result->skillStatus->remainDuration(), data->GetIconSprite());
     }
     if (context.resultUsePanel) Call(hooks.fieldSkillPanelShowResult, skillId, result);
-    Call(hooks.skillActionLoggerMakeFieldSkillLog, *result, skillId, !result->fightInfoList.empty());
+    Call(dw::IngameSocketHooks::Get().passiveAndFieldSkillActionLoggerFieldSkill, *result, skillId,
+         !result->fightInfoList.empty());
     if (!result->eyeOfAzraelResult.empty() && isTeamMode())
         Call(hooks.gameContextEnableMinimapAzaelTeam, result->eyeOfAzraelResult);
     if (!result->charLocation.empty()) Call(hooks.gameContextUseFieldRader, result->charLocation);

@@ -360,7 +360,7 @@ void Ingame_Socket_Notification::MonsterGen(const monsterGenNotice* gen) {
 // --- Skills ---
 
 void Ingame_Socket_Notification::ShowSkillEffect(const std::string& skillName) {
-    if (HudExists()) Call(Hooks().hudSkillEffectPlay, skillName);
+    if (HudExists()) Call(Actions().hudSkillEffectPlay, skillName);
 }
 
 void Ingame_Socket_Notification::MakePassiveLog(const SkillStatusNoti& noti) {

@@ -16,6 +16,7 @@
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/skills/CharacterSkillContext_Special.h"
 #include "battle/session/skills/PanelSkillCasting.h"
 #include "battle/session/state/Ingame.h"
 #include "data/model/FieldCharacter.h"
@@ -107,6 +108,11 @@ void RegisterFieldSkills() {
     };
     actions.hudSkillEffectPlay = [](const std::string& skillName) {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SkillEffectPlay(skillName);
+    };
+    actions.skillContextCastingEndLog = [](int skillId, const std::string& areaNames) -> std::optional<std::string> {
+        auto* context = dynamic_cast<CharacterSkillContext_UseItem*>(SkillContext(skillId));
+        if (!context) return std::nullopt;
+        return context->GetCastingEndLog(areaNames);
     };
     actions.hudViewMap = [] {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ViewMap();

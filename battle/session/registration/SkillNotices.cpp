@@ -114,9 +114,6 @@ void RegisterSkillNotices() {
     };
 
     // --- The main HUD and the skill action log ---
-    hooks.hudSkillEffectPlay = [](const std::string& skillName) {
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SkillEffectPlay(skillName);
-    };
     hooks.passiveAndFieldSkillActionLoggerDetection = [](const EnemyInformationNoti& noti,
                                                          const std::function<void()>& beforeFlush) {
         constexpr int DetectionSkill = 2009;
