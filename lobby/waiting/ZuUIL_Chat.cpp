@@ -84,8 +84,10 @@ void ZuUIL_Chat::Start() {
     SetInputCaption(caption_);
 }
 
-void ZuUIL_Chat::SendChatMessage(const std::string& message) {
-    if (message.empty()) return;
+void ZuUIL_Chat::SendChatMessage(const std::string& typed) {
+    if (typed.empty()) return;
+    // The text may be the input's own value, which emptying the input clears.
+    const std::string message = typed;
     if (_input) _input->SetValue("");
     if (p_isBlockChat) {
         CreateChat(LocalizationDB::Dynamic(kBlockedLine));

@@ -26,8 +26,9 @@ void ZuUIL_Chat_Matching::OnEnable() {
     if (MatchingSocket* socket = MatchingSocket::Instance()) UpdateChat(socket->p_chatQueue());
 }
 
-void ZuUIL_Chat_Matching::SendChatMessage(const std::string& message) {
-    if (message.empty()) return;
+void ZuUIL_Chat_Matching::SendChatMessage(const std::string& typed) {
+    if (typed.empty()) return;
+    const std::string message = typed; // may be the input's own value
     if (_input) _input->SetValue("");
     const auto& filter = dw::IngameSocketHooks::Get().filterChat;
     // The socket filters again before it sends; the line shows once it is queued.
