@@ -170,9 +170,7 @@ void Ingame_Basic::SetDebuffMsg(DebuffType type) {
 
 // The removals leave debuffStatus as it is: only a new text changes it.
 void Ingame_Basic::RemoveDebufMsg(int statusEffectStatus) {
-    if (lastEffect != GetDebuffType(statusEffectStatus)) return;
-    SetDebuffLabel("");
-    lastEffect = DebuffType::None;
+    if (lastEffect == GetDebuffType(statusEffectStatus)) RemoveMsgAll();
 }
 
 void Ingame_Basic::RemoveFieldDebufMsg(const FieldStatusNoti& notice) {
@@ -180,9 +178,7 @@ void Ingame_Basic::RemoveFieldDebufMsg(const FieldStatusNoti& notice) {
 }
 
 void Ingame_Basic::RemoveForceFieldDebufMsg() {
-    if (lastEffect != DebuffType::FieldBurn) return;
-    SetDebuffLabel("");
-    lastEffect = DebuffType::None;
+    if (lastEffect == DebuffType::FieldBurn) RemoveMsgAll();
 }
 
 void Ingame_Basic::RemoveMsgAll() {

@@ -16,17 +16,10 @@
 #include "data/model/MatchSideRecords.h"
 #include "platform/lib/DateTime.h"
 
+using dw::session::Player;
+using dw::session::Game;
+
 namespace {
-
-PlayerContext* Player() {
-    Ingame* session = Ingame::inst();
-    return session ? session->player.get() : nullptr;
-}
-
-GameContext* Game() {
-    Ingame* session = Ingame::inst();
-    return session ? session->game.get() : nullptr;
-}
 
 template <class Action>
 void OnHud(Action action) {
