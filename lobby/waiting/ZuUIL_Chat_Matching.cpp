@@ -32,7 +32,8 @@ void ZuUIL_Chat_Matching::SendChatMessage(const std::string& typed) {
     if (_input) _input->SetValue("");
     const auto& filter = dw::IngameSocketHooks::Get().filterChat;
     // The socket filters again before it sends; the line shows once it is queued.
-    if (MatchingSocket* socket = MatchingSocket::Instance()) socket->SendChatMessage(filter ? filter(message) : message);
+    if (MatchingSocket* socket = MatchingSocket::Instance())
+        socket->SendChatMessage(filter ? filter(message) : message);
 }
 
 void ZuUIL_Chat_Matching::ClearChat() {

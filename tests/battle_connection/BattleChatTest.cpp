@@ -179,8 +179,8 @@ TEST_F(BattleChatTest, EmptyLastWordsSendNothing) {
 
 TEST_F(BattleChatTest, ARevivalCallsBackOnlyOnSuccess) {
     json scenario = Scenario("battle-chat");
-    scenario["methods"]["reviveTeamPlayer"] =
-        json::array({{{"rst", {{"isSuccess", true}}}}, {{"cod", 4999}, {"msg", "refused"}}});
+    scenario["methods"]["reviveTeamPlayer"] = json::array(
+        {{{"rst", {{"isSuccess", true}}}}, {{"cod", 4999}, {"msg", "refused"}}});
     Play(scenario);
     std::vector<bool> answers;
     facade->ReviveTeam(602, [&](bool ok) { answers.push_back(ok); });
@@ -197,9 +197,9 @@ TEST_F(BattleChatTest, ARevivalCallsBackOnlyOnSuccess) {
 
 TEST_F(BattleChatTest, TheStatusListReachesTheResultScreenAndTheCallerEvenOnFailure) {
     json scenario = Scenario("battle-chat");
-    scenario["methods"]["playerStatus"] =
-        json::array({scenario["methods"]["playerStatus"], scenario["methods"]["playerStatus"],
-                     {{"cod", 4999}, {"msg", "refused"}}});
+    scenario["methods"]["playerStatus"] = json::array({scenario["methods"]["playerStatus"],
+                                                       scenario["methods"]["playerStatus"],
+                                                       {{"cod", 4999}, {"msg", "refused"}}});
     Play(scenario);
     std::vector<std::shared_ptr<BattleStatusResult>> answers;
     const auto record = [&](std::shared_ptr<BattleStatusResult> r) { answers.push_back(std::move(r)); };
@@ -224,9 +224,9 @@ TEST_F(BattleChatTest, TheStatusListReachesTheResultScreenAndTheCallerEvenOnFail
 
 TEST_F(BattleChatTest, AReconnaissanceUpdatesTheSessionAndCallsBackOnlyWithSeenPlayers) {
     json scenario = Scenario("battle-chat");
-    scenario["methods"]["reconnoiter"] =
-        json::array({scenario["methods"]["reconnoiter"], {{"rst", {{"reconCount", 1}, {"silenceSet", json::array()}}}},
-                     {{"cod", 4999}, {"msg", "refused"}}});
+    scenario["methods"]["reconnoiter"] = json::array({scenario["methods"]["reconnoiter"],
+                                                      {{"rst", {{"reconCount", 1}, {"silenceSet", json::array()}}}},
+                                                      {{"cod", 4999}, {"msg", "refused"}}});
     Play(scenario);
     std::vector<std::pair<int, std::size_t>> answers;
     const auto record = [&](int count, const std::vector<SilenceSet>& set) { answers.emplace_back(count, set.size()); };

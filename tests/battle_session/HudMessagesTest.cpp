@@ -58,7 +58,9 @@ protected:
             std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(SessionSampleTable("field")), nullptr));
         hooks.eventEffectAddNewEventEffect = [this](int type) { banners.push_back(type); };
         hooks.miniMapSetSafetyEffectSeconds = [this](int seconds) { mapSeconds.push_back(seconds); };
-        hooks.battleUIServiceOpenWarningMessage = [this](const ZuWarningMessageInfo& info) { warnings.push_back(info); };
+        hooks.battleUIServiceOpenWarningMessage = [this](const ZuWarningMessageInfo& info) {
+            warnings.push_back(info);
+        };
         hooks.gameStartMonologueShow = [this] { ++monologues; };
     }
     void TearDown() override {
@@ -153,8 +155,9 @@ TEST_F(HudMessagesTest, CountingDownGivesOneAnnouncementAtFifteenAndOneSirenAtTe
         hud.ShowTime(s);
         states.push_back(hud.p_minimapState());
     }
-    EXPECT_EQ(states, (std::vector<State>{State::Safe, State::Safe, State::Warning, State::Warning, State::Warning,
-                                          State::Warning, State::Warning, State::Danger, State::Danger, State::Danger}));
+    EXPECT_EQ(states,
+              (std::vector<State>{State::Safe, State::Safe, State::Warning, State::Warning, State::Warning,
+                                  State::Warning, State::Warning, State::Danger, State::Danger, State::Danger}));
     EXPECT_EQ(Announcements(), 1);
     EXPECT_EQ(banners, std::vector<int>{11});
 }
@@ -186,7 +189,8 @@ TEST_F(HudMessagesTest, AFakedCountdownOfThreeShowsThreeTwoOneThenHidesTheBox) {
     std::vector<std::string> shown{Text("InfoCommand/LeftTime/Label_Time")};
     for (int i = 0; i < 40; ++i) {
         engine.Step(0.1f);
-        if (Text("InfoCommand/LeftTime/Label_Time") != shown.back()) shown.push_back(Text("InfoCommand/LeftTime/Label_Time"));
+        if (Text("InfoCommand/LeftTime/Label_Time") != shown.back())
+            shown.push_back(Text("InfoCommand/LeftTime/Label_Time"));
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"0:03", "0:02", "0:01"}));
     EXPECT_FALSE(box->ActiveSelf());
@@ -236,9 +240,9 @@ TEST_F(HudMessagesTest, TwelveSecondsBeforeTheStartTheWarningsLastSevenThenFiveS
 
 TEST_F(HudMessagesTest, EachStatusSkillIdMapsToItsDebuff) {
     using T = Basic::DebuffType;
-    const std::vector<std::pair<int, T>> rows = {{11503, T::Slow},    {11508, T::Slow},     {11502, T::Bleeding},
-                                                 {13503, T::FieldBurn}, {13003, T::Groggy}, {12306, T::Memory},
-                                                 {11507, T::DeadlyPoison}, {11504, T::None}, {0, T::None}};
+    const std::vector<std::pair<int, T>> rows = {{11503, T::Slow},         {11508, T::Slow},   {11502, T::Bleeding},
+                                                 {13503, T::FieldBurn},    {13003, T::Groggy}, {12306, T::Memory},
+                                                 {11507, T::DeadlyPoison}, {11504, T::None},   {0, T::None}};
     for (const auto& [id, type] : rows) EXPECT_EQ(Basic::GetDebuffType(id), type) << id;
 }
 

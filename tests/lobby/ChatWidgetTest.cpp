@@ -179,7 +179,8 @@ TEST_F(ChatWidgetTest, TheWaitingRoomSendsTeamChatAsTypeFourAndOtherwiseZero) {
     EXPECT_EQ(sent[2]["prm"]["chatType"], 0);
 
     // Each accepted line comes back to the room's chat with the user's nickname.
-    ASSERT_TRUE(StepUntil([&] { return chat->p_lines().size() >= 3 && chat->p_lines().back() == MyNick() + " : normal line"; }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return chat->p_lines().size() >= 3 && chat->p_lines().back() == MyNick() + " : normal line"; }));
     Type(Input(*chat), "");
     EXPECT_EQ(Received("chat").size(), 3u) << "an empty text is not sent";
 }
@@ -219,7 +220,8 @@ TEST_F(ChatWidgetTest, TheMatchingChatShowsTheSocketsQueueEscapedAndKeepsItOnCle
     chat->gameObject()->SetActive(false);
     chat->gameObject()->SetActive(true); // shown again: the socket's queue
     engine.Step(0.016f);
-    EXPECT_EQ(Listed(*chat), (std::vector<std::string>{pf::ui::Markup::EscapeSymbols("[ff0000]Moss : hi"), "Ash : yo"}));
+    EXPECT_EQ(Listed(*chat),
+              (std::vector<std::string>{pf::ui::Markup::EscapeSymbols("[ff0000]Moss : hi"), "Ash : yo"}));
 
     socket->CreateChat("Fox", "new");
     chat->UpdateChat(socket->p_chatQueue());

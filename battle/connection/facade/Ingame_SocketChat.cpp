@@ -133,9 +133,7 @@ void Ingame_Socket::ReviveTeam(int teamPlayer, std::function<void(bool)> callbac
 
 void Ingame_Socket::BattleStatus(BattleStatusCallback callback) { SendBattleStatus(std::move(callback), false); }
 
-void Ingame_Socket::BattleStatusObserver(BattleStatusCallback callback) {
-    SendBattleStatus(std::move(callback), true);
-}
+void Ingame_Socket::BattleStatusObserver(BattleStatusCallback callback) { SendBattleStatus(std::move(callback), true); }
 
 void Ingame_Socket::SendBattleStatus(BattleStatusCallback callback, bool observer) {
     // Both ends of the result screens wait on this answer, so a failure

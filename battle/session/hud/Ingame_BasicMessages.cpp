@@ -58,9 +58,7 @@ pf::SceneObject* ChildAt(pf::SceneObject& parent, const std::string& name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
 }
 
-bool IsTeamMode(int mode) {
-    return Duskwarden::Model::PlayModeExtension::IsTeamMode(static_cast<PlayMode>(mode));
-}
+bool IsTeamMode(int mode) { return Duskwarden::Model::PlayModeExtension::IsTeamMode(static_cast<PlayMode>(mode)); }
 
 } // namespace
 
@@ -105,20 +103,13 @@ void Ingame_Basic::InitDebuffEffect(IngameEventManager& hub) {
 Ingame_Basic::DebuffType Ingame_Basic::GetDebuffType(int id) {
     switch (id) {
     case 11503:
-    case 11508:
-        return DebuffType::Slow;
-    case 11502:
-        return DebuffType::Bleeding;
-    case 13503:
-        return DebuffType::FieldBurn;
-    case 13003:
-        return DebuffType::Groggy;
-    case 12306:
-        return DebuffType::Memory;
-    case 11507:
-        return DebuffType::DeadlyPoison;
-    default:
-        return DebuffType::None;
+    case 11508: return DebuffType::Slow;
+    case 11502: return DebuffType::Bleeding;
+    case 13503: return DebuffType::FieldBurn;
+    case 13003: return DebuffType::Groggy;
+    case 12306: return DebuffType::Memory;
+    case 11507: return DebuffType::DeadlyPoison;
+    default: return DebuffType::None;
     }
 }
 
@@ -142,25 +133,15 @@ void Ingame_Basic::CheckFieldDebugEffect(const FieldStatusNoti& notice) {
 void Ingame_Basic::SetDebuffMsg(DebuffType type) {
     lastEffect = type;
     switch (type) {
-    case DebuffType::Slow:
-        SetDebuffLabel("둔화에 걸려 탐색 속도가 느려졌습니다.");
-        break;
-    case DebuffType::Bleeding:
-        SetDebuffLabel("출혈에 걸려 행동 당 피해를 입습니다.");
-        break;
+    case DebuffType::Slow: SetDebuffLabel("둔화에 걸려 탐색 속도가 느려졌습니다."); break;
+    case DebuffType::Bleeding: SetDebuffLabel("출혈에 걸려 행동 당 피해를 입습니다."); break;
     case DebuffType::FieldBurn:
         SetDebuffLabel("방화로 인해 행동 당 피해를 받습니다");
         debuffStatus = DebuffStatus::FieldDebuff;
         break;
-    case DebuffType::Groggy:
-        SetDebuffLabel("그로기에 빠져 이동할 수 없습니다.");
-        break;
-    case DebuffType::Memory:
-        SetDebuffLabel("구덩이에 빠져 이동할 수 없습니다.");
-        break;
-    case DebuffType::DeadlyPoison:
-        SetDebuffLabel("맹독에 걸려 행동 당 피해를 입습니다.");
-        break;
+    case DebuffType::Groggy: SetDebuffLabel("그로기에 빠져 이동할 수 없습니다."); break;
+    case DebuffType::Memory: SetDebuffLabel("구덩이에 빠져 이동할 수 없습니다."); break;
+    case DebuffType::DeadlyPoison: SetDebuffLabel("맹독에 걸려 행동 당 피해를 입습니다."); break;
     case DebuffType::None:
         SetDebuffLabel("");
         debuffStatus = DebuffStatus::None;
@@ -226,8 +207,8 @@ void Ingame_Basic::ShowTime(int timeForSec) {
             const FieldTypeDB* fields = GameDB::fieldType();
             const int next = fields ? fields->GetNextReducedTime(static_cast<PlayMode>(session->game->mode), step) : 0;
             if (next > 0)
-                session->eventManager->MakeActionLog(AllLogType::LOG,
-                                                     LocalizationDB::StringFormat("금지구역이 지정될 예정입니다.", step, next));
+                session->eventManager->MakeActionLog(
+                    AllLogType::LOG, LocalizationDB::StringFormat("금지구역이 지정될 예정입니다.", step, next));
         }
     }
     if (timeForSec > kDangerFrom) {

@@ -16,8 +16,8 @@
 #include "data/model/MatchSideRecords.h"
 #include "platform/lib/DateTime.h"
 
-using dw::session::Player;
 using dw::session::Game;
+using dw::session::Player;
 
 namespace {
 
