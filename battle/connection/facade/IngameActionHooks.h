@@ -43,6 +43,14 @@ struct FieldItem;
 struct SkillStatus;
 } // namespace Duskwarden::Model
 
+// --- Chat, alerts and other battle requests: records ---
+namespace Duskwarden::Model {
+struct FieldCharacterStatus;
+struct SilenceSet;
+struct TeamPlayerLog;
+enum class TeamAlertType : std::int32_t;
+} // namespace Duskwarden::Model
+
 // --- Rooms, rejoin and leaving: records ---
 #include <cstdint>
 #include <memory>
@@ -50,14 +58,6 @@ struct SkillStatus;
 namespace Duskwarden::Model {
 struct BaseRoomResult;
 class MyInfoData;
-} // namespace Duskwarden::Model
-
-// --- Chat, alerts and other battle requests: records ---
-namespace Duskwarden::Model {
-struct FieldCharacterStatus;
-struct SilenceSet;
-struct TeamPlayerLog;
-enum class TeamAlertType : std::int32_t;
 } // namespace Duskwarden::Model
 
 namespace dw {

@@ -69,6 +69,14 @@ struct FieldItem;
 struct RestResult;
 } // namespace Duskwarden::Model
 
+// The records of the chat, alerts and other battle requests.
+namespace Duskwarden::Model {
+enum class ChatType : std::int32_t;
+enum class TeamAlertType : std::int32_t;
+struct BattleStatusResult;
+struct SilenceSet;
+} // namespace Duskwarden::Model
+
 // The records of the rooms, the rejoin and the leaving.
 class IngameRequest;
 namespace pf {
@@ -87,14 +95,6 @@ class MyInfoData;
 struct ObserverActionResult;
 struct ReloadTeamResult;
 struct TeamFormationInfo;
-} // namespace Duskwarden::Model
-
-// The records of the chat, alerts and other battle requests.
-namespace Duskwarden::Model {
-enum class ChatType : std::int32_t;
-enum class TeamAlertType : std::int32_t;
-struct BattleStatusResult;
-struct SilenceSet;
 } // namespace Duskwarden::Model
 
 class Ingame_Socket : public pf::ScriptBehaviour, public NotificationAnswerer {
