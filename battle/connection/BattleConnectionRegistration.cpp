@@ -127,4 +127,8 @@ void RegisterBattleConnection() {
     // --- Hacking and the pass code (hacking) ---
 
     // --- Chat, alerts and other requests (chat) ---
+    // The restriction notice's announcer line is the facade's own.
+    socketHooks.playAnnounceBan = [](int step) {
+        if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->PlayAnnounceBan(step);
+    };
 }

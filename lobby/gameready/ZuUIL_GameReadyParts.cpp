@@ -4,6 +4,8 @@
 #include "core/app/ZuNetworkManager.h"
 #include "core/config/ModelEnums.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
+#include "lobby/waiting/ZuUIL_Chat_Matching.h"
+#include "core/app/ZuObjectFinder.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -20,4 +22,13 @@ void ZuUIL_GameReadyPart_TeamRoom::MatchingStart() {
     if (!p_isOwner) return;
     if (MatchingSocket* socket = MatchingSocket::Instance())
         socket->StartTeamMatching(ZuNetworkManager::Instance().secretRoomKey);
+}
+
+ZuUIL_Chat_Matching* ZuUIL_GameReadyPart_TeamRoom::chat() const {
+    pf::SceneObject* child = ZuObjectFinder::FindChild(gameObject(), "Chat");
+    return child ? child->GetComponent<ZuUIL_Chat_Matching>() : nullptr;
+}
+
+void ZuUIL_GameReadyPart_TeamRoom::InitChat() {
+    if (ZuUIL_Chat_Matching* widget = chat()) widget->Init();
 }

@@ -34,6 +34,8 @@ public:
 
 // L_GameReady_TeamRoom, child "Part_TeamRoom": shown while a team prepare
 // room exists.
+class ZuUIL_Chat_Matching;
+
 class ZuUIL_GameReadyPart_TeamRoom : public ZuUIPart {
 public:
     // The local player owns the prepare room.
@@ -45,6 +47,9 @@ public:
 
     // The owner's start: team matching for the prepare room's key.
     void MatchingStart();
+    // The room's chat (child "Chat"), set up with the screen; none when absent.
+    ZuUIL_Chat_Matching* chat() const;
+    void InitChat();
 
     void _ChangePart() override {}
     void _ClosePart() override {}

@@ -6,7 +6,13 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/model/RoomResults.h"
 #include "data/records/Character.h"
+#include "battle/connection/matching/MatchingSocketHooks.h"
+#include "lobby/gameready/ZuUIL_GameReady.h"
+#include "lobby/gameready/ZuUIL_GameReadyParts.h"
 #include "lobby/waiting/ZuUIL_Chat.h"
+#include "lobby/waiting/ZuUIL_Chat_Item.h"
+#include "lobby/waiting/ZuUIL_Chat_Matching.h"
+#include "ui/widgets/ZuUIScrollViewItem.h"
 #include "lobby/waiting/ZuUIL_GameWaiting.h"
 #include "lobby/waiting/ZuUIL_GameWaitingPart_Normal.h"
 #include "lobby/waiting/ZuUIL_GameWaitingPart_Team.h"
@@ -94,6 +100,15 @@ void RegisterLobbyWaiting() {
     pf::TypeRegistry::Register<ZuUIL_GameWaitingPart_Team>("ZuUIL_GameWaitingPart_Team");
     pf::TypeRegistry::Register<ZuUIL_GameWaitingPart_TeamRoom>("ZuUIL_GameWaitingPart_TeamRoom");
     pf::TypeRegistry::Register<ZuUIL_Chat>("ZuUIL_Chat");
+    pf::TypeRegistry::Register<ZuUIL_Chat_Matching>("ZuUIL_Chat_Matching");
+    pf::TypeRegistry::Register<ZuUIL_Chat_Item, ZuUIScrollViewItem>("ZuUIL_Chat_Item");
+    pf::RegisterTemplate("UIL_Chat_Item", ZuUIL_Chat_Item::BuildTemplate);
+    // The matching socket's chat queue reaches the team prepare room's chat.
+    dw::MatchingSocketHooks::Get().teamRoomChat = [](const std::deque<std::string>& lines) {
+        const ZuUIL_GameReady* screen = ZuUIManager::Instance().p_gameReadyUI();
+        ZuUIL_GameReadyPart_TeamRoom* room = screen ? screen->p_partTeamRoom() : nullptr;
+        if (ZuUIL_Chat_Matching* chat = room ? room->chat() : nullptr) chat->UpdateChat(lines);
+    };
     pf::RegisterTemplate("UIL_GameWaiting", ZuUIL_GameWaiting::BuildTemplate);
     pf::RegisterTemplate("UIL_GameWaiting_Item", ZuUIL_GameWaiting_Item::BuildTemplate);
     FillBattleConnectionSlots();

@@ -136,6 +136,10 @@ void ZuUIL_GameWaiting::_OnCreate() {
         FindPart<ZuUIL_GameWaitingPart_Team>(ZuE_UI_PART::L_GameWaiting_Team, "Part_Team"));
     _partTeamRoom = pf::Ref<ZuUIL_GameWaitingPart_TeamRoom>(
         FindPart<ZuUIL_GameWaitingPart_TeamRoom>(ZuE_UI_PART::L_GameWaiting_TeamRoom, "Part_TeamRoom"));
+    // The team character-select part has a chat of its own.
+    if (_partTeamRoom)
+        if (pf::SceneObject* chat = ZuObjectFinder::FindChild(_partTeamRoom.Get()->gameObject(), "UIL_Chat"))
+            if (auto* widget = chat->GetComponent<ZuUIL_Chat>()) widget->Init();
 }
 
 void ZuUIL_GameWaiting::_OnBegin() { Clear(); }
@@ -847,6 +851,8 @@ void ZuUIL_GameWaiting::BuildTemplate(pf::SceneObject& root) {
     ZuUIL_Chat::BuildTemplate(*Place(root, "UIL_Chat", -450, -250));
     ZuUIL_GameWaitingPart_Normal::BuildTemplate(*Place(root, "Part_Normal", 0, 0));
     ZuUIL_GameWaitingPart_Team::BuildTemplate(*Place(root, "Part_Team", 0, 0));
-    Place(root, "Part_TeamRoom", 0, 0);
+    pf::SceneObject* teamRoomChat = Place(*Place(root, "Part_TeamRoom", 0, 0), "UIL_Chat", -450, -250);
+    ZuUIL_Chat::BuildTemplate(*teamRoomChat);
+    teamRoomChat->AddComponent<ZuUIL_Chat>();
     root.AddComponent<ZuUIL_GameWaiting>();
 }

@@ -330,6 +330,7 @@ TEST_F(IngameBasicTest, ThePrisonCampWarningsShowOnceEachByTheRemainingCount) {
         std::vector<std::string> lines;
         for (int remain : c.answers) {
             checkNoMoveAnswers.back()(remain);
+            StepSeconds(0.6f); // the line fades in over 0.5 s
             lines.push_back(DebuffLine());
             hud->RemoveWarnningMsg();
             StepSeconds(3.0f);

@@ -35,6 +35,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/connection/notifications/NotificationDelivery.h"
 #include "core/app/Callbacks.h"
@@ -66,6 +67,14 @@ struct UseFieldSkillResult;
 struct FieldCharacter;
 struct FieldItem;
 struct RestResult;
+} // namespace Duskwarden::Model
+
+// The records of the chat, alerts and other battle requests.
+namespace Duskwarden::Model {
+enum class ChatType : std::int32_t;
+enum class TeamAlertType : std::int32_t;
+struct BattleStatusResult;
+struct SilenceSet;
 } // namespace Duskwarden::Model
 
 // The records of the rooms, the rejoin and the leaving.
@@ -573,6 +582,36 @@ public:
     PassCodeReply p_passCodeReply() const { return passCodeReply_; }
 
     // --- Chat, alerts and other battle requests (chat) ---
+    // Each request blocks input until its reply; a reply without a result
+    // goes to IngameRequestFailed with the tag named beside the request.
+
+    // "chat" ("SendChatMessage"). Once the server accepts it, the sender's
+    // own line shows in the waiting room (lobby scene, waiting room screen)
+    // or else in the battle chat; a refused line shows nowhere.
+    void SendChatMessage(const std::string& msg, Duskwarden::Model::ChatType chatType, int chatSubType);
+    // "alertTeam" ("SendTeamAlert"), only in team modes; the team panel shows
+    // the player's own alert once the server accepts it.
+    void SendTeamAlert(Duskwarden::Model::TeamAlertType alertType, int option1, const std::string& option2);
+    // "silenceChat" ("MuteChat"): type 1 mutes the player, any other unmutes.
+    void MuteChat(const std::string& nickname, int type);
+    // 2 s later, the player's last words as a DEADWORD chat line, when there
+    // are any and the facade still exists.
+    void ShoutDeadMessage();
+    // The announcer's restriction line for steps 1 to 9; others play nothing.
+    void PlayAnnounceBan(int step);
+    // "reviveTeamPlayer" ("reviveTeamPlayer"); the callback only on success.
+    void ReviveTeam(int teamPlayer, std::function<void(bool isSuccess)> callback);
+    // "playerStatus" ("BattleStatus"): the result screen's player list takes
+    // the statuses, then the callback; a failure calls back with none.
+    using BattleStatusCallback = std::function<void(std::shared_ptr<Duskwarden::Model::BattleStatusResult>)>;
+    void BattleStatus(BattleStatusCallback callback);
+    void BattleStatusObserver(BattleStatusCallback callback);
+    // "reconnoiter" (tag "Ready"): a reply with seen players updates the game
+    // context and the mute list and calls back; one without calls nothing.
+    void Reconnoiter(std::function<void(int reconCount, const std::vector<Duskwarden::Model::SilenceSet>& silenceSet)>
+                         callback);
+    // The main HUD's cut-in of that skill, when the HUD exists.
+    void ShowSkillEffect(const std::string& skillName);
 
 private:
     pf::Routine SendPing();
@@ -693,4 +732,7 @@ private:
     bool winAwaitsPassCode_ = false;
 
     // --- Chat, alerts and other battle requests (chat) ---
+    pf::Routine ShoutDeadMessageRoutine();
+    void OnChatAccepted(const std::string& msg, Duskwarden::Model::ChatType chatType, int chatSubType);
+    void SendBattleStatus(BattleStatusCallback callback, bool observer);
 };

@@ -24,6 +24,9 @@ class DeadReasonResult;
 struct TeamInventory;
 } // namespace Duskwarden::Model
 
+// The messages and timers' records.
+struct ZuWarningMessageInfo;
+
 namespace dw {
 
 struct IngameHudHooks {
@@ -132,6 +135,16 @@ struct IngameHudHooks {
     // --- Skill, cooldown and stance buttons (hacking) ---
 
     // --- Messages and timers (chat) ---
+    // Ingame_MiniMap.SetSafetyEffect(seconds): the island map's countdown.
+    std::function<void(int seconds)> miniMapSetSafetyEffectSeconds;
+    // EventEffect.AddNewEventEffect(type) when the banner layer exists (an
+    // EventEffectType value: BAN_MAP_SIREN 11).
+    std::function<void(int type)> eventEffectAddNewEventEffect;
+    // ZuBattleUIService.OpenUI of ZuUIB_WarningMessage with the info.
+    std::function<void(const ZuWarningMessageInfo& info)> battleUIServiceOpenWarningMessage;
+    // Ingame_GameStartMonologue.Show, when the effect spawner and its
+    // game-start monologue exist.
+    std::function<void()> gameStartMonologueShow;
 
     static IngameHudHooks& Get();
 };

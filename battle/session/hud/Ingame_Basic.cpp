@@ -171,6 +171,7 @@ void Ingame_Basic::BuildTemplate(pf::SceneObject& root) {
     BuildStatusWidgets(root);
     BuildInventoryWidgets(root);
     BuildCommandWidgets(root);
+    BuildMessageWidgets(root);
     auto* hud = root.AddComponent<Ingame_Basic>();
     hud->customAnchors.emplace();
     for (LobbyCustomAnchor* anchor : root.GetComponentsInChildren<LobbyCustomAnchor>(true))
@@ -204,9 +205,6 @@ void Ingame_Basic::BuildPanelWidgets(pf::SceneObject& root) {
     }
     Path(root, "ActionLog/ActionLog");
     Path(root, "SkillEffect/SkillEffect");
-    pf::SceneObject* line = Path(root, "DebuffMsg");
-    line->AddComponent<pf::ui::Widget>()->SetAlpha(0.f);
-    Path(*line, "Label")->AddComponent<pf::ui::Label>();
 }
 
 // --- creation, initialisation, opening, removal ---
@@ -226,9 +224,7 @@ void Ingame_Basic::_OnCreate() {
     FieldBtnActive(true);
     CombatBtnActive(false);
 
-    // The message line's warnings; its debuff handlers come with its texts.
-    debuffMsg = ComponentAt<pf::ui::Widget>(gameObject(), "DebuffMsg");
-    debuffMsgLabel = ComponentAt<pf::ui::Label>(gameObject(), "DebuffMsg/Label");
+    FindMessageWidgets();
 
     if (pf::Transform* parent = gameObject()->transform()->parent()) {
         if (pf::Transform* popupAt = parent->Find("PopUp")) {
@@ -353,6 +349,7 @@ void Ingame_Basic::SubscribeSessionEvents(IngameEventManager& hub) {
     Listen(hub.OnStatusEffectActivated, [this](StatusEffectContext& effect) { OnDisableBtn(effect); });
     Listen(hub.OnStatusEffectDeactivated, [this](int type) { OnEnableBtn(type); });
     Listen(hub.OnEnemyUpdated, [this] { SetSlayer(); });
+    InitDebuffEffect(hub);
 }
 
 void Ingame_Basic::OnOpened() {
@@ -577,38 +574,4 @@ pf::Routine Ingame_Basic::CheckMoveRoutine() {
         if (GameEnded() || !session || !session->player || session->player->currentFieldType != kPrisonCampFieldType)
             break;
     }
-}
-
-// --- the survivor count, the slayer tag, the message line's warnings ---
-
-void Ingame_Basic::SetAliveCount(int count) {
-    if (aliveCount) aliveCount->SetText(LocalizationDB::StringFormat("{0}명", count));
-}
-
-void Ingame_Basic::SetSlayer() {
-    const Ingame* session = Ingame::inst();
-    if (!session || !session->game || !session->player || !IsTeamMode(session->game->mode)) return;
-    if (const auto* mine = session->game->GetEnemyInfomation(session->player->GetMyNickname()))
-        SetActive(tagSlayer.Get(), mine->isSlayer);
-}
-
-void Ingame_Basic::SetWarnningMsg(const std::string& msg) {
-    isWarnningMsg = true;
-    SetDebuffLabel(msg);
-}
-
-void Ingame_Basic::RemoveWarnningMsg() {
-    if (!isWarnningMsg) return;
-    SetDebuffLabel("");
-    isWarnningMsg = false;
-}
-
-void Ingame_Basic::SetDebuffLabel(const std::string& text) {
-    if (!debuffMsg) return;
-    if (text.empty()) {
-        debuffMsg->SetAlpha(0.f);
-        return;
-    }
-    if (debuffMsgLabel) debuffMsgLabel->SetText(LocalizationDB::Dynamic(text));
-    debuffMsg->SetAlpha(1.f);
 }

@@ -71,6 +71,11 @@ class TweenAlpha;
 class Widget;
 } // namespace pf::ui
 
+// The start-item warnings' end time (messages and timers).
+namespace pf {
+class DateTime;
+} // namespace pf
+
 class Ingame_Basic : public Ingame_Panel<Ingame_Basic>, public dw::IBackKeyTarget {
 public:
     // The HUD's object tree ("UI/Ingame_Basic"), one builder per concern.
@@ -137,17 +142,6 @@ public:
     // asks to give up ---
     bool IsBackKeyActive(dw::BackKeyTarget kind) const override;
     void OnBackKey(dw::BackKeyTarget kind) override;
-
-    // --- the survivor count, the slayer tag and the message line's warnings ---
-    void SetAliveCount(int aliveCount);
-    // Team modes only: the tag follows the player's own enemy-book entry;
-    // without one it is left as it is.
-    void SetSlayer();
-    // A warning on the message line (looked up, faded in); RemoveWarnningMsg
-    // hides it unless a debuff text has replaced it.
-    void SetWarnningMsg(const std::string& msg);
-    void RemoveWarnningMsg();
-    bool p_isWarnningMsg() const { return isWarnningMsg; }
 
     // The HUD's object tree for the parts above (the top bar, the team
     // views, the search area, the action log, the skill cut-in, the message
@@ -356,6 +350,61 @@ public:
     // --- Skill, cooldown and stance buttons (hacking) ---
 
     // --- Messages and timers (chat) ---
+    // The message line ("DebuffMsg") under the top bar shows one text at a
+    // time: a debuff of the player or of the player's area, or a warning. An
+    // area debuff text is not replaced by a personal one, and a warning never
+    // hides a debuff text that replaced it. The top bar's countdown box
+    // ("InfoCommand/LeftTime") shows the seconds to the next restricted-area
+    // step, the current area's name and, with the survivor button, the count.
+    enum class DebuffType : std::int32_t { None = 0, Slow, Bleeding, FieldBurn, Groggy, Memory, DeadlyPoison };
+    enum class DebuffStatus : std::int32_t { None = 0, Debuff, FieldDebuff };
+    enum class MINIMAP_STATE : std::int32_t { Safe = 0, Warning, Danger };
+
+    static void BuildMessageWidgets(pf::SceneObject& root);
+    // Subscribes the message line's handlers and catches up with the
+    // player's running status effects and area statuses.
+    void InitDebuffEffect(IngameEventManager& hub);
+    void CheckDebugEffect(StatusEffectContext* context);
+    void RemoveDebufMsg(int statusEffectStatus);
+    void CheckFieldDebugEffect(const Duskwarden::Model::FieldStatusNoti& notice);
+    void RemoveFieldDebufMsg(const Duskwarden::Model::FieldStatusNoti& notice);
+    void RemoveForceFieldDebufMsg();
+    void RemoveMsgAll();
+    // The status skill ids with a text; any other id is None.
+    static DebuffType GetDebuffType(int id);
+    void SetDebuffMsg(DebuffType type);
+    // A warning on the message line (looked up, faded in); RemoveWarnningMsg
+    // hides it unless a debuff text has replaced it.
+    void SetWarnningMsg(const std::string& msg);
+    void RemoveWarnningMsg();
+    bool p_isWarnningMsg() const { return isWarnningMsg; }
+    DebuffType p_lastEffect() const { return lastEffect; }
+    DebuffStatus p_debuffStatus() const { return debuffStatus; }
+
+    // Once a second with the seconds left to the next restricted-area step:
+    // the text "m:ss", the map's danger state, one announcement line when
+    // 15 s or less remain (if a further reduction follows) and one siren when
+    // the countdown passes from above 10 s to 10 s or less.
+    void ShowTime(int timeForSec);
+    void SetTimer(const std::string& time);
+    int GetTimer() const { return realLeftTime; }
+    MINIMAP_STATE p_minimapState() const { return minimapState; }
+    // The countdown tutorials fake: one step a second from leftTime down,
+    // ending at 0 (the box hidden), at the game's end, when the top bar is not
+    // fully shown, or at StopFakeTimer.
+    void ShowFakeTime(int leftTime);
+    void StopFakeTimer();
+    // The three start-item warnings before a delayed start (endTime in the
+    // device's local time), then the game-start monologue.
+    pf::Routine SetWaitingTime(pf::DateTime endTime);
+
+    void SetAliveCount(int aliveCount);
+    // Tutorials: the survivor label is emptied, whatever the flag.
+    void SetGrayScaleAliveBtn(bool flagGray);
+    // Team modes only: the tag follows the player's own enemy-book entry;
+    // without one it is left as it is.
+    void SetSlayer();
+    void SetCurMapPlace(int map_place);
 
 private:
     // --- The panel as a whole ---
@@ -375,8 +424,6 @@ private:
     // Creates the slot items for the inventory's capacity and fills them.
     void FillInventorySlots(const PlayerContext& player);
     void SubscribeSessionEvents(IngameEventManager& hub);
-    // Message line: shows the looked-up text (empty: hides the line).
-    void SetDebuffLabel(const std::string& text);
     pf::Routine StartGameRoutine(bool fromTitle);
     pf::Routine CheckMoveRoutine();
     void OnCheckNoMove(int remainCount);
@@ -396,9 +443,6 @@ private:
     pf::Ref<pf::SceneObject> tagSlayer;
     pf::Ref<pf::SceneObject> teamView, navigatorView;
     pf::Ref<pf::ui::Sprite> teamViewButton, navigatorViewButton;
-    pf::Ref<pf::ui::Widget> debuffMsg;
-    pf::Ref<pf::ui::Label> debuffMsgLabel;
-    bool isWarnningMsg = false;
     bool wasStartGame = false;
     pf::RoutineHandle coCheckMove;
     // The hub the handlers were subscribed on, kept so they can be taken
@@ -505,4 +549,21 @@ private:
     // --- Skill, cooldown and stance buttons (hacking) ---
 
     // --- Messages and timers (chat) ---
+    void FindMessageWidgets();
+    // Shows the looked-up text and fades the line in; empty fades it out
+    // and keeps the old text.
+    void SetDebuffLabel(const std::string& text);
+    pf::Routine StartFakeTimer();
+
+    pf::Ref<pf::ui::Widget> debuffMsg;
+    pf::Ref<pf::ui::Label> debuffMsgLabel;
+    DebuffType lastEffect = DebuffType::None;
+    DebuffStatus debuffStatus = DebuffStatus::None;
+    bool isWarnningMsg = false;
+    pf::Ref<pf::SceneObject> objLeftTime;
+    pf::Ref<pf::ui::Label> TimeLeft;
+    pf::Ref<pf::ui::Label> lbCurrentPlace;
+    int realLeftTime = 0;
+    MINIMAP_STATE minimapState = MINIMAP_STATE::Danger;
+    int fakeLeftTime = 0;
 };

@@ -1,3 +1,63 @@
 #include "battle/session/registration/SessionRegistrationParts.h"
 
-void RegisterChatAndMessages() {}
+#include <string>
+#include <vector>
+
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/PlayerContext.h"
+#include "data/model/EnemyRecords.h"
+#include "data/model/FieldCharacter.h"
+#include "data/model/MatchSideRecords.h"
+#include "platform/lib/DateTime.h"
+
+using dw::session::Game;
+using dw::session::Player;
+
+namespace {
+
+template <class Action>
+void OnHud(Action action) {
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) action(*hud);
+}
+
+} // namespace
+
+void RegisterChatAndMessages() {
+    // --- What the chat and the reconnaissance change in the session ---
+    auto& actions = dw::IngameActionHooks::Get();
+    actions.playerMute = [](const std::string& nickname, bool mute) {
+        if (PlayerContext* player = Player()) player->Mute(nickname, mute);
+    };
+    actions.playerUpdateMuteList = [](const std::vector<Duskwarden::Model::SilenceSet>& muteList) {
+        if (PlayerContext* player = Player()) player->UpdateMuteList(muteList);
+    };
+    actions.playerGetLastWord = [] {
+        PlayerContext* player = Player();
+        return player && player->fieldCharacter ? player->GetLastWord() : std::string();
+    };
+    actions.gameContextEnemyUpdatedbyRecon = [](const std::vector<Duskwarden::Model::EnemyInfomation>& seen) {
+        if (GameContext* game = Game()) game->EnemyUpdatedbyRecon(seen);
+    };
+    actions.hudSkillEffectPlay = [](const std::string& skillName) {
+        OnHud([&](Ingame_Basic& hud) { hud.SkillEffectPlay(skillName); });
+    };
+
+    // --- The timed-action bars' chat line (the hacking warning) ---
+    dw::IngameHudHooks::Get().ingameSocketSendChatMessage = [](const std::string& text, int chatType, int fieldType) {
+        if (Ingame_Socket* socket = Ingame_Socket::instance())
+            socket->SendChatMessage(text, static_cast<Duskwarden::Model::ChatType>(chatType), fieldType);
+    };
+
+    // --- The facade's countdown and the pre-start warnings on the HUD ---
+    auto& socket = dw::IngameSocketHooks::Get();
+    socket.showTime = [](int seconds) { OnHud([seconds](Ingame_Basic& hud) { hud.ShowTime(seconds); }); };
+    socket.hudSetWaitingTime = [](const pf::DateTime& endTime) {
+        OnHud([&endTime](Ingame_Basic& hud) { hud.StartRoutine(hud.SetWaitingTime(endTime)); });
+    };
+}

@@ -10,19 +10,8 @@
 #include "battle/session/state/Ingame.h"
 #include "data/model/FieldCharacter.h"
 
-namespace {
-
-PlayerContext* Player() {
-    Ingame* session = Ingame::inst();
-    return session ? session->player.get() : nullptr;
-}
-
-GameContext* Game() {
-    Ingame* session = Ingame::inst();
-    return session ? session->game.get() : nullptr;
-}
-
-} // namespace
+using dw::session::Player;
+using dw::session::Game;
 
 void RegisterCombatAndItems() {
     using namespace Duskwarden::Model;

@@ -16,19 +16,8 @@
 #include "data/model/ActionResultEnums.h"
 #include "platform/engine/TypeRegistry.h"
 
-namespace {
-
-PlayerContext* Player() {
-    Ingame* session = Ingame::inst();
-    return session ? session->player.get() : nullptr;
-}
-
-IngameEventManager* Hub() {
-    Ingame* session = Ingame::inst();
-    return session ? session->eventManager.get() : nullptr;
-}
-
-} // namespace
+using dw::session::Player;
+using dw::session::Hub;
 
 void RegisterFieldActions() {
     // --- The player's context and the hub, for the reply helpers ---

@@ -17,3 +17,14 @@ void RegisterTeamAndObserver();      // what the team and observer receivers cha
 void RegisterChatAndMessages();      // chat and alerts; the HUD's messages and timers
 void RegisterBattlePanels();         // text alerts, monologues, choices, rest, remembered items, start weapon
 void RegisterSmallHudParts();        // tooltip, smart command, particles, idle animation; scenario contexts
+
+// What the registrations' slots reach of the running session: none while no
+// session exists.
+class GameContext;
+class IngameEventManager;
+class PlayerContext;
+namespace dw::session {
+PlayerContext* Player();
+GameContext* Game();
+IngameEventManager* Hub();
+} // namespace dw::session
