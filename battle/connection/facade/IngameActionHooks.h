@@ -347,8 +347,6 @@ struct IngameActionHooks {
     // for the spectator), when the result screen's player list exists.
     std::function<void(const std::vector<Duskwarden::Model::FieldCharacterStatus>& statuses, bool observer)>
         resultPlayersUpdatePlayerStatus;
-    // Ingame_Basic.SkillEffectPlay: the skill cut-in of the main HUD.
-    std::function<void(const std::string& skillName)> hudSkillEffectPlay;
 
     static IngameActionHooks& Get();
 };

@@ -44,9 +44,6 @@ void RegisterChatAndMessages() {
     actions.gameContextEnemyUpdatedbyRecon = [](const std::vector<Duskwarden::Model::EnemyInfomation>& seen) {
         if (GameContext* game = Game()) game->EnemyUpdatedbyRecon(seen);
     };
-    actions.hudSkillEffectPlay = [](const std::string& skillName) {
-        OnHud([&](Ingame_Basic& hud) { hud.SkillEffectPlay(skillName); });
-    };
 
     // --- The timed-action bars' chat line (the hacking warning) ---
     dw::IngameHudHooks::Get().ingameSocketSendChatMessage = [](const std::string& text, int chatType, int fieldType) {
