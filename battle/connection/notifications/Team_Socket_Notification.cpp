@@ -253,9 +253,9 @@ pf::RoutineHandle Team_Socket_Notification::CheckGameStatus(std::string debugDes
 }
 
 std::string Team_Socket_Notification::ReviveTimeText(float seconds) {
-    // Hundredths counted in double so that 12.349f does not drift to 12.35.
-    const double hundredths = std::trunc(static_cast<double>(seconds) * 100.0);
-    return pf::Format("{0}", static_cast<float>(hundredths / 100.0));
+    // In single precision, as the seconds travel: 0.29 stays 0.29 (in double
+    // its hundredths would read 28.99...).
+    return pf::Format("{0}", std::trunc(seconds * 100.0f) / 100.0f);
 }
 
 void Team_Socket_Notification::DeadInTeam() {
@@ -493,7 +493,7 @@ void Team_Socket_Notification::InfraredDetectPlaces(const UpdateTeamInfraredDete
 
 void Team_Socket_Notification::MonsterSkill(const MonsterDebuffResult* debuff) {
     if (!debuff) return;
-    std::string line = LocalizationDB::StringFormat("monster_debuff_{0}", debuff->index);
+    std::string line = LocalizationDB::Dynamic(pf::Format("monster_debuff_{0}", debuff->index));
     if (debuff->isShowEffect()) {
         line += " [b](" + LocalizationDB::StringFormat("피해 [{1}]{0}[-]", debuff->damage, "FF4500") + ")";
         Call(Hooks().eventManagerMonsterEffectActivate, static_cast<int>(debuff->Index()));
