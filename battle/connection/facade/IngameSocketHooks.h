@@ -20,6 +20,11 @@ class DateTime;
 class SceneObject;
 } // namespace pf
 namespace Duskwarden::Model {
+struct EnemyInformationNoti;
+struct FieldStatusNoti;
+struct SkillStatus;
+struct StatusEffect;
+struct UseFieldSkillResult;
 struct BattleResult;
 struct ChangeCharacter;
 struct ChatModel;
@@ -153,6 +158,59 @@ struct IngameSocketHooks {
 
 
     // --- Solo combat, skill and area notices (notices) ---
+    // PlayerContext: UpdateLevelAndExp, UpdateOffenceAndDeffence, set
+    // (UpdateCharacterHealth, UpdateCharacterStamina) and add (AddHealth,
+    // AddStamina) the current and maximum values, AddWound (a WoundType value).
+    std::function<void(int level, float exp)> playerUpdateLevelAndExp;
+    std::function<void(float offence, float defence)> playerUpdateOffenceAndDeffence;
+    std::function<void(float current, float max)> playerUpdateCharacterHealth;
+    std::function<void(float current, float max)> playerUpdateCharacterStamina;
+    std::function<void(float health, float max)> playerAddHealth;
+    std::function<void(float stamina, float max)> playerAddStamina;
+    std::function<void(int wound)> playerAddWound;
+    // The player's field character keeps the ability record (its
+    // characterAbility), unless that is the context's live ability, which the
+    // level and offence updates change value by value.
+    std::function<void(const Duskwarden::Model::CharacterAbility& ability)> playerStoreCharacterAbility;
+    // PlayerContext: AddItemSkillContext, UpdateItemSkillContext,
+    // RemoveItemSkillContext; FindSkillContext found one; its Deactivate;
+    // UpdateEffectContext.
+    std::function<void(const Duskwarden::Model::SkillStatus& status)> playerAddItemSkillContext;
+    std::function<void(const Duskwarden::Model::SkillStatus& status)> playerUpdateItemSkillContext;
+    std::function<void(int skillId)> playerRemoveItemSkillContext;
+    std::function<bool(int skillId)> playerHasSkillContext;
+    std::function<void(int skillId, const Duskwarden::Model::SkillStatus* status)> playerDeactivateSkillContext;
+    std::function<void(const Duskwarden::Model::StatusEffect& effect)> playerUpdateEffectContext;
+    // IngameEventManager: Damaged(skillId), UpdateBattle, SpecialtyLogEffect
+    // (a SkillLogNotiType value), FieldStatusActivated, FieldStatusDeactivated,
+    // FieldEffectDeactivated, StatusEffectDeactivated.
+    std::function<void(int skillId)> eventManagerDamaged;
+    std::function<void()> eventManagerUpdateBattle;
+    std::function<void(int skillId, float duration, int logNotiType)> eventManagerSpecialtyLogEffect;
+    std::function<void(const Duskwarden::Model::FieldStatusNoti& noti)> eventManagerFieldStatusActivated;
+    std::function<void(const Duskwarden::Model::FieldStatusNoti& noti)> eventManagerFieldStatusDeactivated;
+    std::function<void(const Duskwarden::Model::FieldStatusNoti& noti)> eventManagerFieldEffectDeactivated;
+    std::function<void(int skillId)> eventManagerStatusEffectDeactivated;
+    // A fresh PassiveAndFieldSkillActionLogger: MakeDetectionLog with the
+    // HUD's data of skill 2009 (Ingame_Basic.GetCurrentSkillData), then
+    // `beforeFlush`, then FlushAll.
+    std::function<void(const Duskwarden::Model::EnemyInformationNoti& noti, const std::function<void()>& beforeFlush)>
+        passiveAndFieldSkillActionLoggerDetection;
+    // The facade's PassiveAndFieldSkillActionLogger after a field skill's
+    // reply: MakeFieldSkillLog(result, activeSkillId, isRobotInstalled), then
+    // FlushAll.
+    std::function<void(const Duskwarden::Model::UseFieldSkillResult& result, int activeSkillId, bool isRobotInstalled)>
+        passiveAndFieldSkillActionLoggerFieldSkill;
+    // Ingame_Basic.SkillEffectPlay(skillName), when the main HUD exists.
+    std::function<void(const std::string& skillName)> hudSkillEffectPlay;
+    // IngameUIManager.CloseCharInfo: the character information overlay.
+    std::function<void()> uiManagerCloseCharInfo;
+    // EventEffect.AddNewEventEffect(type) when the banner panel exists (an
+    // EventEffectType value: BROKEN_WEAPON 6, NOISY 8, SCREAM 9,
+    // GUN_SHOT_SOUND 10, HALF_BROKEN_WEAPON 12).
+    std::function<void(int type)> eventEffectAddBanner;
+    // BackGroundMapEffect.MoveUpDown(strong).
+    std::function<void(bool strong)> backGroundMapEffectMoveUpDown;
 
     // --- Team notices (team) ---
     // The session's game context is a TeamGameContext.

@@ -9,6 +9,7 @@
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/messages/WebSocketMessage.h"
+#include "battle/connection/records/SkillNoticeRecords.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -20,6 +21,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/model/BattleNotifications.h"
 #include "data/model/DeadReasonResult.h"
+#include "data/model/FieldCharacter.h"
 #include "data/model/FightRecords.h"
 #include "data/model/IngameHooks.h"
 #include "data/model/MatchSideRecords.h"
@@ -37,9 +39,8 @@ using WaitState = dw::IGameWaitingScreen::ZuE_STATE;
 
 namespace {
 
-// The names whose param this receiver decodes; the handlers of the fights,
-// skills and area events are not all here yet, and a name without a
-// handler is decoded and dropped.
+// The names whose param this receiver decodes; "forceChangeStance" and
+// "enemyInfomationList" have no handler: decoded and dropped.
 constexpr std::string_view SoloNames[] = {
     "startGame", "readyGame", "userJoin", "userLeft", "userChat", "exception", "systemShutdown", "gameInfo",
     "informationAll", "inGameSupplies", "restrictField", "hacked", "dead", "win", "fight", "enemyDetection",
@@ -124,7 +125,32 @@ const NotificationTable<Ingame_Socket_Notification>& Ingame_Socket_Notification:
             .On("RestrictField", &R::RestrictField)
             .On("Hacked", &R::Hacked)
             .On("Dead", &R::Dead)
-            .On("Win", &R::Win);
+            .On("Win", &R::Win)
+            .On("Fight", &R::Fight)
+            .On("EnemyDetection", &R::EnemyDetection)
+            .On("EnemyMoved", &R::EnemyMoved)
+            .On("AlarmEncounterEnemy", &R::AlarmEncounterEnemy)
+            .On("NoisySound", &R::NoisySound)
+            .On("ScreamSound", &R::ScreamSound)
+            .On("GunSound", &R::GunSound)
+            .On("TrapBomb", &R::TrapBomb)
+            .On("MonsterGen", &R::MonsterGen)
+            .On("SpecialtyActivated", &R::SpecialtyActivated)
+            .On("SpecialtyUpdated", &R::SpecialtyUpdated)
+            .On("SpecialtyDeactivated", &R::SpecialtyDeactivated)
+            .On("SpecialtyLogActivated", &R::SpecialtyLogActivated)
+            .On("SkillDurationEnd", &R::SkillDurationEnd)
+            .On("StatusEffectActivated", &R::StatusEffectActivated)
+            .On("StatusEffectUpdated", &R::StatusEffectUpdated)
+            .On("StatusEffectDeactivated", &R::StatusEffectDeactivated)
+            .On("FieldControlActivated", &R::FieldControlActivated)
+            .On("FieldControlDeactivated", &R::FieldControlDeactivated)
+            .On("StatUpdated", &R::StatUpdated)
+            .On("CharacterAbilityUpdated", &R::CharacterAbilityUpdated)
+            .On("VeteranUpdated", &R::VeteranUpdated)
+            .On("TimeTrailExp", &R::TimeTrailExp)
+            .On("FishingSuccess", &R::FishingSuccess)
+            .On("ClearMemoryFieldItems", &R::ClearMemoryFieldItems);
         return t;
     }();
     return table;
