@@ -33,6 +33,9 @@
 #include "data/model/FieldCharacter.h"
 #include "data/model/IngameHooks.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/SkillDB.h"
+#include "platform/lib/Json.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -89,6 +92,7 @@ protected:
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
     }
     void TearDown() override {
+        GameDB::Clear();
         ZuFirebase::SetLineView({});
         LocalizationDB::ResetForTests();
     }
@@ -156,6 +160,7 @@ protected:
         hooks.gameOverEffectGameLoseActive = [this] { Record("lose active"); };
         hooks.eventManagerMonsterEffectActivate = [this](int debuff) { Record("monster effect " + std::to_string(debuff)); };
         hooks.showDefeat = [this](const auto&, const std::string&) { Record("solo defeat"); };
+        hooks.eventManagerDamaged = [this](int id) { Record("damaged " + std::to_string(id)); };
     }
     void Record(const std::string& call) { calls.push_back(call); }
     bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
@@ -253,6 +258,28 @@ TEST_F(TeamNoticeTest, TheOwnDeathWaitsForACalmScreenThenMovesThePlayerUndergrou
     facade->SetLeftTime(10);
     Frames(2, 0.5f);
     EXPECT_LT(facade->p_fieldRestrictRemainSec(), 10) << "the area countdown runs again";
+}
+
+TEST_F(TeamNoticeTest, AFightThatKillsThePlayerLeadsUndergroundAndTeamCastsRaiseNoDamage) {
+    // Three cast skills: the two a team fight keeps silent and a plain one.
+    GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(R"({"skillData":[
+        {"rid":3007,"sid":3007,"stp":2,"shd":1,"slnt":1},
+        {"rid":5068,"sid":5068,"stp":2,"shd":1,"slnt":1},
+        {"rid":5070,"sid":5070,"stp":2,"shd":1,"slnt":1}]})")));
+    ASSERT_TRUE(Push("fight", ContentFile("battle/notices/fightDeath.json")));
+    EXPECT_FALSE(Called("solo defeat"));
+    EXPECT_TRUE(Called("stop check move")) << "the team death began";
+    ASSERT_FALSE(actionLog.empty());
+    EXPECT_EQ(actionLog.back(), "사망하여 지하통로로 옮겨졌습니다.") << "the screen was calm";
+    EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
+
+    const std::string casts[] = {"3007", "5068", "5070"};
+    for (const std::string& code : casts)
+        ASSERT_TRUE(Push("fight", R"({"enemyNickname":"Moss","fightInfoList":[{"aif":{"nn":"Moss","hsl":[)" + code +
+                                      R"(]},"dif":{"nn":"Wren"},"fat":3,"frt":2}]})"));
+    EXPECT_FALSE(Called("damaged 3007"));
+    EXPECT_FALSE(Called("damaged 5068"));
+    EXPECT_TRUE(Called("damaged 5070"));
 }
 
 TEST_F(TeamNoticeTest, AWaitThatNeverCalmsEndsAfterFiveSecondsAndRunsItsStepsAnyway) {

@@ -50,6 +50,8 @@ constexpr std::string_view TeamNames[] = {
 // TeamAlertType values this receiver sends or shows.
 constexpr int AlertDeadTeamPlayer = 21;
 constexpr int AlertReviveStart = 30;
+// The enemy cast a team fight shows no Damaged for, beside the solo one.
+constexpr int SkillNoDamagedTeamCast = 3007;
 // GameContext.IngameStatus values.
 constexpr int StatusIdle = 1;
 constexpr int StatusBattle = 3;
@@ -242,6 +244,12 @@ void Team_Socket_Notification::Dead(const DeathInfoClass* info) {
 }
 
 // --- Death, revival and the team result ---
+
+bool Team_Socket_Notification::FightRaisesDamaged(int castSkillCode) const {
+    return castSkillCode != SkillNoDamagedTeamCast && Ingame_Socket_Notification::FightRaisesDamaged(castSkillCode);
+}
+
+void Team_Socket_Notification::FightKilledPlayer(const DamagedByUserAttack&) { DeadInTeam(); }
 
 bool Team_Socket_Notification::IsWaitingStatus() {
     if (!SessionExists()) return false;

@@ -7,6 +7,8 @@
 // waits to be revived, so the match ends only with "winTeam".
 //
 // Decided:
+// - A fight is the solo one, except that the player's death in it leads
+//   underground (DeadInTeam) rather than to the defeat screen.
 // - The table starts as a copy of the solo one and replaces rows; only its
 //   rows are reachable by name.
 // - A handler that needs the team context does nothing without one (a team
@@ -29,6 +31,7 @@ struct AlertTeamNoti;
 struct AppearNewSlayerNoti;
 struct ChangeTeamUserNoti;
 struct ChangedTeamCharacterNoti;
+struct DamagedByUserAttack;
 struct DamagedTeamPlayerNoti;
 struct DisappearSlayerNoti;
 struct FieldCharacter;
@@ -100,6 +103,12 @@ public:
     void ChangedTeamCharacter(const Duskwarden::Model::ChangedTeamCharacterNoti* notice);
     void UpdateTeamReady(const Duskwarden::Model::UpdateTeamReadyNoti* notice);
     void ReadyTeamGame();
+
+protected:
+    // A team fight raises Damaged for neither 5068 nor 3007, and a fight that
+    // killed the player leads underground instead of to the defeat screen.
+    bool FightRaisesDamaged(int castSkillCode) const override;
+    void FightKilledPlayer(const Duskwarden::Model::DamagedByUserAttack& attack) override;
 
 private:
     // The description of a slayer's line: the key formatted with the team's
