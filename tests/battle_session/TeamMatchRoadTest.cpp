@@ -8,12 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <functional>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "battle/connection/BattleConnectionRegistration.h"
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
@@ -30,64 +29,19 @@
 #include "core/config/ModelEnums.h"
 #include "data/model/BattleNotifications.h"
 #include "data/model/FieldCharacter.h"
-#include "data/records/BattleRecords.h"
-#include "net/api/ApiConstants.h"
-#include "net/api/ApiErrorHandler.h"
-#include "net/api/ApiRequestHandler.h"
-#include "net/api/RequestDelegate.h"
-#include "net/api/UserApi.h"
-#include "net/http/HttpRequestFactory.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
-#include "tests/support/BattlePeer.h"
-#include "tests/support/DevServer.h"
-#include "tests/support/EmptyScene.h"
-#include "tests/support/RealTimeSteps.h"
+#include "tests/support/BattleRoomTest.h"
 
 namespace {
 
 using nlohmann::json;
 
-class TeamMatchRoadTest : public dwtest::DevServerSuite {
+class TeamMatchRoadTest : public dwtest::BattleRoomTest {
 protected:
-    void SetUp() override {
-        dwtest::StartInEmptyScene();
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
-        RegisterBattleConnection();
-        RegisterBattleSession();
-        Tolvane::Http::HttpRequestFactory::ResetForTests();
-        ApiErrorHandler::ResetForTests();
-        savedRoot = ApiConstants::apiRoot;
-        ApiConstants::SetServerUrl(server->url("/"));
-        bool done = false;
-        RequestDelegate::request<UserApi::LoginResult>(
-            UserApi::login("ENC-88002"), false,
-            [&](std::optional<RequestDelegateError> error, std::optional<UserApi::LoginResult> login) {
-                ASSERT_FALSE(error) << error->message;
-                ApiRequestHandler::InitSessionHeader(login->session.shardNum, login->session.sessionKey);
-                done = true;
-            });
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene));
-        engine.Step(0.016f);
-        ZuNetworkManager::Instance().isGameWin = false;
-    }
+    void FillSlots() override { RegisterBattleSession(); }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
-        ApiConstants::apiRoot = savedRoot;
-        ApiErrorHandler::ResetForTests();
-        Tolvane::Http::HttpRequestFactory::ResetForTests();
-    }
-    bool StepUntil(const std::function<bool()>& done, double capSeconds = 5) {
-        return dwtest::StepUntilReal(engine, done, capSeconds);
-    }
-    std::vector<json> Received(const std::string& method) const {
-        std::vector<json> found;
-        for (const json& request : peer.Requests())
-            if (request.value("mtd", "") == method) found.push_back(request);
-        return found;
+        BattleRoomTest::TearDown();
     }
     int ResultsPosted() const {
         int n = 0;
@@ -96,18 +50,16 @@ protected:
         return n;
     }
     TeamGameContext* Team() const { return dynamic_cast<TeamGameContext*>(Ingame::inst()->game.get()); }
-
-    pf::Engine engine;
-    dwtest::BattlePeer peer{*server};
-    std::string savedRoot;
 };
 
 TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
     peer.LoadSample("team-match");
+    ZuNetworkManager::Instance().isGameWin = false;
     pf::SceneObject* object = pf::SceneObject::Create("Ingame_Socket_Team");
-    Ingame_Socket* facade = object->AddComponent<Ingame_Socket>();
+    facade = object->AddComponent<Ingame_Socket>();
     IngameClient* client = object->AddComponent<IngameClient>();
-    engine.Step(0.016f);
+    engine.Step(0.016f); // the socket starts: it stays across scene loads
+    ASSERT_EQ(facade->ingameClientComp(), client);
 
     std::vector<std::string> calls;
     auto& hooks = dw::IngameSocketHooks::Get();
@@ -187,7 +139,6 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
     EXPECT_EQ(otherScore, 7);
     EXPECT_TRUE(ZuNetworkManager::Instance().isGameWin);
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
-    StepUntil([] { return false; }, 0.5);
     EXPECT_EQ(ResultsPosted(), 1);
 }
 
