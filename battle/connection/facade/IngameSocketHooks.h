@@ -17,7 +17,6 @@ class Ingame_Socket_Notification;
 struct WebSocketMessage;
 namespace pf {
 class DateTime;
-class SceneObject;
 } // namespace pf
 namespace Duskwarden::Model {
 struct EnemyInformationNoti;
