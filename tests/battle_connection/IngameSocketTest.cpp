@@ -23,6 +23,8 @@
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/notifications/Ingame_Socket_Notification.h"
+#include "battle/connection/notifications/Observer_Socket_Notification.h"
+#include "battle/connection/notifications/Team_Socket_Notification.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/ModelEnums.h"
@@ -168,22 +170,27 @@ TEST_F(IngameSocketReceiverTest, ASecondCallReusesTheReceiverAndStartsAnotherPum
     EXPECT_EQ(pumps, 2);
 }
 
-TEST_F(IngameSocketReceiverTest, TeamAndObserverReceiversComeThroughTheirSlotsElseTheSoloOneAnswers) {
-    facade->Notification(PlayMode::TEAM, false);
-    EXPECT_NE(facade->notification(), nullptr);
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "[Ingame_Socket.Notification] no team receiver: the solo one answers"),
-              lines.end());
-
-    Ingame_Socket* observed = pf::SceneObject::Create("Ingame_Socket 2")->AddComponent<Ingame_Socket>();
-    int observers = 0;
-    dw::IngameSocketHooks::Get().addObserverReceiver = [&](pf::SceneObject& object) {
-        ++observers;
-        return object.AddComponent<Ingame_Socket_Notification>();
+TEST_F(IngameSocketReceiverTest, TheObserverFlagComesFirstThenTheTeamModesPickTheirReceiver) {
+    struct Case {
+        PlayMode mode;
+        bool observer;
+        const char* receiver;
     };
-    observed->Notification(PlayMode::TEAM, true);
-    observed->Notification(PlayMode::TEAM, true);
-    EXPECT_EQ(observers, 1) << "the observer flag comes first, and only once";
+    const Case cases[] = {{PlayMode::NORMAL, false, "solo"},   {PlayMode::TEAM, false, "team"},
+                          {PlayMode::TEAM_PRIVATE, false, "team"}, {PlayMode::TEAM, true, "observer"},
+                          {PlayMode::NORMAL, true, "observer"}};
+    for (const Case& c : cases) {
+        Ingame_Socket* socket = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
+        socket->Notification(c.mode, c.observer);
+        socket->Notification(c.mode, c.observer);
+        Ingame_Socket_Notification* receiver = socket->notification();
+        ASSERT_NE(receiver, nullptr);
+        const char* kind = dynamic_cast<Observer_Socket_Notification*>(receiver) ? "observer"
+                           : dynamic_cast<Team_Socket_Notification*>(receiver)   ? "team"
+                                                                                 : "solo";
+        EXPECT_STREQ(kind, c.receiver) << static_cast<int>(c.mode) << " observer " << c.observer;
+        EXPECT_EQ(socket->gameObject()->GetComponents<Ingame_Socket_Notification>().size(), 1u) << "only once";
+    }
 }
 
 TEST_F(IngameSocketReceiverTest, WithoutAClientTheClientQuestionsAnswerNoAndCloseSocketOnlyLogs) {

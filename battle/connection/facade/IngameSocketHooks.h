@@ -9,13 +9,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class Ingame_Socket_Notification;
 struct WebSocketMessage;
 namespace pf {
 class DateTime;
-class SceneObject;
 } // namespace pf
 namespace Duskwarden::Model {
 struct EnemyInformationNoti;
@@ -33,6 +34,20 @@ struct SupplyInfo;
 struct CharacterAbility;
 } // namespace Duskwarden::Model
 
+// --- Team and observer notices: records (team) ---
+namespace Duskwarden::Model {
+struct Character;
+class EnemyInfomation;
+struct Equipments;
+struct FieldCharacter;
+struct ReviveNoti;
+struct StatusEffect;
+struct TeamInvenBox;
+struct TeamPlayer;
+struct TeamPlayerLog;
+struct WinTeamNoti;
+} // namespace Duskwarden::Model
+
 namespace dw {
 
 struct IngameSocketHooks {
@@ -42,10 +57,6 @@ struct IngameSocketHooks {
     // ISocketNotification.EndSocketMessage: delivers the message at once by
     // name, never held.
     std::function<void(Ingame_Socket_Notification& receiver, const WebSocketMessage& message)> endSocketMessage;
-    // Team_Socket_Notification / Observer_Socket_Notification added to the
-    // socket object.
-    std::function<Ingame_Socket_Notification*(pf::SceneObject& socket)> addTeamReceiver;
-    std::function<Ingame_Socket_Notification*(pf::SceneObject& socket)> addObserverReceiver;
 
     // --- The battle session (battle_session) ---
     // Ingame.Init from the join record.
@@ -199,8 +210,92 @@ struct IngameSocketHooks {
     std::function<void(bool strong)> backGroundMapEffectMoveUpDown;
 
     // --- Team notices (team) ---
+    // The session's game context is a TeamGameContext.
+    std::function<bool()> teamContextExists;
+    // TeamGameContext: UpdateMe, SetWinTeamNumber (answers the end result:
+    // PLAYING 0, WIN 1, LOSE 2, DRAW 3), UpdateTeamScore(red, blue),
+    // GetTeamNumber(nickname), EnemySlayerUpdated(nickname, isSlayer, text),
+    // EnemyUpdatedTeam, UpdateTeamPlayer (the mates' list, and one mate from
+    // an enemy entry), EnemyEquipmentsUpdated, UpdateTeamInventory, and
+    // SetFieldInfo with a revival's restricted areas.
+    std::function<void(const Duskwarden::Model::FieldCharacter& me)> teamGameContextUpdateMe;
+    std::function<int(int winTeamNumber)> teamGameContextSetWinTeamNumber;
+    std::function<void(int red, int blue)> teamGameContextUpdateTeamScore;
+    std::function<int(const std::string& nickname)> teamGameContextGetTeamNumber;
+    std::function<void(const std::string& nickname, bool isSlayer, const std::string& text)>
+        teamGameContextEnemySlayerUpdated;
+    std::function<void(const std::vector<Duskwarden::Model::EnemyInfomation>& enemies)>
+        teamGameContextEnemyUpdatedTeam;
+    std::function<void(const std::vector<Duskwarden::Model::TeamPlayer>& mates)> teamGameContextUpdateTeamPlayers;
+    std::function<void(const Duskwarden::Model::EnemyInfomation& mate)> teamGameContextUpdateTeamPlayer;
+    std::function<void(const std::string& nickname, const Duskwarden::Model::Equipments* equipments, int weaponType,
+                       int veteranGrade)>
+        teamGameContextEnemyEquipmentsUpdated;
+    std::function<void(const std::vector<Duskwarden::Model::TeamInvenBox>& items)> teamGameContextUpdateTeamInventory;
+    std::function<void(const Duskwarden::Model::ReviveNoti& revive)> teamGameContextSetFieldInfo;
+    // TeamPlayerContext.isDead.
+    std::function<void(bool dead)> teamPlayerSetDead;
+    // GameContext.IsWarningField and IsReservedForeverRestriction of an area.
+    std::function<bool(int fieldType)> gameContextIsWarningField;
+    std::function<bool(int fieldType)> gameContextIsReservedForeverRestriction;
+    // IngameEventManager.ResetStatus(the character's skill states, the
+    // record's effects), UpdateHealthStatus(the character's health status),
+    // MonsterEffectActivate(a MonsterDebuff value).
+    std::function<void(const std::vector<Duskwarden::Model::StatusEffect>& effects)> eventManagerResetStatus;
+    std::function<void()> eventManagerUpdateHealthStatus;
+    std::function<void(int debuff)> eventManagerMonsterEffectActivate;
+    // Ingame_Basic: GetHealthEffectProgress, StopCheckMove,
+    // StartCheckNoMove(fieldType, deadCount), and SetHealth(0, max) when the
+    // player's health is not 0.
+    std::function<float()> hudHealthEffectProgress;
+    std::function<void()> hudStopCheckMove;
+    std::function<void(int fieldType, int deadCount)> hudStartCheckNoMove;
+    std::function<void()> hudShowHealthEmpty;
+    // IngamePanelManager.closeAllPopupPanel(PanelReviveGage kept) and closeOpenedPanel.
+    std::function<void()> panelManagerCloseAllPopupPanelExceptReviveGage;
+    std::function<void()> panelManagerCloseOpenedPanel;
+    // IngameUIManager.panelSkillCasting is open; HideCastingUI;
+    // ShwoReviveGage(duration, text, onFull).
+    std::function<bool()> uiManagerSkillCastingOpened;
+    std::function<void()> uiManagerHideCastingUI;
+    std::function<void(float duration, const std::string& text, std::function<void()> onFull)>
+        uiManagerShwoReviveGage;
+    // The text alert panel's close, when it exists.
+    std::function<void()> textAlertClose;
+    // TeamAlertTypeExtension.GetDesc(alertType, option1, option2);
+    // PanelAllTeamPlayers.ShowLog, when the team panel exists.
+    std::function<std::string(int alertType, int option1, const std::string& option2)> teamAlertTypeGetDesc;
+    std::function<void(const Duskwarden::Model::TeamPlayerLog& log)> panelAllTeamPlayersShowLog;
+    // BattleManager.CancelEncounterSequence; Ingame_ItemPopup.ClearAllHandItem.
+    std::function<void()> battleManagerCancelEncounterSequence;
+    std::function<void()> itemPopupClearAllHandItem;
+    // MoveMapEffect.OnStartMoveEffect(fieldType, onFinished).
+    std::function<void(int fieldType, std::function<void()> onFinished)> moveMapEffectOnStartMoveEffectThen;
+    // EffectManager.SetRestrictionAlert(isOn, isReservedForeverRestriction).
+    std::function<void(bool isOn, bool isReservedForeverRestriction)> effectManagerSetRestrictionAlert;
+    // GameWinEffect.GameWin_Team(notice, delay); GameOverEffect.SetupLoseTeam
+    // (reason, notice) and GameLose_Active.
+    std::function<void(const Duskwarden::Model::WinTeamNoti& notice, float delay)> gameWinEffectGameWinTeam;
+    std::function<void(const Duskwarden::Model::DeadReasonResult& reason, const Duskwarden::Model::WinTeamNoti& notice)>
+        gameOverEffectSetupLoseTeam;
+    std::function<void()> gameOverEffectGameLoseActive;
+    // Ingame_Socket.SendTeamAlert(alertType, option1, option2) and
+    // CancelHackingProgress.
+    std::function<void(int alertType, int option1, const std::string& option2)> ingameSocketSendTeamAlert;
+    std::function<void()> ingameSocketCancelHackingProgress;
+    // The lobby: ZuUIL_GameWaiting.UpdateTeamPrivate(characters);
+    // ZuUIL_GameWaitingPart_TeamRoom.SetData_Player, ReadyPlayer and StartGame.
+    std::function<void(const std::vector<Duskwarden::Model::Character>& characters)> gameWaitingUpdateTeamPrivate;
+    std::function<void(std::int64_t userNumber, int characterClass, int skinType, int potentialSkillId,
+                       const std::vector<std::int32_t>& perkList)>
+        teamRoomSetDataPlayer;
+    std::function<void(std::int64_t userNumber, bool isReady)> teamRoomReadyPlayer;
+    std::function<void()> teamRoomStartGame;
 
     // --- Observer notices (team) ---
+    // Spectator.PlayMode when a spectator exists; SpectatorLogProcess.ReadyGame.
+    std::function<std::optional<int>()> spectatorPlayMode;
+    std::function<void()> spectatorLogProcessReadyGame;
 
     static IngameSocketHooks& Get();
 };

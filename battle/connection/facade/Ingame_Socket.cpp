@@ -11,6 +11,8 @@
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/notifications/Ingame_Socket_Notification.h"
+#include "battle/connection/notifications/Observer_Socket_Notification.h"
+#include "battle/connection/notifications/Team_Socket_Notification.h"
 #include "core/app/EngineReset.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/EventLogger.h"
@@ -263,19 +265,15 @@ void Ingame_Socket::RestartUI() {
 }
 
 void Ingame_Socket::Notification(PlayMode mode, bool observer) {
-    const auto& hooks = dw::IngameSocketHooks::Get();
     if (!notification_) {
         pf::SceneObject& object = *gameObject();
         Ingame_Socket_Notification* receiver = nullptr;
-        if (observer) {
-            if (hooks.addObserverReceiver) receiver = hooks.addObserverReceiver(object);
-            else ZuLogger::LogWarning("[Ingame_Socket.Notification] no observer receiver: the solo one answers");
-        } else if (Duskwarden::Model::PlayModeExtension::IsTeamMode(mode)) {
-            if (hooks.addTeamReceiver) receiver = hooks.addTeamReceiver(object);
-            else ZuLogger::LogWarning("[Ingame_Socket.Notification] no team receiver: the solo one answers");
-        }
-        if (!receiver) receiver = object.AddComponent<Ingame_Socket_Notification>();
+        if (observer) receiver = object.AddComponent<Observer_Socket_Notification>();
+        else if (Duskwarden::Model::PlayModeExtension::IsTeamMode(mode))
+            receiver = object.AddComponent<Team_Socket_Notification>();
+        else receiver = object.AddComponent<Ingame_Socket_Notification>();
         notification_ = pf::Ref<Ingame_Socket_Notification>(receiver);
     }
+    const auto& hooks = dw::IngameSocketHooks::Get();
     if (hooks.startNotificationPump && notification_) hooks.startNotificationPump(*notification_);
 }

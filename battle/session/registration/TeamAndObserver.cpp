@@ -1,3 +1,151 @@
-#include "battle/session/registration/SessionRegistrationParts.h"
+#include <string>
+#include <vector>
 
-void RegisterTeamAndObserver() {}
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/session/IngameUIManager.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/IngamePanelManager.h"
+#include "battle/session/panels/Ingame_Panel_Interface.h"
+#include "battle/session/registration/SessionRegistrationParts.h"
+#include "battle/session/skills/PanelSkillCasting.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/TeamContexts.h"
+#include "data/model/BattleNotifications.h"
+#include "data/model/FieldCharacter.h"
+
+using namespace Duskwarden::Model;
+
+namespace {
+
+// The session's team contexts, or none outside a team session.
+TeamGameContext* TeamGame() {
+    Ingame* session = Ingame::inst();
+    return session && session->game ? dynamic_cast<TeamGameContext*>(session->game.get()) : nullptr;
+}
+TeamPlayerContext* TeamPlayerCtx() {
+    Ingame* session = Ingame::inst();
+    return session && session->player ? dynamic_cast<TeamPlayerContext*>(session->player.get()) : nullptr;
+}
+GameContext* Game() {
+    Ingame* session = Ingame::inst();
+    return session ? session->game.get() : nullptr;
+}
+PlayerContext* Player() {
+    Ingame* session = Ingame::inst();
+    return session ? session->player.get() : nullptr;
+}
+
+// The revive gauge's panel name: a death closes every popup but it.
+constexpr const char* ReviveGagePanel = "PanelReviveGage";
+
+} // namespace
+
+void RegisterTeamAndObserver() {
+    auto& hooks = dw::IngameSocketHooks::Get();
+
+    // --- The team contexts ---
+    hooks.teamContextExists = [] { return TeamGame() != nullptr; };
+    hooks.teamGameContextUpdateMe = [](const FieldCharacter& me) {
+        if (TeamGameContext* game = TeamGame()) game->UpdateMe(me);
+    };
+    hooks.teamGameContextSetWinTeamNumber = [](int winTeamNumber) {
+        TeamGameContext* game = TeamGame();
+        if (!game) return 0;
+        game->SetWinTeamNumber(winTeamNumber);
+        return static_cast<int>(game->endResult);
+    };
+    hooks.teamGameContextUpdateTeamScore = [](int red, int blue) {
+        if (TeamGameContext* game = TeamGame()) game->UpdateTeamScore(red, blue);
+    };
+    hooks.teamGameContextGetTeamNumber = [](const std::string& nickname) {
+        TeamGameContext* game = TeamGame();
+        return game ? game->GetTeamNumber(nickname) : 0;
+    };
+    hooks.teamGameContextEnemySlayerUpdated = [](const std::string& nickname, bool isSlayer, const std::string& text) {
+        if (TeamGameContext* game = TeamGame()) game->EnemySlayerUpdated(nickname, isSlayer, text);
+    };
+    hooks.teamGameContextEnemyUpdatedTeam = [](const std::vector<EnemyInfomation>& enemies) {
+        if (TeamGameContext* game = TeamGame()) game->EnemyUpdatedTeam(enemies);
+    };
+    hooks.teamGameContextUpdateTeamPlayers = [](const std::vector<Duskwarden::Model::TeamPlayer>& mates) {
+        if (TeamGameContext* game = TeamGame()) game->UpdateTeamPlayer(mates);
+    };
+    hooks.teamGameContextUpdateTeamPlayer = [](const EnemyInfomation& mate) {
+        if (TeamGameContext* game = TeamGame()) game->UpdateTeamPlayer(mate);
+    };
+    hooks.teamGameContextEnemyEquipmentsUpdated = [](const std::string& nickname, const Equipments* equipments,
+                                                     int weaponType, int veteranGrade) {
+        if (TeamGameContext* game = TeamGame())
+            game->EnemyEquipmentsUpdated(nickname, equipments, weaponType, veteranGrade);
+    };
+    hooks.teamGameContextUpdateTeamInventory = [](const std::vector<TeamInvenBox>& items) {
+        if (TeamGameContext* game = TeamGame()) game->UpdateTeamInventory(items);
+    };
+    hooks.teamGameContextSetFieldInfo = [](const ReviveNoti& revive) {
+        if (TeamGameContext* game = TeamGame())
+            game->SetFieldInfo(&revive.restrictedFieldTypes, &revive.willRestrictFieldTypes,
+                               &revive.remainRestrictionCounts, revive.restrictionFieldStep);
+    };
+    hooks.teamPlayerSetDead = [](bool dead) {
+        if (TeamPlayerContext* player = TeamPlayerCtx()) player->isDead = dead;
+    };
+    hooks.gameContextIsWarningField = [](int fieldType) {
+        GameContext* game = Game();
+        return game && game->IsWarningField(fieldType);
+    };
+    hooks.gameContextIsReservedForeverRestriction = [](int fieldType) {
+        GameContext* game = Game();
+        return game && game->IsReservedForeverRestriction(fieldType);
+    };
+
+    // --- The event hub ---
+    hooks.eventManagerResetStatus = [](const std::vector<StatusEffect>& effects) {
+        Ingame* session = Ingame::inst();
+        PlayerContext* player = Player();
+        if (session && player) session->eventManager->ResetStatus(player->fieldCharacter->skillStatusList, effects);
+    };
+    hooks.eventManagerUpdateHealthStatus = [] {
+        Ingame* session = Ingame::inst();
+        PlayerContext* player = Player();
+        if (session && player) session->eventManager->UpdateHealthStatus(player->fieldCharacter->characterHealthStatus);
+    };
+    hooks.eventManagerMonsterEffectActivate = [](int debuff) {
+        if (Ingame* session = Ingame::inst())
+            session->eventManager->MonsterEffectActivate(static_cast<MonsterDebuffResult::MonsterDebuff>(debuff));
+    };
+
+    // --- The main HUD ---
+    hooks.hudHealthEffectProgress = [] {
+        Ingame_Basic* hud = Ingame_Basic::inst();
+        return hud ? hud->GetHealthEffectProgress() : 0.0f;
+    };
+    hooks.hudStopCheckMove = [] {
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->StopCheckMove();
+    };
+    hooks.hudStartCheckNoMove = [](int fieldType, int deadCount) {
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->StartCheckNoMove(fieldType, deadCount);
+    };
+    hooks.hudShowHealthEmpty = [] {
+        Ingame_Basic* hud = Ingame_Basic::inst();
+        PlayerContext* player = Player();
+        if (hud && player && player->GetHealth() != 0) hud->SetHealth(0, player->GetMaxHealth());
+    };
+
+    // --- The panels and the battle UI manager ---
+    hooks.panelManagerCloseAllPopupPanelExceptReviveGage = [] {
+        IngamePanelManager& panels = IngamePanelManager::Instance();
+        Ingame_Panel_Interface* gauge = nullptr;
+        panels.findPanel([](Ingame_Panel_Interface* panel) { return panel->Name() == ReviveGagePanel; },
+                         [&gauge](Ingame_Panel_Interface* panel) { gauge = panel; });
+        panels.closeAllPopupPanel(gauge);
+    };
+    hooks.panelManagerCloseOpenedPanel = [] { IngamePanelManager::Instance().closeOpenedPanel(); };
+    hooks.uiManagerSkillCastingOpened = [] {
+        IngameUIManager* manager = IngameUIManager::Instance();
+        PanelSkillCasting* panel = manager ? manager->panelSkillCasting() : nullptr;
+        return panel && panel->IsOpened();
+    };
+    hooks.uiManagerHideCastingUI = [] {
+        if (IngameUIManager* manager = IngameUIManager::Instance()) manager->HideCastingUI();
+    };
+}
