@@ -15,6 +15,7 @@
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
+#include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/skills/ButtonCoolDownControl.h"
 #include "battle/session/skills/SkillButton.h"
 #include "battle/session/skills/StatusEffectContext.h"
@@ -113,9 +114,14 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
     auto& combatSkill = scene.AddSkill(3001, SkillType::COMBAT, 0);
     (void)combatSkill;
     scene.hud->InitCharacterSpecialty();
-    int restPanels = 0, maps = 0;
+    int maps = 0;
     std::vector<std::string> popups;
-    scene.hooks.ingameRestOpen = [&] { ++restPanels; };
+    pf::SceneObject* restRoot = pf::SceneObject::Create("Ingame_Rest");
+    Ingame_Rest::BuildTemplate(*restRoot);
+    // Its first frame behind it, so its opening asks for the rates at once.
+    restRoot->SetActive(true);
+    engine.Step(0.016f);
+    restRoot->SetActive(false);
     scene.hooks.miniMapExists = [] { return true; };
     scene.hooks.miniMapOpen = [&] { ++maps; };
     scene.hooks.itemPopupOpenInventoryItem = [&](const Duskwarden::Model::FieldItem& item) {
@@ -170,7 +176,7 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
         {"stance during a fight", [&] { fightPlaying = true; }, [&] { scene.hud->OnClickChangeStanceBtn(); }, "", {}},
         {"rest while resting", [&] { scene.Cast(Duskwarden::Model::CastingType::HP_CURE); }, [&] { scene.hud->OnClickRestBtn(); }, "suspendRest",
          json::object()},
-        {"rest while idle", [] {}, [&] { scene.hud->OnClickRestBtn(); }, "", {}},
+        {"rest while idle", [] {}, [&] { scene.hud->OnClickRestBtn(); }, "restInfo", json::object()},
         {"quick bread at full health",
          [&] {
              scene.Ring().ChangeInventoryType(InventoryRotate::InventoryType::Quick);
@@ -214,7 +220,7 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
     // The refusals at full health shake the ring with their text.
     EXPECT_TRUE(scene.Logged("log/using_potion_at_full_hp"));
     EXPECT_TRUE(scene.Logged("log/using_potion_at_full_sp"));
-    EXPECT_EQ(restPanels, 1);
+    EXPECT_TRUE(Ingame_Rest::inst()->IsOpened());
     EXPECT_EQ(maps, 1);
     EXPECT_EQ(popups, (std::vector<std::string>{"b1"}));
     EXPECT_EQ(fightsEnded, 2); // both flights end the fight on the client

@@ -120,9 +120,9 @@ struct IngameHudHooks {
     std::function<bool()> miniMapExists;
     std::function<void()> miniMapOpen;
     std::function<void()> miniMapSetSafetyEffect;
-    // Ingame_Rest and Ingame_RememberBox opened as popups.
-    std::function<void()> ingameRestOpen;
-    std::function<void()> rememberBoxOpen;
+    // Ingame_Socket.ShowPassCodeEnter: the pass code entry the clue answer
+    // opens (called only while a facade exists).
+    std::function<void()> ingameSocketShowPassCodeEnter;
     // ZuBattleUIService.OpenUI of ZuUIB_StartingSetPanel.
     std::function<void()> startingSetPanelOpen;
     // FieldSkillPanel.SetSkillId(id), then opened as a popup.

@@ -1,0 +1,23 @@
+#pragma once
+// The two fixed lines shown once when the match starts, after the start
+// countdown: fade in over 1 s, fade out over 1 s from the second second on,
+// then hidden.
+#include "platform/engine/Routine.h"
+#include "ui/ZuUIComponent.h"
+
+class Ingame_GameStartMonologue : public ZuUIComponent {
+public:
+    Ingame_GameStartMonologue() = default;
+    Ingame_GameStartMonologue(const Ingame_GameStartMonologue& other) : ZuUIComponent(other) {}
+
+    // The tree ("UI/Ingame_GameStartMonologue"): "Label_1" and "Label_2".
+    static void BuildTemplate(pf::SceneObject& root);
+
+    void Show();
+
+    void Awake() override { Initialize(); }
+    void Initialize() override;
+
+private:
+    pf::Routine ShowAndHide();
+};
