@@ -52,6 +52,14 @@ protected:
     // Connects a facade to the peer playing `scenario`.
     void Connect(const nlohmann::json& scenario) {
         peer.Load(scenario);
+        Attach();
+    }
+    // Connects a facade to the peer playing a sample of content/battle/scenarios/.
+    void ConnectSample(const std::string& name) {
+        peer.LoadSample(name);
+        Attach();
+    }
+    void Attach() {
         client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
         facade = client->gameObject()->AddComponent<Ingame_Socket>();
         bool connected = false;

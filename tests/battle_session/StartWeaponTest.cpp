@@ -163,7 +163,7 @@ TEST_F(StartWeaponPanels, GunInHandOffersTheSixOthersBowFirstGreyingPoorTypesAnd
 }
 
 TEST_F(StartWeaponPanels, ATapAsksForTheTypeAndAWeaponAlreadyHeldOnlyWritesTheLine) {
-    Connect({{"methods", {{"changeStartWeapon", {{"rst", json::object()}}}}}});
+    ConnectSample("rest-and-start-weapon");
     Familiarities({{W::BOW, {60.f, 1}}});
     Weapon().openPopup();
     Frames(0.3f);
@@ -266,7 +266,7 @@ TEST_F(StartWeaponPanels, ASingleRecommendationMovesOnceWithTheRefusalBesideIt) 
 }
 
 TEST_F(StartWeaponPanels, EachOpeningSendsOneAnswerTheChoiceOrTheRefusal) {
-    Connect({{"methods", {{"takeStartEquip", {{"rst", json::object()}}}}}});
+    ConnectSample("rest-and-start-weapon");
     Familiarities({{W::GUN, {100.f, 1}}, {W::BOW, {90.f, 1}}});
     std::vector<json> sent = SentBy([&] {
         Equip().openPopup();
