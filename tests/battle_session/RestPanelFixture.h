@@ -47,6 +47,13 @@ protected:
     // Lets the scene's pending starts run, so a panel's first opening reaches
     // its opening hook at the next frame.
     void StartPanels() { Frames(0.2f); }
+    // Gives a hidden panel its first frame, so even its first opening runs
+    // its opening hook inside the opening call.
+    void StartHidden(pf::SceneObject& panel) {
+        panel.SetActive(true);
+        engine.Step(0.016f);
+        panel.SetActive(false);
+    }
     void TearDown() override { scene.Clear(); }
 
     // Connects a facade to the peer playing `scenario`.
