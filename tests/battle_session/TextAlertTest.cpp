@@ -225,7 +225,8 @@ TEST_F(Monologues, TheMatchStartLinesShowOnceThenHide) {
     EXPECT_EQ(start, nullptr) << "hidden until shown";
     pf::SceneObject* root = startRoot;
     EXPECT_FALSE(root->ActiveSelf());
-    start = root->GetComponent<Ingame_GameStartMonologue>();
+    start = Ingame_GameStartMonologue::Instance();
+    ASSERT_EQ(start, root->GetComponent<Ingame_GameStartMonologue>());
     EXPECT_EQ(root->transform()->Find("Label_1")->gameObject()->GetComponent<pf::ui::Label>()->Text(),
               LocalizationDB::Dynamic("INGAME_START_ITEM_LABEL_04"));
     start->Show();

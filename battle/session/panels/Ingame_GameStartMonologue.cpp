@@ -16,6 +16,15 @@ void Ingame_GameStartMonologue::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<Ingame_GameStartMonologue>();
 }
 
+void Ingame_GameStartMonologue::Awake() {
+    instance_ = pf::Ref<Ingame_GameStartMonologue>(this);
+    Initialize();
+}
+
+void Ingame_GameStartMonologue::OnDestroy() {
+    if (instance_.Get() == this) instance_.Reset();
+}
+
 void Ingame_GameStartMonologue::Initialize() {
     pf::Transform* root = gameObject()->transform();
     if (pf::Transform* at = root->Find("Label_1"))

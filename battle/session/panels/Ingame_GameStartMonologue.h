@@ -2,6 +2,7 @@
 // The two fixed lines shown once when the match starts, after the start
 // countdown: fade in over 1 s, fade out over 1 s from the second second on,
 // then hidden.
+#include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "ui/ZuUIComponent.h"
 
@@ -14,10 +15,16 @@ public:
     static void BuildTemplate(pf::SceneObject& root);
 
     void Show();
+    // The scene's one, hidden or shown; none when the scene has none. What
+    // shows it after the start countdown reaches it here.
+    static Ingame_GameStartMonologue* Instance() { return instance_.Get(); }
 
-    void Awake() override { Initialize(); }
+    void Awake() override;
+    void OnDestroy() override;
     void Initialize() override;
 
 private:
     pf::Routine ShowAndHide();
+
+    inline static pf::Ref<Ingame_GameStartMonologue> instance_;
 };
