@@ -124,6 +124,22 @@ TEST_F(TextAlerts, ANewAlertReplacesTheRunningOneWhoseCallbackNeverRuns) {
     EXPECT_EQ(second, 1);
 }
 
+// An alert asked for while the last one fades out is shown in full: the
+// fade's end must not hide it.
+TEST_F(TextAlerts, AnAlertDuringTheLastOnesFadeOutStaysForItsWholeDuration) {
+    int ended = 0;
+    bool firstEnded = false;
+    Alert().ShowTextAlert("first", 1.f, true, 0.f, 0.f, [&] { firstEnded = true; });
+    Until([&] { return firstEnded; });
+    ASSERT_TRUE(Alert().IsOpened() && Alert().IsFading()) << "fading out";
+    Alert().ShowTextAlert("second", 1.f, true, 0.f, 0.f, [&] { ++ended; });
+    Run(0.5f);
+    EXPECT_FALSE(Hidden());
+    EXPECT_EQ(Desc(), "second");
+    EXPECT_TRUE(Alert().p_desc()->gameObject()->ActiveSelf());
+    EXPECT_NEAR(Until([&] { return ended > 0; }), 0.5f, 0.06f);
+}
+
 TEST_F(TextAlerts, ACountdownFromSixTurnsRedBelowFiveAndClosesHalfASecondAfterZero) {
     int ended = 0;
     std::vector<std::string> shown;

@@ -46,12 +46,16 @@ void PanelTextAlert::OnOpen() {
 }
 
 void PanelTextAlert::OnClose() {
+    closing = true;
     Ingame_Panel<PanelTextAlert>::OnClose();
     if (backShade) backShade->SetActive(false);
     if (desc) desc->gameObject()->SetActive(false);
 }
 
+void PanelTextAlert::OnClosed() { closing = false; }
+
 void PanelTextAlert::Prepare(bool isBlock, float position_x, float position_y) {
+    if (closing) onfinishedFadeOut();
     open();
     if (desc) {
         pf::Transform* at = desc->gameObject()->transform();

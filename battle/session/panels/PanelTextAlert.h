@@ -54,6 +54,7 @@ protected:
     void _OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    void OnClosed() override;
 
 private:
     static constexpr const char* kRoutineName = "TextAlert";
@@ -70,4 +71,7 @@ private:
     pf::Ref<pf::SceneObject> button;
     pf::Ref<pf::ui::Label> buttonDesc;
     std::function<void()> buttonAction;
+    // Between the start of a close and its end: a new alert then ends the
+    // close at once, or the close's end would hide the new alert.
+    bool closing = false;
 };

@@ -95,12 +95,12 @@ void RegisterBattlePanels() {
     search.choicePanelOpen = [](const std::vector<dw::SearchHooks::Question>& questions) {
         Ingame_Choices* choices = Ingame_Choices::inst();
         if (!choices) return;
-        // The answers are set on the panel's built parts, so it opens first.
-        choices->openPopup();
+        // Answers the search leaves out are empty: hidden, doing nothing.
         for (int i = 0; i < Ingame_Choices::kAnswerCount; ++i) {
             const auto* question = i < static_cast<int>(questions.size()) ? &questions[static_cast<std::size_t>(i)] : nullptr;
             choices->SetupClueQuestion(i, question ? question->text : std::string(),
                                        static_cast<Ingame_Choices::ClueType>(question ? question->clueType : 0));
         }
+        choices->openPopup();
     };
 }
