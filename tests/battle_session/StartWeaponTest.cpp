@@ -96,6 +96,7 @@ protected:
             EXPECT_EQ(duration, 60.f);
             EXPECT_EQ(arrow, 5);
         };
+        scene.hooks.ingameUIManagerHideTooltip = [this] { ++tooltipsHidden; };
         StartPanels();
     }
     void TearDown() override {
@@ -126,6 +127,7 @@ protected:
     pf::SceneObject* weaponRoot = nullptr;
     pf::SceneObject* equipRoot = nullptr;
     std::vector<std::string> tooltips;
+    int tooltipsHidden = 0;
 };
 
 TEST_F(StartWeaponPanels, GunInHandOffersTheSixOthersBowFirstGreyingPoorTypesAndMarkingVeterans) {
@@ -169,6 +171,7 @@ TEST_F(StartWeaponPanels, ATapAsksForTheTypeAndAWeaponAlreadyHeldOnlyWritesTheLi
     Frames(0.3f);
     ASSERT_TRUE(Weapon().IsOpened());
     ASSERT_NE(SlotOf(17000), nullptr);
+    EXPECT_EQ(tooltipsHidden, 1) << "opening hides the last reminder";
 
     scene.session->player->inventory->FieldItems = {Item(17000, "bow-1")};
     EXPECT_TRUE(SentBy([&] { Weapon().OnClickStartWeapon(SlotOf(17000)); }).empty());
