@@ -38,5 +38,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     // The battle's managers, one line each.
     FromTemplate(*camera, "UI/CastingUI", "CastingUI");
     FromTemplate(*camera, "UI/IngameUIManager", "IngameUIManager");
+    pf::CreateChild(*camera, "HackObject"); // the pass-code scene's place
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
 }

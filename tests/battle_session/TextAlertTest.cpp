@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "battle/connection/client/IngameClient.h"
+#include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/session/BattleSessionRegistration.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/Ingame_Choices.h"
 #include "battle/session/panels/Ingame_GameStartMonologue.h"
 #include "battle/session/panels/Ingame_Monologue.h"
@@ -256,7 +256,10 @@ class ClueChoices : public TextAlerts {
 protected:
     void SetUp() override {
         TextAlerts::SetUp();
-        dw::IngameHudHooks::Get().ingameSocketShowPassCodeEnter = [this] { ++passCodes; };
+        // The pass code entry's first step: the HUD closes for it.
+        dw::IngameActionHooks::Get().hudSetOpenForPassCode = [this](bool open) {
+            if (!open) ++passCodes;
+        };
     }
     Ingame_Choices& Choices() const { return *Ingame_Choices::inst(); }
     void Open(const std::string& first, int firstClue) {

@@ -26,6 +26,8 @@ class ItemData;
 enum class ItemPopupStatus : std::int32_t;
 enum class PopupType : std::int32_t;
 namespace pf {
+class Component;
+class SceneObject;
 class Texture2D;
 } // namespace pf
 namespace Duskwarden::Model {
@@ -240,6 +242,30 @@ struct IngameActionHooks {
     // --- Field skills and their item choices (skills) ---
 
     // --- Hacking and the pass code (hacking) ---
+    // IngameUIManager.ShowHackingUI(onEnd): the hacking bar of the match
+    // mode, which calls onEnd once when the hacking completes.
+    std::function<void(std::function<void()> onEnd)> uiManagerShowHackingUI;
+    // Ingame_Socket.SendChatMessage(message, chatType, chatSubType): the
+    // facade's chat request.
+    std::function<void(const std::string& message, int chatType, int chatSubType)> ingameSocketSendChatMessage;
+    // GameContext.GetRestrictFieldDuration; GameContext.ResetFieldInformation,
+    // then IngameEventManager.UpdateField.
+    std::function<int()> gameContextGetRestrictFieldDuration;
+    std::function<void()> gameContextResetFieldInformation;
+    // PlayerContext.FindSkillContext(skillId), then CharacterSkillContext.Activate
+    // with the status (no Update first); nothing without that context.
+    std::function<void(int skillId, const Duskwarden::Model::SkillStatus& status)> playerSkillContextActivate;
+    // PlayerContext.UpdateLevelAndExp(level, exp).
+    std::function<void(int level, float exp)> playerUpdateLevelAndExp;
+    // Ingame_Basic and ZuBattleUIService closed (open again) through the
+    // panel base, for the pass-code scene.
+    std::function<void(bool open)> hudSetOpenForPassCode;
+    std::function<void(bool open)> battleUIServiceSetOpenForPassCode;
+    // The object "HackObject" under the parent of the battle UI manager's
+    // object; none when the scene has none.
+    std::function<pf::SceneObject*()> hackObjectParent;
+    // CheckHackStatus on the pass-code scene object, added when missing.
+    std::function<pf::Component*(pf::SceneObject& scene)> checkHackStatusAttach;
 
     // --- Chat, alerts and other battle requests (chat) ---
 

@@ -443,6 +443,43 @@ public:
     // --- Debug admin operations (skills) ---
 
     // --- Hacking and the pass code (hacking) ---
+    // The hacking device's outcome in the item-use reply: a SUCCESS starts
+    // the hacking bar, whose end unlocks the map (solo) or activates the
+    // team hacking skill (team); every other outcome writes its line (none
+    // for DEAD and FAIL in team modes) and plays the failure sound. A reply
+    // without an outcome changes nothing here.
+    void ApplyHackResult(const Duskwarden::Model::UseInventoryItemResult& result);
+    // "unlockMap" ("UnlockMap"): the reply resets the area restrictions.
+    void UnLockMap();
+    // "killEnemy" ("killEnemy"): the reply activates the team hacking skill
+    // (1511) and sets the player's level and experience.
+    void KillEnemy();
+    // The new restriction countdown (below 1: the game context's restriction
+    // duration), the area restrictions cleared and redrawn.
+    void HackSuccessAction(int restrictRemainSec);
+    // "cancelHacking" ("CancelHackingProgress"); the caller hides the bar.
+    void CancelHackingProgress();
+
+    // The pass-code scene: the mode status PASSCODE, the HUD closed, the
+    // scene object "Hacking_Camera_Obj" made under "HackObject". Its
+    // animation decides: AllKillPassCode when the player is alive, then
+    // HackScene(true) at the entry.
+    void ShowPassCodeEnter();
+    // "enterPasscode" ("AllKillPassCode").
+    void AllKillPassCode();
+    // Removes the pass-code scene; with `flag` the win sequence follows,
+    // unless the game is already won. Nothing without a scene.
+    //
+    // Decided: the win starts only once the server has accepted the pass
+    // code. An entry reached before the reply waits for it; a refused (or
+    // never sent) pass code shows no victory and brings the HUD back, so the
+    // player plays on.
+    void HackScene(bool flag);
+    // The scene's CheckHackStatus component; none while no scene exists.
+    pf::Component* CheckHackStatus() const { return checkHackStatus_.Get(); }
+    // The server's answer to the pass code so far.
+    enum class PassCodeReply { None, Sent, Accepted, Refused };
+    PassCodeReply p_passCodeReply() const { return passCodeReply_; }
 
     // --- Chat, alerts and other battle requests (chat) ---
 
@@ -543,6 +580,18 @@ private:
     // --- Field skills and casting (skills) ---
 
     // --- Hacking and the pass code (hacking) ---
+    // The hacking bar's end action of this mode.
+    std::function<void()> HackingEndAction();
+    void OnPassCodeReply(bool accepted);
+    // The win of an accepted pass code, once.
+    void StartPassCodeWin();
+    // The HUD closed for the pass-code scene comes back.
+    void ReopenHudAfterPassCode();
+
+    pf::Ref<pf::Component> checkHackStatus_;
+    PassCodeReply passCodeReply_ = PassCodeReply::None;
+    // The scene reached its entry before the server's answer.
+    bool winAwaitsPassCode_ = false;
 
     // --- Chat, alerts and other battle requests (chat) ---
 };

@@ -340,6 +340,7 @@ void Ingame_Socket::OnItemUsed(const ItemData* itemData, const std::shared_ptr<U
     CloseMainCollider();
     SetItemPopupStatus(ItemPopupStatus::SUCCESS);
     Call(hooks.itemPopupClearOneHandItem);
+    ApplyHackResult(*result);
 
     if (result->weaponEnhanceResult == WeaponEnhanceResult::SUCCEED && result->enhanceAmount >= 1.0f) {
         std::string weaponName;

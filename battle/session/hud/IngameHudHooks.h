@@ -120,9 +120,6 @@ struct IngameHudHooks {
     std::function<bool()> miniMapExists;
     std::function<void()> miniMapOpen;
     std::function<void()> miniMapSetSafetyEffect;
-    // Ingame_Socket.ShowPassCodeEnter: the pass code entry the clue answer
-    // opens (called only while a facade exists).
-    std::function<void()> ingameSocketShowPassCodeEnter;
     // ZuBattleUIService.OpenUI of ZuUIB_StartingSetPanel.
     std::function<void()> startingSetPanelOpen;
     // FieldSkillPanel.SetSkillId(id), then opened as a popup.

@@ -1,7 +1,6 @@
 #include "battle/session/panels/Ingame_Choices.h"
 
 #include "battle/connection/facade/Ingame_Socket.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/BoxCollider.h"
@@ -75,8 +74,9 @@ void Ingame_Choices::ExcuteSelect(int number) {
         break;
     case ClueType::PASSCODE:
         ZuLogger::Log("USE PASSCODE");
-        if (Ingame_Socket::instance() && ZuGameManager::Instance().p_modeStatus() != ZuE_GAME_MODE::PASSCODE)
-            if (const auto& enter = dw::IngameHudHooks::Get().ingameSocketShowPassCodeEnter) enter();
+        if (Ingame_Socket* socket = Ingame_Socket::instance();
+            socket && ZuGameManager::Instance().p_modeStatus() != ZuE_GAME_MODE::PASSCODE)
+            socket->ShowPassCodeEnter();
         break;
     default:
         break;
