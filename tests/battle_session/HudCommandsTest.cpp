@@ -15,6 +15,7 @@
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
+#include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/ButtonCoolDownControl.h"
 #include "battle/session/skills/SkillButton.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/battle_session/HudCommandsFixture.h"
+#include "tests/battle_session/RestPanelFixture.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/RealTimeSteps.h"
@@ -53,61 +55,22 @@ BattleUserInfo Survivor(const std::string& nickname) {
     return BattleUserInfo(enemy);
 }
 
-// No echo answers the latency probe.
-class NoEcho : public OvikPingChecker::Echo {
-public:
-    bool isDone() override { return true; }
-    int time() const override { return -1; }
-};
-
 // The HUD beside a facade connected to the battle peer, which answers every
 // request with an empty success.
-class HudCommands : public DevServerSuite {
+class HudCommands : public BattlePopupSuite {
 protected:
     void SetUp() override {
-        LoadEmptyBattleScene(engine);
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
+        BattlePopupSuite::SetUp();
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
-        scene.Build();
-        client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
-        facade = client->gameObject()->AddComponent<Ingame_Socket>();
-        peer.Load({{"default", {{"cod", 200}, {"rst", json::object()}}}});
-        bool connected = false;
-        client->Connect(peer.Address(), [&] { connected = true; });
-        ASSERT_TRUE(StepUntil([&] { return connected; }));
+        Connect({{"default", {{"cod", 200}, {"rst", json::object()}}}});
         scene.hooks.battleManagerIsBattle = [this] { return fightPlaying; };
         scene.hooks.battleManagerForceEndBattle = [this] { ++fightsEnded; };
-    }
-    void TearDown() override { scene.Clear(); }
-    bool StepUntil(const std::function<bool()>& done) { return StepUntilReal(engine, done, 5.0); }
-
-    // What the tap sent: every request up to the sentinel that follows it.
-    std::vector<json> SentBy(const std::function<void()>& tap) {
-        const std::size_t before = peer.Requests().size();
-        tap();
-        facade->TargetingEnemy("Sentinel");
-        std::vector<json> sent;
-        const bool arrived = StepUntil([&] {
-            const auto all = peer.Requests();
-            if (all.size() <= before || all.back()["prm"].value("enemyNickname", "") != "Sentinel") return false;
-            sent.assign(all.begin() + static_cast<long>(before), all.end() - 1);
-            return true;
-        });
-        EXPECT_TRUE(arrived);
-        // Let the replies be applied before the next case.
-        StepUntil([&] { return client->PendingRequests().empty(); });
-        return sent;
     }
     void StartFight(BattleMode mode, const BattleUserInfo* target) {
         scene.session->game->gameStatus = Status::Battle;
         scene.hud->OnStartBattle(mode, target);
     }
 
-    pf::Engine engine;
-    BattlePeer peer{*server};
-    HudScene scene;
-    IngameClient* client = nullptr;
-    Ingame_Socket* facade = nullptr;
     bool fightPlaying = false;
     int fightsEnded = 0;
 };
@@ -118,9 +81,11 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
     auto& combatSkill = scene.AddSkill(3001, SkillType::COMBAT, 0);
     (void)combatSkill;
     scene.hud->InitCharacterSpecialty();
-    int restPanels = 0, maps = 0;
+    int maps = 0;
     std::vector<std::string> popups;
-    scene.hooks.ingameRestOpen = [&] { ++restPanels; };
+    pf::SceneObject* rest = pf::SceneObject::Create("Ingame_Rest");
+    Ingame_Rest::BuildTemplate(*rest);
+    StartHidden(*rest); // so its opening asks for the rates at once
     scene.hooks.miniMapExists = [] { return true; };
     scene.hooks.miniMapOpen = [&] { ++maps; };
     scene.hooks.itemPopupOpenInventoryItem = [&](const Duskwarden::Model::FieldItem& item) {
@@ -175,7 +140,8 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
         {"stance during a fight", [&] { fightPlaying = true; }, [&] { scene.hud->OnClickChangeStanceBtn(); }, "", {}},
         {"rest while resting", [&] { scene.Cast(Duskwarden::Model::CastingType::HP_CURE); }, [&] { scene.hud->OnClickRestBtn(); }, "suspendRest",
          json::object()},
-        {"rest while idle", [] {}, [&] { scene.hud->OnClickRestBtn(); }, "", {}},
+        // The rest popup opens, and its opening asks for the rates.
+        {"rest while idle", [] {}, [&] { scene.hud->OnClickRestBtn(); }, "restInfo", json::object()},
         {"quick bread at full health",
          [&] {
              scene.Ring().ChangeInventoryType(InventoryRotate::InventoryType::Quick);
@@ -220,7 +186,6 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
     // The refusals at full health shake the ring with their text.
     EXPECT_TRUE(scene.Logged("log/using_potion_at_full_hp"));
     EXPECT_TRUE(scene.Logged("log/using_potion_at_full_sp"));
-    EXPECT_EQ(restPanels, 1);
     EXPECT_EQ(maps, 1);
     EXPECT_EQ(popups, (std::vector<std::string>{"b1"}));
     EXPECT_EQ(fightsEnded, 2); // both flights end the fight on the client

@@ -121,9 +121,6 @@ struct IngameHudHooks {
     std::function<bool()> miniMapExists;
     std::function<void()> miniMapOpen;
     std::function<void()> miniMapSetSafetyEffect;
-    // Ingame_Rest and Ingame_RememberBox opened as popups.
-    std::function<void()> ingameRestOpen;
-    std::function<void()> rememberBoxOpen;
     // ZuBattleUIService.OpenUI of ZuUIB_StartingSetPanel.
     std::function<void()> startingSetPanelOpen;
     // FieldSkillPanel.SetSkillId(id), then opened as a popup.

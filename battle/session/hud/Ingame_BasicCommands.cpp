@@ -8,6 +8,8 @@
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
+#include "battle/session/panels/Ingame_RememberBox.h"
+#include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/skills/ButtonCoolDownControl.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/CharacterSkillContext.h"
@@ -547,7 +549,7 @@ void Ingame_Basic::OnClickRestBtn() {
             ZuLogger::LogWarning("[Ingame_Basic.OnClickRestBtn] game status is battle");
             return;
         }
-        if (const auto& open = dw::IngameHudHooks::Get().ingameRestOpen) open();
+        if (Ingame_Rest* rest = Ingame_Rest::inst()) rest->openPopup();
         return;
     }
     if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->EndRest();
@@ -581,7 +583,7 @@ void Ingame_Basic::OnClickRememberButton() {
     pf::Collider* collider = remember_box_obj->GetComponent<pf::Collider>();
     if (!collider || !collider->Enabled()) return;
     PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
-    if (const auto& open = dw::IngameHudHooks::Get().rememberBoxOpen) open();
+    if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->openPopup();
 }
 
 void Ingame_Basic::SetRememberButton(bool isEnabled, int count) {
