@@ -1,12 +1,15 @@
 #include "battle/panels/BattlePanelsRegistration.h"
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/MoveMapEffect.h"
 #include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/IngameHudHooks.h"
@@ -49,6 +52,15 @@ void RegisterBattlePanels() {
     auto& actions = dw::IngameActionHooks::Get();
     actions.moveMapEffectOnStartMoveEffect = [](int fieldType) {
         MoveMapEffect::Instance()->OnStartMoveEffect(fieldType, nullptr);
+    };
+    // The team receiver's revival: the encounter under way gives way, and the
+    // revive gauge follows the area transition.
+    auto& socket = dw::IngameSocketHooks::Get();
+    socket.battleManagerCancelEncounterSequence = [] {
+        if (BattleManager* fight = BattleManager::Live()) fight->CancelEncounterSequence();
+    };
+    socket.moveMapEffectOnStartMoveEffectThen = [](int fieldType, std::function<void()> onFinished) {
+        MoveMapEffect::Instance()->OnStartMoveEffect(fieldType, std::move(onFinished));
     };
     actions.battleManagerSetEnemyInfo = [](const BattleUserInfo& enemy) { BattleManager::Instance()->enemyInfo = enemy; };
     actions.battleManagerStartBattle = [](const Fights& fights, const Fight* mine, const Fight* theirs,

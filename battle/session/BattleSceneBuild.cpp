@@ -41,5 +41,13 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplate(*camera, "UI/IngameUIManager", "IngameUIManager");
     pf::CreateChild(*camera, "HackObject"); // the pass-code scene's place
     FromTemplate(*camera, "UI/PanelTooltip", "PanelTooltip");
+    FromTemplate(*camera, "UI/PanelTextAlert", "PanelTextAlert");
+    FromTemplate(*camera, "UI/Ingame_Choices", "Ingame_Choices");
+    FromTemplate(*camera, "UI/Ingame_Rest", "Ingame_Rest");
+    FromTemplate(*camera, "UI/Ingame_RememberBox", "Ingame_RememberBox");
+    FromTemplate(*camera, "UI/PanelStartWeapon", "PanelStartWeapon");
+    FromTemplate(*camera, "UI/Ingame_StartEquip", "Ingame_StartEquip");
+    FromTemplate(*camera, "UI/Ingame_Monologue", "Ingame_Monologue");
+    FromTemplate(*camera, "UI/Ingame_GameStartMonologue", "Ingame_GameStartMonologue");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
 }

@@ -211,6 +211,6 @@ void RegisterBattleSession() {
     RegisterSkillButtonsAndHacking();
     RegisterTeamAndObserver();
     RegisterChatAndMessages();
-    RegisterBattlePanels();
+    RegisterSessionPanels();
     RegisterSmallHudParts();
 }

@@ -151,9 +151,6 @@ protected:
             Record("gauge " + std::to_string(static_cast<int>(duration)) + " " + text);
             gaugeFull = std::move(full);
         };
-        hooks.ingameSocketSendTeamAlert = [this](int type, int option1, const std::string& option2) {
-            Record("alert " + std::to_string(type) + " " + std::to_string(option1) + " " + option2);
-        };
         hooks.gameOverEffectSetupLoseTeam = [this](const Duskwarden::Model::DeadReasonResult& reason, const auto&) {
             Record("lose screen " + std::to_string(static_cast<int>(reason.type)));
         };
@@ -313,7 +310,6 @@ TEST_F(TeamNoticeTest, AReviveDuringAFightWaitsThenMovesThePlayerAndShowsTheGaug
     ASSERT_TRUE(moveDone);
     moveDone();
     EXPECT_TRUE(Called("gauge 12 부활중"));
-    EXPECT_TRUE(Called("alert 30 0 12.34"));
     ASSERT_TRUE(gaugeFull);
     gaugeFull();
     EXPECT_TRUE(Called("check no move 4 1")) << "the area and the character's death count";

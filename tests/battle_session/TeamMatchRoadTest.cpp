@@ -67,10 +67,6 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
     hooks.panelAllTeamPlayersShowLog = [&](const Duskwarden::Model::TeamPlayerLog& log) {
         calls.push_back("team log " + log.nickName + " " + std::to_string(log.fieldType));
     };
-    // The facade's team alert goes to the server as the chat operations send it.
-    hooks.ingameSocketSendTeamAlert = [client](int type, int option1, const std::string& option2) {
-        client->SendTeamAlert(static_cast<Duskwarden::Model::TeamAlertType>(type), option1, option2, {});
-    };
     dw::IngameActionHooks::Get().gameWinEffectExists = [] { return true; };
     hooks.gameWinEffectGameWinTeam = [&](const Duskwarden::Model::WinTeamNoti& notice, float delay) {
         calls.push_back("team victory " + std::to_string(notice.winTeamNumber) + " " +

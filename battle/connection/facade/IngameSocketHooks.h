@@ -279,10 +279,6 @@ struct IngameSocketHooks {
     std::function<void(const Duskwarden::Model::DeadReasonResult& reason, const Duskwarden::Model::WinTeamNoti& notice)>
         gameOverEffectSetupLoseTeam;
     std::function<void()> gameOverEffectGameLoseActive;
-    // Ingame_Socket.SendTeamAlert(alertType, option1, option2) and
-    // CancelHackingProgress.
-    std::function<void(int alertType, int option1, const std::string& option2)> ingameSocketSendTeamAlert;
-    std::function<void()> ingameSocketCancelHackingProgress;
     // The lobby: ZuUIL_GameWaiting.UpdateTeamPrivate(characters);
     // ZuUIL_GameWaitingPart_TeamRoom.SetData_Player, ReadyPlayer and StartGame.
     std::function<void(const std::vector<Duskwarden::Model::Character>& characters)> gameWaitingUpdateTeamPrivate;

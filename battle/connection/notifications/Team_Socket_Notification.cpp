@@ -9,6 +9,7 @@
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/messages/WebSocketMessage.h"
+#include "battle/connection/records/TeamAlertType.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
@@ -49,7 +50,6 @@ constexpr std::string_view TeamNames[] = {
 
 // TeamAlertType values this receiver sends or shows.
 constexpr int AlertDeadTeamPlayer = 21;
-constexpr int AlertReviveStart = 30;
 // The enemy cast a team fight shows no Damaged for, beside the solo one.
 constexpr int SkillNoDamagedTeamCast = 3007;
 // GameContext.IngameStatus values.
@@ -86,7 +86,7 @@ void EndFightView() {
 
 void CancelHacking() {
     if (!Ask(Actions().uiManagerHackingOpened)) return;
-    Call(Hooks().ingameSocketCancelHackingProgress);
+    if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->CancelHackingProgress();
     Call(Actions().uiManagerHideHackingUI, true);
 }
 
@@ -334,7 +334,8 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
             const auto& later = Hooks();
             Call(later.uiManagerShwoReviveGage, reviveTime, LocalizationDB::Dynamic("부활중"),
                  [field, deadCount] { Call(Hooks().hudStartCheckNoMove, field, deadCount); });
-            Call(later.ingameSocketSendTeamAlert, AlertReviveStart, 0, ReviveTimeText(reviveTime));
+            if (Ingame_Socket* socket = Ingame_Socket::instance())
+                socket->SendTeamAlert(TeamAlertType::ReviveStart, 0, ReviveTimeText(reviveTime));
         };
         if (slots.moveMapEffectOnStartMoveEffectThen) slots.moveMapEffectOnStartMoveEffectThen(field, afterMove);
         else afterMove();

@@ -15,7 +15,7 @@ void RegisterStatusIcons();          // the status icon strip and the special sk
 void RegisterSkillButtonsAndHacking(); // skill, cooldown and stance buttons; hacking and the pass code
 void RegisterTeamAndObserver();      // what the team and observer receivers change in the session
 void RegisterChatAndMessages();      // chat and alerts; the HUD's messages and timers
-void RegisterBattlePanels();         // text alerts, monologues, choices, rest, remembered items, start weapon
+void RegisterSessionPanels();        // text alerts, monologues, choices, rest, remembered items, start weapon
 void RegisterSmallHudParts();        // tooltip, smart command, particles, idle animation; scenario contexts
 
 // What the registrations' slots reach of the running session: none while no

@@ -6,6 +6,8 @@
 
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/Ingame_Choices.h"
 #include "battle/session/panels/Ingame_GameStartMonologue.h"
 #include "battle/session/panels/Ingame_Monologue.h"
@@ -71,7 +73,15 @@ void FillRestFailureSlots() {
 
 } // namespace
 
-void RegisterBattlePanels() {
+void RegisterSessionPanels() {
+    // The team receiver's revival closes the alert shown; the HUD's start-item
+    // warnings show the match-start monologue.
+    dw::IngameSocketHooks::Get().textAlertClose = [] {
+        if (PanelTextAlert* alert = PanelTextAlert::inst()) alert->close();
+    };
+    dw::IngameHudHooks::Get().gameStartMonologueShow = [] {
+        if (Ingame_GameStartMonologue* monologue = Ingame_GameStartMonologue::Instance()) monologue->Show();
+    };
     RegisterTypesAndTemplates();
     FillRestFailureSlots();
 
