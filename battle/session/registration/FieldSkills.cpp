@@ -25,15 +25,8 @@
 
 namespace {
 
-PlayerContext* Player() {
-    Ingame* session = Ingame::inst();
-    return session ? session->player.get() : nullptr;
-}
-
-GameContext* Game() {
-    Ingame* session = Ingame::inst();
-    return session ? session->game.get() : nullptr;
-}
+using dw::session::Player;
+using dw::session::Game;
 
 CharacterSkillContext* SkillContext(int skillId) {
     PlayerContext* player = Player();

@@ -18,15 +18,8 @@
 
 namespace {
 
-PlayerContext* Player() {
-    Ingame* session = Ingame::inst();
-    return session ? session->player.get() : nullptr;
-}
-
-GameContext* Game() {
-    Ingame* session = Ingame::inst();
-    return session ? session->game.get() : nullptr;
-}
+using dw::session::Player;
+using dw::session::Game;
 
 } // namespace
 

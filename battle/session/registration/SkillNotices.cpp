@@ -16,15 +16,8 @@
 
 namespace {
 
-PlayerContext* Player() {
-    Ingame* session = Ingame::inst();
-    return session ? session->player.get() : nullptr;
-}
-
-IngameEventManager* Hub() {
-    Ingame* session = Ingame::inst();
-    return session ? session->eventManager.get() : nullptr;
-}
+using dw::session::Player;
+using dw::session::Hub;
 
 } // namespace
 

@@ -17,6 +17,9 @@ using namespace Duskwarden::Model;
 
 namespace {
 
+using dw::session::Player;
+using dw::session::Game;
+
 // The session's team contexts, or none outside a team session.
 TeamGameContext* TeamGame() {
     Ingame* session = Ingame::inst();
@@ -26,15 +29,6 @@ TeamPlayerContext* TeamPlayerCtx() {
     Ingame* session = Ingame::inst();
     return session && session->player ? dynamic_cast<TeamPlayerContext*>(session->player.get()) : nullptr;
 }
-GameContext* Game() {
-    Ingame* session = Ingame::inst();
-    return session ? session->game.get() : nullptr;
-}
-PlayerContext* Player() {
-    Ingame* session = Ingame::inst();
-    return session ? session->player.get() : nullptr;
-}
-
 // The revive gauge's panel name: a death closes every popup but it.
 constexpr const char* ReviveGagePanel = "PanelReviveGage";
 
