@@ -11,6 +11,7 @@
 #include "data/tables/GameDB.h"
 #include "platform/lib/TextUtil.h"
 #include "platform/lib/Format.h"
+#include "platform/ui/Markup.h"
 
 namespace Duskwarden::Model {
 
@@ -74,7 +75,8 @@ std::string SideDetails(const FightUnitInfo& side, const std::string& skills) {
     std::string details = skills;
     Join(details, side.GetAddActionLog());
     if (details.empty()) return std::string();
-    return "\n" + pf::Format("({1}: {0})", details, side.GetName());
+    // A player picks their own nickname: it is shown as written, never as mark-up.
+    return "\n" + pf::Format("({1}: {0})", details, pf::ui::Markup::EscapeSymbols(side.GetName()));
 }
 
 } // namespace
@@ -209,7 +211,7 @@ std::string FightUnitInfo::GetName() const {
 
 std::string FightUnitInfo::ColorName() const {
     if (monsterClass != 0) return pf::Format("[FFFFFF]{0}[-]", dw::battle_names::MonsterName(monsterClass));
-    return pf::Format("[FEE3AC]{0}[-]", nickname);
+    return pf::Format("[FEE3AC]{0}[-]", pf::ui::Markup::EscapeSymbols(nickname));
 }
 
 bool FightUnitInfo::IsMyInfo() const {

@@ -340,3 +340,9 @@ TEST_F(SoloCombatNoticeTest, NoticesNamingAnUnknownSkillEffectOrAreaAreLoggedAnd
 }
 
 } // namespace
+
+TEST_F(SoloCombatNoticeTest, ALeavingPlayersNicknameShowsAsWrittenNotAsMarkup) {
+    LocalizationDB::localData.Set("{0}님이 방에서 나갔습니다.", "{0}님이 방에서 나갔습니다.");
+    Push("userLeft", R"({"character":{"unn":"[C9C9C9]Ash"}})");
+    EXPECT_EQ(actionLog, std::vector<std::string>{"[[]C9C9C9]Ash님이 방에서 나갔습니다."});
+}

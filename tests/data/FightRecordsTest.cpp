@@ -144,6 +144,16 @@ TEST_F(FightRecordsTest, LogLinesOfEachAttackKindAndResult) {
     for (const auto& c : cases) EXPECT_EQ(c.fight.GetActionLog(), c.line) << c.what;
 }
 
+TEST_F(FightRecordsTest, ANicknameWithMarkupShowsAsWrittenInTheLine) {
+    FightUnitInfo faker = Side("[C9C9C9]x");
+    faker.hitSkillList = {5020};
+    const FightInfo fight(faker, Side(kMe), FightAttackType::Skill, FightResultType::DAMAGED, 2, 0, true);
+    const std::string line = fight.GetActionLog();
+    EXPECT_EQ(faker.ColorName(), "[FEE3AC][[]C9C9C9]x[-]");
+    EXPECT_EQ(line.find("([C9C9C9]x:"), std::string::npos) << line;
+    EXPECT_NE(line.find("([[]C9C9C9]x:"), std::string::npos) << line;
+}
+
 TEST_F(FightRecordsTest, MyCastNamesTheSkillInItsHolderColour) {
     FightUnitInfo me = Side(kMe);
     me.hitSkillList = {5020};

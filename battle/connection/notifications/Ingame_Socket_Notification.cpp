@@ -33,6 +33,7 @@
 #include "data/records/PlayModeExtension.h"
 #include "data/records/ServiceRecords.h"
 #include "platform/lib/Format.h"
+#include "platform/ui/Markup.h"
 
 using namespace Duskwarden::Model;
 using WaitState = dw::IGameWaitingScreen::ZuE_STATE;
@@ -268,7 +269,7 @@ void Ingame_Socket_Notification::UserLeft(const ChangeCharacter* user) {
         return;
     }
     if (SessionExists()) {
-        SessionActionLog(LocalizationDB::StringFormat("{0}님이 방에서 나갔습니다.", nickname));
+        SessionActionLog(LocalizationDB::StringFormat("{0}님이 방에서 나갔습니다.", pf::ui::Markup::EscapeSymbols(nickname)));
         if (const auto& players = Hooks().resultPlayersUserLeft) players(nickname);
     }
 }
