@@ -44,7 +44,7 @@ void ZuUIS_Step_Logo::_Execute() {
 }
 
 pf::Routine ZuUIS_Step_Logo::ShowLogo() {
-    for (const LogoInfo info : _LogoList) {
+    for (const LogoInfo& info : _LogoList) {
         if (pf::SceneObject* prev = _prevGo.Get()) prev->SetActive(false);
         _prevGo = nullptr;
         pf::SceneObject* logo = Descendant(gameObject(), info.logoName);

@@ -53,7 +53,7 @@ TEST_F(RegistrationTest, TheServerAddressBecomesTheRestRootWithOneSlash) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.server);
-        app::RegisterGameModules({false, c.server});
+        app::RegisterGameModules({.showGameLog = false, .apiRoot = c.server, .contentRoot = {}});
         EXPECT_EQ(ApiConstants::Url("/serverCheck"), c.url);
     }
     // No address keeps the root already configured.
@@ -90,7 +90,7 @@ TEST_F(RegistrationTest, TheContentRootHoldsTheVersionFolderOfTheDownloads) {
 
 TEST_F(RegistrationTest, JoinsTheCoreAndTheNetworkLibrary) {
     pf::Application::SetVersion("1.2.3");
-    app::RegisterGameModules({false, "http://127.0.0.1:9"});
+    app::RegisterGameModules({.showGameLog = false, .apiRoot = "http://127.0.0.1:9", .contentRoot = {}});
 
     for (const char* type : {"LocalizationData", "ZuGlobalObject", "ZuFirebase", "ZuUIG_Door"})
         EXPECT_NE(pf::TypeRegistry::Find(type), nullptr) << type;

@@ -451,7 +451,9 @@ TEST_F(FieldActionsTest, HowEachCastEnds) {
             facade->EndRest();
         if (c.sends) ++sent;
         EXPECT_EQ(Has("castingEnd"), c.endsOnClient);
-        if (c.sends) ASSERT_TRUE(peer.WaitForRequests(sent));
+        if (c.sends) {
+            ASSERT_TRUE(peer.WaitForRequests(sent));
+        }
     }
     for (int i = 0; i < 10; ++i) engine.Step(0.016f);
     EXPECT_EQ(Sent(), Steps(sent, "suspendRest"));

@@ -245,7 +245,9 @@ TEST_F(SkinRendererTest, ASkinWhoseRigCannotBeShownFallsBackToItsTextureAndIsNam
         EXPECT_EQ(picture->MainTexture(), full);
         EXPECT_TRUE(picture->gameObject()->ActiveSelf());
         EXPECT_TRUE(Logged(c.logged));
-        if (c.withHolder) EXPECT_EQ(holder->transform()->ChildCount(), 0) << "no half-built rig left behind";
+        if (c.withHolder) {
+            EXPECT_EQ(holder->transform()->ChildCount(), 0) << "no half-built rig left behind";
+        }
     }
 }
 

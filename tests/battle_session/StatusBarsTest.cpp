@@ -215,7 +215,9 @@ TEST_F(StatusBarsTest, StaminaBlinksOnlyFromAMaximumOf40AtOrBelow20) {
         Ability(100, 100, c.stamina, c.max);
         hud->SetStamina(c.stamina, c.max);
         EXPECT_EQ(StaminaBlink()->Enabled(), c.blinks) << c.stamina << " of " << c.max;
-        if (!c.blinks) EXPECT_EQ(StaminaBlink()->Value().ToColor32(), (pf::Color32{181, 218, 238, 255}));
+        if (!c.blinks) {
+            EXPECT_EQ(StaminaBlink()->Value().ToColor32(), (pf::Color32{181, 218, 238, 255}));
+        }
     }
 }
 

@@ -137,7 +137,7 @@ TEST_F(FightRecordsTest, LogLinesOfEachAttackKindAndResult) {
         {"evaded", FightInfo(enemy, me, FightAttackType::Normal, FightResultType::NOT_DAMAGED, 0, 0, true),
          "[FEE3AC]철수[-]의 [FF4500]공격![-] (Evaded)"},
         {"no result", FightInfo(me, enemy, FightAttackType::Normal, FightResultType::NONE, 4, 0, true),
-         "[FEE3AC]철수[-]를 [FCF967]공격![-] (???)"},
+         "[FEE3AC]철수[-]를 [FCF967]공격![-] (??\?)"},
         {"my own trap has no line", FightInfo(me, enemy, FightAttackType::Trap, FightResultType::DAMAGED, 4, 0, true), ""},
         {"no attack kind", FightInfo(enemy, me, FightAttackType::None, FightResultType::DAMAGED, 4, 0, true), ""},
     };

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/log/ZuFirebase.h"
@@ -88,7 +89,9 @@ TEST(ProductDBTest, FindTakesTheEarlierOfTwoAndLogsAMiss) {
     pf::Engine engine;
     // Built before the lines are kept: building also reads the cosmetic
     // catalogues, which this test serves none of.
-    const ProductDB table(ProductDB::Model{{{"p", Goods(GoodsType::BOOSTER, "A", 1)}, {"p", std::nullopt}}});
+    ProductDB::Model twoOfOneId;
+    twoOfOneId.products = {{"p", Goods(GoodsType::BOOSTER, "A", 1)}, {"p", std::nullopt}};
+    const ProductDB table(std::move(twoOfOneId));
     std::vector<std::string> lines;
     ZuFirebase::SetLineView([&](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
     ASSERT_NE(table.Find("p"), nullptr);

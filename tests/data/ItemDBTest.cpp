@@ -334,7 +334,9 @@ TEST_F(ItemDBTest, RowsNamingWhatDoesNotExistAreSkippedWithOneLine) {
 TEST_F(ItemDBTest, TwoRowsOfOneCodeFailTheTable) {
     EXPECT_THROW(Table(R"({"items":[{"cod":1},{"cod":2},{"cod":1}]})"), pf::ArgumentException);
     for (const dw::GameDBTable& entry : GameDB::ServerTables())
-        if (entry.key == "item") EXPECT_THROW(entry.Decode(R"({"items":[{"cod":1},{"cod":1}]})"), pf::Exception);
+        if (entry.key == "item") {
+            EXPECT_THROW(entry.Decode(R"({"items":[{"cod":1},{"cod":1}]})"), pf::Exception);
+        }
 }
 
 TEST_F(ItemDBTest, AnEmptyTableAnswersNone) {

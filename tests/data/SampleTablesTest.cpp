@@ -225,8 +225,9 @@ TEST_F(SampleTablesTest, QuestsAndAttendanceEventsNameRealRows) {
         EXPECT_TRUE(isGoods(quest.rewardGoods));
         EXPECT_TRUE(isGoods(quest.bonusGoods));
         // A paid-pass target belongs to a pass quest.
-        if (quest.questTarget == QuestTarget::ZOVUZA_PAID)
+        if (quest.questTarget == QuestTarget::ZOVUZA_PAID) {
             EXPECT_TRUE(QuestTypeExtention::IsZovuzaPassQuest(quest.questRenewalType));
+        }
     }
     for (const AttendanceEvent& event : events.attendanceEvent) {
         SCOPED_TRACE("event " + std::to_string(event.eventId));
@@ -306,9 +307,10 @@ TEST_F(SampleTablesTest, MiniLeagueRewardsAndMasteryRanksAreConsistent) {
         EXPECT_NE(reward.rewardGoods->goodsType(), GoodsType::NONE);
         EXPECT_GT(reward.rewardGoods->amount, 0);
         for (const MiniLeagueReward& other : mini.rewards())
-            if (&other != &reward && other.tier == reward.tier)
+            if (&other != &reward && other.tier == reward.tier) {
                 EXPECT_TRUE(other.endRank < reward.startRank || other.startRank > reward.endRank)
                     << static_cast<int>(reward.tier) << " ranks " << reward.startRank;
+            }
     }
 
     // Each weapon kind's grades rise in table order with thresholds that do
@@ -346,7 +348,9 @@ TEST_F(SampleTablesTest, TheLeagueFileCoversTheLadderInOrder) {
         const LeagueData& row = leagues.leaguers()[i];
         const auto league = static_cast<League>(row.p_code());
         EXPECT_EQ(row.p_code(), static_cast<int>(i) + 1);
-        if (i > 0) EXPECT_GT(row.p_rankPointUpperLimit(), leagues.leaguers()[i - 1].p_rankPointUpperLimit()) << i;
+        if (i > 0) {
+            EXPECT_GT(row.p_rankPointUpperLimit(), leagues.leaguers()[i - 1].p_rankPointUpperLimit()) << i;
+        }
         EXPECT_EQ(LeagueTypeDetailExtension::GetLeague(row.p_leagueTypeDetail()),
                   static_cast<League>((row.p_code() - 1) / 5 * 5 + 1));
         EXPECT_EQ(row.p_leagueType(),
@@ -369,7 +373,9 @@ TEST_F(SampleTablesTest, TutorialAvatarAndVoteRewardsNameRealGoods) {
         SCOPED_TRACE(goods.goodsCode);
         ASSERT_TRUE(ZuEnum::IsDefined(goods.goodsType()));
         EXPECT_GT(goods.amount, 0);
-        if (goods.goodsType() == GoodsType::ASSET) EXPECT_TRUE(ZuEnum::IsDefined<AssetType>(goods.subType()));
+        if (goods.goodsType() == GoodsType::ASSET) {
+            EXPECT_TRUE(ZuEnum::IsDefined<AssetType>(goods.subType()));
+        }
     };
     ASSERT_TRUE(GameDB::tutorial()->_lstReward());
     EXPECT_EQ(GameDB::tutorial()->_lstReward()->size(), RowsInFile("tutorial", "tutorial"));
@@ -399,7 +405,9 @@ TEST_F(SampleTablesTest, TutorialAvatarAndVoteRewardsNameRealGoods) {
         SCOPED_TRACE("vote reward " + row.subType);
         EXPECT_NE(row.GetPhaseType(), ZuE_VOTE_PHASE_TYPE::NONE);
         EXPECT_GT(row.rank, 1) << "a threshold below 2 is reached by no rank";
-        if (row.goodsType == GoodsType::ASSET) EXPECT_TRUE(ZuEnum::IsDefined<AssetType>(row.subType));
+        if (row.goodsType == GoodsType::ASSET) {
+            EXPECT_TRUE(ZuEnum::IsDefined<AssetType>(row.subType));
+        }
     }
 }
 
@@ -424,12 +432,14 @@ TEST_F(SampleTablesTest, TheSeasonPassNamesRealSkinsAndEveryPassTicketARealEpiso
     for (const ZovuzaPassData& row : pass.zovuzaPass()) {
         ASSERT_TRUE(row.goods.has_value()) << row.episode << "/" << row.step;
         const GoodsType type = row.goods->goodsType();
-        if (type == GoodsType::CHARACTER_SKIN || type == GoodsType::LIVE2D_SKIN_TICKET)
+        if (type == GoodsType::CHARACTER_SKIN || type == GoodsType::LIVE2D_SKIN_TICKET) {
             EXPECT_NE(characters.FindSkinData(row.goods->GetIntSubType()), nullptr) << row.goods->goodsCode;
+        }
     }
     for (const auto& ticket : products.tickets)
-        if (ticket.type.rfind("ZOVUZA_PASS_", 0) == 0)
+        if (ticket.type.rfind("ZOVUZA_PASS_", 0) == 0) {
             EXPECT_TRUE(pass.IsExistEpisode(ticket.episode)) << ticket.type;
+        }
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
@@ -442,8 +452,9 @@ TEST_F(SampleTablesTest, PresentationEntriesNameRealProducts) {
     for (const auto& [name, meta] : ZuProductConfig::Entries()) {
         EXPECT_NE(name, ProductName::NONE) << meta.productId;
         EXPECT_NE(products.Find(meta.productId), nullptr) << meta.productId;
-        if (meta.artResourceType == ZuProductConfig::ArtResourceType::Sprite)
+        if (meta.artResourceType == ZuProductConfig::ArtResourceType::Sprite) {
             EXPECT_TRUE(meta.atlas && ZuEnum::IsDefined<ZuE_ATLAS_TYPE>(*meta.atlas)) << meta.productId;
+        }
     }
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }

@@ -76,8 +76,9 @@ TEST_F(TutorialDBTest, TheLoaderBuildsTheTableFromTheServiceText) {
     EXPECT_EQ(GameDB::tutorial()->Find_TutorialReward(1)->goods.at(0).amount, 100);
     // A row without its code is refused with the whole table.
     for (const dw::GameDBTable& entry : tables)
-        if (entry.key == "tutorial")
+        if (entry.key == "tutorial") {
             EXPECT_THROW(entry.Decode(R"({"tutorial":[{"ttn":5}]})"), pf::JsonSerializationException);
+        }
 }
 
 } // namespace

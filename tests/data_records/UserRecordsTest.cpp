@@ -119,7 +119,9 @@ TEST(UserRecordsTest, EachAssetTypeReadsAndWritesItsOwnBalance) {
         EXPECT_EQ(asset.getAssetValue(row.type), -77);
         // Every other balance stays untouched.
         for (const auto& other : table)
-            if (other.field != row.field) EXPECT_EQ(asset.*other.field, 0);
+            if (other.field != row.field) {
+                EXPECT_EQ(asset.*other.field, 0);
+            }
     }
 }
 

@@ -47,7 +47,9 @@ TEST_F(StartUpFaults, ABundleCutOffOrWrongIsFetchedAgainAndNeverTakenAsItCame) {
         ASSERT_FALSE(run.timedOut) << run.out;
         EXPECT_EQ(Hits("lobby_common.assetbundle", root), c.lobbyCommonHits);
         for (const auto& bundle : e2e::kBundles)
-            if (bundle != "lobby_common.assetbundle") EXPECT_EQ(Hits(bundle, root), 1) << bundle;
+            if (bundle != "lobby_common.assetbundle") {
+                EXPECT_EQ(Hits(bundle, root), 1) << bundle;
+            }
         EXPECT_EQ(ReachedLobby(run), c.reachesLobby) << run.out;
         EXPECT_EQ(Has(run, kDownloadFailed), !c.reachesLobby) << run.out;
     }

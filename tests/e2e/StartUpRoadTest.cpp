@@ -56,7 +56,9 @@ TEST_F(StartUpRoad, AFreshStartDownloadsTheBundlesSignsInAndReachesTheLobby) {
     for (std::size_t i = 0; i < kFullQueue.size(); ++i) {
         SCOPED_TRACE(kFullQueue[i]);
         ASSERT_NE(at[i], std::string::npos) << run.out;
-        if (i > 0) EXPECT_GT(at[i], at[i - 1]);
+        if (i > 0) {
+            EXPECT_GT(at[i], at[i - 1]);
+        }
         EXPECT_TRUE(Has(run, ": step " + kFullQueue[i] + " ends\n")) << run.out;
     }
     // The player agreed to the download; every bundle was fetched once.

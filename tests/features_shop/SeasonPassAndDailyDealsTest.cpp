@@ -47,7 +47,9 @@ protected:
                 answer.error = error != nullptr;
             },
             force);
-        if (waitForServer) EXPECT_TRUE(StepUntil([&] { return answer.called; }));
+        if (waitForServer) {
+            EXPECT_TRUE(StepUntil([&] { return answer.called; }));
+        }
         return answer;
     }
     void FailTheProgress() {

@@ -106,7 +106,9 @@ TEST_F(EndpointWrappersTest, RankingFailureStillCallsBackWithWhatTheRunnerPassed
         Settle();
         ASSERT_EQ(calls.size(), 1u);
         ASSERT_EQ(calls[0].has_value(), c.withResult);
-        if (c.withResult) EXPECT_EQ(calls[0]->region, "SG");
+        if (c.withResult) {
+            EXPECT_EQ(calls[0]->region, "SG");
+        }
         EXPECT_FALSE(loading->p_isLoading());
     }
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/log/ZuFirebase.h"
@@ -33,6 +34,15 @@
 namespace {
 
 using Duskwarden::Model::Notice;
+
+// A notice carrying only what the texture loader reads.
+Notice ImageNotice(std::string locale, std::string image, std::string hash) {
+    Notice notice;
+    notice.locale = std::move(locale);
+    notice.bigSizeImage = std::move(image);
+    notice.imageHash = std::move(hash);
+    return notice;
+}
 
 std::vector<std::uint8_t> Content(const char* name) {
     return pf::Files::ReadAllBytes(std::string(DW_SOURCE_DIR) + "/content/promotion/" + name);
@@ -101,7 +111,7 @@ protected:
 };
 
 TEST_F(TextureDownloadTest, DownloadedOnceThenReadFromTheLocalFileAndFetchedAgainWhenItsDigestDiffers) {
-    const Notice notice{"ko", "banner_red.png", red};
+    const Notice notice = ImageNotice("ko", "banner_red.png", red);
     const std::string path = "/resource/Promotion/Korean/banner_red.png";
 
     auto shown = Show(notice);
@@ -132,7 +142,7 @@ TEST_F(TextureDownloadTest, DownloadedOnceThenReadFromTheLocalFileAndFetchedAgai
 }
 
 TEST_F(TextureDownloadTest, AnImageWhoseDigestDoesNotMatchIsNotShown) {
-    const Notice notice{"ja", "banner_blue.png", red};
+    const Notice notice = ImageNotice("ja", "banner_blue.png", red);
     auto shown = Show(notice);
     ASSERT_TRUE(shown);
     EXPECT_EQ(*shown, nullptr);
@@ -153,7 +163,7 @@ TEST_F(TextureDownloadTest, AServerErrorOrADroppedConnectionLogsAndShowsNothing)
     for (const auto& c : cases) {
         NewRun(c.root);
         lines.clear();
-        auto shown = Show(Notice{"ko", "banner_red.png", red});
+        auto shown = Show(ImageNotice("ko", "banner_red.png", red));
         ASSERT_TRUE(shown) << c.root;
         EXPECT_EQ(*shown, nullptr) << c.root;
         EXPECT_TRUE(Logged("[WebTextureCache.OnDownload] failed: " + server->url(c.root) +
@@ -164,7 +174,7 @@ TEST_F(TextureDownloadTest, AServerErrorOrADroppedConnectionLogsAndShowsNothing)
     }
     // The server answers again: the image comes.
     NewRun("/resource");
-    auto shown = Show(Notice{"ko", "banner_red.png", red});
+    auto shown = Show(ImageNotice("ko", "banner_red.png", red));
     ASSERT_TRUE(shown && *shown);
 }
 
@@ -172,7 +182,7 @@ TEST_F(TextureDownloadTest, NamesThatAreNotOneFileNameAreRefused) {
     const std::string outside = dir / "../outside.png";
     for (const char* bad : {"../outside.png", "sub/banner_red.png", ".."}) {
         lines.clear();
-        auto shown = Show(Notice{"ko", bad, ""});
+        auto shown = Show(ImageNotice("ko", bad, ""));
         ASSERT_TRUE(shown) << bad;
         EXPECT_EQ(*shown, nullptr) << bad;
         EXPECT_TRUE(Logged("refused image name")) << bad;

@@ -245,7 +245,9 @@ TEST_F(UserApiWrappersTest, TheHonourListCallsBackAfterAServerErrorButWithNothin
         WaitForHide();
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(got.has_value(), c.record);
-        if (got) EXPECT_EQ(got->honor.size(), c.honours);
+        if (got) {
+            EXPECT_EQ(got->honor.size(), c.honours);
+        }
     }
 }
 

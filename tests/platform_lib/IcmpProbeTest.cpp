@@ -26,7 +26,9 @@ TEST(IcmpProbeTest, LoopbackAnswersOrIsNotPermitted) {
     EXPECT_EQ(pf::IcmpProbe::UnprivilegedAllowed(), SysctlAllowsUs());
     // Without the unprivileged socket a raw one may still serve.
     const bool allowed = pf::IcmpProbe::Allowed();
-    if (SysctlAllowsUs()) EXPECT_TRUE(allowed);
+    if (SysctlAllowsUs()) {
+        EXPECT_TRUE(allowed);
+    }
 
     pf::IcmpProbe probe("127.0.0.1", 2000);
     EXPECT_TRUE(probe.wait(5000));

@@ -467,7 +467,9 @@ TEST(Json, ObjectsKeepOrderAndRepeatedNamesAtEverySize) {
         pf::JsonValue v = pf::JsonValue::Parse(text);
         EXPECT_EQ(v.Keys(), order) << n;
         EXPECT_EQ(v.Get("m" + std::to_string(n / 2)).AsString(), "later") << n;
-        if (n / 2 != 0) EXPECT_EQ(v.Get("m0").AsString(), "again") << n;
+        if (n / 2 != 0) {
+            EXPECT_EQ(v.Get("m0").AsString(), "again") << n;
+        }
         EXPECT_EQ(pf::FromJson<pf::JsonValue>(text).Dump(), v.Dump()) << n;
 
         // Removing the first member leaves every other one reachable; a name
@@ -480,7 +482,9 @@ TEST(Json, ObjectsKeepOrderAndRepeatedNamesAtEverySize) {
         order.push_back("m0");
         if (n > 1) v.Set("m1", "replaced");
         EXPECT_EQ(v.Keys(), order) << n;
-        if (n > 1) EXPECT_EQ(v.Get("m1").AsString(), "replaced") << n;
+        if (n > 1) {
+            EXPECT_EQ(v.Get("m1").AsString(), "replaced") << n;
+        }
         v.Add("m0", 1);
         EXPECT_EQ(v.Get("m0").Dump(), "[0,1]") << n;
         EXPECT_EQ(v.Size(), static_cast<std::size_t>(n)) << n;

@@ -178,11 +178,19 @@ TEST_F(ZuUIG_FadeInOutTest, TheWatchShowsTheLoadingOverlayAtThreeSecondsAndTheBo
                 fade->FadeIn(0.0f, 0.2f, nullptr);
                 fadedIn = true;
             }
-            if (t < 2.95f) EXPECT_FALSE(loading->p_isLoading()) << t;
+            if (t < 2.95f) {
+                EXPECT_FALSE(loading->p_isLoading()) << t;
+            }
             if (loading->p_isLoading()) loadingSeen = true;
-            if (t < 9.95f) EXPECT_FALSE(box->p_isShowing()) << t;
-            if (c.loadingAt3 && t > 3.05f && t < 3.15f) EXPECT_TRUE(loading->p_isLoading()) << t;
-            if (c.boxAt10 && t > 10.05f) EXPECT_TRUE(box->p_isShowing()) << t;
+            if (t < 9.95f) {
+                EXPECT_FALSE(box->p_isShowing()) << t;
+            }
+            if (c.loadingAt3 && t > 3.05f && t < 3.15f) {
+                EXPECT_TRUE(loading->p_isLoading()) << t;
+            }
+            if (c.boxAt10 && t > 10.05f) {
+                EXPECT_TRUE(box->p_isShowing()) << t;
+            }
         }
         EXPECT_EQ(loadingSeen, c.loadingAt3);
         EXPECT_EQ(box->p_isShowing(), c.boxAt10);
