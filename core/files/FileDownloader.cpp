@@ -207,7 +207,7 @@ pf::Routine FileDownloader::PerformDownload(std::shared_ptr<RequestState> state)
             state->abort->abort();
             thread.join();
         }
-    } guard{state};
+    } guard{.state = state, .thread = {}};
     guard.thread = std::thread([state, alive = guard.alive] {
         DownloadThread(state);
         alive->store(false);

@@ -434,12 +434,14 @@ TEST_F(BattleRoomsTest, ABanGoesOnlyWithANickOnAnOpenConnection) {
 TEST_F(BattleRoomsTest, WithoutABattleClientTheReadyRequestsSendNothingAndNeverCallBack) {
     MakeFacade();
     facade->CloseSocket();
+    // The peer serves the whole suite: count only what this test connects.
+    const int connectionsBefore = peer.Connections();
     bool called = false;
     facade->TeamReady([&](bool) { called = true; });
     facade->TeamReadyStatus([&](const std::map<std::int64_t, bool>&) { called = true; });
     for (int i = 0; i < 10; ++i) engine.Step(0.016f);
     EXPECT_FALSE(called);
-    EXPECT_EQ(peer.Connections(), 0);
+    EXPECT_EQ(peer.Connections(), connectionsBefore);
 }
 
 } // namespace
