@@ -85,7 +85,7 @@ TEST_F(CharacterDBTest, SkinsBelongToTheFirstRowThatListsThem) {
     const std::vector<std::int32_t>* skills = table->GetCharacterSkills(1);
     ASSERT_NE(skills, nullptr);
     EXPECT_EQ(skills, &table->Find(1)->skills) << "the row's own list";
-    EXPECT_EQ(*skills, (std::vector<std::int32_t>{1001, 1002}));
+    EXPECT_EQ(*skills, (std::vector<std::int32_t>{1001, 1002, 2007}));
     EXPECT_EQ(table->GetCharacterSkills(7), nullptr);
 }
 

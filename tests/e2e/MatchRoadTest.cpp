@@ -2,8 +2,10 @@
 // lobby, taps its way through the game-ready screen into the queue (its
 // --script), waits in the waiting room, is handed to the battle peer, moves,
 // searches, meets an enemy, attacks once and wins, and reports the result
-// once. A private room and a broken queue take the same road in. Read through the client's output (script lines, game log, boxes,
-// the headless view) and through what the development server's peers saw.
+// once; on the way it casts its field skill from the HUD and is hit by a
+// pushed fight. A private room and a broken queue take the same road in.
+// Read through the client's output (script lines, game log, boxes, the
+// headless view) and through what the development server's peers saw.
 //
 // The run keeps a paced manual clock (--speed): the sockets' replies take
 // real milliseconds, which an unpaced run would stretch past the battle's
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -153,6 +156,45 @@ protected:
         EXPECT_TRUE(peer->Log()["mismatches"].empty()) << peer->Log()["mismatches"].dump();
     }
 
+    // The headless views the client printed, in order: the frame each
+    // shows, where it begins in the output, and its text.
+    struct View {
+        long frame = 0;
+        std::size_t at = 0;
+        std::string text;
+    };
+    static std::vector<View> Views(const ClientProcess& client) {
+        static const std::string kHead = "--- view: frame ";
+        std::vector<View> views;
+        const std::string& out = client.out();
+        for (std::size_t at = out.find(kHead); at != std::string::npos;) {
+            View view;
+            view.at = at;
+            view.frame = std::strtol(out.c_str() + at + kHead.size(), nullptr, 10);
+            const std::size_t next = out.find(kHead, at + kHead.size());
+            view.text = out.substr(at, next == std::string::npos ? std::string::npos : next - at);
+            views.push_back(std::move(view));
+            at = next;
+        }
+        return views;
+    }
+    // The text after `key` on the first line of `text` holding it, to the
+    // end of that line; empty without one.
+    static std::string LineAfter(const std::string& text, const std::string& key, std::size_t from = 0) {
+        const std::size_t at = text.find(key, from);
+        if (at == std::string::npos) return {};
+        const std::size_t begin = at + key.size();
+        return text.substr(begin, text.find('\n', begin) - begin);
+    }
+    // The lines of a view from the first holding `start` on, `count` of them.
+    static std::string LinesFrom(const std::string& text, const std::string& start, int count) {
+        const std::size_t at = text.find(start);
+        if (at == std::string::npos) return {};
+        std::size_t end = at;
+        for (int i = 0; i < count && end != std::string::npos; ++i) end = text.find('\n', end + 1);
+        return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    }
+
     std::unique_ptr<dwtest::BattlePeer> peer;
     std::string why;
 };
@@ -245,7 +287,7 @@ TEST_F(MatchRoad, QueuesMovesSearchesMeetsAnEnemyWinsAndReportsTheResultOnce) {
     ClientProcess client(MatchArgs({"--script", kMatchScript}));
     ASSERT_TRUE(Queue(client));
 
-    EXPECT_TRUE(client.WaitFor("script: step 7 tap CombatCommand/Button_01 when log [BattleManager] fight", 60)) << client.out();
+    EXPECT_TRUE(client.WaitFor("script: step 8 tap CombatCommand/Button_01 when log [BattleManager] fight", 60)) << client.out();
     ExpectWonAndReported(client);
 
     // One connection, the match's requests in order with growing ids.
@@ -258,7 +300,8 @@ TEST_F(MatchRoad, QueuesMovesSearchesMeetsAnEnemyWinsAndReportsTheResultOnce) {
         EXPECT_GT(rid, lastRid) << mtd;
         lastRid = rid;
     }
-    const std::vector<std::string> road = {"joinMatchedRoom", "shiftField", "search", "attackFieldCharacter"};
+    const std::vector<std::string> road = {"joinMatchedRoom", "shiftField", "useFieldSkill", "search",
+                                           "attackFieldCharacter"};
     auto at = methods.begin();
     for (const auto& m : road) {
         at = std::find(at, methods.end(), m);
@@ -272,6 +315,87 @@ TEST_F(MatchRoad, QueuesMovesSearchesMeetsAnEnemyWinsAndReportsTheResultOnce) {
     // The action log's panel is not part of this client yet: the fight's
     // opponent is read from the client's own log.
     EXPECT_TRUE(Has(client, "[BattleManager] fight NormalAttack against \"Moss\"")) << client.out();
+}
+
+// On the way to the fight the player casts the character's field skill from
+// the HUD: the casting bar fills for the skill's 2 s, the request goes when
+// it is full, and the reply's running duration shows as the skill's icon in
+// the status strip, counting down. Moss's attack, pushed by the server
+// meanwhile, takes the health bar to the reply's value and writes its line
+// to the action log.
+TEST_F(MatchRoad, AFieldSkillIsCastFromTheHudAndAPushedFightHitsThePlayerOnTheWay) {
+    if (!StartMatch("match-normal", [] { return Matched(); })) GTEST_SKIP() << why;
+    ClientProcess client(MatchArgs({"--view", "every:10", "--script", kMatchScript}));
+    ASSERT_TRUE(Queue(client));
+    // Read the run to its end first: the views fill the pipe, and a client
+    // that cannot write waits.
+    EXPECT_EQ(client.Finish(90), 0) << client.out();
+    ExpectWonAndReported(client);
+
+    // The skill's one request, with its id, between the move and the search.
+    std::vector<std::string> methods;
+    for (const auto& [mtd, rid] : Received(0))
+        if (mtd != "ping") methods.push_back(mtd);
+    const auto index = [&](const std::string& m) { return std::find(methods.begin(), methods.end(), m) - methods.begin(); };
+    EXPECT_EQ(std::count(methods.begin(), methods.end(), "useFieldSkill"), 1) << json(methods).dump();
+    EXPECT_LT(index("shiftField"), index("useFieldSkill")) << json(methods).dump();
+    EXPECT_LT(index("useFieldSkill"), index("search")) << json(methods).dump();
+
+    const std::string& out = client.out();
+    const std::string tapped = "script: step 6 tap FieldCommand/Skill";
+    const auto tapAt = At(client, tapped);
+    const auto requestAt = At(client, "{\"mtd\":\"useFieldSkill\"");
+    const auto fightAt = At(client, "[Notification.Fight] EnemyNickname: Moss");
+    const auto attackAt = At(client, "{\"mtd\":\"attackFieldCharacter\"");
+    ASSERT_NE(tapAt, std::string::npos) << out;
+    ASSERT_NE(requestAt, std::string::npos) << out;
+    ASSERT_NE(fightAt, std::string::npos) << out;
+    ASSERT_NE(attackAt, std::string::npos) << out;
+    const long tapFrame = std::strtol(out.c_str() + out.rfind("frame ", tapAt) + 6, nullptr, 10);
+
+    const std::vector<View> views = Views(client);
+    std::vector<float> bar;           // the casting bar between the tap and the request
+    long lastBarFrame = 0;
+    std::vector<int> countdown;       // the icon's seconds after the reply, to the fight's end
+    bool hitShown = false;
+    for (const View& view : views) {
+        if (view.at > tapAt && view.at < requestAt) {
+            const std::string casting = LinesFrom(view.text, "PanelSkillCasting:", 3);
+            if (casting.find("Label: Label \"Hide\"") == std::string::npos) continue;
+            bar.push_back(std::stof(LineAfter(casting, "ProgressBar value ")));
+            lastBarFrame = view.frame;
+        }
+        if (view.at > requestAt && view.at < attackAt) {
+            const std::string icon = LinesFrom(view.text, "Sprite_Icon: Sprite /SkillIcon_2007", 4);
+            const std::string seconds = LineAfter(icon, "Label_Time: Label \"");
+            if (!seconds.empty() && seconds.front() != '"') countdown.push_back(std::stoi(seconds));
+        }
+        // The first view after the hit: the health bar at the pushed value.
+        if (view.at > fightAt && view.at < attackAt && !hitShown) {
+            hitShown = true;
+            const std::string health = LinesFrom(view.text, "HealthObject:", 2);
+            EXPECT_NE(health.find("Label_Point: Label \"655 / 700\""), std::string::npos) << health;
+            EXPECT_LT(std::stof(LineAfter(health, "ProgressBar value ")), 1.f) << health;
+        }
+    }
+    // The bar grows over the 2 s cast (120 frames at 60 a second), and the
+    // request goes only once it is full. The view of the frame the bar opens
+    // in still shows it as it was left, full, before its first tick.
+    ASSERT_GE(bar.size(), 5u) << out;
+    EXPECT_TRUE(std::is_sorted(bar.begin() + 1, bar.end())) << ::testing::PrintToString(bar);
+    EXPECT_LT(bar[1], 0.2f) << ::testing::PrintToString(bar);
+    EXPECT_GE(bar.back(), 0.9f) << ::testing::PrintToString(bar);
+    EXPECT_GE(lastBarFrame - tapFrame, 100) << "views every 10 frames to the end of the cast";
+    // The 12 s duration counts down in whole seconds, from at most 12.
+    ASSERT_GE(countdown.size(), 10u) << out;
+    EXPECT_LE(countdown.front(), 12);
+    EXPECT_TRUE(std::is_sorted(countdown.rbegin(), countdown.rend())) << ::testing::PrintToString(countdown);
+    EXPECT_GE(countdown.front() - countdown.back(), 2) << ::testing::PrintToString(countdown);
+    EXPECT_TRUE(hitShown) << "a view between the hit and the attack\n" << out;
+
+    // The fight's line in the action log names the attacker and the damage.
+    const std::string line = LineAfter(out, "[IngameEventManager.MakeActionLog] ", fightAt);
+    EXPECT_NE(line.find("Moss[-]의 [FF4500]공격![-] (피해 [FF4500]45[-])"), std::string::npos) << line;
 }
 
 TEST_F(MatchRoad, ASilentBattlePeerIsRejoinedAndTheMatchGoesOnWithGrowingIds) {

@@ -215,5 +215,8 @@ void IngameEventManager::ResetStatus(const std::vector<Duskwarden::Model::SkillS
 }
 void IngameEventManager::Damaged(int skillId) { OnDamaged.Raise(skillId); }
 void IngameEventManager::MakeActionLog(AllLogType type, const std::string& message, const std::string& emoji) {
+    // The game log keeps every text line too: a run without the log window
+    // (headless, or before the window is made) still shows what the player read.
+    if (type == AllLogType::LOG && !message.empty()) ZuLogger::Log("[IngameEventManager.MakeActionLog] " + message);
     OnActionLog.Raise(type, message, emoji);
 }

@@ -291,5 +291,6 @@ public:
     void Damaged(int skillId);
     // Text lines use LOG with an empty emoji, chat emojis EMOJI with the
     // emoji's name. An empty message is raised too (the log window skips it).
+    // A non-empty text line is also written to the game log.
     void MakeActionLog(AllLogType type, const std::string& message, const std::string& emoji = {});
 };
