@@ -57,9 +57,10 @@ TEST(InputScript, TheMatchScriptOfTheContentReads) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/match-normal.steps");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto steps = app::ParseScript(text);
-    ASSERT_EQ(steps.size(), 7u);
+    ASSERT_EQ(steps.size(), 8u);
     EXPECT_EQ(steps.front().target, "Btn_GameReady");
     EXPECT_EQ(steps[3].target, "Btn_Main_01");
+    EXPECT_EQ(steps[5].target, "FieldCommand/Skill");
     EXPECT_EQ(steps.back().target, "CombatCommand/Button_01");
 }
 
