@@ -5,6 +5,7 @@
 // of an empty record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -271,6 +272,11 @@ TEST_F(PlayerContextTest, StatusEffectsAndItemSkillsFollowTheServersStates) {
 
     player.UpdateEffectContext(StatusEffect(10008, 2, 3, 5, true));
     player.UpdateEffectContext(StatusEffect(4242, 1, 1, 5, true));
+    const std::vector<std::string> errors = log.Errors();
+    for (const char* line : {"[PlayerContext] status effect 4242 has no skill row",
+                             "[PlayerContext.UpdateEffectContext] status effect 4242 has no skill row"})
+        EXPECT_NE(std::find(errors.begin(), errors.end(), line), errors.end())
+            << line << ": an effect without a row is logged at the join and on its notification";
     const std::vector<std::int32_t> ids{4242, 10008};
     EXPECT_TRUE(player.IsContainEffectAtLeast(&ids));
     EXPECT_FALSE(player.IsContainEffectAtLeast(static_cast<const std::vector<std::int32_t>*>(nullptr)));

@@ -121,12 +121,12 @@ void IngameEventManager::ItemSkillDeactivated(ItemSkillContext& itemSkillContext
 }
 void IngameEventManager::StatusEffectActivated(StatusEffectContext& ctx) {
     if (!OnStatusEffectActivated.HasHandlers()) return;
-    Trace("StatusEffectActivated", pf::Format("{0}", ctx.skillId));
+    Trace("StatusEffectActivated", ctx.GetInfo());
     OnStatusEffectActivated.Raise(ctx);
 }
 void IngameEventManager::StatusEffectUpdated(StatusEffectContext& ctx) {
     if (!OnStatusEffectUpdated.HasHandlers()) return;
-    Trace("StatusEffectUpdated", pf::Format("{0}", ctx.skillId));
+    Trace("StatusEffectUpdated", ctx.GetInfo());
     OnStatusEffectUpdated.Raise(ctx);
 }
 void IngameEventManager::StatusEffectDeactivated(int skillId) {
@@ -136,7 +136,7 @@ void IngameEventManager::StatusEffectDeactivated(int skillId) {
 }
 void IngameEventManager::StatusEffectTransform(StatusEffectContext& ctx) {
     if (!OnStatusEffectTransform.HasHandlers()) return;
-    Trace("StatusEffectTransform", pf::Format("{0}", ctx.skillId));
+    Trace("StatusEffectTransform", ctx.GetInfo());
     OnStatusEffectTransform.Raise(ctx);
 }
 void IngameEventManager::FieldStatusActivated(const Duskwarden::Model::FieldStatusNoti& fieldStatusNoti) {

@@ -10,6 +10,7 @@
 #include "battle/session/state/IngameEventManager.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"
+#include "platform/lib/Format.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/records/PlayModeExtension.h"
 #include "data/tables/CharacterDB.h"
@@ -82,8 +83,11 @@ PlayerContext::~PlayerContext() = default;
 void PlayerContext::BuildStatusEffects(const std::vector<StatusEffect>& effects) {
     for (const StatusEffect& effect : effects) {
         const SkillData* row = SkillRow(effect.skillId);
-        if (!row) continue;
-        std::unique_ptr<StatusEffectContext> context = StatusEffectContextFactory::Create(*row, eventManager);
+        if (!row) {
+            ZuLogger::LogError(pf::Format("[PlayerContext] status effect {0} has no skill row", effect.skillId));
+            continue;
+        }
+        std::unique_ptr<StatusEffectContext> context = StatusEffectContextFactory::Create(*row, eventManager, this);
         context->UpdateStatus(effect);
         effectContextList.push_back(std::move(context));
     }
@@ -402,8 +406,11 @@ void PlayerContext::UpdateEffectContext(const StatusEffect& effect) {
         return;
     }
     const SkillData* row = SkillRow(effect.skillId);
-    if (!row) return;
-    effectContextList.push_back(StatusEffectContextFactory::Create(*row, eventManager));
+    if (!row) {
+        ZuLogger::LogError(pf::Format("[PlayerContext.UpdateEffectContext] status effect {0} has no skill row", effect.skillId));
+        return;
+    }
+    effectContextList.push_back(StatusEffectContextFactory::Create(*row, eventManager, this));
     effectContextList.back()->Activate(effect);
 }
 
