@@ -8,11 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/session/IngameProgress.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
+#include "bench/BattleTicker.h"
 
 namespace {
 
@@ -31,24 +27,14 @@ struct Countdown {
 
 class Ticker {
 public:
-    Ticker() {
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(0, "Battle", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(0);
-        progress_ = IngameProgress::Instance();
-        timers_.resize(kTimers);
-    }
-    ~Ticker() { pf::SceneManager::ClearBuildList(); }
+    Ticker() { timers_.resize(kTimers); }
 
-    IngameProgress& progress() { return *progress_; }
+    IngameProgress& progress() { return battle_.progress(); }
     std::vector<Countdown>& timers() { return timers_; }
     const std::shared_ptr<const void>& life() const { return life_; }
 
 private:
-    pf::Engine engine_;
-    IngameProgress* progress_ = nullptr;
+    dwbench::BattleTicker battle_;
     std::vector<Countdown> timers_;
     std::shared_ptr<const void> life_ = std::make_shared<int>(0);
 };

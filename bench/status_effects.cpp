@@ -7,15 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "battle/session/IngameProgress.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/IngameEventManager.h"
+#include "bench/BattleTicker.h"
 #include "data/model/FieldCharacter.h"
 #include "data/tables/SkillDB.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
 
 namespace {
 
@@ -30,27 +26,8 @@ struct Countdown {
     }
 };
 
-class Ticker {
-public:
-    Ticker() {
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(0, "Battle", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(0);
-        progress_ = IngameProgress::Instance();
-    }
-    ~Ticker() { pf::SceneManager::ClearBuildList(); }
-
-    IngameProgress& progress() { return *progress_; }
-
-private:
-    pf::Engine engine_;
-    IngameProgress* progress_ = nullptr;
-};
-
 void BM_StatusEffects(benchmark::State& state) {
-    Ticker ticker;
+    dwbench::BattleTicker ticker;
     IngameEventManager hub;
     // Plain and server-driven rows, so the frame goes through both kinds.
     std::vector<SkillData> rows(kEffects);
@@ -67,7 +44,7 @@ void BM_StatusEffects(benchmark::State& state) {
 BENCHMARK(BM_StatusEffects);
 
 void BM_BareHandlers(benchmark::State& state) {
-    Ticker ticker;
+    dwbench::BattleTicker ticker;
     std::vector<Countdown> timers(kEffects);
     for (Countdown& t : timers) ticker.progress().UpdateObservers.Add(&t, &Countdown::Progress);
     for (auto _ : state) ticker.progress().UpdateObservers.Raise(kFrame);

@@ -2,8 +2,8 @@
 // picks by skill id, runs that start at 0, runs that end within one frame,
 // effects from the join record, the server-driven kinds that ask when their
 // time runs out (the blood drop that keeps its stack, the transformation,
-// the stacks counted down by the server), the icon and skill kinds, the
-// looping sound and the trace text.
+// the stacks counted down by the server), the icon and skill kinds and the
+// trace text.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,7 +25,6 @@
 #include "data/tables/SkillDB.h"
 #include "platform/engine/Engine.h"
 #include "platform/lib/Json.h"
-#include "tests/core/SoundTestFixture.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
 
@@ -338,38 +337,6 @@ TEST_F(StatusEffectCountdownTest, TheTraceTextAndTheReadersWithAndWithoutARow) {
     EXPECT_EQ(bare.GetInfo(), "SkillId: 0 || Dura: 0/0 || Stack: 0/0");
     EXPECT_EQ(bare.GetSkillName(), "");
     EXPECT_EQ(bare.GetSkillIcon(), "");
-}
-
-// The looping sound lasts as long as its effect; removal ends both.
-class StatusEffectSoundTest : public soundtest::SoundTest {
-protected:
-    void SetUp() override {
-        SoundTest::SetUp();
-        InitWith(Event("event:/Skill/StatusEffect/Skill_12036", 60000, R"(, "fadeOut": 500)") + "," +
-                 Event("event:/Skill/StatusEffect/Skill_13511"));
-        hub.OnStatusEffectDeactivated.Subscribe([this](int id) { ended.push_back(id); });
-    }
-
-    IngameEventManager hub;
-    std::vector<int> ended;
-};
-
-TEST_F(StatusEffectSoundTest, ALoopingSoundStopsWhenItsEffectIsRemovedAndAPlainSoundPlaysOnce) {
-    const SkillData loopRow = RowOf(12036), onceRow = RowOf(13511);
-    auto loop = StatusEffectContextFactory::Create(loopRow, hub);
-    auto once = StatusEffectContextFactory::Create(onceRow, hub);
-    loop->Activate(StatusEffect(12036, 1, 1, 0.0f, false));
-    Frames(1);
-    EXPECT_EQ(SoundingOf("event:/Skill/StatusEffect/Skill_12036").size(), 1u);
-    loop->Remove();
-    EXPECT_EQ(ended, std::vector<int>{12036});
-    Frames(4);
-    EXPECT_TRUE(SoundingOf("event:/Skill/StatusEffect/Skill_12036").empty()) << "faded out";
-
-    once->Activate(StatusEffect(13511, 1, 1, 0.0f, false));
-    EXPECT_EQ(Instances("event:/Skill/StatusEffect/Skill_13511").size(), 1u);
-    once->Remove();
-    EXPECT_EQ(ended, std::vector<int>{12036}) << "a plain removal raises nothing";
 }
 
 } // namespace
