@@ -2,11 +2,13 @@
 // picks by skill id, runs that start at 0, runs that end within one frame,
 // effects from the join record, the server-driven kinds that ask when their
 // time runs out (the blood drop that keeps its stack, the transformation,
-// the stacks counted down by the server), the icon and skill kinds and the
-// trace text.
+// the stacks counted down by the server), the icon and skill kinds, the
+// looping sound and the trace text.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -20,10 +22,18 @@
 #include "battle/session/skills/StatusEffectContext_Special.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
+#include "core/Hooks.h"
+#include "core/sound/ZuSoundManager.h"
+#include "core/text/LocalizationDB.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/IngameHooks.h"
 #include "data/tables/SkillDB.h"
+#include "platform/audio/EventDescription.h"
+#include "platform/audio/RuntimeManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
@@ -337,6 +347,83 @@ TEST_F(StatusEffectCountdownTest, TheTraceTextAndTheReadersWithAndWithoutARow) {
     EXPECT_EQ(bare.GetInfo(), "SkillId: 0 || Dura: 0/0 || Stack: 0/0");
     EXPECT_EQ(bare.GetSkillName(), "");
     EXPECT_EQ(bare.GetSkillIcon(), "");
+}
+
+} // namespace
+
+namespace {
+
+// The looping sound lasts as long as its effect; removal ends both. The
+// sound manager reads its banks through the text-asset hook.
+class StatusEffectSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pf::SetLogEcho(false);
+        pf::Time::UseManualClock();
+        pf::SceneManager::ClearBuildList();
+        pf::SceneManager::RegisterScene(0, "StartScene", [](pf::Scene&) {});
+        pf::SceneManager::RegisterScene(1, "Ingame", [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(1);
+        LocalizationDB::voiceLanguage = SupportLanguage::Korean;
+        const std::map<std::string, std::string> assets{
+            {"Duskwarden_Sound_Korean_Master.strings.bytes", R"({"events": []})"},
+            {"SoundTypeData.xml", R"(<SoundTypeData><Entry SoundType="SFX"/></SoundTypeData>)"},
+            {"Duskwarden_Sound_Korean_SFX.bytes",
+             R"({"events": [{"path": "event:/Skill/StatusEffect/Skill_12036", "length": 60000, "fadeOut": 500},
+                            {"path": "event:/Skill/StatusEffect/Skill_13511", "length": 60000}]})"},
+        };
+        dw::CoreHooks::Get().loadTextAsset = [assets](const std::string& name)
+            -> std::optional<std::vector<std::uint8_t>> {
+            auto it = assets.find(name);
+            if (it == assets.end()) return std::nullopt;
+            return std::vector<std::uint8_t>(it->second.begin(), it->second.end());
+        };
+        ZuSoundManager::Instance().Init();
+        hub.OnStatusEffectDeactivated.Subscribe([this](int id) { ended.push_back(id); });
+    }
+    void TearDown() override {
+        dw::CoreHooks::Get().loadTextAsset = {};
+        LocalizationDB::voiceLanguage = SupportLanguage{};
+        pf::SceneManager::ClearBuildList();
+    }
+
+    static bool Sounding(const std::string& path) {
+        std::vector<pf::audio::EventInstance> list;
+        pf::audio::RuntimeManager::GetEventDescription(path).GetInstanceList(list);
+        for (const pf::audio::EventInstance& instance : list) {
+            pf::audio::PlaybackState state{};
+            if (instance.IsValid() && instance.GetPlaybackState(state) == pf::audio::Result::OK &&
+                state != pf::audio::PlaybackState::Stopped)
+                return true;
+        }
+        return false;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) pf::Engine::Require().Step(0.25f);
+    }
+
+    dw::test::CapturedLog log;
+    IngameEventManager hub;
+    std::vector<int> ended;
+};
+
+TEST_F(StatusEffectSoundTest, ALoopingSoundStopsWhenItsEffectIsRemovedAndAPlainRemovalRaisesNothing) {
+    const SkillData loopRow = RowOf(12036), onceRow = RowOf(13511);
+    auto loop = StatusEffectContextFactory::Create(loopRow, hub);
+    loop->Activate(StatusEffect(12036, 1, 1, 0.0f, false));
+    Frames(1);
+    EXPECT_TRUE(Sounding("event:/Skill/StatusEffect/Skill_12036"));
+    loop->Remove();
+    EXPECT_EQ(ended, std::vector<int>{12036});
+    Frames(4);
+    EXPECT_FALSE(Sounding("event:/Skill/StatusEffect/Skill_12036")) << "faded out";
+
+    auto once = StatusEffectContextFactory::Create(onceRow, hub);
+    once->Activate(StatusEffect(13511, 1, 1, 0.0f, false));
+    Frames(1);
+    EXPECT_TRUE(Sounding("event:/Skill/StatusEffect/Skill_13511"));
+    once->Remove();
+    EXPECT_EQ(ended, std::vector<int>{12036}) << "a plain removal raises nothing";
 }
 
 } // namespace
