@@ -18,6 +18,25 @@ constexpr int Blue = static_cast<int>(TeamNumber::BLUE);
 
 bool IsPlayingTeam(int number) { return number == Red || number == Blue; }
 
+// Changes the book's entry of that nickname through `edit` and stores it
+// back; false, with nothing changed, when the book lacks the name. A lookup
+// by a notice that names the player warns of an unknown name.
+template <class Edit>
+bool EditKnown(AllEnemyInfomation& book, const std::string& nickname, bool warnUnknown, Edit edit) {
+    const EnemyInfomation* known = nullptr;
+    if (warnUnknown) {
+        known = book.GetEnemyInfomation(nickname);
+    } else {
+        const auto found = book.enemyInfos().find(nickname);
+        if (found != book.enemyInfos().end()) known = &found->second;
+    }
+    if (!known) return false;
+    EnemyInfomation entry = *known;
+    edit(entry);
+    book.SetEnemyInfomation(entry);
+    return true;
+}
+
 // What a mate's record can take from an enemy-book entry; the level, skill
 // and last search stay the server's to send.
 TeamPlayer MateFrom(const EnemyInfomation& info) {
@@ -64,23 +83,20 @@ void TeamGameContext::Create(const MyInfoData& myInfoData) {
 void TeamGameContext::Update(const MyInfoData& myInfoData) { ApplyRecord(myInfoData, false, MapType::SEOUL); }
 
 void TeamGameContext::UpdateMe(const FieldCharacter& fieldCharacter) {
-    const auto& book = allEnemyInfos.enemyInfos();
-    const auto held = book.find(fieldCharacter.userNickname);
-    if (held == book.end()) return;
-    EnemyInfomation me = held->second;
-    me.isSlayer = fieldCharacter.isSlayer;
-    me.characterKillCount = fieldCharacter.characterKillCount;
-    me.assistKillCount = fieldCharacter.assistKillCount;
-    me.deadCount = fieldCharacter.deadCount;
-    if (fieldCharacter.characterAbility) me.level = fieldCharacter.characterAbility->level;
-    if (fieldCharacter.equipments) {
-        const ZuE_WEAPON_TYPE weapon = fieldCharacter.GetEquipedWeaponType();
-        me.equipments = fieldCharacter.equipments;
-        me.weaponType = static_cast<std::int32_t>(weapon);
-        me.veteranGrade = fieldCharacter.GetVeteranGradeByWeaponType(weapon);
-    }
-    allEnemyInfos.SetEnemyInfomation(me);
-    eventManager.EnemyUpdated();
+    const bool known = EditKnown(allEnemyInfos, fieldCharacter.userNickname, false, [&](EnemyInfomation& me) {
+        me.isSlayer = fieldCharacter.isSlayer;
+        me.characterKillCount = fieldCharacter.characterKillCount;
+        me.assistKillCount = fieldCharacter.assistKillCount;
+        me.deadCount = fieldCharacter.deadCount;
+        if (fieldCharacter.characterAbility) me.level = fieldCharacter.characterAbility->level;
+        if (fieldCharacter.equipments) {
+            const ZuE_WEAPON_TYPE weapon = fieldCharacter.GetEquipedWeaponType();
+            me.equipments = fieldCharacter.equipments;
+            me.weaponType = static_cast<std::int32_t>(weapon);
+            me.veteranGrade = fieldCharacter.GetVeteranGradeByWeaponType(weapon);
+        }
+    });
+    if (known) eventManager.EnemyUpdated();
 }
 
 // ---- team and score queries ----
@@ -158,11 +174,7 @@ bool TeamGameContext::IsAddableTeamItem(std::int32_t itemCode, std::int64_t loca
 }
 
 void TeamGameContext::EnemySlayerUpdated(const std::string& nickname, bool isSlayer, const std::string& text) {
-    if (const EnemyInfomation* known = allEnemyInfos.GetEnemyInfomation(nickname)) {
-        EnemyInfomation entry = *known;
-        entry.isSlayer = isSlayer;
-        allEnemyInfos.SetEnemyInfomation(entry);
-    }
+    EditKnown(allEnemyInfos, nickname, true, [&](EnemyInfomation& entry) { entry.isSlayer = isSlayer; });
     eventManager.EnemyUpdated();
     eventManager.SendNotiMsg(text);
 }
@@ -170,14 +182,12 @@ void TeamGameContext::EnemySlayerUpdated(const std::string& nickname, bool isSla
 void TeamGameContext::EnemyEquipmentsUpdated(const std::string& nickname, const Equipments* equipments,
                                              int weaponType, int veteranGrade) {
     const auto grade = static_cast<VeteranGrade>(veteranGrade);
-    if (const EnemyInfomation* known = allEnemyInfos.GetEnemyInfomation(nickname)) {
-        EnemyInfomation entry = *known;
+    const bool known = EditKnown(allEnemyInfos, nickname, true, [&](EnemyInfomation& entry) {
         if (equipments) entry.equipments = *equipments;
         entry.weaponType = weaponType;
         entry.veteranGrade = grade;
-        allEnemyInfos.SetEnemyInfomation(entry);
-        eventManager.EnemyUpdated();
-    }
+    });
+    if (known) eventManager.EnemyUpdated();
     if (TeamPlayer* mate = teamPlayers.Find(nickname)) {
         if (equipments) mate->equipments = *equipments;
         mate->weaponType = weaponType;
@@ -199,16 +209,13 @@ void TeamGameContext::UpdateTeamPlayer(const std::vector<TeamPlayer>& mates) {
         if (TeamPlayer* held = teamPlayers.Find(mate.nickName)) *held = mate;
         if (!me.empty() && mate.nickName == me && LocalHealth() > 0)
             eventManager.UpdateCharacterHealth(mate.totalHp - mate.hp, mate.hp, mate.totalHp);
-        const auto& book = allEnemyInfos.enemyInfos();
-        const auto known = book.find(mate.nickName);
-        if (known == book.end()) continue;
-        EnemyInfomation entry = known->second;
-        entry.level = mate.level;
-        entry.weaponType = mate.weaponType;
-        entry.veteranGrade = mate.veteranGrade;
-        entry.lastEncounteredFieldType = mate.fieldType;
-        entry.isSlayer = mate.isSlayer;
-        allEnemyInfos.SetEnemyInfomation(entry);
+        EditKnown(allEnemyInfos, mate.nickName, false, [&](EnemyInfomation& entry) {
+            entry.level = mate.level;
+            entry.weaponType = mate.weaponType;
+            entry.veteranGrade = mate.veteranGrade;
+            entry.lastEncounteredFieldType = mate.fieldType;
+            entry.isSlayer = mate.isSlayer;
+        });
     }
     eventManager.UpdateTamPlayerStatus();
     eventManager.EnemyUpdated();
@@ -222,15 +229,12 @@ void TeamGameContext::EnemyUpdatedTeam(const std::vector<EnemyInfomation>& enemi
             allEnemyInfos.SetEnemyInfomation(info);
             continue;
         }
-        const auto& book = allEnemyInfos.enemyInfos();
-        const auto known = book.find(info.userNickname);
-        if (known == book.end()) continue;
-        EnemyInfomation entry = known->second;
-        entry.characterKillCount = info.characterKillCount;
-        entry.deadCount = info.deadCount;
-        entry.assistKillCount = info.assistKillCount;
-        entry.isSlayer = info.isSlayer;
-        allEnemyInfos.SetEnemyInfomation(entry);
+        EditKnown(allEnemyInfos, info.userNickname, false, [&](EnemyInfomation& entry) {
+            entry.characterKillCount = info.characterKillCount;
+            entry.deadCount = info.deadCount;
+            entry.assistKillCount = info.assistKillCount;
+            entry.isSlayer = info.isSlayer;
+        });
     }
     eventManager.EnemyUpdated();
 }
