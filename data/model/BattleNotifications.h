@@ -165,9 +165,24 @@ PF_JSON_FIELDS(TimeTrailResult, exp);
 
 // ---- notifications of team modes ------------------------------------------
 
-// A team mate as the team panel keeps it; its fields come with the team
-// panel, so it is kept whole until then.
-struct TeamPlayer : ModelRawRecord {};
+// A team mate as the team panel shows it.
+struct TeamPlayer {
+    std::string nickName;
+    std::int32_t userNumber = 0;
+    std::int32_t activeSkinType = 0;
+    std::int32_t skillNum = 0;
+    float hp = 0;
+    float totalHp = 0;
+    float exp = 0;
+    std::int32_t level = 0;
+    std::int32_t fieldType = 0;
+    std::int32_t weaponType = 0; // a ZuE_WEAPON_TYPE value
+    bool isSlayer = false;
+    VeteranGrade veteranGrade = VeteranGrade::NONE;
+    std::optional<Equipments> equipments;
+};
+PF_JSON_FIELDS(TeamPlayer, nickName, userNumber, activeSkinType, skillNum, hp, totalHp, exp, level, fieldType,
+               weaponType, isSlayer, veteranGrade, equipments);
 
 // "updateTeamSearchResult": a mate's search outcome.
 struct UpdateTeamSearchResultNoti {

@@ -130,7 +130,7 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
     // The team win: one reward, then the team victory screen.
     client->KillEnemy([](auto&&, auto&&) {});
     ASSERT_TRUE(StepUntil([&] { return std::count(calls.begin(), calls.end(), "team victory 1 0") == 1; }));
-    EXPECT_EQ(Team()->endResult, TeamGameContext::EndResult::WIN);
+    EXPECT_EQ(Team()->endResult, TeamGameContext::TeamResult::WIN);
     EXPECT_EQ(myScore, 12);
     EXPECT_EQ(otherScore, 7);
     EXPECT_TRUE(ZuNetworkManager::Instance().isGameWin);

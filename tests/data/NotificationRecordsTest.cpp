@@ -217,7 +217,8 @@ TEST(NotificationRecordsTest, TeamNotificationsDecode) {
              EXPECT_EQ(n.fieldCharacter->currentFieldType, 6);
              EXPECT_EQ(n.fieldCharacter->characterKillCount, 2);
              ASSERT_EQ(n.teamPlayers.size(), 1u);
-             EXPECT_EQ(n.teamPlayers[0].json.Get("nickName").AsString(), "Mate");
+             EXPECT_EQ(n.teamPlayers[0].nickName, "Mate");
+             EXPECT_FLOAT_EQ(n.teamPlayers[0].hp, 80.f);
          }},
         {"updateTeamPlayer", R"({"teamPlayers":[{"nickName":"A"},{"nickName":"B"}]})",
          [](const char* p) { EXPECT_EQ(pf::FromJson<UpdateTeamPlayerNoti>(p).teamPlayers.size(), 2u); }},

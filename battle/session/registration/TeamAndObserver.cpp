@@ -81,7 +81,7 @@ void RegisterTeamAndObserver() {
                                &revive.remainRestrictionCounts, revive.restrictionFieldStep);
     };
     hooks.teamPlayerSetDead = [](bool dead) {
-        if (TeamPlayerContext* player = TeamPlayerCtx()) player->isDead = dead;
+        if (TeamPlayerContext* player = TeamPlayerCtx()) player->SetDead(dead);
     };
     hooks.gameContextIsWarningField = [](int fieldType) {
         GameContext* game = Game();

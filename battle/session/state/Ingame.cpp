@@ -49,8 +49,7 @@ Ingame* Ingame::Init(std::shared_ptr<MyInfoData> myInfoData) {
     IngameEventManager& hub = *session->eventManager;
     // The game context comes first: the player's skills read its map.
     if (PlayModeExtension::IsTeamMode(static_cast<Duskwarden::Model::PlayMode>(myInfoData->mode))) {
-        session->game = std::make_unique<TeamGameContext>(hub);
-        session->game->Update(*myInfoData);
+        session->game = std::make_unique<TeamGameContext>(hub, *myInfoData);
         session->player = std::make_unique<TeamPlayerContext>(hub, myInfoData);
     } else {
         session->game = std::make_unique<GameContext>(hub);
