@@ -19,6 +19,7 @@
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/lib/EnumTable.h"
+#include "platform/lib/Format.h"
 
 using namespace Duskwarden::Model;
 
@@ -378,7 +379,12 @@ void PlayerContext::AddItemSkillContext(const SkillStatus& status) {
 }
 
 void PlayerContext::UpdateItemSkillContext(const SkillStatus& status) {
-    if (ItemSkillContext* context = FindItemSkillContext(status.skillId)) context->Update(status);
+    ItemSkillContext* context = FindItemSkillContext(status.skillId);
+    if (!context) {
+        ZuLogger::LogWarning(pf::Format("[PlayerContext] No item skill {0} to update", status.skillId));
+        return;
+    }
+    context->Update(status);
 }
 
 void PlayerContext::RemoveItemSkillContext(int skillId) {
