@@ -2,8 +2,9 @@
 // timers counted on the frame clock with the server asked when either runs
 // out (both in one frame: two requests), replies with and without a state,
 // replies that outlive the context, the end of the countdown at Deactivate,
-// and the player context's searches of its item-skill, status-effect and
-// skill lists (first match, contexts without a row, misses).
+// the player context's searches of its item-skill, status-effect and skill
+// lists (first match, contexts without a row, misses) and the remembered
+// items of a refreshed record.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -277,6 +278,21 @@ TEST_F(ItemSkillContextTest, SkillSearchesFindTheFirstAndCallOnlyOnAMatch) {
     EXPECT_EQ(calls, 1);
     player.FindSkillContextByEverythingLocation([&](CharacterSkillContext&) { ++calls; });
     EXPECT_EQ(calls, 1) << "no skill of any location: nothing is called";
+}
+
+TEST_F(ItemSkillContextTest, ARefreshedRecordsRememberedItemsStandWhole) {
+    const auto Codes = [this] {
+        std::vector<std::string> out;
+        for (const FieldItem& item : player.fieldCharacter->memoryFieldItem) out.push_back(item.fieldItemCode);
+        return out;
+    };
+    for (const char* mfi : {R"([{"fin":"7"}])", R"([{"fin":"7"},{"fin":"9"}])", R"([{"fin":"9"}])", "[]"}) {
+        player.UpdateFieldCharacter(
+            std::make_shared<FieldCharacter>(pf::FromJson<FieldCharacter>(std::string(R"({"mfi":)") + mfi + "}")));
+        std::vector<std::string> expected;
+        for (const FieldItem& item : pf::FromJson<std::vector<FieldItem>>(mfi)) expected.push_back(item.fieldItemCode);
+        EXPECT_EQ(Codes(), expected) << mfi;
+    }
 }
 
 } // namespace

@@ -187,6 +187,8 @@ void PlayerContext::UpdateFieldCharacter(std::shared_ptr<FieldCharacter> record)
     const WeaponType counted = GetEquipFamiliarity();
     UpdateFamiliarity(counted, held->GetFamiliarity(counted));
 
+    // The new record's remembered items stand whole, also when it only adds
+    // to the list held: keeping that list would lose the added items.
     fieldCharacter = record;
     lastAttackTarget = record->lastFightUserNickName;
     for (const SkillStatus& status : record->skillStatusList)
