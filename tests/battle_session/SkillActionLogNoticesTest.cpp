@@ -2,7 +2,8 @@
 // detections, ability changes, status effects, skills and area statuses; the
 // pump drives the solo receiver into a real battle session: what each kind
 // of notice changes in the player and game contexts and the event hub, and
-// the action-log lines they write.
+// the action-log lines they write; an item skill asking the server for its
+// next state when its duration runs out.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/skills/ItemSkillContext.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
@@ -206,6 +208,24 @@ TEST_F(SkillActionLogNoticesTest, StatusEffectsSkillsAndAreaStatusesReachTheSess
     EXPECT_EQ(fieldStatuses, std::vector<int>{1});
     EXPECT_EQ(effectsEnded, std::vector<int>{3001});
     EXPECT_EQ(Player().FindItemSkillContext(11003), nullptr);
+}
+
+// --- item skills (itemskills) ---
+
+TEST_F(SkillActionLogNoticesTest, AnItemSkillWhoseDurationRunsOutTakesTheServersNextState) {
+    Join("item-skill-finish");
+    NextBatch();
+    ItemSkillContext* skill = Player().FindItemSkillContext(11003);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_NE(dynamic_cast<ItemSkillContext_GPS*>(skill), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return skill->stackCount == 2; })) << "the reply of the finish request";
+    EXPECT_EQ(skill->maxStackCount, 2);
+    EXPECT_EQ(skill->duration, 0.0f);
+    EXPECT_GT(skill->cooltime, 25.0f) << "the server's cooldown, less half the round trip";
+    std::vector<json> asked;
+    for (const json& request : peer.Requests())
+        if (request.value("mtd", "") == "finishSkillDuration") asked.push_back(request["prm"]);
+    EXPECT_EQ(asked, (std::vector<json>{{{"skillId", 11003}}})) << "once, for the skill";
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/lib/EnumTable.h"
+#include "platform/lib/Format.h"
 
 using namespace Duskwarden::Model;
 
@@ -190,6 +191,8 @@ void PlayerContext::UpdateFieldCharacter(std::shared_ptr<FieldCharacter> record)
     const WeaponType counted = GetEquipFamiliarity();
     UpdateFamiliarity(counted, held->GetFamiliarity(counted));
 
+    // The new record's remembered items stand whole, also when it only adds
+    // to the list held: keeping that list would lose the added items.
     fieldCharacter = record;
     lastAttackTarget = record->lastFightUserNickName;
     for (const SkillStatus& status : record->skillStatusList)
@@ -382,7 +385,12 @@ void PlayerContext::AddItemSkillContext(const SkillStatus& status) {
 }
 
 void PlayerContext::UpdateItemSkillContext(const SkillStatus& status) {
-    if (ItemSkillContext* context = FindItemSkillContext(status.skillId)) context->Update(status);
+    ItemSkillContext* context = FindItemSkillContext(status.skillId);
+    if (!context) {
+        ZuLogger::LogWarning(pf::Format("[PlayerContext] No item skill {0} to update", status.skillId));
+        return;
+    }
+    context->Update(status);
 }
 
 void PlayerContext::RemoveItemSkillContext(int skillId) {

@@ -119,13 +119,20 @@ public:
     CharacterSkillContext* FindSkillContextByType(Duskwarden::Model::SkillActivateType type,
                                                   const std::function<void(CharacterSkillContext&)>& found = {}) const;
     void FindSkillContextByEverythingLocation(const std::function<void(CharacterSkillContext&)>& found) const;
+    // Every search below goes through its list in order and takes the
+    // first match.
     void AddItemSkillContext(const Duskwarden::Model::SkillStatus& status);
+    // A status for a skill without a context is logged and makes none.
     void UpdateItemSkillContext(const Duskwarden::Model::SkillStatus& status);
+    // Deactivates the first context of the id; every one of it leaves.
     void RemoveItemSkillContext(int skillId);
     ItemSkillContext* FindItemSkillContext(int skillId) const;
+    bool IsExistItemSkill(int skillId) const { return FindItemSkillContext(skillId) != nullptr; }
     void UpdateEffectContext(const Duskwarden::Model::StatusEffect& effect);
     void RemoveEffectContext(int skillId);
+    // Contexts without a skill row are never found.
     StatusEffectContext* FindStatusEffect(int skillId) const;
+    bool ContainsStatusEffect(int skillId) const { return FindStatusEffect(skillId) != nullptr; }
     // Whether a status-effect context exists for one of them; none: false.
     bool IsContainEffectAtLeast(const std::vector<std::int32_t>* skillIds) const;
     bool IsContainEffectAtLeast(const std::vector<Duskwarden::Model::Skill>* skills) const;
