@@ -223,7 +223,8 @@ TEST_F(StatusIconPanelTest, ASkillsCooldownCountsDownOnTheFramesAndEndsAtItsLeng
     CharacterSkillContext* skill = Own(Passive);
     PanelStatusIcon* strip = Strip();
     StatusIcon* icon = strip->SkillIcon(Passive);
-    EXPECT_EQ(icon->HighlightCount(), 1) << "an enabled skill starts empty, with its highlight";
+    EXPECT_FLOAT_EQ(icon->MaskFill(), 0.f) << "an enabled skill starts uncovered";
+    EXPECT_EQ(icon->HighlightCount(), 0) << "made before the strip is shown: no flash";
 
     hub->StartSkillCoolTime(skill->skillData, 1.0f, 2.0f, 0, 0);
     EXPECT_TRUE(icon->CoolTimeRunning());

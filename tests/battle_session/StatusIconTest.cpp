@@ -127,6 +127,27 @@ TEST_F(StatusIconTest, EnableUncoversAndFlashesDisableCoversBothWithoutTheCallba
     EXPECT_EQ(ended, 0);
 }
 
+TEST_F(StatusIconTest, TheFlashShowsBothLightsGrowsTheIconAndEndsHiddenAtNormalSize) {
+    StatusIcon* icon = NewIcon();
+    pf::SceneObject* cover = icon->transform()->Find("coverlight")->gameObject();
+    pf::SceneObject* back = icon->transform()->Find("backlight")->gameObject();
+    icon->ShowEffect();
+    EXPECT_TRUE(cover->ActiveSelf());
+    EXPECT_TRUE(back->ActiveSelf());
+    Frames(4, 0.05f);
+    EXPECT_GT(icon->transform()->LocalScale().x, 1.1f);
+    icon->ShowEffect(); // starts over
+    EXPECT_EQ(icon->HighlightCount(), 2);
+    Frames(40, 0.05f);
+    EXPECT_FALSE(cover->ActiveSelf());
+    EXPECT_FALSE(back->ActiveSelf());
+    EXPECT_NEAR(icon->transform()->LocalScale().x, 1.f, 1e-4);
+
+    icon->gameObject()->SetActive(false);
+    icon->ShowEffect();
+    EXPECT_EQ(icon->HighlightCount(), 2) << "a hidden icon does not flash";
+}
+
 TEST_F(StatusIconTest, TheCallbackMayDestroyTheIcon) {
     StatusIcon* icon = NewIcon(nullptr, StackType::STACK_AVAILABLE);
     pf::SceneObject* object = icon->gameObject();

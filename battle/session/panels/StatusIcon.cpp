@@ -9,7 +9,11 @@
 #include "data/model/WorldRecords.h"
 #include "core/text/LocalizationDB.h"
 #include "data/tables/SkillDB.h"
+#include "ui/popup/EffectControl.h"
 #include "platform/engine/Mathf.h"
+#include "platform/engine/Wait.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
@@ -199,7 +203,7 @@ void StatusIcon::ResetProgress() {
     using Duskwarden::Model::StackType;
     if (bindStackType_ == StackType::STACK_AVAILABLE || bindStackType_ == StackType::AUTO_INCREASE_STACK_AVAILABLE) {
         SetFill(0);
-        Flash();
+        ShowEffect();
     }
     Redraw();
 }
@@ -208,7 +212,7 @@ void StatusIcon::Enable() {
     onEnd_ = nullptr;
     ResetProgress();
     SetFill(0);
-    Flash();
+    ShowEffect();
     Redraw();
 }
 
@@ -224,7 +228,42 @@ void StatusIcon::SetFill(float fill) {
     if (mask_) mask_->SetFillAmount(fill_);
 }
 
-void StatusIcon::Flash() { ++highlightCount_; }
+void StatusIcon::ShowEffect() {
+    if (!gameObject()->ActiveInHierarchy()) return;
+    StopRoutine("ShowEffect");
+    if (backLight_) pf::tween::DOKill(backLight_->transform());
+    pf::tween::DOKill(transform());
+    ++highlightCount_;
+    StartRoutine(FlashRoutine(), "ShowEffect");
+}
+
+pf::Routine StatusIcon::FlashRoutine() {
+    const auto light = [](const pf::Ref<pf::ui::Sprite>& sprite) { return sprite ? sprite->gameObject() : nullptr; };
+    const auto fade = [&light](const pf::Ref<pf::ui::Sprite>& sprite, float time, float from, float to) {
+        if (pf::SceneObject* object = light(sprite)) EffectControl::Play_Alpha_From_To(object, time, from, to);
+    };
+    for (pf::SceneObject* object : {light(coverLight_), light(backLight_)})
+        if (object) object->SetActive(true);
+    fade(backLight_, 0.1f, 0.f, 1.f);
+    pf::tween::DOScale(transform(), 1.2f, 0.1f);
+    co_await pf::WaitForSeconds(0.1f);
+
+    fade(coverLight_, 0.1f, 0.f, 1.f);
+    pf::tween::TweenPtr turn;
+    if (backLight_) turn = pf::tween::DOLocalRotate(backLight_->transform(), pf::Vector3{0, 0, -90}, 2.f);
+    co_await pf::WaitForSeconds(0.1f);
+
+    fade(coverLight_, 0.8f, 1.f, 0.f);
+    co_await pf::WaitForSeconds(0.1f);
+
+    if (turn) turn->Kill();
+    fade(backLight_, 0.8f, 1.f, 0.f);
+    co_await pf::WaitForSeconds(0.1f);
+
+    pf::tween::DOScale(transform(), 1.f, 0.3f);
+    for (pf::SceneObject* object : {light(coverLight_), light(backLight_)})
+        if (object) object->SetActive(false);
+}
 
 // ---- what it shows ----
 

@@ -84,6 +84,9 @@ public:
     void Enable();
     // Ends the countdown without its callback and covers the icon.
     void Disable();
+    // The short flash of the two lights (only while the icon is shown); a
+    // new flash first stops a running one.
+    void ShowEffect();
     // A tap: the shared tooltip shows this icon's texts.
     void OnClick();
     void SetAlpha(float alpha);
@@ -112,6 +115,7 @@ public:
     // below 1, else "{stack}/{max}".
     std::string StackText() const;
     bool StackShown() const { return showStack_; }
+    // Flashes started.
     int HighlightCount() const { return highlightCount_; }
     float Alpha() const;
     std::string SpriteName() const;
@@ -122,7 +126,7 @@ private:
     void StartProgress(bool toEnable, float duration, float maxDuration, std::function<void()> callback);
     void SetFill(float fill);
     std::string SecondsLeft() const;
-    void Flash();
+    pf::Routine FlashRoutine();
     void Redraw();
     void Apply(Data data, int group, StatusIconTooltip* tooltip, int index);
 
