@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "battle/session/panels/StatusIcon.h"
+#include "core/Hooks.h"
+#include "core/log/ZuFirebase.h"
+#include "data/records/ZuAtlasType.h"
 #include "data/tables/SkillDB.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
@@ -146,6 +149,30 @@ TEST_F(StatusIconTest, TheFlashShowsBothLightsGrowsTheIconAndEndsHiddenAtNormalS
     icon->gameObject()->SetActive(false);
     icon->ShowEffect();
     EXPECT_EQ(icon->HighlightCount(), 2) << "a hidden icon does not flash";
+}
+
+TEST_F(StatusIconTest, AnIconTakesThePotentialAtlasOnlyWhenAskedElseTheStatusOne) {
+    std::vector<std::string> loaded;
+    dw::CoreHooks::Get().loadAtlas = [&loaded](const std::string& name) -> pf::ui::Atlas* {
+        loaded.push_back(name);
+        return nullptr;
+    };
+    StatusIcon* icon = NewIcon();
+    for (ZuE_ATLAS_TYPE kind : {ZuE_ATLAS_TYPE::PotentialIcons, ZuE_ATLAS_TYPE::StatusIcons, ZuE_ATLAS_TYPE::Common})
+        icon->InitAtlas(kind);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"PotentialIcons", "StatusIcons", "StatusIcons"}));
+
+    std::vector<std::string> lines;
+    ZuFirebase::SetLineView([&lines](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
+    pf::SceneObject* bare = pf::SceneObject::CreateUI("Bare");
+    auto* broken = bare->AddComponent<StatusIcon>();
+    broken->Init();
+    broken->InitAtlas(ZuE_ATLAS_TYPE::StatusIcons);
+    ZuFirebase::SetLineView({});
+    dw::CoreHooks::Get().loadAtlas = {};
+    EXPECT_EQ(loaded.size(), 3u) << "no sprite: nothing loaded";
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("[StatusIcon.InitAtlas] iconSprite is Null"), std::string::npos);
 }
 
 TEST_F(StatusIconTest, TheCallbackMayDestroyTheIcon) {

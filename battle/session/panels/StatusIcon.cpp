@@ -7,7 +7,10 @@
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "data/model/WorldRecords.h"
+#include "core/Hooks.h"
+#include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
+#include "data/records/ZuAtlasType.h"
 #include "data/tables/SkillDB.h"
 #include "ui/popup/EffectControl.h"
 #include "platform/engine/Mathf.h"
@@ -21,6 +24,7 @@
 #include "platform/lib/Format.h"
 #include "platform/lib/MathUtil.h"
 #include "platform/ui/KitTweens.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
@@ -74,8 +78,16 @@ void StatusIcon::Init() {
     backLight_ = pf::Ref<pf::ui::Sprite>(Part<pf::ui::Sprite>(root, "backlight"));
 }
 
-void StatusIcon::InitAtlas(pf::ui::Atlas* atlas) {
-    if (icon_) icon_->SetAtlas(atlas);
+void StatusIcon::InitAtlas(ZuE_ATLAS_TYPE atlas) {
+    if (!icon_) {
+        ZuLogger::LogError("[StatusIcon.InitAtlas] iconSprite is Null");
+        return;
+    }
+    const pf::ui::Atlas* current = icon_->GetAtlas();
+    if (current && current->gameObject()->Name() == PfEnumTable(atlas).ToString(atlas)) return;
+    const ZuE_ATLAS_TYPE kind = atlas == ZuE_ATLAS_TYPE::PotentialIcons ? atlas : ZuE_ATLAS_TYPE::StatusIcons;
+    const auto& load = dw::CoreHooks::Get().loadAtlas;
+    icon_->SetAtlas(load ? load(PfEnumTable(kind).ToString(kind)) : nullptr);
 }
 
 // ---- data ----

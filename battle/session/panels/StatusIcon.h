@@ -31,6 +31,7 @@ class CharacterSkillContext;
 class StatusEffectContext;
 class StatusIconTooltip;
 struct SkillData;
+enum class ZuE_ATLAS_TYPE : std::int32_t;
 namespace Duskwarden::Model {
 class FieldStatusSet;
 enum class StackType : std::int32_t;
@@ -61,7 +62,9 @@ public:
 
     // Finds the parts.
     void Init();
-    void InitAtlas(pf::ui::Atlas* atlas);
+    // The icon sprite takes the PotentialIcons atlas when that is asked for,
+    // else StatusIcons; an atlas of the asked name is kept.
+    void InitAtlas(ZuE_ATLAS_TYPE atlas);
     // Explicit values; coolTime in whole seconds gives the cooldown text.
     void SetData(const std::string& spriteName, int group, const std::string& name, int coolTime,
                  const std::string& desc, const std::string& descAdd, pf::Color frameColor,
