@@ -16,6 +16,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -65,7 +66,10 @@ TEST_F(StatusIconTest, ACoolDownEmptiesTheMaskADurationFillsItAndTheLabelCountsW
     EXPECT_EQ(ended, 1);
     EXPECT_FLOAT_EQ(icon->MaskFill(), 0);
 
+    const auto* mask = icon->transform()->Find("mask")->gameObject()->GetComponent<pf::ui::Sprite>();
+    EXPECT_FALSE(mask->Invert());
     icon->StartDuration(2, 4);
+    EXPECT_TRUE(mask->Invert()) << "a duration fills the other way";
     EXPECT_TRUE(icon->DurationRunning());
     EXPECT_FLOAT_EQ(icon->RemainingTime(), 2);
     Frames(4, 0.25f);
