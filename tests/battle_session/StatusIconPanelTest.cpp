@@ -37,6 +37,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Json.h"
+#include "platform/ui/Label.h"
 #include "tests/support/EmptyScene.h"
 #include "ui/UiRegistration.h"
 
@@ -218,24 +219,22 @@ TEST_F(StatusIconPanelTest, TheSessionGivesOneIconOfEachKindInTheStripsOrder) {
 
 // ---- timers, stacks and charges, frame by frame ----
 
-TEST_F(StatusIconPanelTest, ASkillsCooldownCountsDownOnTheFramesAndEndsPastZero) {
+TEST_F(StatusIconPanelTest, ASkillsCooldownCountsDownOnTheFramesAndEndsAtItsLength) {
     CharacterSkillContext* skill = Own(Passive);
     PanelStatusIcon* strip = Strip();
     StatusIcon* icon = strip->SkillIcon(Passive);
-    EXPECT_EQ(icon->HighlightCount(), 1) << "an enabled skill starts empty, with its highlight";
+    EXPECT_FLOAT_EQ(icon->MaskFill(), 0.f) << "an enabled skill starts uncovered";
+    EXPECT_EQ(icon->HighlightCount(), 0) << "made before the strip is shown: no flash";
 
     hub->StartSkillCoolTime(skill->skillData, 1.0f, 2.0f, 0, 0);
     EXPECT_TRUE(icon->CoolTimeRunning());
-    EXPECT_FLOAT_EQ(icon->MaskFill(), 0.5f);
+    EXPECT_FLOAT_EQ(icon->MaskFill(), 0.f) << "a run started part-way moves the mask from the next frame";
     EXPECT_EQ(icon->TimeText(), "1");
     Frames(3, 0.25f);
     EXPECT_EQ(icon->TimeText(), "1") << "0.25 s left rounds up";
     EXPECT_FLOAT_EQ(icon->MaskFill(), 0.125f);
     Frames(1, 0.25f);
-    EXPECT_TRUE(icon->CoolTimeRunning()) << "exactly 0 is not past its length";
-    EXPECT_EQ(icon->TimeText(), "0");
-    Frames(1, 0.25f);
-    EXPECT_FALSE(icon->CoolTimeRunning());
+    EXPECT_FALSE(icon->CoolTimeRunning()) << "reaching its length ends the run";
     EXPECT_EQ(icon->MaskFill(), 0.f);
     EXPECT_EQ(icon->TimeText(), "");
 
@@ -308,7 +307,8 @@ TEST_F(StatusIconPanelTest, AnItemSkillRunsItsDurationAndCooldownAndItsStackRule
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->sortingGroup, static_cast<int>(Group::ItemSkill));
     EXPECT_TRUE(icon->DurationRunning());
-    EXPECT_FLOAT_EQ(icon->MaskFill(), 0.5f) << "5 s of the row's 10";
+    EXPECT_FLOAT_EQ(icon->RemainingTime(), 5.f);
+    EXPECT_FLOAT_EQ(icon->RunLength(), 10.f) << "5 s of the row's 10";
     EXPECT_FALSE(icon->data().coolTimeText.empty()) << "the row's cooldown is in the tooltip";
     EXPECT_FALSE(icon->StackShown()) << "an activation with 0 leaves the number alone";
 
@@ -335,7 +335,8 @@ TEST_F(StatusIconPanelTest, StatusEffectsComeGoAndAHiddenOneKeepsItsPlaceWithout
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->sortingGroup, static_cast<int>(Group::StatusBuff));
     EXPECT_EQ(icon->StackText(), "2/3");
-    EXPECT_FLOAT_EQ(icon->MaskFill(), 12.f / 30.f) << "out of the row's duration";
+    EXPECT_FLOAT_EQ(icon->RemainingTime(), 12.f);
+    EXPECT_FLOAT_EQ(icon->RunLength(), 30.f) << "out of the row's duration";
     player->UpdateEffectContext(StatusEffect(Buff, 3, 3, 20, true));
     EXPECT_EQ(icon->StackText(), "3/3");
     EXPECT_FLOAT_EQ(icon->RemainingTime(), 20);
@@ -401,8 +402,8 @@ TEST_F(StatusIconPanelTest, AnAreaEffectWithADurationEndsByItselfAndRaisesBothEv
     EXPECT_EQ(icon->sortingGroup, static_cast<int>(Group::FieldEffect));
     hub->FieldStatusActivated(FieldStatusNoti(AreaEffect(Peace, 0.5f)));
     EXPECT_EQ(strip->Icons().size(), 1u);
-    Frames(5);
-    EXPECT_NE(strip->FieldStatusIcon(Peace), nullptr) << "0.5 s is not past its length yet";
+    Frames(4);
+    EXPECT_NE(strip->FieldStatusIcon(Peace), nullptr) << "0.4 s of 0.5";
     Frames(1);
     EXPECT_EQ(strip->FieldStatusIcon(Peace), nullptr);
     EXPECT_EQ(raised, (std::vector<std::string>{"status", "effect"}));
@@ -516,7 +517,9 @@ TEST_F(StatusIconPanelTest, TheGridReLaysOutTwoFixedTicksAfterARemovalAndTheTool
     StatusIcon* head = strip->WoundIcon(WoundType::HEAD);
     head->OnClick();
     EXPECT_TRUE(strip->Tooltip()->IsShown());
-    EXPECT_EQ(strip->Tooltip()->Shown().spriteName, "S300030");
+    const pf::Transform* name = strip->Tooltip()->transform()->Find("table/name_condition");
+    ASSERT_NE(name, nullptr);
+    EXPECT_NE(name->gameObject()->GetComponent<pf::ui::Label>()->Text().find(head->data().name), std::string::npos);
 }
 
 TEST_F(StatusIconPanelTest, ARemovedStripHearsNoMoreEvents) {

@@ -35,12 +35,6 @@ namespace {
 constexpr const char* kBanpaName = "Status_Effect/Name/반파";
 constexpr const char* kBanpaDesc = "Status_Effect/Desc/반파";
 
-pf::ui::Atlas* LoadAtlas(ZuE_ATLAS_TYPE type) {
-    const auto& load = dw::CoreHooks::Get().loadAtlas;
-    return load ? load(PfEnumTable(type).ToString(type)) : nullptr;
-}
-
-pf::ui::Atlas* StatusIconsAtlas() { return LoadAtlas(ZuE_ATLAS_TYPE::StatusIcons); }
 
 } // namespace
 
@@ -176,7 +170,7 @@ bool PanelStatusIcon::IsAvailableStackDefaultSkills(int skillId) {
 
 // ---- making and removing icons ----
 
-StatusIcon* PanelStatusIcon::NewIcon(pf::ui::Atlas* atlas) {
+StatusIcon* PanelStatusIcon::NewIcon(ZuE_ATLAS_TYPE atlas) {
     if (!templateStatusIcon || !grid) return nullptr;
     pf::SceneObject* copy = pf::Instantiate(templateStatusIcon.Get(), grid->gameObject());
     if (!copy) return nullptr;
@@ -199,7 +193,7 @@ void PanelStatusIcon::Placed(StatusIcon* icon, bool shown) {
 
 StatusIcon* PanelStatusIcon::CreateIcon(int group, const std::string& spriteName, const std::string& name,
                                         int coolTime, const std::string& desc, const std::string& descAdd,
-                                        pf::ui::Atlas* atlas, pf::Color frameColor, bool shown) {
+                                        ZuE_ATLAS_TYPE atlas, pf::Color frameColor, bool shown) {
     StatusIcon* icon = NewIcon(atlas);
     if (!icon) return nullptr;
     icon->SetData(spriteName, group, name, coolTime, desc, descAdd, frameColor, tooltip.Get(), TakeIndex());
@@ -208,7 +202,7 @@ StatusIcon* PanelStatusIcon::CreateIcon(int group, const std::string& spriteName
 }
 
 StatusIcon* PanelStatusIcon::CreateIcon(CharacterSkillContext& context, IconGroup group) {
-    StatusIcon* icon = NewIcon(LoadAtlas(context.skillData.GetAtlas()));
+    StatusIcon* icon = NewIcon(context.skillData.GetAtlas());
     if (!icon) return nullptr;
     icon->SetData(context, static_cast<int>(group), tooltip.Get(), TakeIndex());
     Placed(icon, true);
@@ -216,7 +210,7 @@ StatusIcon* PanelStatusIcon::CreateIcon(CharacterSkillContext& context, IconGrou
 }
 
 StatusIcon* PanelStatusIcon::CreateIcon(StatusEffectContext& context, IconGroup group) {
-    StatusIcon* icon = NewIcon(context.data ? LoadAtlas(context.data->GetAtlas()) : nullptr);
+    StatusIcon* icon = NewIcon(context.data ? context.data->GetAtlas() : ZuE_ATLAS_TYPE::StatusIcons);
     if (!icon) return nullptr;
     icon->SetData(context, static_cast<int>(group), tooltip.Get(), TakeIndex());
     Placed(icon, context.isShowStatusIcon());
@@ -224,7 +218,7 @@ StatusIcon* PanelStatusIcon::CreateIcon(StatusEffectContext& context, IconGroup 
 }
 
 StatusIcon* PanelStatusIcon::CreateIcon(const FieldStatusSet& set, IconGroup group) {
-    StatusIcon* icon = NewIcon(StatusIconsAtlas());
+    StatusIcon* icon = NewIcon(ZuE_ATLAS_TYPE::StatusIcons);
     if (!icon) return nullptr;
     icon->SetData(set, static_cast<int>(group), tooltip.Get(), TakeIndex());
     Placed(icon, set.IsShowSkillIcon());
@@ -339,7 +333,7 @@ void PanelStatusIcon::ItemSkillUpdated(ItemSkillContext& context) {
 
 StatusIcon* PanelStatusIcon::CreateItemSkillIcon(const SkillData& row) {
     StatusIcon* icon = CreateIcon(static_cast<int>(IconGroup::ItemSkill), row.GetIconSprite(), row.GetName(false),
-                                  row.coolTime, row.GetDesc(false), row.GetDescAdd(false), StatusIconsAtlas(),
+                                  row.coolTime, row.GetDesc(false), row.GetDescAdd(false), ZuE_ATLAS_TYPE::StatusIcons,
                                   row.GetFrameColor(), true);
     if (icon) itemSkills[row.skillId] = pf::Ref<StatusIcon>(icon);
     return icon;
@@ -489,7 +483,7 @@ void PanelStatusIcon::OnAddWound(WoundType type) {
     if (Live(wounds, key)) return;
     StatusIcon* icon = CreateIcon(static_cast<int>(IconGroup::Wound), WoundTypeExtension::GetIconSprite(type),
                                   WoundTypeExtension::GetName(type), 0, WoundTypeExtension::GetDesc(type), {},
-                                  StatusIconsAtlas(), SkillColorExtension::RED_COLOR, true);
+                                  ZuE_ATLAS_TYPE::StatusIcons, SkillColorExtension::RED_COLOR, true);
     if (!icon) return;
     wounds[key] = pf::Ref<StatusIcon>(icon);
     if (const auto& banner = dw::StatusIconHooks::Get().eventEffectAddNewEventEffect) banner(kInjuryEffect);
@@ -531,7 +525,7 @@ void PanelStatusIcon::UpdateEquipments(const Equipments& equipments) {
             static_cast<int>(IconGroup::Projectile), "S" + key,
             LocalizationControl::GetTextData(eTextPath_01::Concept, eTextPath_02::Status_Name, key), 0,
             LocalizationControl::GetTextData(eTextPath_01::Concept, eTextPath_02::Status_Desc, key), {},
-            StatusIconsAtlas(), SkillColorExtension::BLUE_COLOR, true);
+            ZuE_ATLAS_TYPE::StatusIcons, SkillColorExtension::BLUE_COLOR, true);
         projectileIcon = pf::Ref<StatusIcon>(icon);
     }
     if (StatusIcon* icon = projectileIcon.Get()) icon->SetStack(quantity, 99999);
@@ -542,7 +536,7 @@ void PanelStatusIcon::UpdateWeaponStatus(const Equipments& equipments) {
         if (Live(edibleItems, banpa)) return;
         StatusIcon* icon = CreateIcon(static_cast<int>(IconGroup::EdibleStatus), "S" + std::to_string(banpa),
                                       LocalizationDB::Dynamic(kBanpaName), 0, LocalizationDB::Dynamic(kBanpaDesc), {},
-                                      StatusIconsAtlas(), SkillColorExtension::RED_COLOR, true);
+                                      ZuE_ATLAS_TYPE::StatusIcons, SkillColorExtension::RED_COLOR, true);
         if (icon) edibleItems[banpa] = pf::Ref<StatusIcon>(icon);
         return;
     }

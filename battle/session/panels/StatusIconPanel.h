@@ -35,6 +35,7 @@ class StatusIcon;
 class StatusIconGrid;
 class StatusIconTooltip;
 struct SkillData;
+enum class ZuE_ATLAS_TYPE : std::int32_t;
 
 namespace pf::ui {
 class Atlas;
@@ -143,13 +144,13 @@ private:
 
     // The four forms of a new icon; none when the copy failed.
     StatusIcon* CreateIcon(int spriteGroup, const std::string& spriteName, const std::string& name, int coolTime,
-                           const std::string& desc, const std::string& descAdd, pf::ui::Atlas* atlas,
+                           const std::string& desc, const std::string& descAdd, ZuE_ATLAS_TYPE atlas,
                            pf::Color frameColor, bool shown);
     StatusIcon* CreateIcon(CharacterSkillContext& context, IconGroup group);
     StatusIcon* CreateIcon(StatusEffectContext& context, IconGroup group);
     StatusIcon* CreateIcon(const Duskwarden::Model::FieldStatusSet& set, IconGroup group);
     // Copies the template under the grid and readies it; none on failure.
-    StatusIcon* NewIcon(pf::ui::Atlas* atlas);
+    StatusIcon* NewIcon(ZuE_ATLAS_TYPE atlas);
     int TakeIndex() { return iconIndex++; }
     // After a creation: re-lays out and places the tooltip.
     void Placed(StatusIcon* icon, bool shown);
