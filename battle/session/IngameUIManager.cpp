@@ -5,6 +5,7 @@
 #include "battle/connection/Ingame_Socket.h"
 #include "battle/session/IngameReconnectUIControl.h"
 #include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/panels/IngameLoading.h"
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Panel_Interface.h"
@@ -118,6 +119,14 @@ void IngameUIManager::ShowTooltip(const std::string& desc, float position_x, flo
 
 void IngameUIManager::HideTooltip() {
     if (PanelTooltip* tooltip = PanelTooltip::inst()) tooltip->Hide();
+}
+
+void IngameUIManager::OpenLoading() {
+    if (IngameLoading* loading = IngameLoading::inst()) loading->open();
+}
+
+void IngameUIManager::CloseLoading() {
+    if (IngameLoading* loading = IngameLoading::inst()) loading->close();
 }
 
 void IngameUIManager::OpenCharInfo() {

@@ -59,6 +59,10 @@ public:
                      int arrowDirection, std::function<void()> buttonEvent);
     void HideTooltip();
 
+    // The blocking loading overlay (IngameLoading), when the scene has it.
+    void OpenLoading();
+    void CloseLoading();
+
     // The own character panel ("Ingame_CharInfo") as a popup; closing it
     // also closes an open item popup ("Ingame_ItemPopup"), and leaves that
     // alone while the character panel is not open.

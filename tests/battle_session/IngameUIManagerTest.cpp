@@ -16,6 +16,8 @@
 #include "battle/session/IngameReconnectUIControl.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/IngameHudHooks.h"
+#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/session/panels/IngameLoading.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Panel.h"
 #include "core/Hooks.h"
@@ -23,6 +25,7 @@
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/IngameHooks.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -30,6 +33,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "tests/support/EmptyScene.h"
@@ -292,6 +296,45 @@ TEST_F(IngameUIManagerDoorTest, TheDoorClosesInTheBattleSceneButNotForTheSpectat
         EXPECT_EQ(door->gameObject()->ActiveSelf(), c.doorShown);
         door->Close();
     }
+}
+
+} // namespace
+
+namespace {
+
+// --- the loading overlay ---
+
+TEST_F(IngameUIManagerTest, TheLoadingOverlayRestartsItsSpinnerAtEveryOpening) {
+    Manager();
+    // Hidden until its first opening, the overlay is found under the main camera.
+    pf::SceneObject* eye = pf::SceneObject::Create("MainCamera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<pf::Camera>();
+    pf::SceneObject* object = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/IngameLoading"), eye);
+    auto* loading = object->GetComponentInChildren<IngameLoading>(true);
+    ASSERT_NE(loading, nullptr);
+    auto& slot = dw::IngameClientHooks::Get().battleLoading;
+
+    slot(true);
+    engine.Step(0.02f); // the first opening reaches the panel on its first frame
+    ASSERT_TRUE(loading->IsOpened());
+    EXPECT_TRUE(loading->backShade->ActiveSelf());
+    EXPECT_TRUE(loading->spinner->ActiveSelf());
+    EXPECT_TRUE(loading->spinnerTween->IsPlaying());
+    EXPECT_EQ(loading->p_options(), Ingame_PanelBase::Options::OpenableAfterEndGame);
+    Frames(3, 0.1f);
+    const float midway = loading->spinnerTween->TweenFactor();
+
+    slot(false);
+    Frames(3, 0.1f);
+    EXPECT_FALSE(loading->IsOpened());
+    EXPECT_FALSE(loading->backShade->ActiveSelf());
+    EXPECT_FALSE(loading->spinner->ActiveSelf());
+
+    slot(true);
+    EXPECT_GT(midway, 0.f);
+    EXPECT_LT(loading->spinnerTween->TweenFactor(), midway) << "the spinner starts from its beginning again";
+    EXPECT_TRUE(loading->spinner->ActiveSelf());
 }
 
 } // namespace

@@ -1,15 +1,27 @@
+#include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/session/IngameReconnectUIControl.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/panels/IngameLoading.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
 // The battle UI manager's overlays as the connection watch, the facade and
 // the main HUD reach them; each does nothing while no battle scene runs.
 void RegisterUIManager() {
     pf::TypeRegistry::Register<IngameReconnectUIControl, pf::ScriptBehaviour>("IngameReconnectUIControl");
+    RegisterIngamePanel<IngameLoading>("IngameLoading");
+    pf::RegisterTemplate("UI/IngameLoading", &IngameLoading::BuildTemplate, pf::TemplateRoot::UI);
+
+    dw::IngameClientHooks::Get().battleLoading = [](bool open) {
+        IngameUIManager* manager = IngameUIManager::Instance();
+        if (!manager) return;
+        if (open) manager->OpenLoading();
+        else manager->CloseLoading();
+    };
 
     auto& watch = dw::IngameConnectionWatchHooks::Get();
     watch.battleBadConnection = [](bool show) {
