@@ -338,3 +338,18 @@ TEST_F(IngameUIManagerTest, TheLoadingOverlayRestartsItsSpinnerAtEveryOpening) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IngameUIManagerTest, LeavingTheBattleSceneResetsTheBattleTutorial) {
+    int resets = 0;
+    dw::IngameHudHooks::Get().tutorialManagerResetBattleTutorial = [&resets] { ++resets; };
+    IngameUIManager* manager = Manager();
+    engine.Step(0.02f);
+    EXPECT_EQ(resets, 0);
+    pf::Destroy(manager->gameObject());
+    engine.Step(0.02f);
+    EXPECT_EQ(resets, 1);
+}
+
+} // namespace

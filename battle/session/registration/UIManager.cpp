@@ -1,6 +1,7 @@
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/session/IngameMapPlace.h"
 #include "battle/session/IngameReconnectUIControl.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/IngameHudHooks.h"
@@ -13,6 +14,7 @@
 // the main HUD reach them; each does nothing while no battle scene runs.
 void RegisterUIManager() {
     pf::TypeRegistry::Register<IngameReconnectUIControl, pf::ScriptBehaviour>("IngameReconnectUIControl");
+    pf::TypeRegistry::Register<IngameMapPlace, pf::ScriptBehaviour>("IngameMapPlace");
     RegisterIngamePanel<IngameLoading>("IngameLoading");
     pf::RegisterTemplate("UI/IngameLoading", &IngameLoading::BuildTemplate, pf::TemplateRoot::UI);
 
