@@ -49,5 +49,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplate(*camera, "UI/Ingame_StartEquip", "Ingame_StartEquip");
     FromTemplate(*camera, "UI/Ingame_Monologue", "Ingame_Monologue");
     FromTemplate(*camera, "UI/Ingame_GameStartMonologue", "Ingame_GameStartMonologue");
+    FromTemplate(*camera, "UI/IngameLoading", "IngameLoading");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
 }

@@ -213,4 +213,5 @@ void RegisterBattleSession() {
     RegisterChatAndMessages();
     RegisterSessionPanels();
     RegisterSmallHudParts();
+    RegisterUIManager();
 }

@@ -2,6 +2,21 @@
 
 #include <utility>
 
+#include "battle/connection/Ingame_Socket.h"
+#include "battle/session/IngameReconnectUIControl.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/panels/IngameLoading.h"
+#include "battle/session/panels/IngamePanelManager.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
+#include "battle/session/panels/Ingame_Panel_Interface.h"
+#include "battle/session/panels/PanelTooltip.h"
+#include "core/app/ZuGameManager.h"
+#include "core/log/ZuLogger.h"
+#include "core/ui/ZuUIManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
+#include "ui/ZuUIG_Door.h"
+
 #include "battle/session/skills/PanelHacking.h"
 #include "battle/session/skills/PanelSkillCasting.h"
 #include "battle/session/state/Ingame.h"
@@ -10,7 +25,26 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 
+namespace {
+
+constexpr const char* kCharInfoPanel = "Ingame_CharInfo";
+constexpr const char* kItemPopupPanel = "Ingame_ItemPopup";
+
+Ingame_Panel_Interface* FindPanel(const char* name) {
+    Ingame_Panel_Interface* found = nullptr;
+    IngamePanelManager::Instance().findPanel([name](Ingame_Panel_Interface* panel) { return panel->Name() == name; },
+                                             [&found](Ingame_Panel_Interface* panel) { found = panel; });
+    return found;
+}
+
+} // namespace
+
 void IngameUIManager::BuildTemplate(pf::SceneObject& root) {
+    pf::SceneObject* reconnect = pf::CreateChild(root, "IngameReconnectUIControl", pf::TemplateRoot::UI);
+    pf::CreateChild(*reconnect, "ProgressTime", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    reconnect->AddComponent<IngameReconnectUIControl>();
+    reconnect->SetActive(false);
+    pf::CreateChild(root, "IngameWifiQualityCheck", pf::TemplateRoot::UI)->SetActive(false);
     PanelSkillCasting::BuildTemplate(*pf::CreateChild(root, "PanelSkillCasting", pf::TemplateRoot::UI));
     PanelHacking::BuildTemplate(*pf::CreateChild(root, "PanelHacking", pf::TemplateRoot::UI));
     root.AddComponent<IngameUIManager>();
@@ -19,6 +53,102 @@ void IngameUIManager::BuildTemplate(pf::SceneObject& root) {
 void IngameUIManager::_OnCreate() {
     panelSkillCasting_ = pf::Ref<PanelSkillCasting>(gameObject()->GetComponentInChildren<PanelSkillCasting>(true));
     panelHacking_ = pf::Ref<PanelHacking>(gameObject()->GetComponentInChildren<PanelHacking>(true));
+    ingameReconnectUIControl_ =
+        pf::Ref<IngameReconnectUIControl>(gameObject()->GetComponentInChildren<IngameReconnectUIControl>(true));
+    if (auto* control = ingameReconnectUIControl_.Get(); control && !control->progressTimeLabel)
+        if (pf::Transform* at = control->gameObject()->transform()->Find("ProgressTime"))
+            control->progressTimeLabel = pf::Ref<pf::ui::Label>(at->gameObject()->GetComponent<pf::ui::Label>());
+    if (pf::Transform* at = gameObject()->transform()->Find("IngameWifiQualityCheck"))
+        ingameWifiQualityCheck_ = pf::Ref<pf::SceneObject>(at->gameObject());
+
+    const ZuGameManager& game = ZuGameManager::Instance();
+    if (!game.IsLoadedScene(ZuE_GAMESCENE_TYPE::Observer) && !game.IsLoadedScene(ZuE_GAMESCENE_TYPE::PrologueTutorial))
+        if (auto* door = ZuUIManager::Instance().p_door<ZuUIG_Door>()) door->Close();
+}
+
+void IngameUIManager::_OnRemove() {
+    if (const auto& reset = dw::IngameHudHooks::Get().tutorialManagerResetBattleTutorial) reset();
+}
+
+void IngameUIManager::Update() {
+    Ingame_Socket* facade = Ingame_Socket::Instance();
+    if (facade && !facade->p_isTimerStart()) StartRoutine(facade->TimeProcess(), "TimeProcess");
+}
+
+void IngameUIManager::ShowReconnectUI(float startTime) {
+    IngameReconnectUIControl* control = ingameReconnectUIControl_.Get();
+    if (!control) {
+        ZuLogger::LogError("[IngameUIManager] Failed to get ingameReconnectUIControl");
+        return;
+    }
+    control->progressTime = startTime;
+    control->gameObject()->SetActive(true);
+}
+
+void IngameUIManager::HideReconnectUI() {
+    IngameReconnectUIControl* control = ingameReconnectUIControl_.Get();
+    if (!control) {
+        ZuLogger::LogError("[IngameUIManager] Failed to get ingameReconnectUIControl");
+        return;
+    }
+    control->gameObject()->SetActive(false);
+}
+
+void IngameUIManager::ShowWifiQualityUI() {
+    if (!ingameWifiQualityCheck_) {
+        ZuLogger::LogError("[IngameUIManager] Failed to get ingameWifiQualityCheck");
+        return;
+    }
+    ingameWifiQualityCheck_->SetActive(true);
+}
+
+void IngameUIManager::HideWifiQualityUI() {
+    if (!ingameWifiQualityCheck_) {
+        ZuLogger::LogError("[IngameUIManager] Failed to get ingameWifiQualityCheck");
+        return;
+    }
+    ingameWifiQualityCheck_->SetActive(false);
+}
+
+void IngameUIManager::ShowTooltip(const std::string& desc, float position_x, float position_y, float duration,
+                                  int arrowDirection, std::function<void()> buttonEvent) {
+    if (PanelTooltip* tooltip = PanelTooltip::inst())
+        tooltip->ShowTooltip(position_x, position_y, desc, duration,
+                             static_cast<PanelTooltip::ArrowDirection>(arrowDirection), std::move(buttonEvent));
+}
+
+void IngameUIManager::HideTooltip() {
+    if (PanelTooltip* tooltip = PanelTooltip::inst()) tooltip->Hide();
+}
+
+void IngameUIManager::OpenLoading() {
+    if (IngameLoading* loading = IngameLoading::inst()) loading->open();
+}
+
+void IngameUIManager::CloseLoading() {
+    if (IngameLoading* loading = IngameLoading::inst()) loading->close();
+}
+
+void IngameUIManager::OpenCharInfo() {
+    if (Ingame_Panel_Interface* charInfo = FindPanel(kCharInfoPanel)) charInfo->openPopup();
+}
+
+void IngameUIManager::CloseCharInfo() {
+    Ingame_Panel_Interface* charInfo = FindPanel(kCharInfoPanel);
+    if (!charInfo || !charInfo->IsOpened()) return;
+    charInfo->close();
+    Ingame_Panel_Interface* itemPopup = FindPanel(kItemPopupPanel);
+    if (itemPopup && itemPopup->IsOpened()) itemPopup->close();
+}
+
+void IngameUIManager::CloseIngamePanel(Ingame_Panel_Interface& panel) {
+    Ingame_MainCollider* collider = Ingame_MainCollider::Instance();
+    if (collider && collider->gameObject()->ActiveSelf()) {
+        collider->OnClickCloseCollider();
+        return;
+    }
+    ZuLogger::LogWarning("[IngameUIManager.CloseIngamePanel] ingame_MainColiider is deactive");
+    panel.close();
 }
 
 void IngameUIManager::ShowCastingUI(int skillId, float castingTime, const std::string& icon, const std::string& text,

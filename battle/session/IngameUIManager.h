@@ -1,15 +1,34 @@
 #pragma once
-// The battle scene's overlay controller, as far as the timed-action bars
-// need it: it runs the skill casting bar and the hacking bar, which it holds
-// as children (found hidden ones included when it wakes).
+// The battle scene's overlay controller: the front through which the
+// connection layer and the HUD reach the reconnect count-down, the
+// bad-connection sign, the casting and hacking bars, the tooltip and the
+// character panel without knowing the panels. It holds its own parts as
+// children (found hidden ones included when it wakes) and reaches the
+// panels of the scene through their instances or the panel registry.
+//
+// - Created: unless the spectator or the prologue tutorial scene is loaded,
+//   the door screen is closed, so the battle scene shows once it is built.
+// - Once a frame it keeps the battle facade's one-second clock going: while
+//   the facade exists and its clock has not ticked yet, one more clock
+//   routine starts on the manager. The routines share the facade's tick, so
+//   however many run, the restricted-area count-down loses one second per
+//   elapsed second.
+// - A missing reconnect control or bad-connection sign is logged and the
+//   call does nothing more; the tooltip and character panel calls do
+//   nothing without their panels.
 #include <functional>
 #include <string>
 
 #include "core/app/ComponentInstance.h"
 #include "platform/engine/Object.h"
 
+class Ingame_Panel_Interface;
+class IngameReconnectUIControl;
 class PanelSkillCasting;
 class PanelHacking;
+namespace pf {
+class SceneObject;
+}
 
 class IngameUIManager : public ComponentInstance<IngameUIManager> {
 public:
@@ -27,13 +46,47 @@ public:
     void ShowHackingUI(std::function<void()> onEnd);
     void HideHackingUI(bool isShowActionLog);
 
+    // The reconnect count-down from startTime seconds (the battle client
+    // passes 20 when it starts reconnecting).
+    void ShowReconnectUI(float startTime);
+    void HideReconnectUI();
+    // The bad-connection sign.
+    void ShowWifiQualityUI();
+    void HideWifiQualityUI();
+
+    // The scene's tooltip (an arrowDirection of PanelTooltip::ArrowDirection).
+    void ShowTooltip(const std::string& desc, float position_x, float position_y, float duration,
+                     int arrowDirection, std::function<void()> buttonEvent);
+    void HideTooltip();
+
+    // The blocking loading overlay (IngameLoading), when the scene has it.
+    void OpenLoading();
+    void CloseLoading();
+
+    // The own character panel ("Ingame_CharInfo") as a popup; closing it
+    // also closes an open item popup ("Ingame_ItemPopup"), and leaves that
+    // alone while the character panel is not open.
+    void OpenCharInfo();
+    void CloseCharInfo();
+    // Through the tap-outside closer while it is shown (which closes the
+    // open closable panels unless a blocking one is open); otherwise a
+    // warning and the panel's own close.
+    void CloseIngamePanel(Ingame_Panel_Interface& panel);
+
+    void Update() override;
+
     PanelSkillCasting* panelSkillCasting() const { return panelSkillCasting_.Get(); }
     PanelHacking* panelHacking() const { return panelHacking_.Get(); }
+    IngameReconnectUIControl* ingameReconnectUIControl() const { return ingameReconnectUIControl_.Get(); }
+    pf::SceneObject* ingameWifiQualityCheck() const { return ingameWifiQualityCheck_.Get(); }
 
 protected:
     void _OnCreate() override;
+    void _OnRemove() override;
 
 private:
     pf::Ref<PanelSkillCasting> panelSkillCasting_;
     pf::Ref<PanelHacking> panelHacking_;
+    pf::Ref<IngameReconnectUIControl> ingameReconnectUIControl_;
+    pf::Ref<pf::SceneObject> ingameWifiQualityCheck_;
 };

@@ -92,6 +92,10 @@ Ingame_Socket_Notification* Ingame_Socket::notification() const { return notific
 
 pf::Routine Ingame_Socket::TimeProcess() {
     for (;;) {
+        // The routine may run on another host (the battle UI manager keeps
+        // the clock going), which outlives this facade: once it was replaced
+        // or destroyed, its members must not be touched again.
+        if (instance() != this) co_return;
         ZuGameManager& game = ZuGameManager::Instance();
         if (!game.IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene)) {
             const float now = pf::Time::RealtimeSinceStartup();

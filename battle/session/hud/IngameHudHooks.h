@@ -143,6 +143,11 @@ struct IngameHudHooks {
     // game-start monologue exist.
     std::function<void()> gameStartMonologueShow;
 
+    // --- The battle UI manager (uimanager) ---
+    // When the battle UI manager goes: ZuTutorialManager's tutorial code
+    // None, its in-battle tutorial-clear flag false, its tutorial step 0.
+    std::function<void()> tutorialManagerResetBattleTutorial;
+
     static IngameHudHooks& Get();
 };
 

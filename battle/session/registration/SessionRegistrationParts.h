@@ -17,6 +17,7 @@ void RegisterTeamAndObserver();      // what the team and observer receivers cha
 void RegisterChatAndMessages();      // chat and alerts; the HUD's messages and timers
 void RegisterSessionPanels();        // text alerts, monologues, choices, rest, remembered items, start weapon
 void RegisterSmallHudParts();        // tooltip, smart command, particles, idle animation; scenario contexts
+void RegisterUIManager();            // the battle UI manager's reconnect, connection sign, loading, character panel
 
 // What the registrations' slots reach of the running session: none while no
 // session exists.
