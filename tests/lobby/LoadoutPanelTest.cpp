@@ -4,7 +4,9 @@
 // tip buttons.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -24,7 +26,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
-#include "tests/data/SampleTable.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 
@@ -40,6 +41,14 @@ constexpr const char* kStartingItems = R"({"startingItems":[
     {"mtp":1,"itp":8,"wtp":1,"iil":[{"iid":101101,"cnt":1},{"iid":101201,"cnt":1}],"did":101101},
     {"mtp":1,"itp":2,"wtp":0,"iil":[{"iid":22001,"cnt":1}],"did":22001},
     {"mtp":2,"itp":8,"wtp":1,"iil":[{"iid":101201,"cnt":1}],"did":101201}]})";
+
+// A game-data table as the development server serves it.
+std::string SampleTable(const std::string& key) {
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class LoadoutPanelTest : public dwtest::RestSessionTest {
 protected:
