@@ -42,4 +42,13 @@ void BuildGameReadySettingTemplate(pf::SceneObject& panel, ZuE_UI_SCENE host) {
     pf::SceneObject* setting = Place(panel, "MatchingSetting", 0, 0);
     StartingSet(*setting, "Weapon", 200);
     StartingSet(*setting, "Armor", 100);
+    pf::SceneObject* perk = Place(*setting, "Perk", 0, 0);
+    Caption(*perk, "Label_Name", 0, 0, kDepth + 1);
+    for (const char* icon : {"Sprite_MainPerkIcon", "Tab_Perk_Special", "Tab_Perk_Normal_01", "Tab_Perk_Normal_02"})
+        Place(*perk, icon, -120, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kDepth + 1);
+    Button(*perk, "Btn_Change", 150, 0);
+    pf::SceneObject* potential = Place(*setting, "Potential", 0, -100);
+    Place(*potential, "Sprite_Icon", -120, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kDepth + 1);
+    Caption(*potential, "Label_Name", 0, 0, kDepth + 1);
+    Button(*potential, "Btn_Change", 150, 0);
 }

@@ -76,6 +76,9 @@ void ZuUIL_GameReadySetting::Init(ZuE_UI_SCENE scene) {
         _weaponSet->Init(ZuE_StartingSetType::WEAPON);
     if (ZuObjectFinder::FindComponent<ZuUIL_GameReady_StartingSet>(setting, "Armor", _armorSet, true))
         _armorSet->Init(ZuE_StartingSetType::ARMOR);
+    if (ZuObjectFinder::FindComponent<ZuUIL_GameReady_Perk>(setting, "Perk", _perk, true)) _perk->Init();
+    if (ZuObjectFinder::FindComponent<ZuUIL_GameReady_Potential>(setting, "Potential", _potential, true))
+        _potential->Init();
 }
 
 void ZuUIL_GameReadySetting::Show(bool show) { gameObject()->SetActive(show); }
@@ -87,6 +90,8 @@ void ZuUIL_GameReadySetting::UpdateData() {
     SetActive(_modeInfoTipBtnObj, mode == PlayMode::NORMAL || mode == PlayMode::TOURNURMENT);
     if (_weaponSet) _weaponSet->UpdateData();
     if (_armorSet) _armorSet->UpdateData();
+    if (_perk) _perk->UpdateData();
+    if (_potential) _potential->UpdateData();
     RefreshGoods();
 }
 

@@ -6,6 +6,8 @@
 // itself: the host's start flow collects the choices from where they live
 // (the user settings, ZuPlayerInfo and the server).
 #include "core/ui/ZuUITypes.h"
+#include "lobby/loadout/ZuUIL_GameReady_Perk.h"
+#include "lobby/loadout/ZuUIL_GameReady_Potential.h"
 #include "lobby/loadout/ZuUIL_GameReady_StartingSet.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -36,6 +38,8 @@ public:
     ZuE_UI_SCENE p_scene() const { return _scene; }
     ZuUIL_GameReady_StartingSet* p_weaponSet() const { return _weaponSet.Get(); }
     ZuUIL_GameReady_StartingSet* p_armorSet() const { return _armorSet.Get(); }
+    ZuUIL_GameReady_Perk* p_perk() const { return _perk.Get(); }
+    ZuUIL_GameReady_Potential* p_potential() const { return _potential.Get(); }
 
 private:
     void UpdateModeTitle();
@@ -48,4 +52,6 @@ private:
     pf::Ref<pf::SceneObject> _matchingSettingObj;
     pf::Ref<ZuUIL_GameReady_StartingSet> _weaponSet;
     pf::Ref<ZuUIL_GameReady_StartingSet> _armorSet;
+    pf::Ref<ZuUIL_GameReady_Perk> _perk;
+    pf::Ref<ZuUIL_GameReady_Potential> _potential;
 };

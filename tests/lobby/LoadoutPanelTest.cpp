@@ -18,6 +18,7 @@
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
+#include "data/tables/PerkDB.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/loadout/GameReadySettingTemplate.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting.h"
@@ -250,6 +251,69 @@ TEST_F(LoadoutPanelTest, TheTournamentCloseButtonHidesThePanelAndTellsTheScreen)
     panel->OnClick_Btn_Close();
     EXPECT_FALSE(panel->gameObject()->ActiveSelf());
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(LoadoutPanelTest, ShownThePotentialSlotTakesTheActivatedPotentialOrTheDefaultOutsideTeams) {
+    ZuPlayerInfo& player = ZuPlayerInfo::Get();
+    Duskwarden::Model::UserPotentialSkill team;
+    team.skillId = 7101;
+    team.getBattleMode = 40;
+    Duskwarden::Model::UserPotentialSkill solo;
+    solo.skillId = 702;
+    player.p_potentialList = std::vector{team, solo};
+    const struct {
+        PlayMode mode;
+        std::int32_t activated;
+        std::int32_t selected;
+    } cases[] = {
+        {PlayMode::NORMAL, 7101, 6001}, {PlayMode::RANK, 7101, 6001},      {PlayMode::TEAM, 7101, 7101},
+        {PlayMode::TEAM_PRIVATE, 7101, 7101}, {PlayMode::NORMAL, 702, 702}, {PlayMode::NORMAL, 8888, 8888},
+    };
+    ZuUIL_GameReadySetting* panel = Panel();
+    pf::SceneObject* slot = panel->p_potential()->gameObject();
+    for (const auto& c : cases) {
+        player.p_PlayMode = c.mode;
+        player.p_user()->activatedPotentialSkillId = c.activated;
+        player.p_selectPotentialSkillId = 0;
+        slot->SetActive(false);
+        slot->SetActive(true);
+        EXPECT_EQ(player.p_selectPotentialSkillId, c.selected)
+            << static_cast<int>(c.mode) << " activated " << c.activated;
+    }
+}
+
+TEST_F(LoadoutPanelTest, ShownThePerkSlotSelectsTheActivatedPresetWhenItsPerksAreKnown) {
+    GameDB::set_perk(std::make_shared<PerkDB>(pf::FromJson<PerkDB::Model>(SampleTable("perk"))));
+    ZuPlayerInfo& player = ZuPlayerInfo::Get();
+    PerkApi::PerkPreset first(1, player.p_user()->userNum, "DEFAULT", 10001, 10101, 10201);
+    PerkApi::PerkPreset second(2, player.p_user()->userNum, "Mine", 10001, 10101, 10201);
+    PerkApi::PerkPreset unknown(3, player.p_user()->userNum, "Gone", 99999, 10101, 10201);
+    second.activated = true;
+    player.p_perkPresetList = std::vector{first, second, unknown};
+    ZuUIL_GameReadySetting* panel = Panel();
+    pf::SceneObject* slot = panel->p_perk()->gameObject();
+    slot->SetActive(false);
+    slot->SetActive(true);
+    ASSERT_TRUE(player.p_selectPerkPreset());
+    EXPECT_EQ(player.p_selectPerkPreset()->num, 2);
+    EXPECT_EQ(player.p_perkList(), (std::vector<std::int32_t>{10001, 10101, 10201}));
+
+    // A preset picked elsewhere leaves the flags; showing the slot again
+    // goes back to the flagged one.
+    player.SetSelectPerkPreset(first);
+    slot->SetActive(false);
+    slot->SetActive(true);
+    EXPECT_EQ(player.p_selectPerkPreset()->num, 2);
+
+    // A flagged preset whose main perk the table lacks is not taken.
+    (*player.p_perkPresetList)[1].activated = false;
+    (*player.p_perkPresetList)[2].activated = true;
+    slot->SetActive(false);
+    slot->SetActive(true);
+    EXPECT_EQ(player.p_selectPerkPreset()->num, 2);
+
+    panel->UpdateData();
+    EXPECT_EQ(slot->transform()->Find("Label_Name")->gameObject()->GetComponent<pf::ui::Label>()->Text(), "Mine");
 }
 
 } // namespace
