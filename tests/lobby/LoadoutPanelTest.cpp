@@ -22,6 +22,7 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/loadout/GameReadySettingTemplate.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting.h"
+#include "net/api/PerkApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -314,6 +315,24 @@ TEST_F(LoadoutPanelTest, ShownThePerkSlotSelectsTheActivatedPresetWhenItsPerksAr
 
     panel->UpdateData();
     EXPECT_EQ(slot->transform()->Find("Label_Name")->gameObject()->GetComponent<pf::ui::Label>()->Text(), "Mine");
+}
+
+TEST_F(LoadoutPanelTest, TheServerActivatesAPickedPresetAndRefusesAnUnknownOne) {
+    GameDB::set_perk(std::make_shared<PerkDB>(pf::FromJson<PerkDB::Model>(SampleTable("perk"))));
+    ZuPlayerInfo& player = ZuPlayerInfo::Get();
+    int replies = 0;
+    PerkApi::RequestChangePerk({7, {10001, 10101, 10201}}, [&](const PerkApi::PerkPresetResult&) { ++replies; });
+    ASSERT_TRUE(StepUntil([&] { return replies == 1; }));
+    ASSERT_TRUE(player.p_selectPerkPreset());
+    EXPECT_EQ(player.p_selectPerkPreset()->num, 7);
+    EXPECT_EQ(player.p_perkList(), (std::vector<std::int32_t>{10001, 10101, 10201}));
+
+    bool refused = false;
+    PerkApi::RequestChangePerk({13, {10001, 10101, 10201}}, [&](const PerkApi::PerkPresetResult&) { ++replies; });
+    PerkApi::RequestChangePerk({7, {10001, 10101, 10201}}, [&](const PerkApi::PerkPresetResult&) { refused = true; });
+    ASSERT_TRUE(StepUntil([&] { return refused; })) << "the later request still answers";
+    EXPECT_EQ(replies, 1) << "a refused change calls nobody back";
+    EXPECT_EQ(player.p_selectPerkPreset()->num, 7);
 }
 
 } // namespace
