@@ -7,34 +7,29 @@ The answers come from content/loadout/loadout.json: a preset number listed under
 "refusedPerkNums" is refused with PERK_NOT_FOUND; "charactersByMode" and "skinsByClass"
 hold the records by mode and class number (an unlisted one gets an empty list). The
 preset the server answers keeps the ids the body sent and is the only activated one. Every
-request is noted with its body; a path user other than the session's is refused."""
+request needs a signed-in session and is noted (the change with its body); a path user
+other than the session's is refused."""
 
 import json
 import os
 
 from aiohttp import web
 
-from .api import MALFORMED_SESSION, envelope
+from .api import MALFORMED_SESSION, content_json, envelope, needs_session, path_number
 
 RECORDS = os.path.join("loadout", "loadout.json")
 PERK_NOT_FOUND = 9201
 
 
 def _records(app):
-    with open(os.path.join(app["content_dir"], RECORDS), "r", encoding="utf-8") as f:
-        return json.load(f)
+    return content_json(app, RECORDS)
 
 
-def _number(request, name):
-    try:
-        return int(request.match_info[name])
-    except ValueError:
-        raise web.HTTPBadRequest(text=name + " must be a number")
+_number = path_number
 
 
 def _own(request):
-    session = request.get("session")
-    return session["snm"] if session else None
+    return request["session"]["snm"]
 
 
 async def change_perk(request):
@@ -44,7 +39,7 @@ async def change_perk(request):
     except ValueError:
         body = None
     request.app["requests"].append({"path": request.path, "body": body})
-    if _own(request) is not None and user != _own(request):
+    if user != _own(request):
         return web.json_response(envelope(MALFORMED_SESSION, "not your user", 0, None))
     ids = body.get("perkIdList") if isinstance(body, dict) else None
     num = body.get("perkNum") if isinstance(body, dict) else None
@@ -57,25 +52,21 @@ async def change_perk(request):
     return web.json_response(envelope(results={"perkList": preset}))
 
 
-async def characters_of_mode(request):
-    request.app["requests"].append({"path": request.path})
-    mode = _number(request, "mode")
-    listed = _records(request.app)["charactersByMode"].get(str(mode), [])
-    for c in listed:
-        c["unm"] = _own(request) or 0
-    return web.json_response(envelope(results={"characters": listed}))
-
-
-async def skins_of_class(request):
-    request.app["requests"].append({"path": request.path})
-    character_class = _number(request, "characterClass")
-    listed = _records(request.app)["skinsByClass"].get(str(character_class), [])
-    for s in listed:
-        s["unm"] = _own(request) or 0
-    return web.json_response(envelope(results={"skins": listed}))
+def _listing(table, parameter, result_key):
+    """A route answering the records of `table` under the path parameter, owned by the caller."""
+    async def listed(request):
+        request.app["requests"].append({"path": request.path})
+        key = str(_number(request, parameter))
+        records = _records(request.app)[table].get(key, [])
+        for record in records:
+            record["unm"] = _own(request)
+        return web.json_response(envelope(results={result_key: records}))
+    return listed
 
 
 def setup(app):
-    app.router.add_post("/users/{userNum}/changePerk/", change_perk)
-    app.router.add_get("/characters/mode/{mode}", characters_of_mode)
-    app.router.add_get("/characters/{characterClass}/skins", skins_of_class)
+    signed_in = needs_session(True)
+    app.router.add_post("/users/{userNum}/changePerk/", signed_in(change_perk))
+    app.router.add_get("/characters/mode/{mode}", signed_in(_listing("charactersByMode", "mode", "characters")))
+    app.router.add_get("/characters/{characterClass}/skins",
+                       signed_in(_listing("skinsByClass", "characterClass", "skins")))

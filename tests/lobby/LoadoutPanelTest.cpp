@@ -22,6 +22,8 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/loadout/GameReadySettingTemplate.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting.h"
+#include "data/records/CharacterResults.h"
+#include "net/api/CharacterApi.h"
 #include "net/api/PerkApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -333,6 +335,29 @@ TEST_F(LoadoutPanelTest, TheServerActivatesAPickedPresetAndRefusesAnUnknownOne) 
     ASSERT_TRUE(StepUntil([&] { return refused; })) << "the later request still answers";
     EXPECT_EQ(replies, 1) << "a refused change calls nobody back";
     EXPECT_EQ(player.p_selectPerkPreset()->num, 7);
+}
+
+TEST_F(LoadoutPanelTest, TheServerListsAModesCharactersAndAClassesSkins) {
+    const auto characters = [&](int mode) {
+        std::optional<CharactersResult> reply;
+        RequestDelegate::request<CharactersResult>(
+            CharacterApi::Characters(mode), false,
+            [&](std::optional<RequestDelegateError>, std::optional<CharactersResult> r) { reply = r ? r : CharactersResult{}; });
+        EXPECT_TRUE(StepUntil([&] { return reply.has_value(); }));
+        return reply ? reply->characters.size() : 0u;
+    };
+    EXPECT_EQ(characters(static_cast<int>(PlayMode::NORMAL)), 1u);
+    EXPECT_EQ(characters(static_cast<int>(PlayMode::TEAM)), 2u);
+    EXPECT_EQ(characters(static_cast<int>(PlayMode::AI)), 0u) << "an unlisted mode: none";
+
+    std::optional<SkinsResult> skins;
+    RequestDelegate::request<SkinsResult>(
+        CharacterApi::skins(1), false,
+        [&](std::optional<RequestDelegateError>, std::optional<SkinsResult> r) { skins = r ? r : SkinsResult{}; });
+    ASSERT_TRUE(StepUntil([&] { return skins.has_value(); }));
+    ASSERT_EQ(skins->skins.size(), 2u);
+    EXPECT_EQ(skins->skins[1].characterSkinType, 10102);
+    EXPECT_EQ(skins->skins[0].userNum, userNum) << "the caller's own";
 }
 
 } // namespace
