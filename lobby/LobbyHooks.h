@@ -259,6 +259,17 @@ struct LobbyHooks {
     std::function<std::string()> zuBroadcastManagerBindJoinReadyRoomTitle;
     std::function<void()> zuBroadcastManagerClearBindJoinReadyRoom;
 
+    // --- The loadout panel (loadout) ---
+    // ZuTournamentManager.IsFinalStage (tournament): the running stage is the
+    // final one.
+    std::function<bool()> zuTournamentManagerIsFinalStage;
+    // LeagueBorderExtension.GetName of ZuTournamentManager.p_selectedLeagueBorder
+    // (tournament): the selected league border's name.
+    std::function<std::string()> zuTournamentManagerSelectedLeagueBorderName;
+    // ZuUIL_Tournament.ClosedGameReadySetting (tournament): the loadout panel
+    // of the tournament screen was closed.
+    std::function<void()> zuUIL_TournamentClosedGameReadySetting;
+
     static LobbyHooks& Get();
 };
 

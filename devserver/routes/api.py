@@ -14,6 +14,7 @@ The envelope's keys are the short ones: "cod" (200 is success), "msg",
 import base64
 import binascii
 import json
+import os
 
 from aiohttp import web
 
@@ -158,3 +159,18 @@ def setup(app):
     app.router.add_get("/api/login", login)
     app.router.add_get("/api/session", needs_session(False)(session_echo))
     app.router.add_get("/api/session/signedIn", needs_session(True)(session_echo))
+
+
+def content_json(app, *parts):
+    """A JSON file under the server's content directory."""
+    with open(os.path.join(app["content_dir"], *parts), "r", encoding="utf-8") as f:
+        return json.load(f)
+
+
+def path_number(request, name):
+    """The path parameter as a number; refuses the request when it is none."""
+    try:
+        return int(request.match_info[name])
+    except ValueError:
+        raise web.HTTPBadRequest(text=name + " must be a number")
+

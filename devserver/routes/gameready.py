@@ -16,22 +16,17 @@ import os
 
 from aiohttp import web
 
-from .api import envelope
+from .api import content_json, envelope, path_number
 
 RECORDS = os.path.join("gameready", "gameready.json")
 NOT_USABLE_POTENTIAL_SKILL = 9153
 
 
 def _records(app):
-    with open(os.path.join(app["content_dir"], RECORDS), "r", encoding="utf-8") as f:
-        return json.load(f)
+    return content_json(app, RECORDS)
 
 
-def _number(request, name):
-    try:
-        return int(request.match_info[name])
-    except ValueError:
-        raise web.HTTPBadRequest(text=name + " must be a number")
+_number = path_number
 
 
 async def ping_server_list(request):

@@ -4,6 +4,7 @@
 
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "lobby/gameready/ZuUIL_GameReadyParts.h"
+#include "lobby/loadout/GameReadySettingTemplate.h"
 #include "lobby/waiting/ZuUIL_Chat_Matching.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -98,7 +99,7 @@ void BuildGameReadyTemplate(pf::SceneObject& root) {
         Caption(*button, "Label", 0, 0, kButtonDepth + 1);
     }
 
-    Place(root, Screen::kSetting, 400, 0);
+    BuildGameReadySettingTemplate(*Place(root, Screen::kSetting, 400, 0), ZuE_UI_SCENE::L_GameReady);
 
     BuildMultiPlay(*Place(root, "Part_MultiPlay", 0, 0));
     pf::SceneObject* pve = Place(root, "Part_PvE", 0, 0);

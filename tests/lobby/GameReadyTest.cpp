@@ -211,6 +211,8 @@ protected:
         potential.getBattleMode = battleMode;
         ZuPlayerInfo::Get().p_potentialList = std::vector<UserPotentialSkill>{potential};
         ZuPlayerInfo::Get().p_selectPotentialSkillId = row;
+        // The loadout panel's potential slot selects the activated potential each time it is shown.
+        ZuPlayerInfo::Get().p_user()->activatedPotentialSkillId = row;
     }
     void ShowButtonsFor(PlayMode mode) {
         ZuPlayerInfo::Get().p_PlayMode = mode;
@@ -405,6 +407,9 @@ TEST_F(GameReadyTest, ATeamPotentialIsChangedThenRefusedForTheSoloQueues) {
         box->shown.clear();
         ZuPlayerInfo::Get().p_user()->league = mode == PlayMode::RANK ? League::FOX1 : League::MOUSE2;
         ShowButtonsFor(mode);
+        // Shown outside the team modes, the loadout panel selects the default potential in place
+        // of a team one; the start flow still guards against one selected after that.
+        ZuPlayerInfo::Get().p_selectPotentialSkillId = 7002;
         Click(mode == PlayMode::RANK ? screen->NormalButton(0) : screen->LimitedButton(0));
         ASSERT_TRUE(StepUntil([&] { return Shown("팀전 잠재력으로 참가할 수 없습니다."); }));
         EXPECT_EQ(ZuPlayerInfo::Get().p_user()->activatedPotentialSkillId, 702) << "the change went first";

@@ -1,0 +1,54 @@
+#include "lobby/loadout/GameReadySettingTemplate.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
+#include "startup/TemplateParts.h"
+
+namespace {
+
+using dw::templates::Caption;
+using dw::templates::Hit;
+using dw::templates::Place;
+
+constexpr int kDepth = 30;
+
+pf::SceneObject* Button(pf::SceneObject& parent, const char* name, float x, float y) {
+    return Hit<pf::ui::Sprite>(parent, name, x, y, 120, 60, kDepth + 2)->gameObject();
+}
+
+void StartingSet(pf::SceneObject& setting, const char* name, float y) {
+    pf::SceneObject* slot = Place(setting, name, 0, y);
+    Place(*slot, "Texture_Icon", -120, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(kDepth + 1);
+    Caption(*slot, "Label_Name", 0, 0, kDepth + 1);
+    Caption(*slot, "Label_Equipment", 0, 30, kDepth + 1);
+    Button(*slot, "Btn_Change", 150, 0);
+}
+
+} // namespace
+
+void BuildGameReadySettingTemplate(pf::SceneObject& panel, ZuE_UI_SCENE host) {
+    pf::SceneObject* title = Place(panel, "Title", 0, 300);
+    pf::SceneObject* label = Place(*title, "Label_Title", 0, 0);
+    label->AddComponent<pf::ui::Label>()->SetDepth(kDepth);
+    if (host == ZuE_UI_SCENE::L_Tournament) {
+        Button(*title, "Btn_Tip", 200, 0);
+        Button(*title, "Btn_Close", 260, 0);
+    } else {
+        Button(*label, "Btn_Help", 140, 0);
+        Button(*label, "Btn_Tip", 200, 0);
+    }
+    pf::SceneObject* setting = Place(panel, "MatchingSetting", 0, 0);
+    StartingSet(*setting, "Weapon", 200);
+    StartingSet(*setting, "Armor", 100);
+    pf::SceneObject* perk = Place(*setting, "Perk", 0, 0);
+    Caption(*perk, "Label_Name", 0, 0, kDepth + 1);
+    for (const char* icon : {"Sprite_MainPerkIcon", "Tab_Perk_Special", "Tab_Perk_Normal_01", "Tab_Perk_Normal_02"})
+        Place(*perk, icon, -120, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kDepth + 1);
+    Button(*perk, "Btn_Change", 150, 0);
+    pf::SceneObject* potential = Place(*setting, "Potential", 0, -100);
+    Place(*potential, "Sprite_Icon", -120, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kDepth + 1);
+    Caption(*potential, "Label_Name", 0, 0, kDepth + 1);
+    Button(*potential, "Btn_Change", 150, 0);
+}
