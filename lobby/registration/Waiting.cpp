@@ -45,12 +45,16 @@ void FillBattleConnectionSlots() {
     socket.waitingRoomJoinUser = [](const Duskwarden::Model::ChangeCharacter& user) {
         if (!user.character) return;
         WithRoom([&](ZuUIL_GameWaiting& r) {
+            if (ZuUIL_GameWaitingPart_Team* team = r.p_partTeam()) team->CoveringJoinUserList();
             r.JoinUser(*user.character, user.perkIdList, user.titleCode, user.matchingCardCode);
         });
     };
     socket.waitingRoomLeftUser = [](const Duskwarden::Model::ChangeCharacter& user) {
         if (!user.character) return;
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.DeleteLastLeftUser(*user.character); });
+        WithRoom([&](ZuUIL_GameWaiting& r) {
+            if (ZuUIL_GameWaitingPart_Team* team = r.p_partTeam()) team->CoveringJoinUserList();
+            r.DeleteLastLeftUser(*user.character);
+        });
     };
     socket.waitingRoomChat = [](const std::string& nick, const std::string& message) {
         WithRoom([&](ZuUIL_GameWaiting& r) { r.UpdateChat(nick, message); });
@@ -87,6 +91,10 @@ void FillBattleConnectionSlots() {
     };
     actions.gameWaitingEnableBtnsForMatchingStart = [](bool enable) {
         WithRoom([&](ZuUIL_GameWaiting& r) { r.EnableBtnsForMatchingStart(enable); });
+    };
+    // --- the team waiting room (teamroom) ---
+    dw::IngameSocketHooks::Get().gameWaitingUpdateTeamPrivate = [](const std::vector<Duskwarden::Model::Character>& characters) {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.UpdateTeamPrivate(characters); });
     };
 }
 

@@ -358,6 +358,7 @@ pf::Routine ZuUIL_GameWaiting::MatchingEffect() {
             if (shown.size() <= cards.size()) cards[shown.size() - 1]->ShowJoinEffect(true);
             co_await pf::WaitForSeconds(RevealCardStep);
         }
+        if (ZuUIL_GameWaitingPart_Team* stamp = _partTeam.Get()) stamp->ShowMatchingEffect();
         co_await pf::WaitForSeconds(VersusPause);
         StartCountDown();
         co_return;
