@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lobby/waiting/ZuUIL_GameWaiting_TeamRoom_Player_Item.h"
+#include "data/records/BattleOptionParam.h"
 #include "platform/ui/Markup.h"
 #include "tests/lobby/WaitingRoomFixture.h"
 
@@ -131,6 +132,31 @@ TEST_F(TeamPickTest, JoinersOfTheOwnTeamFillEmptyCardsOnlyAndNicknamesAreText) {
     EXPECT_FALSE(cards[1]->IsDirty());
     Pick()->JoinTeamPlayer(joiner(953, 1, "Fourth"));
     EXPECT_TRUE(cards[1]->IsSamePlayer(953)) << "a freed card takes the next joiner";
+}
+
+// --- Against the development server's battle peer ---
+
+TEST_F(TeamPickTest, TheReadyStatusShowsReadyMatesAndAWholeTeamReadyEndsThePickAtOnce) {
+    peer.LoadSample("team-pick");
+    Duskwarden::Model::BattleOptionParam options;
+    options.SetLocation("GO").SetHost(true);
+    ZuPlayerInfo::Instance()->p_PlayMode = PlayMode::HIDDEN;
+    MakeFacade()->CreatePrivateRoom(options, PlayMode::HIDDEN);
+    ASSERT_TRUE(StepUntil([&] { return Room()->p_waitRoomStatus() == State::WAIT; }));
+    OpenPick(3);
+    ASSERT_TRUE(StepUntil([&] { return ReadyMarks() == std::vector<bool>{false, true, false}; }));
+    Pick()->SetTime(30);
+    ASSERT_TRUE(StepUntil([&] { return !Pick()->p_characters().empty(); }));
+    Pick()->OnClick_Btn_Ready();
+    ASSERT_TRUE(StepUntil([&] { return Pick()->p_isAllReady(); }));
+    EXPECT_EQ(Received("ready2Start").size(), 1u);
+    EXPECT_TRUE(Pick()->p_isReady());
+    EXPECT_EQ(ReadyMarks(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(RemainText(), "[FF0000FF]곧 게임이 시작됩니다.[-]") << "shown by the reply at once";
+    Pick()->OnClick_Btn_Ready();
+    Seconds(1.1f);
+    EXPECT_EQ(Received("ready2Start").size(), 1u) << "a locked pick sends no second ready";
+    EXPECT_EQ(RemainText(), "[FF0000FF]곧 게임이 시작됩니다.[-]") << "the count-down ended at its next step";
 }
 
 } // namespace

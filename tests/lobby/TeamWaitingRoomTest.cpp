@@ -252,19 +252,6 @@ protected:
         options.SetLocation("GO").SetHost(true);
         return options;
     }
-    std::vector<int> ReplyCodes(const std::string& method) {
-        std::vector<int> codes;
-        const json log = peer.Log();
-        std::map<std::int64_t, std::string> methods;
-        for (const json& r : log["received"])
-            if (r["message"].is_object()) methods[r["message"].value("rid", -1)] = r["message"].value("mtd", "");
-        for (const json& s : log["sent"]) {
-            if (s.value("kind", "") != "reply") continue;
-            const json reply = json::parse(s["text"].get<std::string>());
-            if (methods[reply.value("rid", -2)] == method) codes.push_back(reply.value("cod", 0));
-        }
-        return codes;
-    }
     // Moves the third player (703) to blue and the fourth (704) to red.
     void EditAndSend() {
         Team()->OnClick_Btn_TeamSwap();
@@ -298,9 +285,10 @@ TEST_F(TeamRoomPeerTest, AMembersFormationIsRefusedAndTheEditStaysUntilTheNextAn
     EXPECT_FALSE(Team()->p_isTeamSwapBtnShown()) << "Wren owns the room";
     // The hidden button only shapes the screen; the server decides.
     EditAndSend();
-    ASSERT_TRUE(StepUntil([&] { return !ReplyCodes("changeTeam").empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return !Replies("changeTeam").empty(); }));
     for (int i = 0; i < 10; ++i) engine.Step(0.016f);
-    EXPECT_EQ(ReplyCodes("changeTeam"), std::vector<int>{4100});
+    ASSERT_EQ(Replies("changeTeam").size(), 1u);
+    EXPECT_EQ(Replies("changeTeam")[0]["cod"], 4100);
     EXPECT_EQ(Teams(), (std::vector<int>{1, 1, 2, 1, 2, 2})) << "no answer came: the cards keep the edit";
 }
 
