@@ -229,6 +229,11 @@ void ZuUIL_GameWaitingPart_TeamRoom::UpdateChat(const std::string& nick, const s
     if (ZuUIL_Chat* widget = chat ? chat->GetComponent<ZuUIL_Chat>() : nullptr) widget->UpdateChat(nick, message);
 }
 
+void ZuUIL_GameWaitingPart_TeamRoom::_ClosePart() {
+    pf::SceneObject* chat = ZuObjectFinder::FindChild(gameObject(), "UIL_Chat");
+    if (ZuUIL_Chat* widget = chat ? chat->GetComponent<ZuUIL_Chat>() : nullptr) widget->Clear();
+}
+
 void ZuUIL_GameWaitingPart_TeamRoom::BuildTemplate(pf::SceneObject& part) {
     for (const char* name : CardNames) ZuUIL_GameWaiting_TeamRoom_Player_Item::BuildTemplate(*pf::CreateChild(part, name));
     pf::CreateChild(part, "Label_RemainTime")->AddComponent<pf::ui::Label>();

@@ -72,7 +72,8 @@ public:
     int p_selectedCharacterGrade = 0;
 
     void _ChangePart() override {}
-    void _ClosePart() override {}
+    // Leaving the pick for the team layout empties its chat.
+    void _ClosePart() override;
     bool _OnBack() override { return false; }
 
     static void BuildTemplate(pf::SceneObject& part);

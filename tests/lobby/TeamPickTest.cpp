@@ -134,6 +134,17 @@ TEST_F(TeamPickTest, JoinersOfTheOwnTeamFillEmptyCardsOnlyAndNicknamesAreText) {
     EXPECT_TRUE(cards[1]->IsSamePlayer(953)) << "a freed card takes the next joiner";
 }
 
+TEST_F(TeamPickTest, MatesChatGoesToThePickAndIsClearedWhenTheTeamLayoutTakesOver) {
+    OpenPick(2);
+    Room()->UpdateChat("[ff0000]Ash", "hi");
+    pf::SceneObject* chat = ZuObjectFinder::FindChild(Pick()->gameObject(), "UIL_Chat");
+    ZuUIL_Chat* widget = chat->GetComponent<ZuUIL_Chat>();
+    ASSERT_EQ(widget->p_lines().size(), 1u);
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameWaiting, ZuE_UI_PART::L_GameWaiting_Team);
+    engine.Step(0.016f);
+    EXPECT_TRUE(widget->p_lines().empty());
+}
+
 // --- Against the development server's battle peer ---
 
 TEST_F(TeamPickTest, TheReadyStatusShowsReadyMatesAndAWholeTeamReadyEndsThePickAtOnce) {
