@@ -25,11 +25,11 @@ CLOSE_WAIT_S = 2
 PUSH_FORMS = ("mtd", "json", "text", "binaryBase64", "gzipPaddedBytes")
 
 # Rooms: the connection that created a room owns it, one that joined is a member. Only the owner
-# may start the room or ban a member; the peer refuses a member's request whatever the scenario
+# may start the room, ban a member or set the teams; the peer refuses a member's request whatever the scenario
 # says, as the battle server does (the client's own owner check only shapes its buttons).
 OWNER_REQUESTS = ("createRoom", "createTutorialRoom", "createOpenRoom")
 MEMBER_REQUESTS = ("joinRoom", "joinOpenRoom")
-OWNER_ONLY = ("startRoom", "userBan")
+OWNER_ONLY = ("startRoom", "userBan", "changeTeam")
 NOT_OWNER = {"cod": 4100, "msg": "only the room's owner may do that"}
 REST_KEYS = ("running", "result", "latency", "status", "probe")
 

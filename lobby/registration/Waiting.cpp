@@ -18,6 +18,7 @@
 #include "lobby/waiting/ZuUIL_GameWaitingPart_Team.h"
 #include "lobby/waiting/ZuUIL_GameWaitingPart_TeamRoom.h"
 #include "lobby/waiting/ZuUIL_GameWaiting_Item.h"
+#include "lobby/waiting/ZuUIL_GameWaiting_TeamRoom_Player_Item.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -45,12 +46,16 @@ void FillBattleConnectionSlots() {
     socket.waitingRoomJoinUser = [](const Duskwarden::Model::ChangeCharacter& user) {
         if (!user.character) return;
         WithRoom([&](ZuUIL_GameWaiting& r) {
+            if (ZuUIL_GameWaitingPart_Team* team = r.p_partTeam()) team->CoveringJoinUserList();
             r.JoinUser(*user.character, user.perkIdList, user.titleCode, user.matchingCardCode);
         });
     };
     socket.waitingRoomLeftUser = [](const Duskwarden::Model::ChangeCharacter& user) {
         if (!user.character) return;
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.DeleteLastLeftUser(*user.character); });
+        WithRoom([&](ZuUIL_GameWaiting& r) {
+            if (ZuUIL_GameWaitingPart_Team* team = r.p_partTeam()) team->CoveringJoinUserList();
+            r.DeleteLastLeftUser(*user.character);
+        });
     };
     socket.waitingRoomChat = [](const std::string& nick, const std::string& message) {
         WithRoom([&](ZuUIL_GameWaiting& r) { r.UpdateChat(nick, message); });
@@ -88,6 +93,25 @@ void FillBattleConnectionSlots() {
     actions.gameWaitingEnableBtnsForMatchingStart = [](bool enable) {
         WithRoom([&](ZuUIL_GameWaiting& r) { r.EnableBtnsForMatchingStart(enable); });
     };
+    // --- the team waiting room (teamroom) ---
+    dw::IngameSocketHooks::Get().gameWaitingUpdateTeamPrivate = [](const std::vector<Duskwarden::Model::Character>& characters) {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.UpdateTeamPrivate(characters); });
+    };
+    const auto pick = [] {
+        ZuUIL_GameWaiting* room = Room();
+        return room ? room->p_partTeamRoom() : nullptr;
+    };
+    dw::IngameSocketHooks::Get().teamRoomSetDataPlayer = [pick](std::int64_t user, int characterClass, int skinType,
+                                                                int potentialSkillId,
+                                                                const std::vector<std::int32_t>& perks) {
+        if (auto* part = pick()) part->SetData_Player(user, characterClass, skinType, potentialSkillId, perks);
+    };
+    dw::IngameSocketHooks::Get().teamRoomReadyPlayer = [pick](std::int64_t user, bool isReady) {
+        if (auto* part = pick()) part->ReadyPlayer(user, isReady);
+    };
+    dw::IngameSocketHooks::Get().teamRoomStartGame = [pick] {
+        if (auto* part = pick()) part->StartGame();
+    };
 }
 
 
@@ -99,6 +123,7 @@ void RegisterLobbyWaiting() {
     pf::TypeRegistry::Register<ZuUIL_GameWaitingPart_Normal>("ZuUIL_GameWaitingPart_Normal");
     pf::TypeRegistry::Register<ZuUIL_GameWaitingPart_Team>("ZuUIL_GameWaitingPart_Team");
     pf::TypeRegistry::Register<ZuUIL_GameWaitingPart_TeamRoom>("ZuUIL_GameWaitingPart_TeamRoom");
+    pf::TypeRegistry::Register<ZuUIL_GameWaiting_TeamRoom_Player_Item>("ZuUIL_GameWaiting_TeamRoom_Player_Item");
     pf::TypeRegistry::Register<ZuUIL_Chat>("ZuUIL_Chat");
     pf::TypeRegistry::Register<ZuUIL_Chat_Matching>("ZuUIL_Chat_Matching");
     pf::TypeRegistry::Register<ZuUIL_Chat_Item, ZuUIScrollViewItem>("ZuUIL_Chat_Item");

@@ -358,6 +358,7 @@ pf::Routine ZuUIL_GameWaiting::MatchingEffect() {
             if (shown.size() <= cards.size()) cards[shown.size() - 1]->ShowJoinEffect(true);
             co_await pf::WaitForSeconds(RevealCardStep);
         }
+        if (ZuUIL_GameWaitingPart_Team* stamp = _partTeam.Get()) stamp->ShowMatchingEffect();
         co_await pf::WaitForSeconds(VersusPause);
         StartCountDown();
         co_return;
@@ -851,7 +852,9 @@ void ZuUIL_GameWaiting::BuildTemplate(pf::SceneObject& root) {
     ZuUIL_Chat::BuildTemplate(*Place(root, "UIL_Chat", -450, -250));
     ZuUIL_GameWaitingPart_Normal::BuildTemplate(*Place(root, "Part_Normal", 0, 0));
     ZuUIL_GameWaitingPart_Team::BuildTemplate(*Place(root, "Part_Team", 0, 0));
-    pf::SceneObject* teamRoomChat = Place(*Place(root, "Part_TeamRoom", 0, 0), "UIL_Chat", -450, -250);
+    pf::SceneObject* teamRoomPart = Place(root, "Part_TeamRoom", 0, 0);
+    ZuUIL_GameWaitingPart_TeamRoom::BuildTemplate(*teamRoomPart);
+    pf::SceneObject* teamRoomChat = Place(*teamRoomPart, "UIL_Chat", -450, -250);
     ZuUIL_Chat::BuildTemplate(*teamRoomChat);
     teamRoomChat->AddComponent<ZuUIL_Chat>();
     root.AddComponent<ZuUIL_GameWaiting>();

@@ -87,8 +87,8 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
             await ws.receive(timeout=seconds)
 
     # ---- rooms ----
-    async def test_only_the_rooms_creator_may_start_it_or_ban(self):
-        await self.load({"methods": {"startRoom": {"cod": 200}, "userBan": {"cod": 200}}})
+    async def test_only_the_rooms_creator_may_start_it_ban_or_set_the_teams(self):
+        await self.load({"methods": {"startRoom": {"cod": 200}, "userBan": {"cod": 200}, "changeTeam": {"cod": 200}}})
         owner, member, stranger = await self.connect(), await self.connect(), await self.connect()
         await self.request(owner, "createRoom", 1)
         await self.message(owner)
@@ -97,6 +97,7 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
         cases = [
             (owner, "startRoom", 200), (owner, "userBan", 200),
             (member, "startRoom", 4100), (member, "userBan", 4100),
+            (owner, "changeTeam", 200), (member, "changeTeam", 4100),
             # A connection in no room of the peer is left to the scenario.
             (stranger, "startRoom", 200),
         ]

@@ -551,19 +551,6 @@ protected:
         options.SetLocation("GO").SetHost(true);
         return options;
     }
-    std::vector<json> Replies(const std::string& method) {
-        std::vector<json> replies;
-        const json log = peer.Log();
-        std::map<std::int64_t, std::string> methods;
-        for (const json& r : log["received"])
-            if (r["message"].is_object()) methods[r["message"].value("rid", -1)] = r["message"].value("mtd", "");
-        for (const json& s : log["sent"]) {
-            if (s.value("kind", "") != "reply") continue;
-            const json reply = json::parse(s["text"].get<std::string>());
-            if (methods[reply.value("rid", -2)] == method) replies.push_back(reply);
-        }
-        return replies;
-    }
 };
 
 TEST_F(GameWaitingPeerTest, ARoomFillsStartsCountsAndLoadsTheBattle) {

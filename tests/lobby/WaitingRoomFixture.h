@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -175,6 +176,20 @@ public:
     bool InScene(ZuE_GAMESCENE_TYPE scene) {
         for (int i = 0; i < 5 && !ZuGameManager::Instance().IsLoadedScene(scene); ++i) engine.Step(0.01f);
         return ZuGameManager::Instance().IsLoadedScene(scene);
+    }
+    // The peer's replies to requests of that method, in order.
+    std::vector<json> Replies(const std::string& method) {
+        std::vector<json> replies;
+        const json log = peer.Log();
+        std::map<std::int64_t, std::string> methods;
+        for (const json& r : log["received"])
+            if (r["message"].is_object()) methods[r["message"].value("rid", -1)] = r["message"].value("mtd", "");
+        for (const json& s : log["sent"]) {
+            if (s.value("kind", "") != "reply") continue;
+            const json reply = json::parse(s["text"].get<std::string>());
+            if (methods[reply.value("rid", -2)] == method) replies.push_back(reply);
+        }
+        return replies;
     }
     int CountOf(ZuE_SOUND_FX_TYPE s) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), s)); }
 
