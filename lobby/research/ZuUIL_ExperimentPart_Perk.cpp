@@ -1,12 +1,19 @@
 #include "lobby/research/ZuUIL_ExperimentPart_Perk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "core/app/ZuObjectFinder.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/tables/GameDB.h"
 #include "data/tables/PerkDB.h"
+#include "data/tables/ProductDB.h"
+#include "lobby/LobbyHooks.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Grid.h"
@@ -252,9 +259,53 @@ std::string ZuUIL_ExperimentPart_Perk::PurchaseProductId(int pageCount) {
 }
 
 void ZuUIL_ExperimentPart_Perk::OnClick_Purchase() {
-    // The purchase popup and its gold check come with the shop's popup; the
-    // product id is what it will sell.
-    (void)PurchaseProductId(_curDataCount);
+    if (auto* global = ZuUIManager::Instance().p_lobbyGlobalUI<dw::ILobbyGlobalUI>())
+        if (dw::IMatchingUI* matching = global->p_matchingUI(); matching && matching->IsWaiting(true)) return;
+    const ProductDB* products = GameDB::product();
+    const Duskwarden::Model::Product* product = products ? products->Find(PurchaseProductId(_curDataCount)) : nullptr;
+    if (!product) return;
+    const auto& offer = dw::LobbyHooks::Get().simplePurchasePopupSetMessage;
+    if (!offer) return;
+    const std::int64_t price = RoundedPrice(*product);
+    pf::Ref<ZuUIL_ExperimentPart_Perk> self(this);
+    offer(LocalizationDB::Dynamic("SB_PERK_20"), product->purchaseMethod, std::to_string(price), [self, price] {
+        if (self) self->Purchase(price);
+    });
+}
+
+std::int64_t ZuUIL_ExperimentPart_Perk::RoundedPrice(const Duskwarden::Model::Product& product) {
+    // Unity's Mathf.RoundToInt: halves go to the even neighbour.
+    return static_cast<std::int64_t>(std::nearbyint(product.price));
+}
+
+void ZuUIL_ExperimentPart_Perk::Purchase(std::int64_t price) {
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    const std::shared_ptr<Duskwarden::Model::User> user = player ? player->p_user() : nullptr;
+    auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>();
+    if (!user || user->gold < price) {
+        if (!box) return;
+        box->ShowCustomMessage(LocalizationDB::Dynamic("금화부족"), LocalizationDB::Dynamic("알림"),
+                               LocalizationDB::Dynamic("구매하기"), LocalizationDB::Dynamic("취소"),
+                               ZuE_MESSAGE_BOX_TYPE::OK_CANCEL, [](ZuE_MESSAGE_BOX_CONFIRM_TYPE result) {
+                                   if (result == ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK)
+                                       ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Shop,
+                                                                           ZuE_UI_PART::L_Shop_IAP);
+                               });
+        return;
+    }
+    pf::Ref<ZuUIL_ExperimentPart_Perk> self(this);
+    PerkApi::RequestAddNewPerk([self](const PerkApi::PerkResult&) {
+        auto* shown = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>();
+        const auto refill = [self](ZuE_MESSAGE_BOX_CONFIRM_TYPE) {
+            const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+            if (!self || !player || !player->p_perkPresetList || player->p_perkPresetList->empty()) return;
+            self->SetData(*player->p_perkPresetList, player->p_perkPresetList->back());
+        };
+        if (shown)
+            shown->ShowMessageFromGameText("상품 구매 성공", ZuE_MESSAGE_BOX_TYPE::OK, refill);
+        else
+            refill(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    });
 }
 
 void ZuUIL_ExperimentPart_Perk::BuildTemplate(pf::SceneObject& part) {

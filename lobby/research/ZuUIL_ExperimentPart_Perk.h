@@ -90,8 +90,13 @@ public:
     int p_slotCount() const { return static_cast<int>(_perkItems.size()); }
     pf::ui::Label* p_customNameLabel() const { return _perkCustomNameLabel.Get(); }
 
-    // The purchase slot was clicked.
+    // The purchase slot: refused while matching runs; offers the next page's
+    // product, whose confirm buys it (Purchase).
     void OnClick_Purchase();
+    // Not enough gold: the box that leads to the shop. Otherwise buys the page
+    // and, once the success box is answered, shows the slots with the new page.
+    void Purchase(std::int64_t price);
+    static std::int64_t RoundedPrice(const Duskwarden::Model::Product& product);
 
     static void BuildTemplate(pf::SceneObject& part);
 

@@ -106,3 +106,97 @@ TEST_F(ResearchPagesServer, ASaveReplacesThePageOfItsNumberAndTheListsAgree) {
 }
 
 } // namespace
+
+// The purchase slot of the research screen buying against the server.
+#include "core/Hooks.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/registration/LobbyRegistrationParts.h"
+#include "lobby/research/ZuUIL_Experiment.h"
+#include "lobby/research/ZuUIL_ExperimentPart_Perk.h"
+#include "net/NetRegistration.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "tests/support/RecordingMessageBox.h"
+#include "ui/UiRegistration.h"
+
+namespace {
+
+class ResearchPurchaseServer : public ResearchPagesServer {
+protected:
+    void SetUp() override {
+        ResearchPagesServer::SetUp();
+        pf::SceneManager::ClearBuildList();
+        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(1);
+        RegisterUi();
+        RegisterNet();
+        RegisterLobbyResearch();
+        auto& core = dw::CoreHooks::Get();
+        core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
+        core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+            auto* source = pf::Resources::Load<pf::Template>(name);
+            return source ? pf::Instantiate(source) : nullptr;
+        };
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ProductDB::Model model;
+        for (int i = 0; i < 8; ++i) {
+            model.products.emplace_back(ZuUIL_ExperimentPart_Perk::PurchaseProductId(i), std::nullopt);
+            model.products.back().price = 100.5f; // rounds to the even 100
+        }
+        GameDB::set_product(std::make_shared<ProductDB>(model));
+        dw::LobbyHooks::Get().simplePurchasePopupSetMessage =
+            [this](const std::string&, Duskwarden::Model::PurchaseMethod, const std::string& price,
+                   std::function<void()> confirm) {
+                offeredPrice = price;
+                this->confirm = std::move(confirm);
+            };
+        FetchPotentials();
+        part = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UIL_Experiment"))
+                   ->GetComponent<ZuUIL_Experiment>()
+                   ->p_partPerk();
+        part->SetData(Pages(), std::nullopt);
+    }
+
+    void ClickPurchaseSlot() {
+        part->GetIndexResearchItem(part->p_slotCount() - 1)->GetComponent<ZuUIL_Experiment_PerkItem>()->OnClick_Btn();
+    }
+
+    dwtest::RecordingMessageBox* box = nullptr;
+    ZuUIL_ExperimentPart_Perk* part = nullptr;
+    std::string offeredPrice;
+    std::function<void()> confirm;
+};
+
+TEST_F(ResearchPurchaseServer, TooLittleGoldLeadsToTheShopAndBuysNothing) {
+    ZuPlayerInfo::Get().p_user()->gold = 99;
+    ClickPurchaseSlot();
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(offeredPrice, "100");
+    confirm();
+    EXPECT_EQ(box->Last().form(), "custom");
+    EXPECT_EQ(box->Last().message, "금화부족");
+    EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::OK_CANCEL);
+    EXPECT_EQ(Pages().size(), 1u);
+}
+
+TEST_F(ResearchPurchaseServer, ABoughtPageIsShownSelectedOnceTheBoxIsAnswered) {
+    ZuPlayerInfo::Get().p_user()->gold = 100;
+    ClickPurchaseSlot();
+    ASSERT_TRUE(confirm);
+    confirm();
+    ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
+    EXPECT_EQ(box->Last().message, "상품 구매 성공");
+    EXPECT_EQ(part->p_slotCount(), 2) << "the slots wait for the answer";
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    ASSERT_EQ(Pages().size(), 2u);
+    EXPECT_EQ(part->p_slotCount(), 3);
+    EXPECT_EQ(part->p_selectedPerk()->num, Pages().back().num);
+}
+
+} // namespace
