@@ -1,5 +1,6 @@
 #include "lobby/registration/LobbyRegistrationParts.h"
 #include "lobby/research/ZuUIL_Experiment.h"
+#include "lobby/research/ZuUIL_Experiment_Perk_Edit.h"
 #include "lobby/research/ZuUIL_ExperimentPart_Perk.h"
 #include "lobby/research/ZuUIL_ExperimentPart_Potential.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -13,6 +14,8 @@ void RegisterLobbyResearch() {
     pf::TypeRegistry::Register<ZuUIL_Experiment_PerkItem>("ZuUIL_Experiment_PerkItem");
     pf::TypeRegistry::Register<ZuUIL_Experiment_PotentialItem>("ZuUIL_Experiment_PotentialItem");
     pf::RegisterTemplate("UIL_Experiment", ZuUIL_Experiment::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_Experiment_Perk_Edit>("ZuUIL_Experiment_Perk_Edit");
+    pf::RegisterTemplate("UIL_Experiment_Perk_Edit", ZuUIL_Experiment_Perk_Edit::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UIL_Experiment_PerkItem", ZuUIL_Experiment_PerkItem::BuildTemplate);
     pf::RegisterTemplate("UIL_Experiment_PotentialItem", ZuUIL_Experiment_PotentialItem::BuildTemplate);
 }

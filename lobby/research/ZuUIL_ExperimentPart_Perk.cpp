@@ -14,6 +14,7 @@
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/research/ZuUIL_Experiment_Perk_Edit.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Grid.h"
@@ -146,8 +147,12 @@ void ZuUIL_ExperimentPart_Perk::Awake() {
     ZuObjectFinder::FindComponent(root, "Label_PerkName_Main", _perkNameMainLabel, false);
     ZuObjectFinder::FindComponent(root, "Label_Name", _selectedPerkIconNameLabel, false);
     ZuObjectFinder::FindComponent(root, "Label_Desc", _selectedPerkIconDescLabel, false);
-    if (pf::SceneObject* edit = ZuObjectFinder::FindChild(root, "Button_Edit"))
+    if (pf::SceneObject* edit = ZuObjectFinder::FindChild(root, "Button_Edit")) {
+        ZuUIButton::EventClick(edit, [this] {
+            if (!MatchingRuns()) OnClick_Btn_Edit(false);
+        });
         ZuUIManager::Instance().SetUILabel(edit, "Label_Edit", "SB_PERK_08", true);
+    }
     _perkInfoSpeical.Init(this, ZuObjectFinder::FindChild(root, "Perk_Special"));
     _perkInfoNormals[0].Init(this, ZuObjectFinder::FindChild(root, "Perk_Normal_1"));
     _perkInfoNormals[1].Init(this, ZuObjectFinder::FindChild(root, "Perk_Normal_2"));
@@ -258,9 +263,26 @@ std::string ZuUIL_ExperimentPart_Perk::PurchaseProductId(int pageCount) {
     return id;
 }
 
-void ZuUIL_ExperimentPart_Perk::OnClick_Purchase() {
+bool ZuUIL_ExperimentPart_Perk::MatchingRuns() {
     if (auto* global = ZuUIManager::Instance().p_lobbyGlobalUI<dw::ILobbyGlobalUI>())
-        if (dw::IMatchingUI* matching = global->p_matchingUI(); matching && matching->IsWaiting(true)) return;
+        if (dw::IMatchingUI* matching = global->p_matchingUI(); matching && matching->IsWaiting(true)) return true;
+    return false;
+}
+
+void ZuUIL_ExperimentPart_Perk::OnClick_Btn_Edit(bool isNew) {
+    if (!_selectedPerk) return;
+    ZuUIManager& ui = ZuUIManager::Instance();
+    ui.ChangeScene(ZuE_UI_SCENE::L_Experiment_Perk_Edit, ZuE_UI_PART::None);
+    ZuUIL_Experiment_Perk_Edit* editor = ui.p_experimentPerkEditUI();
+    if (!editor) return;
+    if (isNew)
+        editor->SetData(true, PerkApi::PerkPreset(_selectedPerk->num, _selectedPerk->userNum, _selectedPerk->name, 0, 0, 0));
+    else
+        editor->SetData(false, *_selectedPerk);
+}
+
+void ZuUIL_ExperimentPart_Perk::OnClick_Purchase() {
+    if (MatchingRuns()) return;
     const ProductDB* products = GameDB::product();
     const Duskwarden::Model::Product* product = products ? products->Find(PurchaseProductId(_curDataCount)) : nullptr;
     if (!product) return;
@@ -300,6 +322,7 @@ void ZuUIL_ExperimentPart_Perk::Purchase(std::int64_t price) {
             const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
             if (!self || !player || !player->p_perkPresetList || player->p_perkPresetList->empty()) return;
             self->SetData(*player->p_perkPresetList, player->p_perkPresetList->back());
+            self->OnClick_Btn_Edit(true);
         };
         if (shown)
             shown->ShowMessageFromGameText("상품 구매 성공", ZuE_MESSAGE_BOX_TYPE::OK, refill);

@@ -79,6 +79,9 @@ public:
     void ShowInfo(const PerkApi::PerkPreset& perk);
     void SetInfoDesc_SelectedPerkIcon(const PerkData* data);
     void AllUnSelectItem();
+    // Opens the editor on the shown page, or with isNew on a blank copy of it
+    // (number, owner and name kept, no perks).
+    void OnClick_Btn_Edit(bool isNew);
     // The slot object at index; none at or past the slot count.
     pf::SceneObject* GetIndexResearchItem(int index) const;
     void Clear();
@@ -102,6 +105,8 @@ public:
 
 private:
     friend class ZuUIL_Experiment_PerkItem;
+    // The lobby's busy guard, with its blocking message.
+    static bool MatchingRuns();
     void FocusOnly(PerkInfo* focused);
 
     pf::Ref<pf::SceneObject> _itemGrid;

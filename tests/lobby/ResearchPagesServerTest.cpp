@@ -200,3 +200,23 @@ TEST_F(ResearchPurchaseServer, ABoughtPageIsShownSelectedOnceTheBoxIsAnswered) {
 }
 
 } // namespace
+
+#include "lobby/research/ZuUIL_Experiment_Perk_Edit.h"
+
+namespace {
+
+TEST_F(ResearchPurchaseServer, GoingBackFromACompletePageSavesItOnTheServer) {
+    auto* editor = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UIL_Experiment_Perk_Edit"))
+                       ->GetComponent<ZuUIL_Experiment_Perk_Edit>();
+    ASSERT_NE(editor, nullptr);
+    const std::int64_t num = Pages()[0].num;
+    editor->SetData(false, PerkApi::PerkPreset(num, userNum, "DEFAULT", 30001, 30101, 30201));
+    editor->ChangedCustomName("renamed");
+    EXPECT_EQ(Pages()[0].name, "DEFAULT") << "a rename waits for the save";
+    EXPECT_TRUE(editor->OnBack());
+    ASSERT_TRUE(StepUntil([&] { return Pages()[0].name == "renamed"; }));
+    EXPECT_EQ(Pages()[0].category, 30001);
+    EXPECT_EQ(Pages()[0].num, num);
+}
+
+} // namespace

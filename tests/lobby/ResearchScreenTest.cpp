@@ -9,6 +9,7 @@
 #include "core/Hooks.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
 #include "lobby/research/ZuUIL_Experiment.h"
@@ -217,6 +218,88 @@ TEST_F(ResearchPotentials, AnUnselectedEntryThatRunsOutLeavesAtOnce) {
     part->OnEntryExpired(*timed);
     EXPECT_FALSE(timed->gameObject()->ActiveSelf());
     EXPECT_TRUE(part->p_classicItems()[0]->p_isSelected());
+}
+
+} // namespace
+
+#include "lobby/research/ZuUIL_Experiment_Perk_Edit.h"
+#include "tests/support/RecordingMessageBox.h"
+
+namespace {
+
+TEST(ResearchPerkChoice, EachLevelSetsItsOwnFieldsAndKeepsThePage) {
+    const PerkApi::PerkPreset page(7, 3, "mine", 30001, 30101, 30201);
+    const auto row = [](int id, int category, int level) {
+        PerkData data;
+        data.id = id;
+        data.category = category;
+        data.level = level;
+        return data;
+    };
+    struct Case {
+        PerkData row;
+        int category, first, second;
+    };
+    const Case cases[] = {
+        {row(20001, 20000, 1), 20000, 0, 0},          // another main perk clears both normal perks
+        {row(30102, 30001, 100), 30001, 30102, 30201}, // a first normal perk keeps the second
+        {row(30202, 30001, 200), 30001, 30101, 30202}, // and the other way round
+        {row(99, 5, 7), 30001, 30101, 30201},          // an unknown level changes nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.level);
+        const PerkApi::PerkPreset next = ZuUIL_Experiment_Perk_Edit::WithChoice(page, c.row);
+        EXPECT_EQ(next.category, c.category);
+        EXPECT_EQ(next.baseFirst, c.first);
+        EXPECT_EQ(next.baseSecond, c.second);
+        EXPECT_EQ(next.num, 7);
+        EXPECT_EQ(next.userNum, 3);
+        EXPECT_EQ(next.name, "mine");
+    }
+}
+
+class ResearchEditor : public ResearchScreen {
+protected:
+    void SetUp() override {
+        ResearchScreen::SetUp();
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        editor = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UIL_Experiment_Perk_Edit"))
+                     ->GetComponent<ZuUIL_Experiment_Perk_Edit>();
+        ASSERT_NE(editor, nullptr);
+    }
+    dwtest::RecordingMessageBox* box = nullptr;
+    ZuUIL_Experiment_Perk_Edit* editor = nullptr;
+};
+
+TEST_F(ResearchEditor, ABlankPageRefusesNormalPerksAndTheWayBack) {
+    editor->SetData(true, PerkApi::PerkPreset(9, 1, "fresh", 0, 0, 0));
+    EXPECT_FALSE(editor->p_isSetPerkMain());
+    editor->OnClick_Btn_PerkIconNormal1();
+    EXPECT_EQ(box->Last().message, "SB_PERK_21");
+    EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
+    EXPECT_TRUE(editor->OnBack()) << "the back key is taken";
+    EXPECT_EQ(box->Last().message, "SB_PERK_12");
+
+    // A page with its main perk but one normal perk missing still may not leave.
+    editor->SetData(false, PerkApi::PerkPreset(9, 1, "fresh", 30001, 30101, 0));
+    EXPECT_TRUE(editor->p_isSetPerkMain());
+    EXPECT_TRUE(editor->p_isSetPerkNormal(0));
+    EXPECT_FALSE(editor->p_isSetPerkNormal(1));
+    const std::size_t boxes = box->shown.size();
+    editor->OnClick_Btn_PerkIconNormal2();
+    EXPECT_EQ(box->shown.size(), boxes) << "with a main perk the normal button is not refused";
+    EXPECT_TRUE(editor->OnBack());
+    EXPECT_EQ(box->Last().message, "SB_PERK_12");
+}
+
+TEST_F(ResearchEditor, RenamingKeepsThePerksAndTellsThePlayer) {
+    editor->SetData(false, PerkApi::PerkPreset(9, 1, "old", 30001, 30101, 30201));
+    editor->ChangedCustomName("new");
+    EXPECT_EQ(editor->GetPerk().name, "new");
+    EXPECT_EQ(editor->GetPerk().category, 30001);
+    EXPECT_EQ(editor->GetPerk().baseSecond, 30201);
+    EXPECT_EQ(box->Last().message, "SB_PERK_23");
 }
 
 } // namespace
