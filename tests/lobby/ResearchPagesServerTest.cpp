@@ -220,3 +220,39 @@ TEST_F(ResearchPurchaseServer, GoingBackFromACompletePageSavesItOnTheServer) {
 }
 
 } // namespace
+
+#include "lobby/research/ZuUIL_ExperimentPart_Potential.h"
+
+namespace {
+
+// The server owns the default potential for an hour and a second one with no
+// time left; showing the page asks for the list and fills the classic list.
+TEST_F(ResearchPurchaseServer, ThePotentialsPageListsWhatTheServerSaysIsLeft) {
+    using Duskwarden::Model::Goods;
+    using Duskwarden::Model::GoodsType;
+    ProductDB::Model model;
+    model.products.emplace_back("POT1", Goods(GoodsType::POTENTIAL_SKILL, "DEFAULT", 1));
+    model.products.emplace_back("POT2", Goods(GoodsType::POTENTIAL_SKILL, "SECOND", 1));
+    Duskwarden::Model::PotentialSkillData first;
+    first.type = "DEFAULT";
+    first.characterSpecialty = 6001;
+    first.playMode = Duskwarden::Model::PlayMode::NORMAL;
+    auto second = first;
+    second.type = "SECOND";
+    second.characterSpecialty = 6002;
+    model.potentialSkills = {first, second};
+    GameDB::set_product(std::make_shared<ProductDB>(model));
+    ZuPlayerInfo::Get().p_potentialList.reset();
+
+    auto* potentials = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UIL_Experiment"))
+                           ->GetComponent<ZuUIL_Experiment>()
+                           ->p_partPotential();
+    potentials->_ChangePart();
+    ASSERT_TRUE(StepUntil([&] { return !potentials->p_classicItems().empty(); }));
+    ASSERT_EQ(potentials->p_classicItems().size(), 1u) << "the run-out potential is not listed";
+    EXPECT_EQ(potentials->p_classicItems()[0]->p_itemData().userPotentialSkill.skillId, 6001);
+    EXPECT_TRUE(potentials->p_classicItems()[0]->p_isSelected());
+    EXPECT_TRUE(potentials->p_teamItems().empty());
+}
+
+} // namespace
