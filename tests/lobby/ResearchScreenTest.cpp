@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/text/LocalizationDB.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/PerkDB.h"
@@ -300,6 +301,22 @@ TEST_F(ResearchEditor, RenamingKeepsThePerksAndTellsThePlayer) {
     EXPECT_EQ(editor->GetPerk().category, 30001);
     EXPECT_EQ(editor->GetPerk().baseSecond, 30201);
     EXPECT_EQ(box->Last().message, "SB_PERK_23");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ResearchEditor, ThePageNamedDefaultShowsItsLocalisedNameEverywhere) {
+    ZuUIL_ExperimentPart_Perk* part = screen->p_partPerk();
+    const std::vector<PerkApi::PerkPreset> pages{PerkApi::PerkPreset(1, 1, "DEFAULT", 0, 0, 0)};
+    part->SetData(pages, std::nullopt);
+    const std::string shown = LocalizationDB::Dynamic("SB_PERK_22");
+    EXPECT_EQ(part->GetIndexResearchItem(0)->GetComponent<ZuUIL_Experiment_PerkItem>()->p_nameLabel()->Text(), shown);
+    EXPECT_EQ(part->p_customNameLabel()->Text(), shown);
+    editor->SetData(false, pages[0]);
+    EXPECT_EQ(editor->GetPerk().GetName(), shown);
+    EXPECT_EQ(editor->GetPerk().name, "DEFAULT") << "the stored name stays for the server";
 }
 
 } // namespace
