@@ -270,6 +270,14 @@ struct LobbyHooks {
     // of the tournament screen was closed.
     std::function<void()> zuUIL_TournamentClosedGameReadySetting;
 
+    // --- research screen (research) ---
+    // ZuUIL_Simple_Purchase_Popup.SetData in its message-only form: the
+    // message, the payment kind, the price text and the confirm action
+    // (the shop's popup, above the lobby). Empty: no popup, nothing bought.
+    std::function<void(const std::string& message, Duskwarden::Model::PurchaseMethod method,
+                       const std::string& priceText, std::function<void()> onConfirm)>
+        simplePurchasePopupSetMessage;
+
     static LobbyHooks& Get();
 };
 

@@ -12,4 +12,5 @@ void RegisterLobby() {
     RegisterLobbyOverlay();
     RegisterLobbyGameReady();
     RegisterLobbyWaiting();
+    RegisterLobbyResearch();
 }

@@ -37,6 +37,7 @@ import time
 from aiohttp import web
 
 from .api import envelope, needs_session
+from .research import pages_of
 
 # The login's error code for an unknown account and its follow-up (log in again).
 UNKNOWN_USER = 9005
@@ -238,8 +239,7 @@ async def potential_skill_list(request):
     await note(request)
     return web.json_response(envelope(results={
         "list": [{"si": 6001, "rt": 3600000, "fi": True, "bmd": 20}, {"si": 6002, "rt": 0}],
-        "perkList": [{"num": 7, "userNum": int(request.match_info["userNum"]), "name": "set", "category": 101,
-                      "baseFirst": 102, "baseSecond": 103, "activated": True}],
+        "perkList": pages_of(request.app, int(request.match_info["userNum"])),
     }))
 
 

@@ -6,3 +6,5 @@ void RegisterLobbyHome();     // the home screen, the character and the backgrou
 void RegisterLobbyOverlay();  // the overlay, the navigation bar and the matching overlay
 void RegisterLobbyGameReady(); // the game-ready screen and the mode choice
 void RegisterLobbyWaiting();  // the waiting room and its cards
+// --- research screen (research) ---
+void RegisterLobbyResearch(); // the research screen: perk pages and potentials
