@@ -24,6 +24,7 @@
 #include "battle/connection/facade/IngameSocketReplies.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
+#include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/ItemPopupStatus.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"
@@ -53,10 +54,9 @@ constexpr int PrisonCamp = 23;
 constexpr int BulletLoadOption = 6016;
 constexpr int ArrowLoadOption = 6015;
 
-// GameContext.IngameStatus values.
-constexpr int StatusIdle = 1;
-constexpr int StatusBattle = 3;
-constexpr int StatusFieldCasting = 4;
+using dw::ingame_status::StatusIdle;
+using dw::ingame_status::StatusBattle;
+using dw::ingame_status::StatusFieldCasting;
 
 constexpr const char* CommunicationError = "통신에러발생";
 constexpr const char* NotYet = "아직 사용할 수 없어";

@@ -36,6 +36,7 @@
 #include "battle/connection/facade/IngameSocketReplies.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
+#include "battle/connection/records/IngameStatusValues.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnums.h"
@@ -60,11 +61,10 @@ using namespace Duskwarden::Model;
 
 namespace {
 
-// GameContext.IngameStatus values.
-constexpr int StatusIdle = 1;
-constexpr int StatusBattle = 3;
-constexpr int StatusFieldCasting = 4;
-constexpr int StatusWaitingResponse = 5;
+using dw::ingame_status::StatusIdle;
+using dw::ingame_status::StatusBattle;
+using dw::ingame_status::StatusFieldCasting;
+using dw::ingame_status::StatusWaitingResponse;
 
 // The dress skill whose line names the chest protector's added defence.
 constexpr int HauteCoutureSkill = 2022;

@@ -22,6 +22,7 @@
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/notifications/Ingame_Socket_Notification.h"
 #include "battle/connection/records/BattleUserInfo.h"
+#include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/SkillNoticeRecords.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
@@ -54,8 +55,7 @@ constexpr int BannerNoisy = 8;
 constexpr int BannerScream = 9;
 constexpr int BannerGunShot = 10;
 constexpr int BannerHalfBrokenWeapon = 12;
-// GameContext.IngameStatus.Battle: a fight is on screen.
-constexpr int StatusBattle = 3;
+using dw::ingame_status::StatusBattle;
 // CastingType.BULLET_LOAD: the types below it are rests.
 constexpr int CastingBulletLoad = 6;
 // Skills the handlers single out.

@@ -9,6 +9,7 @@
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/messages/WebSocketMessage.h"
+#include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/TeamAlertType.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/SlotCalls.h"
@@ -52,9 +53,8 @@ constexpr std::string_view TeamNames[] = {
 constexpr int AlertDeadTeamPlayer = 21;
 // The enemy cast a team fight shows no Damaged for, beside the solo one.
 constexpr int SkillNoDamagedTeamCast = 3007;
-// GameContext.IngameStatus values.
-constexpr int StatusIdle = 1;
-constexpr int StatusBattle = 3;
+using dw::ingame_status::StatusIdle;
+using dw::ingame_status::StatusBattle;
 // TeamGameContext's end result.
 constexpr int EndPlaying = 0;
 constexpr int EndWin = 1;
