@@ -400,13 +400,13 @@ TEST_F(BattleRoomsTest, RoomRequestsAnswerTheirCallersOnSuccessAndOnFailure) {
             ASSERT_EQ(Received(row.method).size(), 1u);
             std::vector<std::string> seen = calls;
             seen.insert(seen.end(), got.begin(), got.end());
-            // A refused character change shows its box first and calls back on its answer.
+            // A refused character change shows its box and never calls back,
+            // not even once the box is answered.
             if (!success && std::string(row.method) == "changeCharacter") {
                 ASSERT_FALSE(box->shown.empty());
                 EXPECT_EQ(box->shown[0].message, "캐릭터 변경에 실패했습니다.");
+                if (box->shown[0].handler) box->shown[0].handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
                 EXPECT_TRUE(got.empty());
-                box->shown[0].handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
-                EXPECT_EQ(got, std::vector<std::string>{"changed"});
                 continue;
             }
             EXPECT_EQ(seen, success ? row.onSuccess : row.onFailure);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/session/panels/StatusIcon.h"
+#include "battle/session/skills/StatusEffectContext_Special.h"
+#include "battle/session/state/IngameEventManager.h"
 #include "core/Hooks.h"
 #include "core/log/ZuFirebase.h"
 #include "data/records/ZuAtlasType.h"
@@ -75,6 +77,19 @@ TEST_F(StatusIconTest, ACoolDownEmptiesTheMaskADurationFillsItAndTheLabelCountsW
     Frames(4, 0.25f);
     EXPECT_FLOAT_EQ(icon->MaskFill(), 0.75f) << "3 of 4 s run";
     EXPECT_EQ(Label(*icon), "1");
+}
+
+TEST_F(StatusIconTest, AnEffectsIconTakesTheEffectsRenewKind) {
+    IngameEventManager hub;
+    SkillData row;
+    row.duration = 10;
+    StatusEffectContext_RenewType kept(&row, hub);
+    StatusEffectContext plain(&row, hub);
+    StatusIcon* icon = NewIcon();
+    icon->SetData(kept, 0, nullptr, 0);
+    EXPECT_EQ(icon->renewType, StatusIcon::RenewType::KeepIcon);
+    icon->SetData(plain, 0, nullptr, 0);
+    EXPECT_EQ(icon->renewType, StatusIcon::RenewType::NewIcon);
 }
 
 TEST_F(StatusIconTest, ZeroSecondsLeftShowsTheEndAtOnceWithoutTheCallback) {

@@ -366,8 +366,8 @@ TEST_F(MatchRoad, AFieldSkillIsCastFromTheHudAndAPushedFightHitsThePlayerOnTheWa
             lastBarFrame = view.frame;
         }
         if (view.at > requestAt && view.at < attackAt) {
-            const std::string icon = LinesFrom(view.text, "Sprite_Icon: Sprite /SkillIcon_2007", 4);
-            const std::string seconds = LineAfter(icon, "Label_Time: Label \"");
+            const std::string icon = LinesFrom(view.text, "icon: Sprite /SkillIcon_2007", 4);
+            const std::string seconds = LineAfter(icon, "label: Label \"");
             if (!seconds.empty() && seconds.front() != '"') countdown.push_back(std::stoi(seconds));
         }
         // The first view after the hit: the health bar at the pushed value.

@@ -347,7 +347,7 @@ TEST_F(LoadoutPanelTest, TheServerListsAModesCharactersAndAClassesSkins) {
         return reply ? reply->characters.size() : 0u;
     };
     EXPECT_EQ(characters(static_cast<int>(PlayMode::NORMAL)), 1u);
-    EXPECT_EQ(characters(static_cast<int>(PlayMode::TEAM)), 2u);
+    EXPECT_EQ(characters(static_cast<int>(PlayMode::TEAM)), 5u) << "the team pick's five";
     EXPECT_EQ(characters(static_cast<int>(PlayMode::AI)), 0u) << "an unlisted mode: none";
 
     std::optional<SkinsResult> skins;

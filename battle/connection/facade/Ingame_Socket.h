@@ -393,7 +393,7 @@ public:
     void JoinAi(std::function<void(bool)> callback);
     // Only while Connected and with a nick.
     void UserBan(const std::string& nick);
-    // The callback runs on success and, after the failure box, on failure.
+    // The callback runs only on success; a refusal shows the failure box.
     void ChangeEnterCharacter(int characterClass, int skinType, int grade, int potentialSkillId, bool isActiveLive2d,
                               int perkMain, int perkFirst, int perkSecond, Callback callback);
     // The callback gets the reply, or none on failure.

@@ -438,15 +438,11 @@ void Ingame_Socket::ChangeEnterCharacter(int characterClass, int skinType, int g
         [callback = std::move(callback)](const std::shared_ptr<IngameRequest>&,
                                          std::shared_ptr<Duskwarden::Model::ChangeEnterCharacter> result) {
             if (!result) {
-                dw::IMessageBox* box = MessageBox();
-                if (!box) {
-                    if (callback) callback();
-                    return;
-                }
-                box->ShowMessage(LocalizationDB::Dynamic("캐릭터 변경에 실패했습니다."), "", ZuE_MESSAGE_BOX_TYPE::OK,
-                                 [callback](ZuE_MESSAGE_BOX_CONFIRM_TYPE) {
-                                     if (callback) callback();
-                                 });
+                // A refusal must not run the callback: the callers take the
+                // pick as made when it runs, and the server kept the old one.
+                if (dw::IMessageBox* box = MessageBox())
+                    box->ShowMessage(LocalizationDB::Dynamic("캐릭터 변경에 실패했습니다."), "",
+                                     ZuE_MESSAGE_BOX_TYPE::OK, {});
                 return;
             }
             if (callback) callback();

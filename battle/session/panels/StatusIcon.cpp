@@ -133,6 +133,7 @@ void StatusIcon::SetData(StatusEffectContext& context, int group, StatusIconTool
         Apply(Data{}, group, tooltip, index);
         return;
     }
+    renewType = context.GetRenewType();
     SetData(*context.data, group, tooltip, index);
     maxDuration_ = context.initialDuration;
 }

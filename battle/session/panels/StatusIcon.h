@@ -20,6 +20,7 @@
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/lib/Color.h"
 #include "platform/ui/Grid.h"
+#include "battle/session/skills/StatusEffectContext.h"
 
 namespace pf::ui {
 class Atlas;
@@ -28,7 +29,6 @@ class Sprite;
 } // namespace pf::ui
 
 class CharacterSkillContext;
-class StatusEffectContext;
 class StatusIconTooltip;
 struct SkillData;
 enum class ZuE_ATLAS_TYPE : std::int32_t;
@@ -41,7 +41,7 @@ class StatusIcon : public pf::ScriptBehaviour {
 public:
     // How a new countdown treats a running one: NewIcon restarts it,
     // KeepIcon only lengthens it so that the new full time remains.
-    enum class RenewType { NewIcon, KeepIcon };
+    using RenewType = StatusEffectContext::RenewType;
 
     StatusIcon() = default;
     StatusIcon(const StatusIcon& other);
