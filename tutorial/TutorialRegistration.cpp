@@ -1,6 +1,7 @@
 #include "tutorial/TutorialRegistration.h"
 
 #include "battle/connection/client/IngameClientHooks.h"
+#include "battle/session/hud/IngameHudHooks.h"
 #include "core/Hooks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -33,5 +34,10 @@ void RegisterTutorial() {
     battleClient.tutorialCodeName = [](int code) {
         const auto value = static_cast<ZuE_TUTORIAL_CODE>(code);
         return PfEnumTable(value).ToString(value);
+    };
+
+    // --- IngameUIManager: leaving the battle scene resets the battle tutorial (battlerest) ---
+    dw::IngameHudHooks::Get().tutorialManagerResetBattleTutorial = [] {
+        ZuTutorialManager::Instance().ResetBattleTutorial();
     };
 }

@@ -7,6 +7,8 @@
 
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/IngameClientHooks.h"
+#include "battle/session/IngameUIManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
@@ -32,6 +34,26 @@ TEST(TutorialBattleHooksTest, TheClientReadsTheTutorialStateAndNamesItsCodes) {
     EXPECT_EQ(client->LastRequestId(), 0);
     const auto errors = log.Errors();
     EXPECT_NE(std::find(errors.begin(), errors.end(), "Invalid tutorial code : Basic"), errors.end());
+}
+
+TEST(TutorialBattleHooksTest, LeavingTheBattleSceneResetsTheBattleTutorial) {
+    pf::Engine engine;
+    dwtest::StartInEmptyScene();
+    RegisterTutorial();
+    ZuTutorialManager& tutorial = ZuTutorialManager::Instance();
+    auto* manager = pf::SceneObject::CreateUI("IngameUIManager")->AddComponent<IngameUIManager>();
+    engine.Step(0.02f);
+    tutorial.p_TutorialCode = ZuE_TUTORIAL_CODE::Combat;
+    tutorial.ingameTutorialClear = true;
+    tutorial.p_TutorialStep = 4;
+    tutorial.isTutorial = true;
+
+    pf::Destroy(manager->gameObject());
+    engine.Step(0.02f);
+    EXPECT_EQ(tutorial.p_TutorialCode, ZuE_TUTORIAL_CODE::None);
+    EXPECT_FALSE(tutorial.ingameTutorialClear);
+    EXPECT_EQ(tutorial.p_TutorialStep, 0);
+    EXPECT_TRUE(tutorial.isTutorial) << "only the battle tutorial's state";
 }
 
 } // namespace

@@ -10,6 +10,10 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+
 // The battle UI manager's overlays as the connection watch, the facade and
 // the main HUD reach them; each does nothing while no battle scene runs.
 void RegisterUIManager() {
@@ -39,6 +43,12 @@ void RegisterUIManager() {
         else manager->HideReconnectUI();
     };
 
+    // The team receiver's revival shows the gauge through the manager.
+    dw::IngameSocketHooks::Get().uiManagerShwoReviveGage = [](float duration, const std::string& text,
+                                                              std::function<void()> onFull) {
+        if (IngameUIManager* manager = IngameUIManager::Instance())
+            manager->ShwoReviveGage(duration, text, std::move(onFull));
+    };
     dw::IngameSocketHooks::Get().uiManagerCloseCharInfo = [] {
         if (IngameUIManager* manager = IngameUIManager::Instance()) manager->CloseCharInfo();
     };
