@@ -70,6 +70,9 @@ TEST_F(PanelReviveGageTest, TheBattleScenesGaugeFillsOverTheRevivalAndCallsBackO
     EXPECT_FALSE(PictureShown()) << "the manager passes no picture";
     Frames(6);
     EXPECT_NEAR(gauge->BarValue(), 0.5f, 1e-4f);
+    // A death in the team match closes the popups but keeps the gauge.
+    dw::IngameSocketHooks::Get().panelManagerCloseAllPopupPanelExceptReviveGage();
+    EXPECT_TRUE(gauge->IsRunning());
     Frames(5); // 2.75 s
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(gauge->IsRunning());
