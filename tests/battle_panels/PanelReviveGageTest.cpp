@@ -90,9 +90,9 @@ TEST_F(PanelReviveGageTest, TheCallbackComesOnTheFrameTheTimeIsReachedAndNotBefo
         float seconds;
         int framesBefore; // frames that leave it short
     } cases[] = {
-        {1.f, 3},   // full on the fourth frame, exactly at its time
-        {1.1f, 4},  // full on the fifth frame, past its time
-        {0.f, 0},   // no time: full on its first frame
+        {1.f, 3},  // full on the fourth frame, exactly at its time
+        {1.1f, 4}, // full on the fifth frame, past its time
+        {0.f, 0},  // no time: full on its first frame
         {-2.f, 0},
     };
     for (const auto& c : cases) {

@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
@@ -9,10 +13,6 @@
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
-
-#include <functional>
-#include <string>
-#include <utility>
 
 // The battle UI manager's overlays as the connection watch, the facade and
 // the main HUD reach them; each does nothing while no battle scene runs.
