@@ -10,3 +10,9 @@ class SceneObject;
 }
 
 void BuildGameReadySettingTemplate(pf::SceneObject& panel, ZuE_UI_SCENE host);
+
+// The frame the loadout's choice popups share: the backdrop "Sprite_Black",
+// the title "Label_Title", "Button_Close" and the list "ScrollView" (its
+// items on a vertical grid). The popup's own children go under the frame it
+// returns.
+pf::SceneObject* BuildLoadoutChoicePopupTemplate(pf::SceneObject& root);
