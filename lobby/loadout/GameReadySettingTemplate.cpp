@@ -75,3 +75,14 @@ pf::SceneObject* BuildLoadoutChoicePopupTemplate(pf::SceneObject& root) {
     list->p_findAlreadyItem(false);
     return frame;
 }
+
+pf::SceneObject* BuildLoadoutChoiceItemTemplate(pf::SceneObject& root) {
+    auto* back = root.AddComponent<pf::ui::Sprite>();
+    back->SetDimensions(620, 90);
+    back->SetDepth(2);
+    root.AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(620.f, 90.f, 0.f));
+    pf::SceneObject* tick = Place(root, "Sprite_Selected", 0, 0);
+    tick->AddComponent<pf::ui::Sprite>()->SetDepth(5);
+    tick->SetActive(false);
+    return tick;
+}

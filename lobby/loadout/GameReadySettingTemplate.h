@@ -16,3 +16,6 @@ void BuildGameReadySettingTemplate(pf::SceneObject& panel, ZuE_UI_SCENE host);
 // items on a vertical grid). The popup's own children go under the frame it
 // returns.
 pf::SceneObject* BuildLoadoutChoicePopupTemplate(pf::SceneObject& root);
+// A row of those popups' lists: a touchable backdrop and the hidden tick
+// "Sprite_Selected", which it returns.
+pf::SceneObject* BuildLoadoutChoiceItemTemplate(pf::SceneObject& root);

@@ -11,12 +11,12 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/PerkDB.h"
+#include "lobby/loadout/GameReadySettingTemplate.h"
 #include "lobby/loadout/LoadoutPick.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting_Perk_Popup.h"
 #include "lobby/waiting/ZuUIL_GameWaiting.h"
 #include "lobby/waiting/ZuUIL_GameWaitingPart_TeamRoom.h"
-#include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -124,10 +124,8 @@ void ZuUIL_GameReadySetting_Perk_Item::ChangeInWaitingRoom(const PerkApi::PerkPr
 void ZuUIL_GameReadySetting_Perk_Item::BuildTemplate(pf::SceneObject& root) {
     using dw::templates::Caption;
     using dw::templates::Place;
-    auto* back = root.AddComponent<pf::ui::Sprite>();
-    back->SetDimensions(620, 90);
-    back->SetDepth(2);
-    root.AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(620.f, 90.f, 0.f));
+    pf::SceneObject* tick = BuildLoadoutChoiceItemTemplate(root);
+    Caption(*tick, "Label_Selected", 200, 30, 6);
     Caption(root, "Label_Name", -60, 0, 4);
     const struct {
         const char* name;
@@ -138,9 +136,5 @@ void ZuUIL_GameReadySetting_Perk_Item::BuildTemplate(pf::SceneObject& root) {
         sprite->SetDimensions(60, 60);
         sprite->SetDepth(3);
     }
-    pf::SceneObject* tick = Place(root, "Sprite_Selected", 0, 0);
-    tick->AddComponent<pf::ui::Sprite>()->SetDepth(5);
-    Caption(*tick, "Label_Selected", 200, 30, 6);
-    tick->SetActive(false);
     root.AddComponent<ZuUIL_GameReadySetting_Perk_Item>();
 }

@@ -7,12 +7,12 @@
 #include "core/ui/ZuUIPopupManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/SkillDB.h"
+#include "lobby/loadout/GameReadySettingTemplate.h"
 #include "lobby/loadout/LoadoutPick.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting_Potential_Popup.h"
 #include "lobby/waiting/ZuUIL_GameWaitingPart_TeamRoom.h"
 #include "net/api/UserApi.h"
-#include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -104,16 +104,10 @@ void ZuUIL_GameReadySetting_Potential_Item::ChangeInWaitingRoom(std::int32_t ski
 void ZuUIL_GameReadySetting_Potential_Item::BuildTemplate(pf::SceneObject& root) {
     using dw::templates::Caption;
     using dw::templates::Place;
-    auto* back = root.AddComponent<pf::ui::Sprite>();
-    back->SetDimensions(620, 90);
-    back->SetDepth(2);
-    root.AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(620.f, 90.f, 0.f));
+    BuildLoadoutChoiceItemTemplate(root);
     auto* icon = Place(root, "Sprite_Icon", -260, 0)->AddComponent<pf::ui::Sprite>();
     icon->SetDimensions(70, 70);
     icon->SetDepth(3);
-    pf::SceneObject* tick = Place(root, "Sprite_Selected", 0, 0);
-    tick->AddComponent<pf::ui::Sprite>()->SetDepth(5);
-    tick->SetActive(false);
     Caption(root, "Label_Equip", 200, 30, 6);
     ZuObjectFinder::FindChild(&root, "Label_Equip")->SetActive(false);
     root.AddComponent<ZuUIL_GameReadySetting_Potential_Item>();
