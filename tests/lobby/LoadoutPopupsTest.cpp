@@ -400,8 +400,12 @@ TEST_F(PotentialPopupTest, TeamPotentialsAreListedInTeamModesOnlyAndAllBySkillId
         EXPECT_EQ(Desc(), "desc 6001");
     }
     ZuPlayerInfo::Get().p_potentialList.reset();
-    OpenPotentials();
+    PotentialPopup* popup = OpenPotentials();
     EXPECT_TRUE(ListedSkills().empty()) << "no potentials held";
+
+    // The popup does not keep the back key: it closes.
+    EXPECT_TRUE(ZuUIPopupManager::Instance().OnBack());
+    EXPECT_TRUE(StepUntil([&] { return !Showing(popup); }));
 }
 
 TEST_F(PotentialPopupTest, APickStaysOpenAndMovesTheTickTheEquipLabelAndTheDescription) {
