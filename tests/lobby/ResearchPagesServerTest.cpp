@@ -121,6 +121,7 @@ TEST_F(ResearchPagesServer, ASaveReplacesThePageOfItsNumberAndTheListsAgree) {
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "tests/lobby/ResearchFixture.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "ui/UiRegistration.h"
 
@@ -150,6 +151,7 @@ protected:
             model.products.back().price = 100.5f; // rounds to the even 100
         }
         GameDB::set_product(std::make_shared<ProductDB>(model));
+        GameDB::set_perk(dwtest::ResearchPerkTable());
         dw::LobbyHooks::Get().simplePurchasePopupSetMessage =
             [this](const std::string&, Duskwarden::Model::PurchaseMethod, const std::string& price,
                    std::function<void()> confirm) {
@@ -161,6 +163,13 @@ protected:
                    ->GetComponent<ZuUIL_Experiment>()
                    ->p_partPerk();
         part->SetData(Pages(), std::nullopt);
+    }
+
+    void TearDown() override {
+        dw::LobbyHooks::Get() = {};
+        ZuUIPopupManager::Instance().Clear();
+        GameDB::Clear();
+        ResearchPagesServer::TearDown();
     }
 
     void ClickPurchaseSlot() {

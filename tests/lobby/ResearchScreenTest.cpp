@@ -24,6 +24,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Label.h"
+#include "tests/lobby/ResearchFixture.h"
 #include "ui/UiRegistration.h"
 
 namespace {
@@ -34,45 +35,6 @@ using Duskwarden::Model::PlayMode;
 using Duskwarden::Model::PotentialSkillData;
 using Duskwarden::Model::Product;
 using Duskwarden::Model::UserPotentialSkill;
-
-class ResearchScreen : public ::testing::Test {
-protected:
-    void SetUp() override {
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.016f);
-        RegisterUi();
-        RegisterLobbyResearch();
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            return source ? pf::Instantiate(source) : nullptr;
-        };
-        ZuPlayerInfo::Create();
-        pf::SceneObject* object = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UIL_Experiment"));
-        screen = object->GetComponent<ZuUIL_Experiment>();
-        ASSERT_NE(screen, nullptr);
-        ASSERT_NE(screen->p_partPerk(), nullptr);
-        ASSERT_NE(screen->p_partPotential(), nullptr);
-    }
-    void TearDown() override {
-        ZuPlayerInfo::Clear();
-        pf::Time::Reset();
-    }
-
-    static std::vector<PerkApi::PerkPreset> Pages(int count) {
-        std::vector<PerkApi::PerkPreset> pages;
-        for (int i = 0; i < count; ++i) pages.emplace_back(100 + i, 1, "page " + std::to_string(i), 0, 0, 0);
-        return pages;
-    }
-
-    pf::Engine engine;
-    ZuUIL_Experiment* screen = nullptr;
-};
 
 TEST_F(ResearchScreen, PerkSlotsFollowThePageCountUpToEight) {
     struct Case {
