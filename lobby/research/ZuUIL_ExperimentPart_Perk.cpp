@@ -14,6 +14,7 @@
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/research/PerkPageRows.h"
 #include "lobby/research/ZuUIL_Experiment_Perk_Edit.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
@@ -66,12 +67,16 @@ void ZuUIL_Experiment_PerkItem::SetData(const PerkApi::PerkPreset* perk) {
     if (!perk) return;
     _perk = *perk;
     if (_nameLabel) _nameLabel->SetText(perk->GetName());
-    const PerkData* main = perk->GetPerkData();
-    ShowIcon(_perkIconMainSprite, main, &PerkData::GetPerkIconName_Main);
-    if (_shadowEffectSprite && main) _shadowEffectSprite->SetColor32(main->GetLobbyExperimentPerkItemEffectColor());
-    ShowIcon(_perkIconSpecialSprite, main, &PerkData::GetPerkIconName_Speical);
-    ShowIcon(_perkIconNormalSprites[0], perk->GetPerkData_NormalFirst(), &PerkData::GetPerkIconName_Normal);
-    ShowIcon(_perkIconNormalSprites[1], perk->GetPerkData_NormalSecond(), &PerkData::GetPerkIconName_Normal);
+    const PerkPageRows rows = FindPageRows(*perk, "ZuUIL_Experiment_PerkItem");
+    ShowIcon(_perkIconMainSprite, rows.main, &PerkData::GetPerkIconName_Main);
+    // A page without a main perk takes the colour of no family (white), not
+    // the one this slot showed before.
+    static const PerkData kNoFamily;
+    if (_shadowEffectSprite)
+        _shadowEffectSprite->SetColor32((rows.main ? *rows.main : kNoFamily).GetLobbyExperimentPerkItemEffectColor());
+    ShowIcon(_perkIconSpecialSprite, rows.main, &PerkData::GetPerkIconName_Speical);
+    ShowIcon(_perkIconNormalSprites[0], rows.first, &PerkData::GetPerkIconName_Normal);
+    ShowIcon(_perkIconNormalSprites[1], rows.second, &PerkData::GetPerkIconName_Normal);
     if (_emptyObj) _emptyObj->SetActive(false);
     if (_infoObj) _infoObj->SetActive(true);
 }

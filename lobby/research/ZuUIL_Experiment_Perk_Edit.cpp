@@ -4,14 +4,13 @@
 #include <memory>
 
 #include "core/app/ZuObjectFinder.h"
-#include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "data/player/ZuPlayerInfo.h"
-#include "data/tables/GameDB.h"
 #include "data/tables/PerkDB.h"
+#include "lobby/research/PerkPageRows.h"
 #include "lobby/research/ResearchMark.h"
 #include "lobby/research/ZuUIL_Experiment.h"
 #include "lobby/research/ZuUIL_ExperimentPart_Perk.h"
@@ -132,24 +131,14 @@ void ZuUIL_Experiment_Perk_Edit::_OnCreate() {
             ZuUIManager::Instance().CreateUI<ResearchMark>(_perkIconFillObj.Get(), kMarkTemplate, true));
 }
 
-const PerkData* ZuUIL_Experiment_Perk_Edit::RowOf(std::int32_t id) const {
-    if (id == 0) return nullptr;
-    const PerkDB* perks = GameDB::perk();
-    const PerkData* row = perks ? perks->GetPerkData(id) : nullptr;
-    if (!row)
-        ZuLogger::LogError("[ZuUIL_Experiment_Perk_Edit] page " + std::to_string(_perk.num) + " names perk " +
-                           std::to_string(id) + ", which the perk table lacks");
-    return row;
-}
-
 void ZuUIL_Experiment_Perk_Edit::SetData(bool isNew, const PerkApi::PerkPreset& perk) {
     _perk = perk;
     SetText(_customNameLabel, perk.GetName());
-    const PerkData* main = isNew ? nullptr : RowOf(perk.category);
-    SetMain(main);
-    SetSpecial(main);
-    SetNormal(0, isNew ? nullptr : RowOf(perk.baseFirst));
-    SetNormal(1, isNew ? nullptr : RowOf(perk.baseSecond));
+    const PerkPageRows rows = isNew ? PerkPageRows{} : FindPageRows(perk, "ZuUIL_Experiment_Perk_Edit");
+    SetMain(rows.main);
+    SetSpecial(rows.main);
+    SetNormal(0, rows.first);
+    SetNormal(1, rows.second);
     if (_rightInfoWidget) _rightInfoWidget->SetAlpha(isNew ? 0.5f : 1.f);
 }
 

@@ -64,9 +64,6 @@ private:
     void SetMain(const PerkData* main);
     void SetSpecial(const PerkData* main);
     void SetNormal(int slot, const PerkData* row);
-    // The row of a perk id of the page; none for 0 and, logged, for an id
-    // the table lacks.
-    const PerkData* RowOf(std::int32_t id) const;
     void SavePerk(const PerkApi::PerkPreset& saved);
 
     pf::Ref<pf::ui::Label> _customNameLabel;

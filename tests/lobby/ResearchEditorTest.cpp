@@ -150,9 +150,10 @@ TEST_F(ResearchEditorView, ABlankPageShowsPlaceholdersAndAChosenOneItsFamily) {
                   isNew ? kWhite : Hex(0xFF8C80FF));
         EXPECT_EQ(LabelAt(root, "RightInfo/Perk_Special/Label_Desc_Add")->Text(),
                   isNew ? "" : "Research_Perk_3_Specialty_Flvrtxt");
-        if (!isNew)
+        if (!isNew) {
             EXPECT_EQ(At(root, "RightInfo/Perk_Special/Fill/Sprite_Icon")->GetComponent<pf::ui::Sprite>()->SpriteName(),
                       "SkillIcon_7031");
+        }
 
         const char* names[][2] = {{"SB_PERK_16", "Research_Perk_3_Normal_5311_Title"},
                                   {"SB_PERK_17", "Research_Perk_3_Normal_5321_Title"}};

@@ -23,7 +23,9 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "tests/lobby/ResearchFixture.h"
 #include "ui/UiRegistration.h"
 
@@ -54,7 +56,9 @@ TEST_F(ResearchScreen, PerkSlotsFollowThePageCountUpToEight) {
         EXPECT_EQ(part->GetIndexResearchItem(c.slots), nullptr) << "an index at the slot count has no slot";
         const auto* last = part->GetIndexResearchItem(c.slots - 1)->GetComponent<ZuUIL_Experiment_PerkItem>();
         EXPECT_EQ(!last->p_perk().has_value(), c.purchaseSlot);
-        if (c.purchaseSlot) EXPECT_EQ(ZuUIL_ExperimentPart_Perk::PurchaseProductId(c.pages), c.product);
+        if (c.purchaseSlot) {
+            EXPECT_EQ(ZuUIL_ExperimentPart_Perk::PurchaseProductId(c.pages), c.product);
+        }
         EXPECT_EQ(part->GetIndexResearchItem(0)->Name(), "Item_00");
     }
 }
@@ -72,6 +76,34 @@ TEST_F(ResearchScreen, TheFirstOrTheWantedPageIsSelected) {
     EXPECT_FALSE(part->GetIndexResearchItem(0)->GetComponent<ZuUIL_Experiment_PerkItem>()->p_isSelected());
     EXPECT_TRUE(part->GetIndexResearchItem(2)->GetComponent<ZuUIL_Experiment_PerkItem>()->p_isSelected());
     EXPECT_EQ(part->p_customNameLabel()->Text(), "page 2");
+}
+
+// A reused slot shows each page in its own family's colour; a page without a
+// main perk the table knows takes no family's colour (white) and no icon.
+TEST_F(ResearchScreen, ASlotTakesItsPagesFamilyColourOrNone) {
+    struct Case {
+        PerkApi::PerkPreset page;
+        pf::Color32 shadow;
+        bool mainIcon;
+    };
+    const Case cases[] = {
+        {PerkApi::PerkPreset(1, 1, "red", 30001, 30101, 30201), {0x8E, 0x40, 0x2E, 0x33}, true},
+        {PerkApi::PerkPreset(2, 1, "bought", 0, 0, 0), {255, 255, 255, 255}, false},
+        {PerkApi::PerkPreset(3, 1, "newer table", 99999, 30101, 0), {255, 255, 255, 255}, false},
+    };
+    ZuUIL_ExperimentPart_Perk* part = screen->p_partPerk();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page.name);
+        part->SetData({c.page}, std::nullopt);
+        pf::SceneObject* slot = part->GetIndexResearchItem(0);
+        const auto sprite = [slot](const char* path) {
+            return slot->transform()->Find(path)->gameObject()->GetComponent<pf::ui::Sprite>();
+        };
+        EXPECT_EQ(sprite("Info/Sprite_ShadowEffect")->GetColor().ToColor32(), c.shadow);
+        EXPECT_EQ(sprite("Info/Sprite_PerkIcon_Main")->Enabled(), c.mainIcon);
+        EXPECT_TRUE(slot->transform()->Find("Info")->gameObject()->ActiveSelf()) << "the page is still listed";
+        EXPECT_EQ(part->p_selectedPerk()->num, c.page.num);
+    }
 }
 
 TEST_F(ResearchScreen, ClosingThePerkPageRefillsItOnTheNextShowing) {
