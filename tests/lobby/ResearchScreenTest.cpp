@@ -60,6 +60,9 @@ TEST_F(ResearchScreen, PerkSlotsFollowThePageCountUpToEight) {
             EXPECT_EQ(ZuUIL_ExperimentPart_Perk::PurchaseProductId(c.pages), c.product);
         }
         EXPECT_EQ(part->GetIndexResearchItem(0)->Name(), "Item_00");
+        if (c.pages == 0) {
+            EXPECT_FALSE(part->p_selectedPerk()) << "no page, nothing selected";
+        }
     }
 }
 
@@ -311,6 +314,72 @@ TEST_F(ResearchEditor, ThePageNamedDefaultShowsItsLocalisedNameEverywhere) {
     editor->SetData(false, pages[0]);
     EXPECT_EQ(editor->GetPerk().GetName(), shown);
     EXPECT_EQ(editor->GetPerk().name, "DEFAULT") << "the stored name stays for the server";
+}
+
+} // namespace
+
+#include "data/tables/SkillDB.h"
+#include "platform/lib/Json.h"
+#include "tests/data/SampleTable.h"
+
+namespace {
+
+// The potential rows and skills of the sample tables (content/metaData): a
+// classic potential (FINDBREAD, skill 6301, sold by the sample's product) and
+// a team one (WIDE_HEAL, skill 5001); the detail area describes the skill row.
+class ResearchPotentialRows : public ResearchScreen {
+protected:
+    void SetUp() override {
+        ResearchScreen::SetUp();
+        ProductDB::Model model = pf::FromJson<ProductDB::Model>(SampleTable("product"));
+        ASSERT_EQ(model.potentialSkills.size(), 2u);
+        // The sample sells FINDBREAD ("potential_findbread"); the team potential gets a product here.
+        model.products.emplace_back("potential_wideheal", Goods(GoodsType::POTENTIAL_SKILL, "WIDE_HEAL", 1));
+        GameDB::set_product(std::make_shared<ProductDB>(model));
+        GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(SampleTable("skill"))));
+        LocalizationDB::localData.clear();
+        LocalizationDB::localData["Skill_Desc/6301"] = "Finds bread.";
+        LocalizationDB::localData["Skill_Desc/5001"] = "Heals around.";
+        std::vector<UserPotentialSkill> owned(2);
+        owned[0].skillId = 6301;
+        owned[0].remainTime = 60000;
+        owned[1].skillId = 5001;
+        owned[1].remainTime = 60000;
+        for (auto& p : owned) p.SetExpiredTime();
+        ZuPlayerInfo::Get().p_potentialList = owned;
+    }
+    void TearDown() override {
+        LocalizationDB::localData.clear();
+        ResearchScreen::TearDown();
+    }
+};
+
+TEST_F(ResearchPotentialRows, TheDetailAreaNamesTheListAndDescribesTheSkill) {
+    ZuUIL_ExperimentPart_Potential* part = screen->p_partPotential();
+    part->UpdateClaasicPotentials();
+    part->UpdateTeamPotentials();
+    ASSERT_EQ(part->p_classicItems().size(), 1u);
+    ASSERT_EQ(part->p_teamItems().size(), 1u);
+    EXPECT_EQ(part->p_classicItems()[0]->p_itemData().userPotentialSkill.skillId, 6301);
+    EXPECT_EQ(part->p_teamItems()[0]->p_itemData().userPotentialSkill.skillId, 5001);
+    EXPECT_EQ(part->p_typeLabel()->Text(), "") << "without the default potential nothing selects itself";
+
+    struct Case {
+        ZuUIL_Experiment_PotentialItem* entry;
+        const char* type;
+        const char* desc;
+    };
+    const Case cases[] = {{part->p_teamItems()[0].Get(), "STORE_POTENTIAL_02", "Heals around."},
+                          {part->p_classicItems()[0].Get(), "STORE_POTENTIAL_01", "Finds bread."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        c.entry->OnClick_Btn();
+        EXPECT_EQ(part->p_typeLabel()->Text(), c.type);
+        EXPECT_EQ(part->p_descLabel()->Text(), c.desc);
+        EXPECT_NE(part->p_timeLabel()->Text(), "무기한") << "a timed potential counts down";
+        EXPECT_TRUE(c.entry->p_isSelected());
+    }
+    EXPECT_FALSE(part->p_teamItems()[0]->p_isSelected()) << "one entry of both lists is selected";
 }
 
 } // namespace
