@@ -20,6 +20,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "startup/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
@@ -151,6 +152,7 @@ void ZuUIL_ExperimentPart_Perk::Awake() {
     ZuObjectFinder::FindComponent(root, "Sprite_PerkIcon_Main", _perkIconMainSprite, false);
     ZuObjectFinder::FindComponent(root, "Label_PerkName_Main", _perkNameMainLabel, false);
     ZuObjectFinder::FindComponent(root, "Label_Name", _selectedPerkIconNameLabel, false);
+    ZuObjectFinder::FindComponent(root, "ScrollView", _selectedPerkIconDescScrollView, false);
     ZuObjectFinder::FindComponent(root, "Label_Desc", _selectedPerkIconDescLabel, false);
     if (pf::SceneObject* edit = ZuObjectFinder::FindChild(root, "Button_Edit")) {
         ZuUIButton::EventClick(edit, [this] {
@@ -218,6 +220,7 @@ void ZuUIL_ExperimentPart_Perk::SetInfoDesc_SelectedPerkIcon(const PerkData* row
     FocusOnly(nullptr);
     if (_selectedPerkIconNameLabel) _selectedPerkIconNameLabel->SetText("");
     if (_selectedPerkIconDescLabel) _selectedPerkIconDescLabel->SetText("");
+    if (_selectedPerkIconDescScrollView) _selectedPerkIconDescScrollView->ResetPosition();
     if (!row) return;
     using Type = PerkDB::ZuE_PERK_TYPE;
     std::string title;
@@ -350,7 +353,9 @@ void ZuUIL_ExperimentPart_Perk::BuildTemplate(pf::SceneObject& part) {
         Place(*icon->gameObject(), "Sprite_Focus", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(7);
     }
     Caption(*info, "Label_Name", 0, -100, 5);
-    Caption(*Place(*info, "ScrollView", 0, -160), "Label_Desc", 0, 0, 5);
+    pf::SceneObject* desc = Place(*info, "ScrollView", 0, -160);
+    desc->AddComponent<pf::ui::ScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
+    Caption(*desc, "Label_Desc", 0, 0, 5);
     auto* edit = Hit<pf::ui::Sprite>(*info, "Button_Edit", 0, -300, 200, 80, 5);
     Caption(*edit->gameObject(), "Label_Edit", 0, 0, 6);
 }

@@ -12,6 +12,7 @@
 #include "data/tables/PerkDB.h"
 #include "lobby/research/PerkPageRows.h"
 #include "lobby/research/ResearchMark.h"
+#include "lobby/research/ResearchWidgets.h"
 #include "lobby/research/ZuUIL_Experiment.h"
 #include "lobby/research/ZuUIL_ExperimentPart_Perk.h"
 #include "lobby/research/ZuUIL_Experiment_Perk_Edit_Select_Popup.h"
@@ -27,22 +28,13 @@
 namespace {
 
 using PerkType = PerkDB::ZuE_PERK_TYPE;
+using namespace dw::research;
 
-constexpr pf::Color32 kWhite{255, 255, 255, 255};
 constexpr pf::Color32 kNormalDescEmpty{0xE8, 0xE8, 0xE8, 0xFF};
 constexpr pf::Color32 kNormalDescFilled{0xF6, 0xCA, 0x6C, 0xFF};
 
 void ShowBox(const char* key, ZuE_MESSAGE_BOX_TYPE type) {
     if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>()) box->ShowMessageFromGameText(key, type, {});
-}
-
-void SetText(const pf::Ref<pf::ui::Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-template <class W>
-void SetColor(const pf::Ref<W>& widget, pf::Color32 color) {
-    if (widget) widget->SetColor32(color);
 }
 
 void ShowFilled(const pf::Ref<pf::SceneObject>& empty, const pf::Ref<pf::SceneObject>& fill, bool filled) {
@@ -52,11 +44,6 @@ void ShowFilled(const pf::Ref<pf::SceneObject>& empty, const pf::Ref<pf::SceneOb
 
 void ResetScroll(const pf::Ref<pf::ui::ScrollView>& view) {
     if (view) view->ResetPosition();
-}
-
-template <class W>
-void Find(pf::SceneObject* parent, const char* name, pf::Ref<W>& slot) {
-    if (parent) ZuObjectFinder::FindComponent(parent, name, slot, false);
 }
 
 std::string Text(const char* key) { return LocalizationDB::Dynamic(key); }

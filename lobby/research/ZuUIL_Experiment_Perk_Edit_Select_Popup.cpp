@@ -8,6 +8,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "data/tables/GameDB.h"
+#include "lobby/research/ResearchWidgets.h"
 #include "lobby/research/ZuUIL_Experiment_Perk_Edit.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
@@ -22,22 +23,9 @@
 namespace {
 
 using PerkType = PerkDB::ZuE_PERK_TYPE;
+using namespace dw::research;
 
-constexpr pf::Color32 kWhite{255, 255, 255, 255};
 constexpr pf::Color32 kLocked{0x6F, 0x6F, 0x6F, 0xFF};
-
-template <class W>
-void Find(pf::SceneObject* parent, const char* name, pf::Ref<W>& slot) {
-    if (parent) ZuObjectFinder::FindComponent(parent, name, slot, false);
-}
-
-void SetText(const pf::Ref<pf::ui::Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void SetColor(const pf::Ref<pf::ui::Label>& label, pf::Color32 color) {
-    if (label) label->SetColor32(color);
-}
 
 void SetIcon(const pf::Ref<pf::ui::Sprite>& sprite, const std::string& name) {
     if (sprite) sprite->SetSpriteName(name);

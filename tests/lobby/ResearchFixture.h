@@ -6,7 +6,9 @@
 // five families, with a main perk only.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,15 @@ inline std::shared_ptr<PerkDB> ResearchPerkTable() {
                       PerkRow(10102, 10000, 100, 5101), PerkRow(10201, 10000, 200, 5201),
                       PerkRow(60000, 60000, 1, 5601)};
     return std::make_shared<PerkDB>(model);
+}
+
+// A sample game-data table (content/metaData/<key>.json) as the development
+// server serves it; empty when the file is missing.
+inline std::string SampleMetaData(const std::string& key) {
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // Templates load through the resource registry, as the UI manager asks for them.

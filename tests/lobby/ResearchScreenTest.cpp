@@ -320,7 +320,6 @@ TEST_F(ResearchEditor, ThePageNamedDefaultShowsItsLocalisedNameEverywhere) {
 
 #include "data/tables/SkillDB.h"
 #include "platform/lib/Json.h"
-#include "tests/data/SampleTable.h"
 
 namespace {
 
@@ -331,12 +330,12 @@ class ResearchPotentialRows : public ResearchScreen {
 protected:
     void SetUp() override {
         ResearchScreen::SetUp();
-        ProductDB::Model model = pf::FromJson<ProductDB::Model>(SampleTable("product"));
+        ProductDB::Model model = pf::FromJson<ProductDB::Model>(dwtest::SampleMetaData("product"));
         ASSERT_EQ(model.potentialSkills.size(), 2u);
         // The sample sells FINDBREAD ("potential_findbread"); the team potential gets a product here.
         model.products.emplace_back("potential_wideheal", Goods(GoodsType::POTENTIAL_SKILL, "WIDE_HEAL", 1));
         GameDB::set_product(std::make_shared<ProductDB>(model));
-        GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(SampleTable("skill"))));
+        GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(dwtest::SampleMetaData("skill"))));
         LocalizationDB::localData.clear();
         LocalizationDB::localData["Skill_Desc/6301"] = "Finds bread.";
         LocalizationDB::localData["Skill_Desc/5001"] = "Heals around.";
