@@ -121,6 +121,9 @@ TEST_F(ResearchPagesServer, ASaveReplacesThePageOfItsNumberAndTheListsAgree) {
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "lobby/research/ZuUIL_Experiment_Perk_Edit.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Widget.h"
 #include "tests/lobby/ResearchFixture.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "ui/UiRegistration.h"
@@ -206,6 +209,16 @@ TEST_F(ResearchPurchaseServer, ABoughtPageIsShownSelectedOnceTheBoxIsAnswered) {
     ASSERT_EQ(Pages().size(), 2u);
     EXPECT_EQ(part->p_slotCount(), 3);
     EXPECT_EQ(part->p_selectedPerk()->num, Pages().back().num);
+
+    // The editor opens blank on the new page, keeping its number and name.
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Experiment_Perk_Edit);
+    ZuUIL_Experiment_Perk_Edit* editor = ZuUIManager::Instance().p_experimentPerkEditUI();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetPerk().num, Pages().back().num);
+    EXPECT_EQ(editor->GetPerk().name, Pages().back().name);
+    EXPECT_FALSE(editor->p_isSetPerkMain());
+    EXPECT_FLOAT_EQ(
+        editor->gameObject()->transform()->Find("RightInfo")->gameObject()->GetComponent<pf::ui::Widget>()->Alpha(), 0.5f);
 }
 
 } // namespace
@@ -406,6 +419,34 @@ TEST_F(ResearchScreenFlow, TabsEditorAndBackKeyWalkTheScreens) {
     // Back on the research screen leaves it for the lobby screen.
     ui().OnBack();
     EXPECT_EQ(ui().p_curUIScene(), ZuE_UI_SCENE::L_Lobby);
+}
+
+} // namespace
+
+namespace {
+
+// The server refuses the save (a page this user does not hold): the editor
+// stays with the player's choices, and the list keeps the server's pages.
+TEST_F(ResearchScreenFlow, ARefusedSaveKeepsTheEditorAndItsChoices) {
+    ui().ChangeScene(ZuE_UI_SCENE::L_Experiment_Perk_Edit, ZuE_UI_PART::None);
+    ZuUIL_Experiment_Perk_Edit* editor = ui().p_experimentPerkEditUI();
+    ASSERT_NE(editor, nullptr);
+    const PerkApi::PerkPreset foreign(Pages().back().num + 5, userNum, "mine", 30001, 30101, 30201);
+    editor->SetData(false, foreign);
+    std::vector<std::string> errors;
+    ZuFirebase::SetLineView([&](std::string_view text, dw::LogLevel level) {
+        if (level == dw::LogLevel::Error) errors.emplace_back(text);
+    });
+    ui().OnBack();
+    const bool logged = StepUntil([&] { return !errors.empty(); });
+    ZuFirebase::SetLineView({});
+    ASSERT_TRUE(logged);
+    for (int i = 0; i < 5; ++i) engine.Step(0.016f);
+    EXPECT_EQ(ui().p_curUIScene(), ZuE_UI_SCENE::L_Experiment_Perk_Edit);
+    EXPECT_EQ(editor->GetPerk().num, foreign.num);
+    EXPECT_EQ(editor->GetPerk().baseSecond, 30201);
+    ASSERT_EQ(Pages().size(), 2u);
+    EXPECT_EQ(Pages()[1].category, 0) << "no page changed";
 }
 
 } // namespace
