@@ -14,11 +14,13 @@
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/research/PerkPageRows.h"
 #include "lobby/research/ZuUIL_Experiment_Perk_Edit.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "startup/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
@@ -66,12 +68,16 @@ void ZuUIL_Experiment_PerkItem::SetData(const PerkApi::PerkPreset* perk) {
     if (!perk) return;
     _perk = *perk;
     if (_nameLabel) _nameLabel->SetText(perk->GetName());
-    const PerkData* main = perk->GetPerkData();
-    ShowIcon(_perkIconMainSprite, main, &PerkData::GetPerkIconName_Main);
-    if (_shadowEffectSprite && main) _shadowEffectSprite->SetColor32(main->GetLobbyExperimentPerkItemEffectColor());
-    ShowIcon(_perkIconSpecialSprite, main, &PerkData::GetPerkIconName_Speical);
-    ShowIcon(_perkIconNormalSprites[0], perk->GetPerkData_NormalFirst(), &PerkData::GetPerkIconName_Normal);
-    ShowIcon(_perkIconNormalSprites[1], perk->GetPerkData_NormalSecond(), &PerkData::GetPerkIconName_Normal);
+    const PerkPageRows rows = FindPageRows(*perk, "ZuUIL_Experiment_PerkItem");
+    ShowIcon(_perkIconMainSprite, rows.main, &PerkData::GetPerkIconName_Main);
+    // A page without a main perk takes the colour of no family (white), not
+    // the one this slot showed before.
+    static const PerkData kNoFamily;
+    if (_shadowEffectSprite)
+        _shadowEffectSprite->SetColor32((rows.main ? *rows.main : kNoFamily).GetLobbyExperimentPerkItemEffectColor());
+    ShowIcon(_perkIconSpecialSprite, rows.main, &PerkData::GetPerkIconName_Speical);
+    ShowIcon(_perkIconNormalSprites[0], rows.first, &PerkData::GetPerkIconName_Normal);
+    ShowIcon(_perkIconNormalSprites[1], rows.second, &PerkData::GetPerkIconName_Normal);
     if (_emptyObj) _emptyObj->SetActive(false);
     if (_infoObj) _infoObj->SetActive(true);
 }
@@ -146,6 +152,7 @@ void ZuUIL_ExperimentPart_Perk::Awake() {
     ZuObjectFinder::FindComponent(root, "Sprite_PerkIcon_Main", _perkIconMainSprite, false);
     ZuObjectFinder::FindComponent(root, "Label_PerkName_Main", _perkNameMainLabel, false);
     ZuObjectFinder::FindComponent(root, "Label_Name", _selectedPerkIconNameLabel, false);
+    ZuObjectFinder::FindComponent(root, "ScrollView", _selectedPerkIconDescScrollView, false);
     ZuObjectFinder::FindComponent(root, "Label_Desc", _selectedPerkIconDescLabel, false);
     if (pf::SceneObject* edit = ZuObjectFinder::FindChild(root, "Button_Edit")) {
         ZuUIButton::EventClick(edit, [this] {
@@ -213,6 +220,7 @@ void ZuUIL_ExperimentPart_Perk::SetInfoDesc_SelectedPerkIcon(const PerkData* row
     FocusOnly(nullptr);
     if (_selectedPerkIconNameLabel) _selectedPerkIconNameLabel->SetText("");
     if (_selectedPerkIconDescLabel) _selectedPerkIconDescLabel->SetText("");
+    if (_selectedPerkIconDescScrollView) _selectedPerkIconDescScrollView->ResetPosition();
     if (!row) return;
     using Type = PerkDB::ZuE_PERK_TYPE;
     std::string title;
@@ -345,7 +353,9 @@ void ZuUIL_ExperimentPart_Perk::BuildTemplate(pf::SceneObject& part) {
         Place(*icon->gameObject(), "Sprite_Focus", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(7);
     }
     Caption(*info, "Label_Name", 0, -100, 5);
-    Caption(*Place(*info, "ScrollView", 0, -160), "Label_Desc", 0, 0, 5);
+    pf::SceneObject* desc = Place(*info, "ScrollView", 0, -160);
+    desc->AddComponent<pf::ui::ScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
+    Caption(*desc, "Label_Desc", 0, 0, 5);
     auto* edit = Hit<pf::ui::Sprite>(*info, "Button_Edit", 0, -300, 200, 80, 5);
     Caption(*edit->gameObject(), "Label_Edit", 0, 0, 6);
 }

@@ -15,6 +15,7 @@
 class PerkData;
 namespace pf::ui {
 class Label;
+class ScrollView;
 class Sprite;
 } // namespace pf::ui
 
@@ -114,6 +115,7 @@ private:
     pf::Ref<pf::ui::Sprite> _perkIconMainSprite;
     pf::Ref<pf::ui::Label> _perkNameMainLabel;
     pf::Ref<pf::ui::Label> _selectedPerkIconNameLabel;
+    pf::Ref<pf::ui::ScrollView> _selectedPerkIconDescScrollView;
     pf::Ref<pf::ui::Label> _selectedPerkIconDescLabel;
     PerkInfo _perkInfoSpeical;
     PerkInfo _perkInfoNormals[2];

@@ -84,6 +84,7 @@ public:
     pf::ui::Label* p_nameLabel() const { return _selectedPotentialNameLabel.Get(); }
     pf::ui::Label* p_timeLabel() const { return _selectedPotentialTimeLabel.Get(); }
     pf::ui::Label* p_typeLabel() const { return _selectedPotentialTypeLabel.Get(); }
+    pf::ui::Label* p_descLabel() const { return _selectedPotentialDescLabel.Get(); }
 
     static void BuildTemplate(pf::SceneObject& part);
 

@@ -121,6 +121,10 @@ TEST_F(ResearchPagesServer, ASaveReplacesThePageOfItsNumberAndTheListsAgree) {
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "lobby/research/ZuUIL_Experiment_Perk_Edit.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Widget.h"
+#include "tests/lobby/ResearchFixture.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "ui/UiRegistration.h"
 
@@ -150,6 +154,7 @@ protected:
             model.products.back().price = 100.5f; // rounds to the even 100
         }
         GameDB::set_product(std::make_shared<ProductDB>(model));
+        GameDB::set_perk(dwtest::ResearchPerkTable());
         dw::LobbyHooks::Get().simplePurchasePopupSetMessage =
             [this](const std::string&, Duskwarden::Model::PurchaseMethod, const std::string& price,
                    std::function<void()> confirm) {
@@ -161,6 +166,13 @@ protected:
                    ->GetComponent<ZuUIL_Experiment>()
                    ->p_partPerk();
         part->SetData(Pages(), std::nullopt);
+    }
+
+    void TearDown() override {
+        dw::LobbyHooks::Get() = {};
+        ZuUIPopupManager::Instance().Clear();
+        GameDB::Clear();
+        ResearchPagesServer::TearDown();
     }
 
     void ClickPurchaseSlot() {
@@ -197,6 +209,16 @@ TEST_F(ResearchPurchaseServer, ABoughtPageIsShownSelectedOnceTheBoxIsAnswered) {
     ASSERT_EQ(Pages().size(), 2u);
     EXPECT_EQ(part->p_slotCount(), 3);
     EXPECT_EQ(part->p_selectedPerk()->num, Pages().back().num);
+
+    // The editor opens blank on the new page, keeping its number and name.
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Experiment_Perk_Edit);
+    ZuUIL_Experiment_Perk_Edit* editor = ZuUIManager::Instance().p_experimentPerkEditUI();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetPerk().num, Pages().back().num);
+    EXPECT_EQ(editor->GetPerk().name, Pages().back().name);
+    EXPECT_FALSE(editor->p_isSetPerkMain());
+    EXPECT_FLOAT_EQ(
+        editor->gameObject()->transform()->Find("RightInfo")->gameObject()->GetComponent<pf::ui::Widget>()->Alpha(), 0.5f);
 }
 
 } // namespace
@@ -253,6 +275,178 @@ TEST_F(ResearchPurchaseServer, ThePotentialsPageListsWhatTheServerSaysIsLeft) {
     EXPECT_EQ(potentials->p_classicItems()[0]->p_itemData().userPotentialSkill.skillId, 6001);
     EXPECT_TRUE(potentials->p_classicItems()[0]->p_isSelected());
     EXPECT_TRUE(potentials->p_teamItems().empty());
+}
+
+} // namespace
+
+#include "core/app/ZuObjectFinder.h"
+#include "core/log/ZuFirebase.h"
+#include "lobby/research/ZuUIL_Experiment_Perk_Edit_Select_Popup.h"
+#include "platform/engine/Transform.h"
+#include "ui/base/ZuUIButton.h"
+#include "ui/widgets/ZuUIScrollView.h"
+
+namespace {
+
+// The client's list is older than the server's: the server already holds
+// eight pages when the purchase slot offers a ninth.
+TEST_F(ResearchPurchaseServer, ANinthPageRefusedByTheServerLeavesTheSlotsAsTheyWere) {
+    for (int i = 0; i < 7; ++i) ASSERT_TRUE(Buy());
+    std::vector<PerkApi::PerkPreset> stale = Pages();
+    stale.pop_back();
+    ZuPlayerInfo::Get().p_perkPresetList = stale;
+    part->SetData(stale, std::nullopt);
+    ASSERT_EQ(part->p_slotCount(), 8);
+    std::vector<std::string> errors;
+    ZuFirebase::SetLineView([&](std::string_view text, dw::LogLevel level) {
+        if (level == dw::LogLevel::Error) errors.emplace_back(text);
+    });
+    ZuPlayerInfo::Get().p_user()->gold = 100;
+    ClickPurchaseSlot();
+    ASSERT_TRUE(confirm);
+    confirm();
+    const bool logged = StepUntil([&] { return !errors.empty(); });
+    ZuFirebase::SetLineView({});
+    ASSERT_TRUE(logged) << "the refusal is logged";
+    for (int i = 0; i < 5; ++i) engine.Step(0.016f);
+    EXPECT_TRUE(box->shown.empty()) << "no success box";
+    EXPECT_EQ(Pages().size(), 7u) << "the client's pages stay as they were";
+    EXPECT_EQ(part->p_slotCount(), 8);
+    EXPECT_FALSE(part->GetIndexResearchItem(7)->GetComponent<ZuUIL_Experiment_PerkItem>()->p_perk().has_value());
+    EXPECT_EQ(part->p_selectedPerk()->num, stale[0].num);
+}
+
+// The research screen as the lobby reaches it: through the UI manager, its
+// tabs, the editor and the back key.
+class ResearchScreenFlow : public ResearchPurchaseServer {
+protected:
+    void SetUp() override {
+        ResearchPurchaseServer::SetUp();
+        // The fixture's own screen shares the perk page's fill count; this
+        // flow uses the screen the UI manager builds.
+        part->_ClosePart();
+        ASSERT_TRUE(Buy());
+        ui().ChangeScene(ZuE_UI_SCENE::L_Experiment, ZuE_UI_PART::L_Experiment_Perk);
+        engine.Step(0.016f);
+        screen = ui().p_experimentUI();
+        ASSERT_NE(screen, nullptr);
+        perks = screen->p_partPerk();
+    }
+    static ZuUIManager& ui() { return ZuUIManager::Instance(); }
+    bool TabSelected(const char* tab) const {
+        return ZuObjectFinder::FindChild(ZuObjectFinder::FindChild(screen->gameObject(), tab), "Selected")->ActiveSelf();
+    }
+    void Settle() {
+        for (int i = 0; i < 30; ++i) engine.Step(0.016f);
+    }
+    // Opens the selection list and chooses the row with that id.
+    void Choose(void (ZuUIL_Experiment_Perk_Edit::*open)(), int id) {
+        ZuUIL_Experiment_Perk_Edit* editor = ui().p_experimentPerkEditUI();
+        (editor->*open)();
+        auto* popup = ZuUIPopupManager::Instance().p_perkSelect();
+        ASSERT_NE(popup, nullptr);
+        std::vector<ZuUIL_Experiment_Perk_Edit_Select_Item*> items;
+        if (auto main = popup->p_perkScrollView()->GetItemList<ZuUIL_Experiment_Perk_Edit_Select_Item>(true);
+            main && ZuObjectFinder::FindChild(popup->gameObject(), "Perk_Main")->ActiveSelf())
+            items = *main;
+        for (const auto& item : popup->p_perkNormalItems())
+            if (item && item->gameObject()->ActiveInHierarchy()) items.push_back(item.Get());
+        for (auto* item : items)
+            if (item->p_perk().id == id) {
+                item->OnClick_Btn();
+                Settle();
+                return;
+            }
+        ADD_FAILURE() << "no choice " << id;
+    }
+
+    ZuUIL_Experiment* screen = nullptr;
+    ZuUIL_ExperimentPart_Perk* perks = nullptr;
+};
+
+TEST_F(ResearchScreenFlow, TabsEditorAndBackKeyWalkTheScreens) {
+    ASSERT_EQ(Pages().size(), 2u);
+    EXPECT_EQ(ui().p_curUIScene(), ZuE_UI_SCENE::L_Experiment);
+    EXPECT_TRUE(TabSelected(ZuUIL_Experiment::kTabPerk));
+    EXPECT_EQ(perks->p_selectedPerk()->num, Pages()[0].num) << "entering from the lobby selects the first page";
+
+    // The shown tab clicked again changes nothing.
+    perks->GetIndexResearchItem(1)->GetComponent<ZuUIL_Experiment_PerkItem>()->OnClick_Btn();
+    screen->OnClick_Tab_Perk();
+    EXPECT_EQ(perks->p_selectedPerk()->num, Pages()[1].num);
+
+    // Another tab closes the perk page; coming back fills it afresh.
+    ZuPlayerInfo::Get().p_potentialList.reset();
+    screen->OnClick_Tab_Potential();
+    EXPECT_EQ(ui().p_curUIPart(), ZuE_UI_PART::L_Experiment_Potential);
+    EXPECT_FALSE(perks->gameObject()->ActiveInHierarchy());
+    ASSERT_TRUE(StepUntil([&] { return ZuPlayerInfo::Get().p_potentialList.has_value(); }))
+        << "showing the potentials asks for them";
+    screen->OnClick_Tab_Perk();
+    EXPECT_EQ(perks->p_selectedPerk()->num, Pages()[0].num);
+
+    // The bought page in the editor: chosen perks, saved by the back key.
+    const std::int64_t bought = Pages()[1].num;
+    perks->GetIndexResearchItem(1)->GetComponent<ZuUIL_Experiment_PerkItem>()->OnClick_Btn();
+    perks->gameObject()->transform()->Find("Info/Button_Edit")->gameObject()->GetComponent<ZuUIButton>()->OnClick();
+    EXPECT_EQ(ui().p_curUIScene(), ZuE_UI_SCENE::L_Experiment_Perk_Edit);
+    ZuUIL_Experiment_Perk_Edit* editor = ui().p_experimentPerkEditUI();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetPerk().num, bought);
+    ui().OnBack();
+    EXPECT_EQ(box->Last().message, "SB_PERK_12") << "the bought page has no perks yet";
+    EXPECT_EQ(ui().p_curUIScene(), ZuE_UI_SCENE::L_Experiment_Perk_Edit);
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    Choose(&ZuUIL_Experiment_Perk_Edit::OnClick_Btn_PerkIconMain, 30001);
+    Choose(&ZuUIL_Experiment_Perk_Edit::OnClick_Btn_PerkIconNormal1, 30101);
+    Choose(&ZuUIL_Experiment_Perk_Edit::OnClick_Btn_PerkIconNormal2, 30202);
+    ui().OnBack();
+    ASSERT_TRUE(StepUntil([&] { return ui().p_curUIScene() == ZuE_UI_SCENE::L_Experiment; }));
+    EXPECT_EQ(ui().p_curUIPart(), ZuE_UI_PART::L_Experiment_Perk);
+    EXPECT_TRUE(TabSelected(ZuUIL_Experiment::kTabPerk));
+    EXPECT_EQ(perks->p_selectedPerk()->num, bought) << "the saved page is the one shown";
+    EXPECT_EQ(perks->p_selectedPerk()->category, 30001);
+
+    // The server holds the save.
+    ZuPlayerInfo::Get().p_perkPresetList.reset();
+    bool listed = false;
+    PerkApi::RequestGetPerkAllList([&](const PerkApi::PerkResult&) { listed = true; });
+    ASSERT_TRUE(StepUntil([&] { return listed; }));
+    EXPECT_EQ(Pages()[1].category, 30001);
+    EXPECT_EQ(Pages()[1].baseFirst, 30101);
+    EXPECT_EQ(Pages()[1].baseSecond, 30202);
+
+    // Back on the research screen leaves it for the lobby screen.
+    ui().OnBack();
+    EXPECT_EQ(ui().p_curUIScene(), ZuE_UI_SCENE::L_Lobby);
+}
+
+} // namespace
+
+namespace {
+
+// The server refuses the save (a page this user does not hold): the editor
+// stays with the player's choices, and the list keeps the server's pages.
+TEST_F(ResearchScreenFlow, ARefusedSaveKeepsTheEditorAndItsChoices) {
+    ui().ChangeScene(ZuE_UI_SCENE::L_Experiment_Perk_Edit, ZuE_UI_PART::None);
+    ZuUIL_Experiment_Perk_Edit* editor = ui().p_experimentPerkEditUI();
+    ASSERT_NE(editor, nullptr);
+    const PerkApi::PerkPreset foreign(Pages().back().num + 5, userNum, "mine", 30001, 30101, 30201);
+    editor->SetData(false, foreign);
+    std::vector<std::string> errors;
+    ZuFirebase::SetLineView([&](std::string_view text, dw::LogLevel level) {
+        if (level == dw::LogLevel::Error) errors.emplace_back(text);
+    });
+    ui().OnBack();
+    const bool logged = StepUntil([&] { return !errors.empty(); });
+    ZuFirebase::SetLineView({});
+    ASSERT_TRUE(logged);
+    for (int i = 0; i < 5; ++i) engine.Step(0.016f);
+    EXPECT_EQ(ui().p_curUIScene(), ZuE_UI_SCENE::L_Experiment_Perk_Edit);
+    EXPECT_EQ(editor->GetPerk().num, foreign.num);
+    EXPECT_EQ(editor->GetPerk().baseSecond, 30201);
+    ASSERT_EQ(Pages().size(), 2u);
+    EXPECT_EQ(Pages()[1].category, 0) << "no page changed";
 }
 
 } // namespace

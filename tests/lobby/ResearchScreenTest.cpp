@@ -23,7 +23,10 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "tests/lobby/ResearchFixture.h"
 #include "ui/UiRegistration.h"
 
 namespace {
@@ -34,45 +37,6 @@ using Duskwarden::Model::PlayMode;
 using Duskwarden::Model::PotentialSkillData;
 using Duskwarden::Model::Product;
 using Duskwarden::Model::UserPotentialSkill;
-
-class ResearchScreen : public ::testing::Test {
-protected:
-    void SetUp() override {
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.016f);
-        RegisterUi();
-        RegisterLobbyResearch();
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            return source ? pf::Instantiate(source) : nullptr;
-        };
-        ZuPlayerInfo::Create();
-        pf::SceneObject* object = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UIL_Experiment"));
-        screen = object->GetComponent<ZuUIL_Experiment>();
-        ASSERT_NE(screen, nullptr);
-        ASSERT_NE(screen->p_partPerk(), nullptr);
-        ASSERT_NE(screen->p_partPotential(), nullptr);
-    }
-    void TearDown() override {
-        ZuPlayerInfo::Clear();
-        pf::Time::Reset();
-    }
-
-    static std::vector<PerkApi::PerkPreset> Pages(int count) {
-        std::vector<PerkApi::PerkPreset> pages;
-        for (int i = 0; i < count; ++i) pages.emplace_back(100 + i, 1, "page " + std::to_string(i), 0, 0, 0);
-        return pages;
-    }
-
-    pf::Engine engine;
-    ZuUIL_Experiment* screen = nullptr;
-};
 
 TEST_F(ResearchScreen, PerkSlotsFollowThePageCountUpToEight) {
     struct Case {
@@ -92,8 +56,13 @@ TEST_F(ResearchScreen, PerkSlotsFollowThePageCountUpToEight) {
         EXPECT_EQ(part->GetIndexResearchItem(c.slots), nullptr) << "an index at the slot count has no slot";
         const auto* last = part->GetIndexResearchItem(c.slots - 1)->GetComponent<ZuUIL_Experiment_PerkItem>();
         EXPECT_EQ(!last->p_perk().has_value(), c.purchaseSlot);
-        if (c.purchaseSlot) EXPECT_EQ(ZuUIL_ExperimentPart_Perk::PurchaseProductId(c.pages), c.product);
+        if (c.purchaseSlot) {
+            EXPECT_EQ(ZuUIL_ExperimentPart_Perk::PurchaseProductId(c.pages), c.product);
+        }
         EXPECT_EQ(part->GetIndexResearchItem(0)->Name(), "Item_00");
+        if (c.pages == 0) {
+            EXPECT_FALSE(part->p_selectedPerk()) << "no page, nothing selected";
+        }
     }
 }
 
@@ -110,6 +79,34 @@ TEST_F(ResearchScreen, TheFirstOrTheWantedPageIsSelected) {
     EXPECT_FALSE(part->GetIndexResearchItem(0)->GetComponent<ZuUIL_Experiment_PerkItem>()->p_isSelected());
     EXPECT_TRUE(part->GetIndexResearchItem(2)->GetComponent<ZuUIL_Experiment_PerkItem>()->p_isSelected());
     EXPECT_EQ(part->p_customNameLabel()->Text(), "page 2");
+}
+
+// A reused slot shows each page in its own family's colour; a page without a
+// main perk the table knows takes no family's colour (white) and no icon.
+TEST_F(ResearchScreen, ASlotTakesItsPagesFamilyColourOrNone) {
+    struct Case {
+        PerkApi::PerkPreset page;
+        pf::Color32 shadow;
+        bool mainIcon;
+    };
+    const Case cases[] = {
+        {PerkApi::PerkPreset(1, 1, "red", 30001, 30101, 30201), {0x8E, 0x40, 0x2E, 0x33}, true},
+        {PerkApi::PerkPreset(2, 1, "bought", 0, 0, 0), {255, 255, 255, 255}, false},
+        {PerkApi::PerkPreset(3, 1, "newer table", 99999, 30101, 0), {255, 255, 255, 255}, false},
+    };
+    ZuUIL_ExperimentPart_Perk* part = screen->p_partPerk();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page.name);
+        part->SetData({c.page}, std::nullopt);
+        pf::SceneObject* slot = part->GetIndexResearchItem(0);
+        const auto sprite = [slot](const char* path) {
+            return slot->transform()->Find(path)->gameObject()->GetComponent<pf::ui::Sprite>();
+        };
+        EXPECT_EQ(sprite("Info/Sprite_ShadowEffect")->GetColor().ToColor32(), c.shadow);
+        EXPECT_EQ(sprite("Info/Sprite_PerkIcon_Main")->Enabled(), c.mainIcon);
+        EXPECT_TRUE(slot->transform()->Find("Info")->gameObject()->ActiveSelf()) << "the page is still listed";
+        EXPECT_EQ(part->p_selectedPerk()->num, c.page.num);
+    }
 }
 
 TEST_F(ResearchScreen, ClosingThePerkPageRefillsItOnTheNextShowing) {
@@ -317,6 +314,71 @@ TEST_F(ResearchEditor, ThePageNamedDefaultShowsItsLocalisedNameEverywhere) {
     editor->SetData(false, pages[0]);
     EXPECT_EQ(editor->GetPerk().GetName(), shown);
     EXPECT_EQ(editor->GetPerk().name, "DEFAULT") << "the stored name stays for the server";
+}
+
+} // namespace
+
+#include "data/tables/SkillDB.h"
+#include "platform/lib/Json.h"
+
+namespace {
+
+// The potential rows and skills of the sample tables (content/metaData): a
+// classic potential (FINDBREAD, skill 6301, sold by the sample's product) and
+// a team one (WIDE_HEAL, skill 5001); the detail area describes the skill row.
+class ResearchPotentialRows : public ResearchScreen {
+protected:
+    void SetUp() override {
+        ResearchScreen::SetUp();
+        ProductDB::Model model = pf::FromJson<ProductDB::Model>(dwtest::SampleMetaData("product"));
+        ASSERT_EQ(model.potentialSkills.size(), 2u);
+        // The sample sells FINDBREAD ("potential_findbread"); the team potential gets a product here.
+        model.products.emplace_back("potential_wideheal", Goods(GoodsType::POTENTIAL_SKILL, "WIDE_HEAL", 1));
+        GameDB::set_product(std::make_shared<ProductDB>(model));
+        GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(dwtest::SampleMetaData("skill"))));
+        LocalizationDB::localData.clear();
+        LocalizationDB::localData["Skill_Desc/6301"] = "Finds bread.";
+        LocalizationDB::localData["Skill_Desc/5001"] = "Heals around.";
+        std::vector<UserPotentialSkill> owned(2);
+        owned[0].skillId = 6301;
+        owned[0].remainTime = 60000;
+        owned[1].skillId = 5001;
+        owned[1].remainTime = 60000;
+        for (auto& p : owned) p.SetExpiredTime();
+        ZuPlayerInfo::Get().p_potentialList = owned;
+    }
+    void TearDown() override {
+        LocalizationDB::localData.clear();
+        ResearchScreen::TearDown();
+    }
+};
+
+TEST_F(ResearchPotentialRows, TheDetailAreaNamesTheListAndDescribesTheSkill) {
+    ZuUIL_ExperimentPart_Potential* part = screen->p_partPotential();
+    part->UpdateClaasicPotentials();
+    part->UpdateTeamPotentials();
+    ASSERT_EQ(part->p_classicItems().size(), 1u);
+    ASSERT_EQ(part->p_teamItems().size(), 1u);
+    EXPECT_EQ(part->p_classicItems()[0]->p_itemData().userPotentialSkill.skillId, 6301);
+    EXPECT_EQ(part->p_teamItems()[0]->p_itemData().userPotentialSkill.skillId, 5001);
+    EXPECT_EQ(part->p_typeLabel()->Text(), "") << "without the default potential nothing selects itself";
+
+    struct Case {
+        ZuUIL_Experiment_PotentialItem* entry;
+        const char* type;
+        const char* desc;
+    };
+    const Case cases[] = {{part->p_teamItems()[0].Get(), "STORE_POTENTIAL_02", "Heals around."},
+                          {part->p_classicItems()[0].Get(), "STORE_POTENTIAL_01", "Finds bread."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        c.entry->OnClick_Btn();
+        EXPECT_EQ(part->p_typeLabel()->Text(), c.type);
+        EXPECT_EQ(part->p_descLabel()->Text(), c.desc);
+        EXPECT_NE(part->p_timeLabel()->Text(), "무기한") << "a timed potential counts down";
+        EXPECT_TRUE(c.entry->p_isSelected());
+    }
+    EXPECT_FALSE(part->p_teamItems()[0]->p_isSelected()) << "one entry of both lists is selected";
 }
 
 } // namespace
