@@ -264,6 +264,9 @@ void ZuUIL_GameWaiting::EnterCountDown() {
                 UserList list;
                 for (const Character& c : reply->characters) list.push_back(std::make_shared<Character>(c));
                 room->UpdateListByTeam(std::move(list), 0, &reply->userPerkListMap);
+            } else {
+                // The reveal still runs, with the players the room already holds.
+                ZuLogger::LogWarning("[ZuUIL_GameWaiting] no team list came back; the room's list stays");
             }
             if (ZuPlayerInfo* player = ZuPlayerInfo::Instance())
                 if (player->p_user() && player->p_enterCharacter)
