@@ -89,7 +89,8 @@ TEST_F(TeamPickTest, ThePickCountsFromThirtyToOneThenLocksAndShowsEveryReadyMark
     OpenPick(3);
     ASSERT_EQ(Pick()->p_teamPlayers().size(), 3u);
     Pick()->SetTime(30);
-    ASSERT_TRUE(StepUntil([&] { return !Pick()->p_characters().empty(); }));
+    // Showing the part asked for the list too (without a count); the count starts with its own reply.
+    ASSERT_TRUE(StepUntil([&] { return RemainText() == "게임시작 30초 전"; }));
     EXPECT_EQ(Pick()->p_characters().size(), 5u) << "the team mode's list from the server";
     std::vector<std::string> shown{RemainText()};
     for (int i = 0; i < 3200 && !Pick()->p_isReady(); ++i) {
