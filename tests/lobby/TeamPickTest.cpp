@@ -262,7 +262,10 @@ protected:
             Room()->set_p_waitRoomStatus(State::SELECT_CHARACTER);
         };
         for (const char* name : {"UIL_GameReadySetting_Perk_Popup", "UIL_GameReadySetting_Potential_Popup"})
-            pf::RegisterTemplate(name, [](pf::SceneObject& root) { root.AddComponent<NotingPopup>(); });
+            pf::RegisterTemplate(name, [this](pf::SceneObject& root) {
+                ++popupsMade;
+                root.AddComponent<NotingPopup>();
+            });
     }
     void TearDown() override {
         GameDB::Clear();
@@ -355,6 +358,7 @@ protected:
     std::string RemainText() const { return TextOf<pf::ui::Label>(Pick(), "Label_RemainTime"); }
 
     bool overlayWaiting = false;
+    int popupsMade = 0;
     PerkApi::PerkPreset page;
 };
 
@@ -537,6 +541,10 @@ TEST_F(TeamPickRoadTest, MatesPicksReachTheirCardsAndTheOwnNoticeLeavesTheOwnPer
 
 TEST_F(TeamPickRoadTest, TheOwnLoadoutButtonsOpenThePopupsOnlyWhileThePickIsOpen) {
     EnterPick({{"ready2Start", {{"rst", {{"wasStarted", false}}}}}});
+    // Leaving a pick that opened no popup makes none just to close it.
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameWaiting, ZuE_UI_PART::L_GameWaiting_Team);
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameWaiting, ZuE_UI_PART::L_GameWaiting_TeamRoom);
+    EXPECT_EQ(popupsMade, 0);
     auto* perkButton = ZuObjectFinder::FindChild(Card(0)->gameObject(), "Button_Perk")->GetComponent<ZuUIButton>();
     auto* potentialButton = ZuObjectFinder::FindChild(Card(0)->gameObject(), "Button_Potential")->GetComponent<ZuUIButton>();
     ASSERT_TRUE(perkButton && potentialButton);
