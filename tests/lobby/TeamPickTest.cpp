@@ -379,6 +379,11 @@ TEST_F(TeamPickRoadTest, TheCardsShowTheTeamsPicksPotentialsAndPerks) {
     EXPECT_TRUE(ChildShown(Card(1), "Sprite_PerkIcon"));
     EXPECT_FALSE(ChildShown(Card(2), "Sprite_PerkIcon"));
     EXPECT_EQ(TextOf<pf::ui::Sprite>(Card(1), "Sprite_PotentialIcon"), SkillIcon(6001));
+    // A new page chosen in the pick shows on the own card only.
+    Room()->SetPerk(PerkApi::PerkPreset(2, Me(), "Other", 31, 21, 22));
+    EXPECT_EQ(TextOf<pf::ui::Sprite>(Card(0), "Sprite_PerkIcon"), "PerkIcon_02");
+    EXPECT_EQ(TextOf<pf::ui::Label>(Card(0), "Label_PerkName"), "Other");
+    EXPECT_FALSE(ChildShown(Card(2), "Sprite_PerkIcon"));
     // Only the own card has the loadout buttons.
     EXPECT_NE(ZuObjectFinder::FindChild(Card(0)->gameObject(), "Button_Perk"), nullptr);
     EXPECT_EQ(ZuObjectFinder::FindChild(Card(1)->gameObject(), "Button_Perk"), nullptr);
