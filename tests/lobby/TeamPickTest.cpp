@@ -32,7 +32,18 @@ namespace {
 
 using Duskwarden::Model::CharacterGrade;
 using Duskwarden::Model::CharacterPurchaseType;
+using Duskwarden::Model::CharacterStatus;
 using Item = ZuUIL_GameWaiting_TeamRoom_Player_Item;
+
+// A record of the team mode's character list, alive.
+Character Listed(int characterClass, CharacterPurchaseType purchase, int grade) {
+    Character c;
+    c.characterClass = characterClass;
+    c.characterPurchaseType = purchase;
+    c.characterGrade = static_cast<CharacterGrade>(grade);
+    c.characterStatus = CharacterStatus::NORMAL;
+    return c;
+}
 
 class TeamPickTest : public WaitingRoomFixture {
 protected:
@@ -56,13 +67,6 @@ protected:
     std::string RemainText() const {
         pf::SceneObject* label = ZuObjectFinder::FindChild(Pick()->gameObject(), "Label_RemainTime");
         return label->GetComponent<pf::ui::Label>()->Text();
-    }
-    static Character Listed(int characterClass, CharacterPurchaseType purchase, int grade) {
-        Character c;
-        c.characterClass = characterClass;
-        c.characterPurchaseType = purchase;
-        c.characterGrade = static_cast<CharacterGrade>(grade);
-        return c;
     }
 };
 
@@ -192,7 +196,6 @@ TEST_F(TeamPickTest, TheReadyStatusShowsReadyMatesAndAWholeTeamReadyEndsThePickA
 using CharacterItem = ZuUIL_GameWaiting_TeamRoom_Character_Item;
 using SkinItem = ZuUIL_GameWaiting_TeamRoom_Skin_Item;
 using Duskwarden::Model::CharacterSkin;
-using Duskwarden::Model::CharacterStatus;
 
 // A loadout popup that only notes how it was opened and closed.
 class NotingPopup : public ZuUIPopup {
@@ -272,14 +275,6 @@ protected:
         WaitingRoomFixture::TearDown();
     }
 
-    static Character Listed(int characterClass, CharacterPurchaseType purchase, int grade) {
-        Character c;
-        c.characterClass = characterClass;
-        c.characterPurchaseType = purchase;
-        c.characterGrade = static_cast<CharacterGrade>(grade);
-        c.characterStatus = CharacterStatus::NORMAL;
-        return c;
-    }
     static CharacterSkin Skin(int characterClass, int skinType, bool owned, bool live2D) {
         CharacterSkin s;
         s.characterClass = characterClass;
