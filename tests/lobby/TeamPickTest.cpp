@@ -528,7 +528,9 @@ TEST_F(TeamPickRoadTest, MatesPicksReachTheirCardsAndTheOwnNoticeLeavesTheOwnPer
         Item* card = Pick()->p_teamPlayers()[c.user == Me() ? 0 : c.user == Ash ? 1 : 2];
         ASSERT_TRUE(StepUntil([&] { return TextOf<pf::ui::Sprite>(card, "Sprite_PotentialIcon") == SkillIcon(MyPotential) &&
                                            ChildShown(card, "Sprite_PerkIcon") == !c.perkIcon.empty(); }));
-        if (!c.perkIcon.empty()) EXPECT_EQ(TextOf<pf::ui::Sprite>(card, "Sprite_PerkIcon"), c.perkIcon);
+        if (!c.perkIcon.empty()) {
+            EXPECT_EQ(TextOf<pf::ui::Sprite>(card, "Sprite_PerkIcon"), c.perkIcon);
+        }
         // Reset the potential so the next notice is seen arriving.
         card->SetPotential("", "");
     }

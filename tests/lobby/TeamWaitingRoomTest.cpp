@@ -115,8 +115,9 @@ TEST_F(TeamLayoutTest, CardsGoToTheGridOfTheirTeamAndAFourthMemberShiftsItsGrid)
         for (ZuUIL_GameWaiting_Item* card : Team()->p_joinedUserItems()) visible += card->gameObject()->ActiveSelf();
         EXPECT_EQ(visible, static_cast<int>(shown));
         for (ZuUIL_GameWaiting_Item* card : Team()->p_joinedUserItems())
-            if (card->gameObject()->ActiveSelf())
+            if (card->gameObject()->ActiveSelf()) {
                 EXPECT_EQ(card->p_teamNumber(), static_cast<TeamNumber>(card->p_character()->teamNumber));
+            }
         red->transform()->SetLocalScale(pf::Vector3(1.f, 1.f, 1.f));
     }
 }
@@ -173,7 +174,9 @@ TEST_F(TeamLayoutTest, TheEditDoneClosesTheEditAndGivesTheControlsBack) {
     EXPECT_EQ(Teams(), (std::vector<int>{2, 2, 1, 2, 1, 2})) << "the edit stays until the server answers";
     for (ZuUIL_GameWaiting_Item* card : Team()->p_joinedUserItems()) {
         EXPECT_FALSE(ChangeButtonShown(card));
-        if (card->gameObject()->ActiveSelf()) EXPECT_TRUE(Tappable(card));
+        if (card->gameObject()->ActiveSelf()) {
+            EXPECT_TRUE(Tappable(card));
+        }
     }
 }
 
@@ -205,7 +208,9 @@ TEST_F(TeamLayoutTest, AJoinOrLeaveMidEditPutsTheTeamsBackAndClosesTheEdit) {
         for (const char* control : {"Button_Close", "UIL_Chat", "Button_Start"}) EXPECT_TRUE(Shown(control)) << control;
         for (ZuUIL_GameWaiting_Item* card : Team()->p_joinedUserItems()) {
             EXPECT_FALSE(ChangeButtonShown(card));
-            if (card->gameObject()->ActiveSelf()) EXPECT_TRUE(Tappable(card));
+            if (card->gameObject()->ActiveSelf()) {
+                EXPECT_TRUE(Tappable(card));
+            }
         }
         EXPECT_EQ(Column(Team()->p_redTeamGrid()).size(),
                   static_cast<std::size_t>(std::count(expected.begin(), expected.end(), 1)));
