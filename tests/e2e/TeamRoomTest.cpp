@@ -43,6 +43,13 @@ protected:
         peer = std::make_unique<dwtest::BattlePeer>(*server);
         peer->LoadSample(battleScenario);
     }
+    // The same, with the matchmaking peer playing `matchingScenario`, a file
+    // under content/matching/scenarios/.
+    void StartQueue(const std::string& battleScenario, const std::string& matchingScenario) {
+        StartBattle(battleScenario);
+        matching = std::make_unique<dwtest::BattlePeer>(*server, "matching");
+        matching->LoadSample(matchingScenario);
+    }
     std::vector<std::string> TeamArgs(const std::string& steps) const {
         std::vector<std::string> args = {"--server", Root(),  "--data",    data.path(), "--speed", kSpeed,
                                          "--steps",  "-v",    "--view",    "every:20",  "--until", "scene=Ingame",
@@ -104,7 +111,36 @@ protected:
         return counts;
     }
 
+    // The headless views printed from `from` on, each from its head to the next.
+    static std::vector<std::string> ViewsFrom(const std::string& out, std::size_t from) {
+        std::vector<std::string> views;
+        for (std::string view = ViewAfter(out, from); !view.empty(); view = ViewAfter(out, from)) {
+            from = out.find(view, from) + view.size();
+            views.push_back(std::move(view));
+        }
+        return views;
+    }
+    // The lines of an object's block in a view: from its line to the next
+    // line indented no deeper.
+    static std::string Block(const std::string& view, const std::string& name) {
+        const std::size_t line = view.find(" " + name + ":");
+        const std::size_t bare = view.find(" " + name + "\n");
+        const std::size_t begin = std::min(line, bare);
+        if (begin == std::string::npos) return {};
+        const std::size_t lineStart = view.rfind('\n', begin) + 1;
+        const std::size_t indent = view.find_first_not_of(' ', lineStart) - lineStart;
+        std::size_t end = view.find('\n', begin);
+        while (end != std::string::npos && end + 1 < view.size()) {
+            const std::size_t next = end + 1;
+            const std::size_t depth = view.find_first_not_of(' ', next) - next;
+            if (depth <= indent) break;
+            end = view.find('\n', next);
+        }
+        return view.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
+    }
+
     std::unique_ptr<dwtest::BattlePeer> peer;
+    std::unique_ptr<dwtest::BattlePeer> matching;
 };
 
 class TeamPrivateRoomE2E : public TeamRoad {};
@@ -154,6 +190,100 @@ TEST_F(TeamPrivateRoomE2E, FiveJoinTheOwnersSwapReachesTheServerAndTheStartLoads
 
     const auto counts = Counts(3);
     EXPECT_EQ(ShownInOrder(out, counts, started), counts) << out;
+}
+
+class TeamQueuedMatchE2E : public TeamRoad {
+protected:
+    // The team group's start button (team normal mode) into the queue.
+    static std::string IntoTheQueue() {
+        return kIntoTheTeamGroup + "tap Btn_Main_01 when shows Btn_NormalMode/Sprite_Selected_Bg;";
+    }
+};
+
+// The plain team match: the start makes a prepare room on the matchmaking
+// peer, which starts at once without another tap, and the match found
+// opens the team pick. The two scripted mates pick their characters and
+// Moss is ready; the player's ready is answered with the whole team ready.
+// The server's start then moves the room to its reveal: the six players of
+// the reloaded teams, red first, one card after another, the versus stamp,
+// and the count from 8 before the battle scene.
+TEST_F(TeamQueuedMatchE2E, TheMatesPicksShowTheReadyEndsThePickAndTheRevealCountsFromEight) {
+    StartQueue("team-queue", "team-queue");
+    ClientProcess client(TeamArgs(IntoTheQueue() + "tap Button_Ready when log updateTeamReady"));
+    EXPECT_EQ(client.Finish(60), 0) << client.out();
+    const std::string& out = client.out();
+
+    // The prepare room is made for the team mode and started at once.
+    std::vector<std::string> queue;
+    for (const json& r : matching->Requests())
+        if (r.value("mtd", "") != "Ping") queue.push_back(r.value("mtd", ""));
+    EXPECT_EQ(queue, (std::vector<std::string>{"PrepareMatching", "StartMatching"}));
+    const auto prepare = matching->Requests();
+    ASSERT_FALSE(prepare.empty());
+    EXPECT_EQ(prepare[0]["prm"]["matchingParam"]["battleMode"], 40);
+
+    // The battle peer: the join, the ready flags, the ready and the reload.
+    EXPECT_EQ(Methods(), (std::vector<std::string>{"joinMatchedRoom", "teamReadyStatus", "ready2Start",
+                                                   "reloadMatchingTeams"}));
+    EXPECT_TRUE(peer->Log()["mismatches"].empty()) << peer->Log()["mismatches"].dump();
+
+    // The last view of the pick: the own team's cards, own first, the mates'
+    // picked characters on theirs, every ready mark (the whole team is
+    // ready), the locked ready button and the start text.
+    const std::size_t ready = out.find("script: step 4 tap Button_Ready");
+    ASSERT_NE(ready, std::string::npos) << out;
+    std::string pick;
+    std::size_t revealAt = std::string::npos;
+    for (const std::string& view : ViewsFrom(out, ready)) {
+        if (view.find("Part_TeamRoom:") != std::string::npos) pick = view;
+        if (view.find("Part_Team:") != std::string::npos) {
+            revealAt = out.find(view);
+            break;
+        }
+    }
+    ASSERT_FALSE(pick.empty()) << out;
+    struct Card {
+        const char* object;
+        const char* nickname;
+        const char* character;
+    };
+    for (const Card& card : {Card{"Player_01", "dev", "Zividu"}, Card{"Player_02", "Moss", "Cathy"},
+                             Card{"Player_03", "[[]ff0000]Ash", "Eva"}}) {
+        const std::string block = Block(pick, card.object);
+        EXPECT_NE(block.find(std::string("Label_Nickname: Label \"") + card.nickname + "\""), std::string::npos) << block;
+        EXPECT_NE(block.find(std::string("Label_ChracterName: Label \"") + card.character + "\""), std::string::npos)
+            << block;
+        EXPECT_NE((block + "\n").find(" Ready\n"), std::string::npos) << block;
+    }
+    EXPECT_NE(pick.find("Label_RemainTime: Label \"[FF0000FF]곧 게임이 시작됩니다.[-]\""), std::string::npos) << pick;
+    EXPECT_NE(pick.find("Label_Ready: Label \"준비완료\""), std::string::npos) << pick;
+    EXPECT_NE(out.find("Label_RemainTime: Label \"게임시작 30초 전\""), std::string::npos) << out;
+
+    // The reveal: the cards come one at a time, red before blue, and the
+    // stamp only once all six show; then the count.
+    ASSERT_NE(revealAt, std::string::npos) << out;
+    std::vector<std::size_t> shown;
+    std::size_t stampAt = std::string::npos;
+    std::string full;
+    for (const std::string& view : ViewsFrom(out, revealAt)) {
+        const std::string team = Block(view, "Part_Team");
+        if (team.empty()) continue;
+        const std::size_t red = GridNames(team, "Grid_RedTeam").size(), blue = GridNames(team, "Grid_BlueTeam").size();
+        if (shown.empty() || shown.back() != red + blue) shown.push_back(red + blue);
+        if (blue > 0) EXPECT_EQ(red, 3u) << "blue follows the whole red team\n" << team;
+        if (team.find("Sprite_Versus") != std::string::npos && stampAt == std::string::npos) {
+            stampAt = out.find(view);
+            full = team;
+        }
+    }
+    ASSERT_GE(shown.size(), 3u) << "a growing team layout\n" << out;
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << ::testing::PrintToString(shown);
+    EXPECT_LT(shown.front(), 6u) << ::testing::PrintToString(shown);
+    ASSERT_NE(stampAt, std::string::npos) << out;
+    EXPECT_EQ(GridNames(full, "Grid_RedTeam"), (std::vector<std::string>{"dev", "Moss", "[[]ff0000]Ash"})) << full;
+    EXPECT_EQ(GridNames(full, "Grid_BlueTeam"), (std::vector<std::string>{"Fern", "Reed", "Sage"})) << full;
+    const auto counts = Counts(8);
+    EXPECT_EQ(ShownInOrder(out, counts, stampAt), counts) << out;
 }
 
 } // namespace
