@@ -217,6 +217,7 @@ class Connection:
         self.open = True
         self.closing = None  # the peer's own close, which the handler must let finish
         self.role = None  # "owner" or "member" of the room it created or joined
+        self.user = None  # the user number the client joined a matched room with
 
     def live(self):
         return self.open and self.generation == self.peer.generation
@@ -253,7 +254,8 @@ class BattlePeer:
         self.connections = []
         self.counts = {}
         self.refuse = scenario["refuseConnections"]  # connection attempts still to be refused
-        self.log = {"connections": [], "received": [], "sent": [], "mismatches": [], "rest": [], "refused": []}
+        self.log = {"connections": [], "received": [], "sent": [], "mismatches": [], "rest": [], "refused": [],
+                    "picks": []}
 
     # ---- time ----
     def now_ms(self):
@@ -383,8 +385,12 @@ class BattlePeer:
             conn.role = "owner"
         elif method in MEMBER_REQUESTS:
             conn.role = "member"
+        note_team_user(conn, message)
         if method in OWNER_ONLY and conn.role == "member":
             entry = NOT_OWNER
+        elif is_team_pick(self, method):
+            self._spawn(answer_team_pick(self, conn, message))
+            return
         else:
             entry = self.method_entry(method)
         self.check_expected(conn, message, entry)
@@ -418,6 +424,57 @@ class BattlePeer:
         self.schedule_pushes(conn, entry.get("push", []), request_tme)
         if "close" in entry:
             self._spawn(self._close_later(conn, entry["close"]))
+
+
+# ---- the team pick ----
+# "changeCharacter" is answered by the peer itself unless the scenario names it (a scenario entry,
+# a refusal for instance, wins): the pick's eight values are checked and recorded under the log's
+# "picks", the reply says the change was made, and every open connection (the team) gets
+# "changedTeamCharacter" with the picker's user number, the one it joined its matched room with.
+PICK_INTS = ("characterClass", "skinType", "grade", "potentialSkillId", "perkMain", "perkFirst", "perkSecond")
+PICK_REFUSED = 4000
+
+
+def note_team_user(conn, message):
+    prm = message.get("prm")
+    if message["mtd"] == "joinMatchedRoom" and isinstance(prm, dict):
+        user = prm.get("userNum")
+        if isinstance(user, int) and not isinstance(user, bool):
+            conn.user = user
+
+
+def is_team_pick(peer, method):
+    return method == "changeCharacter" and method not in peer.scenario["methods"]
+
+
+def _pick_values(prm):
+    if not isinstance(prm, dict):
+        return None
+    for key in PICK_INTS:
+        if isinstance(prm.get(key), bool) or not isinstance(prm.get(key), int):
+            return None
+    if not isinstance(prm.get("isActiveLive2d"), bool):
+        return None
+    return {key: prm[key] for key in PICK_INTS + ("isActiveLive2d",)}
+
+
+async def answer_team_pick(peer, conn, request):
+    pick = _pick_values(request.get("prm"))
+    reply = {"rid": request.get("rid"), "tme": peer.clock_ms()}
+    if pick is None:
+        reply.update(cod=PICK_REFUSED, msg="changeCharacter needs seven integers and isActiveLive2d")
+        await peer.send(conn, "reply", _dumps(reply), compress=peer.scenario["gzip"])
+        return
+    peer.log["picks"].append(dict(pick, connection=conn.index, userNumber=conn.user))
+    reply.update(cod=200, msg="", rst={"isChanged": True})
+    await peer.send(conn, "reply", _dumps(reply), compress=peer.scenario["gzip"])
+    notice = {"userNumber": conn.user or 0, "characterClass": pick["characterClass"], "skinType": pick["skinType"],
+              "grade": pick["grade"], "potentialSkillId": pick["potentialSkillId"],
+              "isActiveLive2d": pick["isActiveLive2d"],
+              "perkList": [pick["perkMain"], pick["perkFirst"], pick["perkSecond"]]}
+    for mate in peer.connections:
+        if mate.live():
+            await peer.push(mate, {"mtd": "changedTeamCharacter", "prm": notice})
 
 
 async def socket(peer, request):

@@ -18,7 +18,9 @@
 #include "lobby/waiting/ZuUIL_GameWaitingPart_Team.h"
 #include "lobby/waiting/ZuUIL_GameWaitingPart_TeamRoom.h"
 #include "lobby/waiting/ZuUIL_GameWaiting_Item.h"
+#include "lobby/waiting/ZuUIL_GameWaiting_TeamRoom_Character_Item.h"
 #include "lobby/waiting/ZuUIL_GameWaiting_TeamRoom_Player_Item.h"
+#include "lobby/waiting/ZuUIL_GameWaiting_TeamRoom_Skin_Item.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -136,5 +138,13 @@ void RegisterLobbyWaiting() {
     };
     pf::RegisterTemplate("UIL_GameWaiting", ZuUIL_GameWaiting::BuildTemplate);
     pf::RegisterTemplate("UIL_GameWaiting_Item", ZuUIL_GameWaiting_Item::BuildTemplate);
+    // --- the team pick's lists (teampick) ---
+    pf::TypeRegistry::Register<ZuUIL_GameWaiting_TeamRoom_Character_Item, ZuUIScrollViewItem>(
+        "ZuUIL_GameWaiting_TeamRoom_Character_Item");
+    pf::TypeRegistry::Register<ZuUIL_GameWaiting_TeamRoom_Skin_Item, ZuUIScrollViewItem>(
+        "ZuUIL_GameWaiting_TeamRoom_Skin_Item");
+    pf::RegisterTemplate(ZuUIL_GameWaitingPart_TeamRoom::CharacterItemTemplate,
+                         ZuUIL_GameWaiting_TeamRoom_Character_Item::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_GameWaitingPart_TeamRoom::SkinItemTemplate, ZuUIL_GameWaiting_TeamRoom_Skin_Item::BuildTemplate);
     FillBattleConnectionSlots();
 }

@@ -136,10 +136,6 @@ void ZuUIL_GameWaiting::_OnCreate() {
         FindPart<ZuUIL_GameWaitingPart_Team>(ZuE_UI_PART::L_GameWaiting_Team, "Part_Team"));
     _partTeamRoom = pf::Ref<ZuUIL_GameWaitingPart_TeamRoom>(
         FindPart<ZuUIL_GameWaitingPart_TeamRoom>(ZuE_UI_PART::L_GameWaiting_TeamRoom, "Part_TeamRoom"));
-    // The team character-select part has a chat of its own.
-    if (_partTeamRoom)
-        if (pf::SceneObject* chat = ZuObjectFinder::FindChild(_partTeamRoom.Get()->gameObject(), "UIL_Chat"))
-            if (auto* widget = chat->GetComponent<ZuUIL_Chat>()) widget->Init();
 }
 
 void ZuUIL_GameWaiting::_OnBegin() { Clear(); }
@@ -268,6 +264,9 @@ void ZuUIL_GameWaiting::EnterCountDown() {
                 UserList list;
                 for (const Character& c : reply->characters) list.push_back(std::make_shared<Character>(c));
                 room->UpdateListByTeam(std::move(list), 0, &reply->userPerkListMap);
+            } else {
+                // The reveal still runs, with the players the room already holds.
+                ZuLogger::LogWarning("[ZuUIL_GameWaiting] no team list came back; the room's list stays");
             }
             if (ZuPlayerInfo* player = ZuPlayerInfo::Instance())
                 if (player->p_user() && player->p_enterCharacter)
@@ -410,7 +409,7 @@ void ZuUIL_GameWaiting::SetData_UserList(UserList joinUserList, int myTeamNumber
             if (!c || c->teamNumber != myTeamNumber) continue;
             own.insert(c->userNum == me ? own.begin() : own.end(), c);
         }
-        if (_partTeamRoom) _partTeamRoom.Get()->SetData(std::move(own), myTeamNumber);
+        if (_partTeamRoom) _partTeamRoom.Get()->SetData(std::move(own), myTeamNumber, _perkDic, _titleDic);
     } else if (_partNormal) {
         _partNormal.Get()->SetData(&_joinedUserCharacters);
     }
@@ -477,7 +476,7 @@ void ZuUIL_GameWaiting::JoinUser(const Character& joinUserChar, const std::vecto
     const bool known = std::any_of(_joinedUserCharacters.begin(), _joinedUserCharacters.end(),
                                    [&](const CharacterRef& c) { return c && c->userNum == user; });
     CharacterRef character = std::make_shared<Character>(joinUserChar);
-    if (Mode() == PlayMode::TEAM && _partTeamRoom) _partTeamRoom.Get()->JoinTeamPlayer(character);
+    if (Mode() == PlayMode::TEAM && _partTeamRoom) _partTeamRoom.Get()->JoinTeamPlayer(character, perkIdList, title);
     if (!known) _joinedUserCharacters.push_back(character);
     else ZuLogger::LogWarning("[ZuUIL_GameWaiting.JoinUser] already in the room: " + joinUserChar.userNickname);
     InitWaitRoomStatus();

@@ -108,6 +108,44 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
         for ws in (owner, member, stranger):
             await ws.close()
 
+    # ---- the team pick ----
+    async def test_a_pick_is_recorded_answered_and_told_to_the_whole_team(self):
+        await self.load({"methods": {"joinMatchedRoom": {"rst": {}}}})
+        picker, mate = await self.connect(), await self.connect()
+        for ws, user in ((picker, 11), (mate, 12)):
+            await self.request(ws, "joinMatchedRoom", 1, {"userNum": user, "roomKey": "R", "battleSeatKey": "s"})
+            await self.message(ws)
+        pick = {"characterClass": 3, "skinType": 10302, "grade": 2, "potentialSkillId": 6001,
+                "isActiveLive2d": True, "perkMain": 10001, "perkFirst": 10101, "perkSecond": 10201}
+        await self.request(picker, "changeCharacter", 2, pick)
+        reply = await self.message(picker)
+        self.assertEqual((reply["rid"], reply["cod"], reply["rst"]), (2, 200, {"isChanged": True}))
+        notice = {"userNumber": 11, "characterClass": 3, "skinType": 10302, "grade": 2, "potentialSkillId": 6001,
+                  "isActiveLive2d": True, "perkList": [10001, 10101, 10201]}
+        for ws in (picker, mate):
+            pushed = await self.message(ws)
+            self.assertEqual((pushed["mtd"], pushed["prm"]), ("changedTeamCharacter", notice))
+        self.assertEqual((await self.log())["picks"], [dict(pick, connection=0, userNumber=11)])
+
+        # A pick missing a value, or with a flag that is no bool, is refused and told to no one.
+        for rid, broken in enumerate(({k: v for k, v in pick.items() if k != "perkSecond"},
+                                      dict(pick, isActiveLive2d=1), dict(pick, grade=True)), start=3):
+            with self.subTest(rid=rid):
+                await self.request(picker, "changeCharacter", rid, broken)
+                self.assertEqual((await self.message(picker))["cod"], 4000)
+        await self.nothing_within(mate, 0.2)
+        self.assertEqual(len((await self.log())["picks"]), 1)
+
+        # A scenario that names the method answers it instead.
+        await self.load({"methods": {"changeCharacter": {"cod": 4999, "msg": "refused"}}})
+        ws = await self.connect()
+        await self.request(ws, "changeCharacter", 1, pick)
+        self.assertEqual((await self.message(ws))["cod"], 4999)
+        await self.nothing_within(ws, 0.2)
+        self.assertEqual((await self.log())["picks"], [])
+        for each in (picker, mate, ws):
+            await each.close()
+
     # ---- replies ----
     async def test_replies_carry_the_scenario_result_code_and_keys_in_order(self):
         await self.load({"methods": {
@@ -380,7 +418,7 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
         self.assertEqual((msg.type, msg.data), (aiohttp.WSMsgType.CLOSE, 1001))
         await ws.close()
         self.assertEqual(await self.log(), {"connections": [], "received": [], "sent": [], "mismatches": [],
-                                            "rest": [], "refused": []})
+                                            "rest": [], "refused": [], "picks": []})
         ws = await self.connect()
         await self.request(ws, "ping", 1)
         self.assertEqual((await self.message(ws))["tme"], 1)  # the counts started again
