@@ -1,6 +1,6 @@
 // The two team roads end to end, the client binary against the development
 // server's peers: a private team room that five players join, whose owner
-// moves one of them to the other team before starting it, and a queued team
+// swaps two of them between the teams before starting it, and a queued team
 // match whose team pick ends in the versus reveal and the count from 8.
 // Both end when the battle scene loads.
 //
@@ -27,11 +27,11 @@ using nlohmann::json;
 constexpr const char* kSpeed = "6";
 // A safety net only: each run stops itself when the battle scene loads.
 constexpr long kFrames = 6000;
-const std::string kContent = std::string(DW_SOURCE_DIR) + "/content/";
 
-// The team group of the game-ready screen. A mode's mark shows once the
-// server has said the mode is open; the next tap waits for it, so a late
-// answer for the mode before cannot take the choice back.
+// The team group of the game-ready screen, which chooses its normal mode.
+// A mode's mark shows once the server has said the mode is open; the taps
+// after this wait for it, so that the late answer of one mode's check
+// cannot take back the choice of the next.
 const std::string kIntoTheTeamGroup = "tap Btn_GameReady when log LobbyData Request - Complete; tap Btn_TeamGame;";
 
 class TeamRoad : public e2e::RoadTest {
@@ -203,13 +203,19 @@ protected:
 // The plain team match: the start makes a prepare room on the matchmaking
 // peer, which starts at once without another tap, and the match found
 // opens the team pick. The two scripted mates pick their characters and
-// Moss is ready; the player's ready is answered with the whole team ready.
-// The server's start then moves the room to its reveal: the six players of
-// the reloaded teams, red first, one card after another, the versus stamp,
-// and the count from 8 before the battle scene.
-TEST_F(TeamQueuedMatchE2E, TheMatesPicksShowTheReadyEndsThePickAndTheRevealCountsFromEight) {
+// Moss is ready. The player taps a character not owned (nothing is sent),
+// the own Zividu, the skin tab, a skin not owned (nothing) and an owned one
+// with a character rig, and then ready, which the server answers with the
+// whole team ready. The server's start then moves the room to its reveal:
+// the six players of the reloaded teams, red first, one card after another,
+// the versus stamp, and the count from 8 before the battle scene.
+TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCountsFromEight) {
     StartQueue("team-queue", "team-queue");
-    ClientProcess client(TeamArgs(IntoTheQueue() + "tap Button_Ready when log updateTeamReady"));
+    const std::string character = "tap ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item(Clone)(Clone)";
+    const std::string skin = "tap ScrollView_Skin/Grid/UIL_GameWaiting_TeamRoom_Skin_Item(Clone)(Clone)";
+    ClientProcess client(TeamArgs(IntoTheQueue() + character + "4 when log updateTeamReady;" + character + "0;" +
+                                  "tap Tab_Skin when log Character Class = 1;" + skin + "1;" + skin + "2;" +
+                                  "tap Button_Ready when log \"skinType\":10103"));
     EXPECT_EQ(client.Finish(60), 0) << client.out();
     const std::string& out = client.out();
 
@@ -222,15 +228,32 @@ TEST_F(TeamQueuedMatchE2E, TheMatesPicksShowTheReadyEndsThePickAndTheRevealCount
     ASSERT_FALSE(prepare.empty());
     EXPECT_EQ(prepare[0]["prm"]["matchingParam"]["battleMode"], 40);
 
-    // The battle peer: the join, the ready flags, the ready and the reload.
-    EXPECT_EQ(Methods(), (std::vector<std::string>{"joinMatchedRoom", "teamReadyStatus", "ready2Start",
-                                                   "reloadMatchingTeams"}));
+    // The battle peer: the join, the ready flags, the two picks the server
+    // took, the ready and the reload; the skins asked for the picked class.
+    EXPECT_EQ(Methods(), (std::vector<std::string>{"joinMatchedRoom", "teamReadyStatus", "changeCharacter",
+                                                   "changeCharacter", "ready2Start", "reloadMatchingTeams"}));
+    const json picks = peer->Log()["picks"];
+    ASSERT_EQ(picks.size(), 2u) << picks.dump();
+    struct Pick {
+        int skinType;
+        bool live;
+    };
+    for (std::size_t i = 0; const Pick& expected : {Pick{10101, false}, Pick{10103, true}}) {
+        SCOPED_TRACE(i);
+        const json& pick = picks[i++];
+        EXPECT_EQ(pick["userNumber"], 8001);
+        EXPECT_EQ(pick["characterClass"], 1);
+        EXPECT_EQ(pick["grade"], 4);
+        EXPECT_EQ(pick["skinType"], expected.skinType);
+        EXPECT_EQ(pick["isActiveLive2d"], expected.live);
+    }
+    EXPECT_NE(Requests().find("\"/characters/1/skins\""), std::string::npos) << Requests();
     EXPECT_TRUE(peer->Log()["mismatches"].empty()) << peer->Log()["mismatches"].dump();
 
     // The last view of the pick: the own team's cards, own first, the mates'
-    // picked characters on theirs, every ready mark (the whole team is
+    // picks on theirs, every ready mark (the whole team is
     // ready), the locked ready button and the start text.
-    const std::size_t ready = out.find("script: step 4 tap Button_Ready");
+    const std::size_t ready = out.find("script: step 9 tap Button_Ready");
     ASSERT_NE(ready, std::string::npos) << out;
     std::string pick;
     std::size_t revealAt = std::string::npos;
@@ -257,6 +280,12 @@ TEST_F(TeamQueuedMatchE2E, TheMatesPicksShowTheReadyEndsThePickAndTheRevealCount
     }
     EXPECT_NE(pick.find("Label_RemainTime: Label \"[FF0000FF]곧 게임이 시작됩니다.[-]\""), std::string::npos) << pick;
     EXPECT_NE(pick.find("Label_Ready: Label \"준비완료\""), std::string::npos) << pick;
+    // The skin list, its focus on the picked skin only.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Block(pick, "UIL_GameWaiting_TeamRoom_Skin_Item(Clone)(Clone)" + std::to_string(i))
+                          .find("Sprite_Focus") != std::string::npos,
+                  i == 2)
+            << i << "\n" << pick;
     EXPECT_NE(out.find("Label_RemainTime: Label \"게임시작 30초 전\""), std::string::npos) << out;
 
     // The reveal: the cards come one at a time, red before blue, and the
