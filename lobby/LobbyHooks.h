@@ -25,6 +25,7 @@
 namespace pf {
 class SceneObject;
 }
+class ZuUIL_GameReadySetting;
 
 namespace dw {
 
@@ -277,6 +278,12 @@ struct LobbyHooks {
     std::function<void(const std::string& message, Duskwarden::Model::PurchaseMethod method,
                        const std::string& priceText, std::function<void()> onConfirm)>
         simplePurchasePopupSetMessage;
+
+    // --- perk and potential popups (popups) ---
+    // ZuUIL_Tournament.p_gameReadySetting (tournament): the tournament
+    // screen's loadout panel, whose perk and potential widgets a pick made
+    // there redraws; none while the screen has none.
+    std::function<ZuUIL_GameReadySetting*()> zuUIL_TournamentGameReadySetting;
 
     static LobbyHooks& Get();
 };

@@ -13,4 +13,5 @@ void RegisterLobby() {
     RegisterLobbyGameReady();
     RegisterLobbyWaiting();
     RegisterLobbyResearch();
+    RegisterLobbyLoadout();
 }

@@ -1,6 +1,9 @@
 #include "tutorial/TutorialRegistration.h"
 
 #include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/session/hud/IngameHudHooks.h"
 #include "core/Hooks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -33,5 +36,25 @@ void RegisterTutorial() {
     battleClient.tutorialCodeName = [](int code) {
         const auto value = static_cast<ZuE_TUTORIAL_CODE>(code);
         return PfEnumTable(value).ToString(value);
+    };
+
+    // --- IngameUIManager: leaving the battle scene resets the battle tutorial (battlerest) ---
+    dw::IngameHudHooks::Get().tutorialManagerResetBattleTutorial = [] {
+        ZuTutorialManager::Instance().ResetBattleTutorial();
+    };
+
+    // --- The battle's copy of the tutorial state: the join and rejoin replies set it,
+    // the give-up question reads it ---
+    auto& socket = dw::IngameSocketHooks::Get();
+    socket.tutorialCode = [] { return static_cast<int>(ZuTutorialManager::Instance().p_TutorialCode); };
+    socket.setTutorial = [](int code, bool cleared) {
+        ZuTutorialManager::Instance().p_TutorialCode = static_cast<ZuE_TUTORIAL_CODE>(code);
+        ZuTutorialManager::Instance().ingameTutorialClear = cleared;
+    };
+    dw::IngameActionHooks::Get().tutorialManagerSetTutorialStep = [](int step) {
+        ZuTutorialManager::Instance().p_TutorialStep = step;
+    };
+    dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear = [] {
+        return ZuTutorialManager::Instance().ingameTutorialClear;
     };
 }

@@ -22,6 +22,16 @@ public:
     // A tutorial scene runs, and which tutorial.
     bool isTutorial = false;
     ZuE_TUTORIAL_CODE p_TutorialCode = ZuE_TUTORIAL_CODE::None;
+    // The battle tutorial's state: cleared in this battle, and the step
+    // reached.
+    bool ingameTutorialClear = false;
+    int p_TutorialStep = 0;
+    // The battle scene's UI manager went: no tutorial, not cleared, step 0.
+    void ResetBattleTutorial() {
+        p_TutorialCode = ZuE_TUTORIAL_CODE::None;
+        ingameTutorialClear = false;
+        p_TutorialStep = 0;
+    }
     bool IsOnBackLock() const { return false; }
 
     std::vector<std::string>& p_tutorialList() { return tutorials_; }

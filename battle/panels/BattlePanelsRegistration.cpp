@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/MoveMapEffect.h"
+#include "battle/panels/PanelReviveGage.h"
 #include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
@@ -16,6 +18,7 @@
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/NotificationsQueueManangerHooks.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterBattlePanels() {
@@ -105,5 +108,15 @@ void RegisterBattlePanels() {
     };
     panels.hudSetMoveButtonEnabled = [](bool on) {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetMoveBtnColliderEnabled(on);
+    };
+
+    // --- The revive gauge: its template, placed by the battle scene, and
+    // the battle UI manager's way to it ---
+    RegisterIngamePanel<PanelReviveGage>("PanelReviveGage");
+    pf::RegisterTemplate("UI/PanelReviveGage", &PanelReviveGage::BuildTemplate, pf::TemplateRoot::UI);
+    dw::IngameHudHooks::Get().panelReviveGageStartProgress = [](float duration, const std::string& text,
+                                                                std::function<void()> onFull) {
+        if (PanelReviveGage* gauge = PanelReviveGage::inst())
+            gauge->StartProgress(duration, nullptr, text, std::move(onFull));
     };
 }

@@ -24,12 +24,20 @@ pf::SceneObject* FromTemplate(pf::SceneObject& parent, const std::string& templa
     return object;
 }
 
+// A panel of the battle panels module, which registers its template; a
+// session without that module (its own tests) simply has none.
+void FromTemplateAbove(pf::SceneObject& parent, const std::string& templateName, const std::string& name) {
+    if (pf::Resources::Load<pf::Template>(templateName)) FromTemplate(parent, templateName, name);
+}
+
 } // namespace
 
 void BuildBattleScene(pf::Scene& /*scene*/) {
     pf::SceneObject* uiRoot = pf::SceneObject::Create("UI_Root");
     pf::SceneObject* camera = pf::CreateChild(*uiRoot, "Camera");
     camera->AddComponent<pf::Camera>();
+    // Panels that start hidden are found under the main camera.
+    camera->SetTag("MainCamera");
     // The popup first: the HUD takes it as the scene's popup when it is created.
     FromTemplate(*camera, "PopUpControl", "PopUp");
     pf::CreateChild(*camera, "MainCollider", pf::TemplateRoot::UI)->AddComponent<Ingame_MainCollider>();
@@ -50,5 +58,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplate(*camera, "UI/Ingame_Monologue", "Ingame_Monologue");
     FromTemplate(*camera, "UI/Ingame_GameStartMonologue", "Ingame_GameStartMonologue");
     FromTemplate(*camera, "UI/IngameLoading", "IngameLoading");
+    FromTemplateAbove(*camera, "UI/PanelReviveGage", "PanelReviveGage");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
 }

@@ -72,7 +72,10 @@ void IngameUIManager::_OnRemove() {
 
 void IngameUIManager::Update() {
     Ingame_Socket* facade = Ingame_Socket::Instance();
-    if (facade && !facade->p_isTimerStart()) StartRoutine(facade->TimeProcess(), "TimeProcess");
+    // One clock routine at a time: while the facade's clock has not ticked,
+    // a second one would only find less than a second to take.
+    if (facade && !facade->p_isTimerStart() && !clockRoutine_.IsRunning())
+        clockRoutine_ = StartRoutine(facade->TimeProcess(), "TimeProcess");
 }
 
 void IngameUIManager::ShowReconnectUI(float startTime) {
@@ -108,6 +111,11 @@ void IngameUIManager::HideWifiQualityUI() {
         return;
     }
     ingameWifiQualityCheck_->SetActive(false);
+}
+
+void IngameUIManager::ShwoReviveGage(float duration, const std::string& text, std::function<void()> onFull) {
+    if (const auto& gauge = dw::IngameHudHooks::Get().panelReviveGageStartProgress)
+        gauge(duration, text, std::move(onFull));
 }
 
 void IngameUIManager::ShowTooltip(const std::string& desc, float position_x, float position_y, float duration,

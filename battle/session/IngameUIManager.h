@@ -9,10 +9,11 @@
 // - Created: unless the spectator or the prologue tutorial scene is loaded,
 //   the door screen is closed, so the battle scene shows once it is built.
 // - Once a frame it keeps the battle facade's one-second clock going: while
-//   the facade exists and its clock has not ticked yet, one more clock
-//   routine starts on the manager. The routines share the facade's tick, so
-//   however many run, the restricted-area count-down loses one second per
-//   elapsed second.
+//   the facade exists and its clock has not ticked yet, a clock routine
+//   starts on the manager unless the one it started is still running (it
+//   ends with its facade, so a new facade gets one of its own). It shares
+//   the facade's tick with the facade's own routine, so the restricted-area
+//   count-down loses one second per elapsed second.
 // - A missing reconnect control or bad-connection sign is logged and the
 //   call does nothing more; the tooltip and character panel calls do
 //   nothing without their panels.
@@ -21,6 +22,7 @@
 
 #include "core/app/ComponentInstance.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 
 class Ingame_Panel_Interface;
 class IngameReconnectUIControl;
@@ -53,6 +55,11 @@ public:
     // The bad-connection sign.
     void ShowWifiQualityUI();
     void HideWifiQualityUI();
+
+    // The team match's revive gauge (a panel of the battle panels) filling
+    // over `duration` seconds under `text`, without a picture; onFull runs
+    // once when it is full. Nothing while the scene has no gauge.
+    void ShwoReviveGage(float duration, const std::string& text, std::function<void()> onFull);
 
     // The scene's tooltip (an arrowDirection of PanelTooltip::ArrowDirection).
     void ShowTooltip(const std::string& desc, float position_x, float position_y, float duration,
@@ -89,4 +96,5 @@ private:
     pf::Ref<PanelHacking> panelHacking_;
     pf::Ref<IngameReconnectUIControl> ingameReconnectUIControl_;
     pf::Ref<pf::SceneObject> ingameWifiQualityCheck_;
+    pf::RoutineHandle clockRoutine_;
 };

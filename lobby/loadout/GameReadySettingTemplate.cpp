@@ -1,10 +1,13 @@
 #include "lobby/loadout/GameReadySettingTemplate.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "startup/TemplateParts.h"
+#include "ui/widgets/ZuUIScrollView.h"
 
 namespace {
 
@@ -51,4 +54,35 @@ void BuildGameReadySettingTemplate(pf::SceneObject& panel, ZuE_UI_SCENE host) {
     Place(*potential, "Sprite_Icon", -120, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kDepth + 1);
     Caption(*potential, "Label_Name", 0, 0, kDepth + 1);
     Button(*potential, "Btn_Change", 150, 0);
+}
+
+pf::SceneObject* BuildLoadoutChoicePopupTemplate(pf::SceneObject& root) {
+    root.AddComponent<pf::ui::Panel>();
+    Hit<pf::ui::Sprite>(root, "Sprite_Black", 0, 0, 1280, 720, 0);
+    pf::SceneObject* frame = Place(root, "Frame", 0, 0);
+    frame->AddComponent<pf::ui::Sprite>()->SetDimensions(700, 560);
+    Caption(*frame, "Label_Title", 0, 240, 5);
+    Hit<pf::ui::Sprite>(*frame, "Button_Close", 320, 250, 60, 60, 5);
+    pf::SceneObject* view = Place(*frame, "ScrollView", 0, -20);
+    auto* clip = view->AddComponent<pf::ui::Panel>();
+    clip->SetClipping(pf::ui::Clipping::SoftClip);
+    clip->SetBaseClipRegion({0.f, 0.f, 640.f, 420.f});
+    auto* grid = Place(*view, "Grid", 0, 180)->AddComponent<pf::ui::Grid>();
+    grid->cellHeight = 100.f;
+    grid->arrangement = pf::ui::Grid::Arrangement::Vertical;
+    auto* list = view->AddComponent<ZuUIScrollView>();
+    list->movement = pf::ui::ScrollView::Movement::Vertical;
+    list->p_findAlreadyItem(false);
+    return frame;
+}
+
+pf::SceneObject* BuildLoadoutChoiceItemTemplate(pf::SceneObject& root) {
+    auto* back = root.AddComponent<pf::ui::Sprite>();
+    back->SetDimensions(620, 90);
+    back->SetDepth(2);
+    root.AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(620.f, 90.f, 0.f));
+    pf::SceneObject* tick = Place(root, "Sprite_Selected", 0, 0);
+    tick->AddComponent<pf::ui::Sprite>()->SetDepth(5);
+    tick->SetActive(false);
+    return tick;
 }

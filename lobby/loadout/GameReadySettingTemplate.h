@@ -10,3 +10,12 @@ class SceneObject;
 }
 
 void BuildGameReadySettingTemplate(pf::SceneObject& panel, ZuE_UI_SCENE host);
+
+// The frame the loadout's choice popups share: the backdrop "Sprite_Black",
+// the title "Label_Title", "Button_Close" and the list "ScrollView" (its
+// items on a vertical grid). The popup's own children go under the frame it
+// returns.
+pf::SceneObject* BuildLoadoutChoicePopupTemplate(pf::SceneObject& root);
+// A row of those popups' lists: a touchable backdrop and the hidden tick
+// "Sprite_Selected", which it returns.
+pf::SceneObject* BuildLoadoutChoiceItemTemplate(pf::SceneObject& root);

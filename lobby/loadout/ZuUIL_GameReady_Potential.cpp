@@ -32,19 +32,22 @@ void ZuUIL_GameReady_Potential::Init() {
     ZuUIButton::EventClick(self, "Btn_Change", [this] { OnClick_Btn_Change(); });
 }
 
+bool ZuUIL_GameReady_Potential::Serves(const Duskwarden::Model::UserPotentialSkill& potential, PlayMode mode) {
+    return potential.getBattleMode != kTeamBattleMode || PlayModeExtension::IsTeamMode(mode);
+}
+
 void ZuUIL_GameReady_Potential::OnEnable() {
     ZuPlayerInfo* player = ZuPlayerInfo::Instance();
     if (!player || !player->p_user()) return;
     const std::int32_t activated = player->p_user()->activatedPotentialSkillId;
-    bool teamOnly = false;
+    bool serves = true;
     if (player->p_potentialList)
         for (const auto& potential : *player->p_potentialList)
             if (potential.skillId == activated) {
-                teamOnly = potential.getBattleMode == kTeamBattleMode;
+                serves = Serves(potential, player->p_PlayMode);
                 break;
             }
-    player->p_selectPotentialSkillId =
-        teamOnly && !PlayModeExtension::IsTeamMode(player->p_PlayMode) ? kDefaultPotentialSkillId : activated;
+    player->p_selectPotentialSkillId = serves ? activated : kDefaultPotentialSkillId;
 }
 
 void ZuUIL_GameReady_Potential::UpdateData() {

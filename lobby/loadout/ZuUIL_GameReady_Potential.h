@@ -3,6 +3,8 @@
 // potential chosen for the next match. Shown, it selects the user's
 // activated potential, or the default one (6001) when that is a team
 // potential and the mode is no team mode.
+#include "data/records/PlayModeExtension.h"
+#include "data/records/ProductTableRecords.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
 
@@ -16,6 +18,10 @@ public:
     // The potential every player holds; taken in place of a team potential
     // outside the team modes.
     static constexpr int kDefaultPotentialSkillId = 6001;
+
+    // Whether the potential serves a match of that mode: a team potential
+    // (battle mode 40, the team mode) only the team modes, any other every mode.
+    static bool Serves(const Duskwarden::Model::UserPotentialSkill& potential, Duskwarden::Model::PlayMode mode);
 
     void Init();
     void OnEnable() override;

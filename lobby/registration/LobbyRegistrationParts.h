@@ -8,3 +8,5 @@ void RegisterLobbyGameReady(); // the game-ready screen and the mode choice
 void RegisterLobbyWaiting();  // the waiting room and its cards
 // --- research screen (research) ---
 void RegisterLobbyResearch(); // the research screen: perk pages and potentials
+// --- perk and potential popups (popups) ---
+void RegisterLobbyLoadout(); // the loadout's perk and potential choice popups

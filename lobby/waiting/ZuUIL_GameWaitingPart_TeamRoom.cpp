@@ -29,6 +29,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 #include "startup/TemplateParts.h"
 #include "ui/ZuUIPopup.h"
 #include "ui/base/FadeControl.h"
@@ -498,6 +499,9 @@ void BuildList(pf::SceneObject& part, const char* name, float x, float y) {
 
 void ZuUIL_GameWaitingPart_TeamRoom::BuildTemplate(pf::SceneObject& part) {
     using namespace dw::templates;
+    // The part fades in each time it is shown; the pick's start waits for it.
+    part.AddComponent<pf::ui::Widget>();
+    part.AddComponent<FadeControl>();
     for (std::size_t i = 0; i < std::size(CardNames); ++i)
         ZuUIL_GameWaiting_TeamRoom_Player_Item::BuildTemplate(*Place(part, CardNames[i], -500.f + 250.f * i, 150), i == 0);
     Caption(part, "Label_TeamPlayers", -500, 400, 5);

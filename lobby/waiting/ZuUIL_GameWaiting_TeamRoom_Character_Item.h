@@ -6,16 +6,13 @@
 #include <optional>
 
 #include "data/records/Character.h"
-#include "lobby/waiting/ZuUIL_GameWaiting_TeamRoom_ListPicture.h"
-#include "platform/engine/Object.h"
-#include "ui/widgets/ZuUIScrollViewItem.h"
+#include "lobby/waiting/ZuUIL_GameWaiting_TeamRoom_ListItem.h"
 
 namespace pf::ui {
 class Grid;
-class Label;
-} // namespace pf::ui
+}
 
-class ZuUIL_GameWaiting_TeamRoom_Character_Item : public ZuUIScrollViewItem {
+class ZuUIL_GameWaiting_TeamRoom_Character_Item : public ZuUIL_GameWaiting_TeamRoom_ListItem {
 public:
     using ZuUIScrollViewItem::SetData;
     // Anything but a Character record is ignored.
@@ -23,13 +20,8 @@ public:
     int GetChracterClass() const { return _character ? _character->characterClass : 0; }
     int GetActiveSkinType() const { return _character ? _character->activeCharacterSkinType : 0; }
     int GetCharacterGrade() const { return _character ? static_cast<int>(_character->characterGrade) : 0; }
-    const std::optional<Duskwarden::Model::Character>& p_character() const { return _character; }
-    void OnFocus(bool focus);
-    bool p_isFocused() const;
-    bool p_isGray() const { return _picture.p_isGray(); }
     bool p_isDeadMarkShown() const;
 
-    void OnDestroy() override;
     static void BuildTemplate(pf::SceneObject& root);
 
 protected:
@@ -37,10 +29,7 @@ protected:
     void _OnClick_Btn() override;
 
 private:
-    ZuUIL_GameWaiting_TeamRoom_ListPicture _picture;
-    pf::Ref<pf::ui::Label> _nameLabel;
     pf::Ref<pf::ui::Grid> _gradeGrid;
-    pf::Ref<pf::SceneObject> _focusObj;
     pf::Ref<pf::SceneObject> _deadMark;
     std::optional<Duskwarden::Model::Character> _character;
 };

@@ -5,15 +5,9 @@
 #include <optional>
 
 #include "data/records/CharacterCollection.h"
-#include "lobby/waiting/ZuUIL_GameWaiting_TeamRoom_ListPicture.h"
-#include "platform/engine/Object.h"
-#include "ui/widgets/ZuUIScrollViewItem.h"
+#include "lobby/waiting/ZuUIL_GameWaiting_TeamRoom_ListItem.h"
 
-namespace pf::ui {
-class Label;
-}
-
-class ZuUIL_GameWaiting_TeamRoom_Skin_Item : public ZuUIScrollViewItem {
+class ZuUIL_GameWaiting_TeamRoom_Skin_Item : public ZuUIL_GameWaiting_TeamRoom_ListItem {
 public:
     using ZuUIScrollViewItem::SetData;
     // Anything but a CharacterSkin record is ignored.
@@ -21,20 +15,13 @@ public:
     int GetSkinCode() const { return _characterSkin ? _characterSkin->characterSkinType : 0; }
     bool IsActiveLive2D() const { return _characterSkin && _characterSkin->activeLive2D; }
     bool IsOwn() const { return _characterSkin && _characterSkin->owned; }
-    void OnFocus(bool focus);
-    bool p_isFocused() const;
-    bool p_isGray() const { return _picture.p_isGray(); }
 
-    void OnDestroy() override;
     static void BuildTemplate(pf::SceneObject& root);
 
 protected:
-    void _Init() override;
+    void _Init() override { InitShared("ZuUIL_GameWaiting_TeamRoom_Skin_Item"); }
     void _OnClick_Btn() override;
 
 private:
-    ZuUIL_GameWaiting_TeamRoom_ListPicture _picture;
-    pf::Ref<pf::ui::Label> _nameLabel;
-    pf::Ref<pf::SceneObject> _focusObj;
     std::optional<Duskwarden::Model::CharacterSkin> _characterSkin;
 };

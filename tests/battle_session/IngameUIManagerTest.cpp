@@ -4,6 +4,7 @@
 // appears, and the facade's clock kept by many routines at once.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "battle/connection/Ingame_Socket.h"
 #include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/session/BattleSceneBuild.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/IngameReconnectUIControl.h"
 #include "battle/session/IngameUIManager.h"
@@ -33,6 +35,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -214,13 +217,14 @@ protected:
     std::vector<int> shown;
 };
 
-TEST_F(IngameUIManagerClockTest, ManyClockRoutinesStillTakeOneSecondPerSecond) {
-    Manager();
+TEST_F(IngameUIManagerClockTest, OneClockRoutineRunsOnTheManagerAndTakesOneSecondPerSecond) {
+    IngameUIManager* manager = Manager();
     facade->SetLeftTime(30);
     facade->set_p_isTimerStart(false);
     shown.clear();
-    Frames(10, 0.016f); // no whole second yet: a routine more every frame
+    Frames(10, 0.016f); // no whole second yet: the clock has not ticked
     EXPECT_FALSE(facade->p_isTimerStart());
+    EXPECT_EQ(engine.Routines().RunningCount(*manager), 1u) << "not one more every frame";
     After(1.0);
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 29);
     EXPECT_TRUE(facade->p_isTimerStart());
@@ -249,7 +253,7 @@ TEST_F(IngameUIManagerClockTest, RoutinesOfAGoneFacadeEndWithoutTouchingIt) {
     engine.Step(0.016f);
     After(1.0);
     EXPECT_EQ(next->p_fieldRestrictRemainSec(), 9) << "the manager keeps the new facade's clock";
-    EXPECT_NE(manager, nullptr);
+    EXPECT_EQ(engine.Routines().RunningCount(*manager), 1u) << "the gone facade's routine has ended";
 }
 
 // --- the door when the battle scene appears ---
@@ -350,6 +354,46 @@ TEST_F(IngameUIManagerTest, LeavingTheBattleSceneResetsTheBattleTutorial) {
     pf::Destroy(manager->gameObject());
     engine.Step(0.02f);
     EXPECT_EQ(resets, 1);
+}
+
+} // namespace
+
+namespace {
+
+// --- the built battle scene ---
+
+TEST_F(IngameUIManagerTest, InTheBuiltBattleSceneTheHiddenPanelsAreFoundUnderItsCamera) {
+    pf::SceneManager::RegisterScene(IngameScene, "Ingame", BuildBattleScene);
+    pf::SceneManager::LoadScene(IngameScene);
+    engine.Step(0.02f);
+    pf::Camera* camera = pf::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->gameObject()->transform()->parent()->gameObject()->Name(), "UI_Root");
+
+    IngameLoading* loading = IngameLoading::inst();
+    ASSERT_NE(loading, nullptr) << "hidden until its first opening";
+    EXPECT_FALSE(loading->gameObject()->ActiveSelf());
+    dw::IngameClientHooks::Get().battleLoading(true);
+    engine.Step(0.02f);
+    EXPECT_TRUE(loading->IsOpened());
+
+    // The revive gauge belongs to the battle panels, which this test does
+    // not register: the manager hands the call on to their slot.
+    std::vector<std::string> gauges;
+    dw::IngameHudHooks::Get().panelReviveGageStartProgress = [&](float seconds, const std::string& text,
+                                                                 std::function<void()> onFull) {
+        gauges.push_back(std::to_string(static_cast<int>(seconds)) + " " + text);
+        onFull();
+    };
+    int full = 0;
+    dw::IngameSocketHooks::Get().uiManagerShwoReviveGage(5.f, "부활중", [&full] { ++full; });
+    EXPECT_EQ(gauges, std::vector<std::string>{"5 부활중"});
+    EXPECT_EQ(full, 1);
+
+    pf::Destroy(IngameUIManager::Instance()->gameObject());
+    engine.Step(0.02f);
+    dw::IngameSocketHooks::Get().uiManagerShwoReviveGage(5.f, "부활중", [&full] { ++full; });
+    EXPECT_EQ(gauges.size(), 1u) << "no manager, no gauge";
 }
 
 } // namespace

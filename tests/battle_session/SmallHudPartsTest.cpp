@@ -19,6 +19,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Random.h"
 #include "platform/ui/Sprite.h"
@@ -151,9 +153,13 @@ TEST_F(SmallHudTooltip, ATooltipWithoutAnArrowIgnoresTheDirection) {
     EXPECT_TRUE(played.empty());
 }
 
-TEST_F(SmallHudTooltip, TheHudsTooltipSlotsReachTheScenesTooltip) {
+TEST_F(SmallHudTooltip, TheHudsTooltipSlotsReachTheScenesTooltipThroughTheBattleUIManager) {
     auto& hooks = dw::IngameHudHooks::Get();
     ASSERT_TRUE(hooks.ingameUIManagerShowTooltip);
+    hooks.ingameUIManagerShowTooltip("no manager", 1.f, 2.f, 10.f, static_cast<int>(Arrow::BOTTOM_LEFT));
+    EXPECT_FALSE(tooltip->IsOpened()) << "the slots go through the manager";
+
+    pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/IngameUIManager"));
     hooks.ingameUIManagerShowTooltip("배가 부르다", 1.f, 2.f, 10.f, static_cast<int>(Arrow::BOTTOM_LEFT));
     EXPECT_TRUE(tooltip->IsOpened());
     EXPECT_EQ(Text(), "배가 부르다");

@@ -89,7 +89,8 @@ TEST_F(TeamPickTest, ThePickCountsFromThirtyToOneThenLocksAndShowsEveryReadyMark
     OpenPick(3);
     ASSERT_EQ(Pick()->p_teamPlayers().size(), 3u);
     Pick()->SetTime(30);
-    ASSERT_TRUE(StepUntil([&] { return !Pick()->p_characters().empty(); }));
+    // Showing the part asked for the list too (without a count); the count starts with its own reply.
+    ASSERT_TRUE(StepUntil([&] { return RemainText() == "게임시작 30초 전"; }));
     EXPECT_EQ(Pick()->p_characters().size(), 5u) << "the team mode's list from the server";
     std::vector<std::string> shown{RemainText()};
     for (int i = 0; i < 3200 && !Pick()->p_isReady(); ++i) {
@@ -585,6 +586,22 @@ TEST_F(TeamPickRoadTest, AReadyReplyNotStartedLocksOnlyTheOwnPickAndLaterPicksDo
     EXPECT_EQ(RemainText(), "게임시작 29초 전");
 }
 
+TEST_F(TeamPickRoadTest, AWholeTeamReadyEndsThisPickOnlyAndTheNextPickCountsAgain) {
+    EnterPick({{"ready2Start", {{"rst", {{"wasStarted", true}}}}}});
+    Pick()->OnClick_Btn_Ready();
+    ASSERT_TRUE(StepUntil([&] { return Pick()->p_isAllReady(); }));
+    Seconds(1.1f);
+    EXPECT_EQ(RemainText(), "[FF0000FF]곧 게임이 시작됩니다.[-]");
+    // The next pick in the same lobby scene starts not all ready.
+    Pick()->SetTime(30);
+    EXPECT_FALSE(Pick()->p_isAllReady());
+    EXPECT_FALSE(Pick()->p_isReady());
+    ASSERT_TRUE(StepUntil([&] { return RemainText() == "게임시작 30초 전"; }));
+    Seconds(2.05f);
+    EXPECT_EQ(RemainText(), "게임시작 28초 전");
+    EXPECT_FALSE(Pick()->p_isReady());
+}
+
 TEST_F(TeamPickRoadTest, StartGameRevealsTheTeamsStampsCountsFromEightAndLoadsTheBattle) {
     json reloaded = Members();
     reloaded[0]["psi"] = 6001;
@@ -601,13 +618,30 @@ TEST_F(TeamPickRoadTest, StartGameRevealsTheTeamsStampsCountsFromEightAndLoadsTh
     EXPECT_EQ(Room()->p_perkDic().count(Ash), 0u) << "the reply's perk lists replace the room's";
 
     // Six cards, 0.2 s apart, then the stamp and 0.35 s; then 8 to 1.
+    ZuUIL_GameWaitingPart_Team* team = Room()->p_partTeam();
+    const auto shownCards = [team] {
+        int n = 0;
+        for (ZuUIL_GameWaiting_Item* card : team->p_joinedUserItems()) n += card->gameObject()->ActiveSelf();
+        return n;
+    };
+    std::vector<int> reveal;
     std::vector<std::string> states;
     for (int i = 0; i < 1400 && !InScene(ZuE_GAMESCENE_TYPE::Ingame); ++i) {
         engine.Step(0.01f);
         if (!Room()) break;
         const std::string text = StateText();
-        if (!text.empty() && (states.empty() || states.back() != text)) states.push_back(text);
+        if (text.empty()) {
+            if (reveal.empty() || reveal.back() != shownCards()) reveal.push_back(shownCards());
+            continue;
+        }
+        if (states.empty()) {
+            EXPECT_TRUE(team->p_versusObj()->ActiveSelf()) << "stamped before the count";
+            EXPECT_EQ(CountOf(ZuE_SOUND_FX_TYPE::WAITROOM_STAMP), 7) << "each card's join, then the versus mark";
+            EXPECT_EQ(shownCards(), 6);
+        }
+        if (states.empty() || states.back() != text) states.push_back(text);
     }
+    EXPECT_EQ(reveal, (std::vector<int>{1, 2, 3, 4, 5, 6})) << "one card at a time";
     EXPECT_TRUE(ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame));
     ASSERT_GE(states.size(), 8u);
     EXPECT_EQ(states.front(), "게임이 시작됩니다... 8");

@@ -7,6 +7,11 @@
 
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/IngameUIManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
@@ -32,6 +37,43 @@ TEST(TutorialBattleHooksTest, TheClientReadsTheTutorialStateAndNamesItsCodes) {
     EXPECT_EQ(client->LastRequestId(), 0);
     const auto errors = log.Errors();
     EXPECT_NE(std::find(errors.begin(), errors.end(), "Invalid tutorial code : Basic"), errors.end());
+}
+
+TEST(TutorialBattleHooksTest, LeavingTheBattleSceneResetsTheBattleTutorial) {
+    pf::Engine engine;
+    dwtest::StartInEmptyScene();
+    RegisterTutorial();
+    ZuTutorialManager& tutorial = ZuTutorialManager::Instance();
+    auto* manager = pf::SceneObject::CreateUI("IngameUIManager")->AddComponent<IngameUIManager>();
+    engine.Step(0.02f);
+    tutorial.p_TutorialCode = ZuE_TUTORIAL_CODE::Combat;
+    tutorial.ingameTutorialClear = true;
+    tutorial.p_TutorialStep = 4;
+    tutorial.isTutorial = true;
+
+    pf::Destroy(manager->gameObject());
+    engine.Step(0.02f);
+    EXPECT_EQ(tutorial.p_TutorialCode, ZuE_TUTORIAL_CODE::None);
+    EXPECT_FALSE(tutorial.ingameTutorialClear);
+    EXPECT_EQ(tutorial.p_TutorialStep, 0);
+    EXPECT_TRUE(tutorial.isTutorial) << "only the battle tutorial's state";
+}
+
+TEST(TutorialBattleHooksTest, TheBattleRepliesSetTheTutorialStateTheGiveUpQuestionReads) {
+    RegisterTutorial();
+    ZuTutorialManager& tutorial = ZuTutorialManager::Instance();
+    tutorial.ResetBattleTutorial();
+    auto& socket = dw::IngameSocketHooks::Get();
+    ASSERT_TRUE(socket.setTutorial && socket.tutorialCode);
+    ASSERT_TRUE(dw::IngameActionHooks::Get().tutorialManagerSetTutorialStep);
+    ASSERT_TRUE(dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear);
+    socket.setTutorial(202, true);
+    dw::IngameActionHooks::Get().tutorialManagerSetTutorialStep(5);
+    EXPECT_EQ(socket.tutorialCode(), 202);
+    EXPECT_EQ(tutorial.p_TutorialCode, ZuE_TUTORIAL_CODE::AT_Second);
+    EXPECT_TRUE(dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear());
+    EXPECT_EQ(tutorial.p_TutorialStep, 5);
+    tutorial.ResetBattleTutorial();
 }
 
 } // namespace

@@ -193,7 +193,12 @@ void ZuUIScrollView::SetTemplate(const std::string& name) {
     if (source) {
         // Built inactive, so nothing of the prototype itself runs.
         prototype = pf::Instantiate(source);
-        if (prototype) prototype->SetActive(false);
+        // Named as the template, so items read "<name>(Clone)<index>" as
+        // copies of a template do: scripted paths (the tutorials) name them so.
+        if (prototype) {
+            prototype->SetName(name);
+            prototype->SetActive(false);
+        }
     }
     if (pf::SceneObject* old = ownedTemplate_.Get()) pf::Destroy(old);
     ownedTemplate_ = pf::Ref<pf::SceneObject>(prototype);

@@ -148,6 +148,12 @@ struct IngameHudHooks {
     // None, its in-battle tutorial-clear flag false, its tutorial step 0.
     std::function<void()> tutorialManagerResetBattleTutorial;
 
+    // --- The revive gauge (battlerest) ---
+    // PanelReviveGage.StartProgress(duration, no texture, text, onFull), when
+    // the battle scene holds the gauge.
+    std::function<void(float duration, const std::string& text, std::function<void()> onFull)>
+        panelReviveGageStartProgress;
+
     static IngameHudHooks& Get();
 };
 

@@ -1,3 +1,4 @@
+#include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/CharAnimationControl.h"
 #include "battle/session/panels/Ingame_SmartCommand.h"
@@ -26,10 +27,10 @@ void RegisterSmallHudParts() {
     // --- IngameUIManager.ShowTooltip / HideTooltip: the battle scene's tooltip ---
     auto& hud = dw::IngameHudHooks::Get();
     hud.ingameUIManagerShowTooltip = [](const std::string& text, float x, float y, float duration, int arrow) {
-        if (PanelTooltip* tooltip = PanelTooltip::inst())
-            tooltip->ShowTooltip(x, y, text, duration, static_cast<PanelTooltip::ArrowDirection>(arrow), {});
+        if (IngameUIManager* manager = IngameUIManager::Instance())
+            manager->ShowTooltip(text, x, y, duration, arrow, {});
     };
     hud.ingameUIManagerHideTooltip = [] {
-        if (PanelTooltip* tooltip = PanelTooltip::inst()) tooltip->Hide();
+        if (IngameUIManager* manager = IngameUIManager::Instance()) manager->HideTooltip();
     };
 }

@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
@@ -39,6 +43,12 @@ void RegisterUIManager() {
         else manager->HideReconnectUI();
     };
 
+    // The team receiver's revival shows the gauge through the manager.
+    dw::IngameSocketHooks::Get().uiManagerShwoReviveGage = [](float duration, const std::string& text,
+                                                              std::function<void()> onFull) {
+        if (IngameUIManager* manager = IngameUIManager::Instance())
+            manager->ShwoReviveGage(duration, text, std::move(onFull));
+    };
     dw::IngameSocketHooks::Get().uiManagerCloseCharInfo = [] {
         if (IngameUIManager* manager = IngameUIManager::Instance()) manager->CloseCharInfo();
     };

@@ -5,6 +5,7 @@
 
 #include "battle/connection/Ingame_Socket.h"
 #include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/panels/FilledBar.h"
 #include "battle/session/state/Ingame.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
@@ -21,10 +22,7 @@
 
 void PanelHacking::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
-    auto* fill = pf::CreateChild(root, "ProgressBar", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    fill->SetType(pf::ui::SpriteType::Filled);
-    auto* bar = fill->gameObject()->AddComponent<pf::ui::ProgressBar>();
-    bar->foregroundWidget = pf::Ref<pf::ui::Widget>(fill);
+    CreateFilledBar(root, "ProgressBar");
     pf::CreateChild(root, "LabelCount", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     pf::SceneObject* frame = pf::CreateChild(root, "WarningFrame", pf::TemplateRoot::UI);
     frame->AddComponent<pf::ui::Sprite>()->SetAlpha(0.f);

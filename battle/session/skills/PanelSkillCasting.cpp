@@ -5,6 +5,7 @@
 
 #include "battle/session/IngameProgress.h"
 #include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/panels/FilledBar.h"
 #include "battle/session/state/Ingame.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/SkillDB.h"
@@ -31,10 +32,7 @@ GameContext* Game() {
 
 void PanelSkillCasting::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
-    auto* fill = pf::CreateChild(root, "ProgressBar", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    fill->SetType(pf::ui::SpriteType::Filled);
-    auto* bar = fill->gameObject()->AddComponent<pf::ui::ProgressBar>();
-    bar->foregroundWidget = pf::Ref<pf::ui::Widget>(fill);
+    CreateFilledBar(root, "ProgressBar");
     pf::CreateChild(root, "Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     pf::CreateChild(root, "Icon", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     root.AddComponent<PanelSkillCasting>();
