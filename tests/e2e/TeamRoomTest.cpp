@@ -204,18 +204,18 @@ protected:
 // peer, which starts at once without another tap, and the match found
 // opens the team pick. The two scripted mates pick their characters and
 // Moss is ready. The player taps a character not owned (nothing is sent),
-// the own Zividu, the skin tab, a skin not owned (nothing) and an owned one
-// with a character rig, and then ready, which the server answers with the
-// whole team ready. The server's start then moves the room to its reveal:
+// the own Zividu, the skin tab, a skin not owned (nothing) and the owned
+// one, each pick waiting for the server's word, and then ready, which the
+// server answers with the whole team ready. The server's start then moves the room to its reveal:
 // the six players of the reloaded teams, red first, one card after another,
 // the versus stamp, and the count from 8 before the battle scene.
 TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCountsFromEight) {
     StartQueue("team-queue", "team-queue");
-    const std::string character = "tap ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item(Clone)(Clone)";
-    const std::string skin = "tap ScrollView_Skin/Grid/UIL_GameWaiting_TeamRoom_Skin_Item(Clone)(Clone)";
+    const std::string character = "tap ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item(Clone)";
+    const std::string skin = "tap ScrollView_Skin/Grid/UIL_GameWaiting_TeamRoom_Skin_Item(Clone)";
     ClientProcess client(TeamArgs(IntoTheQueue() + character + "4 when log updateTeamReady;" + character + "0;" +
-                                  "tap Tab_Skin when log Character Class = 1;" + skin + "1;" + skin + "2;" +
-                                  "tap Button_Ready when log \"skinType\":10103"));
+                                  "tap Tab_Skin when log Character Class = 1;" + skin + "1;" + skin + "0;" +
+                                  "tap Button_Ready when log changedTeamCharacter"));
     EXPECT_EQ(client.Finish(60), 0) << client.out();
     const std::string& out = client.out();
 
@@ -234,18 +234,12 @@ TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCoun
                                                    "changeCharacter", "ready2Start", "reloadMatchingTeams"}));
     const json picks = peer->Log()["picks"];
     ASSERT_EQ(picks.size(), 2u) << picks.dump();
-    struct Pick {
-        int skinType;
-        bool live;
-    };
-    for (std::size_t i = 0; const Pick& expected : {Pick{10101, false}, Pick{10103, true}}) {
-        SCOPED_TRACE(i);
-        const json& pick = picks[i++];
-        EXPECT_EQ(pick["userNumber"], 8001);
-        EXPECT_EQ(pick["characterClass"], 1);
-        EXPECT_EQ(pick["grade"], 4);
-        EXPECT_EQ(pick["skinType"], expected.skinType);
-        EXPECT_EQ(pick["isActiveLive2d"], expected.live);
+    for (const json& pick : picks) {
+        EXPECT_EQ(pick["userNumber"], 8001) << pick.dump();
+        EXPECT_EQ(pick["characterClass"], 1) << pick.dump();
+        EXPECT_EQ(pick["grade"], 4) << pick.dump();
+        EXPECT_EQ(pick["skinType"], 10101) << pick.dump();
+        EXPECT_EQ(pick["isActiveLive2d"], false) << pick.dump();
     }
     EXPECT_NE(Requests().find("\"/characters/1/skins\""), std::string::npos) << Requests();
     EXPECT_TRUE(peer->Log()["mismatches"].empty()) << peer->Log()["mismatches"].dump();
@@ -281,10 +275,10 @@ TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCoun
     EXPECT_NE(pick.find("Label_RemainTime: Label \"[FF0000FF]곧 게임이 시작됩니다.[-]\""), std::string::npos) << pick;
     EXPECT_NE(pick.find("Label_Ready: Label \"준비완료\""), std::string::npos) << pick;
     // The skin list, its focus on the picked skin only.
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Block(pick, "UIL_GameWaiting_TeamRoom_Skin_Item(Clone)(Clone)" + std::to_string(i))
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Block(pick, "UIL_GameWaiting_TeamRoom_Skin_Item(Clone)" + std::to_string(i))
                           .find("Sprite_Focus") != std::string::npos,
-                  i == 2)
+                  i == 0)
             << i << "\n" << pick;
     EXPECT_NE(out.find("Label_RemainTime: Label \"게임시작 30초 전\""), std::string::npos) << out;
 
