@@ -6,7 +6,6 @@
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
-#include "core/ui/ZuUIPopupManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/Character.h"
 #include "data/records/CharacterCollection.h"
@@ -133,10 +132,20 @@ void ZuUIL_GameWaitingPart_TeamRoom::_ChangePart() {
     ZuUITabButton::ActiveTabButtonUI(TabGroup, "Tab_Character");
 }
 
+void ZuUIL_GameWaitingPart_TeamRoom::NoteLoadoutPopup(ZuUIPopup* popup) {
+    if (!popup) return;
+    const bool known = std::any_of(_loadoutPopups.begin(), _loadoutPopups.end(),
+                                   [popup](const pf::Ref<ZuUIPopup>& p) { return p.Get() == popup; });
+    if (!known) _loadoutPopups.emplace_back(popup);
+}
+
 void ZuUIL_GameWaitingPart_TeamRoom::_ClosePart() {
-    auto& popups = ZuUIPopupManager::Instance();
-    for (ZuUIPopup* popup : {popups.p_gameReadySettingPerk<ZuUIPopup>(), popups.p_gameReadySettingPotential<ZuUIPopup>()})
-        if (popup && popup->gameObject()->ActiveSelf() && !popup->p_isClosing()) popup->Close();
+    // Only the popups the pick opened: asking the popup manager for the
+    // others would make them just to close them.
+    for (const pf::Ref<ZuUIPopup>& slot : _loadoutPopups)
+        if (ZuUIPopup* popup = slot.Get(); popup && popup->gameObject()->ActiveSelf() && !popup->p_isClosing())
+            popup->Close();
+    std::erase_if(_loadoutPopups, [](const pf::Ref<ZuUIPopup>& p) { return !p; });
     if (_chat) _chat.Get()->Clear();
 }
 

@@ -29,6 +29,7 @@ class Label;
 }
 class FadeControl;
 class ZuUIL_Chat;
+class ZuUIPopup;
 class ZuUIScrollView;
 class ZuUIL_GameWaiting_TeamRoom_Character_Item;
 class ZuUIL_GameWaiting_TeamRoom_Player_Item;
@@ -79,6 +80,9 @@ public:
     // The list items' picks; nothing while the pick is locked.
     void SelectCharacter(ZuUIL_GameWaiting_TeamRoom_Character_Item* item);
     void SelectSkin(ZuUIL_GameWaiting_TeamRoom_Skin_Item* item);
+
+    // A loadout popup the own card opened; leaving the pick closes it.
+    void NoteLoadoutPopup(ZuUIPopup* popup);
 
     void OnClick_Tab_Character();
     void OnClick_Tab_Skin();
@@ -136,6 +140,7 @@ private:
     bool _isReady = false;
     bool _isAllReady = false;
     bool _templatesSet = false;
+    std::vector<pf::Ref<ZuUIPopup>> _loadoutPopups;
     std::vector<CharacterRef> members_;
     std::vector<Character> characters_;
 };

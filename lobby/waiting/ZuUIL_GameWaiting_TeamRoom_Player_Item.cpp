@@ -114,22 +114,28 @@ void ZuUIL_GameWaiting_TeamRoom_Player_Item::ActiveReady(bool isReady) { dw::wai
 
 bool ZuUIL_GameWaiting_TeamRoom_Player_Item::p_isReadyShown() const { return _readyObj && _readyObj.Get()->ActiveSelf(); }
 
-bool ZuUIL_GameWaiting_TeamRoom_Player_Item::PickIsOpen() const {
-    const auto* part = GetComponentInParent<ZuUIL_GameWaitingPart_TeamRoom>(true);
-    return part && !part->p_isReady();
+ZuUIL_GameWaitingPart_TeamRoom* ZuUIL_GameWaiting_TeamRoom_Player_Item::OpenPick() const {
+    auto* part = GetComponentInParent<ZuUIL_GameWaitingPart_TeamRoom>(true);
+    return part && !part->p_isReady() ? part : nullptr;
 }
 
 void ZuUIL_GameWaiting_TeamRoom_Player_Item::OnClick_Btn_Potential() {
-    if (!PickIsOpen()) return;
-    if (auto* popup = ZuUIPopupManager::Instance().p_gameReadySettingPotential<ZuUIPopup>()) popup->SetData(std::any());
+    ZuUIL_GameWaitingPart_TeamRoom* part = OpenPick();
+    if (!part) return;
+    if (auto* popup = ZuUIPopupManager::Instance().p_gameReadySettingPotential<ZuUIPopup>()) {
+        popup->SetData(std::any());
+        part->NoteLoadoutPopup(popup);
+    }
 }
 
 void ZuUIL_GameWaiting_TeamRoom_Player_Item::OnClick_Btn_Perk() {
-    if (!PickIsOpen()) return;
+    ZuUIL_GameWaitingPart_TeamRoom* part = OpenPick();
     const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-    if (!player) return;
-    if (auto* popup = ZuUIPopupManager::Instance().p_gameReadySettingPerk<ZuUIPopup>())
+    if (!part || !player) return;
+    if (auto* popup = ZuUIPopupManager::Instance().p_gameReadySettingPerk<ZuUIPopup>()) {
         popup->SetData(std::any(player->p_perkPresetList.value_or(std::vector<PerkApi::PerkPreset>{})));
+        part->NoteLoadoutPopup(popup);
+    }
 }
 
 void ZuUIL_GameWaiting_TeamRoom_Player_Item::BuildTemplate(pf::SceneObject& card, bool withButtons) {

@@ -21,6 +21,7 @@ class Sprite;
 class TextureWidget;
 } // namespace ui
 } // namespace pf
+class ZuUIL_GameWaitingPart_TeamRoom;
 
 class ZuUIL_GameWaiting_TeamRoom_Player_Item : public pf::ScriptBehaviour {
 public:
@@ -67,7 +68,8 @@ public:
 
 private:
     void BindOwnButtons();
-    bool PickIsOpen() const;
+    // The pick part this card sits in, while its pick is open; none otherwise.
+    ZuUIL_GameWaitingPart_TeamRoom* OpenPick() const;
 
     pf::Ref<pf::ui::Label> _nickNameLabel;
     pf::Ref<pf::ui::TextureWidget> _chracterTexture;

@@ -32,7 +32,18 @@ namespace {
 
 using Duskwarden::Model::CharacterGrade;
 using Duskwarden::Model::CharacterPurchaseType;
+using Duskwarden::Model::CharacterStatus;
 using Item = ZuUIL_GameWaiting_TeamRoom_Player_Item;
+
+// A record of the team mode's character list, alive.
+Character Listed(int characterClass, CharacterPurchaseType purchase, int grade) {
+    Character c;
+    c.characterClass = characterClass;
+    c.characterPurchaseType = purchase;
+    c.characterGrade = static_cast<CharacterGrade>(grade);
+    c.characterStatus = CharacterStatus::NORMAL;
+    return c;
+}
 
 class TeamPickTest : public WaitingRoomFixture {
 protected:
@@ -56,13 +67,6 @@ protected:
     std::string RemainText() const {
         pf::SceneObject* label = ZuObjectFinder::FindChild(Pick()->gameObject(), "Label_RemainTime");
         return label->GetComponent<pf::ui::Label>()->Text();
-    }
-    static Character Listed(int characterClass, CharacterPurchaseType purchase, int grade) {
-        Character c;
-        c.characterClass = characterClass;
-        c.characterPurchaseType = purchase;
-        c.characterGrade = static_cast<CharacterGrade>(grade);
-        return c;
     }
 };
 
@@ -192,7 +196,6 @@ TEST_F(TeamPickTest, TheReadyStatusShowsReadyMatesAndAWholeTeamReadyEndsThePickA
 using CharacterItem = ZuUIL_GameWaiting_TeamRoom_Character_Item;
 using SkinItem = ZuUIL_GameWaiting_TeamRoom_Skin_Item;
 using Duskwarden::Model::CharacterSkin;
-using Duskwarden::Model::CharacterStatus;
 
 // A loadout popup that only notes how it was opened and closed.
 class NotingPopup : public ZuUIPopup {
@@ -262,21 +265,16 @@ protected:
             Room()->set_p_waitRoomStatus(State::SELECT_CHARACTER);
         };
         for (const char* name : {"UIL_GameReadySetting_Perk_Popup", "UIL_GameReadySetting_Potential_Popup"})
-            pf::RegisterTemplate(name, [](pf::SceneObject& root) { root.AddComponent<NotingPopup>(); });
+            pf::RegisterTemplate(name, [this](pf::SceneObject& root) {
+                ++popupsMade;
+                root.AddComponent<NotingPopup>();
+            });
     }
     void TearDown() override {
         GameDB::Clear();
         WaitingRoomFixture::TearDown();
     }
 
-    static Character Listed(int characterClass, CharacterPurchaseType purchase, int grade) {
-        Character c;
-        c.characterClass = characterClass;
-        c.characterPurchaseType = purchase;
-        c.characterGrade = static_cast<CharacterGrade>(grade);
-        c.characterStatus = CharacterStatus::NORMAL;
-        return c;
-    }
     static CharacterSkin Skin(int characterClass, int skinType, bool owned, bool live2D) {
         CharacterSkin s;
         s.characterClass = characterClass;
@@ -355,6 +353,7 @@ protected:
     std::string RemainText() const { return TextOf<pf::ui::Label>(Pick(), "Label_RemainTime"); }
 
     bool overlayWaiting = false;
+    int popupsMade = 0;
     PerkApi::PerkPreset page;
 };
 
@@ -375,6 +374,11 @@ TEST_F(TeamPickRoadTest, TheCardsShowTheTeamsPicksPotentialsAndPerks) {
     EXPECT_TRUE(ChildShown(Card(1), "Sprite_PerkIcon"));
     EXPECT_FALSE(ChildShown(Card(2), "Sprite_PerkIcon"));
     EXPECT_EQ(TextOf<pf::ui::Sprite>(Card(1), "Sprite_PotentialIcon"), SkillIcon(6001));
+    // A new page chosen in the pick shows on the own card only.
+    Room()->SetPerk(PerkApi::PerkPreset(2, Me(), "Other", 31, 21, 22));
+    EXPECT_EQ(TextOf<pf::ui::Sprite>(Card(0), "Sprite_PerkIcon"), "PerkIcon_02");
+    EXPECT_EQ(TextOf<pf::ui::Label>(Card(0), "Label_PerkName"), "Other");
+    EXPECT_FALSE(ChildShown(Card(2), "Sprite_PerkIcon"));
     // Only the own card has the loadout buttons.
     EXPECT_NE(ZuObjectFinder::FindChild(Card(0)->gameObject(), "Button_Perk"), nullptr);
     EXPECT_EQ(ZuObjectFinder::FindChild(Card(1)->gameObject(), "Button_Perk"), nullptr);
@@ -537,6 +541,10 @@ TEST_F(TeamPickRoadTest, MatesPicksReachTheirCardsAndTheOwnNoticeLeavesTheOwnPer
 
 TEST_F(TeamPickRoadTest, TheOwnLoadoutButtonsOpenThePopupsOnlyWhileThePickIsOpen) {
     EnterPick({{"ready2Start", {{"rst", {{"wasStarted", false}}}}}});
+    // Leaving a pick that opened no popup makes none just to close it.
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameWaiting, ZuE_UI_PART::L_GameWaiting_Team);
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameWaiting, ZuE_UI_PART::L_GameWaiting_TeamRoom);
+    EXPECT_EQ(popupsMade, 0);
     auto* perkButton = ZuObjectFinder::FindChild(Card(0)->gameObject(), "Button_Perk")->GetComponent<ZuUIButton>();
     auto* potentialButton = ZuObjectFinder::FindChild(Card(0)->gameObject(), "Button_Potential")->GetComponent<ZuUIButton>();
     ASSERT_TRUE(perkButton && potentialButton);
