@@ -1,5 +1,7 @@
 #include "lobby/gameready/ZuUIL_GameReadyParts.h"
 
+#include <string>
+
 #include "battle/connection/matching/MatchingSocket.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/config/ModelEnums.h"
@@ -19,9 +21,22 @@ void ZuUIL_GameReadyPart_PvE::Awake() {
 }
 
 void ZuUIL_GameReadyPart_TeamRoom::MatchingStart() {
-    if (!p_isOwner) return;
-    if (MatchingSocket* socket = MatchingSocket::Instance())
-        socket->StartTeamMatching(ZuNetworkManager::Instance().secretRoomKey);
+    // A plain team match starts the room it just made, before the member
+    // list has said who hosts it.
+    if (!p_isOwner && !p_isImmediatelyStart) return;
+    const std::string& roomKey = ZuNetworkManager::Instance().secretRoomKey;
+    MatchingSocket* socket = MatchingSocket::Instance();
+    if (socket && !roomKey.empty()) socket->StartTeamMatching(roomKey);
+}
+
+void ZuUIL_GameReadyPart_TeamRoom::_ChangePart() {
+    p_isExit = false;
+    if (p_isImmediatelyStart) MatchingStart();
+}
+
+void ZuUIL_GameReadyPart_TeamRoom::_ClosePart() {
+    p_isImmediatelyStart = false;
+    p_isOwner = false;
 }
 
 ZuUIL_Chat_Matching* ZuUIL_GameReadyPart_TeamRoom::chat() const {

@@ -51,7 +51,8 @@ public:
     ZuUIL_Chat_Matching* chat() const;
     void InitChat();
 
-    void _ChangePart() override {}
-    void _ClosePart() override {}
+    // Shown: a plain team match's room starts matching at once.
+    void _ChangePart() override;
+    void _ClosePart() override;
     bool _OnBack() override { return false; }
 };
