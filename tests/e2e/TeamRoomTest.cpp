@@ -293,7 +293,9 @@ TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCoun
         if (team.empty()) continue;
         const std::size_t red = GridNames(team, "Grid_RedTeam").size(), blue = GridNames(team, "Grid_BlueTeam").size();
         if (shown.empty() || shown.back() != red + blue) shown.push_back(red + blue);
-        if (blue > 0) EXPECT_EQ(red, 3u) << "blue follows the whole red team\n" << team;
+        if (blue > 0) {
+            EXPECT_EQ(red, 3u) << "blue follows the whole red team\n" << team;
+        }
         if (team.find("Sprite_Versus") != std::string::npos && stampAt == std::string::npos) {
             stampAt = out.find(view);
             full = team;
