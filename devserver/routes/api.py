@@ -174,3 +174,13 @@ def path_number(request, name):
     except ValueError:
         raise web.HTTPBadRequest(text=name + " must be a number")
 
+
+async def noted_json_body(request):
+    """The request's JSON body (None when it is not JSON), noted with the path in the
+    server's request log."""
+    try:
+        body = json.loads(await request.text())
+    except ValueError:
+        body = None
+    request.app["requests"].append({"path": request.path, "body": body})
+    return body

@@ -11,12 +11,11 @@ refused with NOT_USABLE_POTENTIAL_SKILL, and "pingServerList" is the list of ser
 The mode check, the potential change and the tutorial start are noted in the received
 requests (the tutorial start with its body)."""
 
-import json
 import os
 
 from aiohttp import web
 
-from .api import content_json, envelope, path_number
+from .api import content_json, envelope, noted_json_body, path_number
 
 RECORDS = os.path.join("gameready", "gameready.json")
 NOT_USABLE_POTENTIAL_SKILL = 9153
@@ -52,11 +51,7 @@ async def change_potential_skill(request):
 
 async def start_tutorial_battle(request):
     tutorial = _number(request, "tutorialNum")
-    try:
-        body = json.loads(await request.text())
-    except ValueError:
-        body = None
-    request.app["requests"].append({"path": request.path, "body": body})
+    body = await noted_json_body(request)
     if body is None:
         return web.json_response(envelope(9999, "the body is not JSON", 0, None), status=400)
     port = request.transport.get_extra_info("sockname")[1]

@@ -10,12 +10,11 @@ preset the server answers keeps the ids the body sent and is the only activated 
 request needs a signed-in session and is noted (the change with its body); a path user
 other than the session's is refused."""
 
-import json
 import os
 
 from aiohttp import web
 
-from .api import MALFORMED_SESSION, content_json, envelope, needs_session, path_number
+from .api import MALFORMED_SESSION, content_json, envelope, needs_session, noted_json_body, path_number
 
 RECORDS = os.path.join("loadout", "loadout.json")
 PERK_NOT_FOUND = 9201
@@ -34,11 +33,7 @@ def _own(request):
 
 async def change_perk(request):
     user = _number(request, "userNum")
-    try:
-        body = json.loads(await request.text())
-    except ValueError:
-        body = None
-    request.app["requests"].append({"path": request.path, "body": body})
+    body = await noted_json_body(request)
     if user != _own(request):
         return web.json_response(envelope(MALFORMED_SESSION, "not your user", 0, None))
     ids = body.get("perkIdList") if isinstance(body, dict) else None
