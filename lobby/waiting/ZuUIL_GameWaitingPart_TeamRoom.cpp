@@ -79,7 +79,10 @@ void ShowList(const pf::Ref<ZuUIScrollView>& view, bool show) {
 
 void ZuUIL_GameWaitingPart_TeamRoom::Awake() {
     pf::SceneObject* go = gameObject();
-    dw::waiting::FindIn(go, go->Name(), _fadeControl);
+    // The fade control sits on the part's own object, which a search of its
+    // children by that name never reaches.
+    if (auto* fade = go->GetComponent<FadeControl>()) _fadeControl = pf::Ref<FadeControl>(fade);
+    else dw::waiting::FindIn(go, go->Name(), _fadeControl);
     const auto tab = [go](const char* name, const char* key, Callback onClick) {
         pf::SceneObject* button = ZuUITabButton::EventClick(TabGroup, go, name, std::move(onClick));
         pf::Ref<pf::ui::Label> label;
