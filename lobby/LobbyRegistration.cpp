@@ -14,4 +14,11 @@ void RegisterLobby() {
     RegisterLobbyWaiting();
     RegisterLobbyResearch();
     RegisterLobbyLoadout();
+    RegisterLobbyPresets();
+    RegisterLobbyModes();
+    RegisterLobbyBoosters();
+    RegisterLobbyStartingSets();
+    RegisterLobbyTeamPrepare();
+    RegisterLobbySideWidgets();
+    RegisterLobbyNickname();
 }

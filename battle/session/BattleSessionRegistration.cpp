@@ -214,4 +214,5 @@ void RegisterBattleSession() {
     RegisterSessionPanels();
     RegisterSmallHudParts();
     RegisterUIManager();
+    RegisterInventoryWheel();
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "lobby/gameready/ZuUIL_GameReady.h"
-#include "lobby/gameready/ZuUIL_GameReadyParts.h"
+#include "lobby/gameready/ZuUIL_GameReadyPart_PvE.h"
 #include "lobby/loadout/GameReadySettingTemplate.h"
 #include "lobby/waiting/ZuUIL_Chat_Matching.h"
 #include "platform/engine/SceneObject.h"

@@ -10,3 +10,17 @@ void RegisterLobbyWaiting();  // the waiting room and its cards
 void RegisterLobbyResearch(); // the research screen: perk pages and potentials
 // --- perk and potential popups (popups) ---
 void RegisterLobbyLoadout(); // the loadout's perk and potential choice popups
+// --- the research screen's item-route presets (presets) ---
+void RegisterLobbyPresets(); // the research screen's item-route presets
+// --- the multi-play and single-play parts (multiplay) ---
+void RegisterLobbyModes(); // the multi-play and single-play parts
+// --- boosters, supply boxes and their help popups (boosters) ---
+void RegisterLobbyBoosters(); // boosters, supply boxes and their help popups
+// --- the starting-set popup (startingset) ---
+void RegisterLobbyStartingSets(); // the starting-set popup
+// --- the team prepare room and the friend invitation (teamprepare) ---
+void RegisterLobbyTeamPrepare(); // the team prepare room and the friend invitation
+// --- the lobby side widgets and the red dots (lobbywidgets) ---
+void RegisterLobbySideWidgets(); // the lobby side widgets and the red dots
+// --- the nickname checker, the ban list and the training room (nickname) ---
+void RegisterLobbyNickname(); // the nickname checker, the ban list and the training room

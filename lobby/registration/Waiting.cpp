@@ -8,7 +8,7 @@
 #include "data/records/Character.h"
 #include "battle/connection/matching/MatchingSocketHooks.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
-#include "lobby/gameready/ZuUIL_GameReadyParts.h"
+#include "lobby/gameready/ZuUIL_GameReadyPart_TeamRoom.h"
 #include "lobby/waiting/ZuUIL_Chat.h"
 #include "lobby/waiting/ZuUIL_Chat_Item.h"
 #include "lobby/waiting/ZuUIL_Chat_Matching.h"

@@ -18,6 +18,7 @@ void RegisterChatAndMessages();      // chat and alerts; the HUD's messages and 
 void RegisterSessionPanels();        // text alerts, monologues, choices, rest, remembered items, start weapon
 void RegisterSmallHudParts();        // tooltip, smart command, particles, idle animation; scenario contexts
 void RegisterUIManager();            // the battle UI manager's reconnect, connection sign, loading, character panel
+void RegisterInventoryWheel();       // the inventory wheel and the small HUD widgets
 
 // What the registrations' slots reach of the running session: none while no
 // session exists.

@@ -1,24 +1,12 @@
-#include "lobby/gameready/ZuUIL_GameReadyParts.h"
+#include "lobby/gameready/ZuUIL_GameReadyPart_TeamRoom.h"
 
 #include <string>
 
 #include "battle/connection/matching/MatchingSocket.h"
 #include "core/app/ZuNetworkManager.h"
-#include "core/config/ModelEnums.h"
-#include "lobby/gameready/ZuUIL_GameReady.h"
-#include "lobby/waiting/ZuUIL_Chat_Matching.h"
 #include "core/app/ZuObjectFinder.h"
+#include "lobby/waiting/ZuUIL_Chat_Matching.h"
 #include "platform/engine/SceneObject.h"
-#include "ui/base/ZuUIButton.h"
-
-void ZuUIL_GameReadyPart_PvE::Awake() {
-    // What the expedition does once its mode is let in is the expedition
-    // screens' own; here the mode check sets the play mode.
-    ZuUIButton::EventClick(gameObject(), kStartButton, [this] {
-        if (auto* screen = dynamic_cast<ZuUIL_GameReady*>(p_scene()))
-            screen->CheckMode(Duskwarden::Model::PlayMode::LABYRINTH, {});
-    });
-}
 
 void ZuUIL_GameReadyPart_TeamRoom::MatchingStart() {
     // A plain team match starts the room it just made, before the member

@@ -1,0 +1,3 @@
+#include "battle/session/registration/SessionRegistrationParts.h"
+
+void RegisterInventoryWheel() {}

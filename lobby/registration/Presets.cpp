@@ -1,0 +1,3 @@
+#include "lobby/registration/LobbyRegistrationParts.h"
+
+void RegisterLobbyPresets() {}
