@@ -182,7 +182,7 @@ struct UserPotentialSkill {
 
     // Set by SetExpiredTime; does not travel. Public so the record stays an
     // aggregate (callers build it from its four wire fields).
-    pf::DateTime expiredTime_;
+    pf::DateTime expiredTime_{};
 };
 PF_JSON_FIELDS(UserPotentialSkill, PF_JSON_KEY(skillId, "si"), PF_JSON_KEY(remainTime, "rt"),
                PF_JSON_KEY(freeItem, "fi"), PF_JSON_KEY(getBattleMode, "bmd"));

@@ -26,6 +26,7 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_MultiPlay.h"
+#include "lobby/gameready/ZuUIL_GameReadyPart_SinglePlay.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_TeamRoom.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting.h"
 #include "lobby/waiting/ZuUIL_GameWaiting.h"
