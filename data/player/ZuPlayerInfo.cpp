@@ -183,6 +183,14 @@ void ZuPlayerInfo::ChangeCharacterData(const std::vector<Character>& characters)
     for (const Character& character : characters) ChangeCharacterData(character);
 }
 
+const ZuPlayerInfo::CharacterSkin* ZuPlayerInfo::FindCharacterSkin(std::int32_t characterClass,
+                                                                   std::int32_t skinType) const {
+    if (!p_characterSkins) return nullptr;
+    for (const CharacterSkin& own : *p_characterSkins)
+        if (own.characterClass == characterClass && own.characterSkinType == skinType) return &own;
+    return nullptr;
+}
+
 void ZuPlayerInfo::ChangeCharacterSkinData(const CharacterSkin& skin) {
     if (!p_characterSkins) p_characterSkins.emplace();
     const std::int32_t type = skin.characterSkinType;

@@ -206,6 +206,8 @@ public:
     // Replaces the first skin of the same skin type or appends it, then hands
     // the skin to the shop's product manager.
     void ChangeCharacterSkinData(const CharacterSkin& skin);
+    // The owned skin of that class and skin type; none when not owned.
+    const CharacterSkin* FindCharacterSkin(std::int32_t characterClass, std::int32_t skinType) const;
     // The first character of the class, and the entering character when of
     // that class, become NORMAL.
     void RevivalCharacter(Duskwarden::Model::ZuE_CharacterClass characterClass);

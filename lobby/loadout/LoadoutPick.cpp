@@ -40,14 +40,10 @@ ZuUIL_GameWaitingPart_TeamRoom* TeamRoom() {
 
 std::optional<RoomPick> FindRoomPick(std::string_view caller) {
     const ZuPlayerInfo& player = ZuPlayerInfo::Get();
-    const ZuPlayerInfo::CharacterSkin* skin = nullptr;
-    if (player.p_enterCharacter && player.p_characterSkins)
-        for (const ZuPlayerInfo::CharacterSkin& own : *player.p_characterSkins)
-            if (own.characterClass == player.p_enterCharacter->characterClass &&
-                own.characterSkinType == player.p_enterCharacter->activeCharacterSkinType) {
-                skin = &own;
-                break;
-            }
+    const ZuPlayerInfo::CharacterSkin* skin =
+        player.p_enterCharacter ? player.FindCharacterSkin(player.p_enterCharacter->characterClass,
+                                                           player.p_enterCharacter->activeCharacterSkinType)
+                                : nullptr;
     if (!skin) {
         ZuLogger::LogError(std::string(caller) + " enter character skin is null");
         return std::nullopt;

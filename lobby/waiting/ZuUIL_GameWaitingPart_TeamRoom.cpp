@@ -1,6 +1,7 @@
 #include "lobby/waiting/ZuUIL_GameWaitingPart_TeamRoom.h"
 
 #include <algorithm>
+#include <array>
 
 #include "battle/connection/Ingame_Socket.h"
 #include "core/app/ZuObjectFinder.h"
@@ -15,6 +16,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
+#include "lobby/loadout/LoadoutPick.h"
 #include "lobby/waiting/WaitingViews.h"
 #include "lobby/waiting/ZuUIL_Chat.h"
 #include "lobby/waiting/ZuUIL_GameWaiting.h"
@@ -393,10 +395,9 @@ void ZuUIL_GameWaitingPart_TeamRoom::SendPick(int characterClass, int skinType, 
     if (!socket || !player) return;
     // A page of fewer than three perks sends 0 for the missing ones: the
     // server refuses such a pick, and the refusal leaves the pick as it was.
-    const std::vector<std::int32_t>& perks = player->p_perkList();
-    const auto perk = [&perks](std::size_t i) { return i < perks.size() ? perks[i] : 0; };
+    const std::array<int, 3> perks = dw::loadout::CurrentPerkIds();
     socket->ChangeEnterCharacter(characterClass, skinType, grade, player->p_selectPotentialSkillId, isActiveLive2d,
-                                 perk(0), perk(1), perk(2), std::move(onChanged));
+                                 perks[0], perks[1], perks[2], std::move(onChanged));
 }
 
 void ZuUIL_GameWaitingPart_TeamRoom::SelectCharacter(CharacterItem* item) {
@@ -406,13 +407,8 @@ void ZuUIL_GameWaitingPart_TeamRoom::SelectCharacter(CharacterItem* item) {
         return;
     }
     const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-    const CharacterSkin* skin = nullptr;
-    if (player && player->p_characterSkins)
-        for (const CharacterSkin& s : *player->p_characterSkins)
-            if (s.characterClass == item->GetChracterClass() && s.characterSkinType == item->GetActiveSkinType()) {
-                skin = &s;
-                break;
-            }
+    const CharacterSkin* skin =
+        player ? player->FindCharacterSkin(item->GetChracterClass(), item->GetActiveSkinType()) : nullptr;
     if (!skin) {
         ZuLogger::LogError("[ZuUIL_GameWaitingPart_TeamRoom.SelectCharacter] enter character skin is null");
         return;
