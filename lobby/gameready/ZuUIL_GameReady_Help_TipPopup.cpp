@@ -4,13 +4,12 @@
 
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
+#include "lobby/loadout/GameReadySettingTemplate.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Panel.h"
-#include "platform/ui/Sprite.h"
 #include "startup/TemplateParts.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
@@ -57,23 +56,11 @@ void ZuUIL_GameReady_Help_TipPopup::_Close() {
 }
 
 void ZuUIL_GameReady_Help_TipPopup::BuildTemplate(pf::SceneObject& root) {
-    using dw::templates::Caption;
-    using dw::templates::Hit;
-    using dw::templates::Place;
-    root.AddComponent<pf::ui::Panel>();
-    Hit<pf::ui::Sprite>(root, "Sprite_Black", 0, 0, 1280, 720, 0);
-    Hit<pf::ui::Sprite>(root, "Button_Close", 320, 250, 60, 60, 5);
-    pf::SceneObject* view = Place(root, "ScrollView", 0, -20);
-    auto* clip = view->AddComponent<pf::ui::Panel>();
-    clip->SetClipping(pf::ui::Clipping::SoftClip);
-    clip->SetBaseClipRegion({0.f, 0.f, 640.f, 420.f});
-    auto* grid = Place(*view, "Grid", 0, 180)->AddComponent<pf::ui::Grid>();
-    grid->cellHeight = 40.f;
-    grid->arrangement = pf::ui::Grid::Arrangement::Vertical;
-    auto* list = view->AddComponent<ZuUIScrollView>();
-    list->movement = pf::ui::ScrollView::Movement::Vertical;
-    list->p_findAlreadyItem(false);
-    Caption(*view, "LabelItem", 0, 0, 6);
+    // The loadout popups' frame and list; the rows are one line each.
+    pf::SceneObject* frame = BuildLoadoutChoicePopupTemplate(root);
+    pf::Transform* view = frame->transform()->Find("ScrollView");
+    if (auto* grid = view->gameObject()->GetComponentInChildren<pf::ui::Grid>(true)) grid->cellHeight = 40.f;
+    dw::templates::Caption(*view->gameObject(), "LabelItem", 0, 0, 6);
     root.AddComponent<ZuUIL_GameReady_Help_TipPopup>();
     root.SetActive(false);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/ZuObjectFinder.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "lobby/gameready/ZuUIL_GameReady_Help_Popup.h"
 #include "lobby/gameready/ZuUIL_GameReady_Help_TipPopup.h"
@@ -98,8 +99,9 @@ TEST_F(HelpPopupsTest, EachOpeningOfTheTipBuildsOnlyItsOwnRows) {
     const Strings rows = TipRows();
     ASSERT_EQ(rows.size(), 34u);
     EXPECT_EQ(rows.front(), "") << "no names in the text database";
-    EXPECT_EQ(popups().p_gameReadyHelpTip()->gameObject()->GetComponentsInChildren<pf::ui::Label>(true).size(), 35u)
-        << "34 rows and the hidden template";
+    pf::SceneObject* grid = ZuObjectFinder::FindChild(popups().p_gameReadyHelpTip()->gameObject(), "Grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->transform()->ChildCount(), 34) << "the offensive rows are gone at once";
 }
 
 TEST_F(HelpPopupsTest, TheTipIgnoresDataThatIsNoListOfKeys) {
