@@ -84,6 +84,9 @@ TEST_F(HelpPopupsTest, TheIceBoxTipListsItsItemsInOrderAndMissingNamesShowEmpty)
     for (const std::string& key : keys) expected.push_back(key == "Item/Name/51001" ? "" : key.substr(10));
     EXPECT_EQ(TipRows(), expected);
     EXPECT_TRUE(Showing(popups().p_gameReadyHelpTip()));
+    pf::SceneObject* grid = ZuObjectFinder::FindChild(popups().p_gameReadyHelpTip()->gameObject(), "Grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->transform()->LocalPosition(), pf::Vector3(-507.5f, 215.5f, 0.f)) << "placed when it first starts";
 }
 
 TEST_F(HelpPopupsTest, EachOpeningOfTheTipBuildsOnlyItsOwnRows) {
