@@ -2,6 +2,7 @@
 
 #include <any>
 #include <exception>
+#include <string>
 
 #include "core/log/ZuLogger.h"
 #include "core/app/ZuObjectFinder.h"
@@ -80,7 +81,8 @@ void LoadoutTickList::UpdateData(ZuUIL_GameReadySetting* gameReadySetting) {
         for (const std::string& subType : OfferedSubTypes()) {
             const Product* product = products ? OfferedProduct(*products, type, subType) : nullptr;
             if (!product) {
-                ZuLogger::LogWarning("[" + std::string(CaptionKey()) + "] no product sells one " + subType);
+                ZuLogger::LogWarning("[LoadoutTickList.UpdateData] no product sells one " + subType + " of goods type " +
+                                     std::to_string(static_cast<int>(type)));
                 continue;
             }
             Item::ItemData row{false, type, *product, std::nullopt, _readySetting};
