@@ -131,8 +131,12 @@ TEST_F(BoostersTest, TheShortageBoxOffersTheShop) {
     EXPECT_EQ(shown.cancel, "Cancel");
     EXPECT_EQ(shown.type, ZuE_MESSAGE_BOX_TYPE::YES_NO);
     EXPECT_FALSE(Row(booster(), "VORNPOINT")->IsSelected());
+    ZuUIManager& ui = ZuUIManager::Instance();
     box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL);
-    EXPECT_NE(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Shop);
+    EXPECT_NE(ui.p_curUIScene(), ZuE_UI_SCENE::L_Shop);
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    EXPECT_EQ(ui.p_curUIScene(), ZuE_UI_SCENE::L_Shop);
+    EXPECT_EQ(ui.p_curUIPart(), ZuE_UI_PART::L_Shop_IAP) << "the shop's gem tab";
 }
 
 TEST_F(BoostersTest, APricedTickPreviewsItsWholeGemsOnTheBar) {
