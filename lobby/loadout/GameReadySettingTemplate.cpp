@@ -29,6 +29,26 @@ void StartingSet(pf::SceneObject& setting, const char* name, float y) {
     Button(*slot, "Btn_Change", 150, 0);
 }
 
+// --- boosters and supply boxes (boosters) ---
+// A tick list: caption, help button, a horizontal row of items and the lock
+// laid over them.
+void TickList(pf::SceneObject& setting, const char* name, float y) {
+    pf::SceneObject* list = Place(setting, name, 0, y);
+    Caption(*list, "Label_Name", -200, 80, kDepth + 1);
+    Button(*list, "Btn_Help", -80, 80);
+    pf::SceneObject* view = Place(*list, "ScrollView", 0, 0);
+    auto* clip = view->AddComponent<pf::ui::Panel>();
+    clip->SetClipping(pf::ui::Clipping::SoftClip);
+    clip->SetBaseClipRegion({0.f, 0.f, 600.f, 160.f});
+    auto* grid = Place(*view, "Grid", -240, 0)->AddComponent<pf::ui::Grid>();
+    grid->cellWidth = 130.f;
+    grid->arrangement = pf::ui::Grid::Arrangement::Horizontal;
+    auto* items = view->AddComponent<ZuUIScrollView>();
+    items->movement = pf::ui::ScrollView::Movement::Horizontal;
+    items->p_findAlreadyItem(false);
+    Hit<pf::ui::Sprite>(*list, "Btn_Lock", 0, 0, 600, 160, kDepth + 10)->gameObject()->SetActive(false);
+}
+
 } // namespace
 
 void BuildGameReadySettingTemplate(pf::SceneObject& panel, ZuE_UI_SCENE host) {
@@ -54,6 +74,9 @@ void BuildGameReadySettingTemplate(pf::SceneObject& panel, ZuE_UI_SCENE host) {
     Place(*potential, "Sprite_Icon", -120, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kDepth + 1);
     Caption(*potential, "Label_Name", 0, 0, kDepth + 1);
     Button(*potential, "Btn_Change", 150, 0);
+    // --- boosters and supply boxes (boosters) ---
+    TickList(*setting, "Booster", -250);
+    TickList(*setting, "SupplyBox", -450);
 }
 
 pf::SceneObject* BuildLoadoutChoicePopupTemplate(pf::SceneObject& root) {

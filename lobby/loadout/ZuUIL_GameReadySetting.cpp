@@ -79,6 +79,10 @@ void ZuUIL_GameReadySetting::Init(ZuE_UI_SCENE scene) {
     if (ZuObjectFinder::FindComponent<ZuUIL_GameReady_Perk>(setting, "Perk", _perk, true)) _perk->Init();
     if (ZuObjectFinder::FindComponent<ZuUIL_GameReady_Potential>(setting, "Potential", _potential, true))
         _potential->Init();
+    // --- boosters and supply boxes (boosters) ---
+    if (ZuObjectFinder::FindComponent<ZuUIL_GameReady_Booster>(setting, "Booster", _booster, true)) _booster->Init();
+    if (ZuObjectFinder::FindComponent<ZuUIL_GameReady_SupplyBox>(setting, "SupplyBox", _supplyBox, true))
+        _supplyBox->Init();
 }
 
 void ZuUIL_GameReadySetting::Show(bool show) { gameObject()->SetActive(show); }
@@ -92,7 +96,19 @@ void ZuUIL_GameReadySetting::UpdateData() {
     if (_armorSet) _armorSet->UpdateData();
     if (_perk) _perk->UpdateData();
     if (_potential) _potential->UpdateData();
+    // --- boosters and supply boxes (boosters) ---
+    if (_booster) _booster->UpdateData(this);
+    if (_supplyBox) _supplyBox->UpdateData(this);
     RefreshGoods();
+}
+
+// --- boosters and supply boxes (boosters) ---
+void ZuUIL_GameReadySetting::RegisterBoosters() {
+    if (_booster) _booster->RegisterBoosters();
+}
+
+void ZuUIL_GameReadySetting::RegisterSupplyBoxs() {
+    if (_supplyBox) _supplyBox->RegisterSupplyBoxs();
 }
 
 void ZuUIL_GameReadySetting::OnDisable() {

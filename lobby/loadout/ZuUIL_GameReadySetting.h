@@ -9,6 +9,9 @@
 #include "lobby/loadout/ZuUIL_GameReady_Perk.h"
 #include "lobby/loadout/ZuUIL_GameReady_Potential.h"
 #include "lobby/loadout/ZuUIL_GameReady_StartingSet.h"
+// --- boosters and supply boxes (boosters) ---
+#include "lobby/loadout/ZuUIL_GameReady_Booster.h"
+#include "lobby/loadout/ZuUIL_GameReady_SupplyBox.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
 
@@ -25,9 +28,10 @@ public:
     // Redraws the panel for the current play mode.
     void UpdateData();
     // The ticked boosters and supply boxes become ZuPlayerInfo's
-    // p_BoosterIdList and p_SupplyIdList; the stored lists stay as they are.
-    void RegisterBoosters() {}
-    void RegisterSupplyBoxs() {}
+    // p_BoosterIdList and p_SupplyIdList (a panel without the list leaves
+    // its id list as it is).
+    void RegisterBoosters();
+    void RegisterSupplyBoxs();
 
     void OnClick_Btn_Help();
     void OnClick_Btn_Tip();
@@ -40,6 +44,9 @@ public:
     ZuUIL_GameReady_StartingSet* p_armorSet() const { return _armorSet.Get(); }
     ZuUIL_GameReady_Perk* p_perk() const { return _perk.Get(); }
     ZuUIL_GameReady_Potential* p_potential() const { return _potential.Get(); }
+    // --- boosters and supply boxes (boosters) ---
+    ZuUIL_GameReady_Booster* p_booster() const { return _booster.Get(); }
+    ZuUIL_GameReady_SupplyBox* p_supplyBox() const { return _supplyBox.Get(); }
 
 private:
     void UpdateModeTitle();
@@ -54,4 +61,7 @@ private:
     pf::Ref<ZuUIL_GameReady_StartingSet> _armorSet;
     pf::Ref<ZuUIL_GameReady_Perk> _perk;
     pf::Ref<ZuUIL_GameReady_Potential> _potential;
+    // --- boosters and supply boxes (boosters) ---
+    pf::Ref<ZuUIL_GameReady_Booster> _booster;
+    pf::Ref<ZuUIL_GameReady_SupplyBox> _supplyBox;
 };
