@@ -27,7 +27,9 @@ viewer id and a one-time token (else code 9997). The sign-in paths want a
 well-formed session header (as before log-in), the others the session of a
 log-in (with its key); the check is the REST module's. The nickname "taken"
 is held already (the duplicate check and the change answer 9101); the
-duplicate check of "failing" fails with the server error 9999. Every request
+duplicate check of "failing" fails with the server error 9999; the duplicate
+check of "declined" answers without an error but with "purchaseResult" false
+(the name cannot be had). Every request
 is noted in the app's "requests" list with its path, its method and its JSON
 body."""
 
@@ -55,6 +57,8 @@ GUEST_CHECK_FAILED = 9999
 # The nickname every player already holds, and one whose duplicate check the
 # server fails with another code than "taken".
 TAKEN_NICKNAME, FAILING_NICKNAME = "taken", "failing"
+# --- a duplicate check answered "not free" without an error (nickname) ---
+DECLINED_NICKNAME = "declined"
 UNAVAILABLE_NICKNAME = 9101
 SERVER_FAULT = 9999
 HOUR_MS = 3600 * 1000
@@ -232,7 +236,7 @@ async def duplication_check(request):
         return web.json_response(envelope(code=UNAVAILABLE_NICKNAME, msg="nickname already exists"))
     if body == FAILING_NICKNAME:
         return web.json_response(envelope(code=SERVER_FAULT, msg="duplicate check failed"))
-    return web.json_response(envelope(results={"purchaseResult": True}))
+    return web.json_response(envelope(results={"purchaseResult": body != DECLINED_NICKNAME}))
 
 
 async def potential_skill_list(request):

@@ -35,11 +35,10 @@ bool HasMode(const CharacterBan& ban, int mode) {
 
 std::string CharacterBanListResult::GetModeBanDesc() const {
     std::string text;
-    for (std::size_t i = 0; i < gameStatusBanList.size(); ++i) {
-        const GameModeStatus& entry = gameStatusBanList[i];
+    for (const GameModeStatus& entry : gameStatusBanList) {
         if (entry.status != GameStatus::BAN || entry.IsExpired()) continue;
+        if (!text.empty()) text += ", ";
         text += PlayModeName(entry.mode);
-        if (i != gameStatusBanList.size() - 1) text += ", ";
     }
     return text;
 }

@@ -11,9 +11,9 @@ struct CharacterBanListResult {
     std::vector<Duskwarden::Model::CharacterBan> characterBanList;
     std::vector<Duskwarden::Model::GameModeStatus> gameStatusBanList;
 
-    // The names of the play modes under a running ban, joined by ", ". An
-    // entry skipped at the end still leaves the separator of the entry
-    // before it, as the lobby has always shown.
+    // The names of the play modes under a running ban, joined by ", " (a
+    // separator only between listed names: an entry left out at the end
+    // leaves no dangling ", ").
     std::string GetModeBanDesc() const;
     // One line per banned play mode: "<mode> : <character>, <character>\n";
     // the entering player's own character in red markup.

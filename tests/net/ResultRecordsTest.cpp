@@ -126,7 +126,7 @@ TEST_F(ResultRecordsTest, ModeBanDescription) {
     const pf::DateTime future(2024, 6, 1, 0, 0, 0, pf::DateTimeKind::Utc);
     const pf::ManualWallClock clock(pf::DateTime(2024, 5, 1, 0, 0, 0, pf::DateTimeKind::Utc));
     r.gameStatusBanList = {{10, GameStatus::BAN, past, future}, {20, GameStatus::BAN, past, past}};
-    EXPECT_EQ(r.GetModeBanDesc(), "Solo, ") << "a skipped last entry leaves the separator";
+    EXPECT_EQ(r.GetModeBanDesc(), "Solo") << "a skipped last entry leaves no separator";
     r.gameStatusBanList = {{10, GameStatus::BAN, past, future}, {70, GameStatus::MAINTENANCE, past, future},
                            {20, GameStatus::BAN, past, future}};
     EXPECT_EQ(r.GetModeBanDesc(), "Solo, Duo");
