@@ -294,19 +294,25 @@ void ZuUIL_ExperimentPart_Preset::RequestPresertGroupReset() {
     });
 }
 
+void ZuUIL_ExperimentPart_Preset::AskName(const std::shared_ptr<ZuMessageBoxInfo_Input>& request,
+                                          void (ZuUIL_ExperimentPart_Preset::*fail)(Confirm),
+                                          void (ZuUIL_ExperimentPart_Preset::*named)(const std::string&)) {
+    request->message = LocalizationDB::Dynamic(kNameRequest);
+    request->type = ZuE_MESSAGE_BOX_TYPE::OK;
+    Self self(this);
+    request->handler = [self, fail](Confirm answer) {
+        if (self) (self.Get()->*fail)(answer);
+    };
+    request->onChangeCallback = [self, named](const std::string& name) {
+        if (self) (self.Get()->*named)(name);
+    };
+}
+
 void ZuUIL_ExperimentPart_Preset::OnClick_Btn_GroupOption_Edit() {
     if (dw::research::MatchingRuns()) return;
     auto request = std::make_shared<ZuMessageBoxInfo_Input>();
-    request->message = LocalizationDB::Dynamic(kNameRequest);
-    request->type = ZuE_MESSAGE_BOX_TYPE::OK;
     request->textOK = "확인";
-    Self self(this);
-    request->handler = [self](Confirm answer) {
-        if (self) self->FailEditGroupName(answer);
-    };
-    request->onChangeCallback = [self](const std::string& name) {
-        if (self) self->EditGroupName(name);
-    };
+    AskName(request, &ZuUIL_ExperimentPart_Preset::FailEditGroupName, &ZuUIL_ExperimentPart_Preset::EditGroupName);
     if (auto* box = ZuUIManager::Instance().p_messageBox_input<ZuUIG_BoxBase>()) box->ShowMessage(request);
 }
 
@@ -344,17 +350,9 @@ void ZuUIL_ExperimentPart_Preset::OnClick_Btn_PurchaseGroup() {
         return;
     }
     auto request = std::make_shared<ZuMessageBoxInfo_Input_Purchase>();
-    request->message = LocalizationDB::Dynamic(kNameRequest);
-    request->type = ZuE_MESSAGE_BOX_TYPE::OK;
     request->purchaseMethod = static_cast<int>(Duskwarden::Model::PurchaseMethod::GOLD);
     request->price = static_cast<int>(std::trunc(product->price));
-    Self self(this);
-    request->handler = [self](Confirm answer) {
-        if (self) self->FailPurchaseGroup(answer);
-    };
-    request->onChangeCallback = [self](const std::string& name) {
-        if (self) self->PurchaseGroup(name);
-    };
+    AskName(request, &ZuUIL_ExperimentPart_Preset::FailPurchaseGroup, &ZuUIL_ExperimentPart_Preset::PurchaseGroup);
     if (auto* box = ZuUIManager::Instance().p_messageBox_input_purchase<ZuUIG_BoxBase>()) box->ShowMessage(request);
 }
 

@@ -11,6 +11,7 @@
 // the whole group: that offer would wipe the other seven favourites on the
 // server for one emptied slot.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "ui/ZuUIPart.h"
 
 class ItemData;
+struct ZuMessageBoxInfo_Input;
 class ZuUIL_Experiment_Preset_Item;
 
 class ZuUIL_ExperimentPart_Preset : public ZuUIPart {
@@ -99,6 +101,11 @@ private:
     NavPresetGroup* SelectedGroup();
     int IndexOf(const ZuUIL_Experiment_Preset_Item* item) const;
     void ReplaceGroups(std::vector<NavPresetGroup> groups);
+    // The name box's text and answers: `fail` gets the box's answer (a refused
+    // name answers ERROR_OK), `named` the accepted name.
+    void AskName(const std::shared_ptr<ZuMessageBoxInfo_Input>& request,
+                 void (ZuUIL_ExperimentPart_Preset::*fail)(ZuE_MESSAGE_BOX_CONFIRM_TYPE),
+                 void (ZuUIL_ExperimentPart_Preset::*named)(const std::string&));
     void FailEditGroupName(ZuE_MESSAGE_BOX_CONFIRM_TYPE result);
     void FailPurchaseGroup(ZuE_MESSAGE_BOX_CONFIRM_TYPE result);
 

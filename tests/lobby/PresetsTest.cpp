@@ -3,8 +3,6 @@
 // page's groups and the player's whole.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +35,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
+#include "tests/lobby/ResearchFixture.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
@@ -62,12 +61,6 @@ public:
 using Confirm = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
 using Page = ZuUIL_ExperimentPart_Preset;
 
-// The item table as the development server serves it.
-std::string ItemTable() {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/item.json", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 constexpr int kKnife = 101101;
 constexpr int kSteelKnife = 101201;
 
@@ -82,12 +75,7 @@ protected:
         RegisterNet();
         RegisterLobbyResearch();
         RegisterLobbyPresets();
-        auto& core = dw::CoreHooks::Get();
-        core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
-        core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            return source ? pf::Instantiate(source) : nullptr;
-        };
+        dwtest::LoadTemplatesFromRegistry();
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         loading = pf::SceneObject::Create("UIG_Loading")->AddComponent<CountingLoading>();
@@ -98,7 +86,7 @@ protected:
         purchase = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UIG_MessageBox_Input_Purchase"))
                        ->GetComponent<ZuUIG_MessageBox_Input_Purchase>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox_Input_Purchase, purchase);
-        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(ItemTable())));
+        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(dwtest::SampleMetaData("item"))));
         ProductDB::Model products;
         for (int count = 1; count < Page::MAX_GROUP_COUNT; ++count) {
             products.products.emplace_back(Page::GroupProductId(count), std::nullopt);
