@@ -58,6 +58,21 @@ public:
     int hides = 0;
 };
 
+// The lobby overlay as far as the page asks it: whether matching runs.
+class WaitingOverlay : public pf::ScriptBehaviour,
+                       public dw::IUIGlobal,
+                       public dw::ILobbyGlobalUI,
+                       public dw::IMatchingUI {
+public:
+    bool IsWaiting(bool isShowPopup) override {
+        if (isShowPopup) ++refusals;
+        return true;
+    }
+    void CancelMatch() override {}
+    dw::IMatchingUI* p_matchingUI() override { return this; }
+    int refusals = 0; // blocking messages shown
+};
+
 using Confirm = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
 using Page = ZuUIL_ExperimentPart_Preset;
 
@@ -343,6 +358,39 @@ TEST_F(PresetPage, AListReplyWithoutGroupsKeepsThePage) {
     EXPECT_EQ(part->p_presetGroupList().size(), 1u);
     ASSERT_EQ(ZuPlayerInfo::Get().p_presetGroups->size(), 1u);
     EXPECT_EQ(ZuPlayerInfo::Get().p_presetGroups->at(0).presets.size(), 1u);
+}
+
+// While matching runs, every edit of the page shows the blocking message and
+// does nothing else.
+TEST_F(PresetPage, NothingIsEditedWhileMatchingRuns) {
+    Fill(0, kKnife);
+    auto* overlay = pf::SceneObject::Create("UIL_LobbyGlobalUI")->AddComponent<WaitingOverlay>();
+    ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, overlay);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"choose", [&] { Slot(3)->OnClick_Btn_Select(); }},
+        {"empty a slot", [&] { Slot(0)->OnClick_Btn_Delete(); }},
+        {"empty the group", [&] { part->OnClick_Btn_GroupOption_Delete(); }},
+        {"rename", [&] { part->OnClick_Btn_GroupOption_Edit(); }},
+        {"buy", [&] { part->OnClick_Btn_PurchaseGroup(); }},
+    };
+    const std::size_t notes = Notes().size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = overlay->refusals;
+        c.act();
+        EXPECT_EQ(overlay->refusals, before + 1);
+    }
+    EXPECT_EQ(part->p_selectedSlotIndex(), 0) << "the slot is not remembered";
+    EXPECT_TRUE(box->shown.empty());
+    EXPECT_EQ(Asked(input), nullptr);
+    EXPECT_EQ(purchase->p_current(), nullptr);
+    for (int i = 0; i < 5; ++i) engine.Step(0.016f);
+    EXPECT_EQ(Notes().size(), notes) << "nothing was sent";
+    EXPECT_FALSE(Slot(0)->p_isEmpty());
 }
 
 } // namespace
