@@ -11,7 +11,6 @@
 void RegisterLobbyResearch() {
     pf::TypeRegistry::Register<ZuUIL_Experiment>("ZuUIL_Experiment");
     pf::TypeRegistry::Register<ZuUIL_ExperimentPart_Perk>("ZuUIL_ExperimentPart_Perk");
-    pf::TypeRegistry::Register<ZuUIL_ExperimentPart_Preset>("ZuUIL_ExperimentPart_Preset");
     pf::TypeRegistry::Register<ZuUIL_ExperimentPart_Potential>("ZuUIL_ExperimentPart_Potential");
     pf::TypeRegistry::Register<ZuUIL_Experiment_PerkItem>("ZuUIL_Experiment_PerkItem");
     pf::TypeRegistry::Register<ZuUIL_Experiment_PotentialItem>("ZuUIL_Experiment_PotentialItem");

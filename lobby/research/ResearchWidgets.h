@@ -30,3 +30,11 @@ void SetColor(const pf::Ref<W>& widget, pf::Color32 color) {
 }
 
 } // namespace dw::research
+
+namespace dw::research {
+
+// The lobby's busy guard: true, after the matching overlay's blocking
+// message, while the player is queued or sits in a team prepare room.
+bool MatchingRuns();
+
+} // namespace dw::research

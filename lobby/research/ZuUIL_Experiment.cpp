@@ -3,6 +3,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "lobby/research/ZuUIL_ExperimentPart_Perk.h"
 #include "lobby/research/ZuUIL_ExperimentPart_Potential.h"
+#include "lobby/research/ZuUIL_ExperimentPart_Preset.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -60,7 +61,7 @@ void ZuUIL_Experiment::BuildTemplate(pf::SceneObject& root) {
         Caption(*tab, "Label_UnSelected", 0, 0, 11);
     }
     ZuUIL_ExperimentPart_Perk::BuildTemplate(*Place(root, "Part_Perk", 0, 0));
-    Place(root, "Part_Preset", 0, 0);
+    ZuUIL_ExperimentPart_Preset::BuildTemplate(*Place(root, "Part_Preset", 0, 0));
     ZuUIL_ExperimentPart_Potential::BuildTemplate(*Place(root, "Part_Potential", 0, 0));
     root.AddComponent<ZuUIL_Experiment>();
 }

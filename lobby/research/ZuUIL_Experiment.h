@@ -7,14 +7,7 @@
 
 class ZuUIL_ExperimentPart_Perk;
 class ZuUIL_ExperimentPart_Potential;
-
-// The favourites page (item-route presets) as far as the screen needs it.
-class ZuUIL_ExperimentPart_Preset : public ZuUIPart {
-public:
-    void _ChangePart() override {}
-    void _ClosePart() override {}
-    bool _OnBack() override { return false; }
-};
+class ZuUIL_ExperimentPart_Preset;
 
 class ZuUIL_Experiment : public ZuUIScene {
 public:

@@ -15,6 +15,7 @@
 #include "data/tables/ProductDB.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/research/PerkPageRows.h"
+#include "lobby/research/ResearchWidgets.h"
 #include "lobby/research/ZuUIL_Experiment_Perk_Edit.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
@@ -156,7 +157,7 @@ void ZuUIL_ExperimentPart_Perk::Awake() {
     ZuObjectFinder::FindComponent(root, "Label_Desc", _selectedPerkIconDescLabel, false);
     if (pf::SceneObject* edit = ZuObjectFinder::FindChild(root, "Button_Edit")) {
         ZuUIButton::EventClick(edit, [this] {
-            if (!MatchingRuns()) OnClick_Btn_Edit(false);
+            if (!dw::research::MatchingRuns()) OnClick_Btn_Edit(false);
         });
         ZuUIManager::Instance().SetUILabel(edit, "Label_Edit", "SB_PERK_08", true);
     }
@@ -271,12 +272,6 @@ std::string ZuUIL_ExperimentPart_Perk::PurchaseProductId(int pageCount) {
     return id;
 }
 
-bool ZuUIL_ExperimentPart_Perk::MatchingRuns() {
-    if (auto* global = ZuUIManager::Instance().p_lobbyGlobalUI<dw::ILobbyGlobalUI>())
-        if (dw::IMatchingUI* matching = global->p_matchingUI(); matching && matching->IsWaiting(true)) return true;
-    return false;
-}
-
 void ZuUIL_ExperimentPart_Perk::OnClick_Btn_Edit(bool isNew) {
     if (!_selectedPerk) return;
     ZuUIManager& ui = ZuUIManager::Instance();
@@ -290,7 +285,7 @@ void ZuUIL_ExperimentPart_Perk::OnClick_Btn_Edit(bool isNew) {
 }
 
 void ZuUIL_ExperimentPart_Perk::OnClick_Purchase() {
-    if (MatchingRuns()) return;
+    if (dw::research::MatchingRuns()) return;
     const ProductDB* products = GameDB::product();
     const Duskwarden::Model::Product* product = products ? products->Find(PurchaseProductId(_curDataCount)) : nullptr;
     if (!product) return;

@@ -106,8 +106,6 @@ public:
 
 private:
     friend class ZuUIL_Experiment_PerkItem;
-    // The lobby's busy guard, with its blocking message.
-    static bool MatchingRuns();
     void FocusOnly(PerkInfo* focused);
 
     pf::Ref<pf::SceneObject> _itemGrid;

@@ -82,6 +82,7 @@ protected:
         engine.Step(0.016f);
         RegisterUi();
         RegisterLobbyResearch();
+        RegisterLobbyPresets(); // the screen's favourites page and its slots
         dwtest::LoadTemplatesFromRegistry();
         ZuPlayerInfo::Create();
         GameDB::set_perk(dwtest::ResearchPerkTable());

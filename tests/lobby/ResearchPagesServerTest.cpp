@@ -140,6 +140,7 @@ protected:
         RegisterUi();
         RegisterNet();
         RegisterLobbyResearch();
+        RegisterLobbyPresets(); // the screen's favourites page and its slots
         auto& core = dw::CoreHooks::Get();
         core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
         core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
