@@ -32,6 +32,7 @@
 #include "lobby/loadout/ZuUIL_GameReadySetting_StartingSet_Items.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting_StartingSet_Popup.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -195,6 +196,7 @@ std::shared_ptr<CharacterDB> Characters() {
 class StartingSetPopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        pf::SetLogEcho(false);
         pf::Time::UseManualClock();
         pf::PlayerPrefs::Reset();
         dw::SetUiSoundPlayerForTests([](ZuE_SOUND_FX_TYPE) {});
@@ -237,6 +239,7 @@ protected:
         LocalizationDB::localData.clear();
         pf::PlayerPrefs::Reset();
         pf::Time::Reset();
+        pf::SetLogEcho(true);
     }
 
     static void Enter(ZuE_CharacterClass characterClass, CharacterGrade grade = CharacterGrade::ONE_STAR) {
@@ -475,12 +478,20 @@ TEST_F(StartingSetPopupTest, ThePreviewShowsPropertiesTheRandomDropMarkAndTheSki
     EXPECT_EQ(PreviewPart("Skill")->GetComponent<pf::ui::Sprite>()->SpriteName(), Find(kLegendBlade)->GetItemSkillIcon(false));
     EXPECT_EQ(property(1, ""), "") << "no properties: every line empties";
 
+    const auto tip = [&] {
+        engine.Step(0.016f);
+        auto* message = ZuObjectFinder::FindComponent<pf::ui::Label>(tooltip->gameObject(), "Label_Message", false);
+        const std::string text = tooltip->gameObject()->ActiveSelf() && message ? message->Text() : "<hidden>";
+        tooltip->Close();
+        Frames(30);
+        return text;
+    };
+    LocalizationDB::localData["Skill_Desc_Add/1501"] = "Cuts twice";
+    popup->OnClickSkill();
+    EXPECT_EQ(tip(), "Cuts twice");
     LocalizationDB::localData["YV_RENEWAL_START_ITEM_RANDOM_ITEM_TOOLTIP_01"] = "Found only at random";
     popup->OnClickRandomDrop();
-    engine.Step(0.016f);
-    ASSERT_TRUE(tooltip->gameObject()->ActiveSelf());
-    EXPECT_EQ(ZuObjectFinder::FindComponent<pf::ui::Label>(tooltip->gameObject(), "Label_Message", false)->Text(),
-              "Found only at random");
+    EXPECT_EQ(tip(), "Found only at random");
 }
 
 TEST_F(StartingSetPopupTest, CellsShowAnAmountFromTwoAndForgetAnItemTheTableLacks) {
