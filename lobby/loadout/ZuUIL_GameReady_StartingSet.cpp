@@ -15,9 +15,9 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "lobby/loadout/ZuStartingSetPopupInfo.h"
+#include "lobby/loadout/ZuUIL_GameReadySetting_StartingSet_Popup.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Texture.h"
-#include "platform/lib/Ascii.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/ZuMessageBoxInfo.h"
@@ -30,11 +30,6 @@ using Duskwarden::Model::CharacterClassExtension;
 using Duskwarden::Model::ItemType;
 using Duskwarden::Model::PlayModeExtension;
 using Duskwarden::Model::ZuE_CharacterClass;
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = pf::ascii::ToUpper(c);
-    return text;
-}
 
 std::string SetTypeName(ZuE_StartingSetType type) { return PfEnumTable(type).ToString(type); }
 
@@ -57,7 +52,8 @@ void ZuUIL_GameReady_StartingSet::Init(ZuE_StartingSetType type) {
     ZuObjectFinder::FindComponent<pf::ui::Label>(self, "Label_Name", _nameLabel, false);
     ZuUIButton::EventClick(self, "Btn_Change", [this] { OnClickButton(); });
     if (auto* title = ZuObjectFinder::FindComponent<pf::ui::Label>(self, "Label_Equipment", false))
-        title->SetText(LocalizationDB::Dynamic("YV_RENEWAL_START_ITEM_" + Upper(SetTypeName(type)) + "_TITLE"));
+        title->SetText(LocalizationDB::Dynamic(
+            ZuUIL_GameReadySetting_StartingSet_Popup::KindKey("YV_RENEWAL_START_ITEM_", type, "_TITLE")));
     _bindSetType = type;
 }
 
@@ -115,6 +111,10 @@ void ZuUIL_GameReady_StartingSet::OnClickButton() {
         ZuLogger::Log(SetTypeName(_bindSetType) + " is Default");
         return;
     }
-    if (auto* popup = ZuUIPopupManager::Instance().p_gameReadySettingStarting<ZuUIPopup>())
-        popup->SetData(std::any(ZuStartingSetPopupInfo{_bindSetType, _bindItemData, [this] { UpdateData(); }}));
+    // The popup may outlive this widget's screen: the refresh checks it is still there.
+    const pf::Ref<ZuUIL_GameReady_StartingSet> self(this);
+    if (auto* popup = ZuUIPopupManager::Instance().p_gameReadySettingStarting())
+        popup->SetData(std::any(ZuStartingSetPopupInfo{_bindSetType, _bindItemData, [self] {
+            if (self) self->UpdateData();
+        }}));
 }
