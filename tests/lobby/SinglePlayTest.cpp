@@ -155,6 +155,19 @@ TEST_F(SinglePlayTest, AStepBeforeItsPrerequisiteIsDenied) {
     EXPECT_FALSE(Shown(Step(1, "Sprite_Selected_Bg").c_str()));
 }
 
+// The screen's start button starts the step the part chose.
+TEST_F(SinglePlayTest, TheStartButtonStartsTheChosenStep) {
+    SetProgress({101, 201});
+    Open();
+    ChooseAdvanced();
+    ASSERT_EQ(NormalButtonCaption(0), "출전하기");
+    StepFor(0.55);
+    screen->NormalButton(0)->OnClick();
+    ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
+    EXPECT_EQ(box->Last().message, "at2_mission_popup_main");
+    box->AnswerLast(Confirm::CANCEL);
+}
+
 TEST_F(SinglePlayTest, TheAdvancedTutorialWaitsForTheBasicOne) {
     SetProgress({});
     Open();
