@@ -684,7 +684,8 @@ void ZuUIL_GameReady::ValidationRoomKey(const std::string& roomKey) {
 // ---- the tutorial start ----
 
 void ZuUIL_GameReady::StartGame_Tutorial() {
-    const int tutorialNum = _partSinglePlay ? _partSinglePlay->p_curTutorialNum : 0;
+    const std::optional<UserTutorial>* chosen = _partSinglePlay ? &_partSinglePlay->p_curTutorialData() : nullptr;
+    const int tutorialNum = chosen && *chosen ? (*chosen)->tutorialNum : 0;
     pf::Ref<ZuUIL_GameReady> self(this);
     switch (tutorialNum) {
     case 101:

@@ -23,6 +23,7 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/SkillDB.h"
+#include "data/tables/TutorialDB.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_MultiPlay.h"
@@ -214,6 +215,15 @@ protected:
         ZuPlayerInfo::Get().p_selectPotentialSkillId = row;
         // The loadout panel's potential slot selects the activated potential each time it is shown.
         ZuPlayerInfo::Get().p_user()->activatedPotentialSkillId = row;
+    }
+    // The single-play part's choice of a tutorial the player has a record of.
+    void ChooseTutorial(int tutorialNum) {
+        auto table = std::make_shared<TutorialDB>();
+        TutorialDB::Tutorial_List list;
+        list.userTutorialList = std::vector<UserTutorial>{{userNum, tutorialNum, false}};
+        table->Set_UserTutorial(&list);
+        GameDB::set_tutorial(table);
+        screen->p_partSinglePlay()->SetScenarioData(tutorialNum);
     }
     void ShowButtonsFor(PlayMode mode) {
         ZuPlayerInfo::Get().p_PlayMode = mode;
@@ -595,7 +605,7 @@ TEST_F(GameReadyTest, TheBasicTutorialStartsOnlyOnOk) {
     int sessions = 0;
     dw::LobbyHooks::Get().zuTutorialManagerSetIsTutorial = [&](bool on) { tutorialFlags.push_back(on); };
     dw::CoreHooks::Get().initScenarioSession = [&] { ++sessions; };
-    screen->p_partSinglePlay()->p_curTutorialNum = 101;
+    ChooseTutorial(101);
     ShowButtonsFor(PlayMode::TUTORIAL);
 
     Click(screen->NormalButton(0));
@@ -688,7 +698,7 @@ TEST_F(GameReadyTest, AScriptedTutorialStartsOnTheBattleServerItsStartNames) {
             stories.push_back(name);
             onEnd();
         };
-        screen->p_partSinglePlay()->p_curTutorialNum = c.tutorial;
+        ChooseTutorial(c.tutorial);
         ShowButtonsFor(PlayMode::TUTORIAL);
         Click(screen->NormalButton(0));
         EXPECT_EQ(box->Last().message, c.box);

@@ -18,6 +18,7 @@
 #include "platform/lib/Xml.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
+#include "tests/lobby/SampleLeagues.h"
 #include "tests/lobby/WaitingRoomFixture.h"
 
 namespace waitingtest {
@@ -58,20 +59,7 @@ public:
         return label ? label->Text() : "<none>";
     }
     // The league rows of the sample bundle as the game-data table.
-    void LoadLeagues() {
-        std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/lobby_common/tables/LeagueTypeData.xml",
-                         std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string xml = text.str();
-        ASSERT_FALSE(xml.empty());
-        dw::CoreHooks::Get().loadTextAsset = [xml](const std::string& name)
-            -> std::optional<std::vector<std::uint8_t>> {
-            if (name != "LeagueTypeData.xml") return std::nullopt;
-            return std::vector<std::uint8_t>(xml.begin(), xml.end());
-        };
-        GameDB::set_league(std::make_shared<LeagueDB>(LeagueDB::Model{}));
-    }
+    void LoadLeagues() { ASSERT_TRUE(dwtest::LoadSampleLeagues()); }
     static ResearcherTitleType Title(int code, const std::string& texture) {
         pf::XmlDocument doc;
         doc.Load("<ResearcherTitleType_" + std::to_string(code) + " Code=\"" + std::to_string(code) +
