@@ -182,6 +182,29 @@ TEST_F(InventoryWheel, AReleaseSettlesOnTheStopOverSevenFrames) {
     }
 }
 
+TEST_F(InventoryWheel, TheMouseWheelStepsAndSettlesOnceItRests) {
+    Ring().SetInventoryPosition(2);
+    auto& input = pf::Input::Driver();
+    input.SetAxis("Mouse ScrollWheel", 0.5f);
+    Step();
+    Ring().UpdateMouseWheel();
+    EXPECT_FLOAT_EQ(Ring().p_scrollValue(), 0.5f + 5 * 0.03f);
+    input.ClearAxis("Mouse ScrollWheel");
+    Step(0.02f);
+    Ring().UpdateMouseWheel();
+    Step(0.02f);
+    EXPECT_FLOAT_EQ(Ring().p_shownValue(), 0.65f) << "not yet at rest";
+    Step(0.02f);
+    Ring().UpdateMouseWheel();
+    for (int frame = 0; frame < 7; ++frame) Step();
+    EXPECT_FLOAT_EQ(Ring().p_scrollValue(), 0.75f);
+    input.SetAxis("Mouse ScrollWheel", -0.5f);
+    Step();
+    Ring().UpdateMouseWheel();
+    EXPECT_FLOAT_EQ(Ring().p_scrollValue(), 0.75f - 5 * 0.03f);
+    input.ClearAxis("Mouse ScrollWheel");
+}
+
 TEST_F(InventoryWheel, ASlotTurnsTheRingAtOnceAndOtherNumbersAreIgnored) {
     const float values[] = {0.25f, 0.25f, 0.5f, 0.75f, 1.0f, 1.0f};
     for (int slot = 5; slot >= 0; --slot) {

@@ -272,6 +272,11 @@ TEST_F(SmallHudWidgets, AGreyedStartWeaponCardDimsItsName) {
     EXPECT_EQ(card->p_name()->GetColor(), pf::Color::FromColor32({69, 69, 69, 255}));
     card->SetGrayScale(false);
     EXPECT_EQ(card->p_name()->GetColor(), pf::Color::FromColor32({255, 255, 255, 255}));
+    card->SetItem(13000, "blade", nullptr);
+    EXPECT_TRUE(card->IsDirty());
+    EXPECT_EQ(card->GetItemCode(), 13000);
+    card->Clear();
+    EXPECT_FALSE(card->IsDirty());
 }
 
 } // namespace
