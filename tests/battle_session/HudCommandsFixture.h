@@ -89,6 +89,14 @@ struct HudScene {
     }
 
     InventoryRotate& Ring() const { return *InventoryRotate::Instance(); }
+    // Asks the ring for a type and lets its spin and refill play out.
+    void SwitchRing(InventoryRotate::InventoryType type) const {
+        Ring().ChangeInventoryType(type);
+        FinishRingSpin();
+    }
+    void FinishRingSpin() const {
+        for (int frame = 0; frame < 60 && Ring().p_isChangingType(); ++frame) pf::Engine::Current()->Step(0.02f);
+    }
     void SetInventory(std::vector<Duskwarden::Model::FieldItem> items) const {
         session->player->inventory->FieldItems = std::move(items);
         hud->UpdateInventory(*session->player->inventory);

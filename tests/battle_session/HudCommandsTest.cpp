@@ -144,15 +144,15 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
         {"rest while idle", [] {}, [&] { scene.hud->OnClickRestBtn(); }, "restInfo", json::object()},
         {"quick bread at full health",
          [&] {
-             scene.Ring().ChangeInventoryType(InventoryRotate::InventoryType::Quick);
+             scene.SwitchRing(InventoryRotate::InventoryType::Quick);
              ability.health = 100;
          },
          [&] { scene.hud->OnClickHaveItem(1); }, "", {}},
-        {"quick bread when hurt", [&] { scene.Ring().ChangeInventoryType(InventoryRotate::InventoryType::Quick); },
+        {"quick bread when hurt", [&] { scene.SwitchRing(InventoryRotate::InventoryType::Quick); },
          [&] { scene.hud->OnClickHaveItem(1); }, "useInventoryItem", {{"fieldItemCode", "b1"}}},
         {"quick water at full stamina",
          [&] {
-             scene.Ring().ChangeInventoryType(InventoryRotate::InventoryType::Quick);
+             scene.SwitchRing(InventoryRotate::InventoryType::Quick);
              ability.stamina = 100;
          },
          [&] { scene.hud->OnClickHaveItem(2); }, "", {}},
@@ -168,7 +168,7 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
         scene.hud->OnEndBattle();
         scene.session->game->gameStatus = Status::Idle;
         scene.session->game->ExistObserver = false;
-        scene.Ring().ChangeInventoryType(InventoryRotate::InventoryType::Normal);
+        scene.SwitchRing(InventoryRotate::InventoryType::Normal);
         ability.health = ability.stamina = 50;
         fightPlaying = false;
         scene.Cast(Duskwarden::Model::CastingType::NONE);

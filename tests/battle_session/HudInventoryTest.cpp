@@ -62,7 +62,7 @@ TEST_F(HudInventory, NormalOrderKeepsTheListAndMarksTheFilledSlots) {
 }
 
 TEST_F(HudInventory, QuickOrderPutsFoodFirstAndGreysTheRest) {
-    scene.Ring().ChangeInventoryType(Ring::Quick);
+    scene.SwitchRing(Ring::Quick);
     scene.hud->LockChangeInventoryTypeForSetItem();
     scene.SetInventory({Item(kSword, "a"), Item(kBread, "b"), Item(kWater, "c")});
     ASSERT_TRUE(scene.Ring().EqualInventoryType(Ring::Quick));
@@ -90,10 +90,11 @@ TEST_F(HudInventory, ARefillReturnsToTheNormalInventoryUnlessLockedOrSwitchedOff
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ZuUserConfig::Instance().SetIngameInvenTypeAutoChange(c.autoChange);
-        scene.Ring().ChangeInventoryType(Ring::Quick);
+        scene.SwitchRing(Ring::Quick);
         ASSERT_TRUE(scene.Ring().EqualInventoryType(Ring::Quick));
         if (c.locked) scene.hud->LockChangeInventoryTypeForSetItem();
         scene.SetInventory({Item(kSword, "a"), Item(kBread, "b")});
+        scene.FinishRingSpin();
         EXPECT_TRUE(scene.Ring().EqualInventoryType(c.after));
         // Every refill takes the lock away again.
         EXPECT_TRUE(scene.hud->p_wantChangeInventoryTypeForSetItem());
@@ -107,9 +108,11 @@ TEST_F(HudInventory, ARefillReturnsToTheNormalInventoryUnlessLockedOrSwitchedOff
 TEST_F(HudInventory, TheRingsTypeChangeRefillsFromTheInventory) {
     scene.session->player->inventory->FieldItems = {Item(kSword, "a"), Item(kWater, "c")};
     scene.Ring().PowerChangeInventoryType();
+    scene.FinishRingSpin();
     EXPECT_TRUE(scene.Ring().EqualInventoryType(Ring::Quick));
     EXPECT_EQ(Shown(), (std::vector<int>{kWater, kSword, 0, 0, 0, 0}));
     scene.hud->OnClickQuickButton();
+    scene.FinishRingSpin();
     EXPECT_TRUE(scene.Ring().EqualInventoryType(Ring::Normal));
     EXPECT_EQ(Shown(), (std::vector<int>{kSword, kWater, 0, 0, 0, 0}));
 }

@@ -26,6 +26,7 @@
 #include "platform/lib/NumberFormat.h"
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/Widget.h"
 #include "ui/studio/ColorHandler.h"
@@ -78,20 +79,30 @@ void Ingame_Basic::BuildInventoryWidgets(pf::SceneObject& root) {
     tween->to = 0.f;
     tween->SetEnabled(false);
     pf::SceneObject* scroll = CreateChild(*inventory, "InvenScroll", TemplateRoot::UI);
-    scroll->AddComponent<InventoryRotate>();
+    for (const char* side : {"Spr_BG_L", "Spr_BG_R"}) CreateChild(*inventory, side, TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    // The ring's touch area lies behind the slots, so a tap on a slot stays
+    // the slot's.
+    pf::SceneObject* touchArea = CreateChild(*inventory, "InvenCollider", TemplateRoot::UI);
+    touchArea->SetTag(InventoryRotate::kColliderTag);
+    touchArea->transform()->SetLocalPosition({0.f, 0.f, 10.f});
+    touchArea->AddComponent<pf::BoxCollider>()->SetSize({1000.f, 1000.f, 1.f});
     pf::SceneObject* marks = CreateChild(*inventory, "InvenSlots", TemplateRoot::UI);
     for (int i = 0; i < maxInventoryCount; ++i) {
         const std::string name = "Inven_0" + std::to_string(i + 1);
         pf::SceneObject* slot = CreateChild(*scroll, name, TemplateRoot::UI);
+        slot->AddComponent<pf::ui::Sprite>();
         slot->AddComponent<pf::BoxCollider>();
         slot->AddComponent<OvikTweenButton>();
+        CreateChild(*slot, "Inven_BG", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
         CreateChild(*slot, "Tx_Icon", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
         CreateChild(*slot, "Label_Name", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
         CreateChild(*slot, "Label_Point", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
         CreateChild(*slot, "BrokenMark", TemplateRoot::UI)->AddComponent<pf::ui::Widget>();
         pf::SceneObject* markSlot = CreateChild(*marks, name, TemplateRoot::UI);
-        CreateChild(*markSlot, "Spr_InvenFull", TemplateRoot::UI)->AddComponent<pf::ui::Widget>();
+        CreateChild(*markSlot, "Spr_InvenFull", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     }
+    // Added last, so that its creation finds the ring's parts.
+    inventory->AddComponent<InventoryRotate>();
 }
 
 // --- one slot ---

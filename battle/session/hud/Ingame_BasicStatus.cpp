@@ -126,8 +126,9 @@ void Ingame_Basic::BuildStatusWidgets(pf::SceneObject& root) {
     AddAt<pf::ui::Label>(root, "CharacterStatus/Container/StatBox/Label_AtkPoint");
     AddAt<pf::ui::Label>(root, "CharacterStatus/Container/StatBox/Label_DfnPoint");
     AddAt<pf::ui::Sprite>(root, "CharacterStatus/Container/MasteryBox/Bg_MasteryType/Spr_MasteryType");
-    AddAt<pf::ui::Label>(root, "CharacterStatus/Container/MasteryBox/Obj_Rank/Label_Rank");
-    root.transform()->Find("CharacterStatus/Container/MasteryBox/Obj_Rank")->gameObject()->AddComponent<MasteryUI>();
+    MasteryUI::BuildTemplate(*pf::CreateChild(*root.transform()->Find("CharacterStatus/Container/MasteryBox")->gameObject(),
+                                               "Obj_Rank", pf::TemplateRoot::UI),
+                             true);
     AddBar(root, "CharacterStatus/Container/MasteryBox/Obj_MasteryExp")->Set(0.f, false);
     for (const char* kind : {"Health", "Stamina"}) {
         const std::string object = std::string(kind == std::string("Health") ? kHealthPath : kStaminaPath);

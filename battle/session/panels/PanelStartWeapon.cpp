@@ -39,7 +39,7 @@ constexpr float kTooltipSeconds = 60.f;
 constexpr int kTooltipArrowBottomLeft = 5;
 
 const pf::Color kEnabledName{1.f, 1.f, 1.f, 1.f};
-const pf::Color kDisabledName{0.5f, 0.5f, 0.5f, 1.f};
+const pf::Color kDisabledName = pf::Color::FromColor32({69, 69, 69, 255});
 
 int Compare(int mine, int theirs) {
     if (mine == theirs) return 0;

@@ -42,6 +42,8 @@ public:
     void Clear();
     void SetGrayScale(bool on);
     void SetActiveHighlight(bool on);
+    int GetItemCode() const { return itemCode; }
+    bool IsDirty() const { return isDirty; }
 
     int position = 0;
     int itemCode = 0;
