@@ -4,8 +4,8 @@
 
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_PvE.h"
+#include "lobby/gameready/ZuUIL_GameReadyPart_TeamRoom.h"
 #include "lobby/loadout/GameReadySettingTemplate.h"
-#include "lobby/waiting/ZuUIL_Chat_Matching.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
@@ -105,9 +105,7 @@ void BuildGameReadyTemplate(pf::SceneObject& root) {
     pf::SceneObject* pve = Place(root, "Part_PvE", 0, 0);
     Button(*pve, ZuUIL_GameReadyPart_PvE::kStartButton, 0, -300, kButtonDepth);
     Place(root, "Part_SinglePlay", 0, 0);
-    pf::SceneObject* teamChat = Place(*Place(root, "Part_TeamRoom", 0, 0), "Chat", 0, -200);
-    ZuUIL_Chat_Matching::BuildTemplate(*teamChat);
-    teamChat->AddComponent<ZuUIL_Chat_Matching>();
+    ZuUIL_GameReadyPart_TeamRoom::BuildTemplate(*Place(root, "Part_TeamRoom", 0, 0));
 
     root.AddComponent<ZuUIL_GameReady>();
 }
