@@ -9,6 +9,9 @@
 
 #include "data/records/LeagueRecords.h"
 #include "lobby/shell/ZuUIL_InviteFriend_Popup.h"
+#include "lobby/shell/ZuUIL_InviteFrined_Item.h"
+#include "ui/widgets/ZuUIScrollView.h"
+#include "data/records/Character.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "platform/ui/Markup.h"
 
@@ -191,6 +194,63 @@ TEST_F(TeamPrepareRoomTest, AWaitingNoticeShowsThePartAndARoomOfFourIsLoggedNotB
     EXPECT_EQ(Slots(), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(ZuNetworkManager::Instance().secretRoomKey, "room-4");
     EXPECT_TRUE(Room()->p_isOwner);
+}
+
+} // namespace
+} // namespace teamprepare
+
+namespace teamprepare {
+namespace {
+
+// The together room walked through the screen's own buttons: the create
+// button makes the room as its host, the server's member list brings the
+// part with the friend in a slot, the invitation popup lists the other
+// friend only and records the invitation with the room's key, and the
+// host's start goes out at once for a room of two.
+TEST_F(TeamPrepareRoomTest, ATogetherRoomIsMadeShownInvitedIntoAndStarted) {
+    constexpr std::int64_t kFriend = 7001;
+    const nlohmann::json members = Waiting("room-p1", {Me(true), Member(kFriend, "player7001", false, 1200)})["prm"];
+    matchPeer.Load({{"methods",
+                     {{"PrepareMatching", {{"push", {{{"mtd", "MatchingWaiting"}, {"afterMs", 30}, {"prm", members}}}}}},
+                      {"StartMatching", {{"push", {{{"mtd", "MatchingStart"}, {"afterMs", 30}}}}}}}}});
+    Duskwarden::Model::Character character;
+    character.characterStatus = Duskwarden::Model::CharacterStatus::NORMAL;
+    ZuPlayerInfo::Get().p_enterCharacter = character;
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameReady, ZuE_UI_PART::L_GameReady_MultiPlay);
+    ZuPlayerInfo::Get().p_PlayMode = PlayMode::TEAM;
+    Screen()->p_selectedTeamTogetherMode = true;
+    Screen()->UpdateData();
+    ASSERT_EQ(LabelOf(Screen()->NormalButton(0)->gameObject(), "Label"), "SB_FM_001");
+    Tap(Screen()->NormalButton(0)->gameObject());
+
+    ASSERT_TRUE(StepUntil([&] { return Shows(Slot(0)) == "player7001"; }));
+    EXPECT_EQ(LastSent("PrepareMatching")["prm"]["matchingParam"]["host"], true);
+    EXPECT_EQ(LastSent("PrepareMatching")["prm"]["matchingParam"]["battleMode"], 40);
+    EXPECT_EQ(LabelOf(Room()->gameObject(), "Label_RoomCode"), "방 코드 : room-p1");
+    EXPECT_TRUE(Room()->p_isOwner);
+    EXPECT_EQ(LabelOf(Screen()->NormalButton(0)->gameObject(), "Label"), "SB_FM_031");
+
+    Tap(Slot(1)->gameObject());
+    auto* popup = ZuUIPopupManager::Instance().p_inviteFriend();
+    ASSERT_NE(popup, nullptr);
+    const auto listed = [&] {
+        std::vector<std::int64_t> nums;
+        for (const auto& f : popup->p_friendInformationList()) nums.push_back(f.friendUserNum);
+        return nums;
+    };
+    ASSERT_TRUE(StepUntil([&] { return !listed().empty(); }));
+    EXPECT_EQ(listed(), (std::vector<std::int64_t>{7002}));
+    const auto items = popup->p_scrollView()->GetItemList<ZuUIL_InviteFrined_Item>(true);
+    ASSERT_TRUE(items && items->size() == 1u);
+    Tap(ZuObjectFinder::FindChild(items->front()->gameObject(), "Btn_Invite"));
+    ASSERT_TRUE(StepUntil([&] { return ZuPlayerInfo::Get().p_listInvitedFriends.size() == 1; }));
+    EXPECT_EQ(ZuPlayerInfo::Get().p_listInvitedFriends[0], 7002);
+    popup->Close();
+
+    Tap(Screen()->NormalButton(0)->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return Sent("StartMatching") == 1; }));
+    EXPECT_EQ(LastSent("StartMatching")["prm"]["roomKey"], "room-p1");
+    EXPECT_TRUE(box->shown.empty()) << "a room of two starts without the question";
 }
 
 } // namespace
