@@ -74,7 +74,9 @@ void ZuUIL_InviteFriend_Popup::_OnCreate() {
     ZuObjectFinder::FindComponent<pf::ui::Label>(self, "Label_Title_FriendList", _friendListTitleLabel, false);
     ZuObjectFinder::FindComponent<ZuUIScrollView>(self, "ScrollView", _scrollView, false);
     _emptyMsgObj = ZuObjectFinder::FindChild(self, "Label_EmptyMsg");
-    SetLabel(_emptyMsgObj.Get(), "Label_EmptyMsg", LocalizationDB::Dynamic("SB_FM_012"));
+    // The message's label is a child of the same name.
+    if (auto* label = _emptyMsgObj ? _emptyMsgObj->GetComponentInChildren<pf::ui::Label>(true) : nullptr)
+        label->SetText(LocalizationDB::Dynamic("SB_FM_012"));
     ZuUIButton::EventClick(self, "Btn_Share", [this] { OnClick_Btn_Share(); });
     if (_scrollView) _scrollView->SetTemplate(ITEM_TEMPLATE);
     ShowEmptyMessage(true);
