@@ -83,7 +83,7 @@ void ZuUIL_GameReadyPart_TeamRoom::UpdateData() {
 
     std::vector<std::shared_ptr<MatchingUser>> others;
     for (const std::shared_ptr<MatchingUser>& user : network.p_teamRoomUserList())
-        if (user && user != own) others.push_back(user);
+        if (user && user->userNum != OwnUserNum()) others.push_back(user);
     if (others.size() > static_cast<std::size_t>(kSlotCount))
         ZuLogger::LogWarning(pf::Format("[ZuUIL_GameReadyPart_TeamRoom] {0} other members, {1} slots: the rest not shown",
                                         others.size(), kSlotCount));
