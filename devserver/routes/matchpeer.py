@@ -49,6 +49,10 @@ class MatchPeer(battlepeer.BattlePeer):
     name = "matching"
     rest_keys = REST_KEYS
 
+    def receive_text(self, conn, text):
+        note_prepare_role(conn, text)
+        super().receive_text(conn, text)
+
     async def push(self, conn, push, request_tme=None, delay_ms=0):
         if "prm" in push:
             push = dict(push, prm=_fill(push["prm"], f"ws://{conn.host}/battle/ws"))
@@ -117,3 +121,20 @@ def setup(app):
                       ("/tournament/enter", "tournament")):
         app.router.add_post(path, signed_in(_server_info(key)))
     app.router.add_get("/checkRunningBattle", signed_in(check_running))
+
+
+# --- the team prepare room (teamprepare) ---
+# "PrepareMatching" makes the connection the room's host when its "matchingParam" says "host": true
+# (a created room) and a member otherwise (a joined one). As in the battle peer's rooms, a member's
+# "userBan" is refused with 4100 whatever the scenario says: removing a member is the host's alone,
+# and the client's own host check only chooses what its slots do.
+def note_prepare_role(conn, text):
+    try:
+        message = json.loads(text)
+    except ValueError:
+        return
+    if not isinstance(message, dict) or message.get("mtd") != "PrepareMatching":
+        return
+    prm = message.get("prm")
+    param = prm.get("matchingParam") if isinstance(prm, dict) else None
+    conn.role = "owner" if isinstance(param, dict) and param.get("host") is True else "member"

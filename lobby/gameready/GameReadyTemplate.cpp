@@ -5,8 +5,8 @@
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_PvE.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_SinglePlay.h"
+#include "lobby/gameready/ZuUIL_GameReadyPart_TeamRoom.h"
 #include "lobby/loadout/GameReadySettingTemplate.h"
-#include "lobby/waiting/ZuUIL_Chat_Matching.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
@@ -106,9 +106,7 @@ void BuildGameReadyTemplate(pf::SceneObject& root) {
     pf::SceneObject* pve = Place(root, "Part_PvE", 0, 0);
     Button(*pve, ZuUIL_GameReadyPart_PvE::kStartButton, 0, -300, kButtonDepth);
     ZuUIL_GameReadyPart_SinglePlay::BuildTemplate(*Place(root, "Part_SinglePlay", 0, 0));
-    pf::SceneObject* teamChat = Place(*Place(root, "Part_TeamRoom", 0, 0), "Chat", 0, -200);
-    ZuUIL_Chat_Matching::BuildTemplate(*teamChat);
-    teamChat->AddComponent<ZuUIL_Chat_Matching>();
+    ZuUIL_GameReadyPart_TeamRoom::BuildTemplate(*Place(root, "Part_TeamRoom", 0, 0));
 
     root.AddComponent<ZuUIL_GameReady>();
 }

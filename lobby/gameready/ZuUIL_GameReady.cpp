@@ -186,7 +186,7 @@ void ZuUIL_GameReady::_OnCreate() {
     _partPvE = FindPart<ZuUIL_GameReadyPart_PvE>(ZuE_UI_PART::L_GameReady_PvE, "Part_PvE");
     _partSinglePlay = FindPart<ZuUIL_GameReadyPart_SinglePlay>(ZuE_UI_PART::L_GameReady_SinglePlay, "Part_SinglePlay");
     _partTeamRoom = FindPart<ZuUIL_GameReadyPart_TeamRoom>(ZuE_UI_PART::L_GameReady_TeamRoom, "Part_TeamRoom");
-    if (ZuUIL_GameReadyPart_TeamRoom* room = _partTeamRoom.Get()) room->InitChat();
+    if (ZuUIL_GameReadyPart_TeamRoom* room = _partTeamRoom.Get()) room->Init();
 }
 
 void ZuUIL_GameReady::_OnBegin() { Clear(); }

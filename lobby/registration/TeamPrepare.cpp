@@ -1,3 +1,25 @@
+#include "battle/connection/matching/MatchingSocketHooks.h"
+#include "core/ui/ZuUIManager.h"
+#include "lobby/gameready/ZuUIL_GameReady.h"
+#include "lobby/gameready/ZuUIL_GameReadyPart_TeamRoom.h"
+#include "lobby/gameready/ZuUIL_GameReady_TeamRoom_Player_Item.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
+#include "lobby/shell/ZuUIL_InviteFriend_Popup.h"
+#include "lobby/shell/ZuUIL_InviteFrined_Item.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
+#include "ui/widgets/ZuUIScrollViewItem.h"
 
-void RegisterLobbyTeamPrepare() {}
+void RegisterLobbyTeamPrepare() {
+    pf::TypeRegistry::Register<ZuUIL_GameReady_TeamRoom_Player_Item>("ZuUIL_GameReady_TeamRoom_Player_Item");
+    pf::TypeRegistry::Register<ZuUIL_InviteFriend_Popup>("ZuUIL_InviteFriend_Popup");
+    pf::TypeRegistry::Register<ZuUIL_InviteFrined_Item, ZuUIScrollViewItem>("ZuUIL_InviteFrined_Item");
+    pf::RegisterTemplate("UIL_InviteFriend_Popup", ZuUIL_InviteFriend_Popup::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_InviteFriend_Popup::ITEM_TEMPLATE, ZuUIL_InviteFrined_Item::BuildTemplate);
+
+    // "MatchingWaiting" has stored the room and shown the part: it redraws.
+    dw::MatchingSocketHooks::Get().teamRoomTabUpdate = [] {
+        const ZuUIL_GameReady* screen = ZuUIManager::Instance().p_gameReadyUI();
+        if (ZuUIL_GameReadyPart_TeamRoom* room = screen ? screen->p_partTeamRoom() : nullptr) room->UpdateData();
+    };
+}

@@ -100,6 +100,20 @@ class MatchPeerTest(unittest.IsolatedAsyncioTestCase):
         refused = await self.load({"running": {}}, status=400)
         self.assertIn("running", refused["error"], "the battle's REST keys are not the matching peer's")
 
+    # --- the team prepare room (teamprepare) ---
+    async def test_only_the_host_of_a_prepare_room_may_remove_a_member(self):
+        for host, expected in ((True, 200), (False, 4100)):
+            with self.subTest(host=host):
+                await self.load({"methods": {"userBan": {"cod": 200}}})
+                async with self.http.ws_connect(self.base + "/matching/ws") as ws:
+                    prepare = {"matchingParam": {"battleMode": 40, "host": host}, "roomKey": "k", "nickname": "n"}
+                    await ws.send_str(json.dumps({"mtd": "PrepareMatching", "rid": 1, "tme": 0, "prm": prepare}))
+                    self.assertEqual(json.loads((await ws.receive(timeout=WAIT_S)).data)["cod"], 200)
+                    await ws.send_str(json.dumps({"mtd": "userBan", "rid": 2, "tme": 0,
+                                                  "prm": {"banUserNick": "Moss"}}))
+                    reply = json.loads((await ws.receive(timeout=WAIT_S)).data)
+                    self.assertEqual((reply["rid"], reply["cod"]), (2, expected))
+
 
 if __name__ == "__main__":
     unittest.main()
