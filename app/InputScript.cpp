@@ -8,6 +8,7 @@
 #include "platform/engine/Finding.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/UiCamera.h"
 #include "ui/studio/OvikTweenButton.h"
 
@@ -93,8 +94,17 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
                 throw bad("move needs an area number");
             step.action = ScriptStep::Action::Move;
             step.area = static_cast<int>(area);
+        } else if (verb == "wait") {
+            const std::string number_text(argument);
+            char* endp = nullptr;
+            const double seconds = std::strtod(number_text.c_str(), &endp);
+            if (number_text.empty() || *endp != '\0' || !(seconds >= 0 && seconds <= 3600))
+                throw bad("wait needs seconds, 0 to 3600");
+            if (!condition.empty()) throw bad("wait takes no condition");
+            step.action = ScriptStep::Action::Wait;
+            step.seconds = seconds;
         } else {
-            throw bad("unknown step \"" + std::string(verb) + "\" (tap, match or move)");
+            throw bad("unknown step \"" + std::string(verb) + "\" (tap, move or wait)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -128,6 +138,11 @@ void InputScript::OnLogLine(std::string_view text) {
 bool InputScript::Holds(const ScriptStep& step) {
     // A tap needs its object on screen, whatever else it waits for.
     if (step.action == ScriptStep::Action::Tap && !FindShown(step.target)) return false;
+    if (step.action == ScriptStep::Action::Wait) {
+        const double now = pf::Time::TimeAsDouble();
+        if (began_ < 0) began_ = now;
+        return now - began_ >= step.seconds;
+    }
     switch (step.when) {
     case ScriptStep::When::Now:
         return true;
@@ -158,6 +173,8 @@ std::string InputScript::Act(const ScriptStep& step) {
     }
     case ScriptStep::Action::Move:
         return calls_.startMoveMap ? calls_.startMoveMap(step.area) : "no area moves in this run";
+    case ScriptStep::Action::Wait:
+        return {};
     }
     return "unknown step";
 }
@@ -183,6 +200,7 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         lines.push_back("script: step " + number + " " + step.text);
         ++next_;
         seen_.clear();
+        began_ = -1;
         // A tap takes effect in the next frame; the step after it looks then.
         if (step.action == ScriptStep::Action::Tap) return;
     }

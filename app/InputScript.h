@@ -7,6 +7,8 @@
 // comment; blank lines are skipped:
 //   tap PATH [when COND]     tap the object at PATH once it shows (and COND holds)
 //   move AREA [when COND]    move to the area number AREA (StartMoveMap)
+//   wait SECONDS             let SECONDS of game time pass (a button refuses
+//                            a second click within its guard time)
 // Conditions:
 //   shows PATH               the object at PATH is active in the hierarchy (a
 //                            panel faded out by its alpha still shows)
@@ -36,11 +38,12 @@ class SceneObject;
 namespace app {
 
 struct ScriptStep {
-    enum class Action { Tap, Move };
+    enum class Action { Tap, Move, Wait };
     enum class When { Now, Shows, Scene, Log };
     Action action = Action::Tap;
     std::string target; // tap: the path
     int area = 0;       // move
+    double seconds = 0; // wait
     When when = When::Now;
     std::string condition; // shows: a path; scene: a name; log: a text
     std::string text;      // the step as written, for the lines printed
@@ -82,6 +85,7 @@ private:
     std::vector<ScriptStep> steps_;
     ScriptCalls calls_;
     std::size_t next_ = 0;
+    double began_ = -1; // game time the current wait began; negative before its first look
     std::mutex mutex_;
     std::vector<std::string> incoming_; // log lines not yet matched
     std::vector<std::string> seen_;     // log lines since the current step began

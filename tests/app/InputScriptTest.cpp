@@ -65,8 +65,10 @@ TEST(InputScript, TheMatchScriptOfTheContentReads) {
 }
 
 TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
-    const char* bad[] = {"jump 3", "tap", "match ranked", "move seven", "move -1", "move 3 when",
-                         "move 3 when rains hard", "tap X when shows", "move 99999999999999999999"};
+    const char* bad[] = {"jump 3",      "tap",       "match ranked", "move seven",      "move -1",
+                         "move 3 when", "move 3 when rains hard",     "tap X when shows", "move 99999999999999999999",
+                         "wait",        "wait soon", "wait -1",      "wait 3601",       "wait nan",
+                         "wait 1 when log ready"};
     for (const char* text : bad) {
         try {
             app::ParseScript(std::string("tap Fine\n") + text);
@@ -164,6 +166,20 @@ TEST_F(InputScriptRun, EachStepWaitsForItsConditionActsOnceAndTheNextBegins) {
     EXPECT_EQ(moves, 9);
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(Frame(script).empty());
+}
+
+TEST_F(InputScriptRun, AWaitLetsItsGameTimePassFromWhenItBegins) {
+    const auto steps = app::ParseScript("wait 0.1; move 9", ';');
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].action, Step::Action::Wait);
+    EXPECT_DOUBLE_EQ(steps[0].seconds, 0.1);
+    app::InputScript script(steps, app::ScriptCalls{Move});
+    // It begins at its first look, after the first frame: five more frames are under 0.1 s.
+    for (int frame = 1; frame <= 6; ++frame) EXPECT_TRUE(Frame(script).empty()) << "frame " << frame;
+    Lines done;
+    for (int frame = 7; frame <= 8 && done.empty(); ++frame) done = Frame(script);
+    EXPECT_EQ(done, (Lines{"script: step 1 wait 0.1", "script: step 2 move 9"}));
+    EXPECT_EQ(moves, 9);
 }
 
 TEST_F(InputScriptRun, ACallThatCannotBeMadeEndsTheScriptSayingWhy) {

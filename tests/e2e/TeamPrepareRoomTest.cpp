@@ -57,18 +57,23 @@ TEST_F(TeamPrepareRoomE2E, TheHostSeesTheFriendInvitesAnotherAndStartsIntoTheBat
                               "tap Part_TeamRoom/User_02 when log [ff0000]ready;"
                               "tap " + item + "/Btn_Invite;"
                               "tap Frame/Button_Close when shows " + item + "/Sprite_Inviting;"
-                              "tap Grid_Btn_Normal/Btn_Main_01;"
+                              // The start button refuses a second click within half a second.
+                              "wait 0.5; tap Grid_Btn_Normal/Btn_Main_01;"
                               "tap Button_Ready when log updateTeamReady"));
     EXPECT_EQ(client.Finish(60), 0) << client.out();
     const std::string& out = client.out();
 
     // The room made as its host, then started with its key.
     EXPECT_EQ(MatchingMethods(), (std::vector<std::string>{"PrepareMatching", "StartMatching"})) << out;
-    const auto requests = matching->Requests();
-    ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(requests[0]["prm"]["matchingParam"]["host"], true);
-    EXPECT_EQ(requests[0]["prm"]["matchingParam"]["battleMode"], 40);
-    EXPECT_EQ(requests.back()["prm"]["roomKey"], "room-p1");
+    json prepare, start;
+    for (const json& r : matching->Requests()) {
+        if (r.value("mtd", "") == "PrepareMatching") prepare = r;
+        if (r.value("mtd", "") == "StartMatching") start = r;
+    }
+    ASSERT_TRUE(prepare.is_object() && start.is_object()) << out;
+    EXPECT_EQ(prepare.value("/prm/matchingParam/host"_json_pointer, false), true);
+    EXPECT_EQ(prepare.value("/prm/matchingParam/battleMode"_json_pointer, 0), 40);
+    EXPECT_EQ(start.value("/prm/roomKey"_json_pointer, ""), "room-p1");
 
     // The room's view: its code, the friend in the first slot, the friend's
     // chat line as text.
