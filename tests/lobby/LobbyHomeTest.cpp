@@ -479,8 +479,12 @@ TEST_F(LobbyHomeTest, TheGoogleButtonFollowsTheProviderAlsoAfterALinkChange) {
 
 TEST_F(LobbyHomeTest, RedDotsFollowTheFreeDrawTimeAndTheChecker) {
     auto& hooks = dw::LobbyHooks::Get();
-    hooks.redDotCheckerIsNeedLobbyQuest = [] { return true; };
-    hooks.redDotCheckerIsNeedLobbyMockTest = [] { return false; };
+    hooks.lobbyQuestManagerClearFlags = [] {
+        dw::LobbyHooks::QuestClearFlags flags;
+        flags.weekly = true;
+        return flags;
+    };
+    // A herbivore (no user record) never gets the mock-test dot.
     ZuUIL_Lobby* lobby = Open();
     auto dot = [&](const char* button) {
         return ZuObjectFinder::FindChild(Child(lobby, button), "Sprite_RedDot")->ActiveSelf();
