@@ -36,6 +36,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -450,6 +451,45 @@ TEST_F(TournamentPanelTest, TheCountersUseThousandsSeparatorsAndSetDataEmptiesTh
     panel->SetData(1);
     EXPECT_EQ(Text(panel, "Label_Participant_Count"), "");
     EXPECT_EQ(Text(panel, "Label_Participant"), "TOURNAMENT_09");
+}
+
+TEST_F(TournamentPanelTest, TheTooltipExplainsThePreviousStagesRankingOrNothing) {
+    pf::SceneObject* tipObject = pf::SceneObject::Create("UIG_TooltipBox");
+    ZuUIG_ToolTipBox::BuildTemplate(*tipObject);
+    auto* tip = tipObject->AddComponent<ZuUIG_ToolTipBox>();
+    ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_TooltipBox, tip);
+    engine.Step(0.1f); // started and hidden, as the UI manager leaves it once made
+    ASSERT_EQ(ZuUIManager::Instance().p_tooltipBox(), tip);
+    // A tip already shown once, as the lobby's global tip is by the time a
+    // tournament is searched (its first show after creation stays hidden here).
+    tip->ShowMessage("warm-up");
+    tip->Close();
+    Run(0.5);
+    auto message = [&] {
+        auto* label = ZuObjectFinder::FindComponent<pf::ui::Label>(tipObject, "Label_Message", false);
+        return tipObject->ActiveSelf() && label ? label->Text() : std::string("<hidden>");
+    };
+    struct Case {
+        const char* name;
+        std::optional<int> ranking; // none: not participating
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"first", 1, "TOURNAMENT_TOOLTIP_04"},
+        {"second", 2, "TOURNAMENT_TOOLTIP_05"},
+        {"third", 3, "TOURNAMENT_TOOLTIP_06"},
+        {"fourth", 4, "<hidden>"},
+        {"not participating", std::nullopt, "TOURNAMENT_TOOLTIP_07"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        summary.reset();
+        if (c.ranking) Participate(2, {{1, *c.ranking}, {2, 0}});
+        panel->OnClick_Btn_ToolTip();
+        EXPECT_EQ(message(), c.shown);
+        tip->Close();
+        Run(0.5);
+    }
 }
 
 } // namespace
