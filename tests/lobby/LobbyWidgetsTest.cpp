@@ -36,6 +36,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "tests/lobby/MatchingStateOverlay.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton.h"
@@ -46,21 +47,7 @@ using Duskwarden::Model::PlayMode;
 using Duskwarden::Model::ZovuzaPassProgress;
 using pf::DateTime;
 
-// The lobby overlay as far as the widgets ask it: the matching state.
-class WidgetsOverlay : public pf::ScriptBehaviour,
-                       public dw::IUIGlobal,
-                       public dw::ILobbyGlobalUI,
-                       public dw::IMatchingUI {
-public:
-    bool IsWaiting(bool isShowPopup) override {
-        if (waiting && isShowPopup) ++refusals;
-        return waiting;
-    }
-    void CancelMatch() override {}
-    dw::IMatchingUI* p_matchingUI() override { return this; }
-    bool waiting = false;
-    int refusals = 0;
-};
+using WidgetsOverlay = lobbytest::MatchingStateOverlay;
 
 class LobbyWidgetsTest : public ::testing::Test {
 protected:
