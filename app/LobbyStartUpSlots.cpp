@@ -182,6 +182,29 @@ void WireHomeFeatures(dw::LobbyHooks& hooks) {
     };
 }
 
+// --- the lobby side widgets and the red dots (lobbywidgets) ---
+
+void WireSideWidgets(dw::LobbyHooks& hooks) {
+    hooks.lobbyQuestManagerClearFlags = [] {
+        const ZuLobbyQuestManager& quests = ZuLobbyQuestManager::Instance();
+        return dw::LobbyHooks::QuestClearFlags{quests.p_DailyQuestClear, quests.p_DailyEventQuestClear,
+                                               quests.p_WeeklyQuestClear, quests.p_IsmPassQuestClear,
+                                               quests.p_TutorialQuestClear};
+    };
+    hooks.productManagerNewProducts = [] { return ZuProductManager::Instance().newProducts; };
+    hooks.productManagerGetAllPromotionList = [] { return ZuProductManager::Instance().GetAllPromotionList(); };
+    hooks.productManagerGetNewProductHistoryList = [] { return ZuProductManager::GetNewProductHistoryList(); };
+    hooks.productManagerGetPromotionHistoryList = [] { return ZuProductManager::GetPromotionHistoryList(); };
+    hooks.broadcastManagerIsStreamer = [] { return ZuBroadcastManager::Instance().IsStreamer(); };
+    hooks.broadcastManagerIsExistMyRoom = [] { return ZuBroadcastManager::Instance().IsExistMyRoom(); };
+    hooks.broadcastManagerSavedMyRoomStartDtm = []() -> std::optional<pf::DateTime> {
+        const auto& room = ZuBroadcastManager::Instance().p_savedMyRoom();
+        if (!room) return std::nullopt;
+        return room->startDtm;
+    };
+    hooks.zovuzaPassManagerActiveZovuzaPass = [] { return ZuZovuzaPassManager::Instance().p_activeZovuzaPass; };
+}
+
 } // namespace
 
 void WireLobbyStartUpSlots() {
@@ -192,6 +215,7 @@ void WireLobbyStartUpSlots() {
     WireExpeditionAndStory(hooks);
     WireHomeShop(hooks);
     WireHomeFeatures(hooks);
+    WireSideWidgets(hooks);
 }
 
 } // namespace app

@@ -20,6 +20,7 @@
 #include "data/records/SocialRecords.h"
 #include "data/records/TournamentRecords.h"
 #include "data/records/ZovuzaPassRecords.h"
+#include "net/api/TournamentApi.h"
 #include "platform/lib/DateTime.h"
 
 namespace pf {
@@ -195,23 +196,6 @@ struct LobbyHooks {
     // is active and enabled (rooms).
     std::function<void()> researchRoomSetActiveNavi;
 
-    // The side widgets and the red dots of the home screen (lobby shell):
-    // ZuUIL_LobbyIsmpassButton.Init / SetData, ZuUIL_LobbyTeamChat.Init /
-    // UpdateData / Open / Close, ZuUIL_LobbyYVLive.Init / Show,
-    // ZuUIL_Lobby_TournamentInfo.SetData(mode),
-    // ZuRedDotChecker.IsNeed_Lobby_Quest / IsNeed_Lobby_MockTest.
-    std::function<void()> lobbyIsmpassButtonInit;
-    std::function<void()> lobbyIsmpassButtonSetData;
-    std::function<void()> lobbyTeamChatInit;
-    std::function<void()> lobbyTeamChatUpdateData;
-    std::function<void()> lobbyTeamChatOpen;
-    std::function<void()> lobbyTeamChatClose;
-    std::function<void()> lobbyYVLiveInit;
-    std::function<void()> lobbyYVLiveShow;
-    std::function<void(std::int32_t mode)> lobbyTournamentInfoSetData;
-    std::function<bool()> redDotCheckerIsNeedLobbyQuest;
-    std::function<bool()> redDotCheckerIsNeedLobbyMockTest;
-
     // --- The overlay, the navigation bar and the matching overlay ---
     // ZuSkinCollectionManager.GetSkinCollectionReward: a skin collection is
     // complete and not yet rewarded (the menu's collection dot).
@@ -284,6 +268,36 @@ struct LobbyHooks {
     // screen's loadout panel, whose perk and potential widgets a pick made
     // there redraws; none while the screen has none.
     std::function<ZuUIL_GameReadySetting*()> zuUIL_TournamentGameReadySetting;
+
+    // --- the lobby side widgets and the red dots (lobbywidgets) ---
+    // ZuLobbyQuestManager's clear flags p_DailyQuestClear,
+    // p_DailyEventQuestClear, p_WeeklyQuestClear, p_IsmPassQuestClear and
+    // p_TutorialQuestClear (quests).
+    struct QuestClearFlags {
+        bool daily = false;
+        bool dailyEvent = false;
+        bool weekly = false;
+        bool ismPass = false;
+        bool tutorial = false;
+    };
+    std::function<QuestClearFlags()> lobbyQuestManagerClearFlags;
+    // ZuProductManager.newProducts, GetAllPromotionList (the global
+    // promotions, then the player's), GetNewProductHistoryList and
+    // GetPromotionHistoryList (the seen-lists of the user settings) (shop).
+    std::function<std::vector<Duskwarden::Model::NewProduct>()> productManagerNewProducts;
+    std::function<std::vector<Duskwarden::Model::Promotion>()> productManagerGetAllPromotionList;
+    std::function<std::vector<Duskwarden::Model::ZuNewProductHistory>()> productManagerGetNewProductHistoryList;
+    std::function<std::vector<Duskwarden::Model::ZuPromotionHistory>()> productManagerGetPromotionHistoryList;
+    // ZuBroadcastManager.IsStreamer, IsExistMyRoom, p_savedMyRoom.startDtm
+    // (none without a saved room) and CreateRoom (spectator).
+    std::function<bool()> broadcastManagerIsStreamer;
+    std::function<bool()> broadcastManagerIsExistMyRoom;
+    std::function<std::optional<pf::DateTime>()> broadcastManagerSavedMyRoomStartDtm;
+    std::function<void()> broadcastManagerCreateRoom;
+    // ZuZovuzaPassManager.p_activeZovuzaPass (shop): none without a pass.
+    std::function<std::optional<Duskwarden::Model::ZovuzaPassProgress>()> zovuzaPassManagerActiveZovuzaPass;
+    // ZuTournamentManager.p_summary (tournament): none before the first.
+    std::function<std::optional<TournamentApi::TournamentSummary>()> tournamentManagerSummary;
 
     static LobbyHooks& Get();
 };

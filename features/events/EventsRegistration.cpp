@@ -41,6 +41,9 @@ void WireTournament(dw::LobbyHooks& hooks) {
         return static_cast<std::int32_t>(ZuTournamentManager::Instance().p_selectedMode());
     };
     hooks.tournamentManagerSetStartDtm = SetStartDtm;
+    // --- the lobby side widgets (lobbywidgets) ---
+    hooks.tournamentManagerSummary = [] { return ZuTournamentManager::Instance().p_summary; };
+    hooks.zuTournamentManagerIsFinalStage = [] { return ZuTournamentManager::Instance().IsFinalStage(); };
     hooks.tournamentManagerGetRemainTimeToString_For_EnterDeadLine = [](bool isElectronicClock) {
         return ZuTournamentManager::Instance().GetRemainTimeToString_For_EnterDeadLine(isElectronicClock);
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/config/ZuUserConfig.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductData.h"
 #include "data/tables/ProductDB.h"
@@ -19,6 +20,7 @@ const Duskwarden::Model::Promotion* FirstOf(const std::vector<Duskwarden::Model:
 } // namespace
 
 void ZuProductManager::UpdateAllProduct(const CharacterProductFields& fields) {
+    newProducts = fields.newProduct;
     promotions = fields.promotions;
     userPromotions = fields.userPromotions;
     ownSkins = fields.ownSkins;
@@ -62,4 +64,37 @@ bool ZuProductManager::IsActiveLive2D(int skin) const {
     for (const CharacterSkin& owned : *ownSkins)
         if (owned.characterSkinType == skin && owned.activeLive2D) return true;
     return false;
+}
+
+// --- the shop's seen-lists (lobbywidgets) ---
+
+std::vector<ZuProductManager::Promotion> ZuProductManager::GetAllPromotionList() const {
+    std::vector<Promotion> all = promotions;
+    all.insert(all.end(), userPromotions.begin(), userPromotions.end());
+    return all;
+}
+
+std::vector<Duskwarden::Model::ZuNewProductHistory> ZuProductManager::GetNewProductHistoryList() {
+    using Duskwarden::Model::GoodsType;
+    ZuUserConfig& config = ZuUserConfig::Instance();
+    std::vector<Duskwarden::Model::ZuNewProductHistory> list;
+    const std::int32_t count = config.GetNewProductHistoryCount(GoodsType::PACK);
+    for (std::int32_t index = 0; index < count; ++index) {
+        std::string productId;
+        if (!config.TryGetNewProductHistory(GoodsType::PACK, index, productId)) continue;
+        list.push_back({productId, config.GetNewProductTimeHistory(GoodsType::PACK, index)});
+    }
+    return list;
+}
+
+std::vector<Duskwarden::Model::ZuPromotionHistory> ZuProductManager::GetPromotionHistoryList() {
+    ZuUserConfig& config = ZuUserConfig::Instance();
+    std::vector<Duskwarden::Model::ZuPromotionHistory> list;
+    const std::int32_t count = config.GetPromotionHistoryCount();
+    for (std::int32_t index = 0; index < count; ++index) {
+        std::string productId;
+        if (!config.TryGetPromotionHistory(index, productId)) continue;
+        list.push_back({productId, config.GetPromotionTimeHistory(index)});
+    }
+    return list;
 }

@@ -54,6 +54,17 @@ public:
     std::vector<Duskwarden::Model::PurchaseHistory> todaysPurchaseHistory;
     std::optional<std::vector<CharacterSkin>> ownSkins;
 
+    // --- the shop's seen-lists (lobbywidgets) ---
+    // The new-product markers of the last characters or skins reply.
+    std::vector<Duskwarden::Model::NewProduct> newProducts;
+    // The global promotions, then the player's own.
+    std::vector<Promotion> GetAllPromotionList() const;
+    // The seen-lists as the user settings hold them (the packages under the
+    // goods type PACK), in stored order; entries without a product id are
+    // skipped.
+    static std::vector<Duskwarden::Model::ZuNewProductHistory> GetNewProductHistoryList();
+    static std::vector<Duskwarden::Model::ZuPromotionHistory> GetPromotionHistoryList();
+
 private:
     std::vector<Duskwarden::Model::UserDailyProduct> dailyProductList_;
 };

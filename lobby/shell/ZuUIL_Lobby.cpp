@@ -27,6 +27,11 @@
 #include "lobby/shell/ZuUIL_LobbyCharacter.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
+#include "lobby/shell/ZuRedDotChecker.h"
+#include "lobby/shell/ZuUIL_LobbyIsmpassButton.h"
+#include "lobby/shell/ZuUIL_LobbyTeamChat.h"
+#include "lobby/shell/ZuUIL_LobbyYVLive.h"
+#include "lobby/shell/ZuUIL_Lobby_TournamentInfo.h"
 #include "lobby/shell/ZuUIL_MatchingUI.h"
 #include "net/api/BattleApi.h"
 #include "net/api/CharacterApi.h"
@@ -137,7 +142,7 @@ void ZuUIL_Lobby::BuildTemplate(pf::SceneObject& root) {
     };
     const Cell cells[] = {
         {"Btn_Google", 0, 2, false},    {"Btn_Laboratory", 1, 2, false}, {"Btn_Codex", 2, 2, false},
-        {"Btn_Admin", 3, 2, false},     {"Btn_IsmPass", 2, 3, false},    {"Btn_TeamChat", 3, 3, true},
+        {"Btn_Admin", 3, 2, false},     {"Btn_TeamChat", 3, 3, true},
         {"Btn_Tournament", 0, 4, true}, {"Btn_GameReady", 3, 5, true},   {"Btn_GameWaiting", 3, 5, true}};
     for (const Cell& cell : cells) {
         const auto [x, y] = at(cell.column, cell.row);
@@ -169,12 +174,24 @@ void ZuUIL_Lobby::BuildTemplate(pf::SceneObject& root) {
         ZuLogger::LogWarning("[ZuUIL_Lobby.BuildTemplate] no component type SkinRenderer for UIL_SkinRenderer");
     character->AddComponent<ZuUIL_LobbyCharacter>();
 
+    const auto [passX, passY] = at(2, 3);
+    pf::SceneObject* pass = Place(root, "IsmPass", passX, passY);
+    ZuUIL_LobbyIsmpassButton::BuildTemplate(*pass);
+    pass->AddComponent<ZuUIL_LobbyIsmpassButton>();
     const auto [infoX, infoY] = at(2, 4);
-    Place(root, "TournamentInfo", infoX, infoY)->SetActive(false);
+    pf::SceneObject* info = Place(root, "TournamentInfo", infoX, infoY);
+    ZuUIL_Lobby_TournamentInfo::BuildTemplate(*info);
+    info->AddComponent<ZuUIL_Lobby_TournamentInfo>();
+    info->SetActive(false);
     const auto [chatX, chatY] = at(0, 5);
-    Place(root, "TeamChat", chatX, chatY)->SetActive(false);
+    pf::SceneObject* chat = Place(root, "TeamChat", chatX, chatY);
+    ZuUIL_LobbyTeamChat::BuildTemplate(*chat);
+    chat->AddComponent<ZuUIL_LobbyTeamChat>();
+    chat->SetActive(false);
     const auto [liveX, liveY] = at(3, 4);
-    Place(root, "YVLive", liveX, liveY);
+    pf::SceneObject* live = Place(root, "YVLive", liveX, liveY);
+    ZuUIL_LobbyYVLive::BuildTemplate(*live);
+    live->AddComponent<ZuUIL_LobbyYVLive>();
 }
 
 // ---------------------------------------------------------------- hooks
@@ -210,13 +227,15 @@ void ZuUIL_Lobby::_OnCreate() {
     _codexBtnObj = bind("Btn_Codex", nullptr, [this] { OnClick_Btn_Codex(); });
     _goSpecialQuestUI = bind("Btn_TimeEvent", nullptr, [this] { OnClick_Btn_SpecialQuest(); });
     pf::Ref<pf::SceneObject> tournament = bind("Btn_Tournament", "TOURNAMENT_01", [this] { OnClick_Btn_Tournament(); });
-    _teamChatBtnObj = bind("Btn_TeamChat", "LOBBY_MATCHING_01", [] { Call(Hooks().lobbyTeamChatOpen); });
+    _teamChatBtnObj = bind("Btn_TeamChat", "LOBBY_MATCHING_01", [this] {
+        if (_teamChat) _teamChat->Open();
+    });
     // A developer tool that nothing shows; its entry stays hidden and unbound.
     _goBtnAdmin = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Btn_Admin"));
     SetActive(_goBtnAdmin, false);
 
     ZuObjectFinder::FindComponent(go, "MainCharacter", _lobbyCharacter, true);
-    _ismpassBtn = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Btn_IsmPass"));
+    ZuObjectFinder::FindComponent(go, "IsmPass", _ismpassBtn, false);
     _tbLeftButton = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Table_LeftButton"));
     if (tournament) {
         _tournamentLockObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(tournament.Get(), "Lock"));
@@ -225,17 +244,17 @@ void ZuUIL_Lobby::_OnCreate() {
         if (_tournamentWaitingTimeObj)
             ZuObjectFinder::FindComponent(_tournamentWaitingTimeObj.Get(), "Label", _tournamentWaitingTimeLabel, false);
     }
-    _tournamentInfo = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "TournamentInfo"));
-    _teamChat = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "TeamChat"));
-    Call(Hooks().lobbyTeamChatInit);
-    _yvLive = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "YVLive"));
-    Call(Hooks().lobbyYVLiveInit);
+    ZuObjectFinder::FindComponent(go, "TournamentInfo", _tournamentInfo, false);
+    ZuObjectFinder::FindComponent(go, "TeamChat", _teamChat, false);
+    if (_teamChat) _teamChat->Init();
+    ZuObjectFinder::FindComponent(go, "YVLive", _yvLive, false);
+    if (_yvLive) _yvLive->Init();
 }
 
 void ZuUIL_Lobby::_OnBegin() {
     for (auto* dot : {&_technologyBtnRedDotObj, &_shopBtnRedDotObj, &_questBtnRedDotObj, &_mockTestBtnRedDotObj})
         SetActive(*dot, false);
-    Call(Hooks().lobbyIsmpassButtonInit);
+    if (_ismpassBtn) _ismpassBtn->Init();
     Call(Hooks().statisticsManagerClearRequestTimeTable);
 }
 
@@ -296,10 +315,10 @@ void ZuUIL_Lobby::UpdateData() {
     UpdateGoogleBtn(static_cast<std::int32_t>(identity ? identity->authProvider : AuthProvider::NONE));
     UpdateTournament();
     UpdateTeamChat();
-    Call(Hooks().lobbyIsmpassButtonSetData);
+    if (_ismpassBtn) _ismpassBtn->SetData();
     UpdateEventBanner();
     UpdateRedDot();
-    Call(Hooks().lobbyYVLiveShow);
+    ShowYVLive();
 }
 
 void ZuUIL_Lobby::UpdateGameReadyBtn() {
@@ -328,8 +347,9 @@ void ZuUIL_Lobby::UpdateTeamChat() {
     const bool show = ZuPlayerInfo::Get().p_PlayMode == PlayMode::TEAM && IsWaiting(false) &&
                       ZuNetworkManager::Instance().p_teamRoomUserList().size() > 1;
     SetActive(_teamChatBtnObj, show);
-    if (show) Call(Hooks().lobbyTeamChatUpdateData);
-    Call(Hooks().lobbyTeamChatClose);
+    if (!_teamChat) return;
+    if (show) _teamChat->UpdateData();
+    _teamChat->Close();
 }
 
 void ZuUIL_Lobby::UpdateTournament() {
@@ -344,10 +364,12 @@ void ZuUIL_Lobby::UpdateTournament() {
             _tournamentCountdown = false;
     }
     if (ZuPlayerInfo::Get().p_PlayMode == PlayMode::TOURNURMENT && IsWaiting(false)) {
-        SetActive(_tournamentInfo, true);
-        Call(Hooks().lobbyTournamentInfoSetData, Ask(Hooks().tournamentManagerSelectedMode, std::int32_t{0}));
+        if (_tournamentInfo) {
+            _tournamentInfo->gameObject()->SetActive(true);
+            _tournamentInfo->SetData(Ask(Hooks().tournamentManagerSelectedMode, std::int32_t{0}));
+        }
     } else {
-        SetActive(_tournamentInfo, false);
+        if (_tournamentInfo) _tournamentInfo->gameObject()->SetActive(false);
         SetActive(_tournamentLockObj, locked);
     }
 }
@@ -457,11 +479,13 @@ void ZuUIL_Lobby::UpdateRedDot() {
         if (self) SetActive(self->_technologyBtnRedDotObj, result.remainTime < 1);
     });
     SetActive(_shopBtnRedDotObj, false);
-    SetActive(_questBtnRedDotObj, Ask(Hooks().redDotCheckerIsNeedLobbyQuest, false));
-    SetActive(_mockTestBtnRedDotObj, Ask(Hooks().redDotCheckerIsNeedLobbyMockTest, false));
+    SetActive(_questBtnRedDotObj, ZuRedDotChecker::IsNeed_Lobby_Quest());
+    SetActive(_mockTestBtnRedDotObj, ZuRedDotChecker::IsNeed_Lobby_MockTest());
 }
 
-void ZuUIL_Lobby::ShowYVLive() { Call(Hooks().lobbyYVLiveShow); }
+void ZuUIL_Lobby::ShowYVLive() {
+    if (_yvLive) _yvLive->Show();
+}
 
 void ZuUIL_Lobby::CheckServerMatchingStatus(Callback callback) {
     if (IsWaiting(false)) {
@@ -486,7 +510,7 @@ void ZuUIL_Lobby::LobbyOpenEvent() {
     } else {
         UpdateEventPopup();
     }
-    Call(Hooks().lobbyIsmpassButtonSetData);
+    if (_ismpassBtn) _ismpassBtn->SetData();
     SetActive(_goBtnBan, player.p_isExsitBanCharacter || player.p_isExsitBanMode);
     if (_tbLeftButton)
         if (auto* table = _tbLeftButton->GetComponent<pf::ui::Table>()) table->Reposition();

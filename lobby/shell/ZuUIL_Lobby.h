@@ -10,9 +10,10 @@
 // - The busy guard is the matching overlay's IsWaiting (the overlay of
 //   ZuUIManager::p_lobbyGlobalUI); with no overlay nothing is waiting.
 // - The neighbours the screen does not link (the tournament, banners,
-//   quests, votes, the tutorial, the side widgets) are dw::LobbyHooks'
-//   slots of the home screen; an empty slot is a missing part: no banner,
-//   no countdown, no red dot.
+//   quests, votes, the tutorial) are dw::LobbyHooks' slots of the home
+//   screen; an empty slot is a missing part: no banner, no countdown, no
+//   red dot. The side widgets (pass button, team chat, live-broadcast
+//   prompt, tournament panel) are its children, called directly.
 // - Replies and the countdown routine may land after the screen was left:
 //   they update the hidden screen, and none lands after it is destroyed
 //   (each callback holds the screen as a pf::Ref).
@@ -35,6 +36,10 @@ class Label;
 } // namespace pf
 
 class ZuUIL_LobbyCharacter;
+class ZuUIL_LobbyIsmpassButton;
+class ZuUIL_LobbyTeamChat;
+class ZuUIL_LobbyYVLive;
+class ZuUIL_Lobby_TournamentInfo;
 
 class ZuUIL_Lobby : public ZuUIScene {
 public:
@@ -84,9 +89,10 @@ public:
 
     // The character view of the screen; none before the screen is made.
     ZuUIL_LobbyCharacter* p_lobbyCharacter() const;
-    pf::SceneObject* p_tournamentInfo() const { return _tournamentInfo.Get(); }
-    pf::SceneObject* p_teamChat() const { return _teamChat.Get(); }
-    pf::SceneObject* p_yvLive() const { return _yvLive.Get(); }
+    ZuUIL_Lobby_TournamentInfo* p_tournamentInfo() const { return _tournamentInfo.Get(); }
+    ZuUIL_LobbyTeamChat* p_teamChat() const { return _teamChat.Get(); }
+    ZuUIL_LobbyYVLive* p_yvLive() const { return _yvLive.Get(); }
+    ZuUIL_LobbyIsmpassButton* p_ismpassBtn() const { return _ismpassBtn.Get(); }
     pf::SceneObject* p_eventBannerViewer() const { return _eventBannerViewer.Get(); }
     bool p_playCharcterVoice() const { return _playCharcterVoice; }
     // Whether the tournament countdown routine runs.
@@ -98,6 +104,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The busy guard: matchmaking or a team prepare room runs (the matching
+    // overlay's IsWaiting, which shows the blocking message when asked);
+    // false outside the lobby. The side widgets ask it too.
+    static bool IsWaiting(bool isShowPopup);
+
 protected:
     void _OnCreate() override;
     void _OnBegin() override;
@@ -108,7 +119,6 @@ protected:
 private:
     // The lobby overlay's matching control; none outside the lobby.
     static dw::IMatchingUI* MatchingUI();
-    static bool IsWaiting(bool isShowPopup);
     static bool IsLockedLeague();
     static bool IsEnteredCharacterDead();
     static void ShowOkBox(const std::string& key);
@@ -125,8 +135,8 @@ private:
     void EnterTournament();
 
     pf::Ref<ZuUIL_LobbyCharacter> _lobbyCharacter;
-    pf::Ref<pf::SceneObject> _tournamentInfo;
-    pf::Ref<pf::SceneObject> _ismpassBtn;
+    pf::Ref<ZuUIL_Lobby_TournamentInfo> _tournamentInfo;
+    pf::Ref<ZuUIL_LobbyIsmpassButton> _ismpassBtn;
     pf::Ref<pf::SceneObject> _gameReadyBtnObj;
     pf::Ref<pf::SceneObject> _gameWaitingBtnObj;
     pf::Ref<pf::SceneObject> _googleBtnObj;
@@ -138,8 +148,8 @@ private:
     pf::Ref<pf::SceneObject> _tournamentWaitingTimeObj;
     pf::Ref<pf::ui::Label> _tournamentWaitingTimeLabel;
     pf::Ref<pf::SceneObject> _teamChatBtnObj;
-    pf::Ref<pf::SceneObject> _teamChat;
-    pf::Ref<pf::SceneObject> _yvLive;
+    pf::Ref<ZuUIL_LobbyTeamChat> _teamChat;
+    pf::Ref<ZuUIL_LobbyYVLive> _yvLive;
     pf::Ref<pf::SceneObject> _tbLeftButton;
     pf::Ref<pf::SceneObject> _eventBannerViewer;
     pf::Ref<pf::SceneObject> _technologyBtnRedDotObj;

@@ -68,7 +68,7 @@ TEST_F(LobbyStartUpSlotsTest, EveryStartUpSlotOfAModuleThatExistsIsFilled) {
 
 // Left empty: the new-character pack (the product manager keeps no new
 // products), the banner viewers, the character detail and the research room
-// (no such screens), and the lobby shell's own side widgets and red dots.
+// (no such screens).
 TEST_F(LobbyStartUpSlotsTest, EveryHomeAndOverlaySlotOfAModuleThatExistsIsFilled) {
     app::RegisterGameModules({});
     const dw::LobbyHooks& h = dw::LobbyHooks::Get();

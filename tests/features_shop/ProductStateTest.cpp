@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/config/ZuUserConfig.h"
 #include "data/records/CharacterResults.h"
 #include "data/records/ProductRecords.h"
 #include "data/tables/GameDB.h"
@@ -20,6 +21,7 @@
 #include "net/Hooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
 
 namespace {
 
@@ -138,6 +140,50 @@ TEST_F(ProductStateTest, TheNicknameChangeProductComesFromThePresentationFileAnd
     ZuProductConfig::LoadData();
     EXPECT_FALSE(product()) << "an id the table does not hold";
     dw::CoreHooks::Get().loadTextAsset = nullptr;
+}
+
+} // namespace
+
+// --- the shop's seen-lists (lobbywidgets) ---
+
+namespace {
+
+TEST_F(ProductStateTest, TheMarkersComeWithTheReplyAndTheSeenListsFromTheUserSettings) {
+    pf::PlayerPrefs::Reset();
+    NewProduct marker;
+    marker.productId = "pack-a";
+    CharacterProductFields fields;
+    fields.newProduct = {marker};
+    fields.promotions = {Promo("global", 1, 10)};
+    fields.userPromotions = {Promo("own", 2, 20), Promo("global", 3, 30)};
+    dw::NetHooks::Get().updateAllProduct(fields);
+    ZuProductManager& products = ZuProductManager::Instance();
+    ASSERT_EQ(products.newProducts.size(), 1u);
+    EXPECT_EQ(products.newProducts[0].productId, "pack-a");
+    std::vector<int> ids;
+    for (const Promotion& p : products.GetAllPromotionList()) ids.push_back(p.promotionId);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3})) << "the global ones, then the player's, duplicates kept";
+
+    const pf::DateTime begin(2026, 4, 2, 10, 0, 0);
+    ZuUserConfig& config = ZuUserConfig::Instance();
+    config.SetNewProductHistory(GoodsType::PACK, 0, "pack-a", begin);
+    config.SetNewProductHistory(GoodsType::PACK, 1, "", begin); // an emptied entry
+    config.SetNewProductHistory(GoodsType::PACK, 2, "pack-c", std::nullopt);
+    config.SetNewProductHistory(GoodsType::BOOSTER, 0, "other-kind", begin);
+    const auto packs = ZuProductManager::GetNewProductHistoryList();
+    ASSERT_EQ(packs.size(), 2u);
+    EXPECT_EQ(packs[0].productId, "pack-a");
+    EXPECT_EQ(packs[0].dateTime, begin);
+    EXPECT_EQ(packs[1].productId, "pack-c");
+    EXPECT_EQ(packs[1].dateTime, pf::DateTime::MinValue) << "a marker without a begin";
+
+    EXPECT_TRUE(ZuProductManager::GetPromotionHistoryList().empty());
+    config.SetPromotionHistory(0, "own", begin);
+    const auto seen = ZuProductManager::GetPromotionHistoryList();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].productId, "own");
+    EXPECT_EQ(seen[0].dateTime, begin);
+    pf::PlayerPrefs::Reset();
 }
 
 } // namespace

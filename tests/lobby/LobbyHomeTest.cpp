@@ -45,6 +45,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/lobby/LobbyServerTest.h"
+#include "tests/lobby/MatchingStateOverlay.h"
 #include "tests/lobby/OverlayFixture.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
@@ -65,21 +66,7 @@ public:
     std::vector<int> skins;
 };
 
-// The lobby overlay as far as the home screen asks it: the matching state.
-class FakeOverlay : public pf::ScriptBehaviour,
-                    public dw::IUIGlobal,
-                    public dw::ILobbyGlobalUI,
-                    public dw::IMatchingUI {
-public:
-    bool IsWaiting(bool isShowPopup) override {
-        if (waiting && isShowPopup) ++refusals;
-        return waiting;
-    }
-    void CancelMatch() override {}
-    dw::IMatchingUI* p_matchingUI() override { return this; }
-    bool waiting = false;
-    int refusals = 0; // blocking messages shown
-};
+using FakeOverlay = lobbytest::MatchingStateOverlay;
 
 class FakeFade : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IFadeScreen {
 public:
@@ -479,8 +466,12 @@ TEST_F(LobbyHomeTest, TheGoogleButtonFollowsTheProviderAlsoAfterALinkChange) {
 
 TEST_F(LobbyHomeTest, RedDotsFollowTheFreeDrawTimeAndTheChecker) {
     auto& hooks = dw::LobbyHooks::Get();
-    hooks.redDotCheckerIsNeedLobbyQuest = [] { return true; };
-    hooks.redDotCheckerIsNeedLobbyMockTest = [] { return false; };
+    hooks.lobbyQuestManagerClearFlags = [] {
+        dw::LobbyHooks::QuestClearFlags flags;
+        flags.weekly = true;
+        return flags;
+    };
+    // A herbivore (no user record) never gets the mock-test dot.
     ZuUIL_Lobby* lobby = Open();
     auto dot = [&](const char* button) {
         return ZuObjectFinder::FindChild(Child(lobby, button), "Sprite_RedDot")->ActiveSelf();

@@ -1,0 +1,91 @@
+#include "lobby/shell/ZuUIL_LobbyYVLive.h"
+
+#include <optional>
+
+#include "core/app/SlotCalls.h"
+#include "core/app/ZuNetworkManager.h"
+#include "core/app/ZuObjectFinder.h"
+#include "core/text/LocalizationDB.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "lobby/LobbyHooks.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/lib/DateTime.h"
+#include "platform/lib/TimeSpan.h"
+#include "platform/ui/Label.h"
+#include "startup/TemplateParts.h"
+#include "ui/base/ZuUIButton.h"
+
+namespace {
+
+dw::LobbyHooks& Hooks() { return dw::LobbyHooks::Get(); }
+
+} // namespace
+
+void ZuUIL_LobbyYVLive::BuildTemplate(pf::SceneObject& root) {
+    constexpr int depth = 14;
+    dw::templates::Caption(root, "Label_Desc", 0.f, 30.f, depth);
+    dw::templates::Button(root, "Button_Registration", -60.f, -20.f, depth);
+    dw::templates::Button(root, "Button_Close", 60.f, -20.f, depth, false);
+}
+
+void ZuUIL_LobbyYVLive::Init() {
+    if (_isInit) return;
+    _isInit = true;
+    pf::SceneObject* go = gameObject();
+    ZuObjectFinder::FindComponent(go, "Label_Desc", _descLabel, false);
+    pf::Ref<ZuUIL_LobbyYVLive> self(this);
+    if (pf::SceneObject* registration = ZuUIButton::EventClick(go, "Button_Registration", [self] {
+            if (self) self->OnClick_Btn_Register();
+        }))
+        ZuObjectFinder::FindComponent(registration, "Label", _btnLabel, false);
+    ZuUIButton::EventClick(go, "Button_Close", [self] {
+        if (self) self->OnClick_Btn_Close();
+    });
+}
+
+void ZuUIL_LobbyYVLive::Show() {
+    gameObject()->SetActive(true);
+    SetBroadcastAlarm();
+}
+
+void ZuUIL_LobbyYVLive::SetBroadcastAlarm() {
+    dw::LobbyHooks& hooks = Hooks();
+    const std::optional<pf::DateTime> savedRoomStart =
+        dw::Ask(hooks.broadcastManagerSavedMyRoomStartDtm, std::optional<pf::DateTime>{});
+    const bool offered = !ZuPlayerInfo::Get().broadcastAlarmOff && dw::Ask(hooks.broadcastManagerIsStreamer) &&
+                         savedRoomStart.has_value() &&
+                         ZuNetworkManager::Instance().previousPlayMode == Duskwarden::Model::PlayMode::NONE;
+    if (!offered) {
+        Hide();
+        return;
+    }
+    const char* descKey = "VOZU_QuickPopup_Guide_Register1";
+    const char* buttonKey = "VOZU_QuickPopup_Btn_Register";
+    if (dw::Ask(hooks.broadcastManagerIsExistMyRoom)) {
+        if ((pf::DateTime::Now() - *savedRoomStart).TotalMinutes() < EXTEND_AFTER_MINUTES) {
+            Hide();
+            return;
+        }
+        descKey = "VOZU_QuickPopup_Guide_Extend1";
+        buttonKey = "VOZU_QuickPopup_Btn_Extend";
+    }
+    if (_descLabel) _descLabel->SetText(LocalizationDB::Dynamic(descKey));
+    if (_btnLabel) _btnLabel->SetText(LocalizationDB::Dynamic(buttonKey));
+    CancelInvoke("OnClick_Btn_Close");
+    Invoke("OnClick_Btn_Close", AUTO_CLOSE_SECONDS);
+}
+
+void ZuUIL_LobbyYVLive::Hide() {
+    CancelInvoke("OnClick_Btn_Close");
+    gameObject()->SetActive(false);
+}
+
+void ZuUIL_LobbyYVLive::OnClick_Btn_Register() {
+    dw::Call(Hooks().broadcastManagerCreateRoom);
+    OnClick_Btn_Close();
+}
+
+void ZuUIL_LobbyYVLive::OnClick_Btn_Close() {
+    ZuPlayerInfo::Get().broadcastAlarmOff = true;
+    Hide();
+}
