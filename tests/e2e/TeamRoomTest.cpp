@@ -224,9 +224,10 @@ TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCoun
     for (const json& r : matching->Requests())
         if (r.value("mtd", "") != "Ping") queue.push_back(r.value("mtd", ""));
     EXPECT_EQ(queue, (std::vector<std::string>{"PrepareMatching", "StartMatching"}));
-    const auto prepare = matching->Requests();
-    ASSERT_FALSE(prepare.empty());
-    EXPECT_EQ(prepare[0]["prm"]["matchingParam"]["battleMode"], 40);
+    json prepare;
+    for (const json& r : matching->Requests())
+        if (r.value("mtd", "") == "PrepareMatching") prepare = r;
+    EXPECT_EQ(prepare.value("/prm/matchingParam/battleMode"_json_pointer, 0), 40) << prepare.dump();
 
     // The battle peer: the join, the ready flags, the two picks the server
     // took, the ready and the reload; the skins asked for the picked class.
