@@ -5,11 +5,14 @@
 // development server.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ui/ZuUIPopupManager.h"
 #include "lobby/LobbyHooks.h"
+#include "net/api/LobbyApi.h"
+#include "net/api/RequestDelegate.h"
 #include "lobby/research/ZuUIL_Experiment_Preset_Popup.h"
 #include "platform/engine/Template.h"
 #include "platform/ui/Button.h"
@@ -172,6 +175,22 @@ TEST_F(PresetPopup, ATouchedCellClosesThePopupAndFillsTheChosenSlot) {
     ReEnter();
     EXPECT_FALSE(Slot(4)->p_isEmpty()) << "kept on the server";
     EXPECT_EQ(ZuPlayerInfo::Get().p_presetGroups->at(0).presets.at(0).item, kKnife);
+}
+
+// The lobby's start-up fills the player's favourites from the lobby record,
+// which must carry the groups the favourites page keeps.
+TEST_F(PresetPopup, TheLobbyRecordCarriesThePlayersFavourites) {
+    ASSERT_TRUE(Await([&] { Cell(Choose(6))->OnClick_Btn_Info(&GameDB::item()->Find(kSteelKnife)); }));
+    std::optional<LobbyApi::LobbyInitResult> record;
+    RequestDelegate::request<LobbyApi::LobbyInitResult>(
+        LobbyApi::lobby(), false,
+        [&](std::optional<RequestDelegateError>, std::optional<LobbyApi::LobbyInitResult> r) { record = r; });
+    ASSERT_TRUE(StepUntil([&] { return record.has_value(); }));
+    ASSERT_EQ(record->navPresetGroups.size(), 1u);
+    EXPECT_EQ(record->navPresetGroups[0].groupId, part->p_presetGroupList()[0].groupId);
+    ASSERT_EQ(record->navPresetGroups[0].presets.size(), 1u);
+    EXPECT_EQ(record->navPresetGroups[0].presets[0].slotNum, 6);
+    EXPECT_EQ(record->navPresetGroups[0].presets[0].item, kSteelKnife);
 }
 
 TEST_F(PresetPopup, NoCatalogueIsOfferedWhileMatchingRuns) {
