@@ -82,16 +82,6 @@ protected:
                 return static_cast<int>(i) + 1;
         return 0;
     }
-    void SwipeBy(float dx) {
-        pf::Input::Driver().TouchBegin(0, pf::Vector2(500.f, 300.f));
-        Step();
-        for (int i = 1; i <= 10; ++i) {
-            pf::Input::Driver().TouchMove(0, pf::Vector2(500.f + dx * static_cast<float>(i) / 10.f, 300.f));
-            Step();
-        }
-        pf::Input::Driver().TouchEnd(0);
-        Step(2);
-    }
 };
 
 TEST_F(PresetPopupApp, TheCodexGridPagesThePopupsCellsAndHandsOnTheTouchedItem) {
@@ -116,9 +106,9 @@ TEST_F(PresetPopupApp, TheCodexGridPagesThePopupsCellsAndHandsOnTheTouchedItem) 
     EXPECT_EQ(view->p_curPage(), 2);
     EXPECT_EQ(ShownCells(*view), 4);
     EXPECT_EQ(SelectedDot(*view), 2);
-    SwipeBy(200.f); // a finger moving right: the page before
+    SwipeSideways(200.f); // a finger moving right: the page before
     EXPECT_EQ(view->p_curPage(), 1);
-    SwipeBy(-200.f);
+    SwipeSideways(-200.f);
     EXPECT_EQ(view->p_curPage(), 2);
 
     ZuUIL_Dictionary_ItemView_Item* cell = view->p_listSearchItem()[0].Get();
@@ -126,7 +116,7 @@ TEST_F(PresetPopupApp, TheCodexGridPagesThePopupsCellsAndHandsOnTheTouchedItem) 
     cell->OnClick_Btn_Info();
     Step(40); // the closing fade
     EXPECT_FALSE(popup->gameObject()->ActiveSelf()) << "a touched item closes the popup";
-    SwipeBy(200.f);
+    SwipeSideways(200.f);
     EXPECT_EQ(view->p_curPage(), 2) << "closed: no more swipes";
 }
 

@@ -144,16 +144,6 @@ protected:
                 dots.push_back(ZuObjectFinder::FindChild(dot->gameObject(), "Sprite_Selected")->ActiveSelf());
         return dots;
     }
-    void SwipeBy(float dx) {
-        pf::Input::Driver().TouchBegin(0, pf::Vector2(500.f, 300.f));
-        Step();
-        for (int i = 1; i <= 10; ++i) {
-            pf::Input::Driver().TouchMove(0, pf::Vector2(500.f + dx * static_cast<float>(i) / 10.f, 300.f));
-            Step();
-        }
-        pf::Input::Driver().TouchEnd(0);
-        Step(2);
-    }
 
     View* view = nullptr;
 };
@@ -222,14 +212,14 @@ TEST_F(DictionaryItemView, PagingStopsAtBothEndsWithoutWrapping) {
 TEST_F(DictionaryItemView, ASwipeLeftTurnsToTheNextPageUntilClosed) {
     view->OnClick_Tab_Weapon();
     view->ExecuteGesture();
-    SwipeBy(-200.f);
+    SwipeSideways(-200.f);
     EXPECT_EQ(view->p_curPage(), 2);
-    SwipeBy(-200.f);
+    SwipeSideways(-200.f);
     EXPECT_EQ(view->p_curPage(), 2) << "no page after the last";
-    SwipeBy(200.f);
+    SwipeSideways(200.f);
     EXPECT_EQ(view->p_curPage(), 1);
     view->Close();
-    SwipeBy(-200.f);
+    SwipeSideways(-200.f);
     EXPECT_EQ(view->p_curPage(), 1) << "closed: swipes are no longer watched";
 }
 

@@ -86,14 +86,7 @@ class PresetPage : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
         RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        RegisterUi();
-        RegisterNet();
-        RegisterLobbyResearch();
-        RegisterLobbyPresets();
-        dwtest::LoadTemplatesFromRegistry();
+        dwtest::LoadResearchScreenScene();
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         loading = pf::SceneObject::Create("UIG_Loading")->AddComponent<dwtest::CountingLoading>();
