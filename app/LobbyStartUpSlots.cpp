@@ -17,6 +17,7 @@
 #include "features/characters/ZuSkinCollectionManager.h"
 #include "features/codex/ZuCodexManager.h"
 #include "features/codex/ZuFurnitureManager.h"
+#include "features/codex/ZuUIL_Dictionary_ItemView.h"
 #include "features/shop/ZuBannerConfig.h"
 #include "features/shop/ZuProductManager.h"
 #include "features/shop/ZuZovuzaPassManager.h"
@@ -205,6 +206,14 @@ void WireSideWidgets(dw::LobbyHooks& hooks) {
     hooks.zovuzaPassManagerActiveZovuzaPass = [] { return ZuZovuzaPassManager::Instance().p_activeZovuzaPass; };
 }
 
+// --- the presets' item catalogue popup (presetpopup) ---
+
+void WirePresetPopup(dw::LobbyHooks& hooks) {
+    hooks.zuUIL_Dictionary_ItemViewAdd = [](pf::SceneObject& object) -> dw::IItemCatalogueView* {
+        return object.AddComponent<ZuUIL_Dictionary_ItemView>();
+    };
+}
+
 } // namespace
 
 void WireLobbyStartUpSlots() {
@@ -216,6 +225,7 @@ void WireLobbyStartUpSlots() {
     WireHomeShop(hooks);
     WireHomeFeatures(hooks);
     WireSideWidgets(hooks);
+    WirePresetPopup(hooks);
 }
 
 } // namespace app

@@ -27,6 +27,9 @@ namespace pf {
 class SceneObject;
 }
 class ZuUIL_GameReadySetting;
+namespace dw {
+class IItemCatalogueView;
+}
 
 namespace dw {
 
@@ -298,6 +301,12 @@ struct LobbyHooks {
     std::function<std::optional<Duskwarden::Model::ZovuzaPassProgress>()> zovuzaPassManagerActiveZovuzaPass;
     // ZuTournamentManager.p_summary (tournament): none before the first.
     std::function<std::optional<TournamentApi::TournamentSummary>()> tournamentManagerSummary;
+
+    // --- the presets' item catalogue popup (presetpopup) ---
+    // object.AddComponent<ZuUIL_Dictionary_ItemView>() (the dictionary's item
+    // grid, codex): the grid added to the popup's object, not yet Init; none
+    // while the slot is empty.
+    std::function<IItemCatalogueView*(pf::SceneObject& object)> zuUIL_Dictionary_ItemViewAdd;
 
     static LobbyHooks& Get();
 };

@@ -21,4 +21,5 @@ void RegisterLobby() {
     RegisterLobbyTeamPrepare();
     RegisterLobbySideWidgets();
     RegisterLobbyNickname();
+    RegisterLobbyPresetPopup();
 }

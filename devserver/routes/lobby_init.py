@@ -1,6 +1,7 @@
 """The lobby's start-up requests, with the session of a log-in: the lobby
 record ("/lobby", from content/lobby/lobby.json, the active character given
-the player's number), the player's characters and skins, the season-pass
+the player's number, the favourites the player's groups of "/navpreset"),
+the player's characters and skins, the season-pass
 progress, the tutorial list, the skin collections ("/colletions/list", the
 server's spelling), the player's broadcast record and room and the listed
 rooms, the vote phases and the daily deals. The other start-up paths
@@ -38,6 +39,7 @@ import time
 from aiohttp import web
 
 from .api import envelope, needs_session
+from .navpreset import groups_of
 from .users import note
 
 SERVER_FAULT = 9999  # the server error without an error action: the caller gets it
@@ -119,6 +121,7 @@ async def lobby(request):
     character = record.get("activeCharacter")
     if isinstance(character, dict):
         character["unm"] = own(request)
+    record["navPresetGroups"] = groups_of(request.app, own(request))
     return web.json_response(envelope(results=record))
 
 

@@ -24,3 +24,5 @@ void RegisterLobbyTeamPrepare(); // the team prepare room and the friend invitat
 void RegisterLobbySideWidgets(); // the lobby side widgets and the red dots
 // --- the nickname checker, the ban list and the training room (nickname) ---
 void RegisterLobbyNickname(); // the nickname checker, the ban list and the training room
+// --- the presets' item catalogue popup (presetpopup) ---
+void RegisterLobbyPresetPopup(); // the favourites page's item catalogue popup

@@ -1,9 +1,11 @@
 #include "lobby/research/ZuUIL_Experiment_Preset_Item.h"
 
 #include "core/app/ZuObjectFinder.h"
+#include "core/ui/ZuUIPopupManager.h"
 #include "data/tables/ItemData.h"
 #include "lobby/research/ResearchWidgets.h"
 #include "lobby/research/ZuUIL_ExperimentPart_Preset.h"
+#include "lobby/research/ZuUIL_Experiment_Preset_Popup.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Texture.h"
 #include "platform/lib/Format.h"
@@ -42,6 +44,7 @@ bool ZuUIL_Experiment_Preset_Item::p_isEmpty() const { return !_detailBtnObj || 
 void ZuUIL_Experiment_Preset_Item::OnClick_Btn_Select() {
     if (!_owner || dw::research::MatchingRuns()) return;
     _owner->SelectItem(this);
+    if (auto* popup = ZuUIPopupManager::Instance().p_preset()) popup->SetData(_owner.Get());
 }
 
 void ZuUIL_Experiment_Preset_Item::OnClick_Btn_Delete() {

@@ -14,7 +14,8 @@ class TextureWidget;
 class ZuUIL_Experiment_Preset_Item : public pf::ScriptBehaviour {
 public:
     // Binds "Btn_Close" to emptying the slot and "Btn_Detail" and "Btn_Add"
-    // to choosing its item, both refused while matching runs; then clears.
+    // to choosing its item in the catalogue popup, both refused while
+    // matching runs; then clears.
     void Init(ZuUIL_ExperimentPart_Preset* owner);
     // No item, or a code below 1: the empty slot.
     void SetData(const ItemData* itemData);

@@ -20,6 +20,7 @@
 #include "lobby/registration/LobbyRegistrationParts.h"
 #include "lobby/research/ZuUIL_Experiment.h"
 #include "lobby/research/ZuUIL_ExperimentPart_Perk.h"
+#include "net/NetRegistration.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
@@ -68,6 +69,19 @@ inline void LoadTemplatesFromRegistry() {
         auto* source = pf::Resources::Load<pf::Template>(name);
         return source ? pf::Instantiate(source) : nullptr;
     };
+}
+
+// The lobby scene loaded, with the research screen's types, templates and
+// the REST paths it asks; templates load from the registry.
+inline void LoadResearchScreenScene() {
+    pf::SceneManager::ClearBuildList();
+    pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
+    pf::SceneManager::LoadScene(1);
+    RegisterUi();
+    RegisterNet();
+    RegisterLobbyResearch();
+    RegisterLobbyPresets(); // the screen's favourites page and its slots
+    LoadTemplatesFromRegistry();
 }
 
 } // namespace dwtest

@@ -134,19 +134,7 @@ class ResearchPurchaseServer : public ResearchPagesServer {
 protected:
     void SetUp() override {
         ResearchPagesServer::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        RegisterUi();
-        RegisterNet();
-        RegisterLobbyResearch();
-        RegisterLobbyPresets(); // the screen's favourites page and its slots
-        auto& core = dw::CoreHooks::Get();
-        core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
-        core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            return source ? pf::Instantiate(source) : nullptr;
-        };
+        dwtest::LoadResearchScreenScene();
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ProductDB::Model model;

@@ -111,6 +111,21 @@ protected:
         box->SetSize(pf::Vector3(float(w), float(h), 0.f));
         return widget;
     }
+    // --- the presets' item catalogue popup (presetpopup) ---
+    // One finger from the screen's middle moved dx pixels sideways over ten
+    // frames, then lifted: a swipe for a gesture watch (right when dx > 0).
+    void SwipeSideways(float dx) {
+        const pf::Vector2 from(500.f, 300.f);
+        pf::Input::Driver().TouchBegin(0, from);
+        Step();
+        for (int i = 1; i <= 10; ++i) {
+            pf::Input::Driver().TouchMove(0, pf::Vector2(from.x + dx * static_cast<float>(i) / 10.f, from.y));
+            Step();
+        }
+        pf::Input::Driver().TouchEnd(0);
+        Step(2);
+    }
+
     static std::vector<std::string> TakeLog() {
         auto out = std::move(Recorder::Log());
         Recorder::Log().clear();
