@@ -26,8 +26,8 @@ pf::ui::TweenRotation* FindGroupArrow(pf::SceneObject* header) {
 
 void TurnGroupArrow(pf::ui::TweenRotation* arrow, bool open) {
     if (!arrow) return;
-    // From the start of the run's own direction, so a press during a turn
-    // starts the new turn from its end rather than reversing part way.
+    // Each turn runs whole: a closing turn starts from open even when it
+    // interrupts an opening one.
     arrow->SetTweenFactor(open ? 0.f : 1.f);
     arrow->Play(open);
 }
