@@ -50,6 +50,8 @@ class TokenAcquirer;
 namespace Duskwarden::Model {
 struct BattleOptionParam; // the battle options record (data/records/BattleOptionParam.h)
 } // namespace Duskwarden::Model
+// --- ZuNickCheckManager (lobbyrest) ---
+class RequestDelegateError; // why a REST request failed (net/api/RequestDelegateError.h)
 
 namespace dw {
 
@@ -316,6 +318,17 @@ struct NicknameBuyAnswer {
     Outcome outcome = Outcome::Failed;
     std::string nickname; // Changed: the new nickname
     std::string message;  // Unavailable: the server's message
+};
+
+// --- ZuNickCheckManager: the nickname rules' answer (lobbyrest) ---
+// What ZuNickCheckManager.IsException answers: the text keys of the message
+// and its title (both none when every rule passed) and the broken rule as a
+// ZuE_NickCheckType value (NONE 0 ... USING_NICK_NAME 8).
+struct NickCheckAnswer {
+    std::optional<std::string> messageKey;
+    std::optional<std::string> titleKey;
+    int type = 0;
+    friend bool operator==(const NickCheckAnswer&, const NickCheckAnswer&) = default;
 };
 
 struct CoreHooks {
@@ -664,6 +677,24 @@ struct CoreHooks {
     // case): the two numbers, 0 for a name that is no value.
     std::function<std::pair<int, int>(std::string_view characterText, std::string_view signatureText)>
         signatureNamesToValues;
+
+    // --- ZuNickCheckManager: the nickname checker outside the lobby (lobbyrest) ---
+    // For the tutorial's nickname screen and the friend search, which cannot
+    // link the lobby.
+    // ZuNickCheckManager.IsException(hopeNick, checkSwearWord): the rules in
+    // their order, the banned-word rule only when asked for; a null name is
+    // std::nullopt. No side effects (lobby).
+    std::function<NickCheckAnswer(std::optional<std::string_view> hopeNick, bool checkSwearWord)>
+        zuNickCheckManagerIsException;
+    // ZuNickCheckManager.CheckNicknameProgress(inputText, callback,
+    // errorCallback): the server's duplicate check, run on the persistent
+    // host so that it outlives the calling screen. `callback` runs when the
+    // server accepts the name, `errorCallback` with the unchanged error and
+    // the name when it does not; either may be empty (lobby).
+    std::function<void(const std::string& inputText, std::function<void()> callback,
+                       std::function<void(const RequestDelegateError& error, const std::string& inputText)>
+                           errorCallback)>
+        zuNickCheckManagerCheckNicknameProgress;
 
     static CoreHooks& Get();
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lobby/gameready/GroupArrow.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_PvE.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_SinglePlay.h"
@@ -39,7 +40,7 @@ pf::SceneObject* ModeButton(pf::SceneObject& grid, const char* name, float y) {
 pf::SceneObject* GroupHeader(pf::SceneObject& table, const char* name, float y) {
     pf::SceneObject* header = Button(table, name, 0, y, kButtonDepth);
     Caption(*header, "Label", 0, 0, kButtonDepth + 1);
-    Place(*header, "Sprite_Arrow", 80, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kButtonDepth + 1);
+    dw::gameready::BuildGroupArrow(*header, 80, 0, kButtonDepth + 1);
     return Place(*header, "Grid_Btns", 0, -100);
 }
 

@@ -10,9 +10,11 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/LeagueDB.h"
+#include "lobby/gameready/GroupArrow.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Format.h"
+#include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/Widget.h"
@@ -62,6 +64,8 @@ void ZuUIL_GameReadyPart_MultiPlay::Bind() {
     _team.header = Child(table, "Btn_TeamGame");
     _classic.grid = Child(_classic.header.Get(), "Grid_Btns");
     _team.grid = Child(_team.header.Get(), "Grid_Btns");
+    _classic.arrow = dw::gameready::FindGroupArrow(_classic.header.Get());
+    _team.arrow = dw::gameready::FindGroupArrow(_team.header.Get());
     // The header's own button is its object; its grid's buttons are bound below.
     if (_classic.header) {
         ZuUIButton::EventClick(_classic.header.Get(), [this] { OnClick_Classic(); });
@@ -125,6 +129,8 @@ void ZuUIL_GameReadyPart_MultiPlay::Clear() {
     for (Group* group : {&_classic, &_team}) {
         SetActive(group->grid, false);
         group->open = false;
+        // A group closed here shows its arrow closed too.
+        dw::gameready::RestGroupArrow(group->arrow.Get());
         for (const auto& mark : group->marks) SetActive(mark, false);
     }
     SetActive(_rankLock, false);
@@ -169,6 +175,7 @@ void ZuUIL_GameReadyPart_MultiPlay::ClickPrivateMode() { OnClick_Team(); }
 // The fold takes effect at once: the arrow's turn is the look's, not a wait.
 void ZuUIL_GameReadyPart_MultiPlay::Fold(Group& group, Group& other, bool isTeam) {
     Bind();
+    dw::gameready::TurnGroupArrow(group.arrow.Get(), !group.open);
     if (group.open) {
         if (ZuUIL_GameReady* screen = Screen()) screen->Clear();
         SetActive(group.grid, false);

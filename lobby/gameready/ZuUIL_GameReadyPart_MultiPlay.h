@@ -17,6 +17,9 @@ enum class PlayMode : std::int32_t;
 namespace pf {
 class SceneObject;
 }
+namespace pf::ui {
+class TweenRotation;
+}
 class ZuUIL_GameReady;
 
 class ZuUIL_GameReadyPart_MultiPlay : public ZuUIPart {
@@ -28,6 +31,8 @@ public:
     // One group: its header, arrow, grid and its three modes' marks.
     struct Group {
         pf::Ref<pf::SceneObject> header;
+        // Turns open and back with the fold (gameready/GroupArrow.h).
+        pf::Ref<pf::ui::TweenRotation> arrow;
         pf::Ref<pf::SceneObject> grid;
         // The selection marks of its three modes.
         pf::Ref<pf::SceneObject> marks[3];

@@ -10,10 +10,13 @@
 #include "data/model/GoodsTexts.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/gameready/GroupArrow.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Format.h"
+#include "platform/ui/KitTweens.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/Widget.h"
 #include "startup/TemplateParts.h"
@@ -70,9 +73,19 @@ constexpr StepRule kStepRules[] = {
      "Btn_CombatClass"},
 };
 
-// The prerequisite of a step is cleared; otherwise its refusal (a log for a
-// missing record, the denial box for an uncleared one) has been given.
+// The lobby reaches the tutorial runner only through its slots, so an empty
+// slot is a runner that is not there: a step chosen then could never start.
+bool TutorialManagerPresent() {
+    if (dw::LobbyHooks::Get().zuTutorialManagerSetIsTutorial) return true;
+    ZuLogger::LogError("ZuTutorialManager is null.");
+    return false;
+}
+
+// The tutorial runner is there and the prerequisite of a step is cleared;
+// otherwise the refusal (a log for a missing runner or record, the denial
+// box for an uncleared prerequisite) has been given.
 bool PrerequisiteCleared(const StepRule& rule) {
+    if (!TutorialManagerPresent()) return false;
     const TutorialDB* table = Tutorials();
     if (!table) {
         ZuLogger::LogError(kNoTable);
@@ -185,6 +198,7 @@ void Part::Awake() {
         _advancedTutorialBtnSelectedObj = Child(advanced, "Sprite_Selected");
         _advancedTutorialBtnClearObj = Child(advanced, "Sprite_AllClear");
         _advancedTutorialBtnGridObj = Child(advanced, "Grid_Btns");
+        _advancedTutorialBtnArrowTweenRotation = dw::gameready::FindGroupArrow(advanced);
     }
     _advancedTutorialModeTable = Child(root, "Table_SinglePlay");
     UpdateClearMarks();
@@ -232,6 +246,7 @@ void Part::Clear() {
     ShowObject(_tutoriaBtnClearObj, false);
     ShowObject(_advancedTutorialBtnClearObj, false);
     ClearSelection();
+    dw::gameready::RestGroupArrow(_advancedTutorialBtnArrowTweenRotation.Get());
     ShowObject(_advancedTutorialBtnGridObj, false);
     Reposition();
 }
@@ -261,6 +276,7 @@ void Part::ShowTitle(const char* key) {
 }
 
 void Part::TweenRotation_Arrow(bool reverse, std::function<void()> onComplete) {
+    dw::gameready::TurnGroupArrow(_advancedTutorialBtnArrowTweenRotation.Get(), !reverse);
     if (onComplete) onComplete();
     ShowObject(_advancedTutorialBtnGridObj, !reverse);
     Reposition();
@@ -404,7 +420,7 @@ void Part::BuildTemplate(pf::SceneObject& part) {
     Caption(*advanced, "Label", 0, 0, depth + 2);
     mark(*advanced, "Sprite_Selected");
     mark(*advanced, "Sprite_AllClear");
-    mark(*advanced, "Sprite_Arrow");
+    dw::gameready::BuildGroupArrow(*advanced, 80, 0, depth + 1);
     pf::SceneObject* grid = Place(*advanced, "Grid_Btns", 0, -100);
     float y = 0;
     for (const StepRule& rule : kStepRules) {

@@ -9,11 +9,14 @@
 //
 // Decided:
 // - The fold takes effect at once, as in the multi-play part: the arrow's
-//   turn is the look's, not a wait.
+//   turn is the look's, not a wait (gameready/GroupArrow.h).
 // - A tutorial with a reward row but no record of the player's shows its
 //   panel as not cleared, and p_curTutorialData is none: the start button
 //   then starts nothing (the screen logs the invalid number), since the
 //   server has no progress of the player for it.
+// - The tutorial runner lives in a module above the lobby; while its slot is
+//   empty the advanced tutorial and its steps log "ZuTutorialManager is
+//   null." and choose nothing, as no tutorial could be started.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -28,6 +31,9 @@
 #include "ui/ZuUIPart.h"
 
 class ZuUIL_GameReady;
+namespace pf::ui {
+class TweenRotation;
+}
 
 class ZuUIL_GameReadyPart_SinglePlay : public ZuUIPart {
 public:
@@ -105,6 +111,7 @@ private:
     pf::Ref<pf::SceneObject> _advancedTutorialBtnClearObj;
     pf::Ref<pf::SceneObject> _advancedTutorialModeTable;
     pf::Ref<pf::SceneObject> _advancedTutorialBtnGridObj;
+    pf::Ref<pf::ui::TweenRotation> _advancedTutorialBtnArrowTweenRotation;
     // Steps 201, 202 and 301.
     std::array<std::optional<TutorialStepButton>, 3> _steps;
     pf::Ref<pf::SceneObject> _singleBtnSelectedObj;

@@ -25,11 +25,13 @@
 #include "lobby/loadout/ZuUIL_GameReadySetting.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
 #include "net/NetRegistration.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
@@ -147,6 +149,18 @@ protected:
         ZuUIButton* button = screen->NormalButton(index);
         if (!button || !button->gameObject()->ActiveInHierarchy()) return "";
         return button->gameObject()->GetComponentInChildren<pf::ui::Label>(true)->Text();
+    }
+    // --- the group arrows (lobbyrest) ---
+    // How far the header's "Sprite_Arrow" has turned from closed, in degrees
+    // (0 closed, 90 open).
+    float ArrowTurn(const std::string& header) const {
+        pf::SceneObject* arrow = Find(header + "/Sprite_Arrow");
+        EXPECT_NE(arrow, nullptr) << header;
+        return arrow ? pf::Quaternion::Angle(arrow->transform()->LocalRotation(), pf::Quaternion::identity) : -1;
+    }
+    // Manual frames past a whole turn of the arrows.
+    void FinishArrowTurns() {
+        for (int i = 0; i < 20; ++i) engine.Step(0.016f);
     }
     bool Logged(const std::string& line) const {
         for (const std::string& l : logLines)

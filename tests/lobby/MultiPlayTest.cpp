@@ -160,6 +160,35 @@ TEST_F(MultiPlayTest, OneGroupIsOpenAtATime) {
     EXPECT_TRUE(Shown("Tab"));
 }
 
+// The arrow turns on the manual clock while its group has already opened;
+// opening the other group turns it back, and showing the part again rests
+// both arrows closed with their groups.
+TEST_F(MultiPlayTest, TheHeadersArrowTurnsWithItsGroup) {
+    constexpr const char* kClassic = "Part_MultiPlay/Btn_ClassicGame";
+    constexpr const char* kTeam = "Part_MultiPlay/Btn_TeamGame";
+    Open(League::MOUSE2);
+    EXPECT_FLOAT_EQ(ArrowTurn(kClassic), 0);
+    Press(kClassic);
+    EXPECT_TRUE(part->p_classic().open) << "the fold does not wait for the turn";
+    engine.Step(0.016f); // the turn's first frame only starts it
+    engine.Step(0.1f);
+    EXPECT_GT(ArrowTurn(kClassic), 1);
+    EXPECT_LT(ArrowTurn(kClassic), 89);
+    engine.Step(0.2f);
+    EXPECT_NEAR(ArrowTurn(kClassic), 90, 0.01);
+
+    Press(kTeam);
+    FinishArrowTurns();
+    EXPECT_NEAR(ArrowTurn(kClassic), 0, 0.01);
+    EXPECT_NEAR(ArrowTurn(kTeam), 90, 0.01);
+
+    ShowPart(ZuE_UI_PART::L_GameReady_MultiPlay);
+    EXPECT_FALSE(part->p_team().open);
+    EXPECT_NEAR(ArrowTurn(kTeam), 0, 0.01);
+    FinishArrowTurns();
+    EXPECT_NEAR(ArrowTurn(kTeam), 0, 0.01) << "at rest, not turning";
+}
+
 // A refused check (a dead character) leaves the group open with no mark
 // and the start buttons as they were.
 TEST_F(MultiPlayTest, ARefusedModeCheckLeavesNoMark) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/model/GoodsTexts.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_SinglePlay.h"
 #include "platform/lib/Exceptions.h"
 #include "tests/lobby/GameReadyPartsFixture.h"
@@ -30,6 +31,11 @@ constexpr const char* kSteps[] = {"Part_SinglePlay/Btn_FirstClass", "Part_Single
 
 class SinglePlayTest : public dwtest::GameReadyPartsTest {
 protected:
+    // The tutorial runner is there: its slot is filled.
+    void SetUp() override {
+        GameReadyPartsTest::SetUp();
+        dw::LobbyHooks::Get().zuTutorialManagerSetIsTutorial = [](bool) {};
+    }
     // The tutorial table with a reward row for each tutorial (goods as
     // given for 202, none else) and the player's records: the tutorials in
     // `cleared` cleared, the others of 101, 201, 202, 301 not.
@@ -187,6 +193,32 @@ TEST_F(SinglePlayTest, TheAdvancedTutorialWaitsForTheBasicOne) {
     EXPECT_TRUE(Logged("UserTutorial[Basic] is null."));
 }
 
+// Without the tutorial runner neither the advanced tutorial nor a step is
+// chosen: nothing could start it. The basic tutorial stays chosen.
+TEST_F(SinglePlayTest, WithoutTheTutorialManagerNoAdvancedStepIsChosen) {
+    SetProgress({101, 201});
+    Open();
+    ChooseAdvanced();
+    ASSERT_EQ(Chosen(), 202);
+    dw::LobbyHooks::Get().zuTutorialManagerSetIsTutorial = nullptr;
+    box->shown.clear();
+
+    Press(kSteps[0]);
+    EXPECT_TRUE(Logged("ZuTutorialManager is null."));
+    EXPECT_EQ(Chosen(), 202);
+    EXPECT_FALSE(Shown(Step(0, "Sprite_Selected_Bg").c_str()));
+
+    // Closing the group through the advanced tutorial is refused the same way.
+    logLines.clear();
+    Press(kAdvanced);
+    EXPECT_TRUE(Logged("ZuTutorialManager is null."));
+    StepFor(0.3);
+    EXPECT_TRUE(Shown(kGrid));
+    EXPECT_EQ(Chosen(), 202);
+    EXPECT_TRUE(box->shown.empty());
+    EXPECT_FALSE(loading->shown);
+}
+
 TEST_F(SinglePlayTest, ThePanelShowsTheRewardAndStrikesAClearedTutorialThrough) {
     Goods gold(GoodsType::ASSET, "GOLD", 300);
     Goods gems(GoodsType::ASSET, "GEM", 5);
@@ -241,6 +273,21 @@ TEST_F(SinglePlayTest, TheSingleMatchClosesTheGroupAndHidesThePanel) {
     EXPECT_FALSE(Shown("Part_SinglePlay/Btn_AdvancedTutorial/Sprite_Selected"));
     EXPECT_EQ(NormalButtonCaption(0), "SB_FM_001");
     EXPECT_TRUE(screen->p_gameReadySetting()->gameObject()->ActiveSelf());
+}
+
+// The advanced tutorial's arrow turns open with the step grid and back when
+// the single match closes it.
+TEST_F(SinglePlayTest, TheAdvancedArrowTurnsWithTheStepGrid) {
+    SetProgress({101});
+    Open();
+    EXPECT_FLOAT_EQ(ArrowTurn(kAdvanced), 0);
+    ChooseAdvanced();
+    FinishArrowTurns();
+    EXPECT_NEAR(ArrowTurn(kAdvanced), 90, 0.01);
+    Press("Part_SinglePlay/Btn_Single");
+    EXPECT_FALSE(Shown(kGrid));
+    FinishArrowTurns();
+    EXPECT_NEAR(ArrowTurn(kAdvanced), 0, 0.01);
 }
 
 TEST_F(SinglePlayTest, AFailedModeCheckKeepsTheChoice) {
