@@ -665,6 +665,11 @@ struct CoreHooks {
     std::function<std::pair<int, int>(std::string_view characterText, std::string_view signatureText)>
         signatureNamesToValues;
 
+    // --- the shop's package dot (lobbywidgets) ---
+    // ZuRedDotChecker.IsNeed_Shop_Package (lobby): a new package or a
+    // promotion the player has not seen yet. Empty: no dot.
+    std::function<bool()> zuRedDotCheckerIsNeedShopPackage;
+
     static CoreHooks& Get();
 };
 
