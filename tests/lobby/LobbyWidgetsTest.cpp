@@ -417,6 +417,19 @@ TEST_F(TournamentPanelTest, TheUserStateFollowsThePreviousStagesRanking) {
     EXPECT_EQ(Text(panel, "Label_UserState"), "TOURNAMENT_USER_STATE_04") << "not participating";
 }
 
+TEST_F(TournamentPanelTest, TheTitleNamesTheChosenLeagueAndTheRunningStage) {
+    LocalizationDB::localData["TOURNAMENT_FINAL"] = "Final";
+    LocalizationDB::localData["TOURNAMENT_08"] = "{0} league, {1}";
+    bool final = false;
+    dw::LobbyHooks::Get().zuTournamentManagerIsFinalStage = [&] { return final; };
+    dw::LobbyHooks::Get().zuTournamentManagerSelectedLeagueBorderName = [] { return std::string("Wolf"); };
+    for (const bool isFinal : {false, true}) {
+        final = isFinal;
+        panel->SetData(2);
+        EXPECT_EQ(Text(panel, "Label_Title"), isFinal ? "Wolf league, Final" : "Wolf league, Prelims");
+    }
+}
+
 TEST_F(TournamentPanelTest, SetDataShowsTheModesCharacterOnly) {
     for (int mode : {1, 2, 3, 4, 0, 5}) {
         SCOPED_TRACE(mode);
