@@ -8,6 +8,7 @@
 
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/presentation/SkinRenderer.h"
+#include "core/Hooks.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/ProductData.h"
 #include "data/tables/ProductDB.h"
@@ -25,6 +26,7 @@
 #include "features/social/ZuStatisticsManager.h"
 #include "features/spectator/ZuBroadcastManager.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/shell/ZuRedDotChecker.h"
 #include "platform/engine/SceneObject.h"
 #include "settings/AdManager.h"
 #include "settings/HelpShiftObject.h"
@@ -204,6 +206,10 @@ void WireSideWidgets(dw::LobbyHooks& hooks) {
         return room->startDtm;
     };
     hooks.zovuzaPassManagerActiveZovuzaPass = [] { return ZuZovuzaPassManager::Instance().p_activeZovuzaPass; };
+    hooks.broadcastManagerCreateRoom = [] { ZuBroadcastManager::Instance().CreateRoom(); };
+    // The shop sits below the lobby: its package tab asks the lobby's rule
+    // through the core.
+    dw::CoreHooks::Get().zuRedDotCheckerIsNeedShopPackage = ZuRedDotChecker::IsNeed_Shop_Package;
 }
 
 // --- the presets' item catalogue popup (presetpopup) ---

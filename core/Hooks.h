@@ -695,6 +695,10 @@ struct CoreHooks {
                        std::function<void(const RequestDelegateError& error, const std::string& inputText)>
                            errorCallback)>
         zuNickCheckManagerCheckNicknameProgress;
+    // --- the shop's package dot (lobbywidgets) ---
+    // ZuRedDotChecker.IsNeed_Shop_Package (lobby): a new package or a
+    // promotion the player has not seen yet. Empty: no dot.
+    std::function<bool()> zuRedDotCheckerIsNeedShopPackage;
 
     static CoreHooks& Get();
 };

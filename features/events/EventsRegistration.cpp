@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/records/LeagueRecords.h"
 #include "features/events/ZuTournamentManager.h"
 #include "features/events/ZuVoteManager.h"
 #include "lobby/LobbyHooks.h"
@@ -44,6 +45,9 @@ void WireTournament(dw::LobbyHooks& hooks) {
     // --- the lobby side widgets (lobbywidgets) ---
     hooks.tournamentManagerSummary = [] { return ZuTournamentManager::Instance().p_summary; };
     hooks.zuTournamentManagerIsFinalStage = [] { return ZuTournamentManager::Instance().IsFinalStage(); };
+    hooks.zuTournamentManagerSelectedLeagueBorderName = [] {
+        return Duskwarden::Model::LeagueBorderExtension::GetName(ZuTournamentManager::Instance().p_selectedLeagueBorder());
+    };
     hooks.tournamentManagerGetRemainTimeToString_For_EnterDeadLine = [](bool isElectronicClock) {
         return ZuTournamentManager::Instance().GetRemainTimeToString_For_EnterDeadLine(isElectronicClock);
     };

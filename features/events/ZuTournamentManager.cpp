@@ -61,3 +61,10 @@ std::string ZuTournamentManager::GetRemainTimeToString_For_EnterDeadLine(bool is
     const pf::TimeSpan remain = GetStageEnterDeadLine(p_summary->stage) - pf::DateTime::Now();
     return ZuTimer::GetTimeToString_AutoUseTwoUnit(remain, isElectronicClock);
 }
+
+// --- the lobby side widgets (lobbywidgets) ---
+
+Duskwarden::Model::LeagueBorder ZuTournamentManager::p_selectedLeagueBorder() const {
+    if (p_summary && p_summary->IsParticipated()) return p_summary->userEntryList.front().leagueBorder;
+    return selectedLeagueBorder_;
+}

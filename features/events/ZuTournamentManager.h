@@ -61,6 +61,12 @@ public:
     // stage's entry deadline while IsCanEnter, else of 0 seconds.
     std::string GetRemainTimeToString_For_EnterDeadLine(bool isElectronicClock) const;
 
+    // --- the lobby side widgets (lobbywidgets) ---
+    // While the player takes part, the league border of their first entry;
+    // else the one chosen on the tournament screen (NONE until then).
+    Duskwarden::Model::LeagueBorder p_selectedLeagueBorder() const;
+    void SetSelectedLeagueBorder(Duskwarden::Model::LeagueBorder border) { selectedLeagueBorder_ = border; }
+
 private:
     friend class ZuSingleton<ZuTournamentManager>;
     ZuTournamentManager() = default;
@@ -70,4 +76,5 @@ private:
     pf::DateTime GetStageEnterDeadLine(std::int64_t stage) const;
 
     Mode selectedMode_ = Mode::Havrel;
+    Duskwarden::Model::LeagueBorder selectedLeagueBorder_ = Duskwarden::Model::LeagueBorder::NONE;
 };

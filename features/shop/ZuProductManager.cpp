@@ -98,3 +98,16 @@ std::vector<Duskwarden::Model::ZuPromotionHistory> ZuProductManager::GetPromotio
     }
     return list;
 }
+
+void ZuProductManager::RefreshPackageHistory() const {
+    using Duskwarden::Model::GoodsType;
+    ZuUserConfig& config = ZuUserConfig::Instance();
+    config.ClearNewProductHistory(GoodsType::PACK);
+    for (std::size_t index = 0; index < newProducts.size(); ++index)
+        config.SetNewProductHistory(GoodsType::PACK, static_cast<std::int32_t>(index), newProducts[index].productId,
+                                    newProducts[index].beginDtm);
+    config.ClearPromotionHistory();
+    const std::vector<Promotion> all = GetAllPromotionList();
+    for (std::size_t index = 0; index < all.size(); ++index)
+        config.SetPromotionHistory(static_cast<std::int32_t>(index), all[index].productId, all[index].beginDtm);
+}

@@ -64,6 +64,11 @@ public:
     // skipped.
     static std::vector<Duskwarden::Model::ZuNewProductHistory> GetNewProductHistoryList();
     static std::vector<Duskwarden::Model::ZuPromotionHistory> GetPromotionHistoryList();
+    // The player has looked at the packages: both seen-lists are rewritten
+    // from the markers (every goods type, in list order) and all promotions,
+    // each with its begin date, so they stop counting as new until a marker
+    // or promotion with another product or begin day arrives.
+    void RefreshPackageHistory() const;
 
 private:
     std::vector<Duskwarden::Model::UserDailyProduct> dailyProductList_;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/app/ZuGlobalObject.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "net/api/BroadcastApi.h"
 #include "platform/engine/Routine.h"
@@ -61,4 +63,30 @@ bool ZuBroadcastManager::IsExistMyRoom() const {
 
 void ZuBroadcastManager::RemoveRoomsOf(std::int64_t userNum) {
     std::erase_if(roomList_, [&](const BroadcastRoom& room) { return room.userNum == userNum; });
+}
+
+// --- the lobby's broadcast prompt (lobbywidgets) ---
+
+void ZuBroadcastManager::CreateRoom(const BroadcastRoom& room, std::function<void()> callback) {
+    BroadcastApi::RequestCreateLiveRoom(room, [callback = std::move(callback)](const BroadcastApi::BroadcastResult&) {
+        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->broadcastAlarmOff = false;
+        auto refresh = [callback](ZuE_MESSAGE_BOX_CONFIRM_TYPE) { Instance().RequestBroadcastListAll(1.0f, callback); };
+        const char* key =
+            Instance().IsExistMyRoom() ? "VOZU_YVLive_BCSetting_Popup_ConfirmB" : "VOZU_YVLive_BCSetting_Popup_ConfirmA";
+        if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
+            box->ShowMessageFromGameText(key, ZuE_MESSAGE_BOX_TYPE::OK, refresh);
+        else
+            refresh(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    });
+}
+
+void ZuBroadcastManager::CreateRoom() {
+    if (savedMyRoom_) {
+        CreateRoom(savedMyRoom_->CopyBroadcastRoom(), nullptr);
+        return;
+    }
+    LoadMyBroadcastRoom([] {
+        ZuBroadcastManager& self = Instance();
+        if (self.savedMyRoom_) self.CreateRoom(self.savedMyRoom_->CopyBroadcastRoom(), nullptr);
+    });
 }

@@ -28,6 +28,19 @@ public:
     // The list holds a room of the signed-in player.
     bool IsExistMyRoom() const;
 
+    // --- the lobby's broadcast prompt (lobbywidgets) ---
+    // Registers (or re-registers) the room for the signed-in player. On
+    // success the prompt may be offered again (broadcastAlarmOff cleared), a
+    // box confirms an update when the player's room was listed and a
+    // registration otherwise, and once the box is answered the list is asked
+    // for again after 1 s; the callback runs when it has arrived. A refusal
+    // is the request's own (logged, a box for a missing address) and calls
+    // nothing.
+    void CreateRoom(const BroadcastRoom& room, std::function<void()> callback);
+    // Registers the saved own room again for two hours from now, loading it
+    // first when none is saved; without a room nothing is sent.
+    void CreateRoom();
+
     const std::optional<BroadcastRoom>& p_savedMyRoom() const { return savedMyRoom_; }
     const std::optional<BroadcastInfo>& p_streamerInfo() const { return streamerInfo_; }
     const std::vector<BroadcastRoom>& p_roomList() const { return roomList_; }

@@ -6,8 +6,14 @@
 #include "app/Registration.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/presentation/SkinRenderer.h"
+#include "core/Hooks.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/records/ProductRecords.h"
+#include "data/records/ZovuzaPassRecords.h"
 #include "expedition/session/ZuPvEStatisticsManager.h"
+#include "features/shop/ZuProductManager.h"
+#include "features/shop/ZuZovuzaPassManager.h"
+#include "features/social/ZuLobbyQuestManager.h"
 #include "features/social/ZuStatisticsManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/Hooks.h"
@@ -15,6 +21,7 @@
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/WallClock.h"
@@ -132,6 +139,63 @@ TEST_F(LobbyStartUpSlotsTest, WithoutASignedInPlayerTheSkinCollectionAnswersAtOn
     bool answered = false;
     dw::LobbyHooks::Get().skinCollectionManagerRequestSkinCollection([&] { answered = true; });
     EXPECT_TRUE(answered) << "no manager, no request: the start-up is not left waiting";
+}
+
+TEST_F(LobbyStartUpSlotsTest, EverySideWidgetSlotOfAModuleThatExistsIsFilled) {
+    app::RegisterGameModules({});
+    const dw::LobbyHooks& h = dw::LobbyHooks::Get();
+    EXPECT_TRUE(h.lobbyQuestManagerClearFlags) << "social";
+    EXPECT_TRUE(h.productManagerNewProducts && h.productManagerGetAllPromotionList &&
+                h.productManagerGetNewProductHistoryList && h.productManagerGetPromotionHistoryList &&
+                h.zovuzaPassManagerActiveZovuzaPass && dw::CoreHooks::Get().zuRedDotCheckerIsNeedShopPackage)
+        << "shop";
+    EXPECT_TRUE(h.broadcastManagerIsStreamer && h.broadcastManagerIsExistMyRoom &&
+                h.broadcastManagerSavedMyRoomStartDtm && h.broadcastManagerCreateRoom)
+        << "spectator";
+    EXPECT_TRUE(h.tournamentManagerSummary && h.zuTournamentManagerIsFinalStage &&
+                h.zuTournamentManagerSelectedLeagueBorderName)
+        << "tournament";
+}
+
+// The side widgets read the managers as they are at the call, and the shop's
+// package tab reaches the lobby's rule over the same product state: a
+// promotion is new until the packages have been looked at.
+TEST_F(LobbyStartUpSlotsTest, TheSideWidgetSlotsReadTheManagersAndThePackageDotClearsOnAVisit) {
+    pf::PlayerPrefs::Reset();
+    app::RegisterGameModules({});
+    const dw::LobbyHooks& h = dw::LobbyHooks::Get();
+
+    ZuLobbyQuestManager& quests = ZuLobbyQuestManager::Instance();
+    quests.p_WeeklyQuestClear = true;
+    quests.p_TutorialQuestClear = true;
+    const auto flags = h.lobbyQuestManagerClearFlags();
+    EXPECT_TRUE(flags.weekly && flags.tutorial);
+    EXPECT_FALSE(flags.daily || flags.dailyEvent || flags.ismPass);
+
+    EXPECT_FALSE(h.zovuzaPassManagerActiveZovuzaPass());
+    Duskwarden::Model::ZovuzaPassProgress pass;
+    pass.episode = 3;
+    ZuZovuzaPassManager::Instance().p_activeZovuzaPass = pass;
+    ASSERT_TRUE(h.zovuzaPassManagerActiveZovuzaPass());
+    EXPECT_EQ(h.zovuzaPassManagerActiveZovuzaPass()->episode, 3);
+
+    EXPECT_FALSE(h.broadcastManagerIsStreamer());
+    EXPECT_FALSE(h.broadcastManagerSavedMyRoomStartDtm()) << "no saved room";
+
+    const auto& packageDot = dw::CoreHooks::Get().zuRedDotCheckerIsNeedShopPackage;
+    EXPECT_FALSE(packageDot()) << "nothing listed";
+    ZuProductManager& products = ZuProductManager::Instance();
+    Duskwarden::Model::Promotion promotion("pack-x");
+    promotion.beginDtm = pf::DateTime(2026, 4, 2, 10, 0, 0);
+    products.userPromotions = {promotion};
+    ASSERT_EQ(h.productManagerGetAllPromotionList().size(), 1u);
+    EXPECT_TRUE(packageDot()) << "a promotion not seen yet";
+    products.RefreshPackageHistory();
+    EXPECT_FALSE(packageDot()) << "seen on the package page";
+    promotion.beginDtm = pf::DateTime(2026, 4, 9, 10, 0, 0);
+    products.userPromotions = {promotion};
+    EXPECT_TRUE(packageDot()) << "the same product again from a later day";
+    pf::PlayerPrefs::Reset();
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "core/text/LocalizationDB.h"
+#include "data/records/LeagueRecords.h"
 #include "features/events/EventsRegistration.h"
 #include "lobby/LobbyHooks.h"
 #include "platform/engine/Engine.h"
@@ -111,6 +113,28 @@ TEST_F(ZuTournamentManagerTest, TheSelectedModeIsTheFirstEntrysWhileThePlayerTak
     EXPECT_EQ(manager.p_selectedMode(), Mode::Mage) << "stage 1 without a place is no participation";
     manager.p_summary->userEntryList[0].ranking = 4;
     EXPECT_EQ(manager.p_selectedMode(), Mode::Zuzed);
+}
+
+// The league the tournament panels and the entry request name: the player's
+// own entry's while taking part, the screen's choice otherwise, and the
+// lobby's slot gives that league's name.
+TEST_F(ZuTournamentManagerTest, TheSelectedLeagueIsTheFirstEntrysWhileThePlayerTakesPart) {
+    using Duskwarden::Model::LeagueBorder;
+    RegisterFeaturesEvents();
+    LocalizationDB::localData["Lobby_LUI/League/WOLF"] = "Wolf";
+    LocalizationDB::localData["Lobby_LUI/League/BEAR"] = "Bear";
+    const auto& name = dw::LobbyHooks::Get().zuTournamentManagerSelectedLeagueBorderName;
+    ASSERT_TRUE(name);
+    EXPECT_EQ(manager.p_selectedLeagueBorder(), LeagueBorder::NONE) << "none until one is chosen";
+    manager.SetSelectedLeagueBorder(LeagueBorder::WOLF);
+    EXPECT_EQ(name(), "Wolf");
+    manager.p_summary = Summary(2);
+    manager.p_summary->userEntryList = {{1, 0, LeagueBorder::BEAR, 0}};
+    EXPECT_EQ(manager.p_selectedLeagueBorder(), LeagueBorder::WOLF) << "stage 1 without a place is no participation";
+    manager.p_summary->userEntryList = {{1, 2, LeagueBorder::BEAR, 0}, {2, 0, LeagueBorder::FOX, 0}};
+    EXPECT_EQ(manager.p_selectedLeagueBorder(), LeagueBorder::BEAR) << "the first entry, not the current stage's";
+    EXPECT_EQ(name(), "Bear");
+    LocalizationDB::localData.clear();
 }
 
 class TournamentSummaryRequestTest : public dwtest::RestSessionTest {

@@ -186,4 +186,51 @@ TEST_F(ProductStateTest, TheMarkersComeWithTheReplyAndTheSeenListsFromTheUserSet
     pf::PlayerPrefs::Reset();
 }
 
+// A visit of the packages writes what is current over what was seen before:
+// a longer old list leaves nothing behind, a marker of any goods type and a
+// promotion listed twice are each written once per entry, with its begin.
+TEST_F(ProductStateTest, LookingAtThePackagesRewritesBothSeenListsFromTheCurrentState) {
+    pf::PlayerPrefs::Reset();
+    ZuUserConfig& config = ZuUserConfig::Instance();
+    const pf::DateTime old(2026, 3, 1, 9, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        config.SetNewProductHistory(GoodsType::PACK, i, "old-" + std::to_string(i), old);
+        config.SetPromotionHistory(i, "old-" + std::to_string(i), old);
+    }
+    ZuProductManager& products = ZuProductManager::Instance();
+    const pf::DateTime begin(2026, 4, 2, 10, 0, 0);
+    NewProduct dated, undated;
+    dated.productId = "pack-a";
+    dated.beginDtm = begin;
+    undated.productId = "skin-b";
+    products.newProducts = {dated, undated};
+    Promotion global = Promo("twice", 1, 10);
+    global.beginDtm = begin;
+    products.promotions = {global};
+    products.userPromotions = {global};
+
+    products.RefreshPackageHistory();
+    const auto packs = ZuProductManager::GetNewProductHistoryList();
+    ASSERT_EQ(packs.size(), 2u);
+    EXPECT_EQ(config.GetNewProductHistoryCount(GoodsType::PACK), 2);
+    EXPECT_EQ(config.GetNewProductHistory(GoodsType::PACK, 2), "") << "the old third entry is gone";
+    EXPECT_EQ(packs[0].productId, "pack-a");
+    EXPECT_EQ(packs[0].dateTime, begin);
+    EXPECT_EQ(packs[1].productId, "skin-b") << "written whatever its goods type";
+    EXPECT_EQ(packs[1].dateTime, pf::DateTime::MinValue);
+    const auto seen = ZuProductManager::GetPromotionHistoryList();
+    ASSERT_EQ(seen.size(), 2u) << "the global and the player's copy";
+    EXPECT_EQ(config.GetPromotionHistory(2), "");
+    EXPECT_EQ(seen[1].productId, "twice");
+    EXPECT_EQ(seen[1].dateTime, begin);
+
+    products.newProducts.clear();
+    products.promotions.clear();
+    products.userPromotions.clear();
+    products.RefreshPackageHistory();
+    EXPECT_TRUE(ZuProductManager::GetNewProductHistoryList().empty());
+    EXPECT_TRUE(ZuProductManager::GetPromotionHistoryList().empty());
+    pf::PlayerPrefs::Reset();
+}
+
 } // namespace

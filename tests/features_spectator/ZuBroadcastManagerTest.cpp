@@ -1,11 +1,23 @@
 // The broadcast directory against the development server: the listed rooms,
-// and the player's own rooms leaving the list once the saved room has ended.
+// the player's own rooms leaving the list once the saved room has ended, and
+// the saved room registered again from the lobby's prompt.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/Hooks.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/player/ZuPlayerInfo.h"
 #include "features/spectator/ZuBroadcastManager.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptBehaviour.h"
+#include "platform/lib/DateTime.h"
+#include "platform/lib/Json.h"
 #include "tests/support/DevControl.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 
 namespace {
@@ -59,6 +71,100 @@ TEST_F(ZuBroadcastManagerTest, AReplyWithoutRecordsLeavesNoStreamerAndAnEmptyLis
     EXPECT_FALSE(m.IsStreamer());
     EXPECT_FALSE(m.p_savedMyRoom());
     EXPECT_TRUE(m.p_roomList().empty());
+}
+
+// The loading overlay every request shows and its reply hides: whether a
+// request is still out.
+class CountingLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
+public:
+    void Show(bool show, float) override { show ? ++shown : ++hidden; }
+    bool p_isLoading() const override { return shown > hidden; }
+    int shown = 0;
+    int hidden = 0;
+};
+
+// In the lobby scene with a box that records what it is asked for.
+class BroadcastRegistrationTest : public ZuBroadcastManagerTest {
+protected:
+    void SetUp() override {
+        ZuBroadcastManagerTest::SetUp();
+        pf::SceneManager::ClearBuildList();
+        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(1);
+        engine.Step(0.016f);
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        loading = pf::SceneObject::Create("UIG_Loading")->AddComponent<CountingLoading>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+    }
+    // The bodies of the registrations the server received, in order.
+    std::vector<pf::JsonValue> Registrations() const {
+        std::vector<pf::JsonValue> bodies;
+        const pf::JsonValue seen = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
+        const std::string path = "/broadcast/addRoomInfo/" + std::to_string(userNum);
+        for (std::size_t i = 0; i < seen.Size(); ++i)
+            if (const pf::JsonValue entry = seen.At(i); entry.Get("path").ToString() == path)
+                bodies.push_back(entry.Get("body"));
+        return bodies;
+    }
+    dwtest::RecordingMessageBox* box = nullptr;
+    CountingLoading* loading = nullptr;
+};
+
+TEST_F(BroadcastRegistrationTest, TheSavedRoomIsRegisteredForTwoHoursFromNowAndTheListFollows) {
+    struct Case {
+        const char* listed; // the rooms listed before: the player's own or another streamer's
+        bool ownListed;
+        const char* confirm;
+    };
+    for (const Case c : {Case{"5", false, "VOZU_YVLive_BCSetting_Popup_ConfirmA"},
+                         Case{"\"own\"", true, "VOZU_YVLive_BCSetting_Popup_ConfirmB"}}) {
+        SCOPED_TRACE(c.listed);
+        ZuBroadcastManager::ResetInstanceForTests();
+        box->shown.clear();
+        dwtest::DevControl(*server, "/_dev/lobby/broadcast",
+                           std::string(R"({"myRoomEndsInMs": 600000, "roomsOf": [)") + c.listed + "]}");
+        Load();
+        const std::size_t before = Registrations().size();
+        ZuPlayerInfo::Get().broadcastAlarmOff = true;
+        const std::int64_t sentAfter = pf::DateTime::UtcNow().ToUnixTimeMilliseconds();
+        ZuBroadcastManager::Instance().CreateRoom();
+        ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
+        EXPECT_EQ(box->Last().message, c.confirm) << "an update when the room was listed";
+        EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::OK);
+        EXPECT_FALSE(ZuPlayerInfo::Get().broadcastAlarmOff) << "the prompt may come back";
+
+        const auto bodies = Registrations();
+        ASSERT_EQ(bodies.size(), before + 1);
+        const pf::JsonValue& room = bodies.back();
+        EXPECT_EQ(room.Get("ttl").ToString(), "live") << "the saved room's title";
+        EXPECT_GE(room.Get("stdtm").AsInt64(), sentAfter) << "a fresh window, not the saved one's";
+        EXPECT_EQ(room.Get("eddtm").AsInt64() - room.Get("stdtm").AsInt64(), 2 * 3600'000);
+
+        // The list is asked for again only once the box is answered.
+        for (int i = 0; i < 3; ++i) engine.Step(0.5f);
+        EXPECT_EQ(ZuBroadcastManager::Instance().IsExistMyRoom(), c.ownListed);
+        box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+        ASSERT_TRUE(StepUntil([&] { return ZuBroadcastManager::Instance().IsExistMyRoom(); }));
+    }
+}
+
+TEST_F(BroadcastRegistrationTest, WithoutASavedRoomItIsLoadedFirstAndWithoutOneNothingIsSent) {
+    dwtest::DevControl(*server, "/_dev/lobby/broadcast", R"({"myRoomEndsInMs": 600000})");
+    ZuBroadcastManager::Instance().CreateRoom();
+    ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); })) << "loaded, then registered";
+    EXPECT_TRUE(ZuBroadcastManager::Instance().p_savedMyRoom());
+    EXPECT_EQ(Registrations().size(), 1u);
+
+    ZuBroadcastManager::ResetInstanceForTests();
+    box->shown.clear();
+    dwtest::DevControl(*server, "/_dev/lobby/broadcast", "{}");
+    const int hiddenBefore = loading->hidden;
+    ZuBroadcastManager::Instance().CreateRoom();
+    ASSERT_TRUE(StepUntil([&] { return loading->hidden > hiddenBefore; })) << "the load has answered";
+    EXPECT_FALSE(loading->p_isLoading()) << "and asked for nothing more";
+    EXPECT_EQ(Registrations().size(), 1u) << "no room, no registration";
+    EXPECT_TRUE(box->shown.empty());
 }
 
 } // namespace

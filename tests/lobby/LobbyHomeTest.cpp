@@ -23,6 +23,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/MatchingUser.h"
+#include "data/records/ZovuzaPassRecords.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
 #include "lobby/shell/ZuUIL_Lobby.h"
@@ -43,6 +44,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "tests/lobby/LobbyServerTest.h"
 #include "tests/lobby/MatchingStateOverlay.h"
@@ -660,6 +662,110 @@ TEST_F(HomeUnderOverlayTest, WhileMatchingTheStopButtonAsksTheOverlayAndStartIsR
     Click(lobby, "Btn_GameReady");
     EXPECT_EQ(box->shown.size(), 2u) << "the overlay's blocking message";
     EXPECT_EQ(ui().p_curUIScene(), Scene::L_Lobby);
+}
+
+// --- the side widgets on the home screen (lobbywidgets2) ---
+
+// The widgets live on the home screen the UI manager loads, and its refresh
+// (UpdateData, run on every change back to the home screen) redraws them.
+class HomeSideWidgetsTest : public LobbyHomeTest {
+protected:
+    void SetUp() override {
+        LobbyHomeTest::SetUp();
+        RegisterLobbySideWidgets();
+        auto& hooks = dw::LobbyHooks::Get();
+        hooks.broadcastManagerIsStreamer = [] { return true; };
+        hooks.broadcastManagerIsExistMyRoom = [] { return false; };
+        hooks.broadcastManagerSavedMyRoomStartDtm = [] { return std::optional(pf::DateTime::Now().AddHours(-2)); };
+        hooks.broadcastManagerCreateRoom = [this] { ++registrations; };
+    }
+    std::string TextUnder(ZuUIL_Lobby* lobby, const char* widget, const char* label) {
+        auto* found = ZuObjectFinder::FindComponent<pf::ui::Label>(Child(lobby, widget), label, false);
+        return found ? found->Text() : "<no label>";
+    }
+    int registrations = 0;
+};
+
+TEST_F(HomeSideWidgetsTest, TheStreamersPromptClosesByItselfAfterTenSecondsAndStaysClosed) {
+    ZuUIL_Lobby* lobby = Open();
+    ASSERT_TRUE(Shown(lobby, "YVLive"));
+    EXPECT_EQ(TextUnder(lobby, "YVLive", "Label_Desc"), "VOZU_QuickPopup_Guide_Register1");
+    for (int i = 0; i < 99; ++i) engine.Step(0.1f);
+    EXPECT_TRUE(Shown(lobby, "YVLive")) << "9.9 s";
+    engine.Step(0.2f);
+    EXPECT_FALSE(Shown(lobby, "YVLive"));
+    EXPECT_TRUE(ZuPlayerInfo::Get().broadcastAlarmOff);
+    lobby->UpdateData();
+    EXPECT_FALSE(Shown(lobby, "YVLive")) << "a later refresh does not offer it again";
+    EXPECT_EQ(registrations, 0);
+}
+
+TEST_F(HomeSideWidgetsTest, RegisteringFromThePromptAsksTheBroadcastsOnceAndClosesIt) {
+    ZuUIL_Lobby* lobby = Open();
+    ASSERT_TRUE(Shown(lobby, "YVLive"));
+    pf::SceneObject* button = ZuObjectFinder::FindChild(Child(lobby, "YVLive"), "Button_Registration");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<ZuUIButton>()->OnClick();
+    EXPECT_EQ(registrations, 1);
+    EXPECT_FALSE(Shown(lobby, "YVLive"));
+    for (int i = 0; i < 12; ++i) engine.Step(1.0f);
+    EXPECT_EQ(registrations, 1) << "the cancelled timer does not close it twice";
+}
+
+TEST_F(HomeSideWidgetsTest, ThePassButtonShowsTheStepAndGreysAndRefusesWhileMatching) {
+    Duskwarden::Model::ZovuzaPassProgress pass;
+    pass.episode = 2;
+    pass.point = 250;
+    pass.expireDtm = pf::DateTime::Now().AddDays(3);
+    dw::LobbyHooks::Get().zovuzaPassManagerActiveZovuzaPass = [&pass] { return std::optional(pass); };
+    ZuUIL_Lobby* lobby = Open();
+    EXPECT_TRUE(Shown(lobby, "IsmPass_Activated"));
+    EXPECT_EQ(TextUnder(lobby, "IsmPass", "Label_Count"), "50/100");
+    pass.point = 399;
+    overlay->waiting = true;
+    lobby->UpdateData();
+    EXPECT_EQ(TextUnder(lobby, "IsmPass", "Label_Count"), "99/100") << "redrawn on the refresh";
+    pf::SceneObject* button = ZuObjectFinder::FindChild(Child(lobby, "IsmPass"), "Btn_IsmPass");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->GetComponent<ZuUIButton>()->IsGrayScale());
+    button->GetComponent<ZuUIButton>()->OnClick();
+    EXPECT_EQ(overlay->refusals, 1);
+    EXPECT_EQ(ui().p_curUIScene(), Scene::L_Lobby);
+}
+
+TEST_F(HomeSideWidgetsTest, TheTournamentPanelShowsWhileATournamentMatchIsSearchedWithThePushedCounts) {
+    ZuPlayerInfo::Get().p_PlayMode = PlayMode::TOURNURMENT;
+    overlay->waiting = true;
+    ZuUIL_Lobby* lobby = Open();
+    ASSERT_TRUE(Shown(lobby, "TournamentInfo"));
+    dw::MatchingSocketHooks::Get().lobbyTournamentInfo(12345, 0);
+    EXPECT_EQ(TextUnder(lobby, "TournamentInfo", "Label_Participant_Count"), "12,345");
+    EXPECT_EQ(TextUnder(lobby, "TournamentInfo", "Label_PrizeMoney_Count"), "0");
+    overlay->waiting = false;
+    lobby->UpdateData();
+    EXPECT_FALSE(Shown(lobby, "TournamentInfo")) << "the search has ended";
+}
+
+TEST_F(HomeSideWidgetsTest, TheTeamChatButtonOpensThePanelWithTheOtherMembersAndARefreshClosesIt) {
+    ZuPlayerInfo::Get().p_PlayMode = PlayMode::TEAM;
+    overlay->waiting = true;
+    auto& users = ZuNetworkManager::Instance().p_teamRoomUserList();
+    for (const char* name : {"me", "<b>mate</b>"}) {
+        auto user = std::make_shared<MatchingUser>();
+        user->nickname = name;
+        const auto& me = ZuPlayerInfo::Get().p_user();
+        user->userNum = users.empty() && me ? me->userNum : 901;
+        users.push_back(user);
+    }
+    ZuUIL_Lobby* lobby = Open();
+    ASSERT_TRUE(Shown(lobby, "Btn_TeamChat"));
+    EXPECT_FALSE(Shown(lobby, "TeamChat"));
+    Click(lobby, "Btn_TeamChat");
+    EXPECT_TRUE(Shown(lobby, "TeamChat"));
+    EXPECT_EQ(TextUnder(lobby, "TeamChat", "Label_NicName"), pf::ui::Markup::EscapeSymbols("<b>mate</b>"));
+    lobby->UpdateTeamChat();
+    EXPECT_FALSE(Shown(lobby, "TeamChat"));
+    users.clear();
 }
 
 } // namespace

@@ -417,6 +417,19 @@ TEST_F(TournamentPanelTest, TheUserStateFollowsThePreviousStagesRanking) {
     EXPECT_EQ(Text(panel, "Label_UserState"), "TOURNAMENT_USER_STATE_04") << "not participating";
 }
 
+TEST_F(TournamentPanelTest, TheTitleNamesTheChosenLeagueAndTheRunningStage) {
+    LocalizationDB::localData["TOURNAMENT_FINAL"] = "Final";
+    LocalizationDB::localData["TOURNAMENT_08"] = "{0} league, {1}";
+    bool final = false;
+    dw::LobbyHooks::Get().zuTournamentManagerIsFinalStage = [&] { return final; };
+    dw::LobbyHooks::Get().zuTournamentManagerSelectedLeagueBorderName = [] { return std::string("Wolf"); };
+    for (const bool isFinal : {false, true}) {
+        final = isFinal;
+        panel->SetData(2);
+        EXPECT_EQ(Text(panel, "Label_Title"), isFinal ? "Wolf league, Final" : "Wolf league, Prelims");
+    }
+}
+
 TEST_F(TournamentPanelTest, SetDataShowsTheModesCharacterOnly) {
     for (int mode : {1, 2, 3, 4, 0, 5}) {
         SCOPED_TRACE(mode);
@@ -442,16 +455,11 @@ TEST_F(TournamentPanelTest, TheCountersUseThousandsSeparatorsAndSetDataEmptiesTh
 
 TEST_F(TournamentPanelTest, TheTooltipExplainsThePreviousStagesRankingOrNothing) {
     pf::SceneObject* tipObject = pf::SceneObject::Create("UIG_TooltipBox");
-    ZuUIG_ToolTipBox::BuildTemplate(*tipObject);
-    auto* tip = tipObject->AddComponent<ZuUIG_ToolTipBox>();
+    ZuUIG_ToolTipBox::BuildTemplate(*tipObject); // the template adds the tip itself
+    auto* tip = tipObject->GetComponent<ZuUIG_ToolTipBox>();
     ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_TooltipBox, tip);
     engine.Step(0.1f); // started and hidden, as the UI manager leaves it once made
     ASSERT_EQ(ZuUIManager::Instance().p_tooltipBox(), tip);
-    // A tip already shown once, as the lobby's global tip is by the time a
-    // tournament is searched (its first show after creation stays hidden here).
-    tip->ShowMessage("warm-up");
-    tip->Close();
-    Run(0.5);
     auto message = [&] {
         auto* label = ZuObjectFinder::FindComponent<pf::ui::Label>(tipObject, "Label_Message", false);
         return tipObject->ActiveSelf() && label ? label->Text() : std::string("<hidden>");
@@ -474,7 +482,7 @@ TEST_F(TournamentPanelTest, TheTooltipExplainsThePreviousStagesRankingOrNothing)
         if (c.ranking) Participate(2, {{1, *c.ranking}, {2, 0}});
         panel->OnClick_Btn_ToolTip();
         EXPECT_EQ(message(), c.shown);
-        tip->Close();
+        if (tipObject->ActiveSelf()) tip->Close();
         Run(0.5);
     }
 }
