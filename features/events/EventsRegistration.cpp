@@ -8,6 +8,7 @@
 
 #include "data/records/LeagueRecords.h"
 #include "features/events/ZuTournamentManager.h"
+#include "battle/connection/matching/MatchingSocketHooks.h"
 #include "features/events/ZuVoteManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/Hooks.h"
@@ -60,4 +61,13 @@ void RegisterFeaturesEvents() {
     WireVote(hooks);
     WireTournament(hooks);
     dw::NetHooks::Get().setTournamentStartDtm = SetStartDtm;
+    // The entry names the tournament the player chose; without a summary
+    // there is no stage to enter.
+    dw::MatchingSocketHooks::Get().tournamentEntryChoice = []() -> std::optional<dw::TournamentEntryChoice> {
+        const ZuTournamentManager& manager = ZuTournamentManager::Instance();
+        if (!manager.p_summary) return std::nullopt;
+        return dw::TournamentEntryChoice{static_cast<std::int32_t>(manager.p_selectedMode()),
+                                         static_cast<std::int32_t>(manager.p_selectedLeagueBorder()),
+                                         manager.p_summary->stage};
+    };
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "battle/connection/matching/MatchingSocketHooks.h"
 #include "core/text/LocalizationDB.h"
 #include "data/records/LeagueRecords.h"
 #include "features/events/EventsRegistration.h"
@@ -135,6 +136,22 @@ TEST_F(ZuTournamentManagerTest, TheSelectedLeagueIsTheFirstEntrysWhileThePlayerT
     EXPECT_EQ(manager.p_selectedLeagueBorder(), LeagueBorder::BEAR) << "the first entry, not the current stage's";
     EXPECT_EQ(name(), "Bear");
     LocalizationDB::localData.clear();
+}
+
+TEST_F(ZuTournamentManagerTest, TheMatchEntryNamesTheChosenModeLeagueAndTheSummarysStage) {
+    using Duskwarden::Model::LeagueBorder;
+    RegisterFeaturesEvents();
+    const auto& choice = dw::MatchingSocketHooks::Get().tournamentEntryChoice;
+    ASSERT_TRUE(choice);
+    EXPECT_FALSE(choice().has_value()) << "no summary, no stage to enter";
+    manager.SetSelectedMode(Mode::Mage);
+    manager.SetSelectedLeagueBorder(LeagueBorder::WOLF);
+    manager.p_summary = Summary(2);
+    const auto entry = choice();
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_EQ(entry->selectedMode, static_cast<std::int32_t>(Mode::Mage));
+    EXPECT_EQ(entry->selectedLeagueBorder, static_cast<std::int32_t>(LeagueBorder::WOLF));
+    EXPECT_EQ(entry->stage, 2);
 }
 
 class TournamentSummaryRequestTest : public dwtest::RestSessionTest {
