@@ -98,7 +98,7 @@ std::optional<std::vector<NaviTreeItem>> TreeNavigator::GetMaterialStatus() {
         nodes.push_back(GetNavigatorMaterial(row));
     CheckHaveItem(nodes);
     CheckNeedlessItems(nodes);
-    return GetTreeItemList(nodes);
+    return GetTreeItemList(std::move(nodes));
 }
 
 void TreeNavigator::CheckHaveItem(Nodes& nodes) const {
@@ -128,14 +128,14 @@ void TreeNavigator::CheckNeedlessItems(Nodes& nodes) const {
     }
 }
 
-std::optional<std::vector<NaviTreeItem>> TreeNavigator::GetTreeItemList(const Nodes& nodes) {
+std::optional<std::vector<NaviTreeItem>> TreeNavigator::GetTreeItemList(Nodes nodes) {
     if (nodes.empty()) {
         ZuLogger::LogError("[TreeNavigator.GetTreeItem] list is null");
         return std::nullopt;
     }
     std::vector<NaviTreeItem> lines;
     lines.reserve(nodes.size());
-    for (const NavigatorMaterial& node : nodes) {
+    for (NavigatorMaterial& node : nodes) {
         if (!node.isNecessary) continue;
         NaviTreeItem line;
         line.item = node.data.item;
@@ -143,7 +143,7 @@ std::optional<std::vector<NaviTreeItem>> TreeNavigator::GetTreeItemList(const No
         line.highTreeItemCode = node.data.targetItem ? node.data.targetItem->code : 0;
         line.highTreeTreegrade = node.data.TreeGrade - 1;
         line.isHaveItem = node.isHaveItem;
-        line.fields = node.fields;
+        line.fields = std::move(node.fields);
         lines.push_back(std::move(line));
     }
     NaviTreeItem::Sort(lines);

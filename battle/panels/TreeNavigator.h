@@ -79,7 +79,8 @@ private:
     std::optional<std::vector<NaviTreeItem>> GetMaterialStatus();
     void CheckHaveItem(Nodes& nodes) const;
     void CheckNeedlessItems(Nodes& nodes) const;
-    static std::optional<std::vector<NaviTreeItem>> GetTreeItemList(const Nodes& nodes);
+    // Takes the nodes: their area maps move into the lines.
+    static std::optional<std::vector<NaviTreeItem>> GetTreeItemList(Nodes nodes);
     bool Holds(std::int32_t code) const;
 
     NavigatorTreeRecipe recipe;
