@@ -10,8 +10,6 @@
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
-#include "data/tables/GameDB.h"
-#include "data/tables/ItemDB.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -24,13 +22,6 @@
 #include "ui/studio/OvikTweenButton.h"
 
 namespace {
-
-const ItemData* ItemRow(std::int32_t code) {
-    const ItemDB* items = GameDB::item();
-    const ItemData* row = nullptr;
-    if (code == 0 || !items || !items->TryFind(code, row)) return nullptr;
-    return row;
-}
 
 void Show(pf::Component* part, bool on) {
     if (part) part->gameObject()->SetActive(on);
@@ -158,7 +149,7 @@ void Ingame_TreeNavigator::UpdateMaterials(const NavigatorTreeRecipe& next, bool
     }
     if (isChangedTarget && listPanel) listPanel->Open();
 
-    const ItemData* target = ItemRow(next.targetItem);
+    const ItemData* target = navigator::ItemRow(next.targetItem);
     if (targetDesc)
         targetDesc->SetDesc(pf::Format("{0} : {1}", LocalizationDB::Dynamic("목표"),
                                        target ? target->itemName : std::string()));
@@ -179,7 +170,7 @@ void Ingame_TreeNavigator::ClearTarget() {
 }
 
 void Ingame_TreeNavigator::OnClickTarget(std::int32_t itemCode) {
-    const ItemData* row = ItemRow(itemCode);
+    const ItemData* row = navigator::ItemRow(itemCode);
     if (!row) return;
     if (!targetingNavi) {
         ZuLogger::LogError("[Ingame_TreeNavigator.OnClickTarget] the navigator is not set up yet");

@@ -7,19 +7,11 @@
 #include "battle/panels/NavigatorMatch.h"
 #include "core/log/ZuLogger.h"
 #include "data/tables/GameDB.h"
-#include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
 
 using namespace Duskwarden::Model;
 
 namespace {
-
-const ItemData* RowOf(std::int32_t code) {
-    const ItemDB* items = GameDB::item();
-    const ItemData* row = nullptr;
-    if (!items || !items->TryFind(code, row)) return nullptr;
-    return row;
-}
 
 void Raise(NaviInfo::ItemCounts& counts, const ItemData* row, int by) { counts[row] += by; }
 
@@ -48,7 +40,7 @@ NaviInfo::NaviInfo(std::int32_t currentFieldType, std::int32_t targetCode, const
 
 void NaviInfo::SetTarget(std::int32_t code) {
     targetItemCode = code;
-    const ItemData* target = RowOf(code);
+    const ItemData* target = navigator::ItemRow(code);
     weaponType = target ? target->weaponType : ZuE_WEAPON_TYPE::NONE;
     itemType = target ? target->itemType() : ItemType::NONE;
 }
@@ -75,7 +67,7 @@ NaviInfo::HeldList NaviInfo::HeldOf(const FieldItems& items) {
 // ---- the walk ----
 
 NaviInfo::HeldList NaviInfo::updateNaviInfo(std::int32_t code, HeldList held, int value) {
-    const ItemData* row = RowOf(code);
+    const ItemData* row = navigator::ItemRow(code);
     if (!row) {
         ZuLogger::LogError("[NaviInfo.updateNaviInfo] no item row for " + std::to_string(code));
         return held;
@@ -168,7 +160,7 @@ std::optional<NaviInfo::ItemCounts> NaviInfo::checkMakeItem(std::int32_t code, c
     if (code == targetItemCode) makeItems.clear();
 
     ItemCounts left = *pool;
-    const ItemData* row = RowOf(code);
+    const ItemData* row = navigator::ItemRow(code);
     if (!row || !row->IsExsitMaterial(mapType_)) return left;
     const ItemData* first = row->GetMaterialData1(mapType_);
     const ItemData* second = row->GetMaterialData2(mapType_);

@@ -1,6 +1,8 @@
 #include "battle/panels/NavigatorMatch.h"
 
 #include "battle/session/state/Ingame.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
 
 namespace navigator {
@@ -36,6 +38,13 @@ bool IsRestrictedField(int area) {
 int CurrentFieldType() {
     const Ingame* session = Ingame::inst();
     return session && session->player ? session->player->currentFieldType : 0;
+}
+
+const ItemData* ItemRow(std::int32_t code) {
+    const ItemDB* items = GameDB::item();
+    const ItemData* row = nullptr;
+    if (!items || !items->TryFindFast(code, row)) return nullptr;
+    return row;
 }
 
 } // namespace navigator

@@ -3,6 +3,8 @@
 // recipes and areas apply, the restriction step, and the second map's early
 // rule for rare items. Without a session the map is NONE (no recipe, no
 // area), so the navigator plans nothing rather than failing.
+#include <cstdint>
+
 #include "data/records/MapType.h"
 
 class ItemData;
@@ -18,5 +20,7 @@ bool IsHeldBackOnSeoul(const ItemData& item);
 bool IsRestrictedField(int area);
 // The area the local player stands in; 0 without a session.
 int CurrentFieldType();
+// The item table's row of the code; none without a table or a row (code 0 included).
+const ItemData* ItemRow(std::int32_t code);
 
 } // namespace navigator

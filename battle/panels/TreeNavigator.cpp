@@ -7,8 +7,6 @@
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "core/log/ZuLogger.h"
-#include "data/tables/GameDB.h"
-#include "data/tables/ItemDB.h"
 
 using namespace Duskwarden::Model;
 
@@ -42,12 +40,7 @@ void TreeNavigator::SetTargetItem(std::int32_t targetItem, bool isPickableTarget
     UpdateEquipAndInven(true);
 }
 
-const ItemData* TreeNavigator::Target() const {
-    const ItemDB* items = GameDB::item();
-    const ItemData* row = nullptr;
-    if (!items || !items->TryFind(recipe.targetItem, row)) return nullptr;
-    return row;
-}
+const ItemData* TreeNavigator::Target() const { return navigator::ItemRow(recipe.targetItem); }
 
 bool TreeNavigator::Holds(std::int32_t code) const {
     return std::any_of(haveItems.begin(), haveItems.end(), [code](const FieldItem& held) { return held.item == code; });
