@@ -43,7 +43,8 @@ std::string NavigatorTargetDesc::Desc() const { return desc ? desc->Text() : std
 
 void NavigatorTreeListPanel::Awake() {
     ZuObjectFinder::FindComponent(gameObject(), "MaterialList", materialList, false);
-    if (pf::SceneObject* found = ZuObjectFinder::FindChild(gameObject(), "Arrow")) arrow = pf::Ref<pf::Transform>(found->transform());
+    if (pf::SceneObject* found = ZuObjectFinder::FindChild(gameObject(), "Arrow"))
+        arrow = pf::Ref<pf::Transform>(found->transform());
 }
 
 void NavigatorTreeListPanel::Init() {
@@ -151,8 +152,8 @@ void Ingame_TreeNavigator::UpdateMaterials(const NavigatorTreeRecipe& next, bool
 
     const ItemData* target = navigator::ItemRow(next.targetItem);
     if (targetDesc)
-        targetDesc->SetDesc(pf::Format("{0} : {1}", LocalizationDB::Dynamic("목표"),
-                                       target ? target->itemName : std::string()));
+        targetDesc->SetDesc(
+            pf::Format("{0} : {1}", LocalizationDB::Dynamic("목표"), target ? target->itemName : std::string()));
     if (targetSelectList) {
         targetSelectList->selectedItemCode = next.targetItem;
         if (targetSelectList->gameObject()->ActiveInHierarchy()) targetSelectList->UpdateIconState();

@@ -22,12 +22,12 @@ struct NaviTreeItem {
     using Fields = std::map<std::int32_t, Duskwarden::Model::FieldStatus>;
 
     const ItemData* item = nullptr;
-    int treeGrade = 0;               // 0 the target, 1 its materials, and so on
+    int treeGrade = 0;                 // 0 the target, 1 its materials, and so on
     std::int32_t highTreeItemCode = 0; // the item this material is used for
-    int highTreeTreegrade = 0;       // that item's depth (treeGrade - 1)
+    int highTreeTreegrade = 0;         // that item's depth (treeGrade - 1)
     bool isHaveItem = false;
     bool isAddedTree = false;
-    std::optional<Fields> fields;    // areas holding it as a fixed item; none when it lies nowhere
+    std::optional<Fields> fields; // areas holding it as a fixed item; none when it lies nowhere
 
     bool IsDropable() const { return fields && !fields->empty(); }
     bool IsTargetItem() const { return treeGrade == 0; }

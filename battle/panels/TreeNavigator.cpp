@@ -1,6 +1,7 @@
 #include "battle/panels/TreeNavigator.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "battle/panels/NavigatorMatch.h"
@@ -21,7 +22,8 @@ TreeNavigator::TreeNavigator(UpdateCallback callback) : updateCallback(std::move
     hub_->OnUpdateInventory.Subscribe(this, [this](const Inventory&) { OnUpdateInventory(); });
     hub_->OnEquipmentsUpdated.Subscribe(this, [this](const Equipments&) { OnUpdateEquipments(); });
     hub_->OnUpdateRestrictedField.Subscribe(
-        this, [this](const std::vector<std::int32_t>&, const std::vector<std::int32_t>&) { OnUpdateRestrictedField(); });
+        this,
+        [this](const std::vector<std::int32_t>&, const std::vector<std::int32_t>&) { OnUpdateRestrictedField(); });
     hub_->OnFieldUpdate.Subscribe(this, [this] { OnUpdateFields(); });
 }
 
@@ -76,7 +78,8 @@ TreeNavigator::NavigatorMaterial TreeNavigator::GetNavigatorMaterial(const Navig
     NavigatorMaterial node;
     node.data = data;
     const Ingame* session = Ingame::inst();
-    if (session && session->game && data.item) node.fields = session->game->GetPlacedFields(session->game->mapType, *data.item);
+    if (session && session->game && data.item)
+        node.fields = session->game->GetPlacedFields(session->game->mapType, *data.item);
     return node;
 }
 

@@ -53,7 +53,11 @@ protected:
     std::string Desc() const { return navigator->targetDesc->Desc(); }
     std::string Named(std::int32_t code) const { return "목표 : " + Row(code).itemName; }
     OvikTweenButton* SwapButton() const {
-        return navigator->gameObject()->transform()->Find("Btn_SwapNavi")->gameObject()->GetComponent<OvikTweenButton>();
+        return navigator->gameObject()
+            ->transform()
+            ->Find("Btn_SwapNavi")
+            ->gameObject()
+            ->GetComponent<OvikTweenButton>();
     }
     bool SwapEnabled() const { return SwapButton()->isColliderEnabled(); }
     NavigatorTreeListPanel& Frame() const { return *navigator->listPanel; }

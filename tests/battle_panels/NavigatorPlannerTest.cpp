@@ -37,8 +37,7 @@ TEST_F(NavigatorPlannerTest, TheCleaversTreeGivesEachMissingMaterialItsValueAndR
     // for the equipable sibling); below the haft the knife 15 + 7 + 8 + 1 and
     // the haft's wood 15 + 7 + 2 + 1; below the plate the scrap 9 + 7 + 1 and
     // the coal's charcoal twice, 9 + 7 + 7 + 1, keeping the larger.
-    EXPECT_EQ(Of(plan.valueSortItems),
-              (Pairs{{kPocketKnife, 31}, {kWoodHaft, 25}, {kCharcoal, 24}, {kIronScrap, 17}}));
+    EXPECT_EQ(Of(plan.valueSortItems), (Pairs{{kPocketKnife, 31}, {kWoodHaft, 25}, {kCharcoal, 24}, {kIronScrap, 17}}));
     EXPECT_EQ(Of(plan.needItems), (Pairs{{kPocketKnife, 1}, {kWoodHaft, 1}, {kCharcoal, 2}, {kIronScrap, 1}}))
         << "in value order";
     EXPECT_TRUE(plan.existItems.empty());
@@ -185,8 +184,9 @@ TEST(NavigatorPlannerCycleTest, ACyclicRecipeListEndsTheWalk) {
     const NaviInfo plan(1, 101101, {});
     EXPECT_EQ(Of(plan.needItems), (Pairs{{101101, 1}, {601101, 2}})) << "the item met again is planned as missing";
     const auto texts = log.Texts();
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                            [](const std::string& line) { return line.find("cannot be walked") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& line) {
+        return line.find("cannot be walked") != std::string::npos;
+    }));
     Ingame::Destroy();
     GameDB::Clear();
 }

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -33,7 +33,8 @@ protected:
     void SetUp() override {
         NavigatorSession::SetUp();
         std::vector<LocalizationDataRawData> texts;
-        for (const auto& [key, text] : {std::pair{"HARBOR", "Harbor"}, {"FACTORY", "Factory"}, {"VILLAGE_HALL", "Hall"}})
+        for (const auto& [key, text] :
+             {std::pair{"HARBOR", "Harbor"}, {"FACTORY", "Factory"}, {"VILLAGE_HALL", "Hall"}})
             texts.push_back({std::string("Concept/Navi_Name/") + key, std::vector<std::string>(16, text)});
         LocalizationDB::LoadDB(SupportLanguage::Korean, texts);
     }
@@ -61,18 +62,18 @@ TEST_F(NavigatorLineTest, LinesSortByDepthThenHeldThenGearAndEqualLinesKeepTheir
     std::vector<std::pair<std::int32_t, int>> order;
     for (const NaviTreeItem& line : lines) order.emplace_back(line.item->code, line.treeGrade);
     EXPECT_EQ(order, (std::vector<std::pair<std::int32_t, int>>{{kStormCleaver, 0},
-                                                                 {kEdgedHaft, 1},
-                                                                 {kWoodHaft, 2}, // held first
-                                                                 {kPocketKnife, 2},
-                                                                 {kEdgedHaft, 2},
-                                                                 {kIronScrap, 2},
-                                                                 {kCharcoal, 2}}));
+                                                                {kEdgedHaft, 1},
+                                                                {kWoodHaft, 2}, // held first
+                                                                {kPocketKnife, 2},
+                                                                {kEdgedHaft, 2},
+                                                                {kIronScrap, 2},
+                                                                {kCharcoal, 2}}));
 
     // A true three-way order: equal lines answer 0 both ways, others opposite signs.
     for (const NaviTreeItem& a : lines) {
         for (const NaviTreeItem& b : lines) {
             const int ab = a.CompareTo(b), ba = b.CompareTo(a);
-            EXPECT_EQ(ab < 0, ba > 0);
+            EXPECT_EQ(ab<0, ba> 0);
             EXPECT_EQ(ab == 0, ba == 0);
         }
     }
@@ -81,13 +82,15 @@ TEST_F(NavigatorLineTest, LinesSortByDepthThenHeldThenGearAndEqualLinesKeepTheir
 
 TEST_F(NavigatorLineTest, TheAreaTextNamesTheAreasByCountColouredByStateWithThePlayersOwnInBold) {
     session->player->currentFieldType = 2;
-    const NaviTreeItem knife = Line(kPocketKnife, 1, false, NaviTreeItem::Fields{{1, FieldStatus::Ban}, {2, FieldStatus::PreBan}});
+    const NaviTreeItem knife = Line(kPocketKnife, 1, false,
+                                    NaviTreeItem::Fields{{1, FieldStatus::Ban}, {2, FieldStatus::PreBan}});
     // Area 1 holds two knives, area 2 one.
     EXPECT_EQ(knife.GetFieldDesc(), "[6E6765FF]Harbor[-], [b][F08B2F]Factory[-][/b]");
     EXPECT_TRUE(knife.IsDropable());
     EXPECT_FALSE(knife.IsRandomDrop());
 
-    const NaviTreeItem scrap = Line(kIronScrap, 1, false, NaviTreeItem::Fields{{4, FieldStatus::Normal}, {2, FieldStatus::Normal}});
+    const NaviTreeItem scrap = Line(kIronScrap, 1, false,
+                                    NaviTreeItem::Fields{{4, FieldStatus::Normal}, {2, FieldStatus::Normal}});
     EXPECT_EQ(scrap.GetFieldDesc(), "[b]Factory[/b], Hall") << "three in area 2, one in area 4";
 
     const NaviTreeItem charm = Line(kLuckyCharm, 1, false);
@@ -145,7 +148,8 @@ protected:
     Shown Lines() const {
         Shown shown;
         if (last.materials)
-            for (const NaviTreeItem& line : *last.materials) shown.emplace_back(line.item->code, line.treeGrade, line.isHaveItem);
+            for (const NaviTreeItem& line : *last.materials)
+                shown.emplace_back(line.item->code, line.treeGrade, line.isHaveItem);
         return shown;
     }
     const NaviTreeItem* LineOf(std::int32_t code) const {
