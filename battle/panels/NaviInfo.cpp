@@ -119,7 +119,7 @@ NaviInfo::HeldList NaviInfo::updateNaviInfo(std::int32_t code, HeldList held, in
 void NaviInfo::AddMissing(const ItemData& row, int value) {
     Raise(needItems, &row, 1);
     std::int32_t& stored = valueSortItems[&row];
-    // Equipment needed in several places adds up: each place is another piece to find.
+    // Equipment needed in several places adds up: each place is one more item to find.
     stored = row.IsEquipable() ? stored + value : std::max(stored, value);
 }
 
