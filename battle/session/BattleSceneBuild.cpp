@@ -10,6 +10,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     // The popup first: the HUD takes it as the scene's popup when it is created.
     FromTemplate(*camera, "PopUpControl", "PopUp");
     pf::CreateChild(*camera, "MainCollider", pf::TemplateRoot::UI)->AddComponent<Ingame_MainCollider>();
-    FromTemplate(*camera, "UI/Ingame_Basic", "Ingame_Basic");
+    pf::SceneObject* hud = FromTemplate(*camera, "UI/Ingame_Basic", "Ingame_Basic");
     FromTemplate(*camera, "UI/PanelStatusIcon", "PanelStatusIcon");
 
     // The battle's managers, one line each.
@@ -59,5 +60,8 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplate(*camera, "UI/Ingame_GameStartMonologue", "Ingame_GameStartMonologue");
     FromTemplate(*camera, "UI/IngameLoading", "IngameLoading");
     FromTemplateAbove(*camera, "UI/PanelReviveGage", "PanelReviveGage");
+    // --- the crafting navigator (navigator): in the HUD's navigator view, so it shows with that tab ---
+    if (pf::Transform* view = hud ? hud->transform()->Find("TreetNavigator") : nullptr)
+        FromTemplateAbove(*view->gameObject(), "UI/Ingame_TreeNavigator", "Ingame_TreeNavigator");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
 }

@@ -1,0 +1,36 @@
+#include "battle/panels/registration/PanelsRegistrationParts.h"
+
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/panels/Ingame_TreeNavigator.h"
+#include "battle/panels/NavigatorTargetList.h"
+#include "battle/panels/NavigatorTreeEntries.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
+
+void RegisterNavigator() {
+    pf::TypeRegistry::Register<Ingame_TreeNavigator>("Ingame_TreeNavigator")
+        .Method("OnOpenSelectPanel", &Ingame_TreeNavigator::OnOpenSelectPanel)
+        .Method("OnOpenMaterialList", &Ingame_TreeNavigator::OnOpenMaterialList)
+        .Method("OnClick_Btn_SwapNavi", &Ingame_TreeNavigator::OnClick_Btn_SwapNavi);
+    pf::TypeRegistry::Register<NavigatorTargetDesc>("NavigatorTargetDesc");
+    pf::TypeRegistry::Register<NavigatorTreeListPanel>("NavigatorTreeListPanel")
+        .Method("OnClickFoldButton", &NavigatorTreeListPanel::OnClickFoldButton);
+    pf::TypeRegistry::Register<NavigatorTargetList>("NavigatorTargetList");
+    pf::TypeRegistry::Register<NavigatorTreeEntries>("NavigatorTreeEntries");
+    pf::RegisterTemplate("UI/Ingame_TreeNavigator", &Ingame_TreeNavigator::BuildTemplate, pf::TemplateRoot::UI);
+
+    // The HUD's start sets the navigator up.
+    dw::IngameHudHooks::Get().ingameTreeNavigatorInit = [] {
+        if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->Init();
+    };
+    // An area change, a move reply and a revive redraw the list for the new area.
+    auto& actions = dw::IngameActionHooks::Get();
+    actions.treeNavigatorUpdateCurrentMap = [] {
+        if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->UpdateCurrentMap();
+    };
+    actions.navigatorUpdateCurrentMap = [] {
+        Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst();
+        if (navigator && navigator->listPanel) navigator->listPanel->UpdateCurrentMap();
+    };
+}
