@@ -59,5 +59,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplate(*camera, "UI/Ingame_GameStartMonologue", "Ingame_GameStartMonologue");
     FromTemplate(*camera, "UI/IngameLoading", "IngameLoading");
     FromTemplateAbove(*camera, "UI/PanelReviveGage", "PanelReviveGage");
+    FromTemplateAbove(*camera, "UI/ZuBattleUIService", "ZuBattleUIService");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
 }

@@ -1,0 +1,5 @@
+#pragma once
+// The battle panels' registration, one function per concern, each in its own
+// file beside this header; RegisterBattlePanels calls them in this order.
+void RegisterUiService(); // the battle UI service, its widget types and the casting bar
+void RegisterSupplies();  // the supply schedule, drone, panel and effect
