@@ -54,3 +54,9 @@ struct ZuSupplyItemInfo {
     SupplyItemData supplyItemData;
     std::function<void(int supplyCode, int itemId, int index)> callback;
 };
+
+// A category row's data: the category and what a tap on it calls.
+struct ZuSupplyCategoryInfo {
+    int category = 0;
+    std::function<void(int category)> callback;
+};

@@ -150,6 +150,48 @@ void ZuUIB_SupplyItem::_SelectItem(bool isSelected) {
 
 bool ZuUIB_SupplyItem::p_isSelected() const { return _frameSprite && _frameSprite->gameObject()->ActiveSelf(); }
 
+// ---------------------------------------------------------- a category row
+
+void ZuUIB_SupplyCategoryItem::BuildTemplate(pf::SceneObject& root) {
+    using namespace dw::battleui;
+    root.AddComponent<pf::ui::Sprite>();
+    root.AddComponent<pf::BoxCollider>();
+    root.AddComponent<ZuUIButton>();
+    LabelChild(root, "Label");
+    SpriteChild(root, "Sprite_Selected");
+    root.AddComponent<ZuUIB_SupplyCategoryItem>();
+}
+
+void ZuUIB_SupplyCategoryItem::Init() {
+    pf::SceneObject* self = gameObject();
+    ZuObjectFinder::FindComponent(self, "Label", _label, false);
+    _selectObject = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(self, "Sprite_Selected"));
+    ZuUIButton::EventClick(self, [this] { OnClickItem(); });
+}
+
+void ZuUIB_SupplyCategoryItem::SetData(const std::any& data) {
+    const auto* info = std::any_cast<ZuSupplyCategoryInfo>(&data);
+    if (!info) return;
+    if (info->category < 1) {
+        ZuLogger::LogError(
+            pf::Format("{0} is Wrong Number || {1} = {2}", "_bindCategory", "_bindCategory", info->category));
+        return;
+    }
+    _bindCategory = info->category;
+    _bindCallback = info->callback;
+    if (_label) _label->SetText(LocalizationDB::Dynamic(pf::Format("Category_{0}", info->category)));
+}
+
+void ZuUIB_SupplyCategoryItem::SetSelect(bool isSelect) {
+    if (_selectObject) _selectObject->SetActive(isSelect);
+}
+
+void ZuUIB_SupplyCategoryItem::OnClickItem() {
+    if (!_bindCallback) return;
+    std::function<void(int)> callback = _bindCallback;
+    callback(_bindCategory);
+}
+
 // ---------------------------------------------------------------- the panel
 
 void ZuUIB_SupplyPanel::BuildTemplate(pf::SceneObject& root) {

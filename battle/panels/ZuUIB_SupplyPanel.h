@@ -32,6 +32,7 @@
 #include "battle/panels/SupplyRecords.h"
 #include "battle/panels/ZuBattleUI.h"
 #include "platform/engine/Object.h"
+#include "ui/widgets/ZuGridItem.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
 
 namespace Duskwarden::Model {
@@ -81,6 +82,31 @@ private:
     pf::Ref<pf::ui::Sprite> _lightSprite;
     std::optional<SupplyItemData> _bindSupplyItemData;
     std::function<void(int, int, int)> _bindCallback;
+};
+
+// A row of a category list ("Label" and the marker "Sprite_Selected"), for a
+// list of categories; the supply panel shows its two tabs instead.
+class ZuUIB_SupplyCategoryItem : public ZuTableItem {
+public:
+    ZuUIB_SupplyCategoryItem() = default;
+    ZuUIB_SupplyCategoryItem(const ZuUIB_SupplyCategoryItem& other) : ZuTableItem(other) {}
+
+    static void BuildTemplate(pf::SceneObject& root);
+
+    void Init() override;
+    // A ZuSupplyCategoryInfo with a category of 1 or more is shown as the
+    // text of "Category_{0}"; a lower one is refused.
+    void SetData(const std::any& data) override;
+    void SetSelect(bool isSelect) override;
+    void OnClickItem();
+
+    int p_bindCategory() const { return _bindCategory; }
+
+private:
+    pf::Ref<pf::ui::Label> _label;
+    pf::Ref<pf::SceneObject> _selectObject;
+    int _bindCategory = 0;
+    std::function<void(int)> _bindCallback;
 };
 
 class ZuUIB_SupplyPanel : public ZuBattleUI {

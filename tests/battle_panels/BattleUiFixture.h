@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/connection/BattleConnectionRegistration.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/session/BattleSceneBuild.h"
@@ -28,6 +29,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "tests/support/EmptyScene.h"
+#include "ui/UiRegistration.h"
 
 namespace dwtest {
 
@@ -43,6 +45,8 @@ public:
             lines.emplace_back(text);
             if (level == dw::LogLevel::Error) errors.emplace_back(text);
         });
+        RegisterUi();
+        RegisterBattleConnection();
         RegisterBattleSession();
         RegisterBattlePanels();
         auto& core = dw::CoreHooks::Get();

@@ -212,4 +212,20 @@ TEST_F(SuppliesScheduleTest, TheDroneKeepsItsFirstBoxAndItsTapOpensThePanelOnTha
     EXPECT_EQ(Drone(), nullptr);
 }
 
+TEST_F(SuppliesScheduleTest, ACategoryRowShowsItsCategoryAndCallsBackWithIt) {
+    pf::SceneObject* root = pf::SceneObject::Create("Row");
+    ZuUIB_SupplyCategoryItem::BuildTemplate(*root);
+    auto* row = root->GetComponent<ZuUIB_SupplyCategoryItem>();
+    row->Init();
+    std::vector<int> taps;
+    row->SetData(std::any(ZuSupplyCategoryInfo{0, [&](int c) { taps.push_back(c); }}));
+    EXPECT_TRUE(scene.LoggedError("_bindCategory is Wrong Number || _bindCategory = 0"));
+    row->OnClickItem();
+    EXPECT_TRUE(taps.empty()) << "a refused category binds nothing";
+    row->SetData(std::any(ZuSupplyCategoryInfo{2, [&](int c) { taps.push_back(c); }}));
+    EXPECT_EQ(root->transform()->Find("Label")->gameObject()->GetComponent<pf::ui::Label>()->Text(), "Category_2");
+    row->OnClickItem();
+    EXPECT_EQ(taps, std::vector<int>{2});
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "data/model/WorldRecords.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/widgets/ZuGridItem.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
 
 // The supplies: the schedule the facade hands over, the drone that searches
@@ -22,6 +23,7 @@ void RegisterSupplies() {
     pf::TypeRegistry::Register<ZuUIB_SupplyPanel, ZuBattleUI>("ZuUIB_SupplyPanel");
     pf::TypeRegistry::Register<ZuUIB_SupplyEffect, ZuBattleUI>("ZuUIB_SupplyEffect");
     pf::TypeRegistry::Register<ZuUIB_SupplyItem, ZuUIScrollViewItem>("ZuUIB_SupplyItem");
+    pf::TypeRegistry::Register<ZuUIB_SupplyCategoryItem, ZuTableItem>("ZuUIB_SupplyCategoryItem");
     pf::RegisterTemplate("UIB_SupplyDrone", &ZuUIB_SupplyDrone::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UIB_SupplyPanel", &ZuUIB_SupplyPanel::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UIB_SupplyPanel_SupplyItem", &ZuUIB_SupplyItem::BuildTemplate, pf::TemplateRoot::UI);
