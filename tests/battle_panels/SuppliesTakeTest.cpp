@@ -5,9 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,34 +27,42 @@
 #include "data/tables/ItemDB.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/lib/Files.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
-#include "tests/battle_connection/IngameClientFixture.h"
 #include "tests/battle_panels/BattleUiFixture.h"
-#include "tests/battle_session/SampleTables.h"
+#include "tests/support/BattlePeer.h"
+#include "tests/support/DevServer.h"
+#include "tests/support/RealTimeSteps.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIScrollView.h"
 #include "ui/widgets/ZuUITabButton.h"
 
 namespace {
 
+std::string Content(const std::string& path) { return pf::Files::ReadAllText(std::string(DW_SOURCE_DIR) + "/content/" + path); }
+
 nlohmann::json Scenario(const std::string& name) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/" + name + ".json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return nlohmann::json::parse(text.str());
+    return nlohmann::json::parse(Content("battle/scenarios/" + name + ".json"));
 }
+
+// The ping's echo is not measured here.
+class NoEcho : public OvikPingChecker::Echo {
+public:
+    bool isDone() override { return true; }
+    int time() const override { return -1; }
+};
 
 class SuppliesTakeTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
         scene.Build(engine);
-        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SessionSampleTable("item"))));
+        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(Content("metaData/item.json"))));
         LocalizationDB::LoadDB(SupportLanguage::Korean,
                                {{"Supply_ActionLog_2", std::vector<std::string>(16, "{0} arrived")}});
         scene.session->eventManager->OnActionLog.Subscribe(
             [this](AllLogType, const std::string& text, const std::string&) { actionLog.push_back(text); });
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<dwtest::NoEcho>(); });
+        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
         pf::SceneObject* object = pf::SceneObject::Create("Ingame_Socket");
         facade = object->AddComponent<Ingame_Socket>();
         client = object->AddComponent<IngameClient>();
