@@ -135,7 +135,11 @@ protected:
 };
 
 TEST_F(SuppliesTakeTest, ThePanelListsTheWindowsEntriesByCategory) {
-    Play(Scenario("supplies-take"));
+    nlohmann::json scenario = Scenario("supplies-take");
+    // An entry naming an item the table lacks is left out of the list.
+    scenario["onConnect"][0]["prm"]["itemList"].push_back(
+        {{"code", 13}, {"category", 2}, {"itemId", 999999}, {"count", 1}, {"step", 0}});
+    Play(scenario);
     Tap(Drone(), "Button_Supply");
     ZuUIB_SupplyPanel& panel = *Panel();
     ASSERT_TRUE(panel.IsActive());
@@ -154,6 +158,7 @@ TEST_F(SuppliesTakeTest, ThePanelListsTheWindowsEntriesByCategory) {
     EXPECT_EQ(panel.p_selectSupplyCode(), 8);
     rows = panel.p_scrollView()->GetItemList<ZuUIB_SupplyItem>(true);
     ASSERT_EQ(rows->size(), 2u);
+    EXPECT_TRUE(scene.LoggedError("itemData is Null || ItemID = 999999"));
     const auto count = [&](int i) {
         return rows->at(i)->transform()->Find("Label_Number")->gameObject()->GetComponent<pf::ui::Label>();
     };
