@@ -64,7 +64,8 @@ void ZuUIB_SupplyEffect::SetData(const pf::Box& info) {
 
 void ZuUIB_SupplyEffect::Open() {
     ZuBattleUI::Open();
-    if (ZuEnum::IsDefinedInt<ZuE_SupplyCategoryType>(_bindCategory) && _animator) {
+    // No category bound (a refused one included) has nothing to play.
+    if (_bindCategory >= 1 && ZuEnum::IsDefinedInt<ZuE_SupplyCategoryType>(_bindCategory) && _animator) {
         const std::string state(
             ZuSupplyCategoryTypeExtension::GetAnimationState(static_cast<ZuE_SupplyCategoryType>(_bindCategory)));
         const pf::Ref<ZuUIB_SupplyEffect> self(this);

@@ -7,7 +7,8 @@
 //
 // The data is the category as a boxed integer; below 1 it is refused
 // ("category is Zero") and the effect closes. A number that is no category
-// hides the effect at once, still with the sound.
+// hides the effect at once, still with the sound; so does an open with a
+// refused category, which has no animation to wait for.
 #include "battle/panels/ZuBattleUI.h"
 #include "platform/engine/Object.h"
 

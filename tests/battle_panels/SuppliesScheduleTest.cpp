@@ -11,8 +11,10 @@
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuSupplyService.h"
 #include "battle/panels/ZuUIB_SupplyDrone.h"
+#include "battle/panels/ZuUIB_SupplyEffect.h"
 #include "battle/panels/ZuUIB_SupplyPanel.h"
 #include "battle/session/IngameProgress.h"
+#include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/state/PlayerContext.h"
 #include "core/text/LocalizationDB.h"
@@ -226,6 +228,49 @@ TEST_F(SuppliesScheduleTest, ACategoryRowShowsItsCategoryAndCallsBackWithIt) {
     EXPECT_EQ(root->transform()->Find("Label")->gameObject()->GetComponent<pf::ui::Label>()->Text(), "Category_2");
     row->OnClickItem();
     EXPECT_EQ(taps, std::vector<int>{2});
+}
+
+TEST_F(SuppliesScheduleTest, TheDroneIsNotTappedWhileTheHudsTimedActionRuns) {
+    scene.service->OpenUI<ZuUIB_SupplyDrone>(MakeSupplyBoxInfo(0, {0, 30}, Schedule({{0, 1}}).itemList));
+    CastingUI* casting = CastingUI::Instance();
+    ASSERT_NE(casting, nullptr) << "the battle scene's timed-action overlay";
+    casting->ShowUI(Duskwarden::Model::CastingType::HP_CURE, 10.f, {}, nullptr);
+    ASSERT_TRUE(casting->GetRestStatus(false));
+    Drone()->OnClickBox();
+    EXPECT_FALSE(scene.service->IsActiveUI<ZuUIB_SupplyPanel>());
+    casting->OnEventEndRest();
+    Drone()->OnClickBox();
+    EXPECT_TRUE(scene.service->IsActiveUI<ZuUIB_SupplyPanel>());
+}
+
+TEST_F(SuppliesScheduleTest, TheReceivedSupplyPlaysItsCategoryOnceAndCloses) {
+    const struct {
+        int category;
+        bool shown;        // right after the take
+        const char* error; // logged instead, or none
+    } cases[] = {
+        {1, true, nullptr},
+        {2, true, nullptr},
+        {5, false, nullptr}, // no such category: hidden at once
+        {0, false, "category is Zero"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        Supplies().ReceiveSupply(c.category);
+        auto* effect = scene.service->GetUI<ZuUIB_SupplyEffect>();
+        EXPECT_EQ(effect->IsActive(), c.shown);
+        if (c.error) {
+            EXPECT_TRUE(scene.LoggedError(c.error));
+        }
+        scene.Seconds(2.f);
+        EXPECT_FALSE(effect->IsActive()) << "closed when its animation ends";
+        if (c.shown) {
+            EXPECT_EQ(effect->p_bindCategory(), 0) << "closing forgets the category";
+        }
+    }
+    Supplies().ReceiveSupply(1);
+    Supplies().CancelSupply();
+    EXPECT_FALSE(scene.service->IsActiveUI<ZuUIB_SupplyEffect>());
 }
 
 } // namespace
