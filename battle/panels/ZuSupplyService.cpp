@@ -44,6 +44,12 @@ void ZuSupplyService::SetSupplySchedule(const SupplyInfo* info) {
         ZuLogger::Log("Schedule All End");
         return;
     }
+    // The windows of the new schedule are looked at afresh: a drone of the
+    // old one goes (its countdown counts from the old arrival) and comes back
+    // on the next frame when its window is still open and not taken.
+    if (_isShow) CloseDrone();
+    _isShow = false;
+    _supplyProgress = 0;
     _scheduleProgress = 0;
     _bindSupplyInfo = *info;
     if (IngameProgress* ticker = IngameProgress::Instance())

@@ -17,6 +17,10 @@
 //   window's whole length: a window already running when the schedule came
 //   (a negative begin) would otherwise keep the service looking away past its
 //   end, and a short window right after it would be missed.
+// - A new schedule (the rejoin's, a second push) starts with no window
+//   shown: a drone left from the old one is closed and the wait for it
+//   dropped, so a window still open after a rejoin shows its drone again at
+//   once instead of after the old wait.
 // - One persistent service per run (it survives scene loads like the
 //   ticker): the schedule may arrive while the battle scene still loads.
 #include <optional>

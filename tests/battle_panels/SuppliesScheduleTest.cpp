@@ -139,6 +139,19 @@ TEST_F(SuppliesScheduleTest, ATakenWindowNeverShowsTheDroneAlsoAfterARejoin) {
     EXPECT_EQ(ShownStep(), 1);
 }
 
+TEST_F(SuppliesScheduleTest, ARejoinsScheduleShowsTheOpenWindowAgainWithItsNewCountdown) {
+    Receive(Schedule({{0, 30}}));
+    scene.Seconds(10.f);
+    ASSERT_EQ(ShownStep(), 0);
+    // The rejoin's schedule, counted from its own arrival: 20 s are left.
+    Receive(Schedule({{-10, 30}}));
+    EXPECT_EQ(Drone(), nullptr);
+    scene.Frames(1);
+    ASSERT_EQ(ShownStep(), 0);
+    EXPECT_FLOAT_EQ(Drone()->p_progress(), 20.f);
+    EXPECT_FLOAT_EQ(Supplies().p_supplyProgress(), 19.75f);
+}
+
 TEST_F(SuppliesScheduleTest, TheLastWindowsEndLeavesTheTickerAndTheDroneGoes) {
     IngameProgress* ticker = IngameProgress::Instance();
     ASSERT_NE(ticker, nullptr);
