@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/panels/BattlePanelsHooks.h"
+#include "battle/panels/ZuUIB_SupplyDrone.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
@@ -63,6 +64,7 @@ void BattleManager::Begin(BattleMode mode, BattleSequence first, std::size_t exc
     if (!announce) return;
     if (IngameEventManager* hub = Hub()) hub->StartBattle(battleMode, &enemyInfo);
     if (const auto& hud = dw::BattlePanelsHooks::Get().hudOnStartBattle) hud(battleMode, enemyInfo);
+    ZuUIB_SupplyDrone::SetHideIfActive(true);
 }
 
 pf::Routine BattleManager::Play(BattleManager* self, bool encounter, std::size_t exchanges) {
@@ -102,5 +104,6 @@ void BattleManager::EndBattle() {
     ZuLogger::Log("[BattleManager] fight ended after " + std::to_string(played_) + " exchange(s)");
     if (IngameEventManager* hub = Hub()) hub->EndBattle(battleMode, &enemyInfo);
     if (const auto& hud = dw::BattlePanelsHooks::Get().hudOnEndBattle) hud();
+    ZuUIB_SupplyDrone::SetHideIfActive(false);
     if (NotificationsQueueMananger* held = NotificationsQueueMananger::Live()) held->ExecuteNotification();
 }

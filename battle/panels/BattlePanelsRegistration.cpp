@@ -8,7 +8,7 @@
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/MoveMapEffect.h"
 #include "battle/panels/PanelReviveGage.h"
-#include "battle/panels/registration/PanelsRegistrationParts.h"
+#include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 #include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
@@ -121,6 +121,7 @@ void RegisterBattlePanels() {
             gauge->StartProgress(duration, nullptr, text, std::move(onFull));
     };
 
-    // --- the crafting navigator (navigator) ---
     RegisterNavigator();
+    RegisterUiService();
+    RegisterSupplies();
 }

@@ -63,5 +63,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     // --- the crafting navigator (navigator): in the HUD's navigator view, so it shows with that tab ---
     if (pf::Transform* view = hud ? hud->transform()->Find("TreetNavigator") : nullptr)
         FromTemplateAbove(*view->gameObject(), "UI/Ingame_TreeNavigator", "Ingame_TreeNavigator");
+    FromTemplateAbove(*camera, "UI/ZuBattleUIService", "ZuBattleUIService");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
 }

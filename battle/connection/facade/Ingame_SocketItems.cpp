@@ -517,6 +517,9 @@ void Ingame_Socket::RequestSupply(int code, int step, SupplyCallback callback) {
                 if (!result) {
                     ZuLogger::LogError(pf::Format("[Ingame_Socket.RequestSupply] no result: {0}",
                                                   request ? request->ExceptionMessage() : std::string()));
+                    // A refused take (the window is over, already taken...)
+                    // is shown as every refused action is.
+                    IngameRequestFailed::DebugIngameRequestFailed(&self, request.get(), "RequestSupply");
                     return;
                 }
                 if (result->me && result->me->isDead) {

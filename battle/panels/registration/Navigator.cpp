@@ -1,4 +1,4 @@
-#include "battle/panels/registration/PanelsRegistrationParts.h"
+#include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/panels/Ingame_TreeNavigator.h"

@@ -1,0 +1,6 @@
+#pragma once
+// The battle panels' registration, one function per concern, each in its own
+// file beside this header; RegisterBattlePanels calls them in this order.
+void RegisterNavigator(); // the navigator panel, its model and its parts; the HUD's and facade's slots naming it
+void RegisterUiService(); // the battle UI service, its widget types and the casting bar
+void RegisterSupplies();  // the supply schedule, drone, panel and effect
