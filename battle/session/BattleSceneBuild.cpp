@@ -59,5 +59,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplate(*camera, "UI/Ingame_GameStartMonologue", "Ingame_GameStartMonologue");
     FromTemplate(*camera, "UI/IngameLoading", "IngameLoading");
     FromTemplateAbove(*camera, "UI/PanelReviveGage", "PanelReviveGage");
+    // --- the corpse popup (presentation) ---
+    FromTemplateAbove(*camera, "UI/Ingame_Corpse", "Ingame_Corpse");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
 }
