@@ -406,20 +406,17 @@ void Ingame_Corpse::FocusOff() {
     for (int i = 0; i < MAX_INVEN_FORM; ++i) setFocusOff(i);
 }
 
-void Ingame_Corpse::setFocusOn(int index) {
-    CorpseInvenItem* slot = Slot(index);
-    if (!slot) return;
-    slot->SetLocalScale(1.2f, 1.2f, 1);
-    slot->SetDepthButton(true);
-    slot->SetAlpha(1);
-}
+void Ingame_Corpse::setFocusOn(int index) { SetFocus(index, true); }
 
-void Ingame_Corpse::setFocusOff(int index) {
+void Ingame_Corpse::setFocusOff(int index) { SetFocus(index, false); }
+
+void Ingame_Corpse::SetFocus(int index, bool on) {
     CorpseInvenItem* slot = Slot(index);
     if (!slot) return;
-    slot->SetLocalScale(1, 1, 1);
-    slot->SetDepthButton(false);
-    slot->SetAlpha(0.8f);
+    const float scale = on ? 1.2f : 1.0f;
+    slot->SetLocalScale(scale, scale, 1);
+    slot->SetDepthButton(on);
+    slot->SetAlpha(on ? 1.0f : 0.8f);
 }
 
 void Ingame_Corpse::Vibration(const std::string& text) {

@@ -129,6 +129,7 @@ private:
     void ShowMemoryButton(pf::Vector3 itemPosition, int index);
     void SetName(const std::string& name, const std::string& killer);
     CorpseInvenItem* Slot(int index) const;
+    void SetFocus(int index, bool on);
     void Hide(const pf::Ref<pf::SceneObject>& object);
     // The parts, found once: at creation, or at the first fill of a popup
     // whose object has not been shown yet (it is created at its first open).

@@ -9,11 +9,23 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "battle/connection/client/IngameClient.h"
+#include "battle/connection/client/OvikPingChecker.h"
+#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/registration/PanelsRegistrationParts.h"
+#include "battle/session/BattleSessionRegistration.h"
+#include "core/app/GameSceneTypes.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/lib/WallClock.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
 #include "core/text/LocalizationDB.h"
@@ -27,21 +39,30 @@
 #include "platform/engine/Transform.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
-#include "tests/battle_connection/FacadeActionFixture.h"
-#include "tests/battle_session/SampleTables.h"
+#include "tests/support/BattlePeer.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/DevServer.h"
+#include "tests/support/EmptyScene.h"
+#include "tests/support/RealTimeSteps.h"
 #include "ui/base/ButtonProperty.h"
 
 namespace {
 
 using Duskwarden::Model::FieldItem;
 
+// The item table the development server serves.
+std::string ItemTable() {
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/item.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // The battle scene's part the popup needs: a session with room in the bag,
 // the item table, and the popup's template under the main camera.
 struct CorpseScene {
     void Build() {
-        RegisterCorpse();
-        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SessionSampleTable("item"))));
+        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(ItemTable())));
         session = Ingame::InitScenario();
         session->game->mode = 20;
         session->game->gameStatus = GameContext::IngameStatus::Idle;
@@ -84,18 +105,46 @@ std::vector<FieldItem> Items(int count) {
     return items;
 }
 
-class CorpseLootingTest : public dwtest::FacadeActionFixture {
+class NoEcho : public OvikPingChecker::Echo {
+public:
+    bool isDone() override { return true; }
+    int time() const override { return -1; }
+};
+
+// The battle session and panels as the app registers them, in a battle scene
+// whose socket object holds the client and the facade, connected to the
+// peer on loopback.
+class CorpseLootingTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
-        FacadeActionFixture::SetUp();
+        pf::SetLogEcho(false);
+        dwtest::StartInEmptyScene();
+        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
+        engine.Step(0.016f);
+        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
+        RegisterBattleSession();
+        RegisterBattlePanels();
         scene.Build();
         ASSERT_NE(scene.corpse, nullptr);
+        client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
+        client->gameObject()->AddComponent<Ingame_Socket>();
         searcher = pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
     }
     void TearDown() override {
         scene.Clear();
-        FacadeActionFixture::TearDown();
+        pf::SetLogEcho(true);
     }
+    void Play(const std::string& scenario) {
+        peer.LoadSample(scenario);
+        bool called = false;
+        client->Connect(peer.Address(), [&] { called = true; });
+        ASSERT_TRUE(StepUntil([&] { return called; }));
+    }
+    bool StepUntil(const std::function<bool()>& done, double capSeconds = 5.0) {
+        return dwtest::StepUntilReal(engine, done, capSeconds);
+    }
+    std::vector<nlohmann::json> Received() const { return peer.Requests(); }
     // A search against the peer until its corpse is shown, fully.
     bool SearchFindsTheCorpse() {
         searcher->Search();
@@ -114,12 +163,16 @@ protected:
 
     void LeaveWithoutATake(const char* scenario, const char* left, const char* other);
 
+    pf::Engine engine;
+    dwtest::BattlePeer peer{*server};
+    pf::ManualWallClock clock{pf::WallClock::SystemUtcNowTicks()};
+    IngameClient* client = nullptr;
     CorpseScene scene;
     SearchManager* searcher = nullptr;
 };
 
 TEST_F(CorpseLootingTest, AFoundSurvivorsCorpseShowsTwelveItemsAndATakeRefusedForAFullBagCanBeRetried) {
-    Play(Scenario("corpse-enemy"));
+    Play("corpse-enemy");
     ASSERT_TRUE(SearchFindsTheCorpse());
     EXPECT_EQ(scene.Filled(), Ingame_Corpse::MAX_INVEN_FORM) << "thirteen items, the first twelve shown";
     EXPECT_EQ(scene.Slot(11).GetItemInfo().fieldItemCode, "c12");
@@ -149,7 +202,7 @@ TEST_F(CorpseLootingTest, AFoundSurvivorsCorpseShowsTwelveItemsAndATakeRefusedFo
 // Closes the corpse the scenario's search finds without a take, twice, and
 // counts what left it.
 void CorpseLootingTest::LeaveWithoutATake(const char* scenario, const char* left, const char* other) {
-    Play(Scenario(scenario));
+    Play(scenario);
     ASSERT_TRUE(SearchFindsTheCorpse());
     scene.corpse->close();
     ASSERT_TRUE(StepUntil([&] { return Sent(left).size() == 1; }));
@@ -173,6 +226,7 @@ class CorpsePanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
+        RegisterCorpse();
         scene.Build();
         ASSERT_NE(scene.corpse, nullptr);
         scene.corpse->SetupCorpsePlayer(10100);

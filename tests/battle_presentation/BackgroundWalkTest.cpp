@@ -14,6 +14,8 @@
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/effects/LanternFX_PlayControl.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
+#include "battle/session/skills/SearchManager.h"
+#include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
@@ -24,6 +26,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
 
@@ -188,6 +191,39 @@ TEST_F(BackgroundWalkTest, TheGameOverBlurRampsTheWeightToTwoBackToOneAndUpToFou
     }
     for (int i = 0; i < 100; ++i) engine.Step(kStep);
     EXPECT_EQ(Value("_Weight"), 4.0f);
+}
+
+TEST_F(BackgroundWalkTest, TheSearchButtonsSearchInAMatchEndsWhenTheWalkShowsItsResult) {
+    // A server-less session in a match's mode (search time scale 0.9).
+    Ingame* session = Ingame::InitScenario();
+    session->game->mode = 20;
+    session->game->gameStatus = GameContext::IngameStatus::Idle;
+    session->player->currentFieldType = 5;
+    SearchManager* search = pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
+    search->Search();
+    ASSERT_EQ(search->currentSequence, SearchManager::SequenceSearch::Searching);
+    EXPECT_TRUE(LanternShown());
+    float t = 0;
+    while (search->currentSequence != SearchManager::SequenceSearch::None && t < 3) {
+        engine.Step(kStep);
+        t += kStep;
+    }
+    EXPECT_NEAR(t, 1.278f, 2.5f * kStep);
+    EXPECT_FALSE(LanternShown());
+    for (int i = 0; i < 20; ++i) engine.Step(kStep);
+    EXPECT_EQ(background->currentSequence, BackGroundMapEffect::SequenceBG::None) << "ready for the next search";
+    Ingame::Destroy();
+}
+
+TEST_F(BackgroundWalkTest, AHitShakesThePictureForHalfASecondAndASecondHitRestartsFromRest) {
+    pf::Transform* picture = background->transBackGround.Get();
+    const pf::Vector3 rest = picture->LocalPosition();
+    background->MoveLeftRight(true);
+    for (int i = 0; i < 10; ++i) engine.Step(kStep);
+    EXPECT_NE(picture->LocalPosition(), rest);
+    background->MoveUpDown(false);
+    for (int i = 0; i < 30; ++i) engine.Step(kStep);
+    EXPECT_EQ(picture->LocalPosition(), rest);
 }
 
 TEST(BackgroundShaderTest, APropertyOrTextureTheShaderInUseLacksIsReportedAndChangesNothing) {

@@ -7,6 +7,7 @@
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/Ingame_Corpse.h"
+#include "battle/session/panels/PanelFailureSlots.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -16,34 +17,6 @@ namespace {
 template <class F>
 void WithCorpse(F&& f) {
     if (Ingame_Corpse* corpse = Ingame_Corpse::inst()) f(*corpse);
-}
-
-// The failed-reply slots serve several panels: the corpse answers for
-// itself and hands every other panel to what was there before.
-void FillCorpseFailureSlots() {
-    using Panel = dw::IngameRequestFailedHooks::Panel;
-    auto& failed = dw::IngameRequestFailedHooks::Get();
-    failed.isPanelOpen = [others = std::move(failed.isPanelOpen)](Panel panel) {
-        if (panel != Panel::Corpse) return others && others(panel);
-        Ingame_Corpse* corpse = Ingame_Corpse::inst();
-        return corpse && corpse->IsOpened();
-    };
-    failed.vibrate = [others = std::move(failed.vibrate)](Panel panel, const std::string& text) {
-        if (panel != Panel::Corpse) {
-            if (others) others(panel, text);
-            return;
-        }
-        WithCorpse([&](Ingame_Corpse& corpse) { corpse.Vibration(text); });
-    };
-    failed.closePanel = [others = std::move(failed.closePanel)](Panel panel) {
-        if (panel != Panel::Corpse) {
-            if (others) others(panel);
-            return;
-        }
-        WithCorpse([](Ingame_Corpse& corpse) {
-            if (corpse.IsOpened()) corpse.close();
-        });
-    };
 }
 
 } // namespace
@@ -81,5 +54,5 @@ void RegisterCorpse() {
     dw::IngameActionHooks::Get().corpseClearCorpseItem = [] {
         WithCorpse([](Ingame_Corpse& corpse) { corpse.ClearCorpseItem(); });
     };
-    FillCorpseFailureSlots();
+    dw::ChainPanelFailureSlots<Ingame_Corpse>(dw::IngameRequestFailedHooks::Panel::Corpse);
 }

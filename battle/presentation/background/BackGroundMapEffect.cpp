@@ -57,6 +57,7 @@ void BackGroundMapEffect::_OnCreate() {
     BackGround = pf::Ref<pf::SpriteRenderer>(picture);
     if (!picture) ZuLogger::LogError("[BackGroundMapEffect] no picture: the area is not drawn");
     transBackGround = pf::Ref<pf::Transform>(picture ? picture->transform() : transform());
+    restPosition_ = transBackGround->LocalPosition();
     shader = std::make_unique<BackgroundShader>(picture ? picture->SharedMaterial() : nullptr);
     shader->SetShader(false);
     shader->SetFloat("_UVCorrection", UVCorrection);
@@ -169,36 +170,25 @@ void BackGroundMapEffect::OnDayAndNightTime(bool isNight) {
         OnDayTime(true);
 }
 
-void BackGroundMapEffect::OnNightTime(bool isShowBlending) {
-    if (shader->IsBlurShader()) {
-        ZuLogger::LogWarning("[OnNightTime] using blur shader");
-        return;
-    }
-    if (!isShowBlending) {
-        shader->SetFloat("_NightAmount", 1.0f);
-        return;
-    }
-    if (isBlendingNight) {
-        ZuLogger::LogWarning("[OnNightTime] already is blending  = true");
-        return;
-    }
-    StartRoutine(BlendNight(1.0f, NightBlendSeconds), "BlendNight");
-}
+void BackGroundMapEffect::OnNightTime(bool isShowBlending) { SwitchTimeOfDay(1.0f, isShowBlending, "[OnNightTime]"); }
 
-void BackGroundMapEffect::OnDayTime(bool isShowBlending) {
+void BackGroundMapEffect::OnDayTime(bool isShowBlending) { SwitchTimeOfDay(0.0f, isShowBlending, "[OnDayTime]"); }
+
+void BackGroundMapEffect::SwitchTimeOfDay(float nightAmount, bool isShowBlending, const std::string& caller) {
+    // The blur has no night: the time of day is put right when it goes off.
     if (shader->IsBlurShader()) {
-        ZuLogger::LogWarning("[OnDayTime] using blur shader");
+        ZuLogger::LogWarning(caller + " using blur shader");
         return;
     }
     if (!isShowBlending) {
-        shader->SetFloat("_NightAmount", 0.0f);
+        shader->SetFloat("_NightAmount", nightAmount);
         return;
     }
     if (isBlendingNight) {
-        ZuLogger::LogWarning("[OnDayTime] already is blending  = true");
+        ZuLogger::LogWarning(caller + " already is blending  = true");
         return;
     }
-    StartRoutine(BlendNight(0.0f, NightBlendSeconds), "BlendNight");
+    StartRoutine(BlendNight(nightAmount, NightBlendSeconds), "BlendNight");
 }
 
 pf::Routine BackGroundMapEffect::BlendNight(float toAmount, float duration) {
@@ -349,6 +339,8 @@ void BackGroundMapEffect::CancelSearch() {
 
 void BackGroundMapEffect::SetBlurEffect(bool on) {
     ZuLogger::Log(std::string("SET: Blur = ") + (on ? "True" : "False"));
+    if (pf::Transform* picture = transBackGround.Get(); picture && picture->LocalPosition() != restPosition_)
+        picture->SetLocalPosition(restPosition_);
     if (on) {
         ToBlurShader();
         currentSequence = SequenceBG::Battle;
@@ -385,6 +377,28 @@ void BackGroundMapEffect::ToSearchShader() {
     shader->SetFloat("_NightAmount", night ? 1.0f : 0.0f);
     shader->SetTexture("_MainTex", textureDayTime.Get());
     ShowSprite(textureDayTime.Get());
+}
+
+void BackGroundMapEffect::Shake(pf::Vector3 strength, int vibrato) {
+    pf::Transform* picture = transBackGround.Get();
+    if (!picture) return;
+    pf::tween::DOKill(picture);
+    picture->SetLocalPosition(restPosition_);
+    pf::tween::DOShakePosition(picture, 0.5f, strength, vibrato, 0.0f, false, true);
+}
+
+void BackGroundMapEffect::MoveLeftRight(bool strong) {
+    if (strong)
+        Shake({100, 100, 600}, 50);
+    else
+        Shake({25, 25, 300}, 12);
+}
+
+void BackGroundMapEffect::MoveUpDown(bool strong) {
+    if (strong)
+        Shake({0, 100, 600}, 50);
+    else
+        Shake({0, 25, 300}, 12);
 }
 
 void BackGroundMapEffect::RotateEffect(float angle) {

@@ -23,6 +23,9 @@
 // - Skip, interrupt and cancel stop every routine, a night blend or a
 //   waiting area change too; a night blend stopped so no longer counts as
 //   running. The time of day is put right when the blur goes off.
+// - A shake stops the one still running and starts from the picture's rest,
+//   so shakes in a row never leave the picture off its place; the blur
+//   puts it back there too.
 // - The end of the search routine sets the sequence back to None even when
 //   the result it handed over started a fight meanwhile.
 #include <memory>
@@ -32,6 +35,7 @@
 #include "core/app/ComponentInstance.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Vector.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Event.h"
 
@@ -93,6 +97,10 @@ public:
     void CancelSearch();
     void SetBlurEffect(bool on);
     void RotateEffect(float angle);
+    // Half-second shakes of the picture: a hit (sideways) and a bomb (up and
+    // down), strong or light.
+    void MoveLeftRight(bool strong);
+    void MoveUpDown(bool strong);
     void GameOver();
     void SetColorDark();
     SequenceBG GetSequence() const { return currentSequence; }
@@ -120,10 +128,14 @@ private:
     void ToSearchShader();
     bool IsNight() const;
     bool HasNight() const;
+    void SwitchTimeOfDay(float nightAmount, bool isShowBlending, const std::string& caller);
     void StopEverything();
+    void Shake(pf::Vector3 strength, int vibrato);
     void HandOver();
     float SinceSearchStart() const;
 
+    // Where the picture rests between shakes.
+    pf::Vector3 restPosition_;
     std::shared_ptr<IngameEventManager> hub_;
     std::int64_t dayNightToken_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/effects/FindItemEffect.h"
@@ -81,6 +82,14 @@ void RegisterBackground() {
     };
     search.backgroundSetBlurEffect = [](bool on) {
         if (BackGroundMapEffect* live = Background()) live->SetBlurEffect(on);
+    };
+
+    // --- The facade's and the notices' shakes of the picture ---
+    dw::IngameActionHooks::Get().backGroundMapEffectMoveLeftRight = [](bool strong) {
+        if (BackGroundMapEffect* live = Background()) live->MoveLeftRight(strong);
+    };
+    dw::IngameSocketHooks::Get().backGroundMapEffectMoveUpDown = [](bool strong) {
+        if (BackGroundMapEffect* live = Background()) live->MoveUpDown(strong);
     };
 
     // --- The effect layer: the found item's sparkle, the lantern ---
