@@ -215,6 +215,18 @@ TEST_F(BackgroundWalkTest, TheSearchButtonsSearchInAMatchEndsWhenTheWalkShowsIts
     Ingame::Destroy();
 }
 
+TEST_F(BackgroundWalkTest, ASceneWithoutThePictureEndsTheSearchAtOnce) {
+    Ingame* session = Ingame::InitScenario();
+    session->game->mode = 20;
+    session->game->gameStatus = GameContext::IngameStatus::Idle;
+    session->player->currentFieldType = 5;
+    pf::DestroyImmediate(background->gameObject());
+    SearchManager* search = pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
+    search->Search();
+    EXPECT_EQ(search->currentSequence, SearchManager::SequenceSearch::None);
+    Ingame::Destroy();
+}
+
 TEST_F(BackgroundWalkTest, AHitShakesThePictureForHalfASecondAndASecondHitRestartsFromRest) {
     pf::Transform* picture = background->transBackGround.Get();
     const pf::Vector3 rest = picture->LocalPosition();

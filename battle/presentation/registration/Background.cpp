@@ -16,6 +16,7 @@
 #include "battle/presentation/effects/TextureAnimators.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/SearchHooks.h"
+#include "battle/session/skills/SearchManager.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/SceneObject.h"
@@ -68,11 +69,18 @@ void RegisterBackground() {
         BackGroundMapEffect* live = Background();
         return live ? static_cast<int>(live->currentSequence) : 0;
     };
+    // A scene without the picture has no walk: it is over at once.
     search.backgroundSearch = [](float searchTimeScale, float lanternTimeScale) {
-        if (BackGroundMapEffect* live = Background()) live->Search(searchTimeScale, lanternTimeScale);
+        if (BackGroundMapEffect* live = Background())
+            live->Search(searchTimeScale, lanternTimeScale);
+        else if (SearchManager* manager = SearchManager::Instance())
+            manager->End();
     };
     search.backgroundInterrupt = [] {
-        if (BackGroundMapEffect* live = Background()) live->Interrupt();
+        if (BackGroundMapEffect* live = Background())
+            live->Interrupt();
+        else if (SearchManager* manager = SearchManager::Instance(); manager && !manager->IsReTryPending())
+            manager->End();
     };
     search.backgroundCancelSearch = [] {
         if (BackGroundMapEffect* live = Background()) live->CancelSearch();
