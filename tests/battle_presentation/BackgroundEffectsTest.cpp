@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "battle/presentation/effects/FindItemEffect.h"
+#include "battle/presentation/effects/LandEffectPosition.h"
+#include "battle/presentation/effects/ShaderLinkers.h"
 #include "battle/presentation/effects/LanternFX_PlayControl.h"
 #include "battle/presentation/effects/Live2DHelpers.h"
 #include "battle/presentation/effects/TextureAnimators.h"
@@ -16,12 +18,17 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/Shader.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
 
@@ -139,6 +146,59 @@ TEST_F(BackgroundEffectsTest, AFillShowsEmptyEachTimeItsObjectIsShownBeforeItsCl
     go->SetActive(true);
     EXPECT_FLOAT_EQ(fill->value, 0.0f);
     EXPECT_FLOAT_EQ(sprite->FillAmount(), 0.0f);
+}
+
+TEST_F(BackgroundEffectsTest, AnEffectLandsOnItsSiblingLandElseOnItsGrandparentsChild) {
+    struct Case {
+        bool sibling;
+        pf::Vector3 at;
+    };
+    for (const Case c : {Case{true, {5, 6, 0}}, Case{false, {-3, 2, 0}}}) {
+        pf::SceneObject* top = pf::SceneObject::Create("Top");
+        pf::SceneObject* parent = pf::CreateChild(*top, "Parent");
+        pf::SceneObject* land = pf::CreateChild(c.sibling ? *parent : *top, "Land");
+        land->transform()->SetPosition(c.at);
+        auto* effect = pf::CreateChild(*parent, "Effect")->AddComponent<LandEffectPosition>();
+        Frames(1);
+        EXPECT_EQ(effect->transform()->Position(), c.at) << c.sibling;
+    }
+}
+
+TEST_F(BackgroundEffectsTest, TheTextureScrollsWithTimeAndTheColourAnimatorDrivesOnlyTheAlpha) {
+    pf::SceneObject* go = pf::SceneObject::Create("Fx");
+    auto* texture = go->AddComponent<pf::ui::TextureWidget>();
+    texture->SetColor(pf::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    auto* flow = go->AddComponent<TexUVFlow>();
+    flow->speed = 0.5f;
+    auto* colour = go->AddComponent<TextureColorAnimation>();
+    colour->value = 0.25f;
+    Frames(20); // 1 s
+    EXPECT_NEAR(texture->UvRect().x, 0.5f * pf::Time::TimeSinceStart(), 1e-4f);
+    EXPECT_FLOAT_EQ(texture->UvRect().width, TexUVFlow::RectWidth);
+    EXPECT_EQ(texture->GetColor(), pf::Color(0.2f, 0.4f, 0.6f, 0.25f));
+}
+
+TEST_F(BackgroundEffectsTest, TheLinkersPutTheirShadersOnAndALinkerWithoutARendererSaysSo) {
+    pf::SceneObject* spark = pf::SceneObject::Create("Spark");
+    auto* renderer = spark->AddComponent<pf::ParticleSystemRenderer>();
+    renderer->SetSharedMaterial(pf::Material::Create(pf::Shader::Find("Sprites/Default")));
+    spark->SetActive(false);
+    spark->AddComponent<LanternFx_Linker>()->shader = LanternFx_Linker::ShaderType::MOBILE_PARTICLES_ALPHA_BLENDED;
+    spark->SetActive(true);
+    EXPECT_EQ(renderer->SharedMaterial()->GetShader()->Name(), "Mobile/Particles/Alpha Blended");
+
+    pf::SceneObject::Create("Bare")->AddComponent<LanternFx_Linker>();
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"renderer is Null. Please Check ParticleSystemRenderer Component"});
+
+    pf::SceneObject* rig = pf::SceneObject::Create("Rig");
+    auto* mesh = pf::CreateChild(*rig, "Mesh")->AddComponent<pf::MeshRenderer>();
+    mesh->SetSharedMaterial(pf::Material::Create(pf::Shader::Find("Sprites/Default")));
+    auto* linker = rig->AddComponent<ShaderLinker>();
+    EXPECT_EQ(mesh->SharedMaterial()->GetShader()->Name(), ShaderLinker::RigShader);
+    linker->Stencil(true);
+    EXPECT_EQ(mesh->GetMaterial()->GetInt("_StencilRef"), 2);
+    linker->Stencil(false);
+    EXPECT_EQ(mesh->GetMaterial()->GetInt("_StencilRef"), 0);
 }
 
 } // namespace
