@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,10 +18,13 @@
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
+#include "data/tables/FieldTypeDB.h"
+#include "data/tables/GameDB.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Shader.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -225,6 +229,50 @@ TEST_F(BackgroundWalkTest, ASceneWithoutThePictureEndsTheSearchAtOnce) {
     search->Search();
     EXPECT_EQ(search->currentSequence, SearchManager::SequenceSearch::None);
     Ingame::Destroy();
+}
+
+TEST_F(BackgroundWalkTest, AnAreaShowsItsDayAndNightPicturesScaledToTheScreenAndTheBlurTakesTheTimeOfDay) {
+    std::map<std::string, pf::Texture2D*> pictures;
+    for (const char* name : {"B3", "B3N", "S1"}) pictures[name] = pf::Texture2D::Create(200, 100);
+    dw::CoreHooks::Get().loadTexture2D = [&](const std::string& name, bool) -> pf::Texture2D* {
+        const auto found = pictures.find(name);
+        return found == pictures.end() ? nullptr : found->second;
+    };
+    FieldTypeDB::Model areas;
+    for (int code : {5, 23}) {
+        FieldTypeData row;
+        row.code = code;
+        areas.fields.push_back(row);
+    }
+    GameDB::set_fieldType(std::make_shared<FieldTypeDB>(std::move(areas), nullptr));
+    pf::Screen::SetSize(1280, 720);
+    std::vector<pf::Texture2D*> told;
+    background->OnChangeBackground.Add([&](pf::Texture2D* picture) { told.push_back(picture); });
+    pf::Material* material = background->shader->Material();
+
+    background->ChangeBackGround(5, false);
+    EXPECT_EQ(material->GetTexture("_MainTex"), pictures["B3"]);
+    EXPECT_EQ(material->GetTexture("_SubTex"), pictures["B3N"]);
+    const pf::Vector3 scale = background->transBackGround->LocalScale();
+    EXPECT_FLOAT_EQ(scale.x, 1280.0f / 2.0f) << "a 200-pixel picture is 2 units wide";
+    EXPECT_FLOAT_EQ(scale.y, (720.0f + BackGroundMapEffect::bgRevision) / 1.0f);
+    background->ChangeBackGround(23, false);
+    EXPECT_EQ(material->GetTexture("_SubTex"), pictures["S1"]) << "the camp has no night: its day picture";
+    EXPECT_EQ(told, (std::vector<pf::Texture2D*>{pictures["B3N"], pictures["S1"]}));
+
+    // At night the fight's blur shows the night picture, and its end puts
+    // the night back.
+    Ingame* session = Ingame::InitScenario();
+    session->game->isNight = true;
+    background->ChangeBackGround(5, false);
+    background->SetBlurEffect(true);
+    EXPECT_EQ(material->GetTexture("_MainTex"), pictures["B3N"]);
+    background->SetBlurEffect(false);
+    EXPECT_EQ(material->GetTexture("_MainTex"), pictures["B3"]);
+    EXPECT_EQ(material->GetFloat("_NightAmount"), 1.0f);
+    Ingame::Destroy();
+    GameDB::set_fieldType(nullptr);
+    dw::CoreHooks::Get().loadTexture2D = nullptr;
 }
 
 TEST_F(BackgroundWalkTest, AHitShakesThePictureForHalfASecondAndASecondHitRestartsFromRest) {
