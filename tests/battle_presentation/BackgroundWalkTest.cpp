@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/connection/client/IngameClientHooks.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/effects/LanternFX_PlayControl.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
@@ -26,6 +27,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Shader.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
@@ -273,6 +275,30 @@ TEST_F(BackgroundWalkTest, AnAreaShowsItsDayAndNightPicturesScaledToTheScreenAnd
     Ingame::Destroy();
     GameDB::set_fieldType(nullptr);
     dw::CoreHooks::Get().loadTexture2D = nullptr;
+}
+
+TEST_F(BackgroundWalkTest, ItsFirstPictureIsThePlayersAreaOrTheCampAndInATutorialOnlyWithAServer) {
+    struct Case {
+        bool session, tutorial;
+        const char* shown; // the area whose (unknown here) picture was asked for
+    };
+    for (const Case c : {Case{true, false, "7"}, Case{false, false, "23"}, Case{true, true, ""}}) {
+        if (c.session) Ingame::InitScenario()->player->currentFieldType = 7;
+        dw::IngameClientHooks::Get().tutorialRunning = [&c] { return c.tutorial; };
+        log.Clear();
+        // A picture of its own, taking the instance over from the fixture's.
+        pf::SceneObject* another = pf::SceneObject::Create("Another");
+        another->AddComponent<pf::SpriteRenderer>()->SetSharedMaterial(
+            pf::Material::Create(pf::Shader::Find(BackgroundShader::SearchShaderName)));
+        another->AddComponent<BackGroundMapEffect>();
+        engine.Step(kStep);
+        const std::string asked = log.Errors().empty() ? "" : log.Errors().front();
+        EXPECT_EQ(asked, *c.shown ? std::string("[BackGroundMapEffect.ChangeBackGround] unknown area ") + c.shown +
+                                        ": the picture stays"
+                                  : std::string());
+        if (Ingame::inst()) Ingame::Destroy();
+    }
+    dw::IngameClientHooks::Get().tutorialRunning = nullptr;
 }
 
 TEST_F(BackgroundWalkTest, AHitShakesThePictureForHalfASecondAndASecondHitRestartsFromRest) {

@@ -50,7 +50,21 @@ void ShowPlace(int area) {
 BackGroundMapEffect::BackGroundMapEffect() = default;
 BackGroundMapEffect::~BackGroundMapEffect() = default;
 
-void BackGroundMapEffect::_OnCreate() {
+// Each component sets itself up, also one that takes the instance over from
+// another (which gets no _OnCreate).
+void BackGroundMapEffect::Awake() {
+    SetUp();
+    ComponentInstance::Awake();
+}
+
+void BackGroundMapEffect::OnDestroy() {
+    if (hub_) hub_->OnDayAndNightUpdated.Unsubscribe(dayNightToken_);
+    hub_.reset();
+    ComponentInstance::OnDestroy();
+}
+
+void BackGroundMapEffect::SetUp() {
+    if (shader) return;
     pf::SpriteRenderer* picture = GetComponent<pf::SpriteRenderer>();
     if (!picture)
         if (pf::Transform* child = transform()->Find("BackGround")) picture = child->GetComponent<pf::SpriteRenderer>();
@@ -72,11 +86,6 @@ void BackGroundMapEffect::_OnCreate() {
     else
         OnDayTime(false);
     Init();
-}
-
-void BackGroundMapEffect::_OnRemove() {
-    if (hub_) hub_->OnDayAndNightUpdated.Unsubscribe(dayNightToken_);
-    hub_.reset();
 }
 
 void BackGroundMapEffect::Start() {

@@ -26,6 +26,9 @@
 // - A shake stops the one still running and starts from the picture's rest,
 //   so shakes in a row never leave the picture off its place; the blur
 //   puts it back there too.
+// - Each component sets up its own picture, shader and day and night
+//   subscription when made, also one that takes the scene's instance over
+//   from another.
 // - The end of the search routine sets the sequence back to None even when
 //   the result it handed over started a fight meanwhile.
 #include <memory>
@@ -83,7 +86,9 @@ public:
     BackGroundMapEffect();
     ~BackGroundMapEffect() override;
 
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void Init();
     void ChangeBackGround(int area, bool isObserver);
@@ -107,11 +112,8 @@ public:
     // The picture shown now: the night picture at full night, else the day's.
     pf::Texture2D* GetBackgroundTexture2D() const;
 
-protected:
-    void _OnCreate() override;
-    void _OnRemove() override;
-
 private:
+    void SetUp();
     pf::Routine WaitingChange(int mapType, bool isObserver);
     pf::Routine BlendNight(float toAmount, float duration);
     pf::Routine SearchStep(float searchTimeScale, float lanternTimeScale);
