@@ -121,6 +121,6 @@ void RegisterBattlePanels() {
             gauge->StartProgress(duration, nullptr, text, std::move(onFull));
     };
 
-    // --- The panels' concerns, one file each (registration/) ---
+    // --- the corpse popup, registration/Corpse.cpp (presentation) ---
     RegisterCorpse();
 }
