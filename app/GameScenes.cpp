@@ -5,6 +5,7 @@
 #include "battle/session/BattleSceneBuild.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/IntroEffect.h"
+#include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/SceneManager.h"
@@ -35,6 +36,8 @@ void RegisterGameScenes() {
         BuildBattleScene(scene);
         pf::SceneObject::Create("IntroEffect")->AddComponent<IntroEffect>();
         pf::SceneObject::Create("GameWinEffect")->AddComponent<GameWinEffect>();
+        // --- the area picture and the effect layer (presentation) ---
+        BuildBackgroundObjects();
     });
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::PrologueTutorial), NameOf(Scene::PrologueTutorial),
                                     [](pf::Scene&) { pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot"); });

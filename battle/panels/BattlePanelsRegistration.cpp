@@ -124,4 +124,5 @@ void RegisterBattlePanels() {
     RegisterNavigator();
     RegisterUiService();
     RegisterSupplies();
+    RegisterCorpse();
 }

@@ -64,5 +64,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     if (pf::Transform* view = hud ? hud->transform()->Find("TreetNavigator") : nullptr)
         FromTemplateAbove(*view->gameObject(), "UI/Ingame_TreeNavigator", "Ingame_TreeNavigator");
     FromTemplateAbove(*camera, "UI/ZuBattleUIService", "ZuBattleUIService");
+    // --- the corpse popup (presentation) ---
+    FromTemplateAbove(*camera, "UI/Ingame_Corpse", "Ingame_Corpse");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
 }

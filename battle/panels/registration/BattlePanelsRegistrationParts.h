@@ -4,3 +4,4 @@
 void RegisterNavigator(); // the navigator panel, its model and its parts; the HUD's and facade's slots naming it
 void RegisterUiService(); // the battle UI service, its widget types and the casting bar
 void RegisterSupplies();  // the supply schedule, drone, panel and effect
+void RegisterCorpse();    // the corpse popup: its template, the search's and the facade's slots

@@ -14,6 +14,7 @@
 #include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/panels/Ingame_StartEquip.h"
+#include "battle/session/panels/PanelFailureSlots.h"
 #include "battle/session/panels/PanelStartWeapon.h"
 #include "battle/session/panels/PanelTextAlert.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
@@ -45,32 +46,6 @@ void RegisterTypesAndTemplates() {
                          pf::TemplateRoot::UI);
 }
 
-// The failed-reply slots serve several panels: the rest panel answers for
-// itself and hands every other panel to what was there before.
-void FillRestFailureSlots() {
-    using Panel = dw::IngameRequestFailedHooks::Panel;
-    auto& failed = dw::IngameRequestFailedHooks::Get();
-    failed.isPanelOpen = [others = std::move(failed.isPanelOpen)](Panel panel) {
-        if (panel != Panel::Rest) return others && others(panel);
-        Ingame_Rest* rest = Ingame_Rest::inst();
-        return rest && rest->IsOpened();
-    };
-    failed.vibrate = [others = std::move(failed.vibrate)](Panel panel, const std::string& text) {
-        if (panel != Panel::Rest) {
-            if (others) others(panel, text);
-            return;
-        }
-        if (Ingame_Rest* rest = Ingame_Rest::inst()) rest->Vibration(text);
-    };
-    failed.closePanel = [others = std::move(failed.closePanel)](Panel panel) {
-        if (panel != Panel::Rest) {
-            if (others) others(panel);
-            return;
-        }
-        if (Ingame_Rest* rest = Ingame_Rest::inst(); rest && rest->IsOpened()) rest->close();
-    };
-}
-
 } // namespace
 
 void RegisterSessionPanels() {
@@ -83,7 +58,7 @@ void RegisterSessionPanels() {
         if (Ingame_GameStartMonologue* monologue = Ingame_GameStartMonologue::Instance()) monologue->Show();
     };
     RegisterTypesAndTemplates();
-    FillRestFailureSlots();
+    dw::ChainPanelFailureSlots<Ingame_Rest>(dw::IngameRequestFailedHooks::Panel::Rest);
 
     // --- The remembered items after item and search replies, moves and revivals ---
     auto& actions = dw::IngameActionHooks::Get();

@@ -1,0 +1,9 @@
+#pragma once
+// The battle presentation's registration, one function per concern, each in
+// its own file beside this header; RegisterBattlePresentation calls them in
+// this order.
+void RegisterBackground(); // the area picture and its search walk, the lantern, the found-item sparkle
+
+// The objects of the battle scene the presentation owns, placed by the app
+// when it builds the scene.
+void BuildBackgroundObjects(); // the area picture and the effect layer
