@@ -8,6 +8,7 @@
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/MoveMapEffect.h"
 #include "battle/panels/PanelReviveGage.h"
+#include "battle/panels/registration/PanelsRegistrationParts.h"
 #include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
@@ -119,4 +120,7 @@ void RegisterBattlePanels() {
         if (PanelReviveGage* gauge = PanelReviveGage::inst())
             gauge->StartProgress(duration, nullptr, text, std::move(onFull));
     };
+
+    // --- the registration parts (registration/PanelsRegistrationParts.h) ---
+    RegisterItemPopup();
 }

@@ -59,5 +59,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplate(*camera, "UI/Ingame_GameStartMonologue", "Ingame_GameStartMonologue");
     FromTemplate(*camera, "UI/IngameLoading", "IngameLoading");
     FromTemplateAbove(*camera, "UI/PanelReviveGage", "PanelReviveGage");
+    // --- the item popup (itempopup) ---
+    FromTemplateAbove(*camera, "UI/Ingame_ItemPopup", "Ingame_ItemPopup");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
 }
