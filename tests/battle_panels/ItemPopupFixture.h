@@ -38,6 +38,8 @@
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "tests/support/EmptyScene.h"
+#include "ui/UiRegistration.h"
+#include "ui/studio/OvikUIRecyclePool.h"
 
 namespace dwtest {
 
@@ -49,7 +51,8 @@ inline constexpr int kBayonet = 103301;    // made of the awl and the steel knif
 inline constexpr int kAwl = 14000;         // WEAPON STAB
 inline constexpr int kWhetstone = 601101;  // MATERIAL
 inline constexpr int kSteelPlate = 62001;  // MATERIAL
-inline constexpr int kBread = 31007;       // HEALTH_FOOD, 3 a bundle
+inline constexpr int kBread = 31007;       // HEALTH_FOOD, 3 a bundle, value 9 here
+inline constexpr int kBandage = 401101;    // HEALTH_FOOD, 1 a bundle, value 4 here
 inline constexpr int kWater = 32001;       // STAMINA_FOOD
 inline constexpr int kBullet = 42001;      // AMMO
 inline constexpr int kShirt = 22001;       // CHEST_PROTECTOR
@@ -95,6 +98,9 @@ protected:
         pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
         engine.Step(0.016f);
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
+        // The widget kit's types and templates (the craft list's "new" marks).
+        RegisterUi();
+        OvikUIRecyclePool::ResetForTests();
         RegisterBattleSession();
         RegisterBattlePanels();
         ZuNetworkManager::Instance().isGameWin = false;
@@ -103,6 +109,7 @@ protected:
             // Food values for the recommendation, a special item to hold.
             RowOf(model, kBread).valueScore = 9;
             RowOf(model, kWater).valueScore = 4;
+            RowOf(model, kBandage).valueScore = 4;
             ItemData& device = RowOf(model, kHackingDevice);
             device.itemTypeCode = static_cast<int>(Duskwarden::Model::ItemType::SPECIAL);
             device.initialBundleQty = 1;
@@ -132,6 +139,8 @@ protected:
         pf::SceneObject* popupRoot = pf::CreateChild(*camera, "Ingame_ItemPopup", pf::TemplateRoot::UI);
         Ingame_ItemPopup::BuildTemplate(*popupRoot);
         popup = popupRoot->GetComponent<Ingame_ItemPopup>();
+        // The HUD's first frame hides every popup, as the scene's start does.
+        engine.Step(0.016f);
     }
     void TearDown() override {
         ZuFirebase::SetLineView({});
