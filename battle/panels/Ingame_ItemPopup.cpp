@@ -588,67 +588,59 @@ void Ingame_ItemPopup::SetItemBtnStatus(PopupType type, const FieldItem* item) {
     popupType = type;
     SetItemPopUpStatus(ItemPopupStatus::OPENED);
     if (pf::ui::Label* title = lbTitle.Get()) title->SetEffectColor(kTitleEffect);
+
+    // Each button's kind, whether it reacts and whether it is shown.
+    struct Button {
+        ItemUseType kind;
+        bool enabled;
+        bool shown;
+    };
+    constexpr Button kHidden{ItemUseType::None, false, false};
+    std::array<Button, kButtonCount> row{};
     switch (type) {
     case PopupType::FindItem:
     case PopupType::FindMultipleItem:
         SetTitle(kFoundTitle);
-        SetBtnStatus(0, ItemUseType::Get);
-        SetBtnActive(0, true, true);
-        SetBtnStatus(1, ItemUseType::Mix);
-        SetBtnActive(1, false, true);
-        SetBtnStatus(2, ItemUseType::Abandon);
-        SetBtnActive(2, true, true);
-        SetBtnStatus(3, ItemUseType::Upload);
-        SetBtnActive(3, false, true);
+        row = {Button{ItemUseType::Get, true, true}, Button{ItemUseType::Mix, false, true},
+               Button{ItemUseType::Abandon, true, true}, Button{ItemUseType::Upload, false, true}};
         break;
     case PopupType::Inventory: {
         if (item && item->weaponAlmostBroken)
             SetTitle(kBreakingTitle);
         else
             SetTitle(itemData && !IsVeteranGrade(*itemData) ? kUnsuitedTitle : kHeldTitle);
-        const ItemData* row = item ? item->GetItemData() : nullptr;
+        const ItemData* data = item ? item->GetItemData() : nullptr;
         ItemUseType use = ItemUseType::Use;
-        if (row && row->IsEquipable())
+        if (data && data->IsEquipable())
             use = ItemUseType::Equip;
-        else if (row && row->itemType() == ItemType::TRAP)
+        else if (data && data->itemType() == ItemType::TRAP)
             use = ItemUseType::Install;
-        bool usable = row && InventoryUseEnabled(*row);
+        bool usable = data && InventoryUseEnabled(*data);
         // In team play only the hacker may run the network PC.
-        if (row && row->code == kHackingDevice && IsTeamMode()) {
+        if (data && data->code == kHackingDevice && IsTeamMode()) {
             const PlayerContext* player = Player();
-            usable = usable && player && player->fieldCharacter->characterClass == static_cast<std::int32_t>(kHackerClass);
+            usable = usable && player &&
+                     player->fieldCharacter->characterClass == static_cast<std::int32_t>(kHackerClass);
         }
-        SetBtnStatus(0, use);
-        SetBtnActive(0, usable, true);
-        SetBtnStatus(1, ItemUseType::Mix);
-        SetBtnActive(1, true, true);
-        SetBtnStatus(2, ItemUseType::Drop);
-        SetBtnActive(2, true, true);
-        SetBtnStatus(3, ItemUseType::Upload);
-        SetBtnActive(3, true, true);
+        row = {Button{use, usable, true}, Button{ItemUseType::Mix, true, true}, Button{ItemUseType::Drop, true, true},
+               Button{ItemUseType::Upload, true, true}};
         break;
     }
     case PopupType::TeamInventory:
         SetTitle(item && item->weaponAlmostBroken ? kBreakingTitle : kHeldTitle);
-        SetBtnStatus(0, ItemUseType::Download);
-        SetBtnActive(0, true, true);
-        for (int i = 1; i < kButtonCount; ++i) {
-            SetBtnStatus(i, ItemUseType::None);
-            SetBtnActive(i, false, false);
-        }
+        row = {Button{ItemUseType::Download, true, true}, kHidden, kHidden, kHidden};
         break;
     case PopupType::CharacterEquipment:
         SetTitle(kHeldTitle);
-        SetBtnStatus(0, ItemUseType::UnEquip);
-        SetBtnActive(0, true, true);
-        SetBtnStatus(1, ItemUseType::Mix);
-        SetBtnActive(1, true, true);
-        SetBtnStatus(2, ItemUseType::Abandon);
-        SetBtnActive(2, false, true);
-        SetBtnStatus(3, ItemUseType::Upload);
-        SetBtnActive(3, false, true);
+        row = {Button{ItemUseType::UnEquip, true, true}, Button{ItemUseType::Mix, true, true},
+               Button{ItemUseType::Abandon, false, true}, Button{ItemUseType::Upload, false, true}};
         break;
-    default: break;
+    default: return;
+    }
+    for (int i = 0; i < kButtonCount; ++i) {
+        const Button& button = row[static_cast<std::size_t>(i)];
+        SetBtnStatus(i, button.kind);
+        SetBtnActive(i, button.enabled, button.shown);
     }
 }
 
