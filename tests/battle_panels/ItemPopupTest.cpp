@@ -10,9 +10,13 @@
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/items/FindedItemFrame.h"
 #include "battle/panels/items/ItemTagSlots.h"
+#include "battle/panels/items/ItempopupSkillTooptip.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "core/config/GlobalConfig.h"
 #include "data/model/ItemTypeExtension.h"
+#include "data/tables/SkillDB.h"
+#include "platform/ui/KitTweens.h"
+#include "platform/ui/PlayTween.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -266,6 +270,96 @@ TEST_F(ItemPopupView, ARefusalShakesTheTitleOnlyOnceTheFadeInHasEnded) {
     // The facade's refusals reach it through the failed-reply slot.
     dw::IngameRequestFailedHooks::Get().vibrate(dw::IngameRequestFailedHooks::Panel::ItemPopup, "full");
     EXPECT_EQ(Title(), "[DD5817FF]full[-]");
+}
+
+} // namespace
+
+namespace {
+
+using namespace dwtest;
+
+class ItemPopupSkill : public ItemPopupTest {
+protected:
+    void SetUp() override {
+        ItemPopupTest::SetUp();
+        SkillDB::Model skills;
+        SkillData row;
+        row.id = row.skillId = kSkill;
+        row.coolTime = 30;
+        skills.skillData.push_back(row);
+        GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
+        LoadItemTable([](ItemDB::Model& model) {
+            ItemData& device = RowOf(model, kHackingDevice);
+            device.itemTypeCode = static_cast<int>(Duskwarden::Model::ItemType::SPECIAL);
+            device.skillId = kSkill;
+        });
+    }
+    void TearDown() override {
+        GameDB::set_skill(nullptr);
+        ItemPopupTest::TearDown();
+    }
+    float TooltipAlpha() const {
+        return popup->p_skillTooltip()->gameObject()->GetComponent<pf::ui::TweenAlpha>()->Value();
+    }
+    static constexpr int kSkill = 5100;
+};
+
+TEST_F(ItemPopupSkill, AnItemsSkillShowsItsButtonAndTooltipOutsideTeamPlayForTheNetworkPC) {
+    const Duskwarden::Model::FieldItem device = Field(kHackingDevice, "n");
+    popup->SetItemBasic(&device, true);
+    popup->SetItemBtnStatus(PopupType::Inventory, &device);
+    Open();
+    ASSERT_TRUE(popup->p_skillButton()->ActiveSelf());
+    const ItemData& row = GameDB::item()->Find(kHackingDevice);
+    EXPECT_EQ(popup->p_skillButton()->GetComponent<pf::ui::Sprite>()->SpriteName(), row.GetItemSkillIcon(false));
+    ItempopupSkillTooptip& tooltip = *popup->p_skillTooltip();
+    EXPECT_EQ(tooltip.labelName->Text(), row.GetItemSkillName(false));
+    EXPECT_EQ(tooltip.labelCondition->Text(), row.GetItemSpecialtyCooltime(false));
+    EXPECT_TRUE(tooltip.labelCondition->gameObject()->ActiveSelf());
+
+    // The button fades the tooltip in; a tap outside fades it out again.
+    EXPECT_FLOAT_EQ(TooltipAlpha(), 0.f);
+    popup->p_skillButton()->GetComponent<pf::ui::PlayTween>()->OnClick();
+    Settle();
+    EXPECT_FLOAT_EQ(TooltipAlpha(), 1.f);
+    collider->gameObject()->GetComponent<pf::ui::PlayTween>()->OnClick();
+    Settle();
+    EXPECT_FLOAT_EQ(TooltipAlpha(), 0.f);
+    popup->p_skillButton()->GetComponent<pf::ui::PlayTween>()->OnClick();
+    Settle();
+    popup->close();
+    EXPECT_FLOAT_EQ(TooltipAlpha(), 0.f) << "closing hides it too";
+
+    // In team play the network PC keeps its skill to itself.
+    session->game->mode = 40;
+    popup->SetItemBasic(&device, true);
+    EXPECT_FALSE(popup->p_skillButton()->ActiveSelf());
+    EXPECT_FALSE(popup->p_skillTooltip()->gameObject()->ActiveSelf());
+}
+
+TEST_F(ItemPopupSkill, TheTooltipShowsOnlyTheTextsItHasAndRestsOnTheLastOne) {
+    const Duskwarden::Model::FieldItem device = Field(kHackingDevice, "n");
+    popup->SetItemBasic(&device, true);
+    ItempopupSkillTooptip& tooltip = *popup->p_skillTooltip();
+    struct Case {
+        const char* name;
+        std::string condition, desc, affect;
+        pf::ui::Widget* blockOn;
+        pf::ui::Widget* descOn;
+    } cases[] = {
+        {"every text", "(cool 3)", "does", "affects", tooltip.labelDesc.Get(), tooltip.labelDescAffect.Get()},
+        {"no description", "", "", "affects", tooltip.labelDescAffect.Get(), tooltip.labelDescAffect.Get()},
+        {"no affecting description", "(cool 3)", "does", "", tooltip.labelDesc.Get(), tooltip.dummy.Get()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tooltip.UpdateLabel("Skill", c.condition, c.desc, c.affect);
+        EXPECT_EQ(tooltip.labelCondition->gameObject()->ActiveSelf(), !c.condition.empty());
+        EXPECT_EQ(tooltip.labelDesc->gameObject()->ActiveSelf(), !c.desc.empty());
+        EXPECT_EQ(tooltip.labelDescAffect->gameObject()->ActiveSelf(), !c.affect.empty());
+        EXPECT_EQ(tooltip.area->bottomAnchor.target.Get(), c.blockOn->gameObject()->transform());
+        EXPECT_EQ(tooltip.labelDesc->bottomAnchor.target.Get(), c.descOn->gameObject()->transform());
+    }
 }
 
 } // namespace
