@@ -19,10 +19,12 @@
 #include "battle/panels/items/FindedItemFrame.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/SearchHooks.h"
+#include "battle/session/state/TeamContexts.h"
 #include "tests/battle_panels/ItemPopupFixture.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/RealTimeSteps.h"
+#include "ui/base/ButtonProperty.h"
 
 namespace {
 
@@ -207,6 +209,73 @@ TEST_F(ItemPopupFoundItems, TheUseChecksRefuseOnTheClientAndAUseGoesOut) {
     EXPECT_EQ(popup->GetItemPopUpStatus(), Status::SUCCESS);
     EXPECT_FALSE(popup->p_handOneItem());
     EXPECT_FALSE(popup->IsOpened());
+}
+
+} // namespace
+
+namespace {
+
+using namespace dwtest;
+
+// The single-item buttons of the inventory, the equipment and the team box.
+TEST_F(ItemPopupFoundItems, EachHeldItemButtonSendsItsRequestAndTheReplyClosesThePopup) {
+    auto& player = *session->player;
+    // A team game, for the share and the box.
+    session->game = std::make_unique<TeamGameContext>(*session->eventManager);
+    session->game->mode = 40;
+    player.game = session->game.get();
+    struct Case {
+        const char* name;
+        PopupType origin;
+        FieldItem item;
+        int button;
+        std::string sent;
+        bool closes;
+    } cases[] = {
+        {"throw away an inventory item", PopupType::Inventory, Field(kBread, "fi-drop", 3), 2,
+         "discardInventoryItem:fi-drop", true},
+        {"take off an equipped weapon", PopupType::CharacterEquipment, Field(kKnife, "fi-worn"), 0, "unequip:fi-worn",
+         true},
+        {"take from the team box", PopupType::TeamInventory, Field(kKnife, "fi-box"), 0, "downloadTeamItem:fi-box",
+         true},
+        {"share an inventory item", PopupType::Inventory, Field(kKnife, "fi-share"), 3, "uploadTeamItem:fi-share",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = peer.Requests().size();
+        Hold({c.item});
+        popup->SetItemBasic(&c.item, true);
+        popup->SetItemBtnStatus(c.origin, &c.item);
+        popup->openPopup();
+        Settle();
+        ButtonProperty property;
+        property.optionNumber = c.button;
+        popup->OnClickExcute(property);
+        ASSERT_TRUE(Answered(before + 1));
+        Linger();
+        EXPECT_EQ(Sent(before), std::vector<std::string>{c.sent});
+        EXPECT_EQ(popup->IsOpened(), !c.closes);
+        popup->SetItemPopUpStatus(Status::NONE);
+    }
+
+    // A box that holds a full stack of the item takes no more: a shake, nothing sent.
+    auto* team = session->game->Casting<TeamGameContext>();
+    Duskwarden::Model::TeamInvenBox box(player.GetUserNum());
+    box.itemCode = kKnife;
+    box.fieldItem = Field(kKnife, "fi-boxed");
+    team->UpdateTeamInventory({box});
+    const std::size_t before = peer.Requests().size();
+    const FieldItem knife = Field(kKnife, "fi-more");
+    Hold({knife});
+    popup->SetItemBasic(&knife, true);
+    popup->SetItemBtnStatus(PopupType::Inventory, &knife);
+    popup->openPopup();
+    Settle();
+    popup->OnClickUploadItem();
+    EXPECT_EQ(Title(), "[DD5817FF]더 이상 공유할 수 없어[-]");
+    Linger();
+    EXPECT_TRUE(Sent(before).empty());
 }
 
 } // namespace
