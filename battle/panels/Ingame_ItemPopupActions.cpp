@@ -63,6 +63,27 @@ void ActionLog(const std::string& text) {
 
 void PlayDump() { ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_DUMP); }
 
+// Why the player cannot use the item now, as a text key; none when nothing
+// stands in the way. Checked before a use is sent.
+const char* UseRefusal(const ItemData& row) {
+    const PlayerContext* player = Player();
+    if (!player) return nullptr;
+    const auto& equipments = *player->equipments;
+    if (row.code == Duskwarden::Model::kSilencerItem || row.code == Duskwarden::Model::kSilencerItemAlt) {
+        if (!equipments.IsUsableSilencer()) return "소음기는 총에만 장착할 수 있어.";
+        if (equipments.UseSilencer(row.code)) return "이미 소음기가 부착돼있어.";
+    }
+    if (row.code == kHackingDevice && player->currentFieldType == kPrisonCamp) return "지금 그 아이템은 사용할 수 없어";
+    if (row.itemType() == ItemType::AMMO &&
+        equipments.GetProjectileQuantity() >= equipments.LoadableProjectileQuantity())
+        return "장전할 수 없어";
+    if (row.itemType() == ItemType::STAMINA_FOOD && player->GetStamina() >= player->GetMaxStamina())
+        return "목마르지 않아";
+    if (row.itemType() == ItemType::HEALTH_FOOD && player->GetHealth() >= player->GetMaxHealth())
+        return "배불러서 더 먹을수 없어";
+    return nullptr;
+}
+
 } // namespace
 
 // --- the request status ---
@@ -205,23 +226,10 @@ void Ingame_ItemPopup::OnClickUseItem() {
     }
     const FieldItem item = *handOneItem;
     const ItemData* row = item.GetItemData();
-    PlayerContext* player = Player();
     if (Ingame_Socket* socket = Ingame_Socket::instance()) {
-        if (row && player) {
-            const auto& equipments = *player->equipments;
-            if (row->code == Duskwarden::Model::kSilencerItem || row->code == Duskwarden::Model::kSilencerItemAlt) {
-                if (!equipments.IsUsableSilencer()) return Shake("소음기는 총에만 장착할 수 있어.");
-                if (equipments.UseSilencer(row->code)) return Shake("이미 소음기가 부착돼있어.");
-            }
-            if (row->code == kHackingDevice && player->currentFieldType == kPrisonCamp)
-                return Shake("지금 그 아이템은 사용할 수 없어");
-            if (row->itemType() == ItemType::AMMO &&
-                equipments.GetProjectileQuantity() >= equipments.LoadableProjectileQuantity())
-                return Shake("장전할 수 없어");
-            if (row->itemType() == ItemType::STAMINA_FOOD && player->GetStamina() >= player->GetMaxStamina())
-                return Shake("목마르지 않아");
-            if (row->itemType() == ItemType::HEALTH_FOOD && player->GetHealth() >= player->GetMaxHealth())
-                return Shake("배불러서 더 먹을수 없어");
+        if (const char* refusal = row ? UseRefusal(*row) : nullptr) {
+            Shake(refusal);
+            return;
         }
         SetItemPopUpStatus(ItemPopupStatus::CALL);
         // The facade answers a missing row with its own refusal.
