@@ -363,3 +363,26 @@ TEST_F(ItemPopupSkill, TheTooltipShowsOnlyTheTextsItHasAndRestsOnTheLastOne) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace dwtest;
+
+// A found item the item table does not know is logged and shown without a
+// look of its own; the rest of the list is shown as usual.
+TEST_F(ItemPopupView, AFoundItemWithoutARowIsShownBareAndCannotTakeTheFocus) {
+    ShowFound({Field(999999, "fi-unknown"), Field(kKnife, "fi-1")});
+    ASSERT_TRUE(popup->IsOpened());
+    const FindedItemFrame& unknown = *popup->p_frame(0);
+    EXPECT_TRUE(unknown.IsActiveItem());
+    EXPECT_EQ(unknown.ItemName->Text(), "");
+    EXPECT_FALSE(unknown.ItemIcon->Enabled());
+    EXPECT_TRUE(TagTexts(unknown.p_tags()).empty());
+    popup->FocusControl(1);
+    EXPECT_EQ(popup->GetFocusIndex(), -1);
+    popup->FocusControl(2);
+    EXPECT_EQ(popup->GetFocusIndex(), 1);
+    EXPECT_EQ(popup->GetFindItemCount(), 2);
+}
+
+} // namespace
