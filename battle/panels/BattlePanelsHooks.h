@@ -8,6 +8,8 @@
 
 #include "battle/connection/records/BattleUserInfo.h"
 
+class ItemData;
+
 namespace dw {
 
 struct BattlePanelsHooks {
@@ -19,6 +21,14 @@ struct BattlePanelsHooks {
     std::function<void(bool)> hudActiveSearchCollider;
     // The move button (Ingame_Basic's FieldBtn1) taking taps or not.
     std::function<void(bool)> hudSetMoveButtonEnabled;
+
+    // --- The item popup and the found-item frames (itempopup) ---
+    // Ingame_TreeNavigator.IsMaterial(itemCode), when the navigator exists:
+    // the item is a material of the current target (the target counts).
+    std::function<bool(int itemCode)> treeNavigatorIsMaterial;
+    // Ingame_MakeItem: SetupAllMakeInfo(row), SetActiveMakeOrSearch(false),
+    // openPopup: the crafting panel's make view on an item.
+    std::function<void(const ItemData& item)> makeItemOpenMakeView;
 
     static BattlePanelsHooks& Get();
 };

@@ -125,4 +125,5 @@ void RegisterBattlePanels() {
     RegisterUiService();
     RegisterSupplies();
     RegisterCorpse();
+    RegisterItemPopup();
 }

@@ -66,5 +66,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/ZuBattleUIService", "ZuBattleUIService");
     // --- the corpse popup (presentation) ---
     FromTemplateAbove(*camera, "UI/Ingame_Corpse", "Ingame_Corpse");
+    // --- the item popup (itempopup) ---
+    FromTemplateAbove(*camera, "UI/Ingame_ItemPopup", "Ingame_ItemPopup");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
 }

@@ -40,4 +40,10 @@ struct GlobalConfig {
     static constexpr float pos_X_Character_AfterExceptionAppear = -9.f;
     static constexpr float pos_Y_characterDefault = 0.f;
     static constexpr std::int32_t TOTAL_FILED_TYPE_COUNT = 24;
+
+    // --- item popup and found-item frames (itempopup) ---
+    // A craft slot that cannot be made yet is dimmed to this.
+    static constexpr pf::Color color_Half{0.5f, 0.5f, 0.5f, 1.f};
+    // A found-item frame grows to this while focused.
+    static constexpr pf::Vector3 InitFocusScale{1.1f, 1.1f, 1.f};
 };

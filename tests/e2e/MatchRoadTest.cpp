@@ -469,4 +469,35 @@ TEST_F(MatchRoad, AMatchmakingPeerThatStopsAnsweringPingsSendsThePlayerBackToThe
     EXPECT_EQ(peer->Connections(), 0);
 }
 
+// --- the item popup (itempopup) ---
+// A search finds three items: the popup's frames offer them, the second
+// frame is focused and taken ("takeFieldItem" with its code), the two left
+// stay in the frames, and the close gives the first of them back with one
+// "abandonFieldItem".
+TEST_F(MatchRoad, ASearchFindsThreeItemsTheSecondIsTakenAndTheCloseGivesOneBack) {
+    if (!StartMatch("items-match", [] { return Matched(); })) GTEST_SKIP() << why;
+    const std::string script = std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/items-match.steps";
+    ClientProcess client(MatchArgs({"--script", script}));
+    ASSERT_TRUE(Queue(client));
+
+    EXPECT_TRUE(client.WaitFor("script: step 9 tap Ingame_ItemPopup/Btn_Close", 60)) << client.out();
+    EXPECT_TRUE(peer->WaitFor([](const json& log) {
+        for (const auto& r : log["received"])
+            if (r["message"].is_object() && r["message"].value("mtd", "") == "abandonFieldItem") return true;
+        return false;
+    }, std::chrono::seconds(20))) << client.out();
+    EXPECT_EQ(client.Finish(60), 0) << client.out();
+
+    std::vector<std::string> items;
+    const json log = peer->Log();
+    for (const auto& r : log["received"]) {
+        if (!r["message"].is_object()) continue;
+        const std::string mtd = r["message"].value("mtd", "");
+        if (mtd == "search" || mtd == "takeFieldItem" || mtd == "abandonFieldItem")
+            items.push_back(mtd + ":" + r["message"]["prm"].value("fieldItemCode", ""));
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"search:", "takeFieldItem:fi-found-2", "abandonFieldItem:fi-found-1"}));
+    EXPECT_TRUE(log["mismatches"].empty()) << log["mismatches"].dump();
+}
+
 } // namespace

@@ -5,3 +5,4 @@ void RegisterNavigator(); // the navigator panel, its model and its parts; the H
 void RegisterUiService(); // the battle UI service, its widget types and the casting bar
 void RegisterSupplies();  // the supply schedule, drone, panel and effect
 void RegisterCorpse();    // the corpse popup: its template, the search's and the facade's slots
+void RegisterItemPopup(); // the item popup, its frames and widgets; the slots that lead to them

@@ -1,0 +1,133 @@
+// The item popup: its type and template, and the slots of the facade, the
+// search sequence, the HUD, the failed-reply handling and the team receiver
+// that lead to it.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/panels/items/FindedItemFrame.h"
+#include "battle/panels/items/ItemPopup_Option.h"
+#include "battle/panels/items/ItemToolTip.h"
+#include "battle/panels/items/Item_Properties.h"
+#include "battle/panels/items/Item_VeteranAlertPopup.h"
+#include "battle/panels/items/ItempopupSkillTooptip.h"
+#include "battle/panels/registration/BattlePanelsRegistrationParts.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/skills/SearchHooks.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
+
+using Duskwarden::Model::FieldItem;
+
+namespace {
+
+Ingame_ItemPopup* Popup() { return Ingame_ItemPopup::inst(); }
+
+// The failed-reply slots serve several panels: the item popup answers for
+// itself and hands every other panel to what was there before.
+void FillFailureSlots() {
+    using Panel = dw::IngameRequestFailedHooks::Panel;
+    auto& failed = dw::IngameRequestFailedHooks::Get();
+    failed.isPanelOpen = [others = std::move(failed.isPanelOpen)](Panel panel) {
+        if (panel != Panel::ItemPopup) return others && others(panel);
+        Ingame_ItemPopup* popup = Popup();
+        return popup && popup->IsOpened();
+    };
+    failed.vibrate = [others = std::move(failed.vibrate)](Panel panel, const std::string& text) {
+        if (panel != Panel::ItemPopup) {
+            if (others) others(panel, text);
+            return;
+        }
+        if (Ingame_ItemPopup* popup = Popup()) popup->Vibration(text);
+    };
+    failed.closePanel = [others = std::move(failed.closePanel)](Panel panel) {
+        if (panel != Panel::ItemPopup) {
+            if (others) others(panel);
+            return;
+        }
+        if (Ingame_ItemPopup* popup = Popup(); popup && popup->IsOpened()) popup->close();
+    };
+}
+
+void FillFacadeSlots() {
+    auto& actions = dw::IngameActionHooks::Get();
+    actions.itemPopupSetPreviewItemData = [](const std::vector<FieldItem>& items) {
+        if (Ingame_ItemPopup* popup = Popup()) popup->SetPreviewItemData(items);
+    };
+    actions.itemPopupSetItemPopUpStatus = [](ItemPopupStatus status) {
+        if (Ingame_ItemPopup* popup = Popup()) popup->SetItemPopUpStatus(status);
+    };
+    actions.itemPopupClearHandItem = [](const std::string& fieldItemCode) {
+        if (Ingame_ItemPopup* popup = Popup()) popup->ClearHandItem(fieldItemCode);
+    };
+    actions.itemPopupIsEmptyHandItems = [] {
+        Ingame_ItemPopup* popup = Popup();
+        return !popup || popup->IsEmptyHandItems();
+    };
+    actions.itemPopupClearOneHandItem = [] {
+        if (Ingame_ItemPopup* popup = Popup()) popup->ClearOneHandItem();
+    };
+    actions.itemPopupSetItemBasic = [](const FieldItem& item, bool asHandItem) {
+        if (Ingame_ItemPopup* popup = Popup()) popup->SetItemBasic(&item, asHandItem);
+    };
+    actions.itemPopupSetItemBtnStatus = [](PopupType type, const FieldItem& item) {
+        if (Ingame_ItemPopup* popup = Popup()) popup->SetItemBtnStatus(type, &item);
+    };
+    actions.itemPopupOpen = [] {
+        if (Ingame_ItemPopup* popup = Popup()) popup->openPopup();
+    };
+    actions.itemPopupClose = [] {
+        if (Ingame_ItemPopup* popup = Popup(); popup && popup->IsOpened()) popup->close();
+    };
+
+    auto& socket = dw::IngameSocketHooks::Get();
+    socket.initItemPopup = [] {
+        if (Ingame_ItemPopup* popup = Popup()) popup->InitPopupStatus();
+    };
+    socket.itemPopupClearAllHandItem = [] {
+        if (Ingame_ItemPopup* popup = Popup()) popup->ClearAllHandItem();
+    };
+}
+
+void FillSessionSlots() {
+    auto& search = dw::SearchHooks::Get();
+    search.itemPopupIsOpened = [] {
+        Ingame_ItemPopup* popup = Popup();
+        return popup && popup->IsOpened();
+    };
+    search.itemPopupShowFoundItems = [](int popupType, const std::vector<FieldItem>& items) {
+        Ingame_ItemPopup* popup = Popup();
+        if (!popup) return;
+        popup->SetItemBtnStatus(static_cast<PopupType>(popupType), nullptr);
+        popup->SetItems(items, false);
+        popup->openPopup();
+    };
+    dw::IngameHudHooks::Get().itemPopupOpenInventoryItem = [](const FieldItem& item) {
+        Ingame_ItemPopup* popup = Popup();
+        if (!popup) return;
+        popup->SetItemBasic(&item, true);
+        popup->SetItemBtnStatus(PopupType::Inventory, &item);
+        popup->openPopup();
+    };
+}
+
+} // namespace
+
+void RegisterItemPopup() {
+    RegisterIngamePanel<Ingame_ItemPopup>("Ingame_ItemPopup");
+    pf::TypeRegistry::Register<FindedItemFrame>("FindedItemFrame");
+    pf::TypeRegistry::Register<ItemPopup_Option>("ItemPopup_Option");
+    pf::TypeRegistry::Register<Item_Properties>("Item_Properties");
+    pf::TypeRegistry::Register<Item_PropertyItem>("Item_PropertyItem");
+    pf::TypeRegistry::Register<ItempopupSkillTooptip>("ItempopupSkillTooptip");
+    pf::TypeRegistry::Register<Item_VeteranAlertPopup>("Item_VeteranAlertPopup");
+    pf::TypeRegistry::Register<ItemToolTip>("ItemToolTip");
+    pf::RegisterTemplate("UI/Ingame_ItemPopup", &Ingame_ItemPopup::BuildTemplate, pf::TemplateRoot::UI);
+    FillFailureSlots();
+    FillFacadeSlots();
+    FillSessionSlots();
+}
