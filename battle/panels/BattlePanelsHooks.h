@@ -1,6 +1,6 @@
 #pragma once
 // What the battle panels' fight player and area-move transition do to the
-// main HUD. The HUD is a module below this one; the slots keep these panels
+// main HUD and the battle presentation's effect layer. The HUD is a module below this one; the slots keep these panels
 // building while the HUD's operations are being written, and are filled in
 // RegisterBattlePanels. An empty slot skips its step. The slots return to
 // empty at every engine static reset.
@@ -19,6 +19,12 @@ struct BattlePanelsHooks {
     std::function<void(bool)> hudActiveSearchCollider;
     // The move button (Ingame_Basic's FieldBtn1) taking taps or not.
     std::function<void(bool)> hudSetMoveButtonEnabled;
+
+    // --- The fight's banners (fight) ---
+    // EffectManager.OnStartBattleAppear(isSurprise): "적 기습!" when set, else "적 발견!".
+    std::function<void(bool isSurprise)> effectManagerOnStartBattleAppear;
+    // EffectManager.OnStartKillEffect(killCount, isMonster): the player's kill.
+    std::function<void(int killCount, bool isMonster)> effectManagerOnStartKillEffect;
 
     static BattlePanelsHooks& Get();
 };

@@ -13,6 +13,7 @@
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/panels/BattlePanelsHooks.h"
+#include "battle/panels/registration/PanelsRegistrationParts.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/SearchHooks.h"
@@ -119,4 +120,7 @@ void RegisterBattlePanels() {
         if (PanelReviveGage* gauge = PanelReviveGage::inst())
             gauge->StartProgress(duration, nullptr, text, std::move(onFull));
     };
+
+    // --- Registration parts ---
+    RegisterFight();
 }

@@ -60,4 +60,8 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplate(*camera, "UI/IngameLoading", "IngameLoading");
     FromTemplateAbove(*camera, "UI/PanelReviveGage", "PanelReviveGage");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
+    // --- The fight's figure, enemy panel and damage numbers (fight) ---
+    FromTemplateAbove(*camera, "UI/BattleCharacter", "BattleCharacter");
+    FromTemplateAbove(*camera, "UI/Ingame_EnemyInfo", "Ingame_EnemyInfo");
+    FromTemplateAbove(*camera, "UI/DamageEffect", "DamageEffect");
 }
