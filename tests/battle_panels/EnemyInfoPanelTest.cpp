@@ -24,7 +24,6 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
-#include "tests/battle_session/SampleTables.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -35,6 +34,8 @@ constexpr float kStep = 0.01f;
 constexpr int kSword = 101101; // a weapon of the sample table
 constexpr int kHelmet = 23001; // HEAD_PROTECTOR
 constexpr int kBread = 31007;
+constexpr const char* Items = R"({"items":[{"cod":101101,"itp":8,"wpt":1,"igd":1},
+    {"cod":23001,"itp":3,"igd":2},{"cod":31007,"itp":6,"igd":1}]})";
 
 class EnemyInfoPanel : public ::testing::Test {
 protected:
@@ -44,8 +45,9 @@ protected:
         RegisterBattlePanels();
         pf::Texture2D* icon = pf::Texture2D::Create(1, 1);
         dw::CoreHooks::Get().loadTexture2D = [icon](const std::string&, bool) { return icon; };
-        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SessionSampleTable("item"))));
-        GameDB::set_perk(std::make_shared<PerkDB>(pf::FromJson<PerkDB::Model>(SessionSampleTable("perk"))));
+        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(Items)));
+        GameDB::set_perk(std::make_shared<PerkDB>(
+            pf::FromJson<PerkDB::Model>(R"({"perkData":[{"rid":10001,"pcg":10000,"plv":1,"ski":5001}]})")));
         MonsterDB::Model monsters;
         for (int monsterClass : {4, 55, 60}) {
             MonsterData row;

@@ -30,14 +30,10 @@
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "data/tables/GameDB.h"
-#include "data/tables/ItemDB.h"
-#include "data/tables/MonsterDB.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
-#include "tests/battle_session/SampleTables.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
@@ -56,9 +52,6 @@ protected:
         RegisterBattleConnection();
         RegisterBattleSession();
         RegisterBattlePanels();
-        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SessionSampleTable("item"))));
-        GameDB::set_monster(
-            std::make_shared<MonsterDB>(pf::FromJson<MonsterDB::Model>(SessionSampleTable("monster")), nullptr, nullptr));
         auto& panels = dw::BattlePanelsHooks::Get();
         panels.effectManagerOnStartBattleAppear = [this](bool surprise) {
             events.push_back(surprise ? "banner ambush" : "banner found");
@@ -162,6 +155,7 @@ TEST_F(FightPeer, AnAmbushWoundsThePlayerAndAWildAnimalShowsItsDrops) {
     SearchManager::Instance()->Search();
     ASSERT_TRUE(StepUntil([&] { return Fight().IsBattle(); }));
     EXPECT_TRUE(Fight().enemyInfo.isMonster);
+    // No table knows the animal or its drop here: the panel still counts its slots.
     EXPECT_EQ(Ingame_EnemyInfo::inst()->itemBox.count, 3) << "one known drop and two unknown";
     Fight().ForceEndBattle();
     ASSERT_TRUE(StepUntil([&] { return Settled(); }));
