@@ -54,7 +54,8 @@ void BattleCharacterEffect::ActiveTeamBuff(const std::vector<int>& teamBuffSkill
 
 void BattleCharacter::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* container = pf::CreateChild(root, "Container", pf::TemplateRoot::UI);
-    pf::CreateChild(*container, "IngameSkinRenderer", pf::TemplateRoot::UI);
+    pf::SceneObject* picture = pf::CreateChild(*container, "IngameSkinRenderer", pf::TemplateRoot::UI);
+    dw::Call(dw::BattlePanelsHooks::Get().ingameSkinRendererBuild, *picture);
     pf::SceneObject* effect = pf::CreateChild(*container, "Effect", pf::TemplateRoot::UI);
     auto* marks = effect->AddComponent<BattleCharacterEffect>();
     marks->teamStimuliEffect = pf::Ref<pf::SceneObject>(pf::CreateChild(*effect, "TeamStimuli", pf::TemplateRoot::UI));
@@ -64,7 +65,6 @@ void BattleCharacter::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* word = pf::CreateChild(root, "BattleWord_AppearChar", pf::TemplateRoot::UI);
     pf::CreateChild(*word, "Label_BattleWord", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     root.AddComponent<BattleCharacter>();
-    root.SetActive(false);
 }
 
 float BattleCharacter::HealthBand(float health, float maxHealth) {
@@ -103,6 +103,8 @@ void BattleCharacter::_OnCreate() {
     if (pf::SceneObject* word = ZuObjectFinder::FindChild(self->transform(), "BattleWord_AppearChar/Label_BattleWord"))
         watchWordLabel = pf::Ref<pf::ui::Label>(word->GetComponent<pf::ui::Label>());
     Reset();
+    // Hidden until the first meeting; made active, so that it is registered.
+    self->SetActive(false);
 }
 
 void BattleCharacter::FindRenderer() {

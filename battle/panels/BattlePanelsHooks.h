@@ -8,6 +8,10 @@
 
 #include "battle/connection/records/BattleUserInfo.h"
 
+namespace pf {
+class SceneObject;
+}
+
 namespace dw {
 
 struct BattlePanelsHooks {
@@ -25,6 +29,9 @@ struct BattlePanelsHooks {
     std::function<void(bool isSurprise)> effectManagerOnStartBattleAppear;
     // EffectManager.OnStartKillEffect(killCount, isMonster): the player's kill.
     std::function<void(int killCount, bool isMonster)> effectManagerOnStartKillEffect;
+    // IngameSkinRenderer's part of the figure's template: puts the opponent's
+    // picture (a dw::IIngameSkinRenderer) on the object given.
+    std::function<void(pf::SceneObject& picture)> ingameSkinRendererBuild;
 
     static BattlePanelsHooks& Get();
 };

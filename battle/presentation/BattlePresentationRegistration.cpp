@@ -6,6 +6,7 @@
 #include "battle/presentation/RigRenderController.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/presentation/SkinRenderer.h"
+#include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/rig/RigTypes.h"
 
@@ -39,4 +40,7 @@ void RegisterBattlePresentation() {
     actions.gameWinEffectGameWin = [](const Duskwarden::Model::BattleResult& result, float delay) {
         if (GameWinEffect* screen = GameWinEffect::Instance()) screen->GameWin(result, delay);
     };
+
+    // --- Registration parts ---
+    RegisterFightPresentation();
 }
