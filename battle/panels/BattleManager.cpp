@@ -158,6 +158,7 @@ void BattleManager::StartBattle(const FightList& fightInfoList, const FightInfo*
         useSkill = true;
     }
     const bool myFirst = MyFirstAttck(fightInfoList, myResult, enemyResult);
+    exchanges_ = fightInfoList.size();
     sequence_ = StartRoutine(PlaySequence(this, fightInfoList, savedMyResult, savedEnemyResult, items, useSkill,
                                           myFirst),
                              "BattleSequence");
@@ -349,6 +350,8 @@ void BattleManager::CancelEncounterSequence() {
 }
 
 void BattleManager::EndBattle() {
+    ZuLogger::Log("[BattleManager] fight ended after " + std::to_string(exchanges_) + " exchange(s)");
+    exchanges_ = 0;
     currentSequence = Sequence::None;
     savedMyResult.reset();
     savedEnemyResult.reset();

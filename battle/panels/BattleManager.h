@@ -144,4 +144,6 @@ private:
     bool effectsApplied_ = false;
     // Counts the exits, so only the latest one ends the fight.
     std::uint64_t exitId_ = 0;
+    // The records of the strikes shown, for the end's log line.
+    std::size_t exchanges_ = 0;
 };

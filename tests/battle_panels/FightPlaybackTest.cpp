@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/connection/notifications/NotificationDelivery.h"
 #include "battle/connection/notifications/NotificationPumpHooks.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
@@ -329,6 +331,49 @@ TEST_F(FightPlayback, TheEnemyPanelsHealthBarStartsAtOnceOrAfterTheOpponentsStri
         Run(1.f);
         EXPECT_FLOAT_EQ(panel->sprHealthGreenBar->FillAmount(), after);
     }
+}
+
+TEST_F(FightPlayback, ACombatSkillStrikePlaysTheCutInAndMarksTheStrike) {
+    pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
+    auto& actions = dw::IngameActionHooks::Get();
+    actions.hudExists = [] { return true; };
+    std::vector<std::string> cutIns;
+    actions.hudSkillEffectPlay = [&cutIns](const std::string& name) { cutIns.push_back(name); };
+    FightInfo skill = Strike(true, 30);
+    skill.fightAttackType = FightAttackType::Combat;
+    const FightList list{skill, Strike(false, 12)};
+    fight->Encounter({}, nullptr, nullptr, {}, Moss());
+    fight->StartBattle(list, &list[0], &list[1], {}, ZuE_WEAPON_TYPE::BLADE);
+    EXPECT_EQ(cutIns.size(), 1u);
+    EXPECT_TRUE(BattleManager::AttackResultAttributes(true, true, &list[0]).useSkill);
+
+    const FightList plain{Strike(true, 30)};
+    fight->StartBattle(plain, &plain[0], nullptr, {}, ZuE_WEAPON_TYPE::BLADE);
+    EXPECT_EQ(cutIns.size(), 1u) << "a plain strike has no cut-in";
+}
+
+TEST_F(FightPlayback, AStrikesAttributesComeFromItsRecordAndAnAbsentOneIsNotShown) {
+    FightInfo critical = Strike(true, 30.9f, FightResultType::NOT_DAMAGED);
+    critical.attackerInfo->fightAddtionalEffectList = {FightAddtionalEffect::CRITICAL};
+    critical.hitSuccess = false;
+    const BattleManager::AttackResultAttributes mine(false, true, &critical);
+    EXPECT_TRUE(mine.isShowAttack);
+    EXPECT_EQ(mine.damage, 30) << "truncated";
+    EXPECT_TRUE(mine.isMissed);
+    EXPECT_TRUE(mine.isCritical);
+    EXPECT_FALSE(mine.isHitSuccess);
+    EXPECT_EQ(mine.weaponType, ZuE_WEAPON_TYPE::BLADE);
+
+    FightInfo bare = Strike(false, 5, FightResultType::DEAD);
+    bare.attackerInfo->weaponType = ZuE_WEAPON_TYPE::NONE;
+    EXPECT_EQ(BattleManager::AttackResultAttributes(false, false, &bare).weaponType, ZuE_WEAPON_TYPE::PUNCH);
+    EXPECT_TRUE(BattleManager::AttackResultAttributes(false, false, &bare).isDead);
+
+    const BattleManager::AttackResultAttributes none(true, false, nullptr);
+    EXPECT_FALSE(none.isShowAttack);
+    EXPECT_FALSE(none.useSkill);
+    EXPECT_TRUE(none.isHitSuccess);
+    EXPECT_EQ(none.weaponType, ZuE_WEAPON_TYPE::PUNCH) << "the player holds no weapon";
 }
 
 // --- The held "Win" and the slots of the modules below ---
