@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@
 #include "battle/connection/notifications/NotificationDelivery.h"
 #include "battle/connection/notifications/NotificationPumpHooks.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
+#include "core/text/LocalizationDB.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/MonsterDB.h"
 #include "tests/battle_panels/FightSceneFixture.h"
 
 namespace {
@@ -374,6 +379,44 @@ TEST_F(FightPlayback, AStrikesAttributesComeFromItsRecordAndAnAbsentOneIsNotShow
     EXPECT_FALSE(none.useSkill);
     EXPECT_TRUE(none.isHitSuccess);
     EXPECT_EQ(none.weaponType, ZuE_WEAPON_TYPE::PUNCH) << "the player holds no weapon";
+}
+
+TEST_F(FightPlayback, AnOpponentIsDescribedByItsRecordOrByItsAnimalsRowOnTheMatchsMap) {
+    EnemyInfomation record;
+    record.userNickname = "Moss";
+    record.activeCharacterSkinType = 10203;
+    record.userWatchword = "Run.";
+    record.transformMode = true;
+    const BattleUserInfo survivor(record);
+    EXPECT_FALSE(survivor.isMonster);
+    EXPECT_EQ(survivor.BattleTargetName(), "Moss");
+    EXPECT_EQ(survivor.skinType, 10203);
+    EXPECT_EQ(survivor.watchWord, "Run.");
+    EXPECT_TRUE(survivor.transformMode);
+
+    // Class 3 lives on the island, class 53 only on the team map.
+    MonsterDB::Model rows;
+    for (const auto& [monsterClass, map] : std::vector<std::pair<int, MapType>>{{3, MapType::TARSEL},
+                                                                                 {53, MapType::SEOUL}}) {
+        MonsterData row;
+        row.code = monsterClass;
+        row.monsterClass = monsterClass;
+        row.mapType = map;
+        rows.monsters.push_back(row);
+    }
+    GameDB::set_monster(std::make_shared<MonsterDB>(std::move(rows), nullptr, nullptr));
+    LocalizationDB::localData.Set("Concept/Monster_Name/BAT2", "Cave Bat");
+    MonsterInfomation animal;
+    animal.monsterClass = 53;
+    EXPECT_TRUE(BattleUserInfo(animal).nickname.empty()) << "no row of class 53 on the island";
+    session->game->mode = 40;
+    const BattleUserInfo teamAnimal(animal);
+    EXPECT_TRUE(teamAnimal.isMonster);
+    EXPECT_EQ(teamAnimal.nickname, "Cave Bat");
+    EXPECT_EQ(teamAnimal.BattleTargetName(), "") << "the server takes no name for an animal";
+    EXPECT_EQ(BattleUserInfo::FromSkin(7).skinType, 7);
+    GameDB::set_monster(nullptr);
+    LocalizationDB::ResetForTests();
 }
 
 // --- The held "Win" and the slots of the modules below ---
