@@ -142,10 +142,10 @@ void BattleManager::Counter(const FightList& fightInfoList, const FightInfo* myR
 
 void BattleManager::StartBattle(const FightList& fightInfoList, const FightInfo* myResult,
                                 const FightInfo* enemyResult, const Items& items, WeaponType) {
-    if (!IsBattle()) {
+    if (!IsBattle() || leaving_) {
         // An attack with no meeting on screen (a scripted attack, or one
-        // whose meeting a notice ended meanwhile) opens its fight first, so
-        // the fight's start and end stay paired and held notices wait.
+        // whose meeting ended or is leaving meanwhile) opens its own fight,
+        // so the fight's start and end stay paired and held notices wait.
         BeginFight(BattleMode::NormalAttack, enemyInfo);
         if (BattleCharacter* figure = BattleCharacter::inst()) figure->EncounterEnemy(enemyInfo, battleMode);
     }
@@ -187,6 +187,7 @@ void BattleManager::BeginFight(BattleMode mode, BattleUserInfo enemy) {
     }
     StopRoutine(sequence_);
     effectsApplied_ = false;
+    leaving_ = false;
     ++exitId_;
     currentSequence = Sequence::Encounter;
     battleMode = mode;
@@ -322,6 +323,7 @@ void BattleManager::ShowCorpseItems(const Items& items) {
 
 void BattleManager::LeaveThen(std::function<void()> then) {
     const std::uint64_t exit = ++exitId_;
+    leaving_ = true;
     pf::Ref<BattleManager> self(this);
     auto finish = [self, exit, then = std::move(then)] {
         // A later exit or a new fight has taken this one over.
@@ -352,6 +354,7 @@ void BattleManager::CancelEncounterSequence() {
 void BattleManager::EndBattle() {
     ZuLogger::Log("[BattleManager] fight ended after " + std::to_string(exchanges_) + " exchange(s)");
     exchanges_ = 0;
+    leaving_ = false;
     currentSequence = Sequence::None;
     savedMyResult.reset();
     savedEnemyResult.reset();

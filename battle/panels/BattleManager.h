@@ -17,7 +17,8 @@
 //   it is stopped at.
 // - A meeting or counter-attack that arrives while another fight is still on
 //   screen ends that fight at once (its effects applied if not yet) before
-//   it starts: each fight's start and end are announced in pairs.
+//   it starts, as does an attack reply while the fighters are leaving: each
+//   fight's start and end are announced in pairs.
 // - Without the opponent's figure in the scene the fight ends as soon as it
 //   would leave the screen.
 #include <cstdint>
@@ -144,6 +145,8 @@ private:
     bool effectsApplied_ = false;
     // Counts the exits, so only the latest one ends the fight.
     std::uint64_t exitId_ = 0;
+    // The fighters are leaving: the fight ends when they are gone.
+    bool leaving_ = false;
     // The records of the strikes shown, for the end's log line.
     std::size_t exchanges_ = 0;
 };

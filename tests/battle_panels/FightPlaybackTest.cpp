@@ -316,6 +316,21 @@ TEST_F(FightPlayback, AMeetingDuringTheExitEndsTheLeavingFightFirst) {
     EXPECT_TRUE(BattleCharacter::inst()->gameObject()->ActiveSelf());
 }
 
+TEST_F(FightPlayback, AnAttackReplyWhileTheFightersLeaveStartsAFightOfItsOwn) {
+    fight->Encounter({}, nullptr, nullptr, {}, Moss());
+    fight->ForceEndBattle();
+    Run(0.1f);
+    const FightList list{Strike(true, 30)};
+    fight->StartBattle(list, &list[0], nullptr, {}, ZuE_WEAPON_TYPE::BLADE);
+    EXPECT_EQ(Count("end"), 1) << "the leaving meeting ended first";
+    EXPECT_EQ(Count("start NormalAttack"), 2);
+    Run(X);
+    EXPECT_TRUE(fight->IsBattle()) << "the old exit does not end the attack's fight";
+    Run(3.f);
+    EXPECT_EQ(Count("hit 30"), 1);
+    EXPECT_EQ(Count("end"), 2);
+}
+
 TEST_F(FightPlayback, TheEnemyPanelsHealthBarStartsAtOnceOrAfterTheOpponentsStrike) {
     for (const bool myFirst : {true, false}) {
         SCOPED_TRACE(myFirst ? "player first" : "opponent first");
