@@ -61,7 +61,8 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/PanelReviveGage", "PanelReviveGage");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
     // --- The fight's figure, enemy panel and damage numbers (fight) ---
-    FromTemplateAbove(*camera, "UI/BattleCharacter", "BattleCharacter");
+    // The panel first: the figure slides it out when it is made.
     FromTemplateAbove(*camera, "UI/Ingame_EnemyInfo", "Ingame_EnemyInfo");
+    FromTemplateAbove(*camera, "UI/BattleCharacter", "BattleCharacter");
     FromTemplateAbove(*camera, "UI/DamageEffect", "DamageEffect");
 }

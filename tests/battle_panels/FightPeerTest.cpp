@@ -96,8 +96,8 @@ protected:
         hub.OnEndBattle.Subscribe(this, [this](BattleMode, const BattleUserInfo*) { events.push_back("end"); });
         hub.OnActionLog.Subscribe(
             this, [this](AllLogType, const std::string& text, const std::string&) { actionLog.push_back(text); });
-        BattleCharacter::BuildTemplate(*pf::SceneObject::Create("BattleCharacter"));
         Ingame_EnemyInfo::BuildTemplate(*pf::SceneObject::Create("Ingame_EnemyInfo"));
+        BattleCharacter::BuildTemplate(*pf::SceneObject::Create("BattleCharacter"));
         pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
         engine.Step(0.016f);
     }

@@ -101,13 +101,13 @@ public:
         session->player->fieldCharacter->userNickname = "Wren";
         Record();
 
+        pf::SceneObject* panel = pf::SceneObject::Create("Ingame_EnemyInfo");
+        Ingame_EnemyInfo::BuildTemplate(*panel);
         pf::SceneObject* figure = pf::SceneObject::Create("BattleCharacter");
         BattleCharacter::BuildTemplate(*figure);
         renderer = figure->transform()->Find("Container/IngameSkinRenderer")->gameObject()->AddComponent<
             FakeSkinRenderer>();
         renderer->note = [this](const std::string& line) { Note(line); };
-        pf::SceneObject* panel = pf::SceneObject::Create("Ingame_EnemyInfo");
-        Ingame_EnemyInfo::BuildTemplate(*panel);
         fight = BattleManager::Instance();
     }
     void TearDown() override {

@@ -46,7 +46,7 @@ protected:
         session = Ingame::InitScenario();
         session->game->gameStatus = GameContext::IngameStatus::Idle;
         session->player->fieldCharacter->userNickname = "Wren";
-        for (const char* name : {"UI/BattleCharacter", "UI/Ingame_EnemyInfo", "UI/DamageEffect"})
+        for (const char* name : {"UI/Ingame_EnemyInfo", "UI/BattleCharacter", "UI/DamageEffect"})
             pf::Instantiate(pf::Resources::Load<pf::Template>(name));
         auto& actions = dw::IngameActionHooks::Get();
         actions.effectManagerOnStartHitEffect = [this](bool) { ++hitEffects; };
