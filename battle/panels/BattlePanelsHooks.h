@@ -1,6 +1,6 @@
 #pragma once
 // What the battle panels' fight player and area-move transition do to the
-// main HUD. The HUD is a module below this one; the slots keep these panels
+// main HUD and the battle presentation's effect layer. The HUD is a module below this one; the slots keep these panels
 // building while the HUD's operations are being written, and are filled in
 // RegisterBattlePanels. An empty slot skips its step. The slots return to
 // empty at every engine static reset.
@@ -9,6 +9,9 @@
 #include "battle/connection/records/BattleUserInfo.h"
 
 class ItemData;
+namespace pf {
+class SceneObject;
+}
 
 namespace dw {
 
@@ -29,6 +32,14 @@ struct BattlePanelsHooks {
     // Ingame_MakeItem: SetupAllMakeInfo(row), SetActiveMakeOrSearch(false),
     // openPopup: the crafting panel's make view on an item.
     std::function<void(const ItemData& item)> makeItemOpenMakeView;
+    // --- The fight's banners (fight) ---
+    // EffectManager.OnStartBattleAppear(isSurprise): "적 기습!" when set, else "적 발견!".
+    std::function<void(bool isSurprise)> effectManagerOnStartBattleAppear;
+    // EffectManager.OnStartKillEffect(killCount, isMonster): the player's kill.
+    std::function<void(int killCount, bool isMonster)> effectManagerOnStartKillEffect;
+    // IngameSkinRenderer's part of the figure's template: puts the opponent's
+    // picture (a dw::IIngameSkinRenderer) on the object given.
+    std::function<void(pf::SceneObject& picture)> ingameSkinRendererBuild;
 
     static BattlePanelsHooks& Get();
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "battle/panels/BattleManager.h"
+#include "battle/panels/Ingame_EnemyInfo.h"
 #include "battle/panels/MoveMapEffect.h"
 #include "battle/panels/PanelReviveGage.h"
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
@@ -17,6 +18,7 @@
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/SearchHooks.h"
+#include "core/app/SlotCalls.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/NotificationsQueueManangerHooks.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -78,7 +80,9 @@ void RegisterBattlePanels() {
     // The reconnect leaves the fight or the search on screen: the rejoin
     // puts the player back in the field.
     dw::IngameConnectionWatchHooks::Get().leaveFightForReconnect = [] {
+        dw::Call(dw::SearchHooks::Get().backgroundSetBlurEffect, false);
         if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
+        if (Ingame_EnemyInfo* panel = Ingame_EnemyInfo::inst()) panel->DisappearUI();
         if (Ingame_Basic* hud = Ingame_Basic::inst()) {
             hud->SetBtnStatusBattle(false);
             hud->ActiveSearchCollider(false);
@@ -126,4 +130,5 @@ void RegisterBattlePanels() {
     RegisterSupplies();
     RegisterCorpse();
     RegisterItemPopup();
+    RegisterFight();
 }

@@ -41,6 +41,6 @@ void RegisterBattlePresentation() {
         if (GameWinEffect* screen = GameWinEffect::Instance()) screen->GameWin(result, delay);
     };
 
-    // --- the area picture and the small effects, registration/Background.cpp (presentation) ---
     RegisterBackground();
+    RegisterFightPresentation();
 }

@@ -69,4 +69,9 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     // --- the item popup (itempopup) ---
     FromTemplateAbove(*camera, "UI/Ingame_ItemPopup", "Ingame_ItemPopup");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
+    // --- The fight's figure, enemy panel and damage numbers (fight) ---
+    // The panel first: the figure slides it out when it is made.
+    FromTemplateAbove(*camera, "UI/Ingame_EnemyInfo", "Ingame_EnemyInfo");
+    FromTemplateAbove(*camera, "UI/BattleCharacter", "BattleCharacter");
+    FromTemplateAbove(*camera, "UI/DamageEffect", "DamageEffect");
 }

@@ -6,3 +6,4 @@ void RegisterUiService(); // the battle UI service, its widget types and the cas
 void RegisterSupplies();  // the supply schedule, drone, panel and effect
 void RegisterCorpse();    // the corpse popup: its template, the search's and the facade's slots
 void RegisterItemPopup(); // the item popup, its frames and widgets; the slots that lead to them
+void RegisterFight();     // the fight player's figure, the enemy panel and the damage numbers

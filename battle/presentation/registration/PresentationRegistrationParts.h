@@ -2,7 +2,8 @@
 // The battle presentation's registration, one function per concern, each in
 // its own file beside this header; RegisterBattlePresentation calls them in
 // this order.
-void RegisterBackground(); // the area picture and its search walk, the lantern, the found-item sparkle
+void RegisterBackground();        // the area picture and its search walk, the lantern, the found-item sparkle
+void RegisterFightPresentation(); // the opponent's picture in a fight
 
 // The objects of the battle scene the presentation owns, placed by the app
 // when it builds the scene.

@@ -1,0 +1,31 @@
+#include "battle/connection/records/BattleUserInfo.h"
+
+#include <utility>
+
+#include "data/model/IngameHooks.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/MonsterDB.h"
+
+BattleUserInfo::BattleUserInfo(Duskwarden::Model::EnemyInfomation enemy)
+    : nickname(enemy.userNickname), skinType(enemy.activeCharacterSkinType), watchWord(enemy.userWatchword),
+      transformMode(enemy.transformMode) {
+    enemyInfo = std::move(enemy);
+}
+
+BattleUserInfo::BattleUserInfo(Duskwarden::Model::MonsterInfomation monster)
+    : isMonster(true), monsterClass(monster.monsterClass) {
+    const MonsterDB* table = GameDB::monster();
+    const auto& playMode = dw::IngameHooks::Get().playMode;
+    const auto mode = static_cast<Duskwarden::Model::PlayMode>(playMode ? playMode() : 0);
+    if (const MonsterData* row = table ? table->Find(monster.monsterClass, mode) : nullptr) {
+        nickname = row->GetName();
+        watchWord = row->GetWatchword();
+    }
+    monsterInfo = std::move(monster);
+}
+
+BattleUserInfo BattleUserInfo::FromSkin(std::int32_t skinType) {
+    BattleUserInfo info;
+    info.skinType = skinType;
+    return info;
+}
