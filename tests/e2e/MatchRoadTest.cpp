@@ -370,12 +370,13 @@ TEST_F(MatchRoad, AFieldSkillIsCastFromTheHudAndAPushedFightHitsThePlayerOnTheWa
             const std::string seconds = LineAfter(icon, "label: Label \"");
             if (!seconds.empty() && seconds.front() != '"') countdown.push_back(std::stoi(seconds));
         }
-        // The first view after the hit: the health bar at the pushed value.
+        // A view between the hit and the attack shows the health bar at the
+        // pushed value. The first such view may fall in the very frame of the
+        // push, before the hit is applied, so any of them will do.
         if (view.at > fightAt && view.at < attackAt && !hitShown) {
-            hitShown = true;
             const std::string health = LinesFrom(view.text, "HealthObject:", 2);
-            EXPECT_NE(health.find("Label_Point: Label \"655 / 700\""), std::string::npos) << health;
-            EXPECT_LT(std::stof(LineAfter(health, "ProgressBar value ")), 1.f) << health;
+            hitShown = health.find("Label_Point: Label \"655 / 700\"") != std::string::npos &&
+                       std::stof(LineAfter(health, "ProgressBar value ")) < 1.f;
         }
     }
     // The bar grows over the 2 s cast (120 frames at 60 a second), and the
@@ -391,7 +392,7 @@ TEST_F(MatchRoad, AFieldSkillIsCastFromTheHudAndAPushedFightHitsThePlayerOnTheWa
     EXPECT_LE(countdown.front(), 12);
     EXPECT_TRUE(std::is_sorted(countdown.rbegin(), countdown.rend())) << ::testing::PrintToString(countdown);
     EXPECT_GE(countdown.front() - countdown.back(), 2) << ::testing::PrintToString(countdown);
-    EXPECT_TRUE(hitShown) << "a view between the hit and the attack\n" << out;
+    EXPECT_TRUE(hitShown) << "a view between the hit and the attack with the health at 655 / 700\n" << out;
 
     // The fight's line in the action log names the attacker and the damage.
     const std::string line = LineAfter(out, "[IngameEventManager.MakeActionLog] ", fightAt);
