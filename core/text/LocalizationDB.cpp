@@ -292,17 +292,18 @@ std::string LocalizationDB::IgnoreDynamic(std::string_view key) { return LoadTex
 std::string LocalizationDB::StringFormat(std::string_view key) { return Korean::ReplaceJosa(Dynamic(key)); }
 
 std::string LocalizationDB::StringFormat(std::string_view key, Args args) {
-    const std::string* text = Find(key);
-    if (!text) {
-        ZuLogger::LogError("[LocalizationDB] " + std::string(key));
-        return Korean::ReplaceJosa(key);
-    }
+    const std::string* found = Find(key);
+    // A missing key stands in for its text: many keys are the sentence itself
+    // ("방어력 +{0}"), so it is formatted like one rather than shown with its
+    // placeholders.
+    if (!found) ZuLogger::LogError("[LocalizationDB] " + std::string(key));
+    const std::string text = found ? *found : std::string(key);
     std::string result;
     try {
-        result = pf::FormatList(pf::Culture::EnUS(), *text, args);
+        result = pf::FormatList(pf::Culture::EnUS(), text, args);
     } catch (const std::exception& e) {
         ZuLogger::LogException(e);
-        result = *text;
+        result = text;
     }
     return Korean::ReplaceJosa(result);
 }

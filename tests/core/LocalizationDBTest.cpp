@@ -310,6 +310,9 @@ TEST_F(LocalizationDBTest, MissingKeysFallBackAsEachGetterSays) {
     EXPECT_EQ(lines_.size(), 0u);
     EXPECT_EQ(LocalizationDB::StringFormat("Gone(이)가", "x"), "Gone가");
     EXPECT_EQ(CountLines("[LocalizationDB] Gone(이)가"), 1);
+    // A missing key is formatted as its own text; a broken one stays as it is.
+    EXPECT_EQ(LocalizationDB::StringFormat("방어력 +{0}", 12), "방어력 +12");
+    EXPECT_EQ(LocalizationDB::StringFormat("Gone {1}", 12), "Gone {1}");
     EXPECT_EQ(LocalizationDB::FindProgressiveData("a", "b", "c"), "");
 }
 
