@@ -419,16 +419,17 @@ void Ingame_Corpse::SetFocus(int index, bool on) {
     slot->SetAlpha(on ? 1.0f : 0.8f);
 }
 
+void Ingame_Corpse::GiveBackRefusedTake() {
+    if (takingSkin_ == 0 && takingMonster_ == 0) return;
+    EnemySkin = takingSkin_;
+    MonsterType = takingMonster_;
+    takingSkin_ = takingMonster_ = 0;
+    isGetItem = false;
+}
+
 void Ingame_Corpse::Vibration(const std::string& text) {
     FindParts();
-    // The refused take gives the corpse back, so it can be taken again or
-    // left on closing.
-    if (takingSkin_ != 0 || takingMonster_ != 0) {
-        EnemySkin = takingSkin_;
-        MonsterType = takingMonster_;
-        takingSkin_ = takingMonster_ = 0;
-        isGetItem = false;
-    }
+    GiveBackRefusedTake();
     if (getAlpha() != 1.f) return;
     if (Title) Title->SetText(pf::Format("[FF0000]{0}[-]", text));
     pf::tween::DOShakePosition(transform(), 0.5f, 5.f, 10, 90.f, false, true);

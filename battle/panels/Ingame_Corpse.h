@@ -99,6 +99,9 @@ public:
     void FocusOff();
     void setFocusOn(int index);
     void setFocusOff(int index);
+    // A take the server refused: the corpse is the popup's again, so it can
+    // be taken again or, closed, left.
+    void GiveBackRefusedTake();
     // A refused take: the red reason in the title and a shake, while the
     // popup is fully shown.
     void Vibration(const std::string& text);

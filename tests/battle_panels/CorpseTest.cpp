@@ -222,6 +222,22 @@ TEST_F(CorpseLootingTest, AWildAnimalsCorpseClosedWithoutATakeIsLeftOnce) {
     EXPECT_EQ(scene.corpse->CorpseName->Text().find("삶을 포기한"), 0u) << "killed by nobody";
 }
 
+// A take refused because the item is gone closes nothing on its own; the
+// popup closed afterwards still leaves the corpse, once.
+TEST_F(CorpseLootingTest, ACorpseWhoseTakeWasRefusedIsLeftWhenClosed) {
+    Play("corpse-gone");
+    ASSERT_TRUE(SearchFindsTheCorpse());
+    scene.Tap(0);
+    scene.corpse->GetSelectedItem();
+    ASSERT_TRUE(StepUntil([&] { return scene.corpse->MonsterType == 7; })) << "the refusal (4017) gives the corpse back";
+    EXPECT_FALSE(scene.corpse->isGetItem);
+    scene.corpse->close();
+    ASSERT_TRUE(StepUntil([&] { return Sent("abandonDeadMonster").size() == 1; }));
+    Settle();
+    EXPECT_EQ(Sent("takeMonsterItem").size(), 1u);
+    EXPECT_EQ(Sent("abandonDeadMonster").size(), 1u) << "left once";
+}
+
 class CorpsePanelTest : public ::testing::Test {
 protected:
     void SetUp() override {

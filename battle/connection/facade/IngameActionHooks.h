@@ -147,6 +147,9 @@ struct IngameActionHooks {
     FightSequence battleManagerCounter;
     // Ingame_Corpse.ClearCorpseItem.
     std::function<void()> corpseClearCorpseItem;
+    // Ingame_Corpse: a take the server refused (any code) gives the corpse
+    // back to the popup, so it can be taken again or left on closing.
+    std::function<void()> corpseTakeRefused;
     // EventEffect exists; AddNewEventEffect(type, skin, attacker's coloured
     // name, damage, skill code, hit) (an EventEffectType value).
     std::function<bool()> eventEffectExists;

@@ -204,7 +204,8 @@ void Ingame_Socket::TakeEnemyItem(const std::string& fieldItemCode) {
     Act<ActionResult>(
         this, "TakeEnemyItem",
         [fieldItemCode](IngameClient& client, auto reply) { client.TakeEnemyItem(fieldItemCode, std::move(reply)); },
-        [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) { self.OnCorpseReply(result, true); });
+        [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) { self.OnCorpseReply(result, true); },
+        [](Ingame_Socket&) { Call(Hooks().corpseTakeRefused); });
 }
 
 void Ingame_Socket::AbandonDeadEnemy() {
@@ -217,7 +218,8 @@ void Ingame_Socket::TakeMonsterItem(const std::string& fieldItemCode) {
     Act<ActionResult>(
         this, "TakeMonsterItem",
         [fieldItemCode](IngameClient& client, auto reply) { client.TakeMonsterItem(fieldItemCode, std::move(reply)); },
-        [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) { self.OnCorpseReply(result, true); });
+        [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) { self.OnCorpseReply(result, true); },
+        [](Ingame_Socket&) { Call(Hooks().corpseTakeRefused); });
 }
 
 void Ingame_Socket::AbandonDeadMonster() {

@@ -54,5 +54,10 @@ void RegisterCorpse() {
     dw::IngameActionHooks::Get().corpseClearCorpseItem = [] {
         WithCorpse([](Ingame_Corpse& corpse) { corpse.ClearCorpseItem(); });
     };
+    // Before the refusal's own effects, which may close the popup: closed, it
+    // then leaves the corpse instead of forgetting it.
+    dw::IngameActionHooks::Get().corpseTakeRefused = [] {
+        WithCorpse([](Ingame_Corpse& corpse) { corpse.GiveBackRefusedTake(); });
+    };
     dw::ChainPanelFailureSlots<Ingame_Corpse>(dw::IngameRequestFailedHooks::Panel::Corpse);
 }
