@@ -207,6 +207,22 @@ TEST_F(SoloCombatNoticeTest, AFightThatHurtsThePlayerUpdatesTheEnemyWoundsAndHea
     EXPECT_EQ(actionLog[0].rfind("[C9C9C9]", 0), 0u) << actionLog[0];
 }
 
+// The player struck back and the weapon almost broke: the fight player shows
+// the banner as it applies the result, so the notice queues none of its own;
+// without a fight player the notice shows it.
+TEST_F(SoloCombatNoticeTest, ACounterAttacksWeaponBannerComesOnceFromWhoeverShowsTheFight) {
+    const std::string fights = R"({"aif":{"nn":"Wren","wpt":4,"fae":[2]},"dif":{"nn":"Moss"},"fat":1,"frt":2,"tdm":30,"hs":true},)" +
+                               EnemyBlow("", "2", "");
+    Push("fight", Attack(fights));
+    EXPECT_TRUE(Called("counter"));
+    EXPECT_FALSE(Called("banner 12")) << "the fight player's to show";
+
+    calls.clear();
+    dw::IngameActionHooks::Get().battleManagerCounter = nullptr;
+    Push("fight", Attack(fights));
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "banner 12"), 1) << ::testing::PrintToString(calls);
+}
+
 TEST_F(SoloCombatNoticeTest, AFightThatKillsThePlayerEndsThePlayAndSkipsTheRest) {
     gameStatus = 3; // a fight on screen
     Push("fight", Attack(EnemyBlow("", "1", R"(,"drr":{"drt":3,"knn":"Moss"})")));

@@ -21,7 +21,7 @@
 #include "battle/connection/client/OvikPingChecker.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/panels/BattlePanelsRegistration.h"
-#include "battle/panels/registration/PanelsRegistrationParts.h"
+#include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "core/app/GameSceneTypes.h"
 #include "platform/engine/SceneManager.h"

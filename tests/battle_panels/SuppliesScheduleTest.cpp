@@ -206,6 +206,9 @@ TEST_F(SuppliesScheduleTest, FightsAndSearchesHideTheDroneAndShowItAgain) {
     fight->StartBattle({}, nullptr, nullptr, {}, Duskwarden::Model::ZuE_WEAPON_TYPE::PUNCH);
     EXPECT_TRUE(drone->p_isHide());
     fight->ForceEndBattle();
+    // The fighters leave first; the drone shows once the fight has ended.
+    for (int frame = 0; frame < 300 && fight->IsBattle(); ++frame) scene.Frames(1);
+    ASSERT_FALSE(fight->IsBattle());
     EXPECT_FALSE(drone->p_isHide());
     EXPECT_FLOAT_EQ(drone->Alpha(), 1.f);
 }

@@ -34,7 +34,7 @@ TEST_F(BattleEnumsTest, ActTypeTextsComeFromTheirSourceSentences) {
     EXPECT_EQ(ActTypeExtension::GetDesc(ActType::PRACTICE),
               "먼저 PvP대전을\\n충분히 경험하고\\n더 어려운 특수\\n훈련을 진행해보세요.");
     EXPECT_EQ(ActTypeExtension::GetSubTitle(ActType::PRACTICE, "3"), "Advanced\nchapter 3");
-    EXPECT_EQ(ActTypeExtension::GetSubTitle(ActType::TUTORIAL, "2"), "튜토리얼\\n{0}장"); // missing: the key, unformatted
+    EXPECT_EQ(ActTypeExtension::GetSubTitle(ActType::TUTORIAL, "2"), "튜토리얼\\n2장"); // missing: the key, formatted
 
     for (ActType none : {ActType::NONE, static_cast<ActType>(7)}) {
         EXPECT_EQ(ActTypeExtension::GetName(none), "");

@@ -146,7 +146,9 @@ void ApplyFightResults(const DamagedByUserAttack& attack) {
         const std::string line = fight.GetActionLog();
         if (!line.empty()) SessionActionLog(pf::Format(GreyLine, line));
     }
-    if (mine) QueueWeaponBanners(*mine);
+    // The fight player, when there is one, shows the banners as it applies
+    // the result; queuing them here as well showed each twice.
+    if (mine && !Actions().battleManagerCounter) QueueWeaponBanners(*mine);
 }
 
 // The three area sounds: the line and the banner of the area the sound came from.
