@@ -1,5 +1,5 @@
 #pragma once
-// The battle's effect layer, in the part the search needs: the lantern
+// The battle's effect layer, as far as the search needs it: the lantern
 // that swings during the search walk and the sparkle over a found item.
 // - The lantern is the player's lantern product (its template is the
 //   lantern name of the player's character) or, without one or when that
