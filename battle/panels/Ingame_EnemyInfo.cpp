@@ -12,6 +12,7 @@
 #include "data/model/IngameHooks.h"
 #include "data/model/ItemTypeExtension.h"
 #include "data/records/VeteranGrade.h"
+#include "data/tables/BattleDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
@@ -355,6 +356,13 @@ void Ingame_EnemyInfo::SetupEnemyLevel(int level) {
 void Ingame_EnemyInfo::SetupEnemyFamiliarity(const std::string& text, const std::string& rank) {
     if (lbEnemyFamiliarity) lbEnemyFamiliarity->SetText(text);
     if (lbEnemyMasteryRank) lbEnemyMasteryRank->SetText(rank);
+}
+
+void Ingame_EnemyInfo::SetupEnemyFamiliarity(ZuE_WEAPON_TYPE weaponType, float familiarity) {
+    const BattleDB* battle = GameDB::battle();
+    const VeteranGrade grade =
+        battle ? battle->GetMasteryRankDataByWeaponType(weaponType, familiarity).grade : VeteranGrade::NONE;
+    SetupEnemyFamiliarity(WeaponTypeExtension::GetName(weaponType), VeteranGradeExtension::GetName(grade));
 }
 
 void Ingame_EnemyInfo::SetEnemyEquipment(const FieldItem& fieldItem) {

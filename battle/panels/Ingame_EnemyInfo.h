@@ -130,6 +130,9 @@ public:
     void SetupEnemyNickName(const std::string& name);
     void SetupEnemyLevel(int level);
     void SetupEnemyFamiliarity(const std::string& text, const std::string& rank);
+    // The weapon kind's name and the mastery grade the battle table gives for
+    // that familiarity.
+    void SetupEnemyFamiliarity(Duskwarden::Model::ZuE_WEAPON_TYPE weaponType, float familiarity);
     void SetEnemyEquipment(const Duskwarden::Model::FieldItem& fieldItem);
     void SetEnemyEquipment(Duskwarden::Model::ItemType type, std::int32_t itemCode);
     void SetDefaultItemIcon();

@@ -3,6 +3,12 @@
 // the slide in and out.
 #include <gtest/gtest.h>
 
+#include "data/model/ItemTypeExtension.h"
+
+#include "data/records/VeteranGrade.h"
+
+#include "data/tables/BattleDB.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +111,20 @@ TEST_F(EnemyInfoPanel, TheGreenBarShowsAtLeastATenthForALivingOpponent) {
         EXPECT_NEAR(Green(), c.fill, 1e-4f);
         EXPECT_FLOAT_EQ(panel->sprHealthGreenBar->Alpha(), 1.f);
         EXPECT_FLOAT_EQ(RedAlpha(), 0.f);
+    }
+}
+
+TEST_F(EnemyInfoPanel, TheFamiliarityShowsTheWeaponKindAndTheGradeItReaches) {
+    GameDB::set_battle(std::make_shared<BattleDB>(pf::FromJson<BattleDB::Model>(R"({"battleData":{"mts":[
+        {"mid":1,"wpt":1,"grd":1,"fex":0},{"mid":2,"wpt":1,"grd":2,"fex":100}]}})")));
+    struct Case {
+        float familiarity;
+        VeteranGrade grade;
+    } cases[] = {{99.f, static_cast<VeteranGrade>(1)}, {100.f, static_cast<VeteranGrade>(2)}};
+    for (const Case& c : cases) {
+        panel->SetupEnemyFamiliarity(ZuE_WEAPON_TYPE::BLADE, c.familiarity);
+        EXPECT_EQ(Text(panel->lbEnemyFamiliarity), WeaponTypeExtension::GetName(ZuE_WEAPON_TYPE::BLADE));
+        EXPECT_EQ(Text(panel->lbEnemyMasteryRank), VeteranGradeExtension::GetName(c.grade)) << c.familiarity;
     }
 }
 
