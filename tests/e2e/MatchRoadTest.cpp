@@ -501,4 +501,77 @@ TEST_F(MatchRoad, ASearchFindsThreeItemsTheSecondIsTakenAndTheCloseGivesOneBack)
     EXPECT_TRUE(log["mismatches"].empty()) << log["mismatches"].dump();
 }
 
+// --- the fight's corpse and the supply drone (e2e) ---
+// The battle peer's requests of one method, in the order received.
+std::vector<json> ReceivedOf(const json& log, const std::string& method) {
+    std::vector<json> out;
+    for (const auto& r : log["received"])
+        if (r["message"].is_object() && r["message"].value("mtd", "") == method) out.push_back(r["message"]);
+    return out;
+}
+
+// The methods the battle peer received, pings left out.
+std::vector<std::string> MethodsOf(const json& log) {
+    std::vector<std::string> out;
+    for (const auto& r : log["received"])
+        if (r["message"].is_object() && r["message"].value("mtd", "") != "ping") out.push_back(r["message"].value("mtd", ""));
+    return out;
+}
+
+// A search meets a wild animal; the HUD's attack kills it, the fight plays
+// and its end opens the corpse with the reply's two items; the second slot
+// and the take button send "takeMonsterItem" with that item's code, and the
+// taken corpse is not left afterwards.
+TEST_F(MatchRoad, AWildAnimalIsFoughtAndItsCorpseLootedFromThePopup) {
+    if (!StartMatch("monster-match", [] { return Matched(); })) GTEST_SKIP() << why;
+    const std::string script = std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/monster-match.steps";
+    ClientProcess client(MatchArgs({"--view", "every:10", "--script", script}));
+    ASSERT_TRUE(Queue(client));
+
+    EXPECT_TRUE(client.WaitFor("script: step 11 tap Ingame_Corpse/btn_Get", 60)) << client.out();
+    EXPECT_TRUE(peer->WaitFor([](const json& log) { return !ReceivedOf(log, "takeMonsterItem").empty(); },
+                              std::chrono::seconds(20)))
+        << client.out();
+    EXPECT_EQ(client.Finish(90), 0) << client.out();
+
+    // After the search only the attack and the take: a taken corpse is not
+    // left as well.
+    const json log = peer->Log();
+    const std::vector<std::string> methods = MethodsOf(log);
+    const auto search = std::find(methods.begin(), methods.end(), "search");
+    ASSERT_NE(search, methods.end()) << json(methods).dump();
+    EXPECT_EQ(std::vector<std::string>(search, methods.end()),
+              (std::vector<std::string>{"search", "attackMonster", "takeMonsterItem"}))
+        << json(methods).dump();
+    const auto attack = ReceivedOf(log, "attackMonster");
+    ASSERT_EQ(attack.size(), 1u);
+    EXPECT_EQ(attack[0]["prm"]["monster"], 7);
+    const auto take = ReceivedOf(log, "takeMonsterItem");
+    ASSERT_EQ(take.size(), 1u);
+    EXPECT_EQ(take[0]["prm"]["fieldItemCode"], "fi-wolf-2") << "the item of the slot picked last";
+    EXPECT_TRUE(log["mismatches"].empty()) << log["mismatches"].dump();
+
+    // The fight against the animal and its line in the action log.
+    const std::string& out = client.out();
+    const auto fight = At(client, "[BattleManager] fight NormalAttack against");
+    const auto ended = At(client, "[BattleManager] fight ended after 2 exchange(s)");
+    ASSERT_NE(fight, std::string::npos) << out;
+    ASSERT_NE(ended, std::string::npos) << out;
+    EXPECT_NE(LineAfter(out, "[IngameEventManager.MakeActionLog] ", fight).find("Bear"), std::string::npos)
+        << LineAfter(out, "[IngameEventManager.MakeActionLog] ", fight);
+
+    // A view of the open corpse between the fight's end and the take: the
+    // animal's name line and the reply's two items in the first slots.
+    const auto taken = At(client, "{\"mtd\":\"takeMonsterItem\"");
+    ASSERT_NE(taken, std::string::npos) << out;
+    std::string corpse;
+    for (const View& view : Views(client))
+        if (view.at > ended && view.at < taken) corpse = LinesFrom(view.text, "Ingame_Corpse:", 22);
+    ASSERT_FALSE(corpse.empty()) << out;
+    EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \""), "Wren가 죽인 Bear의 시체\"") << corpse;
+    EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_01")), "Bread x2\"") << corpse;
+    EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_02")), "Water x1\"") << corpse;
+    EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_03")), "\"") << corpse;
+}
+
 } // namespace
