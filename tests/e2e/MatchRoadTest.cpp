@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -572,6 +573,81 @@ TEST_F(MatchRoad, AWildAnimalIsFoughtAndItsCorpseLootedFromThePopup) {
     EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_01")), "Bread x2\"") << corpse;
     EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_02")), "Water x1\"") << corpse;
     EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_03")), "\"") << corpse;
+}
+
+// A supply window pushed at the move shows the drone over the HUD; its tap
+// opens the supply panel, where the recovery tab's second row and the
+// confirm send "takeInGameSuppliesItem" with that row's code and the
+// window's step; the reply's take is logged and sends the drone away.
+TEST_F(MatchRoad, ASupplyDronesPanelTakesTheRowPickedOnTheRecoveryTab) {
+    if (!StartMatch("supply-match", [] { return Matched(); })) GTEST_SKIP() << why;
+    const std::string script = std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/supply-match.steps";
+    ClientProcess client(MatchArgs({"--view", "every:10", "--script", script}));
+    ASSERT_TRUE(Queue(client));
+    EXPECT_TRUE(client.WaitFor("script: step 10 tap UIB_SupplyPanel/ConfirmButton", 60)) << client.out();
+    EXPECT_TRUE(peer->WaitFor([](const json& log) { return !ReceivedOf(log, "takeInGameSuppliesItem").empty(); },
+                              std::chrono::seconds(20)))
+        << client.out();
+    EXPECT_EQ(client.Finish(90), 0) << client.out();
+
+    // One take, after the move, with the row's code and the window's step.
+    const json log = peer->Log();
+    const std::vector<std::string> methods = MethodsOf(log);
+    EXPECT_EQ(std::count(methods.begin(), methods.end(), "takeInGameSuppliesItem"), 1) << json(methods).dump();
+    EXPECT_EQ(methods.back(), "takeInGameSuppliesItem") << json(methods).dump();
+    const auto take = ReceivedOf(log, "takeInGameSuppliesItem");
+    ASSERT_EQ(take.size(), 1u);
+    EXPECT_EQ(take[0]["prm"]["inGameSuppliesCode"], 12);
+    EXPECT_EQ(take[0]["prm"]["step"], 0);
+    EXPECT_TRUE(log["mismatches"].empty()) << log["mismatches"].dump();
+
+    const std::string& out = client.out();
+    const auto droneTap = At(client, "script: step 6 tap Button_Supply");
+    const auto tabTap = At(client, "script: step 7 tap Tab_Recovery");
+    const auto rowTap = At(client, "script: step 9 tap UIB_SupplyPanel_SupplyItem(Clone)1");
+    const auto sent = At(client, "{\"mtd\":\"takeInGameSuppliesItem\"");
+    ASSERT_NE(droneTap, std::string::npos) << out;
+    ASSERT_NE(tabTap, std::string::npos) << out;
+    ASSERT_NE(rowTap, std::string::npos) << out;
+    ASSERT_NE(sent, std::string::npos) << out;
+    std::vector<int> timer; // the drone's whole seconds before its tap
+    std::string recovery;   // the panel on the recovery tab, before the row's tap
+    for (const View& view : Views(client)) {
+        if (view.at < droneTap) {
+            const std::string seconds = LineAfter(LinesFrom(view.text, "UIB_SupplyDrone:", 2), "Label: Label \"");
+            // The view of the frame the drone opens in shows its label before the first tick.
+            if (!seconds.empty() && std::isdigit(static_cast<unsigned char>(seconds.front())))
+                timer.push_back(std::stoi(seconds));
+        }
+        if (view.at > tabTap && view.at < rowTap) recovery = LinesFrom(view.text, "ScrollView: ZuUIScrollView", 14);
+    }
+    // The window opened 5 s before the push and lasts 120 s: the drone
+    // counts down from what is left, in whole seconds.
+    ASSERT_FALSE(timer.empty()) << out;
+    EXPECT_LE(timer.front(), 115) << ::testing::PrintToString(timer);
+    EXPECT_GE(timer.back(), 100) << ::testing::PrintToString(timer);
+    EXPECT_TRUE(std::is_sorted(timer.rbegin(), timer.rend())) << ::testing::PrintToString(timer);
+    // The recovery tab lists the window's two recovery entries with their
+    // counts (the material one and the later window's are not there), the
+    // first picked.
+    ASSERT_FALSE(recovery.empty()) << out;
+    EXPECT_NE(recovery.find("Grid: Grid children 2"), std::string::npos) << recovery;
+    EXPECT_EQ(LineAfter(recovery, "Label_Name: Label \""), "Bandage\"") << recovery;
+    EXPECT_EQ(LineAfter(recovery, "Label_Number: Label \""), "2\"") << recovery;
+    const std::size_t second = recovery.find("(Clone)1");
+    EXPECT_EQ(LineAfter(recovery, "Label_Name: Label \"", second), "Bread\"") << recovery;
+    EXPECT_EQ(LineAfter(recovery, "Label_Number: Label \"", second), "3\"") << recovery;
+    EXPECT_LT(recovery.find("Sprite_Selected"), second) << recovery;
+    // The reply's take is logged with the item's name, and the drone is gone.
+    EXPECT_NE(LineAfter(out, "[IngameEventManager.MakeActionLog] ", sent).find("Received Bread from the supply drone"),
+              std::string::npos)
+        << out.substr(sent);
+    const std::vector<View> views = Views(client);
+    ASSERT_FALSE(views.empty());
+    ASSERT_GT(views.back().at, sent);
+    const std::string& end = views.back().text;
+    EXPECT_EQ(end.find("UIB_SupplyDrone:"), std::string::npos) << end;
+    EXPECT_EQ(end.find("UIB_SupplyPanel:"), std::string::npos) << end;
 }
 
 } // namespace
