@@ -519,21 +519,30 @@ std::vector<std::string> MethodsOf(const json& log) {
     return out;
 }
 
+// The steps file of a sample's client side.
+std::string StepsOf(const std::string& sample) {
+    return std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/" + sample + ".steps";
+}
+
+// Plays the run until its script has made `lastStep` and the battle peer has
+// received `method`, then reads it to its end.
+void PlayUntilSent(ClientProcess& client, const dwtest::BattlePeer& peer, const std::string& lastStep,
+                   const std::string& method) {
+    EXPECT_TRUE(client.WaitFor(lastStep, 60)) << client.out();
+    EXPECT_TRUE(peer.WaitFor([&](const json& log) { return !ReceivedOf(log, method).empty(); },
+                             std::chrono::seconds(20)))
+        << client.out();
+    EXPECT_EQ(client.Finish(90), 0) << client.out();
+}
 // A search meets a wild animal; the HUD's attack kills it, the fight plays
 // and its end opens the corpse with the reply's two items; the second slot
 // and the take button send "takeMonsterItem" with that item's code, and the
 // taken corpse is not left afterwards.
 TEST_F(MatchRoad, AWildAnimalIsFoughtAndItsCorpseLootedFromThePopup) {
     if (!StartMatch("monster-match", [] { return Matched(); })) GTEST_SKIP() << why;
-    const std::string script = std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/monster-match.steps";
-    ClientProcess client(MatchArgs({"--view", "every:10", "--script", script}));
+    ClientProcess client(MatchArgs({"--view", "every:10", "--script", StepsOf("monster-match")}));
     ASSERT_TRUE(Queue(client));
-
-    EXPECT_TRUE(client.WaitFor("script: step 11 tap Ingame_Corpse/btn_Get", 60)) << client.out();
-    EXPECT_TRUE(peer->WaitFor([](const json& log) { return !ReceivedOf(log, "takeMonsterItem").empty(); },
-                              std::chrono::seconds(20)))
-        << client.out();
-    EXPECT_EQ(client.Finish(90), 0) << client.out();
+    PlayUntilSent(client, *peer, "script: step 11 tap Ingame_Corpse/btn_Get", "takeMonsterItem");
 
     // After the search only the attack and the take: a taken corpse is not
     // left as well.
@@ -581,14 +590,9 @@ TEST_F(MatchRoad, AWildAnimalIsFoughtAndItsCorpseLootedFromThePopup) {
 // window's step; the reply's take is logged and sends the drone away.
 TEST_F(MatchRoad, ASupplyDronesPanelTakesTheRowPickedOnTheRecoveryTab) {
     if (!StartMatch("supply-match", [] { return Matched(); })) GTEST_SKIP() << why;
-    const std::string script = std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/supply-match.steps";
-    ClientProcess client(MatchArgs({"--view", "every:10", "--script", script}));
+    ClientProcess client(MatchArgs({"--view", "every:10", "--script", StepsOf("supply-match")}));
     ASSERT_TRUE(Queue(client));
-    EXPECT_TRUE(client.WaitFor("script: step 10 tap UIB_SupplyPanel/ConfirmButton", 60)) << client.out();
-    EXPECT_TRUE(peer->WaitFor([](const json& log) { return !ReceivedOf(log, "takeInGameSuppliesItem").empty(); },
-                              std::chrono::seconds(20)))
-        << client.out();
-    EXPECT_EQ(client.Finish(90), 0) << client.out();
+    PlayUntilSent(client, *peer, "script: step 10 tap UIB_SupplyPanel/ConfirmButton", "takeInGameSuppliesItem");
 
     // One take, after the move, with the row's code and the window's step.
     const json log = peer->Log();
