@@ -575,13 +575,20 @@ TEST_F(MatchRoad, AWildAnimalIsFoughtAndItsCorpseLootedFromThePopup) {
     const auto taken = At(client, "{\"mtd\":\"takeMonsterItem\"");
     ASSERT_NE(taken, std::string::npos) << out;
     std::string corpse;
-    for (const View& view : Views(client))
+    const std::vector<View> views = Views(client);
+    for (const View& view : views)
         if (view.at > ended && view.at < taken) corpse = LinesFrom(view.text, "Ingame_Corpse:", 22);
     ASSERT_FALSE(corpse.empty()) << out;
     EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \""), "Wren가 죽인 Bear의 시체\"") << corpse;
     EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_01")), "Bread x2\"") << corpse;
     EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_02")), "Water x1\"") << corpse;
     EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_03")), "\"") << corpse;
+    // The take's reply closed the popup; the health is the fight reply's.
+    const View& end = views.back();
+    ASSERT_GT(end.at, taken);
+    EXPECT_EQ(end.text.find("Ingame_Corpse:"), std::string::npos) << end.text;
+    EXPECT_NE(LinesFrom(end.text, "HealthObject:", 2).find("Label_Point: Label \"680 / 700\""), std::string::npos)
+        << end.text;
 }
 
 // A supply window pushed at the move shows the drone over the HUD; its tap
@@ -616,7 +623,8 @@ TEST_F(MatchRoad, ASupplyDronesPanelTakesTheRowPickedOnTheRecoveryTab) {
     ASSERT_NE(sent, std::string::npos) << out;
     std::vector<int> timer; // the drone's whole seconds before its tap
     std::string recovery;   // the panel on the recovery tab, before the row's tap
-    for (const View& view : Views(client)) {
+    const std::vector<View> views = Views(client);
+    for (const View& view : views) {
         if (view.at < droneTap) {
             const std::string seconds = LineAfter(LinesFrom(view.text, "UIB_SupplyDrone:", 2), "Label: Label \"");
             // The view of the frame the drone opens in shows its label before the first tick.
@@ -646,7 +654,6 @@ TEST_F(MatchRoad, ASupplyDronesPanelTakesTheRowPickedOnTheRecoveryTab) {
     EXPECT_NE(LineAfter(out, "[IngameEventManager.MakeActionLog] ", sent).find("Received Bread from the supply drone"),
               std::string::npos)
         << out.substr(sent);
-    const std::vector<View> views = Views(client);
     ASSERT_FALSE(views.empty());
     ASSERT_GT(views.back().at, sent);
     const std::string& end = views.back().text;
