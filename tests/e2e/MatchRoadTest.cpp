@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -499,6 +500,165 @@ TEST_F(MatchRoad, ASearchFindsThreeItemsTheSecondIsTakenAndTheCloseGivesOneBack)
     }
     EXPECT_EQ(items, (std::vector<std::string>{"search:", "takeFieldItem:fi-found-2", "abandonFieldItem:fi-found-1"}));
     EXPECT_TRUE(log["mismatches"].empty()) << log["mismatches"].dump();
+}
+
+// --- the fight's corpse and the supply drone (e2e) ---
+// The battle peer's requests of one method, in the order received.
+std::vector<json> ReceivedOf(const json& log, const std::string& method) {
+    std::vector<json> out;
+    for (const auto& r : log["received"])
+        if (r["message"].is_object() && r["message"].value("mtd", "") == method) out.push_back(r["message"]);
+    return out;
+}
+
+// The methods the battle peer received, pings left out.
+std::vector<std::string> MethodsOf(const json& log) {
+    std::vector<std::string> out;
+    for (const auto& r : log["received"])
+        if (r["message"].is_object() && r["message"].value("mtd", "") != "ping") out.push_back(r["message"].value("mtd", ""));
+    return out;
+}
+
+// The steps file of a sample's client side.
+std::string StepsOf(const std::string& sample) {
+    return std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/" + sample + ".steps";
+}
+
+// Plays the run until its script has made `lastStep` and the battle peer has
+// received `method`, then reads it to its end.
+void PlayUntilSent(ClientProcess& client, const dwtest::BattlePeer& peer, const std::string& lastStep,
+                   const std::string& method) {
+    EXPECT_TRUE(client.WaitFor(lastStep, 60)) << client.out();
+    EXPECT_TRUE(peer.WaitFor([&](const json& log) { return !ReceivedOf(log, method).empty(); },
+                             std::chrono::seconds(20)))
+        << client.out();
+    EXPECT_EQ(client.Finish(90), 0) << client.out();
+}
+// A search meets a wild animal; the HUD's attack kills it, the fight plays
+// and its end opens the corpse with the reply's two items; the second slot
+// and the take button send "takeMonsterItem" with that item's code, and the
+// taken corpse is not left afterwards.
+TEST_F(MatchRoad, AWildAnimalIsFoughtAndItsCorpseLootedFromThePopup) {
+    if (!StartMatch("monster-match", [] { return Matched(); })) GTEST_SKIP() << why;
+    ClientProcess client(MatchArgs({"--view", "every:10", "--script", StepsOf("monster-match")}));
+    ASSERT_TRUE(Queue(client));
+    PlayUntilSent(client, *peer, "script: step 11 tap Ingame_Corpse/btn_Get", "takeMonsterItem");
+
+    // After the search only the attack and the take: a taken corpse is not
+    // left as well.
+    const json log = peer->Log();
+    const std::vector<std::string> methods = MethodsOf(log);
+    const auto search = std::find(methods.begin(), methods.end(), "search");
+    ASSERT_NE(search, methods.end()) << json(methods).dump();
+    EXPECT_EQ(std::vector<std::string>(search, methods.end()),
+              (std::vector<std::string>{"search", "attackMonster", "takeMonsterItem"}))
+        << json(methods).dump();
+    const auto attack = ReceivedOf(log, "attackMonster");
+    ASSERT_EQ(attack.size(), 1u);
+    EXPECT_EQ(attack[0]["prm"]["monster"], 7);
+    const auto take = ReceivedOf(log, "takeMonsterItem");
+    ASSERT_EQ(take.size(), 1u);
+    EXPECT_EQ(take[0]["prm"]["fieldItemCode"], "fi-wolf-2") << "the item of the slot picked last";
+    EXPECT_TRUE(log["mismatches"].empty()) << log["mismatches"].dump();
+
+    // The fight against the animal and its line in the action log.
+    const std::string& out = client.out();
+    const auto fight = At(client, "[BattleManager] fight NormalAttack against");
+    const auto ended = At(client, "[BattleManager] fight ended after 2 exchange(s)");
+    ASSERT_NE(fight, std::string::npos) << out;
+    ASSERT_NE(ended, std::string::npos) << out;
+    EXPECT_NE(LineAfter(out, "[IngameEventManager.MakeActionLog] ", fight).find("Bear"), std::string::npos)
+        << LineAfter(out, "[IngameEventManager.MakeActionLog] ", fight);
+
+    // A view of the open corpse between the fight's end and the take: the
+    // animal's name line and the reply's two items in the first slots.
+    const auto taken = At(client, "{\"mtd\":\"takeMonsterItem\"");
+    ASSERT_NE(taken, std::string::npos) << out;
+    std::string corpse;
+    const std::vector<View> views = Views(client);
+    for (const View& view : views)
+        if (view.at > ended && view.at < taken) corpse = LinesFrom(view.text, "Ingame_Corpse:", 22);
+    ASSERT_FALSE(corpse.empty()) << out;
+    EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \""), "Wren가 죽인 Bear의 시체\"") << corpse;
+    EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_01")), "Bread x2\"") << corpse;
+    EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_02")), "Water x1\"") << corpse;
+    EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_03")), "\"") << corpse;
+    // The take's reply closed the popup; the health is the fight reply's.
+    const View& end = views.back();
+    ASSERT_GT(end.at, taken);
+    EXPECT_EQ(end.text.find("Ingame_Corpse:"), std::string::npos) << end.text;
+    EXPECT_NE(LinesFrom(end.text, "HealthObject:", 2).find("Label_Point: Label \"680 / 700\""), std::string::npos)
+        << end.text;
+}
+
+// A supply window pushed at the move shows the drone over the HUD; its tap
+// opens the supply panel, where the recovery tab's second row and the
+// confirm send "takeInGameSuppliesItem" with that row's code and the
+// window's step; the reply's take is logged and sends the drone away.
+TEST_F(MatchRoad, ASupplyDronesPanelTakesTheRowPickedOnTheRecoveryTab) {
+    if (!StartMatch("supply-match", [] { return Matched(); })) GTEST_SKIP() << why;
+    ClientProcess client(MatchArgs({"--view", "every:10", "--script", StepsOf("supply-match")}));
+    ASSERT_TRUE(Queue(client));
+    PlayUntilSent(client, *peer, "script: step 10 tap UIB_SupplyPanel/ConfirmButton", "takeInGameSuppliesItem");
+
+    // One take, after the move, with the row's code and the window's step.
+    const json log = peer->Log();
+    const std::vector<std::string> methods = MethodsOf(log);
+    EXPECT_EQ(std::count(methods.begin(), methods.end(), "takeInGameSuppliesItem"), 1) << json(methods).dump();
+    EXPECT_EQ(methods.back(), "takeInGameSuppliesItem") << json(methods).dump();
+    const auto take = ReceivedOf(log, "takeInGameSuppliesItem");
+    ASSERT_EQ(take.size(), 1u);
+    EXPECT_EQ(take[0]["prm"]["inGameSuppliesCode"], 12);
+    EXPECT_EQ(take[0]["prm"]["step"], 0);
+    EXPECT_TRUE(log["mismatches"].empty()) << log["mismatches"].dump();
+
+    const std::string& out = client.out();
+    const auto droneTap = At(client, "script: step 6 tap Button_Supply");
+    const auto tabTap = At(client, "script: step 7 tap Tab_Recovery");
+    const auto rowTap = At(client, "script: step 9 tap UIB_SupplyPanel_SupplyItem(Clone)1");
+    const auto sent = At(client, "{\"mtd\":\"takeInGameSuppliesItem\"");
+    ASSERT_NE(droneTap, std::string::npos) << out;
+    ASSERT_NE(tabTap, std::string::npos) << out;
+    ASSERT_NE(rowTap, std::string::npos) << out;
+    ASSERT_NE(sent, std::string::npos) << out;
+    std::vector<int> timer; // the drone's whole seconds before its tap
+    std::string recovery;   // the panel on the recovery tab, before the row's tap
+    const std::vector<View> views = Views(client);
+    for (const View& view : views) {
+        if (view.at < droneTap) {
+            const std::string seconds = LineAfter(LinesFrom(view.text, "UIB_SupplyDrone:", 2), "Label: Label \"");
+            // The view of the frame the drone opens in shows its label before the first tick.
+            if (!seconds.empty() && std::isdigit(static_cast<unsigned char>(seconds.front())))
+                timer.push_back(std::stoi(seconds));
+        }
+        if (view.at > tabTap && view.at < rowTap) recovery = LinesFrom(view.text, "ScrollView: ZuUIScrollView", 14);
+    }
+    // The window opened 5 s before the push and lasts 120 s: the drone
+    // counts down from what is left, in whole seconds.
+    ASSERT_FALSE(timer.empty()) << out;
+    EXPECT_LE(timer.front(), 115) << ::testing::PrintToString(timer);
+    EXPECT_GE(timer.back(), 100) << ::testing::PrintToString(timer);
+    EXPECT_TRUE(std::is_sorted(timer.rbegin(), timer.rend())) << ::testing::PrintToString(timer);
+    // The recovery tab lists the window's two recovery entries with their
+    // counts (the material one and the later window's are not there), the
+    // first picked.
+    ASSERT_FALSE(recovery.empty()) << out;
+    EXPECT_NE(recovery.find("Grid: Grid children 2"), std::string::npos) << recovery;
+    EXPECT_EQ(LineAfter(recovery, "Label_Name: Label \""), "Bandage\"") << recovery;
+    EXPECT_EQ(LineAfter(recovery, "Label_Number: Label \""), "2\"") << recovery;
+    const std::size_t second = recovery.find("(Clone)1");
+    EXPECT_EQ(LineAfter(recovery, "Label_Name: Label \"", second), "Bread\"") << recovery;
+    EXPECT_EQ(LineAfter(recovery, "Label_Number: Label \"", second), "3\"") << recovery;
+    EXPECT_LT(recovery.find("Sprite_Selected"), second) << recovery;
+    // The reply's take is logged with the item's name, and the drone is gone.
+    EXPECT_NE(LineAfter(out, "[IngameEventManager.MakeActionLog] ", sent).find("Received Bread from the supply drone"),
+              std::string::npos)
+        << out.substr(sent);
+    ASSERT_FALSE(views.empty());
+    ASSERT_GT(views.back().at, sent);
+    const std::string& end = views.back().text;
+    EXPECT_EQ(end.find("UIB_SupplyDrone:"), std::string::npos) << end;
+    EXPECT_EQ(end.find("UIB_SupplyPanel:"), std::string::npos) << end;
 }
 
 } // namespace
