@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/session/BattleSceneBuild.h"
-#include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "core/app/GameSceneTypes.h"
@@ -35,7 +34,6 @@ void RegisterGameScenes() {
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::Ingame), NameOf(Scene::Ingame), [](pf::Scene& scene) {
         BuildBattleScene(scene);
         pf::SceneObject::Create("IntroEffect")->AddComponent<IntroEffect>();
-        pf::SceneObject::Create("GameWinEffect")->AddComponent<GameWinEffect>();
         // --- the area picture and the effect layer (presentation) ---
         BuildBackgroundObjects();
     });

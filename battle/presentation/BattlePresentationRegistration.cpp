@@ -1,7 +1,6 @@
 #include "battle/presentation/BattlePresentationRegistration.h"
 
 #include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/RigRenderController.h"
 #include "battle/session/hud/IngameHudHooks.h"
@@ -32,13 +31,6 @@ void RegisterBattlePresentation() {
     actions.introEffectClear = hud.introEffectClear;
     actions.introEffectWaitOtherPlayers = [live] {
         if (IntroEffect* intro = live()) intro->WaitOtherPlayers();
-    };
-
-    // --- The victory screen the win sequence ends on ---
-    pf::TypeRegistry::Register<GameWinEffect>("GameWinEffect");
-    actions.gameWinEffectExists = [] { return GameWinEffect::Instance() != nullptr; };
-    actions.gameWinEffectGameWin = [](const Duskwarden::Model::BattleResult& result, float delay) {
-        if (GameWinEffect* screen = GameWinEffect::Instance()) screen->GameWin(result, delay);
     };
 
     RegisterBackground();

@@ -19,6 +19,7 @@
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
+#include "core/app/BackKeyControl.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
@@ -83,6 +84,7 @@ void GameOverEffect::_OnCreate() {
 void GameOverEffect::FindParts() {
     if (partsFound) return;
     partsFound = true;
+    BackKeyControl::RegisterTarget(dw::BackKeyTarget::GameOverEffect, this, this);
     pf::SceneObject* root = gameObject();
     using dw::hud::ComponentAt;
     using dw::hud::ObjectAt;
@@ -276,6 +278,12 @@ void GameOverEffect::OnClickEnd() {
     panels.closePanel(this);
     if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
 }
+
+bool GameOverEffect::IsBackKeyActive(dw::BackKeyTarget kind) const {
+    return kind == dw::BackKeyTarget::GameOverEffect && IsOpened() && EnabledButton();
+}
+
+void GameOverEffect::OnBackKey(dw::BackKeyTarget) { OnBackKey(); }
 
 void GameOverEffect::OnBackKey() {
     if (endGameAnimation) endGameAnimation->tvoff();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "battle/session/panels/Ingame_Panel.h"
+#include "core/Hooks.h"
 #include "data/model/DeadReasonResult.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -36,7 +37,7 @@ class Widget;
 } // namespace pf::ui
 class EndGameAnimation;
 
-class GameOverEffect : public Ingame_Panel<GameOverEffect> {
+class GameOverEffect : public Ingame_Panel<GameOverEffect>, public dw::IBackKeyTarget {
 public:
     static constexpr float MAX_WAIT_TIME = 5.0f;
 
@@ -65,6 +66,9 @@ public:
     void ShowLose();
     void OnClickEnd();
     void OnBackKey();
+    // The back key skips the end animation while the continue button shows.
+    bool IsBackKeyActive(dw::BackKeyTarget kind) const override;
+    void OnBackKey(dw::BackKeyTarget kind) override;
 
     // The flavour texts; none gives the unknown-reason text.
     static std::string RenderMessage(const Duskwarden::Model::BattleResult* result,

@@ -1,18 +1,234 @@
 #include "battle/presentation/GameWinEffect.h"
 
-#include <string>
+#include <utility>
 
+#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/panels/ZuBattleUIService.h"
+#include "battle/presentation/EndGameAnimation.h"
+#include "battle/presentation/EndScreenFlavour.h"
+#include "battle/presentation/EndScreenSteps.h"
+#include "battle/session/hud/HudWidgets.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/IngamePanelManager.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
+#include "battle/session/skills/SearchHooks.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
+#include "battle/session/state/PlayerContext.h"
+#include "battle/session/state/TeamContexts.h"
+#include "core/app/BackKeyControl.h"
+#include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
+#include "core/sound/ZuSoundManager.h"
+#include "core/text/LocalizationDB.h"
+#include "data/model/ActionResults.h"
+#include "data/model/BattleNotifications.h"
+#include "data/model/CharacterAbility.h"
+#include "data/model/DeadReasonResult.h"
+#include "data/model/FieldCharacter.h"
 #include "data/records/BattleRecords.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Wait.h"
+#include "platform/lib/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextureWidget.h"
 
-void GameWinEffect::GameWin(const Duskwarden::Model::BattleResult& result, float delay) {
-    StartRoutine(Show(result.showRank, result.gainedGold, result.gainedRankPoint, delay), "GameWin");
+using Duskwarden::Model::BattleResult;
+using Duskwarden::Model::BattleStatusResult;
+using Duskwarden::Model::DeadReasonResult;
+using Duskwarden::Model::WinTeamNoti;
+using namespace endscreen;
+
+namespace {
+constexpr int kTeamPics = 3;
+
+// What the runner-up entries of the final statuses say about the win.
+EndScreenFlavour::VictoryFacts RunnerUpFacts(const BattleStatusResult* status) {
+    EndScreenFlavour::VictoryFacts facts;
+    const Ingame* session = Ingame::inst();
+    if (!status || status->fieldCharacterStatus.size() < 2 || !session || !session->player) return facts;
+    const PlayerContext& me = *session->player;
+    const auto myGrade = me.fieldCharacter->GetVeteranGradeByWeaponType(me.GetEquipFamiliarity());
+    const int myLevel = me.ability ? me.ability->level : 0;
+    for (const auto& entry : status->fieldCharacterStatus) {
+        if (entry.rank != 2) continue;
+        const auto& reason = entry.deadReasonResult;
+        if (reason && reason->type == DeadReasonResult::Type::Trap && reason->killerNickName == me.GetMyNickname())
+            facts.runnerUpTrappedByMe = true;
+        if (entry.GetVeteranGrade() > myGrade && entry.level > myLevel) facts.comebackOverRunnerUp = true;
+    }
+    return facts;
+}
+} // namespace
+
+void GameWinEffect::BuildTemplate(pf::SceneObject& root) {
+    using pf::CreateChild;
+    using pf::TemplateRoot;
+    root.AddComponent<pf::ui::Panel>();
+    CreateChild(root, "Pic", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
+    pf::SceneObject* teamView = CreateChild(root, "Team", TemplateRoot::UI);
+    for (int i = 1; i <= kTeamPics; ++i)
+        CreateChild(*teamView, pf::Format("Pic_{0:00}", i), TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
+    for (const char* label : {"Label_Code", "Label_Message", "Label_Comment"})
+        CreateChild(root, label, TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    CreateChild(*CreateChild(root, "GameWin", TemplateRoot::UI), "btn_off", TemplateRoot::UI)->SetActive(false);
+    root.AddComponent<pf::Animator>();
+    root.AddComponent<EndGameAnimation>();
+    root.AddComponent<GameWinEffect>();
+    root.SetActive(false);
 }
 
-pf::Routine GameWinEffect::Show(int rank, int gold, int rankPoint, float delay) {
-    if (delay > 0) co_await pf::WaitForSeconds(delay);
-    shown_ = true;
-    ZuLogger::Log("[GameWinEffect] victory: rank " + std::to_string(rank) + ", gold " + std::to_string(gold) +
-                  ", rank points " + std::to_string(rankPoint));
+void GameWinEffect::_OnCreate() {
+    FindParts();
+    if (team) team->SetActive(InTeamMode());
+}
+
+// Hidden until the win, and a hidden panel is created on its first open:
+// the headline is written before that, so the parts are found on first use.
+void GameWinEffect::FindParts() {
+    if (partsFound) return;
+    partsFound = true;
+    BackKeyControl::RegisterTarget(dw::BackKeyTarget::GameWinEffect, this, this);
+    pf::SceneObject* root = gameObject();
+    using dw::hud::ComponentAt;
+    using dw::hud::ObjectAt;
+    anim = pf::Ref<pf::Animator>(root->GetComponent<pf::Animator>());
+    pic = pf::Ref<pf::ui::TextureWidget>(ComponentAt<pf::ui::TextureWidget>(root, "Pic"));
+    team = pf::Ref<pf::SceneObject>(ObjectAt(root, "Team"));
+    team_pics.clear();
+    for (int i = 1; i <= kTeamPics; ++i)
+        team_pics.emplace_back(ComponentAt<pf::ui::TextureWidget>(root, pf::Format("Team/Pic_{0:00}", i)));
+    char_subjecCode = pf::Ref<pf::ui::Label>(ComponentAt<pf::ui::Label>(root, "Label_Code"));
+    message = pf::Ref<pf::ui::Label>(ComponentAt<pf::ui::Label>(root, "Label_Message"));
+    comment = pf::Ref<pf::ui::Label>(ComponentAt<pf::ui::Label>(root, "Label_Comment"));
+    button = pf::Ref<pf::SceneObject>(ObjectAt(root, "GameWin/btn_off"));
+    endGameAnimation = pf::Ref<EndGameAnimation>(root->GetComponent<EndGameAnimation>());
+}
+
+bool GameWinEffect::EnabledButton() const { return button && button->ActiveSelf(); }
+
+void GameWinEffect::GameWin(const BattleResult* result, float time) {
+    FindParts();
+    StopBattleRunning(false);
+    if (endGameAnimation) endGameAnimation->gamemode = EndGameAnimation::GameMode::Normal;
+    SetText(message.Get(), LocalizationDB::LoadText("실험체가 생존에 성공하였습니다."));
+    ShowOwnCharacter(pic.Get(), char_subjecCode.Get());
+
+    if (Ingame_Socket* socket = Ingame_Socket::instance()) {
+        pf::Ref<GameWinEffect> self(this);
+        std::shared_ptr<const BattleResult> kept = result ? std::make_shared<BattleResult>(*result) : nullptr;
+        socket->BattleStatus([self, kept](std::shared_ptr<BattleStatusResult> status) {
+            if (GameWinEffect* live = self.Get()) SetText(live->comment.Get(), RenderMessage(kept.get(), status.get()));
+        });
+    } else {
+        SetText(comment.Get(), LocalizationDB::LoadText("튜토리얼 우승"));
+    }
+    PrepareEffect(time);
+}
+
+void GameWinEffect::GameWin_Team(const WinTeamNoti& notice, float time) {
+    FindParts();
+    ZuSoundManager::Instance().StopSkillEffect();
+    ShowOwnCharacter(pic.Get(), char_subjecCode.Get());
+    if (Ingame_Socket* socket = Ingame_Socket::instance()) {
+        pf::Ref<GameWinEffect> self(this);
+        socket->BattleStatus([self, notice](std::shared_ptr<BattleStatusResult>) {
+            if (GameWinEffect* live = self.Get()) SetText(live->comment.Get(), RenderMessage_Team(&notice));
+        });
+    }
+    Ingame* session = Ingame::inst();
+    const auto* teamContext = session && session->game ? dynamic_cast<const TeamGameContext*>(session->game.get())
+                                                       : nullptr;
+    auto mode = EndGameAnimation::GameMode::Normal;
+    if (!teamContext) {
+        SetText(message.Get(), LocalizationDB::LoadText("통신이 원활하지 않습니다"));
+    } else if (teamContext->endResult == TeamGameContext::TeamResult::DRAW) {
+        mode = EndGameAnimation::GameMode::Draw;
+        SetText(message.Get(), LocalizationDB::LoadText("무승부입니다"));
+    } else {
+        mode = EndGameAnimation::GameMode::Team;
+        const auto winner = static_cast<Duskwarden::Model::TeamNumber>(notice.winTeamNumber);
+        SetText(message.Get(),
+                LocalizationDB::StringFormat("{0}팀이 승리했습니다",
+                                             Duskwarden::Model::TeamNumberExtension::GetTeamName(winner)));
+        ShowTeamMates(team_pics);
+    }
+    if (endGameAnimation) endGameAnimation->gamemode = mode;
+    PrepareEffect(time);
+}
+
+void GameWinEffect::PrepareEffect(float time) {
+    if (const auto& stop = dw::SearchHooks::Get().effectManagerStopEffect) stop();
+    if (const auto& release = dw::IngameHudHooks::Get().scenarioManagerRelease) release();
+    ZuLogger::Log("[WIN] GameWin");
+    waitTime = 0;
+    ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
+    if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->CloseAllPopupPanel();
+    IngamePanelManager& panels = IngamePanelManager::Instance();
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) panels.closePanel(hud);
+    if (ZuBattleUIService* service = ZuBattleUIService::inst()) panels.closePanel(service);
+    Ingame* session = Ingame::inst();
+    if (session && session->eventManager) session->eventManager->FieldEffectForceDeactivated();
+    gameObject()->SetActive(true);
+    ForceEndFight();
+    StartRoutine(CheckIngameStatus(time), "CheckIngameStatus");
+}
+
+pf::Routine GameWinEffect::CheckIngameStatus(float time) {
+    while (GameStatus() != GameContext::IngameStatus::Idle && waitTime < MAX_WAIT_TIME) {
+        waitTime += pf::Time::DeltaTime();
+        co_await pf::WaitForFixedUpdate{};
+    }
+    if (time > 0) co_await pf::WaitForSeconds(time);
+    co_await pf::NextFrame{};
+    ShowWin();
+}
+
+void GameWinEffect::ShowWin() {
+    ZuLogger::Log("[WIN] ShowWin");
+    if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->CloseAllPanel();
+    IngamePanelManager::Instance().openPanel(this);
+    if (anim) anim->SetBool("Start", true);
+}
+
+void GameWinEffect::OnClickEnd() {
+    if (isClickedBtnEnd) return;
+    isClickedBtnEnd = true;
+    ZuLogger::Log("OnClickEnd_Win");
+    if (const Ingame* session = Ingame::inst(); session && session->player)
+        ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, session->player->SkinType(),
+                                             ZuE_CHARACTER_SITUATION::WIN, session->player->voiceName());
+    IngamePanelManager& panels = IngamePanelManager::Instance();
+    panels.closeAll();
+    panels.closePanel(this);
+    ForceEndFight();
+}
+
+bool GameWinEffect::IsBackKeyActive(dw::BackKeyTarget kind) const {
+    return kind == dw::BackKeyTarget::GameWinEffect && IsOpened() && EnabledButton();
+}
+
+void GameWinEffect::OnBackKey(dw::BackKeyTarget) { OnBackKey(); }
+
+void GameWinEffect::OnBackKey() {
+    if (endGameAnimation) endGameAnimation->tvoff();
+}
+
+std::string GameWinEffect::RenderMessage(const BattleResult* result, const BattleStatusResult* status) {
+    if (!result) return LocalizationDB::LoadText(EndScreenFlavour::UnknownVictory);
+    return EndScreenFlavour::Draw(EndScreenFlavour::Victory(*result, RunnerUpFacts(status)));
+}
+
+std::string GameWinEffect::RenderMessage_Team(const WinTeamNoti* notice) {
+    const Ingame* session = Ingame::inst();
+    const auto* teamContext = session && session->game ? dynamic_cast<const TeamGameContext*>(session->game.get())
+                                                       : nullptr;
+    if (!notice || !teamContext) return LocalizationDB::LoadText(EndScreenFlavour::UnknownVictory);
+    const bool draw = teamContext->endResult == TeamGameContext::TeamResult::DRAW;
+    return EndScreenFlavour::Draw(EndScreenFlavour::TeamVictory(draw, OwnTeamScore(*notice)));
 }

@@ -74,4 +74,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/Ingame_EnemyInfo", "Ingame_EnemyInfo");
     FromTemplateAbove(*camera, "UI/BattleCharacter", "BattleCharacter");
     FromTemplateAbove(*camera, "UI/DamageEffect", "DamageEffect");
+    // --- The defeat and victory screens (endscreens) ---
+    FromTemplateAbove(*camera, "UI/GameOverEffect", "GameOverEffect");
+    FromTemplateAbove(*camera, "UI/GameWinEffect", "GameWinEffect");
 }

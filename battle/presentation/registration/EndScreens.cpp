@@ -1,5 +1,6 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
+#include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/presentation/EndGameAnimation.h"
@@ -9,15 +10,18 @@
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterEndScreens() {
+    // The battle scene places both screens hidden under its camera.
     RegisterIngamePanel<GameOverEffect>("GameOverEffect");
     pf::TypeRegistry::Register<EndGameAnimation>("EndGameAnimation");
     pf::RegisterTemplate("UI/GameOverEffect", &GameOverEffect::BuildTemplate, pf::TemplateRoot::UI);
+    RegisterIngamePanel<GameWinEffect>("GameWinEffect");
+    pf::RegisterTemplate("UI/GameWinEffect", &GameWinEffect::BuildTemplate, pf::TemplateRoot::UI);
 
     auto& socket = dw::IngameSocketHooks::Get();
     socket.endScreenOpen = [] {
         const GameOverEffect* defeat = GameOverEffect::inst();
-        const GameWinEffect* victory = GameWinEffect::Instance();
-        return (defeat && defeat->IsOpened()) || (victory && victory->IsShown());
+        const GameWinEffect* victory = GameWinEffect::inst();
+        return (defeat && defeat->IsOpened()) || (victory && victory->IsOpened());
     };
     socket.showDefeat = [](const Duskwarden::Model::DeadReasonResult& reason, const std::string&) {
         if (GameOverEffect* defeat = GameOverEffect::inst()) {
@@ -31,6 +35,14 @@ void RegisterEndScreens() {
     };
     socket.gameOverEffectGameLoseActive = [] {
         if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->GameLose_Active();
+    };
+    socket.gameWinEffectGameWinTeam = [](const Duskwarden::Model::WinTeamNoti& notice, float delay) {
+        if (GameWinEffect* victory = GameWinEffect::inst()) victory->GameWin_Team(notice, delay);
+    };
+    auto& actions = dw::IngameActionHooks::Get();
+    actions.gameWinEffectExists = [] { return GameWinEffect::inst() != nullptr; };
+    actions.gameWinEffectGameWin = [](const Duskwarden::Model::BattleResult& result, float delay) {
+        if (GameWinEffect* victory = GameWinEffect::inst()) victory->GameWin(&result, delay);
     };
     dw::IngameRequestFailedHooks::Get().gameLose = [] {
         if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->GameLose();

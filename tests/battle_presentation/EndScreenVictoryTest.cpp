@@ -1,0 +1,126 @@
+// The victory screen on the manual clock: at most 2 s for the battle view,
+// then the win's own delay; the team headline's kind; one hand-over however
+// often the end is tapped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/panels/BattlePanelsRegistration.h"
+#include "battle/presentation/BattlePresentationRegistration.h"
+#include "battle/presentation/EndGameAnimation.h"
+#include "battle/presentation/GameWinEffect.h"
+#include "battle/session/BattleSessionRegistration.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/PlayerContext.h"
+#include "battle/session/state/TeamContexts.h"
+#include "core/app/ZuGameManager.h"
+#include "data/model/BattleNotifications.h"
+#include "data/model/MatchSideRecords.h"
+#include "data/records/BattleRecords.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/EmptyScene.h"
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+class EndScreenVictory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dwtest::StartInEmptyScene();
+        RegisterBattleSession();
+        RegisterBattlePanels();
+        RegisterBattlePresentation();
+        session = Ingame::InitScenario();
+        session->game->gameStatus = GameContext::IngameStatus::Idle;
+        pf::SceneObject* camera = pf::SceneObject::Create("Camera");
+        camera->AddComponent<pf::Camera>();
+        camera->SetTag("MainCamera");
+        pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/GameWinEffect"), camera);
+    }
+    void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) pf::Engine::Current()->Step(kStep);
+    }
+    static GameWinEffect& Screen() { return *GameWinEffect::inst(); }
+    void Win(float delay) { dw::IngameActionHooks::Get().gameWinEffectGameWin(result, delay); }
+    TeamGameContext& MakeTeamMatch(TeamGameContext::TeamResult end) {
+        Duskwarden::Model::MyInfoData info;
+        info.mode = static_cast<int>(Duskwarden::Model::PlayMode::TEAM);
+        auto team = std::make_unique<TeamGameContext>(*session->eventManager, info);
+        team->gameStatus = GameContext::IngameStatus::Idle;
+        team->endResult = end;
+        TeamGameContext& kept = *team;
+        session->game = std::move(team);
+        session->player->game = session->game.get();
+        return kept;
+    }
+    int Logged(const std::string& text) const {
+        const auto texts = log.Texts();
+        return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+    }
+
+    dw::test::CapturedLog log;
+    Ingame* session = nullptr;
+    Duskwarden::Model::BattleResult result;
+};
+
+TEST_F(EndScreenVictory, ASettledViewWaitsOnlyTheWinsDelay) {
+    Win(1.1f);
+    EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
+    Run(1.0f);
+    EXPECT_FALSE(Screen().IsOpened());
+    Run(0.3f);
+    EXPECT_TRUE(Screen().IsOpened());
+}
+
+TEST_F(EndScreenVictory, AnUnsettledViewDelaysAtMostTwoSecondsBeforeTheDelay) {
+    session->game->gameStatus = GameContext::IngameStatus::Searching;
+    Win(1.1f);
+    Run(2.9f);
+    EXPECT_FALSE(Screen().IsOpened());
+    Run(0.4f);
+    EXPECT_TRUE(Screen().IsOpened());
+}
+
+TEST_F(EndScreenVictory, TappingTheEndTwiceHandsOverOnce) {
+    Win(0);
+    Run(0.2f);
+    ASSERT_TRUE(Screen().IsOpened());
+    Screen().endGameAnimation->result();
+    Screen().OnClickEnd();
+    EXPECT_EQ(Logged("OnClickEnd_Win"), 1);
+    Run(0.5f);
+    EXPECT_FALSE(Screen().IsOpened());
+}
+
+TEST_F(EndScreenVictory, TheTeamEndPicksTheAnimationKind) {
+    const Duskwarden::Model::WinTeamNoti notice{1, 12, 4};
+    dw::IngameSocketHooks::Get().gameWinEffectGameWinTeam(notice, 0);
+    EXPECT_EQ(Screen().endGameAnimation->gamemode, EndGameAnimation::GameMode::Normal)
+        << "no team context: the connection is poor";
+
+    MakeTeamMatch(TeamGameContext::TeamResult::WIN);
+    dw::IngameSocketHooks::Get().gameWinEffectGameWinTeam(notice, 0);
+    EXPECT_EQ(Screen().endGameAnimation->gamemode, EndGameAnimation::GameMode::Team);
+
+    MakeTeamMatch(TeamGameContext::TeamResult::DRAW);
+    dw::IngameSocketHooks::Get().gameWinEffectGameWinTeam(notice, 0);
+    EXPECT_EQ(Screen().endGameAnimation->gamemode, EndGameAnimation::GameMode::Draw);
+    Run(0.2f);
+    EXPECT_TRUE(Screen().IsOpened());
+}
+
+} // namespace
