@@ -9,6 +9,7 @@
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/EndScreenFlavour.h"
 #include "battle/presentation/EndScreenSteps.h"
+#include "battle/presentation/result/Ingame_Result.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/session/hud/HudWidgets.h"
 #include "battle/session/hud/Ingame_Basic.h"
@@ -275,6 +276,7 @@ void GameOverEffect::OnClickEnd() {
                                              ZuE_CHARACTER_SITUATION::LOSE, session->player->voiceName());
     IngamePanelManager& panels = IngamePanelManager::Instance();
     panels.closeAll();
+    Ingame_Result::OpenAndShow();
     panels.closePanel(this);
     if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
 }

@@ -7,6 +7,7 @@
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/EndScreenFlavour.h"
 #include "battle/presentation/EndScreenSteps.h"
+#include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/hud/HudWidgets.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
@@ -205,6 +206,7 @@ void GameWinEffect::OnClickEnd() {
                                              ZuE_CHARACTER_SITUATION::WIN, session->player->voiceName());
     IngamePanelManager& panels = IngamePanelManager::Instance();
     panels.closeAll();
+    Ingame_Result::OpenAndShow();
     panels.closePanel(this);
     ForceEndFight();
 }

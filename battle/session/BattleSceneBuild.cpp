@@ -77,4 +77,5 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     // --- The defeat and victory screens (endscreens) ---
     FromTemplateAbove(*camera, "UI/GameOverEffect", "GameOverEffect");
     FromTemplateAbove(*camera, "UI/GameWinEffect", "GameWinEffect");
+    FromTemplateAbove(*camera, "UI/Ingame_Result", "Ingame_Result");
 }

@@ -6,6 +6,8 @@
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/GameWinEffect.h"
+#include "battle/presentation/result/Ingame_Result.h"
+#include "data/records/BattleRecords.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -15,6 +17,8 @@ void RegisterEndScreens() {
     pf::TypeRegistry::Register<EndGameAnimation>("EndGameAnimation");
     pf::RegisterTemplate("UI/GameOverEffect", &GameOverEffect::BuildTemplate, pf::TemplateRoot::UI);
     RegisterIngamePanel<GameWinEffect>("GameWinEffect");
+    RegisterIngamePanel<Ingame_Result>("Ingame_Result");
+    pf::RegisterTemplate("UI/Ingame_Result", &Ingame_Result::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UI/GameWinEffect", &GameWinEffect::BuildTemplate, pf::TemplateRoot::UI);
 
     auto& socket = dw::IngameSocketHooks::Get();
@@ -43,6 +47,20 @@ void RegisterEndScreens() {
     actions.gameWinEffectExists = [] { return GameWinEffect::inst() != nullptr; };
     actions.gameWinEffectGameWin = [](const Duskwarden::Model::BattleResult& result, float delay) {
         if (GameWinEffect* victory = GameWinEffect::inst()) victory->GameWin(&result, delay);
+    };
+    socket.setResult = [](const Duskwarden::Model::BattleResult& result) {
+        if (Ingame_Result* screen = Ingame_Result::inst()) screen->SetResult(result);
+    };
+    socket.setResultNoAction = [](bool noAction) {
+        if (Ingame_Result* screen = Ingame_Result::inst())
+            screen->SetResultStatus(noAction ? Result_Status::NO_ACTION : Result_Status::NORMAL);
+    };
+    socket.setResultServerClose = [](bool serverClose) {
+        if (Ingame_Result* screen = Ingame_Result::inst()) screen->SetServerClose(serverClose);
+    };
+    actions.ingameResultIsServerClose = [] {
+        const Ingame_Result* screen = Ingame_Result::inst();
+        return screen && screen->GetServerClose();
     };
     dw::IngameRequestFailedHooks::Get().gameLose = [] {
         if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->GameLose();

@@ -5,7 +5,7 @@
 void RegisterBackground();        // the area picture and its search walk, the lantern, the found-item sparkle
 void RegisterFightPresentation(); // the opponent's picture in a fight
 // --- The end screens (endscreens) ---
-void RegisterEndScreens(); // the defeat and victory screens and their end animation
+void RegisterEndScreens(); // the defeat and victory screens, their end animation, the result screen
 
 // The objects of the battle scene the presentation owns, placed by the app
 // when it builds the scene.

@@ -1,0 +1,130 @@
+#pragma once
+// The last screen of a match. The result reply fills it while an end screen
+// still plays; the end screen's hand-over shows it: the title, the reward
+// presentation (skippable), the league change, then the buttons.
+//
+// Decided:
+// - The continuation after the reward presentation is taken before it runs,
+//   so a skip and the presentation's own end never both run it.
+// - Without a league change effect to play (none registered), the buttons
+//   come at once, so the player can always leave.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/presentation/result/ResultLeagueChange.h"
+#include "battle/session/panels/Ingame_Panel.h"
+#include "core/config/ModelEnums.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/lib/Color.h"
+#include "platform/lib/EnumTable.h"
+
+namespace Duskwarden::Model {
+struct BattleResult;
+} // namespace Duskwarden::Model
+namespace pf {
+class SceneObject;
+} // namespace pf
+namespace pf::ui {
+class Label;
+class Sprite;
+} // namespace pf::ui
+
+PF_ENUM(Result_Status, std::int32_t, (NONE, 0), (NO_ACTION, 1), (SCENARIO, 2), (NORMAL, 3));
+
+// The league change effects and the players list, which play on top of the
+// result screen.
+struct ResultScreenHooks {
+    static ResultScreenHooks& Get();
+    // RankUpEffect.ShowRankUpEffect / RankDownEffect.ShowRankDownEffect: they
+    // call Ingame_Result.SetLeague and SetEnableButtons when they close.
+    std::function<void()> rankUpEffectShowRankUpEffect;
+    std::function<void()> rankDownEffectShowRankDownEffect;
+    // RankUpEffect.ShowTireUpStart / ShowTireUpFail with the series' points.
+    std::function<void(std::int32_t point)> rankUpEffectShowTireUpStart;
+    std::function<void(std::int32_t point)> rankUpEffectShowTireUpFail;
+    // Ingame_Result_Players is open; close it.
+    std::function<bool()> resultPlayersIsOpen;
+    std::function<void()> resultPlayersClose;
+};
+
+class Ingame_Result : public Ingame_Panel<Ingame_Result> {
+public:
+    using Result_TierState = ::Result_TierState;
+
+    // The tree ("UI/Ingame_Result"): "Panel/btn_chat", "Panel/btn_players",
+    // "Panel/btn_sns", "Panel/btn_end", "Panel/bg_top/labelTitle",
+    // "Panel/bg_top/bg_winTitleLine", the sprite "Panel/bg_top/bg_title".
+    static void BuildTemplate(pf::SceneObject& root);
+
+    static constexpr pf::Color32 success_color{232, 223, 164, 255};
+    static constexpr pf::Color32 success_gradient{221, 118, 0, 255};
+    static constexpr pf::Color32 success_backlight{255, 168, 71, 255};
+    static constexpr pf::Color32 success_line{228, 145, 2, 255};
+    static constexpr pf::Color32 second_color{225, 239, 251, 255};
+    static constexpr pf::Color32 second_gradient{50, 74, 93, 255};
+    static constexpr pf::Color32 second_backlight{131, 143, 167, 255};
+    static constexpr pf::Color32 third_color{228, 185, 143, 255};
+    static constexpr pf::Color32 third_gradient{116, 55, 42, 255};
+    static constexpr pf::Color32 third_backlight{187, 121, 95, 255};
+    static constexpr pf::Color32 default_color{187, 179, 165, 255};
+
+    void SetResult(const Duskwarden::Model::BattleResult& result);
+    void SetTitle(Duskwarden::Model::PlayMode mode, std::int32_t rank, bool isSuccess);
+    void Show();
+    // What an end screen's hand-over does: opens the screen through the
+    // panel manager (it waits hidden, so it is woken first) and shows it.
+    static void OpenAndShow();
+    void OnClickSkip();
+    void SetEnableButtons();
+
+    Result_Status ResultStatus() const { return resultStatus; }
+    void SetResultStatus(Result_Status status) { resultStatus = status; }
+    Result_TierState ResultTierState() const { return league.tierState; }
+    // RANKUP while the player is in the herbivorous leagues also raises the
+    // new-mail mark: the rank-up reward arrives by mail.
+    void SetResultTierState(Result_TierState state);
+    bool IsRankUp() const { return league.isRankUp; }
+    void SetIsRankUp(bool value);
+    bool IsRankDown() const { return league.isRankDown; }
+    bool IsPromotionStart() const { return league.isPromotionStart; }
+    bool IsPromotionFail() const { return league.isPromotionFail; }
+    std::int32_t PromotionPoint() const { return league.promotionPoint; }
+    void SetServerClose(bool value) { isServerClose = value; }
+    bool GetServerClose() const { return isServerClose; }
+    bool IsWin() const { return isWin; }
+    const std::vector<std::int32_t>& p_clearedDiaries() const { return clearedDiaries; }
+    const Duskwarden::Model::BattleResult* p_battleResult() const { return battleResult.get(); }
+
+    pf::Ref<pf::ui::Label> lbTitle;
+    pf::Ref<pf::SceneObject> objChatBtn;
+    pf::Ref<pf::SceneObject> objDetailBtn;
+    pf::Ref<pf::SceneObject> objSnsBtn;
+    pf::Ref<pf::SceneObject> transEndBtn;
+    pf::Ref<pf::SceneObject> win_line;
+    pf::Ref<pf::ui::Sprite> backlight_line;
+
+protected:
+    void _OnCreate() override;
+
+private:
+    void FindParts();
+    void InitButtons();
+    void SetTitleWin(const std::string& text);
+    void SetTitleLose(bool isRank, std::int32_t rank, const std::string& text);
+    pf::Routine RewardEffect();
+    void FinishRewardEffect();
+    void LeagueStep();
+
+    bool isServerClose = false;
+    Result_Status resultStatus = Result_Status::NONE;
+    ResultLeagueProperties league;
+    bool isWin = false;
+    bool partsFound = false;
+    std::function<void()> onfinishedRewardEffect;
+    std::vector<std::int32_t> clearedDiaries;
+    std::shared_ptr<const Duskwarden::Model::BattleResult> battleResult;
+};
