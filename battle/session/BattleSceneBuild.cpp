@@ -74,4 +74,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/Ingame_EnemyInfo", "Ingame_EnemyInfo");
     FromTemplateAbove(*camera, "UI/BattleCharacter", "BattleCharacter");
     FromTemplateAbove(*camera, "UI/DamageEffect", "DamageEffect");
+    // --- the crafting panel (crafting) ---
+    FromTemplateAbove(*camera, "UI/Ingame_MakeItem", "Ingame_MakeItem");
 }
