@@ -264,6 +264,7 @@ void Ingame_MakeItem::BuildTemplate(pf::SceneObject& root) {
     make->AddComponent<pf::ui::Panel>();
     pf::SceneObject* search = pf::CreateChild(root, "SearchParent", TemplateRoot::UI);
     search->AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
+    BuildSearchView(*search);
 
     pf::SceneObject* high = pf::CreateChild(*make, "HighRank", TemplateRoot::UI);
     pf::SceneObject* grid = pf::CreateChild(*high, "Grid", TemplateRoot::UI);
@@ -275,6 +276,7 @@ void Ingame_MakeItem::BuildTemplate(pf::SceneObject& root) {
         const_cast<ButtonProperty*>(property)->optionNumber = i - 1;
     }
     Button(*make, "Return");
+    Button(*make, "Btn_Search");
     pf::SceneObject* current = pf::CreateChild(*make, "CurrentItem", TemplateRoot::UI);
     pf::SceneObject* name = pf::CreateChild(*current, "Name", TemplateRoot::UI);
     for (const char* label : {"Label_Name", "Label_Point", "Label_Compare"}) LabelChild(*name, label);
@@ -405,6 +407,7 @@ void Ingame_MakeItem::FindParts() {
     // Nothing offers the request to the mates: the button stays hidden.
     SetActive(requestButton, false);
     BindButtons();
+    FindSearchParts();
 }
 
 void Ingame_MakeItem::BindButtons() {
@@ -432,11 +435,16 @@ void Ingame_MakeItem::BindButtons() {
     bindPlain("MakeParent/CurrentItem/Btn_Request", &Ingame_MakeItem::OnClickRequestTeamItem);
     bindPlain("MakeParent/CurrentItem/AbilityIcon", &Ingame_MakeItem::ChangeActiveAbilityDesc);
     bindPlain("MakeParent/Return", &Ingame_MakeItem::OnClickBeforeItem);
+    bindPlain("MakeParent/Btn_Search", &Ingame_MakeItem::OnClickSearchPanel);
+    bindPlain("SearchParent/Btn_Back", &Ingame_MakeItem::OnClickBack2MakePanel);
     bindPlain("MakeParent/DropInfo/Place_1", &Ingame_MakeItem::OnClickMoveFirstMap);
     bindPlain("MakeParent/DropInfo/Place_2", &Ingame_MakeItem::OnClickMoveSecondMap);
 }
 
-void Ingame_MakeItem::OnOpen() { SetReturnButton(false); }
+void Ingame_MakeItem::OnOpen() {
+    SetReturnButton(false);
+    StartSwipePaging();
+}
 
 void Ingame_MakeItem::OnClose() {
     Ingame_PanelBase::OnClose();
@@ -469,6 +477,7 @@ void Ingame_MakeItem::SetupAllMakeInfo(const ItemData* item) {
 
 void Ingame_MakeItem::SetActiveMakeOrSearch(bool isSearchPanel) {
     FindParts();
+    if (isSearchPanel) SetSelectedCategory();
     auto show = [](const pf::Ref<pf::SceneObject>& view, bool on) {
         pf::SceneObject* live = view.Get();
         if (!live) return;

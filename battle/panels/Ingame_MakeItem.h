@@ -21,10 +21,12 @@
 
 #include "battle/session/panels/Ingame_Panel.h"
 #include "core/Hooks.h"
+#include "core/config/ModelEnums.h"
 #include "platform/engine/Object.h"
 
 class ButtonProperty;
 class ItemData;
+class TouchGesture;
 class Item_Properties;
 class ZuUIButton;
 namespace pf::ui {
@@ -60,6 +62,22 @@ struct ItemSetObj {
     const ItemData* GetItemData() const { return currentItem; }
 };
 
+// One cell of a search page.
+struct SearchItemInfo {
+    pf::Ref<pf::SceneObject> Parent;
+    pf::Ref<pf::ui::TextureWidget> Icon;
+    pf::Ref<pf::ui::Label> Name;
+    pf::Ref<pf::ui::Label> Point;
+    const ItemData* currentItem = nullptr;
+
+    void Find(pf::SceneObject* root);
+    // None hides the cell and clears it.
+    void SetupInfo(const ItemData* item);
+    void ClearItem();
+    void SetItemIcon(const ItemData* item);
+    const ItemData* GetItemData() const { return currentItem; }
+};
+
 // One recycled row of the higher-items list.
 struct HighRankInfo {
     pf::Ref<pf::SceneObject> Parent;
@@ -82,6 +100,8 @@ struct HighRankInfo {
 class Ingame_MakeItem : public Ingame_Panel<Ingame_MakeItem>, public dw::IBackKeyTarget {
 public:
     static constexpr int MAX_COUNT = 6;
+    static constexpr int SEARCH_PAGE_SIZE = 12;
+    static constexpr int SEARCH_PAGE_DOTS = 6;
 
     // The tree ("UI/Ingame_MakeItem") with the parts the panel finds by
     // name; the object starts hidden.
@@ -114,6 +134,8 @@ public:
     void OnClickLowItem(const ButtonProperty& property);
     void OnClickHighRankItem(const ButtonProperty& property);
     void OnClickBeforeItem();
+    void OnClickSearchPanel() { SetActiveMakeOrSearch(true); }
+    void OnClickBack2MakePanel() { SetActiveMakeOrSearch(false); }
     void OnClickMoveFirstMap() { OnClickMovePlace(FirstMap); }
     void OnClickMoveSecondMap() { OnClickMovePlace(SecondMap); }
     void ChangeActiveItemDesc() { SetActiveItemDesc(!ItemDescOpened()); }
@@ -134,6 +156,33 @@ public:
     const ItemData* DequeueItem();
     void OnClearSelectedList();
     void OnClearTextureRf();
+
+    // --- the search view ---
+    // The chosen type's items on this map (blade weapons at the first visit).
+    void SetSelectedCategory();
+    // Big category 1 weapon, 2 armour, 3 food, 4 miscellany.
+    void SetupItemDetailType(const ButtonProperty& property);
+    // A type toggle of the group: "<any>_<category>_<number>" names its parent.
+    void SetCheckBox(const std::string& objectName, bool value);
+    void ToggleCheckBox(const std::string& name, bool value);
+    void SetButtonGray(int index);
+    void OnClickSearchItem(const ButtonProperty& property);
+    void SearchNextPage();
+    void SearchBeforePage();
+    void UpdateUI(const std::vector<const ItemData*>& list);
+    void UpdateSearchListPage(int page);
+    void OnOpenItemTree(const ItemData* item);
+
+    std::array<SearchItemInfo, SEARCH_PAGE_SIZE> SearchObjects;
+    std::vector<const ItemData*> SearchResult;
+    int SearchMaxPage = 1;
+    int SearchCurPage = 0;
+    std::array<pf::Ref<pf::ui::Sprite>, SEARCH_PAGE_DOTS> CircleObject;
+    std::array<pf::Ref<pf::SceneObject>, 4> ItemTypes;
+    std::array<pf::Ref<pf::ui::Sprite>, 4> searchParent_Btns;
+    Duskwarden::Model::ItemType SelectType = Duskwarden::Model::ItemType::NONE;
+    Duskwarden::Model::ZuE_WEAPON_TYPE SelectWpType = Duskwarden::Model::ZuE_WEAPON_TYPE::NONE;
+    pf::Ref<TouchGesture> touch;
 
     // --- state, read by the tests and the key controls ---
     const ItemData* CurrentItem = nullptr;
@@ -197,6 +246,10 @@ protected:
 private:
     void FindParts();
     void BindButtons();
+    static void BuildSearchView(pf::SceneObject& search);
+    void FindSearchParts();
+    void StartSwipePaging();
+    bool SearchViewShown() const;
     void OnClickMovePlace(std::int32_t fieldCode);
     void ShowHighRankList(std::vector<const ItemData*> list);
     // Scripted battles: the two materials used up, the result added.
