@@ -24,10 +24,17 @@ namespace dwtest {
 inline constexpr int kIronOre = 61002;
 inline constexpr int kLeather = 61001;
 
-class CraftingFixture : public ItemPopupTest {
+// On a plain test or on the development server's suite.
+template <class Base>
+class CraftingFixtureOn : public ItemPopupFixture<Base> {
 protected:
+    using Fixture = ItemPopupFixture<Base>;
+    using Fixture::camera;
+    using Fixture::engine;
+    using Fixture::Settle;
+
     void SetUp() override {
-        ItemPopupTest::SetUp();
+        Fixture::SetUp();
         pf::SceneObject* root = pf::CreateChild(*camera, "Ingame_MakeItem", pf::TemplateRoot::UI);
         Ingame_MakeItem::BuildTemplate(*root);
         make = root->GetComponent<Ingame_MakeItem>();
@@ -37,7 +44,7 @@ protected:
         GameDB::set_fieldType(nullptr);
         GameDB::set_skill(nullptr);
         LocalizationDB::ResetForTests();
-        ItemPopupTest::TearDown();
+        Fixture::TearDown();
     }
     static const ItemData* Row(int code) { return &GameDB::item()->Find(code); }
     void OpenOn(int code) {
@@ -68,5 +75,7 @@ protected:
 
     Ingame_MakeItem* make = nullptr;
 };
+
+using CraftingFixture = CraftingFixtureOn<::testing::Test>;
 
 } // namespace dwtest
