@@ -7,6 +7,7 @@
 #include "battle/connection/records/TeamAlertType.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
+#include "battle/panels/PanelParts.h"
 #include "battle/panels/items/Item_Properties.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
@@ -82,15 +83,8 @@ bool HeldAnywhere(const ItemData* item) {
     return item && hud && hud->HaveItemAll(item->code);
 }
 
-template <class T>
-pf::Ref<T> At(pf::Transform* root, const std::string& path) {
-    pf::Transform* at = root ? root->Find(path) : nullptr;
-    return pf::Ref<T>(at ? at->gameObject()->GetComponent<T>() : nullptr);
-}
-pf::Ref<pf::SceneObject> ObjectAt(pf::Transform* root, const std::string& path) {
-    pf::Transform* at = root ? root->Find(path) : nullptr;
-    return pf::Ref<pf::SceneObject>(at ? at->gameObject() : nullptr);
-}
+using dw::parts::At;
+using dw::parts::ObjectAt;
 void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
     if (pf::SceneObject* live = object.Get()) live->SetActive(active);
 }

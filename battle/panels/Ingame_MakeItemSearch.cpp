@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/panels/Ingame_MakeItem.h"
+#include "battle/panels/PanelParts.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "core/log/ZuLogger.h"
@@ -61,11 +62,7 @@ MapType CurrentMap() {
     return session && session->game ? session->game->GetMapType() : MapType::NONE;
 }
 
-template <class T>
-pf::Ref<T> At(pf::Transform* root, const std::string& path) {
-    pf::Transform* at = root ? root->Find(path) : nullptr;
-    return pf::Ref<T>(at ? at->gameObject()->GetComponent<T>() : nullptr);
-}
+using dw::parts::At;
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts(1);

@@ -6,9 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,13 +23,7 @@ namespace {
 
 using namespace dwtest;
 
-nlohmann::json Scenario() {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/craft-make.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return nlohmann::json::parse(text.str());
-}
-
+// The ping check answers at once: no echo traffic reaches the peer.
 class NoEcho : public OvikPingChecker::Echo {
 public:
     bool isDone() override { return true; }
@@ -44,7 +36,7 @@ protected:
         CraftingFixtureOn::SetUp();
         RegisterBattleConnection();
         OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
-        peer.Load(Scenario());
+        peer.LoadSample("craft-make");
         pf::SceneObject* object = pf::SceneObject::Create("Ingame_Socket");
         client = object->AddComponent<IngameClient>();
         object->AddComponent<Ingame_Socket>();
