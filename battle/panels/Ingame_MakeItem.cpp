@@ -23,6 +23,7 @@
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/Korean.h"
 #include "core/text/LocalizationDB.h"
+#include "core/text/StringUtil.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -41,6 +42,7 @@
 #include "platform/ui/TextureWidget.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/ZuUIButton.h"
+#include "ui/studio/OvikUIRecyclePool.h"
 
 using Duskwarden::Model::FieldItem;
 using Duskwarden::Model::ItemType;
@@ -233,7 +235,19 @@ void HighRankInfo::SetupInfo(const ItemData* item) {
     SetColor(Icon, tint);
     SetColor(ItemBG, tint);
     SetColor(Point, craftable ? GlobalConfig::color_Full : GlobalConfig::color_Quater);
-    SetText(Name, NameWithGrade(*item, !craftable));
+    if (!craftable) {
+        SetText(Name, NameWithGrade(*item, true));
+        if (OvikUIRecycle_NewIcon* mark = newMark.Get()) mark->Return();
+        newMark.Reset();
+        return;
+    }
+    SetText(Name, pf::Format("[{1}]{0}", StringUtil::GetAddedFirstNewLine(item->GetItemName(), 14),
+                             item->GetGradeColor(false)));
+    if (!newMark && Parent)
+        if (OvikUIRecyclePool* pool = OvikUIRecyclePool::instance()) {
+            newMark = pf::Ref<OvikUIRecycle_NewIcon>(pool->GetUI<OvikUIRecycle_NewIcon>(Parent->transform()));
+            if (OvikUIRecycle_NewIcon* mark = newMark.Get()) mark->SetLocalPos(-7.5f, 18.5f);
+        }
 }
 
 void HighRankInfo::SetGray(bool gray) {

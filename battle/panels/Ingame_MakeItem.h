@@ -26,6 +26,7 @@
 
 class ButtonProperty;
 class ItemData;
+class OvikUIRecycle_NewIcon;
 class TouchGesture;
 class Item_Properties;
 class ZuUIButton;
@@ -86,6 +87,7 @@ struct HighRankInfo {
     pf::Ref<pf::ui::Label> Name;
     pf::Ref<pf::ui::Label> Point;
     pf::Ref<pf::ui::Sprite> focus;
+    pf::Ref<OvikUIRecycle_NewIcon> newMark; // on a row craftable now
     const ItemData* currentItem = nullptr;
 
     void Find(pf::SceneObject* root);

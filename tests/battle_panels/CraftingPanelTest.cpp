@@ -94,6 +94,9 @@ TEST_F(CraftingPanel, HigherItemsListTheCraftableFirst) {
     EXPECT_FALSE(make->NoHighRankLabel->ActiveSelf());
     EXPECT_TRUE(make->HighRankInfoList[1].Parent->ActiveSelf());
     EXPECT_FALSE(make->HighRankInfoList[2].Parent->ActiveSelf());
+    EXPECT_TRUE(make->HighRankInfoList[0].newMark) << "the craftable row is marked new";
+    EXPECT_FALSE(make->HighRankInfoList[1].newMark);
+    EXPECT_TRUE(make->HighRankInfoList[1].Icon->IsGray());
 
     make->SetupAllMakeInfo(Row(kBayonet));
     EXPECT_EQ(make->nMaxCount, 0);

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
+#include "platform/ui/Toggle.h"
 #include "tests/battle_panels/CraftingFixture.h"
 
 namespace {
@@ -82,6 +86,22 @@ TEST_F(CraftingSearch, TypesThatListMoreThanTheirOwnKind) {
     // A toggle turning off changes nothing.
     make->ToggleCheckBox("Type_Weapon_1", false);
     EXPECT_EQ(Codes(), std::vector<int>{kSnare});
+}
+
+TEST_F(CraftingSearch, ACategoryButtonListsTheTypeWhoseToggleIsOn) {
+    OpenSearch();
+    pf::Transform* drink = make->transform()->Find("SearchParent/Check_Food/Type_Food_7/Toggle");
+    ASSERT_NE(drink, nullptr);
+    drink->gameObject()->GetComponent<pf::ui::Toggle>()->Set(true, false);
+    ButtonProperty food;
+    food.optionNumber = 3;
+    make->SetupItemDetailType(food);
+    EXPECT_EQ(make->SelectType, ItemType::STAMINA_FOOD);
+    EXPECT_EQ(Codes(), (std::vector<int>{kWater, 32014}));
+    EXPECT_TRUE(make->ItemTypes[2]->ActiveSelf());
+    EXPECT_FALSE(make->ItemTypes[0]->ActiveSelf());
+    EXPECT_FALSE(make->searchParent_Btns[2]->IsGray());
+    EXPECT_TRUE(make->searchParent_Btns[0]->IsGray());
 }
 
 TEST_F(CraftingSearch, PagesOfTwelveWithADotForEachOfTheFirstSix) {
