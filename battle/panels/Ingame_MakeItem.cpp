@@ -1,6 +1,7 @@
 #include "battle/panels/Ingame_MakeItem.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "battle/connection/facade/Ingame_Socket.h"
@@ -38,6 +39,9 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/SpringPanel.h"
+#include "platform/ui/WrapContent.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/base/ButtonProperty.h"
@@ -275,7 +279,10 @@ void Ingame_MakeItem::BuildTemplate(pf::SceneObject& root) {
     BuildSearchView(*search);
 
     pf::SceneObject* high = pf::CreateChild(*make, "HighRank", TemplateRoot::UI);
+    high->AddComponent<pf::ui::Panel>();
+    high->AddComponent<pf::ui::ScrollView>()->movement = pf::ui::ScrollView::Movement::Horizontal;
     pf::SceneObject* grid = pf::CreateChild(*high, "Grid", TemplateRoot::UI);
+    grid->AddComponent<pf::ui::WrapContent>()->itemSize = 172;
     for (int i = 1; i <= MAX_COUNT; ++i) {
         const ButtonProperty* property = nullptr;
         pf::SceneObject* row = Node(*grid, pf::Format("HighRankItem_{0}", i), false, &property);
@@ -688,7 +695,13 @@ void Ingame_MakeItem::SetupHighRankList(const ItemData* item) {
     if (!item) return;
     SetText(HighRankLabel, Korean::ReplaceJosa(LocalizationDB::StringFormat("제작 : {0}(으)로 만들기", item->GetItemName())));
     SetActive(HighRankList, false);
-    if (pf::SceneObject* list = HighRankList.Get()) list->transform()->SetLocalPosition(GlobalConfig::posV3_HighRankItem);
+    if (pf::SceneObject* list = HighRankList.Get()) {
+        // A spring still moving would carry the new list off its start.
+        if (auto* spring = list->GetComponent<pf::ui::SpringPanel>()) pf::Destroy(spring);
+        list->transform()->SetLocalPosition(GlobalConfig::posV3_HighRankItem);
+        if (auto* clip = list->GetComponent<pf::ui::Panel>()) clip->SetClipOffset(GlobalConfig::offset_HighRankItem);
+    }
+    if (pf::ui::WrapContent* wrap = Wrap()) wrap->minIndex = 0;
     // Craftable now first, then the rest, each in table order.
     const std::vector<const ItemData*>& results = item->GetSynthesizableItems();
     std::vector<const ItemData*> sorted;
@@ -707,6 +720,14 @@ void Ingame_MakeItem::ShowHighRankList(std::vector<const ItemData*> list) {
     sortedSynthesizableItems = std::move(list);
     nMaxCount = static_cast<int>(sortedSynthesizableItems.size());
     SetActive(NoHighRankLabel, nMaxCount == 0);
+    if (pf::ui::WrapContent* wrap = Wrap()) {
+        wrap->minIndex = 0;
+        wrap->maxIndex = nMaxCount == 0 ? 1 : nMaxCount - 1;
+        if (nMaxCount > 0)
+            wrap->onInitializeItem = [this](pf::SceneObject* row, int wrapIndex, int realIndex) {
+                HighRankContents(row, wrapIndex, realIndex);
+            };
+    }
     for (int i = 0; i < MAX_COUNT; ++i) {
         HighRankInfo& row = HighRankInfoList[static_cast<std::size_t>(i)];
         const bool used = i < nMaxCount;
@@ -716,6 +737,26 @@ void Ingame_MakeItem::ShowHighRankList(std::vector<const ItemData*> list) {
         row.SetupInfo(sortedSynthesizableItems[static_cast<std::size_t>(i)]);
     }
     SetActive(HighRankList, true);
+}
+
+pf::ui::WrapContent* Ingame_MakeItem::Wrap() const {
+    const pf::SceneObject* list = HighRankList.Get();
+    pf::Transform* grid = list ? list->transform()->Find("Grid") : nullptr;
+    return grid ? grid->gameObject()->GetComponent<pf::ui::WrapContent>() : nullptr;
+}
+
+void Ingame_MakeItem::HighRankContents(pf::SceneObject* row, int wrapIndex, int realIndex) {
+    if (realIndex < 0 || wrapIndex < 0 || wrapIndex >= MAX_COUNT) return;
+    try {
+        HighRankInfo& info = HighRankInfoList[static_cast<std::size_t>(wrapIndex)];
+        info.SetupName(realIndex);
+        if (ButtonProperty* property = row ? row->GetComponent<ButtonProperty>() : nullptr)
+            property->optionNumber = realIndex;
+        if (realIndex < static_cast<int>(sortedSynthesizableItems.size()))
+            info.SetupInfo(sortedSynthesizableItems[static_cast<std::size_t>(realIndex)]);
+    } catch (const std::exception& e) {
+        ZuLogger::LogError(std::string("[HighRankContents] Exception :: ") + e.what());
+    }
 }
 
 void Ingame_MakeItem::UpdateHighRankItem(int index) {

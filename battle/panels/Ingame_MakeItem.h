@@ -34,6 +34,7 @@ namespace pf::ui {
 class Label;
 class Sprite;
 class TextureWidget;
+class WrapContent;
 } // namespace pf::ui
 
 // One node of the recipe tree.
@@ -143,6 +144,8 @@ public:
     void ChangeActiveItemDesc() { SetActiveItemDesc(!ItemDescOpened()); }
     void ChangeActiveAbilityDesc() { SetActiveAbilityDesc(!AbilityDescOpened()); }
     void UpdateHighRankItem(int index);
+    // The wrap list's fill: row `wrapIndex` now shows the entry `realIndex`.
+    void HighRankContents(pf::SceneObject* row, int wrapIndex, int realIndex);
 
     // --- the make view's steps ---
     void SetupMainItem(const ItemData* item);
@@ -254,6 +257,7 @@ private:
     bool SearchViewShown() const;
     void OnClickMovePlace(std::int32_t fieldCode);
     void ShowHighRankList(std::vector<const ItemData*> list);
+    pf::ui::WrapContent* Wrap() const;
     // Scripted battles: the two materials used up, the result added.
     void CraftOnScenarioPlayer(std::int32_t material1, std::int32_t material2);
     void SetReturnButton(bool usable);

@@ -98,6 +98,17 @@ TEST_F(CraftingPanel, HigherItemsListTheCraftableFirst) {
     EXPECT_FALSE(make->HighRankInfoList[1].newMark);
     EXPECT_TRUE(make->HighRankInfoList[1].Icon->IsGray());
 
+    // The wrap list moves a row to another entry: its tap opens that entry.
+    pf::SceneObject* row = make->HighRankInfoList[0].Parent.Get();
+    make->HighRankContents(row, 0, 1);
+    EXPECT_EQ(make->HighRankInfoList[0].currentItem->code, kSharpSword);
+    EXPECT_EQ(row->Name(), "HighRankItem_1");
+    make->HighRankContents(row, 0, -1);
+    EXPECT_EQ(make->HighRankInfoList[0].currentItem->code, kSharpSword) << "a negative index is ignored";
+    make->OnClickHighRankItem(*row->GetComponent<ButtonProperty>());
+    EXPECT_EQ(make->GetCurrentItem()->code, kSharpSword);
+    EXPECT_EQ(make->TopItemSet.GetItemData()->code, kSharpSword) << "re-rooted on it";
+
     make->SetupAllMakeInfo(Row(kBayonet));
     EXPECT_EQ(make->nMaxCount, 0);
     EXPECT_TRUE(make->NoHighRankLabel->ActiveSelf());
