@@ -852,6 +852,7 @@ void Ingame_MakeItem::OnClearSelectedList() {
 
 void Ingame_MakeItem::OnClearTextureRf() {
     for (HighRankInfo& row : HighRankInfoList) SetIcon(row.Icon, nullptr);
+    for (SearchItemInfo& cell : SearchObjects) cell.SetItemIcon(nullptr);
     for (ItemSetObj& node : MiddleItemSet) SetIcon(node.Icon, nullptr);
     for (ItemSetObj& node : BottomItemSet) SetIcon(node.Icon, nullptr);
     SetIcon(MainIcon, nullptr);
