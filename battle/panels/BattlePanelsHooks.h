@@ -41,6 +41,11 @@ struct BattlePanelsHooks {
     // picture (a dw::IIngameSkinRenderer) on the object given.
     std::function<void(pf::SceneObject& picture)> ingameSkinRendererBuild;
 
+    // --- The crafting panel (crafting) ---
+    // Ingame_MiniMap.MoveMap(FieldTypeDB.Find(fieldCode)): the move towards
+    // an area where the item shown lies; nothing for an unknown code.
+    std::function<void(int fieldCode)> miniMapMoveMap;
+
     static BattlePanelsHooks& Get();
 };
 

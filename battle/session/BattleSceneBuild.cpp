@@ -78,4 +78,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/GameOverEffect", "GameOverEffect");
     FromTemplateAbove(*camera, "UI/GameWinEffect", "GameWinEffect");
     FromTemplateAbove(*camera, "UI/Ingame_Result", "Ingame_Result");
+    // --- the crafting panel (crafting) ---
+    FromTemplateAbove(*camera, "UI/Ingame_MakeItem", "Ingame_MakeItem");
 }
