@@ -1,10 +1,30 @@
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
+#include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/panels/ActionLogUI.h"
+#include "battle/panels/ChattingManager.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "data/model/MatchSideRecords.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterChat() {
     pf::TypeRegistry::Register<ActionLogObject>("ActionLogObject");
     pf::TypeRegistry::Register<ActionLogUI>("ActionLogUI");
     pf::TypeRegistry::Register<ActionNoticeLogUI>("ActionNoticeLogUI");
+    pf::TypeRegistry::Register<ChatLog>("ChatLog");
+    RegisterIngamePanel<ChattingManager>("ChattingManager");
+    pf::RegisterTemplate("UI/ChattingManager", &ChattingManager::BuildTemplate, pf::TemplateRoot::UI);
+
+    // --- The HUD's chat button ---
+    dw::IngameHudHooks::Get().chattingManagerOpenPopup = [] {
+        if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();
+    };
+    // --- The facade: an accepted own line and other players' "userChat" ---
+    dw::IngameSocketHooks::Get().chatTextAdd = [](const Duskwarden::Model::ChatModel& line) {
+        if (ChattingManager* chat = ChattingManager::inst()) {
+            chat->ChatTextAdd(line.userNick, line.message, static_cast<ChattingManager::ChatType>(line.chatType),
+                              line.chatSubType);
+        }
+    };
 }
