@@ -7,17 +7,13 @@
 #include <vector>
 
 #include "battle/panels/ActionLogUI.h"
-#include "battle/panels/BattlePanelsRegistration.h"
-#include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/Ingame.h"
-#include "core/app/GameSceneTypes.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "tests/support/EmptyScene.h"
+#include "tests/battle_panels/ChatSceneFixture.h"
 
 namespace {
 
@@ -26,13 +22,7 @@ constexpr float kStep = 0.05f;
 class ActionLogFeedsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dwtest::StartInEmptyScene();
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
-        engine.Step(kStep);
-        RegisterBattleSession();
-        RegisterBattlePanels();
-        ASSERT_NE(Ingame::InitScenario(), nullptr);
+        ASSERT_NE(dwtest::StartChatScene(engine, kStep), nullptr);
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();

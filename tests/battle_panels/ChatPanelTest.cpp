@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/ChattingManager.h"
-#include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
@@ -21,19 +19,17 @@
 #include "core/config/ModelEnums.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/LocalizationData.h"
-#include "data/model/IngameHooks.h"
 #include "data/model/MatchSideRecords.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
-#include "tests/support/EmptyScene.h"
+#include "tests/battle_panels/ChatSceneFixture.h"
 
 namespace {
 
@@ -58,21 +54,15 @@ const std::vector<std::pair<std::string, std::string>> Texts = {
 class ChatPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dwtest::StartInEmptyScene();
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
-        engine.Step(kStep);
+        session = dwtest::StartChatScene(engine, kStep);
+        ASSERT_NE(session, nullptr);
+        session->player->fieldCharacter->userNickname = "Wren";
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
         ZuNetworkManager::Instance().isGameWin = false;
         std::vector<LocalizationDataRawData> records;
         for (const auto& [key, text] : Texts) records.push_back({key, std::vector<std::string>(16, text)});
         LocalizationDB::localData.clear();
         LocalizationDB::LoadDB(SupportLanguage::Korean, records);
-        RegisterBattleSession();
-        RegisterBattlePanels();
-        dw::IngameHooks::Get().myNickname = [] { return std::string("Wren"); };
-        session = Ingame::InitScenario();
-        ASSERT_NE(session, nullptr);
         session->game->mode = static_cast<int>(PlayMode::NORMAL);
         session->eventManager->OnActionLog.Subscribe(
             [this](AllLogType, const std::string& text, const std::string& emoji) { actionLog.push_back({text, emoji}); });
@@ -81,7 +71,6 @@ protected:
         if (Ingame::inst()) Ingame::Destroy();
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
         ZuNetworkManager::Instance().isGameWin = false;
-        dw::IngameHooks::Get().myNickname = nullptr;
         LocalizationDB::localData.clear();
     }
     ChattingManager& Chat() {
