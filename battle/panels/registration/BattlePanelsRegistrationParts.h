@@ -8,4 +8,4 @@ void RegisterCorpse();    // the corpse popup: its template, the search's and th
 void RegisterItemPopup(); // the item popup, its frames and widgets; the slots that lead to them
 void RegisterFight();     // the fight player's figure, the enemy panel and the damage numbers
 // --- Chat and the battle feeds (chat) ---
-void RegisterChat(); // the action log and notice feeds, the chat popup; the HUD's and facade's chat slots
+void RegisterChat(); // the action log and notice feeds, the chat popup, the emoji picker; the HUD's and facade's chat slots

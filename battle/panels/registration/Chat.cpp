@@ -3,6 +3,7 @@
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/panels/ActionLogUI.h"
 #include "battle/panels/ChattingManager.h"
+#include "battle/panels/Ingame_Emoji.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "data/model/MatchSideRecords.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -13,12 +14,17 @@ void RegisterChat() {
     pf::TypeRegistry::Register<ActionLogUI>("ActionLogUI");
     pf::TypeRegistry::Register<ActionNoticeLogUI>("ActionNoticeLogUI");
     pf::TypeRegistry::Register<ChatLog>("ChatLog");
+    pf::TypeRegistry::Register<EmojiProperty>("EmojiProperty");
+    pf::TypeRegistry::Register<Ingame_Emoji>("Ingame_Emoji");
     RegisterIngamePanel<ChattingManager>("ChattingManager");
     pf::RegisterTemplate("UI/ChattingManager", &ChattingManager::BuildTemplate, pf::TemplateRoot::UI);
 
     // --- The HUD's chat button ---
     dw::IngameHudHooks::Get().chattingManagerOpenPopup = [] {
         if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();
+    };
+    dw::IngameHudHooks::Get().ingameEmojiOpenSelectEmoji = [] {
+        if (Ingame_Emoji* emoji = Ingame_Emoji::inst()) emoji->OpenSelectEmoji();
     };
     // --- The facade: an accepted own line and other players' "userChat" ---
     dw::IngameSocketHooks::Get().chatTextAdd = [](const Duskwarden::Model::ChatModel& line) {
