@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "battle/panels/ActionLogUI.h"
+#include "battle/panels/Ingame_Emoji.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "battle/session/state/Ingame.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -114,6 +119,24 @@ TEST_F(ActionLogFeedsTest, EmptyLinesAreDroppedAndAHiddenListHoldsItsLinesUntilS
     Frames(2);
     EXPECT_EQ(log.TotalLogCount(), 1);
     EXPECT_EQ(Text(log, 0), "while hidden");
+}
+
+TEST_F(ActionLogFeedsTest, TheHudCarriesBothFeedsAndTheEmojiPicker) {
+    pf::SceneObject* camera = pf::SceneObject::Create("Camera");
+    camera->AddComponent<pf::Camera>();
+    camera->SetTag("MainCamera");
+    pf::SceneObject* hud = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/Ingame_Basic"), camera);
+    ASSERT_NE(hud, nullptr);
+    pf::Transform* list = hud->transform()->Find("ActionLog/ActionLog");
+    ASSERT_NE(list, nullptr);
+    ActionLogUI* log = list->gameObject()->GetComponent<ActionLogUI>();
+    ASSERT_NE(log, nullptr);
+    EXPECT_NE(hud->transform()->Find("ActionLog/ActionNoticeLog")->gameObject()->GetComponent<ActionNoticeLogUI>(),
+              nullptr);
+    EXPECT_NE(Ingame_Emoji::inst(), nullptr);
+    Events().MakeActionLog(AllLogType::LOG, "from the hud");
+    Frames(2);
+    EXPECT_EQ(log->TotalLogCount(), 1);
 }
 
 class NoticeFeedTest : public ActionLogFeedsTest {
