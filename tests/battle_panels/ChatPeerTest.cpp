@@ -14,6 +14,7 @@
 #include "battle/connection/client/OvikPingChecker.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/panels/ChattingManager.h"
+#include "battle/panels/Ingame_Emoji.h"
 #include "battle/session/state/PlayerContext.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/ModelEnums.h"
@@ -30,6 +31,7 @@
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/RealTimeSteps.h"
+#include "ui/studio/OvikTweenButton.h"
 
 namespace {
 
@@ -126,6 +128,19 @@ TEST_F(ChatPeerTest, ATypedLineAndAnEmojiGoOutAndComeBackAsLinesAndAPeersMarkupS
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0]["prm"], (json{{"message", "meet at [b]the dock"}, {"chatType", 0}, {"chatSubType", 0}}));
     EXPECT_EQ(sent[1]["prm"], (json{{"message", "Comeon_default"}, {"chatType", 10}, {"chatSubType", 1}}));
+}
+
+TEST_F(ChatPeerTest, OnlyTheComeOnEmojiOfThePickerCarriesTheAreaThePlayerStandsIn) {
+    Play("chat-room");
+    pf::SceneObject* root = pf::SceneObject::Create("Emoji");
+    Ingame_Emoji::BuildContent(*root, {"Hello", "Comeon"});
+    Ingame_Emoji* picker = Ingame_Emoji::inst();
+    ASSERT_NE(picker, nullptr);
+    picker->OpenSelectEmoji();
+    for (const auto& button : picker->emojis) button->GetComponent<OvikTweenButton>()->Tap();
+    ASSERT_TRUE(StepUntil([&] { return Sent("chat").size() == 2; }));
+    EXPECT_EQ(Sent("chat")[0]["prm"], (json{{"message", "Hello_default"}, {"chatType", 10}, {"chatSubType", 0}}));
+    EXPECT_EQ(Sent("chat")[1]["prm"], (json{{"message", "Comeon_default"}, {"chatType", 10}, {"chatSubType", 1}}));
 }
 
 TEST_F(ChatPeerTest, ADeadPlayersThirdLineIsRefusedByTheClientAndThePeerAlike) {
