@@ -132,4 +132,5 @@ void RegisterBattlePanels() {
     RegisterItemPopup();
     RegisterFight();
     RegisterCrafting();
+    RegisterChat();
 }

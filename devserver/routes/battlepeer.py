@@ -155,7 +155,8 @@ def compile_scenario(raw, content_dir, rest_keys=REST_KEYS):
         raw = {}
     if not isinstance(raw, dict):
         raise ScenarioError("the scenario must be a JSON object")
-    known = {"gzip", "clockOffsetMs", "methods", "default", "onConnect", "refuseConnections"} | set(rest_keys)
+    known = {"gzip", "clockOffsetMs", "methods", "default", "onConnect", "refuseConnections",
+             "chatRules"} | set(rest_keys)
     unknown = sorted(set(raw) - known)
     if unknown:
         raise ScenarioError("unknown scenario keys: " + ", ".join(unknown))
@@ -174,6 +175,7 @@ def compile_scenario(raw, content_dir, rest_keys=REST_KEYS):
         "onConnect": _check_pushes(raw.get("onConnect", []), content_dir, "onConnect"),
         "refuseConnections": raw.get("refuseConnections", 0),
         "rest": {k: _check_entries(raw[k], content_dir, k) for k in rest_keys if k in raw},
+        "chatRules": check_chat_rules(raw.get("chatRules"), content_dir),
     }
 
 
@@ -256,6 +258,7 @@ class BattlePeer:
         self.refuse = scenario["refuseConnections"]  # connection attempts still to be refused
         self.log = {"connections": [], "received": [], "sent": [], "mismatches": [], "rest": [], "refused": [],
                     "picks": []}
+        self.last_words_used = 0
 
     # ---- time ----
     def now_ms(self):
@@ -388,6 +391,8 @@ class BattlePeer:
         note_team_user(conn, message)
         if method in OWNER_ONLY and conn.role == "member":
             entry = NOT_OWNER
+        elif method == "chat" and chat_refusal(self, message):
+            entry = chat_refusal_entry(self)
         elif is_team_pick(self, method):
             self._spawn(answer_team_pick(self, conn, message))
             return
@@ -424,6 +429,55 @@ class BattlePeer:
         self.schedule_pushes(conn, entry.get("push", []), request_tme)
         if "close" in entry:
             self._spawn(self._close_later(conn, entry["close"]))
+
+
+# ---- the chat rules ----
+# The server, not the client, decides who may chat: with "chatRules" in the scenario the peer refuses
+# "chat" as the game server does. "chatless": a mode without chat; "restricted": the player's chat
+# is restricted; "ended": the player's game is over, so every line but a hacking warning counts as
+# last words, of which "lastWords" (2) are allowed whatever type the client gave. A refusal answers
+# with "refusal" ({"cod": 4999, "msg": "chat refused"}).
+CHAT_HACKING = 7
+CHAT_RESTRICTED_TYPES = (0, 4, 10)  # ordinary, team, emoji
+CHAT_RULE_FLAGS = ("chatless", "restricted", "ended")
+
+
+def check_chat_rules(rules, content_dir):
+    if rules is None:
+        return None
+    if not isinstance(rules, dict):
+        raise ScenarioError("chatRules must be an object")
+    unknown = sorted(set(rules) - set(CHAT_RULE_FLAGS) - {"lastWords", "refusal"})
+    if unknown:
+        raise ScenarioError("unknown chatRules keys: " + ", ".join(unknown))
+    for flag in CHAT_RULE_FLAGS:
+        if not isinstance(rules.get(flag, False), bool):
+            raise ScenarioError(f"chatRules.{flag} must be true or false")
+    _int(rules, "lastWords", "chatRules", 0, 100)
+    refusal = _check_entry(rules.get("refusal", {"cod": 4999, "msg": "chat refused"}), content_dir, "chatRules.refusal")
+    return {**{flag: rules.get(flag, False) for flag in CHAT_RULE_FLAGS},
+            "lastWords": rules.get("lastWords", 2), "refusal": refusal}
+
+
+def chat_refusal(peer, message):
+    """Whether the rules refuse this "chat"; an allowed line of last words is counted."""
+    rules = peer.scenario.get("chatRules")
+    if not rules:
+        return False
+    prm = message.get("prm")
+    chat_type = prm.get("chatType") if isinstance(prm, dict) else None
+    if rules["chatless"] and chat_type in CHAT_RESTRICTED_TYPES:
+        return True
+    if rules["ended"] and chat_type != CHAT_HACKING:
+        if peer.last_words_used >= rules["lastWords"]:
+            return True
+        peer.last_words_used += 1
+        return False
+    return rules["restricted"] and chat_type in CHAT_RESTRICTED_TYPES
+
+
+def chat_refusal_entry(peer):
+    return peer.scenario["chatRules"]["refusal"]
 
 
 # ---- the team pick ----

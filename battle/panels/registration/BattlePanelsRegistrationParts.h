@@ -9,3 +9,5 @@ void RegisterItemPopup(); // the item popup, its frames and widgets; the slots t
 void RegisterFight();     // the fight player's figure, the enemy panel and the damage numbers
 // --- crafting (crafting) ---
 void RegisterCrafting();  // the crafting panel: its template, the item popup's make button, the failed-reply slots
+// --- Chat and the battle feeds (chat) ---
+void RegisterChat(); // the action log and notice feeds, the chat popup, the emoji picker; the HUD's and facade's chat slots

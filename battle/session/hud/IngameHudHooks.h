@@ -154,6 +154,15 @@ struct IngameHudHooks {
     std::function<void(float duration, const std::string& text, std::function<void()> onFull)>
         panelReviveGageStartProgress;
 
+    // --- The HUD's feeds and emoji picker (chat) ---
+    // ActionLogUI.BuildContent and ActionNoticeLogUI.BuildContent: the
+    // action log's and notice feed's line objects under the HUD's "ActionLog"
+    // (the list on its child "ActionLog"), while the HUD's template builds.
+    std::function<void(pf::SceneObject& actionLog)> actionLogUIBuildContent;
+    // Ingame_Emoji.BuildContent: the emoji picker on the HUD's
+    // "InfoCommand/Buttons/Emoji", while the HUD's template builds.
+    std::function<void(pf::SceneObject& emoji)> ingameEmojiBuildContent;
+
     static IngameHudHooks& Get();
 };
 

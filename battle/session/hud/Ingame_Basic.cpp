@@ -205,6 +205,9 @@ void Ingame_Basic::BuildPanelWidgets(pf::SceneObject& root) {
     }
     Path(root, "ActionLog/ActionLog");
     Path(root, "SkillEffect/SkillEffect");
+    const auto& hooks = dw::IngameHudHooks::Get();
+    if (hooks.actionLogUIBuildContent) hooks.actionLogUIBuildContent(*Path(root, "ActionLog"));
+    if (hooks.ingameEmojiBuildContent) hooks.ingameEmojiBuildContent(*Path(root, "InfoCommand/Buttons/Emoji"));
 }
 
 // --- creation, initialisation, opening, removal ---

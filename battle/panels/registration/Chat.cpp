@@ -1,0 +1,54 @@
+#include "battle/panels/registration/BattlePanelsRegistrationParts.h"
+
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/panels/ActionLogUI.h"
+#include "battle/panels/ChattingManager.h"
+#include "battle/panels/Ingame_Emoji.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "data/model/MatchSideRecords.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
+
+void RegisterChat() {
+    pf::TypeRegistry::Register<ActionLogObject>("ActionLogObject");
+    pf::TypeRegistry::Register<ActionLogUI>("ActionLogUI");
+    pf::TypeRegistry::Register<ActionNoticeLogUI>("ActionNoticeLogUI");
+    pf::TypeRegistry::Register<ChatLog>("ChatLog");
+    pf::TypeRegistry::Register<EmojiProperty>("EmojiProperty");
+    pf::TypeRegistry::Register<Ingame_Emoji>("Ingame_Emoji");
+    RegisterIngamePanel<ChattingManager>("ChattingManager");
+    pf::RegisterTemplate("UI/ChattingManager", &ChattingManager::BuildTemplate, pf::TemplateRoot::UI);
+
+    // --- The HUD's feeds and emoji picker, built with the HUD ---
+    auto& hud = dw::IngameHudHooks::Get();
+    hud.actionLogUIBuildContent = [](pf::SceneObject& actionLog) {
+        pf::Transform* list = actionLog.transform()->Find("ActionLog");
+        pf::SceneObject* lines = list ? list->gameObject() : pf::CreateChild(actionLog, "ActionLog", pf::TemplateRoot::UI);
+        ActionLogUI::BuildContent(*lines);
+        lines->AddComponent<ActionLogUI>();
+        pf::SceneObject* notices = pf::CreateChild(actionLog, "ActionNoticeLog", pf::TemplateRoot::UI);
+        ActionNoticeLogUI::BuildContent(*notices);
+        notices->AddComponent<ActionNoticeLogUI>();
+    };
+    // The kinds of the default emoticon set's pictures.
+    hud.ingameEmojiBuildContent = [](pf::SceneObject& emoji) {
+        Ingame_Emoji::BuildContent(emoji, {"Hello", "Thanks", "Sorry", "Angry", "Comeon"});
+    };
+
+    // --- The HUD's chat button ---
+    hud.chattingManagerOpenPopup = [] {
+        if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();
+    };
+    hud.ingameEmojiOpenSelectEmoji = [] {
+        if (Ingame_Emoji* emoji = Ingame_Emoji::inst()) emoji->OpenSelectEmoji();
+    };
+    // --- The facade: an accepted own line and other players' "userChat" ---
+    dw::IngameSocketHooks::Get().chatTextAdd = [](const Duskwarden::Model::ChatModel& line) {
+        if (ChattingManager* chat = ChattingManager::inst()) {
+            chat->ChatTextAdd(line.userNick, line.message, static_cast<ChattingManager::ChatType>(line.chatType),
+                              line.chatSubType);
+        }
+    };
+}
