@@ -41,6 +41,14 @@ struct BattlePanelsHooks {
     // picture (a dw::IIngameSkinRenderer) on the object given.
     std::function<void(pf::SceneObject& picture)> ingameSkinRendererBuild;
 
+    // --- The area-move transition and the island map (map) ---
+    // Ingame_Basic.SetCurMapPlace(area): the HUD names the new place.
+    std::function<void(int area)> hudSetCurMapPlace;
+    // EffectManager's monologue box: Ingame_Monologue.ShowMonologue_MoveMap(area), when the effect panel exists.
+    std::function<void(int area)> effectManagerShowMonologueMoveMap;
+    // BackGroundMapEffect.ChangeBackGround(area, false): the area's picture.
+    std::function<void(int area)> backGroundMapEffectChangeBackGround;
+
     static BattlePanelsHooks& Get();
 };
 

@@ -131,4 +131,5 @@ void RegisterBattlePanels() {
     RegisterCorpse();
     RegisterItemPopup();
     RegisterFight();
+    RegisterIslandMap();
 }

@@ -43,4 +43,5 @@ void RegisterBattlePresentation() {
 
     RegisterBackground();
     RegisterFightPresentation();
+    RegisterMoveMapPresentation();
 }

@@ -7,3 +7,5 @@ void RegisterSupplies();  // the supply schedule, drone, panel and effect
 void RegisterCorpse();    // the corpse popup: its template, the search's and the facade's slots
 void RegisterItemPopup(); // the item popup, its frames and widgets; the slots that lead to them
 void RegisterFight();     // the fight player's figure, the enemy panel and the damage numbers
+// --- The island map and its area-move transition (map) ---
+void RegisterIslandMap(); // the map icon template, the transition's HUD slots

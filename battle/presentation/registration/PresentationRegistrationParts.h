@@ -4,6 +4,8 @@
 // this order.
 void RegisterBackground();        // the area picture and its search walk, the lantern, the found-item sparkle
 void RegisterFightPresentation(); // the opponent's picture in a fight
+// --- The area-move transition (map) ---
+void RegisterMoveMapPresentation(); // the move's monologue line and background change
 
 // The objects of the battle scene the presentation owns, placed by the app
 // when it builds the scene.
