@@ -20,6 +20,9 @@
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
+#include "battle/session/state/TeamContexts.h"
+#include "core/config/ModelEnums.h"
+#include "data/model/BattleNotifications.h"
 #include "core/Hooks.h"
 #include "core/app/GameSceneTypes.h"
 #include "data/tables/FieldTypeDB.h"
@@ -274,6 +277,75 @@ TEST_F(IslandMapTest, AnUnknownAreaIsLoggedAndTheMapGoesOn) {
     session->eventManager->UpdateFieldIcons(0);
     EXPECT_EQ(Icons(555, MapIconType::SuperEye), 0);
     EXPECT_EQ(map->p_CurrentFieldStatus().count(555), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The team map (map type 2, areas 101 and 102) with two mates.
+class IslandTeamMapTest : public IslandMapTest {
+protected:
+    void SetUp() override {
+        dwtest::StartInEmptyScene();
+        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
+        engine.Step(kStep);
+        GameDB::set_fieldType(
+            std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(SampleFieldTable()), nullptr));
+        RegisterBattleSession();
+        RegisterBattlePanels();
+        session = Ingame::InitScenario();
+        ASSERT_NE(session, nullptr);
+        auto team = std::make_unique<TeamGameContext>(*session->eventManager);
+        team->mode = static_cast<int>(Duskwarden::Model::PlayMode::TEAM);
+        team->mapType = MapType::SEOUL;
+        team->restrictionFieldStep = 1;
+        team->teamPlayers.Set("Ash", Mate("Ash", 101));
+        session->game = std::move(team);
+        Game().ResetFieldInformation();
+        session->player->currentFieldType = 102;
+
+        pf::SceneObject* root = pf::SceneObject::Create("Ingame_MiniMap");
+        Ingame_MiniMap::BuildTemplate(*root);
+        map = root->GetComponent<Ingame_MiniMap>();
+        map->openPopup();
+        engine.Step(kStep);
+    }
+    static Duskwarden::Model::TeamPlayer Mate(const std::string& name, std::int32_t area) {
+        Duskwarden::Model::TeamPlayer mate;
+        mate.nickName = name;
+        mate.fieldType = area;
+        return mate;
+    }
+    TeamGameContext& Team() { return static_cast<TeamGameContext&>(Game()); }
+    const MiniMapTeamCountView& View(std::int32_t code) const { return *Area(code).teamCountView.Get(); }
+};
+
+TEST_F(IslandTeamMapTest, TheTeamMapShowsAMateAloneByFaceAndWithThePlayerAsAGroup) {
+    ASSERT_EQ(map->p_CurrentFieldStatus().size(), 2u) << "the tiles of the team map's root";
+    EXPECT_TRUE(Area(101).teamCountView->gameObject()->ActiveSelf());
+    EXPECT_TRUE(View(101).teamPlayerAlone->ActiveSelf());
+    EXPECT_FALSE(View(101).teamPlayers->ActiveSelf());
+    EXPECT_TRUE(View(102).teamPlayers->ActiveSelf()) << "the player alone";
+    EXPECT_EQ(View(102).playersCount->Text(), "1");
+
+    // The mate joins the player.
+    Team().teamPlayers.Set("Ash", Mate("Ash", 102));
+    session->eventManager->UpdateTamPlayerStatus();
+    EXPECT_FALSE(View(101).teamPlayerAlone->ActiveSelf());
+    EXPECT_FALSE(View(101).teamPlayers->ActiveSelf());
+    EXPECT_TRUE(View(102).teamPlayers->ActiveSelf());
+    EXPECT_EQ(View(102).playersCount->Text(), "팀2");
+}
+
+TEST_F(IslandTeamMapTest, KnownPlayersMarksAreBuiltOnTheTeamMapsOwnRoot) {
+    EnemyInfomation enemy;
+    enemy.lastEncounteredFieldType = 101;
+    map->SetAiPosition({enemy});
+    ASSERT_NE(map->AiMark(101), nullptr);
+    EXPECT_FLOAT_EQ(map->AiMark(101)->Alpha(), 1.f);
+    EXPECT_EQ(map->AiMark(101)->transform()->parent(), Area(101).gameObj.Get());
 }
 
 } // namespace
