@@ -61,12 +61,23 @@ std::string SampleFieldTable() {
 class IslandMapTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        StartSession();
+        Game().mapType = MapType::TARSEL;
+        Game().ResetFieldInformation();
+        Game().restrictionFieldStep = 1;
+        session->player->currentFieldType = 2;
+        OpenMap();
+        // The prison camp's own row is on the island's map type: it has a tile.
+        ASSERT_EQ(map->p_CurrentFieldStatus().size(), 5u);
+    }
+    // The battle scene, the sample areas and a scenario session.
+    void StartSession() {
         dwtest::StartInEmptyScene();
         pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
         engine.Step(kStep);
-        GameDB::set_fieldType(std::make_shared<FieldTypeDB>(
-            pf::FromJson<FieldTypeDB::Model>(SampleFieldTable()), nullptr));
+        GameDB::set_fieldType(
+            std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(SampleFieldTable()), nullptr));
         RegisterBattleSession();
         RegisterBattlePanels();
         dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
@@ -74,19 +85,14 @@ protected:
         };
         session = Ingame::InitScenario();
         ASSERT_NE(session, nullptr);
-        Game().mapType = MapType::TARSEL;
-        Game().ResetFieldInformation();
-        Game().restrictionFieldStep = 1;
-        session->player->currentFieldType = 2;
-
+    }
+    void OpenMap() {
         pf::SceneObject* root = pf::SceneObject::Create("Ingame_MiniMap");
         Ingame_MiniMap::BuildTemplate(*root);
         map = root->GetComponent<Ingame_MiniMap>();
         ASSERT_NE(map, nullptr);
         map->openPopup();
         engine.Step(kStep);
-        // The prison camp's own row is on the island's map type: it has a tile.
-        ASSERT_EQ(map->p_CurrentFieldStatus().size(), 5u);
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
@@ -287,16 +293,7 @@ namespace {
 class IslandTeamMapTest : public IslandMapTest {
 protected:
     void SetUp() override {
-        dwtest::StartInEmptyScene();
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
-        engine.Step(kStep);
-        GameDB::set_fieldType(
-            std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(SampleFieldTable()), nullptr));
-        RegisterBattleSession();
-        RegisterBattlePanels();
-        session = Ingame::InitScenario();
-        ASSERT_NE(session, nullptr);
+        StartSession();
         auto team = std::make_unique<TeamGameContext>(*session->eventManager);
         team->mode = static_cast<int>(Duskwarden::Model::PlayMode::TEAM);
         team->mapType = MapType::SEOUL;
@@ -305,12 +302,7 @@ protected:
         session->game = std::move(team);
         Game().ResetFieldInformation();
         session->player->currentFieldType = 102;
-
-        pf::SceneObject* root = pf::SceneObject::Create("Ingame_MiniMap");
-        Ingame_MiniMap::BuildTemplate(*root);
-        map = root->GetComponent<Ingame_MiniMap>();
-        map->openPopup();
-        engine.Step(kStep);
+        OpenMap();
     }
     static Duskwarden::Model::TeamPlayer Mate(const std::string& name, std::int32_t area) {
         Duskwarden::Model::TeamPlayer mate;
