@@ -45,6 +45,13 @@ struct BattlePanelsHooks {
     // Ingame_MiniMap.MoveMap(FieldTypeDB.Find(fieldCode)): the move towards
     // an area where the item shown lies; nothing for an unknown code.
     std::function<void(int fieldCode)> miniMapMoveMap;
+    // --- The area-move transition and the island map (map) ---
+    // Ingame_Basic.SetCurMapPlace(area): the HUD names the new place.
+    std::function<void(int area)> hudSetCurMapPlace;
+    // EffectManager's monologue box: Ingame_Monologue.ShowMonologue_MoveMap(area), when the effect panel exists.
+    std::function<void(int area)> effectManagerShowMonologueMoveMap;
+    // BackGroundMapEffect.ChangeBackGround(area, false): the area's picture.
+    std::function<void(int area)> backGroundMapEffectChangeBackGround;
 
     static BattlePanelsHooks& Get();
 };

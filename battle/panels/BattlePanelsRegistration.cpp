@@ -133,4 +133,5 @@ void RegisterBattlePanels() {
     RegisterFight();
     RegisterCrafting();
     RegisterChat();
+    RegisterIslandMap();
 }

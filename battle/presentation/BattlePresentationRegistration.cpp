@@ -36,4 +36,5 @@ void RegisterBattlePresentation() {
     RegisterBackground();
     RegisterFightPresentation();
     RegisterEndScreens();
+    RegisterMoveMapPresentation();
 }

@@ -351,6 +351,11 @@ struct IngameActionHooks {
     std::function<void(const std::vector<Duskwarden::Model::FieldCharacterStatus>& statuses, bool observer)>
         resultPlayersUpdatePlayerStatus;
 
+    // --- The island map (map) ---
+    // Ingame_MiniMap.SetAiPosition(enemies): the computer players a location
+    // reply names, shown as faces or counted.
+    std::function<void(const std::vector<Duskwarden::Model::EnemyInfomation>& enemies)> miniMapSetAiPosition;
+
     static IngameActionHooks& Get();
 };
 

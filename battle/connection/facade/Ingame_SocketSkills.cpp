@@ -350,6 +350,7 @@ void Ingame_Socket::FindEverythingLocation(VarietyLocation varietyLocation) {
         },
         [](Ingame_Socket&, std::shared_ptr<EverythingLocation> result) {
             Call(Hooks().gameContextUpdateEverythingLocations, *result);
+            Call(Hooks().miniMapSetAiPosition, result->enemyInformations);
         });
 }
 

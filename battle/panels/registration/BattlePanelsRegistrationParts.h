@@ -11,3 +11,5 @@ void RegisterFight();     // the fight player's figure, the enemy panel and the 
 void RegisterCrafting();  // the crafting panel: its template, the item popup's make button, the failed-reply slots
 // --- Chat and the battle feeds (chat) ---
 void RegisterChat(); // the action log and notice feeds, the chat popup, the emoji picker; the HUD's and facade's chat slots
+// --- The island map and its area-move transition (map) ---
+void RegisterIslandMap(); // the map icon template, the transition's HUD slots

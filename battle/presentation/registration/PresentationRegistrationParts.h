@@ -6,6 +6,8 @@ void RegisterBackground();        // the area picture and its search walk, the l
 void RegisterFightPresentation(); // the opponent's picture in a fight
 // --- The end screens (endscreens) ---
 void RegisterEndScreens(); // the defeat and victory screens, their end animation, the result screen
+// --- The area-move transition (map) ---
+void RegisterMoveMapPresentation(); // the move's monologue line and background change
 
 // The objects of the battle scene the presentation owns, placed by the app
 // when it builds the scene.
