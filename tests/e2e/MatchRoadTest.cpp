@@ -308,11 +308,11 @@ TEST_F(MatchRoad, QueuesMovesSearchesMeetsAnEnemyWinsAndReportsTheResultOnce) {
         at = std::find(at, methods.end(), m);
         EXPECT_NE(at, methods.end()) << m << " missing or out of order in " << json(methods).dump();
     }
-    // The headless view of the end: the HUD in the area moved to and the
-    // player's health after the fight.
+    // The headless view of the end: the win's effect over the field, the
+    // HUD closed by it.
     const std::string view = client.out().substr(client.out().rfind("--- view: end"));
-    EXPECT_NE(view.find("Ingame_Basic"), std::string::npos) << view;
-    EXPECT_NE(view.find("640"), std::string::npos) << "health after the fight\n" << view;
+    EXPECT_NE(view.find("GameWinEffect: Panel"), std::string::npos) << view;
+    EXPECT_EQ(view.find("Ingame_Basic"), std::string::npos) << view;
     // The action log's panel is not part of this client yet: the fight's
     // opponent is read from the client's own log.
     EXPECT_TRUE(Has(client, "[BattleManager] fight NormalAttack against \"Moss\"")) << client.out();
