@@ -94,6 +94,7 @@ void Ingame_TreeNavigator::BuildTemplate(pf::SceneObject& root) {
     desc->AddComponent<NavigatorTargetDesc>();
 
     pf::SceneObject* list = pf::CreateChild(root, "TargetSelectList", pf::TemplateRoot::UI);
+    NavigatorTargetList::BuildTemplate(*list);
     list->AddComponent<NavigatorTargetList>();
     list->SetActive(false);
 

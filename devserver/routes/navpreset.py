@@ -16,8 +16,12 @@ and slot number: the write replaces the slot's record whatever its "pid"
 client sends an emptied slot. A group of another user answers
 UNKNOWN_PRESET_GROUP; a body that is no record, a slot number outside the
 group or an empty name answers BAD_PRESET. "POST /_dev/navpreset/withoutGroups"
-makes the session user's next list reply leave "navPresetGroups" out. Every
-request is noted (POSTs with their body)."""
+makes the session user's next list reply leave "navPresetGroups" out;
+"POST /_dev/navpreset/failNext" ({"as": "status" | "badJson" |
+"withoutGroups"}) makes it fail that way (an HTTP 500, a body that is no
+JSON, no groups); "POST /_dev/navpreset/navigatorSample" gives the session
+user the battle navigator's sample groups (content/navigator/presets.json).
+Every request is noted (POSTs with their body)."""
 
 import copy
 import itertools
@@ -88,6 +92,9 @@ def _int(body, key):
 
 async def list_groups(request):
     _note(request)
+    failed = _failed_list_reply(request)
+    if failed is not None:
+        return failed
     user = _user(request)
     groups = groups_of(request.app, user)
     if user in request.app.setdefault("nav_presets_without_groups", set()):
@@ -157,6 +164,47 @@ async def without_groups(request):
     return _reply({})
 
 
+# --- the battle navigator's target list (nav) ---
+NAVIGATOR_SAMPLE = os.path.join("navigator", "presets.json")
+LIST_FAILURES = ("status", "badJson", "withoutGroups")
+
+
+def _failed_list_reply(request):
+    """The reply that POST /_dev/navpreset/failNext asked for the session user's
+    next list, once: "status" an HTTP 500, "badJson" a JSON-typed body that is
+    no JSON, "withoutGroups" an envelope without "navPresetGroups"; None when
+    nothing was asked."""
+    failures = request.app.setdefault("nav_preset_list_failures", {})
+    kind = failures.pop(_user(request), None)
+    if kind == "status":
+        return web.Response(status=500, text="navpreset list failed")
+    if kind == "badJson":
+        return web.Response(status=200, text='{"cod": 200, "rst": ', content_type="application/json")
+    if kind == "withoutGroups":
+        return _reply({})
+    return None
+
+
+async def fail_next_list(request):
+    body = await noted_json_body(request)
+    kind = body.get("as") if isinstance(body, dict) else None
+    if kind not in LIST_FAILURES:
+        return web.json_response({"error": "as: one of " + ", ".join(LIST_FAILURES)}, status=400)
+    request.app.setdefault("nav_preset_list_failures", {})[_user(request)] = kind
+    return _reply({})
+
+
+async def navigator_sample(request):
+    """Replaces the session user's groups with the battle navigator's sample
+    (content/navigator/presets.json), numbered in file order."""
+    _note(request)
+    user = _user(request)
+    groups_of(request.app, user).clear()
+    for group in content_json(request.app, NAVIGATOR_SAMPLE)["groups"]:
+        _add_group(request.app, user, group.get("gnm", ""), copy.deepcopy(group.get("ps", [])))
+    return _reply({"navPresetGroups": groups_of(request.app, user)})
+
+
 def setup(app):
     signed_in = needs_session(True)
     app.router.add_get("/navpreset", signed_in(list_groups))
@@ -165,3 +213,5 @@ def setup(app):
     app.router.add_get("/navpreset/group/reset/{groupId}", signed_in(reset_group))
     app.router.add_post("/navpreset/group", signed_in(rename_group))
     app.router.add_post("/_dev/navpreset/withoutGroups", signed_in(without_groups))
+    app.router.add_post("/_dev/navpreset/failNext", signed_in(fail_next_list))
+    app.router.add_post("/_dev/navpreset/navigatorSample", signed_in(navigator_sample))
