@@ -101,6 +101,7 @@ void Ingame_TreeNavigator::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* frame = pf::CreateChild(root, "ListPanel", pf::TemplateRoot::UI);
     pf::CreateChild(*frame, "Arrow", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     pf::SceneObject* entries = pf::CreateChild(*frame, "MaterialList", pf::TemplateRoot::UI);
+    NavigatorTreeEntries::BuildTemplate(*entries);
     entries->AddComponent<NavigatorTreeEntries>();
     entries->SetActive(false);
     frame->AddComponent<NavigatorTreeListPanel>();

@@ -19,6 +19,8 @@ void RegisterNavigator() {
         .Method("OnClickFoldButton", &NavigatorTreeListPanel::OnClickFoldButton);
     pf::TypeRegistry::Register<NavigatorTargetList>("NavigatorTargetList");
     pf::TypeRegistry::Register<NavigatorTreeEntries>("NavigatorTreeEntries");
+    pf::TypeRegistry::Register<NavigatorTreeEntry>("NavigatorTreeEntry");
+    pf::TypeRegistry::Register<ZuUIB_NavigatorTreeItem>("ZuUIB_NavigatorTreeItem");
     pf::RegisterTemplate("UI/Ingame_TreeNavigator", &Ingame_TreeNavigator::BuildTemplate, pf::TemplateRoot::UI);
 
     // The HUD's start sets the navigator up.
