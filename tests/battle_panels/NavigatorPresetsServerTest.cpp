@@ -113,7 +113,10 @@ TEST_F(NavigatorPresetsServerTest, AFailingListIsLoggedAndTheDictionaryServes) {
         EXPECT_FALSE(list->presetPage->ActiveSelf());
         EXPECT_TRUE(list->presetGroups.empty());
         EXPECT_FALSE(list->dictionaryButton->IsGrayScale());
-        EXPECT_EQ(list->targetItemList.size(), 7u) << "the worn knife's filter lists the blades";
+        EXPECT_EQ(list->targetItemList, GameDB::item()->FindItemsByTypes(Duskwarden::Model::MapType::TARSEL,
+                                                                         Duskwarden::Model::ItemType::NONE,
+                                                                         Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE))
+            << "the worn knife's filter lists the blades";
         EXPECT_NE(list->items[0].GetItem(), nullptr);
         pf::Destroy(list->transform()->parent()->gameObject());
         engine.Step(0.016f);

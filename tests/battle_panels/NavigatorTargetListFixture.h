@@ -1,7 +1,8 @@
 #pragma once
 // The navigator's target list on the navigator's sample tables plus the
 // picker's own rows (content/navigator/targets.json: 8 throwing discs, 9
-// clubs, 16 pistols with their rounds, a bow with its arrows), in the
+// clubs, 16 pistols with their rounds, a bow with its arrows, the Twin
+// Cleaver 900260 = Storm Cleaver + Storm Cleaver), in the
 // navigator panel built on its own, and the preset sample
 // (content/navigator/presets.json) as the player's groups:
 //   group 0 (no name): slot 0 Storm Cleaver, 1 Seoul Coat (SEOUL only),
@@ -33,15 +34,17 @@
 namespace navtest {
 
 constexpr std::int32_t kFirstDisc = 900201, kFirstClub = 900211, kPistolRounds = 900240, kShortBow = 900250,
-                       kArrowBundle = 900251, kUnknown = 123456;
+                       kArrowBundle = 900251, kTwinCleaver = 900260, kUnknown = 123456;
 
 // The navigator's tables with the picker's rows added.
 inline void LoadTargetListTables() {
     pf::JsonValue items = pf::JsonValue::Parse(NavigatorTable("item"));
     const pf::JsonValue extra = pf::JsonValue::Parse(NavigatorTable("targets"));
-    pf::JsonValue rows = items.Get("items");
-    for (std::size_t i = 0; i < extra.Get("items").Size(); ++i) rows.Push(extra.Get("items").At(i));
-    items.Set("items", rows);
+    for (const char* key : {"items", "itemCombination"}) {
+        pf::JsonValue rows = items.Get(key);
+        for (std::size_t i = 0; i < extra.Get(key).Size(); ++i) rows.Push(extra.Get(key).At(i));
+        items.Set(key, rows);
+    }
     auto table = std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(items.Dump()));
     GameDB::set_item(table);
     GameDB::set_fieldType(
