@@ -23,6 +23,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Format.h"
+#include "platform/lib/TextUtil.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -63,17 +64,6 @@ MapType CurrentMap() {
 }
 
 using dw::parts::At;
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (char c : text) {
-        if (c == separator)
-            parts.emplace_back();
-        else
-            parts.back() += c;
-    }
-    return parts;
-}
 
 } // namespace
 
@@ -258,7 +248,7 @@ void Ingame_MakeItem::SetCheckBox(const std::string& objectName, bool value) { T
 
 void Ingame_MakeItem::ToggleCheckBox(const std::string& name, bool value) {
     if (!value) return;
-    const std::vector<std::string> parts = Split(name, '_');
+    const std::vector<std::string> parts = pf::Split(name, '_');
     if (parts.size() < 3) {
         ZuLogger::LogError(pf::Format("[Ingame_MakeItem.ToggleCheckBox] not a type toggle: {0}", name));
         return;

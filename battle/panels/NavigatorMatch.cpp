@@ -1,5 +1,7 @@
 #include "battle/panels/NavigatorMatch.h"
 
+#include <utility>
+
 #include "battle/session/state/Ingame.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -45,6 +47,17 @@ const ItemData* ItemRow(std::int32_t code) {
     const ItemData* row = nullptr;
     if (!items || !items->TryFindFast(code, row)) return nullptr;
     return row;
+}
+
+std::vector<Duskwarden::Model::FieldItem> HeldItems() {
+    std::vector<Duskwarden::Model::FieldItem> held;
+    const Ingame* session = Ingame::inst();
+    if (!session || !session->player) return held;
+    if (const auto& inventory = session->player->inventory)
+        held.insert(held.end(), inventory->FieldItems.begin(), inventory->FieldItems.end());
+    if (const auto& equipments = session->player->equipments)
+        for (const Duskwarden::Model::FieldItem* worn : std::as_const(*equipments).GetAllItems()) held.push_back(*worn);
+    return held;
 }
 
 } // namespace navigator

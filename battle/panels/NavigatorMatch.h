@@ -4,7 +4,9 @@
 // rule for rare items. Without a session the map is NONE (no recipe, no
 // area), so the navigator plans nothing rather than failing.
 #include <cstdint>
+#include <vector>
 
+#include "data/model/Inventory.h"
 #include "data/records/MapType.h"
 
 class ItemData;
@@ -22,5 +24,8 @@ bool IsRestrictedField(int area);
 int CurrentFieldType();
 // The item table's row of the code; none without a table or a row (code 0 included).
 const ItemData* ItemRow(std::int32_t code);
+// Copies of what the local player holds: the bag's items, then the worn
+// ones; none without a session.
+std::vector<Duskwarden::Model::FieldItem> HeldItems();
 
 } // namespace navigator

@@ -30,6 +30,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/Wait.h"
 #include "platform/lib/Format.h"
+#include "platform/lib/TextUtil.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -97,17 +98,6 @@ int NumberOrZero(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && at == end ? value : 0;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (char c : text) {
-        if (c == separator)
-            parts.emplace_back();
-        else
-            parts.back() += c;
-    }
-    return parts;
 }
 
 bool IsTutorial() {
@@ -595,7 +585,7 @@ void NavigatorTargetList::SetActiveArrow(int page, int pageCount) {
 }
 
 void NavigatorTargetList::ToggleCheckBox(const std::string& name) {
-    const std::vector<std::string> parts = Split(name, '_');
+    const std::vector<std::string> parts = pf::Split(name, '_');
     const std::string word = parts.size() > 1 ? parts[1] : std::string();
     const int number = parts.size() > 2 ? NumberOrZero(parts[2]) : 0;
     selectedItemType = ItemType::NONE;
@@ -699,16 +689,7 @@ bool NavigatorTargetList::CheckUsableItem(MapType mapType, std::int32_t code) {
     return row && std::find(row->mapTypeList.begin(), row->mapTypeList.end(), mapType) != row->mapTypeList.end();
 }
 
-std::vector<FieldItem> NavigatorTargetList::GetHaveItems() {
-    std::vector<FieldItem> held;
-    const Ingame* session = Ingame::inst();
-    if (!session || !session->player) return held;
-    if (const auto& equipments = session->player->equipments)
-        for (const FieldItem* worn : std::as_const(*equipments).GetAllItems()) held.push_back(*worn);
-    if (const auto& inventory = session->player->inventory)
-        held.insert(held.end(), inventory->FieldItems.begin(), inventory->FieldItems.end());
-    return held;
-}
+std::vector<FieldItem> NavigatorTargetList::GetHaveItems() { return navigator::HeldItems(); }
 
 bool NavigatorTargetList::IsMakeable(const ItemData& item, const std::vector<NavigatorMaterialData>& tree,
                                      const std::vector<FieldItem>& held) {

@@ -159,7 +159,7 @@ public:
 
     // ---- the marks ----
     static bool CheckUsableItem(MapType mapType, std::int32_t code);
-    // The worn items, then the bag's.
+    // What the player holds (only asked whether it holds an item).
     static std::vector<Duskwarden::Model::FieldItem> GetHaveItems();
     static bool IsMakeable(const ItemData& item, const std::vector<NavigatorMaterialData>& tree,
                            const std::vector<Duskwarden::Model::FieldItem>& held);

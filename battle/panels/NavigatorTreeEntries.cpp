@@ -459,14 +459,7 @@ void NavigatorTreeEntries::SetBackgroudSize() {
 // ---- the summary view ----
 
 void NavigatorTreeEntries::UpdateNaviInfo(std::int32_t targetCode) {
-    std::vector<FieldItem> held;
-    const Ingame* session = Ingame::inst();
-    if (session && session->player) {
-        if (const auto& inventory = session->player->inventory)
-            held.insert(held.end(), inventory->FieldItems.begin(), inventory->FieldItems.end());
-        if (const auto& equipments = session->player->equipments)
-            for (const FieldItem* worn : std::as_const(*equipments).GetAllItems()) held.push_back(*worn);
-    }
+    const std::vector<FieldItem> held = navigator::HeldItems();
     const std::int32_t current = navigator::CurrentFieldType();
     const NaviInfo plan(current, targetCode, held);
     using Info = ZuUIB_NavigatorTreeItem::ItemInfo;

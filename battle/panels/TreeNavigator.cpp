@@ -51,13 +51,7 @@ bool TreeNavigator::Holds(std::int32_t code) const {
 void TreeNavigator::UpdateEquipAndInven(bool isChangedTarget) {
     if (recipe.targetItem == 0) return;
 
-    haveItems.clear();
-    if (const Ingame* session = Ingame::inst(); session && session->player) {
-        if (const auto& inventory = session->player->inventory)
-            haveItems.insert(haveItems.end(), inventory->FieldItems.begin(), inventory->FieldItems.end());
-        if (const auto& equipments = session->player->equipments)
-            for (const FieldItem* worn : std::as_const(*equipments).GetAllItems()) haveItems.push_back(*worn);
-    }
+    haveItems = navigator::HeldItems();
 
     const ItemData* target = Target();
     if (!target) {
