@@ -278,6 +278,10 @@ void NavigatorTreeEntries::FindParts() {
 
 void NavigatorTreeEntries::Init() {
     FindParts();
+    // A new row list: the rows of an earlier set-up go with the old list
+    // rather than staying on screen with their last texts.
+    for (const auto& row : entrties)
+        if (row) pf::Destroy(row->gameObject());
     entrties.clear();
     SetBackground(minWidth, 0);
     FindViews();

@@ -215,6 +215,27 @@ TEST_F(NavigatorMaterialViewsTest, FoldingKeepsTheTreeSizeForUnfolding) {
     EXPECT_EQ(Background().Height(), height);
 }
 
+TEST_F(NavigatorMaterialViewsTest, ASecondSetUpLeavesNoRowsOfTheFirstOnScreen) {
+    Target(kStormCleaver);
+    pf::Transform* tree = entries->_oldNaviObj->transform();
+    const auto activeRows = [tree] {
+        int count = 0;
+        for (int i = 0; i < tree->ChildCount(); ++i)
+            count += tree->GetChild(i)->gameObject()->GetComponent<NavigatorTreeEntry>() != nullptr &&
+                     tree->GetChild(i)->gameObject()->ActiveSelf();
+        return count;
+    };
+    EXPECT_EQ(activeRows(), 1) << "the other rows nest under the target's";
+    navigator->Init(); // the HUD starts again
+    engine.Step(kFrame);
+    EXPECT_EQ(activeRows(), 0);
+    Hold(kIronScrap);
+    session->eventManager->UpdateInventory(*session->player->inventory);
+    engine.Step(kFrame);
+    EXPECT_EQ(Rows().size(), 9u) << "the next refresh draws with new rows";
+    EXPECT_EQ(activeRows(), 1);
+}
+
 TEST_F(NavigatorMaterialViewsTest, ARecipeWithoutMaterialsIsLoggedAndNotDrawn) {
     LogLines errors(dw::LogLevel::Error);
     NavigatorTreeRecipe empty;
