@@ -61,11 +61,11 @@ std::string FieldName(std::int32_t area) {
     return row ? row->Name() : std::string();
 }
 
-std::string Joined(const std::vector<std::string>& pieces, const std::string& separator) {
+std::string Joined(const std::vector<std::string>& parts, const std::string& separator) {
     std::string text;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0) text += separator;
-        text += pieces[i];
+        text += parts[i];
     }
     return text;
 }
@@ -504,43 +504,43 @@ std::string NavigatorTreeEntries::NextFieldText(const pf::OrderedMap<std::int32_
     if (fields.empty()) return LocalizationDB::Dynamic("없음");
     const Ingame* session = Ingame::inst();
     const GameContext* game = session ? session->game.get() : nullptr;
-    std::vector<std::string> pieces;
+    std::vector<std::string> parts;
     double weight = 0.0;
     for (const auto& [area, score] : fields) {
         const std::string name = FieldName(area);
-        std::string piece;
+        std::string part;
         if (game && game->IsRestrictedField(area)) {
-            piece = "[6E6765][s]" + name + "[/s][-]";
+            part = "[6E6765][s]" + name + "[/s][-]";
         } else if (game && game->IsWarningField(area)) {
-            piece = "[F08B2F]" + name + "[-]";
+            part = "[F08B2F]" + name + "[-]";
             weight += 0.7;
         } else {
-            piece = "[35ff94]" + name + "[-]";
+            part = "[35ff94]" + name + "[-]";
             weight += 1.0;
         }
-        pieces.push_back(area == current ? "[b]" + piece + "[/b]" : piece);
+        parts.push_back(area == current ? "[b]" + part + "[/b]" : part);
         if (weight >= kRecommendedWeight) break;
     }
-    return Joined(pieces, ",");
+    return Joined(parts, ",");
 }
 
 std::string NavigatorTreeEntries::FoundItemsText(const NeedItemMap& found) {
     if (found.empty()) return LocalizationDB::Dynamic("없음");
-    std::vector<std::string> pieces;
+    std::vector<std::string> parts;
     for (const auto& [item, count] : found)
-        pieces.push_back(count > 1 ? pf::Format("{0}({1})", ItemName(item), count) : ItemName(item));
-    return Joined(pieces, ",");
+        parts.push_back(count > 1 ? pf::Format("{0}({1})", ItemName(item), count) : ItemName(item));
+    return Joined(parts, ",");
 }
 
 std::string NavigatorTreeEntries::NeedItemsText(const NeedItemMap& need, const NeedItemMap& have) {
-    std::vector<std::string> pieces;
+    std::vector<std::string> parts;
     for (const auto& [item, needed] : need) {
         const std::int32_t held = CountOf(have, item);
         const std::string name = ItemName(item);
         if ((needed >= 2 && held == needed) || (needed == 1 && held >= 1))
-            pieces.push_back("[s]" + name + (needed > 1 ? pf::Format("({0})", needed) : std::string()) + "[/s]");
+            parts.push_back("[s]" + name + (needed > 1 ? pf::Format("({0})", needed) : std::string()) + "[/s]");
         else
-            pieces.push_back(needed > 1 ? pf::Format("{0}({1}/{2})", name, held, needed) : name);
+            parts.push_back(needed > 1 ? pf::Format("{0}({1}/{2})", name, held, needed) : name);
     }
-    return Joined(pieces, ",");
+    return Joined(parts, ",");
 }
