@@ -80,4 +80,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/Ingame_Result", "Ingame_Result");
     // --- the crafting panel (crafting) ---
     FromTemplateAbove(*camera, "UI/Ingame_MakeItem", "Ingame_MakeItem");
+    // --- the character panel (charleague) ---
+    FromTemplateAbove(*camera, "UI/Ingame_CharInfo", "Ingame_CharInfo");
 }
