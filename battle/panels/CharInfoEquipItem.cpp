@@ -1,5 +1,6 @@
 #include "battle/panels/CharInfoEquipItem.h"
 
+#include "core/app/ZuObjectFinder.h"
 #include "data/tables/ItemData.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
@@ -20,17 +21,6 @@ void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
 
 void SetText(const pf::Ref<pf::ui::Label>& label, const std::string& text) {
     if (pf::ui::Label* live = label.Get()) live->SetText(text);
-}
-
-pf::SceneObject* ChildObject(pf::Transform* root, const char* path) {
-    pf::Transform* at = root->Find(path);
-    return at ? at->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(pf::Transform* root, const char* path) {
-    pf::SceneObject* at = ChildObject(root, path);
-    return at ? at->GetComponent<T>() : nullptr;
 }
 
 } // namespace
@@ -59,14 +49,14 @@ void CharInfoEquipItem::FindParts() {
     if (partsFound_) return;
     partsFound_ = true;
     pf::Transform* root = transform();
-    icon = pf::Ref<pf::ui::TextureWidget>(ChildComponent<pf::ui::TextureWidget>(root, "Tx_Icon"));
-    brokenMark = pf::Ref<pf::SceneObject>(ChildObject(root, "Spr_Broken"));
-    releaseButton = pf::Ref<pf::SceneObject>(ChildObject(root, "Spr_Button"));
-    statIcon = pf::Ref<pf::SceneObject>(ChildObject(root, "Spr_IconStat"));
-    nameLabel = pf::Ref<pf::ui::Label>(ChildComponent<pf::ui::Label>(root, "Label_Name"));
-    scriptLabel = pf::Ref<pf::ui::Label>(ChildComponent<pf::ui::Label>(root, "Label_Script"));
-    emptyIcon = pf::Ref<pf::SceneObject>(ChildObject(root, "Spr_IconEmpty"));
-    emptyName = pf::Ref<pf::SceneObject>(ChildObject(root, "Label_NameEmpty"));
+    icon = pf::Ref<pf::ui::TextureWidget>(ZuObjectFinder::FindComponent<pf::ui::TextureWidget>(root, "Tx_Icon"));
+    brokenMark = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "Spr_Broken"));
+    releaseButton = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "Spr_Button"));
+    statIcon = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "Spr_IconStat"));
+    nameLabel = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(root, "Label_Name"));
+    scriptLabel = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(root, "Label_Script"));
+    emptyIcon = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "Spr_IconEmpty"));
+    emptyName = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "Label_NameEmpty"));
     // A new slot shows nothing; its empty look is the layout's until the first fill.
     Clear(false);
 }

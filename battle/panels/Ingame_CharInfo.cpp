@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/app/ZuObjectFinder.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/CharInfoEquipItem.h"
@@ -82,24 +83,14 @@ void SetColor(const pf::Ref<pf::ui::Label>& label, pf::Color32 color) {
     if (pf::ui::Label* live = label.Get()) live->SetColor32(color);
 }
 
-pf::SceneObject* ChildObject(pf::Transform* root, const std::string& path) {
-    pf::Transform* at = root ? root->Find(path) : nullptr;
-    return at ? at->gameObject() : nullptr;
-}
-
-template <class T>
-pf::Ref<T> ChildComponent(pf::Transform* root, const std::string& path) {
-    pf::SceneObject* at = ChildObject(root, path);
-    return pf::Ref<T>(at ? at->GetComponent<T>() : nullptr);
-}
-
 pf::SceneObject* Node(pf::SceneObject& parent, const std::string& path) {
     pf::SceneObject* at = &parent;
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t slash = path.find('/', start);
         const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        pf::SceneObject* next = ChildObject(at->transform(), name);
+        pf::Transform* found = at->transform()->Find(name);
+        pf::SceneObject* next = found ? found->gameObject() : nullptr;
         at = next ? next : pf::CreateChild(*at, name, pf::TemplateRoot::UI);
         if (slash == std::string::npos) break;
         start = slash + 1;
@@ -224,37 +215,37 @@ void Ingame_CharInfo::FindParts() {
     partsFound_ = true;
     pf::Transform* root = transform();
     pf::Transform* info = root->Find("Info");
-    titleLabel = ChildComponent<pf::ui::Label>(root, "Label_Title");
-    userName = ChildComponent<pf::ui::Label>(info, "Spr_NameBox/Label_UserName");
-    userLevel = ChildComponent<pf::ui::Label>(info, "Spr_NameBox/Label_UserLevel");
-    atkValue = ChildComponent<pf::ui::Label>(info, "StatusInfo/Label_ValueAtk");
-    dfnValue = ChildComponent<pf::ui::Label>(info, "StatusInfo/Label_ValueDfn");
-    stanceValue = ChildComponent<pf::ui::Label>(info, "StatusInfo/Label_ValueStance");
-    stanceIcon = ChildComponent<pf::ui::Sprite>(info, "StatusInfo/Spr_IconStance");
-    veteranTooltip = pf::Ref<pf::SceneObject>(ChildObject(info, "SkillInfo/Tooltip_Veteran"));
+    titleLabel = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(root, "Label_Title"));
+    userName = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(info, "Spr_NameBox/Label_UserName"));
+    userLevel = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(info, "Spr_NameBox/Label_UserLevel"));
+    atkValue = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(info, "StatusInfo/Label_ValueAtk"));
+    dfnValue = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(info, "StatusInfo/Label_ValueDfn"));
+    stanceValue = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(info, "StatusInfo/Label_ValueStance"));
+    stanceIcon = pf::Ref<pf::ui::Sprite>(ZuObjectFinder::FindComponent<pf::ui::Sprite>(info, "StatusInfo/Spr_IconStance"));
+    veteranTooltip = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(info, "SkillInfo/Tooltip_Veteran"));
     for (int i = 0; i < kMasteryRows; ++i) {
         const auto row = static_cast<std::size_t>(i);
         gradeLabels[row] =
-            ChildComponent<pf::ui::Label>(info, pf::Format("SkillInfo/Tooltip_Veteran/Mastery/Label_TypeStat_{0:00}", i + 1));
+            pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(info, pf::Format("SkillInfo/Tooltip_Veteran/Mastery/Label_TypeStat_{0:00}", i + 1)));
         typeLabels[row] =
-            ChildComponent<pf::ui::Label>(info, pf::Format("SkillInfo/Tooltip_Veteran/Mastery/Label_Type_{0:00}", i + 1));
+            pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(info, pf::Format("SkillInfo/Tooltip_Veteran/Mastery/Label_Type_{0:00}", i + 1)));
         SetText(typeLabels[row], WeaponTypeExtension::GetName(kRowTypes[row]));
     }
-    veteranTypeLabel = ChildComponent<pf::ui::Label>(info, "SkillInfo/Obj_Familiarity/Label_Veteran");
-    familiarityTypeIcon = ChildComponent<pf::ui::Sprite>(info, "SkillInfo/Obj_Familiarity/Spr_FamiliarityType");
-    expProgress = ChildComponent<pf::ui::ProgressBar>(info, "SkillInfo/Obj_Familiarity/Obj_ExpProgress");
-    currentRank = ChildComponent<MasteryUI>(info, "SkillInfo/Obj_MasteryRank/Spr_CurrentRank/Obj_RankMark");
-    nextRank = ChildComponent<MasteryUI>(info, "SkillInfo/Obj_MasteryRank/Spr_NextRank/Obj_RankMark");
-    currentRankEffect = ChildComponent<pf::ui::Label>(info, "SkillInfo/Obj_MasteryRank/Spr_CurrentRank/Pn_Scroll/Label_Effect");
-    nextRankEffect = ChildComponent<pf::ui::Label>(info, "SkillInfo/Obj_MasteryRank/Spr_NextRank/Pn_Scroll/Label_Effect");
-    skinRenderer = pf::Ref<pf::SceneObject>(ChildObject(root, "SkinRenderer"));
-    giveupButton = pf::Ref<pf::SceneObject>(ChildObject(root, "Btn_GiveUp"));
-    blockTooltipButton = pf::Ref<pf::SceneObject>(ChildObject(root, "Obj_BlockTooltip"));
-    statList = ChildComponent<Ingame_CharInfo_Stat>(info, "AbilityInfo");
+    veteranTypeLabel = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(info, "SkillInfo/Obj_Familiarity/Label_Veteran"));
+    familiarityTypeIcon = pf::Ref<pf::ui::Sprite>(ZuObjectFinder::FindComponent<pf::ui::Sprite>(info, "SkillInfo/Obj_Familiarity/Spr_FamiliarityType"));
+    expProgress = pf::Ref<pf::ui::ProgressBar>(ZuObjectFinder::FindComponent<pf::ui::ProgressBar>(info, "SkillInfo/Obj_Familiarity/Obj_ExpProgress"));
+    currentRank = pf::Ref<MasteryUI>(ZuObjectFinder::FindComponent<MasteryUI>(info, "SkillInfo/Obj_MasteryRank/Spr_CurrentRank/Obj_RankMark"));
+    nextRank = pf::Ref<MasteryUI>(ZuObjectFinder::FindComponent<MasteryUI>(info, "SkillInfo/Obj_MasteryRank/Spr_NextRank/Obj_RankMark"));
+    currentRankEffect = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(info, "SkillInfo/Obj_MasteryRank/Spr_CurrentRank/Pn_Scroll/Label_Effect"));
+    nextRankEffect = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(info, "SkillInfo/Obj_MasteryRank/Spr_NextRank/Pn_Scroll/Label_Effect"));
+    skinRenderer = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "SkinRenderer"));
+    giveupButton = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "Btn_GiveUp"));
+    blockTooltipButton = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "Obj_BlockTooltip"));
+    statList = pf::Ref<Ingame_CharInfo_Stat>(ZuObjectFinder::FindComponent<Ingame_CharInfo_Stat>(info, "AbilityInfo"));
     research = pf::Ref<Ingame_CharInfo_Research>(gameObject()->GetComponentInChildren<Ingame_CharInfo_Research>(true));
 
     for (int slot = 1; slot <= kSlots; ++slot) {
-        pf::SceneObject* equip = ChildObject(info, pf::Format("Equip_{0}", slot));
+        pf::SceneObject* equip = ZuObjectFinder::FindChild(info, pf::Format("Equip_{0}", slot));
         if (!equip) {
             ZuLogger::LogError(pf::Format("[Ingame_CharInfo] no equipment slot {0}", slot));
             continue;
@@ -263,7 +254,7 @@ void Ingame_CharInfo::FindParts() {
         pf::Ref<ButtonProperty> property(equip->GetComponent<ButtonProperty>());
         if (auto* tap = equip->GetComponent<ZuUIButton>())
             tap->EventClick([this, property] { OnClickEquipedItem(property.Get()); });
-        if (pf::SceneObject* release = ChildObject(equip->transform(), "Spr_Button")) {
+        if (pf::SceneObject* release = ZuObjectFinder::FindChild(equip->transform(), "Spr_Button")) {
             pf::Ref<ButtonProperty> releaseProperty(release->GetComponent<ButtonProperty>());
             if (auto* tap = release->GetComponent<ZuUIButton>())
                 tap->EventClick([this, releaseProperty] { OnClickReleaseItem(releaseProperty.Get()); });
@@ -271,7 +262,7 @@ void Ingame_CharInfo::FindParts() {
     }
     if (pf::SceneObject* button = giveupButton.Get())
         if (auto* tap = button->GetComponent<ZuUIButton>()) tap->EventClick([this] { OnClickGiveUp(); });
-    if (pf::SceneObject* button = ChildObject(info, "SkillInfo/Btn_Veteran"))
+    if (pf::SceneObject* button = ZuObjectFinder::FindChild(info, "SkillInfo/Btn_Veteran"))
         if (auto* tap = button->GetComponent<ZuUIButton>()) tap->EventClick([this] { OnClickVeteranTooltip(); });
     if (pf::SceneObject* tooltip = veteranTooltip.Get())
         if (auto* tap = tooltip->GetComponent<ZuUIButton>()) tap->EventClick([this] { OnClickVeteranTooltip(); });

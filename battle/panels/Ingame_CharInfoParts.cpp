@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/app/ZuObjectFinder.h"
 #include "battle/panels/items/Item_Properties.h"
 #include "core/log/ZuLogger.h"
 #include "data/tables/GameDB.h"
@@ -25,17 +26,6 @@
 using Duskwarden::Model::ItemBaseAbility;
 
 namespace {
-
-pf::SceneObject* ChildObject(pf::Transform* root, const std::string& path) {
-    pf::Transform* at = root->Find(path);
-    return at ? at->gameObject() : nullptr;
-}
-
-template <class T>
-pf::Ref<T> ChildComponent(pf::Transform* root, const std::string& path) {
-    pf::SceneObject* at = ChildObject(root, path);
-    return pf::Ref<T>(at ? at->GetComponent<T>() : nullptr);
-}
 
 pf::ui::Label* MakeLabel(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
@@ -156,17 +146,17 @@ void Ingame_CharInfo_Research::FindParts() {
     if (partsFound_) return;
     partsFound_ = true;
     pf::Transform* root = transform();
-    researchAchievement_icon_sprite = ChildComponent<pf::ui::Sprite>(root, "Sprite_ResearchAchievement");
+    researchAchievement_icon_sprite = pf::Ref<pf::ui::Sprite>(ZuObjectFinder::FindComponent<pf::ui::Sprite>(root, "Sprite_ResearchAchievement"));
     for (int i = 0; i < kPerks; ++i) {
         achievement_icon_sprites[static_cast<std::size_t>(i)] =
-            ChildComponent<pf::ui::Sprite>(root, AchievementName(i) + "/Sprite_Icon");
-        if (pf::SceneObject* button = ChildObject(root, AchievementName(i)))
+            pf::Ref<pf::ui::Sprite>(ZuObjectFinder::FindComponent<pf::ui::Sprite>(root, AchievementName(i) + "/Sprite_Icon"));
+        if (pf::SceneObject* button = ZuObjectFinder::FindChild(root, AchievementName(i)))
             if (auto* tap = button->GetComponent<ZuUIButton>()) tap->EventClick([this, i] { ShowToolTip(i); });
     }
-    infoBox = pf::Ref<pf::SceneObject>(ChildObject(root, "Info"));
-    titleLabel = ChildComponent<pf::ui::Label>(root, "Info/TitleLabel");
-    contentsLabel = ChildComponent<pf::ui::Label>(root, "Info/ContentsLabel");
-    infoBackground = ChildComponent<pf::ui::Sprite>(root, "Info/Sprite_Bg");
+    infoBox = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "Info"));
+    titleLabel = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(root, "Info/TitleLabel"));
+    contentsLabel = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(root, "Info/ContentsLabel"));
+    infoBackground = pf::Ref<pf::ui::Sprite>(ZuObjectFinder::FindComponent<pf::ui::Sprite>(root, "Info/Sprite_Bg"));
     if (pf::SceneObject* box = infoBox.Get()) box->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "battle/presentation/result/RankDownEffect.h"
 
+#include "core/app/ZuObjectFinder.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/presentation/result/RankUpEffect.h"
 #include "core/sound/SoundEnums.h"
@@ -33,17 +34,6 @@ void SetActive(const pf::Ref<T>& component, bool active) {
     if (T* live = component.Get()) live->gameObject()->SetActive(active);
 }
 
-pf::SceneObject* ChildObject(pf::Transform* root, const std::string& path) {
-    pf::Transform* at = root->Find(path);
-    return at ? at->gameObject() : nullptr;
-}
-
-template <class T>
-pf::Ref<T> ChildComponent(pf::Transform* root, const std::string& path) {
-    pf::SceneObject* at = ChildObject(root, path);
-    return pf::Ref<T>(at ? at->GetComponent<T>() : nullptr);
-}
-
 void Badge(pf::SceneObject& root, const char* name) {
     pf::SceneObject* badge = pf::CreateChild(root, name, pf::TemplateRoot::UI);
     badge->AddComponent<pf::ui::Sprite>();
@@ -75,14 +65,14 @@ void RankDownEffect::FindParts() {
     partsFound_ = true;
     pf::Transform* root = transform();
     panel_ = pf::Ref<pf::ui::Panel>(GetComponent<pf::ui::Panel>());
-    sprRankIcon_Before = ChildComponent<pf::ui::Sprite>(root, "Spr_RankDown_League_Icon_Before");
-    sprRankLevelIcon_Before = ChildComponent<pf::ui::Sprite>(root, std::string("Spr_RankDown_League_Icon_Before/") + kLevelMark);
-    sprRankIcon_After = ChildComponent<pf::ui::Sprite>(root, "Spr_RankDown_League_Icon_After");
-    sprRankLevelIcon_After = ChildComponent<pf::ui::Sprite>(root, std::string("Spr_RankDown_League_Icon_After/") + kLevelMark);
-    objBackShade = pf::Ref<pf::SceneObject>(ChildObject(root, "Spr_Back_Shade"));
-    objConfirmBtn = pf::Ref<pf::SceneObject>(ChildObject(root, "Btn_RankDown_Confirm"));
-    lbRankDownDesc = ChildComponent<pf::ui::Label>(root, "Label_RankDown_Desc");
-    if (pf::SceneObject* target = ChildObject(root, "ChangeIcon")) transChangeIcon = pf::Ref<pf::Transform>(target->transform());
+    sprRankIcon_Before = pf::Ref<pf::ui::Sprite>(ZuObjectFinder::FindComponent<pf::ui::Sprite>(root, "Spr_RankDown_League_Icon_Before"));
+    sprRankLevelIcon_Before = pf::Ref<pf::ui::Sprite>(ZuObjectFinder::FindComponent<pf::ui::Sprite>(root, std::string("Spr_RankDown_League_Icon_Before/") + kLevelMark));
+    sprRankIcon_After = pf::Ref<pf::ui::Sprite>(ZuObjectFinder::FindComponent<pf::ui::Sprite>(root, "Spr_RankDown_League_Icon_After"));
+    sprRankLevelIcon_After = pf::Ref<pf::ui::Sprite>(ZuObjectFinder::FindComponent<pf::ui::Sprite>(root, std::string("Spr_RankDown_League_Icon_After/") + kLevelMark));
+    objBackShade = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "Spr_Back_Shade"));
+    objConfirmBtn = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "Btn_RankDown_Confirm"));
+    lbRankDownDesc = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(root, "Label_RankDown_Desc"));
+    if (pf::SceneObject* target = ZuObjectFinder::FindChild(root, "ChangeIcon")) transChangeIcon = pf::Ref<pf::Transform>(target->transform());
     if (pf::SceneObject* confirm = objConfirmBtn.Get())
         if (auto* tap = confirm->GetComponent<ZuUIButton>()) tap->EventClick([this] { OnClickCloseRankDownEffect(); });
 }

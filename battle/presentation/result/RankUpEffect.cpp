@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/app/ZuObjectFinder.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnums.h"
@@ -37,17 +38,6 @@ constexpr float kFlightSeconds = 1.f;
 
 void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
     if (pf::SceneObject* live = object.Get()) live->SetActive(active);
-}
-
-pf::SceneObject* ChildObject(pf::Transform* root, const char* path) {
-    pf::Transform* at = root->Find(path);
-    return at ? at->gameObject() : nullptr;
-}
-
-template <class T>
-pf::Ref<T> ChildComponent(pf::Transform* root, const char* path) {
-    pf::SceneObject* at = ChildObject(root, path);
-    return pf::Ref<T>(at ? at->GetComponent<T>() : nullptr);
 }
 
 void ShowPromotionPopup(const char* titleKey, const char* messageKey, int point) {
@@ -124,13 +114,13 @@ void RankUpEffect::FindParts() {
     partsFound_ = true;
     pf::Transform* root = transform();
     panel_ = pf::Ref<pf::ui::Panel>(GetComponent<pf::ui::Panel>());
-    sprRankIcon = ChildComponent<pf::ui::Sprite>(root, "Panel/Spr_RankUp_League_Icon");
-    sprRankLevelIcon = ChildComponent<pf::ui::Sprite>(root, "Panel/Spr_RankUp_League_Icon/Spr_RankUp_League_Level_Icon");
-    objBackShade = pf::Ref<pf::SceneObject>(ChildObject(root, "Spr_Back_Shade"));
-    objConfirmBtn = pf::Ref<pf::SceneObject>(ChildObject(root, "Panel/Btn_RankUp_Confirm"));
-    lbRankUpDesc = ChildComponent<pf::ui::Label>(root, "Panel/Label_RankUp_Desc");
-    wing = pf::Ref<pf::SceneObject>(ChildObject(root, "Panel/Wing"));
-    if (pf::SceneObject* target = ChildObject(root, "ChangeIcon")) transChangeIcon = pf::Ref<pf::Transform>(target->transform());
+    sprRankIcon = pf::Ref<pf::ui::Sprite>(ZuObjectFinder::FindComponent<pf::ui::Sprite>(root, "Panel/Spr_RankUp_League_Icon"));
+    sprRankLevelIcon = pf::Ref<pf::ui::Sprite>(ZuObjectFinder::FindComponent<pf::ui::Sprite>(root, "Panel/Spr_RankUp_League_Icon/Spr_RankUp_League_Level_Icon"));
+    objBackShade = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "Spr_Back_Shade"));
+    objConfirmBtn = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "Panel/Btn_RankUp_Confirm"));
+    lbRankUpDesc = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(root, "Panel/Label_RankUp_Desc"));
+    wing = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "Panel/Wing"));
+    if (pf::SceneObject* target = ZuObjectFinder::FindChild(root, "ChangeIcon")) transChangeIcon = pf::Ref<pf::Transform>(target->transform());
     if (pf::ui::Sprite* badge = sprRankIcon.Get()) resetPos = badge->transform()->LocalPosition();
     if (pf::SceneObject* confirm = objConfirmBtn.Get())
         if (auto* tap = confirm->GetComponent<ZuUIButton>()) tap->EventClick([this] { OnClickCloseRankUpEffect(); });
