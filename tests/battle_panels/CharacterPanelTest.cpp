@@ -266,6 +266,37 @@ TEST_F(CharacterPanel, TheStatListSortsByAbilityAndScrollsOnlyWithMoreThanOne) {
     EXPECT_EQ(stats.wrapContent->maxIndex, 0);
 }
 
+TEST_F(CharacterPanel, TheRecyclingStatRowsCycleThroughTheListAndSkipWhatTheyCannotShow) {
+    Ingame_CharInfo_Stat& stats = *panel->statList;
+    const ItemBaseStat attack{ItemBaseAbility::ITEM_AP, 3.f};
+    const ItemBaseStat defence{ItemBaseAbility::ITEM_DP, 4.f};
+    stats.UpdateStat({defence, attack});
+    const auto name = [&](int row) { return stats.items[static_cast<std::size_t>(row)]->prop_nameLabel->Text(); };
+    const std::string attackName = attack.GetItemOptionLable()->first;
+    const std::string defenceName = defence.GetItemOptionLable()->first;
+    ASSERT_NE(attackName, defenceName);
+    EXPECT_EQ(name(0), attackName);
+    EXPECT_EQ(name(1), defenceName);
+
+    // Place r of the vertical list shows stat (-r) mod count.
+    pf::SceneObject* row = stats.items[0]->gameObject();
+    struct Case {
+        int place;
+        std::string shown;
+    } cases[] = {{0, attackName}, {-1, defenceName}, {-2, attackName}, {-3, defenceName}, {1, defenceName}};
+    for (const Case& c : cases) {
+        stats.wrapContent->onInitializeItem(row, 0, c.place);
+        EXPECT_EQ(name(0), c.shown) << c.place;
+    }
+
+    // Without an option row, and for the level-growing attack, the row keeps its line.
+    for (const ItemBaseStat& kept :
+         {ItemBaseStat{ItemBaseAbility::CHR_AP, 1.f}, ItemBaseStat{ItemBaseAbility::ITEM_AP_GROWING_BY_CHR_LV, 1.f}}) {
+        stats.SetStat(0, kept);
+        EXPECT_EQ(name(0), defenceName);
+    }
+}
+
 TEST_F(CharacterPanel, APerkPressedAgainHidesItsExplanation) {
     Character().perkIdList = {10001, 10101, 10201};
     OpenPanel();
