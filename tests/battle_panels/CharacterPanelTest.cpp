@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/connection/facade/IngameSocketHooks.h"
@@ -16,6 +17,7 @@
 #include "battle/session/hud/MasteryUI.h"
 #include "battle/session/skills/CastingUI.h"
 #include "core/Hooks.h"
+#include "core/ui/ZuUIInterfaces.h"
 #include "core/config/GlobalConfig.h"
 #include "data/model/DeadReasonResult.h"
 #include "data/tables/BattleDB.h"
@@ -56,6 +58,13 @@ std::string BattleTable() {
     rows += R"({"mid":701,"wpt":7,"grd":1,"fex":0},{"mid":401,"wpt":4,"grd":1,"fex":0},{"mid":501,"wpt":5,"grd":1,"fex":0})";
     return R"({"battleData":{"mts":[)" + rows + "]}}";
 }
+
+// The picture's renderer, counting the skins it is given.
+class CountingSkinRenderer : public pf::ScriptBehaviour, public dw::ISkinRenderer {
+public:
+    void SetSkin(int skinCode, bool isLive2D, bool, bool) override { skins.emplace_back(skinCode, isLive2D); }
+    std::vector<std::pair<int, bool>> skins;
+};
 
 class CharacterPanel : public ItemPopupTest {
 protected:
@@ -338,6 +347,29 @@ TEST_F(CharacterPanel, OpeningPlaysIdleWithoutTheOverlayAndTheRestWhileResting) 
     motions.clear();
     OpenPanel();
     EXPECT_EQ(motions, std::vector<std::string>{"motion:E_rest"});
+}
+
+TEST_F(CharacterPanel, ThePictureTakesTheSkinOnceAndTheStanceItsTextAndIcon) {
+    auto* renderer = panel->skinRenderer->AddComponent<CountingSkinRenderer>();
+    Character().activeCharacterSkinType = 10101;
+    Character().activeLive2D = true;
+    OpenPanel();
+    panel->close();
+    Settle();
+    OpenPanel();
+    EXPECT_EQ(renderer->skins, (std::vector<std::pair<int, bool>>{{10101, true}}));
+
+    struct Case {
+        Duskwarden::Model::CharacterStance stance;
+        std::string text, icon;
+    } cases[] = {{Duskwarden::Model::CharacterStance::AVOID, "회피", "Ingame_Main_Icon_Stance_Evasion"},
+                 {Duskwarden::Model::CharacterStance::BATTLE, "전투", "Ingame_Main_Icon_Stance_Attack"},
+                 {Duskwarden::Model::CharacterStance::NONE, "", "Ingame_Main_Icon_Stance_Attack"}};
+    for (const Case& c : cases) {
+        panel->SetStance(c.stance);
+        EXPECT_EQ(Text(panel->stanceValue), c.text);
+        EXPECT_EQ(panel->stanceIcon->SpriteName(), c.icon) << "no stance keeps the icon";
+    }
 }
 
 TEST_F(CharacterPanel, TakingOffInAScriptedBattleClosesThePanel) {
