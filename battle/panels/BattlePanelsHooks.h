@@ -52,6 +52,10 @@ struct BattlePanelsHooks {
     std::function<void(int area)> effectManagerShowMonologueMoveMap;
     // BackGroundMapEffect.ChangeBackGround(area, false): the area's picture.
     std::function<void(int area)> backGroundMapEffectChangeBackGround;
+    // --- The character panel (charleague) ---
+    // SkinRenderer's part of the character panel's template: puts the
+    // player's picture (a dw::ISkinRenderer) on the object given.
+    std::function<void(pf::SceneObject& picture)> skinRendererBuild;
 
     static BattlePanelsHooks& Get();
 };

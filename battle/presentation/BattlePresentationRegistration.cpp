@@ -37,4 +37,6 @@ void RegisterBattlePresentation() {
     RegisterFightPresentation();
     RegisterEndScreens();
     RegisterMoveMapPresentation();
+    RegisterLeagueEffects();
+    RegisterCharacterPanelPicture();
 }

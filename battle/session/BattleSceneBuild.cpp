@@ -78,6 +78,11 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/GameOverEffect", "GameOverEffect");
     FromTemplateAbove(*camera, "UI/GameWinEffect", "GameWinEffect");
     FromTemplateAbove(*camera, "UI/Ingame_Result", "Ingame_Result");
+    // --- The league change overlays over the result screen (charleague) ---
+    FromTemplateAbove(*camera, "UI/RankUpEffect", "RankUpEffect");
+    FromTemplateAbove(*camera, "UI/RankDownEffect", "RankDownEffect");
     // --- the crafting panel (crafting) ---
     FromTemplateAbove(*camera, "UI/Ingame_MakeItem", "Ingame_MakeItem");
+    // --- the character panel (charleague) ---
+    FromTemplateAbove(*camera, "UI/Ingame_CharInfo", "Ingame_CharInfo");
 }

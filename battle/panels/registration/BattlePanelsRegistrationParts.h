@@ -13,3 +13,5 @@ void RegisterCrafting();  // the crafting panel: its template, the item popup's 
 void RegisterChat(); // the action log and notice feeds, the chat popup, the emoji picker; the HUD's and facade's chat slots
 // --- The island map and its area-move transition (map) ---
 void RegisterIslandMap(); // the map icon template, the transition's HUD slots
+// --- The character panel (charleague) ---
+void RegisterCharacterPanel(); // the character panel, its slots and lists; the HUD's picture slots it shares, the failed-reply slots

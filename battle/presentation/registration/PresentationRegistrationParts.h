@@ -8,6 +8,9 @@ void RegisterFightPresentation(); // the opponent's picture in a fight
 void RegisterEndScreens(); // the defeat and victory screens, their end animation, the result screen
 // --- The area-move transition (map) ---
 void RegisterMoveMapPresentation(); // the move's monologue line and background change
+// --- The league change effects and the character panel's picture (charleague) ---
+void RegisterLeagueEffects();         // the promotion and demotion overlays; the result screen's effect slots
+void RegisterCharacterPanelPicture(); // the player's picture on the character panel
 
 // The objects of the battle scene the presentation owns, placed by the app
 // when it builds the scene.

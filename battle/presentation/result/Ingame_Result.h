@@ -49,6 +49,12 @@ struct ResultScreenHooks {
     // Ingame_Result_Players is open; close it.
     std::function<bool()> resultPlayersIsOpen;
     std::function<void()> resultPlayersClose;
+    // --- The league change effects (charleague) ---
+    // Ingame_Result.SetLeague(league, isAssigning): the screen's league badge
+    // once an effect's badge has landed.
+    std::function<void(Duskwarden::Model::League league, bool isAssigning)> ingameResultSetLeague;
+    // Ingame_Result.isRankDown = value: the demotion has been shown.
+    std::function<void(bool value)> ingameResultSetIsRankDown;
 };
 
 class Ingame_Result : public Ingame_Panel<Ingame_Result> {

@@ -8,6 +8,7 @@
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "data/model/DeadReasonResult.h"
 #include "platform/engine/HeadlessView.h"
 #include "platform/engine/TemplateBuilder.h"
 
@@ -44,5 +45,10 @@ void RegisterHudPanel() {
     // The HUD's ready answer goes to the facade, when there is one.
     dw::IngameHudHooks::Get().ingameSocketReady = [](std::function<void(bool wasStarted)> callback) {
         if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->Ready(std::move(callback));
+    };
+    // --- the give-up's request (charleague) ---
+    // The HUD's give-up (its question's yes, the character panel's) tells the server.
+    dw::IngameHudHooks::Get().ingameSocketExitGame = [](const Duskwarden::Model::DeadReasonResult& reason) {
+        if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->ExitGame(reason, {});
     };
 }
