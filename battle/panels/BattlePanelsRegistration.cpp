@@ -134,4 +134,5 @@ void RegisterBattlePanels() {
     RegisterCrafting();
     RegisterChat();
     RegisterIslandMap();
+    RegisterSurvivorList();
 }

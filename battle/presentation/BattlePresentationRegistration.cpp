@@ -37,4 +37,5 @@ void RegisterBattlePresentation() {
     RegisterFightPresentation();
     RegisterEndScreens();
     RegisterMoveMapPresentation();
+    RegisterResultPlayers();
 }

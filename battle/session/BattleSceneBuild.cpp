@@ -80,4 +80,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/Ingame_Result", "Ingame_Result");
     // --- the crafting panel (crafting) ---
     FromTemplateAbove(*camera, "UI/Ingame_MakeItem", "Ingame_MakeItem");
+    // --- the survivor list and the result players list (players) ---
+    FromTemplateAbove(*camera, "UI/Ingame_AliveList", "Ingame_AliveList");
+    FromTemplateAbove(*camera, "UI/Ingame_Result_Players", "Ingame_Result_Players");
 }

@@ -8,6 +8,8 @@ void RegisterFightPresentation(); // the opponent's picture in a fight
 void RegisterEndScreens(); // the defeat and victory screens, their end animation, the result screen
 // --- The area-move transition (map) ---
 void RegisterMoveMapPresentation(); // the move's monologue line and background change
+// --- The result players list (players) ---
+void RegisterResultPlayers(); // the players list of the result screen, its rows; the status reply's, the leave notice's and the result screen's slots
 
 // The objects of the battle scene the presentation owns, placed by the app
 // when it builds the scene.
