@@ -261,8 +261,9 @@ void ResultPlayerItem::SetDesc(int mode, int teamNumber, int rank, const FieldCh
             loseLabel->SetApplyGradient(true);
             loseLabel->SetGradientBottom(pf::Color::FromColor32(rank == 3 ? third_gradient : second_gradient));
         }
-        SetText(deadReason, status.deadReasonResult->GetDeadReasonString(DeadReasonResult::MsgType::GameOverMessage,
-                                                                          status.userNickname));
+        SetText(deadReason, status.deadReasonResult->GetDeadReasonString(
+                                DeadReasonResult::MsgType::GameOverMessage,
+                                pf::ui::Markup::EscapeSymbols(status.userNickname)));
     } else {
         loseLabel->SetText(LocalizationDB::Dynamic("게임중"));
         loseLabel->SetApplyGradient(true);
@@ -364,7 +365,12 @@ void Ingame_Result_Players::BuildTemplate(pf::SceneObject& root) {
 
 void Ingame_Result_Players::_OnCreate() {
     SetOption(Options::OpenableAfterEndGame);
-    leftUserNicknames.clear();
+    FindParts();
+}
+
+void Ingame_Result_Players::FindParts() {
+    if (partsFound) return;
+    partsFound = true;
     pf::Transform* root = transform();
     scrollView = At<pf::ui::ScrollView>(root, "Panel_Rank");
     grid = At<pf::ui::Grid>(root, "Panel_Rank/Grid");
@@ -420,6 +426,7 @@ void Ingame_Result_Players::UpdatePlayerStatusObserver(std::vector<FieldCharacte
 }
 
 void Ingame_Result_Players::Fill(const std::vector<FieldCharacterStatus>& statuses, int mode) {
+    FindParts();
     fieldCharacterCount = static_cast<int>(statuses.size());
     for (int i = 0; i < RowCount; ++i) {
         ResultPlayerItem* row = Row(i);

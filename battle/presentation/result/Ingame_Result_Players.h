@@ -16,6 +16,8 @@
 // - The list opens after the player's game has ended, so it is openable
 //   then (OpenableAfterEndGame).
 // - Nicknames reach the labels escaped, as peer text.
+// - The status replies come before the list is first shown: a fill finds
+//   the rows first.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -124,6 +126,10 @@ protected:
 
 private:
     void Fill(const std::vector<Duskwarden::Model::FieldCharacterStatus>& statuses, int mode);
+    // The parts, found once: at creation, or at the first fill of a list
+    // whose object has not been shown yet (it is created at its first open).
+    void FindParts();
+    bool partsFound = false;
     int fieldCharacterCount = 0;
     std::shared_ptr<std::set<std::int64_t>> requestedFriends = std::make_shared<std::set<std::int64_t>>();
 };
