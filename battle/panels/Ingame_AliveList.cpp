@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/panels/PanelParts.h"
 #include "battle/panels/ResultDetailItem.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -19,7 +20,6 @@
 #include "data/records/PlayModeExtension.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -40,29 +40,6 @@ constexpr int kMute = 1;
 constexpr int kUnmute = 2;
 // Below this many seconds a meeting was "a moment ago".
 constexpr std::int64_t kMinute = 60;
-
-template <class T>
-pf::Ref<T> At(pf::Transform* root, const std::string& path) {
-    pf::Transform* at = root ? root->Find(path) : nullptr;
-    return pf::Ref<T>(at ? at->gameObject()->GetComponent<T>() : nullptr);
-}
-
-pf::Ref<pf::SceneObject> ObjectAt(pf::Transform* root, const std::string& path) {
-    pf::Transform* at = root ? root->Find(path) : nullptr;
-    return pf::Ref<pf::SceneObject>(at ? at->gameObject() : nullptr);
-}
-
-void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
-    if (pf::SceneObject* live = object.Get()) live->SetActive(active);
-}
-
-pf::SceneObject* Button(pf::SceneObject& parent, const char* name) {
-    pf::SceneObject* button = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
-    button->AddComponent<pf::ui::Sprite>();
-    button->AddComponent<pf::BoxCollider2D>();
-    button->AddComponent<OvikTweenButton>();
-    return button;
-}
 
 bool IsTeamMode(int mode) { return PlayModeExtension::IsTeamMode(static_cast<PlayMode>(mode)); }
 
@@ -87,6 +64,10 @@ std::string RowPath(int index) { return pf::Format("ListScroll/Grid/UserListInfo
 
 } // namespace
 
+using dw::parts::At;
+using dw::parts::ObjectAt;
+using dw::parts::SetActive;
+
 // --- AliveListItem ---
 
 void AliveListItem::BuildRow(pf::SceneObject& row) {
@@ -94,7 +75,7 @@ void AliveListItem::BuildRow(pf::SceneObject& row) {
     pf::CreateChild(row, "tagSlayer", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     pf::SceneObject* icon = pf::CreateChild(row, "Mute_Icon", pf::TemplateRoot::UI);
     icon->AddComponent<pf::ui::Sprite>();
-    Button(*icon, "Mute_Button");
+    BuildButton(*icon, "Mute_Button");
     pf::CreateChild(row, "Label_Time", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     row.AddComponent<AliveListItem>();
 }
@@ -213,7 +194,7 @@ void Ingame_AliveList::BuildTemplate(pf::SceneObject& root) {
     grid->AddComponent<pf::ui::Grid>();
     for (int i = 0; i < MAX_USER_LIST; ++i)
         AliveListItem::BuildRow(*pf::CreateChild(*grid, pf::Format("UserListInfo_{0:00}", i + 1), TemplateRoot::UI));
-    pf::SceneObject* recon = Button(root, "Btn_Reconnoiter");
+    pf::SceneObject* recon = PlayerListItem::BuildButton(root, "Btn_Reconnoiter");
     pf::CreateChild(*recon, "Label", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     pf::SceneObject* top = pf::CreateChild(root, "bg_top", TemplateRoot::UI);
     pf::SceneObject* teamHeader = pf::CreateChild(*top, "team", TemplateRoot::UI);

@@ -1,5 +1,6 @@
 #include "battle/panels/PlayerListItem.h"
 
+#include "battle/panels/PanelParts.h"
 #include "battle/panels/ResultDetailItem.h"
 #include "battle/session/hud/MasteryUI.h"
 #include "battle/session/state/GameContext.h"
@@ -18,6 +19,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/studio/OvikTweenButton.h"
 
 using namespace Duskwarden::Model;
 
@@ -37,18 +40,8 @@ constexpr ItemType kCellSlots[PlayerListItem::EquipmentCount] = {
     ItemType::ARM_PROTECTOR, ItemType::LEG_PROTECTOR, ItemType::TRINKET};
 
 template <class T>
-pf::Ref<T> At(pf::Transform* root, const std::string& path) {
-    pf::Transform* at = root ? root->Find(path) : nullptr;
-    return pf::Ref<T>(at ? at->gameObject()->GetComponent<T>() : nullptr);
-}
-
-template <class T>
 T* Add(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI)->AddComponent<T>();
-}
-
-void SetText(const pf::Ref<pf::ui::Label>& label, const std::string& text) {
-    if (pf::ui::Label* live = label.Get()) live->SetText(text);
 }
 
 void Show(const pf::Ref<pf::ui::Label>& label, bool shown) {
@@ -60,6 +53,20 @@ bool IsTeamMode(int mode) { return PlayModeExtension::IsTeamMode(static_cast<Pla
 std::string CellPath(int index) { return pf::Format("ParentView1/Equip_{0:00}", index + 1); }
 
 } // namespace
+
+using dw::parts::At;
+
+void PlayerListItem::SetText(const pf::Ref<pf::ui::Label>& label, const std::string& text) {
+    if (pf::ui::Label* live = label.Get()) live->SetText(text);
+}
+
+pf::SceneObject* PlayerListItem::BuildButton(pf::SceneObject& parent, const char* name) {
+    pf::SceneObject* button = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
+    button->AddComponent<pf::ui::Sprite>();
+    button->AddComponent<pf::BoxCollider2D>();
+    button->AddComponent<OvikTweenButton>();
+    return button;
+}
 
 void PlayerListItem::BuildRow(pf::SceneObject& row) {
     for (const char* name : {"Label_Name", "Label_Level", "Label_Kill", "Label_Dead", "Label_Assist"})

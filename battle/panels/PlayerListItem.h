@@ -49,6 +49,8 @@ public:
     // "ParentView1" with its cells "Equip_01" to "Equip_06". The derived
     // row adds its component.
     static void BuildRow(pf::SceneObject& row);
+    // A tween button `name` under `parent`, with its sprite and tap area.
+    static pf::SceneObject* BuildButton(pf::SceneObject& parent, const char* name);
 
     // Finds the shared parts once.
     virtual void Init();
@@ -84,6 +86,7 @@ public:
     std::string ShowMap;
 
 protected:
+    static void SetText(const pf::Ref<pf::ui::Label>& label, const std::string& text);
     // The battle's play mode; 0 without a session.
     static int SessionMode();
     // The potential icon and its frame, grey or not.

@@ -1,5 +1,6 @@
 #include "battle/panels/ResultDetailItem.h"
 
+#include "battle/panels/PanelParts.h"
 #include "data/model/Inventory.h"
 #include "data/tables/ItemData.h"
 #include "platform/engine/SceneObject.h"
@@ -22,8 +23,7 @@ int ResultDetailItem::AddPointOf(const Duskwarden::Model::FieldItem& item, const
 
 void ResultDetailItem::Init() {
     tooltip = pf::Ref<OvikTooltip>(gameObject()->GetComponent<OvikTooltip>());
-    pf::Transform* at = transform()->Find("Tx_Icon");
-    icon = pf::Ref<pf::ui::TextureWidget>(at ? at->gameObject()->GetComponent<pf::ui::TextureWidget>() : nullptr);
+    icon = dw::parts::At<pf::ui::TextureWidget>(transform(), "Tx_Icon");
     data = nullptr;
     addPoint = 0;
 }

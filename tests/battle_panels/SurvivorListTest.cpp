@@ -20,7 +20,7 @@
 #include "platform/lib/Json.h"
 #include "platform/ui/Sprite.h"
 #include "tests/battle_panels/SurvivorListFixture.h"
-#include "tests/battle_session/SampleTables.h"
+#include "tests/battle_panels/ItemPopupFixture.h"
 #include "tests/support/EmptyScene.h"
 #include "ui/studio/OvikTweenButton.h"
 
@@ -29,9 +29,9 @@ namespace {
 using Duskwarden::Model::EnemyInfomation;
 using Duskwarden::Model::PlayMode;
 
-constexpr int kKnife = 101101;
-constexpr int kSteelKnife = 101201;
-constexpr int kHelmet = 23001;
+using dwtest::kKnife;
+using dwtest::kSteelKnife;
+constexpr int kHelmet = 23001; // HEAD_PROTECTOR
 
 class SurvivorList : public ::testing::Test {
 protected:
@@ -39,7 +39,7 @@ protected:
         dwtest::StartInEmptyScene();
         RegisterBattleSession();
         RegisterBattlePanels();
-        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SessionSampleTable("item"))));
+        dwtest::LoadItemTable([](ItemDB::Model&) {});
         Ingame* session = Ingame::InitScenario();
         session->game->mode = static_cast<int>(PlayMode::NORMAL);
         scene.Build(*session);

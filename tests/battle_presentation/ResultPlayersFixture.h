@@ -3,6 +3,8 @@
 // test makes a team game), the signed-in player 501 "Wren", the list built
 // hidden from its template under the main camera, and status records.
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,12 @@
 #include "platform/engine/TemplateBuilder.h"
 
 namespace dwtest {
+
+// The sample item table the development server serves.
+inline std::string SampleItemTable() {
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/item.json", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 struct ResultPlayersScene {
     static constexpr std::int64_t kMe = 501;

@@ -23,7 +23,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/battle_presentation/ResultPlayersFixture.h"
-#include "tests/battle_session/SampleTables.h"
 #include "tests/support/EmptyScene.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/studio/OvikTooltip.h"
@@ -49,7 +48,7 @@ protected:
         RegisterBattleSession();
         RegisterBattlePanels();
         RegisterBattlePresentation();
-        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SessionSampleTable("item"))));
+        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(dwtest::SampleItemTable())));
         LocalizationDB::localData.clear();
         LocalizationDB::LoadDB(SupportLanguage::Korean,
                                {{"dead_reason/gameover/restrictedfield", std::vector<std::string>(16, "{0} stayed behind")}});

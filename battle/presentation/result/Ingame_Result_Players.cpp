@@ -5,6 +5,7 @@
 
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/panels/PanelParts.h"
 #include "battle/panels/ResultDetailItem.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/hud/MasteryUI.h"
@@ -33,7 +34,6 @@
 #include "data/tables/PerkDB.h"
 #include "net/api/CommunityApi.h"
 #include "net/api/RequestDelegate.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -53,35 +53,8 @@ using namespace Duskwarden::Model;
 
 namespace {
 
-template <class T>
-pf::Ref<T> At(pf::Transform* root, const std::string& path) {
-    pf::Transform* at = root ? root->Find(path) : nullptr;
-    return pf::Ref<T>(at ? at->gameObject()->GetComponent<T>() : nullptr);
-}
-
-pf::Ref<pf::SceneObject> ObjectAt(pf::Transform* root, const std::string& path) {
-    pf::Transform* at = root ? root->Find(path) : nullptr;
-    return pf::Ref<pf::SceneObject>(at ? at->gameObject() : nullptr);
-}
-
-void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
-    if (pf::SceneObject* live = object.Get()) live->SetActive(active);
-}
-
-void SetText(const pf::Ref<pf::ui::Label>& label, const std::string& text) {
-    if (pf::ui::Label* live = label.Get()) live->SetText(text);
-}
-
 pf::ui::Label* AddLabel(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
-}
-
-pf::SceneObject* Button(pf::SceneObject& parent, const char* name) {
-    pf::SceneObject* button = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
-    button->AddComponent<pf::ui::Sprite>();
-    button->AddComponent<pf::BoxCollider2D>();
-    button->AddComponent<OvikTweenButton>();
-    return button;
 }
 
 bool IsTeamMode(int mode) { return PlayModeExtension::IsTeamMode(static_cast<PlayMode>(mode)); }
@@ -129,6 +102,10 @@ std::string RowPath(int index) { return pf::Format("Panel_Rank/Grid/UserListInfo
 
 } // namespace
 
+using dw::parts::At;
+using dw::parts::ObjectAt;
+using dw::parts::SetActive;
+
 // --- ResultPlayerItem ---
 
 void ResultPlayerItem::BuildRow(pf::SceneObject& row) {
@@ -140,7 +117,7 @@ void ResultPlayerItem::BuildRow(pf::SceneObject& row) {
     pf::CreateChild(*season, "Icon", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     AddLabel(*view, "PlayerDamage");
     AddLabel(*view, "MonsterDamage");
-    Button(*view, "AddButton");
+    BuildButton(*view, "AddButton");
     pf::Transform* equipment = row.transform()->Find("ParentView1");
     for (const char* block : {"Offence", "Defense"})
         AddLabel(*pf::CreateChild(*equipment->gameObject(), block, pf::TemplateRoot::UI), "Desc");
@@ -340,8 +317,8 @@ void Result_Tooltip::Show(const ::ItemData& data, int addPoint) {
         alpha->ResetToBeginning();
         alpha->PlayForward();
     }
-    SetText(itemName, data.GetItemColorName());
-    SetText(itemDesc, SetDesc(data, addPoint));
+    if (pf::ui::Label* name = itemName.Get()) name->SetText(data.GetItemColorName());
+    if (pf::ui::Label* desc = itemDesc.Get()) desc->SetText(SetDesc(data, addPoint));
     if (!gameObject()->ActiveSelf()) gameObject()->SetActive(true);
 }
 
@@ -356,9 +333,9 @@ void Ingame_Result_Players::BuildTemplate(pf::SceneObject& root) {
     list->AddComponent<pf::ui::Grid>();
     for (int i = 0; i < RowCount; ++i)
         ResultPlayerItem::BuildRow(*pf::CreateChild(*list, pf::Format("UserListInfo_{0:00}", i + 1), TemplateRoot::UI));
-    AddLabel(*Button(root, "Btn_Detail"), "Label");
-    Button(root, "Btn_Left");
-    Button(root, "Btn_Close");
+    AddLabel(*PlayerListItem::BuildButton(root, "Btn_Detail"), "Label");
+    PlayerListItem::BuildButton(root, "Btn_Left");
+    PlayerListItem::BuildButton(root, "Btn_Close");
     root.AddComponent<Ingame_Result_Players>();
     root.SetActive(false);
 }
@@ -459,7 +436,8 @@ void Ingame_Result_Players::OnClickDetail() {
 }
 
 void Ingame_Result_Players::SetActive(bool isEquipmentView) {
-    ::SetText(detailButton, LocalizationDB::Dynamic(isEquipmentView ? "결과조회" : "장비조회"));
+    if (pf::ui::Label* label = detailButton.Get())
+        label->SetText(LocalizationDB::Dynamic(isEquipmentView ? "결과조회" : "장비조회"));
     for (int i = 0; i < RowCount; ++i)
         if (ResultPlayerItem* row = Row(i); row && row->gameObject()->ActiveSelf()) row->ChangeView(isEquipmentView);
 }
