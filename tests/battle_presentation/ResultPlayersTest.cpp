@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/ResultDetailItem.h"
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/presentation/BattlePresentationRegistration.h"
+#include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/LocalizationData.h"
@@ -19,6 +23,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -252,6 +257,35 @@ TEST_F(ResultPlayers, TheTooltipsStatLineColoursTheAddedPointByItsSign) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(Result_Tooltip::SetDesc(Row(c.code), c.addPoint), c.text);
     }
+}
+
+TEST_F(ResultPlayers, TheStatusReplyAndTheLeaveNoticeReachTheListTheSpectatorsByRank) {
+    dw::IngameSocketHooks::Get().resultPlayersUserLeft("Ash");
+    scene.MakeTeamGame(2);
+    const std::vector<FieldCharacterStatus> statuses{Scene::Status("Ash", 2, 0, 1), Scene::Status("Fox", 1, 0, 2)};
+    dw::IngameActionHooks::Get().resultPlayersUpdatePlayerStatus(statuses, false);
+    EXPECT_EQ(scene.ShownNames(), (std::vector<std::string>{"Fox", "Ash"})) << "the winning blue team first";
+    EXPECT_EQ(scene.Row(1).UserName->GetColor().ToColor32(), ResultPlayerItem::left_color);
+
+    // The spectator's list goes by rank in its own play mode, here solo.
+    dw::IngameSocketHooks::Get().spectatorPlayMode = [] { return std::optional<int>(20); };
+    dw::IngameActionHooks::Get().resultPlayersUpdatePlayerStatus({Scene::Status("Fox", 2), Scene::Status("Ash", 1)},
+                                                                 true);
+    EXPECT_EQ(scene.ShownNames(), (std::vector<std::string>{"Ash", "Fox"}));
+    EXPECT_EQ(scene.Row(0).win->Text(), LocalizationDB::StringFormat("{0}위", 1));
+    dw::IngameSocketHooks::Get().spectatorPlayMode = nullptr;
+}
+
+TEST_F(ResultPlayers, TheResultScreenClosesTheListAndClosingItShowsTheScreensChatButtonAgain) {
+    pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/Ingame_Result"), scene.list->transform()->parent()->gameObject());
+    scene.list->openPopup();
+    pf::Engine::Current()->Step(0.02f);
+    ASSERT_TRUE(scene.list->IsOpened());
+
+    Ingame_Result::OpenAndShow(); // made at its first open, which hides its chat button
+    EXPECT_TRUE(Ingame_Result::inst()->objChatBtn->ActiveSelf()) << "the list's closing shows it";
+    for (int frame = 0; frame < 20; ++frame) pf::Engine::Current()->Step(0.02f); // the list's fade-out
+    EXPECT_FALSE(scene.list->IsOpened());
 }
 
 } // namespace
