@@ -135,4 +135,5 @@ void RegisterBattlePanels() {
     RegisterChat();
     RegisterIslandMap();
     RegisterCharacterPanel();
+    RegisterSurvivorList();
 }

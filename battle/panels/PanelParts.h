@@ -20,4 +20,9 @@ inline pf::Ref<pf::SceneObject> ObjectAt(pf::Transform* root, const std::string&
     return pf::Ref<pf::SceneObject>(at ? at->gameObject() : nullptr);
 }
 
+// --- showing parts (players) ---
+inline void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
+    if (pf::SceneObject* live = object.Get()) live->SetActive(active);
+}
+
 } // namespace dw::parts

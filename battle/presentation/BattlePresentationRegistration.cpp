@@ -39,4 +39,5 @@ void RegisterBattlePresentation() {
     RegisterMoveMapPresentation();
     RegisterLeagueEffects();
     RegisterCharacterPanelPicture();
+    RegisterResultPlayers();
 }

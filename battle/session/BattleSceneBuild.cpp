@@ -85,4 +85,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/Ingame_MakeItem", "Ingame_MakeItem");
     // --- the character panel (charleague) ---
     FromTemplateAbove(*camera, "UI/Ingame_CharInfo", "Ingame_CharInfo");
+    // --- the survivor list and the result players list (players) ---
+    FromTemplateAbove(*camera, "UI/Ingame_AliveList", "Ingame_AliveList");
+    FromTemplateAbove(*camera, "UI/Ingame_Result_Players", "Ingame_Result_Players");
 }

@@ -156,7 +156,7 @@ def compile_scenario(raw, content_dir, rest_keys=REST_KEYS):
     if not isinstance(raw, dict):
         raise ScenarioError("the scenario must be a JSON object")
     known = {"gzip", "clockOffsetMs", "methods", "default", "onConnect", "refuseConnections",
-             "chatRules"} | set(rest_keys)
+             "chatRules", "survivors"} | set(rest_keys)
     unknown = sorted(set(raw) - known)
     if unknown:
         raise ScenarioError("unknown scenario keys: " + ", ".join(unknown))
@@ -176,6 +176,7 @@ def compile_scenario(raw, content_dir, rest_keys=REST_KEYS):
         "refuseConnections": raw.get("refuseConnections", 0),
         "rest": {k: _check_entries(raw[k], content_dir, k) for k in rest_keys if k in raw},
         "chatRules": check_chat_rules(raw.get("chatRules"), content_dir),
+        "survivors": check_survivors(raw.get("survivors"), content_dir),
     }
 
 
@@ -259,6 +260,7 @@ class BattlePeer:
         self.log = {"connections": [], "received": [], "sent": [], "mismatches": [], "rest": [], "refused": [],
                     "picks": []}
         self.last_words_used = 0
+        reset_survivors(self)
 
     # ---- time ----
     def now_ms(self):
@@ -396,6 +398,8 @@ class BattlePeer:
         elif is_team_pick(self, method):
             self._spawn(answer_team_pick(self, conn, message))
             return
+        elif is_survivor_request(self, method):
+            entry = survivor_entry(self, message)
         else:
             entry = self.method_entry(method)
         self.check_expected(conn, message, entry)
@@ -478,6 +482,67 @@ def chat_refusal(peer, message):
 
 def chat_refusal_entry(peer):
     return peer.scenario["chatRules"]["refusal"]
+
+
+# ---- the survivor list ----
+# With "survivors" in the scenario the peer answers "reconnoiter" and "silenceChat" itself (unless
+# "methods" names them): the server, not the client, counts the reconnaissance uses and keeps the
+# mute list. {"reconCount": uses at the start (2), "players": the EnemyInfomation records a
+# reconnaissance returns (short keys), "refusal": the answer to a reconnaissance without uses left
+# and to a malformed or unknown mute ({"cod": 4999, "msg": "refused"})}. "reconnoiter" spends one use
+# and answers the players, the uses left and the mute list; "silenceChat" {enemyNick, silenceType}
+# mutes (1) or unmutes (2) a player of the list.
+SURVIVOR_METHODS = ("reconnoiter", "silenceChat")
+MUTE, UNMUTE = 1, 2
+
+
+def check_survivors(rules, content_dir):
+    if rules is None:
+        return None
+    if not isinstance(rules, dict):
+        raise ScenarioError("survivors must be an object")
+    unknown = sorted(set(rules) - {"reconCount", "players", "refusal"})
+    if unknown:
+        raise ScenarioError("unknown survivors keys: " + ", ".join(unknown))
+    _int(rules, "reconCount", "survivors", 0, 100)
+    players = rules.get("players", [])
+    if not isinstance(players, list) or not all(isinstance(p, dict) and isinstance(p.get("unn"), str)
+                                                for p in players):
+        raise ScenarioError("survivors.players must be a list of records with a nickname (unn)")
+    refusal = _check_entry(rules.get("refusal", {"cod": 4999, "msg": "refused"}), content_dir, "survivors.refusal")
+    return {"reconCount": rules.get("reconCount", 2), "players": players, "refusal": refusal}
+
+
+def reset_survivors(peer):
+    rules = peer.scenario.get("survivors")
+    peer.recon_left = rules["reconCount"] if rules else 0
+    peer.muted = []  # nicknames, in the order they were muted
+
+
+def is_survivor_request(peer, method):
+    return bool(peer.scenario.get("survivors")) and method in SURVIVOR_METHODS and \
+        method not in peer.scenario["methods"]
+
+
+def survivor_entry(peer, message):
+    """The reply entry of a "reconnoiter" or "silenceChat", with the peer's state changed."""
+    rules = peer.scenario["survivors"]
+    if message["mtd"] == "reconnoiter":
+        if peer.recon_left <= 0:
+            return rules["refusal"]
+        peer.recon_left -= 1
+        return {"rst": {"enemyInformations": rules["players"], "reconCount": peer.recon_left,
+                        "silenceSet": [{"nnm": name, "ban": True} for name in peer.muted]}}
+    prm = message.get("prm")
+    prm = prm if isinstance(prm, dict) else {}
+    nick, kind = prm.get("enemyNick"), prm.get("silenceType")
+    if not any(p["unn"] == nick for p in rules["players"]) or kind not in (MUTE, UNMUTE) or isinstance(kind, bool):
+        return rules["refusal"]
+    if kind == MUTE and nick not in peer.muted:
+        peer.muted.append(nick)
+    elif kind == UNMUTE and nick in peer.muted:
+        peer.muted.remove(nick)
+    return {"rst": {}}
 
 
 # ---- the team pick ----

@@ -10,7 +10,9 @@ ends friendships. The request lists answer with the path user's received
 requests ("sendList" with the sent ones and the friends). An invitation
 ("/community/game/invite/", its body a game invitation under its short keys)
 becomes a received request of type GAME carrying the room key ("rstr") and
-mode; the same invitation twice answers CANNOT_SEND_SAME_REQUEST (10159).
+mode; the same invitation twice answers CANNOT_SEND_SAME_REQUEST (10159), as does a friend
+request sent again; a request to oneself answers CANNOT_ADD_MYSELF (10162), to a friend
+ALREADY_REGISTED_FRIEND (10152).
 "accept" and "reject" of a room take that invitation away. A path user other
 than the session's is refused (9014, log in again)."""
 
@@ -20,6 +22,8 @@ from .api import envelope, needs_session
 from .users import note
 
 CANNOT_SEND_SAME_REQUEST = 10159
+ALREADY_REGISTED_FRIEND = 10152
+CANNOT_ADD_MYSELF = 10162
 MALFORMED_SESSION = 9014
 LOGIN_AGAIN = 1
 NO_SUCH_USER = 9005
@@ -110,9 +114,23 @@ async def send_list(request):
                                                "userFriendList": friend_list(request.app, user)}))
 
 
+def add_refusal(app, user, target):
+    """The error code the server refuses a friend request with, or None."""
+    if target == user:
+        return CANNOT_ADD_MYSELF
+    if target in player(app, user)["friends"]:
+        return ALREADY_REGISTED_FRIEND
+    if any(r["sun"] == user and r["rtyp"] == FRIEND for r in received(app, target)):
+        return CANNOT_SEND_SAME_REQUEST
+    return None
+
+
 async def add(request):
     await note(request)
     app, user, target = request.app, path_user(request), int(request.match_info["other"])
+    refusal = add_refusal(app, user, target)
+    if refusal is not None:
+        return web.json_response(envelope(refusal, "friend request refused", 0, None))
     if not any(r["sun"] == user and r["rtyp"] == FRIEND for r in received(app, target)):
         player(app, target)["requests"].append(
             {"idx": next_index(app), "sun": user, "run": target, "rtyp": FRIEND, "rval": 0, "rstr": "",

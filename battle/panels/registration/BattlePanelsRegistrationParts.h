@@ -15,3 +15,5 @@ void RegisterChat(); // the action log and notice feeds, the chat popup, the emo
 void RegisterIslandMap(); // the map icon template, the transition's HUD slots
 // --- The character panel (charleague) ---
 void RegisterCharacterPanel(); // the character panel, its slots and lists; the HUD's picture slots it shares, the failed-reply slots
+// --- The survivor list and the player rows (players) ---
+void RegisterSurvivorList(); // the survivor list, its rows and equipment cells; the HUD's survivor button

@@ -11,6 +11,8 @@ void RegisterMoveMapPresentation(); // the move's monologue line and background 
 // --- The league change effects and the character panel's picture (charleague) ---
 void RegisterLeagueEffects();         // the promotion and demotion overlays; the result screen's effect slots
 void RegisterCharacterPanelPicture(); // the player's picture on the character panel
+// --- The result players list (players) ---
+void RegisterResultPlayers(); // the players list of the result screen, its rows; the status reply's, the leave notice's and the result screen's slots
 
 // The objects of the battle scene the presentation owns, placed by the app
 // when it builds the scene.

@@ -1,0 +1,96 @@
+#pragma once
+// The base of a player row: the result players list and the survivor list
+// each derive their row from it. It fills the parts both rows share (name,
+// researcher title, level, picture, team mark, counts, equipment, research,
+// weapon, mastery, potential) from a player's record; the derived rows add
+// their own views.
+//
+// Decided:
+// - Deaths and assists are team-mode figures (a solo player dies once), so
+//   their labels show only in the team modes; kills show in every mode.
+// - The equipment cells follow the slots WEAPON, HEAD, CHEST, ARM, LEG,
+//   TRINKET; a slot without an item is emptied, so an item taken off never
+//   stays on the row.
+// - Nicknames reach the name label escaped, as peer text.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/ScriptBehaviour.h"
+#include "platform/lib/DateTime.h"
+
+class MasteryUI;
+class ResultDetailItem;
+namespace Duskwarden::Model {
+class EnemyInfomation;
+struct Equipments;
+struct FieldItem;
+} // namespace Duskwarden::Model
+namespace pf {
+class SceneObject;
+} // namespace pf
+namespace pf::ui {
+class Label;
+class Sprite;
+class TextureWidget;
+} // namespace pf::ui
+
+class PlayerListItem : public pf::ScriptBehaviour {
+public:
+    static constexpr int EquipmentCount = 6;
+    // The potential sprite of a player without one.
+    static constexpr const char* DefaultPotentialSprite = "SkillIcon_6001";
+
+    // The shared parts on `row`: "Label_Name", "Sprite_Title", "Label_Level",
+    // "Label_Kill", "Label_Dead", "Label_Assist", "Tx_Character", "BG",
+    // "PotentialIcon" (with its frame "PotentialIcon/Frame"), "ResearchIcon",
+    // "WeaponType", "Mastery", "TeamMark" and the equipment view
+    // "ParentView1" with its cells "Equip_01" to "Equip_06". The derived
+    // row adds its component.
+    static void BuildRow(pf::SceneObject& row);
+    // A tween button `name` under `parent`, with its sprite and tap area.
+    static pf::SceneObject* BuildButton(pf::SceneObject& parent, const char* name);
+
+    // Finds the shared parts once.
+    virtual void Init();
+    // The default look: every label and the picture in full colour.
+    virtual void InitConfig();
+    // Fills the row from a known player's record; none hides the row.
+    virtual void SetInfo(const Duskwarden::Model::EnemyInfomation* enemy);
+    virtual void SetAliveList(bool isDead);
+    // Shows an equipped item in cell `index`; none empties it.
+    virtual void ChangeItemTexture(int index, const Duskwarden::Model::FieldItem* item);
+
+    void SetName(const std::string& nickname);
+    void SetTitleSprite(std::int32_t researcherTitleCode);
+    void SetAliveImg(std::int32_t skinType);
+    void SetKillCount(int mode, int count);
+    void SetDeadCount(int mode, int count);
+    void SetAssistCount(int mode, int count);
+    void SetEquipInfo(const Duskwarden::Model::Equipments* equipments);
+    void SetLevel(int level);
+    void SetTeamMark(int mode, int team);
+    const std::string& GetNickName() const { return nickName; }
+    pf::SceneObject* GetParent() { return gameObject(); }
+    ResultDetailItem* Equipment(int index) const;
+
+    pf::Ref<pf::ui::Label> UserName, UserLevel, KillCount, deadCount, assistCount;
+    pf::DateTime MeetTime;
+    pf::Ref<pf::ui::TextureWidget> Img;
+    pf::Ref<pf::ui::Sprite> Img_BG, potentialIcon, researchIcon, weaponType, titleSprite, teamMark;
+    pf::Ref<MasteryUI> masteryUI;
+    std::array<pf::Ref<ResultDetailItem>, EquipmentCount> equipments{};
+    pf::Ref<pf::SceneObject> parentView1;
+    // The name of the area where the player was last met.
+    std::string ShowMap;
+
+protected:
+    static void SetText(const pf::Ref<pf::ui::Label>& label, const std::string& text);
+    // The battle's play mode; 0 without a session.
+    static int SessionMode();
+    // The potential icon and its frame, grey or not.
+    void SetPotentialGray(bool gray);
+    bool baseFound = false;
+    std::string nickName;
+};

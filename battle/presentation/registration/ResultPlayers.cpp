@@ -1,0 +1,41 @@
+#include "battle/presentation/registration/PresentationRegistrationParts.h"
+
+#include <string>
+#include <vector>
+
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/presentation/result/Ingame_Result.h"
+#include "battle/presentation/result/Ingame_Result_Players.h"
+#include "data/model/FieldCharacter.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
+
+void RegisterResultPlayers() {
+    RegisterIngamePanel<Ingame_Result_Players>("Ingame_Result_Players");
+    pf::TypeRegistry::Register<ResultPlayerItem>("ResultPlayerItem");
+    pf::TypeRegistry::Register<Result_Tooltip>("Result_Tooltip");
+    pf::RegisterTemplate("UI/Ingame_Result_Players", &Ingame_Result_Players::BuildTemplate, pf::TemplateRoot::UI);
+
+    // The battle-status reply (the spectator's by rank).
+    dw::IngameActionHooks::Get().resultPlayersUpdatePlayerStatus =
+        [](const std::vector<Duskwarden::Model::FieldCharacterStatus>& statuses, bool observer) {
+            Ingame_Result_Players* list = Ingame_Result_Players::inst();
+            if (!list) return;
+            if (observer) list->UpdatePlayerStatusObserver(statuses);
+            else list->UpdatePlayerStatus(statuses);
+        };
+    // The "userLeft" notices.
+    dw::IngameSocketHooks::Get().resultPlayersUserLeft = [](const std::string& nickname) {
+        if (Ingame_Result_Players* list = Ingame_Result_Players::inst()) list->UserLeft(nickname);
+    };
+    // The result screen closes the list when it shows itself.
+    auto& screen = ResultScreenHooks::Get();
+    screen.resultPlayersIsOpen = [] {
+        const Ingame_Result_Players* list = Ingame_Result_Players::inst();
+        return list && list->IsOpened();
+    };
+    screen.resultPlayersClose = [] {
+        if (Ingame_Result_Players* list = Ingame_Result_Players::inst()) list->close();
+    };
+}
