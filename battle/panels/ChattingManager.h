@@ -126,7 +126,7 @@ private:
     void MoveToFirst(ChatLog& log);
     void MoveToLast(ChatLog& log);
     void Rename();
-    void MoveContent(ChatLog& log, float direction);
+    void Reposition(const ChatLog* staying);
 
     pf::Ref<pf::ui::InputField> input_;
     pf::Ref<pf::ui::Label> inputLabel_;
