@@ -1,6 +1,5 @@
 #include "battle/panels/ChattingManager.h"
 
-#include <cmath>
 #include <utility>
 
 #include "battle/connection/facade/IngameSocketHooks.h"

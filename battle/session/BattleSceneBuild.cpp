@@ -80,4 +80,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/Ingame_Result", "Ingame_Result");
     // --- the crafting panel (crafting) ---
     FromTemplateAbove(*camera, "UI/Ingame_MakeItem", "Ingame_MakeItem");
+    // --- the island map and the chat popup (polish): opened by the HUD's map and chat buttons ---
+    FromTemplateAbove(*camera, "UI/Ingame_MiniMap", "Ingame_MiniMap");
+    FromTemplateAbove(*camera, "UI/ChattingManager", "ChattingManager");
 }
