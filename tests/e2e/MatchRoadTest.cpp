@@ -311,6 +311,19 @@ TEST_F(MatchRoad, QueuesMovesSearchesMeetsAnEnemyWinsAndReportsTheResultOnce) {
         at = std::find(at, methods.end(), m);
         EXPECT_NE(at, methods.end()) << m << " missing or out of order in " << json(methods).dump();
     }
+    // The craft names the two held materials and the sword; the emoji goes
+    // out as a chat line of its own kind, its picture's name as the text.
+    json craft, chat;
+    const json log = peer->Log();
+    for (const auto& r : log["received"]) {
+        if (!r["message"].is_object()) continue;
+        const std::string mtd = r["message"].value("mtd", "");
+        if (mtd == "makeNewItem") craft = r["message"]["prm"];
+        if (mtd == "chat") chat = r["message"]["prm"];
+    }
+    EXPECT_EQ(craft, (json{{"materialItemCodeA", 101201}, {"materialItemCodeB", 62001}, {"targetItemCode", 103201}}));
+    EXPECT_EQ(chat.value("chatType", -1), 10) << chat.dump();
+    EXPECT_EQ(chat.value("message", "").rfind("Hello_", 0), 0u) << chat.dump();
     // The headless view of the end: the win's effect over the field, the
     // HUD closed by it.
     const std::string view = client.out().substr(client.out().rfind("--- view: end"));
