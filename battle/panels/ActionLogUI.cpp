@@ -133,24 +133,35 @@ void ActionLogUI::Awake() {
         log_.emplace_back(line);
         line->SetActive(false);
     }
-    if (IngameEventManager* events = Events()) {
-        subscription_ = events->OnActionLog.Subscribe(
-            this, [this](AllLogType type, const std::string& message, const std::string& emoji) {
-                ReceiveMessage(type, message, emoji);
-            });
-    }
+    SubscribeToSession();
+}
+
+void ActionLogUI::SubscribeToSession() {
+    Ingame* session = Ingame::inst();
+    std::shared_ptr<IngameEventManager> hub = session ? session->eventManager : nullptr;
+    if (!hub || hub == hub_.lock()) return;
+    if (std::shared_ptr<IngameEventManager> old = hub_.lock()) old->OnActionLog.Unsubscribe(subscription_);
+    hub_ = hub;
+    subscription_ = hub->OnActionLog.Subscribe(
+        this, [this](AllLogType type, const std::string& message, const std::string& emoji) {
+            ReceiveMessage(type, message, emoji);
+        });
 }
 
 void ActionLogUI::OnEnable() {
+    SubscribeToSession();
     if (!tick_.IsRunning()) tick_ = StartRoutine(Tick(), "updateLog");
 }
 
 void ActionLogUI::OnDestroy() {
-    if (IngameEventManager* events = Events()) events->OnActionLog.Unsubscribe(subscription_);
+    if (std::shared_ptr<IngameEventManager> hub = hub_.lock()) hub->OnActionLog.Unsubscribe(subscription_);
 }
 
 pf::Routine ActionLogUI::Tick() {
     for (;;) {
+        // The HUD may be built before the session it reports on, and a new
+        // session replaces the old one's hub.
+        SubscribeToSession();
         updateLog();
         co_await pf::WaitForSeconds(kTickSeconds);
     }

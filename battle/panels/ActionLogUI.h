@@ -14,6 +14,7 @@
 // number is a scene value); BuildContent makes a default set.
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,8 @@ private:
     void setLog(const AllLogInfo& info, int index);
     void moveUpAllLog();
     pf::Routine Tick();
+    // Subscribes to the current session's hub unless already subscribed to it.
+    void SubscribeToSession();
 
     std::vector<pf::Ref<pf::SceneObject>> log_;
     float gapPosY_ = 60.f;
@@ -107,6 +110,7 @@ private:
     std::map<int, float> posYList_;
     pf::RoutineHandle tick_;
     dw::battle::SubscriptionToken subscription_ = 0;
+    std::weak_ptr<IngameEventManager> hub_;
 };
 
 class ActionNoticeLogUI : public pf::ScriptBehaviour {

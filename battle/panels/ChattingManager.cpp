@@ -1,6 +1,5 @@
 #include "battle/panels/ChattingManager.h"
 
-#include <cmath>
 #include <utility>
 
 #include "battle/connection/facade/IngameSocketHooks.h"
@@ -426,29 +425,40 @@ void ChattingManager::Rename() {
     }
 }
 
-void ChattingManager::MoveContent(ChatLog& log, float direction) {
-    const float half = std::fabs(pf::ui::Tools::CalculateRelativeWidgetBounds(log.transform()).Extents().y);
+// The table puts the recycled view at its new end and shifts the others by
+// one line; the content moves back by what a staying view shifted, so the
+// lines on screen stay where they are and the scroll goes on smoothly.
+void ChattingManager::Reposition(const ChatLog* staying) {
+    pf::ui::ScrollView* view = scrollView_.Get();
+    pf::Transform* space = view ? view->transform()->parent() : nullptr;
+    const auto where = [space, staying] {
+        return space && staying ? space->InverseTransformPoint(staying->transform()->Position()).y : 0.f;
+    };
+    const float before = where();
     scrolling_ = false;
-    if (pf::ui::ScrollView* view = scrollView_.Get()) view->MoveRelative({0.f, direction * 3.f * half, 0.f});
     if (pf::ui::Table* table = wrapContent_.Get()) table->Reposition();
+    if (view) view->MoveRelative({0.f, before - where(), 0.f});
     scrolling_ = true;
 }
 
 void ChattingManager::MoveToFirst(ChatLog& log) {
-    if (index_ <= 0) return;
+    if (index_ <= 0 || logs_.size() < 2) return;
     Fill(log, static_cast<std::size_t>(index_ - 1));
+    const pf::Ref<ChatLog> staying = logs_.front();
     pf::Ref<ChatLog> moved = logs_.back();
     logs_.pop_back();
     logs_.insert(logs_.begin(), moved);
     Rename();
-    MoveContent(log, -1.f);
+    Reposition(staying.Get());
 }
 
 void ChattingManager::MoveToLast(ChatLog& log) {
+    if (logs_.size() < 2) return;
     Fill(log, static_cast<std::size_t>(index_ + kMaxLogSize));
+    const pf::Ref<ChatLog> staying = logs_.back();
     pf::Ref<ChatLog> moved = logs_.front();
     logs_.erase(logs_.begin());
     logs_.push_back(moved);
     Rename();
-    MoveContent(log, 1.f);
+    Reposition(staying.Get());
 }

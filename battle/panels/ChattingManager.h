@@ -11,6 +11,11 @@
 // - The sent words never reach the log; only their kind and length do.
 // - The chat rules here (last words, the restriction) only spare a request
 //   the server would refuse; the server enforces them.
+// - A line view recycled to the other end moves the content back by what the
+//   staying views shifted when the table re-laid them (one line pitch), not
+//   by a fixed multiple of the line's half-height: the lines on screen stay
+//   put, where a fixed step sent them out of the clipped area after a few
+//   recycles and left the history blank.
 #include <deque>
 #include <string>
 #include <vector>
@@ -126,7 +131,7 @@ private:
     void MoveToFirst(ChatLog& log);
     void MoveToLast(ChatLog& log);
     void Rename();
-    void MoveContent(ChatLog& log, float direction);
+    void Reposition(const ChatLog* staying);
 
     pf::Ref<pf::ui::InputField> input_;
     pf::Ref<pf::ui::Label> inputLabel_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <tuple>
 #include <utility>
 
 #include "battle/connection/facade/Ingame_Socket.h"
@@ -37,6 +38,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/lib/Format.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
@@ -276,6 +278,13 @@ void Ingame_MakeItem::BuildTemplate(pf::SceneObject& root) {
     make->AddComponent<pf::ui::Panel>();
     pf::SceneObject* search = pf::CreateChild(root, "SearchParent", TemplateRoot::UI);
     search->AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
+    // Forward ends on the make view: its fade rises, the search view's falls.
+    for (auto [view, from, to] : {std::tuple{make, 0.f, 1.f}, std::tuple{search, 1.f, 0.f}}) {
+        auto* fade = view->AddComponent<pf::ui::TweenAlpha>();
+        fade->from = from;
+        fade->to = to;
+        fade->SetEnabled(false);
+    }
     BuildSearchView(*search);
 
     pf::SceneObject* high = pf::CreateChild(*make, "HighRank", TemplateRoot::UI);
@@ -353,6 +362,8 @@ void Ingame_MakeItem::BuildTemplate(pf::SceneObject& root) {
 void Ingame_MakeItem::_OnCreate() {
     SetOption(Options::Closable);
     FindParts();
+    for (pf::ui::TweenAlpha* fade : {makeViewTween.Get(), searchViewTween.Get()})
+        if (fade) fade->duration = kViewFadeSeconds;
     BackKeyControl::RegisterTarget(dw::BackKeyTarget::MakeItemItemDesc, this, this);
     BackKeyControl::RegisterTarget(dw::BackKeyTarget::MakeItemAbilityDesc, this, this);
 }
@@ -364,6 +375,8 @@ void Ingame_MakeItem::FindParts() {
     TitleLabel = At<pf::ui::Label>(root, "TitleLabel");
     MakeParent = ObjectAt(root, "MakeParent");
     SearchParent = ObjectAt(root, "SearchParent");
+    makeViewTween = At<pf::ui::TweenAlpha>(root, "MakeParent");
+    searchViewTween = At<pf::ui::TweenAlpha>(root, "SearchParent");
     HighRankList = ObjectAt(root, "MakeParent/HighRank");
     for (int i = 0; i < MAX_COUNT; ++i) {
         HighRankInfoList[static_cast<std::size_t>(i)].Find(
@@ -493,14 +506,27 @@ void Ingame_MakeItem::SetupAllMakeInfo(const ItemData* item) {
 void Ingame_MakeItem::SetActiveMakeOrSearch(bool isSearchPanel) {
     FindParts();
     if (isSearchPanel) SetSelectedCategory();
-    auto show = [](const pf::Ref<pf::SceneObject>& view, bool on) {
+    // The view shown is active before its fade plays; the one hidden goes
+    // inactive once faded out, so its buttons take no taps.
+    auto fade = [forward = !isSearchPanel](const pf::Ref<pf::SceneObject>& view, const pf::Ref<pf::ui::TweenAlpha>& tween,
+                                           bool shown) {
         pf::SceneObject* live = view.Get();
         if (!live) return;
-        if (auto* panel = live->GetComponent<pf::ui::Panel>()) panel->SetAlpha(on ? 1.f : 0.f);
-        live->SetActive(on);
+        if (shown) live->SetActive(true);
+        pf::ui::TweenAlpha* run = tween.Get();
+        if (!run) {
+            if (auto* panel = live->GetComponent<pf::ui::Panel>()) panel->SetAlpha(shown ? 1.f : 0.f);
+            live->SetActive(shown);
+            return;
+        }
+        pf::Ref<pf::SceneObject> object(live);
+        run->SetOnFinished([object, shown] {
+            if (pf::SceneObject* target = object.Get(); target && !shown) target->SetActive(false);
+        });
+        run->Play(forward);
     };
-    show(MakeParent, !isSearchPanel);
-    show(SearchParent, isSearchPanel);
+    fade(MakeParent, makeViewTween, !isSearchPanel);
+    fade(SearchParent, searchViewTween, isSearchPanel);
     if (!isSearchPanel) SetTitleText(LocalizationDB::Dynamic(kMakeTitle));
 }
 

@@ -34,6 +34,7 @@ namespace pf::ui {
 class Label;
 class Sprite;
 class TextureWidget;
+class TweenAlpha;
 class WrapContent;
 } // namespace pf::ui
 
@@ -105,6 +106,8 @@ public:
     static constexpr int MAX_COUNT = 6;
     static constexpr int SEARCH_PAGE_SIZE = 12;
     static constexpr int SEARCH_PAGE_DOTS = 6;
+    // The make and search views swap with fades this short.
+    static constexpr float kViewFadeSeconds = 0.01f;
 
     // The tree ("UI/Ingame_MakeItem") with the parts the panel finds by
     // name; the object starts hidden.
@@ -233,6 +236,9 @@ public:
     pf::Ref<pf::ui::TextureWidget> MainIcon;
     pf::Ref<pf::SceneObject> MakeParent;
     pf::Ref<pf::SceneObject> SearchParent;
+    // The view fades: forward shows the make view and hides the search view.
+    pf::Ref<pf::ui::TweenAlpha> makeViewTween;
+    pf::Ref<pf::ui::TweenAlpha> searchViewTween;
     pf::Ref<ZuUIButton> makeButton;
     pf::Ref<pf::ui::Sprite> makeButtonSprite;
     pf::Ref<pf::ui::Label> makeButtonLabel;

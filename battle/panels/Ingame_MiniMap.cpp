@@ -753,7 +753,12 @@ void Ingame_MiniMap::MoveMap(const FieldTypeData* fieldType) {
     }
     ZuLogger::Log("OnClickPlace:: SUCCESS[" + std::to_string(code) + "]");
     if (IngameUIManager* ui = IngameUIManager::Instance()) ui->HideTooltip();
-    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->RemoveWarnningMsg();
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) {
+        hud->RemoveWarnningMsg();
+        // 0 keeps the field panel with all its buttons: 1 or 2 would hide it
+        // until the next fight ended, leaving the player no move or search.
+        hud->SetActiveFieldBtn(0);
+    }
     if (Ingame_Socket* socket = Ingame_Socket::instance()) {
         socket->StartMoveMap(code);
     } else if (PlayerContext* player = Player(); player && player->currentFieldType != code) {

@@ -4,6 +4,10 @@
 // player is ready (Ingame_Basic.ReadyGame); it can be ended early (Clear)
 // and shows that it waits for the other players while the server has not
 // started the game. Its pictures and sounds come with the presentation.
+// A battle joined again from the title (a facade not started from the
+// lobby) plays no intro: the ready request goes at once, and a match that
+// runs opens on the area-move transition's dark screen and starts the game
+// as joined from the title.
 #include "core/app/ComponentInstance.h"
 #include "platform/engine/Routine.h"
 

@@ -88,4 +88,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     // --- the survivor list and the result players list (players) ---
     FromTemplateAbove(*camera, "UI/Ingame_AliveList", "Ingame_AliveList");
     FromTemplateAbove(*camera, "UI/Ingame_Result_Players", "Ingame_Result_Players");
+    // --- the island map and the chat popup (polish): opened by the HUD's map and chat buttons ---
+    FromTemplateAbove(*camera, "UI/Ingame_MiniMap", "Ingame_MiniMap");
+    FromTemplateAbove(*camera, "UI/ChattingManager", "ChattingManager");
 }

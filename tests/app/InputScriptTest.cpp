@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -57,10 +58,14 @@ TEST(InputScript, TheMatchScriptOfTheContentReads) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/match-normal.steps");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto steps = app::ParseScript(text);
-    ASSERT_EQ(steps.size(), 8u);
+    ASSERT_EQ(steps.size(), 19u);
     EXPECT_EQ(steps.front().target, "Btn_GameReady");
     EXPECT_EQ(steps[3].target, "Btn_Main_01");
-    EXPECT_EQ(steps[5].target, "FieldCommand/Skill");
+    // The move is a tap on the island map's area, not a direct call.
+    EXPECT_EQ(steps[5].target, "Map/2");
+    EXPECT_EQ(std::count_if(steps.begin(), steps.end(), [](const auto& s) { return s.action == Step::Action::Move; }), 0);
+    EXPECT_EQ(steps[7].action, Step::Action::Wait);
+    EXPECT_EQ(steps[16].target, "FieldCommand/Skill");
     EXPECT_EQ(steps.back().target, "CombatCommand/Button_01");
 }
 

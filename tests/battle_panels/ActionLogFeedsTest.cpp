@@ -3,6 +3,7 @@
 // line, and notices 2 s apart.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,29 @@ TEST_F(ActionLogFeedsTest, LinesPastTheObjectCountReuseTheObjectOfTheOldestLine)
     // The newest line is the lowest: it entered last and moved up once.
     EXPECT_LT(Y(*log.Line(1)), Y(*log.Line(0)));
     EXPECT_LT(Y(*log.Line(0)), Y(*log.Line(2)));
+}
+
+TEST_F(ActionLogFeedsTest, AFeedBuiltBeforeTheSessionShowsItsLinesAndFollowsANewSession) {
+    Ingame::Destroy();
+    Frames(1);
+    ActionLogUI& log = MakeLog(3);
+    Frames(2);
+    ASSERT_NE(Ingame::InitScenario(), nullptr);
+    Frames(2);
+    Events().MakeActionLog(AllLogType::LOG, "first");
+    Frames(4);
+    EXPECT_EQ(log.TotalLogCount(), 1);
+    EXPECT_EQ(Text(log, 0), "first");
+
+    // A new session: its lines come, the old hub's do not.
+    const std::shared_ptr<IngameEventManager> old = Ingame::inst()->eventManager;
+    ASSERT_NE(Ingame::InitScenario(), nullptr);
+    Frames(2);
+    old->MakeActionLog(AllLogType::LOG, "stale");
+    Events().MakeActionLog(AllLogType::LOG, "second");
+    Frames(4);
+    EXPECT_EQ(log.TotalLogCount(), 2);
+    EXPECT_EQ(Text(log, 1), "second");
 }
 
 TEST_F(ActionLogFeedsTest, LinesPostedInOneFrameAppearOneByOneAfterEachMove) {

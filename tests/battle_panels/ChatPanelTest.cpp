@@ -4,6 +4,7 @@
 // modes without chat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,9 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Panel.h"
+#include "platform/engine/Transform.h"
 #include "tests/battle_panels/ChatSceneFixture.h"
 
 namespace {
@@ -123,6 +127,46 @@ TEST_F(ChatPanelTest, TheHistoryKeepsTheNewestHundredAndScrollsOnlyPastTwentyLin
         fresh.close();
         Frames(10);
     }
+}
+
+TEST_F(ChatPanelTest, AHundredLinesScrollThroughTheTwentyViewsBothWays) {
+    ChattingManager& chat = Chat();
+    Post(100);
+    OpenAndSettle();
+    ASSERT_TRUE(chat.Scrolling());
+    // The views always show twenty neighbouring lines from the index, in order.
+    const auto inOrder = [&chat] {
+        for (std::size_t i = 0; i < chat.Logs().size(); ++i) {
+            const std::string& expected = chat.History()[static_cast<std::size_t>(chat.Index()) + i].chatLog;
+            if (chat.Logs()[i]->Message()->Text() != expected) return ::testing::AssertionFailure() << "view " << i;
+        }
+        return ::testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(inOrder());
+    EXPECT_TRUE(chat.Logs().front()->IsShowing());
+    EXPECT_FALSE(chat.Logs().back()->IsShowing());
+
+    int deepest = 0;
+    for (int step = 0; step < 2000 && chat.Index() < 80; ++step) {
+        chat.Scroll()->MoveRelative({0.f, 10.f, 0.f});
+        ASSERT_TRUE(inOrder()) << "down, step " << step;
+        deepest = std::max(deepest, chat.Index());
+    }
+    EXPECT_EQ(deepest, 80) << "the last line view reaches the oldest line";
+    for (int step = 0; step < 50; ++step) chat.Scroll()->MoveRelative({0.f, 10.f, 0.f});
+    EXPECT_EQ(chat.Index(), 80) << "no view past the oldest line";
+
+    for (int step = 0; step < 2000 && chat.Index() > 0; ++step) {
+        chat.Scroll()->MoveRelative({0.f, -10.f, 0.f});
+        ASSERT_TRUE(inOrder()) << "up, step " << step;
+    }
+    EXPECT_EQ(chat.Index(), 0);
+    EXPECT_EQ(chat.Logs().front()->Message()->Text(), "line 99");
+    // The newest line comes into view a little further up, and no view goes past it.
+    for (int step = 0; step < 15; ++step) chat.Scroll()->MoveRelative({0.f, -10.f, 0.f});
+    EXPECT_TRUE(chat.Logs().front()->IsShowing());
+    EXPECT_EQ(chat.Index(), 0);
+    EXPECT_TRUE(inOrder());
 }
 
 TEST_F(ChatPanelTest, ALineWhileClosedOnlyEntersTheHistoryAndOneWhileOpenIsShownHighlighted) {
@@ -238,15 +282,16 @@ TEST_F(ChatPanelTest, TheFacadesChatSlotReachesThePanel) {
 }
 
 TEST_F(ChatPanelTest, ModesWithoutChatDisableTheInputWithAnOrangeNotice) {
+    // NONE is the session's mode before any record set it: chat stays open.
     for (PlayMode mode : {PlayMode::AI, PlayMode::RANK, PlayMode::TOURNURMENT, PlayMode::TUTORIAL, PlayMode::NORMAL,
-                          PlayMode::TEAM}) {
+                          PlayMode::TEAM, PlayMode::NONE}) {
         SCOPED_TRACE(static_cast<int>(mode));
         if (ChattingManager* old = ChattingManager::inst()) pf::DestroyImmediate(old->gameObject());
         Frames(1);
         session->game->mode = static_cast<int>(mode);
         ChattingManager& chat = Chat();
         OpenAndSettle();
-        const bool chatless = mode != PlayMode::NORMAL && mode != PlayMode::TEAM;
+        const bool chatless = mode != PlayMode::NORMAL && mode != PlayMode::TEAM && mode != PlayMode::NONE;
         EXPECT_EQ(chat.Input()->Enabled(), !chatless);
         const std::string& text = chat.InputLabel()->Text();
         EXPECT_EQ(text.rfind("[FF4500]", 0) == 0, chatless) << text;

@@ -9,6 +9,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/KitTweens.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
@@ -137,6 +138,32 @@ TEST_F(CraftingSearch, PagingWaitsForTheViewToBeFullyShown) {
     EXPECT_EQ(make->SearchCurPage, 0);
 }
 
+TEST_F(CraftingSearch, TheViewsSwapThroughTheirShortFadesAndTheHiddenOneTakesNoTaps) {
+    OpenOn(kSharpSword);
+    const auto alpha = [](const pf::Ref<pf::SceneObject>& view) {
+        return view->GetComponent<pf::ui::Panel>()->Alpha();
+    };
+    for (bool search : {true, false, true}) {
+        SCOPED_TRACE(search);
+        make->SetActiveMakeOrSearch(search);
+        const pf::Ref<pf::SceneObject>& shown = search ? make->SearchParent : make->MakeParent;
+        const pf::Ref<pf::SceneObject>& hidden = search ? make->MakeParent : make->SearchParent;
+        EXPECT_TRUE(shown->ActiveSelf()) << "shown before its fade plays";
+        EXPECT_FLOAT_EQ(make->makeViewTween->duration, Ingame_MakeItem::kViewFadeSeconds);
+        EXPECT_FLOAT_EQ(make->searchViewTween->duration, Ingame_MakeItem::kViewFadeSeconds);
+        Settle();
+        EXPECT_EQ(alpha(shown), 1.f) << "exactly 1, so the search view pages";
+        EXPECT_FALSE(hidden->ActiveSelf());
+    }
+    // Back before the fade-out ends: the view stays.
+    make->SetActiveMakeOrSearch(false);
+    make->SetActiveMakeOrSearch(true);
+    Settle();
+    EXPECT_TRUE(make->SearchParent->ActiveSelf());
+    EXPECT_EQ(alpha(make->SearchParent), 1.f);
+    EXPECT_FALSE(make->MakeParent->ActiveSelf());
+}
+
 TEST_F(CraftingSearch, OpeningACellShowsItInTheMakeViewAndOneBackReturns) {
     OpenOn(kSharpSword);
     make->SetActiveMakeOrSearch(true);
@@ -146,6 +173,7 @@ TEST_F(CraftingSearch, OpeningACellShowsItInTheMakeViewAndOneBackReturns) {
     ASSERT_NE(first, nullptr);
     make->OnClickSearchItem(cell);
     EXPECT_EQ(make->GetCurrentItem(), first);
+    Settle();
     EXPECT_TRUE(make->MakeParent->ActiveSelf());
     EXPECT_FALSE(make->SearchParent->ActiveSelf());
     EXPECT_EQ(make->SelectedList, std::vector<const ItemData*>{Row(kSharpSword)}) << "pushed once, not twice";

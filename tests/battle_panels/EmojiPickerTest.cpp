@@ -21,6 +21,8 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "tests/battle_panels/ChatSceneFixture.h"
+#include "ui/UiRegistration.h"
+#include "ui/base/FadeControl.h"
 #include "ui/studio/OvikTweenButton.h"
 
 namespace {
@@ -133,6 +135,33 @@ TEST_F(EmojiPickerTest, TheCloseAreaTogglesThePickerAndTheBackKeyClosesIt) {
     EXPECT_FALSE(Picker().IsOpen());
     area->OnClick();
     Picker().OnBackKey(dw::BackKeyTarget::EmojiSelect);
+    EXPECT_FALSE(Picker().IsOpen());
+}
+
+TEST_F(EmojiPickerTest, APickerWithAFadeStaysOpenUntilItHasFadedOut) {
+    RegisterUi(); // the fade's finish runs its method by name
+    pf::SceneObject* panel = Picker().transform()->Find("SelectEmoji")->gameObject();
+    panel->AddComponent<pf::ui::Panel>();
+    auto* fade = panel->AddComponent<FadeControl>();
+    Open();
+    Frames(4);
+    ASSERT_TRUE(Picker().IsOpen());
+
+    Picker().CloseSelectEmoji();
+    EXPECT_TRUE(fade->IsFading());
+    EXPECT_TRUE(Picker().IsOpen()) << "fading, not yet closed";
+    Frames(1);
+    Picker().CloseSelectEmoji(); // a second close while fading starts nothing new
+    Frames(static_cast<int>(fade->FADE_SPEED / kStep) + 2);
+    EXPECT_FALSE(Picker().IsOpen());
+    EXPECT_FALSE(fade->IsFading());
+
+    // Open again: it shows at once and a close fades it again.
+    Open();
+    Frames(4);
+    EXPECT_TRUE(Picker().IsOpen());
+    Picker().CloseSelectEmoji();
+    Frames(static_cast<int>(fade->FADE_SPEED / kStep) + 2);
     EXPECT_FALSE(Picker().IsOpen());
 }
 

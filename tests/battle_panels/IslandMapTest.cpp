@@ -252,6 +252,35 @@ TEST_F(IslandMapTest, TheIconPassFollowsTheMonstersAndTheFilmingState) {
     EXPECT_EQ(Icons(11, MapIconType::SuperEye), 2);
 }
 
+TEST_F(IslandMapTest, AMonsterObserveRefillsTheAreasAndGreysOnlyTheAnimalsNoLongerSeen) {
+    Game().fieldInformation.GetFieldData(1)->mob = {5};
+    Game().fieldInformation.GetFieldData(11)->mob = {3};
+    session->eventManager->UpdateFieldIcons(0);
+    const auto eye = [this](std::int32_t area) {
+        return map->p_SkillObjects().at(area).icons.front().icon->SkillIcon;
+    };
+    ASSERT_EQ(Icons(1, MapIconType::SuperEye), 1);
+    ASSERT_EQ(Icons(11, MapIconType::SuperEye), 1);
+
+    const std::vector<std::int32_t> onlyEleven{11};
+    map->SetGrayScaleDeadMonster(&onlyEleven);
+    EXPECT_TRUE(eye(1)->IsGray());
+    EXPECT_FALSE(eye(11)->IsGray());
+    map->SetGrayScaleDeadMonster(nullptr);
+    EXPECT_TRUE(eye(1)->IsGray()) << "a missing list changes nothing";
+
+    // The observe result reaches the map through the session: both seen again.
+    Game().EnableMonsterObserve({{5, 1}, {3, 11}});
+    EXPECT_FALSE(eye(1)->IsGray());
+    EXPECT_FALSE(eye(11)->IsGray());
+    // An animal no longer seen leaves its area's list and its icon.
+    Game().EnableMonsterObserve({{3, 11}});
+    EXPECT_TRUE(Game().fieldInformation.GetFieldData(1)->mob.empty());
+    EXPECT_EQ(Icons(1, MapIconType::SuperEye), 0);
+    EXPECT_EQ(Icons(11, MapIconType::SuperEye), 1);
+    EXPECT_FALSE(eye(11)->IsGray());
+}
+
 TEST_F(IslandMapTest, ATapOnARestrictedAreaKeepsTheMapOpenAndASoonRestrictedOneMoves) {
     Status(11, FieldStatus::Ban);
     Status(21, FieldStatus::PreBan);

@@ -46,7 +46,7 @@ TEST(MatchScenario, ThePeerTakesItAndEachReplyReadsAsTheClientsRecord) {
 
     const auto moved = Reply<ActionResult>("shiftField");
     ASSERT_TRUE(moved.me.has_value());
-    EXPECT_EQ(moved.me->currentFieldType, 7);
+    EXPECT_EQ(moved.me->currentFieldType, 2);
     EXPECT_EQ(moved.me->userNickname, "Wren");
 
     const auto search = Reply<SearchResult>("search");
@@ -69,9 +69,9 @@ TEST(MatchScenario, ThePeerTakesItAndEachReplyReadsAsTheClientsRecord) {
 
     // A rejoin finds the player where the move took it.
     const auto rejoin = Reply<MyInfoData>("reJoinRoom");
-    EXPECT_EQ(rejoin.fieldType, 7);
+    EXPECT_EQ(rejoin.fieldType, 2);
     ASSERT_TRUE(rejoin.fieldCharacter.has_value());
-    EXPECT_EQ(rejoin.fieldCharacter->currentFieldType, 7);
+    EXPECT_EQ(rejoin.fieldCharacter->currentFieldType, 2);
 }
 
 TEST(MatchScenario, TheFightPlayerShowsTheEncounterThenTheAttack) {

@@ -1,9 +1,10 @@
 // A queued normal match end to end: the client binary signs in, reaches the
 // lobby, taps its way through the game-ready screen into the queue (its
-// --script), waits in the waiting room, is handed to the battle peer, moves,
-// searches, meets an enemy, attacks once and wins, and reports the result
-// once; on the way it casts its field skill from the HUD and is hit by a
-// pushed fight. A private room and a broken queue take the same road in.
+// --script), waits in the waiting room, is handed to the battle peer, moves
+// by a tap on the island map, crafts a sword from the two materials it holds,
+// greets with an emoji, searches, meets an enemy, attacks once and wins, and
+// reports the result once; on the way it casts its field skill from the HUD
+// and is hit by a pushed fight. A private room and a broken queue take the same road in.
 // Read through the client's output (script lines, game log, boxes, the
 // headless view) and through what the development server's peers saw.
 //
@@ -202,9 +203,9 @@ protected:
 
 TEST_F(MatchRoad, TheLobbysScreensQueueWaitCountFromEightAndLoadTheBattle) {
     if (!StartMatch("match-normal", [] { return Matched(); })) GTEST_SKIP() << why;
-    ClientProcess client(MatchArgs({"--view", "every:30", "--script-steps", kIntoTheQueue + "move 7 when shows SearchCollider"}));
+    ClientProcess client(MatchArgs({"--view", "every:30", "--script-steps", kIntoTheQueue + "move 2 when shows SearchCollider"}));
     ASSERT_TRUE(Queue(client));
-    EXPECT_TRUE(client.WaitFor("script: step 5 move 7 when shows SearchCollider", 60)) << client.out();
+    EXPECT_TRUE(client.WaitFor("script: step 5 move 2 when shows SearchCollider", 60)) << client.out();
     client.Finish(60);
 
     // The queue's start: the REST path, then the socket's entry with the
@@ -288,7 +289,7 @@ TEST_F(MatchRoad, QueuesMovesSearchesMeetsAnEnemyWinsAndReportsTheResultOnce) {
     ClientProcess client(MatchArgs({"--script", kMatchScript}));
     ASSERT_TRUE(Queue(client));
 
-    EXPECT_TRUE(client.WaitFor("script: step 8 tap CombatCommand/Button_01 when log [BattleManager] fight", 60)) << client.out();
+    EXPECT_TRUE(client.WaitFor("script: step 19 tap CombatCommand/Button_01 when log [BattleManager] fight", 60)) << client.out();
     ExpectWonAndReported(client);
 
     // One connection, the match's requests in order with growing ids.
@@ -301,13 +302,28 @@ TEST_F(MatchRoad, QueuesMovesSearchesMeetsAnEnemyWinsAndReportsTheResultOnce) {
         EXPECT_GT(rid, lastRid) << mtd;
         lastRid = rid;
     }
-    const std::vector<std::string> road = {"joinMatchedRoom", "shiftField", "useFieldSkill", "search",
-                                           "attackFieldCharacter"};
+    // The map opens on a location request before its tap moves; the craft
+    // (its materials checked by the peer) and the emoji's chat line follow.
+    const std::vector<std::string> road = {"joinMatchedRoom", "everythingLocation", "shiftField", "makeNewItem", "chat",
+                                           "useFieldSkill", "search", "attackFieldCharacter"};
     auto at = methods.begin();
     for (const auto& m : road) {
         at = std::find(at, methods.end(), m);
         EXPECT_NE(at, methods.end()) << m << " missing or out of order in " << json(methods).dump();
     }
+    // The craft names the two held materials and the sword; the emoji goes
+    // out as a chat line of its own kind, its picture's name as the text.
+    json craft, chat;
+    const json log = peer->Log();
+    for (const auto& r : log["received"]) {
+        if (!r["message"].is_object()) continue;
+        const std::string mtd = r["message"].value("mtd", "");
+        if (mtd == "makeNewItem") craft = r["message"]["prm"];
+        if (mtd == "chat") chat = r["message"]["prm"];
+    }
+    EXPECT_EQ(craft, (json{{"materialItemCodeA", 101201}, {"materialItemCodeB", 62001}, {"targetItemCode", 103201}}));
+    EXPECT_EQ(chat.value("chatType", -1), 10) << chat.dump();
+    EXPECT_EQ(chat.value("message", "").rfind("Hello_", 0), 0u) << chat.dump();
     // The headless view of the end: the win's effect over the field, the
     // HUD closed by it.
     const std::string view = client.out().substr(client.out().rfind("--- view: end"));
@@ -343,7 +359,7 @@ TEST_F(MatchRoad, AFieldSkillIsCastFromTheHudAndAPushedFightHitsThePlayerOnTheWa
     EXPECT_LT(index("useFieldSkill"), index("search")) << json(methods).dump();
 
     const std::string& out = client.out();
-    const std::string tapped = "script: step 6 tap FieldCommand/Skill";
+    const std::string tapped = "script: step 17 tap FieldCommand/Skill";
     const auto tapAt = At(client, tapped);
     const auto requestAt = At(client, "{\"mtd\":\"useFieldSkill\"");
     const auto fightAt = At(client, "[Notification.Fight] EnemyNickname: Moss");
@@ -425,8 +441,8 @@ TEST_F(MatchRoad, ADroppedBattleConnectionIsRejoinedAndTheMatchGoesOn) {
     if (!StartMatch("match-normal", [] { return Matched(); })) GTEST_SKIP() << why;
     // Nothing is done before the rejoin, so the drop meets a waiting player.
     ClientProcess client(MatchArgs({"--script-steps", kIntoTheQueue +
-                                    "move 7 when log reJoinRoom;"
-                                    "tap SearchCollider when log [MoveMapEffect] arrived in area 7;"
+                                    "move 2 when log reJoinRoom;"
+                                    "tap SearchCollider when log [MoveMapEffect] arrived in area 2;"
                                     "tap CombatCommand/Button_01 when log [BattleManager] fight"}));
     ASSERT_TRUE(Queue(client));
 

@@ -38,6 +38,9 @@ void RegisterIslandMap() {
     hud.miniMapSetSafetyEffect = [] {
         if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->SetSafetyEffect(map->Time);
     };
+    hud.miniMapSetGrayScaleDeadMonster = [](const std::vector<std::int32_t>& aliveMonsterAreas) {
+        if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->SetGrayScaleDeadMonster(&aliveMonsterAreas);
+    };
     hud.miniMapSetSafetyEffectSeconds = [](int seconds) {
         if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->SetSafetyEffect(seconds);
     };

@@ -13,8 +13,10 @@ namespace Duskwarden::Model {
 struct FieldItem;
 } // namespace Duskwarden::Model
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pf {
 class SceneObject;
@@ -162,6 +164,11 @@ struct IngameHudHooks {
     // Ingame_Emoji.BuildContent: the emoji picker on the HUD's
     // "InfoCommand/Buttons/Emoji", while the HUD's template builds.
     std::function<void(pf::SceneObject& emoji)> ingameEmojiBuildContent;
+
+    // --- The island map (polish) ---
+    // Ingame_MiniMap.SetGrayScaleDeadMonster(areas): the areas that still
+    // hold a living wild animal after a monster-observe result.
+    std::function<void(const std::vector<std::int32_t>& aliveMonsterAreas)> miniMapSetGrayScaleDeadMonster;
 
     static IngameHudHooks& Get();
 };

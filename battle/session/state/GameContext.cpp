@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "core/config/ModelEnums.h"
@@ -285,6 +286,20 @@ void GameContext::EnableMinimapAzaelTeam(const std::map<std::int64_t, std::int32
         for (const auto& [id, area] : *slayers)
             if (MiniMapData* data = fieldInformation.GetFieldData(area)) data->slayers.push_back(id);
     eventManager.UpdateFieldIcons(0);
+}
+
+void GameContext::EnableMonsterObserve(const std::map<std::int32_t, std::int32_t>& monsterAreas) {
+    std::vector<std::int32_t> areas;
+    for (const auto& [area, data] : fieldInformation.fieldInfos()) areas.push_back(area);
+    for (std::int32_t area : areas) fieldInformation.GetFieldData(area)->mob.clear();
+    for (const auto& [monster, area] : monsterAreas)
+        if (MiniMapData* data = fieldInformation.GetFieldData(area)) data->mob.push_back(monster);
+    eventManager.UpdateFieldIcons(0);
+
+    std::vector<std::int32_t> alive;
+    for (std::int32_t area : areas)
+        if (!fieldInformation.GetFieldData(area)->mob.empty()) alive.push_back(area);
+    if (const auto& grey = dw::IngameHudHooks::Get().miniMapSetGrayScaleDeadMonster) grey(alive);
 }
 
 void GameContext::UseFieldRader(const std::map<std::int32_t, std::int32_t>* counts) {

@@ -133,6 +133,10 @@ public:
     // ---- map marks ----
     void UpdateEverythingLocations(const Duskwarden::Model::EverythingLocation& location);
     void EnableMinimapAzaelTeam(const std::map<std::int64_t, std::int32_t>* slayers);
+    // A monster-observe result (wild animal -> area): every area's monster
+    // list is refilled from it, OnFieldUpdateIcons is raised and the island
+    // map greys the animal icons of the areas left without a living one.
+    void EnableMonsterObserve(const std::map<std::int32_t, std::int32_t>& monsterAreas);
     // With counts: radar on, counts set per area; none: radar off, counts 0.
     // Raises OnFieldUpdate in both cases.
     void UseFieldRader(const std::map<std::int32_t, std::int32_t>* counts);
