@@ -32,6 +32,7 @@
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
 
 namespace dwtest {
@@ -51,12 +52,6 @@ public:
 
 private:
     std::vector<std::string> texts_, errors_;
-};
-
-class NoEcho : public OvikPingChecker::Echo {
-public:
-    bool isDone() override { return true; }
-    int time() const override { return -1; }
 };
 
 // What one callback received.
@@ -84,7 +79,7 @@ protected:
         pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
         engine.Step(0.016f);
         ASSERT_TRUE(ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame));
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
+        dwtest::AnswerPingsAtOnce();
         hooks.battleLoading = [this](bool open) { overlay.push_back(open); };
         hooks.sessionActionLog = [this](const std::string& text) { actionLog.push_back(text); };
         hooks.reconnect = [this](IngameClient&) { ++reconnects; };

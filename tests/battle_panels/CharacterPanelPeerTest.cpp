@@ -20,6 +20,7 @@
 #include "tests/battle_panels/ItemPopupFixture.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
 #include "ui/popup/PopUpControl.h"
 
@@ -28,19 +29,12 @@ namespace {
 using namespace dwtest;
 using Duskwarden::Model::ItemType;
 
-// The ping check answers at once: no echo traffic reaches the peer.
-class NoEcho : public OvikPingChecker::Echo {
-public:
-    bool isDone() override { return true; }
-    int time() const override { return -1; }
-};
-
 class CharacterPanelPeer : public ItemPopupFixture<DevServerSuite> {
 protected:
     void SetUp() override {
         ItemPopupFixture::SetUp();
         RegisterBattleConnection();
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
+        dwtest::AnswerPingsAtOnce();
         peer.LoadSample("character-panel");
         pf::SceneObject* root = pf::CreateChild(*camera, "Ingame_CharInfo", pf::TemplateRoot::UI);
         Ingame_CharInfo::BuildTemplate(*root);

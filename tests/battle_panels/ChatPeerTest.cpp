@@ -30,18 +30,13 @@
 #include "tests/battle_panels/ChatSceneFixture.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
 #include "ui/studio/OvikTweenButton.h"
 
 namespace {
 
 using nlohmann::json;
-
-class NoEcho : public OvikPingChecker::Echo {
-public:
-    bool isDone() override { return true; }
-    int time() const override { return -1; }
-};
 
 class ChatPeerTest : public dwtest::DevServerSuite {
 protected:
@@ -55,7 +50,7 @@ protected:
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
         LocalizationDB::localData.clear();
         LocalizationDB::LoadDB(SupportLanguage::Korean, {{"Concept/Map_Name/HARBOR", std::vector<std::string>(16, "Harbor")}});
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
+        dwtest::AnswerPingsAtOnce();
         pf::SceneObject* camera = pf::SceneObject::Create("Camera");
         camera->AddComponent<pf::Camera>();
         camera->SetTag("MainCamera");

@@ -43,6 +43,7 @@
 #include "tests/support/CapturedLog.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
 #include "ui/base/ButtonProperty.h"
 
@@ -105,12 +106,6 @@ std::vector<FieldItem> Items(int count) {
     return items;
 }
 
-class NoEcho : public OvikPingChecker::Echo {
-public:
-    bool isDone() override { return true; }
-    int time() const override { return -1; }
-};
-
 // The battle session and panels as the app registers them, in a battle scene
 // whose socket object holds the client and the facade, connected to the
 // peer on loopback.
@@ -122,7 +117,7 @@ protected:
         pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
         engine.Step(0.016f);
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
+        dwtest::AnswerPingsAtOnce();
         RegisterBattleSession();
         RegisterBattlePanels();
         scene.Build();

@@ -17,25 +17,19 @@
 #include "tests/battle_panels/CraftingFixture.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
 
 namespace {
 
 using namespace dwtest;
 
-// The ping check answers at once: no echo traffic reaches the peer.
-class NoEcho : public OvikPingChecker::Echo {
-public:
-    bool isDone() override { return true; }
-    int time() const override { return -1; }
-};
-
 class CraftingPeer : public CraftingFixtureOn<DevServerSuite> {
 protected:
     void SetUp() override {
         CraftingFixtureOn::SetUp();
         RegisterBattleConnection();
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
+        dwtest::AnswerPingsAtOnce();
         peer.LoadSample("craft-make");
         pf::SceneObject* object = pf::SceneObject::Create("Ingame_Socket");
         client = object->AddComponent<IngameClient>();

@@ -23,6 +23,7 @@
 #include "tests/battle_panels/ItemPopupFixture.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
 #include "ui/base/ButtonProperty.h"
 
@@ -40,18 +41,12 @@ nlohmann::json Scenario() {
     return nlohmann::json::parse(text.str());
 }
 
-class NoEcho : public OvikPingChecker::Echo {
-public:
-    bool isDone() override { return true; }
-    int time() const override { return -1; }
-};
-
 class ItemPopupFoundItems : public ItemPopupFixture<DevServerSuite> {
 protected:
     void SetUp() override {
         ItemPopupFixture::SetUp();
         RegisterBattleConnection();
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
+        dwtest::AnswerPingsAtOnce();
         peer.Load(Scenario());
         pf::SceneObject* object = pf::SceneObject::Create("Ingame_Socket");
         client = object->AddComponent<IngameClient>();

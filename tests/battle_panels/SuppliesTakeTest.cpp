@@ -33,6 +33,7 @@
 #include "tests/battle_panels/BattleUiFixture.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIScrollView.h"
@@ -46,13 +47,6 @@ nlohmann::json Scenario(const std::string& name) {
     return nlohmann::json::parse(Content("battle/scenarios/" + name + ".json"));
 }
 
-// The ping's echo is not measured here.
-class NoEcho : public OvikPingChecker::Echo {
-public:
-    bool isDone() override { return true; }
-    int time() const override { return -1; }
-};
-
 class SuppliesTakeTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
@@ -62,7 +56,7 @@ protected:
                                {{"Supply_ActionLog_2", std::vector<std::string>(16, "{0} arrived")}});
         scene.session->eventManager->OnActionLog.Subscribe(
             [this](AllLogType, const std::string& text, const std::string&) { actionLog.push_back(text); });
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
+        dwtest::AnswerPingsAtOnce();
         pf::SceneObject* object = pf::SceneObject::Create("Ingame_Socket");
         facade = object->AddComponent<Ingame_Socket>();
         client = object->AddComponent<IngameClient>();

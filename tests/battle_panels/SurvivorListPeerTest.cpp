@@ -24,18 +24,13 @@
 #include "tests/battle_panels/SurvivorListFixture.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
 #include "ui/studio/OvikTweenButton.h"
 
 namespace {
 
 using nlohmann::json;
-
-class NoEcho : public OvikPingChecker::Echo {
-public:
-    bool isDone() override { return true; }
-    int time() const override { return -1; }
-};
 
 class SurvivorListPeer : public dwtest::DevServerSuite {
 protected:
@@ -46,7 +41,7 @@ protected:
         session->game->mode = static_cast<int>(Duskwarden::Model::PlayMode::NORMAL);
         session->player->fieldCharacter->reconCount = 1;
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
+        dwtest::AnswerPingsAtOnce();
         scene.Build(*session);
         ASSERT_NE(scene.list, nullptr);
         pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/ChattingManager"),

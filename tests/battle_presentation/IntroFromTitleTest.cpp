@@ -28,16 +28,10 @@
 #include "tests/support/CapturedLog.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
 
 namespace {
-
-// The ping check answers at once: no echo traffic reaches the peer.
-class NoEcho : public OvikPingChecker::Echo {
-public:
-    bool isDone() override { return true; }
-    int time() const override { return -1; }
-};
 
 class IntroFromTitle : public dwtest::DevServerSuite {
 protected:
@@ -47,7 +41,7 @@ protected:
         RegisterBattleSession();
         RegisterBattlePanels();
         RegisterBattlePresentation();
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
+        dwtest::AnswerPingsAtOnce();
         ASSERT_NE(Ingame::InitScenario(), nullptr);
         peer.LoadSample("intro-from-title");
         pf::SceneObject* object = pf::SceneObject::Create("Ingame_Socket");

@@ -21,23 +21,17 @@
 #include "tests/battle_session/HudCommandsFixture.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
 
 namespace dwtest {
-
-// No echo answers the latency probe.
-class PanelsNoEcho : public OvikPingChecker::Echo {
-public:
-    bool isDone() override { return true; }
-    int time() const override { return -1; }
-};
 
 class BattlePopupSuite : public DevServerSuite {
 protected:
     void SetUp() override {
         LoadEmptyBattleScene(engine);
         RegisterBattleSession();
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<PanelsNoEcho>(); });
+        AnswerPingsAtOnce();
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
         ZuNetworkManager::Instance().isGameWin = false;
         scene.Build();

@@ -29,24 +29,19 @@
 #include "tests/battle_session/HudCommandsFixture.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
 
 namespace {
 
 using json = nlohmann::json;
 
-class NoEcho : public OvikPingChecker::Echo {
-public:
-    bool isDone() override { return true; }
-    int time() const override { return -1; }
-};
-
 class SkillButtonPassCodeScene : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
         dwtest::LoadEmptyBattleScene(engine);
         RegisterBattleSession();
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
+        dwtest::AnswerPingsAtOnce();
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
         ZuNetworkManager::Instance().isGameWin = false;
         scene.Build();

@@ -27,6 +27,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "tests/support/BattlePeer.h"
+#include "tests/support/QuietPing.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 
@@ -42,12 +43,6 @@ protected:
         bool p_isLoading() const override { return showing; }
         bool showing = false;
     };
-    class NoEcho : public OvikPingChecker::Echo {
-    public:
-        bool isDone() override { return true; }
-        int time() const override { return -1; }
-    };
-
     void SetUp() override {
         RestSessionTest::SetUp();
         pf::Time::UseManualClock();
@@ -57,7 +52,7 @@ protected:
             pf::SceneManager::RegisterScene(static_cast<int>(scene), "Scene" + std::to_string(static_cast<int>(scene)),
                                             [](pf::Scene&) {});
         LoadScene(ZuE_GAMESCENE_TYPE::LobbyScene);
-        OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
+        dwtest::AnswerPingsAtOnce();
         RegisterBattleConnection();
         FillSlots();
 
