@@ -78,6 +78,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/GameOverEffect", "GameOverEffect");
     FromTemplateAbove(*camera, "UI/GameWinEffect", "GameWinEffect");
     FromTemplateAbove(*camera, "UI/Ingame_Result", "Ingame_Result");
+    FromTemplateAbove(*camera, "UI/ZuUIB_Tournament_Win_Panel", "ZuUIB_Tournament_Win_Panel");
     // --- the crafting panel (crafting) ---
     FromTemplateAbove(*camera, "UI/Ingame_MakeItem", "Ingame_MakeItem");
 }

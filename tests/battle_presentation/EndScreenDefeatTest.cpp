@@ -9,7 +9,10 @@
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/presentation/BattlePresentationRegistration.h"
+#include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameOverEffect.h"
+#include "battle/presentation/result/Ingame_Result.h"
+#include "core/Hooks.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -121,6 +124,54 @@ TEST_F(EndScreenDefeat, OwnDeathInATeamModeOpensNothing) {
     Run(0.5f);
     EXPECT_FALSE(Screen().IsDoingEffect());
     EXPECT_FALSE(Screen().p_deadReasonResult().has_value());
+    EXPECT_FALSE(Screen().IsOpened());
+}
+
+TEST_F(EndScreenDefeat, AnEventBannerHoldsTheScreenUntilItEndsOrFiveSecondsPass) {
+    bool banner = true;
+    ResultScreenHooks::Get().eventEffectIsPlayingEvent = [&] { return banner; };
+    Die(DeadReasonResult::Type::Damage, "Moss");
+    Run(2.0f);
+    EXPECT_FALSE(Screen().IsOpened()) << "the banner still plays";
+    banner = false;
+    Run(0.1f);
+    EXPECT_TRUE(Screen().IsOpened());
+    EXPECT_FALSE(Logged("[GameOverEffect] time out"));
+    ResultScreenHooks::Get() = {};
+}
+
+TEST_F(EndScreenDefeat, ABannerThatNeverEndsIsCutOffAfterFiveSeconds) {
+    ResultScreenHooks::Get().eventEffectIsPlayingEvent = [] { return true; };
+    Die(DeadReasonResult::Type::Damage, "Moss");
+    Run(4.9f);
+    EXPECT_FALSE(Screen().IsOpened());
+    Run(0.3f);
+    EXPECT_TRUE(Screen().IsOpened());
+    EXPECT_TRUE(Logged("[GameOverEffect] time out"));
+    ResultScreenHooks::Get() = {};
+}
+
+TEST_F(EndScreenDefeat, TheContinueButtonComesWithTheEndAnimationAndTheBackKeySkipsIt) {
+    Die(DeadReasonResult::Type::Damage, "Moss");
+    Run(0.2f);
+    ASSERT_TRUE(Screen().IsOpened());
+    Run(3.0f); // the wait and the two fade steps
+    EXPECT_FALSE(Screen().EnabledButton());
+    EXPECT_FALSE(Screen().IsBackKeyActive(dw::BackKeyTarget::GameOverEffect));
+    Run(EndGameAnimation::ButtonTime + 0.1f);
+    ASSERT_TRUE(Screen().EnabledButton());
+    EXPECT_TRUE(Screen().IsBackKeyActive(dw::BackKeyTarget::GameOverEffect));
+    Screen().OnBackKey(dw::BackKeyTarget::GameOverEffect);
+    EXPECT_FALSE(Screen().EnabledButton());
+    Run(0.5f);
+    EXPECT_FALSE(Screen().IsOpened()) << "the skip ends in the hand-over";
+}
+
+TEST_F(EndScreenDefeat, TheEndAnimationHandsOverByItselfAtItsEnd) {
+    Die(DeadReasonResult::Type::Damage, "Moss");
+    Run(0.2f + 3.0f + EndGameAnimation::Length - 0.2f);
+    EXPECT_TRUE(Screen().IsOpened());
+    Run(0.4f);
     EXPECT_FALSE(Screen().IsOpened());
 }
 
