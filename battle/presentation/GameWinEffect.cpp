@@ -190,9 +190,7 @@ void GameWinEffect::GameWin_Team(const WinTeamNoti& notice, float time) {
             if (GameWinEffect* live = self.Get()) SetText(live->comment.Get(), RenderMessage_Team(&notice));
         });
     }
-    Ingame* session = Ingame::inst();
-    const auto* teamContext = session && session->game ? dynamic_cast<const TeamGameContext*>(session->game.get())
-                                                       : nullptr;
+    const TeamGameContext* teamContext = TeamContext();
     auto mode = EndGameAnimation::GameMode::Normal;
     if (!teamContext) {
         SetText(message.Get(), LocalizationDB::LoadText("통신이 원활하지 않습니다"));
@@ -275,9 +273,7 @@ std::string GameWinEffect::RenderMessage(const BattleResult* result, const Battl
 }
 
 std::string GameWinEffect::RenderMessage_Team(const WinTeamNoti* notice) {
-    const Ingame* session = Ingame::inst();
-    const auto* teamContext = session && session->game ? dynamic_cast<const TeamGameContext*>(session->game.get())
-                                                       : nullptr;
+    const TeamGameContext* teamContext = TeamContext();
     if (!notice || !teamContext) return LocalizationDB::LoadText(EndScreenFlavour::UnknownVictory);
     const bool draw = teamContext->endResult == TeamGameContext::TeamResult::DRAW;
     return EndScreenFlavour::Draw(EndScreenFlavour::TeamVictory(draw, OwnTeamScore(*notice)));

@@ -334,6 +334,21 @@ TEST_F(ResultScreen, ThePlayersAndChatButtonsFollowTheScreensState) {
     EXPECT_EQ(listOpened, 1) << "a scenario has no players list";
 }
 
+TEST_F(ResultScreen, TheBackKeyClosesAShownShareCardAndOtherwiseReachesTheOpenScreen) {
+    bool shareShown = false;
+    int shareClosed = 0;
+    ResultScreenHooks::Get().zuUIShareIsShown = [&] { return shareShown; };
+    ResultScreenHooks::Get().zuUIShareClose = [&] { ++shareClosed; };
+    EXPECT_FALSE(Screen().IsBackKeyActive(dw::BackKeyTarget::Result)) << "hidden";
+    EXPECT_FALSE(Screen().IsBackKeyActive(dw::BackKeyTarget::ResultShare));
+    shareShown = true;
+    ASSERT_TRUE(Screen().IsBackKeyActive(dw::BackKeyTarget::ResultShare));
+    Screen().OnBackKey(dw::BackKeyTarget::ResultShare);
+    EXPECT_EQ(shareClosed, 1);
+    Ingame_Result::OpenAndShow();
+    EXPECT_TRUE(Screen().IsBackKeyActive(dw::BackKeyTarget::Result));
+}
+
 TEST_F(ResultScreen, TheShareMessageNamesModeReasonAndPlacing) {
     struct Case {
         const char* name;

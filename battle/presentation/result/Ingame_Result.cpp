@@ -16,6 +16,7 @@
 #include "battle/session/panels/IngameLoading.h"
 #include "battle/session/state/PlayerContext.h"
 #include "core/Hooks.h"
+#include "core/app/BackKeyControl.h"
 #include "core/app/BackKeyStatus.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -56,6 +57,8 @@
 using Duskwarden::Model::BattleResult;
 using Duskwarden::Model::League;
 using Duskwarden::Model::PlayMode;
+using endscreen::CurrentMode;
+using endscreen::TeamContext;
 
 namespace {
 const pf::Color kBlack{0, 0, 0, 1};
@@ -70,11 +73,6 @@ bool ShareableMode(PlayMode mode) {
     case PlayMode::TEAM_PRIVATE: return true;
     default: return false;
     }
-}
-
-PlayMode CurrentMode() {
-    const Ingame* session = Ingame::inst();
-    return session && session->game ? static_cast<PlayMode>(session->game->mode) : PlayMode::NONE;
 }
 
 void SetActive(pf::SceneObject* object, bool active) {
@@ -107,11 +105,6 @@ void TournamentRewardPopup(const std::string& message, std::int32_t points) {
 }
 
 bool TeamMode(PlayMode mode) { return Duskwarden::Model::PlayModeExtension::IsTeamMode(mode); }
-
-const TeamGameContext* TeamContext() {
-    const Ingame* session = LiveSession();
-    return session && session->game ? dynamic_cast<const TeamGameContext*>(session->game.get()) : nullptr;
-}
 
 std::string MyNickname() {
     const Ingame* session = LiveSession();
@@ -187,6 +180,8 @@ void Ingame_Result::_OnCreate() {
 void Ingame_Result::FindParts() {
     if (partsFound) return;
     partsFound = true;
+    BackKeyControl::RegisterTarget(dw::BackKeyTarget::ResultShare, this, this);
+    BackKeyControl::RegisterTarget(dw::BackKeyTarget::Result, this, this);
     pf::SceneObject* root = gameObject();
     using dw::hud::ComponentAt;
     using dw::hud::ObjectAt;
@@ -265,9 +260,7 @@ void Ingame_Result::SetResult(const BattleResult& reply) {
 void Ingame_Result::SetTitle(PlayMode mode, std::int32_t rank, bool isSuccess) {
     FindParts();
     if (mode == PlayMode::TEAM || mode == PlayMode::TEAM_PRIVATE) {
-        const Ingame* session = Ingame::inst();
-        const auto* team = session && session->game ? dynamic_cast<const TeamGameContext*>(session->game.get())
-                                                    : nullptr;
+        const TeamGameContext* team = TeamContext();
         if (!team) {
             SetTitleLose(false, 0, LocalizationDB::LoadText("알 수 없는 오류"));
             return;
@@ -625,6 +618,20 @@ void Ingame_Result::OnClickBackKey() {
                               if (Ingame_Result* live = self.Get()) live->OnClickLeft();
                           },
                           {});
+}
+
+bool Ingame_Result::IsBackKeyActive(dw::BackKeyTarget kind) const {
+    const auto& hooks = ResultScreenHooks::Get();
+    if (kind == dw::BackKeyTarget::ResultShare) return hooks.zuUIShareIsShown && hooks.zuUIShareIsShown();
+    return kind == dw::BackKeyTarget::Result && IsOpened();
+}
+
+void Ingame_Result::OnBackKey(dw::BackKeyTarget kind) {
+    if (kind == dw::BackKeyTarget::ResultShare) {
+        if (const auto& close = ResultScreenHooks::Get().zuUIShareClose) close();
+        return;
+    }
+    OnClickBackKey();
 }
 
 void Ingame_Result::OnClickLeft() {

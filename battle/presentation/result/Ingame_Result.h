@@ -17,6 +17,7 @@
 
 #include "battle/presentation/result/ResultLeagueChange.h"
 #include "battle/session/panels/Ingame_Panel.h"
+#include "core/Hooks.h"
 #include "core/config/ModelEnums.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -75,8 +76,11 @@ struct ResultScreenHooks {
     // The story engine's background value's name (an area code; the night
     // values are the field type + 1000 and end in "N"); empty when unknown.
     std::function<std::string(int value)> storyBackgroundName;
-    // ZuUI_Share.Show with no end callback: the share card of the match.
+    // ZuUI_Share.Show with no end callback: the share card of the match;
+    // the card is shown; ZuUI_Share.Close.
     std::function<void()> zuUIShareShow;
+    std::function<bool()> zuUIShareIsShown;
+    std::function<void()> zuUIShareClose;
     // ZuUIB_Share.SetIndividualRankData(rank) / SetBattleResult(result): what
     // the battle's share card shows.
     std::function<void(std::int32_t rank)> zuUIBShareSetIndividualRankData;
@@ -90,7 +94,7 @@ struct ResultScreenHooks {
     std::function<void()> chattingManagerOpenPopup;
 };
 
-class Ingame_Result : public Ingame_Panel<Ingame_Result> {
+class Ingame_Result : public Ingame_Panel<Ingame_Result>, public dw::IBackKeyTarget {
 public:
     using Result_TierState = ::Result_TierState;
 
@@ -150,6 +154,10 @@ public:
     void SetSnsMsg(Duskwarden::Model::PlayMode mode, const Duskwarden::Model::BattleResult& result,
                    const Duskwarden::Model::BattleStatusResult* status);
     bool IsClickedGoToLobby() const { return isClickedGoToLobby; }
+    // The back key: the share card closes while shown; otherwise, while the
+    // screen is open, OnClickBackKey.
+    bool IsBackKeyActive(dw::BackKeyTarget kind) const override;
+    void OnBackKey(dw::BackKeyTarget kind) override;
 
     Result_Status ResultStatus() const { return resultStatus; }
     void SetResultStatus(Result_Status status) { resultStatus = status; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/presentation/EndScreenSteps.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/hud/HudWidgets.h"
 #include "battle/session/state/GameContext.h"
@@ -30,14 +31,10 @@ using Duskwarden::Model::BattleResult;
 using Duskwarden::Model::League;
 using Duskwarden::Model::PlayMode;
 using Duskwarden::Model::PlayModeExtension;
+using endscreen::CurrentMode;
 
 namespace {
 constexpr int kDetailCounts = 6;
-
-PlayMode CurrentMode() {
-    const Ingame* session = Ingame::inst();
-    return session && session->game ? static_cast<PlayMode>(session->game->mode) : PlayMode::NONE;
-}
 
 League UserLeague() {
     const auto& user = ZuPlayerInfo::Get().p_user();
