@@ -165,6 +165,17 @@ TEST_F(ResultScreen, WithoutALeagueChangeTheButtonsComeAfterThePresentation) {
     EXPECT_TRUE(Shown(Screen().objDetailBtn));
 }
 
+TEST_F(ResultScreen, ClearedDiariesWithoutTheClassesDiaryGoStraightToTheLeagueStep) {
+    Duskwarden::Model::BattleResult result;
+    result.showRank = 2;
+    result.cleardDiaries = {3, 5};
+    dw::IngameSocketHooks::Get().setResult(result);
+    EXPECT_EQ(Screen().p_clearedDiaries(), (std::vector<std::int32_t>{3, 5}));
+    Ingame_Result::OpenAndShow();
+    Screen().OnClickSkip();
+    EXPECT_TRUE(Shown(Screen().transEndBtn));
+}
+
 TEST_F(ResultScreen, TheDefeatHandsOverOnceWhenItsEndIsReachedTwice) {
     const Duskwarden::Model::DeadReasonResult reason(Duskwarden::Model::DeadReasonResult::Type::Damage);
     dw::IngameSocketHooks::Get().showDefeat(reason, "");
