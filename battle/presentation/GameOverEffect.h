@@ -14,7 +14,6 @@
 //   revival); only the team's loss opens the screen.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "battle/presentation/EndScreenView.h"
 #include "battle/session/panels/Ingame_Panel.h"
@@ -28,15 +27,11 @@ struct BattleResult;
 struct WinTeamNoti;
 } // namespace Duskwarden::Model
 namespace pf {
-class Animator;
 class SceneObject;
 } // namespace pf
 namespace pf::ui {
 class Label;
-class TextureWidget;
-class Widget;
 } // namespace pf::ui
-class EndGameAnimation;
 
 class GameOverEffect : public Ingame_Panel<GameOverEffect>, public EndScreenView, public dw::IBackKeyTarget {
 public:

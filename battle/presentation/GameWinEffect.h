@@ -21,14 +21,11 @@ struct BattleStatusResult;
 struct WinTeamNoti;
 } // namespace Duskwarden::Model
 namespace pf {
-class Animator;
 class SceneObject;
 } // namespace pf
 namespace pf::ui {
 class Label;
-class TextureWidget;
 } // namespace pf::ui
-class EndGameAnimation;
 
 class GameWinEffect : public Ingame_Panel<GameWinEffect>, public EndScreenView, public dw::IBackKeyTarget {
 public:

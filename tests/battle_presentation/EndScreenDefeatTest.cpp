@@ -7,25 +7,22 @@
 #include <string>
 
 #include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/panels/BattlePanelsRegistration.h"
-#include "battle/presentation/BattlePresentationRegistration.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "core/Hooks.h"
-#include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
 #include "core/app/ZuGameManager.h"
 #include "data/model/DeadReasonResult.h"
 #include "data/model/FieldCharacter.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/ui/Label.h"
+#include "tests/battle_presentation/EndScreenScene.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
 
@@ -38,17 +35,8 @@ class EndScreenDefeat : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        RegisterBattleSession();
-        RegisterBattlePanels();
-        RegisterBattlePresentation();
-        session = Ingame::InitScenario();
-        session->game->gameStatus = GameContext::IngameStatus::Idle;
+        session = dwtest::StartEndScreenScene({"UI/GameOverEffect"});
         session->player->fieldCharacter->userNickname = "Wren";
-        // The battle scene keeps its screens hidden under the main camera.
-        pf::SceneObject* camera = pf::SceneObject::Create("Camera");
-        camera->AddComponent<pf::Camera>();
-        camera->SetTag("MainCamera");
-        pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/GameOverEffect"), camera);
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
     }
     void TearDown() override {

@@ -13,12 +13,9 @@
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
-#include "battle/panels/BattlePanelsRegistration.h"
-#include "battle/presentation/BattlePresentationRegistration.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
-#include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -28,11 +25,11 @@
 #include "data/model/BattleNotifications.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/records/BattleRecords.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "tests/battle_presentation/EndScreenScene.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
 
@@ -44,15 +41,7 @@ class EndScreenVictory : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        RegisterBattleSession();
-        RegisterBattlePanels();
-        RegisterBattlePresentation();
-        session = Ingame::InitScenario();
-        session->game->gameStatus = GameContext::IngameStatus::Idle;
-        pf::SceneObject* camera = pf::SceneObject::Create("Camera");
-        camera->AddComponent<pf::Camera>();
-        camera->SetTag("MainCamera");
-        pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/GameWinEffect"), camera);
+        session = dwtest::StartEndScreenScene({"UI/GameWinEffect"});
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();

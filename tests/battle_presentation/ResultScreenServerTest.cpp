@@ -12,12 +12,9 @@
 #include <vector>
 
 #include "battle/connection/facade/Ingame_Socket.h"
-#include "battle/panels/BattlePanelsRegistration.h"
-#include "battle/presentation/BattlePresentationRegistration.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/result/IngmeRewardLeft.h"
 #include "battle/presentation/result/Ingame_Result.h"
-#include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
@@ -30,12 +27,12 @@
 #include "net/api/IngameApi.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/ScenarioApi.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
+#include "tests/battle_presentation/EndScreenScene.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RestSessionTest.h"
@@ -50,20 +47,11 @@ protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
         RestSessionTest::SetUp();
-        RegisterBattleSession();
-        RegisterBattlePanels();
-        RegisterBattlePresentation();
         peer.Load(nlohmann::json::object());
         SignInFreshUser();
-        session = Ingame::InitScenario();
-        session->game->gameStatus = GameContext::IngameStatus::Idle;
+        session = dwtest::StartEndScreenScene({"UI/GameOverEffect", "UI/GameWinEffect", "UI/Ingame_Result"});
         session->game->mode = static_cast<int>(PlayMode::NORMAL);
         session->player->fieldCharacter->userNickname = "Wren";
-        pf::SceneObject* camera = pf::SceneObject::Create("Camera");
-        camera->AddComponent<pf::Camera>();
-        camera->SetTag("MainCamera");
-        for (const char* name : {"UI/GameOverEffect", "UI/GameWinEffect", "UI/Ingame_Result"})
-            pf::BuildTemplate(pf::Resources::Load<pf::Template>(name), camera);
         facade = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
     }

@@ -7,8 +7,6 @@
 #include <string>
 
 #include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/panels/BattlePanelsRegistration.h"
-#include "battle/presentation/BattlePresentationRegistration.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/result/IngameRewardWidget.h"
 #include "battle/presentation/result/Ingame_Result.h"
@@ -17,7 +15,6 @@
 #include "ui/UiRegistration.h"
 #include "ui/popup/PopUpControl.h"
 #include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/state/PlayerContext.h"
 #include "data/model/FieldCharacter.h"
@@ -26,13 +23,13 @@
 #include "core/text/LocalizationDB.h"
 #include "data/model/DeadReasonResult.h"
 #include "data/records/BattleRecords.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/battle_presentation/EndScreenScene.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
 
@@ -45,17 +42,8 @@ class ResultScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        RegisterBattleSession();
-        RegisterBattlePanels();
-        RegisterBattlePresentation();
-        session = Ingame::InitScenario();
-        session->game->gameStatus = GameContext::IngameStatus::Idle;
+        session = dwtest::StartEndScreenScene({"UI/Ingame_Result", "UI/GameOverEffect"});
         session->game->mode = static_cast<int>(PlayMode::NORMAL);
-        pf::SceneObject* camera = pf::SceneObject::Create("Camera");
-        camera->AddComponent<pf::Camera>();
-        camera->SetTag("MainCamera");
-        for (const char* name : {"UI/Ingame_Result", "UI/GameOverEffect"})
-            pf::BuildTemplate(pf::Resources::Load<pf::Template>(name), camera);
     }
     void TearDown() override {
         ResultScreenHooks::Get() = {};

@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/panels/BattlePanelsRegistration.h"
-#include "battle/presentation/BattlePresentationRegistration.h"
 #include "battle/presentation/result/IngmeRewardLeft.h"
 #include "battle/presentation/result/Ingame_Result.h"
-#include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "core/text/LocalizationDB.h"
@@ -19,7 +16,6 @@
 #include "data/records/BattleRecords.h"
 #include "data/records/PlayModeExtension.h"
 #include "data/records/User.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -27,6 +23,7 @@
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/battle_presentation/EndScreenScene.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
 
@@ -40,15 +37,7 @@ class ResultSummary : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        RegisterBattleSession();
-        RegisterBattlePanels();
-        RegisterBattlePresentation();
-        session = Ingame::InitScenario();
-        session->game->gameStatus = GameContext::IngameStatus::Idle;
-        pf::SceneObject* camera = pf::SceneObject::Create("Camera");
-        camera->AddComponent<pf::Camera>();
-        camera->SetTag("MainCamera");
-        pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/Ingame_Result"), camera);
+        session = dwtest::StartEndScreenScene({"UI/Ingame_Result"});
         result.gainedRankPoint = 30;
         result.boostBonusRankPoint = 6;
         result.playerCount = 18;
