@@ -3,6 +3,7 @@
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/panels/ChattingManager.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/GameWinEffect.h"
@@ -74,6 +75,9 @@ void RegisterEndScreens() {
     actions.ingameResultIsServerClose = [] {
         const Ingame_Result* screen = Ingame_Result::inst();
         return screen && screen->GetServerClose();
+    };
+    ResultScreenHooks::Get().chattingManagerOpenPopup = [] {
+        if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();
     };
     dw::IngameRequestFailedHooks::Get().gameLose = [] {
         if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->GameLose();
