@@ -98,6 +98,13 @@ TEST_F(ResultScreenServer, TheVictoryShowsAfterAnEarlierResultRequestAndTheResul
     EXPECT_EQ(Screen().p_battleResult()->rank, 2) << "the sample's reward";
 }
 
+TEST_F(ResultScreenServer, AWinWhoseResultRequestFailsStillShowsTheVictory) {
+    peer.Load({{"result", {{"cod", 9011}, {"msg", "no reward"}}}});
+    facade->StartWin("Wren");
+    ASSERT_TRUE(StepUntil([] { return GameWinEffect::inst()->IsOpened(); }));
+    EXPECT_EQ(Logged("[Ingame_Socket.BattleResult] NULL RESULT"), 1);
+}
+
 TEST_F(ResultScreenServer, ARewardThatRaisesTheLeaguePlaysThePromotion) {
     int rankUps = 0;
     ResultScreenHooks::Get().rankUpEffectShowRankUpEffect = [&] { ++rankUps; };

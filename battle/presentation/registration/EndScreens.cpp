@@ -59,6 +59,9 @@ void RegisterEndScreens() {
     actions.gameWinEffectGameWin = [](const Duskwarden::Model::BattleResult& result, float delay) {
         if (GameWinEffect* victory = GameWinEffect::inst()) victory->GameWin(&result, delay);
     };
+    actions.gameWinEffectGameWinNoResult = [](float delay) {
+        if (GameWinEffect* victory = GameWinEffect::inst()) victory->GameWin(nullptr, delay);
+    };
     socket.setResult = [](const Duskwarden::Model::BattleResult& result) {
         if (Ingame_Result* screen = Ingame_Result::inst()) screen->SetResult(result);
     };
