@@ -28,6 +28,17 @@ bool InTeamMode() {
                static_cast<Duskwarden::Model::PlayMode>(session->game->mode));
 }
 
+Duskwarden::Model::PlayMode CurrentMode() {
+    const Ingame* session = Ingame::inst();
+    return session && session->game ? static_cast<Duskwarden::Model::PlayMode>(session->game->mode)
+                                    : Duskwarden::Model::PlayMode::NONE;
+}
+
+const TeamGameContext* TeamContext() {
+    const Ingame* session = Ingame::inst();
+    return session && session->game ? dynamic_cast<const TeamGameContext*>(session->game.get()) : nullptr;
+}
+
 GameContext::IngameStatus GameStatus() {
     const Ingame* session = Ingame::inst();
     return session && session->game ? session->game->gameStatus : GameContext::IngameStatus::None;
@@ -67,8 +78,8 @@ void StopBattleRunning(bool releaseScenario) {
 }
 
 void ShowTeamMates(const std::vector<pf::Ref<pf::ui::TextureWidget>>& slots) {
-    Ingame* session = Ingame::inst();
-    const auto* team = session && session->game ? dynamic_cast<const TeamGameContext*>(session->game.get()) : nullptr;
+    const Ingame* session = Ingame::inst();
+    const TeamGameContext* team = TeamContext();
     if (!team) return;
     std::vector<Duskwarden::Model::TeamPlayer> mates = team->GetTeamPlayers().value_or(
         std::vector<Duskwarden::Model::TeamPlayer>{});
@@ -84,8 +95,7 @@ void ShowTeamMates(const std::vector<pf::Ref<pf::ui::TextureWidget>>& slots) {
 }
 
 std::int32_t OwnTeamScore(const Duskwarden::Model::WinTeamNoti& notice) {
-    const Ingame* session = Ingame::inst();
-    const auto* team = session && session->game ? dynamic_cast<const TeamGameContext*>(session->game.get()) : nullptr;
+    const TeamGameContext* team = TeamContext();
     const bool red = team && team->teamNumber == static_cast<int>(Duskwarden::Model::TeamNumber::RED);
     return red ? notice.scoreRed : notice.scoreBlue;
 }

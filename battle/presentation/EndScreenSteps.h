@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/session/state/GameContext.h"
+#include "core/config/ModelEnums.h"
 #include "platform/engine/Object.h"
 
 namespace Duskwarden::Model {
@@ -17,8 +18,14 @@ class Label;
 class TextureWidget;
 } // namespace pf::ui
 
+class TeamGameContext;
+
 namespace endscreen {
 bool InTeamMode();
+// The mode of the running match; NONE without one.
+Duskwarden::Model::PlayMode CurrentMode();
+// The team match's context; none outside a team match.
+const TeamGameContext* TeamContext();
 GameContext::IngameStatus GameStatus();
 bool TutorialRunning();
 void SetText(pf::ui::Label* label, std::string text);

@@ -47,7 +47,6 @@ using Duskwarden::Model::DeadReasonResult;
 using Duskwarden::Model::WinTeamNoti;
 
 namespace {
-constexpr int kTeamPics = 3;
 constexpr float kShadowAlpha = 0.4f;
 constexpr float kFadeSeconds = 1.0f;
 constexpr float kHealthBarSettled = 0.001f;
@@ -58,19 +57,9 @@ Ingame* Session() { return Ingame::inst(); }
 using namespace endscreen;
 
 void GameOverEffect::BuildTemplate(pf::SceneObject& root) {
-    using pf::CreateChild;
-    using pf::TemplateRoot;
     root.AddComponent<pf::ui::Panel>();
-    CreateChild(root, "Shadow_Black", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>()->SetAlpha(0.f);
-    CreateChild(root, "Pic", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
-    pf::SceneObject* teamView = CreateChild(root, "Team", TemplateRoot::UI);
-    for (int i = 1; i <= kTeamPics; ++i)
-        CreateChild(*teamView, pf::Format("Pic_{0:00}", i), TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
-    for (const char* label : {"Label_Code", "Label_DeadReason", "Label_Message"})
-        CreateChild(root, label, TemplateRoot::UI)->AddComponent<pf::ui::Label>();
-    CreateChild(*CreateChild(root, "GameWin", TemplateRoot::UI), "btn_off", TemplateRoot::UI)->SetActive(false);
-    root.AddComponent<pf::Animator>();
-    root.AddComponent<EndGameAnimation>();
+    pf::CreateChild(root, "Shadow_Black", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>()->SetAlpha(0.f);
+    BuildView(root, {"Label_DeadReason"});
     root.AddComponent<GameOverEffect>();
     root.SetActive(false);
 }
@@ -87,23 +76,10 @@ void GameOverEffect::FindParts() {
     partsFound = true;
     BackKeyControl::RegisterTarget(dw::BackKeyTarget::GameOverEffect, this, this);
     pf::SceneObject* root = gameObject();
-    using dw::hud::ComponentAt;
-    using dw::hud::ObjectAt;
-    objBgShadow_Black = pf::Ref<pf::SceneObject>(ObjectAt(root, "Shadow_Black"));
-    anim = pf::Ref<pf::Animator>(root->GetComponent<pf::Animator>());
-    pic = pf::Ref<pf::ui::TextureWidget>(ComponentAt<pf::ui::TextureWidget>(root, "Pic"));
-    team = pf::Ref<pf::SceneObject>(ObjectAt(root, "Team"));
-    team_pics.clear();
-    for (int i = 1; i <= kTeamPics; ++i)
-        team_pics.emplace_back(ComponentAt<pf::ui::TextureWidget>(root, pf::Format("Team/Pic_{0:00}", i)));
-    char_subjecCode = pf::Ref<pf::ui::Label>(ComponentAt<pf::ui::Label>(root, "Label_Code"));
-    deadReasonLabel = pf::Ref<pf::ui::Label>(ComponentAt<pf::ui::Label>(root, "Label_DeadReason"));
-    message = pf::Ref<pf::ui::Label>(ComponentAt<pf::ui::Label>(root, "Label_Message"));
-    button = pf::Ref<pf::SceneObject>(ObjectAt(root, "GameWin/btn_off"));
-    endGameAnimation = pf::Ref<EndGameAnimation>(root->GetComponent<EndGameAnimation>());
+    FindView(root);
+    objBgShadow_Black = pf::Ref<pf::SceneObject>(dw::hud::ObjectAt(root, "Shadow_Black"));
+    deadReasonLabel = LabelAt(root, "Label_DeadReason");
 }
-
-bool GameOverEffect::EnabledButton() const { return button && button->ActiveSelf(); }
 
 void GameOverEffect::SetupDeadResult(const DeadReasonResult* reason) {
     if (InTeamMode()) return;
@@ -202,10 +178,14 @@ void GameOverEffect::GameLose_Active() {
     StartRoutine(CheckIngameStatus(), "CheckIngameStatus");
 }
 
-bool GameOverEffect::IsWaitingStatus() const {
+bool GameOverEffect::IsWaitingStatus() {
     if (GameStatus() != GameContext::IngameStatus::Idle) return true;
-    const Ingame_Basic* hud = Ingame_Basic::inst();
-    return hud && hud->GetHealthEffectProgress() > kHealthBarSettled;
+    Ingame_Basic* hud = Ingame_Basic::inst();
+    if (hud && hud->GetHealthEffectProgress() > kHealthBarSettled) return true;
+    const auto& banner = ResultScreenHooks::Get().eventEffectIsPlayingEvent;
+    if (!banner || !banner()) return false;
+    if (hud && hud->IsOpened() && !hud->IsFading()) IngamePanelManager::Instance().closePanel(hud);
+    return true;
 }
 
 pf::Routine GameOverEffect::CheckIngameStatus() {
@@ -263,7 +243,7 @@ pf::Routine GameOverEffect::FadeSteps() {
         }
         if (shadow) shadow->SetAlpha(to);
     }
-    if (anim) anim->SetBool("Start", true);
+    StartEndAnimation();
 }
 
 void GameOverEffect::OnClickEnd() {

@@ -14,8 +14,8 @@
 //   revival); only the team's loss opens the screen.
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "battle/presentation/EndScreenView.h"
 #include "battle/session/panels/Ingame_Panel.h"
 #include "core/Hooks.h"
 #include "data/model/DeadReasonResult.h"
@@ -27,28 +27,21 @@ struct BattleResult;
 struct WinTeamNoti;
 } // namespace Duskwarden::Model
 namespace pf {
-class Animator;
 class SceneObject;
 } // namespace pf
 namespace pf::ui {
 class Label;
-class TextureWidget;
-class Widget;
 } // namespace pf::ui
-class EndGameAnimation;
 
-class GameOverEffect : public Ingame_Panel<GameOverEffect>, public dw::IBackKeyTarget {
+class GameOverEffect : public Ingame_Panel<GameOverEffect>, public EndScreenView, public dw::IBackKeyTarget {
 public:
     static constexpr float MAX_WAIT_TIME = 5.0f;
 
-    // The tree ("UI/GameOverEffect"): "Shadow_Black", "Pic", "Team" with
-    // "Team/Pic_01".., "Label_Code", "Label_DeadReason", "Label_Message", the
-    // continue button "GameWin/btn_off"; an Animator and the EndGameAnimation
-    // on the root.
+    // The tree ("UI/GameOverEffect"): the end screens' view with
+    // "Label_DeadReason", and the black shadow "Shadow_Black".
     static void BuildTemplate(pf::SceneObject& root);
 
     bool IsDoingEffect() const { return isDoingEffect; }
-    bool EnabledButton() const;
     const std::optional<Duskwarden::Model::DeadReasonResult>& p_deadReasonResult() const { return deadReasonResult; }
 
     // A solo defeat's portrait, names and reason; asks for the statuses and
@@ -61,8 +54,9 @@ public:
     // sequence itself starts once.
     void GameLose_Active();
     // Waits for the battle view: a fight or search still playing, the health
-    // bar still moving.
-    bool IsWaitingStatus() const;
+    // bar still moving, an event banner still playing (the main HUD is closed
+    // meanwhile).
+    bool IsWaitingStatus();
     void ShowLose();
     void OnClickEnd();
     void OnBackKey();
@@ -76,15 +70,7 @@ public:
     static std::string RenderMessage_Team(const Duskwarden::Model::WinTeamNoti* notice);
 
     pf::Ref<pf::SceneObject> objBgShadow_Black;
-    pf::Ref<pf::Animator> anim;
-    pf::Ref<pf::ui::TextureWidget> pic;
-    pf::Ref<pf::SceneObject> team;
-    std::vector<pf::Ref<pf::ui::TextureWidget>> team_pics;
-    pf::Ref<pf::ui::Label> char_subjecCode;
     pf::Ref<pf::ui::Label> deadReasonLabel;
-    pf::Ref<pf::ui::Label> message;
-    pf::Ref<pf::SceneObject> button;
-    pf::Ref<EndGameAnimation> endGameAnimation;
     float waitTime = 0;
 
 protected:

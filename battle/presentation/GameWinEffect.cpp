@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/presentation/EndGameAnimation.h"
@@ -20,6 +21,8 @@
 #include "battle/session/state/TeamContexts.h"
 #include "core/app/BackKeyControl.h"
 #include "core/app/ZuGameManager.h"
+#include "core/Hooks.h"
+#include "core/ui/ZuUIManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
@@ -46,7 +49,32 @@ using Duskwarden::Model::WinTeamNoti;
 using namespace endscreen;
 
 namespace {
-constexpr int kTeamPics = 3;
+constexpr int kTutorialAtFirst = 201;
+constexpr int kTutorialAtSecond = 202;
+constexpr float kTutorialFade = 0.5f;
+constexpr int kNightBackground = 1000;
+
+// The global fade: out (dark) or in; without the fade screen at once.
+void FadeScreen(bool out, std::function<void()> next) {
+    auto* fade = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>();
+    if (!fade) {
+        next();
+        return;
+    }
+    if (out)
+        fade->FadeOut(0, kTutorialFade, std::move(next));
+    else
+        fade->FadeIn(0, kTutorialFade, std::move(next));
+}
+
+// The story background of the player's area, the night picture at night.
+std::string StoryAreaName() {
+    const Ingame* session = Ingame::inst();
+    const auto& name = ResultScreenHooks::Get().storyBackgroundName;
+    if (!session || !session->player || !name) return {};
+    const bool night = session->game && session->game->IsNight();
+    return name(session->player->currentFieldType + (night ? kNightBackground : 0));
+}
 
 // What the runner-up entries of the final statuses say about the win.
 EndScreenFlavour::VictoryFacts RunnerUpFacts(const BattleStatusResult* status) {
@@ -68,18 +96,8 @@ EndScreenFlavour::VictoryFacts RunnerUpFacts(const BattleStatusResult* status) {
 } // namespace
 
 void GameWinEffect::BuildTemplate(pf::SceneObject& root) {
-    using pf::CreateChild;
-    using pf::TemplateRoot;
     root.AddComponent<pf::ui::Panel>();
-    CreateChild(root, "Pic", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
-    pf::SceneObject* teamView = CreateChild(root, "Team", TemplateRoot::UI);
-    for (int i = 1; i <= kTeamPics; ++i)
-        CreateChild(*teamView, pf::Format("Pic_{0:00}", i), TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
-    for (const char* label : {"Label_Code", "Label_Message", "Label_Comment"})
-        CreateChild(root, label, TemplateRoot::UI)->AddComponent<pf::ui::Label>();
-    CreateChild(*CreateChild(root, "GameWin", TemplateRoot::UI), "btn_off", TemplateRoot::UI)->SetActive(false);
-    root.AddComponent<pf::Animator>();
-    root.AddComponent<EndGameAnimation>();
+    BuildView(root, {"Label_Comment"});
     root.AddComponent<GameWinEffect>();
     root.SetActive(false);
 }
@@ -96,22 +114,9 @@ void GameWinEffect::FindParts() {
     partsFound = true;
     BackKeyControl::RegisterTarget(dw::BackKeyTarget::GameWinEffect, this, this);
     pf::SceneObject* root = gameObject();
-    using dw::hud::ComponentAt;
-    using dw::hud::ObjectAt;
-    anim = pf::Ref<pf::Animator>(root->GetComponent<pf::Animator>());
-    pic = pf::Ref<pf::ui::TextureWidget>(ComponentAt<pf::ui::TextureWidget>(root, "Pic"));
-    team = pf::Ref<pf::SceneObject>(ObjectAt(root, "Team"));
-    team_pics.clear();
-    for (int i = 1; i <= kTeamPics; ++i)
-        team_pics.emplace_back(ComponentAt<pf::ui::TextureWidget>(root, pf::Format("Team/Pic_{0:00}", i)));
-    char_subjecCode = pf::Ref<pf::ui::Label>(ComponentAt<pf::ui::Label>(root, "Label_Code"));
-    message = pf::Ref<pf::ui::Label>(ComponentAt<pf::ui::Label>(root, "Label_Message"));
-    comment = pf::Ref<pf::ui::Label>(ComponentAt<pf::ui::Label>(root, "Label_Comment"));
-    button = pf::Ref<pf::SceneObject>(ObjectAt(root, "GameWin/btn_off"));
-    endGameAnimation = pf::Ref<EndGameAnimation>(root->GetComponent<EndGameAnimation>());
+    FindView(root);
+    comment = LabelAt(root, "Label_Comment");
 }
-
-bool GameWinEffect::EnabledButton() const { return button && button->ActiveSelf(); }
 
 void GameWinEffect::GameWin(const BattleResult* result, float time) {
     FindParts();
@@ -120,16 +125,59 @@ void GameWinEffect::GameWin(const BattleResult* result, float time) {
     SetText(message.Get(), LocalizationDB::LoadText("실험체가 생존에 성공하였습니다."));
     ShowOwnCharacter(pic.Get(), char_subjecCode.Get());
 
-    if (Ingame_Socket* socket = Ingame_Socket::instance()) {
+    std::shared_ptr<const BattleResult> kept = result ? std::make_shared<BattleResult>(*result) : nullptr;
+    if (Ingame_Socket::instance()) {
+        const auto& hooks = dw::IngameSocketHooks::Get();
+        const int tutorial = hooks.tutorialCode ? hooks.tutorialCode() : 0;
         pf::Ref<GameWinEffect> self(this);
-        std::shared_ptr<const BattleResult> kept = result ? std::make_shared<BattleResult>(*result) : nullptr;
-        socket->BattleStatus([self, kept](std::shared_ptr<BattleStatusResult> status) {
-            if (GameWinEffect* live = self.Get()) SetText(live->comment.Get(), RenderMessage(kept.get(), status.get()));
-        });
+        if (tutorial == kTutorialAtSecond) {
+            FadeScreen(true, [self, kept, time] {
+                if (GameWinEffect* live = self.Get()) live->TutorialWin(kept, time, "Expert_4", {});
+            });
+            return;
+        }
+        if (tutorial == kTutorialAtFirst) {
+            const std::string field = StoryAreaName();
+            FadeScreen(true, [self, kept, time, field] {
+                if (GameWinEffect* live = self.Get()) live->TutorialWin(kept, time, "Expert_2", {{"currentField", field}});
+            });
+            return;
+        }
+        RequestComment(kept);
     } else {
         SetText(comment.Get(), LocalizationDB::LoadText("튜토리얼 우승"));
     }
     PrepareEffect(time);
+}
+
+void GameWinEffect::RequestComment(std::shared_ptr<const BattleResult> result) {
+    Ingame_Socket* socket = Ingame_Socket::instance();
+    if (!socket) return;
+    pf::Ref<GameWinEffect> self(this);
+    socket->BattleStatus([self, result](std::shared_ptr<BattleStatusResult> status) {
+        if (GameWinEffect* live = self.Get()) SetText(live->comment.Get(), RenderMessage(result.get(), status.get()));
+    });
+}
+
+void GameWinEffect::TutorialWin(std::shared_ptr<const BattleResult> result, float time, const std::string& code,
+                                const std::vector<std::pair<std::string, std::string>>& variables) {
+    pf::Ref<GameWinEffect> self(this);
+    auto afterStory = [self, result, time] {
+        FadeScreen(false, [self, result, time] {
+            GameWinEffect* live = self.Get();
+            if (!live) return;
+            live->RequestComment(result);
+            live->PrepareEffect(time);
+        });
+    };
+    const auto& story = ResultScreenHooks::Get().zuTutorialStoryManagerStartStory;
+    if (!story) {
+        // Without the story player the victory still shows.
+        ZuLogger::LogError("[GameWinEffect.TutorialWin] no story player for " + code);
+        afterStory();
+        return;
+    }
+    story(code, variables, std::move(afterStory));
 }
 
 void GameWinEffect::GameWin_Team(const WinTeamNoti& notice, float time) {
@@ -142,9 +190,7 @@ void GameWinEffect::GameWin_Team(const WinTeamNoti& notice, float time) {
             if (GameWinEffect* live = self.Get()) SetText(live->comment.Get(), RenderMessage_Team(&notice));
         });
     }
-    Ingame* session = Ingame::inst();
-    const auto* teamContext = session && session->game ? dynamic_cast<const TeamGameContext*>(session->game.get())
-                                                       : nullptr;
+    const TeamGameContext* teamContext = TeamContext();
     auto mode = EndGameAnimation::GameMode::Normal;
     if (!teamContext) {
         SetText(message.Get(), LocalizationDB::LoadText("통신이 원활하지 않습니다"));
@@ -194,7 +240,7 @@ void GameWinEffect::ShowWin() {
     ZuLogger::Log("[WIN] ShowWin");
     if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->CloseAllPanel();
     IngamePanelManager::Instance().openPanel(this);
-    if (anim) anim->SetBool("Start", true);
+    StartEndAnimation();
 }
 
 void GameWinEffect::OnClickEnd() {
@@ -227,9 +273,7 @@ std::string GameWinEffect::RenderMessage(const BattleResult* result, const Battl
 }
 
 std::string GameWinEffect::RenderMessage_Team(const WinTeamNoti* notice) {
-    const Ingame* session = Ingame::inst();
-    const auto* teamContext = session && session->game ? dynamic_cast<const TeamGameContext*>(session->game.get())
-                                                       : nullptr;
+    const TeamGameContext* teamContext = TeamContext();
     if (!notice || !teamContext) return LocalizationDB::LoadText(EndScreenFlavour::UnknownVictory);
     const bool draw = teamContext->endResult == TeamGameContext::TeamResult::DRAW;
     return EndScreenFlavour::Draw(EndScreenFlavour::TeamVictory(draw, OwnTeamScore(*notice)));

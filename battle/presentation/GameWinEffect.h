@@ -6,8 +6,10 @@
 // end hands over to the result screen, once.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/presentation/EndScreenView.h"
 #include "battle/session/panels/Ingame_Panel.h"
 #include "core/Hooks.h"
 #include "platform/engine/Object.h"
@@ -19,27 +21,26 @@ struct BattleStatusResult;
 struct WinTeamNoti;
 } // namespace Duskwarden::Model
 namespace pf {
-class Animator;
 class SceneObject;
 } // namespace pf
 namespace pf::ui {
 class Label;
-class TextureWidget;
 } // namespace pf::ui
-class EndGameAnimation;
 
-class GameWinEffect : public Ingame_Panel<GameWinEffect>, public dw::IBackKeyTarget {
+class GameWinEffect : public Ingame_Panel<GameWinEffect>, public EndScreenView, public dw::IBackKeyTarget {
 public:
     static constexpr float MAX_WAIT_TIME = 2.0f;
 
-    // The tree ("UI/GameWinEffect"): "Pic", "Team" with "Team/Pic_01"..,
-    // "Label_Code", "Label_Message", "Label_Comment", the continue button
-    // "GameWin/btn_off"; an Animator and the EndGameAnimation on the root.
+    // The tree ("UI/GameWinEffect"): the end screens' view with
+    // "Label_Comment" (the flavour text; "Label_Message" is the headline).
     static void BuildTemplate(pf::SceneObject& root);
 
-    bool EnabledButton() const;
     // A solo victory after `time` seconds; none for a scripted scenario.
     void GameWin(const Duskwarden::Model::BattleResult* result, float time);
+    // A victory in a guided tutorial: the story `code` plays with its script
+    // `variables`, then the victory as usual.
+    void TutorialWin(std::shared_ptr<const Duskwarden::Model::BattleResult> result, float time,
+                     const std::string& code, const std::vector<std::pair<std::string, std::string>>& variables);
     void GameWin_Team(const Duskwarden::Model::WinTeamNoti& notice, float time);
     void OnClickEnd();
     void OnBackKey();
@@ -52,15 +53,7 @@ public:
     static std::string RenderMessage_Team(const Duskwarden::Model::WinTeamNoti* notice);
 
     float waitTime = 0;
-    pf::Ref<pf::Animator> anim;
-    pf::Ref<pf::ui::TextureWidget> pic;
-    pf::Ref<pf::SceneObject> team;
-    std::vector<pf::Ref<pf::ui::TextureWidget>> team_pics;
-    pf::Ref<pf::ui::Label> char_subjecCode;
-    pf::Ref<pf::ui::Label> message;
     pf::Ref<pf::ui::Label> comment;
-    pf::Ref<pf::SceneObject> button;
-    pf::Ref<EndGameAnimation> endGameAnimation;
 
 protected:
     void _OnCreate() override;
@@ -70,6 +63,8 @@ private:
     void PrepareEffect(float time);
     pf::Routine CheckIngameStatus(float time);
     void ShowWin();
+    // Asks for the match's statuses; their reply writes the flavour text.
+    void RequestComment(std::shared_ptr<const Duskwarden::Model::BattleResult> result);
 
     bool isClickedBtnEnd = false;
     bool partsFound = false;

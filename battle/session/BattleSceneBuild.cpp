@@ -81,6 +81,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     // --- The league change overlays over the result screen (charleague) ---
     FromTemplateAbove(*camera, "UI/RankUpEffect", "RankUpEffect");
     FromTemplateAbove(*camera, "UI/RankDownEffect", "RankDownEffect");
+    FromTemplateAbove(*camera, "UI/ZuUIB_Tournament_Win_Panel", "ZuUIB_Tournament_Win_Panel");
     // --- the crafting panel (crafting) ---
     FromTemplateAbove(*camera, "UI/Ingame_MakeItem", "Ingame_MakeItem");
     // --- the character panel (charleague) ---

@@ -63,7 +63,7 @@ struct BattleResult {
     bool enableExpertResearchSupport = false;
     std::int32_t assistKillCount = 0;
     bool hackingWin = false;
-    UpgradeLeagueInfo upgradeLeagueInfo;
+    std::optional<UpgradeLeagueInfo> upgradeLeagueInfo; // none: no promotion series
     bool startUpgradeLeague = false;
     LeagueBorder tournamentleagueBorder = LeagueBorder::NONE;
     std::int32_t tournamentStage = 0;

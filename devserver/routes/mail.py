@@ -16,13 +16,15 @@ and leaves the group (in no group: USER_NOT_IN_MINI_LEAGUE, 10100).
 
 Scenario tasks: "/scenario/{task}/rewardAndClearedCount" tells how often the
 task was cleared, "/scenario/{task}/clear" clears it once more and hands its
-reward."""
+reward, only for a run of the session's user that "/scenario/{task}/start"
+recorded and not yet paid (routes/scenario_runs.py)."""
 
 import time
 
 from aiohttp import web
 
 from .api import envelope, needs_session
+from .scenario_runs import ABNORMAL_ACCESS, take_run
 from .users import note
 
 USER_NOT_IN_MINI_LEAGUE = 10100
@@ -158,6 +160,8 @@ async def task_status(request):
 async def task_clear(request):
     await note(request)
     task = int(request.match_info["task"])
+    if not take_run(request, task):
+        return web.json_response(envelope(ABNORMAL_ACCESS, "ABNORMAL_ACCESS", 0, None))
     counts = cleared(request)
     counts[task] = counts.get(task, 0) + 1
     return web.json_response(envelope(results={"taskReward": {"tsn": task, "gld": 100, "gem": 5, "rpt": 10},

@@ -4,7 +4,8 @@ but for the scenario start, the battle options (BattleOptionParam) as JSON body:
 - POST "/ingame/create/{mode}" and "/ingame/createOpen/{mode}": a new private or open room;
 - POST "/ingame/join/{mode}/{roomKey}" and "/ingame/joinOpen/{mode}/{roomKey}/{password}": a room
   named by its key (and, for an open room, its password);
-- GET "/scenario/{task}/start": the room of a scenario task.
+- GET "/scenario/{task}/start": the room of a scenario task; the run is recorded for the clear
+  (routes/scenario_runs.py).
 
 They answer the IngameRequestResult of content/rooms/serverInfo.json; its server address, when
 empty, becomes the battle peer on this server (ws://127.0.0.1:PORT/battle/ws), where the room
@@ -23,6 +24,7 @@ import os
 from aiohttp import web
 
 from .api import envelope, needs_session
+from .scenario_runs import note_run
 
 SERVER_INFO = os.path.join("rooms", "serverInfo.json")
 ROOMS = os.path.join("rooms", "rooms.json")
@@ -75,6 +77,8 @@ def _room(kind, with_key, with_body=True):
             refusal = _room_refusal(request, info["roomKey"])
             if refusal is not None:
                 return refusal
+        if kind == "scenarioStart":
+            note_run(request, int(info["task"]))
         return web.json_response(envelope(results=_server_info(request)))
     handler.__name__ = kind
     return handler

@@ -338,17 +338,20 @@ protected:
     std::vector<std::string> popups;
 };
 
-TEST_F(IngameSocketResultTest, TwoCallsInOneBattleSendOneReportAndCallBackOnceWithTheReward) {
+TEST_F(IngameSocketResultTest, TwoCallsInOneBattleSendOneReportAndBothAreCalledBackWithTheReward) {
     OvikLatencyLogger::disconnectCount() = 2;
-    facade->GetGameResult(Recorder());
-    facade->GetGameResult(Recorder());
+    std::vector<std::shared_ptr<Duskwarden::Model::BattleResult>> got;
+    const auto keep = [&](std::shared_ptr<Duskwarden::Model::BattleResult> result) { got.push_back(result); };
+    facade->GetGameResult(keep);
+    facade->GetGameResult(keep);
     engine.Step(0.2f);
     EXPECT_TRUE(Posted().empty()) << "nothing before the 0.3 s wait";
-    ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
+    ASSERT_TRUE(StepUntil([&] { return got.size() == 2; }));
     StepUntil([] { return false; }, 0.5);
-    EXPECT_EQ(calls, 1) << "the second routine ended after its wait";
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->rank, 2);
+    ASSERT_EQ(got.size(), 2u) << "the caller that came while the request was under way is answered too";
+    ASSERT_NE(got[0], nullptr);
+    EXPECT_EQ(got[0], got[1]);
+    EXPECT_EQ(got[0]->rank, 2);
     EXPECT_TRUE(facade->BanExitResult);
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
     EXPECT_EQ(ZuPlayerInfo::Get().p_carnivorousTenPlay, 1);
@@ -359,6 +362,21 @@ TEST_F(IngameSocketResultTest, TwoCallsInOneBattleSendOneReportAndCallBackOnceWi
     EXPECT_EQ(bodies[0].Get("lacn").AsInt64(), 0);
     EXPECT_TRUE(bodies[0].Get("isgm").AsBool());
     EXPECT_EQ(OvikLatencyLogger::disconnectCount(), 0) << "the statistics start again after the report";
+}
+
+TEST_F(IngameSocketResultTest, ACallAfterTheResultArrivedGetsTheKeptResultWithoutAnotherRequest) {
+    facade->GetGameResult(Recorder());
+    ASSERT_TRUE(StepUntil([&] { return calls == 1; }));
+    const auto first = last;
+    facade->GetGameResult(Recorder());
+    ASSERT_TRUE(StepUntil([&] { return calls == 2; }));
+    EXPECT_EQ(last, first);
+    EXPECT_EQ(Posted().size(), 1u);
+
+    facade->ForgetBattleResult();
+    facade->GetGameResult(Recorder());
+    ASSERT_TRUE(StepUntil([&] { return calls == 3; }));
+    EXPECT_EQ(Posted().size(), 2u) << "a new battle asks for its own result";
 }
 
 TEST_F(IngameSocketResultTest, AMissingResultShowsNullResultCallsBackWithNoneAndAllowsAnotherTry) {

@@ -7,22 +7,22 @@
 #include <string>
 
 #include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/panels/BattlePanelsRegistration.h"
-#include "battle/presentation/BattlePresentationRegistration.h"
+#include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameOverEffect.h"
-#include "battle/session/BattleSessionRegistration.h"
+#include "battle/presentation/result/Ingame_Result.h"
+#include "core/Hooks.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
 #include "core/app/ZuGameManager.h"
 #include "data/model/DeadReasonResult.h"
 #include "data/model/FieldCharacter.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/ui/Label.h"
+#include "tests/battle_presentation/EndScreenScene.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
 
@@ -35,17 +35,8 @@ class EndScreenDefeat : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        RegisterBattleSession();
-        RegisterBattlePanels();
-        RegisterBattlePresentation();
-        session = Ingame::InitScenario();
-        session->game->gameStatus = GameContext::IngameStatus::Idle;
+        session = dwtest::StartEndScreenScene({"UI/GameOverEffect"});
         session->player->fieldCharacter->userNickname = "Wren";
-        // The battle scene keeps its screens hidden under the main camera.
-        pf::SceneObject* camera = pf::SceneObject::Create("Camera");
-        camera->AddComponent<pf::Camera>();
-        camera->SetTag("MainCamera");
-        pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/GameOverEffect"), camera);
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
     }
     void TearDown() override {
@@ -121,6 +112,54 @@ TEST_F(EndScreenDefeat, OwnDeathInATeamModeOpensNothing) {
     Run(0.5f);
     EXPECT_FALSE(Screen().IsDoingEffect());
     EXPECT_FALSE(Screen().p_deadReasonResult().has_value());
+    EXPECT_FALSE(Screen().IsOpened());
+}
+
+TEST_F(EndScreenDefeat, AnEventBannerHoldsTheScreenUntilItEndsOrFiveSecondsPass) {
+    bool banner = true;
+    ResultScreenHooks::Get().eventEffectIsPlayingEvent = [&] { return banner; };
+    Die(DeadReasonResult::Type::Damage, "Moss");
+    Run(2.0f);
+    EXPECT_FALSE(Screen().IsOpened()) << "the banner still plays";
+    banner = false;
+    Run(0.1f);
+    EXPECT_TRUE(Screen().IsOpened());
+    EXPECT_FALSE(Logged("[GameOverEffect] time out"));
+    ResultScreenHooks::Get() = {};
+}
+
+TEST_F(EndScreenDefeat, ABannerThatNeverEndsIsCutOffAfterFiveSeconds) {
+    ResultScreenHooks::Get().eventEffectIsPlayingEvent = [] { return true; };
+    Die(DeadReasonResult::Type::Damage, "Moss");
+    Run(4.9f);
+    EXPECT_FALSE(Screen().IsOpened());
+    Run(0.3f);
+    EXPECT_TRUE(Screen().IsOpened());
+    EXPECT_TRUE(Logged("[GameOverEffect] time out"));
+    ResultScreenHooks::Get() = {};
+}
+
+TEST_F(EndScreenDefeat, TheContinueButtonComesWithTheEndAnimationAndTheBackKeySkipsIt) {
+    Die(DeadReasonResult::Type::Damage, "Moss");
+    Run(0.2f);
+    ASSERT_TRUE(Screen().IsOpened());
+    Run(3.0f); // the wait and the two fade steps
+    EXPECT_FALSE(Screen().EnabledButton());
+    EXPECT_FALSE(Screen().IsBackKeyActive(dw::BackKeyTarget::GameOverEffect));
+    Run(EndGameAnimation::ButtonTime + 0.1f);
+    ASSERT_TRUE(Screen().EnabledButton());
+    EXPECT_TRUE(Screen().IsBackKeyActive(dw::BackKeyTarget::GameOverEffect));
+    Screen().OnBackKey(dw::BackKeyTarget::GameOverEffect);
+    EXPECT_FALSE(Screen().EnabledButton());
+    Run(0.5f);
+    EXPECT_FALSE(Screen().IsOpened()) << "the skip ends in the hand-over";
+}
+
+TEST_F(EndScreenDefeat, TheEndAnimationHandsOverByItselfAtItsEnd) {
+    Die(DeadReasonResult::Type::Damage, "Moss");
+    Run(0.2f + 3.0f + EndGameAnimation::Length - 0.2f);
+    EXPECT_TRUE(Screen().IsOpened());
+    Run(0.4f);
     EXPECT_FALSE(Screen().IsOpened());
 }
 

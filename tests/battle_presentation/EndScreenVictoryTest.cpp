@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/panels/BattlePanelsRegistration.h"
-#include "battle/presentation/BattlePresentationRegistration.h"
+#include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameWinEffect.h"
-#include "battle/session/BattleSessionRegistration.h"
+#include "battle/presentation/result/Ingame_Result.h"
+#include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
@@ -22,11 +25,11 @@
 #include "data/model/BattleNotifications.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/records/BattleRecords.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "tests/battle_presentation/EndScreenScene.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
 
@@ -38,15 +41,7 @@ class EndScreenVictory : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        RegisterBattleSession();
-        RegisterBattlePanels();
-        RegisterBattlePresentation();
-        session = Ingame::InitScenario();
-        session->game->gameStatus = GameContext::IngameStatus::Idle;
-        pf::SceneObject* camera = pf::SceneObject::Create("Camera");
-        camera->AddComponent<pf::Camera>();
-        camera->SetTag("MainCamera");
-        pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/GameWinEffect"), camera);
+        session = dwtest::StartEndScreenScene({"UI/GameWinEffect"});
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
@@ -121,6 +116,50 @@ TEST_F(EndScreenVictory, TheTeamEndPicksTheAnimationKind) {
     EXPECT_EQ(Screen().endGameAnimation->gamemode, EndGameAnimation::GameMode::Draw);
     Run(0.2f);
     EXPECT_TRUE(Screen().IsOpened());
+}
+
+TEST_F(EndScreenVictory, AGuidedTutorialsWinPlaysItsStoryFirst) {
+    struct Case {
+        int tutorial;
+        bool night;
+        const char* story;
+        std::vector<std::pair<std::string, std::string>> variables;
+    };
+    const Case cases[] = {
+        {202, false, "Expert_4", {}},
+        {201, false, "Expert_2", {{"currentField", "area5"}}},
+        {201, true, "Expert_2", {{"currentField", "area1005"}}},
+    };
+    auto* facade = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
+    session->player->currentFieldType = 5;
+    auto& hooks = ResultScreenHooks::Get();
+    hooks.storyBackgroundName = [](int value) { return "area" + std::to_string(value); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tutorial);
+        session->game->isNight = c.night;
+        dw::IngameSocketHooks::Get().tutorialCode = [&] { return c.tutorial; };
+        std::vector<std::string> stories;
+        std::function<void()> storyEnd;
+        hooks.zuTutorialStoryManagerStartStory = [&](const std::string& code, const auto& variables,
+                                                     std::function<void()> onEnd) {
+            stories.push_back(code);
+            EXPECT_EQ(variables, c.variables);
+            storyEnd = std::move(onEnd);
+        };
+        Win(0);
+        Run(0.5f);
+        EXPECT_EQ(stories, std::vector<std::string>{c.story});
+        EXPECT_FALSE(Screen().IsOpened()) << "the story plays first";
+        ASSERT_TRUE(storyEnd);
+        storyEnd();
+        Run(0.3f);
+        EXPECT_TRUE(Screen().IsOpened());
+        IngamePanelManager::Instance().closePanel(&Screen());
+        Run(0.5f);
+    }
+    ResultScreenHooks::Get() = {};
+    dw::IngameSocketHooks::Get().tutorialCode = {};
+    pf::Destroy(facade->gameObject());
 }
 
 } // namespace

@@ -61,10 +61,11 @@ TEST(ResultLeagueChange, DecidesFromLeaguesAndPromotionSeries) {
         result.beforeLeague = c.before;
         result.afterLeague = c.after;
         result.startUpgradeLeague = c.startUpgrade;
+        result.upgradeLeagueInfo = c.series;
         ResultLeagueProperties props;
         props.isRankUp = true; // left from an earlier step: every branch here clears it first
         props.promotionPoint = 7;
-        const ResultLeagueBadge badge = DecideLeagueChange(result, c.series ? &*c.series : nullptr, false,
+        const ResultLeagueBadge badge = DecideLeagueChange(result, false,
                                                            PlayMode::RANK, NeedPoint, props);
         EXPECT_EQ(props.tierState, c.expected);
         EXPECT_EQ(props.isRankUp, c.rankUp);
@@ -86,7 +87,7 @@ TEST(ResultLeagueChange, PlacementGamesShowTheUnplacedBadge) {
     ResultLeagueProperties assigning;
     assigning.tierState = Result_TierState::RANKDOWN;
     assigning.isRankDown = true;
-    const ResultLeagueBadge stillPlacing = DecideLeagueChange(result, nullptr, true, PlayMode::RANK, NeedPoint,
+    const ResultLeagueBadge stillPlacing = DecideLeagueChange(result, true, PlayMode::RANK, NeedPoint,
                                                               assigning);
     EXPECT_EQ(assigning.tierState, Result_TierState::NORMAL);
     EXPECT_FALSE(assigning.isRankDown);
@@ -96,14 +97,14 @@ TEST(ResultLeagueChange, PlacementGamesShowTheUnplacedBadge) {
     // The tenth placement game places the player, but only in the ranked mode.
     result.carnivBattleTenCount = 10;
     ResultLeagueProperties placed;
-    const ResultLeagueBadge tenth = DecideLeagueChange(result, nullptr, false, PlayMode::RANK, NeedPoint, placed);
+    const ResultLeagueBadge tenth = DecideLeagueChange(result, false, PlayMode::RANK, NeedPoint, placed);
     EXPECT_EQ(placed.tierState, Result_TierState::RANKUP);
     EXPECT_TRUE(placed.isRankUp);
     EXPECT_EQ(tenth.league, League::NONE);
     EXPECT_FALSE(tenth.isAssigning);
 
     ResultLeagueProperties normalMode;
-    DecideLeagueChange(result, nullptr, false, PlayMode::NORMAL, NeedPoint, normalMode);
+    DecideLeagueChange(result, false, PlayMode::NORMAL, NeedPoint, normalMode);
     EXPECT_EQ(normalMode.tierState, Result_TierState::RANKUP) << "FOX5 to FOX3 compares the leagues";
     EXPECT_FALSE(normalMode.isRankUp);
 }

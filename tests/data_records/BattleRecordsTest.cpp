@@ -43,8 +43,9 @@ TEST_F(BattleRecordsTest, ResultOfTheRewardRequest) {
     EXPECT_EQ(r.tournamentleagueBorder, LeagueBorder::WOLF);
     ASSERT_EQ(r.resultDNA.size(), 1u);
     EXPECT_EQ(r.resultDNA[0].amount, 2);
-    EXPECT_TRUE(r.upgradeLeagueInfo.win);
-    EXPECT_EQ(r.upgradeLeagueInfo.playCount, 2);
+    ASSERT_TRUE(r.upgradeLeagueInfo);
+    EXPECT_TRUE(r.upgradeLeagueInfo->win);
+    EXPECT_EQ(r.upgradeLeagueInfo->playCount, 2);
     EXPECT_EQ(r.scenarioGem, 4);
     EXPECT_EQ(r.serverCheckTime, std::nullopt) << "absent";
     EXPECT_TRUE(r.IsTournamentFinalWinner());
@@ -52,6 +53,7 @@ TEST_F(BattleRecordsTest, ResultOfTheRewardRequest) {
     const auto check = pf::FromJson<BattleResult>(R"({"sct":true,"rnk":null})");
     EXPECT_EQ(check.serverCheckTime, true);
     EXPECT_EQ(check.rank, 0);
+    EXPECT_FALSE(check.upgradeLeagueInfo) << "no promotion record is no series";
 }
 
 TEST_F(BattleRecordsTest, TournamentFinalWinner) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/records/ErrorType.h"
+#include "net/api/IngameApi.h"
 #include "net/api/MailApi.h"
 #include "net/api/MiniLeagueApi.h"
 #include "net/api/ScenarioApi.h"
@@ -93,6 +94,7 @@ TEST_F(MailApiTest, TheWrappersCallBackWithTheReplyAndOnlyTheLeaguesShowTheOverl
         calls.push_back("cleared " + std::to_string(r.clearedTask.clearedCount));
     });
     ASSERT_TRUE(StepUntil([&] { return calls.size() == 2; }));
+    Ok<IngameApi::IngameRequestResult>(ScenarioApi::ScenarioStart(5)); // the run the server pays for
     const auto clear = Ok<ScenarioApi::ScenarioClearResult>(ScenarioApi::ScenarioClear(5));
     EXPECT_EQ(clear.taskReward.taskNum, 5);
     EXPECT_EQ(clear.taskReward.gold, 100);

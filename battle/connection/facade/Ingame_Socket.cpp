@@ -210,9 +210,24 @@ struct RequestRelease {
 
 } // namespace
 
+void Ingame_Socket::ForgetBattleResult() {
+    BanExitResult = false;
+    keptResult_.reset();
+    resultWaiters_.clear();
+}
+
 pf::Routine Ingame_Socket::BattleResult(BattleResultCallback callback) {
     co_await pf::WaitForSeconds(ResultDelay);
-    if (BanExitResult) co_return;
+    // One request per battle: a later caller (the victory after the defeat
+    // screen asked, a retry) is answered with that request's result.
+    if (keptResult_) {
+        if (callback) callback(keptResult_);
+        co_return;
+    }
+    if (BanExitResult) {
+        if (callback) resultWaiters_.push_back(std::move(callback));
+        co_return;
+    }
     BanExitResult = true;
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
     EventLogger::Instance().NewUserEvent(EventLogger::NewUserEventType::BattleEnd);
@@ -225,8 +240,11 @@ pf::Routine Ingame_Socket::BattleResult(BattleResultCallback callback) {
     const std::optional<BattleApi::BattleRewardResult> reply =
         ApiRequestHandler::Process<BattleApi::BattleRewardResult>(*request);
     const auto& hooks = dw::IngameSocketHooks::Get();
+    std::vector<BattleResultCallback> waiting = std::exchange(resultWaiters_, {});
+    if (callback) waiting.insert(waiting.begin(), std::move(callback));
     if (reply) {
         auto battleResult = std::make_shared<Duskwarden::Model::BattleResult>(reply->battleResult);
+        keptResult_ = battleResult;
         if (SessionMode(PlayMode::TUTORIAL)) {
             const int code = hooks.tutorialCode ? hooks.tutorialCode() : 0;
             if (hooks.setResultScenario)
@@ -237,12 +255,12 @@ pf::Routine Ingame_Socket::BattleResult(BattleResultCallback callback) {
             if (hooks.setResult) hooks.setResult(*battleResult);
         }
         if (hooks.setResultServerClose) hooks.setResultServerClose(battleResult->serverCheckTime.value_or(false));
-        if (callback) callback(battleResult);
+        for (const auto& waiter : waiting) waiter(battleResult);
     } else {
         BanExitResult = false;
         ZuLogger::LogError("[Ingame_Socket.BattleResult] NULL RESULT");
         if (const auto& popup = dw::IngameRequestFailedHooks::Get().errorPopup) popup("", "NULL RESULT");
-        if (callback) callback(nullptr);
+        for (const auto& waiter : waiting) waiter(nullptr);
     }
 }
 

@@ -14,9 +14,12 @@
 //   while the client is connected (a tick while it is not sends nothing and
 //   the chain goes on). ResetPing puts the next one 30 s later.
 // - The end of a game: GetGameResult, 0.3 s later one POST "/battle/result"
-//   with the latency report, then the reward on the result screen. A second
-//   call in the same battle ends after its wait without calling back; a
-//   missing result shows "NULL RESULT" and allows another try.
+//   with the latency report, then the reward on the result screen. The
+//   battle's result is kept: a later call in the same battle sends nothing
+//   and is called back with the kept result, or with the reply of the
+//   request still under way when it comes. A missing result shows
+//   "NULL RESULT", calls every waiting caller back with none and allows
+//   another try.
 //
 // Decided:
 // - What the facade reaches above the battle connection (HUD, map, result
@@ -178,7 +181,10 @@ public:
     pf::Routine BattleResult(BattleResultCallback callback);
     // The latency report of this battle.
     Duskwarden::Model::LatencyBattleResultModel GetLaytencyLog() const;
+    // The battle's result request has been sent (and not failed).
     bool BanExitResult = false;
+    // A new battle starts: its result is still to be asked for.
+    void ForgetBattleResult();
 
     // Puts the HUD back into its idle field state after a rejoin.
     void RestartUI();
@@ -727,6 +733,11 @@ private:
     void ReopenHudAfterPassCode();
 
     pf::Ref<pf::Component> checkHackStatus_;
+    // --- The battle's result (endrest) ---
+    // The result of this battle once it arrived, and the callers waiting
+    // while its request is under way.
+    std::shared_ptr<Duskwarden::Model::BattleResult> keptResult_;
+    std::vector<BattleResultCallback> resultWaiters_;
     PassCodeReply passCodeReply_ = PassCodeReply::None;
     // The scene reached its entry before the server's answer.
     bool winAwaitsPassCode_ = false;

@@ -335,7 +335,11 @@ pf::Routine Ingame_Socket::WinStart(std::string userNick, float delay) {
     const auto& hooks = Hooks();
     if (!hooks.gameWinEffectExists || !hooks.gameWinEffectExists()) co_return;
     GetGameResult([delay](std::shared_ptr<Duskwarden::Model::BattleResult> result) {
-        // A missing result has already shown its error; the victory waits for another try.
-        if (result) Call(Hooks().gameWinEffectGameWin, *result, delay);
+        // A missing result has already shown its error; the winner still gets
+        // his victory (nothing would ask again).
+        if (result)
+            Call(Hooks().gameWinEffectGameWin, *result, delay);
+        else
+            Call(Hooks().gameWinEffectGameWinNoResult, delay);
     });
 }

@@ -294,7 +294,7 @@ void Ingame_Socket::JoinMatchedRoom(bool fromTitle, std::int64_t userNum, const 
                 }
                 EventLogger::Instance().NewUserEvent(EventLogger::NewUserEventType::BattleJoin);
                 ZuLogger::Log("[JoinMatchedRoom]");
-                facade->BanExitResult = false;
+                facade->ForgetBattleResult();
                 facade->SetStartAtLobby(!fromTitle);
                 facade->StartPing();
                 ZuLogger::Log("[Characters] Noti");
@@ -318,7 +318,7 @@ void Ingame_Socket::JoinMatchedRoom(bool fromTitle, std::int64_t userNum, const 
 
 void Ingame_Socket::HandlePrivateRoom(const RoomResult& room, const std::string& roomKey, PlayMode playMode,
                                       const ObserverInfo& observerInfo) {
-    BanExitResult = false;
+    ForgetBattleResult();
     ZuSoundManager::Instance().StopBgm();
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::WAITROOM_READY);
     ZuUIManager& ui = ZuUIManager::Instance();

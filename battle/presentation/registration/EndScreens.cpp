@@ -3,10 +3,14 @@
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/panels/ChattingManager.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/GameWinEffect.h"
+#include "battle/presentation/result/IngameRewardWidget.h"
+#include "battle/presentation/result/IngmeRewardLeft.h"
 #include "battle/presentation/result/Ingame_Result.h"
+#include "battle/presentation/result/ZuUIB_Tournament_Win_Panel.h"
 #include "data/records/BattleRecords.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -20,6 +24,13 @@ void RegisterEndScreens() {
     RegisterIngamePanel<Ingame_Result>("Ingame_Result");
     pf::RegisterTemplate("UI/Ingame_Result", &Ingame_Result::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UI/GameWinEffect", &GameWinEffect::BuildTemplate, pf::TemplateRoot::UI);
+    RegisterIngamePanel<ZuUIB_Tournament_Win_Panel>("ZuUIB_Tournament_Win_Panel");
+    pf::RegisterTemplate("UI/ZuUIB_Tournament_Win_Panel", &ZuUIB_Tournament_Win_Panel::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<IngmeRewardLeft>("IngmeRewardLeft");
+    pf::TypeRegistry::Register<IngameRewardRight>("IngameRewardRight");
+    pf::TypeRegistry::Register<IngameRewardEntry>("IngameRewardEntry");
+    pf::TypeRegistry::Register<IngameUserInfo>("IngameUserInfo");
 
     auto& socket = dw::IngameSocketHooks::Get();
     socket.endScreenOpen = [] {
@@ -48,8 +59,14 @@ void RegisterEndScreens() {
     actions.gameWinEffectGameWin = [](const Duskwarden::Model::BattleResult& result, float delay) {
         if (GameWinEffect* victory = GameWinEffect::inst()) victory->GameWin(&result, delay);
     };
+    actions.gameWinEffectGameWinNoResult = [](float delay) {
+        if (GameWinEffect* victory = GameWinEffect::inst()) victory->GameWin(nullptr, delay);
+    };
     socket.setResult = [](const Duskwarden::Model::BattleResult& result) {
         if (Ingame_Result* screen = Ingame_Result::inst()) screen->SetResult(result);
+    };
+    socket.setResultScenario = [](bool isSuccess, bool isBattleTraining, const Duskwarden::Model::BattleResult* result) {
+        if (Ingame_Result* screen = Ingame_Result::inst()) screen->SetResultSenario(isSuccess, isBattleTraining, result);
     };
     socket.setResultNoAction = [](bool noAction) {
         if (Ingame_Result* screen = Ingame_Result::inst())
@@ -61,6 +78,9 @@ void RegisterEndScreens() {
     actions.ingameResultIsServerClose = [] {
         const Ingame_Result* screen = Ingame_Result::inst();
         return screen && screen->GetServerClose();
+    };
+    ResultScreenHooks::Get().chattingManagerOpenPopup = [] {
+        if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();
     };
     dw::IngameRequestFailedHooks::Get().gameLose = [] {
         if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->GameLose();

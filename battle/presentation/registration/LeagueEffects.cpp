@@ -43,4 +43,11 @@ void RegisterLeagueEffects() {
     result.rankUpEffectShowTireUpFail = [](std::int32_t point) {
         if (RankUpEffect* effect = RankUpEffect::Instance()) effect->ShowTireUpFail(point);
     };
+    // What the overlays hand back once their badge has landed.
+    result.ingameResultSetLeague = [](Duskwarden::Model::League league, bool isAssigning) {
+        if (Ingame_Result* screen = Ingame_Result::inst()) screen->SetLeague(league, isAssigning);
+    };
+    result.ingameResultSetIsRankDown = [](bool value) {
+        if (Ingame_Result* screen = Ingame_Result::inst()) screen->LeagueProperties().isRankDown = value;
+    };
 }

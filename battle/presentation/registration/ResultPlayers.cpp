@@ -35,6 +35,9 @@ void RegisterResultPlayers() {
         const Ingame_Result_Players* list = Ingame_Result_Players::inst();
         return list && list->IsOpened();
     };
+    screen.resultPlayersOpen = [] {
+        if (Ingame_Result_Players* list = Ingame_Result_Players::inst()) list->openPopup();
+    };
     screen.resultPlayersClose = [] {
         if (Ingame_Result_Players* list = Ingame_Result_Players::inst()) list->close();
     };

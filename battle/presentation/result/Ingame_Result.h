@@ -12,10 +12,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/presentation/result/ResultLeagueChange.h"
 #include "battle/session/panels/Ingame_Panel.h"
+#include "core/Hooks.h"
 #include "core/config/ModelEnums.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -24,7 +26,12 @@
 
 namespace Duskwarden::Model {
 struct BattleResult;
+struct BattleStatusResult;
 } // namespace Duskwarden::Model
+class IngameRewardRight;
+class IngameUserInfo;
+class IngmeRewardLeft;
+class SkinRenderer;
 namespace pf {
 class SceneObject;
 } // namespace pf
@@ -34,6 +41,12 @@ class Sprite;
 } // namespace pf::ui
 
 PF_ENUM(Result_Status, std::int32_t, (NONE, 0), (NO_ACTION, 1), (SCENARIO, 2), (NORMAL, 3));
+
+// A loaded scenario as the result screen reads it.
+struct ResultScenario {
+    std::string id; // the scenario task's number, as text
+    std::string goal;
+};
 
 // The league change effects and the players list, which play on top of the
 // result screen.
@@ -55,16 +68,52 @@ struct ResultScreenHooks {
     std::function<void(Duskwarden::Model::League league, bool isAssigning)> ingameResultSetLeague;
     // Ingame_Result.isRankDown = value: the demotion has been shown.
     std::function<void(bool value)> ingameResultSetIsRankDown;
+    // --- The end screens and the result screen's calls out (endrest) ---
+    // Ingame_Result_Players: open the players list (the players button).
+    std::function<void()> resultPlayersOpen;
+    // EventEffect.IsPlayingEvent: a banner is queued or played less than 3 s
+    // ago (none: no banner layer).
+    std::function<bool()> eventEffectIsPlayingEvent;
+    // ZuTutorialStoryManager.StartStory(ZdTutorialStoryInfo(code), onEnd,
+    // destroyed at its end, variables): a tutorial story before the victory.
+    std::function<void(const std::string& code, const std::vector<std::pair<std::string, std::string>>& variables,
+                       std::function<void()> onEnd)>
+        zuTutorialStoryManagerStartStory;
+    // The story engine's background value's name (an area code; the night
+    // values are the field type + 1000 and end in "N"); empty when unknown.
+    std::function<std::string(int value)> storyBackgroundName;
+    // ZuUI_Share.Show with no end callback: the share card of the match;
+    // the card is shown; ZuUI_Share.Close.
+    std::function<void()> zuUIShareShow;
+    std::function<bool()> zuUIShareIsShown;
+    std::function<void()> zuUIShareClose;
+    // ZuUIB_Share.SetIndividualRankData(rank) / SetBattleResult(result): what
+    // the battle's share card shows.
+    std::function<void(std::int32_t rank)> zuUIBShareSetIndividualRankData;
+    std::function<void(const Duskwarden::Model::BattleResult& result)> zuUIBShareSetBattleResult;
+    // ScenarioLoader.GetScenarioData: a copy of the loaded scenarios (none:
+    // no scenario loaded).
+    std::function<std::vector<ResultScenario>()> scenarioLoaderGetScenarioData;
+    // ScenarioInfo.SetClear of the loaded scenario with that id.
+    std::function<void(const std::string& id)> scenarioInfoSetClear;
+    // ChattingManager opened as a popup (the chat button).
+    std::function<void()> chattingManagerOpenPopup;
 };
 
-class Ingame_Result : public Ingame_Panel<Ingame_Result> {
+class Ingame_Result : public Ingame_Panel<Ingame_Result>, public dw::IBackKeyTarget {
 public:
     using Result_TierState = ::Result_TierState;
 
     // The tree ("UI/Ingame_Result"): "Panel/btn_chat", "Panel/btn_players",
     // "Panel/btn_sns", "Panel/btn_end", "Panel/bg_top/labelTitle",
     // "Panel/bg_top/bg_winTitleLine", the sprite "Panel/bg_top/bg_title".
+    // The reward widgets: "Panel/UserInfo" (IngameUserInfo), "Panel/RewardLeft"
+    // (IngmeRewardLeft), "Panel/RewardRight" (IngameRewardRight); the skin
+    // drawing "SkinRenderer".
     static void BuildTemplate(pf::SceneObject& root);
+
+    // The wait of the leave routine before it leaves the room.
+    static constexpr float LeaveDelay = 0.5f;
 
     static constexpr pf::Color32 success_color{232, 223, 164, 255};
     static constexpr pf::Color32 success_gradient{221, 118, 0, 255};
@@ -78,7 +127,16 @@ public:
     static constexpr pf::Color32 third_backlight{187, 121, 95, 255};
     static constexpr pf::Color32 default_color{187, 179, 165, 255};
 
-    void SetResult(const Duskwarden::Model::BattleResult& result);
+    void SetResult(const Duskwarden::Model::BattleResult& reply);
+    // The summary widget, its parts found.
+    IngmeRewardLeft* WidgetLeft() {
+        FindParts();
+        return widgetLeft.Get();
+    }
+    // A scenario's or a practice's end: the clear requests of the loaded
+    // scenarios when it succeeded (the server pays what it decides), then
+    // the widgets from `result` or from the totals.
+    void SetResultSenario(bool isSuccess, bool isBattleTraining, const Duskwarden::Model::BattleResult* result);
     void SetTitle(Duskwarden::Model::PlayMode mode, std::int32_t rank, bool isSuccess);
     void Show();
     // What an end screen's hand-over does: opens the screen through the
@@ -86,6 +144,26 @@ public:
     static void OpenAndShow();
     void OnClickSkip();
     void SetEnableButtons();
+    // The league change effects hand the new league to the badge.
+    void SetLeague(Duskwarden::Model::League league, bool isAssigning);
+
+    // The buttons and keys.
+    void OnOpenPlayers();
+    void ChattingButtonOn();
+    void OnClickChatBtn();
+    void OnClickSnsBtn();
+    void OnClickBackKey();
+    // Leaves the battle once: the lobby, or the start scene after a close.
+    void OnClickLeft();
+    const std::string& GetSnsMsg() const { return snsMsg; }
+    // The share message from the final statuses.
+    void SetSnsMsg(Duskwarden::Model::PlayMode mode, const Duskwarden::Model::BattleResult& result,
+                   const Duskwarden::Model::BattleStatusResult* status);
+    bool IsClickedGoToLobby() const { return isClickedGoToLobby; }
+    // The back key: the share card closes while shown; otherwise, while the
+    // screen is open, OnClickBackKey.
+    bool IsBackKeyActive(dw::BackKeyTarget kind) const override;
+    void OnBackKey(dw::BackKeyTarget kind) override;
 
     Result_Status ResultStatus() const { return resultStatus; }
     void SetResultStatus(Result_Status status) { resultStatus = status; }
@@ -95,6 +173,8 @@ public:
     void SetResultTierState(Result_TierState state);
     bool IsRankUp() const { return league.isRankUp; }
     void SetIsRankUp(bool value);
+    // What the result summary writes when it decides the change.
+    ResultLeagueProperties& LeagueProperties() { return league; }
     bool IsRankDown() const { return league.isRankDown; }
     bool IsPromotionStart() const { return league.isPromotionStart; }
     bool IsPromotionFail() const { return league.isPromotionFail; }
@@ -112,6 +192,10 @@ public:
     pf::Ref<pf::SceneObject> transEndBtn;
     pf::Ref<pf::SceneObject> win_line;
     pf::Ref<pf::ui::Sprite> backlight_line;
+    pf::Ref<SkinRenderer> MainTexture;
+    pf::Ref<IngameRewardRight> widgetRight;
+    pf::Ref<IngmeRewardLeft> widgetLeft;
+    pf::Ref<IngameUserInfo> widgetUserInfo;
 
 protected:
     void _OnCreate() override;
@@ -124,6 +208,18 @@ private:
     pf::Routine RewardEffect();
     void FinishRewardEffect();
     void LeagueStep();
+    // What follows the reward presentation: the tournament's banner or
+    // popup, or the diary popup, then the league step.
+    void AfterRewards();
+    void TournamentStep();
+    // The diary popup when diaries were cleared; false when none is shown.
+    bool DiaryStep();
+    void InitWidgets(bool isScenario, const Duskwarden::Model::BattleResult* result);
+    struct ScenarioClearRun;
+    // Asks for the next scenario's clear, or ends the run with the totals.
+    void ClearNextScenario(std::shared_ptr<ScenarioClearRun> run);
+    void FinishScenarioClear(const ScenarioClearRun& run);
+    pf::Routine LeaveRoutine();
 
     bool isServerClose = false;
     Result_Status resultStatus = Result_Status::NONE;
@@ -133,4 +229,6 @@ private:
     std::function<void()> onfinishedRewardEffect;
     std::vector<std::int32_t> clearedDiaries;
     std::shared_ptr<const Duskwarden::Model::BattleResult> battleResult;
+    std::string snsMsg;
+    bool isClickedGoToLobby = false;
 };

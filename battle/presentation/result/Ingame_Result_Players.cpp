@@ -455,6 +455,5 @@ void Ingame_Result_Players::OnClickClose() { close(); }
 
 void Ingame_Result_Players::OnClose() {
     Ingame_PanelBase::OnClose();
-    if (Ingame_Result* screen = Ingame_Result::inst())
-        if (pf::SceneObject* chat = screen->objChatBtn.Get()) chat->SetActive(true);
+    if (Ingame_Result* screen = Ingame_Result::inst()) screen->ChattingButtonOn();
 }

@@ -13,8 +13,7 @@ namespace {
 constexpr std::int32_t PlacementGames = 10;
 } // namespace
 
-ResultLeagueBadge DecideLeagueChange(const Duskwarden::Model::BattleResult& result,
-                                     const Duskwarden::Model::UpgradeLeagueInfo* series, bool isAssigning,
+ResultLeagueBadge DecideLeagueChange(const Duskwarden::Model::BattleResult& result, bool isAssigning,
                                      Duskwarden::Model::PlayMode mode, std::int32_t nextPromotionNeedPoint,
                                      ResultLeagueProperties& props) {
     if (isAssigning) {
@@ -35,6 +34,7 @@ ResultLeagueBadge DecideLeagueChange(const Duskwarden::Model::BattleResult& resu
     props.isPromotionStart = false;
     props.isPromotionFail = false;
 
+    const auto& series = result.upgradeLeagueInfo;
     if (result.startUpgradeLeague || (series && series->playCount == 0)) {
         props.tierState = Result_TierState::PROMOTIONSTART;
         props.isPromotionStart = true;

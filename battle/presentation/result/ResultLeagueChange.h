@@ -4,10 +4,9 @@
 // result screen then plays the matching effect from these properties.
 //
 // Decided:
-// - The promotion record comes apart from the result: a result without one
-//   ("uli" absent) must not read as a series that has just started (a record
-//   with no games played). The first only compares the leagues, the second
-//   starts the series.
+// - A result without a promotion record ("uli" absent) is no series that
+//   has just started (a record with no games played): the first only
+//   compares the leagues, the second starts the series.
 #include <cstdint>
 
 #include "core/config/ModelEnums.h"
@@ -15,7 +14,6 @@
 
 namespace Duskwarden::Model {
 struct BattleResult;
-struct UpgradeLeagueInfo;
 } // namespace Duskwarden::Model
 
 // The league change the result screen presents.
@@ -47,10 +45,8 @@ struct ResultLeagueBadge {
 
 // Decides the change of `result` for a player who is (or is not) still in
 // his placement games, writes it into `props` and answers the badge to show.
-// `series` is the result's promotion record, none without one.
 // `nextPromotionNeedPoint` is the points the league after the result's
 // previous one asks for a promotion (0 when that league has no row).
-ResultLeagueBadge DecideLeagueChange(const Duskwarden::Model::BattleResult& result,
-                                     const Duskwarden::Model::UpgradeLeagueInfo* series, bool isAssigning,
+ResultLeagueBadge DecideLeagueChange(const Duskwarden::Model::BattleResult& result, bool isAssigning,
                                      Duskwarden::Model::PlayMode mode, std::int32_t nextPromotionNeedPoint,
                                      ResultLeagueProperties& props);
