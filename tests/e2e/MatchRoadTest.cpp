@@ -4,7 +4,9 @@
 // by a tap on the island map, crafts a sword from the two materials it holds,
 // greets with an emoji, searches, meets an enemy, attacks once and wins, and
 // reports the result once; on the way it casts its field skill from the HUD
-// and is hit by a pushed fight. A private room and a broken queue take the same road in.
+// and is hit by a pushed fight. A win goes on through the victory and the
+// result screen to the lobby, and so does a death through the defeat screen.
+// A private room and a broken queue take the same road in.
 // Read through the client's output (script lines, game log, boxes, the
 // headless view) and through what the development server's peers saw.
 //
@@ -116,6 +118,37 @@ protected:
             seen.push_back(t);
         }
         return seen;
+    }
+    // The normal match's scenario with one method's pushes or the result
+    // replaced, for the runs that end it another way.
+    static json NormalMatch() {
+        std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/match-normal.json");
+        return json::parse(in);
+    }
+    // The normal match's steps inline, then `more`: the runs that go on
+    // from the match's end.
+    static std::string MatchStepsThen(const std::string& more) {
+        std::ifstream in(kMatchScript);
+        std::string line, steps;
+        while (std::getline(in, line))
+            if (!line.empty() && line.front() != '#') steps += line + ";";
+        return steps + more;
+    }
+    // The views printed before the lobby came back: the last one that still
+    // shows the result screen.
+    static std::string LastResultView(const ClientProcess& client) {
+        const std::string& out = client.out();
+        const std::size_t lobby = out.find("scene LobbyScene #1 (active)", out.find("Ingame_Result: Panel"));
+        const std::size_t at = out.rfind("Ingame_Result: Panel", lobby);
+        if (at == std::string::npos) return {};
+        const std::size_t begin = out.rfind("--- view:", at);
+        return out.substr(begin, out.find("--- view:", at) - begin);
+    }
+    // Views every 30 frames, and frames enough for the result screen's
+    // presentation and the way back to the lobby.
+    static void ViewEveryHalfSecondToTheLobby(std::vector<std::string>& args) {
+        args[std::find(args.begin(), args.end(), "--view") - args.begin() + 1] = "every:30";
+        args[std::find(args.begin(), args.end(), "--frames") - args.begin() + 1] = std::to_string(kFrames + 1500);
     }
     // The REST records of one path.
     int RestCount(const std::string& path) const {
@@ -324,13 +357,12 @@ TEST_F(MatchRoad, QueuesMovesSearchesMeetsAnEnemyWinsAndReportsTheResultOnce) {
     EXPECT_EQ(craft, (json{{"materialItemCodeA", 101201}, {"materialItemCodeB", 62001}, {"targetItemCode", 103201}}));
     EXPECT_EQ(chat.value("chatType", -1), 10) << chat.dump();
     EXPECT_EQ(chat.value("message", "").rfind("Hello_", 0), 0u) << chat.dump();
-    // The headless view of the end: the win's effect over the field, the
-    // HUD closed by it.
+    // The headless view of the end: the victory has handed over to the
+    // result screen, the HUD closed by it.
     const std::string view = client.out().substr(client.out().rfind("--- view: end"));
-    EXPECT_NE(view.find("GameWinEffect: Panel"), std::string::npos) << view;
+    EXPECT_NE(view.find("Ingame_Result: Panel"), std::string::npos) << view;
     EXPECT_EQ(view.find("Ingame_Basic"), std::string::npos) << view;
-    // The action log's panel is not part of this client yet: the fight's
-    // opponent is read from the client's own log.
+    // The fight's opponent, read from the client's own log.
     EXPECT_TRUE(Has(client, "[BattleManager] fight NormalAttack against \"Moss\"")) << client.out();
 }
 
@@ -675,6 +707,81 @@ TEST_F(MatchRoad, ASupplyDronesPanelTakesTheRowPickedOnTheRecoveryTab) {
     const std::string& end = views.back().text;
     EXPECT_EQ(end.find("UIB_SupplyDrone:"), std::string::npos) << end;
     EXPECT_EQ(end.find("UIB_SupplyPanel:"), std::string::npos) << end;
+}
+
+// The victory through the result screen to the lobby: the win's effect
+// hands over to the result screen, which shows the placing, the rewards and a
+// promotion from league 12 to 13 (its overlay plays, then the badge shows the
+// new league), and its end button leaves for the lobby. One result report.
+TEST_F(MatchRoad, AWinShowsTheVictoryThenTheResultWithItsPromotionAndTheEndButtonLeavesForTheLobby) {
+    StartServer();
+    peer = std::make_unique<dwtest::BattlePeer>(*server);
+    json scenario = NormalMatch();
+    scenario["result"] = {{"rstFile", "battle/battleRewardLeagueUp.json"}};
+    peer->Load(scenario);
+    if (!LoadMatching(Matched())) GTEST_SKIP() << why;
+    std::vector<std::string> args = MatchArgs(
+        {"--script-steps", MatchStepsThen("tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end")});
+    ViewEveryHalfSecondToTheLobby(args);
+    ClientProcess client(args);
+    ASSERT_TRUE(Queue(client));
+    EXPECT_EQ(client.Finish(90), 0) << client.out();
+    EXPECT_EQ(RestCount("/battle/result"), 1) << "one result report";
+
+    const std::string& out = client.out();
+    const auto won = At(client, "[Notification.Win] Wren");
+    const auto victory = out.find("GameWinEffect: Panel", won);
+    const auto promotion = out.find("RankUpEffect: Panel depth 0 | RankUpEffect", won);
+    const auto left = At(client, "tap Ingame_Result/Panel/btn_end");
+    ASSERT_NE(won, std::string::npos) << out;
+    EXPECT_NE(victory, std::string::npos) << "the victory's effect shown after the win\n" << out;
+    EXPECT_NE(promotion, std::string::npos) << "the promotion's overlay shown\n" << out;
+    ASSERT_NE(left, std::string::npos) << out;
+    EXPECT_LT(promotion, left);
+
+    const std::string result = LastResultView(client);
+    ASSERT_FALSE(result.empty()) << out;
+    // The first place's title shows the winner's line under it.
+    EXPECT_NE(result.find("bg_winTitleLine"), std::string::npos) << result;
+    EXPECT_NE(result.find("Value: Label \"340\""), std::string::npos) << "the gold reward\n" << result;
+    EXPECT_NE(result.find("Bonus: Label \"+40\""), std::string::npos) << "the gold's booster\n" << result;
+    EXPECT_NE(result.find("League: Sprite /Common_Main_League_Loading_Result_Icon_"), std::string::npos) << result;
+    const std::string end = out.substr(out.rfind("--- view: frame"));
+    EXPECT_NE(end.find("scene LobbyScene #1 (active)"), std::string::npos) << end;
+}
+
+// A death through the defeat screen: Moss's "dead" notice ends the match
+// after the attack; the defeat screen names the killer and hands over to the
+// result screen, whose end button leaves for the lobby. One result report.
+TEST_F(MatchRoad, ADeathShowsTheDefeatThenTheResultAndTheEndButtonLeavesForTheLobby) {
+    StartServer();
+    peer = std::make_unique<dwtest::BattlePeer>(*server);
+    json scenario = NormalMatch();
+    scenario["methods"]["attackFieldCharacter"]["push"] = {
+        {{"mtd", "dead"}, {"prmFile", "battle/notices/deadMine.json"}, {"afterMs", 0}}};
+    peer->Load(scenario);
+    if (!LoadMatching(Matched())) GTEST_SKIP() << why;
+    std::vector<std::string> args = MatchArgs(
+        {"--script-steps", MatchStepsThen("tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end")});
+    ViewEveryHalfSecondToTheLobby(args);
+    ClientProcess client(args);
+    ASSERT_TRUE(Queue(client));
+    EXPECT_EQ(client.Finish(90), 0) << client.out();
+    EXPECT_EQ(RestCount("/battle/result"), 1) << "one result report";
+
+    const std::string& out = client.out();
+    EXPECT_EQ(out.find("[Notification.Win]"), std::string::npos) << out;
+    const auto defeat = out.find("GameOverEffect: Panel depth 0 |");
+    const auto left = At(client, "tap Ingame_Result/Panel/btn_end");
+    ASSERT_NE(defeat, std::string::npos) << "the defeat screen shown\n" << out;
+    ASSERT_NE(left, std::string::npos) << out;
+    EXPECT_LT(defeat, left);
+    const std::string result = LastResultView(client);
+    ASSERT_FALSE(result.empty()) << out;
+    EXPECT_EQ(result.find("bg_winTitleLine"), std::string::npos) << result;
+    EXPECT_NE(result.find("Label_Nickname: Label \"Wren\""), std::string::npos) << result;
+    const std::string end = out.substr(out.rfind("--- view: frame"));
+    EXPECT_NE(end.find("scene LobbyScene #1 (active)"), std::string::npos) << end;
 }
 
 } // namespace

@@ -29,7 +29,9 @@
 #include "data/tables/CharacterDB.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/ScenarioApi.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/Time.h"
+#include "ui/base/ZuUIButton.h"
 #include "ui/popup/PopUpControl.h"
 
 #include "battle/session/hud/HudWidgets.h"
@@ -148,8 +150,12 @@ void Ingame_Result::BuildTemplate(pf::SceneObject& root) {
     using pf::TemplateRoot;
     root.AddComponent<pf::ui::Panel>();
     pf::SceneObject* panel = CreateChild(root, "Panel", TemplateRoot::UI);
-    for (const char* button : {"btn_chat", "btn_players", "btn_sns", "btn_end"})
-        CreateChild(*panel, button, TemplateRoot::UI);
+    for (const char* name : {"btn_chat", "btn_players", "btn_sns", "btn_end"}) {
+        pf::SceneObject* button = CreateChild(*panel, name, TemplateRoot::UI);
+        button->AddComponent<pf::ui::Sprite>();
+        button->AddComponent<pf::BoxCollider2D>();
+        button->AddComponent<ZuUIButton>();
+    }
     pf::SceneObject* top = CreateChild(*panel, "bg_top", TemplateRoot::UI);
     CreateChild(*top, "labelTitle", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     CreateChild(*top, "bg_winTitleLine", TemplateRoot::UI);
@@ -189,6 +195,18 @@ void Ingame_Result::FindParts() {
     objDetailBtn = pf::Ref<pf::SceneObject>(ObjectAt(root, "Panel/btn_players"));
     objSnsBtn = pf::Ref<pf::SceneObject>(ObjectAt(root, "Panel/btn_sns"));
     transEndBtn = pf::Ref<pf::SceneObject>(ObjectAt(root, "Panel/btn_end"));
+    const auto onClick = [root](const char* path, void (Ingame_Result::*action)()) {
+        if (auto* button = ComponentAt<ZuUIButton>(root, path)) {
+            pf::Ref<Ingame_Result> self(root->GetComponent<Ingame_Result>());
+            button->EventClick([self, action] {
+                if (Ingame_Result* screen = self.Get()) (screen->*action)();
+            });
+        }
+    };
+    onClick("Panel/btn_chat", &Ingame_Result::OnClickChatBtn);
+    onClick("Panel/btn_players", &Ingame_Result::OnOpenPlayers);
+    onClick("Panel/btn_sns", &Ingame_Result::OnClickSnsBtn);
+    onClick("Panel/btn_end", &Ingame_Result::OnClickLeft);
     lbTitle = pf::Ref<pf::ui::Label>(ComponentAt<pf::ui::Label>(root, "Panel/bg_top/labelTitle"));
     win_line = pf::Ref<pf::SceneObject>(ObjectAt(root, "Panel/bg_top/bg_winTitleLine"));
     backlight_line = pf::Ref<pf::ui::Sprite>(ComponentAt<pf::ui::Sprite>(root, "Panel/bg_top/bg_title"));
