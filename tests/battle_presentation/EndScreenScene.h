@@ -1,5 +1,5 @@
 #pragma once
-// The part of a battle scene the end screens and the result screen need:
+// What of a battle scene the end screens and the result screen need:
 // the battle modules registered, a match in an idle state, and the given
 // screens built hidden under the main camera, as the battle scene keeps them.
 #include <initializer_list>

@@ -144,11 +144,23 @@ protected:
         const std::size_t begin = out.rfind("--- view:", at);
         return out.substr(begin, out.find("--- view:", at) - begin);
     }
-    // Views every 30 frames, and frames enough for the result screen's
+    // The server with the battle peer playing `scenario`; false (with `why`)
+    // without a matchmaking peer.
+    bool StartWith(const json& scenario) {
+        StartServer();
+        peer = std::make_unique<dwtest::BattlePeer>(*server);
+        peer->Load(scenario);
+        return LoadMatching(Matched());
+    }
+    // The normal match's steps, then the result screen's end button; views
+    // every 30 frames, and frames enough for the result screen's
     // presentation and the way back to the lobby.
-    static void ViewEveryHalfSecondToTheLobby(std::vector<std::string>& args) {
+    std::vector<std::string> ToTheLobbyArgs() const {
+        std::vector<std::string> args = MatchArgs(
+            {"--script-steps", MatchStepsThen("tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end")});
         args[std::find(args.begin(), args.end(), "--view") - args.begin() + 1] = "every:30";
         args[std::find(args.begin(), args.end(), "--frames") - args.begin() + 1] = std::to_string(kFrames + 1500);
+        return args;
     }
     // The REST records of one path.
     int RestCount(const std::string& path) const {
@@ -714,16 +726,10 @@ TEST_F(MatchRoad, ASupplyDronesPanelTakesTheRowPickedOnTheRecoveryTab) {
 // promotion from league 12 to 13 (its overlay plays, then the badge shows the
 // new league), and its end button leaves for the lobby. One result report.
 TEST_F(MatchRoad, AWinShowsTheVictoryThenTheResultWithItsPromotionAndTheEndButtonLeavesForTheLobby) {
-    StartServer();
-    peer = std::make_unique<dwtest::BattlePeer>(*server);
     json scenario = NormalMatch();
     scenario["result"] = {{"rstFile", "battle/battleRewardLeagueUp.json"}};
-    peer->Load(scenario);
-    if (!LoadMatching(Matched())) GTEST_SKIP() << why;
-    std::vector<std::string> args = MatchArgs(
-        {"--script-steps", MatchStepsThen("tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end")});
-    ViewEveryHalfSecondToTheLobby(args);
-    ClientProcess client(args);
+    if (!StartWith(scenario)) GTEST_SKIP() << why;
+    ClientProcess client(ToTheLobbyArgs());
     ASSERT_TRUE(Queue(client));
     EXPECT_EQ(client.Finish(90), 0) << client.out();
     EXPECT_EQ(RestCount("/battle/result"), 1) << "one result report";
@@ -751,20 +757,14 @@ TEST_F(MatchRoad, AWinShowsTheVictoryThenTheResultWithItsPromotionAndTheEndButto
 }
 
 // A death through the defeat screen: Moss's "dead" notice ends the match
-// after the attack; the defeat screen names the killer and hands over to the
-// result screen, whose end button leaves for the lobby. One result report.
+// after the attack; the defeat screen hands over to the result screen, whose
+// end button leaves for the lobby. One result report.
 TEST_F(MatchRoad, ADeathShowsTheDefeatThenTheResultAndTheEndButtonLeavesForTheLobby) {
-    StartServer();
-    peer = std::make_unique<dwtest::BattlePeer>(*server);
     json scenario = NormalMatch();
     scenario["methods"]["attackFieldCharacter"]["push"] = {
         {{"mtd", "dead"}, {"prmFile", "battle/notices/deadMine.json"}, {"afterMs", 0}}};
-    peer->Load(scenario);
-    if (!LoadMatching(Matched())) GTEST_SKIP() << why;
-    std::vector<std::string> args = MatchArgs(
-        {"--script-steps", MatchStepsThen("tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end")});
-    ViewEveryHalfSecondToTheLobby(args);
-    ClientProcess client(args);
+    if (!StartWith(scenario)) GTEST_SKIP() << why;
+    ClientProcess client(ToTheLobbyArgs());
     ASSERT_TRUE(Queue(client));
     EXPECT_EQ(client.Finish(90), 0) << client.out();
     EXPECT_EQ(RestCount("/battle/result"), 1) << "one result report";
