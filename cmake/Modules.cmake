@@ -79,9 +79,17 @@ endfunction()
 # record decoders and assertions that each test file instantiates took over
 # half of a clean build, while the run's time is spent in the modules, which
 # keep the build's own optimisation.
+#
+# The undefined-behaviour checks stay on the modules, whose code the tests
+# drive; on the test code itself they made a test file's compile about 40 %
+# slower, for checks of code that only sets up and asserts. The address checks
+# stay on everywhere: a test's own bad read corrupts what it checks.
 function(dw_test_code_options target)
   if(CMAKE_BUILD_TYPE STREQUAL "Debug")
     target_compile_options(${target} PRIVATE -O0)
+  endif()
+  if(DW_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
   endif()
 endfunction()
 
