@@ -181,7 +181,7 @@ std::string DeadReasonResult::GetDeadReasonString(MsgType msgType, std::string_v
     if (killerMonsterClass != 0)
         killer = dw::battle_names::MonsterName(killerMonsterClass);
     else if (!killerNickName.empty())
-        killer = killerNickName;
+        killer = pf::ui::Markup::EscapeSymbols(killerNickName);
     else
         killer = LocalizationDB::Dynamic("누군가");
     const std::string weapon = item != 0 ? dw::battle_names::ItemName(item) : LocalizationDB::Dynamic("주먹");
@@ -189,6 +189,8 @@ std::string DeadReasonResult::GetDeadReasonString(MsgType msgType, std::string_v
     if (skillId != 0)
         skill = dw::battle_names::Skill(skillId) ? SkillName(skillId) : LocalizationDB::Dynamic("알 수 없는 스킬");
 
+    // The sentence goes to markup labels: players' names arrive as they typed them.
+    dead = pf::ui::Markup::EscapeSymbols(dead);
     const std::array<pf::FormatArg, 4> args{dead, killer, weapon, skill};
     try {
         return Korean::ReplaceJosa(pf::FormatList(pf::Culture::EnUS(), text, args));

@@ -316,6 +316,8 @@ TEST_F(FightRecordsTest, DeathMessages) {
         {"lower-case cause name", reason(R"({"drt":12})"), Msg::GameOverMessage, "영희", "영희의 팀 패배"},
         {"no text", reason(R"({"drt":2})"), Msg::GameOverMessage, "영희", ""},
         {"malformed text", reason(R"({"drt":1})"), Msg::GameOverMessage, "영희", "탈진 {5}"},
+        {"players' names bring no markup", reason(R"({"drt":3,"kwi":101101,"knn":"[FF0000]철수"})"), Msg::EnemyDied,
+         "[-]영희", "[[]FF0000]철수가 식칼로 [[]-]영희를 쓰러뜨렸다"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.result.GetDeadReasonString(c.msg, c.dead), c.text) << c.what;
 }

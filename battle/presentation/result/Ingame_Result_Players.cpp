@@ -238,9 +238,8 @@ void ResultPlayerItem::SetDesc(int mode, int teamNumber, int rank, const FieldCh
             loseLabel->SetApplyGradient(true);
             loseLabel->SetGradientBottom(pf::Color::FromColor32(rank == 3 ? third_gradient : second_gradient));
         }
-        SetText(deadReason, status.deadReasonResult->GetDeadReasonString(
-                                DeadReasonResult::MsgType::GameOverMessage,
-                                pf::ui::Markup::EscapeSymbols(status.userNickname)));
+        SetText(deadReason, status.deadReasonResult->GetDeadReasonString(DeadReasonResult::MsgType::GameOverMessage,
+                                                                          status.userNickname));
     } else {
         loseLabel->SetText(LocalizationDB::Dynamic("게임중"));
         loseLabel->SetApplyGradient(true);
