@@ -1,8 +1,10 @@
-// The skill visuals: the HUD's cut-in.
+// The skill visuals: the HUD's cut-in and the cast-skill effects.
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
+#include "battle/presentation/skills/CastSkillEffect.h"
 #include "battle/presentation/skills/SkillEffectManager.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
@@ -13,6 +15,8 @@ SkillEffectManager* CutIn(pf::SceneObject& player) { return player.GetComponent<
 
 void RegisterSkillEffects() {
     pf::TypeRegistry::Register<SkillEffectManager>("SkillEffectManager");
+    pf::TypeRegistry::Register<CastSkillEffect>("CastSkillEffect");
+    pf::RegisterTemplate("UI/CastSkillEffect", &CastSkillEffect::BuildTemplate);
     auto& hud = dw::IngameHudHooks::Get();
     // The HUD's template leaves its cut-in object empty: the first Init
     // fills it.
