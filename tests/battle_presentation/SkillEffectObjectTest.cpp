@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "battle/presentation/skills/FieldSkillEffectObject.h"
 #include "battle/presentation/skills/SkillEffectObject.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/ParticleSystem.h"
@@ -112,6 +113,25 @@ TEST_F(SkillEffectObjectTest, ForceStopHidesAtOnceWithoutTheEndState) {
     EXPECT_FALSE(effect->transform()->gameObject()->ActiveSelf());
     EXPECT_EQ(effect->particleSystem()->ParticleCount(), 0);
     EXPECT_FALSE(InState(effect->animator(), "end"));
+}
+
+TEST_F(SkillEffectObjectTest, TheFieldFactoryGivesTheOctagonItsOwnObjectWhichStopsIntoEndWhileShown) {
+    AddEffect("fieldStatus_13528");
+    AddEffect("fieldStatus_777");
+    auto octagon = FieldSkillEffectObjectFactory::Create(*parent, 13528);
+    ASSERT_NE(dynamic_cast<Octagon_FieldSkillEffectObject*>(octagon.get()), nullptr);
+    EXPECT_EQ(octagon->soundEffectSkillId, Duskwarden::Model::Skill::OCTAGON_E);
+    octagon->Stop(); // hidden: nothing
+    EXPECT_TRUE(InState(octagon->animator(), "idle"));
+    octagon->Play();
+    octagon->Stop();
+    EXPECT_TRUE(InState(octagon->animator(), "end"));
+    EXPECT_TRUE(octagon->GetActiveEffect());
+
+    auto other = FieldSkillEffectObjectFactory::Create(*parent, 777);
+    EXPECT_EQ(dynamic_cast<Octagon_FieldSkillEffectObject*>(other.get()), nullptr);
+    EXPECT_EQ(other->soundEffectSkillId, Duskwarden::Model::Skill::NONE) << "777 names no skill";
+    EXPECT_NE(other->transform(), nullptr);
 }
 
 } // namespace
