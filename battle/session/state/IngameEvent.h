@@ -116,6 +116,14 @@ public:
     }
     void operator()(Args... args) { Raise(args...); }
 
+    // --- replacing every handler (skillfx) ---
+    // Removes every subscription, tracked ones included, so counts stay
+    // right; for events whose one listener replaces whatever was there.
+    void Clear() {
+        Base::Clear();
+        tracked_.clear();
+    }
+
 private:
     struct Tracked {
         SubscriptionToken id = 0;
