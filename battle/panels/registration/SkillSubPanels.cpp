@@ -1,0 +1,18 @@
+#include "battle/panels/registration/BattlePanelsRegistrationParts.h"
+
+#include "battle/panels/ConsecrationSubPanel.h"
+#include "battle/panels/GoSquirrelGoSubPanel.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
+#include "ui/widgets/ZuUIScrollViewItem.h"
+
+void RegisterSkillSubPanels() {
+    pf::TypeRegistry::Register<ConsecrationSubPanel>("ConsecrationSubPanel");
+    pf::TypeRegistry::Register<ConsecrationSubPanelItem, ZuUIScrollViewItem>("ConsecrationSubPanelItem");
+    pf::RegisterTemplate("ConsecrationSubPanel", &ConsecrationSubPanel::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate("ConsecrationSubPanelItem", &ConsecrationSubPanelItem::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<GoSquirrelGoSubPanel>("GoSquirrelGoSubPanel");
+    pf::TypeRegistry::Register<GoSquirrelGoSubPanelItem, ZuUIScrollViewItem>("GoSquirrelGoSubPanelItem");
+    pf::RegisterTemplate("GoSquirrelPanel", &GoSquirrelGoSubPanel::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate("GoSquirrelPanelItem", &GoSquirrelGoSubPanelItem::BuildTemplate, pf::TemplateRoot::UI);
+}
