@@ -2,6 +2,7 @@
 
 #include "battle/panels/ConsecrationSubPanel.h"
 #include "battle/panels/GoSquirrelGoSubPanel.h"
+#include "battle/panels/TransmogSubPanel.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
@@ -15,4 +16,10 @@ void RegisterSkillSubPanels() {
     pf::TypeRegistry::Register<GoSquirrelGoSubPanelItem, ZuUIScrollViewItem>("GoSquirrelGoSubPanelItem");
     pf::RegisterTemplate("GoSquirrelPanel", &GoSquirrelGoSubPanel::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("GoSquirrelPanelItem", &GoSquirrelGoSubPanelItem::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<TransmogSubPanel>("TransmogSubPanel");
+    pf::TypeRegistry::Register<TransmogSubPanelGradeItem>("TransmogSubPanelGradeItem");
+    pf::TypeRegistry::Register<TransmogSubPanelProgressItem>("TransmogSubPanelProgressItem");
+    pf::TypeRegistry::Register<TransmogSubPanelEquipItem, ZuUIScrollViewItem>("TransmogSubPanelEquipItem");
+    pf::RegisterTemplate("TransmogPanel", &TransmogSubPanel::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate("TransmogPanelItem", &TransmogSubPanelEquipItem::BuildTemplate, pf::TemplateRoot::UI);
 }
