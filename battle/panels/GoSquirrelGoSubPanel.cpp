@@ -5,6 +5,7 @@
 
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/panels/BattleUITemplates.h"
+#include "battle/panels/PanelParts.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/skills/CharacterSkillContext_Special.h"
 #include "battle/session/state/Ingame.h"
@@ -35,10 +36,6 @@ namespace {
 constexpr const char* kRowTemplate = "GoSquirrelPanelItem";
 constexpr const char* kTakeKey = "획득";
 constexpr const char* kInventoryFull = "인벤토리가 가득 찼어";
-
-void Show(const pf::Ref<pf::SceneObject>& object, bool active) {
-    if (pf::SceneObject* live = object.Get()) live->SetActive(active);
-}
 
 } // namespace
 
@@ -83,8 +80,8 @@ void GoSquirrelGoSubPanelItem::SetData(const std::any& data) {
 }
 
 void GoSquirrelGoSubPanelItem::_SelectItem(bool isSelected) {
-    Show(_selectObject, isSelected);
-    Show(_confirmObject, isSelected);
+    dw::parts::SetActive(_selectObject, isSelected);
+    dw::parts::SetActive(_confirmObject, isSelected);
 }
 
 bool GoSquirrelGoSubPanelItem::p_isSelected() const { return _selectObject && _selectObject->ActiveSelf(); }

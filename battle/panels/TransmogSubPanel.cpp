@@ -7,6 +7,7 @@
 
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/panels/BattleUITemplates.h"
+#include "battle/panels/PanelParts.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -70,10 +71,6 @@ const ItemData* EquippedWeapon() {
 ItemGrade EquippedGrade() {
     const ItemData* weapon = EquippedWeapon();
     return weapon ? weapon->itemGrade : ItemGrade::NONE;
-}
-
-void Show(const pf::Ref<pf::SceneObject>& object, bool active) {
-    if (pf::SceneObject* live = object.Get()) live->SetActive(active);
 }
 
 bool Offered(const ItemData& gun) {
@@ -183,14 +180,14 @@ void TransmogSubPanelEquipItem::SetData(const std::any& data) {
         const ItemBaseStat* ap = gun.GetItemOption(ItemBaseAbility::ITEM_AP);
         _pointLabel->SetText(std::to_string(ap ? static_cast<int>(ap->value) : 0));
     }
-    Show(_dimmedObejct, info->isActive);
+    dw::parts::SetActive(_dimmedObejct, info->isActive);
     if (_button) _button->Enable(!info->isActive);
-    Show(_selectObject, false);
+    dw::parts::SetActive(_selectObject, false);
     if (_confirmButton) _confirmButton->gameObject()->SetActive(false);
 }
 
 void TransmogSubPanelEquipItem::OnSelected(bool isActive) {
-    Show(_selectObject, isActive);
+    dw::parts::SetActive(_selectObject, isActive);
     if (_confirmButton) {
         _confirmButton->gameObject()->SetActive(isActive);
         _confirmButton->Enable(true);
@@ -241,7 +238,7 @@ void TransmogSubPanelGradeItem::SetData(const std::vector<ZuTransmogGunInfo>& in
     _bindItemGrade = grade;
     if (_titleLabel)
         _titleLabel->SetText(LocalizationDB::Dynamic(pf::Format("Skill_PanelSubheading/2034_{0}", static_cast<int>(grade))));
-    Show(_progressLock, false);
+    dw::parts::SetActive(_progressLock, false);
     if (_scrollView) _scrollView->SetData(infos, false, false);
 }
 
@@ -254,7 +251,7 @@ void TransmogSubPanelGradeItem::SetProgress(float duration, std::function<void()
     if (_progressItem) _progressItem->DurationStart(duration, std::move(action));
 }
 
-void TransmogSubPanelGradeItem::SetLock() { Show(_progressLock, true); }
+void TransmogSubPanelGradeItem::SetLock() { dw::parts::SetActive(_progressLock, true); }
 
 void TransmogSubPanelGradeItem::DeselectedItem(ZuUIScrollView* view) {
     if (!view) return;
@@ -267,7 +264,7 @@ void TransmogSubPanelGradeItem::OnDisable() {
     if (TransmogSubPanelProgressItem* progress = _progressItem.Get()) {
         if (progress->gameObject()->ActiveSelf()) progress->DurationStop();
     }
-    Show(_progressLock, false);
+    dw::parts::SetActive(_progressLock, false);
 }
 
 bool TransmogSubPanelGradeItem::p_isLocked() const { return _progressLock && _progressLock->ActiveSelf(); }

@@ -26,7 +26,13 @@
 #include "platform/lib/Files.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
+#include "battle/connection/client/IngameClient.h"
+#include "battle/connection/facade/Ingame_Socket.h"
 #include "tests/battle_panels/BattleUiFixture.h"
+#include "tests/support/BattlePeer.h"
+#include "tests/support/DevServer.h"
+#include "tests/support/QuietPing.h"
+#include "tests/support/RealTimeSteps.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
 namespace {
@@ -47,9 +53,10 @@ std::string Content(const std::string& path) {
     return pf::Files::ReadAllText(std::string(DW_SOURCE_DIR) + "/content/" + path);
 }
 
-class TransmogSubPanelTest : public ::testing::Test {
-protected:
-    void SetUp() override {
+// The panel made from its template on the battle scene, with guns of every
+// grade in the item table and the four cooldown statuses in the skill table.
+struct TransmogScene {
+    void Build(pf::Engine& engine) {
         scene.Build(engine);
         nlohmann::json table = nlohmann::json::parse(Content("metaData/item.json"));
         const auto gun = [&](int code, int grade, float ap) {
@@ -66,28 +73,24 @@ protected:
         gun(kLegendGun, 5, 40);
         GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(table.dump())));
         SkillDB::Model skills;
-        for (const auto& entry : TransmogSubPanel::kGradeSkills) {
+        const auto skill = [&](int id) {
             SkillData row;
-            row.id = row.skillId = entry.statusSkill;
+            row.id = row.skillId = id;
             skills.skillData.push_back(row);
-        }
+        };
+        skill(kTransmog);
+        for (const auto& entry : TransmogSubPanel::kGradeSkills) skill(entry.statusSkill);
         GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
         pf::SceneObject* object = dw::CoreHooks::Get().loadInstantiate("TransmogPanel");
         ASSERT_NE(object, nullptr);
         panel = object->GetComponent<TransmogSubPanel>();
     }
-    void TearDown() override {
+    void TearDown() {
         GameDB::set_item(nullptr);
         GameDB::set_skill(nullptr);
         scene.TearDown();
     }
-
-    // Shows the panel with that gun in hand, then hands it the server's list.
-    void Open(int equippedGun, const std::vector<std::int32_t>& active = {}) {
-        scene.session->player->equipments->AddEquipItem(ItemType::WEAPON, equippedGun);
-        panel->Show(kTransmog);
-        panel->SetData(active);
-    }
+    void Equip(int gun) const { scene.session->player->equipments->AddEquipItem(ItemType::WEAPON, gun); }
     TransmogSubPanelGradeItem& Grade(ItemGrade grade) const { return *panel->p_gradeItem(grade); }
     std::vector<TransmogSubPanelEquipItem*> Rows(ItemGrade grade) const {
         return Grade(grade).p_scrollView()->GetItemList<TransmogSubPanelEquipItem>(true).value_or(
@@ -105,8 +108,32 @@ protected:
         return locked;
     }
 
-    pf::Engine engine;
     dwtest::BattleUiScene scene;
+    TransmogSubPanel* panel = nullptr;
+};
+
+class TransmogSubPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.Build(engine);
+        panel = t.panel;
+    }
+    void TearDown() override { t.TearDown(); }
+
+    // Shows the panel with that gun in hand, then hands it the server's list.
+    void Open(int equippedGun, const std::vector<std::int32_t>& active = {}) {
+        t.Equip(equippedGun);
+        panel->Show(kTransmog);
+        panel->SetData(active);
+    }
+    TransmogSubPanelGradeItem& Grade(ItemGrade grade) const { return t.Grade(grade); }
+    std::vector<TransmogSubPanelEquipItem*> Rows(ItemGrade grade) const { return t.Rows(grade); }
+    std::vector<int> RowCodes(ItemGrade grade) const { return t.RowCodes(grade); }
+    std::vector<ItemGrade> Locked() const { return t.Locked(); }
+
+    pf::Engine engine;
+    TransmogScene t;
+    dwtest::BattleUiScene& scene = t.scene;
     TransmogSubPanel* panel = nullptr;
 };
 
@@ -176,6 +203,58 @@ TEST_F(TransmogSubPanelTest, AGunOfAnotherGradeThanTheEquippedOneIsNotSent) {
     rare->OnClickConfirmButton();
     EXPECT_TRUE(scene.Logged("Weapon Grade Not Matched"));
     EXPECT_TRUE(panel->IsOpen());
+}
+
+
+// The two requests against the development server's battle peer.
+class TransmogPeerTest : public dwtest::DevServerSuite {
+protected:
+    void SetUp() override {
+        t.Build(engine);
+        t.scene.session->player->fieldCharacter->characterClass = 48;
+        t.Equip(kCommonGun);
+        dwtest::AnswerPingsAtOnce();
+        pf::SceneObject* object = pf::SceneObject::Create("Ingame_Socket");
+        object->AddComponent<Ingame_Socket>();
+        client = object->AddComponent<IngameClient>();
+        engine.Step(0.016f);
+        peer.Load(nlohmann::json::parse(Content("battle/scenarios/subpanel-transmog.json")));
+        bool connected = false;
+        client->Connect(peer.Address(), [&] { connected = true; });
+        ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return connected; }));
+    }
+    void TearDown() override {
+        t.TearDown();
+        pf::SetLogEcho(true);
+    }
+    bool Answered(std::size_t requests) {
+        return dwtest::StepUntilReal(
+            engine, [&] { return peer.Requests().size() >= requests && client->PendingRequests().empty(); });
+    }
+
+    pf::Engine engine;
+    TransmogScene t;
+    dwtest::BattlePeer peer{*server};
+    IngameClient* client = nullptr;
+};
+
+TEST_F(TransmogPeerTest, TheServersListDimsItsGunsAndATransformationClosesThePanel) {
+    t.panel->Show(kTransmog);
+    ASSERT_TRUE(Answered(1));
+    ASSERT_EQ(t.RowCodes(ItemGrade::UNCOMMON), (std::vector<int>{kUncommonGun}));
+    EXPECT_TRUE(t.Rows(ItemGrade::UNCOMMON)[0]->p_isDimmed());
+    ASSERT_EQ(t.RowCodes(ItemGrade::COMMON), (std::vector<int>{kCommonGun2}));
+    TransmogSubPanelEquipItem* row = t.Rows(ItemGrade::COMMON)[0];
+    EXPECT_FALSE(row->p_isDimmed());
+
+    row->OnClickItem();
+    row->OnClickConfirmButton();
+    EXPECT_FALSE(t.panel->IsOpen());
+    ASSERT_TRUE(Answered(2));
+    for (int i = 0; i < 3; ++i) engine.Step(0.016f);
+    EXPECT_EQ(peer.RequestMethods(), (std::vector<std::string>{"checkTransmogItemList", "transmogItem"}))
+        << "the refresh asks nothing while the panel is closed";
+    EXPECT_TRUE(peer.Log()["mismatches"].empty());
 }
 
 } // namespace
