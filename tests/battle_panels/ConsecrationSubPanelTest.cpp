@@ -3,6 +3,8 @@
 // what a confirm does with an item still held or gone meanwhile.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,7 +26,13 @@
 #include "platform/lib/Files.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
+#include "battle/connection/client/IngameClient.h"
+#include "battle/connection/facade/Ingame_Socket.h"
 #include "tests/battle_panels/BattleUiFixture.h"
+#include "tests/support/BattlePeer.h"
+#include "tests/support/DevServer.h"
+#include "tests/support/QuietPing.h"
+#include "tests/support/RealTimeSteps.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
@@ -189,6 +197,62 @@ TEST_F(ConsecrationSubPanelTest, ClosesForASkillWithoutAnItemChoice) {
     Hold({kKitchenKnife});
     panel->Show(kConsecration + 1);
     EXPECT_FALSE(panel->IsOpen());
+}
+
+
+// A confirm against the development server's battle peer: the choice goes
+// out, and its reply requests the skill itself.
+class ConsecrationPeerTest : public dwtest::DevServerSuite {
+protected:
+    void SetUp() override {
+        scene.Build(engine);
+        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(Content("metaData/item.json"))));
+        SkillDB::Model skills;
+        SkillData row;
+        row.id = row.skillId = kConsecration;
+        row.skillType = Duskwarden::Model::SkillType::FIELD;
+        skills.skillData.push_back(row);
+        GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
+        scene.session->player->characterSkillContextList.push_back(
+            CharacterSkillContextFactory::Create(row, *scene.session->player));
+        panel = dw::CoreHooks::Get().loadInstantiate("ConsecrationSubPanel")->GetComponent<ConsecrationSubPanel>();
+        dwtest::AnswerPingsAtOnce();
+        pf::SceneObject* object = pf::SceneObject::Create("Ingame_Socket");
+        object->AddComponent<Ingame_Socket>();
+        client = object->AddComponent<IngameClient>();
+        engine.Step(0.016f);
+        peer.Load(nlohmann::json::parse(Content("battle/scenarios/subpanel-consecration.json")));
+        bool connected = false;
+        client->Connect(peer.Address(), [&] { connected = true; });
+        ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return connected; }));
+    }
+    void TearDown() override {
+        GameDB::set_item(nullptr);
+        GameDB::set_skill(nullptr);
+        scene.TearDown();
+        pf::SetLogEcho(true);
+    }
+
+    pf::Engine engine;
+    dwtest::BattleUiScene scene;
+    dwtest::BattlePeer peer{*server};
+    IngameClient* client = nullptr;
+    ConsecrationSubPanel* panel = nullptr;
+};
+
+TEST_F(ConsecrationPeerTest, TheConfirmSendsTheChosenItemAndItsReplyUsesTheSkill) {
+    scene.session->player->inventory->FieldItems = {Stack(kKitchenKnife), Stack(kCottonShirt)};
+    panel->Show(kConsecration);
+    ASSERT_EQ(panel->p_infoList().size(), 2u);
+    panel->OnClickItem(panel->p_scrollView()->GetItemList<ConsecrationSubPanelItem>(true)->at(1));
+    panel->OnClickConfirmButton();
+
+    EXPECT_FALSE(panel->IsOpen());
+    ASSERT_TRUE(dwtest::StepUntilReal(
+        engine, [&] { return peer.Requests().size() >= 2u && client->PendingRequests().empty(); }))
+        << testing::PrintToString(peer.RequestMethods());
+    EXPECT_EQ(peer.RequestMethods(), (std::vector<std::string>{"selectUseItemForSkill", "useFieldSkill"}));
+    EXPECT_TRUE(peer.Log()["mismatches"].empty()) << peer.Log()["mismatches"].dump();
 }
 
 } // namespace
