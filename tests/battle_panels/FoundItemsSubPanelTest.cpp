@@ -9,12 +9,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "battle/panels/GoSquirrelGoSubPanel.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
+#include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/state/PlayerContext.h"
+#include "data/tables/SkillDB.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "core/Hooks.h"
 #include "core/config/ModelEnums.h"
@@ -126,6 +130,19 @@ TEST_F(FoundItemsSubPanelTest, ATapShowsTheMarkAndTheTakeButtonOnThatRowOnly) {
             EXPECT_EQ(FoundItemsScene::ConfirmShown(rows[i]), i == tapped);
         }
     }
+}
+
+TEST_F(FoundItemsSubPanelTest, TheFrameShowsTheSquirrelSkillsPanelTitleOnly) {
+    PlayerContext& player = *found.scene.session->player;
+    const auto context = [&](int id) {
+        SkillData row;
+        row.id = row.skillId = id;
+        return CharacterSkillContextFactory::Create(row, player);
+    };
+    EXPECT_EQ(GoSquirrelGoSubPanel::GetLabelSet(context(kGoSquirrelGo).get()),
+              (std::pair<std::string, std::string>{"Skill_PanelTitle/2035", ""}));
+    EXPECT_EQ(GoSquirrelGoSubPanel::GetLabelSet(context(2033).get()), (std::pair<std::string, std::string>{}));
+    EXPECT_EQ(GoSquirrelGoSubPanel::GetLabelSet(nullptr), (std::pair<std::string, std::string>{}));
 }
 
 // Each take reply of the peer, in the scenario's order.
