@@ -13,6 +13,8 @@ void RegisterLeagueEffects();         // the promotion and demotion overlays; th
 void RegisterCharacterPanelPicture(); // the player's picture on the character panel
 // --- The result players list (players) ---
 void RegisterResultPlayers(); // the players list of the result screen, its rows; the status reply's, the leave notice's and the result screen's slots
+// --- The restricted-area banner and countdown, the blood overlay (alerts) ---
+void RegisterAreaAlerts(); // the banner's and the countdown's templates; the effect layer's restriction slots
 
 // The objects of the battle scene the presentation owns, placed by the app
 // when it builds the scene.
