@@ -41,4 +41,5 @@ void RegisterBattlePresentation() {
     RegisterCharacterPanelPicture();
     RegisterResultPlayers();
     RegisterAreaAlerts();
+    RegisterBloodEffect();
 }

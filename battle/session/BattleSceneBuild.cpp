@@ -94,4 +94,5 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/ChattingManager", "ChattingManager");
     // --- the restricted-area countdown and the blood overlay (alerts) ---
     FromTemplateAbove(*camera, "UI/RestrictionPopup", "RestrictionPopup");
+    FromTemplateAbove(*camera, "UI/BloodEffect", "BloodEffect");
 }

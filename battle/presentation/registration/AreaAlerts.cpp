@@ -3,7 +3,9 @@
 #include "battle/connection/facade/IngameSocketHooks.h"
 #include "battle/presentation/alerts/RestrictionAlertControl.h"
 #include "battle/presentation/alerts/RestrictionPopupControl.h"
+#include "battle/presentation/effects/BloodEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
+#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/state/Ingame.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -39,5 +41,13 @@ void RegisterAreaAlerts() {
         const PlayerContext* player = session ? session->player.get() : nullptr;
         if (!player) return;
         SetRestrictionAlert(player->IsInWarningField(), player->IsReservedForeverRestriction());
+    };
+}
+
+void RegisterBloodEffect() {
+    RegisterIngamePanel<BloodEffect>("BloodEffect");
+    pf::RegisterTemplate("UI/BloodEffect", &BloodEffect::BuildTemplate, pf::TemplateRoot::UI);
+    dw::IngameHudHooks::Get().bloodEffectSetStatus = [](int level) {
+        if (BloodEffect* blood = BloodEffect::inst()) blood->SetStatus(static_cast<BloodEffect::HealthStatus>(level));
     };
 }
