@@ -18,4 +18,4 @@ void RegisterCharacterPanel(); // the character panel, its slots and lists; the 
 // --- The survivor list and the player rows (players) ---
 void RegisterSurvivorList(); // the survivor list, its rows and equipment cells; the HUD's survivor button
 // --- The starting set and the warning message (alerts) ---
-void RegisterStartingSet(); // the starting-set toast, the warning notice; the HUD's warning slot
+void RegisterStartingSet(); // the starting-set toast, the warning notice, the navigator's detail views; the HUD's warning slot

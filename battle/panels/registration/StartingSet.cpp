@@ -1,3 +1,4 @@
+#include "battle/panels/NavigatorMaterialDesc.h"
 #include "battle/panels/ZuBattleUI.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuUIB_StartSetToastMessage.h"
@@ -9,7 +10,8 @@
 #include "platform/engine/TypeRegistry.h"
 
 // The starting set's widgets: the toast of an accepted change; the notice
-// the HUD shows while the match waits for its start.
+// the HUD shows while the match waits for its start; the navigator's detail
+// views.
 void RegisterStartingSet() {
     pf::TypeRegistry::Register<ZuUIB_StartSetToastMessage, ZuBattleUI>("ZuUIB_StartSetToastMessage");
     pf::RegisterTemplate(ZuUIB_StartSetToastMessage::TemplateName, &ZuUIB_StartSetToastMessage::BuildTemplate,
@@ -20,4 +22,8 @@ void RegisterStartingSet() {
     dw::IngameHudHooks::Get().battleUIServiceOpenWarningMessage = [](const ZuWarningMessageInfo& info) {
         if (ZuBattleUIService* service = ZuBattleUIService::inst()) service->OpenUI<ZuUIB_WarningMessage>(info);
     };
+
+    // The navigator's detail views, for the templates that hold them.
+    pf::TypeRegistry::Register<NavigatorMaterialDesc>("NavigatorMaterialDesc");
+    pf::RegisterTemplate("NavigatorMaterialDesc", &NavigatorMaterialDesc::BuildTemplate, pf::TemplateRoot::UI);
 }
