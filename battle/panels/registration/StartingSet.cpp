@@ -1,3 +1,4 @@
+#include "battle/panels/NavigatorDetail.h"
 #include "battle/panels/NavigatorMaterialDesc.h"
 #include "battle/panels/ZuBattleUI.h"
 #include "battle/panels/ZuBattleUIService.h"
@@ -24,6 +25,7 @@ void RegisterStartingSet() {
     };
 
     // The navigator's detail views, for the templates that hold them.
+    pf::TypeRegistry::Register<NavigatorDetail>("NavigatorDetail");
     pf::TypeRegistry::Register<NavigatorMaterialDesc>("NavigatorMaterialDesc");
     pf::RegisterTemplate("NavigatorMaterialDesc", &NavigatorMaterialDesc::BuildTemplate, pf::TemplateRoot::UI);
 }
