@@ -14,9 +14,9 @@ class Sprite;
 class TextureWidget;
 } // namespace pf::ui
 
-PF_ENUM(NavigatorType, int, (None, 0), (FullInventory, 1), (LowStamina, 2), (ReloadNow, 3),
-        (SearchProjectileNormal, 4), (SearchProjectileWarning, 5), (SearchPresetItem, 6), (ProduceImmediately, 7),
-        (ProduceAfterUnequip, 8), (ProduceAfterUnequipBoth, 9), (ProduceAfterSearchItem, 10), (EquipImmediately, 11));
+PF_ENUM(NavigatorType, int, (None, 0), (FullInventory, 1), (LowStamina, 2), (ReloadNow, 3), (SearchProjectileNormal, 4),
+        (SearchProjectileWarning, 5), (SearchPresetItem, 6), (ProduceImmediately, 7), (ProduceAfterUnequip, 8),
+        (ProduceAfterUnequipBoth, 9), (ProduceAfterSearchItem, 10), (EquipImmediately, 11));
 
 class NavigatorDetail : public pf::ScriptBehaviour {
 public:

@@ -90,7 +90,8 @@ TEST_F(NavigatorDetailTest, ThirdLineFollowsTheKindTheTargetAndTheSlot) {
 
     pf::SceneObject* box = pf::SceneObject::CreateUI("NavigatorDetail");
     auto* detail = box->AddComponent<NavigatorDetail>();
-    detail->desc3 = pf::Ref<pf::ui::Label>(pf::CreateChild(*box, "Desc3", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>());
+    detail->desc3 = pf::Ref<pf::ui::Label>(
+        pf::CreateChild(*box, "Desc3", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>());
     const ItemDB& items = *GameDB::item();
     const auto line = [&](NavigatorType kind, int target) {
         detail->desc3->SetText("before");
@@ -106,7 +107,8 @@ TEST_F(NavigatorDetailTest, ThirdLineFollowsTheKindTheTargetAndTheSlot) {
     EXPECT_EQ(line(NavigatorType::ProduceImmediately, 3), LocalizationDB::Dynamic("경험치 +2"));
     EXPECT_EQ(line(NavigatorType::EquipImmediately, 1), LocalizationDB::Dynamic("현재 장착 무기 없음"));
     EXPECT_EQ(line(NavigatorType::EquipImmediately, 4), LocalizationDB::Dynamic("현재 장착 방어구 없음"));
-    for (const NavigatorType other : {NavigatorType::None, NavigatorType::ProduceAfterUnequip, NavigatorType::LowStamina})
+    for (const NavigatorType other :
+         {NavigatorType::None, NavigatorType::ProduceAfterUnequip, NavigatorType::LowStamina})
         EXPECT_EQ(line(other, 1), "before") << static_cast<int>(other);
 
     equipments->equips[static_cast<int>(ItemType::WEAPON)].item = 5;
@@ -118,10 +120,11 @@ TEST_F(NavigatorDetailTest, ThirdLineFollowsTheKindTheTargetAndTheSlot) {
     EXPECT_EQ(line(NavigatorType::EquipImmediately, 1),
               LocalizationDB::StringFormat("현재 무기:\\n[{1}]{0}[-]", club.GetItemName(), club.GetGradeColor(false)));
     EXPECT_EQ(line(NavigatorType::EquipImmediately, 3),
-              LocalizationDB::StringFormat("현재 {2}:\\n[{1}]{0}[-]", vest.GetItemName(), vest.GetGradeColor(false), vest.GetItemTypeName()));
+              LocalizationDB::StringFormat("현재 {2}:\\n[{1}]{0}[-]", vest.GetItemName(), vest.GetGradeColor(false),
+                                           vest.GetItemTypeName()));
     EXPECT_EQ(line(NavigatorType::EquipImmediately, 4),
-              LocalizationDB::StringFormat("현재 {2} 방어구:\\n[{1}]{0}[-]", cap.GetItemName(), cap.GetGradeColor(false),
-                                           cap.GetItemTypeName()));
+              LocalizationDB::StringFormat("현재 {2} 방어구:\\n[{1}]{0}[-]", cap.GetItemName(),
+                                           cap.GetGradeColor(false), cap.GetItemTypeName()));
     Ingame::Destroy();
     GameDB::set_item(nullptr);
 }

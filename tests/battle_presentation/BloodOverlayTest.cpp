@@ -47,10 +47,11 @@ protected:
         const std::map<std::string, std::string> assets{
             {"Duskwarden_Sound_Korean_Master.strings.bytes", R"({"events": []})"},
             {"SoundTypeData.xml", R"(<SoundTypeData><Entry SoundType="SFX"/></SoundTypeData>)"},
-            {"Duskwarden_Sound_Korean_SFX.bytes", R"({"events": [{"path": "event:/SFX/EffectStatus", "length": 60000}]})"},
+            {"Duskwarden_Sound_Korean_SFX.bytes",
+             R"({"events": [{"path": "event:/SFX/EffectStatus", "length": 60000}]})"},
         };
-        dw::CoreHooks::Get().loadTextAsset = [assets](const std::string& name)
-            -> std::optional<std::vector<std::uint8_t>> {
+        dw::CoreHooks::Get().loadTextAsset =
+            [assets](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             auto it = assets.find(name);
             if (it == assets.end()) return std::nullopt;
             return std::vector<std::uint8_t>(it->second.begin(), it->second.end());

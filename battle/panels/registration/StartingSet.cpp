@@ -4,9 +4,9 @@
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuUIB_StartSetToastMessage.h"
 #include "battle/panels/ZuUIB_WarningMessage.h"
+#include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/ZuWarningMessageInfo.h"
-#include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -18,7 +18,8 @@ void RegisterStartingSet() {
     pf::RegisterTemplate(ZuUIB_StartSetToastMessage::TemplateName, &ZuUIB_StartSetToastMessage::BuildTemplate,
                          pf::TemplateRoot::UI);
     pf::TypeRegistry::Register<ZuUIB_WarningMessage, ZuBattleUI>("ZuUIB_WarningMessage");
-    pf::RegisterTemplate(ZuUIB_WarningMessage::TemplateName, &ZuUIB_WarningMessage::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIB_WarningMessage::TemplateName, &ZuUIB_WarningMessage::BuildTemplate,
+                         pf::TemplateRoot::UI);
 
     dw::IngameHudHooks::Get().battleUIServiceOpenWarningMessage = [](const ZuWarningMessageInfo& info) {
         if (ZuBattleUIService* service = ZuBattleUIService::inst()) service->OpenUI<ZuUIB_WarningMessage>(info);

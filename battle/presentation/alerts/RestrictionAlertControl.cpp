@@ -11,10 +11,10 @@
 #include "data/records/PlayModeExtension.h"
 #include "platform/engine/ColorMath.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Wait.h"
-#include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
@@ -65,7 +65,8 @@ void RestrictionAlertControl::begin(bool isForeverRestriction) {
     // end() paint a colour that was never taken from the background.
     if (!IsActiveAndEnabled()) return;
     if (pf::ui::Label* text = label.Get()) {
-        text->SetText(LocalizationDB::LoadText(isForeverRestriction ? "곧 영구 금지구역이 됩니다." : "곧 금지구역이 됩니다."));
+        text->SetText(
+            LocalizationDB::LoadText(isForeverRestriction ? "곧 영구 금지구역이 됩니다." : "곧 금지구역이 됩니다."));
         text->gameObject()->SetActive(true);
     }
     coFlickering = StartRoutine(_flickering(), "_flickering");
@@ -102,7 +103,8 @@ pf::Routine RestrictionAlertControl::_flickering() {
         phase_ = Phase::red;
         for (float tick = 0.f;; tick += pf::Time::FixedDeltaTime()) {
             const float t = std::min(tick / durationRed, 1.f);
-            SetColours(pf::ColorMath::Lerp(originColor, targetColor, t), pf::ColorMath::Lerp(kTextHidden, kTextShown, t));
+            SetColours(pf::ColorMath::Lerp(originColor, targetColor, t),
+                       pf::ColorMath::Lerp(kTextHidden, kTextShown, t));
             if (t >= 1.f) break;
             co_await pf::WaitForFixedUpdate();
         }

@@ -22,7 +22,8 @@ void BuildRestrictionAlert(pf::SceneObject& root) {
 }
 
 void SetRestrictionAlert(bool isOn, bool isReservedForeverRestriction) {
-    if (EffectManager* effects = EffectManager::inst()) effects->SetRestrictionAlert(isOn, isReservedForeverRestriction);
+    if (EffectManager* effects = EffectManager::inst())
+        effects->SetRestrictionAlert(isOn, isReservedForeverRestriction);
 }
 
 } // namespace
