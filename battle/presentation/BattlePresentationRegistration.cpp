@@ -41,4 +41,6 @@ void RegisterBattlePresentation() {
     RegisterCharacterPanelPicture();
     RegisterResultPlayers();
     RegisterSkillEffects();
+    RegisterAreaAlerts();
+    RegisterBloodEffect();
 }

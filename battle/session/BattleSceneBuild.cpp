@@ -94,4 +94,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/ChattingManager", "ChattingManager");
     // --- the cast-skill effects (skillfx): after the casting bar, whose handlers it installs ---
     FromTemplateAbove(*camera, "UI/CastSkillEffect", "CastSkillEffect");
+    // --- the restricted-area countdown and the blood overlay (alerts) ---
+    FromTemplateAbove(*camera, "UI/RestrictionPopup", "RestrictionPopup");
+    FromTemplateAbove(*camera, "UI/BloodEffect", "BloodEffect");
 }

@@ -19,3 +19,5 @@ void RegisterCharacterPanel(); // the character panel, its slots and lists; the 
 void RegisterSurvivorList(); // the survivor list, its rows and equipment cells; the HUD's survivor button
 // --- The field skills' item-choice sub-panels (subpanels) ---
 void RegisterSkillSubPanels(); // the consecration, found-item and gun transformation sub-panels and their row templates
+// --- The starting set and the warning message (alerts) ---
+void RegisterStartingSet(); // the starting-set toast, the warning notice, the navigator's detail views; the HUD's warning slot

@@ -5,13 +5,16 @@
 
 #include "battle/presentation/effects/FindItemEffect.h"
 #include "battle/presentation/effects/LanternFX_PlayControl.h"
+#include "battle/presentation/alerts/RestrictionAlertControl.h"
 #include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
 
 namespace {
 
@@ -27,6 +30,7 @@ void EffectManager::_OnCreate() {
     pf::SceneObject* found = ZuObjectFinder::FindChild(gameObject(), "FindItem");
     FindItem = pf::Ref<FindItemEffect>(found ? found->GetComponent<FindItemEffect>() : nullptr);
     CreateLantern();
+    CreateRestrictionAlert();
 }
 
 void EffectManager::CreateLantern() {
@@ -65,4 +69,23 @@ void EffectManager::StopLantern() {
 
 void EffectManager::OnStartFindItem(Duskwarden::Model::ItemGrade grade) {
     if (FindItemEffect* live = FindItem.Get()) live->PlayFindItemEffect(grade);
+}
+
+void EffectManager::CreateRestrictionAlert() {
+    const auto* source = pf::Resources::Load<pf::Template>(RestrictionAlertTemplate);
+    if (!source) return;
+    pf::SceneObject* made = pf::BuildTemplate(source, gameObject());
+    restrictionAlert = pf::Ref<RestrictionAlertControl>(made->GetComponentInChildren<RestrictionAlertControl>(true));
+    siren = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(made, "Siren"));
+    if (pf::SceneObject* live = siren.Get()) live->SetActive(false);
+}
+
+void EffectManager::SetRestrictionAlert(bool isOn, bool isReservedForeverRestriction) {
+    if (RestrictionAlertControl* banner = restrictionAlert.Get()) {
+        if (isOn)
+            banner->begin(isReservedForeverRestriction);
+        else
+            banner->end();
+    }
+    if (pf::SceneObject* live = siren.Get()) live->SetActive(isOn);
 }

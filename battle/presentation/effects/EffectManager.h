@@ -6,12 +6,16 @@
 //   template is missing, "Basic_Lantern"; it is made hidden under the
 //   layer when the layer is created.
 // - The sparkle is the FindItemEffect on the descendant "FindItem".
+// - The restricted-area banner and its siren come from the template
+//   "UI/RestrictionAlert" when it is registered; the siren shows exactly
+//   while the player's area is warned.
 #include "battle/session/panels/Ingame_Panel.h"
 #include "core/config/ModelEnums.h"
 #include "platform/engine/Object.h"
 
 class FindItemEffect;
 class LanternFX_PlayControl;
+class RestrictionAlertControl;
 
 class EffectManager : public Ingame_Panel<EffectManager> {
 public:
@@ -24,9 +28,16 @@ public:
     void StopLantern();
     void OnStartFindItem(Duskwarden::Model::ItemGrade grade);
 
+    // --- The restricted-area banner (alerts) ---
+    static constexpr const char* RestrictionAlertTemplate = "UI/RestrictionAlert";
+    pf::Ref<RestrictionAlertControl> restrictionAlert;
+    pf::Ref<pf::SceneObject> siren;
+    void SetRestrictionAlert(bool isOn, bool isReservedForeverRestriction);
+
 protected:
     void _OnCreate() override;
 
 private:
     void CreateLantern();
+    void CreateRestrictionAlert();
 };

@@ -15,6 +15,9 @@ void RegisterCharacterPanelPicture(); // the player's picture on the character p
 void RegisterResultPlayers(); // the players list of the result screen, its rows; the status reply's, the leave notice's and the result screen's slots
 // --- The skill visuals (skillfx) ---
 void RegisterSkillEffects(); // the HUD's skill cut-in, the cast-skill effects
+// --- The restricted-area banner and countdown, the blood overlay (alerts) ---
+void RegisterAreaAlerts(); // the banner's and the countdown's templates; the effect layer's restriction slots
+void RegisterBloodEffect(); // the blood overlay panel, its template and the HUD's health-bar slot
 
 // The objects of the battle scene the presentation owns, placed by the app
 // when it builds the scene.

@@ -1,0 +1,32 @@
+#include "battle/panels/NavigatorDetail.h"
+#include "battle/panels/NavigatorMaterialDesc.h"
+#include "battle/panels/ZuBattleUI.h"
+#include "battle/panels/ZuBattleUIService.h"
+#include "battle/panels/ZuUIB_StartSetToastMessage.h"
+#include "battle/panels/ZuUIB_WarningMessage.h"
+#include "battle/panels/registration/BattlePanelsRegistrationParts.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/hud/ZuWarningMessageInfo.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
+
+// The starting set's widgets: the toast of an accepted change; the notice
+// the HUD shows while the match waits for its start; the navigator's detail
+// views.
+void RegisterStartingSet() {
+    pf::TypeRegistry::Register<ZuUIB_StartSetToastMessage, ZuBattleUI>("ZuUIB_StartSetToastMessage");
+    pf::RegisterTemplate(ZuUIB_StartSetToastMessage::TemplateName, &ZuUIB_StartSetToastMessage::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIB_WarningMessage, ZuBattleUI>("ZuUIB_WarningMessage");
+    pf::RegisterTemplate(ZuUIB_WarningMessage::TemplateName, &ZuUIB_WarningMessage::BuildTemplate,
+                         pf::TemplateRoot::UI);
+
+    dw::IngameHudHooks::Get().battleUIServiceOpenWarningMessage = [](const ZuWarningMessageInfo& info) {
+        if (ZuBattleUIService* service = ZuBattleUIService::inst()) service->OpenUI<ZuUIB_WarningMessage>(info);
+    };
+
+    // The navigator's detail views, for the templates that hold them.
+    pf::TypeRegistry::Register<NavigatorDetail>("NavigatorDetail");
+    pf::TypeRegistry::Register<NavigatorMaterialDesc>("NavigatorMaterialDesc");
+    pf::RegisterTemplate("NavigatorMaterialDesc", &NavigatorMaterialDesc::BuildTemplate, pf::TemplateRoot::UI);
+}
