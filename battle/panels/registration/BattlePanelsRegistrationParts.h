@@ -17,3 +17,5 @@ void RegisterIslandMap(); // the map icon template, the transition's HUD slots
 void RegisterCharacterPanel(); // the character panel, its slots and lists; the HUD's picture slots it shares, the failed-reply slots
 // --- The survivor list and the player rows (players) ---
 void RegisterSurvivorList(); // the survivor list, its rows and equipment cells; the HUD's survivor button
+// --- The team HUD: revive countdowns, team score, search-result view (teamhud) ---
+void RegisterTeamHud(); // the team widgets' types; the HUD's team score slots
