@@ -3,6 +3,7 @@
 #include "battle/panels/TeamReviveView.h"
 #include "battle/panels/TeamScore.h"
 #include "battle/panels/TeamSearchResultView.h"
+#include "battle/panels/TeamStatusSender.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
@@ -12,6 +13,7 @@ void RegisterTeamHud() {
     pf::TypeRegistry::Register<TeamScore>("TeamScore");
     pf::TypeRegistry::Register<TeamSearchResultView>("TeamSearchResultView");
     pf::TypeRegistry::Register<TeamEquipedItem>("TeamEquipedItem");
+    pf::TypeRegistry::Register<TeamStatusSender>("TeamStatusSender");
 
     // --- The HUD's team score ---
     auto& hud = dw::IngameHudHooks::Get();
