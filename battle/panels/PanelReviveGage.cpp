@@ -62,13 +62,9 @@ void PanelReviveGage::Update() {
 }
 
 void PanelReviveGage::UpdateDesc(float remainTime) {
-    if (!label_) return;
-    if (remainTime <= 0.f) {
-        countdown_.NewCount(remainTime);
-        label_->SetText(baseText_);
-    } else if (const auto seconds = countdown_.NewCount(remainTime)) {
-        label_->SetText(pf::Format("{0}...{1}", baseText_, *seconds));
-    }
+    const auto text = countdown_.CountText(remainTime, baseText_,
+                                           [this](int seconds) { return pf::Format("{0}...{1}", baseText_, seconds); });
+    if (label_ && text) label_->SetText(*text);
 }
 
 void PanelReviveGage::OnOpen() { closing_ = false; }

@@ -45,6 +45,17 @@ std::optional<int> ReviveCountdown::NewCount(float remainTime) {
     return count;
 }
 
+std::optional<std::string> ReviveCountdown::CountText(float remainTime, const std::string& noneLeft,
+                                                      const std::function<std::string(int)>& withCount) {
+    if (!(remainTime > 0.f)) {
+        NewCount(remainTime);
+        return noneLeft;
+    }
+    const std::optional<int> count = NewCount(remainTime);
+    if (!count) return std::nullopt;
+    return withCount(*count);
+}
+
 std::optional<float> ReviveCountdown::ParseSeconds(std::string_view text) {
     // std::from_chars ignores the locale; it takes no sign of '+' and no
     // blanks, which a client never sends.

@@ -10,6 +10,7 @@
 // new start or a stop drops the action of the run it replaces.
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class ReviveCountdown {
@@ -33,6 +34,11 @@ public:
     // is left (then the count is forgotten, so the next positive time gives
     // its count again).
     std::optional<int> NewCount(float remainTime);
+    // The text a countdown label should now show: `noneLeft` when nothing is
+    // left, `withCount` of the new count when it changed; none when the label
+    // already shows the right count.
+    std::optional<std::string> CountText(float remainTime, const std::string& noneLeft,
+                                         const std::function<std::string(int)>& withCount);
 
     // A revive time as a mate's client sends it in its alert text: a plain
     // decimal number with a point, whatever the local culture; a text that is

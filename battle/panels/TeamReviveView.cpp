@@ -55,13 +55,8 @@ void TeamReviveView::Update() {
 }
 
 void TeamReviveView::UpdateDesc(float remainTime) {
-    if (!desc_) return;
-    if (remainTime <= 0.f) {
-        countdown_.NewCount(remainTime);
-        desc_->SetText("");
-    } else if (const auto seconds = countdown_.NewCount(remainTime)) {
-        desc_->SetText(std::to_string(*seconds));
-    }
+    const auto text = countdown_.CountText(remainTime, "", [](int seconds) { return std::to_string(seconds); });
+    if (desc_ && text) desc_->SetText(*text);
 }
 
 void TeamReviveView::SetProgressBar(float value) {
