@@ -1,5 +1,6 @@
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
+#include "battle/panels/TeamPlayerViewEntries.h"
 #include "battle/panels/TeamReviveView.h"
 #include "battle/panels/TeamScore.h"
 #include "battle/panels/TeamSearchResultView.h"
@@ -14,6 +15,7 @@ void RegisterTeamHud() {
     pf::TypeRegistry::Register<TeamSearchResultView>("TeamSearchResultView");
     pf::TypeRegistry::Register<TeamEquipedItem>("TeamEquipedItem");
     pf::TypeRegistry::Register<TeamStatusSender>("TeamStatusSender");
+    pf::TypeRegistry::Register<TeamPlayerStatusViewEntry>("TeamPlayerStatusViewEntry");
 
     // --- The HUD's team score ---
     auto& hud = dw::IngameHudHooks::Get();
