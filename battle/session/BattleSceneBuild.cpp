@@ -92,4 +92,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     // --- the island map and the chat popup (polish): opened by the HUD's map and chat buttons ---
     FromTemplateAbove(*camera, "UI/Ingame_MiniMap", "Ingame_MiniMap");
     FromTemplateAbove(*camera, "UI/ChattingManager", "ChattingManager");
+    // --- the team status panel (teamhud): hides itself outside the team modes ---
+    FromTemplateAbove(*camera, "UI/PanelTeamStatus", "PanelTeamStatus");
 }

@@ -1,5 +1,6 @@
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
+#include "battle/panels/PanelTeamStatus.h"
 #include "battle/panels/TeamPlayerViewEntries.h"
 #include "battle/panels/TeamReviveView.h"
 #include "battle/panels/TeamScore.h"
@@ -7,6 +8,7 @@
 #include "battle/panels/TeamStatusSender.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterTeamHud() {
@@ -16,6 +18,9 @@ void RegisterTeamHud() {
     pf::TypeRegistry::Register<TeamEquipedItem>("TeamEquipedItem");
     pf::TypeRegistry::Register<TeamStatusSender>("TeamStatusSender");
     pf::TypeRegistry::Register<TeamPlayerStatusViewEntry>("TeamPlayerStatusViewEntry");
+
+    RegisterIngamePanel<PanelTeamStatus>("PanelTeamStatus");
+    pf::RegisterTemplate("UI/PanelTeamStatus", &PanelTeamStatus::BuildTemplate, pf::TemplateRoot::UI);
 
     // --- The HUD's team score ---
     auto& hud = dw::IngameHudHooks::Get();
