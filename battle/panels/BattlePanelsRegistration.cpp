@@ -138,4 +138,5 @@ void RegisterBattlePanels() {
     RegisterSurvivorList();
     RegisterSkillSubPanels();
     RegisterStartingSet();
+    RegisterTeamHud();
 }

@@ -1,6 +1,5 @@
 #include "battle/panels/PanelReviveGage.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "battle/session/panels/FilledBar.h"
@@ -9,6 +8,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
+#include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
@@ -24,7 +24,7 @@ void PanelReviveGage::BuildTemplate(pf::SceneObject& root) {
 }
 
 void PanelReviveGage::_OnCreate() {
-    SetOption(Options::Closable | Options::BlockBackEvent);
+    SetOption(Options::Closable | Options::BlockBackEvent | Options::ForceOpen);
     ZuObjectFinder::FindComponent(gameObject(), "ProgressBar", progressBar_, false);
     ZuObjectFinder::FindComponent(gameObject(), "Label", label_, false);
     ZuObjectFinder::FindComponent(gameObject(), "Texture", texture_, false);
@@ -32,45 +32,46 @@ void PanelReviveGage::_OnCreate() {
 
 void PanelReviveGage::StartProgress(float duration, pf::Texture* texture, const std::string& text,
                                     std::function<void()> endCallback) {
-    running_ = false;
-    endCallback_ = nullptr;
+    countdown_.Stop();
     // A gauge still fading out from its last run would hide itself mid-run:
     // that closing ends now, and the gauge opens afresh.
     if (closing_) onfinishedFadeOut();
     openPopup();
     if (!IsOpened()) return;
-    if (label_) label_->SetText(text);
+    baseText_ = text;
+    countdown_.Start(duration, std::move(endCallback));
+    UpdateDesc(duration);
     if (texture_) {
         texture_->SetMainTexture(texture);
         texture_->gameObject()->SetActive(texture != nullptr);
     }
-    duration_ = duration;
-    elapsed_ = 0.f;
     SetBar(0.f);
-    endCallback_ = std::move(endCallback);
-    running_ = true;
 }
 
 void PanelReviveGage::Update() {
-    if (!running_) return;
-    elapsed_ += pf::Time::DeltaTime();
-    if (elapsed_ < duration_) {
-        SetBar(std::clamp(elapsed_ / duration_, 0.f, 1.f));
+    if (!countdown_.IsRunning()) return;
+    if (!countdown_.Advance(pf::Time::DeltaTime())) {
+        SetBar(countdown_.Fraction());
+        UpdateDesc(countdown_.Remaining());
         return;
     }
-    running_ = false;
     SetBar(1.f);
-    std::function<void()> onFull = std::exchange(endCallback_, nullptr);
+    std::function<void()> onFull = countdown_.TakeEndCallback();
     close();
     if (onFull) onFull();
+}
+
+void PanelReviveGage::UpdateDesc(float remainTime) {
+    const auto text = countdown_.CountText(remainTime, baseText_,
+                                           [this](int seconds) { return pf::Format("{0}...{1}", baseText_, seconds); });
+    if (label_ && text) label_->SetText(*text);
 }
 
 void PanelReviveGage::OnOpen() { closing_ = false; }
 
 void PanelReviveGage::OnClose() {
     closing_ = true;
-    running_ = false;
-    endCallback_ = nullptr;
+    countdown_.Stop();
     Ingame_Panel<PanelReviveGage>::OnClose();
 }
 

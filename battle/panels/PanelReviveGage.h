@@ -1,7 +1,8 @@
 #pragma once
 // The revive gauge of a team match: while a dead player is brought back, a
-// bar fills over the revival time under a text ("부활중"), with a picture
-// when one is given; once full it closes and calls its callback, once.
+// bar fills over the revival time under a text ("부활중") that counts the
+// whole seconds left ("부활중...3"), with a picture when one is given; once
+// full it closes and calls its callback, once.
 //
 // Decided:
 // - The gauge fills on the game clock (the frame's scaled time) on its own
@@ -18,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/panels/ReviveCountdown.h"
 #include "battle/session/panels/Ingame_Panel.h"
 
 namespace pf {
@@ -40,7 +42,11 @@ public:
     void StartProgress(float duration, pf::Texture* texture, const std::string& text,
                        std::function<void()> endCallback);
 
-    bool IsRunning() const { return running_; }
+    // The text with the seconds left rounded up ("{0}...{1}"); the text alone
+    // once none are left. Rewrites the label only when the count changes.
+    void UpdateDesc(float remainTime);
+
+    bool IsRunning() const { return countdown_.IsRunning(); }
     float BarValue() const;
 
     void Update() override;
@@ -57,9 +63,7 @@ private:
     pf::Ref<pf::ui::ProgressBar> progressBar_;
     pf::Ref<pf::ui::Label> label_;
     pf::Ref<pf::ui::TextureWidget> texture_;
-    std::function<void()> endCallback_;
-    float duration_ = 0.f;
-    float elapsed_ = 0.f;
-    bool running_ = false;
+    ReviveCountdown countdown_;
+    std::string baseText_;
     bool closing_ = false; // fading out
 };

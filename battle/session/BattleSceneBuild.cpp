@@ -97,4 +97,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     // --- the restricted-area countdown and the blood overlay (alerts) ---
     FromTemplateAbove(*camera, "UI/RestrictionPopup", "RestrictionPopup");
     FromTemplateAbove(*camera, "UI/BloodEffect", "BloodEffect");
+    // --- the team status panel (teamhud): hides itself outside the team modes ---
+    FromTemplateAbove(*camera, "UI/PanelTeamStatus", "PanelTeamStatus");
 }

@@ -66,7 +66,7 @@ TEST_F(PanelReviveGageTest, TheBattleScenesGaugeFillsOverTheRevivalAndCallsBackO
     int calls = 0;
     Revive(3.f, calls);
     EXPECT_TRUE(gauge->IsOpened());
-    EXPECT_EQ(Text(), "부활중");
+    EXPECT_EQ(Text(), "부활중...3");
     EXPECT_FALSE(PictureShown()) << "the manager passes no picture";
     Frames(6);
     EXPECT_NEAR(gauge->BarValue(), 0.5f, 1e-4f);
@@ -138,6 +138,28 @@ TEST_F(PanelReviveGageTest, ARunEndedEarlyDropsItsCallback) {
     EXPECT_FALSE(Gauge()->IsOpened()) << "no gauge once the match has ended";
     Frames(8);
     EXPECT_EQ(afterEnd, 0);
+}
+
+TEST_F(PanelReviveGageTest, TheTextCountsTheWholeSecondsLeftDownToOne) {
+    int calls = 0;
+    Revive(9.5f, calls);
+    std::vector<std::string> shown{Text()};
+    while (Gauge()->IsRunning()) {
+        Frames(1);
+        if (shown.back() != Text()) shown.push_back(Text());
+    }
+    std::vector<std::string> expected;
+    for (int n = 10; n >= 1; --n) expected.push_back("부활중..." + std::to_string(n));
+    EXPECT_EQ(shown, expected) << "rounded up: 9.5 s left reads 10, the last quarter second 1";
+    EXPECT_EQ(calls, 1);
+
+    // A second run counts from its own length, not from the last count.
+    Revive(2.f, calls);
+    EXPECT_EQ(Text(), "부활중...2");
+    Gauge()->UpdateDesc(0.f);
+    EXPECT_EQ(Text(), "부활중") << "nothing left: the text alone";
+    Gauge()->UpdateDesc(0.01f);
+    EXPECT_EQ(Text(), "부활중...1");
 }
 
 TEST_F(PanelReviveGageTest, AGivenPictureIsShown) {

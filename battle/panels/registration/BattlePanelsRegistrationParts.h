@@ -21,3 +21,5 @@ void RegisterSurvivorList(); // the survivor list, its rows and equipment cells;
 void RegisterSkillSubPanels(); // the consecration, found-item and gun transformation sub-panels and their row templates
 // --- The starting set and the warning message (alerts) ---
 void RegisterStartingSet(); // the starting-set toast, the warning notice, the navigator's detail views; the HUD's warning slot
+// --- The team HUD: revive countdowns, team score, search-result view (teamhud) ---
+void RegisterTeamHud(); // the team widgets' types; the HUD's team score slots

@@ -170,6 +170,16 @@ struct IngameHudHooks {
     // hold a living wild animal after a monster-observe result.
     std::function<void(const std::vector<std::int32_t>& aliveMonsterAreas)> miniMapSetGrayScaleDeadMonster;
 
+    // --- The team HUD (teamhud) ---
+    // TeamScore.Build: the team score widget on the HUD's "TeamScore", while
+    // the HUD's template builds.
+    std::function<void(pf::SceneObject& teamScore)> teamScoreBuildContent;
+    // TeamScore.Init(myTeamNumber, otherTeamNumber, goal, myScore, otherScore)
+    // on the HUD's team score widget, in the team modes.
+    std::function<void(pf::SceneObject& teamScore, int myTeamNumber, int otherTeamNumber, int myTeamScore,
+                       int otherTeamScore)>
+        teamScoreInit;
+
     static IngameHudHooks& Get();
 };
 

@@ -208,6 +208,7 @@ void Ingame_Basic::BuildPanelWidgets(pf::SceneObject& root) {
     const auto& hooks = dw::IngameHudHooks::Get();
     if (hooks.actionLogUIBuildContent) hooks.actionLogUIBuildContent(*Path(root, "ActionLog"));
     if (hooks.ingameEmojiBuildContent) hooks.ingameEmojiBuildContent(*Path(root, "InfoCommand/Buttons/Emoji"));
+    if (hooks.teamScoreBuildContent) hooks.teamScoreBuildContent(*Path(root, "TeamScore"));
 }
 
 // --- creation, initialisation, opening, removal ---
@@ -322,6 +323,9 @@ void Ingame_Basic::OnInit() {
     SetButtonTeamNavi(true);
     if (auto* team = dynamic_cast<TeamGameContext*>(session->game.get())) {
         SetActive(teamScore.Get(), true);
+        if (pf::SceneObject* score = teamScore.Get())
+            CallIfFilled(hooks.teamScoreInit, *score, team->GetTeamNumber(), team->GetOtherTeamNumber(),
+                         team->GetMyTeamScore(), team->GetOtherTeamScore());
         CallIfFilled(hooks.panelAllTeamPlayersUpdateTeamInventory, team->teamInventory);
     }
 }
