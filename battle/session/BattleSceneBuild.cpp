@@ -92,4 +92,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     // --- the island map and the chat popup (polish): opened by the HUD's map and chat buttons ---
     FromTemplateAbove(*camera, "UI/Ingame_MiniMap", "Ingame_MiniMap");
     FromTemplateAbove(*camera, "UI/ChattingManager", "ChattingManager");
+    // --- the field skill panel (fieldskill): opened by the HUD's field-skill button or a skill's reply ---
+    FromTemplateAbove(*camera, "UI/FieldSkillPanel", "FieldSkillPanel");
 }
