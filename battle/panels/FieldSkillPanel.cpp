@@ -86,7 +86,10 @@ void FieldSkillSubPanel::OnEnable() { OnOpen(); }
 void FieldSkillSubPanel::OnDisable() { Reset(); }
 
 void FieldSkillSubPanel::close() {
-    if (FieldSkillPanel* panel = FieldSkillPanel::inst()) panel->close();
+    // Not while the panel's own closing hides this sub-panel, nor while the
+    // scene takes the panel down.
+    FieldSkillPanel* panel = FieldSkillPanel::inst();
+    if (panel && !panel->IsClosing() && !panel->gameObject()->IsDying()) panel->close();
 }
 
 void FieldSkillSubPanel::Destroy() {
@@ -244,7 +247,9 @@ void FieldSkillPanel::OnClose() {
     if (FieldSkillSubPanel* sub = _currentOpenSubPanel.Get()) {
         sub->OnSetLabel = nullptr;
         sub->OnAddOption = nullptr;
+        closing_ = true;
         sub->gameObject()->SetActive(false);
+        closing_ = false;
     }
     for (auto& [type, frame] : _frameDic)
         if (frame) frame->gameObject()->SetActive(false);

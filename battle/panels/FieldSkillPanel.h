@@ -168,6 +168,8 @@ public:
     Skill BindSkill() const { return _bindSkill; }
     FieldSkillSubPanel* CurrentSubPanel() const { return _currentOpenSubPanel.Get(); }
     FieldSkillPanelFrame* Frame(ZuE_FrameType type) const;
+    // While the closing hides the sub-panel, whose hiding may ask to close.
+    bool IsClosing() const { return closing_; }
 
 protected:
     void _OnCreate() override;
@@ -189,4 +191,5 @@ private:
     std::vector<std::string> _optionParams;
     std::map<Skill, int> _optionIntDic;
     std::map<Skill, bool> _optionBoolDic;
+    bool closing_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "battle/connection/facade/IngameActionHooks.h"
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/panels/CallOfCadmusSubPanel.h"
 #include "battle/panels/FieldSkillPanel.h"
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 #include "battle/session/hud/IngameHudHooks.h"
@@ -25,6 +26,10 @@ void RegisterFieldSkills() {
     pf::TypeRegistry::Register<FieldSkillPanelDefaultFrame>("FieldSkillPanelDefaultFrame");
     pf::TypeRegistry::Register<FieldSkillPanelFlatFrame>("FieldSkillPanelFlatFrame");
     pf::RegisterTemplate("UI/FieldSkillPanel", &FieldSkillPanel::BuildTemplate, pf::TemplateRoot::UI);
+    // Sub-panel templates go by their markers' template names.
+    pf::TypeRegistry::Register<CallOfCadmusSubPanel, FieldSkillSubPanel>("CallOfCadmusSubPanel");
+    pf::TypeRegistry::Register<CallOfCadmusSubPanelItem>("CallOfCadmusSubPanelItem");
+    pf::RegisterTemplate(CallOfCadmusSubPanel::kTemplate, &CallOfCadmusSubPanel::BuildTemplate, pf::TemplateRoot::UI);
 
     // The HUD's field-skill button, for a skill that asks before it is used.
     dw::IngameHudHooks::Get().fieldSkillPanelOpen = [](int skillId) {
