@@ -17,6 +17,7 @@
 #include "data/records/ZuAtlasType.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -56,6 +57,7 @@ void CallOfCadmusSubPanelItem::BuildRow(pf::SceneObject& row) {
     Add<pf::ui::Label>(*info, "Label_SkillInfo");
     pf::SceneObject* button = pf::CreateChild(row, "Button_Select", pf::TemplateRoot::UI);
     button->AddComponent<pf::ui::Sprite>();
+    button->AddComponent<pf::BoxCollider2D>();
     button->AddComponent<OvikTweenButton>();
     row.AddComponent<CallOfCadmusSubPanelItem>();
 }

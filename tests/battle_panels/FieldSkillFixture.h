@@ -46,6 +46,8 @@ inline constexpr int kOneTarget = 790001, kThreeTargets = 790002, kNoTarget = 79
 inline constexpr int kTargetA = 790011, kTargetB = 790012, kTargetC = 790013, kBareTarget = 790014;
 // Item type code of a weapon, the key of its equipment slot.
 inline constexpr int kWeaponSlot = 8;
+// Guns (one whose main stat is 0) and a blade for the turret's slots.
+inline constexpr int kGun = 790021, kZeroGun = 790022, kBlade = 790023;
 } // namespace fieldskill
 
 class FieldSkillPanelFixture : public ::testing::Test {
@@ -72,6 +74,15 @@ protected:
             add(kTargetB, {}, true);
             add(kTargetC, {}, true);
             add(kBareTarget, {}, false);
+            auto weapon = [&model](int code, Duskwarden::Model::ZuE_WEAPON_TYPE type, float stat) {
+                ItemData& row = dwtest::RowOf(model, code);
+                row.itemTypeCode = kWeaponSlot;
+                row.weaponType = type;
+                row.properties = {ItemBaseStat(Duskwarden::Model::ItemBaseAbility::ITEM_AP, stat)};
+            };
+            weapon(kGun, Duskwarden::Model::ZuE_WEAPON_TYPE::GUN, 12.7f);
+            weapon(kZeroGun, Duskwarden::Model::ZuE_WEAPON_TYPE::GUN, 0.f);
+            weapon(kBlade, Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE, 9.f);
         });
         SkillDB::Model skills;
         for (Skill skill : {Skill::CALL_OF_CADMUS, Skill::ACTIVATE_TURRET, Skill::ACTIVATE_TURRET_TEAM,
@@ -131,6 +142,19 @@ protected:
         weapon.item = itemCode;
         weapon.quantity = 1;
         equips[fieldskill::kWeaponSlot] = weapon;
+    }
+    // The bag's stacks, in order.
+    void Hold(const std::vector<int>& codes) {
+        if (!session->player->inventory) session->player->inventory = std::make_shared<Duskwarden::Model::Inventory>();
+        auto& items = session->player->inventory->FieldItems;
+        items.clear();
+        for (int code : codes) {
+            Duskwarden::Model::FieldItem item;
+            item.fieldItemCode = "fi-" + std::to_string(code);
+            item.item = code;
+            item.quantity = 1;
+            items.push_back(item);
+        }
     }
     void Step(float seconds = 0.05f) {
         for (float t = 0; t < seconds; t += 0.05f) pf::Engine::Current()->Step(0.05f);

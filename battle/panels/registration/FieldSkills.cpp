@@ -4,6 +4,7 @@
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/CallOfCadmusSubPanel.h"
 #include "battle/panels/FieldSkillPanel.h"
+#include "battle/panels/RobotSubPanel.h"
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/CharacterSkillContext.h"
@@ -30,6 +31,9 @@ void RegisterFieldSkills() {
     pf::TypeRegistry::Register<CallOfCadmusSubPanel, FieldSkillSubPanel>("CallOfCadmusSubPanel");
     pf::TypeRegistry::Register<CallOfCadmusSubPanelItem>("CallOfCadmusSubPanelItem");
     pf::RegisterTemplate(CallOfCadmusSubPanel::kTemplate, &CallOfCadmusSubPanel::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<RobotSubPanel, FieldSkillSubPanel>("RobotSubPanel");
+    pf::TypeRegistry::Register<RobotSubPanelItem>("RobotSubPanelItem");
+    pf::RegisterTemplate(RobotSubPanel::kTemplate, &RobotSubPanel::BuildTemplate, pf::TemplateRoot::UI);
 
     // The HUD's field-skill button, for a skill that asks before it is used.
     dw::IngameHudHooks::Get().fieldSkillPanelOpen = [](int skillId) {
