@@ -30,12 +30,6 @@
 
 namespace {
 
-const ItemData* FindItem(int code) {
-    const ItemDB* items = GameDB::item();
-    const ItemData* row = nullptr;
-    return items && items->TryFind(code, row) ? row : nullptr;
-}
-
 template <class T>
 void Add(pf::SceneObject& parent, const char* name) {
     pf::CreateChild(parent, name, pf::TemplateRoot::UI)->AddComponent<T>();
@@ -90,8 +84,8 @@ void CallOfCadmusSubPanelItem::OnDisable() {
 
 void CallOfCadmusSubPanelItem::SetItemData(const SkillData* useSkillData, int motherItemCode, int childItemCode,
                                            std::function<void()> action) {
-    const ItemData* mother = FindItem(motherItemCode);
-    const ItemData* child = FindItem(childItemCode);
+    const ItemData* mother = FieldSkillItemRow(motherItemCode);
+    const ItemData* child = FieldSkillItemRow(childItemCode);
     if (!mother || !child) {
         ZuLogger::SimpleTraceError("motherItem or childItem is Null");
         return;
@@ -195,7 +189,7 @@ void CallOfCadmusSubPanel::SetData() {
         const Duskwarden::Model::FieldItem* weapon =
             session && session->player ? session->player->GetEquipedFieldItem(Duskwarden::Model::ItemType::WEAPON)
                                        : nullptr;
-        const ItemData* mother = weapon ? FindItem(weapon->item) : nullptr;
+        const ItemData* mother = weapon ? FieldSkillItemRow(weapon->item) : nullptr;
         if (!mother) {
             ZuLogger::Debug("[EvolutionSubPanel.OnInit] motherItem is Null");
             close();

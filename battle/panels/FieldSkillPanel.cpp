@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <variant>
 
+#include "battle/panels/PanelParts.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/CharacterSkillContext_Special.h"
 #include "battle/session/state/Ingame.h"
@@ -12,6 +13,7 @@
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -36,21 +38,23 @@ bool CarriesFieldSkillMarker(const std::string& className) {
     return false;
 }
 
-template <class T>
-pf::Ref<T> ChildComponent(pf::Transform* root, const std::string& path) {
-    pf::Transform* at = root ? root->Find(path) : nullptr;
-    return pf::Ref<T>(at ? at->gameObject()->GetComponent<T>() : nullptr);
-}
+using dw::parts::At;
 
 constexpr const char* kFrameChildren[] = {"Nomal_Frame", "Big_Frame", "Flat_Frame"};
 
 } // namespace
 
+const ItemData* FieldSkillItemRow(int code) {
+    const ItemDB* items = GameDB::item();
+    const ItemData* row = nullptr;
+    return items && items->TryFind(code, row) ? row : nullptr;
+}
+
 // ---- frames ----
 
 void FieldSkillPanelDefaultFrame::Init() {
-    _titleLabel = ChildComponent<pf::ui::Label>(transform(), "TitleLabel");
-    _spriteToolTip = ChildComponent<OvikTooltip>(transform(), "Spr_Tooltip");
+    _titleLabel = At<pf::ui::Label>(transform(), "TitleLabel");
+    _spriteToolTip = At<OvikTooltip>(transform(), "Spr_Tooltip");
     if (_spriteToolTip) _spriteToolTip->SetPivot(pf::ui::Pivot::BottomLeft);
 }
 
@@ -63,7 +67,7 @@ void FieldSkillPanelDefaultFrame::SetActiveToolTip(bool active) {
     if (_spriteToolTip) _spriteToolTip->gameObject()->SetActive(active);
 }
 
-void FieldSkillPanelFlatFrame::Init() { _titleLabel = ChildComponent<pf::ui::Label>(transform(), "TitleLabel"); }
+void FieldSkillPanelFlatFrame::Init() { _titleLabel = At<pf::ui::Label>(transform(), "TitleLabel"); }
 
 void FieldSkillPanelFlatFrame::SetLabel(const std::string& title, const std::string& /*tooltip*/) {
     if (!title.empty() && _titleLabel) _titleLabel->SetText(title);
@@ -158,7 +162,7 @@ void FieldSkillPanel::_OnCreate() {
     _rootObject = pf::Ref<pf::SceneObject>(anchor ? anchor->gameObject() : nullptr);
     const ZuE_FrameType types[] = {ZuE_FrameType::NORMAL, ZuE_FrameType::BIG, ZuE_FrameType::FLAT};
     for (std::size_t i = 0; i < std::size(types); ++i)
-        if (auto frame = ChildComponent<FieldSkillPanelFrame>(transform(), kFrameChildren[i]))
+        if (auto frame = At<FieldSkillPanelFrame>(transform(), kFrameChildren[i]))
             _frameDic[types[i]] = frame;
     SetOption(Options::Closable);
 }

@@ -41,6 +41,11 @@ namespace pf::ui {
 class Label;
 } // namespace pf::ui
 
+class ItemData;
+
+// The item row of a code, none when the table lacks it.
+const ItemData* FieldSkillItemRow(int code);
+
 // A title with its tooltip.
 using FieldSkillLabelSet = std::pair<std::string, std::string>;
 

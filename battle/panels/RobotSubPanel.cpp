@@ -25,12 +25,6 @@
 
 namespace {
 
-const ItemData* FindItem(int code) {
-    const ItemDB* table = GameDB::item();
-    const ItemData* row = nullptr;
-    return table && table->TryFind(code, row) ? row : nullptr;
-}
-
 constexpr int kWeaponTypeCode = 8; // the item type code of weapons
 
 } // namespace
@@ -65,7 +59,7 @@ void RobotSubPanelItem::SetItem(const Duskwarden::Model::FieldItem& item) {
     FindParts();
     fieldItem_ = item;
     hasItem_ = true;
-    const ItemData* row = FindItem(item.item);
+    const ItemData* row = FieldSkillItemRow(item.item);
     if (!row) return;
     if (tex) tex->SetMainTexture(row->GetIconTexture());
     if (itemName) itemName->SetText(row->GetItemColorName());
@@ -153,7 +147,7 @@ void RobotSubPanel::SetData() {
     std::vector<Duskwarden::Model::FieldItem> matches;
     if (session && session->player && session->player->inventory) {
         for (const Duskwarden::Model::FieldItem* item : std::as_const(*session->player->inventory).GetAllItems()) {
-            const ItemData* row = item ? FindItem(item->item) : nullptr;
+            const ItemData* row = item ? FieldSkillItemRow(item->item) : nullptr;
             if (!row) continue;
             bool match = false;
             if (filterItemCode) {
