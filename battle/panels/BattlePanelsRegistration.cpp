@@ -139,4 +139,5 @@ void RegisterBattlePanels() {
     RegisterSkillSubPanels();
     RegisterStartingSet();
     RegisterTeamHud();
+    RegisterFieldSkills();
 }

@@ -99,4 +99,6 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/BloodEffect", "BloodEffect");
     // --- the team status panel (teamhud): hides itself outside the team modes ---
     FromTemplateAbove(*camera, "UI/PanelTeamStatus", "PanelTeamStatus");
+    // --- the field skill panel (fieldskill): opened by the HUD's field-skill button or a skill's reply ---
+    FromTemplateAbove(*camera, "UI/FieldSkillPanel", "FieldSkillPanel");
 }

@@ -316,23 +316,25 @@ TEST_F(FieldSkillCast, AReplyForASkillTheTableDoesNotKnowIsLoggedAndDropped) {
     EXPECT_TRUE(actionLog.empty());
 }
 
-TEST_F(FieldSkillCast, TheRobotIsPlacedThenCastAndRequestedOnlyWithACastingTime) {
+TEST_F(FieldSkillCast, TheRobotIsPlacedThenUsedAtOnceOrAfterItsCastingTime) {
     PlayFieldSkills([](nlohmann::json& scenario) { scenario["methods"]["useFieldSkill"].erase("expectPrm"); });
     facade->UseRobotFieldSkill(*Row(PeaceMaker), 7, "fi-robot");
-    ASSERT_TRUE(Answered(1));
+    ASSERT_TRUE(Answered(2));
     const auto sent = Received();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0]["mtd"], "selectRobotField");
     EXPECT_EQ(sent[0]["prm"], (nlohmann::json{{"typeCode", 7}, {"itemCode", "fi-robot"}}));
-    EXPECT_EQ(characters.size(), 1u);
+    EXPECT_EQ(sent[1]["mtd"], "useFieldSkill");
+    EXPECT_EQ(characters.size(), 2u) << "both replies take the character";
     EXPECT_TRUE(casts.empty());
 
     facade->UseRobotFieldSkill(*Row(CastField), 7, "fi-robot");
-    ASSERT_TRUE(Answered(2));
+    ASSERT_TRUE(Answered(3));
     ASSERT_EQ(casts.size(), 1u);
     casts[0].onEnd();
-    ASSERT_TRUE(Answered(3));
-    EXPECT_EQ(Methods(), (std::vector<std::string>{"selectRobotField", "selectRobotField", "useFieldSkill"}));
+    ASSERT_TRUE(Answered(4));
+    EXPECT_EQ(Methods(),
+              (std::vector<std::string>{"selectRobotField", "useFieldSkill", "selectRobotField", "useFieldSkill"}));
 }
 
 TEST_F(FieldSkillCast, ARefusedRobotIsLoggedAndNeitherCastNorApplied) {

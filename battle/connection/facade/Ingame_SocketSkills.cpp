@@ -323,7 +323,12 @@ void Ingame_Socket::UseRobotFieldSkill(const SkillData& skillData, int fieldType
                     ZuLogger::Log("[Ingame_Basic.UseSkill] End rest");
                     self.EndRest();
                 }
-                if (skill.castingTime <= 0) return;
+                // Without a casting time the placed turret is used at once;
+                // returning here would leave it placed but never used.
+                if (skill.castingTime <= 0) {
+                    self.RequestUseFieldSkill(&skill);
+                    return;
+                }
                 if (skill.skillActivateType() == SkillActivateType::Field)
                     PlayFieldVoice(ZuE_CHARACTER_SITUATION::SKILL_FIELD_1);
                 self.StartCasting(skill, [facade = pf::Ref<Ingame_Socket>(&self), skill] {

@@ -23,3 +23,5 @@ void RegisterSkillSubPanels(); // the consecration, found-item and gun transform
 void RegisterStartingSet(); // the starting-set toast, the warning notice, the navigator's detail views; the HUD's warning slot
 // --- The team HUD: revive countdowns, team score, search-result view (teamhud) ---
 void RegisterTeamHud(); // the team widgets' types; the HUD's team score slots
+// --- The field skill panel and its sub-panels (fieldskill) ---
+void RegisterFieldSkills(); // the field skill panel, its frames and sub-panels; the HUD's, facade's and failed-reply slots

@@ -1,0 +1,69 @@
+#include <memory>
+
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/panels/CallOfCadmusSubPanel.h"
+#include "battle/panels/FieldSkillPanel.h"
+#include "battle/panels/RobotSubPanel.h"
+#include "battle/panels/registration/BattlePanelsRegistrationParts.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/PlayerContext.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace {
+
+template <class F>
+void WithPanel(F&& f) {
+    if (FieldSkillPanel* panel = FieldSkillPanel::inst()) f(*panel);
+}
+
+} // namespace
+
+void RegisterFieldSkills() {
+    RegisterIngamePanel<FieldSkillPanel>("FieldSkillPanel");
+    pf::TypeRegistry::Register<FieldSkillPanelDefaultFrame>("FieldSkillPanelDefaultFrame");
+    pf::TypeRegistry::Register<FieldSkillPanelFlatFrame>("FieldSkillPanelFlatFrame");
+    pf::RegisterTemplate("UI/FieldSkillPanel", &FieldSkillPanel::BuildTemplate, pf::TemplateRoot::UI);
+    // Sub-panel templates go by their markers' template names.
+    pf::TypeRegistry::Register<CallOfCadmusSubPanel, FieldSkillSubPanel>("CallOfCadmusSubPanel");
+    pf::TypeRegistry::Register<CallOfCadmusSubPanelItem>("CallOfCadmusSubPanelItem");
+    pf::RegisterTemplate(CallOfCadmusSubPanel::kTemplate, &CallOfCadmusSubPanel::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<RobotSubPanel, FieldSkillSubPanel>("RobotSubPanel");
+    pf::TypeRegistry::Register<RobotSubPanelItem>("RobotSubPanelItem");
+    pf::RegisterTemplate(RobotSubPanel::kTemplate, &RobotSubPanel::BuildTemplate, pf::TemplateRoot::UI);
+
+    // The HUD's field-skill button, for a skill that asks before it is used.
+    dw::IngameHudHooks::Get().fieldSkillPanelOpen = [](int skillId) {
+        WithPanel([&](FieldSkillPanel& panel) {
+            panel.SetSkillId(skillId);
+            panel.openPopup();
+        });
+    };
+
+    auto& actions = dw::IngameActionHooks::Get();
+    // A skill whose reply carries the choice: the context picks the reply's
+    // part the sub-panel reads, kept alive with the reply.
+    actions.fieldSkillPanelShowResult = [](int skillId,
+                                           std::shared_ptr<const Duskwarden::Model::UseFieldSkillResult> result) {
+        WithPanel([&](FieldSkillPanel& panel) {
+            Ingame* session = Ingame::inst();
+            CharacterSkillContext* context =
+                session && session->player ? session->player->FindSkillContext(skillId) : nullptr;
+            const void* data = context && result ? context->GetSkillResultData(*result) : nullptr;
+            panel.SetSkillId(skillId);
+            panel.SetResultData(data ? std::shared_ptr<const void>(result, data) : nullptr);
+            panel.openPopup();
+        });
+    };
+    actions.fieldSkillPanelAddOptionParam = [](int skillCode, bool upgradeEquipment) {
+        WithPanel([&](FieldSkillPanel& panel) { panel.AddOptionParam(skillCode, upgradeEquipment); });
+    };
+
+    dw::IngameRequestFailedHooks::Get().fieldSkillPanelActive = [](int skillId) {
+        FieldSkillPanel* panel = FieldSkillPanel::inst();
+        return panel && panel->IsActive(static_cast<Duskwarden::Model::Skill>(skillId));
+    };
+}
