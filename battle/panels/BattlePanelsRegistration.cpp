@@ -136,4 +136,5 @@ void RegisterBattlePanels() {
     RegisterIslandMap();
     RegisterCharacterPanel();
     RegisterSurvivorList();
+    RegisterTeamAlerts();
 }

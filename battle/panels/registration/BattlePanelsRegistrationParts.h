@@ -17,3 +17,5 @@ void RegisterIslandMap(); // the map icon template, the transition's HUD slots
 void RegisterCharacterPanel(); // the character panel, its slots and lists; the HUD's picture slots it shares, the failed-reply slots
 // --- The survivor list and the player rows (players) ---
 void RegisterSurvivorList(); // the survivor list, its rows and equipment cells; the HUD's survivor button
+// --- Team alerts and the team box (teamalerts) ---
+void RegisterTeamAlerts(); // the alert lanes, banners and selector; the facade's alert-text slots
