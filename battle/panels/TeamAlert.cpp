@@ -12,6 +12,8 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -322,4 +324,45 @@ TeamAlertType TeamAlertSelector::Pick(float x, float y) {
     if (x * x + y * y < kDeadZone * kDeadZone) return TeamAlertType::None;
     if (y > x) return x + y > 0.f ? TeamAlertType::Monster : TeamAlertType::Enemy;
     return x + y > 0.f ? TeamAlertType::Help : TeamAlertType::RunAway;
+}
+
+void TeamAlertSelector::OnClickDownToggle() {
+    if (!teamMassgae) return;
+    teamMassgae->SetActive(true);
+    selection_ = TeamAlertType::None;
+    StopRoutine("Select");
+    StartRoutine(Select(), "Select");
+}
+
+void TeamAlertSelector::OnClickUpToggle() {
+    if (teamMassgae) teamMassgae->SetActive(false);
+}
+
+void TeamAlertSelector::Highlight() {
+    const bool cancel = selection_ == TeamAlertType::None;
+    if (selectedCancel) selectedCancel->SetEnabled(cancel);
+    for (const auto& entry : alertEntryList) {
+        if (entry && entry->highlight) entry->highlight->SetEnabled(!cancel && entry->alertType == selection_);
+    }
+}
+
+pf::Routine TeamAlertSelector::Select() {
+    while (teamMassgae && teamMassgae->ActiveSelf()) {
+        pf::Camera* camera = pf::Camera::Main();
+        if (camera && toggle && pf::Input::TouchCount() > 0) {
+            const pf::Vector2 screen = pf::Input::GetTouch(0).position;
+            const pf::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.f});
+            const pf::Vector3 at = toggle->Position();
+            selection_ = Pick(world.x - at.x, world.y - at.y);
+            Highlight();
+        }
+        co_await pf::NextFrame{};
+    }
+    if (selection_ == TeamAlertType::None) co_return;
+    for (const auto& entry : alertEntryList) {
+        if (entry && entry->alertType == selection_) {
+            if (alert) alert->OnClickAlertEnrty(entry.Get());
+            co_return;
+        }
+    }
 }

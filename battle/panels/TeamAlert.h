@@ -30,6 +30,7 @@
 
 namespace pf {
 class SceneObject;
+class Transform;
 class Animator;
 } // namespace pf
 namespace pf::ui {
@@ -138,10 +139,32 @@ public:
     void OnClickAlertEnrty(const SelectTeamAlertEntry* entry);
 };
 
-// The radial selector's choice for a drag of (x, y) world units from the
-// toggle: None within the dead zone, else the quadrant between the
-// diagonals (up Monster, left Enemy, down RunAway, right Help).
-struct TeamAlertSelector {
+// The radial selector of the team players view: pressing the toggle shows
+// the selector, dragging picks a direction each frame (the first touch
+// point from the toggle, in world units through the main camera), and the
+// frame after the release sends the picked direction. The view forwards
+// its toggle's press and release here; this component stays on a shown
+// object (not on the selector, which hides at the release).
+class TeamAlertSelector : public pf::ScriptBehaviour {
+public:
     static constexpr float kDeadZone = 0.11f;
+    // None within the dead zone, else the quadrant between the diagonals
+    // (up Monster, left Enemy, down RunAway, right Help).
     static Duskwarden::Model::TeamAlertType Pick(float x, float y);
+
+    pf::Ref<pf::SceneObject> teamMassgae;
+    pf::Ref<pf::Transform> toggle;
+    pf::Ref<PanelSelectTeamAlert> alert;
+    std::vector<pf::Ref<SelectTeamAlertEntry>> alertEntryList;
+    pf::Ref<pf::ui::Sprite> selectedCancel;
+
+    void OnClickDownToggle();
+    void OnClickUpToggle();
+    Duskwarden::Model::TeamAlertType Selection() const { return selection_; }
+
+private:
+    pf::Routine Select();
+    void Highlight();
+
+    Duskwarden::Model::TeamAlertType selection_{};
 };

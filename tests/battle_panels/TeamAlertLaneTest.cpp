@@ -13,10 +13,14 @@
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "tests/battle_panels/ChatSceneFixture.h"
 #include "tests/support/CapturedLog.h"
 #include "ui/UiRegistration.h"
@@ -255,6 +259,79 @@ TEST(TeamAlertSelectorTest, TheDeadZoneAndTheQuadrantsBetweenTheDiagonals) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
         EXPECT_EQ(TeamAlertSelector::Pick(c.x, c.y), c.pick);
     }
+}
+
+// The selector over a toggle at the world origin, seen by an orthographic
+// camera; drags are given in world units from the toggle.
+class TeamAlertSelectorDragTest : public TeamAlertLaneTest {
+protected:
+    void SetUp() override {
+        TeamAlertLaneTest::SetUp();
+        pf::SceneObject* cameraObject = pf::SceneObject::Create("Camera");
+        cameraObject->transform()->SetPosition({0.f, 0.f, -10.f});
+        cameraObject->SetTag("MainCamera");
+        camera = cameraObject->AddComponent<pf::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5.f);
+        pf::SceneObject* view = pf::SceneObject::Create("Team");
+        selector = view->AddComponent<TeamAlertSelector>();
+        selector->toggle = pf::Ref<pf::Transform>(pf::CreateChild(*view, "Toggle")->transform());
+        pf::SceneObject* wheel = pf::CreateChild(*view, "TeamMessage");
+        wheel->SetActive(false);
+        selector->teamMassgae = pf::Ref<pf::SceneObject>(wheel);
+        selector->selectedCancel = pf::Ref<pf::ui::Sprite>(pf::CreateChild(*wheel, "Cancel")->AddComponent<pf::ui::Sprite>());
+        for (TeamAlertType type : {TeamAlertType::Enemy, TeamAlertType::Monster, TeamAlertType::RunAway,
+                                   TeamAlertType::Help}) {
+            pf::SceneObject* entryObject = pf::CreateChild(*wheel, "Entry");
+            auto* entry = entryObject->AddComponent<SelectTeamAlertEntry>();
+            entry->alertType = type;
+            entry->highlight = pf::Ref<pf::ui::Sprite>(entryObject->AddComponent<pf::ui::Sprite>());
+            selector->alertEntryList.emplace_back(entry);
+        }
+        Frames(1);
+    }
+    void DragTo(float x, float y) {
+        const pf::Vector3 screen = camera->WorldToScreenPoint({x, y, 0.f});
+        pf::Input::Driver().TouchMove(0, {screen.x, screen.y});
+        Frames(2);
+    }
+    std::vector<TeamAlertType> Highlighted() const {
+        std::vector<TeamAlertType> out;
+        for (const auto& entry : selector->alertEntryList) {
+            if (entry->highlight->Enabled()) out.push_back(entry->alertType);
+        }
+        return out;
+    }
+
+    pf::Camera* camera = nullptr;
+    TeamAlertSelector* selector = nullptr;
+};
+
+TEST_F(TeamAlertSelectorDragTest, ADragHighlightsItsDirectionAndADragBackToTheToggleCancels) {
+    const pf::Vector3 centre = camera->WorldToScreenPoint({0.f, 0.f, 0.f});
+    pf::Input::Driver().TouchBegin(0, {centre.x, centre.y});
+    selector->OnClickDownToggle();
+    EXPECT_TRUE(selector->teamMassgae->ActiveSelf());
+    struct Step {
+        float x, y;
+        TeamAlertType pick;
+    };
+    for (const Step& step : {Step{0.f, 1.f, TeamAlertType::Monster}, Step{-1.f, 0.f, TeamAlertType::Enemy},
+                             Step{0.f, -1.f, TeamAlertType::RunAway}, Step{1.f, 0.f, TeamAlertType::Help},
+                             Step{0.05f, 0.05f, TeamAlertType::None}}) {
+        SCOPED_TRACE(static_cast<int>(step.pick));
+        DragTo(step.x, step.y);
+        EXPECT_EQ(selector->Selection(), step.pick);
+        EXPECT_EQ(selector->selectedCancel->Enabled(), step.pick == TeamAlertType::None);
+        const std::vector<TeamAlertType> lit =
+            step.pick == TeamAlertType::None ? std::vector<TeamAlertType>{} : std::vector<TeamAlertType>{step.pick};
+        EXPECT_EQ(Highlighted(), lit);
+    }
+    selector->OnClickUpToggle();
+    pf::Input::Driver().TouchEnd(0);
+    Frames(2);
+    EXPECT_FALSE(selector->teamMassgae->ActiveSelf());
+    EXPECT_EQ(selector->Selection(), TeamAlertType::None);
 }
 
 TEST_F(TeamAlertLaneTest, AMissingSelectorEntryIsLoggedAndSendsNothing) {

@@ -12,6 +12,7 @@ void RegisterTeamAlerts() {
     pf::TypeRegistry::Register<PanelTeamAlert>("PanelTeamAlert");
     pf::TypeRegistry::Register<SelectTeamAlertEntry>("SelectTeamAlertEntry");
     pf::TypeRegistry::Register<PanelSelectTeamAlert>("PanelSelectTeamAlert");
+    pf::TypeRegistry::Register<TeamAlertSelector>("TeamAlertSelector");
 
     // --- The alert text of the own reply and of a mate's notice ---
     dw::IngameActionHooks::Get().teamAlertTypeGetDesc = &TeamAlertTypeExtension::GetDesc;
