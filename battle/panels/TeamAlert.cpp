@@ -1,5 +1,7 @@
 #include "battle/panels/TeamAlert.h"
 
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 #include "battle/connection/facade/Ingame_Socket.h"
@@ -90,6 +92,17 @@ bool TeamAlertTypeExtension::IsDelayAlert(Type alertType) {
 }
 
 bool TeamAlertTypeExtension::IsBlockRepeatedAlert(Type alertType) { return alertType == Type::RequestItem; }
+
+std::optional<float> TeamAlertTypeExtension::ReviveSeconds(std::string_view desc) {
+    float seconds = 0.f;
+    const char* end = desc.data() + desc.size();
+    const auto [stop, error] = std::from_chars(desc.data(), end, seconds, std::chars_format::fixed);
+    if (desc.empty() || error != std::errc() || stop != end || !std::isfinite(seconds) || seconds < 0.f) {
+        ZuLogger::LogWarning("[TeamAlert.ReviveSeconds] not a revive time: " + std::string(desc));
+        return std::nullopt;
+    }
+    return seconds;
+}
 
 // --- a banner ---
 

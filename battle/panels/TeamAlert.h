@@ -50,6 +50,11 @@ public:
     // The quick calls, which a lane shows once per player at a time.
     static bool IsDelayAlert(Type alertType);
     static bool IsBlockRepeatedAlert(Type alertType);
+    // The seconds a mate's revive-start log carries in its text: read with
+    // "." as the decimal point whatever the locale; nothing (logged) for a
+    // text that is not a whole finite number of seconds from 0 up, so a
+    // peer's bad text starts no countdown.
+    static std::optional<float> ReviveSeconds(std::string_view desc);
 };
 
 // One banner of a lane: the text "Desc" over its background "DescBg" with

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,23 @@ TEST(TeamAlertTypeTest, TextsAndTimesOfTheAlertKinds) {
         EXPECT_EQ(TeamAlertTypeExtension::GetDesc(c.type, c.option1, c.option2), c.desc);
         EXPECT_FLOAT_EQ(TeamAlertTypeExtension::GetMoveDuration(c.type), c.move);
         EXPECT_EQ(TeamAlertTypeExtension::IsDelayAlert(c.type), c.quickCall);
+    }
+}
+
+TEST(TeamAlertTypeTest, ARevivesTimeIsReadWithAPointAndABadTextStartsNoCountdown) {
+    struct Case {
+        const char* text;
+        std::optional<float> seconds;
+    };
+    const std::vector<Case> cases = {
+        {"9.5", 9.5f}, {"10", 10.f}, {"0", 0.f}, {"0.25", 0.25f},
+        {"9,5", std::nullopt}, {"", std::nullopt}, {"-1", std::nullopt}, {"[[]FF0000]9.5", std::nullopt},
+        {"9.5s", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt}, {"1e3", std::nullopt},
+        {" 9.5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TeamAlertTypeExtension::ReviveSeconds(c.text), c.seconds);
     }
 }
 
