@@ -137,4 +137,5 @@ void RegisterBattlePanels() {
     RegisterCharacterPanel();
     RegisterSurvivorList();
     RegisterTeamAlerts();
+    RegisterTeamInventory();
 }

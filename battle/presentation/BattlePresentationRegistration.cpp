@@ -40,4 +40,5 @@ void RegisterBattlePresentation() {
     RegisterLeagueEffects();
     RegisterCharacterPanelPicture();
     RegisterResultPlayers();
+    RegisterTeamBoxEffect();
 }

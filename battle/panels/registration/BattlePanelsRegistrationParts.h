@@ -19,3 +19,4 @@ void RegisterCharacterPanel(); // the character panel, its slots and lists; the 
 void RegisterSurvivorList(); // the survivor list, its rows and equipment cells; the HUD's survivor button
 // --- Team alerts and the team box (teamalerts) ---
 void RegisterTeamAlerts(); // the alert lanes, banners and selector; the facade's alert-text slots
+void RegisterTeamInventory(); // the team box and its entries

@@ -13,6 +13,8 @@ void RegisterLeagueEffects();         // the promotion and demotion overlays; th
 void RegisterCharacterPanelPicture(); // the player's picture on the character panel
 // --- The result players list (players) ---
 void RegisterResultPlayers(); // the players list of the result screen, its rows; the status reply's, the leave notice's and the result screen's slots
+// --- The team box's found-item sparkle (teamalerts) ---
+void RegisterTeamBoxEffect(); // the team box entries' found-item slot
 
 // The objects of the battle scene the presentation owns, placed by the app
 // when it builds the scene.
