@@ -5,15 +5,12 @@
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/session/hud/Ingame_Basic.h"
-#include "battle/session/skills/CastingUI.h"
-#include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
 #include "battle/session/state/TeamContexts.h"
 #include "core/app/SlotCalls.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnums.h"
-#include "data/model/ActionResultEnums.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "platform/engine/Collider2D.h"
@@ -45,29 +42,6 @@ const ItemData* ItemRow(std::int32_t code) {
     const ItemDB* items = GameDB::item();
     const ItemData* row = nullptr;
     return items && items->TryFind(code, row) ? row : nullptr;
-}
-
-// The timed cures and the bandage may be interrupted by opening an item;
-// any other running cast, a search or a fight keeps the popup shut.
-bool PopupMayOpen() {
-    if (CastingUI* casting = CastingUI::Instance(); casting && casting->IsOpened()) {
-        using Cast = Duskwarden::Model::CastingType;
-        const Cast type = casting->getCastingType();
-        if (type != Cast::HP_CURE && type != Cast::ST_CURE && type != Cast::BANDAGE) {
-            ZuLogger::Debug("[Ingame_Basic.OnClickHaveItem] when opened castingUI, can't open itemPopUp");
-            return false;
-        }
-    }
-    if (Ingame_Basic* hud = Ingame_Basic::inst(); hud && !hud->IsReadySearch()) {
-        ZuLogger::Debug("[Ingame_Basic.OnClickHaveItem] when search item, can't open itemPopUp");
-        return false;
-    }
-    Ingame* session = Ingame::inst();
-    if (session && session->game && session->game->gameStatus == GameContext::IngameStatus::Battle) {
-        ZuLogger::Debug("[Ingame_Basic.OnClickHaveItem] when game status is battle, can't open itemPopUp");
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -161,7 +135,7 @@ void TeamInventoryEntry::OnClickItem() {
         return;
     }
     dw::PlayUiSound(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
-    if (!PopupMayOpen()) return;
+    if (!Ingame_Basic::MayOpenItemPopup()) return;
     Ingame_ItemPopup* popup = Ingame_ItemPopup::inst();
     if (!popup) return;
     // The popup keeps its own copy; the box may be replaced under it.
