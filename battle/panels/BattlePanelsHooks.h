@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "battle/connection/records/BattleUserInfo.h"
+#include "core/config/ModelEnums.h"
 
 class ItemData;
 namespace pf {
@@ -56,6 +57,9 @@ struct BattlePanelsHooks {
     // SkinRenderer's part of the character panel's template: puts the
     // player's picture (a dw::ISkinRenderer) on the object given.
     std::function<void(pf::SceneObject& picture)> skinRendererBuild;
+    // --- The team box (teamalerts) ---
+    // FindItemEffect.PlayFindItemEffect(grade) on the effect object given.
+    std::function<void(pf::SceneObject& effect, Duskwarden::Model::ItemGrade grade)> findItemEffectPlayFindItemEffect;
 
     static BattlePanelsHooks& Get();
 };

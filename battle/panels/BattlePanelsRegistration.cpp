@@ -140,4 +140,6 @@ void RegisterBattlePanels() {
     RegisterStartingSet();
     RegisterTeamHud();
     RegisterFieldSkills();
+    RegisterTeamAlerts();
+    RegisterTeamInventory();
 }

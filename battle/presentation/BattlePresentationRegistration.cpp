@@ -43,4 +43,5 @@ void RegisterBattlePresentation() {
     RegisterSkillEffects();
     RegisterAreaAlerts();
     RegisterBloodEffect();
+    RegisterTeamBoxEffect();
 }

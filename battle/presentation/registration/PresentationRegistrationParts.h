@@ -18,6 +18,8 @@ void RegisterSkillEffects(); // the HUD's skill cut-in, the cast-skill effects
 // --- The restricted-area banner and countdown, the blood overlay (alerts) ---
 void RegisterAreaAlerts(); // the banner's and the countdown's templates; the effect layer's restriction slots
 void RegisterBloodEffect(); // the blood overlay panel, its template and the HUD's health-bar slot
+// --- The team box's found-item sparkle (teamalerts) ---
+void RegisterTeamBoxEffect(); // the team box entries' found-item slot
 
 // The objects of the battle scene the presentation owns, placed by the app
 // when it builds the scene.

@@ -406,6 +406,13 @@ public:
     void SetSlayer();
     void SetCurMapPlace(int map_place);
 
+    // --- Item taps (teamalerts) ---
+    // An item tap may open the item popup: not while a timed action other
+    // than the cures and the bandage runs, a search cannot start, or a
+    // fight is on (each refusal leaves a debug line). The inventory slots
+    // and the team box entries ask it.
+    static bool MayOpenItemPopup();
+
 private:
     // --- The panel as a whole ---
     void _OnCreate() override;

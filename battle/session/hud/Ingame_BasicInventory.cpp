@@ -321,24 +321,7 @@ void Ingame_Basic::OnClickHaveItem(int index) {
         return;
     }
     PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
-    if (CastingUI* casting = CastingUI::Instance(); casting && casting->IsOpened()) {
-        // A rest or a bandage may be interrupted by a tap; any other cast not.
-        using Cast = Duskwarden::Model::CastingType;
-        const Cast type = casting->getCastingType();
-        if (type != Cast::HP_CURE && type != Cast::ST_CURE && type != Cast::BANDAGE) {
-            ZuLogger::Debug("[Ingame_Basic.OnClickHaveItem] when opened castingUI, can't open itemPopUp");
-            return;
-        }
-    }
-    if (!IsReadySearch()) {
-        ZuLogger::Debug("[Ingame_Basic.OnClickHaveItem] when search item, can't open itemPopUp");
-        return;
-    }
-    Ingame* session = Ingame::inst();
-    if (session && session->game && session->game->gameStatus == GameContext::IngameStatus::Battle) {
-        ZuLogger::Debug("[Ingame_Basic.OnClickHaveItem] when game status is battle, can't open itemPopUp");
-        return;
-    }
+    if (!MayOpenItemPopup()) return;
     if (index < 1 || index > maxInventoryCount || index > static_cast<int>(InventoryItems.size())) return;
     selectedHaveItem = InventoryItems[index - 1];
     if (selectedHaveItem->IsEmpty()) return;
@@ -447,4 +430,28 @@ void Ingame_Basic::PlayItemEquip(std::int32_t itemCode) {
     case 53009: PlayFx(Fx::USE_LAPTOP); break;
     default: break;
     }
+}
+
+// --- Item taps (teamalerts) ---
+
+bool Ingame_Basic::MayOpenItemPopup() {
+    if (CastingUI* casting = CastingUI::Instance(); casting && casting->IsOpened()) {
+        // A rest or a bandage may be interrupted by a tap; any other cast not.
+        using Cast = Duskwarden::Model::CastingType;
+        const Cast type = casting->getCastingType();
+        if (type != Cast::HP_CURE && type != Cast::ST_CURE && type != Cast::BANDAGE) {
+            ZuLogger::Debug("[Ingame_Basic.OnClickHaveItem] when opened castingUI, can't open itemPopUp");
+            return false;
+        }
+    }
+    if (Ingame_Basic* hud = Ingame_Basic::inst(); hud && !hud->IsReadySearch()) {
+        ZuLogger::Debug("[Ingame_Basic.OnClickHaveItem] when search item, can't open itemPopUp");
+        return false;
+    }
+    Ingame* session = Ingame::inst();
+    if (session && session->game && session->game->gameStatus == GameContext::IngameStatus::Battle) {
+        ZuLogger::Debug("[Ingame_Basic.OnClickHaveItem] when game status is battle, can't open itemPopUp");
+        return false;
+    }
+    return true;
 }
