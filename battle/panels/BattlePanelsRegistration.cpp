@@ -139,7 +139,7 @@ void RegisterBattlePanels() {
     RegisterSkillSubPanels();
     RegisterStartingSet();
     RegisterTeamHud();
-    RegisterFieldSkills();
+    RegisterFieldSkillPanel();
     RegisterTeamAlerts();
     RegisterTeamInventory();
 }

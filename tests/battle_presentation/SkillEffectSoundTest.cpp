@@ -13,7 +13,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "tests/battle_presentation/SkillEffectFixture.h"
-#include "tests/core/SoundTestFixture.h"
+#include "tests/support/SoundTestFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/sound/ZuSoundFx.h"
 #include "core/text/StringUtil.h"
 #include "platform/engine/SceneManager.h"
-#include "tests/core/SoundTestFixture.h"
+#include "tests/support/SoundTestFixture.h"
 
 namespace {
 

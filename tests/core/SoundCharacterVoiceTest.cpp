@@ -1,7 +1,7 @@
 // The character voice table (CharacterVoiceTypeDetailData.xml).
 #include "core/sound/ZuCharacterVoiceManager.h"
 
-#include "tests/core/SoundTestFixture.h"
+#include "tests/support/SoundTestFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/sound/ZuSoundPvE.h"
 #include "core/sound/ZuSoundSkillEffect.h"
 #include "core/sound/ZuSoundStory.h"
-#include "tests/core/SoundTestFixture.h"
+#include "tests/support/SoundTestFixture.h"
 
 namespace {
 

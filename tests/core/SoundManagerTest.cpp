@@ -13,7 +13,7 @@
 #include "core/sound/ZuSoundInteraction.h"
 #include "core/sound/ZuSoundMonster.h"
 #include "core/sound/ZuSoundVoice.h"
-#include "tests/core/SoundTestFixture.h"
+#include "tests/support/SoundTestFixture.h"
 
 namespace {
 

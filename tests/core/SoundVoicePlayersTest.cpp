@@ -9,7 +9,7 @@
 #include "core/sound/ZuSoundMonster.h"
 #include "core/sound/ZuSoundSignature.h"
 #include "core/sound/ZuSoundVoice.h"
-#include "tests/core/SoundTestFixture.h"
+#include "tests/support/SoundTestFixture.h"
 
 namespace {
 

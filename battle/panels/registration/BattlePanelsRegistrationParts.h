@@ -24,7 +24,7 @@ void RegisterStartingSet(); // the starting-set toast, the warning notice, the n
 // --- The team HUD: revive countdowns, team score, search-result view (teamhud) ---
 void RegisterTeamHud(); // the team widgets' types; the HUD's team score slots
 // --- The field skill panel and its sub-panels (fieldskill) ---
-void RegisterFieldSkills(); // the field skill panel, its frames and sub-panels; the HUD's, facade's and failed-reply slots
+void RegisterFieldSkillPanel(); // the field skill panel, its frames and sub-panels; the HUD's, facade's and failed-reply slots
 // --- Team alerts and the team box (teamalerts) ---
 void RegisterTeamAlerts(); // the alert lanes, banners and selector; the facade's alert-text slots
 void RegisterTeamInventory(); // the team box and its entries

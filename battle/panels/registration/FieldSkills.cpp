@@ -22,7 +22,7 @@ void WithPanel(F&& f) {
 
 } // namespace
 
-void RegisterFieldSkills() {
+void RegisterFieldSkillPanel() {
     RegisterIngamePanel<FieldSkillPanel>("FieldSkillPanel");
     pf::TypeRegistry::Register<FieldSkillPanelDefaultFrame>("FieldSkillPanelDefaultFrame");
     pf::TypeRegistry::Register<FieldSkillPanelFlatFrame>("FieldSkillPanelFlatFrame");
