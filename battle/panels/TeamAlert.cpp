@@ -1,10 +1,9 @@
 #include "battle/panels/TeamAlert.h"
 
-#include <charconv>
-#include <cmath>
 #include <utility>
 
 #include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/panels/ReviveCountdown.h"
 #include "core/app/SlotCalls.h"
 #include "data/model/IngameHooks.h"
 #include "core/app/ZuGameManager.h"
@@ -94,13 +93,8 @@ bool TeamAlertTypeExtension::IsDelayAlert(Type alertType) {
 bool TeamAlertTypeExtension::IsBlockRepeatedAlert(Type alertType) { return alertType == Type::RequestItem; }
 
 std::optional<float> TeamAlertTypeExtension::ReviveSeconds(std::string_view desc) {
-    float seconds = 0.f;
-    const char* end = desc.data() + desc.size();
-    const auto [stop, error] = std::from_chars(desc.data(), end, seconds, std::chars_format::fixed);
-    if (desc.empty() || error != std::errc() || stop != end || !std::isfinite(seconds) || seconds < 0.f) {
-        ZuLogger::LogWarning("[TeamAlert.ReviveSeconds] not a revive time: " + std::string(desc));
-        return std::nullopt;
-    }
+    const std::optional<float> seconds = ReviveCountdown::ParseSeconds(desc);
+    if (!seconds) ZuLogger::LogWarning("[TeamAlert.ReviveSeconds] not a revive time: " + std::string(desc));
     return seconds;
 }
 
