@@ -139,29 +139,12 @@ void ConsecrationSubPanel::BuildTemplate(pf::SceneObject& root) {
     root.SetActive(false);
 }
 
-void ConsecrationSubPanel::Show(int skillId) {
-    _skillId = skillId;
-    gameObject()->SetActive(true);
-    if (!_isInit) OnInit();
-    if (IsOpen()) SetData();
-}
-
-void ConsecrationSubPanel::Close() {
-    _selectItem = {};
-    gameObject()->SetActive(false);
-}
-
-bool ConsecrationSubPanel::IsOpen() const { return gameObject()->ActiveSelf(); }
-
 void ConsecrationSubPanel::OnInit() {
-    PlayerContext* player = Player();
-    auto* context =
-        dynamic_cast<CharacterSkillContext_UseItem*>(player ? player->FindSkillContext(_skillId) : nullptr);
+    auto* context = dynamic_cast<CharacterSkillContext_UseItem*>(bindSkillContext());
     if (!context) {
-        Close();
+        close();
         return;
     }
-    _isInit = true;
     pf::SceneObject* self = gameObject();
     SetText(self, "Label_ItemTitle", context->GetSubHeading(1));
     SetText(self, "Label_DescTiltle", context->GetSubHeading(2));
@@ -181,11 +164,14 @@ void ConsecrationSubPanel::OnInit() {
 }
 
 void ConsecrationSubPanel::SetData() {
+    FieldSkillSubPanel::SetData();
     _infoList.clear();
     _selectItem = {};
+    // Closed by OnInit: the skill offers no item choice.
+    if (!gameObject()->ActiveSelf()) return;
     Ingame* session = Ingame::inst();
     if (!session || !session->game || session->game->gameStatus != GameContext::IngameStatus::Idle) {
-        Close();
+        close();
         return;
     }
     const ItemDB* items = GameDB::item();
@@ -221,8 +207,10 @@ void ConsecrationSubPanel::OnClickConfirmButton() {
         SetData();
         return;
     }
-    if (addOptionParam) addOptionParam(_skillId, static_cast<int>(itemRow->GetTopCategory()));
+    const int skill = static_cast<int>(GetBindSkill());
+    if (FieldSkillPanel* host = FieldSkillPanel::inst())
+        host->AddOptionParam(skill, static_cast<int>(itemRow->GetTopCategory()));
     if (Ingame_Socket* facade = Ingame_Socket::instance())
-        facade->SelectUseItemForSkill(0, _skillId, fieldItem->fieldItemCode, nullptr);
-    Close();
+        facade->SelectUseItemForSkill(0, skill, fieldItem->fieldItemCode, nullptr);
+    close();
 }

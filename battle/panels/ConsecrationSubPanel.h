@@ -1,18 +1,16 @@
 #pragma once
-// The consecration skill's choice panel: the player picks one weapon or
-// protector of the bag, whose top category decides which of the two
-// blessings the cast gives, and confirms. The confirm hands the category to
-// the host as the skill's int option and sends "selectUseItemForSkill",
-// which casts the skill.
+// The consecration skill's choice, shown in the field-skill panel: the
+// player picks one weapon or protector of the bag, whose top category
+// decides which of the two blessings the cast gives, and confirms. The
+// confirm leaves the category as the skill's int option of the field-skill
+// panel (the cast effect reads it back), sends "selectUseItemForSkill",
+// which casts the skill, and closes the panel.
 //
 // Templates "ConsecrationSubPanel" ("Label_ItemTitle", "Label_DescTiltle",
 // "Label_SkillDesc", "Skill_01" and "Skill_02" each with "Label_SkillName"
 // and "Label_SkillDesc", the list "ScrollView" with a "Grid", the button
 // "ConfirmButton") and its row "ConsecrationSubPanelItem" ("Texture", "Name",
 // "Point", the mark "Selected").
-//
-// Until the field-skill panel hosts it, the panel opens and closes itself:
-// Show(skillId) binds the skill and shows it, Close hides it.
 //
 // Decided:
 // - A confirmed item that has left the bag since the list was built is
@@ -24,8 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/panels/FieldSkillPanel.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/ScriptBehaviour.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
 
 class ConsecrationSubPanelItem;
@@ -73,33 +71,26 @@ private:
     int _bindItemCode = 0;
 };
 
-class ConsecrationSubPanel : public pf::ScriptBehaviour {
+class ConsecrationSubPanel : public FieldSkillSubPanel {
 public:
     // The blessings the panel describes.
     static constexpr int kBlessOfFather = 13533;
     static constexpr int kBlessOfSpirit = 13534;
 
     ConsecrationSubPanel() = default;
-    ConsecrationSubPanel(const ConsecrationSubPanel& other) : pf::ScriptBehaviour(other) {}
+    ConsecrationSubPanel(const ConsecrationSubPanel& other) : FieldSkillSubPanel(other) {}
 
     static void BuildTemplate(pf::SceneObject& root);
 
-    // Binds the skill and shows the panel: the texts at the first showing,
-    // the list at every one.
-    void Show(int skillId);
-    void Close();
-    bool IsOpen() const;
-
-    void OnInit();
-    void SetData();
+    // The texts, at the first showing; a skill without an item choice closes
+    // the panel.
+    void OnInit() override;
+    // The list, rebuilt at every showing from the bag; outside the idle
+    // state the panel closes.
+    void SetData() override;
     void OnClickItem(ConsecrationSubPanelItem* row);
     void OnClickConfirmButton();
 
-    // The host keeps the chosen top category as the skill's int option,
-    // which the cast effect reads back.
-    std::function<void(int skillId, int option)> addOptionParam;
-
-    int p_skillId() const { return _skillId; }
     const std::vector<ConsecrationSubPanelItemInfo>& p_infoList() const { return _infoList; }
     ZuUIScrollView* p_scrollView() const { return _scrollView.Get(); }
     ZuUIButton* p_confirmButton() const { return _confirmButton.Get(); }
@@ -110,6 +101,4 @@ private:
     pf::Ref<ConsecrationSubPanelItem> _selectItem;
     pf::Ref<ZuUIScrollView> _scrollView;
     pf::Ref<ZuUIButton> _confirmButton;
-    int _skillId = 0;
-    bool _isInit = false;
 };

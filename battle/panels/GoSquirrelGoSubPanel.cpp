@@ -112,7 +112,9 @@ void GoSquirrelGoSubPanelItem::OnTaken(const SelectPaintItemResult& result) {
     }
     if (result.me && !result.me->memoryFieldItem.empty())
         if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->SetRememberBox(result.me->memoryFieldItem);
-    if (auto* panel = gameObject()->GetComponentInParent<GoSquirrelGoSubPanel>(true)) panel->Close();
+    // Only the panel this take was made from; one closed meanwhile stays so.
+    if (auto* panel = gameObject()->GetComponentInParent<GoSquirrelGoSubPanel>(true); panel && panel->IsActive())
+        panel->close();
 }
 
 // ---------------------------------------------------------------- the panel
@@ -125,24 +127,6 @@ void GoSquirrelGoSubPanel::BuildTemplate(pf::SceneObject& root) {
     root.SetActive(false);
 }
 
-void GoSquirrelGoSubPanel::Show(int skillId, const pf::Box& resultData) {
-    _skillId = skillId;
-    _resultData = resultData;
-    gameObject()->SetActive(true);
-    if (!_isInit) {
-        _isInit = true;
-        OnInit();
-    }
-    SetData();
-}
-
-void GoSquirrelGoSubPanel::Close() {
-    Reset();
-    gameObject()->SetActive(false);
-}
-
-bool GoSquirrelGoSubPanel::IsOpen() const { return gameObject()->ActiveSelf(); }
-
 void GoSquirrelGoSubPanel::OnInit() {
     if (ZuObjectFinder::FindComponent(gameObject(), "Scrollview", _scrollView, false)) {
         _scrollView->p_findAlreadyItem(false);
@@ -151,11 +135,16 @@ void GoSquirrelGoSubPanel::OnInit() {
 }
 
 void GoSquirrelGoSubPanel::SetData() {
+    FieldSkillSubPanel::SetData();
     _itemCodes.clear();
-    const auto* codes = _resultData.TryValue<std::vector<std::int32_t>>();
+    // Only the squirrel's context hands over a result, and it is its list of
+    // found items.
+    const bool squirrel = dynamic_cast<CharacterSkillContext_GoSquirrelGo*>(bindSkillContext()) != nullptr;
+    const auto* codes = squirrel ? static_cast<const std::vector<std::int32_t>*>(bindData().get()) : nullptr;
     if (!codes) {
-        ZuLogger::LogError(pf::Format("{0} is not a list of item codes || {1} = {2}", "resultData", "skillId", _skillId));
-        Close();
+        ZuLogger::LogError(pf::Format("{0} is not a list of item codes || {1} = {2}", "resultData", "skillId",
+                                      static_cast<int>(GetBindSkill())));
+        close();
         return;
     }
     for (std::int32_t code : *codes)
@@ -163,7 +152,7 @@ void GoSquirrelGoSubPanel::SetData() {
     if (_scrollView) _scrollView->SetData(_itemCodes, true, false);
 }
 
-std::pair<std::string, std::string> GoSquirrelGoSubPanel::GetLabelSet(CharacterSkillContext* context) {
+FieldSkillLabelSet GoSquirrelGoSubPanel::GetLabelSet(CharacterSkillContext* context) {
     if (auto* squirrel = dynamic_cast<CharacterSkillContext_GoSquirrelGo*>(context))
         return {squirrel->GetPanelTitle(), std::string()};
     return {};

@@ -1,20 +1,21 @@
 #pragma once
-// The found-items panel of the squirrel skill: the skill's reply names the
-// items found (foundItems), the panel lists them and the player takes one
-// ("selectPaintItem"). The take's reply closes the panel whatever its result;
-// a full bag writes the action-log line "인벤토리가 가득 찼어" and a
-// remembered item in the reply's player record goes to the remembered box.
+// The found-items choice of the squirrel skill, shown in the field-skill
+// panel: the skill's reply names the items found (foundItems), which the
+// panel hands over as its result data; the list shows them and the player
+// takes one ("selectPaintItem"). The take's reply closes the panel whatever
+// its result; a full bag writes the action-log line "인벤토리가 가득 찼어"
+// and a remembered item in the reply's player record goes to the remembered
+// box. A refusal because the item is gone (4017) leaves the panel open, so
+// another can be taken.
 //
 // Templates "GoSquirrelPanel" (the list "Scrollview" with a "Grid") and its
 // row "GoSquirrelPanelItem" ("Texture_Item", "Label_Name", the mark
 // "Sprite_Selected", the button "ConfirmButton").
 //
-// Until the field-skill panel hosts it, the panel opens and closes itself:
-// Show(skillId, result) binds the skill and the reply's list and shows it.
-//
 // Decided:
-// - Bound data that is not a list of item codes is logged and closes the
-//   panel; nothing is sent.
+// - The result data is read as the list of codes only when the bound skill
+//   is the squirrel's, whose context hands that list over; no data, or
+//   another skill, is logged and closes the panel; nothing is sent.
 // - A row whose code has no item row is left as it was: a take from it is
 //   refused as an invalid id (0) when the row was never bound.
 #include <any>
@@ -23,12 +24,10 @@
 #include <utility>
 #include <vector>
 
+#include "battle/panels/FieldSkillPanel.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/ScriptBehaviour.h"
-#include "platform/lib/Box.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
 
-class CharacterSkillContext;
 class ZuUIScrollView;
 namespace Duskwarden::Model {
 struct SelectPaintItemResult;
@@ -73,35 +72,24 @@ private:
     int _bindItemId = 0;
 };
 
-class GoSquirrelGoSubPanel : public pf::ScriptBehaviour {
+class GoSquirrelGoSubPanel : public FieldSkillSubPanel {
 public:
     GoSquirrelGoSubPanel() = default;
-    GoSquirrelGoSubPanel(const GoSquirrelGoSubPanel& other) : pf::ScriptBehaviour(other) {}
+    GoSquirrelGoSubPanel(const GoSquirrelGoSubPanel& other) : FieldSkillSubPanel(other) {}
 
     static void BuildTemplate(pf::SceneObject& root);
 
-    // Binds the skill and the reply's data (a std::vector<std::int32_t> of
-    // item codes) and shows the panel.
-    void Show(int skillId, const pf::Box& resultData);
-    void Close();
-    bool IsOpen() const;
+    void OnInit() override;
+    void SetData() override;
+    // The frame's title: the skill's panel title and no tooltip for the
+    // squirrel skill, else two empty texts.
+    FieldSkillLabelSet GetLabelSet(CharacterSkillContext* context) override;
 
-    void OnInit();
-    void SetData();
-    void Reset() {}
-    // The frame's title and subtitle: the skill's panel title and no
-    // subtitle for the squirrel skill, else two empty texts.
-    static std::pair<std::string, std::string> GetLabelSet(CharacterSkillContext* context);
-
-    int p_skillId() const { return _skillId; }
     // The codes the list is bound to, each once in order of first appearance.
     const std::vector<std::int32_t>& p_itemCodes() const { return _itemCodes; }
     ZuUIScrollView* p_scrollView() const { return _scrollView.Get(); }
 
 private:
     pf::Ref<ZuUIScrollView> _scrollView;
-    pf::Box _resultData;
     std::vector<std::int32_t> _itemCodes;
-    int _skillId = 0;
-    bool _isInit = false;
 };

@@ -211,7 +211,7 @@ void TransmogSubPanelEquipItem::OnClickConfirmButton() {
         ZuLogger::Log("Weapon Grade Not Matched");
         return;
     }
-    if (auto* panel = gameObject()->GetComponentInParent<TransmogSubPanel>(true)) panel->Close();
+    if (auto* panel = gameObject()->GetComponentInParent<TransmogSubPanel>(true)) panel->close();
     Ingame_Socket* facade = Ingame_Socket::instance();
     if (!facade) return;
     facade->TransmogItem(dw::SkillId::TRANSMOG, _bindTransmogGunInfo->itemData->code,
@@ -295,23 +295,6 @@ void TransmogSubPanel::BuildTemplate(pf::SceneObject& root) {
     root.SetActive(false);
 }
 
-void TransmogSubPanel::Show(int skillId) {
-    _skillId = skillId;
-    gameObject()->SetActive(true);
-    if (!_isInit) {
-        _isInit = true;
-        OnInit();
-    }
-    SetData();
-}
-
-void TransmogSubPanel::Close() {
-    Reset();
-    gameObject()->SetActive(false);
-}
-
-bool TransmogSubPanel::IsOpen() const { return gameObject()->ActiveSelf(); }
-
 bool TransmogSubPanel::IsAvailableRareGrade(std::int32_t itemCode) { return itemCode != kExcludedRare; }
 
 bool TransmogSubPanel::IsValidEpicGrade(std::int32_t itemCode) {
@@ -351,6 +334,9 @@ void TransmogSubPanel::SetData() {
 }
 
 void TransmogSubPanel::SetData(const std::vector<std::int32_t>& activeGunList) {
+    // Showing the grades under a closed panel would start a countdown no one
+    // sees; the next showing asks again.
+    if (!gameObject()->ActiveInHierarchy()) return;
     const ItemData* weapon = EquippedWeapon();
     for (auto& [grade, infos] : _gunInfoDic) {
         for (ZuTransmogGunInfo& info : infos)
@@ -368,6 +354,7 @@ void TransmogSubPanel::SetData(const std::vector<std::int32_t>& activeGunList) {
         }
     }
     ActiveProgress(weapon ? weapon->itemGrade : ItemGrade::NONE);
+    FieldSkillSubPanel::SetData();
 }
 
 void TransmogSubPanel::ActiveProgress(ItemGrade weaponGrade) {
@@ -396,9 +383,10 @@ void TransmogSubPanel::ActiveProgress(ItemGrade weaponGrade) {
         if (!panel) continue;
         panel->SetActive(true);
         if (cooling) {
+            // A countdown stopped by the panel's hiding asks nothing.
             if (grade.grade == cooling->grade)
                 panel->SetProgress(status->duration, [self = pf::Ref<TransmogSubPanel>(this)] {
-                    if (self) self->SetData();
+                    if (self && self->gameObject()->ActiveInHierarchy()) self->SetData();
                 });
             else
                 panel->SetLock();
@@ -414,7 +402,7 @@ void TransmogSubPanel::Reset() {
 }
 
 void TransmogSubPanel::Refresh(const std::vector<std::int32_t>& /*list*/) {
-    if (IsOpen()) SetData();
+    if (gameObject()->ActiveSelf()) SetData();
 }
 
 void TransmogSubPanel::SelectRefresh(ZuUIScrollView* view) {

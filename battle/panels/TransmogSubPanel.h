@@ -1,10 +1,11 @@
 #pragma once
-// The gun transformation panel: four grade panels, common to epic, each
-// listing the guns of its grade. The server names the guns already taken
-// ("checkTransmogItemList", asked at every showing), which are dimmed; only
-// the equipped gun's grade can be confirmed ("transmogItem"). While the
-// player has one of the grades' cooldown statuses, that grade counts its
-// time down and every other grade is locked.
+// The gun transformation choice, shown in the field-skill panel: four grade
+// panels, common to epic, each listing the guns of its grade. The server
+// names the guns already taken ("checkTransmogItemList", asked at every
+// showing), which are dimmed; only the equipped gun's grade can be
+// confirmed ("transmogItem"), which closes the panel. While the player has
+// one of the grades' cooldown statuses, that grade counts its time down and
+// every other grade is locked.
 //
 // Templates "TransmogPanel" (the grade panels "ItemPanel_Common",
 // "ItemPanel_Uncommon", "ItemPanel_Rare", "ItemPanel_Epic", each with
@@ -14,8 +15,9 @@
 // "Label_Name", "Label_Point", "Sprite_Dimmed", "Sprite_Selected", the
 // button "ConfirmButton").
 //
-// Until the field-skill panel hosts it, the panel opens and closes itself:
-// Show(skillId) binds the skill and shows it, Close hides it.
+// Decided:
+// - Hiding the panel stops every countdown without asking the server, and a
+//   list that arrives while it is hidden is dropped: each showing asks again.
 #include <any>
 #include <array>
 #include <cstdint>
@@ -24,6 +26,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/panels/FieldSkillPanel.h"
 #include "core/config/ModelEnums.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -137,7 +140,7 @@ private:
     Duskwarden::Model::ItemGrade _bindItemGrade = Duskwarden::Model::ItemGrade::NONE;
 };
 
-class TransmogSubPanel : public pf::ScriptBehaviour {
+class TransmogSubPanel : public FieldSkillSubPanel {
 public:
     // The guns never offered.
     static constexpr std::int32_t kExcludedRare = 18015;
@@ -154,19 +157,17 @@ public:
                                                              {Duskwarden::Model::ItemGrade::EPIC, 13539}}};
 
     TransmogSubPanel() = default;
-    TransmogSubPanel(const TransmogSubPanel& other) : pf::ScriptBehaviour(other) {}
+    TransmogSubPanel(const TransmogSubPanel& other) : FieldSkillSubPanel(other) {}
 
     static void BuildTemplate(pf::SceneObject& root);
 
-    void Show(int skillId);
-    void Close();
-    bool IsOpen() const;
-
-    void OnInit();
+    void OnInit() override;
     // Asks the server for the guns taken; its answer fills the grades.
-    void SetData();
+    void SetData() override;
+    // The answer: the grades, their locks and countdown, then the title.
     void SetData(const std::vector<std::int32_t>& activeGunList);
-    void Reset();
+    // Hides every grade panel, which stops its countdown.
+    void Reset() override;
     void ActiveProgress(Duskwarden::Model::ItemGrade weaponGrade);
     void Refresh(const std::vector<std::int32_t>& list);
     void SelectRefresh(ZuUIScrollView* view);
@@ -175,11 +176,8 @@ public:
 
     TransmogSubPanelGradeItem* p_gradeItem(Duskwarden::Model::ItemGrade grade) const;
     const std::map<Duskwarden::Model::ItemGrade, std::vector<ZuTransmogGunInfo>>& p_gunInfoDic() const { return _gunInfoDic; }
-    int p_skillId() const { return _skillId; }
 
 private:
     std::map<Duskwarden::Model::ItemGrade, pf::Ref<TransmogSubPanelGradeItem>> _gradeItemDic;
     std::map<Duskwarden::Model::ItemGrade, std::vector<ZuTransmogGunInfo>> _gunInfoDic;
-    int _skillId = 0;
-    bool _isInit = false;
 };

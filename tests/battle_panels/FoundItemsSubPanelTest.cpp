@@ -1,6 +1,7 @@
-// The squirrel skill's found-items panel: the list it makes of the skill's
-// reply, the row selection, and each take reply from the development
-// server's battle peer.
+// The squirrel skill's found items in the field-skill panel: the list it
+// makes of the skill's reply, the row selection, and against the
+// development server's battle peer each take reply, the skill's own reply
+// opening the list and a refused take keeping it open.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -20,7 +21,6 @@
 #include "battle/session/state/PlayerContext.h"
 #include "data/tables/SkillDB.h"
 #include "battle/session/state/IngameEventManager.h"
-#include "core/Hooks.h"
 #include "core/config/ModelEnums.h"
 #include "core/text/LocalizationDB.h"
 #include "data/tables/GameDB.h"
@@ -28,9 +28,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/DateTime.h"
-#include "platform/lib/Files.h"
-#include "platform/lib/Json.h"
-#include "tests/battle_panels/BattleUiFixture.h"
+#include "tests/battle_panels/SkillSubPanelScene.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/QuietPing.h"
@@ -46,23 +44,21 @@ constexpr int kKitchenKnife = 101101;
 constexpr int kCottonShirt = 22001;
 constexpr int kBread = 31007;
 
-std::string Content(const std::string& path) {
-    return pf::Files::ReadAllText(std::string(DW_SOURCE_DIR) + "/content/" + path);
-}
 
-// The panel made from its template on the battle scene, with the item table.
+using Codes = std::vector<std::int32_t>;
+
+// The found items as the skill's reply hands them to the field-skill panel.
+std::shared_ptr<const void> Found(Codes codes) { return std::make_shared<const Codes>(std::move(codes)); }
+
 struct FoundItemsScene {
-    void Build(pf::Engine& engine) {
-        scene.Build(engine);
-        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(Content("metaData/item.json"))));
-        pf::SceneObject* object = dw::CoreHooks::Get().loadInstantiate("GoSquirrelPanel");
-        ASSERT_NE(object, nullptr);
-        panel = object->GetComponent<GoSquirrelGoSubPanel>();
-    }
+    void Build(pf::Engine& engine) { host.Build(engine, {kGoSquirrelGo}); }
     void TearDown() {
-        GameDB::set_item(nullptr);
         LocalizationDB::ResetForTests();
-        scene.TearDown();
+        host.TearDown();
+    }
+    GoSquirrelGoSubPanel* Show(Codes codes) {
+        panel = host.Open<GoSquirrelGoSubPanel>(kGoSquirrelGo, Found(std::move(codes)));
+        return panel;
     }
     std::vector<GoSquirrelGoSubPanelItem*> Rows() const {
         return panel->p_scrollView()->GetItemList<GoSquirrelGoSubPanelItem>(true).value_or(
@@ -85,7 +81,8 @@ struct FoundItemsScene {
         return row->transform()->Find("ConfirmButton")->gameObject()->ActiveSelf();
     }
 
-    dwtest::BattleUiScene scene;
+    dwtest::SkillSubPanelScene host;
+    dwtest::BattleUiScene& scene = host.scene;
     GoSquirrelGoSubPanel* panel = nullptr;
 };
 
@@ -99,9 +96,9 @@ protected:
 };
 
 TEST_F(FoundItemsSubPanelTest, RepeatedCodesAreShownOnceInFirstSeenOrder) {
-    found.panel->Show(kGoSquirrelGo, std::vector<std::int32_t>{kBread, kCottonShirt, kBread, kKitchenKnife, kCottonShirt});
+    ASSERT_NE(found.Show({kBread, kCottonShirt, kBread, kKitchenKnife, kCottonShirt}), nullptr);
 
-    ASSERT_TRUE(found.panel->IsOpen());
+    ASSERT_TRUE(found.host.Shown());
     EXPECT_EQ(found.ShownCodes(), (std::vector<int>{kBread, kCottonShirt, kKitchenKnife}));
     for (GoSquirrelGoSubPanelItem* row : found.Rows()) {
         EXPECT_FALSE(row->p_isSelected());
@@ -109,16 +106,15 @@ TEST_F(FoundItemsSubPanelTest, RepeatedCodesAreShownOnceInFirstSeenOrder) {
     }
 }
 
-TEST_F(FoundItemsSubPanelTest, DataThatIsNotAListOfCodesClosesThePanel) {
-    for (const pf::Box& data : {pf::Box(), pf::Box(std::int32_t{kBread}), pf::Box("22001")}) {
-        found.panel->Show(kGoSquirrelGo, data);
-        EXPECT_FALSE(found.panel->IsOpen());
-    }
+TEST_F(FoundItemsSubPanelTest, AnOpeningWithoutTheFoundItemsClosesThePanel) {
+    ASSERT_NE(found.host.Open<GoSquirrelGoSubPanel>(kGoSquirrelGo, nullptr), nullptr);
+    EXPECT_FALSE(found.host.Shown());
+    EXPECT_TRUE(found.host.ClosedAfterFadeOut());
     EXPECT_TRUE(found.scene.LoggedError("resultData is not a list of item codes"));
 }
 
 TEST_F(FoundItemsSubPanelTest, ATapShowsTheMarkAndTheTakeButtonOnThatRowOnly) {
-    found.panel->Show(kGoSquirrelGo, std::vector<std::int32_t>{kBread, kCottonShirt});
+    ASSERT_NE(found.Show({kBread, kCottonShirt}), nullptr);
     std::vector<GoSquirrelGoSubPanelItem*> rows = found.Rows();
     ASSERT_EQ(rows.size(), 2u);
 
@@ -133,19 +129,20 @@ TEST_F(FoundItemsSubPanelTest, ATapShowsTheMarkAndTheTakeButtonOnThatRowOnly) {
 }
 
 TEST_F(FoundItemsSubPanelTest, TheFrameShowsTheSquirrelSkillsPanelTitleOnly) {
+    ASSERT_NE(found.Show({kBread}), nullptr);
     PlayerContext& player = *found.scene.session->player;
     const auto context = [&](int id) {
         SkillData row;
         row.id = row.skillId = id;
         return CharacterSkillContextFactory::Create(row, player);
     };
-    EXPECT_EQ(GoSquirrelGoSubPanel::GetLabelSet(context(kGoSquirrelGo).get()),
-              (std::pair<std::string, std::string>{"Skill_PanelTitle/2035", ""}));
-    EXPECT_EQ(GoSquirrelGoSubPanel::GetLabelSet(context(2033).get()), (std::pair<std::string, std::string>{}));
-    EXPECT_EQ(GoSquirrelGoSubPanel::GetLabelSet(nullptr), (std::pair<std::string, std::string>{}));
+    EXPECT_EQ(found.panel->GetLabelSet(context(kGoSquirrelGo).get()),
+              (FieldSkillLabelSet{"Skill_PanelTitle/2035", ""}));
+    EXPECT_EQ(found.panel->GetLabelSet(context(2033).get()), FieldSkillLabelSet{});
+    EXPECT_EQ(found.panel->GetLabelSet(nullptr), FieldSkillLabelSet{});
 }
 
-// Each take reply of the peer, in the scenario's order.
+// The squirrel skill against the development server's battle peer.
 class FoundItemsTakeTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
@@ -159,7 +156,9 @@ protected:
         facade = object->AddComponent<Ingame_Socket>();
         client = object->AddComponent<IngameClient>();
         engine.Step(0.016f);
-        peer.Load(nlohmann::json::parse(Content("battle/scenarios/subpanel-found-items.json")));
+    }
+    void Connect(const char* scenario) {
+        peer.Load(nlohmann::json::parse(dwtest::SubPanelContent(std::string("battle/scenarios/") + scenario)));
         bool connected = false;
         client->Connect(peer.Address(), [&] { connected = true; });
         ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return connected; }));
@@ -168,15 +167,15 @@ protected:
         found.TearDown();
         pf::SetLogEcho(true);
     }
-    // Opens the panel on one code and takes it; true once the reply is applied.
-    bool Take(int code, std::size_t requestsSoFar) {
-        found.panel->Show(kGoSquirrelGo, std::vector<std::int32_t>{code});
-        std::vector<GoSquirrelGoSubPanelItem*> rows = found.Rows();
-        if (rows.size() != 1u) return false;
-        FoundItemsScene::Tap(rows[0]);
-        FoundItemsScene::Tap(rows[0], "ConfirmButton");
+    bool Answered(std::size_t requests) {
         return dwtest::StepUntilReal(
-            engine, [&] { return peer.Requests().size() > requestsSoFar && client->PendingRequests().empty(); });
+            engine, [&] { return peer.Requests().size() >= requests && client->PendingRequests().empty(); });
+    }
+    // Taps the row and its take button; true once the reply is applied.
+    bool Take(GoSquirrelGoSubPanelItem* row, std::size_t requestsSoFar) {
+        FoundItemsScene::Tap(row);
+        FoundItemsScene::Tap(row, "ConfirmButton");
+        return Answered(requestsSoFar + 1);
     }
 
     pf::Engine engine;
@@ -188,6 +187,7 @@ protected:
 };
 
 TEST_F(FoundItemsTakeTest, EveryReplyClosesThePanelAndAFullBagSaysSo) {
+    Connect("subpanel-found-items.json");
     const struct {
         const char* what;
         int code;
@@ -202,15 +202,44 @@ TEST_F(FoundItemsTakeTest, EveryReplyClosesThePanelAndAFullBagSaysSo) {
     for (const auto& reply : replies) {
         SCOPED_TRACE(reply.what);
         actionLog.clear();
-        ASSERT_TRUE(Take(reply.code, sent));
+        ASSERT_NE(found.Show({reply.code}), nullptr);
+        ASSERT_EQ(found.Rows().size(), 1u);
+        ASSERT_TRUE(Take(found.Rows()[0], sent));
         ++sent;
         EXPECT_EQ(peer.Requests().back()["prm"]["selectItemId"], reply.code);
-        EXPECT_FALSE(found.panel->IsOpen());
+        EXPECT_FALSE(found.host.Shown());
+        EXPECT_TRUE(found.host.ClosedAfterFadeOut());
         EXPECT_EQ(actionLog == std::vector<std::string>{"The bag is full"}, reply.fullBagLine);
         EXPECT_EQ(Ingame_RememberBox::inst()->curCount, reply.rememberedBoxes);
+        found.scene.Frames(1);
     }
     EXPECT_TRUE(found.scene.Logged("inventoryAddResult is None"));
     EXPECT_TRUE(peer.Log()["mismatches"].empty());
+}
+
+TEST_F(FoundItemsTakeTest, TheSkillsReplyOpensTheListAndAnItemGoneMeanwhileKeepsItOpen) {
+    Connect("subpanel-found-items-skill.json");
+    facade->UseFieldSkill(kGoSquirrelGo);
+    ASSERT_TRUE(Answered(1));
+    found.scene.Frames(2);
+    found.panel = dynamic_cast<GoSquirrelGoSubPanel*>(found.host.host->CurrentSubPanel());
+    ASSERT_NE(found.panel, nullptr);
+    ASSERT_TRUE(found.host.Shown());
+    ASSERT_EQ(found.ShownCodes(), (std::vector<int>{kBread, kCottonShirt}));
+
+    // The server answers the bread with "no such item" (4017).
+    ASSERT_TRUE(Take(found.Rows()[0], 1));
+    found.scene.Frames(1);
+    EXPECT_TRUE(found.host.Shown()) << "another item can still be taken";
+    EXPECT_TRUE(found.scene.Logged("아이템이 존재하지 않습니다."));
+
+    ASSERT_TRUE(Take(found.Rows()[1], 2));
+    found.scene.Frames(1);
+    EXPECT_TRUE(found.host.ClosedAfterFadeOut());
+    EXPECT_EQ(peer.RequestMethods(), (std::vector<std::string>{"useFieldSkill", "selectPaintItem", "selectPaintItem"}));
+    EXPECT_EQ(peer.Requests()[1]["prm"]["selectItemId"], kBread);
+    EXPECT_EQ(peer.Requests()[2]["prm"]["selectItemId"], kCottonShirt);
+    EXPECT_TRUE(peer.Log()["mismatches"].empty()) << peer.Log()["mismatches"].dump();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -14,8 +15,8 @@
 #include <vector>
 
 #include "battle/panels/TransmogSubPanel.h"
+#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/state/PlayerContext.h"
-#include "core/Hooks.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/Inventory.h"
 #include "data/tables/GameDB.h"
@@ -23,12 +24,10 @@
 #include "data/tables/SkillDB.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/lib/Files.h"
-#include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/facade/Ingame_Socket.h"
-#include "tests/battle_panels/BattleUiFixture.h"
+#include "tests/battle_panels/SkillSubPanelScene.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/QuietPing.h"
@@ -49,16 +48,12 @@ constexpr int kEpicGun = 18030;
 constexpr int kLegendGun = 18050;
 constexpr ItemGrade kGrades[] = {ItemGrade::COMMON, ItemGrade::UNCOMMON, ItemGrade::RARE, ItemGrade::EPIC};
 
-std::string Content(const std::string& path) {
-    return pf::Files::ReadAllText(std::string(DW_SOURCE_DIR) + "/content/" + path);
-}
 
-// The panel made from its template on the battle scene, with guns of every
-// grade in the item table and the four cooldown statuses in the skill table.
+// The field-skill panel with the transformation skill, guns of every grade
+// in the item table and the four cooldown statuses in the skill table.
 struct TransmogScene {
     void Build(pf::Engine& engine) {
-        scene.Build(engine);
-        nlohmann::json table = nlohmann::json::parse(Content("metaData/item.json"));
+        nlohmann::json table = nlohmann::json::parse(dwtest::SubPanelContent("metaData/item.json"));
         const auto gun = [&](int code, int grade, float ap) {
             table["items"].push_back({{"cod", code}, {"itp", 8}, {"wpt", 5}, {"igd", grade}, {"nam", "Gun"},
                                       {"mtl", {1, 2}}, {"prop", {{{"bst", 101}, {"val", ap}}}}});
@@ -71,24 +66,15 @@ struct TransmogScene {
         gun(18033, 4, 31);
         gun(18035, 4, 32);
         gun(kLegendGun, 5, 40);
-        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(table.dump())));
-        SkillDB::Model skills;
-        const auto skill = [&](int id) {
-            SkillData row;
-            row.id = row.skillId = id;
-            skills.skillData.push_back(row);
-        };
-        skill(kTransmog);
-        for (const auto& entry : TransmogSubPanel::kGradeSkills) skill(entry.statusSkill);
-        GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
-        pf::SceneObject* object = dw::CoreHooks::Get().loadInstantiate("TransmogPanel");
-        ASSERT_NE(object, nullptr);
-        panel = object->GetComponent<TransmogSubPanel>();
+        std::vector<int> cooldowns;
+        for (const auto& entry : TransmogSubPanel::kGradeSkills) cooldowns.push_back(entry.statusSkill);
+        host.Build(engine, {kTransmog}, cooldowns, table);
     }
-    void TearDown() {
-        GameDB::set_item(nullptr);
-        GameDB::set_skill(nullptr);
-        scene.TearDown();
+    void TearDown() { host.TearDown(); }
+    // As the HUD's button opens it; the server's list is still to come.
+    TransmogSubPanel* Show() {
+        panel = host.Open<TransmogSubPanel>(kTransmog);
+        return panel;
     }
     void Equip(int gun) const { scene.session->player->equipments->AddEquipItem(ItemType::WEAPON, gun); }
     TransmogSubPanelGradeItem& Grade(ItemGrade grade) const { return *panel->p_gradeItem(grade); }
@@ -107,23 +93,34 @@ struct TransmogScene {
             if (Grade(grade).p_isLocked()) locked.push_back(grade);
         return locked;
     }
+    std::vector<ItemGrade> Counting() const {
+        std::vector<ItemGrade> counting;
+        for (ItemGrade grade : kGrades)
+            if (Grade(grade).p_isCounting()) counting.push_back(grade);
+        return counting;
+    }
+    std::string TimeText(ItemGrade grade) const {
+        auto* time = Grade(grade).transform()->Find("Panel_Progress/Label_Time")->gameObject();
+        return time->GetComponent<pf::ui::Label>()->Text();
+    }
 
-    dwtest::BattleUiScene scene;
+    dwtest::SkillSubPanelScene host;
+    dwtest::BattleUiScene& scene = host.scene;
     TransmogSubPanel* panel = nullptr;
 };
 
 class TransmogSubPanelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        t.Build(engine);
-        panel = t.panel;
-    }
+    void SetUp() override { t.Build(engine); }
     void TearDown() override { t.TearDown(); }
 
-    // Shows the panel with that gun in hand, then hands it the server's list.
-    void Open(int equippedGun, const std::vector<std::int32_t>& active = {}) {
+    // Shows the panel with that gun in hand, then hands it the server's list;
+    // a cooldown given starts as the list arrives.
+    void Open(int equippedGun, const std::vector<std::int32_t>& active = {}, int cooldown = 0, float left = 0.f) {
         t.Equip(equippedGun);
-        panel->Show(kTransmog);
+        panel = t.Show();
+        ASSERT_NE(panel, nullptr);
+        if (cooldown) scene.session->player->UpdateEffectContext({cooldown, 1, 1, left, true});
         panel->SetData(active);
     }
     TransmogSubPanelGradeItem& Grade(ItemGrade grade) const { return t.Grade(grade); }
@@ -165,14 +162,12 @@ TEST_F(TransmogSubPanelTest, ACommonGunWithoutCooldownLeavesOnlyTheCommonGradeOp
 }
 
 TEST_F(TransmogSubPanelTest, ARunningCooldownCountsDownItsGradeAndLocksEveryOther) {
-    scene.session->player->UpdateEffectContext({13538, 1, 1, 12.7f, true});
-    Open(kCommonGun);
+    Open(kCommonGun, {}, 13538, 12.7f);
 
     EXPECT_EQ(Locked(), (std::vector<ItemGrade>{ItemGrade::COMMON, ItemGrade::UNCOMMON, ItemGrade::EPIC}));
     ASSERT_TRUE(Grade(ItemGrade::RARE).p_isCounting());
     scene.Frames(1);
-    auto* time = Grade(ItemGrade::RARE).transform()->Find("Panel_Progress/Label_Time")->gameObject();
-    EXPECT_EQ(time->GetComponent<pf::ui::Label>()->Text(), "12s");
+    EXPECT_EQ(t.TimeText(ItemGrade::RARE), "12s");
 
     scene.Seconds(13.f);
     EXPECT_FALSE(Grade(ItemGrade::RARE).p_isCounting()) << "the countdown ends once its time is past";
@@ -202,7 +197,42 @@ TEST_F(TransmogSubPanelTest, AGunOfAnotherGradeThanTheEquippedOneIsNotSent) {
     rare->OnClickItem();
     rare->OnClickConfirmButton();
     EXPECT_TRUE(scene.Logged("Weapon Grade Not Matched"));
-    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_TRUE(t.host.Shown());
+}
+
+TEST_F(TransmogSubPanelTest, AGradePanelHiddenMidCountdownLeavesNoRunningCountdown) {
+    struct Case {
+        const char* what;
+        std::function<void()> hide;
+    };
+    const std::vector<Case> cases = {
+        {"the grade panel alone", [&] { Grade(ItemGrade::RARE).SetActive(false); }},
+        {"the field-skill panel closed", [&] { t.host.Close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(kCommonGun, {}, 13538, 12.7f);
+        ASSERT_EQ(t.Counting(), (std::vector<ItemGrade>{ItemGrade::RARE}));
+        scene.Seconds(5.f);
+
+        c.hide();
+        EXPECT_TRUE(t.Counting().empty());
+        TransmogSubPanelProgressItem* progress = Grade(ItemGrade::RARE).p_progressItem();
+        EXPECT_EQ(progress->p_leftDuration(), 0.f);
+        scene.Seconds(10.f);
+        EXPECT_TRUE(t.Counting().empty());
+        EXPECT_FALSE(progress->gameObject()->ActiveSelf());
+        t.host.Close();
+    }
+}
+
+TEST_F(TransmogSubPanelTest, AListArrivingWhileThePanelIsClosedIsDropped) {
+    Open(kCommonGun, {}, 13538, 12.7f);
+    t.host.Close();
+
+    panel->SetData(std::vector<std::int32_t>{});
+    EXPECT_TRUE(t.Counting().empty());
+    for (ItemGrade grade : kGrades) EXPECT_FALSE(Grade(grade).gameObject()->ActiveSelf());
 }
 
 
@@ -218,7 +248,7 @@ protected:
         object->AddComponent<Ingame_Socket>();
         client = object->AddComponent<IngameClient>();
         engine.Step(0.016f);
-        peer.Load(nlohmann::json::parse(Content("battle/scenarios/subpanel-transmog.json")));
+        peer.Load(nlohmann::json::parse(dwtest::SubPanelContent("battle/scenarios/subpanel-transmog.json")));
         bool connected = false;
         client->Connect(peer.Address(), [&] { connected = true; });
         ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return connected; }));
@@ -239,22 +269,53 @@ protected:
 };
 
 TEST_F(TransmogPeerTest, TheServersListDimsItsGunsAndATransformationClosesThePanel) {
-    t.panel->Show(kTransmog);
+    dw::IngameHudHooks::Get().fieldSkillPanelOpen(kTransmog);
+    t.scene.Frames(2);
+    t.panel = dynamic_cast<TransmogSubPanel*>(t.host.host->CurrentSubPanel());
+    ASSERT_NE(t.panel, nullptr);
     ASSERT_TRUE(Answered(1));
     ASSERT_EQ(t.RowCodes(ItemGrade::UNCOMMON), (std::vector<int>{kUncommonGun}));
     EXPECT_TRUE(t.Rows(ItemGrade::UNCOMMON)[0]->p_isDimmed());
     ASSERT_EQ(t.RowCodes(ItemGrade::COMMON), (std::vector<int>{kCommonGun2}));
+    EXPECT_EQ(t.host.Title(ZuE_FrameType::BIG), "Skill_PanelTitle/2034");
     TransmogSubPanelEquipItem* row = t.Rows(ItemGrade::COMMON)[0];
     EXPECT_FALSE(row->p_isDimmed());
 
     row->OnClickItem();
     row->OnClickConfirmButton();
-    EXPECT_FALSE(t.panel->IsOpen());
+    EXPECT_FALSE(t.host.Shown());
     ASSERT_TRUE(Answered(2));
     for (int i = 0; i < 3; ++i) engine.Step(0.016f);
     EXPECT_EQ(peer.RequestMethods(), (std::vector<std::string>{"checkTransmogItemList", "transmogItem"}))
         << "the refresh asks nothing while the panel is closed";
+    EXPECT_EQ(peer.Requests()[1]["prm"]["transTargetItemCode"], kCommonGun2);
     EXPECT_TRUE(peer.Log()["mismatches"].empty());
+}
+
+TEST_F(TransmogPeerTest, ACountdownsEndAsksAgainOnlyWhileThePanelIsShown) {
+    PlayerContext& player = *t.scene.session->player;
+    player.UpdateEffectContext({13538, 1, 1, 0.6f, true});
+    ASSERT_NE(t.Show(), nullptr);
+    ASSERT_TRUE(Answered(1));
+    ASSERT_EQ(t.Counting(), (std::vector<ItemGrade>{ItemGrade::RARE}));
+
+    // The cooldown is over: its end asks the server, whose list reopens the grade.
+    player.RemoveEffectContext(13538);
+    t.scene.Seconds(1.f);
+    ASSERT_TRUE(Answered(2));
+    EXPECT_TRUE(t.Counting().empty());
+    EXPECT_EQ(t.Locked(), (std::vector<ItemGrade>{ItemGrade::UNCOMMON, ItemGrade::RARE, ItemGrade::EPIC}));
+
+    player.UpdateEffectContext({13538, 1, 1, 12.7f, true});
+    t.host.Close();
+    ASSERT_NE(t.Show(), nullptr);
+    ASSERT_TRUE(Answered(3));
+    ASSERT_EQ(t.Counting(), (std::vector<ItemGrade>{ItemGrade::RARE}));
+    t.host.Close();
+    t.scene.Seconds(15.f);
+    EXPECT_TRUE(client->PendingRequests().empty());
+    EXPECT_EQ(peer.Requests().size(), 3u) << testing::PrintToString(peer.RequestMethods());
+    EXPECT_TRUE(t.Counting().empty());
 }
 
 } // namespace

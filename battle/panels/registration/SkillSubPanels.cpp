@@ -8,15 +8,15 @@
 #include "ui/widgets/ZuUIScrollViewItem.h"
 
 void RegisterSkillSubPanels() {
-    pf::TypeRegistry::Register<ConsecrationSubPanel>("ConsecrationSubPanel");
+    pf::TypeRegistry::Register<ConsecrationSubPanel, FieldSkillSubPanel>("ConsecrationSubPanel");
     pf::TypeRegistry::Register<ConsecrationSubPanelItem, ZuUIScrollViewItem>("ConsecrationSubPanelItem");
     pf::RegisterTemplate("ConsecrationSubPanel", &ConsecrationSubPanel::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("ConsecrationSubPanelItem", &ConsecrationSubPanelItem::BuildTemplate, pf::TemplateRoot::UI);
-    pf::TypeRegistry::Register<GoSquirrelGoSubPanel>("GoSquirrelGoSubPanel");
+    pf::TypeRegistry::Register<GoSquirrelGoSubPanel, FieldSkillSubPanel>("GoSquirrelGoSubPanel");
     pf::TypeRegistry::Register<GoSquirrelGoSubPanelItem, ZuUIScrollViewItem>("GoSquirrelGoSubPanelItem");
     pf::RegisterTemplate("GoSquirrelPanel", &GoSquirrelGoSubPanel::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("GoSquirrelPanelItem", &GoSquirrelGoSubPanelItem::BuildTemplate, pf::TemplateRoot::UI);
-    pf::TypeRegistry::Register<TransmogSubPanel>("TransmogSubPanel");
+    pf::TypeRegistry::Register<TransmogSubPanel, FieldSkillSubPanel>("TransmogSubPanel");
     pf::TypeRegistry::Register<TransmogSubPanelGradeItem>("TransmogSubPanelGradeItem");
     pf::TypeRegistry::Register<TransmogSubPanelProgressItem>("TransmogSubPanelProgressItem");
     pf::TypeRegistry::Register<TransmogSubPanelEquipItem, ZuUIScrollViewItem>("TransmogSubPanelEquipItem");
