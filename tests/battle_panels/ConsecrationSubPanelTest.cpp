@@ -93,6 +93,24 @@ TEST_F(ConsecrationSubPanelTest, OffersTheWeaponsAndProtectorsOfTheBagInBagOrder
     EXPECT_FALSE(ConfirmEnabled());
 }
 
+TEST_F(ConsecrationSubPanelTest, AWeaponWithoutBaseStatsShowsAnEmptyPointLine) {
+    constexpr int kBareKnife = 101199;
+    nlohmann::json table = nlohmann::json::parse(dwtest::SubPanelContent("metaData/item.json"));
+    for (const nlohmann::json& row : nlohmann::json(table["items"]))
+        if (row["cod"] == kKitchenKnife) {
+            nlohmann::json bare = row;
+            bare["cod"] = kBareKnife;
+            bare.erase("prop");
+            table["items"].push_back(bare);
+        }
+    GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(table.dump())));
+
+    ASSERT_NE(Show({kBareKnife, kKitchenKnife}), nullptr);
+    ASSERT_EQ(ShownCodes(), (std::vector<int>{kBareKnife, kKitchenKnife}));
+    EXPECT_EQ(Text(Rows()[0], "Point"), "");
+    EXPECT_EQ(Text(Rows()[1], "Point"), "ATK 12");
+}
+
 TEST_F(ConsecrationSubPanelTest, ABagWithoutWeaponsOrProtectorsGivesAnEmptyListThatCannotBeConfirmed) {
     ASSERT_NE(Show({kBandage, kWhetstone}), nullptr);
 
