@@ -13,6 +13,7 @@
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/TeamContexts.h"
 #include "core/app/SlotCalls.h"
+#include "core/log/ZuLogger.h"
 #include "data/model/BattleNotifications.h"
 #include "data/records/PlayModeExtension.h"
 #include "platform/engine/Collider2D.h"
@@ -73,6 +74,13 @@ void BuildSelector(pf::SceneObject& root) {
 
 PanelAllTeamPlayers::PanelAllTeamPlayers() = default;
 PanelAllTeamPlayers::~PanelAllTeamPlayers() = default;
+
+PanelAllTeamPlayers* PanelAllTeamPlayers::Built(const char* operation) {
+    PanelAllTeamPlayers* view = inst();
+    if (view && view->teamView_) return view;
+    ZuLogger::LogWarning(pf::Format("[PanelAllTeamPlayers.{0}] no team players view in this match: dropped", operation));
+    return nullptr;
+}
 
 void PanelAllTeamPlayers::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* closeBg = pf::CreateChild(root, "CloseBg", pf::TemplateRoot::UI);

@@ -47,6 +47,11 @@ public:
     PanelAllTeamPlayers();
     ~PanelAllTeamPlayers() override;
 
+    // The view of a team match with its entries built; none outside one,
+    // logged with the operation that wanted it, so a team notice that
+    // reaches a solo match is dropped with a line.
+    static PanelAllTeamPlayers* Built(const char* operation);
+
     // None outside a team match.
     AllTeamView* GetView() const { return teamView_.get(); }
     // Shows the backdrop that closes the view when `isClosable`.

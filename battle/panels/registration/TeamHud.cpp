@@ -46,20 +46,20 @@ void RegisterTeamHud() {
 
     // --- The team players view: the HUD's team tab, the facade's team logs and moves ---
     hud.panelAllTeamPlayersClearLog = [] {
-        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::inst()) view->ClearLog();
+        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ClearLog")) view->ClearLog();
     };
     hud.panelAllTeamPlayersUpdateTeamInventory = [](const Duskwarden::Model::TeamInventory& inventory) {
-        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::inst()) view->UpdateTeamInventory(inventory.items);
+        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("UpdateTeamInventory")) view->UpdateTeamInventory(inventory.items);
     };
     dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog = [](const Duskwarden::Model::TeamPlayerLog& log) {
-        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::inst()) view->ShowLog(log);
+        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ShowLog")) view->ShowLog(log);
     };
     auto& actions = dw::IngameActionHooks::Get();
     actions.panelAllTeamPlayersShowMyLog = [](const Duskwarden::Model::TeamPlayerLog& log) {
-        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::inst()) view->ShowMyLog(log);
+        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ShowMyLog")) view->ShowMyLog(log);
     };
     actions.teamViewUpdateTeamSameField = [](int fieldType) {
-        PanelAllTeamPlayers* view = PanelAllTeamPlayers::inst();
-        if (AllTeamView* teamView = view ? view->GetView() : nullptr) teamView->UpdateTeamSameField(fieldType);
+        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("UpdateTeamSameField"))
+            view->GetView()->UpdateTeamSameField(fieldType);
     };
 }
