@@ -269,12 +269,9 @@ void TeamPlayerStatusViewEntry::UpdateStatus(float currentHP, float maxHP, int l
     if (hp_) hp_->Set(std::max(ratio_, 0.f), true);
     const bool down = ratio_ <= 0.f;
     lowHealth_ = !down && ratio_ <= LowHealthRatio;
-    if (down) StopFlickering();
+    if (!lowHealth_) StopFlickering();
     if (pf::ui::TextureWidget* picture = profile_.Get()) picture->SetGray(down);
-    if (lowHealth_)
-        StartFlickering();
-    else if (!down)
-        StopFlickering();
+    if (lowHealth_) StartFlickering();
 }
 
 // --- the low-health flicker, the dead animation, the hit shake ---

@@ -90,6 +90,8 @@ public:
     void UpdateMastery(int weaponType, int veteranGrade);
     void UpdateEquipments(int weaponType, const Duskwarden::Model::Equipments* equipments);
     void SetSlayer(bool isOn);
+    // The kill count shows nowhere: only the slayer tag follows.
+    void UpdateKillCount(int /*kill*/, bool isSlayer) { SetSlayer(isSlayer); }
     bool IsSamePlayer(const std::string& nickName) const { return nickName == userNickName_; }
     // Out of use and hidden.
     void Clear();

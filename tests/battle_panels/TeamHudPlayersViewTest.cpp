@@ -170,6 +170,25 @@ TEST_F(TeamHudPlayersView, InATeamMatchTheViewSitsInTheHudsTeamAreaAndFollowsThe
     EXPECT_FALSE(view->transform()->Find("CloseBg")->gameObject()->ActiveSelf());
 }
 
+TEST_F(TeamHudPlayersView, TheToggleOpensTheAlertWheelOverItselfAndTheReleaseClosesIt) {
+    LoadTwoMates();
+    pf::Transform* toggle = view->transform()->Find("Toggle");
+    pf::SceneObject* wheel = view->transform()->Find("TeamMassgae")->gameObject();
+    EXPECT_EQ(wheel->transform()->LocalPosition(), toggle->LocalPosition());
+    auto* trigger = toggle->gameObject()->GetComponent<pf::ui::EventTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    trigger->OnPress(true);
+    EXPECT_TRUE(wheel->ActiveSelf());
+    Frames(1);
+    std::vector<std::string> names;
+    for (auto* entry : wheel->GetComponentsInChildren<SelectTeamAlertEntry>())
+        names.push_back(entry->desc->Text());
+    EXPECT_EQ(names, (std::vector<std::string>{"Enemy", "Monster", "RunAway", "Help"}));
+    trigger->OnPress(false);
+    EXPECT_FALSE(wheel->ActiveSelf());
+    Frames(2); // no touch moved: the selection stays none and nothing is sent
+}
+
 TEST_F(TeamHudPlayersView, TheTeamBoxFollowsTheContextsBox) {
     TeamMatch();
     team->teamPlayers.Set("Ash", Mate("Ash", 50));
