@@ -45,6 +45,7 @@
 #include "platform/ui/Label.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
+#include "tests/battle_panels/TeamHudFixture.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
@@ -55,14 +56,7 @@ using Duskwarden::Model::PlayMode;
 using Duskwarden::Model::TeamAlertType;
 using Duskwarden::Model::TeamPlayer;
 
-TeamPlayer Mate(const std::string& name, float hp) {
-    TeamPlayer mate;
-    mate.nickName = name;
-    mate.hp = hp;
-    mate.totalHp = 100.f;
-    mate.fieldType = 5;
-    return mate;
-}
+TeamPlayer Mate(const std::string& name, float hp) { return dwtest::TeamMate(name, hp, 5); }
 
 class TeamHudPlayersPeer : public dwtest::DevServerSuite {
 protected:
@@ -70,8 +64,7 @@ protected:
         pf::SetLogEcho(false);
         dwtest::StartInEmptyScene();
         RegisterBattleConnection();
-        RegisterBattleSession();
-        RegisterBattlePanels();
+        dwtest::RegisterTeamHudScene(/*emptySceneFirst=*/false);
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
         dwtest::AnswerPingsAtOnce();
@@ -85,19 +78,11 @@ protected:
     // The battle scene of a match in `mode` with the mates Ash and Fox, and
     // the facade connected to the peer with the mode's notice receiver.
     void Start(PlayMode mode) {
-        Ingame* session = Ingame::InitScenario();
-        session->player->fieldCharacter->userNickname = "Me";
-        auto context = std::make_unique<TeamGameContext>(*session->eventManager);
-        context->mode = static_cast<int>(mode);
-        context->teamNumber = 2; // blue
-        context->gameStatus = GameContext::IngameStatus::Idle;
-        context->teamPlayers.Set("Ash", Mate("Ash", 50));
-        context->teamPlayers.Set("Fox", Mate("Fox", 60));
-        team = context.get();
-        session->game = std::move(context);
-        const int scene = static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame);
-        pf::SceneManager::RegisterScene(scene, "Ingame", BuildBattleScene);
-        pf::SceneManager::LoadScene(scene);
+        team = &dwtest::StartTeamMatch(mode);
+        team->teamNumber = 2; // blue
+        team->teamPlayers.Set("Ash", Mate("Ash", 50));
+        team->teamPlayers.Set("Fox", Mate("Fox", 60));
+        pf::SceneManager::LoadScene(dwtest::kTeamHudScene);
         engine.Step(0.016f);
 
         client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();

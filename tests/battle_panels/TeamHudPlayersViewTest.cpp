@@ -44,7 +44,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/TextureWidget.h"
-#include "tests/support/EmptyScene.h"
+#include "tests/battle_panels/TeamHudFixture.h"
 
 namespace {
 
@@ -53,14 +53,7 @@ using Duskwarden::Model::TeamAlertType;
 using Duskwarden::Model::TeamPlayer;
 using Duskwarden::Model::TeamPlayerLog;
 
-TeamPlayer Mate(const std::string& name, float hp, int field = 5) {
-    TeamPlayer mate;
-    mate.nickName = name;
-    mate.hp = hp;
-    mate.totalHp = 100.f;
-    mate.fieldType = field;
-    return mate;
-}
+TeamPlayer Mate(const std::string& name, float hp, int field = 5) { return dwtest::TeamMate(name, hp, field); }
 
 TeamPlayerLog Log(TeamAlertType type, const std::string& nickName, const std::string& desc = "text") {
     TeamPlayerLog log;
@@ -80,10 +73,7 @@ int Shown(const PanelTeamAlert* lane) {
 class TeamHudPlayersView : public ::testing::Test {
 protected:
     void SetUp() override {
-        dwtest::StartInEmptyScene();
-        RegisterBattleSession();
-        RegisterBattlePanels();
-        pf::SceneManager::RegisterScene(kScene, "Ingame", BuildBattleScene);
+        dwtest::RegisterTeamHudScene();
         savedMove = dw::BattlePanelsHooks::Get().miniMapMoveMap;
         savedAssist = dw::BattlePanelsHooks::Get().effectManagerShowAssist;
         dw::BattlePanelsHooks::Get().miniMapMoveMap = [this](int area) { moves.push_back(area); };
@@ -96,19 +86,11 @@ protected:
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
     }
     TeamGameContext& TeamMatch(PlayMode mode = PlayMode::TEAM) {
-        Ingame* session = Ingame::InitScenario();
-        session->player->fieldCharacter->userNickname = "Me";
-        session->player->fieldCharacter->userNum = 1;
-        session->player->currentFieldType = 4;
-        auto context = std::make_unique<TeamGameContext>(*session->eventManager);
-        context->mode = static_cast<int>(mode);
-        context->gameStatus = GameContext::IngameStatus::Idle;
-        team = context.get();
-        session->game = std::move(context);
+        team = &dwtest::StartTeamMatch(mode);
         return *team;
     }
     void Load() {
-        pf::SceneManager::LoadScene(kScene);
+        pf::SceneManager::LoadScene(dwtest::kTeamHudScene);
         engine.Step(0.1f);
         view = PanelAllTeamPlayers::inst();
     }
@@ -129,7 +111,6 @@ protected:
         for (int i = 0; i < n; ++i) engine.Step(dt);
     }
 
-    static constexpr int kScene = static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame);
     pf::Engine engine;
     TeamGameContext* team = nullptr;
     PanelAllTeamPlayers* view = nullptr;
