@@ -10,8 +10,8 @@
 // - At 30 % of the maximum or less (and above 0) the entry is in its
 //   low-health state: the picture and the health bar flicker red; at 0 the
 //   picture turns grey and the flicker ends.
-// - The flicker steps at the fixed physics rate and checks the health first
-//   on every step, so a recovery above 30 % ends it on the next step.
+// - The flicker steps at the fixed physics rate; a status above 30 % ends
+//   it at once, and hiding the entry ends it with the plain colours back.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -48,7 +48,6 @@ class TextureWidget;
 // type's icon (the bare hand when empty).
 class TeamPlayerEquipIcon : public pf::ScriptBehaviour {
 public:
-    static constexpr pf::Color32 ColorOn{255, 255, 255, 255};
     static constexpr pf::Color32 ColorOff{90, 90, 90, 255};
 
     // The icon of `slot` on `root`, with its sprite.

@@ -43,8 +43,8 @@ protected:
 // The full entries of the team players view: the base's refreshes, the
 // item tooltip in every entry, and the mates' logs and revive countdowns.
 //
-// Decided: a revive time that is not a number of seconds (hazard of a
-// peer's text) is logged and starts nothing; clearing the logs also empties
+// Decided: a revive time that is not a number of seconds (a mate's client
+// wrote it) is logged and starts nothing; clearing the logs also empties
 // each mate's alert lane, so a refilled entry replays nothing stale.
 class AllTeamView : public TeamViewParent {
 public:
