@@ -60,6 +60,9 @@ struct BattlePanelsHooks {
     // --- The team box (teamalerts) ---
     // FindItemEffect.PlayFindItemEffect(grade) on the effect object given.
     std::function<void(pf::SceneObject& effect, Duskwarden::Model::ItemGrade grade)> findItemEffectPlayFindItemEffect;
+    // --- The team players view (teamhud) ---
+    // EffectManager.ShowAssist: the assist effect of the local player's assist.
+    std::function<void()> effectManagerShowAssist;
 
     static BattlePanelsHooks& Get();
 };

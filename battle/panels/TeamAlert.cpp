@@ -373,3 +373,16 @@ pf::Routine TeamAlertSelector::Select() {
         }
     }
 }
+
+// --- A lane hidden and shown again (teamhud) ---
+
+void PanelTeamAlert::OnDisable() {
+    StopRoutine(coShowAlert_);
+    coShowAlert_ = {};
+    ClearDoingAlerts();
+    isDone_ = true;
+}
+
+void PanelTeamAlert::OnEnable() {
+    if (!queueAlert.empty() && isDone_) StartShowAlert();
+}

@@ -124,6 +124,14 @@ private:
 
     bool isDone_ = true;
     pf::RoutineHandle coShowAlert_;
+
+public:
+    // --- A lane hidden and shown again (teamhud) ---
+    // Hiding a lane ends its pass and its banners' fades without a word, and
+    // a hidden lane only queues: hiding clears the banners left half way and
+    // forgets the pass; when shown, the logs queued start a new pass.
+    void OnDisable() override;
+    void OnEnable() override;
 };
 
 // One direction of the radial selector; its label shows its kind's name.

@@ -6,13 +6,17 @@
 // nickname; the picture, the nickname and the order stay as filled.
 //
 // Decided: a mate the context holds no enemy record of loses the slayer tag.
+#include <string>
 #include <vector>
 
 #include "platform/engine/Object.h"
 
+class ItemToolTip;
 class TeamPlayerStatusViewEntry;
+class TeamPlayerViewEntry;
 namespace Duskwarden::Model {
 struct TeamPlayer;
+struct TeamPlayerLog;
 } // namespace Duskwarden::Model
 
 class TeamViewParent {
@@ -34,4 +38,35 @@ public:
 
 protected:
     std::vector<pf::Ref<TeamPlayerStatusViewEntry>> playerViewEntries_;
+};
+
+// The full entries of the team players view: the base's refreshes, the
+// item tooltip in every entry, and the mates' logs and revive countdowns.
+//
+// Decided: a revive time that is not a number of seconds (a mate's client
+// wrote it) is logged and starts nothing; clearing the logs also empties
+// each mate's alert lane, so a refilled entry replays nothing stale.
+class AllTeamView : public TeamViewParent {
+public:
+    AllTeamView(std::vector<pf::Ref<TeamPlayerViewEntry>> entries,
+                const std::vector<Duskwarden::Model::TeamPlayer>& players, ItemToolTip* tooltip);
+
+    void InitPlayers(const std::vector<Duskwarden::Model::TeamPlayer>& players) { InitPlayer(players); }
+    void InitItemTooltip(ItemToolTip* tooltip);
+    // To the first entry showing the log's player.
+    void ShowTeamPlayerLog(const Duskwarden::Model::TeamPlayerLog& log);
+    // The revive countdown of the mate the log names (never the local
+    // player), for the seconds its text carries.
+    void ShowReviveTime(const Duskwarden::Model::TeamPlayerLog& log);
+    // Every entry's lane emptied, and the entry cleared.
+    void ClearTeamPlayerLog();
+
+    const std::vector<pf::Ref<TeamPlayerViewEntry>>& ViewEntries() const { return viewEntries_; }
+    // Whether the session's local player goes by `nickName`.
+    static bool IsLocalPlayer(const std::string& nickName);
+
+private:
+    TeamPlayerViewEntry* EntryOf(const std::string& nickName) const;
+
+    std::vector<pf::Ref<TeamPlayerViewEntry>> viewEntries_;
 };

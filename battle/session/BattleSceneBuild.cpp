@@ -101,4 +101,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/PanelTeamStatus", "PanelTeamStatus");
     // --- the field skill panel (fieldskill): opened by the HUD's field-skill button or a skill's reply ---
     FromTemplateAbove(*camera, "UI/FieldSkillPanel", "FieldSkillPanel");
+    // --- the team players view (teamhud): in the HUD's team area, so it shows with that tab ---
+    if (pf::Transform* view = hud ? hud->transform()->Find("TeamPlayers") : nullptr)
+        FromTemplateAbove(*view->gameObject(), "UI/PanelAllTeamPlayers", "PanelAllTeamPlayers");
 }

@@ -22,47 +22,28 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
-#include "tests/support/EmptyScene.h"
+#include "tests/battle_panels/TeamHudFixture.h"
 
 namespace {
 
 using Duskwarden::Model::PlayMode;
 using Duskwarden::Model::TeamPlayer;
 
-TeamPlayer Mate(const std::string& name, float hp) {
-    TeamPlayer mate;
-    mate.nickName = name;
-    mate.hp = hp;
-    mate.totalHp = 100.f;
-    return mate;
-}
+TeamPlayer Mate(const std::string& name, float hp) { return dwtest::TeamMate(name, hp); }
 
 class TeamHudPanel : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dwtest::StartInEmptyScene();
-        RegisterBattleSession();
-        RegisterBattlePanels();
-        pf::SceneManager::RegisterScene(kScene, "Ingame", BuildBattleScene);
-    }
+    void SetUp() override { dwtest::RegisterTeamHudScene(); }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
     }
-    TeamGameContext& TeamMatch(PlayMode mode) {
-        Ingame* session = Ingame::InitScenario();
-        auto team = std::make_unique<TeamGameContext>(*session->eventManager);
-        team->mode = static_cast<int>(mode);
-        TeamGameContext& kept = *team;
-        session->game = std::move(team);
-        return kept;
-    }
+    TeamGameContext& TeamMatch(PlayMode mode) { return dwtest::StartTeamMatch(mode); }
     void Load() {
-        pf::SceneManager::LoadScene(kScene);
+        pf::SceneManager::LoadScene(dwtest::kTeamHudScene);
         engine.Step(0.1f);
     }
 
-    static constexpr int kScene = static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame);
     pf::Engine engine;
 };
 

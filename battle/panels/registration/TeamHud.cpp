@@ -1,11 +1,16 @@
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/PanelTeamStatus.h"
 #include "battle/panels/TeamPlayerViewEntries.h"
 #include "battle/panels/TeamReviveView.h"
 #include "battle/panels/TeamScore.h"
 #include "battle/panels/TeamSearchResultView.h"
 #include "battle/panels/TeamStatusSender.h"
+#include "battle/panels/TeamViews.h"
+#include "data/model/Inventory.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -18,6 +23,14 @@ void RegisterTeamHud() {
     pf::TypeRegistry::Register<TeamEquipedItem>("TeamEquipedItem");
     pf::TypeRegistry::Register<TeamStatusSender>("TeamStatusSender");
     pf::TypeRegistry::Register<TeamPlayerStatusViewEntry>("TeamPlayerStatusViewEntry");
+    pf::TypeRegistry::Register<TeamPlayerViewEntry>("TeamPlayerViewEntry")
+        .Method("OnClickMoveMap", &TeamPlayerViewEntry::OnClickMoveMap);
+    pf::TypeRegistry::Register<TeamPlayerEquipments>("TeamPlayerEquipments");
+    pf::TypeRegistry::Register<TeamPlayerEquipIcon>("TeamPlayerEquipIcon");
+    pf::TypeRegistry::Register<PanelAllTeamPlayers>("PanelAllTeamPlayers")
+        .Method("OnClickDownToggle", &PanelAllTeamPlayers::OnClickDownToggle)
+        .Method("OnClickUpToggle", &PanelAllTeamPlayers::OnClickUpToggle);
+    pf::RegisterTemplate(PanelAllTeamPlayers::TemplateName, &PanelAllTeamPlayers::BuildTemplate, pf::TemplateRoot::UI);
 
     RegisterIngamePanel<PanelTeamStatus>("PanelTeamStatus");
     pf::RegisterTemplate("UI/PanelTeamStatus", &PanelTeamStatus::BuildTemplate, pf::TemplateRoot::UI);
@@ -29,5 +42,24 @@ void RegisterTeamHud() {
                            int otherTeamScore) {
         if (auto* score = teamScore.GetComponent<TeamScore>())
             score->Init(myTeamNumber, otherTeamNumber, TeamScore::DefaultGoalScore, myTeamScore, otherTeamScore);
+    };
+
+    // --- The team players view: the HUD's team tab, the facade's team logs and moves ---
+    hud.panelAllTeamPlayersClearLog = [] {
+        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ClearLog")) view->ClearLog();
+    };
+    hud.panelAllTeamPlayersUpdateTeamInventory = [](const Duskwarden::Model::TeamInventory& inventory) {
+        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("UpdateTeamInventory")) view->UpdateTeamInventory(inventory.items);
+    };
+    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog = [](const Duskwarden::Model::TeamPlayerLog& log) {
+        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ShowLog")) view->ShowLog(log);
+    };
+    auto& actions = dw::IngameActionHooks::Get();
+    actions.panelAllTeamPlayersShowMyLog = [](const Duskwarden::Model::TeamPlayerLog& log) {
+        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ShowMyLog")) view->ShowMyLog(log);
+    };
+    actions.teamViewUpdateTeamSameField = [](int fieldType) {
+        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("UpdateTeamSameField"))
+            view->GetView()->UpdateTeamSameField(fieldType);
     };
 }
