@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,16 @@ protected:
         return n;
     }
 
+    // The frame of the first headless view that shows `text`; -1 without one.
+    static long ViewFrameOf(const std::string& out, const std::string& text) {
+        static const std::string kHead = "--- view: frame ";
+        const std::size_t at = out.find(text);
+        if (at == std::string::npos) return -1;
+        const std::size_t head = out.rfind(kHead, at);
+        if (head == std::string::npos) return -1;
+        return std::strtol(out.c_str() + head + kHead.size(), nullptr, 10);
+    }
+
     std::unique_ptr<dwtest::BattlePeer> battle;
     std::unique_ptr<dwtest::BattlePeer> matching;
 };
@@ -95,7 +106,11 @@ TEST_F(TeamMatchE2E, ShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     ASSERT_FALSE(alerts.empty()) << out;
     EXPECT_EQ(alerts[0]["prm"], (json{{"alertType", 30}, {"option1", 0}, {"option2", "9.5"}}));
     EXPECT_TRUE(battle->Log()["mismatches"].empty()) << battle->Log()["mismatches"].dump();
-    // The mate's call the server relayed in answer reached the client.
+    // The box the server told after the share holds the bandage, and the
+    // mate's call it relayed in answer to the revival reached the client.
+    const std::size_t box = out.find("[RecvNotification] updateTeamInventory", out.find("tap ItemFrameBasic/Btn_04"));
+    ASSERT_NE(box, std::string::npos) << out;
+    EXPECT_NE(out.substr(box, out.find('\n', box) - box).find("\"fin\":\"fi-401101-1\""), std::string::npos) << out;
     EXPECT_NE(out.find("[RecvNotification] alertTeam:"), std::string::npos) << out;
 
     // Death, the camp, the gauge from 10 down to 1, the win, the victory,
@@ -106,6 +121,10 @@ TEST_F(TeamMatchE2E, ShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     road.insert(road.end(), {"[Notification] Win Team", "GameWinEffect: Panel", "tap Ingame_Result/Panel/btn_end",
                              "scene LobbyScene #1 (active)"});
     EXPECT_EQ(e2e::ShownInOrder(out, road), road) << out;
+    // 10 shows from the gauge's start, 1 from 8.5 s on, frames of 1/60 s.
+    const long ten = ViewFrameOf(out, "부활중...10\""), one = ViewFrameOf(out, "부활중...1\"");
+    EXPECT_GE(one - ten, 480) << ten << " " << one;
+    EXPECT_LE(one - ten, 540) << ten << " " << one;
     EXPECT_EQ(RestCount("/battle/result"), 1) << "one result report";
     const std::string end = out.substr(out.rfind("--- view: frame"));
     EXPECT_NE(end.find("scene LobbyScene #1 (active)"), std::string::npos) << end;
