@@ -30,7 +30,7 @@ using nlohmann::json;
 constexpr const char* kSpeed = "6";
 // Frames enough for the pick's count, the revival and the result screen's
 // presentation; the run ends when they are spent.
-constexpr long kFrames = 3300;
+constexpr long kFrames = 3600;
 
 // The team group's normal mode into the queue, the own character picked
 // once the mates' picks have come, and ready.
