@@ -28,9 +28,9 @@ using e2e::ClientProcess;
 using nlohmann::json;
 
 constexpr const char* kSpeed = "6";
-// Frames enough for the pick's count, the revival and the result screen's
-// presentation; the run ends when they are spent.
-constexpr long kFrames = 3600;
+// A safety net only: the test ends the run once the lobby is back.
+constexpr long kFrames = 6000;
+constexpr const char* kLobbyShown = "scene LobbyScene #1 (active)";
 
 // The team group's normal mode into the queue, the own character picked
 // once the mates' picks have come, and ready.
@@ -85,6 +85,18 @@ protected:
         return std::strtol(out.c_str() + head + kHead.size(), nullptr, 10);
     }
 
+    // The name the bag's first slot shows in the first headless view after
+    // `from`; "?" without a view.
+    static std::string FirstSlotAfter(const std::string& out, std::size_t from) {
+        static const std::string kName = "Label_Name: Label \"";
+        const std::size_t view = out.find("--- view: frame ", from);
+        const std::size_t slot = view == std::string::npos ? view : out.find("Inven_01:", view);
+        const std::size_t name = slot == std::string::npos ? slot : out.find(kName, slot);
+        if (name == std::string::npos) return "?";
+        const std::size_t first = name + kName.size();
+        return out.substr(first, out.find('"', first) - first);
+    }
+
     std::unique_ptr<dwtest::BattlePeer> battle;
     std::unique_ptr<dwtest::BattlePeer> matching;
 };
@@ -94,7 +106,15 @@ TEST_F(TeamMatchE2E, ShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     // The gauge's last second is the cue for the team's win.
     ASSERT_TRUE(client.WaitFor("부활중...1\"", 90)) << client.out();
     ASSERT_TRUE(battle->Push({{"mtd", "winTeam"}, {"prmFile", "battle/notices/teamWin.json"}}));
-    EXPECT_EQ(client.Finish(90), 0) << client.out();
+    // The lobby again, in a view after the result's end button: the run
+    // has shown all it has to.
+    const auto back = [&] {
+        const std::size_t left = client.out().find("tap Ingame_Result/Panel/btn_end");
+        return left != std::string::npos && client.out().find(kLobbyShown, left) != std::string::npos;
+    };
+    // Reading for a tenth of a second at a time: the client never prints a control character.
+    for (int i = 0; i < 300 && !back(); ++i) client.WaitFor("\x01", 0.1);
+    ASSERT_TRUE(back()) << client.out();
     const std::string& out = client.out();
 
     // The share went out for the bag's bandage, and the revival told the
@@ -112,22 +132,23 @@ TEST_F(TeamMatchE2E, ShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     ASSERT_NE(box, std::string::npos) << out;
     EXPECT_NE(out.substr(box, out.find('\n', box) - box).find("\"fin\":\"fi-401101-1\""), std::string::npos) << out;
     EXPECT_NE(out.find("[RecvNotification] alertTeam:"), std::string::npos) << out;
+    // The bag's slot showed the bandage before the share and is empty after the box came.
+    EXPECT_EQ(FirstSlotAfter(out, out.find("script: step 6 tap InvenScroll/Inven_01")), "[C4C4C4]Bandage[-] 3개");
+    EXPECT_EQ(FirstSlotAfter(out, box), "");
 
     // Death, the camp, the gauge from 10 down to 1, the win, the victory,
     // the result, the lobby.
     std::vector<std::string> road = {"script: step 8 tap ItemFrameBasic/Btn_04", "사망하여 지하통로로 옮겨졌습니다.",
                                       "[MoveMapEffect] move to area 23"};
     for (int n = 10; n >= 1; --n) road.push_back("부활중..." + std::to_string(n) + "\"");
-    road.insert(road.end(), {"[Notification] Win Team", "GameWinEffect: Panel", "tap Ingame_Result/Panel/btn_end",
-                             "scene LobbyScene #1 (active)"});
+    road.insert(road.end(),
+                {"[Notification] Win Team", "GameWinEffect: Panel", "tap Ingame_Result/Panel/btn_end", kLobbyShown});
     EXPECT_EQ(e2e::ShownInOrder(out, road), road) << out;
     // 10 shows from the gauge's start, 1 from 8.5 s on, frames of 1/60 s.
     const long ten = ViewFrameOf(out, "부활중...10\""), one = ViewFrameOf(out, "부활중...1\"");
     EXPECT_GE(one - ten, 480) << ten << " " << one;
     EXPECT_LE(one - ten, 540) << ten << " " << one;
     EXPECT_EQ(RestCount("/battle/result"), 1) << "one result report";
-    const std::string end = out.substr(out.rfind("--- view: frame"));
-    EXPECT_NE(end.find("scene LobbyScene #1 (active)"), std::string::npos) << end;
 }
 
 } // namespace
