@@ -2,11 +2,14 @@
 // (content/battle/scenarios/team-alerts-box.json): the box the server tells
 // at the start, an inventory item shared into the player's own box and a
 // mate's item taken from the mate's box, each through the item popup's
-// buttons; the server's "updateTeamInventory" then redraws the box.
+// buttons; the server's "updateTeamInventory" then redraws the box. A share
+// into a full box and a take of an item already gone are refused
+// (team-alerts-box-refused.json) and leave the bag as it was.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,6 +34,7 @@
 namespace {
 
 using namespace dwtest;
+using Duskwarden::Model::FieldItem;
 using Duskwarden::Model::ItemGrade;
 using Duskwarden::Model::ItemUseType;
 using Duskwarden::Model::PlayMode;
@@ -69,7 +73,7 @@ protected:
         session->eventManager->OnUpdateTeamInventory.Add(
             [this](const std::vector<TeamInvenBox>& items) { box->UpdateInventory(&items); });
 
-        peer.LoadSample("team-alerts-box");
+        peer.LoadSample(Sample());
         pf::SceneObject* object = pf::SceneObject::Create("Ingame_Socket");
         client = object->AddComponent<IngameClient>();
         facade = object->AddComponent<Ingame_Socket>();
@@ -88,6 +92,8 @@ protected:
         ItemPopupFixture::TearDown();
     }
 
+    // The scenario the peer plays, under content/battle/scenarios/.
+    virtual std::string Sample() const { return "team-alerts-box"; }
     TeamInventoryEntry& Mine() const { return *box->entries.at(0); }
     TeamInventoryEntry& Mate() const { return *box->entries.at(1); }
     // Taps the popup's button that carries `type`.
@@ -156,6 +162,44 @@ TEST_F(TeamInventoryPeerTest, AMatesItemTakenFromTheBoxGoesToTheBagAndEmptiesThe
     ASSERT_EQ(session->player->inventory->FieldItems.size(), 1u);
     EXPECT_EQ(session->player->inventory->FieldItems[0].fieldItemCode, "fi-ash-bread");
     EXPECT_FALSE(popup->IsOpened());
+}
+
+// The same box, with the server refusing: the box full for a share, the
+// mate's item gone for a take (the box then told without it).
+class TeamInventoryRefusedPeerTest : public TeamInventoryPeerTest {
+protected:
+    std::string Sample() const override { return "team-alerts-box-refused"; }
+};
+
+TEST_F(TeamInventoryRefusedPeerTest, ARefusedShareOrTakeLeavesTheBagAsItWasAndSaysWhy) {
+    const FieldItem knife = Field(kKnife, "fi-wren-knife");
+    Hold({knife});
+    hud->UpdateInventory(*session->player->inventory);
+    hud->OnClickHaveItem(1);
+    Settle();
+    TapButton(ItemUseType::Upload);
+    ASSERT_TRUE(StepUntilReal(engine, [&] { return Title() == "[DD5817FF]팀 인벤토리가 가득 찼어[-]"; }))
+        << "the open popup shakes with the refusal";
+    EXPECT_EQ(popup->GetItemPopUpStatus(), ItemPopupStatus::OPENED) << "usable again";
+    EXPECT_TRUE(Mine().EmptyLock->ActiveSelf());
+    ASSERT_EQ(session->player->inventory->FieldItems.size(), 1u);
+    EXPECT_EQ(session->player->inventory->FieldItems[0].fieldItemCode, "fi-wren-knife");
+    popup->close();
+    Settle();
+
+    Mate().OnClickItem();
+    Settle();
+    TapButton(ItemUseType::Download);
+    const std::string gone = "이미 팀원이 아이템을 가져갔군요.";
+    ASSERT_TRUE(StepUntilReal(engine, [&] {
+        return !Mate().fieldItem.has_value() && std::find(actionLog.begin(), actionLog.end(), gone) != actionLog.end();
+    })) << "the refusal in the action log, the box told without the bread";
+    EXPECT_EQ(popup->GetItemPopUpStatus(), ItemPopupStatus::OPENED);
+    ASSERT_EQ(session->player->inventory->FieldItems.size(), 1u) << "nothing came of the take";
+    EXPECT_EQ(session->player->inventory->FieldItems[0].fieldItemCode, "fi-wren-knife");
+    EXPECT_EQ(Sent("uploadTeamItem").size(), 1u);
+    EXPECT_EQ(Sent("downloadTeamItem").size(), 1u);
+    EXPECT_TRUE(peer.Log()["mismatches"].empty()) << peer.Log()["mismatches"].dump();
 }
 
 } // namespace
