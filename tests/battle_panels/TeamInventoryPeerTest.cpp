@@ -96,6 +96,12 @@ protected:
     virtual std::string Sample() const { return "team-alerts-box"; }
     TeamInventoryEntry& Mine() const { return *box->entries.at(0); }
     TeamInventoryEntry& Mate() const { return *box->entries.at(1); }
+    // A tap on a box's area.
+    static void TapBox(TeamInventoryEntry& entry) {
+        auto* area = entry.touchCollider->gameObject()->GetComponent<ZuUIButton>();
+        ASSERT_NE(area, nullptr) << "the box's area takes taps";
+        area->OnClick();
+    }
     // Taps the popup's button that carries `type`.
     void TapButton(ItemUseType type) {
         for (int i = 0; i < Ingame_ItemPopup::kButtonCount; ++i) {
@@ -146,7 +152,7 @@ TEST_F(TeamInventoryPeerTest, AnItemSharedFromTheBagLandsInTheOwnBox) {
 
 TEST_F(TeamInventoryPeerTest, AMatesItemTakenFromTheBoxGoesToTheBagAndEmptiesTheBox) {
     EXPECT_EQ(Mate().nickName->Text(), "Ash");
-    Mate().OnClickItem();
+    TapBox(Mate());
     Settle();
     ASSERT_TRUE(popup->IsOpened());
     EXPECT_EQ(popup->GetItemPopupType(), PopupType::TeamInventory);
@@ -187,7 +193,7 @@ TEST_F(TeamInventoryRefusedPeerTest, ARefusedShareOrTakeLeavesTheBagAsItWasAndSa
     popup->close();
     Settle();
 
-    Mate().OnClickItem();
+    TapBox(Mate());
     Settle();
     TapButton(ItemUseType::Download);
     const std::string gone = "이미 팀원이 아이템을 가져갔군요.";
