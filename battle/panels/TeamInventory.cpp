@@ -24,6 +24,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/base/UiSound.h"
+#include "ui/base/ZuUIButton.h"
 
 using Duskwarden::Model::FieldItem;
 using Duskwarden::Model::TeamInvenBox;
@@ -78,6 +79,9 @@ void TeamInventoryEntry::FindParts() {
     nickName = dw::parts::At<pf::ui::Label>(root, "Owner");
     markBroken = dw::parts::ObjectAt(root, "IconBroken");
     FindItem = dw::parts::ObjectAt(root, "FindItem");
+    // A tap on the box's area; OnClickItem plays its own sound.
+    if (pf::Collider2D* area = touchCollider.Get())
+        ZuUIButton::EventClick(area->gameObject(), [this] { OnClickItem(); }, ZuE_SOUND_FX_TYPE::NONE);
     SetText(itemName, {});
     SetText(itemPoint, {});
     SetItemIcon(nullptr);

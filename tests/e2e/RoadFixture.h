@@ -73,4 +73,17 @@ protected:
     std::unique_ptr<dwtest::DevServer> server;
 };
 
+// --- texts of a run in order (teamalerts) ---
+// The texts that show in `out` in this order, from `from` on, as far as they do.
+inline std::vector<std::string> ShownInOrder(const std::string& out, const std::vector<std::string>& texts,
+                                             std::size_t from = 0) {
+    std::vector<std::string> seen;
+    for (const std::string& text : texts) {
+        from = out.find(text, from);
+        if (from == std::string::npos) break;
+        seen.push_back(text);
+    }
+    return seen;
+}
+
 } // namespace e2e

@@ -1,0 +1,154 @@
+// A team match end to end, the client binary against the development
+// server's peers (content/battle/scenarios/team-e2e-match.json): from the
+// lobby into the team queue, the team pick and the battle; the bandage
+// shared into the team box from the item popup, the player's death, the
+// revival in area 23 with its gauge counting down 9.5 s, the team's win,
+// the victory and the result screen, and back to the lobby. Only injected
+// touches drive the client; it is read through its output (script lines,
+// game log, headless views) and through what the peers recorded.
+//
+// The run keeps a paced manual clock (--speed), as the other match roads
+// do: the sockets' replies take real milliseconds.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/RoadFixture.h"
+#include "tests/support/BattlePeer.h"
+
+namespace {
+
+using e2e::ClientProcess;
+using nlohmann::json;
+
+constexpr const char* kSpeed = "6";
+// A safety net only: the test ends the run once the lobby is back.
+constexpr long kFrames = 6000;
+constexpr const char* kLobbyShown = "scene LobbyScene #1 (active)";
+
+// The team group's normal mode into the queue, the own character picked
+// once the mates' picks have come, and ready.
+const std::string kIntoTheMatch =
+    "tap Btn_GameReady when log LobbyData Request - Complete; tap Btn_TeamGame;"
+    "tap Btn_Main_01 when shows Btn_NormalMode/Sprite_Selected_Bg;"
+    "tap ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item(Clone)0 when log updateTeamReady;"
+    "tap Button_Ready when log changedTeamCharacter;";
+// In the battle: the bag's bandage opens the item popup, whose fourth button
+// shares it into the team box; the result screen's end button leaves.
+const std::string kInTheMatch = "tap InvenScroll/Inven_01 when log [IntroEffect.Clear];"
+                                "wait 0.5;"
+                                "tap ItemFrameBasic/Btn_04;"
+                                "tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end";
+
+class TeamMatchE2E : public e2e::RoadTest {
+protected:
+    void SetUp() override {
+        StartServer();
+        battle = std::make_unique<dwtest::BattlePeer>(*server);
+        battle->LoadSample("team-e2e-match");
+        matching = std::make_unique<dwtest::BattlePeer>(*server, "matching");
+        matching->LoadSample("team-queue");
+    }
+    std::vector<std::string> MatchArgs() const {
+        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--speed", kSpeed, "--steps",
+                                         "-v", "--view", "every:10", "--frames", std::to_string(kFrames)};
+        args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
+        args.insert(args.end(), {"--script-steps", kIntoTheMatch + kInTheMatch});
+        return args;
+    }
+    std::vector<json> Received(const std::string& method) const {
+        std::vector<json> out;
+        for (const json& r : battle->Requests())
+            if (r.value("mtd", "") == method) out.push_back(r);
+        return out;
+    }
+    int RestCount(const std::string& path) const {
+        const json log = battle->Log();
+        int n = 0;
+        for (const json& r : log["rest"]) n += r.value("path", "") == path;
+        return n;
+    }
+
+    // The frame of the first headless view that shows `text`; -1 without one.
+    static long ViewFrameOf(const std::string& out, const std::string& text) {
+        static const std::string kHead = "--- view: frame ";
+        const std::size_t at = out.find(text);
+        if (at == std::string::npos) return -1;
+        const std::size_t head = out.rfind(kHead, at);
+        if (head == std::string::npos) return -1;
+        return std::strtol(out.c_str() + head + kHead.size(), nullptr, 10);
+    }
+
+    // The name the bag's first slot shows in the first headless view after
+    // `from`; "?" without a view.
+    static std::string FirstSlotAfter(const std::string& out, std::size_t from) {
+        static const std::string kName = "Label_Name: Label \"";
+        const std::size_t view = out.find("--- view: frame ", from);
+        const std::size_t slot = view == std::string::npos ? view : out.find("Inven_01:", view);
+        const std::size_t name = slot == std::string::npos ? slot : out.find(kName, slot);
+        if (name == std::string::npos) return "?";
+        const std::size_t first = name + kName.size();
+        return out.substr(first, out.find('"', first) - first);
+    }
+
+    std::unique_ptr<dwtest::BattlePeer> battle;
+    std::unique_ptr<dwtest::BattlePeer> matching;
+};
+
+TEST_F(TeamMatchE2E, ShareDieReviveInTheCampWinAndLeaveForTheLobby) {
+    ClientProcess client(MatchArgs());
+    // The gauge's last second is the cue for the team's win.
+    ASSERT_TRUE(client.WaitFor("부활중...1\"", 90)) << client.out();
+    ASSERT_TRUE(battle->Push({{"mtd", "winTeam"}, {"prmFile", "battle/notices/teamWin.json"}}));
+    // The lobby again, in a view after the result's end button: the run
+    // has shown all it has to.
+    const auto back = [&] {
+        const std::size_t left = client.out().find("tap Ingame_Result/Panel/btn_end");
+        return left != std::string::npos && client.out().find(kLobbyShown, left) != std::string::npos;
+    };
+    // Reading for a tenth of a second at a time: the client never prints a control character.
+    for (int i = 0; i < 300 && !back(); ++i) client.WaitFor("\x01", 0.1);
+    ASSERT_TRUE(back()) << client.out();
+    const std::string& out = client.out();
+
+    // The share went out for the bag's bandage, and the revival told the
+    // team its time.
+    const std::vector<json> shared = Received("uploadTeamItem");
+    ASSERT_EQ(shared.size(), 1u) << out;
+    EXPECT_EQ(shared[0]["prm"], (json{{"fieldItemCode", "fi-401101-1"}}));
+    const std::vector<json> alerts = Received("alertTeam");
+    ASSERT_FALSE(alerts.empty()) << out;
+    EXPECT_EQ(alerts[0]["prm"], (json{{"alertType", 30}, {"option1", 0}, {"option2", "9.5"}}));
+    EXPECT_TRUE(battle->Log()["mismatches"].empty()) << battle->Log()["mismatches"].dump();
+    // The box the server told after the share holds the bandage, and the
+    // mate's call it relayed in answer to the revival reached the client.
+    const std::size_t box = out.find("[RecvNotification] updateTeamInventory", out.find("tap ItemFrameBasic/Btn_04"));
+    ASSERT_NE(box, std::string::npos) << out;
+    EXPECT_NE(out.substr(box, out.find('\n', box) - box).find("\"fin\":\"fi-401101-1\""), std::string::npos) << out;
+    EXPECT_NE(out.find("[RecvNotification] alertTeam:"), std::string::npos) << out;
+    // The bag's slot showed the bandage before the share and is empty after the box came.
+    EXPECT_EQ(FirstSlotAfter(out, out.find("script: step 6 tap InvenScroll/Inven_01")), "[C4C4C4]Bandage[-] 3개");
+    EXPECT_EQ(FirstSlotAfter(out, box), "");
+
+    // Death, the camp, the gauge from 10 down to 1, the win, the victory,
+    // the result, the lobby.
+    std::vector<std::string> road = {"script: step 8 tap ItemFrameBasic/Btn_04", "사망하여 지하통로로 옮겨졌습니다.",
+                                      "[MoveMapEffect] move to area 23"};
+    for (int n = 10; n >= 1; --n) road.push_back("부활중..." + std::to_string(n) + "\"");
+    road.insert(road.end(),
+                {"[Notification] Win Team", "GameWinEffect: Panel", "tap Ingame_Result/Panel/btn_end", kLobbyShown});
+    EXPECT_EQ(e2e::ShownInOrder(out, road), road) << out;
+    // 10 shows from the gauge's start, 1 from 8.5 s on, frames of 1/60 s.
+    const long ten = ViewFrameOf(out, "부활중...10\""), one = ViewFrameOf(out, "부활중...1\"");
+    EXPECT_GE(one - ten, 480) << ten << " " << one;
+    EXPECT_LE(one - ten, 540) << ten << " " << one;
+    EXPECT_EQ(RestCount("/battle/result"), 1) << "one result report";
+}
+
+} // namespace
