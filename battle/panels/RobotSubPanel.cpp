@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/panels/FieldSkillPanelMinimap.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/session/skills/CharacterSkillContext_Special.h"
 #include "battle/session/state/GameContext.h"
@@ -105,6 +106,7 @@ void RobotSubPanel::BuildTemplate(pf::SceneObject& root) {
     confirm->AddComponent<pf::BoxCollider2D>();
     confirm->AddComponent<OvikTweenButton>();
     pf::CreateChild(*confirm, "Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    FieldSkillPanelMinimap::BuildTemplate(*pf::CreateChild(root, "Minimap", pf::TemplateRoot::UI));
     root.AddComponent<RobotSubPanel>();
 }
 
@@ -113,6 +115,11 @@ void RobotSubPanel::Awake() {
     items.clear();
     for (RobotSubPanelItem* slot : GetComponentsInChildren<RobotSubPanelItem>(true)) items.emplace_back(slot);
     confirmButton = dw::parts::At<OvikTweenButton>(transform(), "ConfirmButton");
+    minimap = dw::parts::At<FieldSkillPanelMinimap>(transform(), "Minimap");
+    if (FieldSkillPanelMinimap* map = minimap.Get()) {
+        map->robotSubPanel = pf::Ref<RobotSubPanel>(this);
+        map->Prepare();
+    }
     if (confirmButton) confirmButton->SetClickCallback(pf::ui::EventDelegate([this] { OnActivate(); }));
 }
 
@@ -122,6 +129,7 @@ void RobotSubPanel::OnInit() {
         filterItemCode = drone->RequireItem();
         filterItemType = drone->RequireItemType();
         filterWeaponType = drone->RequireWeaponType();
+        if (FieldSkillPanelMinimap* map = minimap.Get()) map->SetIcon(drone->GetMapIcon());
         if (pf::Transform* label = transform()->Find("ConfirmButton/Label"))
             if (auto* text = label->gameObject()->GetComponent<pf::ui::Label>()) text->SetText(drone->GetPanelButton());
         SetBindSkillId(skillData->id);
@@ -169,17 +177,20 @@ void RobotSubPanel::SetData() {
 void RobotSubPanel::Reset() {
     hasSelectedItem = false;
     selectedFieldType = 0;
+    if (FieldSkillPanelMinimap* map = minimap.Get()) map->Reset();
     for (const pf::Ref<RobotSubPanelItem>& slot : items)
         if (slot) slot->Reset();
     UpdateButton();
 }
 
 void RobotSubPanel::UpdateMap() {
+    if (FieldSkillPanelMinimap* map = minimap.Get()) map->UpdateField();
     Ingame* session = Ingame::inst();
     const Duskwarden::Model::MiniMapData* chosen =
         session && session->game ? session->game->fieldInformation.GetFieldData(selectedFieldType) : nullptr;
     if (chosen && chosen->status == Duskwarden::Model::FieldStatus::Ban) {
         selectedFieldType = 0;
+        if (FieldSkillPanelMinimap* map = minimap.Get()) map->Reset();
         UpdateButton();
     }
 }

@@ -16,6 +16,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
 
+class FieldSkillPanelMinimap;
 class OvikTweenButton;
 namespace pf::ui {
 class Label;
@@ -57,9 +58,10 @@ public:
     static constexpr int kSlots = 6;
 
     // The hidden template: "ScrollView" with kSlots slots, "ConfirmButton"
-    // with its label "Label".
+    // with its label "Label", and the area map "Minimap".
     static void BuildTemplate(pf::SceneObject& root);
 
+    pf::Ref<FieldSkillPanelMinimap> minimap;
     std::vector<pf::Ref<RobotSubPanelItem>> items;
     pf::Ref<OvikTweenButton> confirmButton;
 
