@@ -20,6 +20,7 @@
 #include "platform/lib/Format.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/studio/OvikTweenButton.h"
@@ -96,6 +97,7 @@ void RobotSubPanelItem::AddOnClickEvent(std::function<void()> callback) {
 void RobotSubPanel::BuildTemplate(pf::SceneObject& root) {
     root.SetActive(false);
     pf::SceneObject* list = pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI);
+    list->AddComponent<pf::ui::ScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
     for (int i = 0; i < kSlots; ++i) {
         pf::SceneObject* slot = pf::CreateChild(*list, pf::Format("Slot_{0:00}", i + 1), pf::TemplateRoot::UI);
         slot->SetActive(false);
@@ -114,6 +116,7 @@ void RobotSubPanel::Awake() {
     FieldSkillSubPanel::Awake();
     items.clear();
     for (RobotSubPanelItem* slot : GetComponentsInChildren<RobotSubPanelItem>(true)) items.emplace_back(slot);
+    scrollView = dw::parts::At<pf::ui::ScrollView>(transform(), "ScrollView");
     confirmButton = dw::parts::At<OvikTweenButton>(transform(), "ConfirmButton");
     minimap = dw::parts::At<FieldSkillPanelMinimap>(transform(), "Minimap");
     if (FieldSkillPanelMinimap* map = minimap.Get()) {
@@ -170,6 +173,7 @@ void RobotSubPanel::SetData() {
     }
     for (std::size_t k = 0; k < matches.size() && k < items.size(); ++k)
         if (items[k]) items[k]->SetItem(matches[k]);
+    if (pf::ui::ScrollView* view = scrollView.Get()) view->ResetPosition();
     UpdateMap();
     FieldSkillSubPanel::SetData();
 }

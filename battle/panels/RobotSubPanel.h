@@ -20,6 +20,7 @@ class FieldSkillPanelMinimap;
 class OvikTweenButton;
 namespace pf::ui {
 class Label;
+class ScrollView;
 class TextureWidget;
 } // namespace pf::ui
 
@@ -63,6 +64,7 @@ public:
 
     pf::Ref<FieldSkillPanelMinimap> minimap;
     std::vector<pf::Ref<RobotSubPanelItem>> items;
+    pf::Ref<pf::ui::ScrollView> scrollView;
     pf::Ref<OvikTweenButton> confirmButton;
 
     void OnInit() override;
