@@ -229,3 +229,25 @@ TEST_F(TurretAreaMapTest, AreasWithoutAButtonAreLoggedAndNothingIsChosen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TurretAreaMapTest, AMapAskedBeforeItWasBuiltLogsAndBuildsItself) {
+    // Woken outside a battle: nothing to build from yet.
+    std::unique_ptr<GameContext> game = std::move(session->game);
+    pf::SceneObject* root = pf::SceneObject::Create("Minimap");
+    FieldSkillPanelMinimap::BuildTemplate(*root);
+    session->game = std::move(game);
+    FieldSkillPanelMinimap* map = root->GetComponent<FieldSkillPanelMinimap>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->Fields().empty());
+
+    map->UpdateField();
+    EXPECT_TRUE(Logged("[FieldSkillPanelMinimap.UpdateField] fields is Null"));
+    std::vector<int> shown;
+    for (FieldSkillPanelField* field : map->Fields())
+        if (field->gameObject()->ActiveSelf()) shown.push_back(field->FieldType());
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 21}));
+}
+
+} // namespace
