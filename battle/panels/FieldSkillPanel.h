@@ -150,6 +150,7 @@ public:
     void SetSkillId(int skillId);
     // The result data handed to the next sub-panel; kept until replaced.
     void SetResultData(std::shared_ptr<const void> data) { _bindResultData = std::move(data); }
+    const std::shared_ptr<const void>& ResultData() const { return _bindResultData; }
 
     // A sub-panel exists and is active.
     bool IsActive() const;

@@ -6,6 +6,7 @@
 
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/panels/AreaNamePlate.h"
 #include "battle/panels/FieldMapSkillIcon.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/MoveMapEffect.h"
@@ -40,7 +41,6 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
-#include "platform/ui/Tools.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -267,9 +267,7 @@ void Ingame_MiniMap::FieldObject::SetupMapStatus(FieldStatus status, bool isFore
     auto nameAt = [this](bool shifted) {
         pf::ui::Label* label = mapName.Get();
         if (!label) return;
-        pf::Vector3 at = namePosition;
-        if (shifted) at = pf::Vector3(at.x + 0.3f * static_cast<float>(panelAppend), at.y, 0.f);
-        label->gameObject()->transform()->SetLocalPosition(at);
+        label->gameObject()->transform()->SetLocalPosition(plate.NamePosition(shifted));
     };
     auto nameColour = [this](pf::Color32 colour) {
         if (pf::ui::Label* label = mapName.Get()) label->SetColor32(colour);
@@ -461,27 +459,9 @@ Ingame_MiniMap::FieldObject Ingame_MiniMap::MakeFieldObject(pf::Transform& area,
     field.SetupMapStatus(FieldStatus::Normal, false);
 
     // A long name widens its plate; the warning and ban marks follow it.
-    if (pf::ui::Label* label = field.mapName.Get()) {
-        const float halfWidth = pf::ui::Tools::CalculateRelativeWidgetBounds(label->gameObject()->transform()).Extents().x;
-        if (halfWidth > 50.f) {
-            field.panelAppend = static_cast<int>(halfWidth) - 40;
-            if (pf::ui::Sprite* back = field.nameback.Get()) {
-                back->SetWidth(back->Width() + 2 * field.panelAppend);
-                for (pf::ui::Sprite* follower : {field.warningback.Get(), field.redEffect.Get()})
-                    if (follower) follower->SetDimensions(back->Width(), back->Height());
-            }
-            field.namePosition = label->gameObject()->transform()->LocalPosition();
-            auto shiftLeft = [&field](pf::Transform* t) {
-                if (!t) return;
-                const pf::Vector3 at = t->LocalPosition();
-                t->SetLocalPosition(pf::Vector3(at.x - static_cast<float>(field.panelAppend), at.y, 0.f));
-            };
-            if (pf::SceneObject* ban = field.Ban.Get()) shiftLeft(ban->transform());
-            shiftLeft(field.WarningTransform.Get());
-        } else {
-            field.panelAppend = 24;
-        }
-    }
+    field.plate = AreaNamePlate::Fit(field.mapName.Get(), field.nameback.Get(), field.warningback.Get(),
+                                     field.redEffect.Get(), field.Ban.Get() ? field.Ban.Get()->transform() : nullptr,
+                                     field.WarningTransform.Get());
 
     if (pf::SceneObject* tile = go) {
         pf::Ref<ButtonProperty> property(tile->GetComponent<ButtonProperty>());

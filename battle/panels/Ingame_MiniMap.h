@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "battle/connection/records/MapIconType.h"
+#include "battle/panels/AreaNamePlate.h"
 #include "battle/session/panels/Ingame_Panel.h"
 #include "data/model/EnemyRecords.h"
 #include "data/model/WorldRecords.h"
@@ -119,8 +120,7 @@ public:
         pf::Ref<pf::ui::TweenAlpha> SafetyTweenAlpha;
         std::map<Duskwarden::Model::MapIconType, pf::Ref<pf::Transform>> skillIconPos;
         std::string name;
-        pf::Vector3 namePosition{};
-        int panelAppend = 24;
+        AreaNamePlate plate;
         pf::Ref<MiniMapTeamCountView> teamCountView;
 
         void SetupMapStatus(Duskwarden::Model::FieldStatus status, bool isForever);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/panels/FieldSkillPanelMinimap.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/session/skills/CharacterSkillContext_Special.h"
 #include "battle/session/state/GameContext.h"
@@ -19,6 +20,7 @@
 #include "platform/lib/Format.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/studio/OvikTweenButton.h"
@@ -95,6 +97,7 @@ void RobotSubPanelItem::AddOnClickEvent(std::function<void()> callback) {
 void RobotSubPanel::BuildTemplate(pf::SceneObject& root) {
     root.SetActive(false);
     pf::SceneObject* list = pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI);
+    list->AddComponent<pf::ui::ScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
     for (int i = 0; i < kSlots; ++i) {
         pf::SceneObject* slot = pf::CreateChild(*list, pf::Format("Slot_{0:00}", i + 1), pf::TemplateRoot::UI);
         slot->SetActive(false);
@@ -105,6 +108,7 @@ void RobotSubPanel::BuildTemplate(pf::SceneObject& root) {
     confirm->AddComponent<pf::BoxCollider2D>();
     confirm->AddComponent<OvikTweenButton>();
     pf::CreateChild(*confirm, "Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    FieldSkillPanelMinimap::BuildTemplate(*pf::CreateChild(root, "Minimap", pf::TemplateRoot::UI));
     root.AddComponent<RobotSubPanel>();
 }
 
@@ -112,7 +116,13 @@ void RobotSubPanel::Awake() {
     FieldSkillSubPanel::Awake();
     items.clear();
     for (RobotSubPanelItem* slot : GetComponentsInChildren<RobotSubPanelItem>(true)) items.emplace_back(slot);
+    scrollView = dw::parts::At<pf::ui::ScrollView>(transform(), "ScrollView");
     confirmButton = dw::parts::At<OvikTweenButton>(transform(), "ConfirmButton");
+    minimap = dw::parts::At<FieldSkillPanelMinimap>(transform(), "Minimap");
+    if (FieldSkillPanelMinimap* map = minimap.Get()) {
+        map->robotSubPanel = pf::Ref<RobotSubPanel>(this);
+        map->Prepare();
+    }
     if (confirmButton) confirmButton->SetClickCallback(pf::ui::EventDelegate([this] { OnActivate(); }));
 }
 
@@ -122,6 +132,7 @@ void RobotSubPanel::OnInit() {
         filterItemCode = drone->RequireItem();
         filterItemType = drone->RequireItemType();
         filterWeaponType = drone->RequireWeaponType();
+        if (FieldSkillPanelMinimap* map = minimap.Get()) map->SetIcon(drone->GetMapIcon());
         if (pf::Transform* label = transform()->Find("ConfirmButton/Label"))
             if (auto* text = label->gameObject()->GetComponent<pf::ui::Label>()) text->SetText(drone->GetPanelButton());
         SetBindSkillId(skillData->id);
@@ -162,6 +173,7 @@ void RobotSubPanel::SetData() {
     }
     for (std::size_t k = 0; k < matches.size() && k < items.size(); ++k)
         if (items[k]) items[k]->SetItem(matches[k]);
+    if (pf::ui::ScrollView* view = scrollView.Get()) view->ResetPosition();
     UpdateMap();
     FieldSkillSubPanel::SetData();
 }
@@ -169,17 +181,20 @@ void RobotSubPanel::SetData() {
 void RobotSubPanel::Reset() {
     hasSelectedItem = false;
     selectedFieldType = 0;
+    if (FieldSkillPanelMinimap* map = minimap.Get()) map->Reset();
     for (const pf::Ref<RobotSubPanelItem>& slot : items)
         if (slot) slot->Reset();
     UpdateButton();
 }
 
 void RobotSubPanel::UpdateMap() {
+    if (FieldSkillPanelMinimap* map = minimap.Get()) map->UpdateField();
     Ingame* session = Ingame::inst();
     const Duskwarden::Model::MiniMapData* chosen =
         session && session->game ? session->game->fieldInformation.GetFieldData(selectedFieldType) : nullptr;
     if (chosen && chosen->status == Duskwarden::Model::FieldStatus::Ban) {
         selectedFieldType = 0;
+        if (FieldSkillPanelMinimap* map = minimap.Get()) map->Reset();
         UpdateButton();
     }
 }

@@ -16,9 +16,11 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
 
+class FieldSkillPanelMinimap;
 class OvikTweenButton;
 namespace pf::ui {
 class Label;
+class ScrollView;
 class TextureWidget;
 } // namespace pf::ui
 
@@ -57,10 +59,12 @@ public:
     static constexpr int kSlots = 6;
 
     // The hidden template: "ScrollView" with kSlots slots, "ConfirmButton"
-    // with its label "Label".
+    // with its label "Label", and the area map "Minimap".
     static void BuildTemplate(pf::SceneObject& root);
 
+    pf::Ref<FieldSkillPanelMinimap> minimap;
     std::vector<pf::Ref<RobotSubPanelItem>> items;
+    pf::Ref<pf::ui::ScrollView> scrollView;
     pf::Ref<OvikTweenButton> confirmButton;
 
     void OnInit() override;

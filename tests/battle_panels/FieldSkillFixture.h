@@ -48,6 +48,47 @@ inline constexpr int kTargetA = 790011, kTargetB = 790012, kTargetC = 790013, kB
 inline constexpr int kWeaponSlot = 8;
 // Guns (one whose main stat is 0) and a blade for the turret's slots.
 inline constexpr int kGun = 790021, kZeroGun = 790022, kBlade = 790023;
+
+// The weapons, guns and targets above in the item table, and a skill table
+// of field skills; the skill rows come back for making contexts.
+inline std::vector<SkillData> LoadTables(const std::vector<Skill>& skillList = {
+                                             Skill::CALL_OF_CADMUS, Skill::ACTIVATE_TURRET,
+                                             Skill::ACTIVATE_TURRET_TEAM, Skill::CONSECRATION, Skill::PEACEMAKER}) {
+    dwtest::LoadItemTable([](ItemDB::Model& model) {
+        auto add = [&model](int code, std::vector<std::int32_t> children, bool stats) {
+            ItemData& row = dwtest::RowOf(model, code);
+            row.itemName = "item " + std::to_string(code);
+            row.childItemList = std::move(children);
+            if (!stats) row.properties.clear();
+        };
+        add(kOneTarget, {kTargetA}, true);
+        add(kThreeTargets, {kTargetA, kTargetB, kTargetC}, true);
+        add(kNoTarget, {}, true);
+        add(kTargetA, {}, true);
+        add(kTargetB, {}, true);
+        add(kTargetC, {}, true);
+        add(kBareTarget, {}, false);
+        auto weapon = [&model](int code, Duskwarden::Model::ZuE_WEAPON_TYPE type, float stat) {
+            ItemData& row = dwtest::RowOf(model, code);
+            row.itemTypeCode = kWeaponSlot;
+            row.weaponType = type;
+            row.properties = {ItemBaseStat(Duskwarden::Model::ItemBaseAbility::ITEM_AP, stat)};
+        };
+        weapon(kGun, Duskwarden::Model::ZuE_WEAPON_TYPE::GUN, 12.7f);
+        weapon(kZeroGun, Duskwarden::Model::ZuE_WEAPON_TYPE::GUN, 0.f);
+        weapon(kBlade, Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE, 9.f);
+    });
+    SkillDB::Model skills;
+    for (Skill skill : skillList) {
+        SkillData row;
+        row.id = row.skillId = static_cast<int>(skill);
+        row.skillType = Duskwarden::Model::SkillType::FIELD;
+        skills.skillData.push_back(row);
+    }
+    std::vector<SkillData> rows = skills.skillData;
+    GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
+    return rows;
+}
 } // namespace fieldskill
 
 class FieldSkillPanelFixture : public ::testing::Test {
@@ -60,40 +101,7 @@ protected:
         RegisterBattlePanels();
         LocalizationDB::localData.clear();
         using namespace fieldskill;
-        dwtest::LoadItemTable([](ItemDB::Model& model) {
-            auto add = [&model](int code, std::vector<std::int32_t> children, bool stats) {
-                ItemData& row = dwtest::RowOf(model, code);
-                row.itemName = "item " + std::to_string(code);
-                row.childItemList = std::move(children);
-                if (!stats) row.properties.clear();
-            };
-            add(kOneTarget, {kTargetA}, true);
-            add(kThreeTargets, {kTargetA, kTargetB, kTargetC}, true);
-            add(kNoTarget, {}, true);
-            add(kTargetA, {}, true);
-            add(kTargetB, {}, true);
-            add(kTargetC, {}, true);
-            add(kBareTarget, {}, false);
-            auto weapon = [&model](int code, Duskwarden::Model::ZuE_WEAPON_TYPE type, float stat) {
-                ItemData& row = dwtest::RowOf(model, code);
-                row.itemTypeCode = kWeaponSlot;
-                row.weaponType = type;
-                row.properties = {ItemBaseStat(Duskwarden::Model::ItemBaseAbility::ITEM_AP, stat)};
-            };
-            weapon(kGun, Duskwarden::Model::ZuE_WEAPON_TYPE::GUN, 12.7f);
-            weapon(kZeroGun, Duskwarden::Model::ZuE_WEAPON_TYPE::GUN, 0.f);
-            weapon(kBlade, Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE, 9.f);
-        });
-        SkillDB::Model skills;
-        for (Skill skill : {Skill::CALL_OF_CADMUS, Skill::ACTIVATE_TURRET, Skill::ACTIVATE_TURRET_TEAM,
-                            Skill::CONSECRATION, Skill::PEACEMAKER}) {
-            SkillData row;
-            row.id = row.skillId = static_cast<int>(skill);
-            row.skillType = Duskwarden::Model::SkillType::FIELD;
-            skills.skillData.push_back(row);
-        }
-        const std::vector<SkillData> rows = skills.skillData;
-        GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
+        const std::vector<SkillData> rows = fieldskill::LoadTables();
 
         dw::CoreHooks::Get().loadInstantiate = [this](const std::string& name) -> pf::SceneObject* {
             if (missingTemplates.count(name)) return nullptr;

@@ -4,6 +4,7 @@
 #include "battle/connection/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/CallOfCadmusSubPanel.h"
 #include "battle/panels/FieldSkillPanel.h"
+#include "battle/panels/FieldSkillPanelMinimap.h"
 #include "battle/panels/RobotSubPanel.h"
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 #include "battle/session/hud/IngameHudHooks.h"
@@ -33,6 +34,8 @@ void RegisterFieldSkillPanel() {
     pf::RegisterTemplate(CallOfCadmusSubPanel::kTemplate, &CallOfCadmusSubPanel::BuildTemplate, pf::TemplateRoot::UI);
     pf::TypeRegistry::Register<RobotSubPanel, FieldSkillSubPanel>("RobotSubPanel");
     pf::TypeRegistry::Register<RobotSubPanelItem>("RobotSubPanelItem");
+    pf::TypeRegistry::Register<FieldSkillPanelMinimap>("FieldSkillPanelMinimap");
+    pf::TypeRegistry::Register<FieldSkillPanelField>("FieldSkillPanelField");
     pf::RegisterTemplate(RobotSubPanel::kTemplate, &RobotSubPanel::BuildTemplate, pf::TemplateRoot::UI);
 
     // The HUD's field-skill button, for a skill that asks before it is used.
