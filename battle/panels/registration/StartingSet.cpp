@@ -43,6 +43,7 @@ void RegisterStartingSet() {
 
     // The navigator's detail views, for the templates that hold them.
     pf::TypeRegistry::Register<NavigatorDetail>("NavigatorDetail");
+    pf::RegisterTemplate("NavigatorDetail", &NavigatorDetail::BuildTemplate, pf::TemplateRoot::UI);
     pf::TypeRegistry::Register<NavigatorMaterialDesc>("NavigatorMaterialDesc");
     pf::RegisterTemplate("NavigatorMaterialDesc", &NavigatorMaterialDesc::BuildTemplate, pf::TemplateRoot::UI);
 }
