@@ -78,12 +78,7 @@ void ZuUIB_StartingSetPanel::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* view = pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI);
     pf::CreateChild(*view, "Table", pf::TemplateRoot::UI)->AddComponent<ZuUITable>()->columns = 1;
     view->AddComponent<ZuUIScrollView>()->p_findAlreadyItem(false);
-    for (const Tab& tab : kTabs) {
-        pf::SceneObject* button = SpriteChild(root, tab.name);
-        button->AddComponent<pf::BoxCollider>();
-        for (const char* state : {"Selected", "UnSelected"})
-            LabelChild(*pf::CreateChild(*button, state, pf::TemplateRoot::UI), tab.label);
-    }
+    for (const Tab& tab : kTabs) TabChild(root, tab.name, tab.label);
     ButtonChild(root, "CloseBtn");
     root.AddComponent<ZuUIB_StartingSetPanel>();
 }
@@ -98,12 +93,8 @@ void ZuUIB_StartingSetPanel::Init() {
         ZuObjectFinder::FindComponent(_scrollView->gameObject(), "Table", _uiTable, false);
     for (const Tab& tab : kTabs) {
         const Kind kind = tab.kind;
-        pf::SceneObject* button = ZuUITabButton::EventClick(
-            kTabGroup, self, tab.name, [this, kind] { kind == Kind::WEAPON ? OnClickWeaponTab() : OnClickArmorTab(); });
-        if (!button) continue;
-        const std::string text = LocalizationDB::Dynamic(tab.textKey);
-        for (const char* state : {"Selected", "UnSelected"})
-            if (pf::SceneObject* holder = ZuObjectFinder::FindChild(button, state)) SetText(holder, tab.label, text);
+        dw::battleui::SetUpTab(kTabGroup, self, tab.name, tab.label, LocalizationDB::Dynamic(tab.textKey),
+                               [this, kind] { kind == Kind::WEAPON ? OnClickWeaponTab() : OnClickArmorTab(); });
     }
     ZuUIButton::EventClick(self, "CloseBtn", [this] { Close(); });
     ZuUIButton::EventClick(self, "Spr_Shade", [this] { Close(); });
