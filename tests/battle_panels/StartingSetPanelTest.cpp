@@ -18,6 +18,7 @@
 #include "data/model/ItemTypeExtension.h"
 #include "platform/engine/Transform.h"
 #include "tests/battle_panels/StartingSetScene.h"
+#include "tests/support/WidgetTaps.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {
@@ -49,17 +50,7 @@ protected:
     bool Shown(pf::Component* under, const char* path) {
         return under->transform()->Find(path)->gameObject()->ActiveSelf();
     }
-    void Tap(pf::Component* under, const char* path) {
-        pf::SceneObject* target = under->transform()->Find(path)->gameObject();
-        if (auto* tab = target->GetComponent<ZuUITabButton>()) {
-            tab->OnClick();
-            return;
-        }
-        auto* button = target->GetComponent<ZuUIButton>();
-        ASSERT_NE(button, nullptr) << path;
-        button->_time = pf::DateTime::MinValue;
-        button->OnClick();
-    }
+    void Tap(pf::Component* under, const char* path) { dwtest::TapWidget(under, path); }
 
     pf::Engine engine;
     Scene scene;

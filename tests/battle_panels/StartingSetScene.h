@@ -1,11 +1,10 @@
 #pragma once
 // The battle scene with a small starting-item table for the starting-set
 // panel: four weapon rows (blade, bow, gun, stab; the second blade is
-// offered in the stab row too), two armour rows (a chest row of two, a
-// head row of three) and a food row
-// that fits neither kind; a character table where Zividu and Eva know the
-// gun best and the blade least at one star; and the local player in a
-// session, wearing what a test gives it.
+// offered in the stab row too), two armour rows (a chest row of two, a head
+// row of three) and a food row that fits neither kind; a character table
+// where Zividu, Eva and Vivodu know the gun best and the blade least at one
+// star; and the local player in a session, wearing what a test gives it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,12 +20,12 @@
 #include "data/DataRegistration.h"
 #include "data/model/CharacterAbility.h"
 #include "data/player/ZuPlayerInfo.h"
-#include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "tests/battle_panels/BattleUiFixture.h"
+#include "tests/support/StartingSetCharacters.h"
 #include "ui/widgets/ZuUIGrid.h"
 #include "ui/widgets/ZuUITabButton.h"
 #include "ui/widgets/ZuUITable.h"
@@ -89,27 +88,6 @@ inline std::shared_ptr<ItemDB> Items() {
     return std::make_shared<ItemDB>(std::move(m));
 }
 
-// One stat block (one star): gun, stab, bow, blade, throw, punch, blunt from
-// the most familiar down. Rurad has no class row.
-inline std::shared_ptr<CharacterDB> Characters() {
-    Duskwarden::Model::CharacterStat stat;
-    stat.level = 1;
-    stat.gunFamiliarity = 60;
-    stat.stabFamiliarity = 50;
-    stat.bowFamiliarity = 40;
-    stat.bladeFamiliarity = 30;
-    stat.throwFamiliarity = 20;
-    stat.punchFamiliarity = 10;
-    CharacterDB::Model model;
-    for (ZuE_CharacterClass c : {ZuE_CharacterClass::Zividu, ZuE_CharacterClass::Eva, ZuE_CharacterClass::Vivodu}) {
-        CharacterClassData row;
-        row.characterNum = static_cast<std::int32_t>(c);
-        row.ability = {stat};
-        model.characters.push_back(row);
-    }
-    return std::make_shared<CharacterDB>(std::move(model));
-}
-
 class Scene {
 public:
     using Panel = ZuUIB_StartingSetPanel;
@@ -121,7 +99,10 @@ public:
         // The data module's record rules (a class barred from ranged rows).
         RegisterData();
         GameDB::set_item(Items());
-        GameDB::set_character(Characters());
+        // Zividu, Eva and Vivodu know the gun best and the blade least; Rurad
+        // has no class row.
+        GameDB::set_character(dwtest::StartingSetCharacters(
+            {ZuE_CharacterClass::Zividu, ZuE_CharacterClass::Eva, ZuE_CharacterClass::Vivodu}));
         ZuPlayerInfo::Create().p_PlayMode = Duskwarden::Model::PlayMode::NORMAL;
         Enter(ZuE_CharacterClass::Zividu);
     }
