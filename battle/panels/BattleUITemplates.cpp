@@ -1,5 +1,8 @@
 #include "battle/panels/BattleUITemplates.h"
 
+#include <utility>
+
+#include "core/app/ZuObjectFinder.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -34,6 +37,30 @@ pf::SceneObject* ButtonChild(pf::SceneObject& parent, const std::string& name) {
     button->AddComponent<ZuUIButton>();
     LabelChild(*button, "Label");
     return button;
+}
+
+namespace {
+
+constexpr const char* kTabStates[] = {"Selected", "UnSelected"};
+
+} // namespace
+
+pf::SceneObject* TabChild(pf::SceneObject& parent, const std::string& name, const std::string& label) {
+    pf::SceneObject* tab = SpriteChild(parent, name);
+    tab->AddComponent<pf::BoxCollider>();
+    for (const char* state : kTabStates) LabelChild(*pf::CreateChild(*tab, state, pf::TemplateRoot::UI), label);
+    return tab;
+}
+
+pf::SceneObject* SetUpTab(ZuE_TOOGLE_GROUP group, pf::SceneObject* root, const std::string& name,
+                          const std::string& label, const std::string& text, Callback onClick) {
+    pf::SceneObject* tab = ZuUITabButton::EventClick(group, root, name, std::move(onClick));
+    if (!tab) return nullptr;
+    for (const char* state : kTabStates)
+        if (pf::SceneObject* holder = ZuObjectFinder::FindChild(tab, state))
+            if (auto* caption = ZuObjectFinder::FindComponent<pf::ui::Label>(holder, label, false))
+                caption->SetText(text);
+    return tab;
 }
 
 } // namespace dw::battleui

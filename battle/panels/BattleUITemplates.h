@@ -1,8 +1,11 @@
 #pragma once
 // The small parts the battle widgets' templates are made of: a UI child with
-// a label, a sprite, a texture, or a tappable button (sprite, collider and
-// the game's button behaviour). Each returns the new child.
+// a label, a sprite, a texture, a tappable button (sprite, collider and the
+// game's button behaviour) or a tab of a tab group. Each returns the new child.
 #include <string>
+
+#include "core/app/Callbacks.h"
+#include "ui/widgets/ZuUITabButton.h"
 
 namespace pf {
 class SceneObject;
@@ -15,5 +18,13 @@ pf::SceneObject* SpriteChild(pf::SceneObject& parent, const std::string& name);
 pf::SceneObject* TextureChild(pf::SceneObject& parent, const std::string& name);
 // A button with a caption label "Label" under it.
 pf::SceneObject* ButtonChild(pf::SceneObject& parent, const std::string& name);
+// A tab: a tappable sprite with a caption `label` under each of its children
+// "Selected" and "UnSelected" (the group shows one of them).
+pf::SceneObject* TabChild(pf::SceneObject& parent, const std::string& name, const std::string& label);
+// Puts the tab `name` under `root` into the group with its click callback
+// and writes `text` into both captions; the tab's object, or none when the
+// template lacks it.
+pf::SceneObject* SetUpTab(ZuE_TOOGLE_GROUP group, pf::SceneObject* root, const std::string& name,
+                          const std::string& label, const std::string& text, Callback onClick);
 
 } // namespace dw::battleui

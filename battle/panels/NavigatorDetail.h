@@ -1,7 +1,13 @@
 #pragma once
 // The crafting navigator's detail box: up to two area buttons and a third
 // description line chosen by the guidance kind. Its references come from its
-// template.
+// template ("NavigatorDetail", BuildTemplate).
+//
+// An area button names its area and says "search" for the player's own area
+// and "move" for any other; a closed area greys the button, an area closing
+// soon shows a mark just left of its name.
+#include <cstdint>
+
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/lib/EnumTable.h"
@@ -31,6 +37,14 @@ public:
     pf::Ref<pf::SceneObject> btn1_IconWarningMap, btn2_IconWarningMap;
     pf::Ref<pf::ui::Sprite> btn1_Bg, btn1_WarningBg;
 
+    static void BuildTemplate(pf::SceneObject& root);
+
+    // Two buttons side by side with a second area (non-zero), else the
+    // first alone at full width; each is filled by SetMapButton.
+    void SetMapButtons(std::int32_t fieldType1, std::int32_t fieldType2);
+    // One button for an area; area 0 hides it.
+    void SetMapButton(std::int32_t fieldType, pf::SceneObject* button, pf::ui::Sprite* sprite, pf::ui::Label* mapName,
+                      pf::ui::Label* actionText, pf::SceneObject* warningMap, pf::SceneObject* iconWarningMap);
     // The third line for a guidance kind and its target; kinds other than
     // producing or equipping at once leave it as it is.
     void SetDesc3(NavigatorType type, const ItemData& targetItem);

@@ -5,6 +5,7 @@
 
 #include "core/Hooks.h"
 #include "battle/panels/ZuUIB_Casting.h"
+#include "battle/panels/ZuUIB_StartingSetPanel.h"
 #include "battle/panels/ZuUIB_SupplyPanel.h"
 #include "core/app/BackKeyControl.h"
 #include "core/app/ZuAttributeManager.h"
@@ -44,13 +45,15 @@ void ZuBattleUIService::_OnCreate() {
     for (const auto& entry : kRoots)
         if (pf::SceneObject* found = ZuObjectFinder::FindChild(gameObject(), entry.name))
             _rootDic.Set(entry.anchor, pf::Ref<pf::SceneObject>(found));
-    for (dw::BackKeyTarget kind : {dw::BackKeyTarget::SupplyPanel, dw::BackKeyTarget::CastingPanel})
+    for (dw::BackKeyTarget kind :
+         {dw::BackKeyTarget::SupplyPanel, dw::BackKeyTarget::StartingSetPanel, dw::BackKeyTarget::CastingPanel})
         BackKeyControl::RegisterTarget(kind, this, this);
 }
 
 bool ZuBattleUIService::IsBackKeyActive(dw::BackKeyTarget kind) const {
     switch (kind) {
     case dw::BackKeyTarget::SupplyPanel: return IsActiveUI<ZuUIB_SupplyPanel>();
+    case dw::BackKeyTarget::StartingSetPanel: return IsActiveUI<ZuUIB_StartingSetPanel>();
     case dw::BackKeyTarget::CastingPanel: return IsActiveUI<ZuUIB_Casting>();
     default: return false;
     }
@@ -60,6 +63,7 @@ void ZuBattleUIService::OnBackKey(dw::BackKeyTarget kind) {
     ZuBattleUI* ui = nullptr;
     switch (kind) {
     case dw::BackKeyTarget::SupplyPanel: ui = Cached(typeid(ZuUIB_SupplyPanel)); break;
+    case dw::BackKeyTarget::StartingSetPanel: ui = Cached(typeid(ZuUIB_StartingSetPanel)); break;
     case dw::BackKeyTarget::CastingPanel: ui = Cached(typeid(ZuUIB_Casting)); break;
     default: break;
     }

@@ -23,8 +23,9 @@
 // Decided:
 // - The service is a static panel: it opens with the HUD's static panels
 //   and the pass-code scene closes and reopens it through the panel base.
-// - The service registers itself with the back key for the supply panel and
-//   the casting bar, whose test and action are TryGetIsActiveUI and Close.
+// - The service registers itself with the back key for the supply panel, the
+//   starting-set panel and the casting bar, whose test and action are
+//   TryGetIsActiveUI and Close.
 // - A record passed to OpenUI that is not a pf::Box is boxed: a polymorphic
 //   class by shared_ptr (so widgets may test for its base class), anything
 //   else by value.
@@ -97,7 +98,7 @@ public:
     pf::SceneObject* RootOf(Anchor anchor) const;
     int CachedCount() const { return _cachedUIDic.Count(); }
 
-    // The back key's supply panel and casting bar: active / closed.
+    // The back key's supply panel, starting-set panel and casting bar: active / closed.
     bool IsBackKeyActive(dw::BackKeyTarget kind) const override;
     void OnBackKey(dw::BackKeyTarget kind) override;
 

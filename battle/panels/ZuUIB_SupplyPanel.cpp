@@ -202,12 +202,7 @@ void ZuUIB_SupplyPanel::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* view = pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI);
     pf::CreateChild(*view, "Grid", pf::TemplateRoot::UI)->AddComponent<pf::ui::Grid>();
     view->AddComponent<ZuUIScrollView>()->p_findAlreadyItem(false);
-    for (const Tab& tab : kTabs) {
-        pf::SceneObject* button = SpriteChild(root, tab.name);
-        button->AddComponent<pf::BoxCollider>();
-        for (const char* state : {"Selected", "UnSelected"})
-            LabelChild(*pf::CreateChild(*button, state, pf::TemplateRoot::UI), tab.label);
-    }
+    for (const Tab& tab : kTabs) TabChild(root, tab.name, tab.label);
     ButtonChild(root, "ConfirmButton");
     ButtonChild(root, "CloseBtn");
     root.AddComponent<ZuUIB_SupplyPanel>();
@@ -224,12 +219,8 @@ void ZuUIB_SupplyPanel::Init() {
             caption->SetText(LocalizationDB::Dynamic("Supply_Btn/1"));
     for (const Tab& tab : kTabs) {
         const int category = static_cast<int>(tab.category);
-        pf::SceneObject* button =
-            ZuUITabButton::EventClick(kTabGroup, self, tab.name, [this, category] { OnClickCategoryItem(category); });
-        if (!button) continue;
-        const std::string text = LocalizationDB::Dynamic(tab.textKey);
-        for (const char* state : {"Selected", "UnSelected"})
-            if (pf::SceneObject* holder = ZuObjectFinder::FindChild(button, state)) SetText(holder, tab.label, text);
+        dw::battleui::SetUpTab(kTabGroup, self, tab.name, tab.label, LocalizationDB::Dynamic(tab.textKey),
+                               [this, category] { OnClickCategoryItem(category); });
     }
     SetText(self, "TitleLabel", LocalizationDB::Dynamic("Supply_PanelTitle/1"));
     SetText(self, "Label_Tip", LocalizationDB::Dynamic("Supply_Help/1"));

@@ -13,9 +13,9 @@
 #include "data/model/ItemTypeExtension.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/PlayModeExtension.h"
-#include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
+#include "data/tables/StartingSetOrder.h"
 #include "lobby/loadout/ZuStartingSetPopupInfo.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting_StartingSet_Items.h"
 #include "platform/engine/SceneObject.h"
@@ -36,10 +36,8 @@
 namespace {
 
 using Duskwarden::Model::Character;
-using Duskwarden::Model::CharacterStat;
 using Duskwarden::Model::ItemTypeExtension;
 using Duskwarden::Model::PlayModeExtension;
-using Duskwarden::Model::WeaponTypeExtension;
 using Duskwarden::Model::ZuE_CharacterClass;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
 using dw::templates::Caption;
@@ -57,29 +55,6 @@ Duskwarden::Model::MapType CurrentMap() { return PlayModeExtension::GetMapType(Z
 const Character* EnteringCharacter() {
     ZuPlayerInfo* player = ZuPlayerInfo::Instance();
     return player && player->p_enterCharacter ? &*player->p_enterCharacter : nullptr;
-}
-
-// The character's own weapon order when its class row has a stat block at its
-// grade, else the fixed starting-set order; without a class row the table's.
-void SortWeaponRows(Rows& rows, const Character* character) {
-    ZuE_CharacterClass characterClass = ZuE_CharacterClass::None;
-    if (!character || !character->TryGetCharacterClassType(characterClass)) return;
-    const CharacterDB* characters = GameDB::character();
-    const CharacterClassData* classRow = nullptr;
-    if (!characters || !characters->TryFind(characterClass, classRow) || !classRow) return;
-    if (const CharacterStat* stat = classRow->GetSelectLevelAbilityData(character->characterGrade)) {
-        const std::vector<ZuE_WEAPON_TYPE> order = stat->GetSortingMastery();
-        const auto position = [&order](const StartingItemData* row) {
-            const auto found = std::find(order.begin(), order.end(), row->weaponType);
-            return found == order.end() ? -1 : static_cast<int>(found - order.begin());
-        };
-        std::stable_sort(rows.begin(), rows.end(),
-                         [&position](const auto* a, const auto* b) { return position(a) < position(b); });
-        return;
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
-        return WeaponTypeExtension::StartingSetCompareTo(a->weaponType, b->weaponType) < 0;
-    });
 }
 
 template <class T>
@@ -173,7 +148,9 @@ bool ZuUIL_GameReadySetting_StartingSet_Popup::SetData(ZuE_StartingSetType type)
         if (ItemTypeExtension::IsMatchingStartingSetType(row->itemType, type) &&
             (!character || character->IsValidStartingSetItemType(*row)))
             _bindStartingItemDataList.push_back(row);
-    if (type == ZuE_StartingSetType::WEAPON) SortWeaponRows(_bindStartingItemDataList, character);
+    if (type == ZuE_StartingSetType::WEAPON && character)
+        dw::startingset::SortWeaponRows(_bindStartingItemDataList, character->GetCharacterClassType(),
+                                        character->characterGrade);
     if (_uiTable) _uiTable->SetData<Row>(_bindStartingItemDataList);
     if (_scrollView) _scrollView->RePosition(true);
     return true;

@@ -1,7 +1,8 @@
 // The navigator's detail views: the material line cleared, held (the name
 // alone, a white mark) and not held (the name and where it is found, no
 // mark); the detail box's third line per guidance kind, target and what the
-// player has in the target's slot.
+// player has in the target's slot; the area buttons' layout for one or two
+// areas and each button's name, action and closed or closing-soon look.
 #include "battle/panels/NavigatorDetail.h"
 #include "battle/panels/NavigatorMaterialDesc.h"
 
@@ -10,10 +11,12 @@
 #include <memory>
 #include <string>
 
+#include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/Inventory.h"
+#include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
@@ -22,6 +25,8 @@
 #include "platform/engine/ColorMath.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/EmptyScene.h"
@@ -127,6 +132,70 @@ TEST_F(NavigatorDetailTest, ThirdLineFollowsTheKindTheTargetAndTheSlot) {
                                            cap.GetGradeColor(false), cap.GetItemTypeName()));
     Ingame::Destroy();
     GameDB::set_item(nullptr);
+}
+
+TEST_F(NavigatorDetailTest, MapButtonsShowOneOrTwoAreasWithTheirStateAndAction) {
+    // 1 is where the player stands; 2 is closed (and was announced); 3
+    // closes soon; 4 has no row.
+    GameDB::set_fieldType(std::make_shared<FieldTypeDB>(
+        pf::FromJson<FieldTypeDB::Model>(R"({"fields":[{"cod":1,"mtp":1},{"cod":2,"mtp":1},{"cod":3,"mtp":1}]})")));
+    for (int code : {1, 2, 3, 4}) {
+        const auto area = static_cast<Duskwarden::Model::FieldType>(code);
+        LocalizationDB::localData.Set("Concept/Map_Name/" + PfEnumTable(area).ToString(area),
+                                      "Area " + std::to_string(code));
+    }
+    Ingame* session = Ingame::InitScenario();
+    session->game->restrictedFieldTypes = {2};
+    session->game->reservedRestrictFieldTypes = {2, 3};
+    session->player->currentFieldType = 1;
+    pf::SceneObject* box = pf::SceneObject::CreateUI("NavigatorDetail");
+    NavigatorDetail::BuildTemplate(*box);
+    NavigatorDetail& detail = *box->GetComponent<NavigatorDetail>();
+    const auto at = [](const pf::Ref<pf::SceneObject>& button) {
+        const pf::Vector3 p = button->transform()->LocalPosition();
+        return std::pair{p.x, p.y};
+    };
+
+    detail.SetMapButtons(1, 3);
+    EXPECT_EQ(at(detail.btn1), std::pair(-88.f, -118.6f));
+    EXPECT_EQ(at(detail.btn2), std::pair(88.f, -118.6f));
+    EXPECT_EQ(detail.btn1_Bg->Width(), 174);
+    EXPECT_EQ(detail.btn1_WarningBg->Width(), 174);
+    EXPECT_EQ(detail.btn1_Bg->Height(), 88);
+    pf::ui::Label& soon = *detail.mapName2;
+    EXPECT_EQ(soon.Overflow(), pf::ui::LabelOverflow::ResizeFreely);
+    EXPECT_EQ(detail.btn2_IconWarningMap->transform()->LocalPosition().x,
+              soon.transform()->LocalPosition().x - static_cast<float>(soon.Width()) / 2.f - 14.f)
+        << "the mark sits 14 left of the name";
+
+    const struct {
+        int area;
+        bool shown;
+        const char* name;
+        bool gray, mark;
+        const char* action;
+    } cases[] = {
+        {1, true, "Area 1", false, false, "탐색"}, {3, true, "Area 3", false, true, "이동"},
+        {2, true, "Area 2", true, false, "이동"},  {4, true, "", false, false, "이동"},
+        {0, false, "", false, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area);
+        detail.btn1_Sprtie->SetGray(!c.gray);
+        detail.SetMapButtons(c.area, 0);
+        EXPECT_EQ(at(detail.btn1), std::pair(0.f, -118.6f));
+        EXPECT_EQ(detail.btn1_Bg->Width(), 351);
+        EXPECT_FALSE(detail.btn2->ActiveSelf()) << "no second area";
+        EXPECT_EQ(detail.btn1->ActiveSelf(), c.shown);
+        if (!c.shown) continue;
+        EXPECT_EQ(detail.mapName1->Text(), c.name) << "an area without a row has no name";
+        EXPECT_EQ(detail.btn1_Sprtie->IsGray(), c.gray);
+        EXPECT_EQ(detail.btn1_WarningMap->ActiveSelf(), c.mark);
+        EXPECT_EQ(detail.btn1_text->Text(), LocalizationDB::Dynamic(c.action));
+    }
+    Ingame::Destroy();
+    GameDB::set_fieldType(nullptr);
+    LocalizationDB::localData.clear();
 }
 
 } // namespace

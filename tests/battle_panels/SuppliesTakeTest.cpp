@@ -35,6 +35,7 @@
 #include "tests/support/DevServer.h"
 #include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
+#include "tests/support/WidgetTaps.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIScrollView.h"
 #include "ui/widgets/ZuUITabButton.h"
@@ -87,18 +88,7 @@ protected:
         return scene.service->TryGetIsActiveUI(drone) ? drone : nullptr;
     }
     ZuUIB_SupplyPanel* Panel() { return scene.service->GetUI<ZuUIB_SupplyPanel>(); }
-    void Tap(pf::Component* under, const char* path) {
-        pf::SceneObject* target = under->transform()->Find(path)->gameObject();
-        if (auto* tab = target->GetComponent<ZuUITabButton>()) {
-            tab->OnClick();
-            return;
-        }
-        auto* button = target->GetComponent<ZuUIButton>();
-        ASSERT_NE(button, nullptr) << path;
-        // Taps of a test come faster than the button's guard against double taps.
-        button->_time = pf::DateTime::MinValue;
-        button->OnClick();
-    }
+    void Tap(pf::Component* under, const char* path) { dwtest::TapWidget(under, path); }
     // Taps the drone, then confirms the panel's selection; true once the
     // peer has answered and the reply has been applied.
     bool TakeFirst(std::size_t requestsSoFar) {

@@ -42,6 +42,7 @@
 #include "platform/ui/Sprite.h"
 #include "tests/lobby/ResearchFixture.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/support/StartingSetCharacters.h"
 #include "ui/UiRegistration.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/UiSound.h"
@@ -52,7 +53,6 @@ namespace {
 
 using Duskwarden::Model::Character;
 using Duskwarden::Model::CharacterGrade;
-using Duskwarden::Model::CharacterStat;
 using Duskwarden::Model::ItemBaseAbility;
 using Duskwarden::Model::ItemGrade;
 using Duskwarden::Model::ItemType;
@@ -172,27 +172,6 @@ std::shared_ptr<ItemDB> Items() {
     return std::make_shared<ItemDB>(std::move(m));
 }
 
-// Zividu and Eva have one stat block (one star): gun, stab, bow, blade, throw,
-// punch, blunt from the most familiar down. Rurad has no class row.
-std::shared_ptr<CharacterDB> Characters() {
-    CharacterStat stat;
-    stat.level = 1;
-    stat.gunFamiliarity = 60;
-    stat.stabFamiliarity = 50;
-    stat.bowFamiliarity = 40;
-    stat.bladeFamiliarity = 30;
-    stat.throwFamiliarity = 20;
-    stat.punchFamiliarity = 10;
-    CharacterDB::Model model;
-    for (ZuE_CharacterClass c : {ZuE_CharacterClass::Zividu, ZuE_CharacterClass::Eva}) {
-        CharacterClassData row;
-        row.characterNum = static_cast<std::int32_t>(c);
-        row.ability = {stat};
-        model.characters.push_back(row);
-    }
-    return std::make_shared<CharacterDB>(std::move(model));
-}
-
 class StartingSetPopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -214,7 +193,8 @@ protected:
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
 
         GameDB::set_item(Items());
-        GameDB::set_character(Characters());
+        // Zividu and Eva know the gun best and the blade least; Rurad has no class row.
+        GameDB::set_character(dwtest::StartingSetCharacters({ZuE_CharacterClass::Zividu, ZuE_CharacterClass::Eva}));
         GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(R"({"skillData":[
             {"rid":1501,"sid":1501}]})")));
         // Every base material but the head piece lies in some area of the island.

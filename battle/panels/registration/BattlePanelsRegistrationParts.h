@@ -20,7 +20,7 @@ void RegisterSurvivorList(); // the survivor list, its rows and equipment cells;
 // --- The field skills' item-choice sub-panels (subpanels) ---
 void RegisterSkillSubPanels(); // the consecration, found-item and gun transformation sub-panels and their row templates
 // --- The starting set and the warning message (alerts) ---
-void RegisterStartingSet(); // the starting-set toast, the warning notice, the navigator's detail views; the HUD's warning slot
+void RegisterStartingSet(); // the starting-set panel, its rows and toast, the warning notice, the navigator's detail views; the HUD's start-item and warning slots
 // --- The team HUD: revive countdowns, team score, search-result view (teamhud) ---
 void RegisterTeamHud(); // the team widgets' types; the HUD's team score slots
 // --- The field skill panel and its sub-panels (fieldskill) ---

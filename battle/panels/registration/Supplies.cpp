@@ -5,6 +5,7 @@
 #include "battle/panels/ZuSupplyService.h"
 #include "battle/panels/ZuUIB_SupplyDrone.h"
 #include "battle/panels/ZuUIB_SupplyEffect.h"
+#include "battle/panels/ZuUIB_StartingSetPanel.h"
 #include "battle/panels/ZuUIB_SupplyPanel.h"
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 #include "battle/session/skills/SearchHooks.h"
@@ -33,9 +34,14 @@ void RegisterSupplies() {
         if (ZuSupplyService* supplies = ZuSupplyService::Instance()) supplies->SetSupplySchedule(&info);
     };
     dw::SearchHooks::Get().supplyDroneSetHide = &ZuUIB_SupplyDrone::SetHideIfActive;
-    // The starting-set panel's kind joins here with that panel.
+    // Both widgets the failure handler closes; one not made yet has nothing to close.
     dw::IngameRequestFailedHooks::Get().closeWidget = [](IngameFailureEffects::Widget widget) {
-        if (widget != IngameFailureEffects::Widget::SupplyDrone) return;
-        if (ZuBattleUIService* service = ZuBattleUIService::inst()) service->CloseUI<ZuUIB_SupplyDrone>();
+        ZuBattleUIService* service = ZuBattleUIService::inst();
+        if (!service) return;
+        if (widget == IngameFailureEffects::Widget::SupplyDrone) {
+            service->CloseUI<ZuUIB_SupplyDrone>();
+        } else if (ZuUIB_StartingSetPanel* panel = nullptr; service->TryGetIsActiveUI(panel)) {
+            panel->Close();
+        }
     };
 }
