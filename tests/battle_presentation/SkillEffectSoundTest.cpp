@@ -1,13 +1,17 @@
 // The sounds of the skill visuals: a cast's start and a hit sound even
 // without a template, the end sound only with an end part, a cut cast
 // fades both casting sounds, and the octagon's stop sounds its field effect
-// a second time.
+// a second time, the consecration's end sounds the kind chosen in the field
+// skill panel and the evolution sounds nothing before its target is known.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
+#include "battle/panels/FieldSkillPanel.h"
 #include "battle/presentation/skills/CastSkillEffectObject.h"
 #include "battle/presentation/skills/FieldSkillEffectObject.h"
+#include "battle/presentation/skills/StandaloneCastSkillEffects.h"
 #include "core/sound/ZuSoundSkillEffect.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -19,6 +23,8 @@ namespace {
 
 using namespace soundtest;
 using Sound = ZuE_SKILL_EFFECT_TYPE;
+using Duskwarden::Model::Skill;
+using Duskwarden::Model::TopItemType;
 
 class SkillEffectSoundTest : public SoundTest {
 protected:
@@ -27,14 +33,25 @@ protected:
         InitWith(Event("event:/Skill/CastingEffect/Skill_1001/Start") + "," +
                  Event("event:/Skill/CastingEffect/Skill_1001/End") + "," +
                  Event("event:/Skill/DamageEffect/Skill_1001") + "," +
-                 Event("event:/Skill/FieldStatusEffect/Skill_13528"));
-        octagon = pf::Template::Create("fieldStatus_13528", pf::TemplateRecipe{[](pf::SceneObject& root) {
-            pf::SceneObject* effect = pf::CreateChild(root, "Effect");
-            effect->AddComponent<pf::Animator>()->SetRuntimeAnimatorController(
-                skillfxtest::EffectController("octagon"));
-        }});
+                 Event("event:/Skill/FieldStatusEffect/Skill_13528") + "," +
+                 Event("event:/Skill/CastingEffect/Skill_2030/Start") + "," +
+                 Event("event:/Skill/SpecialtyEffect/Skill_2033/Effect_0") + "," +
+                 Event("event:/Skill/SpecialtyEffect/Skill_2033/Effect_1") + "," +
+                 Event("event:/Skill/SpecialtyEffect/Skill_2033/Effect_2") + "," +
+                 Event("event:/Skill/SpecialtyEffect/Skill_2033/Effect_3"));
+        templates["fieldStatus_13528"] =
+            pf::Template::Create("fieldStatus_13528", pf::TemplateRecipe{[](pf::SceneObject& root) {
+                pf::SceneObject* effect = pf::CreateChild(root, "Effect");
+                effect->AddComponent<pf::Animator>()->SetRuntimeAnimatorController(
+                    skillfxtest::EffectController("octagon"));
+            }});
+        for (const char* name : {"skill_2030", "skill_2033"})
+            templates[name] = pf::Template::Create(name, pf::TemplateRecipe{[name](pf::SceneObject& root) {
+                root.AddComponent<pf::Animator>()->SetRuntimeAnimatorController(skillfxtest::EffectController(name));
+            }});
         dw::CoreHooks::Get().loadTemplateAsset = [this](const std::string& name) -> pf::Template* {
-            return name == "fieldStatus_13528" ? octagon : nullptr;
+            const auto found = templates.find(name);
+            return found == templates.end() ? nullptr : found->second;
         };
         parent = pf::SceneObject::Create("Effects");
     }
@@ -45,7 +62,13 @@ protected:
     const EventInstance* Slot(Sound type) { return manager().p_soundSkillEffect()->Slot(type); }
     bool SlotSounding(Sound type) { return Slot(type) && Sounding(*Slot(type)); }
 
-    pf::Template* octagon = nullptr;
+    std::string SlotPath(Sound type) { return Slot(type) ? PathOf(*Slot(type)) : std::string(); }
+    FieldSkillPanel* FreshPanel() {
+        if (FieldSkillPanel* old = FieldSkillPanel::inst()) pf::DestroyImmediate(old->gameObject());
+        return pf::SceneObject::Create("FieldSkillPanel")->AddComponent<FieldSkillPanel>();
+    }
+
+    std::map<std::string, pf::Template*> templates;
     pf::SceneObject* parent = nullptr;
 };
 
@@ -73,6 +96,42 @@ TEST_F(SkillEffectSoundTest, StoppingTheOctagonSoundsItsFieldEffectASecondTime) 
     effect->Stop();
     ASSERT_TRUE(SlotSounding(Sound::FIELD_EFFECT));
     EXPECT_FALSE(*Slot(Sound::FIELD_EFFECT) == first) << "a new instance of the field sound";
+}
+
+TEST_F(SkillEffectSoundTest, TheConsecrationsEndSoundsTheKindChosenInThePanel) {
+    struct Case {
+        TopItemType kind;
+        bool special;
+        const char* sound; // the specialty slot after the end
+    };
+    for (const Case c : {Case{TopItemType::PROTECTOR, false, "Effect_1"}, Case{TopItemType::WEAPON, false, "Effect_2"},
+                         Case{TopItemType::WEAPON, true, "Effect_3"},
+                         Case{TopItemType::TRAP, false, "Effect_0"}}) {
+        SCOPED_TRACE(c.sound);
+        FieldSkillPanel* panel = FreshPanel();
+        panel->AddOptionParam(Skill::CONSECRATION, static_cast<int>(c.kind));
+        panel->AddOptionParam(Skill::CONSECRATION, c.special);
+        Consecration_StandaloneCastSkillEffectObject effect(*parent, 2033);
+        effect.Initialize(parent, 2033);
+        effect.PlayStart();
+        EXPECT_EQ(SlotPath(Sound::SPECIALTY_RENEW), "event:/Skill/SpecialtyEffect/Skill_2033/Effect_0");
+        effect.PlayEnd();
+        EXPECT_EQ(SlotPath(Sound::SPECIALTY_RENEW), std::string("event:/Skill/SpecialtyEffect/Skill_2033/") + c.sound);
+    }
+}
+
+TEST_F(SkillEffectSoundTest, TheEvolutionSoundsItsCastOnlyOnceItsTargetIsRead) {
+    FieldSkillPanel* panel = FreshPanel();
+    CallOfCadmus_StandaloneCastSkillEffectObject effect(*parent, 2030);
+    effect.Initialize(parent, 2030);
+    effect.PlayStart();
+    EXPECT_FALSE(SlotSounding(Sound::CASTING_START));
+    panel->AddOptionParam(std::string("790011"));
+    effect.PlayStart();
+    EXPECT_TRUE(SlotSounding(Sound::CASTING_START));
+    effect.Stop();
+    Frames(4);
+    EXPECT_FALSE(SlotSounding(Sound::CASTING_START)) << "faded out";
 }
 
 } // namespace
