@@ -2,7 +2,8 @@
 // without a template, the end sound only with an end part, a cut cast
 // fades both casting sounds, and the octagon's stop sounds its field effect
 // a second time, the consecration's end sounds the kind chosen in the field
-// skill panel and the evolution sounds nothing before its target is known.
+// skill panel, the evolution sounds nothing before its target is known and
+// the blood transfusion's expiry sounds its duration end.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +13,7 @@
 #include "battle/presentation/skills/CastSkillEffectObject.h"
 #include "battle/presentation/skills/FieldSkillEffectObject.h"
 #include "battle/presentation/skills/StandaloneCastSkillEffects.h"
+#include "battle/presentation/skills/StatusEffectObject.h"
 #include "core/sound/ZuSoundSkillEffect.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -38,14 +40,16 @@ protected:
                  Event("event:/Skill/SpecialtyEffect/Skill_2033/Effect_0") + "," +
                  Event("event:/Skill/SpecialtyEffect/Skill_2033/Effect_1") + "," +
                  Event("event:/Skill/SpecialtyEffect/Skill_2033/Effect_2") + "," +
-                 Event("event:/Skill/SpecialtyEffect/Skill_2033/Effect_3"));
+                 Event("event:/Skill/SpecialtyEffect/Skill_2033/Effect_3") + "," +
+                 Event("event:/Skill/DurationEffect/Skill_2031/Start") + "," +
+                 Event("event:/Skill/DurationEffect/Skill_2031/End"));
         templates["fieldStatus_13528"] =
             pf::Template::Create("fieldStatus_13528", pf::TemplateRecipe{[](pf::SceneObject& root) {
                 pf::SceneObject* effect = pf::CreateChild(root, "Effect");
                 effect->AddComponent<pf::Animator>()->SetRuntimeAnimatorController(
                     skillfxtest::EffectController("octagon"));
             }});
-        for (const char* name : {"skill_2030", "skill_2033"})
+        for (const char* name : {"skill_2030", "skill_2033", "skill_2031"})
             templates[name] = pf::Template::Create(name, pf::TemplateRecipe{[name](pf::SceneObject& root) {
                 root.AddComponent<pf::Animator>()->SetRuntimeAnimatorController(skillfxtest::EffectController(name));
             }});
@@ -132,6 +136,17 @@ TEST_F(SkillEffectSoundTest, TheEvolutionSoundsItsCastOnlyOnceItsTargetIsRead) {
     effect.Stop();
     Frames(4);
     EXPECT_FALSE(SlotSounding(Sound::CASTING_START)) << "faded out";
+}
+
+TEST_F(SkillEffectSoundTest, TheBloodTransfusionsExpirySoundsItsDurationEnd) {
+    const auto blood = StatusEffectObjectFactory::Create(*parent, 2031);
+    blood->StartDuration(1.f, 2031, Duskwarden::Model::SkillLogNotiType::Cast_Effect);
+    EXPECT_EQ(SlotPath(Sound::DURATION_EFFECT_START), "event:/Skill/DurationEffect/Skill_2031/Start");
+    Frames(4); // the last second counted off
+    EXPECT_EQ(SlotPath(Sound::DURATION_EFFECT_END), "event:/Skill/DurationEffect/Skill_2031/Start");
+    Frames(1);
+    EXPECT_EQ(SlotPath(Sound::DURATION_EFFECT_END), "event:/Skill/DurationEffect/Skill_2031/End");
+    EXPECT_TRUE(SlotSounding(Sound::DURATION_EFFECT_END));
 }
 
 } // namespace
