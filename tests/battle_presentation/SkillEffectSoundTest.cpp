@@ -3,7 +3,8 @@
 // fades both casting sounds, and the octagon's stop sounds its field effect
 // a second time, the consecration's end sounds the kind chosen in the field
 // skill panel, the evolution sounds nothing before its target is known and
-// the blood transfusion's expiry sounds its duration end.
+// the blood transfusion's expiry sounds its duration end; a field object
+// without skill or effect sound falls back to the Rerizazid's monster sound.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -42,7 +43,7 @@ protected:
                  Event("event:/Skill/SpecialtyEffect/Skill_2033/Effect_2") + "," +
                  Event("event:/Skill/SpecialtyEffect/Skill_2033/Effect_3") + "," +
                  Event("event:/Skill/DurationEffect/Skill_2031/Start") + "," +
-                 Event("event:/Skill/DurationEffect/Skill_2031/End"));
+                 Event("event:/Skill/DurationEffect/Skill_2031/End") + "," + Event("event:/Monster/Dr.Ruvezazu"));
         templates["fieldStatus_13528"] =
             pf::Template::Create("fieldStatus_13528", pf::TemplateRecipe{[](pf::SceneObject& root) {
                 pf::SceneObject* effect = pf::CreateChild(root, "Effect");
@@ -147,6 +148,17 @@ TEST_F(SkillEffectSoundTest, TheBloodTransfusionsExpirySoundsItsDurationEnd) {
     Frames(1);
     EXPECT_EQ(SlotPath(Sound::DURATION_EFFECT_END), "event:/Skill/DurationEffect/Skill_2031/End");
     EXPECT_TRUE(SlotSounding(Sound::DURATION_EFFECT_END));
+}
+
+TEST_F(SkillEffectSoundTest, AFieldObjectWithoutSkillOrEffectSoundFallsBackToTheMonsterSound) {
+    templates["fieldStatus_777"] = templates["fieldStatus_13528"];
+    auto poison = FieldSkillEffectObjectFactory::Create(*parent, 777);
+    auto& field = dynamic_cast<FieldSkillEffectObject&>(*poison);
+    field.Play();
+    EXPECT_TRUE(SoundingOf("event:/Monster/Dr.Ruvezazu").empty()) << "NONE: silent";
+    field._monsterSituation = ZuE_CHARACTER_SITUATION::MEET;
+    field.Play();
+    EXPECT_EQ(SoundingOf("event:/Monster/Dr.Ruvezazu").size(), 1u);
 }
 
 } // namespace
