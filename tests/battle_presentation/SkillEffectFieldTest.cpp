@@ -1,7 +1,8 @@
 // The area-effect visuals driven by the hub: a public field skill's notice
 // plays and replays one object, other skills show nothing, an area status
 // end and a status-effect end stop by their ids, and the forced stop hides
-// every shown one; nothing happens with the effect setting off.
+// every shown one; statuses held when it starts show, and nothing happens
+// with the effect setting off.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -97,7 +98,8 @@ TEST_F(SkillEffectFieldTest, AreaAndStatusEndsStopByTheirIdsAndTheForcedStopHide
     EXPECT_EQ(effects->Count(), 2u);
 }
 
-TEST_F(SkillEffectFieldTest, WithTheEffectSettingOffNothingIsShownAndDestroyingUnsubscribes) {
+TEST_F(SkillEffectFieldTest, StatusesHeldWhenEnabledShowOnlyWithTheEffectSettingOn) {
+    session->player->fieldStatusSet.push_back(*Notice(kArson).fieldStatusSet);
     ZuUserConfig::Instance().SetIngameEffectOption(false);
     FieldSkillEffect* off = Effects();
     hub().FieldStatusActivated(Notice(kPeacemaker));
@@ -105,6 +107,8 @@ TEST_F(SkillEffectFieldTest, WithTheEffectSettingOffNothingIsShownAndDestroyingU
 
     ZuUserConfig::Instance().SetIngameEffectOption(true);
     FieldSkillEffect* on = Effects();
+    ASSERT_NE(on->Find(kArson), nullptr);
+    EXPECT_TRUE(on->Find(kArson)->GetActiveEffect());
     pf::DestroyImmediate(on->gameObject());
     EXPECT_FALSE(hub().OnFieldStatusActivated.HasHandlers());
     EXPECT_FALSE(hub().OnStatusEffectDeactivated.HasHandlers());

@@ -6,6 +6,7 @@
 #include "battle/presentation/skills/FieldSkillEffectObject.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
+#include "battle/session/state/PlayerContext.h"
 #include "core/config/ZuUserConfig.h"
 #include "data/model/BattleNotifications.h"
 #include "data/tables/GameDB.h"
@@ -42,6 +43,9 @@ void FieldSkillEffect::OnEnable() {
         hub.OnStatusEffectDeactivated.Subscribe(this, [this](int skillId) { Stop(skillId); }),
     };
     subscribed_ = true;
+    // Statuses already on the player's area when the scene came up show too.
+    if (session->player)
+        for (const auto& status : session->player->fieldStatusSet) Play(FieldStatusNoti(status));
 }
 
 void FieldSkillEffect::OnDestroy() {

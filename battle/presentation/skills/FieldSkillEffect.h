@@ -4,7 +4,8 @@
 // status lasts, stop when it ends (an area status end names the skill, a
 // status-effect end its UI skill id) and are hidden at once on the forced
 // stop of every field effect (an area move, the status icons' reset, the
-// defeat screen). One object per skill id, made on first need by
+// defeat screen); the statuses the player's area holds when it is enabled
+// show at once. One object per skill id, made on first need by
 // FieldSkillEffectObjectFactory and kept for the scene. Everything is off
 // while the player's in-battle effect setting ("Effect") is off.
 #include <map>
