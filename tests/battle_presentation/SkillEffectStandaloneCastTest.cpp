@@ -11,6 +11,10 @@
 #include "battle/panels/FieldSkillPanel.h"
 #include "battle/presentation/skills/CastSkillEffect.h"
 #include "battle/presentation/skills/StandaloneCastSkillEffects.h"
+#include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/PlayerContext.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/engine/Animator.h"
@@ -32,12 +36,17 @@ protected:
         for (int id : {kTransmog, kConsecration, kCadmus, 1001}) {
             SkillData row;
             row.id = row.skillId = id;
+            row.skillLogNotiType = Duskwarden::Model::SkillLogNotiType::Cast_Effect;
             model.skillData.push_back(row);
         }
         GameDB::set_skill(std::make_shared<SkillDB>(std::move(model)));
         panel = pf::SceneObject::Create("FieldSkillPanel")->AddComponent<FieldSkillPanel>();
     }
-    void TearDown() override { GameDB::set_skill(nullptr); }
+    void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
+        GameDB::set_skill(nullptr);
+        pf::PlayerPrefs::Reset();
+    }
 
     template <class T>
     std::unique_ptr<T> Made(int skillId) {
@@ -69,6 +78,23 @@ TEST_F(SkillEffectStandaloneCastTest, TheFactoryGivesTheSkillsWithAPresentationT
                   c.consecration);
         EXPECT_EQ(dynamic_cast<CallOfCadmus_StandaloneCastSkillEffectObject*>(made.get()) != nullptr, c.cadmus);
     }
+}
+
+TEST_F(SkillEffectStandaloneCastTest, ThePlayersOwnSkillsGetTheirObjectsWhenTheCastEffectsStart) {
+    pf::PlayerPrefs::Reset();
+    Ingame* session = Ingame::InitScenario();
+    for (int id : {kTransmog, kConsecration, kCadmus})
+        session->player->characterSkillContextList.push_back(
+            std::make_unique<CharacterSkillContext>(*GameDB::skill()->Find(id), *session->player));
+    AddRootEffect("skill_2030", {"ItemCode_790011_start"});
+    auto* effects = pf::SceneObject::Create("CastSkillEffect")->AddComponent<CastSkillEffect>();
+    EXPECT_EQ(effects->Count(), 3u);
+    EXPECT_NE(dynamic_cast<Consecration_StandaloneCastSkillEffectObject*>(effects->Find(kConsecration)), nullptr);
+    auto* cadmus = dynamic_cast<CallOfCadmus_StandaloneCastSkillEffectObject*>(effects->Find(kCadmus));
+    ASSERT_NE(cadmus, nullptr);
+    panel->AddOptionParam(std::string("790011"));
+    effects->PlayStart(kCadmus);
+    EXPECT_TRUE(InState(cadmus->animator(), "ItemCode_790011_start"));
 }
 
 TEST_F(SkillEffectStandaloneCastTest, TheStandaloneLoadsOneTemplateAndPlaysItsStartAndEnd) {
