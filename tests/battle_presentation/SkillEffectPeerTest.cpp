@@ -23,7 +23,6 @@
 #include "core/config/ModelEnums.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
-#include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
@@ -33,9 +32,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
-#include "platform/lib/Json.h"
 #include "tests/battle_presentation/SkillEffectFixture.h"
-#include "tests/battle_session/SampleTables.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
@@ -69,10 +66,12 @@ protected:
             skills.skillData.push_back(row);
         }
         GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
-        items = std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SessionSampleTable("item")));
-        GameDB::set_item(items);
-        GameDB::set_fieldType(
-            std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(SessionSampleTable("field")), items.get()));
+        // The area the statuses name.
+        FieldTypeDB::Model areas;
+        FieldTypeData area;
+        area.code = 1;
+        areas.fields.push_back(area);
+        GameDB::set_fieldType(std::make_shared<FieldTypeDB>(std::move(areas), nullptr));
         for (const char* name : {"Effect/Skill/skill_1006", "fieldStatus_13501"})
             templates[name] = pf::Template::Create(name, pf::TemplateRecipe{[name](pf::SceneObject& root) {
                 pf::CreateChild(root, "Effect")
@@ -115,7 +114,6 @@ protected:
 
     pf::Engine engine;
     dwtest::BattlePeer peer{*server};
-    std::shared_ptr<ItemDB> items;
     std::map<std::string, pf::Template*> templates;
     Ingame* session = nullptr;
     StatusSelfEffect* self = nullptr;
