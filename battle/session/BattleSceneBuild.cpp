@@ -92,8 +92,10 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     // --- the island map and the chat popup (polish): opened by the HUD's map and chat buttons ---
     FromTemplateAbove(*camera, "UI/Ingame_MiniMap", "Ingame_MiniMap");
     FromTemplateAbove(*camera, "UI/ChattingManager", "ChattingManager");
-    // --- the cast-skill effects (skillfx): after the casting bar, whose handlers it installs ---
+    // --- the skill visuals (skillfx): cast effects after the casting bar, whose handlers they install ---
     FromTemplateAbove(*camera, "UI/CastSkillEffect", "CastSkillEffect");
+    FromTemplateAbove(*camera, "UI/StatusSelfEffect", "StatusSelfEffect");
+    FromTemplateAbove(*camera, "UI/FieldSkillEffect", "FieldSkillEffect");
     // --- the restricted-area countdown and the blood overlay (alerts) ---
     FromTemplateAbove(*camera, "UI/RestrictionPopup", "RestrictionPopup");
     FromTemplateAbove(*camera, "UI/BloodEffect", "BloodEffect");

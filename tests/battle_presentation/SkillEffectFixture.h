@@ -2,9 +2,11 @@
 // Effect templates for the skill-visual tests: a root whose child "Effect"
 // holds particles and an animator with the states "idle" (default), "start"
 // (1 s), "end" (0.5 s, then "done", which carries the idle hider), served by
-// name through the template slot; everything else is missing.
+// name through the template slot; everything else is missing. Whole-screen
+// templates carry that animator on their root, with states of their own.
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,9 +26,11 @@ namespace skillfxtest {
 
 enum class EffectChild { ParticlesAndAnimator, None };
 
-inline pf::AnimatorController* EffectController(const std::string& name) {
+inline pf::AnimatorController* EffectController(const std::string& name,
+                                                const std::vector<std::string>& moreStates = {}) {
     auto* controller = pf::AnimatorController::Create(name);
     auto& layer = controller->Layer(0);
+    for (const std::string& state : moreStates) layer.AddState(state, pf::AnimationClip::Create(state, 1.0f, true));
     layer.AddState("idle", pf::AnimationClip::Create("idle", 1.0f, true)).defaultState = true;
     layer.AddState("start", pf::AnimationClip::Create("start", 1.0f, true));
     layer.AddState("end", pf::AnimationClip::Create("end", 0.5f)).AddTransition("done").ExitTime(1.0f);
@@ -53,6 +57,11 @@ protected:
             pf::SceneObject* effect = pf::CreateChild(root, "Effect");
             effect->AddComponent<pf::ParticleSystem>();
             effect->AddComponent<pf::Animator>()->SetRuntimeAnimatorController(EffectController(name));
+        }});
+    }
+    void AddRootEffect(const std::string& name, const std::vector<std::string>& moreStates = {}) {
+        templates[name] = pf::Template::Create(name, pf::TemplateRecipe{[name, moreStates](pf::SceneObject& root) {
+            root.AddComponent<pf::Animator>()->SetRuntimeAnimatorController(EffectController(name, moreStates));
         }});
     }
     void Frames(int n, float dt = 0.05f) {

@@ -1,7 +1,10 @@
-// The skill visuals: the HUD's cut-in and the cast-skill effects.
+// The skill visuals: the HUD's cut-in, the cast-skill effects, the self
+// effects of skills that fire on the player and the area-effect visuals.
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/presentation/skills/CastSkillEffect.h"
+#include "battle/presentation/skills/FieldSkillEffect.h"
 #include "battle/presentation/skills/SkillEffectManager.h"
+#include "battle/presentation/skills/StatusSelfEffect.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -17,6 +20,10 @@ void RegisterSkillEffects() {
     pf::TypeRegistry::Register<SkillEffectManager>("SkillEffectManager");
     pf::TypeRegistry::Register<CastSkillEffect>("CastSkillEffect");
     pf::RegisterTemplate("UI/CastSkillEffect", &CastSkillEffect::BuildTemplate);
+    pf::TypeRegistry::Register<StatusSelfEffect>("StatusSelfEffect");
+    pf::RegisterTemplate("UI/StatusSelfEffect", &StatusSelfEffect::BuildTemplate);
+    pf::TypeRegistry::Register<FieldSkillEffect>("FieldSkillEffect");
+    pf::RegisterTemplate("UI/FieldSkillEffect", &FieldSkillEffect::BuildTemplate);
     auto& hud = dw::IngameHudHooks::Get();
     // The HUD's template leaves its cut-in object empty: the first Init
     // fills it.

@@ -1,4 +1,5 @@
 #include "battle/presentation/skills/CastSkillEffect.h"
+#include "battle/presentation/skills/StandaloneCastSkillEffects.h"
 
 #include <string>
 
@@ -28,7 +29,16 @@ const SkillData* SkillRow(int skillId) {
 } // namespace
 
 std::unique_ptr<CastSkillEffectObject> CastSkillEffectObjectFactory::Create(pf::SceneObject& object, int skillId) {
-    return std::make_unique<CastSkillEffectObject>(object, skillId);
+    switch (static_cast<Skill>(skillId)) {
+    case Skill::TRANSMOG:
+        return std::make_unique<StandaloneCastSkillEffectObejct>(object, skillId);
+    case Skill::CONSECRATION:
+        return std::make_unique<Consecration_StandaloneCastSkillEffectObject>(object, skillId);
+    case Skill::CALL_OF_CADMUS:
+        return std::make_unique<CallOfCadmus_StandaloneCastSkillEffectObject>(object, skillId);
+    default:
+        return std::make_unique<CastSkillEffectObject>(object, skillId);
+    }
 }
 
 void CastSkillEffect::BuildTemplate(pf::SceneObject& root) { root.AddComponent<CastSkillEffect>(); }

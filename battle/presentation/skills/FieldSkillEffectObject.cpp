@@ -1,5 +1,9 @@
 #include "battle/presentation/skills/FieldSkillEffectObject.h"
 
+#include <string>
+
+#include "core/log/ZuLogger.h"
+#include "core/sound/SoundModelTypes.h"
 #include "core/sound/ZuSoundManager.h"
 
 namespace {
@@ -8,29 +12,39 @@ using Duskwarden::Model::Skill;
 
 } // namespace
 
+void FieldSkillEffectObject::PlaySound() {
+    auto& sound = ZuSoundManager::Instance();
+    if (soundEffectSkillId != Skill::NONE)
+        sound.PlaySkillEffect(ZuE_SKILL_EFFECT_TYPE::FIELD_EFFECT, static_cast<int>(soundEffectSkillId), 0);
+    else if (soundFXType != ZuE_SOUND_FX_TYPE::NONE)
+        sound.PlayFx(soundFXType);
+    else if (_monsterSituation != ZuE_CHARACTER_SITUATION::ABILITY)
+        sound.PlayMonsterSound(static_cast<int>(Duskwarden::Model::MonsterClass::RERIZAZID), _monsterSituation, true);
+}
+
 void FieldSkillEffectObject_PlaySound::Init(pf::SceneObject& object, int skillId) {
     FieldSkillEffectObject::Init(object, skillId);
     const auto skill = static_cast<Skill>(skillId);
-    soundEffectSkillId = PfEnumTable(skill).IsDefined(skill) ? skill : Skill::NONE;
-}
-
-void FieldSkillEffectObject_PlaySound::PlaySound() {
-    if (soundEffectSkillId == Skill::NONE) {
-        FieldSkillEffectObject::PlaySound();
-        return;
-    }
-    ZuSoundManager::Instance().PlaySkillEffect(ZuE_SKILL_EFFECT_TYPE::FIELD_EFFECT,
-                                               static_cast<int>(soundEffectSkillId), 0);
+    if (PfEnumTable(skill).IsDefined(skill))
+        soundEffectSkillId = skill;
+    else
+        ZuLogger::SimpleTraceError("skillId is Missing || " + std::to_string(skillId));
 }
 
 void Octagon_FieldSkillEffectObject::Stop() {
     if (!GetActiveEffect()) return;
     effect_.StopWithEnd();
-    if (soundEffectSkillId != Skill::NONE) FieldSkillEffectObject_PlaySound::PlaySound();
+    if (soundEffectSkillId != Skill::NONE) PlaySound();
 }
 
 std::unique_ptr<SkillEffectObject> FieldSkillEffectObjectFactory::Create(pf::SceneObject& object, int skillId) {
-    if (skillId == static_cast<int>(Skill::OCTAGON_E))
+    switch (static_cast<Skill>(skillId)) {
+    case Skill::OCTAGON_E:
         return SkillEffectObject::Make<Octagon_FieldSkillEffectObject>(object, skillId);
-    return SkillEffectObject::Make<FieldSkillEffectObject_PlaySound>(object, skillId);
+    case Skill::ELENA_RINK_E:
+    case Skill::ENHANCED_ELENA_RINK_E:
+        return SkillEffectObject::Make<FieldSkillEffectObject_PlaySound>(object, skillId);
+    default:
+        return SkillEffectObject::Make<FieldSkillEffectObject>(object, skillId);
+    }
 }

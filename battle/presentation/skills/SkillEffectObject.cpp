@@ -10,8 +10,13 @@
 
 void SkillEffectObject::Init(pf::SceneObject& object, int skillId) {
     soundFXType = ZuE_SOUND_FX_TYPE::NONE;
-    const std::string name = pf::FormatOrRaw(path(), skillId);
-    if (!effect_.Load(&object, name)) ZuLogger::SimpleTraceError("[SkillEffectObject] no effect template " + name);
+    LoadEffect(object, pf::FormatOrRaw(path(), skillId));
+}
+
+bool SkillEffectObject::LoadEffect(pf::SceneObject& object, const std::string& name, SkillEffectPart::From from) {
+    if (effect_.Load(&object, name, from)) return true;
+    ZuLogger::SimpleTraceError("[SkillEffectObject] no effect template " + name);
+    return false;
 }
 
 void SkillEffectObject::PlaySound() {

@@ -53,5 +53,10 @@ public:
     Duskwarden::Model::Skill soundEffectSkillId = Duskwarden::Model::Skill::NONE;
 
 protected:
+    // Loads the named template hidden under the object; a missing one is
+    // logged and leaves the object without effect.
+    bool LoadEffect(pf::SceneObject& object, const std::string& name,
+                    SkillEffectPart::From from = SkillEffectPart::From::EffectChild);
+
     SkillEffectPart effect_;
 };

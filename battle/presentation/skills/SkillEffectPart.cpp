@@ -12,7 +12,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 
-bool SkillEffectPart::Load(pf::SceneObject* parent, const std::string& templateName) {
+bool SkillEffectPart::Load(pf::SceneObject* parent, const std::string& templateName, From from) {
     root = nullptr;
     particles = nullptr;
     animator = nullptr;
@@ -31,6 +31,10 @@ bool SkillEffectPart::Load(pf::SceneObject* parent, const std::string& templateN
     made->SetLayerRecursively(parent->Layer());
     made->SetActive(false);
     root = pf::Ref<pf::Transform>(made->transform());
+    if (from == From::Root) {
+        animator = pf::Ref<pf::Animator>(made->GetComponent<pf::Animator>());
+        return true;
+    }
     if (pf::SceneObject* effect = ZuObjectFinder::FindChild(made, "Effect")) {
         particles = pf::Ref<pf::ParticleSystem>(effect->GetComponent<pf::ParticleSystem>());
         animator = pf::Ref<pf::Animator>(effect->GetComponent<pf::Animator>());

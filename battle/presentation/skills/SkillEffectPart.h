@@ -15,6 +15,11 @@ class Transform;
 } // namespace pf
 
 struct SkillEffectPart {
+    // Where the particles and the animator are read: the descendant "Effect"
+    // of most templates, or the root itself (whole-screen templates, which
+    // bring an animator and no particles).
+    enum class From { EffectChild, Root };
+
     pf::Ref<pf::Transform> root;
     pf::Ref<pf::ParticleSystem> particles;
     pf::Ref<pf::Animator> animator;
@@ -22,7 +27,7 @@ struct SkillEffectPart {
     // Instantiates the template under `parent` on the parent's layer,
     // hidden. False (the part stays empty) without a parent, without the
     // template or when it does not build; a template that throws is logged.
-    bool Load(pf::SceneObject* parent, const std::string& templateName);
+    bool Load(pf::SceneObject* parent, const std::string& templateName, From from = From::EffectChild);
 
     bool Loaded() const;
     // Shown once played until hidden (the root, and the animator's object

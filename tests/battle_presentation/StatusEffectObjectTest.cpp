@@ -1,0 +1,235 @@
+// The status visuals on the manual clock: the class the factory picks, the
+// timer that stops on the first frame after the duration and a renewal that
+// only moves the end, the standalone and duration kinds, the blood
+// transfusion's end and its delayed finish call, the paint colours by stack,
+// and the self effects raised by the hub.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/presentation/skills/StandaloneStatusEffects.h"
+#include "battle/presentation/skills/StatusEffectObject.h"
+#include "battle/presentation/skills/StatusSelfEffect.h"
+#include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
+#include "battle/session/state/PlayerContext.h"
+#include "core/config/ZuUserConfig.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/SkillDB.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/TextureWidget.h"
+#include "tests/battle_presentation/SkillEffectFixture.h"
+
+namespace {
+
+using Duskwarden::Model::SkillLogNotiType;
+
+constexpr int kPlain = 1006, kPlainTeam = 1506; // a self effect and its team row, shown as 1006
+constexpr int kStandalone = 13531, kTransfusion = 2031, kPaint = 3037;
+constexpr float kDt = 0.25f; // exact in binary: the timer's frames are counted exactly
+
+class StatusEffectObjectTest : public skillfxtest::SkillEffectFixture {
+protected:
+    void SetUp() override {
+        pf::PlayerPrefs::Reset();
+        SkillDB::Model model;
+        for (int id : {kPlain, kPlainTeam, kStandalone, kTransfusion, kPaint}) {
+            SkillData row;
+            row.id = row.skillId = id;
+            model.skillData.push_back(row);
+        }
+        GameDB::set_skill(std::make_shared<SkillDB>(std::move(model)));
+        session = Ingame::InitScenario();
+        AddEffect("Effect/Skill/skill_1006");
+        AddRootEffect("StandaloneEffect_skill_13531");
+        AddRootEffect("skill_2031");
+        templates["StandaloneEffect_skill_3037"] = pf::Template::Create(
+            "StandaloneEffect_skill_3037", pf::TemplateRecipe{[](pf::SceneObject& root) {
+                root.AddComponent<pf::Animator>()->SetRuntimeAnimatorController(skillfxtest::EffectController("paint"));
+                for (const char* colour : {"SubEffect_Yellow", "SubEffect_Red", "SubEffect_Blue"})
+                    pf::CreateChild(root, colour)->AddComponent<pf::ui::TextureWidget>();
+            }});
+    }
+    void TearDown() override {
+        GameDB::set_skill(nullptr);
+        pf::PlayerPrefs::Reset();
+    }
+    CharacterSkillContext& GiveSkill(int id) {
+        auto& list = session->player->characterSkillContextList;
+        list.push_back(std::make_unique<CharacterSkillContext>(*GameDB::skill()->Find(id), *session->player));
+        return *list.back();
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kDt), kDt); }
+    bool Logged(const std::string& text) const {
+        for (const std::string& line : log.Texts())
+            if (line == text) return true;
+        return false;
+    }
+
+    Ingame* session = nullptr;
+};
+
+TEST_F(StatusEffectObjectTest, TheFactoryPicksTheClassBySkillAndBindsIt) {
+    struct Case {
+        int id;
+        const char* kind;
+        bool loaded;
+    };
+    for (const Case c : {Case{kTransfusion, "blood", true}, Case{kPaint, "paint", true},
+                         Case{kStandalone, "standalone", true}, Case{13540, "standalone", false},
+                         Case{kPlain, "plain", true}, Case{4242, "plain", false}}) {
+        SCOPED_TRACE(c.id);
+        const auto made = StatusEffectObjectFactory::Create(*parent, c.id);
+        EXPECT_EQ(made->bindSkillId(), c.id);
+        EXPECT_EQ(made->transform() != nullptr, c.loaded);
+        const std::string kind = dynamic_cast<BloodTransfusion_StandaloneStatusEffectObject*>(made.get()) ? "blood"
+                                 : dynamic_cast<PaintPlay_StandaloneStatusEffectObject*>(made.get())    ? "paint"
+                                 : dynamic_cast<StandaloneStatusEffectObject*>(made.get())              ? "standalone"
+                                                                                                        : "plain";
+        EXPECT_EQ(kind, c.kind);
+    }
+}
+
+TEST_F(StatusEffectObjectTest, TheTimerStopsOnTheFirstFrameAfterItsTimeAndARenewalOnlyMovesTheEnd) {
+    const auto effect = StatusEffectObjectFactory::Create(*parent, kPlain);
+    effect->StartDuration(5.f, kPlain, SkillLogNotiType::Cast_Effect);
+    EXPECT_TRUE(effect->GetActiveEffect());
+    EXPECT_TRUE(effect->isduration());
+    Seconds(3.f);
+    const float played = StateTime(effect->animator());
+    effect->StartDuration(5.f, kPlain, SkillLogNotiType::Cast_Effect); // renewed at 3 s for 5 s
+    EXPECT_FLOAT_EQ(effect->duration(), 5.f);
+    Frames(1, kDt);
+    EXPECT_GT(StateTime(effect->animator()), played) << "no replay on a renewal";
+    Seconds(5.f - kDt); // 8 s: the last of the time is counted off
+    EXPECT_TRUE(InState(effect->animator(), "start"));
+    EXPECT_TRUE(effect->isduration());
+    Frames(1, kDt);
+    EXPECT_TRUE(InState(effect->animator(), "end"));
+    EXPECT_FALSE(effect->isduration());
+    EXPECT_FLOAT_EQ(effect->duration(), 0.f);
+    Seconds(1.f);
+    EXPECT_FALSE(effect->GetActiveEffect()) << "hidden once its end is through";
+}
+
+TEST_F(StatusEffectObjectTest, IdleObjectsTakeZeroDurationsAndStandaloneKindsWithoutATimer) {
+    const auto plain = StatusEffectObjectFactory::Create(*parent, kPlain);
+    plain->StartDuration(0.f, kPlain, SkillLogNotiType::Cast_Effect);
+    EXPECT_FALSE(plain->GetActiveEffect()) << "a zero duration only sounds";
+    plain->StartDuration(5.f, kPlain, SkillLogNotiType::Standalone_Effect);
+    EXPECT_TRUE(plain->GetActiveEffect()) << "played once";
+    EXPECT_FALSE(plain->isduration());
+    EXPECT_FLOAT_EQ(plain->duration(), 0.f);
+
+    const auto standalone = StatusEffectObjectFactory::Create(*parent, kStandalone);
+    standalone->StartDuration(5.f, kStandalone, SkillLogNotiType::Standalone_Effect);
+    ASSERT_TRUE(standalone->GetActiveEffect());
+    Seconds(0.5f);
+    ASSERT_GT(StateTime(standalone->animator()), 0.4f);
+    standalone->StartDuration(5.f, kStandalone, SkillLogNotiType::Standalone_Effect);
+    EXPECT_LT(StateTime(standalone->animator()), 0.1f) << "the whole-screen template starts over";
+    standalone->ForceStop();
+    EXPECT_FALSE(standalone->GetActiveEffect());
+
+    log.Clear();
+    const auto missing = StatusEffectObjectFactory::Create(*parent, 13540);
+    missing->StartDuration(5.f, 13540, SkillLogNotiType::Standalone_Effect);
+    EXPECT_TRUE(Logged("[StandaloneStatusEffectObject.Play] Effect Object is Null"));
+}
+
+TEST_F(StatusEffectObjectTest, TheBloodTransfusionShowsForAPositiveDurationAndEndsWithItsEndState) {
+    const auto blood = StatusEffectObjectFactory::Create(*parent, kTransfusion);
+    EXPECT_EQ(blood->transform()->parent(), parent->transform());
+    blood->StartDuration(0.f, kTransfusion, SkillLogNotiType::Standalone_Effect);
+    EXPECT_FALSE(blood->GetActiveEffect());
+    EXPECT_FALSE(blood->isduration());
+    blood->StartDuration(2.f, kTransfusion, SkillLogNotiType::Standalone_Effect);
+    EXPECT_TRUE(InState(blood->animator(), "start"));
+    Seconds(2.f + kDt);
+    EXPECT_TRUE(InState(blood->animator(), "end"));
+    EXPECT_TRUE(blood->GetActiveEffect()) << "its end state still plays";
+    Seconds(1.f);
+    EXPECT_FALSE(blood->GetActiveEffect());
+}
+
+TEST_F(StatusEffectObjectTest, TheBloodTransfusionsDelayedCallAsksThePlayersContextOnce) {
+    CharacterSkillContext& context = GiveSkill(kTransfusion);
+    context.isFinishDurationCall = false; // its duration is under way
+    auto made = SkillEffectObject::Make<BloodTransfusion_StandaloneStatusEffectObject>(*parent, kTransfusion);
+    made->DelayDurationCall(1.f);
+    Seconds(1.f - kDt);
+    EXPECT_FALSE(context.isFinishDurationCall);
+    Frames(1, kDt);
+    EXPECT_TRUE(context.isFinishDurationCall);
+    EXPECT_TRUE(Logged("BLOOD_TRANSFUSION Skill Finish Duration Call Yet"));
+    made->DelayDurationCall(0.5f);
+    Seconds(1.f);
+    EXPECT_TRUE(Logged("2031 Skill Finish Duration Call"));
+}
+
+TEST_F(StatusEffectObjectTest, ThePaintShowsTheColourOfThePlayersStack) {
+    const auto made = SkillEffectObject::Make<PaintPlay_StandaloneStatusEffectObject>(*parent, kPaint);
+    ASSERT_NE(made->yellowEffect(), nullptr);
+    EXPECT_GE(made->blueEffect()->Width(), 1280);
+    EXPECT_GE(made->blueEffect()->Height(), 720);
+    made->Play();
+    EXPECT_TRUE(Logged("ctx is Null"));
+    EXPECT_FALSE(made->GetActiveEffect());
+
+    CharacterSkillContext& paint = GiveSkill(kPaint);
+    const auto shown = [&made] {
+        std::string colours;
+        if (made->yellowEffect()->gameObject()->ActiveSelf()) colours += "yellow";
+        if (made->redEffect()->gameObject()->ActiveSelf()) colours += "red";
+        if (made->blueEffect()->gameObject()->ActiveSelf()) colours += "blue";
+        return colours;
+    };
+    struct Case {
+        int stack;
+        const char* colours;
+    };
+    for (const Case c : {Case{2, "yellow"}, Case{1, "red"}, Case{0, "blue"}, Case{3, ""}}) {
+        SCOPED_TRACE(c.stack);
+        paint.stack = c.stack;
+        made->Play();
+        EXPECT_TRUE(made->GetActiveEffect());
+        EXPECT_EQ(shown(), c.colours);
+        EXPECT_TRUE(InState(made->animator(), "start"));
+    }
+}
+
+TEST_F(StatusEffectObjectTest, TheHubsSelfEffectsReachOneObjectPerShownSkill) {
+    auto* self = pf::SceneObject::Create("StatusSelfEffect")->AddComponent<StatusSelfEffect>();
+    IngameEventManager& hub = *session->eventManager;
+    hub.SpecialtyLogEffect(kPlainTeam, 2.f, SkillLogNotiType::Cast_Effect);
+    ASSERT_NE(self->Find(kPlain), nullptr) << "the team row shows as the solo skill";
+    EXPECT_TRUE(self->Find(kPlain)->isduration());
+    hub.SpecialtyLogEffect(kPlain, 2.f, SkillLogNotiType::No_Damage_Cast_Effect);
+    hub.SpecialtyLogEffect(kStandalone, 0.f, SkillLogNotiType::Standalone_Effect);
+    EXPECT_EQ(self->Count(), 2u);
+    EXPECT_TRUE(self->Find(kStandalone)->GetActiveEffect());
+
+    hub.SpecialtyLogEffect(kPaint, 2.f, SkillLogNotiType::Cast); // not a visual kind
+    hub.SpecialtyLogEffect(424242, 2.f, SkillLogNotiType::Cast_Effect);
+    EXPECT_EQ(self->Count(), 2u);
+    EXPECT_TRUE(Logged("[StatusSelfEffect.Play] no skill row 424242"));
+
+    pf::DestroyImmediate(self->gameObject());
+    EXPECT_FALSE(hub.OnSpecialtyLogEffect.HasHandlers());
+}
+
+TEST_F(StatusEffectObjectTest, WithTheEffectSettingOffNoSelfEffectIsMade) {
+    ZuUserConfig::Instance().SetIngameEffectOption(false);
+    auto* self = pf::SceneObject::Create("StatusSelfEffect")->AddComponent<StatusSelfEffect>();
+    session->eventManager->SpecialtyLogEffect(kPlain, 2.f, SkillLogNotiType::Cast_Effect);
+    EXPECT_EQ(self->Count(), 0u);
+}
+
+} // namespace
