@@ -21,7 +21,6 @@
 // template name: the panel needs no change.
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +30,7 @@
 #include "data/tables/SkillDB.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "platform/lib/Box.h"
 
 class CharacterSkillContext;
 class OvikTooltip;
@@ -106,9 +106,9 @@ public:
     Duskwarden::Model::Skill GetBindSkill() const { return _bindSkill; }
     Duskwarden::Model::Skill GetBindSkillId() const { return _bindSkill; }
     void SetBindSKill(Duskwarden::Model::Skill skill) { _bindSkill = skill; }
-    void SetBindSkillData(std::shared_ptr<const void> data) { _bindData = std::move(data); }
+    void SetBindSkillData(pf::Box data) { _bindData = std::move(data); }
     CharacterSkillContext* bindSkillContext() const { return bindSkillContext_; }
-    const std::shared_ptr<const void>& bindData() const { return _bindData; }
+    const pf::Box& bindData() const { return _bindData; }
     void AddOptionParam(const std::string& option);
     // Bound to a skill and shown.
     bool IsActive() const;
@@ -131,7 +131,7 @@ public:
 protected:
     bool _isInit = false;
     Duskwarden::Model::Skill _bindSkill = Duskwarden::Model::Skill::NONE;
-    std::shared_ptr<const void> _bindData;
+    pf::Box _bindData;
 
 private:
     CharacterSkillContext* bindSkillContext_ = nullptr;
@@ -149,8 +149,8 @@ public:
     // Undefined values leave the bound skill as it was.
     void SetSkillId(int skillId);
     // The result data handed to the next sub-panel; kept until replaced.
-    void SetResultData(std::shared_ptr<const void> data) { _bindResultData = std::move(data); }
-    const std::shared_ptr<const void>& ResultData() const { return _bindResultData; }
+    void SetResultData(pf::Box data) { _bindResultData = std::move(data); }
+    const pf::Box& ResultData() const { return _bindResultData; }
 
     // A sub-panel exists and is active.
     bool IsActive() const;
@@ -189,7 +189,7 @@ private:
     pf::Ref<pf::SceneObject> _rootObject;
     std::map<ZuE_FrameType, pf::Ref<FieldSkillPanelFrame>> _frameDic;
     Skill _bindSkill = Skill::NONE;
-    std::shared_ptr<const void> _bindResultData;
+    pf::Box _bindResultData;
     pf::Ref<FieldSkillSubPanel> _currentOpenSubPanel;
     std::vector<int> _currentSkills; // the marker's skills of the current sub-panel
     bool _isHideTooltip = false;

@@ -137,13 +137,10 @@ void GoSquirrelGoSubPanel::OnInit() {
 void GoSquirrelGoSubPanel::SetData() {
     FieldSkillSubPanel::SetData();
     _itemCodes.clear();
-    // Only the squirrel's context hands over a result, and it is its list of
-    // found items.
-    const bool squirrel = dynamic_cast<CharacterSkillContext_GoSquirrelGo*>(bindSkillContext()) != nullptr;
-    const auto* codes = squirrel ? static_cast<const std::vector<std::int32_t>*>(bindData().get()) : nullptr;
+    const auto* codes = bindData().TryValue<std::vector<std::int32_t>>();
     if (!codes) {
-        ZuLogger::LogError(pf::Format("{0} is not a list of item codes || {1} = {2}", "resultData", "skillId",
-                                      static_cast<int>(GetBindSkill())));
+        ZuLogger::LogError(pf::Format("{0} is not a list of item codes || {0} = {1}, {2} = {3}", "resultData",
+                                      bindData().TypeName(), "skillId", static_cast<int>(GetBindSkill())));
         close();
         return;
     }

@@ -13,9 +13,10 @@
 // "Sprite_Selected", the button "ConfirmButton").
 //
 // Decided:
-// - The result data is read as the list of codes only when the bound skill
-//   is the squirrel's, whose context hands that list over; no data, or
-//   another skill, is logged and closes the panel; nothing is sent.
+// - The result data is the list of codes boxed by value
+//   (std::vector<std::int32_t>, as the skill's context copies it out of the
+//   reply). No data, or data of any other type, is logged and closes the
+//   panel; nothing is sent.
 // - A row whose code has no item row is left as it was: a take from it is
 //   refused as an invalid id (0) when the row was never bound.
 #include <any>

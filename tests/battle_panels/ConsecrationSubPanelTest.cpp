@@ -206,7 +206,7 @@ protected:
 TEST_F(SkillSubPanelFrameTest, EachChoiceSetsTheTitleOfItsOwnFrame) {
     constexpr int kSquirrel = 2035, kTransmog = 2034;
     host.Build(engine, {kConsecration, kSquirrel, kTransmog});
-    const auto found = std::make_shared<const std::vector<std::int32_t>>(std::vector<std::int32_t>{kCottonShirt});
+    const pf::Box found(std::vector<std::int32_t>{kCottonShirt});
     struct Case {
         int skill;
         ZuE_FrameType frame;

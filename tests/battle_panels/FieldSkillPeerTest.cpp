@@ -194,7 +194,7 @@ TEST_F(FieldSkillPeerTest, RepliesLeaveTheirOptionAndResultDataOnThePanel) {
     ASSERT_TRUE(Answered(3));
     EXPECT_TRUE(Mismatches().empty()) << Mismatches().dump();
     EXPECT_EQ(panel->BindSkill(), Skill::GO_SQUIRREL_GO);
-    const auto* found = static_cast<const std::vector<std::int32_t>*>(panel->ResultData().get());
+    const auto* found = panel->ResultData().TryValue<std::vector<std::int32_t>>();
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(*found, (std::vector<std::int32_t>{790011, 790012}));
     EXPECT_TRUE(panel->GetOptionBool(Skill::CONSECRATION)) << "a bool option lasts the battle";

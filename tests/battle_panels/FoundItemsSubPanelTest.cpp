@@ -27,6 +27,7 @@
 #include "data/tables/ItemDB.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/lib/Box.h"
 #include "platform/lib/DateTime.h"
 #include "tests/battle_panels/SkillSubPanelScene.h"
 #include "tests/support/BattlePeer.h"
@@ -48,7 +49,7 @@ constexpr int kBread = 31007;
 using Codes = std::vector<std::int32_t>;
 
 // The found items as the skill's reply hands them to the field-skill panel.
-std::shared_ptr<const void> Found(Codes codes) { return std::make_shared<const Codes>(std::move(codes)); }
+pf::Box Found(Codes codes) { return pf::Box(std::move(codes)); }
 
 struct FoundItemsScene {
     void Build(pf::Engine& engine) { host.Build(engine, {kGoSquirrelGo}); }
@@ -106,11 +107,31 @@ TEST_F(FoundItemsSubPanelTest, RepeatedCodesAreShownOnceInFirstSeenOrder) {
     }
 }
 
-TEST_F(FoundItemsSubPanelTest, AnOpeningWithoutTheFoundItemsClosesThePanel) {
-    ASSERT_NE(found.host.Open<GoSquirrelGoSubPanel>(kGoSquirrelGo, nullptr), nullptr);
-    EXPECT_FALSE(found.host.Shown());
-    EXPECT_TRUE(found.host.ClosedAfterFadeOut());
-    EXPECT_TRUE(found.scene.LoggedError("resultData is not a list of item codes"));
+TEST_F(FoundItemsSubPanelTest, ResultDataThatIsNotAListOfCodesIsLoggedAndClosesThePanel) {
+    const struct {
+        pf::Box data;
+        const char* typeName;
+    } cases[] = {
+        {pf::Box(), "null"},
+        {pf::Box(std::int32_t{kBread}), "System.Int32"},
+        {pf::Box(std::to_string(kBread)), "System.String"},
+        {pf::Box(std::vector<std::int64_t>{kBread, kCottonShirt}), "std.vector<long"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typeName);
+        found.scene.errors.clear();
+        GoSquirrelGoSubPanel* panel = found.host.Open<GoSquirrelGoSubPanel>(kGoSquirrelGo, c.data);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(found.host.Shown());
+        EXPECT_TRUE(found.host.ClosedAfterFadeOut());
+        EXPECT_TRUE(found.scene.LoggedError(std::string("resultData is not a list of item codes || resultData = ") +
+                                            c.typeName));
+        EXPECT_TRUE(panel->p_itemCodes().empty()) << "no row can be taken";
+    }
+    // The same sub-panel takes a list at the next opening.
+    ASSERT_NE(found.Show({kBread}), nullptr);
+    EXPECT_TRUE(found.host.Shown());
+    EXPECT_EQ(found.ShownCodes(), std::vector<int>{kBread});
 }
 
 TEST_F(FoundItemsSubPanelTest, ATapShowsTheMarkAndTheTakeButtonOnThatRowOnly) {

@@ -22,6 +22,7 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/lib/Box.h"
 #include "platform/lib/Files.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
@@ -64,7 +65,7 @@ struct SkillSubPanelScene {
 
     // The skill's sub-panel once the fade-in has ended, or none.
     template <class SubPanel>
-    SubPanel* Open(int skill, std::shared_ptr<const void> resultData = nullptr) {
+    SubPanel* Open(int skill, pf::Box resultData = {}) {
         host->SetSkillId(skill);
         host->SetResultData(std::move(resultData));
         host->openPopup();

@@ -426,9 +426,11 @@ TEST_F(SpecialSkillContextTest, TheSquirrelIsRefusedWithAFullBagAndHandsOverTheF
 
     UseFieldSkillResult result;
     result.foundItems = {Bread, Stone};
-    const auto* found = static_cast<const std::vector<std::int32_t>*>(squirrel->GetSkillResultData(result));
+    const pf::Box data = squirrel->GetSkillResultData(result);
+    const auto* found = data.TryValue<std::vector<std::int32_t>>();
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(*found, (std::vector<std::int32_t>{Bread, Stone}));
+    EXPECT_TRUE(Make(2033)->GetSkillResultData(result).IsNull()) << "a skill without a result panel hands nothing";
 }
 
 TEST_F(SpecialSkillContextTest, AStackSkillWhoseDurationEndsWithTimeLeftStartsAFreshDuration) {

@@ -13,6 +13,7 @@
 #include "battle/session/state/PlayerContext.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/lib/Box.h"
 
 namespace {
 
@@ -47,17 +48,16 @@ void RegisterFieldSkillPanel() {
     };
 
     auto& actions = dw::IngameActionHooks::Get();
-    // A skill whose reply carries the choice: the context picks the reply's
-    // part the sub-panel reads, kept alive with the reply.
+    // A skill whose reply carries the choice: the context boxes the reply's
+    // part the sub-panel reads.
     actions.fieldSkillPanelShowResult = [](int skillId,
                                            std::shared_ptr<const Duskwarden::Model::UseFieldSkillResult> result) {
         WithPanel([&](FieldSkillPanel& panel) {
             Ingame* session = Ingame::inst();
             CharacterSkillContext* context =
                 session && session->player ? session->player->FindSkillContext(skillId) : nullptr;
-            const void* data = context && result ? context->GetSkillResultData(*result) : nullptr;
             panel.SetSkillId(skillId);
-            panel.SetResultData(data ? std::shared_ptr<const void>(result, data) : nullptr);
+            panel.SetResultData(context && result ? context->GetSkillResultData(*result) : pf::Box());
             panel.openPopup();
         });
     };

@@ -25,6 +25,7 @@
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/session/state/IngameEvent.h"
 #include "data/tables/SkillDB.h"
+#include "platform/lib/Box.h"
 
 class PlayerContext;
 class IngameEventManager;
@@ -95,7 +96,8 @@ public:
     virtual bool IsResultUsePanel() { return false; }
     virtual bool IsCastEffectType();
     virtual void OnActivate() {}
-    virtual const void* GetSkillResultData(const Duskwarden::Model::UseFieldSkillResult& /*result*/) { return nullptr; }
+    // The part of the skill's reply its result panel reads; empty when none.
+    virtual pf::Box GetSkillResultData(const Duskwarden::Model::UseFieldSkillResult& /*result*/) { return {}; }
 
     // ---- set-up and server state ----
     // The first state from the character's record; none logs

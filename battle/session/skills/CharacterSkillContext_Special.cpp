@@ -213,8 +213,8 @@ bool CharacterSkillContext_GoSquirrelGo::CheckBlockCondition() {
     return true;
 }
 
-const void* CharacterSkillContext_GoSquirrelGo::GetSkillResultData(const UseFieldSkillResult& result) {
-    return &result.foundItems;
+pf::Box CharacterSkillContext_GoSquirrelGo::GetSkillResultData(const UseFieldSkillResult& result) {
+    return pf::Box(result.foundItems);
 }
 
 bool CharacterSkillContext_StackAvailable::CheckEnable(const BattleUserInfo* attackTarget) {

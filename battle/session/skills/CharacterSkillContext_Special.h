@@ -225,8 +225,8 @@ public:
     bool CheckEnable(const BattleUserInfo* attackTarget) override;
     // A full bag refuses the use with an action-log line.
     bool CheckBlockCondition() override;
-    // The reply's foundItems (a std::vector<std::int32_t>).
-    const void* GetSkillResultData(const Duskwarden::Model::UseFieldSkillResult& result) override;
+    // A copy of the reply's foundItems (a std::vector<std::int32_t>).
+    pf::Box GetSkillResultData(const Duskwarden::Model::UseFieldSkillResult& result) override;
 };
 
 // Usable while stacks are left; a duration that ends with time left in the
