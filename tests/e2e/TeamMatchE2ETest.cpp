@@ -1,7 +1,8 @@
 // A team match end to end, the client binary against the development
 // server's peers (content/battle/scenarios/team-e2e-match.json): from the
-// lobby into the team queue, the team pick and the battle; the bandage
-// shared into the team box from the item popup, the player's death, the
+// lobby into the team queue, the team pick and the battle; a mate's water
+// taken from his box in the team players view, the bandage shared into the
+// team box from the item popup, the player's death, the
 // revival in area 23 with its gauge counting down 9.5 s, the team's win,
 // the victory and the result screen, and back to the lobby. Only injected
 // touches drive the client; it is read through its output (script lines,
@@ -39,9 +40,16 @@ const std::string kIntoTheMatch =
     "tap Btn_Main_01 when shows Btn_NormalMode/Sprite_Selected_Bg;"
     "tap ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item(Clone)0 when log updateTeamReady;"
     "tap Button_Ready when log changedTeamCharacter;";
-// In the battle: the bag's bandage opens the item popup, whose fourth button
-// shares it into the team box; the result screen's end button leaves.
-const std::string kInTheMatch = "tap InvenScroll/Inven_01 when log [IntroEffect.Clear];"
+// In the battle: once the team box has come, the team players view opens and
+// Moss's water is taken from his box through the popup's first button; then
+// the bag's bandage opens the item popup, whose fourth button shares it into
+// the team box; the result screen's end button leaves.
+const std::string kInTheMatch = "tap InfoCommand/Btn_Team when log [RecvNotification] updateTeamInventory;"
+                                "wait 0.5;"
+                                "tap TeamInventory/Mate (0)/BG;"
+                                "tap ItemFrameBasic/Btn_01;"
+                                "wait 0.5;"
+                                "tap InvenScroll/Inven_01;"
                                 "wait 0.5;"
                                 "tap ItemFrameBasic/Btn_04;"
                                 "tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end";
@@ -85,12 +93,12 @@ protected:
         return std::strtol(out.c_str() + head + kHead.size(), nullptr, 10);
     }
 
-    // The name the bag's first slot shows in the first headless view after
-    // `from`; "?" without a view.
-    static std::string FirstSlotAfter(const std::string& out, std::size_t from) {
+    // The name the bag's `slot` ("Inven_01") shows in the first headless
+    // view after `from`; "?" without a view.
+    static std::string SlotAfter(const std::string& out, std::size_t from, const std::string& slotName) {
         static const std::string kName = "Label_Name: Label \"";
         const std::size_t view = out.find("--- view: frame ", from);
-        const std::size_t slot = view == std::string::npos ? view : out.find("Inven_01:", view);
+        const std::size_t slot = view == std::string::npos ? view : out.find(slotName + ":", view);
         const std::size_t name = slot == std::string::npos ? slot : out.find(kName, slot);
         if (name == std::string::npos) return "?";
         const std::size_t first = name + kName.size();
@@ -117,6 +125,14 @@ TEST_F(TeamMatchE2E, ShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     ASSERT_TRUE(back()) << client.out();
     const std::string& out = client.out();
 
+    // The take went out for Moss's water and the bag's reply holds it next
+    // to the bandage.
+    const std::vector<json> taken = Received("downloadTeamItem");
+    ASSERT_EQ(taken.size(), 1u) << out;
+    EXPECT_EQ(taken[0]["prm"], (json{{"fieldItemCode", "fi-moss-water"}}));
+    const std::size_t bagTap = out.find("tap InvenScroll/Inven_01");
+    EXPECT_EQ(SlotAfter(out, bagTap, "Inven_02"), "[C4C4C4]Water[-] 1개");
+
     // The share went out for the bag's bandage, and the revival told the
     // team its time.
     const std::vector<json> shared = Received("uploadTeamItem");
@@ -132,13 +148,14 @@ TEST_F(TeamMatchE2E, ShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     ASSERT_NE(box, std::string::npos) << out;
     EXPECT_NE(out.substr(box, out.find('\n', box) - box).find("\"fin\":\"fi-401101-1\""), std::string::npos) << out;
     EXPECT_NE(out.find("[RecvNotification] alertTeam:"), std::string::npos) << out;
-    // The bag's slot showed the bandage before the share and is empty after the box came.
-    EXPECT_EQ(FirstSlotAfter(out, out.find("script: step 6 tap InvenScroll/Inven_01")), "[C4C4C4]Bandage[-] 3개");
-    EXPECT_EQ(FirstSlotAfter(out, box), "");
+    // The bag's first slot showed the bandage before the share and the water
+    // after the box came.
+    EXPECT_EQ(SlotAfter(out, bagTap, "Inven_01"), "[C4C4C4]Bandage[-] 3개");
+    EXPECT_EQ(SlotAfter(out, box, "Inven_01"), "[C4C4C4]Water[-] 1개");
 
     // Death, the camp, the gauge from 10 down to 1, the win, the victory,
     // the result, the lobby.
-    std::vector<std::string> road = {"script: step 8 tap ItemFrameBasic/Btn_04", "사망하여 지하통로로 옮겨졌습니다.",
+    std::vector<std::string> road = {"tap ItemFrameBasic/Btn_04", "사망하여 지하통로로 옮겨졌습니다.",
                                       "[MoveMapEffect] move to area 23"};
     for (int n = 10; n >= 1; --n) road.push_back("부활중..." + std::to_string(n) + "\"");
     road.insert(road.end(),
