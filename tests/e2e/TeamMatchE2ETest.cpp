@@ -105,6 +105,34 @@ protected:
         return out.substr(first, out.find('"', first) - first);
     }
 
+    // The lines of the team players view's entry for `nick` in the headless
+    // view that begins at `view`: from the entry's line to the next line
+    // indented no deeper; empty without one.
+    static std::string MateEntryIn(const std::string& out, std::size_t view, const std::string& nick) {
+        static const std::string kEntry = ": TeamPlayerViewEntry\n";
+        const std::size_t end = out.find("--- view: frame ", view + 1);
+        for (std::size_t at = out.find(kEntry, view); at < end; at = out.find(kEntry, at + 1)) {
+            const std::size_t line = out.rfind('\n', at) + 1;
+            const std::size_t indent = out.find_first_not_of(' ', line) - line;
+            std::size_t next = out.find('\n', at) + 1;
+            while (next < end && out.find_first_not_of(' ', next) - next > indent) next = out.find('\n', next) + 1;
+            const std::string entry = out.substr(line, next - line);
+            if (entry.find("NickName: Label \"" + nick + "\"") != std::string::npos) return entry;
+        }
+        return {};
+    }
+    // The frame of the first headless view after `from` whose entry for
+    // `nick` holds `text`; -1 without one.
+    static long MateEntryShows(const std::string& out, std::size_t from, const std::string& nick,
+                               const std::string& text) {
+        static const std::string kHead = "--- view: frame ";
+        for (std::size_t view = out.find(kHead, from); view != std::string::npos; view = out.find(kHead, view + 1)) {
+            if (MateEntryIn(out, view, nick).find(text) != std::string::npos)
+                return std::strtol(out.c_str() + view + kHead.size(), nullptr, 10);
+        }
+        return -1;
+    }
+
     std::unique_ptr<dwtest::BattlePeer> battle;
     std::unique_ptr<dwtest::BattlePeer> matching;
 };
@@ -147,7 +175,13 @@ TEST_F(TeamMatchE2E, ShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     const std::size_t box = out.find("[RecvNotification] updateTeamInventory", out.find("tap ItemFrameBasic/Btn_04"));
     ASSERT_NE(box, std::string::npos) << out;
     EXPECT_NE(out.substr(box, out.find('\n', box) - box).find("\"fin\":\"fi-401101-1\""), std::string::npos) << out;
-    EXPECT_NE(out.find("[RecvNotification] alertTeam:"), std::string::npos) << out;
+    const std::size_t call = out.find("[RecvNotification] alertTeam:");
+    ASSERT_NE(call, std::string::npos) << out;
+    // Moss's call shows in his own lane of the team players view, and in no
+    // view before it came.
+    const std::string kEnemyHere = "Desc: Label \"여기 적이 있어!\"";
+    EXPECT_GE(MateEntryShows(out, call, "Moss", kEnemyHere), 0) << out;
+    EXPECT_EQ(MateEntryShows(out, 0, "Moss", kEnemyHere), MateEntryShows(out, call, "Moss", kEnemyHere));
     // The bag's first slot showed the bandage before the share and the water
     // after the box came.
     EXPECT_EQ(SlotAfter(out, bagTap, "Inven_01"), "[C4C4C4]Bandage[-] 3개");
