@@ -1,10 +1,11 @@
 // A team match end to end, the client binary against the development
 // server's peers (content/battle/scenarios/team-e2e-match.json): from the
 // lobby into the team queue, the team pick and the battle; a mate's water
-// taken from his box in the team players view, the bandage shared into the
-// team box from the item popup, the player's death, the
-// revival in area 23 with its gauge counting down 9.5 s, the team's win,
-// the victory and the result screen, and back to the lobby. Only injected
+// taken from his box in the team players view, a call for help dragged on
+// its radial selector, the bandage shared into the team box from the item
+// popup, the player's death, the revival in area 23 with its gauge counting
+// down 9.5 s, the mate's relayed call in his lane, the team's win, the
+// victory and the result screen, and back to the lobby. Only injected
 // touches drive the client; it is read through its output (script lines,
 // game log, headless views) and through what the peers recorded.
 //
@@ -41,13 +42,16 @@ const std::string kIntoTheMatch =
     "tap ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item(Clone)0 when log updateTeamReady;"
     "tap Button_Ready when log changedTeamCharacter;";
 // In the battle: once the team box has come, the team players view opens and
-// Moss's water is taken from his box through the popup's first button; then
-// the bag's bandage opens the item popup, whose fourth button shares it into
+// Moss's water is taken from his box through the popup's first button; a
+// drag from the selector's toggle to the right calls for help; then the
+// bag's bandage opens the item popup, whose fourth button shares it into
 // the team box; the result screen's end button leaves.
 const std::string kInTheMatch = "tap InfoCommand/Btn_Team when log [RecvNotification] updateTeamInventory;"
                                 "wait 0.5;"
                                 "tap TeamInventory/Mate (0)/BG;"
                                 "tap ItemFrameBasic/Btn_01;"
+                                "wait 0.5;"
+                                "drag PanelAllTeamPlayers/Toggle 300 0;"
                                 "wait 0.5;"
                                 "tap InvenScroll/Inven_01;"
                                 "wait 0.5;"
@@ -105,39 +109,47 @@ protected:
         return out.substr(first, out.find('"', first) - first);
     }
 
-    // The lines of the team players view's entry for `nick` in the headless
-    // view that begins at `view`: from the entry's line to the next line
-    // indented no deeper; empty without one.
-    static std::string MateEntryIn(const std::string& out, std::size_t view, const std::string& nick) {
-        static const std::string kEntry = ": TeamPlayerViewEntry\n";
+    // In the headless view that begins at `view`, the lines of the first
+    // object whose line ends with `object` and whose lines hold `owner`:
+    // from its line to the next line indented no deeper; empty without one.
+    static std::string PartIn(const std::string& out, std::size_t view, const std::string& object,
+                              const std::string& owner) {
+        const std::string line_end = object + "\n";
         const std::size_t end = out.find("--- view: frame ", view + 1);
-        for (std::size_t at = out.find(kEntry, view); at < end; at = out.find(kEntry, at + 1)) {
+        for (std::size_t at = out.find(line_end, view); at < end; at = out.find(line_end, at + 1)) {
             const std::size_t line = out.rfind('\n', at) + 1;
             const std::size_t indent = out.find_first_not_of(' ', line) - line;
             std::size_t next = out.find('\n', at) + 1;
             while (next < end && out.find_first_not_of(' ', next) - next > indent) next = out.find('\n', next) + 1;
-            const std::string entry = out.substr(line, next - line);
-            if (entry.find("NickName: Label \"" + nick + "\"") != std::string::npos) return entry;
+            const std::string part = out.substr(line, next - line);
+            if (part.find(owner) != std::string::npos) return part;
         }
         return {};
     }
-    // The frame of the first headless view after `from` whose entry for
-    // `nick` holds `text`; -1 without one.
-    static long MateEntryShows(const std::string& out, std::size_t from, const std::string& nick,
-                               const std::string& text) {
+    // The frame of the first headless view after `from` where that part
+    // holds `text`; -1 without one.
+    static long PartShows(const std::string& out, std::size_t from, const std::string& object,
+                          const std::string& owner, const std::string& text) {
         static const std::string kHead = "--- view: frame ";
         for (std::size_t view = out.find(kHead, from); view != std::string::npos; view = out.find(kHead, view + 1)) {
-            if (MateEntryIn(out, view, nick).find(text) != std::string::npos)
+            if (PartIn(out, view, object, owner).find(text) != std::string::npos)
                 return std::strtol(out.c_str() + view + kHead.size(), nullptr, 10);
         }
         return -1;
+    }
+    // Moss's entry in the team players view, and the player's own lane.
+    static long MossEntryShows(const std::string& out, std::size_t from, const std::string& text) {
+        return PartShows(out, from, ": TeamPlayerViewEntry", "NickName: Label \"Moss\"", text);
+    }
+    static long OwnLaneShows(const std::string& out, std::size_t from, const std::string& text) {
+        return PartShows(out, from, "MyTeamAlert: PanelTeamAlert", "", text);
     }
 
     std::unique_ptr<dwtest::BattlePeer> battle;
     std::unique_ptr<dwtest::BattlePeer> matching;
 };
 
-TEST_F(TeamMatchE2E, ShareDieReviveInTheCampWinAndLeaveForTheLobby) {
+TEST_F(TeamMatchE2E, TakeCallShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     ClientProcess client(MatchArgs());
     // The gauge's last second is the cue for the team's win.
     ASSERT_TRUE(client.WaitFor("부활중...1\"", 90)) << client.out();
@@ -167,8 +179,8 @@ TEST_F(TeamMatchE2E, ShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     ASSERT_EQ(shared.size(), 1u) << out;
     EXPECT_EQ(shared[0]["prm"], (json{{"fieldItemCode", "fi-401101-1"}}));
     const std::vector<json> alerts = Received("alertTeam");
-    ASSERT_FALSE(alerts.empty()) << out;
-    EXPECT_EQ(alerts[0]["prm"], (json{{"alertType", 30}, {"option1", 0}, {"option2", "9.5"}}));
+    ASSERT_EQ(alerts.size(), 2u) << out;
+    EXPECT_EQ(alerts[1]["prm"], (json{{"alertType", 30}, {"option1", 0}, {"option2", "9.5"}}));
     EXPECT_TRUE(battle->Log()["mismatches"].empty()) << battle->Log()["mismatches"].dump();
     // The box the server told after the share holds the bandage, and the
     // mate's call it relayed in answer to the revival reached the client.
@@ -180,8 +192,19 @@ TEST_F(TeamMatchE2E, ShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     // Moss's call shows in his own lane of the team players view, and in no
     // view before it came.
     const std::string kEnemyHere = "Desc: Label \"여기 적이 있어!\"";
-    EXPECT_GE(MateEntryShows(out, call, "Moss", kEnemyHere), 0) << out;
-    EXPECT_EQ(MateEntryShows(out, 0, "Moss", kEnemyHere), MateEntryShows(out, call, "Moss", kEnemyHere));
+    EXPECT_GE(MossEntryShows(out, call, kEnemyHere), 0) << out;
+    EXPECT_EQ(MossEntryShows(out, 0, kEnemyHere), MossEntryShows(out, call, kEnemyHere));
+
+    // The drag to the right of the radial selector's toggle called for help
+    // before the share; the player's own lane showed it once the server
+    // had taken it.
+    EXPECT_EQ(alerts[0]["prm"], (json{{"alertType", 4}, {"option1", 0}, {"option2", ""}}));
+    const std::size_t drag = out.find("drag PanelAllTeamPlayers/Toggle");
+    ASSERT_NE(drag, std::string::npos) << out;
+    EXPECT_LT(drag, out.find("tap ItemFrameBasic/Btn_04"));
+    const std::string kHelp = "Desc: Label \"도와줘\"";
+    EXPECT_GE(OwnLaneShows(out, drag, kHelp), 0) << out;
+    EXPECT_EQ(OwnLaneShows(out, 0, kHelp), OwnLaneShows(out, drag, kHelp));
     // The bag's first slot showed the bandage before the share and the water
     // after the box came.
     EXPECT_EQ(SlotAfter(out, bagTap, "Inven_01"), "[C4C4C4]Bandage[-] 3개");
