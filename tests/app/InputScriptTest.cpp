@@ -77,7 +77,10 @@ TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
     const char* bad[] = {"jump 3",      "tap",       "match ranked", "move seven",      "move -1",
                          "move 3 when", "move 3 when rains hard",     "tap X when shows", "move 99999999999999999999",
                          "wait",        "wait soon", "wait -1",      "wait 3601",       "wait nan",
-                         "wait 1 when log ready"};
+                         "wait 1 when log ready",
+                         // --- the drag (teame2e) ---
+                         "drag", "drag Toggle", "drag Toggle 3", "drag 3 4", "drag Toggle 3 up",
+                         "drag Toggle 100001 0", "drag Toggle 0 nan", "drag Toggle 1 2 when"};
     for (const char* text : bad) {
         try {
             app::ParseScript(std::string("tap Fine\n") + text);
@@ -220,16 +223,6 @@ TEST(InputScriptDrag, ReadsThePathBeforeItsTwoPixelOffsets) {
     EXPECT_EQ(steps[1].offset, pf::Vector2(-5.f, 2.5f));
     EXPECT_EQ(steps[1].when, Step::When::Log);
     EXPECT_EQ(steps[1].condition, "box came");
-
-    for (const char* text : {"drag", "drag Toggle", "drag Toggle 3", "drag 3 4", "drag Toggle 3 up",
-                             "drag Toggle 100001 0", "drag Toggle 0 nan", "drag Toggle 1 2 when"}) {
-        try {
-            app::ParseScript(std::string("tap Fine\n") + text);
-            ADD_FAILURE() << "accepted " << text;
-        } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find("script step 2"), std::string::npos) << e.what();
-        }
-    }
 }
 
 // The finger and the events a drag gives, frame by frame.
