@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Finding.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/UiCamera.h"
 #include "ui/studio/OvikTweenButton.h"
 
@@ -103,8 +106,26 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             if (!condition.empty()) throw bad("wait takes no condition");
             step.action = ScriptStep::Action::Wait;
             step.seconds = seconds;
+        } else if (verb == "drag") {
+            // --- the drag (teame2e): the path may hold spaces, the offset is its last two words ---
+            const auto last = argument.find_last_of(" \t");
+            const auto before = last == std::string_view::npos ? last : Trim(argument.substr(0, last)).find_last_of(" \t");
+            if (before == std::string_view::npos) throw bad("drag needs an object path and two pixel offsets");
+            const auto pixels = [&](std::string_view word) {
+                const std::string number_text(Trim(word));
+                char* endp = nullptr;
+                const double value = std::strtod(number_text.c_str(), &endp);
+                if (number_text.empty() || *endp != '\0' || !(value >= -100000 && value <= 100000))
+                    throw bad("drag needs pixel offsets, -100000 to 100000");
+                return static_cast<float>(value);
+            };
+            step.action = ScriptStep::Action::Drag;
+            step.target = std::string(Trim(argument.substr(0, before)));
+            step.offset = {pixels(argument.substr(before, last - before)), pixels(argument.substr(last))};
+            step.when = ScriptStep::When::Shows;
+            step.condition = step.target;
         } else {
-            throw bad("unknown step \"" + std::string(verb) + "\" (tap, move or wait)");
+            throw bad("unknown step \"" + std::string(verb) + "\" (tap, move, wait or drag)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -136,8 +157,9 @@ void InputScript::OnLogLine(std::string_view text) {
 }
 
 bool InputScript::Holds(const ScriptStep& step) {
-    // A tap needs its object on screen, whatever else it waits for.
-    if (step.action == ScriptStep::Action::Tap && !FindShown(step.target)) return false;
+    // A tap or a drag needs its object on screen, whatever else it waits for.
+    const bool touches = step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Drag;
+    if (touches && !FindShown(step.target)) return false;
     if (step.action == ScriptStep::Action::Wait) {
         const double now = pf::Time::TimeAsDouble();
         if (began_ < 0) began_ = now;
@@ -175,6 +197,8 @@ std::string InputScript::Act(const ScriptStep& step) {
         return calls_.startMoveMap ? calls_.startMoveMap(step.area) : "no area moves in this run";
     case ScriptStep::Action::Wait:
         return {};
+    case ScriptStep::Action::Drag:
+        return Press(step);
     }
     return "unknown step";
 }
@@ -187,6 +211,15 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
             for (auto& line : incoming_) seen_.push_back(std::move(line));
         incoming_.clear();
     }
+    // A finger down holds the script at its drag until it is lifted.
+    if (finger_) {
+        if (!MoveFinger()) return;
+        finger_.reset();
+        ++next_;
+        seen_.clear();
+        began_ = -1;
+        return;
+    }
     // Several steps may run in one frame when their conditions already hold.
     while (!Done() && Holds(steps_[next_])) {
         const ScriptStep& step = steps_[next_];
@@ -198,12 +231,43 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
             return;
         }
         lines.push_back("script: step " + number + " " + step.text);
+        // The drag's step ends when its finger is lifted.
+        if (finger_) return;
         ++next_;
         seen_.clear();
         began_ = -1;
         // A tap takes effect in the next frame; the step after it looks then.
         if (step.action == ScriptStep::Action::Tap) return;
     }
+}
+
+// --- the drag (teame2e) ---
+
+std::string InputScript::Press(const ScriptStep& step) {
+    pf::SceneObject* object = FindShown(step.target);
+    if (!object) return "\"" + step.target + "\" is not on screen";
+    pf::Camera* camera = pf::Camera::Main();
+    if (!camera) return "no main camera to place the finger";
+    const pf::Vector3 at = camera->WorldToScreenPoint(object->transform()->Position());
+    const pf::Vector2 from{at.x, at.y};
+    pf::Input::Driver().TouchBegin(0, from);
+    finger_ = Finger{pf::Ref<pf::SceneObject>(object), from, step.offset, 0};
+    pf::ui::UiCamera::NotifyBool(object, pf::ui::UiEventKind::Press, true);
+    return {};
+}
+
+bool InputScript::MoveFinger() {
+    Finger& finger = *finger_;
+    if (finger.moves < kDragFrames) {
+        ++finger.moves;
+        const float part = static_cast<float>(finger.moves) / kDragFrames;
+        pf::Input::Driver().TouchMove(0, {finger.from.x + finger.offset.x * part, finger.from.y + finger.offset.y * part});
+        return false;
+    }
+    pf::Input::Driver().TouchEnd(0);
+    // Null-safe: the pressed object may be gone by now.
+    pf::ui::UiCamera::NotifyBool(finger.pressed.Get(), pf::ui::UiEventKind::Press, false);
+    return true;
 }
 
 std::string InputScript::Pending() const {

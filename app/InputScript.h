@@ -9,6 +9,8 @@
 //   move AREA [when COND]    move to the area number AREA (StartMoveMap)
 //   wait SECONDS             let SECONDS of game time pass (a button refuses
 //                            a second click within its guard time)
+//   drag PATH DX DY [when COND]  press the object at PATH, move the finger DX,
+//                            DY screen pixels over a few frames, release
 // Conditions:
 //   shows PATH               the object at PATH is active in the hierarchy (a
 //                            panel faded out by its alpha still shows)
@@ -26,10 +28,19 @@
 //   ends the script with a line saying why; the run goes on without it.
 // - Log lines may come from any thread; they are gathered under a lock and
 //   matched on the main thread after the frame.
+// - A drag is a real touch (Input's first finger) that begins where the main
+//   camera shows the object, moves in even parts over kDragFrames frames and
+//   is lifted; the object itself hears the press as the finger goes down
+//   and the release as it is lifted, as a tap's object hears its click. No other step runs
+//   while the finger is down.
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Vector.h"
 
 namespace pf {
 class SceneObject;
@@ -38,15 +49,17 @@ class SceneObject;
 namespace app {
 
 struct ScriptStep {
-    enum class Action { Tap, Move, Wait };
+    enum class Action { Tap, Move, Wait, Drag };
     enum class When { Now, Shows, Scene, Log };
     Action action = Action::Tap;
-    std::string target; // tap: the path
+    std::string target; // tap, drag: the path
     int area = 0;       // move
     double seconds = 0; // wait
     When when = When::Now;
     std::string condition; // shows: a path; scene: a name; log: a text
     std::string text;      // the step as written, for the lines printed
+    // --- the drag (teame2e) ---
+    pf::Vector2 offset; // drag: screen pixels from the press to the release
 };
 
 // Reads the steps; throws std::invalid_argument naming the step ("script step
@@ -89,6 +102,23 @@ private:
     std::mutex mutex_;
     std::vector<std::string> incoming_; // log lines not yet matched
     std::vector<std::string> seen_;     // log lines since the current step began
+    // --- the drag (teame2e) ---
+public:
+    static constexpr int kDragFrames = 6;
+
+private:
+    // The finger of a drag under way.
+    struct Finger {
+        pf::Ref<pf::SceneObject> pressed;
+        pf::Vector2 from;
+        pf::Vector2 offset;
+        int moves = 0; // moves queued so far
+    };
+    // Presses the step's object and puts the finger down; empty when it did.
+    std::string Press(const ScriptStep& step);
+    // Moves the finger one part on, or lifts it after the last; true once lifted.
+    bool MoveFinger();
+    std::optional<Finger> finger_;
 };
 
 } // namespace app

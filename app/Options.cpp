@@ -167,6 +167,8 @@ std::string UsageText(const char* program) {
         "  --script FILE     run the steps of FILE in order, each once its condition holds:\n"
         "                      tap PATH [when COND]      tap the object PATH once it shows (and COND holds)\n"
         "                      move AREA [when COND]     move to area number AREA\n"
+        "                      drag PATH DX DY [when COND]  press PATH, move the finger DX, DY\n"
+        "                                                pixels over a few frames, release\n"
         "                    COND: shows PATH | scene NAME | log TEXT (a game log line since the\n"
         "                    step began). PATH: an object's name or its last path names joined\n"
         "                    by \"/\" (CombatCommand/Button_01). One step a line, \"#\" comments\n"

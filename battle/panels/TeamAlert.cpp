@@ -356,11 +356,16 @@ void TeamAlertSelector::Highlight() {
 pf::Routine TeamAlertSelector::Select() {
     while (teamMassgae && teamMassgae->ActiveSelf()) {
         pf::Camera* camera = pf::Camera::Main();
-        if (camera && toggle && pf::Input::TouchCount() > 0) {
+        const float height = camera ? camera->PixelRect().height : 0.f;
+        if (camera && toggle && height > 0.f && pf::Input::TouchCount() > 0) {
+            // Measured on the screen, in the units of the widget kit's
+            // orthographic UI camera (the screen two units tall): a camera
+            // seeing the UI in perspective maps every screen point in its own
+            // plane to its eye, which would keep the pick in the dead zone.
             const pf::Vector2 screen = pf::Input::GetTouch(0).position;
-            const pf::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.f});
-            const pf::Vector3 at = toggle->Position();
-            selection_ = Pick(world.x - at.x, world.y - at.y);
+            const pf::Vector3 at = camera->WorldToScreenPoint(toggle->Position());
+            const float unit = 2.f / height;
+            selection_ = Pick((screen.x - at.x) * unit, (screen.y - at.y) * unit);
             Highlight();
         }
         co_await pf::NextFrame{};

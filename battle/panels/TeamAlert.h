@@ -154,7 +154,8 @@ public:
 
 // The radial selector of the team players view: pressing the toggle shows
 // the selector, dragging picks a direction each frame (the first touch
-// point from the toggle, in world units through the main camera), and the
+// point from where the main camera shows the toggle, on the screen in the
+// widget kit's UI units: the screen two units tall), and the
 // frame after the release sends the picked direction. The view forwards
 // its toggle's press and release here; this component stays on a shown
 // object (not on the selector, which hides at the release).

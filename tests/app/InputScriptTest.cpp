@@ -10,12 +10,16 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiEvents.h"
 #include "tests/support/EmptyScene.h"
@@ -73,7 +77,10 @@ TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
     const char* bad[] = {"jump 3",      "tap",       "match ranked", "move seven",      "move -1",
                          "move 3 when", "move 3 when rains hard",     "tap X when shows", "move 99999999999999999999",
                          "wait",        "wait soon", "wait -1",      "wait 3601",       "wait nan",
-                         "wait 1 when log ready"};
+                         "wait 1 when log ready",
+                         // --- the drag (teame2e) ---
+                         "drag", "drag Toggle", "drag Toggle 3", "drag 3 4", "drag Toggle 3 up",
+                         "drag Toggle 100001 0", "drag Toggle 0 nan", "drag Toggle 1 2 when"};
     for (const char* text : bad) {
         try {
             app::ParseScript(std::string("tap Fine\n") + text);
@@ -194,6 +201,76 @@ TEST_F(InputScriptRun, ACallThatCannotBeMadeEndsTheScriptSayingWhy) {
     EXPECT_EQ(moves, 13);
     app::InputScript none(app::ParseScript("move 7"), app::ScriptCalls{});
     EXPECT_EQ(Frame(none), (Lines{"script: step 1 move 7 failed: no area moves in this run; script ended"}));
+}
+
+} // namespace
+
+// --- the drag (teame2e) ---
+
+namespace {
+
+TEST(InputScriptDrag, ReadsThePathBeforeItsTwoPixelOffsets) {
+    const auto steps = app::ParseScript(
+        "drag PanelAllTeamPlayers/Toggle 120 0\n"
+        "drag TeamInventory/Mate (0)/BG -5 2.5 when log box came\n");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].action, Step::Action::Drag);
+    EXPECT_EQ(steps[0].target, "PanelAllTeamPlayers/Toggle");
+    EXPECT_EQ(steps[0].offset, pf::Vector2(120.f, 0.f));
+    EXPECT_EQ(steps[0].when, Step::When::Shows) << "a drag waits for its own object";
+    EXPECT_EQ(steps[0].condition, "PanelAllTeamPlayers/Toggle");
+    EXPECT_EQ(steps[1].target, "TeamInventory/Mate (0)/BG") << "a path may hold spaces";
+    EXPECT_EQ(steps[1].offset, pf::Vector2(-5.f, 2.5f));
+    EXPECT_EQ(steps[1].when, Step::When::Log);
+    EXPECT_EQ(steps[1].condition, "box came");
+}
+
+// The finger and the events a drag gives, frame by frame.
+TEST_F(InputScriptRun, ADragPressesMovesTheFingerInEvenPartsThenReleases) {
+    pf::SceneObject* wheel = pf::SceneObject::Create("Wheel");
+    pf::SceneObject* toggle = pf::SceneObject::Create("Toggle");
+    toggle->SetParentObject(wheel);
+    toggle->transform()->SetPosition({0.5f, -0.25f, 0.f});
+    std::vector<std::pair<pf::SceneObject*, bool>> presses;
+    pf::ui::UiCamera::onGenericEvent = [&presses](pf::SceneObject* go, pf::ui::UiEventKind kind, pf::Vector2 state) {
+        if (kind == pf::ui::UiEventKind::Press) presses.emplace_back(go, state.x != 0.f);
+    };
+
+    // Without a main camera there is no screen point to put the finger on.
+    app::InputScript blind(app::ParseScript("drag Wheel/Toggle 60 -30"), app::ScriptCalls{});
+    EXPECT_EQ(Frame(blind), (Lines{"script: step 1 drag Wheel/Toggle 60 -30 failed: no main camera to place the "
+                                   "finger; script ended"}));
+    EXPECT_TRUE(presses.empty());
+
+    pf::SceneObject* eye = pf::SceneObject::Create("Camera");
+    pf::Camera* camera = eye->AddComponent<pf::Camera>();
+    camera->SetOrthographic(true);
+    eye->SetTag("MainCamera");
+    const pf::Vector3 at = camera->WorldToScreenPoint(toggle->transform()->Position());
+    const pf::Vector2 from{at.x, at.y};
+
+    app::InputScript script(app::ParseScript("drag Wheel/Toggle 60 -30; move 9", ';'), app::ScriptCalls{Move});
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 drag Wheel/Toggle 60 -30"}));
+    EXPECT_EQ(presses, (std::vector<std::pair<pf::SceneObject*, bool>>{{toggle, true}}));
+    // The finger goes down where the camera shows the object, then moves a
+    // sixth of the way in each frame; the next step waits meanwhile.
+    for (int part = 0; part <= app::InputScript::kDragFrames; ++part) {
+        EXPECT_TRUE(Frame(script).empty()) << "part " << part;
+        ASSERT_EQ(pf::Input::TouchCount(), 1) << "part " << part;
+        const pf::Touch touch = pf::Input::GetTouch(0);
+        const float k = static_cast<float>(part) / app::InputScript::kDragFrames;
+        EXPECT_NEAR(touch.position.x, from.x + 60.f * k, 1e-3f) << "part " << part;
+        EXPECT_NEAR(touch.position.y, from.y - 30.f * k, 1e-3f) << "part " << part;
+        EXPECT_EQ(touch.phase, part == 0 ? pf::TouchPhase::Began : pf::TouchPhase::Moved) << "part " << part;
+    }
+    // Released after the frame that saw it at the end, lifted in the next.
+    EXPECT_EQ(presses, (std::vector<std::pair<pf::SceneObject*, bool>>{{toggle, true}, {toggle, false}}));
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(Frame(script), (Lines{"script: step 2 move 9"}));
+    ASSERT_EQ(pf::Input::TouchCount(), 1);
+    EXPECT_EQ(pf::Input::GetTouch(0).phase, pf::TouchPhase::Ended);
+    EXPECT_EQ(moves, 9);
+    EXPECT_TRUE(script.Done());
 }
 
 } // namespace

@@ -360,4 +360,41 @@ TEST_F(TeamAlertLaneTest, AMissingSelectorEntryIsLoggedAndSendsNothing) {
               errors.end());
 }
 
+// --- the selector under a perspective camera (teame2e) ---
+
+// The battle scene's main camera sees the UI in perspective, from the UI's
+// own plane: the drag is read on the screen, the dead zone being 0.11 of
+// half the screen's height.
+class TeamAlertSelectorPerspectiveTest : public TeamAlertSelectorDragTest {
+protected:
+    void SetUp() override {
+        TeamAlertSelectorDragTest::SetUp();
+        camera->SetOrthographic(false);
+        camera->transform()->SetPosition({0.f, 0.f, 0.f});
+    }
+};
+
+TEST_F(TeamAlertSelectorPerspectiveTest, ADragInPixelsPicksPastTheDeadZoneOnly) {
+    const pf::Vector3 centre = camera->WorldToScreenPoint(selector->toggle->Position());
+    const float limit = TeamAlertSelector::kDeadZone * camera->PixelRect().height / 2.f;
+    ASSERT_GT(limit, 1.f);
+    pf::Input::Driver().TouchBegin(0, {centre.x, centre.y});
+    selector->OnClickDownToggle();
+    struct Case {
+        float dx, dy;
+        TeamAlertType pick;
+    };
+    for (const Case& c : {Case{limit * 0.98f, 0.f, TeamAlertType::None}, Case{limit * 1.02f, 0.f, TeamAlertType::Help},
+                          Case{0.f, limit * 1.02f, TeamAlertType::Monster}, Case{-limit * 1.02f, 0.f, TeamAlertType::Enemy},
+                          Case{0.f, -limit * 0.98f, TeamAlertType::None}, Case{0.f, -limit * 1.02f, TeamAlertType::RunAway}}) {
+        SCOPED_TRACE(testing::Message() << c.dx << " " << c.dy);
+        pf::Input::Driver().TouchMove(0, {centre.x + c.dx, centre.y + c.dy});
+        Frames(2);
+        EXPECT_EQ(selector->Selection(), c.pick);
+    }
+    selector->OnClickUpToggle();
+    pf::Input::Driver().TouchEnd(0);
+    Frames(2);
+}
+
 } // namespace

@@ -1,9 +1,11 @@
 // A team match end to end, the client binary against the development
 // server's peers (content/battle/scenarios/team-e2e-match.json): from the
-// lobby into the team queue, the team pick and the battle; the bandage
-// shared into the team box from the item popup, the player's death, the
-// revival in area 23 with its gauge counting down 9.5 s, the team's win,
-// the victory and the result screen, and back to the lobby. Only injected
+// lobby into the team queue, the team pick and the battle; a mate's water
+// taken from his box in the team players view, a call for help dragged on
+// its radial selector, the bandage shared into the team box from the item
+// popup, the player's death, the revival in area 23 with its gauge counting
+// down 9.5 s, the mate's relayed call in his lane, the team's win, the
+// victory and the result screen, and back to the lobby. Only injected
 // touches drive the client; it is read through its output (script lines,
 // game log, headless views) and through what the peers recorded.
 //
@@ -39,9 +41,19 @@ const std::string kIntoTheMatch =
     "tap Btn_Main_01 when shows Btn_NormalMode/Sprite_Selected_Bg;"
     "tap ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item(Clone)0 when log updateTeamReady;"
     "tap Button_Ready when log changedTeamCharacter;";
-// In the battle: the bag's bandage opens the item popup, whose fourth button
-// shares it into the team box; the result screen's end button leaves.
-const std::string kInTheMatch = "tap InvenScroll/Inven_01 when log [IntroEffect.Clear];"
+// In the battle: once the team box has come, the team players view opens and
+// Moss's water is taken from his box through the popup's first button; a
+// drag from the selector's toggle to the right calls for help; then the
+// bag's bandage opens the item popup, whose fourth button shares it into
+// the team box; the result screen's end button leaves.
+const std::string kInTheMatch = "tap InfoCommand/Btn_Team when log [RecvNotification] updateTeamInventory;"
+                                "wait 0.5;"
+                                "tap TeamInventory/Mate (0)/BG;"
+                                "tap ItemFrameBasic/Btn_01;"
+                                "wait 0.5;"
+                                "drag PanelAllTeamPlayers/Toggle 300 0;"
+                                "wait 0.5;"
+                                "tap InvenScroll/Inven_01;"
                                 "wait 0.5;"
                                 "tap ItemFrameBasic/Btn_04;"
                                 "tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end";
@@ -85,23 +97,59 @@ protected:
         return std::strtol(out.c_str() + head + kHead.size(), nullptr, 10);
     }
 
-    // The name the bag's first slot shows in the first headless view after
-    // `from`; "?" without a view.
-    static std::string FirstSlotAfter(const std::string& out, std::size_t from) {
+    // The name the bag's `slot` ("Inven_01") shows in the first headless
+    // view after `from`; "?" without a view.
+    static std::string SlotAfter(const std::string& out, std::size_t from, const std::string& slotName) {
         static const std::string kName = "Label_Name: Label \"";
         const std::size_t view = out.find("--- view: frame ", from);
-        const std::size_t slot = view == std::string::npos ? view : out.find("Inven_01:", view);
+        const std::size_t slot = view == std::string::npos ? view : out.find(slotName + ":", view);
         const std::size_t name = slot == std::string::npos ? slot : out.find(kName, slot);
         if (name == std::string::npos) return "?";
         const std::size_t first = name + kName.size();
         return out.substr(first, out.find('"', first) - first);
     }
 
+    // In the headless view that begins at `view`, the lines of the first
+    // object whose line ends with `object` and whose lines hold `owner`:
+    // from its line to the next line indented no deeper; empty without one.
+    static std::string PartIn(const std::string& out, std::size_t view, const std::string& object,
+                              const std::string& owner) {
+        const std::string line_end = object + "\n";
+        const std::size_t end = out.find("--- view: frame ", view + 1);
+        for (std::size_t at = out.find(line_end, view); at < end; at = out.find(line_end, at + 1)) {
+            const std::size_t line = out.rfind('\n', at) + 1;
+            const std::size_t indent = out.find_first_not_of(' ', line) - line;
+            std::size_t next = out.find('\n', at) + 1;
+            while (next < end && out.find_first_not_of(' ', next) - next > indent) next = out.find('\n', next) + 1;
+            const std::string part = out.substr(line, next - line);
+            if (part.find(owner) != std::string::npos) return part;
+        }
+        return {};
+    }
+    // The frame of the first headless view after `from` where that part
+    // holds `text`; -1 without one.
+    static long PartShows(const std::string& out, std::size_t from, const std::string& object,
+                          const std::string& owner, const std::string& text) {
+        static const std::string kHead = "--- view: frame ";
+        for (std::size_t view = out.find(kHead, from); view != std::string::npos; view = out.find(kHead, view + 1)) {
+            if (PartIn(out, view, object, owner).find(text) != std::string::npos)
+                return std::strtol(out.c_str() + view + kHead.size(), nullptr, 10);
+        }
+        return -1;
+    }
+    // Moss's entry in the team players view, and the player's own lane.
+    static long MossEntryShows(const std::string& out, std::size_t from, const std::string& text) {
+        return PartShows(out, from, ": TeamPlayerViewEntry", "NickName: Label \"Moss\"", text);
+    }
+    static long OwnLaneShows(const std::string& out, std::size_t from, const std::string& text) {
+        return PartShows(out, from, "MyTeamAlert: PanelTeamAlert", "", text);
+    }
+
     std::unique_ptr<dwtest::BattlePeer> battle;
     std::unique_ptr<dwtest::BattlePeer> matching;
 };
 
-TEST_F(TeamMatchE2E, ShareDieReviveInTheCampWinAndLeaveForTheLobby) {
+TEST_F(TeamMatchE2E, TakeCallShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     ClientProcess client(MatchArgs());
     // The gauge's last second is the cue for the team's win.
     ASSERT_TRUE(client.WaitFor("부활중...1\"", 90)) << client.out();
@@ -117,28 +165,54 @@ TEST_F(TeamMatchE2E, ShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     ASSERT_TRUE(back()) << client.out();
     const std::string& out = client.out();
 
+    // The take went out for Moss's water and the bag's reply holds it next
+    // to the bandage.
+    const std::vector<json> taken = Received("downloadTeamItem");
+    ASSERT_EQ(taken.size(), 1u) << out;
+    EXPECT_EQ(taken[0]["prm"], (json{{"fieldItemCode", "fi-moss-water"}}));
+    const std::size_t bagTap = out.find("tap InvenScroll/Inven_01");
+    EXPECT_EQ(SlotAfter(out, bagTap, "Inven_02"), "[C4C4C4]Water[-] 1개");
+
     // The share went out for the bag's bandage, and the revival told the
     // team its time.
     const std::vector<json> shared = Received("uploadTeamItem");
     ASSERT_EQ(shared.size(), 1u) << out;
     EXPECT_EQ(shared[0]["prm"], (json{{"fieldItemCode", "fi-401101-1"}}));
     const std::vector<json> alerts = Received("alertTeam");
-    ASSERT_FALSE(alerts.empty()) << out;
-    EXPECT_EQ(alerts[0]["prm"], (json{{"alertType", 30}, {"option1", 0}, {"option2", "9.5"}}));
+    ASSERT_EQ(alerts.size(), 2u) << out;
+    EXPECT_EQ(alerts[1]["prm"], (json{{"alertType", 30}, {"option1", 0}, {"option2", "9.5"}}));
     EXPECT_TRUE(battle->Log()["mismatches"].empty()) << battle->Log()["mismatches"].dump();
     // The box the server told after the share holds the bandage, and the
     // mate's call it relayed in answer to the revival reached the client.
     const std::size_t box = out.find("[RecvNotification] updateTeamInventory", out.find("tap ItemFrameBasic/Btn_04"));
     ASSERT_NE(box, std::string::npos) << out;
     EXPECT_NE(out.substr(box, out.find('\n', box) - box).find("\"fin\":\"fi-401101-1\""), std::string::npos) << out;
-    EXPECT_NE(out.find("[RecvNotification] alertTeam:"), std::string::npos) << out;
-    // The bag's slot showed the bandage before the share and is empty after the box came.
-    EXPECT_EQ(FirstSlotAfter(out, out.find("script: step 6 tap InvenScroll/Inven_01")), "[C4C4C4]Bandage[-] 3개");
-    EXPECT_EQ(FirstSlotAfter(out, box), "");
+    const std::size_t call = out.find("[RecvNotification] alertTeam:");
+    ASSERT_NE(call, std::string::npos) << out;
+    // Moss's call shows in his own lane of the team players view, and in no
+    // view before it came.
+    const std::string kEnemyHere = "Desc: Label \"여기 적이 있어!\"";
+    EXPECT_GE(MossEntryShows(out, call, kEnemyHere), 0) << out;
+    EXPECT_EQ(MossEntryShows(out, 0, kEnemyHere), MossEntryShows(out, call, kEnemyHere));
+
+    // The drag to the right of the radial selector's toggle called for help
+    // before the share; the player's own lane showed it once the server
+    // had taken it.
+    EXPECT_EQ(alerts[0]["prm"], (json{{"alertType", 4}, {"option1", 0}, {"option2", ""}}));
+    const std::size_t drag = out.find("drag PanelAllTeamPlayers/Toggle");
+    ASSERT_NE(drag, std::string::npos) << out;
+    EXPECT_LT(drag, out.find("tap ItemFrameBasic/Btn_04"));
+    const std::string kHelp = "Desc: Label \"도와줘\"";
+    EXPECT_GE(OwnLaneShows(out, drag, kHelp), 0) << out;
+    EXPECT_EQ(OwnLaneShows(out, 0, kHelp), OwnLaneShows(out, drag, kHelp));
+    // The bag's first slot showed the bandage before the share and the water
+    // after the box came.
+    EXPECT_EQ(SlotAfter(out, bagTap, "Inven_01"), "[C4C4C4]Bandage[-] 3개");
+    EXPECT_EQ(SlotAfter(out, box, "Inven_01"), "[C4C4C4]Water[-] 1개");
 
     // Death, the camp, the gauge from 10 down to 1, the win, the victory,
     // the result, the lobby.
-    std::vector<std::string> road = {"script: step 8 tap ItemFrameBasic/Btn_04", "사망하여 지하통로로 옮겨졌습니다.",
+    std::vector<std::string> road = {"tap ItemFrameBasic/Btn_04", "사망하여 지하통로로 옮겨졌습니다.",
                                       "[MoveMapEffect] move to area 23"};
     for (int n = 10; n >= 1; --n) road.push_back("부활중..." + std::to_string(n) + "\"");
     road.insert(road.end(),
