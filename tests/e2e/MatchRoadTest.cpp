@@ -812,8 +812,9 @@ protected:
 };
 
 // The player's requests of a whole solo match, each once with its "prm" as
-// the server received it, then the headless views of the choice, the corpse,
-// the area warning and the road back to the lobby.
+// the server received it (the search twice: the second brings the win), then
+// the headless views of the choice, the corpse, the area warning and the
+// road back to the lobby.
 TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/" + kSoloSample + ".json");
     if (!StartWith(json::parse(in))) GTEST_SKIP() << why;
@@ -846,6 +847,7 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
         {{"mtd", "search"}, {"prm", json::object()}},
         {{"mtd", "attackFieldCharacter"}, {"prm", {{"attackType", 1}, {"skillId", 0}, {"enemyUserNick", "Moss"}}}},
         {{"mtd", "takeEnemyItem"}, {"prm", {{"fieldItemCode", "fi-moss-2"}}}},
+        {{"mtd", "search"}, {"prm", json::object()}},
         {{"mtd", "leftRoom"}, {"prm", {{"waiting", 0}}}},
     };
     ASSERT_FALSE(actions.empty());
@@ -859,7 +861,7 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
     const auto killed = At(client, "[BattleManager] fight ended after 1 exchange(s)");
     const auto taken = At(client, "{\"mtd\":\"takeEnemyItem\"");
     const auto won = At(client, "[Notification.Win] Wren");
-    const auto left = At(client, "script: step 25 tap Ingame_Result/Panel/btn_end");
+    const auto left = At(client, "script: step 27 tap Ingame_Result/Panel/btn_end");
     for (const auto at : {skillTap, chosen, killed, taken, won, left}) ASSERT_NE(at, std::string::npos) << out;
 
     // The field skill's panel offers the one weapon the kitchen knife evolves
@@ -881,7 +883,7 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
 
     // The warning after the take: the banner's text over area 2, and the
     // popup counting the last seconds down to 0 in whole steps, then hidden
-    // before the win.
+    // before the second search brings the win.
     bool bannerShown = false;
     for (const View& view : views) {
         const std::string banner = LinesFrom(view.text, "RestrictionAlert: RestrictionAlertControl", 3);
