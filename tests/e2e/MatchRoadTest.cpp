@@ -800,6 +800,17 @@ protected:
         args[std::find(args.begin(), args.end(), "--frames") - args.begin() + 1] = std::to_string(kFrames + 1500);
         return args;
     }
+    // Where the script printed its step `text` (the step as written), whatever
+    // its number; npos without it.
+    static std::size_t StepAt(const ClientProcess& client, const std::string& text) {
+        const std::string& out = client.out();
+        for (std::size_t at = out.find("script: step "); at != std::string::npos;
+             at = out.find("script: step ", at + 1)) {
+            const std::size_t begin = out.find(' ', at + 13);
+            if (begin != std::string::npos && out.compare(begin + 1, text.size() + 1, text + "\n") == 0) return at;
+        }
+        return std::string::npos;
+    }
     // The first view after `from` (and before `to`) showing `text`, from the
     // line holding it, `lines` lines; empty without one.
     static std::string ViewShowing(const std::vector<View>& views, std::size_t from, std::size_t to,
@@ -856,12 +867,12 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
 
     const std::string& out = client.out();
     const std::vector<View> views = Views(client);
-    const auto skillTap = At(client, "script: step 16 tap FieldCommand/Skill");
-    const auto chosen = At(client, "script: step 18 tap CallOfCadmusSubPanel");
+    const auto skillTap = StepAt(client, "tap FieldCommand/Skill");
+    const auto chosen = StepAt(client, "tap CallOfCadmusSubPanel/Table/Item_01/Button_Select");
     const auto killed = At(client, "[BattleManager] fight ended after 1 exchange(s)");
     const auto taken = At(client, "{\"mtd\":\"takeEnemyItem\"");
     const auto won = At(client, "[Notification.Win] Wren");
-    const auto left = At(client, "script: step 27 tap Ingame_Result/Panel/btn_end");
+    const auto left = StepAt(client, "tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end");
     for (const auto at : {skillTap, chosen, killed, taken, won, left}) ASSERT_NE(at, std::string::npos) << out;
 
     // The field skill's panel offers the one weapon the kitchen knife evolves
