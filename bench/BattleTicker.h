@@ -3,6 +3,7 @@
 // its log quiet, one battle scene loaded, and the scene's IngameProgress.
 #include "battle/session/IngameProgress.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Finding.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -29,5 +30,16 @@ private:
     pf::Engine engine_;
     IngameProgress* progress_ = nullptr;
 };
+
+// --- the battle frames (e2e) ---
+// The objects of every loaded scene, inactive ones too: what a frame walks.
+inline int LoadedObjects() {
+    int n = 0;
+    pf::VisitLoadedObjects(true, [&n](pf::SceneObject*) {
+        ++n;
+        return true;
+    });
+    return n;
+}
 
 } // namespace dwbench

@@ -9,9 +9,9 @@
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/state/Ingame.h"
+#include "bench/BattleTicker.h"
 #include "core/log/ZuFirebase.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Finding.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -34,14 +34,7 @@ void StartInEmptyScene() {
     pf::SceneManager::LoadScene(0);
 }
 
-int LoadedObjects() {
-    int n = 0;
-    pf::VisitLoadedObjects(true, [&n](pf::SceneObject*) {
-        ++n;
-        return true;
-    });
-    return n;
-}
+using dwbench::LoadedObjects;
 
 // The HUD and the casting overlay of a running match, with the bars moving.
 class LiveHud {

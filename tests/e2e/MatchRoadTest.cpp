@@ -785,3 +785,150 @@ TEST_F(MatchRoad, ADeathShowsTheDefeatThenTheResultAndTheEndButtonLeavesForTheLo
 }
 
 } // namespace
+
+// --- the solo match by touches (e2e) ---
+namespace {
+
+const std::string kSoloSample = "solo-e2e";
+
+class SoloMatchE2E : public MatchRoad {
+protected:
+    // The whole match from the solo steps file, lobby to lobby, with views
+    // every 10 frames; frames enough for the result screen and the way back.
+    std::vector<std::string> SoloArgs() const {
+        std::vector<std::string> args = MatchArgs({"--view", "every:10", "--script", StepsOf(kSoloSample)});
+        args[std::find(args.begin(), args.end(), "--frames") - args.begin() + 1] = std::to_string(kFrames + 1500);
+        return args;
+    }
+    // Where the script printed its step `text` (the step as written), whatever
+    // its number; npos without it.
+    static std::size_t StepAt(const ClientProcess& client, const std::string& text) {
+        const std::string& out = client.out();
+        for (std::size_t at = out.find("script: step "); at != std::string::npos;
+             at = out.find("script: step ", at + 1)) {
+            const std::size_t begin = out.find(' ', at + 13);
+            if (begin != std::string::npos && out.compare(begin + 1, text.size() + 1, text + "\n") == 0) return at;
+        }
+        return std::string::npos;
+    }
+    // The first view after `from` (and before `to`) showing `text`, from the
+    // line holding it, `lines` lines; empty without one.
+    static std::string ViewShowing(const std::vector<View>& views, std::size_t from, std::size_t to,
+                                   const std::string& text, int lines) {
+        for (const View& view : views)
+            if (view.at > from && view.at < to && view.text.find(text) != std::string::npos)
+                return LinesFrom(view.text, text, lines);
+        return {};
+    }
+};
+
+// The player's requests of a whole solo match, each once with its "prm" as
+// the server received it (the search twice: the second brings the win), then
+// the headless views of the choice, the corpse, the area warning and the
+// road back to the lobby.
+TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/" + kSoloSample + ".json");
+    if (!StartWith(json::parse(in))) GTEST_SKIP() << why;
+    ClientProcess client(SoloArgs());
+    ASSERT_TRUE(Queue(client));
+    EXPECT_EQ(client.Finish(90), 0) << client.out();
+    EXPECT_EQ(RestCount("/battle/result"), 1) << "one result report";
+
+    // The actions, in order, on one connection; the end screens' status
+    // requests and the leave come after them.
+    const json log = peer->Log();
+    EXPECT_TRUE(log["mismatches"].empty()) << log["mismatches"].dump();
+    EXPECT_EQ(peer->Connections(), 1);
+    std::vector<json> actions;
+    for (const auto& r : log["received"]) {
+        if (!r["message"].is_object()) continue;
+        const std::string mtd = r["message"].value("mtd", "");
+        if (mtd == "ping" || mtd == "playerStatus") continue;
+        actions.push_back({{"mtd", mtd}, {"prm", r["message"].value("prm", json::object())}});
+    }
+    const json evolution = {{"motherItemCode", 101101}, {"childItemCode", 103202}};
+    const std::vector<json> expected = {
+        {{"mtd", "ready2Move"}, {"prm", json::object()}},
+        {{"mtd", "everythingLocation"}, {"prm", {{"varietyLocation", 4}}}},
+        {{"mtd", "shiftField"}, {"prm", {{"typeCode", 2}}}},
+        {{"mtd", "makeNewItem"},
+         {"prm", {{"materialItemCodeA", 101201}, {"materialItemCodeB", 62001}, {"targetItemCode", 103201}}}},
+        {{"mtd", "checkEvolutionCondition"}, {"prm", evolution}},
+        {{"mtd", "evolutionFieldItem"}, {"prm", evolution}},
+        {{"mtd", "search"}, {"prm", json::object()}},
+        {{"mtd", "attackFieldCharacter"}, {"prm", {{"attackType", 1}, {"skillId", 0}, {"enemyUserNick", "Moss"}}}},
+        {{"mtd", "takeEnemyItem"}, {"prm", {{"fieldItemCode", "fi-moss-2"}}}},
+        {{"mtd", "search"}, {"prm", json::object()}},
+        {{"mtd", "leftRoom"}, {"prm", {{"waiting", 0}}}},
+    };
+    ASSERT_FALSE(actions.empty());
+    EXPECT_EQ(actions.front()["mtd"], "joinMatchedRoom");
+    EXPECT_EQ(json(std::vector<json>(actions.begin() + 1, actions.end())), json(expected));
+
+    const std::string& out = client.out();
+    const std::vector<View> views = Views(client);
+    const auto skillTap = StepAt(client, "tap FieldCommand/Skill");
+    const auto chosen = StepAt(client, "tap CallOfCadmusSubPanel/Table/Item_01/Button_Select");
+    const auto killed = At(client, "[BattleManager] fight ended after 1 exchange(s)");
+    const auto taken = At(client, "{\"mtd\":\"takeEnemyItem\"");
+    const auto won = At(client, "[Notification.Win] Wren");
+    const auto left = StepAt(client, "tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end");
+    for (const auto at : {skillTap, chosen, killed, taken, won, left}) ASSERT_NE(at, std::string::npos) << out;
+
+    // The field skill's panel offers the one weapon the kitchen knife evolves
+    // into, under the frame's title, selectable once the server agreed.
+    const std::string choice = ViewShowing(views, skillTap, chosen, "CallOfCadmusSubPanel:", 12);
+    ASSERT_FALSE(choice.empty()) << out.substr(skillTap, chosen - skillTap);
+    EXPECT_NE(choice.find("Table: Table children 2"), std::string::npos) << choice;
+    EXPECT_EQ(choice.find("Item_02:"), std::string::npos) << "one target, one row shown\n" << choice;
+    EXPECT_EQ(LineAfter(choice, "Label_Name: Label \""), "Dawn Blade\"") << choice;
+    EXPECT_NE(LineAfter(choice, "Button_Select: ").find("BoxCollider2D |"), std::string::npos) << choice;
+    EXPECT_NE(LineAfter(choice, "TitleLabel: Label \"").find("2030"), std::string::npos) << choice;
+
+    // The kill opens Moss's corpse with his two items.
+    const std::string corpse = ViewShowing(views, killed, taken, "Ingame_Corpse:", 22);
+    ASSERT_FALSE(corpse.empty()) << out.substr(killed, taken - killed);
+    EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \""), "Wren가 죽인 Moss의 시체\"") << corpse;
+    EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_01")), "Bread x2\"") << corpse;
+    EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_02")), "Water x1\"") << corpse;
+
+    // The warning after the take: the banner's text over area 2, and the
+    // popup counting the last seconds down to 0 in whole steps, then hidden
+    // before the second search brings the win.
+    bool bannerShown = false;
+    for (const View& view : views) {
+        const std::string banner = LinesFrom(view.text, "RestrictionAlert: RestrictionAlertControl", 3);
+        if (view.at > taken && view.at < won)
+            bannerShown |= LineAfter(banner, "Label_Desc: Label \"") == "곧 금지구역이 됩니다.\"";
+    }
+    EXPECT_TRUE(bannerShown) << out.substr(taken, won - taken);
+    std::vector<int> seconds;
+    bool hiddenAfterZero = false;
+    for (const View& view : views) {
+        if (view.at < taken || view.at > won) continue;
+        const std::string popup = LinesFrom(view.text, "RestrictionPopup:", 2);
+        const std::string shown = LineAfter(popup, "Label: Label \"금지구역 ");
+        if (popup.find("alpha 0 |") != std::string::npos) {
+            hiddenAfterZero |= !seconds.empty() && seconds.back() == 0;
+            continue;
+        }
+        if (shown.empty()) continue;
+        const int n = std::stoi(shown);
+        if (seconds.empty() || seconds.back() != n) seconds.push_back(n);
+    }
+    ASSERT_FALSE(seconds.empty()) << out.substr(taken, won - taken);
+    EXPECT_LE(seconds.front(), 5) << ::testing::PrintToString(seconds);
+    EXPECT_GE(seconds.front(), 4) << ::testing::PrintToString(seconds);
+    for (std::size_t i = 1; i < seconds.size(); ++i)
+        EXPECT_EQ(seconds[i], seconds[i - 1] - 1) << ::testing::PrintToString(seconds);
+    EXPECT_EQ(seconds.back(), 0) << ::testing::PrintToString(seconds);
+    EXPECT_TRUE(hiddenAfterZero) << "the popup hides once it has shown 0";
+
+    // The win goes through the victory and the result screen to the lobby.
+    EXPECT_NE(out.find("GameWinEffect: Panel", won), std::string::npos) << out.substr(won);
+    EXPECT_FALSE(LastResultView(client).empty()) << out.substr(won);
+    ASSERT_GT(views.back().at, left);
+    EXPECT_NE(views.back().text.find("scene LobbyScene #1 (active)"), std::string::npos) << views.back().text;
+}
+
+} // namespace
