@@ -824,8 +824,8 @@ protected:
 
 // The player's requests of a whole solo match, each once with its "prm" as
 // the server received it (the search twice: the second brings the win), then
-// the headless views of the choice, the corpse, the area warning and the
-// road back to the lobby.
+// the headless views of the start item changed in the camp, the choice, the
+// corpse, the area warning and the road back to the lobby.
 TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/" + kSoloSample + ".json");
     if (!StartWith(json::parse(in))) GTEST_SKIP() << why;
@@ -849,6 +849,7 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
     const json evolution = {{"motherItemCode", 101101}, {"childItemCode", 103202}};
     const std::vector<json> expected = {
         {{"mtd", "ready2Move"}, {"prm", json::object()}},
+        {{"mtd", "changeStartItem"}, {"prm", {{"itemId", 22001}}}},
         {{"mtd", "everythingLocation"}, {"prm", {{"varietyLocation", 4}}}},
         {{"mtd", "shiftField"}, {"prm", {{"typeCode", 2}}}},
         {{"mtd", "makeNewItem"},
@@ -867,6 +868,38 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
 
     const std::string& out = client.out();
     const std::vector<View> views = Views(client);
+    const auto armourTab = StepAt(client, "tap UIB_StartItemPanel/Tab_Armor");
+    const auto shirtTap = StepAt(client, "tap Grid/UIB_StartItemPanel_StartItem");
+    const auto closed =
+        StepAt(client, "tap UIB_StartItemPanel/CloseBtn when shows UIB_ToastMessage_StartItem/Label_Message");
+    const auto moveTap = StepAt(client, "tap FieldCommand/Button_01");
+    for (const auto at : {armourTab, shirtTap, closed, moveTap}) ASSERT_NE(at, std::string::npos) << out;
+
+    // The armour tab lists the chest row, the shirt unmarked until the
+    // server agreed; then the toast shows and the mark moves to the shirt.
+    // The close takes the panel away before the first move.
+    const std::string armour = ViewShowing(views, armourTab, shirtTap, "UIB_StartItemPanel:", 30);
+    ASSERT_FALSE(armour.empty()) << out.substr(armourTab, shirtTap - armourTab);
+    const auto shirtCell = armour.find("Label_Name: Label \"Item/Name/22001\"");
+    const auto headRow = armour.find("Label_Name: Label \"Item/Name/23001\"");
+    ASSERT_NE(shirtCell, std::string::npos) << armour;
+    ASSERT_NE(headRow, std::string::npos) << armour;
+    EXPECT_LT(shirtCell, headRow) << "the chest row comes first\n" << armour;
+    EXPECT_EQ(armour.find("Sprite_Selected"), std::string::npos) << "nothing of the armour is worn yet\n" << armour;
+
+    const auto accepted = std::find_if(views.begin(), views.end(), [&](const View& view) {
+        return view.at > shirtTap && view.at < closed && view.text.find("UIB_ToastMessage_StartItem:") != std::string::npos;
+    });
+    ASSERT_NE(accepted, views.end()) << "the toast shown\n" << out.substr(shirtTap, closed - shirtTap);
+    const std::string toast = LinesFrom(accepted->text, "UIB_ToastMessage_StartItem:", 2);
+    EXPECT_EQ(LineAfter(toast, "Label_Message: Label \""), "YV_RENEWAL_START_CHANGE_TM_01\"") << toast;
+    const std::string marked = LinesFrom(accepted->text, "UIB_StartItemPanel:", 30);
+    ASSERT_FALSE(marked.empty()) << accepted->text;
+    const auto mark = marked.find("Sprite_Selected");
+    EXPECT_GT(mark, marked.find("Label_Name: Label \"Item/Name/22001\"")) << marked;
+    EXPECT_LT(mark, marked.find("Label_Name: Label \"Item/Name/23001\"")) << "the shirt's cell holds the mark\n" << marked;
+    EXPECT_EQ(ViewShowing(views, moveTap, std::string::npos, "UIB_StartItemPanel:", 1), "") << "the panel stays closed";
+
     const auto skillTap = StepAt(client, "tap FieldCommand/Skill");
     const auto chosen = StepAt(client, "tap CallOfCadmusSubPanel/Table/Item_01/Button_Select");
     const auto killed = At(client, "[BattleManager] fight ended after 1 exchange(s)");
