@@ -1,10 +1,11 @@
 // A battle frame of a team match with the team HUD live beside a frame of a
 // solo match, in the same run, both in the built battle scene: three mates in
-// the team status panel whose health changes every half second, an alert
-// lane per mate that is fed a new alert whenever it has shown the last one,
-// and a mate's revive countdown that starts again when it ends. The solo
-// frame is the same scene with the team panel hidden and inert; the
-// difference is what the team HUD costs a frame.
+// the team status panel whose health changes every half second, and in the
+// team players view (its tab shown) each mate's entry with its alert lane fed
+// a new alert whenever it has shown the last one, the first mate's revive
+// countdown started again when it ends. The solo frame is the same scene with
+// the team panels hidden and inert; the difference is what the team HUD costs
+// a frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "battle/panels/BattlePanelsRegistration.h"
+#include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/PanelTeamStatus.h"
 #include "battle/panels/TeamAlert.h"
 #include "battle/panels/TeamPlayerViewEntries.h"
@@ -19,6 +21,7 @@
 #include "battle/panels/TeamViews.h"
 #include "battle/session/BattleSceneBuild.h"
 #include "battle/session/BattleSessionRegistration.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/TeamContexts.h"
 #include "bench/BattleTicker.h"
@@ -55,7 +58,7 @@ TeamPlayer Mate(const std::string& name, float hp) {
 }
 
 // The battle scene built for a match of `mode`, on the manual clock; in a
-// team mode with three mates, their alert lanes and a revive countdown.
+// team mode with three mates and the team players view shown.
 class BattleFrame {
 public:
     explicit BattleFrame(PlayMode mode) {
@@ -78,7 +81,7 @@ public:
         session->game->mode = static_cast<int>(mode);
         pf::SceneManager::LoadScene(kScene);
         engine_.Step(kFrame);
-        if (team_) BuildTeamExtras();
+        if (team_) ShowTeamEntries();
         engine_.Step(kFrame);
     }
     ~BattleFrame() {
@@ -97,17 +100,19 @@ public:
                 hp_ = hp_ > 30.f ? hp_ - 25.f : 100.f;
                 team_->UpdateTeamPlayer(std::vector<TeamPlayer>{Mate(name, hp_)});
             }
-            for (std::size_t i = 0; i < lanes_.size(); ++i) {
-                if (!LaneIdle(*lanes_[i])) continue;
+            for (std::size_t i = 0; i < entries_.size(); ++i) {
+                PanelTeamAlert* lane = entries_[i]->Alert();
+                if (!lane || !LaneIdle(*lane)) continue;
                 TeamPlayerLog log;
                 log.alertType = TeamAlertType::Help;
                 log.nickName = kMates[i];
                 log.desc = kMates[i] + " alert " + std::to_string(frame_);
-                lanes_[i]->ShowLog(log);
+                entries_[i]->ShowLog(log);
                 ++alertsShown_;
             }
-            if (!revive_->IsRunning()) {
-                revive_->StartProgress(5.f, nullptr, kMates[0], [] {});
+            TeamReviveView* revive = entries_.empty() ? nullptr : entries_.front()->ReviveView();
+            if (revive && !revive->IsRunning()) {
+                entries_.front()->ShowReviveTime(5.f);
                 ++countdowns_;
             }
         }
@@ -115,8 +120,15 @@ public:
         engine_.Step(kFrame);
     }
 
-    // What the team frame had live: three mates shown, lanes showing alerts
-    // one after another, a countdown that ran to its end at least once.
+    // What the team frame had live: three mates shown in the status panel
+    // and in the team players view, lanes showing alerts one after another, a
+    // countdown that ran to its end at least once.
+    int EntriesShown() const {
+        int n = 0;
+        for (const TeamPlayerViewEntry* entry : entries_)
+            if (entry->gameObject()->ActiveInHierarchy()) ++n;
+        return n;
+    }
     int MatesShown() const {
         PanelTeamStatus* panel = PanelTeamStatus::inst();
         if (!panel || !panel->GetView()) return 0;
@@ -129,7 +141,9 @@ public:
     long Countdowns() const { return countdowns_; }
     bool TeamPanelShown() const {
         PanelTeamStatus* panel = PanelTeamStatus::inst();
-        return panel && panel->gameObject()->ActiveInHierarchy();
+        PanelAllTeamPlayers* players = PanelAllTeamPlayers::inst();
+        return (panel && panel->gameObject()->ActiveInHierarchy()) ||
+               (players && players->gameObject()->ActiveInHierarchy());
     }
 
 private:
@@ -141,28 +155,20 @@ private:
         return true;
     }
 
-    // The lanes and the revive countdown sit beside the panel, one lane per
-    // mate, as the mates' entries will hold them.
-    void BuildTeamExtras() {
-        pf::SceneObject* root = pf::SceneObject::CreateUI("TeamHudExtras");
-        for (const std::string& name : kMates) {
-            pf::SceneObject* laneRoot = pf::SceneObject::CreateUI("Lane_" + name);
-            laneRoot->SetParentObject(root);
-            PanelTeamAlert::BuildContent(*laneRoot);
-            PanelTeamAlert* lane = laneRoot->AddComponent<PanelTeamAlert>();
-            lane->from = {-100.f, 0.f};
-            lane->to = {0.f, 0.f};
-            lanes_.push_back(lane);
-        }
-        pf::SceneObject* reviveRoot = pf::SceneObject::CreateUI("Revive");
-        reviveRoot->SetParentObject(root);
-        revive_ = TeamReviveView::Build(*reviveRoot);
+    // The HUD's team tab, as the player presses it, and the view's entries:
+    // entry i shows mate i of the list the context held.
+    void ShowTeamEntries() {
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->OnClickTeamPlayers();
+        PanelAllTeamPlayers* players = PanelAllTeamPlayers::inst();
+        AllTeamView* view = players ? players->GetView() : nullptr;
+        if (!view) return;
+        for (const auto& entry : view->ViewEntries())
+            if (entry) entries_.push_back(entry.Get());
     }
 
     pf::Engine engine_;
     TeamGameContext* team_ = nullptr;
-    std::vector<PanelTeamAlert*> lanes_;
-    TeamReviveView* revive_ = nullptr;
+    std::vector<TeamPlayerViewEntry*> entries_;
     long frame_ = 0;
     float hp_ = 100.f;
     long alertsShown_ = 0;
@@ -175,6 +181,8 @@ void BattleFrameTeamHudLive(benchmark::State& state) {
     for (auto _ : state) frame.Frame();
     if (frame.MatesShown() != PanelTeamStatus::EntryCount)
         state.SkipWithError("the team panel does not show three mates: the frame measured less than the team HUD");
+    if (frame.EntriesShown() != PanelAllTeamPlayers::EntryCount)
+        state.SkipWithError("the team players view does not show three mates: its entries' lanes and countdown idle");
     // A countdown lasts 5 s and an alert a few: a short run may see one of each.
     if (frame.AlertsShown() <= static_cast<long>(kMates.size()) && state.iterations() > 600)
         state.SkipWithError("the alert lanes stopped: the frame measured idle lanes");
@@ -182,6 +190,7 @@ void BattleFrameTeamHudLive(benchmark::State& state) {
         state.SkipWithError("the revive countdown never ended: the frame measured a stopped countdown");
     state.counters["objects"] = objects;
     state.counters["alerts"] = static_cast<double>(frame.AlertsShown());
+    state.counters["countdowns"] = static_cast<double>(frame.Countdowns());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BattleFrameTeamHudLive)->Unit(benchmark::kMicrosecond);
