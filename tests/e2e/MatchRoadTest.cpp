@@ -959,6 +959,24 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
 
     // The win goes through the victory and the result screen to the lobby.
     EXPECT_NE(out.find("GameWinEffect: Panel", won), std::string::npos) << out.substr(won);
+    // Each end screen asks for the battle status once, both once the result
+    // reply is in: the result screen for its share message, the victory for
+    // its comment.
+    std::vector<std::size_t> statusAsked;
+    for (auto at = out.find("{\"mtd\":\"playerStatus\""); at != std::string::npos;
+         at = out.find("{\"mtd\":\"playerStatus\"", at + 1))
+        statusAsked.push_back(at);
+    ASSERT_EQ(statusAsked.size(), 2u) << out.substr(won);
+    for (const auto at : statusAsked) {
+        EXPECT_GT(at, won);
+        EXPECT_LT(at, left);
+    }
+    EXPECT_TRUE(Has(client, "[Ingame_Result] SetResult")) << out.substr(won);
+    EXPECT_TRUE(Has(client, "[WIN] GameWin")) << out.substr(won);
+    int statusReceived = 0;
+    for (const auto& r : log["received"])
+        statusReceived += r["message"].is_object() && r["message"].value("mtd", "") == "playerStatus";
+    EXPECT_EQ(statusReceived, 2);
     EXPECT_FALSE(LastResultView(client).empty()) << out.substr(won);
     ASSERT_GT(views.back().at, left);
     EXPECT_NE(views.back().text.find("scene LobbyScene #1 (active)"), std::string::npos) << views.back().text;
