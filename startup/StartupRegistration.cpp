@@ -129,7 +129,7 @@ void RegisterStartup() {
     // takes the builder registered under its name, so it builds like the
     // asset pipeline's template would (none: it loads but does not build).
     pf::AssetBundle::SetTemplateFactory([](const std::string& name, const std::vector<std::uint8_t>&) -> std::any {
-        const pf::Template* builtin = pf::Resources::Load<pf::Template>(name);
+        const pf::Template* builtin = ZuResourceManager::RegisteredTemplate(name);
         return builtin ? builtin->Payload() : std::any{};
     });
     pf::AssetBundle::RegisterAssetType<ScriptAsset>(
