@@ -126,10 +126,11 @@ void RegisterStartup() {
     // --- ZuResourceManager: templates and story scripts read from bundles ---
     // The object trees of templates are built in code and registered with the
     // engine's resources under the template's name; a bundle's template entry
-    // takes the builder registered under its name, so it builds like the
-    // asset pipeline's template would (none: it loads but does not build).
+    // takes the builder registered under its name, in any folder (see
+    // ZuResourceManager::RegisteredTemplate), so it builds like the asset
+    // pipeline's template would (none: it loads but does not build).
     pf::AssetBundle::SetTemplateFactory([](const std::string& name, const std::vector<std::uint8_t>&) -> std::any {
-        const pf::Template* builtin = pf::Resources::Load<pf::Template>(name);
+        const pf::Template* builtin = ZuResourceManager::RegisteredTemplate(name);
         return builtin ? builtin->Payload() : std::any{};
     });
     pf::AssetBundle::RegisterAssetType<ScriptAsset>(

@@ -51,6 +51,22 @@ pf::SceneObject* ZuResourceManager::Copy(const pf::Template* source) {
     return pf::Instantiate(source);
 }
 
+const pf::Template* ZuResourceManager::RegisteredTemplate(std::string_view name) {
+    const std::string key = KeyOf(StemOf(name));
+    if (key.empty()) return nullptr;
+    // Searched by listing first: a missed engine load logs a warning, and the
+    // exact registration must win over one in a folder.
+    const std::vector<std::string> paths = pf::Resources::PathsUnder("");
+    const std::string exact = pf::ToUpperInvariant(name);
+    const std::string* inFolder = nullptr;
+    for (const std::string& path : paths) {
+        if (KeyOf(StemOf(path)) != key) continue;
+        if (pf::ToUpperInvariant(path) == exact) return pf::Resources::Load<pf::Template>(path);
+        if (!inFolder && path.find('/') != std::string::npos) inFolder = &path;
+    }
+    return inFolder ? pf::Resources::Load<pf::Template>(*inFolder) : nullptr;
+}
+
 // --------------------------------------------------------------- set-up
 
 void ZuResourceManager::Init() {

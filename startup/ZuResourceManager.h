@@ -95,6 +95,12 @@ public:
     // none with an error log instead of the engine's ArgumentException, so
     // one bad entry of the content does not end the frame of its caller.
     static pf::SceneObject* Copy(const pf::Template* source);
+    // The template registered in code that a bundle's template entry of this
+    // name builds from: the one registered under the name itself, else the
+    // first, in registration order, whose last path segment is the name (the
+    // resource manager ignores folders, so "UI/FieldMapSkillIcon" answers to
+    // the entry "FieldMapSkillIcon"); none when no registration matches.
+    static const pf::Template* RegisteredTemplate(std::string_view name);
 
     // --- set-up ---
     void Init();

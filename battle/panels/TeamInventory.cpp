@@ -79,9 +79,13 @@ void TeamInventoryEntry::FindParts() {
     nickName = dw::parts::At<pf::ui::Label>(root, "Owner");
     markBroken = dw::parts::ObjectAt(root, "IconBroken");
     FindItem = dw::parts::ObjectAt(root, "FindItem");
-    // A tap on the box's area; OnClickItem plays its own sound.
-    if (pf::Collider2D* area = touchCollider.Get())
+    // A tap on the box's area; OnClickItem plays its own sound. The area
+    // takes taps only once a filled box is shown: an entry that no box has
+    // reached yet (a team smaller than the entries) holds nothing to open.
+    if (pf::Collider2D* area = touchCollider.Get()) {
         ZuUIButton::EventClick(area->gameObject(), [this] { OnClickItem(); }, ZuE_SOUND_FX_TYPE::NONE);
+        area->SetEnabled(false);
+    }
     SetText(itemName, {});
     SetText(itemPoint, {});
     SetItemIcon(nullptr);

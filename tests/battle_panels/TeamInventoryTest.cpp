@@ -92,6 +92,17 @@ TEST_F(TeamInventoryTest, EveryBoxFillsItsEntryAndTheMatesNameShowsAsText) {
     EXPECT_EQ(sparkles.size(), 2u);
 }
 
+TEST_F(TeamInventoryTest, AnEntryNoBoxReachedTakesNoTapUntilAFilledBoxArrives) {
+    // One mate's box only: the second mate entry is never reached.
+    Update({Box(kMe), Box(kAsh)});
+    EXPECT_FALSE(Tappable(Entry(2)));
+    EXPECT_FALSE(Entry(2).fieldItem.has_value());
+    Update({Box(kMe), Box(kAsh), Box(kOwl, dwtest::kBread)});
+    EXPECT_TRUE(Tappable(Entry(2)));
+    Update({Box(kMe), Box(kAsh), Box(kOwl)});
+    EXPECT_FALSE(Tappable(Entry(2)));
+}
+
 TEST_F(TeamInventoryTest, OnlyAnotherItemInABoxSparklesAndOnlyOnce) {
     Update({Box(kMe, dwtest::kKnife, "a")});
     ASSERT_EQ(sparkles.size(), 1u);

@@ -321,6 +321,42 @@ TEST_F(ZuResourceManagerLoadTest, ATemplateNoCodeBuildsGivesNoCopy) {
     EXPECT_TRUE(resources().p_globalInstances().empty());
 }
 
+TEST_F(ZuResourceManagerLoadTest, ABundleTemplateBuildsFromTheRegistrationOfItsNameInAnyFolder) {
+    // Each builder leaves its mark on the copy's name.
+    pf::RegisterTemplate("UI/FX_Icon", [](pf::SceneObject& root) { root.SetName("from UI/FX_Icon"); });
+    pf::RegisterTemplate("UI/FX_Ring", [](pf::SceneObject& root) { root.SetName("from UI/FX_Ring"); });
+    pf::RegisterTemplate("FX_Ring", [](pf::SceneObject& root) { root.SetName("from FX_Ring"); });
+    pf::RegisterTemplate("Other/FX_Ring", [](pf::SceneObject& root) { root.SetName("from Other/FX_Ring"); });
+    pf::RegisterTemplate("UI/FX_RingGlow", [](pf::SceneObject& root) { root.SetName("from UI/FX_RingGlow"); });
+    resources().Init();
+    dwtest::OpenAndRegister(dir, "fx", {{"Assets/FX/FX_Icon.prefab", "Template", ""},
+                                        {"Assets/FX/FX_Ring.prefab", "Template", ""},
+                                        {"Assets/FX/FX_Glow.prefab", "Template", ""}});
+    struct Case {
+        const char* name;
+        const char* builtBy; // none: the entry holds no builder
+    };
+    const Case cases[] = {
+        {"FX_Icon", "from UI/FX_Icon"}, // only in a folder
+        {"fx_icon", "from UI/FX_Icon"}, // names compare without case
+        {"FX_Ring", "from FX_Ring"},    // the registration of the name itself wins over earlier folders
+        {"FX_Glow", nullptr},           // a longer last segment is another name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const pf::Template* source = ZuResourceManager::RegisteredTemplate(c.name);
+        if (!c.builtBy) {
+            EXPECT_EQ(source, nullptr);
+            EXPECT_EQ(resources().LoadInstantiate(c.name), nullptr);
+            continue;
+        }
+        ASSERT_NE(source, nullptr);
+        pf::SceneObject* copy = ZuResourceManager::Copy(resources().LoadTemplate(c.name, Kind::None));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->Name(), c.builtBy);
+    }
+}
+
 TEST_F(ZuResourceManagerLoadTest, GlobalInstancesAreRemovedOneByOneOrAllAtOnce) {
     pf::RegisterTemplate("UI_Global", [](pf::SceneObject&) {});
     resources().Init();
