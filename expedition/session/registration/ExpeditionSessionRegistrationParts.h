@@ -1,0 +1,4 @@
+#pragma once
+// The expedition session's registration, one function per concern, each in its
+// own file beside this header; RegisterExpeditionSession calls them in this
+// order.
