@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "battle/session/BattleSceneBuild.h"
 #include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
+#include "battle/session/BattleSceneBuild.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/log/ZuLogger.h"
+#include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -39,6 +40,8 @@ void RegisterGameScenes() {
     });
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::PrologueTutorial), NameOf(Scene::PrologueTutorial),
                                     [](pf::Scene&) { pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot"); });
+    // --- the expedition scene (scene) ---
+    pf::SceneManager::RegisterScene(static_cast<int>(Scene::PvE), NameOf(Scene::PvE), BuildExpeditionScene);
 }
 
 } // namespace app

@@ -7,6 +7,7 @@
 // - Ingame (2): the battle scene with its HUD (BuildBattleScene).
 // - PrologueTutorial (6): the first tutorial, in the same least form
 //   ("TutorialRoot", "PrologueTutorial: tutorial root started").
+// - PvE (8): the expedition scene (BuildExpeditionScene).
 //
 // The demonstration list (RegisterDemoScenes in ClientApp.h) stays for the
 // frame loop's own tests, which run without a server.

@@ -5,10 +5,32 @@
 // engine static reset.
 #include <functional>
 
+namespace pf {
+class SceneObject;
+class Transform;
+} // namespace pf
+namespace Duskwarden::PvE {
+class ZuUIP_SceneUI;
+}
+
 namespace dw {
 
 struct ExpeditionHooks {
     static ExpeditionHooks& Get();
+
+    // --- The expedition scene's screens (scene) ---
+    // The screens' part of the expedition scene: the object "PvESceneUI" with
+    // its ZuUIP_SceneUI, made below the scene's root when the scene loads.
+    std::function<void(pf::SceneObject& sceneRoot)> sceneUIBuild;
+    // ZuUIComponent.FindComponent<ZuUIP_SceneUI>(root, "PvESceneUI", inactive
+    // included): the scene's screen manager below the scene root, or none.
+    std::function<Duskwarden::PvE::ZuUIP_SceneUI*(pf::Transform& sceneRoot)> sceneUIFind;
+    // ZuUIP_SceneUI.Initialize(): the screens set themselves up.
+    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIInitialize;
+    // ZuUIP_SceneUI.SetActive(active): shows or hides the screen manager.
+    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&, bool active)> sceneUISetActive;
+    // ZuUIP_SceneUI.OnBack(): the back key's action of the screen on top.
+    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIOnBack;
 };
 
 } // namespace dw

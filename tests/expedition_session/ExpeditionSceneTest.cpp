@@ -1,0 +1,208 @@
+// The expedition scene's life: what its start makes and asks, the work of
+// each frame and fixed step, the back key, its removal, and the routing of
+// the events addressed to it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/player/ZuTimeCacheService.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/KeyCode.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/lib/Exceptions.h"
+#include "tests/expedition_session/ExpeditionSceneFixture.h"
+
+namespace {
+
+using Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID;
+using Duskwarden::PvE::ZuE_OBJECT_ID;
+using Duskwarden::PvE::ZuPvEGameManager;
+using Duskwarden::PvE::ZuPvEScene;
+using Strings = std::vector<std::string>;
+
+class ExpeditionSceneTest : public dwtest::ExpeditionSceneFixture {};
+
+TEST_F(ExpeditionSceneTest, AStartWithASignedInPlayerMakesTheServicesAndAsksForTheRun) {
+    SignIn();
+    EnterScene();
+
+    EXPECT_EQ(journal, (Strings{"run created", "screens found", "protocol created after the run", "run constants",
+                                "screens initialised", "screens hidden", "send info", "search", "enemies", "battle"}));
+    ASSERT_NE(ZuPvEScene::p_sEventMgr(), nullptr);
+    EXPECT_NE(ZuPvEScene::p_sGameManager(), nullptr);
+    EXPECT_NE(ZuPvEScene::p_Protocol(), nullptr);
+    ASSERT_NE(protocolScene, nullptr);
+    EXPECT_EQ(protocolScene->objId(), 1000);
+    EXPECT_NE(protocolScene->p_SceneUI(), nullptr);
+    // On the scene stack and the bus's one receiver.
+    ASSERT_EQ(ZuSceneManager::Instance().p_Scenes().size(), 1u);
+    EXPECT_EQ(ZuSceneManager::Instance().p_TopScene(), protocolScene);
+    ASSERT_EQ(ZuPvEScene::p_sEventMgr()->EventReceivers().Count(), 1u);
+}
+
+TEST_F(ExpeditionSceneTest, AStartWithoutAPlayerAsksNothingAndStartsNoRun) {
+    EnterScene();
+    EXPECT_EQ(journal, (Strings{"run created", "screens found", "protocol created after the run", "search", "enemies",
+                                "battle"}));
+    EXPECT_TRUE(Logged("[ZuPvEScene] No player is signed in: the expedition does not start."));
+    EXPECT_NE(ZuPvEScene::p_sEventMgr(), nullptr) << "the bus still runs";
+}
+
+TEST_F(ExpeditionSceneTest, EachFrameAdvancesTheRunThenTurnsTheBackKeyIntoTheScreensBack) {
+    SignIn();
+    EnterScene();
+    journal.clear();
+
+    pf::Input::Driver().TapKey(pf::KeyCode::Escape);
+    Frame();
+    EXPECT_EQ(journal, (Strings{"search", "enemies", "battle", "back"}));
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (Strings{"search", "enemies", "battle"})) << "the key went down in one frame only";
+}
+
+TEST_F(ExpeditionSceneTest, TheBackKeyWithoutScreensDoesNothing) {
+    withScreens = false;
+    SignIn();
+    EnterScene();
+    journal.clear();
+    pf::Input::Driver().TapKey(pf::KeyCode::Escape);
+    Frame();
+    EXPECT_EQ(journal, (Strings{"search", "enemies", "battle"}));
+}
+
+TEST_F(ExpeditionSceneTest, AFailureInTheFramesWorkIsLoggedAndEndsOnlyThatFrame) {
+    SignIn();
+    EnterScene();
+    bool fail = true;
+    dw::ExpeditionSceneServices::Get().gameManagerUpdateEnemies = [&](ZuPvEGameManager&) {
+        Note("enemies");
+        if (fail) throw pf::InvalidOperationException("lost track");
+    };
+    journal.clear();
+    pf::Input::Driver().TapKey(pf::KeyCode::Escape);
+    Frame();
+    EXPECT_EQ(journal, (Strings{"search", "enemies"}));
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.back().find("lost track"), std::string::npos);
+
+    fail = false;
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (Strings{"search", "enemies", "battle"}));
+}
+
+TEST_F(ExpeditionSceneTest, RemovalClearsTheRunAndBusKeepsTheProtocolAndLetsTheRefreshGoToTheServer) {
+    SignIn();
+    EnterScene();
+    ZuTimeCacheService::Instance().SetRequestTimeNow(ZuE_TimeCacheType::PVE_REFRESH_CALL);
+    ZuTimeCacheService::Instance().SetRequestTimeNow(ZuE_TimeCacheType::PVE_START_CALL);
+    ASSERT_FALSE(ZuTimeCacheService::Instance().IsSpanOverMinutes(ZuE_TimeCacheType::PVE_REFRESH_CALL));
+
+    LeaveScene();
+    EXPECT_EQ(ZuPvEScene::p_sGameManager(), nullptr);
+    EXPECT_EQ(ZuPvEScene::p_sEventMgr(), nullptr);
+    EXPECT_NE(ZuPvEScene::p_Protocol(), nullptr) << "replaced only by the next start";
+    EXPECT_TRUE(ZuSceneManager::Instance().p_Scenes().empty());
+    EXPECT_TRUE(ZuTimeCacheService::Instance().IsSpanOverMinutes(ZuE_TimeCacheType::PVE_REFRESH_CALL));
+    EXPECT_FALSE(ZuTimeCacheService::Instance().IsSpanOverMinutes(ZuE_TimeCacheType::PVE_START_CALL));
+
+    journal.clear();
+    Frame();
+    EXPECT_TRUE(journal.empty()) << "no frame work without a run";
+}
+
+TEST_F(ExpeditionSceneTest, AHandlerThatDestroysTheSceneMidDispatchLeavesTheBusWhole) {
+    SignIn();
+    EnterScene();
+    struct Leaver : Duskwarden::Event::IEventReceiver {
+        std::int32_t objId() const override { return 1001; }
+        void OnEvent(Duskwarden::Event::ZuEventMessage) override {
+            ++seen;
+            if (seen == 1) pf::DestroyImmediate(pf::SceneObject::Find("PvEScene"));
+        }
+        int seen = 0;
+    } leaver;
+    ZuPvEScene::AddReceiver(&leaver);
+    ZuPvEScene::RegistEvent(1, 1000, 1001);
+    ZuPvEScene::RegistEvent(1000, 1000, 0); // a broadcast, after the scene is destroyed
+    Frame();
+    // The pass runs to its end on the bus it began with, without the
+    // destroyed scene; the scene's statics are gone.
+    EXPECT_EQ(leaver.seen, 2);
+    EXPECT_FALSE(Logged("[ZuPvEScene] OnRecv_EXPEDITION is not handled yet."));
+    EXPECT_EQ(ZuPvEScene::p_sEventMgr(), nullptr);
+    EXPECT_TRUE(ZuSceneManager::Instance().p_Scenes().empty());
+    ZuPvEScene::RegistEvent(3, 1000, 1001);
+    Frame();
+    EXPECT_EQ(leaver.seen, 2);
+    EXPECT_TRUE(Logged("[ZuPvEScene] RegistEvent 3: the expedition scene is not running."));
+}
+
+// The scene's routing table: each routed id reaches its one handler.
+struct RouteCase {
+    std::int32_t eventId;
+    const char* handler;
+};
+const RouteCase kRouted[] = {
+    {800, "OnRecv_SHOW_TUTORIAL_GUIDE_UI"},
+    {1000, "OnRecv_EXPEDITION"},
+    {1001, "OnRecv_EXPEDITION_SELECT_FIELD"},
+    {1002, "OnRecv_EXPEDITION_UNLOCKSPOT"},
+    {1003, "OnRecv_EXPEDITION_UNLOCKSPOT_SELECT_FIELD"},
+    {1004, "OnRecv_EXPEDITION_UNLOCKSPOT_OPEN_FIELD"},
+    {1005, "OnRecv_EXPEDITION_ITEM_DETAIL_POPUP"},
+    {1100, "OnRecv_BATTLE_PREPARATION"},
+    {10001, "OnRecv_SEARCH_SEARCHING_START"},
+    {10002, "OnRecv_SEARCH_SEARCHING_END"},
+    {10003, "OnRecv_SEARCH_ENTER_BATTLE"},
+    {10004, "OnRecv_SEARCH_END_BATTLE"},
+    {10008, "OnRecv_SEARCH_CHANGE_STANCE"},
+    {10009, "OnRecv_SEARCH_ITEM_SELECT"},
+    {10010, "OnRecv_SEARCH_ALLY_POPUP_OPEN"},
+    {10011, "OnRecv_SEARCH_ALLY_POPUP_CLOSE"},
+    {10020, "OnRecv_UPDATE_TEAMINFO_UI"},
+    {10031, "OnRecv_SEARCH_CHANGE_ITEM_POPUP_OPEN"},
+    {10033, "OnRecv_SEARCH_BAG_ITEM_POPUP_OPEN"},
+    {10043, "OnRecv_SEARCH_BAG_REMOVE_ITEM"},
+    {10051, "OnRecv_SEARCH_WAIT_FOR_MOVE_ENEMIES"},
+    {10061, "OnRecv_SEARCH_CREATE_WILD_ANIMAL"},
+    {10062, "OnRecv_SEARCH_CREATE_SUBJECT"},
+    {10100, "OnRecv_SEARCH_ENTER_SEARCHING"},
+    {10101, "OnRecv_SEARCH_EXIT_SEARCHING"},
+    {10102, "OnRecv_SEARCH_CHANGE_STATE_READY2ACTION"},
+    {10103, "OnRecv_SEARCH_CHANGE_STATE_SEARCHING"},
+    {20001, "OnRecv_CONTINUE"},
+};
+
+std::string HandlerLine(const char* handler) { return std::string("[ZuPvEScene] ") + handler + " is not handled yet."; }
+
+TEST_F(ExpeditionSceneTest, EveryRoutedIdReachesItsOwnHandlerOnce) {
+    EnterScene();
+    ASSERT_EQ(ZuPvEScene::Routes().size(), std::size(kRouted));
+    for (const RouteCase& route : kRouted) {
+        SCOPED_TRACE(route.handler);
+        lines.clear();
+        ZuPvEScene::RegistEvent(route.eventId, 1001, 1000);
+        Frame();
+        EXPECT_EQ(lines, (Strings{HandlerLine(route.handler)}));
+    }
+}
+
+TEST_F(ExpeditionSceneTest, IdsOutsideTheTableAreIgnoredAndABroadcastReachesTheScene) {
+    EnterScene();
+    lines.clear();
+    // Declared ids of other receivers, the range's end, and an undeclared id.
+    for (std::int32_t id : {0, 700, 1010, 10005, 11000, 30082, 99999}) ZuPvEScene::RegistEvent(id, 1001, 1000);
+    Frame();
+    EXPECT_TRUE(lines.empty()) << lines.front();
+
+    ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::CONTINUE, ZuE_OBJECT_ID::SCENE_PROTOCOL, ZuE_OBJECT_ID::GLOBAL);
+    Frame();
+    EXPECT_EQ(lines, (Strings{HandlerLine("OnRecv_CONTINUE")}));
+}
+
+} // namespace
