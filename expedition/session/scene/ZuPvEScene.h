@@ -50,7 +50,6 @@ public:
     // One line of the routing table.
     struct Route {
         ZuE_EVENT_MESSAGE_ID eventId;
-        std::string_view handlerName;
         Handler handler;
     };
 
