@@ -93,6 +93,14 @@ TEST_F(ExpeditionSceneTest, AFailureInTheFramesWorkIsLoggedAndEndsOnlyThatFrame)
     journal.clear();
     Frame();
     EXPECT_EQ(journal, (Strings{"search", "enemies", "battle"}));
+
+    // Nor does a failure that is no standard exception leave the frame.
+    dw::ExpeditionSceneServices::Get().gameManagerUpdateSearch = [](ZuPvEGameManager&) { throw 17; };
+    journal.clear();
+    warnings.clear();
+    Frame();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 TEST_F(ExpeditionSceneTest, RemovalClearsTheRunAndBusKeepsTheProtocolAndLetsTheRefreshGoToTheServer) {

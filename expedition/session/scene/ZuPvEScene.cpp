@@ -12,6 +12,7 @@
 #include "data/player/ZuTimeCacheService.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/scene/ExpeditionSceneServices.h"
+#include "platform/lib/Exceptions.h"
 #include "platform/lib/Format.h"
 
 dw::ExpeditionSceneServices& dw::ExpeditionSceneServices::Get() {
@@ -194,6 +195,8 @@ void ZuPvEScene::LateUpdate() {
         }
     } catch (const std::exception& error) {
         ZuLogger::LogException(error);
+    } catch (...) {
+        ZuLogger::LogException(pf::Exception("[ZuPvEScene.LateUpdate] the frame's work raised a non-standard error"));
     }
 }
 
