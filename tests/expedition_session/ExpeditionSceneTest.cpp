@@ -3,10 +3,13 @@
 // the events addressed to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/app/GameSceneTypes.h"
+#include "core/app/ZuGameManager.h"
 #include "data/player/ZuTimeCacheService.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
@@ -148,6 +151,22 @@ TEST_F(ExpeditionSceneTest, AHandlerThatDestroysTheSceneMidDispatchLeavesTheBusW
     Frame();
     EXPECT_EQ(leaver.seen, 2);
     EXPECT_TRUE(Logged("[ZuPvEScene] RegistEvent 3: the expedition scene is not running."));
+}
+
+TEST_F(ExpeditionSceneTest, TheGameManagersSceneChangeOpensTheVisitAndTheReturnToTheLobbyEndsIt) {
+    pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
+    SignIn();
+    ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::PvE);
+    for (int i = 0; i < 10 && !ZuPvEScene::p_sEventMgr(); ++i) Frame();
+    ASSERT_NE(ZuPvEScene::p_sEventMgr(), nullptr);
+    EXPECT_TRUE(ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::PvE));
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "send info"), journal.end());
+
+    ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::LobbyScene);
+    for (int i = 0; i < 10 && ZuPvEScene::p_sEventMgr(); ++i) Frame();
+    EXPECT_EQ(ZuPvEScene::p_sEventMgr(), nullptr);
+    EXPECT_EQ(ZuPvEScene::p_sGameManager(), nullptr);
+    EXPECT_TRUE(ZuSceneManager::Instance().p_Scenes().empty());
 }
 
 // The scene's routing table: each routed id reaches its one handler.
