@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <set>
+#include <utility>
 
 #include "core/log/ZuLogger.h"
 #include "data/model/Inventory.h"
@@ -9,6 +10,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/ItemDB.h"
+#include "expedition/session/run/ZuPvEGameManager.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Format.h"
 
@@ -120,6 +122,26 @@ PvEItemList ZuPvEGameData::GetFieldItemDatas(const Inventory* inventory) {
 PvEItemList ZuPvEGameData::GetEquipItemDatas(const Equipments* equipments) {
     if (!equipments) return std::nullopt;
     return ToItemList(equipments->GetAllItems(), "Equipments");
+}
+
+ZuPvEGameData ZuPvEGameData::CreateGameData(std::int64_t userNum, std::string roomKey, std::int64_t startDtm,
+                                            const Duskwarden::PvE::ZuPvEGameManager& gameManager) {
+    ZuPvEGameData data;
+    data.userNum = userNum;
+    data.roomKey = std::move(roomKey);
+    data.startDtm = startDtm;
+    data.difficulty = gameManager.difficulty;
+    data.globalExp = gameManager.globalExp;
+    data.survivalDay = gameManager.p_SurvivalDay;
+    data.enemyKD = gameManager.p_killCountDic;
+    data.continueCount = gameManager.continueCount;
+    data.bag = GetFieldItemDatas(&gameManager.p_Bag);
+    data.warehouse = GetFieldItemDatas(&gameManager.p_Warehouse);
+    data.startCharacterClass = gameManager.startCharacterClass;
+    data.startCharacterSkinCode = gameManager.startCharacterSkinCode;
+    data.lastArea = gameManager.lastArea;
+    data.lastDist = gameManager.lastDist;
+    return data;
 }
 
 ZuE_MASTERY_TYPE ZuPvEGameData::BestMastery(const pf::OrderedMap<ZuE_MASTERY_TYPE, float>& mastery) {

@@ -27,6 +27,10 @@
 #include "platform/lib/Json.h"
 #include "platform/lib/OrderedMap.h"
 
+namespace Duskwarden::PvE {
+class ZuPvEGameManager;
+}
+
 namespace Duskwarden::Model {
 
 struct Inventory;
@@ -128,6 +132,11 @@ struct ZuPvEGameData {
                                                           ZuE_EXPEDITION_DIFFICULTY difficulty,
                                                           const ZuPvENewRunPlayer& player,
                                                           const ZuPvENewRunSources& sources);
+
+    // The record of the live run held by `gameManager`. The hit logs and the
+    // taken items are left for the upload to copy.
+    static ZuPvEGameData CreateGameData(std::int64_t userNum, std::string roomKey, std::int64_t startDtm,
+                                        const Duskwarden::PvE::ZuPvEGameManager& gameManager);
 
     // The best mastery kind: the first strictly greatest value in map order,
     // starting from PUNCH at 0.

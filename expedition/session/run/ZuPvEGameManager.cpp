@@ -1,0 +1,109 @@
+#include "expedition/session/run/ZuPvEGameManager.h"
+
+#include <algorithm>
+
+#include "core/app/ZuGameManager.h"
+#include "core/log/ZuLogger.h"
+#include "data/model/ItemBaseStat.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ItemData.h"
+#include "data/tables/ItemDB.h"
+
+namespace Duskwarden::PvE {
+
+using Duskwarden::Model::FieldItem;
+using Duskwarden::Model::Inventory;
+using Duskwarden::Model::ItemBaseAbility;
+using Duskwarden::Model::PvEFieldItemData;
+using Duskwarden::Model::ZuPvEGameData;
+
+ZuPvEGameManager::ZuPvEGameManager()
+    : leaveToLobby([] { ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::LobbyScene); }) {
+    ResetLogs();
+}
+
+void ZuPvEGameManager::ResetLogs() {
+    atkDamageLog = {};
+    defDamageLog = {};
+    defDamageLog.damage = -1; // no hit taken yet
+}
+
+void ZuPvEGameManager::Initialize_ConstantData(const std::function<float(std::int32_t)>& constant) {
+    const auto real = [&](std::int32_t id) { return constant ? constant(id) : 0.f; };
+    const auto whole = [&](std::int32_t id) { return static_cast<std::int32_t>(real(id)); };
+    MAX_WILD_ANIMAL = whole(kMaxWildAnimal);
+    NOISE_VALUE_NORMAL = real(kNoiseValueNormal);
+    NOISE_VALUE_FAST = real(kNoiseValueFast);
+    for (int lv = 0; lv < kNoiseLevels; ++lv) {
+        ADD_NOISE_VALUE_NORMAL_LV[lv] = real(kAddNoiseValueNormalLv1 + lv);
+        ADD_NOISE_VALUE_FAST_LV[lv] = real(kAddNoiseValueFastLv1 + lv);
+        RESTING_NOISE_VALUE_LV[lv] = real(kRestingNoiseValueLv1 + lv);
+    }
+    ADD_WILD_ANIMAL_LV = whole(kAddWildAnimalLv);
+    ADD_SUBJECT_LV = whole(kAddSubjectLv);
+    ADD_WILD_ANIMAL_TIME = whole(kAddWildAnimalTime);
+    PREPARATION_TIME_DEFAULT = real(kPreparationTimeDefault);
+    PREPARATION_TIME_GLOBAL_LV_RATE = real(kPreparationTimeGlobalLvRate);
+    PREPARATION_NORMAL_TIME = real(kPreparationNormalTime);
+    PREPARATION_HARD_TIME = real(kPreparationHardTime);
+    PREPARATION_TIME_MIN = real(kPreparationTimeMin);
+    INVENTORY_BAG_CAPACITY = whole(kInventoryBagCapacity);
+    INVENTORY_WAREHOUSE_CAPACITY = whole(kInventoryWarehouseCapacity);
+}
+
+Inventory ZuPvEGameManager::CreateInventory(const Duskwarden::Model::PvEItemList& items, std::int32_t capacity,
+                                            std::string_view where) {
+    Inventory inventory;
+    inventory.capacity = capacity;
+    const ItemDB* table = GameDB::item();
+    for (const PvEFieldItemData* data : ZuPvEGameData::StoredItems(items, capacity, where)) {
+        FieldItem item;
+        item.fieldItemCode = data->fieldItemCode;
+        item.item = data->itemCode;
+        item.quantity = data->quantity;
+        item.loadingQuantity = data->loadingQuantity;
+        const ItemData* row = nullptr;
+        if (table && table->TryFind(data->itemCode, row) && row) {
+            for (const ItemBaseStat& stat : row->properties) {
+                if (stat.baseAbility == ItemBaseAbility::ITEM_AP) item.offence = stat.value;
+                if (stat.baseAbility == ItemBaseAbility::ITEM_DP) item.defence = stat.value;
+            }
+        }
+        item.p_pveItemSkillData().offenceAdd = data->itemSkillData.offenceAdd;
+        item.p_pveItemSkillData().cumulativeDamage = data->itemSkillData.cumulativeDamage;
+        inventory.FieldItems.push_back(std::move(item));
+    }
+    return inventory;
+}
+
+void ZuPvEGameManager::Initialize(const ZuPvEGameData* gameData) {
+    if (!gameData) {
+        ZuLogger::LogError("[ZuPvEGameManager.Initialize] no run record");
+        if (leaveToLobby) leaveToLobby();
+        return;
+    }
+    roomKey = gameData->roomKey;
+    difficulty = gameData->difficulty;
+    globalExp = std::max(0.f, gameData->globalExp);
+    p_killCountDic = gameData->enemyKD;
+    continueCount = gameData->continueCount;
+
+    p_Bag = CreateInventory(gameData->bag, INVENTORY_BAG_CAPACITY, "bag");
+    p_Warehouse = CreateInventory(gameData->warehouse, INVENTORY_WAREHOUSE_CAPACITY, "storage");
+
+    p_Stance = Stance::Normal;
+
+    ResetLogs();
+    takenItems = gameData->takenItems.value_or(std::vector<Duskwarden::PvE::Log::FieldItemLog>{});
+
+    lastArea = gameData->lastArea;
+    lastDist = gameData->lastDist;
+    startCharacterClass = gameData->startCharacterClass;
+    startCharacterSkinCode = gameData->startCharacterSkinCode;
+}
+
+std::int32_t ZuPvEGameManager::GetFieldSoundCode(std::int32_t fieldType) {
+    return fieldType < 201 ? 0 : fieldType - 200;
+}
+
+} // namespace Duskwarden::PvE

@@ -1,0 +1,127 @@
+#pragma once
+// The one holder of an expedition run's state on the client, made by the
+// expedition scene when it starts and dropped when it is left. The scene, its
+// handlers, the battle and the screens read and change the run through it.
+//
+// Decided:
+// - The run is rebuilt from the server's record only through the record's
+//   checks (ZuPvEGameData::StoredItems): a stored bag never holds more than
+//   its capacity, and null entries take no slot.
+// - Leaving for the lobby goes through `leaveToLobby`, the scene change by
+//   default, so a run without a record ends without touching the rest.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/config/ModelEnums.h"
+#include "data/model/Inventory.h"
+#include "expedition/session/record/ZuPvEGameData.h"
+
+namespace Duskwarden::PvE {
+
+enum class Stance : std::int32_t { Normal = 0, Fast = 1 };
+
+class ZuPvEGameManager {
+public:
+    // Ids of the tuning constants in the expedition constant table.
+    enum ConstantId : std::int32_t {
+        kMaxWildAnimal = 25,
+        kNoiseValueNormal = 27,
+        kNoiseValueFast = 28,
+        kAddNoiseValueNormalLv1 = 29,
+        kAddNoiseValueFastLv1 = 33,
+        kRestingNoiseValueLv1 = 37,
+        kAddWildAnimalLv = 41,
+        kAddSubjectLv = 42,
+        kAddWildAnimalTime = 43,
+        kPreparationTimeDefault = 44,
+        kPreparationTimeGlobalLvRate = 45,
+        kPreparationNormalTime = 46,
+        kPreparationHardTime = 47,
+        kPreparationTimeMin = 48,
+        kInventoryBagCapacity = 62,
+        kInventoryWarehouseCapacity = 63,
+    };
+    static constexpr int kNoiseLevels = 4;
+
+    ZuPvEGameManager();
+
+    // Copies the tuning constants from the constant table (`constant` reads a
+    // value by id; a missing one reads 0). The int constants are truncated
+    // toward zero.
+    void Initialize_ConstantData(const std::function<float(std::int32_t constantId)>& constant);
+
+    // Starts (or restarts) the run from its record; without one the run
+    // leaves for the lobby and nothing else changes.
+    void Initialize(const Duskwarden::Model::ZuPvEGameData* gameData);
+
+    // The number that picks an area's background and sound: 0 below 201, else
+    // the field type minus 200.
+    static std::int32_t GetFieldSoundCode(std::int32_t fieldType);
+
+    void SetIsPreparation(bool value) { p_IsPreparation = value; }
+    void SetStance(Stance stance) { p_Stance = stance; }
+
+    // The bag or storage a record's list gives: up to `capacity` stacks in list
+    // order, offence and defence again from the item table.
+    static Duskwarden::Model::Inventory CreateInventory(const Duskwarden::Model::PvEItemList& items,
+                                                        std::int32_t capacity, std::string_view where);
+
+    // Leaves the expedition for the lobby.
+    std::function<void()> leaveToLobby;
+
+    // ---- run state ----
+    std::int32_t p_SurvivalDay = 0;
+    bool p_OpenLab = false;
+    std::int32_t p_AutoOpenFieldType = 0;
+    Duskwarden::Model::Inventory p_Bag;
+    Duskwarden::Model::Inventory p_Warehouse;
+    Duskwarden::PvE::Log::DamageLog atkDamageLog;
+    Duskwarden::PvE::Log::DamageLog defDamageLog;
+    std::vector<Duskwarden::PvE::Log::FieldItemLog> takenItems;
+    bool p_IsPreparation = false;
+    std::int32_t p_SelectedFieldType = 0;
+    std::int32_t p_SearchCount = 0;
+    float p_Noise = 0;
+    bool p_IsResting = false;
+    bool p_IsReady2Battle = false;
+    Stance p_Stance = Stance::Normal;
+    std::int32_t wildAnimalCount = 0;
+    std::int32_t subjectCount = 0;
+    float globalExp = 0;
+    std::vector<std::int32_t> p_banUnitClasses;
+    Duskwarden::Model::ZuPvEKillCounts p_killCountDic;
+    std::int32_t continueCount = 0;
+    std::int32_t lastArea = 0;
+    std::int32_t lastDist = 0;
+    ZuE_EXPEDITION_DIFFICULTY difficulty = ZuE_EXPEDITION_DIFFICULTY::None;
+    bool p_InitComplete = false;
+    std::string roomKey;
+    std::int32_t startCharacterClass = 0;
+    std::int32_t startCharacterSkinCode = 0;
+
+    // ---- tuning constants ----
+    std::int32_t MAX_WILD_ANIMAL = 0;
+    float NOISE_VALUE_NORMAL = 0;
+    float NOISE_VALUE_FAST = 0;
+    float ADD_NOISE_VALUE_NORMAL_LV[kNoiseLevels] = {}; // levels 1 to 4
+    float ADD_NOISE_VALUE_FAST_LV[kNoiseLevels] = {};
+    float RESTING_NOISE_VALUE_LV[kNoiseLevels] = {};
+    std::int32_t ADD_WILD_ANIMAL_LV = 0;
+    std::int32_t ADD_SUBJECT_LV = 0;
+    std::int32_t ADD_WILD_ANIMAL_TIME = 0;
+    float PREPARATION_TIME_DEFAULT = 0;
+    float PREPARATION_TIME_GLOBAL_LV_RATE = 0;
+    float PREPARATION_NORMAL_TIME = 0;
+    float PREPARATION_HARD_TIME = 0;
+    float PREPARATION_TIME_MIN = 0;
+    std::int32_t INVENTORY_BAG_CAPACITY = 0;
+    std::int32_t INVENTORY_WAREHOUSE_CAPACITY = 0;
+
+private:
+    void ResetLogs();
+};
+
+} // namespace Duskwarden::PvE
