@@ -11,6 +11,7 @@
 #include "data/model/ItemBaseStat.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
+#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "platform/lib/Json.h"
@@ -162,4 +163,102 @@ TEST_F(PvEGameManagerRun, ARebuiltRunWritesTheRecordItCameFrom) {
     manager.Initialize(&*record);
     const ZuPvEGameData again = ZuPvEGameData::CreateGameData(77, "room", 1735430400000, manager);
     EXPECT_EQ(pf::ToJson(again), text);
+}
+
+namespace {
+
+using Machine = dw::ExpeditionHooks::RunMachine;
+
+// A state that counts its steps under its key.
+class CountingState : public Duskwarden::StateMachine::IState {
+public:
+    CountingState(std::string key, std::vector<std::string>& trace) : key_(std::move(key)), trace_(trace) {}
+    std::string StateKey() const override { return key_; }
+    void Enter() override { trace_.push_back("enter " + key_); }
+    void Execute() override { trace_.push_back("run " + key_); }
+    void Exit() override { trace_.push_back("exit " + key_); }
+
+private:
+    std::string key_;
+    std::vector<std::string>& trace_;
+};
+
+class PvEGameManagerMachines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& hooks = dw::ExpeditionHooks::Get();
+        const auto make = [this](const std::string& prefix) {
+            return [this, prefix] {
+                auto machine = std::make_shared<Machine>();
+                machine->Initialize();
+                for (const char* key : {"Ready2Action", "Searching"})
+                    machine->Add(std::make_shared<CountingState>(prefix + key, trace));
+                machine->ChangeState(prefix + "Ready2Action", false);
+                made.push_back(prefix);
+                return machine;
+            };
+        };
+        hooks.searchControllerCreate = [make] { return make("")(); };
+        hooks.battleControllerCreate = [make] { return make("battle.")(); };
+        hooks.commandControllerCreate = [make] { return make("command.")(); };
+        manager.leaveToLobby = [] {};
+    }
+    void TearDown() override { dw::ExpeditionHooks::Get() = {}; }
+
+    dw::test::CapturedLog log; // holds the engine the hooks reset with
+    ZuPvEGameManager manager;
+    ZuPvEGameData record;
+    std::vector<std::string> trace;
+    std::vector<std::string> made;
+};
+
+} // namespace
+
+TEST_F(PvEGameManagerMachines, UpdatesAndSearchStatesDoNothingBeforeTheMachinesExist) {
+    manager.Update_Search();
+    manager.Update_Battle();
+    manager.Update_Command();
+    manager.ChangeState_Search("Searching");
+    EXPECT_FALSE(manager.IsSearchState("Searching"));
+    EXPECT_EQ(manager.p_CurSearchStateKey(), "");
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(PvEGameManagerMachines, EachUpdateStepsItsOwnMachine) {
+    manager.Initialize(&record);
+    trace.clear();
+    manager.Update_Search();
+    manager.Update_Battle();
+    manager.Update_Command();
+    EXPECT_EQ(trace, (std::vector<std::string>{"run Ready2Action", "run battle.Ready2Action",
+                                               "run command.Ready2Action"}));
+}
+
+TEST_F(PvEGameManagerMachines, SearchStateChangesAreNotForced) {
+    manager.Initialize(&record);
+    trace.clear();
+    manager.ChangeState_Search("Ready2Action"); // the current one
+    manager.ChangeState_Search("NoSuchState");
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(manager.p_CurSearchStateKey(), "Ready2Action");
+    manager.ChangeState_Search("Searching");
+    EXPECT_EQ(trace, (std::vector<std::string>{"exit Ready2Action", "enter Searching"}));
+    EXPECT_TRUE(manager.IsSearchState("Searching"));
+    EXPECT_FALSE(manager.IsSearchState("Ready2Action"));
+}
+
+TEST_F(PvEGameManagerMachines, ASecondStartKeepsTheBattleMachineAndRenewsTheOthers) {
+    manager.Initialize(&record);
+    const auto battle = manager.p_battleController;
+    const auto search = manager.p_searchController;
+    const auto command = manager.p_commandController;
+    manager.p_Bag.FieldItems.emplace_back();
+    manager.defDamageLog.damage = 8;
+    manager.Initialize(&record);
+    EXPECT_EQ(manager.p_battleController, battle);
+    EXPECT_NE(manager.p_searchController, search);
+    EXPECT_NE(manager.p_commandController, command);
+    EXPECT_EQ(made, (std::vector<std::string>{"", "battle.", "command.", "", "command."}));
+    EXPECT_TRUE(manager.p_Bag.FieldItems.empty());
+    EXPECT_EQ(manager.defDamageLog.damage, -1.f);
 }

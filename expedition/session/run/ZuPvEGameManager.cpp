@@ -91,7 +91,12 @@ void ZuPvEGameManager::Initialize(const ZuPvEGameData* gameData) {
     p_Bag = CreateInventory(gameData->bag, INVENTORY_BAG_CAPACITY, "bag");
     p_Warehouse = CreateInventory(gameData->warehouse, INVENTORY_WAREHOUSE_CAPACITY, "storage");
 
+    auto& hooks = dw::ExpeditionHooks::Get();
+    p_searchController = hooks.searchControllerCreate ? hooks.searchControllerCreate() : nullptr;
     p_Stance = Stance::Normal;
+
+    if (!p_battleController && hooks.battleControllerCreate) p_battleController = hooks.battleControllerCreate();
+    p_commandController = hooks.commandControllerCreate ? hooks.commandControllerCreate() : nullptr;
 
     ResetLogs();
     takenItems = gameData->takenItems.value_or(std::vector<Duskwarden::PvE::Log::FieldItemLog>{});
@@ -100,6 +105,30 @@ void ZuPvEGameManager::Initialize(const ZuPvEGameData* gameData) {
     lastDist = gameData->lastDist;
     startCharacterClass = gameData->startCharacterClass;
     startCharacterSkinCode = gameData->startCharacterSkinCode;
+}
+
+void ZuPvEGameManager::Update_Search() {
+    if (p_searchController) p_searchController->Execute();
+}
+
+void ZuPvEGameManager::Update_Battle() {
+    if (p_battleController) p_battleController->Execute();
+}
+
+void ZuPvEGameManager::Update_Command() {
+    if (p_commandController) p_commandController->Execute();
+}
+
+void ZuPvEGameManager::ChangeState_Search(const std::string& searchStateKey) {
+    if (p_searchController) p_searchController->ChangeState(searchStateKey, false);
+}
+
+bool ZuPvEGameManager::IsSearchState(const std::string& stateKey) const {
+    return p_searchController && p_searchController->IsState(stateKey);
+}
+
+std::string ZuPvEGameManager::p_CurSearchStateKey() const {
+    return p_searchController ? p_searchController->CurrentStateKey() : std::string();
 }
 
 std::int32_t ZuPvEGameManager::GetFieldSoundCode(std::int32_t fieldType) {

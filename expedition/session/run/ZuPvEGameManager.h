@@ -11,12 +11,14 @@
 //   default, so a run without a record ends without touching the rest.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/config/ModelEnums.h"
 #include "data/model/Inventory.h"
+#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 
 namespace Duskwarden::PvE {
@@ -61,6 +63,20 @@ public:
     // the field type minus 200.
     static std::int32_t GetFieldSoundCode(std::int32_t fieldType);
 
+    // One step of the search, battle or input-context machine; nothing while
+    // that machine does not exist.
+    void Update_Search();
+    void Update_Battle();
+    void Update_Command();
+
+    // Switches the search machine to the state of that key, not forced: the
+    // current state's key or an unknown key changes nothing.
+    void ChangeState_Search(const std::string& searchStateKey);
+    // False before the search machine exists.
+    bool IsSearchState(const std::string& stateKey) const;
+    // Empty while the search machine has no current state.
+    std::string p_CurSearchStateKey() const;
+
     void SetIsPreparation(bool value) { p_IsPreparation = value; }
     void SetStance(Stance stance) { p_Stance = stance; }
 
@@ -71,6 +87,11 @@ public:
 
     // Leaves the expedition for the lobby.
     std::function<void()> leaveToLobby;
+
+    // ---- state machines ----
+    std::shared_ptr<dw::ExpeditionHooks::RunMachine> p_battleController;
+    std::shared_ptr<dw::ExpeditionHooks::RunMachine> p_commandController;
+    std::shared_ptr<dw::ExpeditionHooks::RunMachine> p_searchController;
 
     // ---- run state ----
     std::int32_t p_SurvivalDay = 0;
