@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/text/LocalizationDB.h"
 #include "data/model/ItemBaseStat.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -261,4 +262,25 @@ TEST_F(PvEGameManagerMachines, ASecondStartKeepsTheBattleMachineAndRenewsTheOthe
     EXPECT_EQ(made, (std::vector<std::string>{"", "battle.", "command.", "", "command."}));
     EXPECT_TRUE(manager.p_Bag.FieldItems.empty());
     EXPECT_EQ(manager.defDamageLog.damage, -1.f);
+}
+
+TEST(PvEGameManagerSearch, StanceIsSetEitherWayAndTheCurrentOneWarns) {
+    dw::test::CapturedLog log;
+    ZuPvEGameManager manager;
+    manager.SetStance(Stance::Fast);
+    EXPECT_TRUE(log.Texts().empty());
+    manager.SetStance(Stance::Fast);
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Already [Fast] stance."}));
+    EXPECT_EQ(manager.p_Stance, Stance::Fast);
+}
+
+TEST(PvEGameManagerSearch, AreaNameNamesTheSelectedExpeditionArea) {
+    dw::test::CapturedLog log;
+    ZuPvEGameManager manager;
+    LocalizationDB::localData.Set("Concept/Map_Name/LABORATORY_EXPEDITION", "Laboratory");
+    manager.p_SelectedFieldType = 211;
+    EXPECT_EQ(manager.GetAreaFieldName(), "Laboratory");
+    manager.p_SelectedFieldType = 0;
+    EXPECT_EQ(manager.GetAreaFieldName(), "");
+    LocalizationDB::localData.clear();
 }

@@ -4,6 +4,8 @@
 
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
+#include "core/sound/SoundModelTypes.h"
+#include "core/text/LocalizationDB.h"
 #include "data/model/ItemBaseStat.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
@@ -129,6 +131,16 @@ bool ZuPvEGameManager::IsSearchState(const std::string& stateKey) const {
 
 std::string ZuPvEGameManager::p_CurSearchStateKey() const {
     return p_searchController ? p_searchController->CurrentStateKey() : std::string();
+}
+
+void ZuPvEGameManager::SetStance(Stance stance) {
+    if (stance == p_Stance)
+        ZuLogger::LogWarning(pf::Format("Already [{0}] stance.", PfEnumTable(stance).ToString(stance)));
+    p_Stance = stance;
+}
+
+std::string ZuPvEGameManager::GetAreaFieldName() const {
+    return LocalizationDB::FieldName(static_cast<Duskwarden::Model::FieldType>(p_SelectedFieldType));
 }
 
 std::int32_t ZuPvEGameManager::GetFieldSoundCode(std::int32_t fieldType) {

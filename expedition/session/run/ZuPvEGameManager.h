@@ -20,10 +20,11 @@
 #include "data/model/Inventory.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
+#include "platform/lib/EnumTable.h"
 
 namespace Duskwarden::PvE {
 
-enum class Stance : std::int32_t { Normal = 0, Fast = 1 };
+PF_ENUM(Stance, std::int32_t, (Normal, 0), (Fast, 1));
 
 class ZuPvEGameManager {
 public:
@@ -78,7 +79,11 @@ public:
     std::string p_CurSearchStateKey() const;
 
     void SetIsPreparation(bool value) { p_IsPreparation = value; }
-    void SetStance(Stance stance) { p_Stance = stance; }
+    // Sets the search stance; asking for the current one is logged as a
+    // warning.
+    void SetStance(Stance stance);
+    // The localized name of the selected area.
+    std::string GetAreaFieldName() const;
 
     // The bag or storage a record's list gives: up to `capacity` stacks in list
     // order, offence and defence again from the item table.
