@@ -21,7 +21,6 @@ namespace {
 const std::string kFresh = R"({"scc":0,"scsc":0,"df":0,"un":0,"rky":"","sdt":0,"ge":0.0,"sd":0,"ekcd":{},"cc":0,)"
                            R"("lcr":[],"ib":[],"iw":[],"adl":null,"ddl":null,"tis":null,"la":0,"ld":0})";
 
-
 } // namespace
 
 TEST(PvEGameDataText, FreshRecordWritesEmptyMapsAndListsAndNullLogs) {
