@@ -19,6 +19,7 @@
 #include "tests/support/CapturedLog.h"
 
 using Duskwarden::Model::ItemBaseAbility;
+using Duskwarden::Model::ItemType;
 using Duskwarden::Model::ZuPvEGameData;
 using Duskwarden::PvE::Stance;
 using Duskwarden::PvE::ZuPvEGameManager;
@@ -28,13 +29,21 @@ namespace {
 class PvEGameManagerRun : public ::testing::Test {
 protected:
     static constexpr int kKnife = 111;
+    static constexpr int kVest = 222;
+    static constexpr int kClub = 333;
     void SetUp() override {
         ItemDB::Model model;
         ItemData knife;
         knife.code = kKnife;
         knife.properties = {ItemBaseStat(ItemBaseAbility::ITEM_AP, 5), ItemBaseStat(ItemBaseAbility::ITEM_DP, 1),
                             ItemBaseStat(ItemBaseAbility::ITEM_AP, 7)};
-        model.items = {knife};
+        knife.itemTypeCode = static_cast<int>(ItemType::WEAPON);
+        ItemData vest;
+        vest.code = kVest;
+        vest.itemTypeCode = static_cast<int>(ItemType::CHEST_PROTECTOR);
+        ItemData club = knife;
+        club.code = kClub;
+        model.items = {knife, vest, club};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
         manager.leaveToLobby = [this] { ++lobby; };
         manager.Initialize_ConstantData([](int id) {
@@ -140,6 +149,31 @@ TEST_F(PvEGameManagerRun, RebuildTakesTheRecordAndFreshLogs) {
     // A null storage rebuilds empty with its capacity.
     EXPECT_TRUE(manager.p_Warehouse.FieldItems.empty());
     EXPECT_EQ(manager.p_Warehouse.capacity, 3);
+}
+
+TEST_F(PvEGameManagerRun, EquipmentTakesStoredItemsInOrderIntoTheirSlots) {
+    EXPECT_TRUE(ZuPvEGameManager::CreateEquipments(std::nullopt).equips.empty());
+    const auto stored = [](int itemCode, const char* key) {
+        Duskwarden::Model::PvEFieldItemData data;
+        data.itemCode = itemCode;
+        data.fieldItemCode = key;
+        data.quantity = 1;
+        data.loadingQuantity = 2;
+        data.itemSkillData.offenceAdd = 3;
+        return data;
+    };
+    dw::test::CapturedLog log;
+    auto equipments = ZuPvEGameManager::CreateEquipments(std::vector<Duskwarden::Model::PvEFieldItemData>{
+        stored(kKnife, "a"), stored(kVest, "b"), stored(999, "c"), stored(kClub, "d")});
+    ASSERT_EQ(equipments.equips.size(), 2u);
+    const auto* weapon = equipments.GetEquipItem(ItemType::WEAPON);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->fieldItemCode, "d"); // the later weapon takes the slot
+    EXPECT_EQ(weapon->loadingQuantity, 2);
+    ASSERT_TRUE(weapon->HasPvEItemSkillData());
+    EXPECT_EQ(equipments.GetEquipItem(ItemType::WEAPON)->p_pveItemSkillData().offenceAdd, 3);
+    ASSERT_NE(equipments.GetEquipItem(ItemType::CHEST_PROTECTOR), nullptr);
+    EXPECT_EQ(log.Errors().size(), 1u); // the item without a row
 }
 
 TEST_F(PvEGameManagerRun, BagKeepsItsCapacityAndASecondRebuildReplacesIt) {

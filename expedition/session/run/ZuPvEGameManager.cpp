@@ -7,9 +7,7 @@
 #include "core/sound/SoundModelTypes.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ItemBaseStat.h"
-#include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
-#include "data/tables/ItemDB.h"
 
 namespace Duskwarden::PvE {
 
@@ -53,26 +51,49 @@ void ZuPvEGameManager::Initialize_ConstantData(const std::function<float(std::in
     INVENTORY_WAREHOUSE_CAPACITY = whole(kInventoryWarehouseCapacity);
 }
 
+namespace {
+
+// A live item from its stored form, its skill state included.
+FieldItem ToFieldItem(const PvEFieldItemData& data) {
+    FieldItem item;
+    item.fieldItemCode = data.fieldItemCode;
+    item.item = data.itemCode;
+    item.quantity = data.quantity;
+    item.loadingQuantity = data.loadingQuantity;
+    item.p_pveItemSkillData().offenceAdd = data.itemSkillData.offenceAdd;
+    item.p_pveItemSkillData().cumulativeDamage = data.itemSkillData.cumulativeDamage;
+    return item;
+}
+
+} // namespace
+
+Duskwarden::Model::Equipments ZuPvEGameManager::CreateEquipments(const Duskwarden::Model::PvEItemList& equipDatas) {
+    Duskwarden::Model::Equipments equipments;
+    if (!equipDatas) return equipments;
+    for (const PvEFieldItemData& data : *equipDatas) {
+        FieldItem item = ToFieldItem(data);
+        if (!item.GetItemData()) {
+            ZuLogger::LogError(pf::Format("[ZuPvEGameManager.CreateEquipments] no item row for {0}; left out",
+                                          data.itemCode));
+            continue;
+        }
+        equipments.EquipFieldItem(std::move(item));
+    }
+    return equipments;
+}
+
 Inventory ZuPvEGameManager::CreateInventory(const Duskwarden::Model::PvEItemList& items, std::int32_t capacity,
                                             std::string_view where) {
     Inventory inventory;
     inventory.capacity = capacity;
-    const ItemDB* table = GameDB::item();
     for (const PvEFieldItemData* data : ZuPvEGameData::StoredItems(items, capacity, where)) {
-        FieldItem item;
-        item.fieldItemCode = data->fieldItemCode;
-        item.item = data->itemCode;
-        item.quantity = data->quantity;
-        item.loadingQuantity = data->loadingQuantity;
-        const ItemData* row = nullptr;
-        if (table && table->TryFind(data->itemCode, row) && row) {
+        FieldItem item = ToFieldItem(*data);
+        if (const ItemData* row = item.GetItemData()) {
             for (const ItemBaseStat& stat : row->properties) {
                 if (stat.baseAbility == ItemBaseAbility::ITEM_AP) item.offence = stat.value;
                 if (stat.baseAbility == ItemBaseAbility::ITEM_DP) item.defence = stat.value;
             }
         }
-        item.p_pveItemSkillData().offenceAdd = data->itemSkillData.offenceAdd;
-        item.p_pveItemSkillData().cumulativeDamage = data->itemSkillData.cumulativeDamage;
         inventory.FieldItems.push_back(std::move(item));
     }
     return inventory;

@@ -90,6 +90,11 @@ public:
     static Duskwarden::Model::Inventory CreateInventory(const Duskwarden::Model::PvEItemList& items,
                                                         std::int32_t capacity, std::string_view where);
 
+    // A unit's equipment from its stored items, equipped in list order (a
+    // later item takes the slot of an earlier one of its kind); none gives
+    // empty equipment, an item without an item row is logged and left out.
+    static Duskwarden::Model::Equipments CreateEquipments(const Duskwarden::Model::PvEItemList& equipDatas);
+
     // Leaves the expedition for the lobby.
     std::function<void()> leaveToLobby;
 
