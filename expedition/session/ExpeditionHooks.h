@@ -4,6 +4,9 @@
 // registration; an empty slot skips its step. The slots return to empty at every
 // engine static reset.
 #include <functional>
+#include <memory>
+
+#include "core/app/ZuStateMachine.h"
 
 namespace pf {
 class SceneObject;
@@ -31,6 +34,15 @@ struct ExpeditionHooks {
     std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&, bool active)> sceneUISetActive;
     // ZuUIP_SceneUI.OnBack(): the back key's action of the screen on top.
     std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIOnBack;
+    // --- run manager's state machines (record) ---
+    using RunMachine = Duskwarden::StateMachine::ZuStateMachine<Duskwarden::StateMachine::IState>;
+    // new ZuSearchController(), then Initialize(): a run's search machine.
+    std::function<std::shared_ptr<RunMachine>()> searchControllerCreate;
+    // new ZuPvEBattleController(), then Initialize(): the battle machine.
+    std::function<std::shared_ptr<RunMachine>()> battleControllerCreate;
+    // new ZuPvECommandController(), then Initialize() and ResetState(): the
+    // input-context machine.
+    std::function<std::shared_ptr<RunMachine>()> commandControllerCreate;
 };
 
 } // namespace dw

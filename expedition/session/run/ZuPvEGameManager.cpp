@@ -1,0 +1,171 @@
+#include "expedition/session/run/ZuPvEGameManager.h"
+
+#include <algorithm>
+
+#include "core/app/ZuGameManager.h"
+#include "core/log/ZuLogger.h"
+#include "core/sound/SoundModelTypes.h"
+#include "core/text/LocalizationDB.h"
+#include "data/model/ItemBaseStat.h"
+#include "data/tables/ItemData.h"
+
+namespace Duskwarden::PvE {
+
+using Duskwarden::Model::FieldItem;
+using Duskwarden::Model::Inventory;
+using Duskwarden::Model::ItemBaseAbility;
+using Duskwarden::Model::PvEFieldItemData;
+using Duskwarden::Model::ZuPvEGameData;
+
+ZuPvEGameManager::ZuPvEGameManager()
+    : leaveToLobby([] { ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::LobbyScene); }) {
+    ResetLogs();
+}
+
+void ZuPvEGameManager::ResetLogs() {
+    atkDamageLog = {};
+    defDamageLog = {};
+    defDamageLog.damage = -1; // no hit taken yet
+}
+
+void ZuPvEGameManager::Initialize_ConstantData(const std::function<float(std::int32_t)>& constant) {
+    const auto real = [&](std::int32_t id) { return constant ? constant(id) : 0.f; };
+    const auto whole = [&](std::int32_t id) { return static_cast<std::int32_t>(real(id)); };
+    MAX_WILD_ANIMAL = whole(kMaxWildAnimal);
+    NOISE_VALUE_NORMAL = real(kNoiseValueNormal);
+    NOISE_VALUE_FAST = real(kNoiseValueFast);
+    for (int lv = 0; lv < kNoiseLevels; ++lv) {
+        ADD_NOISE_VALUE_NORMAL_LV[lv] = real(kAddNoiseValueNormalLv1 + lv);
+        ADD_NOISE_VALUE_FAST_LV[lv] = real(kAddNoiseValueFastLv1 + lv);
+        RESTING_NOISE_VALUE_LV[lv] = real(kRestingNoiseValueLv1 + lv);
+    }
+    ADD_WILD_ANIMAL_LV = whole(kAddWildAnimalLv);
+    ADD_SUBJECT_LV = whole(kAddSubjectLv);
+    ADD_WILD_ANIMAL_TIME = whole(kAddWildAnimalTime);
+    PREPARATION_TIME_DEFAULT = real(kPreparationTimeDefault);
+    PREPARATION_TIME_GLOBAL_LV_RATE = real(kPreparationTimeGlobalLvRate);
+    PREPARATION_NORMAL_TIME = real(kPreparationNormalTime);
+    PREPARATION_HARD_TIME = real(kPreparationHardTime);
+    PREPARATION_TIME_MIN = real(kPreparationTimeMin);
+    INVENTORY_BAG_CAPACITY = whole(kInventoryBagCapacity);
+    INVENTORY_WAREHOUSE_CAPACITY = whole(kInventoryWarehouseCapacity);
+}
+
+namespace {
+
+// A live item from its stored form, its skill state included.
+FieldItem ToFieldItem(const PvEFieldItemData& data) {
+    FieldItem item;
+    item.fieldItemCode = data.fieldItemCode;
+    item.item = data.itemCode;
+    item.quantity = data.quantity;
+    item.loadingQuantity = data.loadingQuantity;
+    item.p_pveItemSkillData().offenceAdd = data.itemSkillData.offenceAdd;
+    item.p_pveItemSkillData().cumulativeDamage = data.itemSkillData.cumulativeDamage;
+    return item;
+}
+
+} // namespace
+
+Duskwarden::Model::Equipments ZuPvEGameManager::CreateEquipments(const Duskwarden::Model::PvEItemList& equipDatas) {
+    Duskwarden::Model::Equipments equipments;
+    if (!equipDatas) return equipments;
+    for (const PvEFieldItemData& data : *equipDatas) {
+        FieldItem item = ToFieldItem(data);
+        if (!item.GetItemData()) {
+            ZuLogger::LogError(pf::Format("[ZuPvEGameManager.CreateEquipments] no item row for {0}; left out",
+                                          data.itemCode));
+            continue;
+        }
+        equipments.EquipFieldItem(std::move(item));
+    }
+    return equipments;
+}
+
+Inventory ZuPvEGameManager::CreateInventory(const Duskwarden::Model::PvEItemList& items, std::int32_t capacity,
+                                            std::string_view where) {
+    Inventory inventory;
+    inventory.capacity = capacity;
+    for (const PvEFieldItemData* data : ZuPvEGameData::StoredItems(items, capacity, where)) {
+        FieldItem item = ToFieldItem(*data);
+        if (const ItemData* row = item.GetItemData()) {
+            for (const ItemBaseStat& stat : row->properties) {
+                if (stat.baseAbility == ItemBaseAbility::ITEM_AP) item.offence = stat.value;
+                if (stat.baseAbility == ItemBaseAbility::ITEM_DP) item.defence = stat.value;
+            }
+        }
+        inventory.FieldItems.push_back(std::move(item));
+    }
+    return inventory;
+}
+
+void ZuPvEGameManager::Initialize(const ZuPvEGameData* gameData) {
+    if (!gameData) {
+        ZuLogger::LogError("[ZuPvEGameManager.Initialize] no run record");
+        if (leaveToLobby) leaveToLobby();
+        return;
+    }
+    roomKey = gameData->roomKey;
+    difficulty = gameData->difficulty;
+    globalExp = std::max(0.f, gameData->globalExp);
+    p_killCountDic = gameData->enemyKD;
+    continueCount = gameData->continueCount;
+
+    p_Bag = CreateInventory(gameData->bag, INVENTORY_BAG_CAPACITY, "bag");
+    p_Warehouse = CreateInventory(gameData->warehouse, INVENTORY_WAREHOUSE_CAPACITY, "storage");
+
+    auto& hooks = dw::ExpeditionHooks::Get();
+    p_searchController = hooks.searchControllerCreate ? hooks.searchControllerCreate() : nullptr;
+    p_Stance = Stance::Normal;
+
+    if (!p_battleController && hooks.battleControllerCreate) p_battleController = hooks.battleControllerCreate();
+    p_commandController = hooks.commandControllerCreate ? hooks.commandControllerCreate() : nullptr;
+
+    ResetLogs();
+    takenItems = gameData->takenItems.value_or(std::vector<Duskwarden::PvE::Log::FieldItemLog>{});
+
+    lastArea = gameData->lastArea;
+    lastDist = gameData->lastDist;
+    startCharacterClass = gameData->startCharacterClass;
+    startCharacterSkinCode = gameData->startCharacterSkinCode;
+}
+
+void ZuPvEGameManager::Update_Search() {
+    if (p_searchController) p_searchController->Execute();
+}
+
+void ZuPvEGameManager::Update_Battle() {
+    if (p_battleController) p_battleController->Execute();
+}
+
+void ZuPvEGameManager::Update_Command() {
+    if (p_commandController) p_commandController->Execute();
+}
+
+void ZuPvEGameManager::ChangeState_Search(const std::string& searchStateKey) {
+    if (p_searchController) p_searchController->ChangeState(searchStateKey, false);
+}
+
+bool ZuPvEGameManager::IsSearchState(const std::string& stateKey) const {
+    return p_searchController && p_searchController->IsState(stateKey);
+}
+
+std::string ZuPvEGameManager::p_CurSearchStateKey() const {
+    return p_searchController ? p_searchController->CurrentStateKey() : std::string();
+}
+
+void ZuPvEGameManager::SetStance(Stance stance) {
+    if (stance == p_Stance)
+        ZuLogger::LogWarning(pf::Format("Already [{0}] stance.", PfEnumTable(stance).ToString(stance)));
+    p_Stance = stance;
+}
+
+std::string ZuPvEGameManager::GetAreaFieldName() const {
+    return LocalizationDB::FieldName(static_cast<Duskwarden::Model::FieldType>(p_SelectedFieldType));
+}
+
+std::int32_t ZuPvEGameManager::GetFieldSoundCode(std::int32_t fieldType) {
+    return fieldType < 201 ? 0 : fieldType - 200;
+}
+
+} // namespace Duskwarden::PvE

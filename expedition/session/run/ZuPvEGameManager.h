@@ -1,0 +1,158 @@
+#pragma once
+// The one holder of an expedition run's state on the client, made by the
+// expedition scene when it starts and dropped when it is left. The scene, its
+// handlers, the battle and the screens read and change the run through it.
+//
+// Decided:
+// - The run is rebuilt from the server's record only through the record's
+//   checks (ZuPvEGameData::StoredItems): a stored bag never holds more than
+//   its capacity, and null entries take no slot.
+// - Leaving for the lobby goes through `leaveToLobby`, the scene change by
+//   default, so a run without a record ends without touching the rest.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/config/ModelEnums.h"
+#include "data/model/Inventory.h"
+#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/session/record/ZuPvEGameData.h"
+#include "platform/lib/EnumTable.h"
+
+namespace Duskwarden::PvE {
+
+PF_ENUM(Stance, std::int32_t, (Normal, 0), (Fast, 1));
+
+class ZuPvEGameManager {
+public:
+    // Ids of the tuning constants in the expedition constant table.
+    enum ConstantId : std::int32_t {
+        kMaxWildAnimal = 25,
+        kNoiseValueNormal = 27,
+        kNoiseValueFast = 28,
+        kAddNoiseValueNormalLv1 = 29,
+        kAddNoiseValueFastLv1 = 33,
+        kRestingNoiseValueLv1 = 37,
+        kAddWildAnimalLv = 41,
+        kAddSubjectLv = 42,
+        kAddWildAnimalTime = 43,
+        kPreparationTimeDefault = 44,
+        kPreparationTimeGlobalLvRate = 45,
+        kPreparationNormalTime = 46,
+        kPreparationHardTime = 47,
+        kPreparationTimeMin = 48,
+        kInventoryBagCapacity = 62,
+        kInventoryWarehouseCapacity = 63,
+    };
+    static constexpr int kNoiseLevels = 4;
+
+    ZuPvEGameManager();
+
+    // Copies the tuning constants from the constant table (`constant` reads a
+    // value by id; a missing one reads 0). The int constants are truncated
+    // toward zero.
+    void Initialize_ConstantData(const std::function<float(std::int32_t constantId)>& constant);
+
+    // Starts (or restarts) the run from its record; without one the run
+    // leaves for the lobby and nothing else changes.
+    void Initialize(const Duskwarden::Model::ZuPvEGameData* gameData);
+
+    // The number that picks an area's background and sound: 0 below 201, else
+    // the field type minus 200.
+    static std::int32_t GetFieldSoundCode(std::int32_t fieldType);
+
+    // One step of the search, battle or input-context machine; nothing while
+    // that machine does not exist.
+    void Update_Search();
+    void Update_Battle();
+    void Update_Command();
+
+    // Switches the search machine to the state of that key, not forced: the
+    // current state's key or an unknown key changes nothing.
+    void ChangeState_Search(const std::string& searchStateKey);
+    // False before the search machine exists.
+    bool IsSearchState(const std::string& stateKey) const;
+    // Empty while the search machine has no current state.
+    std::string p_CurSearchStateKey() const;
+
+    void SetIsPreparation(bool value) { p_IsPreparation = value; }
+    // Sets the search stance; asking for the current one is logged as a
+    // warning.
+    void SetStance(Stance stance);
+    // The localized name of the selected area.
+    std::string GetAreaFieldName() const;
+
+    // The bag or storage a record's list gives: up to `capacity` stacks in list
+    // order, offence and defence again from the item table.
+    static Duskwarden::Model::Inventory CreateInventory(const Duskwarden::Model::PvEItemList& items,
+                                                        std::int32_t capacity, std::string_view where);
+
+    // A unit's equipment from its stored items, equipped in list order (a
+    // later item takes the slot of an earlier one of its kind); none gives
+    // empty equipment, an item without an item row is logged and left out.
+    static Duskwarden::Model::Equipments CreateEquipments(const Duskwarden::Model::PvEItemList& equipDatas);
+
+    // Leaves the expedition for the lobby.
+    std::function<void()> leaveToLobby;
+
+    // ---- state machines ----
+    std::shared_ptr<dw::ExpeditionHooks::RunMachine> p_battleController;
+    std::shared_ptr<dw::ExpeditionHooks::RunMachine> p_commandController;
+    std::shared_ptr<dw::ExpeditionHooks::RunMachine> p_searchController;
+
+    // ---- run state ----
+    std::int32_t p_SurvivalDay = 0;
+    bool p_OpenLab = false;
+    std::int32_t p_AutoOpenFieldType = 0;
+    Duskwarden::Model::Inventory p_Bag;
+    Duskwarden::Model::Inventory p_Warehouse;
+    Duskwarden::PvE::Log::DamageLog atkDamageLog;
+    Duskwarden::PvE::Log::DamageLog defDamageLog;
+    std::vector<Duskwarden::PvE::Log::FieldItemLog> takenItems;
+    bool p_IsPreparation = false;
+    std::int32_t p_SelectedFieldType = 0;
+    std::int32_t p_SearchCount = 0;
+    float p_Noise = 0;
+    bool p_IsResting = false;
+    bool p_IsReady2Battle = false;
+    Stance p_Stance = Stance::Normal;
+    std::int32_t wildAnimalCount = 0;
+    std::int32_t subjectCount = 0;
+    float globalExp = 0;
+    std::vector<std::int32_t> p_banUnitClasses;
+    Duskwarden::Model::ZuPvEKillCounts p_killCountDic;
+    std::int32_t continueCount = 0;
+    std::int32_t lastArea = 0;
+    std::int32_t lastDist = 0;
+    ZuE_EXPEDITION_DIFFICULTY difficulty = ZuE_EXPEDITION_DIFFICULTY::None;
+    bool p_InitComplete = false;
+    std::string roomKey;
+    std::int32_t startCharacterClass = 0;
+    std::int32_t startCharacterSkinCode = 0;
+
+    // ---- tuning constants ----
+    std::int32_t MAX_WILD_ANIMAL = 0;
+    float NOISE_VALUE_NORMAL = 0;
+    float NOISE_VALUE_FAST = 0;
+    float ADD_NOISE_VALUE_NORMAL_LV[kNoiseLevels] = {}; // levels 1 to 4
+    float ADD_NOISE_VALUE_FAST_LV[kNoiseLevels] = {};
+    float RESTING_NOISE_VALUE_LV[kNoiseLevels] = {};
+    std::int32_t ADD_WILD_ANIMAL_LV = 0;
+    std::int32_t ADD_SUBJECT_LV = 0;
+    std::int32_t ADD_WILD_ANIMAL_TIME = 0;
+    float PREPARATION_TIME_DEFAULT = 0;
+    float PREPARATION_TIME_GLOBAL_LV_RATE = 0;
+    float PREPARATION_NORMAL_TIME = 0;
+    float PREPARATION_HARD_TIME = 0;
+    float PREPARATION_TIME_MIN = 0;
+    std::int32_t INVENTORY_BAG_CAPACITY = 0;
+    std::int32_t INVENTORY_WAREHOUSE_CAPACITY = 0;
+
+private:
+    void ResetLogs();
+};
+
+} // namespace Duskwarden::PvE
