@@ -87,6 +87,7 @@ protected:
 };
 
 TEST_F(BackGroundTimeOfDayTest, NightFallsLinearlyOverTwoSecondsAndThePictureShownTurnsOnlyAtFullNight) {
+    background->Search(0.9f, 0.9f); // a walk beside the blend
     session->game->SetNight(true);
     ASSERT_TRUE(background->isBlendingNight);
     struct Point {
@@ -105,6 +106,8 @@ TEST_F(BackGroundTimeOfDayTest, NightFallsLinearlyOverTwoSecondsAndThePictureSho
     EXPECT_EQ(Value("_NightAmount"), 1.0f);
     EXPECT_EQ(log.Texts().back(), "[BG] BlendNight [End]");
     EXPECT_EQ(background->GetBackgroundTexture2D(), pictures["B3N"]);
+    EXPECT_TRUE(background->wasShownResult) << "the walk went on beside the blend";
+    EXPECT_EQ(background->currentSequence, Sequence::None);
 }
 
 TEST_F(BackGroundTimeOfDayTest, NightDuringAFightWaitsForTheBlurToGoOffAndThenComesAtOnce) {
@@ -146,6 +149,27 @@ TEST_F(BackGroundTimeOfDayTest, ABlendCutOffByACancelOrASkipLetsTheNextChangeBle
         EXPECT_EQ(Value("_NightAmount"), 1.0f);
         EXPECT_FALSE(background->isBlendingNight);
     }
+}
+
+TEST_F(BackGroundTimeOfDayTest, DuringAFightASearchIsRefusedAndAnAreaChangeWaitsForTheBlurToGoOff) {
+    background->SetBlurEffect(true);
+    log.Clear();
+    background->Search(0.9f, 0.9f);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"[BackGroundMapEffect.Search] currentSequence is not None == Battle"});
+    EXPECT_EQ(background->currentSequence, Sequence::Battle);
+    EXPECT_TRUE(background->shader->IsBlurShader());
+
+    background->ChangeBackGround(23, false);
+    Frames(30);
+    EXPECT_EQ(session->player->currentFieldType, 5) << "the fight's area stays while it lasts";
+    EXPECT_EQ(background->textureDayTime.Get(), pictures["B3"]);
+    background->SetBlurEffect(false);
+    EXPECT_EQ(session->player->currentFieldType, 5);
+    engine.Step(kStep);
+    EXPECT_EQ(session->player->currentFieldType, 23) << "the first fixed step after the blur";
+    EXPECT_EQ(background->textureDayTime.Get(), pictures["S1"]);
+    Frames(30);
+    EXPECT_EQ(background->textureDayTime.Get(), pictures["S1"]) << "applied once";
 }
 
 TEST_F(BackGroundTimeOfDayTest, AnAreaWithoutNightShowsItsDayPictureTwiceAndTheBlurKeepsTheSprite) {
