@@ -33,6 +33,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "tests/battle_presentation/BackGroundScene.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
 
@@ -45,13 +46,7 @@ protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
         pf::Time::SetFixedDeltaTime(kStep);
-        lanternTemplate = pf::Template::Create("Basic_Lantern", pf::TemplateRecipe{[](pf::SceneObject& root) {
-            root.AddComponent<pf::Animator>();
-            root.AddComponent<LanternFX_PlayControl>();
-        }});
-        dw::CoreHooks::Get().loadTemplateAsset = [this](const std::string& name) -> pf::Template* {
-            return name == EffectManager::BasicLantern ? lanternTemplate : nullptr;
-        };
+        dwtest::ServeBasicLantern();
         RegisterBackground();
         BuildBackgroundObjects();
         engine.Step(kStep);
@@ -89,7 +84,6 @@ protected:
     // The log's engine steps the frames.
     dw::test::CapturedLog log;
     pf::Engine& engine = *pf::Engine::Current();
-    pf::Template* lanternTemplate = nullptr;
     BackGroundMapEffect* background = nullptr;
 };
 
@@ -181,7 +175,7 @@ TEST_F(BackgroundWalkTest, AnAreaChangeDuringAFightIsAppliedOnTheFirstStepAfterT
 
 TEST_F(BackgroundWalkTest, TheGameOverBlurRampsTheWeightToTwoBackToOneAndUpToFourInFiveAndAHalfSeconds) {
     background->GameOver();
-    EXPECT_EQ(background->currentSequence, BackGroundMapEffect::SequenceBG::Result);
+    EXPECT_EQ(background->currentSequence, BackGroundMapEffect::SequenceBG::GameOver);
     struct Point {
         float at, weight;
     };

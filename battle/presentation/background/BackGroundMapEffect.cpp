@@ -9,6 +9,8 @@
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
+#include "core/Hooks.h"
+#include "core/config/GlobalConfig.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "data/tables/FieldTypeDB.h"
@@ -32,6 +34,9 @@ constexpr float FightBlurWeight = 1.3f;
 constexpr float FightBlurBlack = 0.33f;
 constexpr float FightBlurDuration = 0.3f;
 constexpr float UVCorrection = 0.2f;
+constexpr float ShakeSeconds = 0.5f;
+// The observer's picture.
+constexpr const char* ObserverPicture = "O1";
 
 float Step() { return pf::Time::FixedDeltaTime(); }
 float Lerp(float from, float to, float t) { return from + (to - from) * std::clamp(t, 0.0f, 1.0f); }
@@ -71,7 +76,6 @@ void BackGroundMapEffect::SetUp() {
     BackGround = pf::Ref<pf::SpriteRenderer>(picture);
     if (!picture) ZuLogger::LogError("[BackGroundMapEffect] no picture: the area is not drawn");
     transBackGround = pf::Ref<pf::Transform>(picture ? picture->transform() : transform());
-    restPosition_ = transBackGround->LocalPosition();
     shader = std::make_unique<BackgroundShader>(picture ? picture->SharedMaterial() : nullptr);
     shader->SetShader(false);
     shader->SetFloat("_UVCorrection", UVCorrection);
@@ -141,11 +145,56 @@ void BackGroundMapEffect::SetBackground(pf::Texture2D* day, pf::Texture2D* night
     ShowSprite(day);
     if (hasNight) {
         textureNightTime = pf::Ref<pf::Texture2D>(night);
-        if (!night) return;
+        if (!night) {
+            SetRestrictionAlert();
+            return;
+        }
     }
     pf::Texture2D* second = hasNight ? night : day;
     shader->SetTexture("_SubTex", second);
     OnChangeBackground(second);
+    SetRestrictionAlert();
+}
+
+void BackGroundMapEffect::SetRestrictionAlert() {
+    EffectManager* effects = EffectManager::inst();
+    if (!effects) return;
+    const Ingame* session = Ingame::inst();
+    const GameContext* game = session ? session->game.get() : nullptr;
+    const int area = currentField ? currentField->code : 0;
+    effects->SetRestrictionAlert(game && game->IsWarningField(area), game && game->IsReservedForeverRestriction(area));
+}
+
+void BackGroundMapEffect::ObserverStartChangeBG() {
+    const auto& load = dw::CoreHooks::Get().loadTexture2D;
+    pf::Texture2D* picture = load ? load(ObserverPicture, false) : nullptr;
+    if (!picture)
+        ZuLogger::LogError(pf::Format("[BackGroundMapEffect.ObserverStartChangeBG] no picture {0}", ObserverPicture));
+    SetBackground(picture, nullptr, false);
+    ZuSoundManager::Instance().PlayBgm(PrisonCampField);
+}
+
+int BackGroundMapEffect::GetBackgroundWidth() const { return textureDayTime ? textureDayTime->Width() : 0; }
+int BackGroundMapEffect::GetBackgroundHeight() const { return textureDayTime ? textureDayTime->Height() : 0; }
+
+pf::Rect BackGroundMapEffect::GetRectPos(int row, int column, int width, int height) {
+    return {static_cast<float>(row * width), static_cast<float>(column * height), static_cast<float>(width),
+            static_cast<float>(height)};
+}
+
+void BackGroundMapEffect::JoomIn(float endScale, float duration) {
+    pf::Transform* picture = transBackGround.Get();
+    if (!picture) return;
+    pf::tween::DOKill(picture);
+    pf::tween::DOScale(picture, endScale, duration);
+}
+
+void BackGroundMapEffect::SetBackGroundScale(float x, float y) {
+    if (pf::Transform* picture = transBackGround.Get()) picture->SetLocalScale({x, y, 0.0f});
+}
+
+void BackGroundMapEffect::RemoveBG() {
+    if (pf::SpriteRenderer* renderer = BackGround.Get()) renderer->SetSprite(nullptr);
 }
 
 void BackGroundMapEffect::ShowSprite(pf::Texture2D* picture) {
@@ -258,7 +307,9 @@ pf::Routine BackGroundMapEffect::SearchStep(float searchTimeScale, float lantern
         HandOver();
     }
     ZuLogger::Debug("[Walk2] SearchStep  End = " + PfEnumTable(currentSequence).ToString(currentSequence));
-    currentSequence = SequenceBG::None;
+    // The hand-over may have started a fight or ended the match: that state
+    // stays, or a search could start during the fight.
+    if (currentSequence == SequenceBG::Search) currentSequence = SequenceBG::None;
 }
 
 pf::Routine BackGroundMapEffect::Walk1(float timeScale) {
@@ -348,8 +399,8 @@ void BackGroundMapEffect::CancelSearch() {
 
 void BackGroundMapEffect::SetBlurEffect(bool on) {
     ZuLogger::Log(std::string("SET: Blur = ") + (on ? "True" : "False"));
-    if (pf::Transform* picture = transBackGround.Get(); picture && picture->LocalPosition() != restPosition_)
-        picture->SetLocalPosition(restPosition_);
+    if (pf::Transform* picture = transBackGround.Get(); picture && picture->LocalPosition() != GlobalConfig::InitBGPos)
+        picture->SetLocalPosition(GlobalConfig::InitBGPos);
     if (on) {
         ToBlurShader();
         currentSequence = SequenceBG::Battle;
@@ -388,26 +439,30 @@ void BackGroundMapEffect::ToSearchShader() {
     ShowSprite(textureDayTime.Get());
 }
 
-void BackGroundMapEffect::Shake(pf::Vector3 strength, int vibrato) {
+void BackGroundMapEffect::Shake(pf::Vector3 strength, int vibrato, float duration) {
     pf::Transform* picture = transBackGround.Get();
     if (!picture) return;
     pf::tween::DOKill(picture);
-    picture->SetLocalPosition(restPosition_);
-    pf::tween::DOShakePosition(picture, 0.5f, strength, vibrato, 0.0f, false, true);
+    picture->SetLocalPosition(GlobalConfig::InitBGPos);
+    pf::tween::DOShakePosition(picture, duration, strength, vibrato, 0.0f, false, true);
 }
 
 void BackGroundMapEffect::MoveLeftRight(bool strong) {
     if (strong)
-        Shake({100, 100, 600}, 50);
+        Shake({100, 100, 600}, 50, ShakeSeconds);
     else
-        Shake({25, 25, 300}, 12);
+        Shake({25, 25, 300}, 12, ShakeSeconds);
 }
 
 void BackGroundMapEffect::MoveUpDown(bool strong) {
     if (strong)
-        Shake({0, 100, 600}, 50);
+        Shake({0, 100, 600}, 50, ShakeSeconds);
     else
-        Shake({0, 25, 300}, 12);
+        Shake({0, 25, 300}, 12, ShakeSeconds);
+}
+
+void BackGroundMapEffect::ShakeBG(int vibrato, float duration, pf::Vector3 strength) {
+    Shake(strength, vibrato, duration);
 }
 
 void BackGroundMapEffect::RotateEffect(float angle) {
@@ -432,16 +487,26 @@ void BackGroundMapEffect::GameOver() {
     if (pf::SpriteRenderer* picture = BackGround.Get())
         picture->SetColor(pf::Color::FromColor32(pf::Color32{255, 145, 113, 64}));
     shader->SetColor("_Color", pf::Color(75.0f / 255.0f, 28.0f / 255.0f, 7.0f / 255.0f, 0.0f));
-    currentSequence = SequenceBG::Result;
+    currentSequence = SequenceBG::GameOver;
     StartRoutine(GameOverStep(), "GameOverStep");
 }
 
-void BackGroundMapEffect::SetColorDark() {
+void BackGroundMapEffect::SetColorDark() { ResultTint(pf::Color(0, 0, 0, 0), 0.0f, 0.7f); }
+
+void BackGroundMapEffect::SetColorRed() { ResultTint(pf::Color(0.4f, 0.1f, 0.1f, 0.0f), 1.0f, 0.85f); }
+
+void BackGroundMapEffect::ResultTint(pf::Color tint, float weight, float blackAmount) {
     ToBlurShader();
     currentSequence = SequenceBG::Result;
-    shader->SetColor("_Color", pf::Color(0, 0, 0, 0));
-    shader->SetFloat("_Weight", 0.0f);
-    shader->SetFloat("_BlackAmount", 0.7f);
+    shader->SetColor("_Color", tint);
+    shader->SetFloat("_Weight", weight);
+    shader->SetFloat("_BlackAmount", blackAmount);
+}
+
+// Closing leaves the result screen's darkening.
+void BackGroundMapEffect::OnBlurForClickedSnsButton(bool on) {
+    shader->SetFloat("_Weight", on ? 0.7f : 0.0f);
+    shader->SetFloat("_BlackAmount", on ? 0.0f : 0.7f);
 }
 
 pf::Routine BackGroundMapEffect::GameOverStep() {
@@ -453,9 +518,9 @@ pf::Routine BackGroundMapEffect::GameOverStep() {
 pf::Routine BackGroundMapEffect::MotionBlur(float fromWegiht, float toWegiht, float duration) {
     float elapsed = 0.0f;
     while (elapsed <= duration) {
-        co_await pf::WaitForFixedUpdate{};
         elapsed += Step();
         shader->SetFloat("_Weight", Lerp(fromWegiht, toWegiht, elapsed / duration));
+        co_await pf::WaitForFixedUpdate{};
     }
     co_yield nullptr;
 }

@@ -23,20 +23,23 @@
 // - Skip, interrupt and cancel stop every routine, a night blend or a
 //   waiting area change too; a night blend stopped so no longer counts as
 //   running. The time of day is put right when the blur goes off.
-// - A shake stops the one still running and starts from the picture's rest,
-//   so shakes in a row never leave the picture off its place; the blur
-//   puts it back there too.
+// - A shake stops the one still running and starts from the picture's rest
+//   (GlobalConfig::InitBGPos), so shakes in a row never leave the picture
+//   off its place; the blur puts it back there too.
 // - Each component sets up its own picture, shader and day and night
 //   subscription when made, also one that takes the scene's instance over
 //   from another.
-// - The end of the search routine sets the sequence back to None even when
-//   the result it handed over started a fight meanwhile.
+// - The end of the search routine puts the sequence back to None only while
+//   it is still its own Search: a result handed over may have started a
+//   fight (Battle) or ended the match meanwhile, and a None then would let a
+//   search start during the fight.
 #include <memory>
 #include <string>
 
 #include "battle/presentation/background/BackgroundShader.h"
 #include "core/app/ComponentInstance.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector.h"
 #include "platform/lib/EnumTable.h"
@@ -106,8 +109,25 @@ public:
     // down), strong or light.
     void MoveLeftRight(bool strong);
     void MoveUpDown(bool strong);
+    // A shake of the picture with free parameters.
+    void ShakeBG(int vibrato, float duration, pf::Vector3 strength);
     void GameOver();
+    // The result screens over the picture: darkened, or darkened red.
     void SetColorDark();
+    void SetColorRed();
+    // The share screen opens over the darkened result picture.
+    void OnBlurForClickedSnsButton(bool on);
+    // The effect layer's restricted-area warning for the area shown.
+    void SetRestrictionAlert();
+    // Stops the picture's tweens and scales it uniformly.
+    void JoomIn(float endScale, float duration);
+    void SetBackGroundScale(float x, float y);
+    void RemoveBG();
+    // The observer's picture "O1", without night, and the camp's music.
+    void ObserverStartChangeBG();
+    int GetBackgroundWidth() const;
+    int GetBackgroundHeight() const;
+    static pf::Rect GetRectPos(int row, int column, int width, int height);
     SequenceBG GetSequence() const { return currentSequence; }
     // The picture shown now: the night picture at full night, else the day's.
     pf::Texture2D* GetBackgroundTexture2D() const;
@@ -132,12 +152,11 @@ private:
     bool HasNight() const;
     void SwitchTimeOfDay(float nightAmount, bool isShowBlending, const std::string& caller);
     void StopEverything();
-    void Shake(pf::Vector3 strength, int vibrato);
+    void Shake(pf::Vector3 strength, int vibrato, float duration);
+    void ResultTint(pf::Color tint, float weight, float blackAmount);
     void HandOver();
     float SinceSearchStart() const;
 
-    // Where the picture rests between shakes.
-    pf::Vector3 restPosition_;
     std::shared_ptr<IngameEventManager> hub_;
     std::int64_t dayNightToken_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/SearchManager.h"
+#include "core/config/GlobalConfig.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/SceneObject.h"
@@ -119,6 +120,7 @@ void BuildBackgroundObjects() {
     pf::SceneObject* background = pf::SceneObject::Create("BackGroundMapEffect");
     pf::SceneObject* picture = pf::SceneObject::Create("BackGround");
     picture->transform()->SetParent(background->transform(), false);
+    picture->transform()->SetLocalPosition(GlobalConfig::InitBGPos);
     picture->AddComponent<pf::SpriteRenderer>()->SetSharedMaterial(
         pf::Material::Create(pf::Shader::Find(BackgroundShader::SearchShaderName)));
     background->AddComponent<BackGroundMapEffect>();
