@@ -329,4 +329,46 @@ TEST_F(LabyrinthApiTest, ShopPurchaseMarksInventoryForRefreshEvenOnFailure) {
     }
 }
 
+TEST_F(LabyrinthApiTest, AutoStartKeepsOverlayForTheSceneChangeAndStoresTheNewRun) {
+    std::optional<LabyrinthAutoStartResult> started;
+    LabyrinthApi::RequestAutoStartLabyrinth(LabyrinthApi::StartNew, 2,
+                                            [&](const LabyrinthAutoStartResult& r) { started = r; });
+    ASSERT_TRUE(StepUntil([&] { return started.has_value(); }));
+    EXPECT_TRUE(loading->showing);
+    ASSERT_TRUE(ZuPlayerInfo::Get().p_labyrinthData);
+    EXPECT_EQ(ZuPlayerInfo::Get().p_labyrinthData->roomKey, started->roomKey);
+    EXPECT_NE(started->roomKey, "ROOM-SAMPLE-0001");
+    EXPECT_TRUE(ZuPlayerInfo::Get().p_labyrinthData->data.empty());
+
+    // The wrapper's upload replaces the stored run with the server's answer.
+    bool uploaded = false;
+    LabyrinthApi::UpdateLabyrinth(R"({"df":2})", [&] { uploaded = true; });
+    ASSERT_TRUE(StepUntil([&] { return uploaded; }));
+    EXPECT_EQ(ZuPlayerInfo::Get().p_labyrinthData->data, R"({"df":2})");
+
+    // A refused start hides the overlay and does not call back.
+    loading->Show(false, 0);
+    bool called = false;
+    LabyrinthApi::RequestAutoStartLabyrinth(LabyrinthApi::StartNew, 9, [&](const LabyrinthAutoStartResult&) {
+        called = true;
+    });
+    EXPECT_TRUE(loading->showing);
+    ASSERT_TRUE(StepUntil([&] { return !loading->showing; }));
+    EXPECT_FALSE(called);
+}
+
+TEST_F(LabyrinthApiTest, TicketPurchaseAndDeleteUpdateTheUserRecord) {
+    bool bought = false;
+    LabyrinthApi::RequestPurchaseTicket(userNum, [&] { bought = true; });
+    ASSERT_TRUE(StepUntil([&] { return bought; }));
+    EXPECT_FALSE(loading->showing);
+    EXPECT_EQ(ZuPlayerInfo::Get().p_user()->gem, 40); // the sample's price of 10 from 50
+
+    bool deleted = false;
+    LabyrinthApi::RequestDeleteLabyrinth([&] { deleted = true; });
+    ASSERT_TRUE(StepUntil([&] { return deleted; }));
+    const auto info = Ok<LabyrinthResult>(LabyrinthApi::InfoLabyrinth(userNum));
+    EXPECT_FALSE(info.data);
+}
+
 } // namespace
