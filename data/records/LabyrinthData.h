@@ -17,9 +17,10 @@
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
 
-class ZuPvEGameData;
-
 namespace Duskwarden::Model {
+
+// The run record (expedition/session/record/).
+struct ZuPvEGameData;
 
 struct LabyrinthData {
     std::int64_t UserNum = 0;
