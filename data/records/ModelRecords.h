@@ -21,6 +21,9 @@
 // --- LeagueRecords ---
 #include "data/records/LeagueRecords.h"
 // ---
+// --- LabyrinthData (api) ---
+#include "data/records/LabyrinthData.h"
+// ---
 #include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
@@ -102,7 +105,6 @@ PF_JSON_FIELDS(NavPresetGroup, PF_JSON_KEY(groupId, "gid"), PF_JSON_KEY(userNum,
 
 DW_MODEL_RAW_RECORD(HuaweiModelInfo);
 DW_MODEL_RAW_RECORD(CharacterSignature);
-DW_MODEL_RAW_RECORD(LabyrinthData);
 
 #undef DW_MODEL_RAW_RECORD
 

@@ -8,4 +8,8 @@ class ProductApi {
 public:
     ProductApi() = delete;
     struct TournamentPurchaseResult : Duskwarden::Model::ModelRawRecord {};
+    // --- expedition shop (api) ---
+    // The reply of a purchase in the expedition shop, passed on unread.
+    struct PurchaseResult : Duskwarden::Model::ModelRawRecord {};
+    // ---
 };

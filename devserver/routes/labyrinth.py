@@ -1,0 +1,310 @@
+"""The expedition service ("/labyrinth/"), played from the sample run of
+content/expedition/labyrinth.json (or the file the scenario's "labyrinth"
+entry names under content/): its stored run, the 22 areas with their
+districts' statuses, the reward, the tickets and the shop.
+
+Per user the server keeps the run (room key, start time, the run record text
+the client last uploaded, update and expiry times), the districts' statuses
+and the ticket count. The user is the session's: a path naming another user
+number is refused with NOT_YOUR_RUN and changes nothing, since the results
+and the run record are the client's word. The uploaded run record is logged
+at debug level only.
+
+Paths (each answers the common envelope; the records use their short keys):
+- GET "/labyrinth/info/{u}": {"startDtm", "roomKey", "data"}; "data" is left
+  out while the user holds no run.
+- GET "/labyrinth/autoStart/{u}/{type}/{difficulty}": type 1 starts a new run
+  (new room key, empty record, the sample's districts), type 2 continues the
+  stored run (the sample run on first use; NO_RUN after a delete); the
+  difficulty must be 1 to 3 (BAD_ARGUMENT); answers the info and "user".
+- GET "/labyrinth/deletePlayData/{u}": forgets the run; {"user"}.
+- POST "/labyrinth/update/{u}": the body must be one JSON string (the run
+  record's text; BAD_ARGUMENT otherwise), stored as the run's "dat"; the info.
+- GET "/labyrinth/openAllArea/{u}/{difficulty}": {"areaList"}: every district.
+- GET "/labyrinth/openArea/{u}/{area}/{target}": the target area's closed
+  districts become OPEN; {"selectedFieldType", "areaData"} of the target.
+- GET "/labyrinth/selectArea/{u}/{area}/{district}": that open district (or a
+  special district by its code) becomes SELECT; {"areaData"} of the area.
+- GET "/labyrinth/clearArea/{u}/{area}/{difficulty}": the area's selected
+  districts become CLEARED; {}.
+- POST "/labyrinth/reward/{u}": a run result object ("wn", "df", ...); the
+  sample's reward ({"score", "goods", "user"}) once per run: the run ends, a
+  second claim answers NO_RUN. The client's own score is not taken.
+- GET "/labyrinth/refresh/{u}", "/labyrinth/purchase/{u}" (a ticket for the
+  sample's gem price; NOT_ENOUGH_GEM), "/labyrinth/useTicket/{u}" (NO_TICKET
+  at 0): {"user"}.
+- GET "/labyrinth/shop": {"productList"}; GET "/labyrinth/shop/purchase/{id}"
+  (one percent-decoded segment): the product's purchase record
+  {"productId", "user"}, or UNKNOWN_PRODUCT.
+- GET "/_dev/labyrinth/requests": every request of these paths, in order:
+  {"method", "path" (raw, as sent), "segments" (decoded), "body" (text)}.
+- GET "/_dev/labyrinth/state": the session user's run, districts and tickets.
+The rankings are not served here."""
+
+import json
+import logging
+import os
+import time
+import uuid
+from urllib.parse import unquote
+
+from aiohttp import web
+
+from .api import content_json, envelope, needs_session
+from .users import user_record
+
+SAMPLE = os.path.join("expedition", "labyrinth.json")
+
+NOT_YOUR_RUN = 9801
+NO_RUN = 9802
+BAD_ARGUMENT = 9803
+NO_TICKET = 9804
+NOT_ENOUGH_GEM = 9805
+UNKNOWN_PRODUCT = 9806
+
+OPEN, SELECT, CLEARED = 1, 2, 3
+log = logging.getLogger("devserver.labyrinth")
+
+
+def _now_ms():
+    return int(time.time() * 1000)
+
+
+def _sample(app):
+    name = app["scenario"].get("labyrinth") if isinstance(app.get("scenario"), dict) else None
+    if isinstance(name, str) and name:
+        # Only files inside the content folder.
+        root = os.path.realpath(app["content_dir"])
+        path = os.path.realpath(os.path.join(root, name))
+        if os.path.commonpath([root, path]) == root:
+            return content_json(app, os.path.relpath(path, root))
+    return content_json(app, SAMPLE)
+
+
+def _fresh_districts(sample, user_num):
+    return [{"unm": user_num, "ara": area["ara"], "dst": d["dst"], "spc": d["spc"], "ars": d["ars"]}
+            for area in sample["areas"] for d in area["districts"]]
+
+
+def _player(app, user_num):
+    """The user's state, made from the sample on first use."""
+    players = app.setdefault("labyrinth_players", {})
+    if user_num not in players:
+        sample = _sample(app)
+        stored = sample["storedRun"]
+        now = _now_ms()
+        players[user_num] = {
+            "run": {"roomKey": stored["roomKey"], "startDtm": stored["startDtm"], "dat": stored["data"],
+                    "cdtm": now - stored["updatedMsAgo"], "edtm": now + stored["expiresInMs"]},
+            "districts": _fresh_districts(sample, user_num),
+            "tickets": sample["tickets"]["start"],
+            "gem": user_record(user_num)["gem"],
+        }
+    return players[user_num]
+
+
+def _user(user_num, player):
+    record = user_record(user_num)
+    record["gem"] = player["gem"]
+    return record
+
+
+def _reply(results=None, code=200, msg=""):
+    return web.json_response(envelope(code=code, msg=msg, results=results if code == 200 else None))
+
+
+def _note(request, body_text=None):
+    request.app.setdefault("labyrinth_requests", []).append({
+        "method": request.method,
+        "path": request.raw_path,
+        "segments": [unquote(s) for s in request.raw_path.split("?")[0].split("/")[1:]],
+        "body": body_text,
+    })
+
+
+def _int(request, name):
+    try:
+        return int(request.match_info[name])
+    except ValueError:
+        return None
+
+
+def _info(user_num, player):
+    run = player["run"]
+    if run is None:
+        return {"startDtm": 0, "roomKey": ""}
+    return {"startDtm": run["startDtm"], "roomKey": run["roomKey"],
+            "data": {"unm": user_num, "rky": run["roomKey"], "dat": run["dat"], "cdtm": run["cdtm"],
+                     "edtm": run["edtm"]}}
+
+
+def own(handler):
+    """Wraps a handler of a path that names a user: only the session's own
+    number passes; the handler gets the user number and the user's state."""
+    async def checked(request):
+        body_text = (await request.text()) if request.method == "POST" else None
+        _note(request, body_text)
+        named = _int(request, "u")
+        user_num = request["session"]["snm"]
+        if named != user_num:
+            return _reply(code=NOT_YOUR_RUN, msg="the path names another user")
+        return await handler(request, user_num, _player(request.app, user_num), body_text)
+    return checked
+
+
+async def info(request, user_num, player, _body):
+    return _reply(_info(user_num, player))
+
+
+async def auto_start(request, user_num, player, _body):
+    start_type, difficulty = _int(request, "type"), _int(request, "difficulty")
+    if start_type not in (1, 2) or difficulty not in (1, 2, 3):
+        return _reply(code=BAD_ARGUMENT, msg="start type 1 or 2, difficulty 1 to 3")
+    if start_type == 1:
+        now = _now_ms()
+        player["run"] = {"roomKey": uuid.uuid4().hex, "startDtm": now, "dat": "", "cdtm": now,
+                         "edtm": now + _sample(request.app)["storedRun"]["expiresInMs"]}
+        player["districts"] = _fresh_districts(_sample(request.app), user_num)
+    elif player["run"] is None:
+        return _reply(code=NO_RUN, msg="no stored run")
+    result = _info(user_num, player)
+    result["user"] = _user(user_num, player)
+    return _reply(result)
+
+
+async def delete_play_data(request, user_num, player, _body):
+    player["run"] = None
+    return _reply({"user": _user(user_num, player)})
+
+
+async def update(request, user_num, player, body_text):
+    try:
+        record = json.loads(body_text or "")
+    except ValueError:
+        record = None
+    if not isinstance(record, str):
+        return _reply(code=BAD_ARGUMENT, msg="the body must be the run record as one JSON string")
+    if player["run"] is None:
+        return _reply(code=NO_RUN, msg="no run to update")
+    log.debug("run record of %s: %s", user_num, record)
+    player["run"]["dat"] = record
+    player["run"]["cdtm"] = _now_ms()
+    return _reply(_info(user_num, player))
+
+
+async def open_all_area(request, user_num, player, _body):
+    if _int(request, "difficulty") not in (1, 2, 3):
+        return _reply(code=BAD_ARGUMENT, msg="difficulty 1 to 3")
+    return _reply({"areaList": player["districts"]})
+
+
+def _of_area(player, area):
+    return [d for d in player["districts"] if d["ara"] == area]
+
+
+async def open_area(request, user_num, player, _body):
+    target = _int(request, "target")
+    districts = _of_area(player, target)
+    if _int(request, "area") is None or not districts:
+        return _reply(code=BAD_ARGUMENT, msg="no such area")
+    for d in districts:
+        if d["ars"] == 0 or d["ars"] == 4:
+            d["ars"] = OPEN
+    return _reply({"selectedFieldType": target, "areaData": districts})
+
+
+async def select_area(request, user_num, player, _body):
+    area, district = _int(request, "area"), _int(request, "district")
+    chosen = next((d for d in player["districts"]
+                   if d["dst"] == district and (d["spc"] >= 1 or d["ara"] == area)), None)
+    if chosen is None:
+        return _reply(code=BAD_ARGUMENT, msg="no such district")
+    chosen["ars"] = SELECT
+    return _reply({"areaData": _of_area(player, chosen["ara"])})
+
+
+async def clear_area(request, user_num, player, _body):
+    for d in _of_area(player, _int(request, "area")):
+        if d["ars"] == SELECT:
+            d["ars"] = CLEARED
+    return _reply({})
+
+
+async def reward(request, user_num, player, body_text):
+    try:
+        param = json.loads(body_text or "")
+    except ValueError:
+        param = None
+    if not isinstance(param, dict) or not isinstance(param.get("wn"), bool):
+        return _reply(code=BAD_ARGUMENT, msg="the body must be a run result")
+    if player["run"] is None:
+        return _reply(code=NO_RUN, msg="no run to reward")
+    player["run"] = None
+    sample = _sample(request.app)["reward"]
+    return _reply({"score": sample["score"], "goods": sample["goods"], "user": _user(user_num, player)})
+
+
+async def refresh(request, user_num, player, _body):
+    return _reply({"user": _user(user_num, player)})
+
+
+async def purchase_ticket(request, user_num, player, _body):
+    price = _sample(request.app)["tickets"]["priceGem"]
+    if player["gem"] < price:
+        return _reply(code=NOT_ENOUGH_GEM, msg="not enough gems")
+    player["gem"] -= price
+    player["tickets"] += 1
+    return _reply({"user": _user(user_num, player)})
+
+
+async def use_ticket(request, user_num, player, _body):
+    if player["tickets"] < 1:
+        return _reply(code=NO_TICKET, msg="no ticket left")
+    player["tickets"] -= 1
+    return _reply({"user": _user(user_num, player)})
+
+
+async def shop(request):
+    _note(request)
+    return _reply({"productList": _sample(request.app)["shop"]["products"]})
+
+
+async def shop_purchase(request):
+    _note(request)
+    product_id = request.match_info["productId"]
+    if not any(p["pid"] == product_id for p in _sample(request.app)["shop"]["products"]):
+        return _reply(code=UNKNOWN_PRODUCT, msg="no such product")
+    user_num = request["session"]["snm"]
+    return _reply({"productId": product_id, "user": _user(user_num, _player(request.app, user_num))})
+
+
+async def recorded(request):
+    return web.json_response(request.app.get("labyrinth_requests", []))
+
+
+async def state(request):
+    user_num = request["session"]["snm"]
+    return web.json_response(_player(request.app, user_num))
+
+
+def setup(app):
+    signed_in = needs_session(True)
+    for path, handler in (
+        ("/labyrinth/info/{u}", info),
+        ("/labyrinth/autoStart/{u}/{type}/{difficulty}", auto_start),
+        ("/labyrinth/deletePlayData/{u}", delete_play_data),
+        ("/labyrinth/openAllArea/{u}/{difficulty}", open_all_area),
+        ("/labyrinth/openArea/{u}/{area}/{target}", open_area),
+        ("/labyrinth/selectArea/{u}/{area}/{district}", select_area),
+        ("/labyrinth/clearArea/{u}/{area}/{difficulty}", clear_area),
+        ("/labyrinth/refresh/{u}", refresh),
+        ("/labyrinth/purchase/{u}", purchase_ticket),
+        ("/labyrinth/useTicket/{u}", use_ticket),
+    ):
+        app.router.add_get(path, signed_in(own(handler)))
+    app.router.add_post("/labyrinth/update/{u}", signed_in(own(update)))
+    app.router.add_post("/labyrinth/reward/{u}", signed_in(own(reward)))
+    app.router.add_get("/labyrinth/shop", signed_in(shop))
+    app.router.add_get("/labyrinth/shop/purchase/{productId}", signed_in(shop_purchase))
+    app.router.add_get("/_dev/labyrinth/requests", recorded)
+    app.router.add_get("/_dev/labyrinth/state", signed_in(state))
