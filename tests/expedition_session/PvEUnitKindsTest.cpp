@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/model/Inventory.h"
+#include "data/model/ZuPvEUtility.h"
 #include "data/tables/GameDB.h"
 #include "expedition/session/units/ZuPvEUnitKinds.h"
 #include "platform/lib/Json.h"
@@ -14,7 +16,9 @@
 
 namespace {
 
+using Duskwarden::Model::FieldItem;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
+using Duskwarden::Model::ZuPvEUtility;
 using Duskwarden::PvE::ZuE_MASTERY_TYPE;
 using Duskwarden::PvE::ZuE_UNIT_CLASS;
 using Duskwarden::PvE::ZuPvE_MasteryTypeExtension;
@@ -132,10 +136,47 @@ TEST(PvEUnitKinds, MasteryKindNamesIconsWeaponsAndDefaultWeapons) {
         EXPECT_EQ(Kinds::GetName(c.kind), c.name) << n;
         EXPECT_EQ(Kinds::GetIconName(c.kind), c.icon) << n;
         EXPECT_EQ(Kinds::GetWeaponType(c.kind), c.weapon) << n;
-        EXPECT_EQ(Kinds::GetDefaultWeaponItemCode(c.kind), c.item) << n;
+        EXPECT_EQ(ZuPvEUtility::GetDefaultWeaponItemCode(c.kind), c.item) << n;
     }
     EXPECT_EQ(Kinds::GetMasteryType(305), ZuE_MASTERY_TYPE::BLADE);
     EXPECT_EQ(Kinds::GetMasteryType(719), ZuE_MASTERY_TYPE::GUN);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PvEUnitKinds, ADefaultWeaponIsANewItemOfItsRow) {
+    dw::test::CapturedLog log;
+    EXPECT_EQ(ZuPvEUtility::GetDefaultWeaponCode(ZuE_MASTERY_TYPE::BLADE), std::nullopt) << "no item table";
+    ItemDB::Model items;
+    ItemData blade;
+    blade.code = 13000;
+    blade.initialBundleQty = 1;
+    blade.loadingCapacity = 6; // not a projectile weapon: stays unloaded
+    blade.properties = {ItemBaseStat(Duskwarden::Model::ItemBaseAbility::ITEM_AP, 20),
+                        ItemBaseStat(Duskwarden::Model::ItemBaseAbility::ITEM_DP, 3)};
+    ItemData bow;
+    bow.code = 17000;
+    bow.initialBundleQty = 1;
+    bow.weaponType = ZuE_WEAPON_TYPE::BOW;
+    bow.loadableType = Duskwarden::Model::LoadableType::ARROW;
+    bow.loadingCapacity = 5;
+    items.items = {blade, bow};
+    GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
+
+    const std::optional<FieldItem> made = ZuPvEUtility::GetDefaultWeaponCode(ZuE_MASTERY_TYPE::BLADE);
+    ASSERT_TRUE(made.has_value());
+    EXPECT_EQ(made->item, 13000);
+    EXPECT_EQ(made->fieldItemCode.size(), 18u);
+    EXPECT_EQ(made->fieldItemCode.rfind("13000-", 0), 0u);
+    EXPECT_EQ(made->quantity, 1);
+    EXPECT_FLOAT_EQ(made->offence, 20);
+    EXPECT_FLOAT_EQ(made->defence, 3);
+    EXPECT_EQ(made->loadingQuantity, 0);
+    EXPECT_EQ(ZuPvEUtility::GetDefaultWeaponCode(ZuE_MASTERY_TYPE::BOW)->loadingQuantity, 5);
+    EXPECT_EQ(ZuPvEUtility::GetDefaultWeaponCode(ZuE_MASTERY_TYPE::GUN), std::nullopt) << "no 18000 row";
+    EXPECT_EQ(ZuPvEUtility::GetDefaultWeaponCode(ZuE_MASTERY_TYPE::NONE), std::nullopt) << "fists, 11000: no row";
 }
 
 } // namespace

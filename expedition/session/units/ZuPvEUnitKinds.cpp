@@ -17,17 +17,16 @@ struct MasteryKindRow {
     std::string_view nameKey;
     std::string_view icon;
     ZuE_WEAPON_TYPE weapon;
-    std::int32_t defaultWeapon;
 };
 
 constexpr MasteryKindRow kMasteryKinds[] = {
-    {ZuE_MASTERY_TYPE::PUNCH, "권법", "Icon_Punch", ZuE_WEAPON_TYPE::PUNCH, 11000},
-    {ZuE_MASTERY_TYPE::BLUNT, "둔기", "Icon_Blunt", ZuE_WEAPON_TYPE::BLUNT, 12000},
-    {ZuE_MASTERY_TYPE::BLADE, "베기", "Icon_Blade", ZuE_WEAPON_TYPE::BLADE, 13000},
-    {ZuE_MASTERY_TYPE::STAB, "찌르기", "Icon_Stab", ZuE_WEAPON_TYPE::STAB, 14000},
-    {ZuE_MASTERY_TYPE::THROW, "던지기", "Icon_Throw", ZuE_WEAPON_TYPE::THROW, 16000},
-    {ZuE_MASTERY_TYPE::BOW, "활", "Icon_Bow", ZuE_WEAPON_TYPE::BOW, 17000},
-    {ZuE_MASTERY_TYPE::GUN, "총", "Icon_Gun", ZuE_WEAPON_TYPE::GUN, 18000},
+    {ZuE_MASTERY_TYPE::PUNCH, "권법", "Icon_Punch", ZuE_WEAPON_TYPE::PUNCH},
+    {ZuE_MASTERY_TYPE::BLUNT, "둔기", "Icon_Blunt", ZuE_WEAPON_TYPE::BLUNT},
+    {ZuE_MASTERY_TYPE::BLADE, "베기", "Icon_Blade", ZuE_WEAPON_TYPE::BLADE},
+    {ZuE_MASTERY_TYPE::STAB, "찌르기", "Icon_Stab", ZuE_WEAPON_TYPE::STAB},
+    {ZuE_MASTERY_TYPE::THROW, "던지기", "Icon_Throw", ZuE_WEAPON_TYPE::THROW},
+    {ZuE_MASTERY_TYPE::BOW, "활", "Icon_Bow", ZuE_WEAPON_TYPE::BOW},
+    {ZuE_MASTERY_TYPE::GUN, "총", "Icon_Gun", ZuE_WEAPON_TYPE::GUN},
 };
 
 const MasteryKindRow* KindRow(ZuE_MASTERY_TYPE kind) {
@@ -81,11 +80,6 @@ std::string ZuPvE_MasteryTypeExtension::GetIconName(ZuE_MASTERY_TYPE weaponType)
 ZuE_WEAPON_TYPE ZuPvE_MasteryTypeExtension::GetWeaponType(ZuE_MASTERY_TYPE weaponType) {
     const MasteryKindRow* row = KindRow(weaponType);
     return row ? row->weapon : ZuE_WEAPON_TYPE::NONE;
-}
-
-std::int32_t ZuPvE_MasteryTypeExtension::GetDefaultWeaponItemCode(ZuE_MASTERY_TYPE weaponType) {
-    const MasteryKindRow* row = KindRow(weaponType);
-    return row ? row->defaultWeapon : 11000;
 }
 
 bool ZuPvE_MasteryTypeExtension::TryGetCharacter(std::int32_t classType, std::int32_t& characterCode) {

@@ -26,8 +26,6 @@ public:
     static ZuE_WEAPON_TYPE GetWeaponType(ZuE_MASTERY_TYPE weaponType);
     // The kind of a mastery code (kind x 100 + rank code).
     static ZuE_MASTERY_TYPE GetMasteryType(std::int32_t code) { return static_cast<ZuE_MASTERY_TYPE>(code / 100); }
-    // The item code of the kind's default weapon; 11000 (fists) for any other.
-    static std::int32_t GetDefaultWeaponItemCode(ZuE_MASTERY_TYPE weaponType);
 
     static bool IsCharacter(std::int32_t classType) { return classType < 10001; }
     static bool IsWildMonster(std::int32_t classType) { return classType >= 10001 && classType <= 10007; }
