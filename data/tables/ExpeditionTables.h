@@ -1,44 +1,18 @@
 #pragma once
-// The expedition's game-data tables, in the least form the loader and the
-// character record need. The unit table keeps its rows with the two fields
-// read outside the expedition (the unit's class and grade) and finds a row by
-// a test; the other seven keep their JSON text (dw::LeastTable) until the
-// expedition brings their full classes.
-//
-// Decided: the unit table's rows travel in the list "expeditionUnit" (the
-// table's key), the form the service's other single-list tables take
-// ("attendanceEvent", "tutorial", "avatarBonus").
+// The expedition's game-data tables. The unit, level and mastery tables are
+// whole (their own headers); the others keep their JSON text
+// (dw::LeastTable) until the expedition brings their full classes.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "core/config/ModelEnums.h"
+#include "data/tables/ExpeditionMasteryDB.h"
+#include "data/tables/ExpeditionUnitDB.h"
 #include "data/tables/LeastTables.h"
+#include "data/tables/LevelExpTableDB.h"
 #include "platform/engine/Component.h"
 #include "platform/lib/Json.h"
-
-struct ExpeditionUnitData {
-    std::int32_t unitClass = 0; // the character class code of the unit
-    std::int32_t unitGrade = 0; // a ZuE_UNIT_GRADE value
-};
-PF_JSON_FIELDS(ExpeditionUnitData, PF_JSON_KEY(unitClass, "uc"), PF_JSON_KEY(unitGrade, "ug"));
-
-class ExpeditionUnitDB {
-public:
-    struct Model {
-        std::vector<ExpeditionUnitData> expeditionUnit;
-    };
-
-    ExpeditionUnitDB() = default;
-    explicit ExpeditionUnitDB(Model model) : units(std::move(model.expeditionUnit)) {}
-
-    // The first row, in table order, for which the test holds; none when
-    // there is none.
-    const ExpeditionUnitData* Find(const std::function<bool(const ExpeditionUnitData&)>& match) const;
-
-    const std::vector<ExpeditionUnitData> units;
-};
-PF_JSON_FIELDS(ExpeditionUnitDB::Model, expeditionUnit);
 
 #define DW_LEAST_TABLE_(Name)                                                                                          \
     class Name : public dw::LeastTable {                                                                               \
@@ -46,12 +20,10 @@ PF_JSON_FIELDS(ExpeditionUnitDB::Model, expeditionUnit);
         using dw::LeastTable::LeastTable;                                                                              \
     }
 
-DW_LEAST_TABLE_(LevelExpTableDB);
 DW_LEAST_TABLE_(ExpeditionSkillDB);
 DW_LEAST_TABLE_(ExpeditionCardDB);
 DW_LEAST_TABLE_(ExpeditionEventDB);
 DW_LEAST_TABLE_(ExpeditionAreaDB);
-DW_LEAST_TABLE_(ExpeditionMasteryDB);
 DW_LEAST_TABLE_(EnemyGroupDB);
 
 #undef DW_LEAST_TABLE_

@@ -75,7 +75,7 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         // --- VoteDB ---
         GameDBTable::Of<VoteDB>("vote", Lists{}, &set_vote),
         // ---
-        GameDBTable::OfText<LevelExpTableDB>("expTable", Lists{}, &set_levelExpTable),
+        GameDBTable::Of<LevelExpTableDB>("expTable", Lists{{"tableList", "lv"}}, &set_levelExpTable),
         // --- TutorialDB ---
         GameDBTable::Of<TutorialDB>("tutorial", Lists{{"tutorial", "cod"}}, &set_tutorial),
         // ---
@@ -83,10 +83,12 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
             "signature", Lists{{"signatureList", "cod"}, {"signatureOptionTableList", "cod"}}, &set_signature),
         GameDBTable::OfText<ExpeditionSkillDB>("expeditionSkill", Lists{}, &set_expeditionSkill),
         GameDBTable::OfText<ExpeditionCardDB>("expeditionCard", Lists{}, &set_expeditionCard),
-        GameDBTable::Of<ExpeditionUnitDB>("expeditionUnit", Lists{{"expeditionUnit", "uc"}}, &set_expeditionUnit),
+        GameDBTable::Of<ExpeditionUnitDB>("expeditionUnit", Lists{{"expeditionUnit", "uc"}, {"unitClass", "cod"}},
+                                         &set_expeditionUnit),
         GameDBTable::OfText<ExpeditionEventDB>("expeditionEvent", Lists{}, &set_expeditionEvent),
         GameDBTable::OfText<ExpeditionAreaDB>("expeditionArea", Lists{}, &set_expeditionArea),
-        GameDBTable::OfText<ExpeditionMasteryDB>("expeditionMastery", Lists{}, &set_expeditionMastery),
+        GameDBTable::Of<ExpeditionMasteryDB>("expeditionMastery", Lists{{"expeditionMastery", "code"}},
+                                            &set_expeditionMastery),
         GameDBTable::OfText<EnemyGroupDB>("expeditionEnemyGroup", Lists{}, &set_enemyGroup),
         // --- AvatarBonusDB ---
         GameDBTable::Of<AvatarBonusDB>("avatarBonus", Lists{{"avatarBonus", "pid"}}, &set_avatarBonus),
