@@ -2,8 +2,10 @@
 // The expedition's game-data tables, in the least form the loader and the
 // character record need. The unit table keeps its rows with the two fields
 // read outside the expedition (the unit's class and grade) and finds a row by
-// a test; the other seven keep their JSON text (dw::LeastTable) until the
-// expedition brings their full classes.
+// a test; the level, mastery and enemy-group tables keep their JSON text
+// (dw::LeastTable) until the expedition brings their full classes. The area,
+// card, skill and event tables are whole (ExpeditionAreaDB.h,
+// ExpeditionCardDB.h).
 //
 // Decided: the unit table's rows travel in the list "expeditionUnit" (the
 // table's key), the form the service's other single-list tables take
@@ -47,10 +49,6 @@ PF_JSON_FIELDS(ExpeditionUnitDB::Model, expeditionUnit);
     }
 
 DW_LEAST_TABLE_(LevelExpTableDB);
-DW_LEAST_TABLE_(ExpeditionSkillDB);
-DW_LEAST_TABLE_(ExpeditionCardDB);
-DW_LEAST_TABLE_(ExpeditionEventDB);
-DW_LEAST_TABLE_(ExpeditionAreaDB);
 DW_LEAST_TABLE_(ExpeditionMasteryDB);
 DW_LEAST_TABLE_(EnemyGroupDB);
 
