@@ -1,7 +1,8 @@
 #pragma once
-// The expedition's game-data tables. The unit, level and mastery tables are
-// whole (their own headers); the others keep their JSON text
-// (dw::LeastTable) until the expedition brings their full classes.
+// The expedition's game-data tables. The unit, level, mastery, area, card,
+// skill and event tables are whole (their own headers); the enemy-group table
+// keeps its JSON text (dw::LeastTable) until the expedition brings its full
+// class.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -20,10 +21,6 @@
         using dw::LeastTable::LeastTable;                                                                              \
     }
 
-DW_LEAST_TABLE_(ExpeditionSkillDB);
-DW_LEAST_TABLE_(ExpeditionCardDB);
-DW_LEAST_TABLE_(ExpeditionEventDB);
-DW_LEAST_TABLE_(ExpeditionAreaDB);
 DW_LEAST_TABLE_(EnemyGroupDB);
 
 #undef DW_LEAST_TABLE_

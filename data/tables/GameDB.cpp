@@ -81,12 +81,13 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
         // ---
         GameDBTable::Of<SignatureDB>(
             "signature", Lists{{"signatureList", "cod"}, {"signatureOptionTableList", "cod"}}, &set_signature),
-        GameDBTable::OfText<ExpeditionSkillDB>("expeditionSkill", Lists{}, &set_expeditionSkill),
-        GameDBTable::OfText<ExpeditionCardDB>("expeditionCard", Lists{}, &set_expeditionCard),
+        GameDBTable::Of<ExpeditionSkillDB>("expeditionSkill", Lists{{"expeditionSkill", "sid"}}, &set_expeditionSkill),
+        GameDBTable::Of<ExpeditionCardDB>("expeditionCard", Lists{{"expeditionCard", "cid"}}, &set_expeditionCard),
         GameDBTable::Of<ExpeditionUnitDB>("expeditionUnit", Lists{{"expeditionUnit", "uc"}, {"unitClass", "cod"}},
                                          &set_expeditionUnit),
-        GameDBTable::OfText<ExpeditionEventDB>("expeditionEvent", Lists{}, &set_expeditionEvent),
-        GameDBTable::OfText<ExpeditionAreaDB>("expeditionArea", Lists{}, &set_expeditionArea),
+        GameDBTable::Of<ExpeditionEventDB>("expeditionEvent", Lists{{"expeditionEvent", ""}}, &set_expeditionEvent),
+        GameDBTable::Of<ExpeditionAreaDB>(
+            "expeditionArea", Lists{{"expeditionArea", "ftp"}, {"expeditionGlobalInfo", "cod"}}, &set_expeditionArea),
         GameDBTable::Of<ExpeditionMasteryDB>("expeditionMastery", Lists{{"expeditionMastery", "code"}},
                                             &set_expeditionMastery),
         GameDBTable::OfText<EnemyGroupDB>("expeditionEnemyGroup", Lists{}, &set_enemyGroup),

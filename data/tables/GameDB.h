@@ -15,6 +15,10 @@
 #include "data/tables/CollectionDB.h"
 // ---
 #include "data/tables/ExpeditionTables.h"
+// --- ExpeditionAreaDB, ExpeditionCardDB, ExpeditionSkillDB, ExpeditionEventDB (tables) ---
+#include "data/tables/ExpeditionAreaDB.h"
+#include "data/tables/ExpeditionCardDB.h"
+// ---
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDBTable.h"
 // --- ItemDB ---

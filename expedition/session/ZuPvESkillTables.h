@@ -1,9 +1,11 @@
 #pragma once
-// The expedition's two client skill tables, "PvESkillDetailData.xml" and
-// "PvEItemSkillData.xml" of the bundles. Each loads once: a second Load after
-// a successful one reads nothing, a failed load (logged by the reader) is
-// tried again next time.
+// The expedition's two client skill tables of the bundles: the skill detail
+// table (expedition/session/tables/ZuPvESkillDetailDB.h) and
+// "PvEItemSkillData.xml". The item skill table loads once: a second Load
+// after a successful one reads nothing, a failed load (logged by the reader)
+// is tried again next time.
 #include "core/app/ZuSingleton.h"
+#include "expedition/session/tables/ZuPvESkillDetailDB.h"
 
 // Loads the named client table once (the state of one table).
 class ZuPvEXmlTable {
@@ -15,12 +17,6 @@ public:
 private:
     const char* fileName_;
     bool loaded_ = false;
-};
-
-class ZuPvESkillDetailDB : public ZuSingleton<ZuPvESkillDetailDB>, public ZuPvEXmlTable {
-private:
-    friend class ZuSingleton<ZuPvESkillDetailDB>;
-    ZuPvESkillDetailDB() : ZuPvEXmlTable("PvESkillDetailData.xml") {}
 };
 
 class ZuPvEItemSkillDB : public ZuSingleton<ZuPvEItemSkillDB>, public ZuPvEXmlTable {
