@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/config/ModelEnums.h"
-#include "expedition/session/record/PvEMasteryKind.h"
+#include "data/tables/ExpeditionUnitEnums.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/OrderedMap.h"
 
