@@ -3,10 +3,14 @@
 // battle, exploration and screens. Their operations are filled in by their own
 // registration; an empty slot skips its step. The slots return to empty at every
 // engine static reset.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/app/ZuStateMachine.h"
+#include "core/config/ModelEnums.h"
 
 namespace pf {
 class SceneObject;
@@ -14,6 +18,10 @@ class Transform;
 } // namespace pf
 namespace Duskwarden::PvE {
 class ZuUIP_SceneUI;
+// --- unit stats (units) ---
+class ZuPvECharacter;
+class ZuPvEGameManager;
+// --- (units) ---
 }
 
 namespace dw {
@@ -43,6 +51,23 @@ struct ExpeditionHooks {
     // new ZuPvECommandController(), then Initialize() and ResetState(): the
     // input-context machine.
     std::function<std::shared_ptr<RunMachine>()> commandControllerCreate;
+    // --- unit stats (units) ---
+    // ZuFormula.GetFinalOffence(unit, showLog) and GetFinalDefence(unit,
+    // showLog): the battle formulas of a unit's final offence and defence
+    // (empty: 0). They may fire the unit's item skills.
+    std::function<float(Duskwarden::PvE::ZuPvECharacter&, bool showLog)> unitFinalOffence;
+    std::function<float(Duskwarden::PvE::ZuPvECharacter&, bool showLog)> unitFinalDefence;
+    // The enemy equipment template of the run: the index
+    // EnemyGroupDB.GetEquipTemplateIdx(p_SurvivalDay, difficulty) and the item
+    // ids of EnemyGroupDB.GetEquipTemplate(weapon kind, that index), none
+    // without a template (empty: index 0, no template).
+    struct EnemyEquipTemplate {
+        std::int32_t index = 0;
+        std::optional<std::vector<std::int32_t>> itemIds;
+    };
+    std::function<EnemyEquipTemplate(const Duskwarden::PvE::ZuPvEGameManager&, Duskwarden::Model::ZuE_WEAPON_TYPE)>
+        enemyEquipTemplate;
+    // --- (units) ---
 };
 
 } // namespace dw
