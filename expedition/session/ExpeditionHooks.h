@@ -21,6 +21,7 @@ class ZuUIP_SceneUI;
 // --- unit stats (units) ---
 class ZuPvECharacter;
 class ZuPvEGameManager;
+class ZuPvETeam;
 // --- (units) ---
 }
 
@@ -67,6 +68,15 @@ struct ExpeditionHooks {
     };
     std::function<EnemyEquipTemplate(const Duskwarden::PvE::ZuPvEGameManager&, Duskwarden::Model::ZuE_WEAPON_TYPE)>
         enemyEquipTemplate;
+    // ZuPvEBattleController.SetBattleTeam(userTeam, enemyTeam, isEnemyAttack)
+    // on the run's battle machine: prepares a battle of the two teams, the
+    // enemy acting first when it attacked.
+    std::function<void(RunMachine& battleController, std::shared_ptr<Duskwarden::PvE::ZuPvETeam> userTeam,
+                       std::shared_ptr<Duskwarden::PvE::ZuPvETeam> enemyTeam, bool isEnemyAttack)>
+        battleSetBattleTeam;
+    // ZuPvECommandController.ChangeState(state): switches the input contexts
+    // to that ZuE_PVE_COMMAND_STATE.
+    std::function<void(RunMachine& commandController, std::int32_t state)> commandChangeState;
     // --- (units) ---
 };
 

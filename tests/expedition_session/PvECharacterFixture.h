@@ -12,7 +12,8 @@
 // Units: ZIVIDU (1) at 201 with 200 HP (+10 a level), 100 stamina (+5),
 // cards 11, 99 (no row), 12 and BLADE at D; ZIVIDU at 202 with 100 HP, 50
 // stamina and the codes 302 and 905; JENNY (7) at 201; CROW (10001) at 201;
-// BOSS_ZIVIDU (30001) at 201 with the boss skin 100102. Cards: 11 NORMAL,
+// BOSS_ZIVIDU (30001) at 201 with the boss skin 100102; 30021 at 201. The
+// first row's team moves in 1.5 s (the others' in 0). Cards: 11 NORMAL,
 // 12 and 13 SKILL_COMBAT.
 #include <gtest/gtest.h>
 
@@ -86,11 +87,12 @@ inline ExpeditionMasteryDB::Model MasteryRows() {
 }
 
 constexpr const char* kUnitRows = R"({"expeditionUnit":[
-    {"uc":1,"ug":201,"ht":200,"iht":10,"st":100,"ist":5,"of":30,"cdl":[11,99,12],"mr":[305]},
+    {"uc":1,"ug":201,"ht":200,"iht":10,"st":100,"ist":5,"of":30,"cdl":[11,99,12],"mr":[305],"stn":1.5},
     {"uc":1,"ug":202,"ht":100,"st":50,"mr":[302,905]},
     {"uc":7,"ug":201,"ht":100,"st":50},
     {"uc":10001,"ug":201,"ht":80,"st":40},
-    {"uc":30001,"ug":201,"ht":500,"st":100,"bst":100102}],
+    {"uc":30001,"ug":201,"ht":500,"st":100,"bst":100102},
+    {"uc":30021,"ug":201,"ht":300,"st":100}],
   "unitClass":[{"cod":1,"wtpl":[1]}]})";
 
 constexpr const char* kLevelRows = R"({"tableList":[

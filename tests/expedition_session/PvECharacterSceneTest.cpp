@@ -26,8 +26,8 @@ protected:
         GameDB::set_expeditionUnit(
             std::make_shared<ExpeditionUnitDB>(pf::FromJson<ExpeditionUnitDB::Model>(kUnitRows)));
         ItemDB::Model items;
-        items.items = {ItemRow(13000, ItemType::WEAPON, {ItemBaseStat(ItemBaseAbility::CHR_AP, 4)},
-                               ZuE_WEAPON_TYPE::BLADE)};
+        items.items = {
+            ItemRow(13000, ItemType::WEAPON, {ItemBaseStat(ItemBaseAbility::CHR_AP, 4)}, ZuE_WEAPON_TYPE::BLADE)};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
         EnterScene();
         ASSERT_NE(ZuPvEScene::p_sGameManager(), nullptr);

@@ -8,6 +8,7 @@
 #include "core/text/LocalizationDB.h"
 #include "data/model/ItemBaseStat.h"
 #include "data/tables/ItemData.h"
+#include "expedition/session/units/ZuPvECharacter.h" // team (units)
 
 namespace Duskwarden::PvE {
 
@@ -118,6 +119,8 @@ void ZuPvEGameManager::Initialize(const ZuPvEGameData* gameData) {
     p_searchController = hooks.searchControllerCreate ? hooks.searchControllerCreate() : nullptr;
     p_Stance = Stance::Normal;
 
+    Initialize_Team(gameData->characters); // team (units)
+
     if (!p_battleController && hooks.battleControllerCreate) p_battleController = hooks.battleControllerCreate();
     p_commandController = hooks.commandControllerCreate ? hooks.commandControllerCreate() : nullptr;
 
@@ -167,5 +170,66 @@ std::string ZuPvEGameManager::GetAreaFieldName() const {
 std::int32_t ZuPvEGameManager::GetFieldSoundCode(std::int32_t fieldType) {
     return fieldType < 201 ? 0 : fieldType - 200;
 }
+
+// --- teams (units) ---
+void ZuPvEGameManager::Initialize_Team(const std::vector<Duskwarden::Model::PvECharacterData>& characterDatas) {
+    auto team = std::make_shared<ZuPvETeam>();
+    team->SetTeam(true);
+    for (const Duskwarden::Model::PvECharacterData& data : characterDatas) {
+        // The stored index is outside input: only the three slots take a unit.
+        const auto slot = static_cast<ZuPvETeam::CharacterID>(data.teamIdx);
+        if (data.teamIdx < 0 || data.teamIdx > 2) {
+            ZuLogger::LogError(pf::Format("[ZuPvEGameManager.Initialize_Team] team index {0} names no slot; "
+                                          "unit class {1} left out",
+                                          data.teamIdx, data.unitClass));
+            continue;
+        }
+        std::shared_ptr<ZuPvECharacter> unit =
+            ZuPvECharacter::BuildCharacter(0, data.unitClass, data.unitGrade, data.exp, false);
+        if (!unit) continue; // the builder has logged why
+        unit->SetHP(data.curHp);
+        unit->SetStamina(data.curSp);
+        for (const auto& [kind, exp] : data.mastery) unit->SetMastery(kind, exp);
+        unit->SetEquipments(CreateEquipments(data.equipments));
+        unit->UpdateMaxActionCost();
+        unit->SetSkinCode(data.skinCode);
+        team->AddCharacter(slot, std::move(unit));
+    }
+    myTeam = std::move(team);
+}
+
+void ZuPvEGameManager::AddEnemyTeam(std::shared_ptr<ZuPvETeam> team) {
+    if (!team) return;
+    team->SetTeam(false);
+    enemies.push_back(std::move(team));
+}
+
+void ZuPvEGameManager::RemoveEnemyTeam(const std::shared_ptr<ZuPvETeam>& team) {
+    const auto found = std::find(enemies.begin(), enemies.end(), team);
+    if (found != enemies.end()) enemies.erase(found);
+}
+
+void ZuPvEGameManager::Update_Enemies() {
+    // A step may add or drop teams; the teams of this frame are those at its start.
+    const std::vector<std::shared_ptr<ZuPvETeam>> teams = enemies;
+    for (const auto& team : teams)
+        if (team && team->p_AIConteoller) team->p_AIConteoller->Execute();
+}
+
+void ZuPvEGameManager::BattleStart(std::shared_ptr<ZuPvETeam> enemy, bool isEnemyAttack) {
+    auto& hooks = dw::ExpeditionHooks::Get();
+    if (p_battleController && hooks.battleSetBattleTeam)
+        hooks.battleSetBattleTeam(*p_battleController, myTeam, std::move(enemy), isEnemyAttack);
+    if (p_commandController && hooks.commandChangeState)
+        hooks.commandChangeState(*p_commandController, kCommandStateBattle);
+}
+
+void ZuPvEGameManager::BattleStart() {
+    auto enemy = ZuPvETeam::BuildTeam(ZuPvECharacter::BuildCharacter(0, kTestEnemyClass, kTestEnemyGrade, 0, false));
+    auto& hooks = dw::ExpeditionHooks::Get();
+    if (p_battleController && hooks.battleSetBattleTeam)
+        hooks.battleSetBattleTeam(*p_battleController, myTeam, std::move(enemy), false);
+}
+// --- (units) ---
 
 } // namespace Duskwarden::PvE

@@ -20,6 +20,7 @@
 #include "data/model/Inventory.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
+#include "expedition/session/units/ZuPvETeam.h" // team (units)
 #include "platform/lib/EnumTable.h"
 
 namespace Duskwarden::PvE {
@@ -97,6 +98,39 @@ public:
 
     // Leaves the expedition for the lobby.
     std::function<void()> leaveToLobby;
+
+    // --- teams (units) ---
+    // The input-context state of a battle (ZuE_PVE_COMMAND_STATE Battle).
+    static constexpr std::int32_t kCommandStateBattle = 7;
+    // The enemy of the developer's test battle: one unit of this class and
+    // grade.
+    static constexpr std::int32_t kTestEnemyClass = 30021;
+    static constexpr std::int32_t kTestEnemyGrade = 201;
+
+    // A new user team from the record's units: each built from its class,
+    // grade and experience (unequipped), then given its stored HP, stamina,
+    // mastery, equipment and skin, in the slot of its team index. A unit
+    // that cannot be built, or whose index names no slot, is logged and left
+    // out.
+    void Initialize_Team(const std::vector<Duskwarden::Model::PvECharacterData>& characterDatas);
+    // Marks the team as a computer team and appends it to `enemies`; none is
+    // ignored.
+    void AddEnemyTeam(std::shared_ptr<ZuPvETeam> team);
+    // Removes the first entry of that team.
+    void RemoveEnemyTeam(const std::shared_ptr<ZuPvETeam>& team);
+    // One step of the AI machine of every enemy team that has one, in list
+    // order.
+    void Update_Enemies();
+    // Hands the battle machine the user team and `enemy` (the enemy acting
+    // first when it attacked), then switches the input contexts to Battle.
+    void BattleStart(std::shared_ptr<ZuPvETeam> enemy, bool isEnemyAttack);
+    // A developer's battle against one unit of kTestEnemyClass; the input
+    // contexts stay as they are.
+    void BattleStart();
+
+    std::shared_ptr<ZuPvETeam> myTeam;
+    std::vector<std::shared_ptr<ZuPvETeam>> enemies;
+    // --- (units) ---
 
     // ---- state machines ----
     std::shared_ptr<dw::ExpeditionHooks::RunMachine> p_battleController;

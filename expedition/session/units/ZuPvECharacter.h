@@ -219,6 +219,10 @@ public:
     // Appends a status effect; none is ignored.
     void AddEffect(std::shared_ptr<ZuPvESkillEffectBase> data);
     void ClearEffect() { listEffect_.clear(); }
+    // Takes the equipment as the unit's and adds the effects of every item in
+    // it (the list is not emptied first), then refreshes the action cost and
+    // the stats.
+    void SetEquipments(Equipments equipments);
     // Puts the item into its item type's slot with its effects and refreshes
     // the stats (and the action cost for a weapon).
     void EquipFieldItem(const FieldItem& fieldItem);

@@ -31,6 +31,13 @@ void ZuPvECharacter::RemoveEquipEffect(const FieldItem& data) {
     std::erase_if(listEquipEffect_, [code](const auto& effect) { return effect->p_itemCode() == code; });
 }
 
+void ZuPvECharacter::SetEquipments(Equipments equipments) {
+    p_Equipments = std::move(equipments);
+    for (const FieldItem* item : p_Equipments.GetAllItems()) AddEquipEffect(*item);
+    UpdateMaxActionCost();
+    UpdateStatus();
+}
+
 void ZuPvECharacter::EquipFieldItem(const FieldItem& fieldItem) {
     const ItemData* row = fieldItem.GetItemData();
     // The effects of an item this one displaces leave with it: staying, they
