@@ -7,12 +7,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/Hooks.h"
 #include "data/tables/CharacterDB.h"
 #include "expedition/session/units/ZuPvECharacter.h"
+#include "platform/engine/SystemInfo.h"
 #include "tests/expedition_session/PvECharacterFixture.h"
 
 namespace {
@@ -270,6 +272,36 @@ TEST_F(UnitTest, CardAndEffectLogsByTurn) {
     EXPECT_EQ(target->FindEffectLog(1), nullptr);
 }
 
+// An effect that counts its actions and its status rebuilds.
+class CountingEffect : public Duskwarden::PvE::ZuPvESkillEffectBase {
+public:
+    explicit CountingEffect(ExpeditionSkillData row) : ZuPvESkillEffectBase(std::move(row)) {}
+    int actions = 0, rebuilds = 0;
+
+protected:
+    bool Action() override { return ++actions > 0; }
+    void UpdateCharacterStatus() override { ++rebuilds; }
+};
+
+TEST_F(UnitTest, AnEffectActsOnlyAtItsStepAndStacksUpToItsRowsMaximum) {
+    ExpeditionSkillData row;
+    row.skillStep = ExpeditionSkillStep::START_MY_TURN;
+    row.maxStack = 3;
+    CountingEffect effect(row);
+    EXPECT_FALSE(effect.Execute(ExpeditionSkillStep::ALL));
+    EXPECT_FALSE(effect.Execute(ExpeditionSkillStep::END_MY_TURN));
+    EXPECT_EQ(effect.actions, 0);
+    EXPECT_TRUE(effect.Execute(ExpeditionSkillStep::START_MY_TURN));
+    EXPECT_EQ(effect.actions, 1);
+    effect.AddStack(2);
+    EXPECT_EQ(effect.p_stackCount, 2);
+    effect.AddStack(2);
+    EXPECT_EQ(effect.p_stackCount, 3) << "held at maxStack";
+    EXPECT_EQ(effect.rebuilds, 2);
+    EXPECT_FLOAT_EQ(
+        effect.GetCharacterStatusValue(Duskwarden::PvE::ZuE_PVE_CHARACTER_STATUES_EFFECT_TYPE::PLUS_HIT_RATE), 0);
+}
+
 TEST_F(UnitTest, ALevelUpHealsThirtyPercentOfTheNewMaximumOnce) {
     const auto unit = Unit(); // level 1: 200 HP, 100 stamina
     unit->SetHP(50);
@@ -375,11 +407,13 @@ protected:
         GameDB::set_character(std::make_shared<CharacterDB>(CharacterDB::Model{}));
         log.Clear();
     }
-    static std::string Skin(int code, bool isDefault, const char* startDate = nullptr) {
+    static std::string Skin(int code, bool isDefault, const char* startDate = nullptr, bool live = false) {
         std::string xml = "<Skin_" + std::to_string(code) + " SkinCode=\"" + std::to_string(code) +
                           "\" CharacterType=\"Zividu\" DefaultSkin=\"" + (isDefault ? "TRUE" : "FALSE") +
                           "\" IngamePivotX=\"0\" IngamePivotY=\"0\" IngameScale=\"1\" CharFullPivotX=\"0\" "
-                          "CharFullPivotY=\"0\" ParentSkinKey=\"0\" ExistLive2D=\"FALSE\" Live2DX=\"0\" Live2DY=\"0\" "
+                          "CharFullPivotY=\"0\" ParentSkinKey=\"0\" ExistLive2D=\"" +
+                          (live ? "TRUE" : "FALSE") +
+                          "\" Live2DX=\"0\" Live2DY=\"0\" "
                           "Live2DScale=\"1\" Grade=\"Common\" Grade_Live2D=\"Common\"";
         if (startDate) xml += std::string(" StartDate=\"") + startDate + "\"";
         return xml + "/>";
@@ -396,6 +430,22 @@ TEST_F(UnitSkinTest, EveryCandidateCanComeUpButNeverTheBossSkinOrAnUnreleasedOne
     EXPECT_GT(seen[100101], 0);
     EXPECT_GT(seen[100103], 0);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(UnitSkinTest, WithTheRigsOnOnlySkinsWithARigAreCandidates) {
+    LoadSkins(Skin(100101, true) + Skin(100103, false, nullptr, true));
+    // Without a stored choice the rigs follow the device memory.
+    const struct {
+        int memory;
+        std::set<std::int32_t> skins;
+    } cases[] = {{4000, {100103}}, {1000, {100101, 100103}}};
+    for (const auto& c : cases) {
+        pf::SystemInfo::SetSystemMemorySize(c.memory);
+        std::set<std::int32_t> seen;
+        for (int i = 0; i < 200; ++i) seen.insert(ZuPvECharacter::GetRandomSkinCode(ZuE_UNIT_CLASS::ZIVIDU));
+        EXPECT_EQ(seen, c.skins) << c.memory;
+    }
+    pf::SystemInfo::SetSystemMemorySize(4096);
 }
 
 TEST_F(UnitSkinTest, WithoutACandidateTheDefaultSkin) {
