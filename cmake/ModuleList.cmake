@@ -42,7 +42,7 @@ dw_module(features_spectator features/spectator  LINKS battle_connection battle_
 dw_module(expedition_session expedition/session  LINKS core net data ui)
 dw_module(story_commands     story/commands      LINKS core)
 dw_module(settings           settings            LINKS ui battle_session)
-dw_module(lobby              lobby               LINKS ui startup battle_connection)
+dw_module(lobby              lobby               LINKS ui startup battle_connection expedition_session)
 dw_module(features_events    features/events     LINKS lobby)
 
 # The executable's logic, a library so tests can drive it; the one place that

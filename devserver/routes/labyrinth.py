@@ -39,7 +39,9 @@ Paths (each answers the common envelope; the records use their short keys):
 - GET "/_dev/labyrinth/requests": every request of these paths, in order:
   {"method", "path" (raw, as sent), "segments" (decoded), "body" (text)}.
 - GET "/_dev/labyrinth/state": the session user's run, districts and tickets.
-The rankings are not served here."""
+- The rankings, from content/expedition/ranking.json (see the ranking block
+  below): GET "/labyrinth/totalRanking" and "/labyrinth/ranking/{difficulty}",
+  POST "/labyrinth/totalRankDetail" and "/labyrinth/rankDetail"."""
 
 import json
 import logging
@@ -287,6 +289,111 @@ async def state(request):
     return web.json_response(_player(request.app, user_num))
 
 
+# --- rankings ---
+# The sample's "lists" hold each ranking category's lines ("0" the total
+# ranking over all difficulties, "1" to "3" the difficulties), "units" the
+# ranked runs' units by category and nickname. The session user's own line is
+# the line carrying the user's nickname; a category without one answers no
+# "myRank". The details of a nickname not on the category's list answer no
+# "info". "remainTime" is the end of the ranking week: the next Monday 00:00
+# Korea Standard Time after the current day, in milliseconds since the epoch.
+# POST "/_dev/labyrinth/ranking" {"userNum", "closed"} closes (or opens) the
+# rankings for that user: the four paths then answer RANKING_CLOSED.
+RANKING_SAMPLE = os.path.join("expedition", "ranking.json")
+RANKING_CLOSED = 9807
+KST_OFFSET_MS = 9 * 3600 * 1000
+DAY_MS = 24 * 3600 * 1000
+
+
+def _week_end_ms(now_ms):
+    kst_midnight = (now_ms + KST_OFFSET_MS) // DAY_MS * DAY_MS
+    sunday_based = (time.gmtime(kst_midnight / 1000).tm_wday + 1) % 7
+    return kst_midnight + ((7 - sunday_based) % 7) * DAY_MS + DAY_MS - KST_OFFSET_MS
+
+
+def _ranking(app, category):
+    sample = content_json(app, RANKING_SAMPLE)
+    return sample["lists"].get(str(category), []), sample["units"].get(str(category), {})
+
+
+def _ranking_closed(request):
+    return request["session"]["snm"] in request.app.setdefault("labyrinth_ranking_closed", set())
+
+
+def _closed_reply():
+    return _reply(code=RANKING_CLOSED, msg="the ranking is being tallied")
+
+
+async def close_ranking(request):
+    body = await request.json()
+    closed = request.app.setdefault("labyrinth_ranking_closed", set())
+    if body.get("closed"):
+        closed.add(body["userNum"])
+    else:
+        closed.discard(body["userNum"])
+    return web.json_response({"closed": sorted(closed)})
+
+
+def _rank_list(request, category):
+    lines, _units = _ranking(request.app, category)
+    nickname = user_record(request["session"]["snm"])["nnm"]
+    result = {"rankList": lines}
+    mine = next((line for line in lines if line["nn"] == nickname), None)
+    if mine is not None:
+        result["myRank"] = mine
+    return result
+
+
+async def total_ranking(request):
+    _note(request)
+    if _ranking_closed(request):
+        return _closed_reply()
+    result = _rank_list(request, 0)
+    result["remainTime"] = _week_end_ms(_now_ms())
+    return _reply(result)
+
+
+async def difficulty_ranking(request):
+    _note(request)
+    if _ranking_closed(request):
+        return _closed_reply()
+    difficulty = _int(request, "difficulty")
+    if difficulty not in (1, 2, 3):
+        return _reply(code=BAD_ARGUMENT, msg="difficulty 1 to 3")
+    return _reply(_rank_list(request, difficulty))
+
+
+def _rank_detail(categories):
+    async def handler(request):
+        body_text = await request.text()
+        _note(request, body_text)
+        if _ranking_closed(request):
+            return _closed_reply()
+        try:
+            param = json.loads(body_text or "")
+        except ValueError:
+            param = None
+        if (not isinstance(param, dict) or not isinstance(param.get("nn"), str)
+                or param.get("dif") not in categories):
+            return _reply(code=BAD_ARGUMENT, msg="the body must be {nn, dif} of this ranking")
+        lines, units = _ranking(request.app, param["dif"])
+        line = next((line for line in lines if line["nn"] == param["nn"]), None)
+        if line is None:
+            return _reply({})
+        return _reply({"info": {"rnk": line["rnk"], "nn": line["nn"], "scr": line["scr"],
+                                "lci": units.get(line["nn"], [])}})
+    return handler
+
+
+def setup_ranking(app, signed_in):
+    app.router.add_get("/labyrinth/totalRanking", signed_in(total_ranking))
+    app.router.add_get("/labyrinth/ranking/{difficulty}", signed_in(difficulty_ranking))
+    app.router.add_post("/labyrinth/totalRankDetail", signed_in(_rank_detail((0,))))
+    app.router.add_post("/labyrinth/rankDetail", signed_in(_rank_detail((1, 2, 3))))
+    app.router.add_post("/_dev/labyrinth/ranking", close_ranking)
+# --- end of rankings ---
+
+
 def setup(app):
     signed_in = needs_session(True)
     for path, handler in (
@@ -308,3 +415,4 @@ def setup(app):
     app.router.add_get("/labyrinth/shop/purchase/{productId}", signed_in(shop_purchase))
     app.router.add_get("/_dev/labyrinth/requests", recorded)
     app.router.add_get("/_dev/labyrinth/state", signed_in(state))
+    setup_ranking(app, signed_in)

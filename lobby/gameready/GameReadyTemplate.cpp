@@ -106,6 +106,9 @@ void BuildGameReadyTemplate(pf::SceneObject& root) {
     BuildMultiPlay(*Place(root, "Part_MultiPlay", 0, 0));
     pf::SceneObject* pve = Place(root, "Part_PvE", 0, 0);
     Button(*pve, ZuUIL_GameReadyPart_PvE::kStartButton, 0, -300, kButtonDepth);
+    const char* difficulties[] = {ZuUIL_GameReadyPart_PvE::kEasyButton, ZuUIL_GameReadyPart_PvE::kNormalButton,
+                                  ZuUIL_GameReadyPart_PvE::kHardButton};
+    for (int i = 0; i < 3; ++i) Button(*pve, difficulties[i], -250.f * (1 - i), -150, kButtonDepth);
     ZuUIL_GameReadyPart_SinglePlay::BuildTemplate(*Place(root, "Part_SinglePlay", 0, 0));
     ZuUIL_GameReadyPart_TeamRoom::BuildTemplate(*Place(root, "Part_TeamRoom", 0, 0));
 

@@ -125,6 +125,12 @@ TEST_F(LabyrinthApiTest, EveryBuilderSendsItsMethodPathAndBody) {
         {[&] { return LabyrinthApi::GetShopData(); }, "GET", "/labyrinth/shop", std::nullopt},
         {[&] { return LabyrinthApi::PurchasePvEShop(u, "pve-supply-1"); }, "GET",
          "/labyrinth/shop/purchase/pve-supply-1", std::nullopt},
+        {[] { return LabyrinthApi::GetTotalRanking(); }, "GET", "/labyrinth/totalRanking", std::nullopt},
+        {[] { return LabyrinthApi::GetTotalRanking(LabyrinthRankDetailParam{"dev", 0}); }, "POST",
+         "/labyrinth/totalRankDetail", R"({"nn":"dev","dif":0})"},
+        {[] { return LabyrinthApi::GetRanking(2); }, "GET", "/labyrinth/ranking/2", std::nullopt},
+        {[] { return LabyrinthApi::GetRanking(LabyrinthRankDetailParam{"dev", 3}); }, "POST", "/labyrinth/rankDetail",
+         R"({"nn":"dev","dif":3})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -137,7 +143,8 @@ TEST_F(LabyrinthApiTest, EveryBuilderSendsItsMethodPathAndBody) {
     }
 }
 
-// The rankings are served elsewhere; their builders' method, address and body.
+// The ranking builders' method and full address under the REST root, and
+// the details body's short keys.
 TEST_F(LabyrinthApiTest, RankingBuildersFormTheirRequests) {
     const LabyrinthRankDetailParam param{"닉 네임", 2};
     EXPECT_EQ(pf::ToJson(param), R"({"nn":"닉 네임","dif":2})");

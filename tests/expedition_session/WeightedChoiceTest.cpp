@@ -3,7 +3,9 @@
 // no-repeat draws end when every candidate that can come up has come up.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +192,41 @@ TEST_F(WeightedChoice, SeveralEntries) {
         << "the weight-0 entry cannot come up";
     EXPECT_EQ(ZuChoose::ChooseMultiple(entries, 4, false), std::nullopt);
     EXPECT_EQ(ZuChoose::ChooseMultiple(entries, 4, true)->size(), 4u);
+}
+
+// On the engine's own generator, seeded: each candidate comes up about as
+// often as its share of the weights, and the same seed gives the same picks.
+TEST_F(WeightedChoice, SeededDrawsFollowTheWeightsAndRepeatWithTheSeed) {
+    constexpr int kDraws = 20000;
+    const std::vector<ZuChoose::ZuChoosObject> entries{{0.2f, 0}, {0.5f, 1}, {0.3f, 2}, {0, 3}};
+    const auto run = [&](std::uint64_t seed) {
+        pf::EngineRandom::InitState(seed);
+        std::vector<int> picks;
+        for (int i = 0; i < kDraws; ++i) picks.push_back(std::any_cast<int>(ZuChoose::Choose(entries)->data));
+        return picks;
+    };
+    const std::vector<int> picks = run(20261229);
+    std::vector<int> counts(entries.size(), 0);
+    for (int pick : picks) ++counts[static_cast<std::size_t>(pick)];
+    const double expected[] = {0.2, 0.5, 0.3, 0};
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(counts[i]) / kDraws, expected[i], 0.015) << "entry " << i;
+    EXPECT_EQ(run(20261229), picks);
+    EXPECT_NE(run(7), picks);
+
+    // The bare-weight form answers positions in ascending order: {3, 1}
+    // gives index 0 (the weight 1) a quarter of the time.
+    pf::EngineRandom::InitState(99);
+    int first = 0;
+    int chances = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        std::vector<float> weights{3, 1};
+        if (ZuChoose::Choose(weights) == 0) ++first;
+        if (ZuChoose::Choose(0.3f)) ++chances;
+    }
+    EXPECT_NEAR(static_cast<double>(first) / kDraws, 0.25, 0.015);
+    EXPECT_NEAR(static_cast<double>(chances) / kDraws, 0.3, 0.015);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 } // namespace

@@ -198,3 +198,29 @@ void LabyrinthApi::RequestPurchasePvEShop(
             if (callback) callback(error, result);
         });
 }
+
+void LabyrinthApi::RequestGetTotalRanking(
+    std::function<void(const std::optional<LabyrinthTotalRankResult>&)> callback) {
+    RequestDelegate::request<LabyrinthTotalRankResult>(
+        GetTotalRanking(), [callback = std::move(callback)](std::optional<RequestDelegateError> error,
+                                                            std::optional<LabyrinthTotalRankResult> result) {
+            if (!callback) return;
+            if (error) result.reset();
+            callback(result);
+        });
+}
+
+void LabyrinthApi::RequestGetTotalRanking(const LabyrinthRankDetailParam& param,
+                                          Callback<LabyrinthRankDetailResult> callback) {
+    Run<LabyrinthRankDetailResult>(GetTotalRanking(param), {ErrorLog::Trace, Overlay::HideOnReply},
+                                   std::move(callback));
+}
+
+void LabyrinthApi::RequestGetRanking(std::int32_t category, Callback<LabyrinthRankResult> callback) {
+    Run<LabyrinthRankResult>(GetRanking(category), {ErrorLog::Trace, Overlay::HideOnReply}, std::move(callback));
+}
+
+void LabyrinthApi::RequestGetRanking(const LabyrinthRankDetailParam& param,
+                                     Callback<LabyrinthRankDetailResult> callback) {
+    Run<LabyrinthRankDetailResult>(GetRanking(param), {ErrorLog::Trace, Overlay::HideOnReply}, std::move(callback));
+}

@@ -78,4 +78,16 @@ public:
         std::int64_t userNum, std::string_view productId,
         std::function<void(const std::optional<RequestDelegateError>&, const std::optional<ProductApi::PurchaseResult>&)>
             callback);
+
+    // --- ranking wrappers ---
+    // The total ranking: no overlay; the callback also runs after a failure,
+    // with none, so the ranking screen can show an empty list.
+    static void RequestGetTotalRanking(std::function<void(const std::optional<LabyrinthTotalRankResult>&)> callback);
+    // A player's details in the total ranking.
+    static void RequestGetTotalRanking(const LabyrinthRankDetailParam& param,
+                                       Callback<LabyrinthRankDetailResult> callback);
+    // A ranking category's list; the category goes out as the difficulty.
+    static void RequestGetRanking(std::int32_t category, Callback<LabyrinthRankResult> callback);
+    // A player's details in a difficulty's ranking.
+    static void RequestGetRanking(const LabyrinthRankDetailParam& param, Callback<LabyrinthRankDetailResult> callback);
 };

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "core/config/ModelEnums.h"
+#include "core/text/MicrosecondEpochConverter.h"
 #include "data/records/Goods.h"
 #include "data/records/LabyrinthData.h"
 #include "data/records/ProductRecords.h"
 #include "data/records/ProvideResult.h"
 #include "data/records/User.h"
+#include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/OrderedMap.h"
@@ -122,9 +124,78 @@ PF_JSON_FIELDS(LabyrinthResultParam, PF_JSON_KEY(isWin, "wn"), PF_JSON_KEY(diffi
                PF_JSON_KEY(gracePeriod, "gp"), PF_JSON_KEY(loseCase, "lc"), PF_JSON_KEY(startDtm, "stm"),
                PF_JSON_KEY(continueCount, "cc"), PF_JSON_KEY(booster, "bst"));
 
+// --- ranking records ---
+
+// The ranking lines and details copy themselves for the screens' contexts,
+// which must not share a line with a reply another screen still reads.
+template <class T>
+class LabyrinthRankInfoClone {
+public:
+    virtual ~LabyrinthRankInfoClone() = default;
+    virtual T Clone() const = 0;
+
+protected:
+    LabyrinthRankInfoClone() = default;
+    LabyrinthRankInfoClone(const LabyrinthRankInfoClone&) = default;
+    LabyrinthRankInfoClone(LabyrinthRankInfoClone&&) = default;
+    LabyrinthRankInfoClone& operator=(const LabyrinthRankInfoClone&) = default;
+    LabyrinthRankInfoClone& operator=(LabyrinthRankInfoClone&&) = default;
+};
+
+// A player's ranking details: the units of the ranked run.
+class LabyrinthRankInfo : public LabyrinthRankInfoClone<LabyrinthRankInfo> {
+public:
+    std::int32_t rank = 0;
+    std::string nickName;
+    std::int32_t score = 0;
+    std::optional<std::vector<LabyrinthCharInfo>> labyrinthCharInfos;
+
+    LabyrinthRankInfo Clone() const override { return *this; }
+};
+PF_JSON_FIELDS(LabyrinthRankInfo, PF_JSON_KEY(rank, "rnk"), PF_JSON_KEY(nickName, "nn"), PF_JSON_KEY(score, "scr"),
+               PF_JSON_KEY(labyrinthCharInfos, "lci"));
+
+// One line of a ranking list. A new line is the signed-in player's, unranked:
+// the player's nickname, rank and score 0, an empty team.
+class LabyrinthRankInfoSimple : public LabyrinthRankInfoClone<LabyrinthRankInfoSimple> {
+public:
+    LabyrinthRankInfoSimple();
+
+    std::int32_t rank = 0; // 0: not ranked
+    std::string nickName;
+    std::int32_t score = 0;
+    // The team's unit classes; 0 or a missing entry is an empty place.
+    std::optional<std::vector<std::int32_t>> charList = std::vector<std::int32_t>{};
+
+    LabyrinthRankInfoSimple Clone() const override { return *this; }
+};
+PF_JSON_FIELDS(LabyrinthRankInfoSimple, PF_JSON_KEY(rank, "rnk"), PF_JSON_KEY(nickName, "nn"),
+               PF_JSON_KEY(score, "scr"), PF_JSON_KEY(charList, "cl"));
+
+// The reply of a difficulty ranking.
+struct LabyrinthRankResult {
+    std::optional<std::vector<LabyrinthRankInfoSimple>> rankList;
+    // The signed-in player's line; none when the server sent none.
+    std::optional<LabyrinthRankInfoSimple> myRank;
+};
+PF_JSON_FIELDS(LabyrinthRankResult, rankList, myRank);
+
+// The reply of the total ranking: also when the ranking week ends.
+struct LabyrinthTotalRankResult : LabyrinthRankResult {
+    std::optional<pf::DateTime> remainTime;
+};
+PF_JSON_FIELDS(LabyrinthTotalRankResult, PF_JSON_BASE(LabyrinthRankResult),
+               PF_JSON_WITH(remainTime, "remainTime", MicrosecondEpochConverter));
+
 // The body of a ranking details request.
 struct LabyrinthRankDetailParam {
     std::string nickName;
-    std::int32_t difficulty = 0; // the ranking category
+    std::int32_t difficulty = 0; // the ranking category: 0 the total ranking, 1 to 3 the difficulties
 };
 PF_JSON_FIELDS(LabyrinthRankDetailParam, PF_JSON_KEY(nickName, "nn"), PF_JSON_KEY(difficulty, "dif"));
+
+// The reply of a details request; none when the server knows no such line.
+struct LabyrinthRankDetailResult {
+    std::optional<LabyrinthRankInfo> info;
+};
+PF_JSON_FIELDS(LabyrinthRankDetailResult, info);
