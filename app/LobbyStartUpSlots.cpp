@@ -12,6 +12,7 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/ProductData.h"
 #include "data/tables/ProductDB.h"
+#include "expedition/screens/lobby/ZuPvELobbyEntry.h"
 #include "expedition/session/ZuPvEStatisticsManager.h"
 #include "expedition/session/ZuPvESkillTables.h"
 #include "features/characters/ZuSignatureManager.h"
@@ -116,6 +117,7 @@ void WireExpeditionAndStory(dw::LobbyHooks& hooks) {
     hooks.pvEStatisticsManagerClearCalculateCaching = [] { ZuPvEStatisticsManager::Instance().ClearCalculateCaching(); };
     hooks.pvESkillDetailDBLoad = [] { ZuPvESkillDetailDB::Instance().Load(); };
     hooks.pvEItemSkillDBLoad = [] { ZuPvEItemSkillDB::Instance().Load(); };
+    hooks.pvELobbyEntryStart = ZuPvELobbyEntry::Start;
 
     hooks.kestrovaManagerCurrentStoryType = [] {
         return static_cast<int>(ZuKestrovaManager::Instance().p_currentStoryType);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/config/ModelEnums.h"
 #include "data/records/ProductRecords.h"
 #include "data/records/QuestRecords.h"
 #include "data/records/SocialRecords.h"
@@ -98,6 +99,10 @@ struct LobbyHooks {
     std::function<void()> pvEStatisticsManagerClearCalculateCaching;
     std::function<void()> pvESkillDetailDBLoad;
     std::function<void()> pvEItemSkillDBLoad;
+    // ZuPvELobbyEntry.Start(difficulty): the expedition tab's start, once the
+    // mode and the character are let in: the stored run, a new or continued
+    // run, then the expedition scene (expedition_screens).
+    std::function<void(ZuE_EXPEDITION_DIFFICULTY difficulty)> pvELobbyEntryStart;
 
     // ZuKestrovaManager.p_currentStoryType, read and written as its
     // ZuE_StoryType number (story_commands).

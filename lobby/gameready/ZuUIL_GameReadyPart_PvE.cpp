@@ -3,25 +3,20 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/app/ZuGameManager.h"
-#include "core/app/ZuTimer.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/ExpeditionUnitDB.h"
 #include "data/tables/GameDB.h"
-#include "expedition/session/api/LabyrinthApi.h"
-#include "expedition/session/record/LabyrinthRunRecord.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "platform/engine/Object.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {
 
-using Duskwarden::Model::LabyrinthData;
 using Duskwarden::Model::PlayMode;
 
 constexpr const char* kNotPlayable = "PVE_EXCEPTION_NOT_RELEASE_POPUP_LABEL_01";
-constexpr const char* kNoLivingUnit = "PVE_EXPEDITION_GAME_DATA_EXCEPTION_01";
 
 dw::IMessageBox* Box() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
@@ -31,11 +26,6 @@ bool IsPlayable(const ZuPlayerInfo& player) {
     if (!units || !player.p_enterCharacter) return false;
     const auto& playable = units->p_playableCharacterList();
     return std::find(playable.begin(), playable.end(), player.p_enterCharacter->characterClass) != playable.end();
-}
-
-// A stored run the server still keeps: its expiry has not passed.
-bool IsValid(const LabyrinthData& run) {
-    return run.expiredDtm && ZuTimer::GetUTC() <= run.expiredDtm->ToUniversalTime();
 }
 
 } // namespace
@@ -68,31 +58,6 @@ void ZuUIL_GameReadyPart_PvE::OnClickStartButton() {
             return;
         }
         player.p_selectPvEDifficulty = self->_selectDifficultyType;
-        LabyrinthApi::RequestInfoLabyrinth([self](const LabyrinthResult& reply) {
-            if (self) self->PvEStartProgress(reply.data);
-        });
+        if (const auto& start = dw::LobbyHooks::Get().pvELobbyEntryStart) start(self->_selectDifficultyType);
     });
-}
-
-void ZuUIL_GameReadyPart_PvE::PvEStartProgress(const std::optional<LabyrinthData>& data) {
-    if (!data || !IsValid(*data)) {
-        StartPvE(true);
-        return;
-    }
-    LabyrinthData run = *data;
-    if (LabyrinthRunRecord::GetEnterCharacter(run)) {
-        StartPvE(false);
-        return;
-    }
-    if (auto* box = Box())
-        box->ShowMessageFromGameText(kNoLivingUnit, ZuE_MESSAGE_BOX_TYPE::OK, [](ZuE_MESSAGE_BOX_CONFIRM_TYPE answer) {
-            if (answer == ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK) LabyrinthApi::RequestDeleteLabyrinth({});
-        });
-}
-
-void ZuUIL_GameReadyPart_PvE::StartPvE(bool isNewGame) {
-    LabyrinthApi::RequestAutoStartLabyrinth(
-        isNewGame ? LabyrinthApi::StartNew : LabyrinthApi::StartStored,
-        static_cast<std::int32_t>(_selectDifficultyType),
-        [](const LabyrinthAutoStartResult&) { ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::PvE); });
 }

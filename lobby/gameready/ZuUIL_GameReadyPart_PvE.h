@@ -1,22 +1,11 @@
 #pragma once
 // The game-ready screen's expedition part, as far as entering the expedition
 // needs it: the chosen difficulty, and the start button, which checks the
-// LABYRINTH mode and the entering character, asks the server for the stored
-// run, starts a new run or continues the stored one, and loads the
-// expedition scene on the server's reply.
-//
-// Decided:
-// - A stored run that is still valid and has a living unit is continued:
-//   without the box that lets the player choose, a new run must not replace
-//   it unasked. A valid stored run without a living unit is offered for
-//   deletion; the player then presses start again.
-// - Whether a stored run is still valid compares instants (its expiry and
-//   the server's clock in UTC), so a device outside Korea sees the same
-//   expiry as one inside.
-#include <optional>
-
+// LABYRINTH mode and the entering character, keeps the difficulty for the
+// run and hands over to the expedition's lobby steps (the stored run, a new
+// or continued run, the expedition scene), which the lobby reaches through
+// its hooks (LobbyHooks::pvELobbyEntryStart).
 #include "core/config/ModelEnums.h"
-#include "data/records/LabyrinthData.h"
 #include "ui/ZuUIPart.h"
 
 // L_GameReady_PvE, child "Part_PvE".
@@ -39,8 +28,5 @@ public:
     ZuE_EXPEDITION_DIFFICULTY p_selectDifficultyType() const { return _selectDifficultyType; }
 
 private:
-    void PvEStartProgress(const std::optional<Duskwarden::Model::LabyrinthData>& data);
-    void StartPvE(bool isNewGame);
-
     ZuE_EXPEDITION_DIFFICULTY _selectDifficultyType = ZuE_EXPEDITION_DIFFICULTY::None;
 };

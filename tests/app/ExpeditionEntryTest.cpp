@@ -1,6 +1,7 @@
-// The game-ready screen's expedition part against the development server:
-// the chosen difficulty and the start button, which starts a new run or
-// continues the stored one and loads the expedition scene (8) on the reply.
+// The game-ready screen's expedition part, wired as the application wires it,
+// against the development server: the chosen difficulty and the start button,
+// whose expedition steps start a new run or continue the stored one and load
+// the expedition scene (8) on the reply.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LobbyStartUpSlots.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ExpeditionUnitDB.h"
 #include "expedition/session/api/LabyrinthApi.h"
@@ -35,6 +37,7 @@ class ExpeditionEntryTest : public dwtest::GameReadyPartsTest {
 protected:
     void SetUp() override {
         GameReadyPartsTest::SetUp();
+        app::WireLobbyStartUpSlots();
         pf::SceneManager::RegisterScene(kExpeditionScene, "PvE", [](pf::Scene&) {});
         GameDB::set_expeditionUnit(std::make_shared<ExpeditionUnitDB>(pf::FromJson<ExpeditionUnitDB::Model>(
             R"({"expeditionUnit":[{"uc":5,"ug":201,"pab":true},{"uc":12,"ug":201,"pab":false}]})")));
