@@ -5,6 +5,7 @@
 // engine static reset.
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "core/app/ZuStateMachine.h"
 
@@ -43,6 +44,16 @@ struct ExpeditionHooks {
     // new ZuPvECommandController(), then Initialize() and ResetState(): the
     // input-context machine.
     std::function<std::shared_ptr<RunMachine>()> commandControllerCreate;
+    // --- the map after the run's start (protocol) ---
+    // ZuUIP_SceneUI.RefreshExpeditionUI(): the map shows the run's areas.
+    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIRefreshExpeditionUI;
+    // ZuUIP_SceneUI.ShowExpeditionUI(): the map screen comes up.
+    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIShowExpedition;
+    // ZuUIP_SceneUI.RefreshNotchAnchor(): the screens keep clear of the notch.
+    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIRefreshNotchAnchor;
+    // ZuUIP_TutorialGuideUI.Show(key, no close action): the guide of that key,
+    // when the player has not seen it.
+    std::function<void(std::string_view key)> tutorialGuideShow;
 };
 
 } // namespace dw
