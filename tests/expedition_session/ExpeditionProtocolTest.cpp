@@ -27,6 +27,7 @@
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/lib/Exceptions.h"
 #include "platform/lib/Json.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
@@ -331,6 +332,55 @@ TEST_F(ExpeditionProtocolTest, TheRewardIsAskedForOnceAVisitWithTheExactStart) {
     const Strings requests = Requests();
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "reward"), 1);
     EXPECT_FALSE(again);
+}
+
+TEST_F(ExpeditionProtocolTest, AnOpeningRebuildsItsTargetAndLeavesTheOtherAreasAsTheyWere) {
+    StoredRun("ROOM-O", 1767000000000, 0);
+    EnterScene();
+    ASSERT_TRUE(Until("map shown"));
+    ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+    ASSERT_EQ(run->p_SurvivalDay, 1);
+    journal.clear();
+
+    std::optional<std::int32_t> opened;
+    ZuPvEScene::p_Protocol()->OnSend_OpenArea(201, 203, [&](std::int32_t field) { opened = field; });
+    EXPECT_TRUE(Logged("[ZuPvESceneProtocol - OnSend_OpenArea] Selected[201] / Open[203]"));
+    ASSERT_TRUE(StepUntil([&] { return opened.has_value(); }));
+    EXPECT_EQ(*opened, 203);
+    EXPECT_EQ(Requests().back(), "openArea/201/203");
+    EXPECT_EQ(journal, (Strings{"map refreshed"}));
+    ASSERT_NE(run->GetField(203), nullptr);
+    EXPECT_TRUE(run->GetField(203)->p_IsOpen);
+    EXPECT_EQ(run->GetField(203)->p_Districts.size(), 3u);
+    // The reply names area 203 only: 201 keeps its exploration.
+    EXPECT_EQ(run->GetField(201)->p_ExpeditionCount, 1);
+    EXPECT_EQ(run->p_SurvivalDay, 1);
+}
+
+TEST_F(ExpeditionProtocolTest, AContinuationThatSendsAgainKeepsItsNewOneAndOneThatThrowsKeepsItsSlot) {
+    StoredRun("ROOM-K", 1767000000000, 0);
+    EnterScene();
+    ASSERT_TRUE(Until("map shown"));
+    ZuPvESceneProtocol* protocol = ZuPvEScene::p_Protocol();
+
+    int first = 0, second = 0;
+    protocol->OnSend_Update([&] {
+        ++first;
+        ZuPvEScene::p_Protocol()->OnSend_Update([&] { ++second; });
+    });
+    ASSERT_TRUE(StepUntil([&] { return second == 1; }));
+    EXPECT_EQ(first, 1);
+    EXPECT_FALSE(ZuPvESceneProtocol::cbUpdate);
+
+    bool ran = false;
+    protocol->OnSend_OpenArea(201, 202, [&](std::int32_t) {
+        ran = true;
+        throw pf::InvalidOperationException("the map is gone");
+    });
+    ASSERT_TRUE(StepUntil([&] { return ran; }));
+    EXPECT_TRUE(Logged("the map is gone"));
+    EXPECT_TRUE(ZuPvESceneProtocol::cbOpenArea) << "the slot keeps its action";
+    EXPECT_NE(ZuPvEScene::p_sGameManager(), nullptr) << "the visit goes on";
 }
 
 // Replies that cannot go on: the handler's line, then the lobby.
