@@ -415,6 +415,15 @@ TEST_F(ExpeditionProtocolTest, RepliesThatCannotGoOnLogAndReturnToTheLobby) {
     }
 }
 
+TEST_F(ExpeditionProtocolTest, AFailedBanListReturnsToTheLobby) {
+    StoredRun("ROOM-B", 1767000000000, 0);
+    dwtest::DevControl(*server, "/_dev/characters/banList",
+                       R"({"userNum": )" + std::to_string(userNum) + R"(, "banList": null})");
+    EnterScene();
+    ASSERT_TRUE(UntilLobby());
+    EXPECT_EQ(ZuPvEScene::p_sGameManager(), nullptr);
+}
+
 TEST_F(ExpeditionProtocolTest, ASelectReplyWithoutASelectedDistrictReturnsToTheLobby) {
     StoredRun("ROOM-N", 1767000000000, 0);
     EnterScene();
