@@ -35,13 +35,13 @@ std::int32_t ZuPvEStatisticsManager::CalculateKillScore() {
 std::int32_t ZuPvEStatisticsManager::CalculateKillScore(const Duskwarden::Model::ZuPvEKillCounts& kills) {
     ClearCalculateCaching();
     float score = 0;
-    for (ZuE_UNIT_TYPE type : {ZuE_UNIT_TYPE::CHARACTER_TYPE, ZuE_UNIT_TYPE::WILD_ANIMAL_TYPE, ZuE_UNIT_TYPE::NAMED_TYPE,
-                               ZuE_UNIT_TYPE::DUMMY_TYPE, ZuE_UNIT_TYPE::BOSS_TYPE}) {
+    for (ZuE_UNIT_TYPE type : {ZuE_UNIT_TYPE::CHARACTER_TYPE, ZuE_UNIT_TYPE::WILD_ANIMAL_TYPE,
+                               ZuE_UNIT_TYPE::NAMED_TYPE, ZuE_UNIT_TYPE::DUMMY_TYPE, ZuE_UNIT_TYPE::BOSS_TYPE}) {
         const auto* grades = kills.Find(type);
         float typePoints = 0;
-        for (ZuE_UNIT_GRADE grade : {ZuE_UNIT_GRADE::GRADE_COMMON, ZuE_UNIT_GRADE::GRADE_UNCOMMON,
-                                     ZuE_UNIT_GRADE::GRADE_RARE, ZuE_UNIT_GRADE::GRADE_EPIC,
-                                     ZuE_UNIT_GRADE::GRADE_LEGEND}) {
+        for (ZuE_UNIT_GRADE grade :
+             {ZuE_UNIT_GRADE::GRADE_COMMON, ZuE_UNIT_GRADE::GRADE_UNCOMMON, ZuE_UNIT_GRADE::GRADE_RARE,
+              ZuE_UNIT_GRADE::GRADE_EPIC, ZuE_UNIT_GRADE::GRADE_LEGEND}) {
             const std::int32_t* found = grades ? grades->Find(grade) : nullptr;
             const std::int32_t count = found ? *found : 0;
             const float points = MonsterGradePoint(type) * static_cast<float>(count) * MonsterGradePointRatio(grade);

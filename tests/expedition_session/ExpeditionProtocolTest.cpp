@@ -82,7 +82,8 @@ protected:
         for (std::int32_t field : {201, 202, 203, 211})
             for (std::int32_t district : {1, 2, 3})
                 model.expeditionArea.push_back(
-                    Row(field, district, field == 202 && district == 1 ? ZuE_AREA_FIELD_TYPE::PATH : ZuE_AREA_FIELD_TYPE::NORMAL));
+                    Row(field, district,
+                        field == 202 && district == 1 ? ZuE_AREA_FIELD_TYPE::PATH : ZuE_AREA_FIELD_TYPE::NORMAL));
         model.expeditionAreaMaxClear = 3;
         model.expeditionGlobalInfo = {{1, 2, 1, 10, 3}, {2, 2, 1, 8, 2}, {3, 1, 0, 6, 1}};
         GameDB::set_expeditionArea(std::make_shared<ExpeditionAreaDB>(model));
@@ -127,8 +128,8 @@ protected:
         record.difficulty = ZuE_EXPEDITION_DIFFICULTY::NORMAL;
         record.userNum = userNum;
         const std::string dat = pf::ToJson(record);
-        Script(R"({"run": {"roomKey": ")" + room + R"(", "startDtm": )" + std::to_string(start) +
-               R"(, "dat": )" + pf::ToJson(dat) + "}}");
+        Script(R"({"run": {"roomKey": ")" + room + R"(", "startDtm": )" + std::to_string(start) + R"(, "dat": )" +
+               pf::ToJson(dat) + "}}");
     }
     void NewRun(const std::string& room, std::int64_t start) {
         Script(R"({"run": {"roomKey": ")" + room + R"(", "startDtm": )" + std::to_string(start) + R"(, "dat": ""}})");
@@ -144,7 +145,9 @@ protected:
     bool UntilLobby() {
         return StepUntil([] { return ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene); });
     }
-    bool Noted_(std::string_view note) const { return std::find(journal.begin(), journal.end(), note) != journal.end(); }
+    bool Noted_(std::string_view note) const {
+        return std::find(journal.begin(), journal.end(), note) != journal.end();
+    }
     bool Logged(std::string_view part) const {
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
@@ -182,13 +185,15 @@ protected:
 
 TEST_F(ExpeditionProtocolTest, AStoredRunContinuesOnceMoreReachesTheMapAndUploadsItsRecord) {
     StoredRun("ROOM-STORED", 1767000000123, 2);
-    dwtest::DevControl(*server, "/_dev/characters/banList",
-                       R"({"userNum": )" + std::to_string(userNum) +
-                           R"(, "banList": {"characterBanList": [{"bml": [20, 70], "cls": 7, "bdtmOffsetMs": -1, "edtmOffsetMs": 9000000},
+    dwtest::DevControl(
+        *server, "/_dev/characters/banList",
+        R"({"userNum": )" + std::to_string(userNum) +
+            R"(, "banList": {"characterBanList": [{"bml": [20, 70], "cls": 7, "bdtmOffsetMs": -1, "edtmOffsetMs": 9000000},
                               {"bml": [20], "cls": 9, "bdtmOffsetMs": -1, "edtmOffsetMs": 9000000}], "gameStatusBanList": []}})");
     EnterScene();
     ASSERT_TRUE(Until("map shown"));
-    EXPECT_EQ(journal, (Strings{"hidden", "map refreshed", "shown", "map shown", "notch", "guide PVE_TUTORIAL_EXPEDITION"}));
+    EXPECT_EQ(journal,
+              (Strings{"hidden", "map refreshed", "shown", "map shown", "notch", "guide PVE_TUTORIAL_EXPEDITION"}));
     EXPECT_EQ(Requests(), (Strings{"info", "openAllArea/2", "update"}));
 
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
@@ -237,8 +242,8 @@ TEST_F(ExpeditionProtocolTest, ANewRunTakesTheRepliesRoomAndStartAndTheChosenDif
     EXPECT_EQ(run->roomKey, "ROOM-NEW");
     EXPECT_EQ(ZuPvESceneProtocol::startDtm, 1767000000999);
 
-    const std::optional<ZuPvEGameData> uploaded =
-        ZuPvEGameData::FromServerJson(pf::FromJson<std::string>(LastBody("update").value_or("\"\"")));
+    const std::optional<ZuPvEGameData> uploaded = ZuPvEGameData::FromServerJson(
+        pf::FromJson<std::string>(LastBody("update").value_or("\"\"")));
     ASSERT_TRUE(uploaded);
     EXPECT_EQ(uploaded->roomKey, "ROOM-NEW");
     EXPECT_EQ(uploaded->startDtm, 1767000000999);
@@ -266,9 +271,10 @@ TEST_F(ExpeditionProtocolTest, TheDistrictEnteredIsTheOneTheServerMarksSelected)
         SCOPED_TRACE(c.what);
         Script(R"({"selectInstead": {"ara": 201, "dst": 3}})");
         std::optional<std::pair<std::int32_t, std::int32_t>> entered;
-        protocol->OnSend_SelectDistrict(c.sent.fieldType, &c.sent, [&](std::int32_t field, const ExpeditionAreaData& row) {
-            entered = {field, row.district};
-        });
+        protocol->OnSend_SelectDistrict(c.sent.fieldType, &c.sent,
+                                        [&](std::int32_t field, const ExpeditionAreaData& row) {
+                                            entered = {field, row.district};
+                                        });
         ASSERT_TRUE(StepUntil([&] { return entered.has_value(); }));
         EXPECT_EQ(*entered, (std::pair<std::int32_t, std::int32_t>{201, 3}));
         EXPECT_EQ(Requests().back(), c.path);

@@ -9,9 +9,9 @@
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -22,9 +22,9 @@
 #include "core/log/ZuFirebase.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "expedition/session/ExpeditionHooks.h"
-#include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
+#include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
 #include "net/api/ApiConstants.h"
@@ -74,8 +74,8 @@ protected:
         // The run reads its constants from the sample bundle's table.
         dw::CoreHooks::Get().loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "PvEGlobalConstantData.xml") return std::nullopt;
-            const std::string text =
-                PvETableFiles::Content("content/bundles/lobby_common/tables/PvEGlobalConstantData.xml");
+            const std::string text = PvETableFiles::Content(
+                "content/bundles/lobby_common/tables/PvEGlobalConstantData.xml");
             return std::vector<std::uint8_t>(text.begin(), text.end());
         };
         silentServer.start("127.0.0.1", 0);
@@ -129,7 +129,8 @@ protected:
         // A retry connects again and is cut off the same way. After the scene
         // is left nobody is called back, so the wait ends by time.
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-        while (!AnyLineHas("[ZuPvESceneProtocol - OnRecv_Start] Error : ") && std::chrono::steady_clock::now() < until) {
+        while (!AnyLineHas("[ZuPvESceneProtocol - OnRecv_Start] Error : ") &&
+               std::chrono::steady_clock::now() < until) {
             while (silentServer.accept()) {
             }
             Frame();

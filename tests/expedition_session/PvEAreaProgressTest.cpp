@@ -33,7 +33,8 @@ constexpr AreaStatus SELECT = AreaStatus::SELECT;
 constexpr AreaStatus CLEARED = AreaStatus::CLEARED;
 constexpr AreaStatus CLOSED = AreaStatus::CLOSED;
 
-ExpeditionAreaData Row(std::int32_t fieldType, std::int32_t district, ZuE_AREA_FIELD_TYPE type = ZuE_AREA_FIELD_TYPE::NORMAL) {
+ExpeditionAreaData Row(std::int32_t fieldType, std::int32_t district,
+                       ZuE_AREA_FIELD_TYPE type = ZuE_AREA_FIELD_TYPE::NORMAL) {
     ExpeditionAreaData row;
     row.code = fieldType;
     row.fieldType = fieldType;
@@ -54,7 +55,8 @@ protected:
         ExpeditionAreaDB::Model model;
         for (std::int32_t field : {201, 202, 203, 204, 211})
             for (std::int32_t district : {1, 2, 3}) model.expeditionArea.push_back(Row(field, district));
-        model.expeditionArea.push_back(Row(250, 7, ZuE_AREA_FIELD_TYPE::SPECIAL)); // a special district: found by its number alone
+        model.expeditionArea.push_back(
+            Row(250, 7, ZuE_AREA_FIELD_TYPE::SPECIAL)); // a special district: found by its number alone
         model.expeditionAreaMaxClear = 3;
         GameDB::set_expeditionArea(std::make_shared<ExpeditionAreaDB>(model));
         manager.leaveToLobby = [] {};
@@ -124,7 +126,8 @@ TEST_F(PvEAreaProgress, AnAreaOfAFieldTypeHeldAlreadyIsNotAddedTwice) {
 
     manager.AddExpeditionData(ExpeditionData(223, 0, 3));
     EXPECT_EQ(manager.p_ExpeditionDatas.size(), 23u);
-    EXPECT_EQ(manager.FindExpeditionData([](const ExpeditionData& d) { return d.p_MaxExpeditionCount == 3 && d.fieldType > 222; }),
+    EXPECT_EQ(manager.FindExpeditionData(
+                  [](const ExpeditionData& d) { return d.p_MaxExpeditionCount == 3 && d.fieldType > 222; }),
               manager.GetField(223));
 }
 
@@ -188,7 +191,9 @@ TEST_F(PvEAreaProgress, AMissingOrEmptyListChangesNothing) {
     ZuPvESceneProtocol::UpdateAreaData(std::vector<UserLabyrinthArea>{});
     const auto texts = log.Texts();
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
-                            [](const std::string& t) { return t.find("List<UserLabyrinthArea> is invalid data.") != std::string::npos; }),
+                            [](const std::string& t) {
+                                return t.find("List<UserLabyrinthArea> is invalid data.") != std::string::npos;
+                            }),
               2);
     EXPECT_TRUE(Field(201).p_IsOpen);
     EXPECT_EQ(Field(201).p_ExpeditionCount, 2);
@@ -313,7 +318,8 @@ TEST(PvEKillScore, KillsScoreByTheirTypesPointsAndTheirGradesFactorStarGradesNev
         {"two rare wild animals", {{ZuE_UNIT_TYPE::WILD_ANIMAL_TYPE, ZuE_UNIT_GRADE::GRADE_RARE, 2}}, 100},
         {"a legendary boss", {{ZuE_UNIT_TYPE::BOSS_TYPE, ZuE_UNIT_GRADE::GRADE_LEGEND, 1}}, 15000},
         {"star grades and none never count",
-         {{ZuE_UNIT_TYPE::CHARACTER_TYPE, ZuE_UNIT_GRADE::STAR_3, 4}, {ZuE_UNIT_TYPE::NAMED_TYPE, ZuE_UNIT_GRADE::NONE, 1}},
+         {{ZuE_UNIT_TYPE::CHARACTER_TYPE, ZuE_UNIT_GRADE::STAR_3, 4},
+          {ZuE_UNIT_TYPE::NAMED_TYPE, ZuE_UNIT_GRADE::NONE, 1}},
          0},
         {"the sum is truncated", {{ZuE_UNIT_TYPE::WILD_ANIMAL_TYPE, ZuE_UNIT_GRADE::GRADE_UNCOMMON, 1}}, 37},
         {"every type adds",

@@ -7,12 +7,12 @@
 #include "core/log/ZuLogger.h"
 #include "data/model/Inventory.h"
 #include "data/model/ZuPvEUtility.h"
-#include "data/tables/GameDB.h"
-#include "data/tables/ItemData.h"
-#include "data/tables/ItemDB.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/ExpeditionMasteryDB.h"
 #include "data/tables/ExpeditionUnitDB.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/ItemData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
 #include "expedition/session/units/ZuPvEUnitKinds.h"
@@ -251,7 +251,9 @@ ZuPvENewRunSources ZuPvEGameData::DefaultNewRunSources() {
     sources.masteryRankType = [](std::int32_t code) {
         return static_cast<std::int32_t>(Duskwarden::PvE::Zu_MasteryRankTypeExtention::GetMasteryRankType(code));
     };
-    sources.weaponType = [](ZuE_MASTERY_TYPE kind) { return Duskwarden::PvE::ZuPvE_MasteryTypeExtension::GetWeaponType(kind); };
+    sources.weaponType = [](ZuE_MASTERY_TYPE kind) {
+        return Duskwarden::PvE::ZuPvE_MasteryTypeExtension::GetWeaponType(kind);
+    };
     sources.constant = [](std::int32_t id) {
         return ZuPvEGlobalConstantDB::Instance().FindContantData(
             static_cast<ZuPvEGlobalConstantDB::ZuE_PVE_CONSTANT>(id));

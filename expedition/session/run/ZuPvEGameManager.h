@@ -19,10 +19,10 @@
 #include "core/config/ModelEnums.h"
 #include "data/model/Inventory.h"
 #include "data/tables/ExpeditionAreaDB.h"
-#include "expedition/session/api/LabyrinthRecords.h"
-#include "expedition/session/tables/ExpeditionData.h"
 #include "expedition/session/ExpeditionHooks.h"
+#include "expedition/session/api/LabyrinthRecords.h"
 #include "expedition/session/record/ZuPvEGameData.h"
+#include "expedition/session/tables/ExpeditionData.h"
 #include "platform/lib/EnumTable.h"
 
 namespace Duskwarden::PvE {

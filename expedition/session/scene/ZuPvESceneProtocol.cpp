@@ -56,9 +56,7 @@ std::optional<std::int64_t> SignedInUserNum() {
     return player->p_user()->userNum;
 }
 
-std::int32_t Difficulty() {
-    return P::sGameManager ? static_cast<std::int32_t>(P::sGameManager->difficulty) : 0;
-}
+std::int32_t Difficulty() { return P::sGameManager ? static_cast<std::int32_t>(P::sGameManager->difficulty) : 0; }
 
 // Runs a slot's action and clears the slot. The action is taken out before
 // it runs, so a request it sends again keeps its own new continuation; when
@@ -82,30 +80,30 @@ void RunSlot(F& slot, Args&&... args) {
 // result. A failure while applying is logged.
 template <class T>
 void Send(LabyrinthApi::RequestPtr req, std::string errorPrefix, std::function<void(const T&)> apply) {
-    RequestDelegate::request<T>(
-        std::move(req), true,
-        [errorPrefix = std::move(errorPrefix), apply = std::move(apply)](std::optional<RequestDelegateError> error,
-                                                                          std::optional<T> result) {
-            dw::endpoint::HideLoading();
-            if (error) {
-                LogException(errorPrefix + error->message);
-                if (P::IsNetError(error)) return;
-                ToLobby();
-                return;
-            }
-            try {
-                apply(result ? *result : T{});
-            } catch (const std::exception& e) {
-                ZuLogger::LogException(e);
-            }
-        });
+    RequestDelegate::request<T>(std::move(req), true,
+                                [errorPrefix = std::move(errorPrefix), apply = std::move(apply)](
+                                    std::optional<RequestDelegateError> error, std::optional<T> result) {
+                                    dw::endpoint::HideLoading();
+                                    if (error) {
+                                        LogException(errorPrefix + error->message);
+                                        if (P::IsNetError(error)) return;
+                                        ToLobby();
+                                        return;
+                                    }
+                                    try {
+                                        apply(result ? *result : T{});
+                                    } catch (const std::exception& e) {
+                                        ZuLogger::LogException(e);
+                                    }
+                                });
 }
 
 // The area-table row of a district entry; none without the table or row.
 const ExpeditionAreaData* RowOf(const UserLabyrinthArea& entry) {
     const ExpeditionAreaDB* table = GameDB::expeditionArea();
     if (!table) return nullptr;
-    return entry.special >= 1 ? table->FindSpecialArea(entry.district) : table->FindAreaData(entry.area, entry.district);
+    return entry.special >= 1 ? table->FindSpecialArea(entry.district)
+                              : table->FindAreaData(entry.area, entry.district);
 }
 
 bool IsLive(AreaStatus status) { return status == AreaStatus::OPEN || status == AreaStatus::SELECT; }
@@ -168,8 +166,9 @@ void ZuPvESceneProtocol::OnRecv_Info(const LabyrinthResult& result) {
             record->continueCount += 1;
         }
     } else {
-        const ZuE_EXPEDITION_DIFFICULTY difficulty =
-            ZuPlayerInfo::Instance() ? ZuPlayerInfo::Instance()->p_selectPvEDifficulty : ZuE_EXPEDITION_DIFFICULTY::None;
+        const ZuE_EXPEDITION_DIFFICULTY difficulty = ZuPlayerInfo::Instance()
+                                                         ? ZuPlayerInfo::Instance()->p_selectPvEDifficulty
+                                                         : ZuE_EXPEDITION_DIFFICULTY::None;
         record = newGameData ? newGameData(difficulty) : ZuPvEGameData::CreateNewGameData(difficulty);
         if (record) {
             record->roomKey = result.roomKey;
@@ -293,17 +292,17 @@ void ZuPvESceneProtocol::OnSend_OpenAllArea(Action callback) {
     if (!userNum) return;
     try {
         dw::endpoint::ShowLoading();
-        Send<LabyrinthOpenAllAreaResult>(LabyrinthApi::AllAreaOpen(*userNum, Difficulty()),
-                                         "[ZuPvESceneProtocol - OnRecv_OpenAllArea] Error : ",
-                                         [](const LabyrinthOpenAllAreaResult& result) {
-                                             if (!result.areaList || result.areaList->empty()) {
-                                                 Fail("[ZuPvESceneProtocol - OnRecv_OpenAllArea] "
-                                                      "LabyrinthOpenAllAreaResult is null.");
-                                                 return;
-                                             }
-                                             UpdateAreaData(result.areaList);
-                                             RunSlot(cbOpenAllArea);
-                                         });
+        Send<LabyrinthOpenAllAreaResult>(
+            LabyrinthApi::AllAreaOpen(*userNum, Difficulty()),
+            "[ZuPvESceneProtocol - OnRecv_OpenAllArea] Error : ", [](const LabyrinthOpenAllAreaResult& result) {
+                if (!result.areaList || result.areaList->empty()) {
+                    Fail("[ZuPvESceneProtocol - OnRecv_OpenAllArea] "
+                         "LabyrinthOpenAllAreaResult is null.");
+                    return;
+                }
+                UpdateAreaData(result.areaList);
+                RunSlot(cbOpenAllArea);
+            });
         cbOpenAllArea = std::move(callback);
     } catch (const std::exception& e) {
         ZuLogger::LogException(e);
@@ -323,8 +322,8 @@ void ZuPvESceneProtocol::OnSend_OpenArea(std::int32_t fieldType, std::int32_t op
                 if (sSceneUI && hooks.sceneUIRefreshExpeditionUI) hooks.sceneUIRefreshExpeditionUI(*sSceneUI);
                 RunSlot(cbOpenArea, result.selectedFieldType);
             });
-        ZuLogger::Debug(pf::Format("[ZuPvESceneProtocol - OnSend_OpenArea] Selected[{0}] / Open[{1}]", fieldType,
-                                   openFieldType));
+        ZuLogger::Debug(
+            pf::Format("[ZuPvESceneProtocol - OnSend_OpenArea] Selected[{0}] / Open[{1}]", fieldType, openFieldType));
         cbOpenArea = std::move(callback);
     } catch (const std::exception& e) {
         ZuLogger::LogException(e);
@@ -343,13 +342,13 @@ void ZuPvESceneProtocol::OnSend_SelectDistrict(std::int32_t fieldType, const Exp
     if (!userNum) {
         // Started straight from a development build: the preparation opens
         // without the server.
-        ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::BATTLE_PREPARATION, ZuE_OBJECT_ID::SCENE_UI,
-                                ZuE_OBJECT_ID::SCENE, {pf::Box(fieldType), pf::Box(*areaData)});
+        ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::BATTLE_PREPARATION, ZuE_OBJECT_ID::SCENE_UI, ZuE_OBJECT_ID::SCENE,
+                                {pf::Box(fieldType), pf::Box(*areaData)});
         return;
     }
     // Path and special districts go by their code, the others by their number.
-    const bool byCode =
-        areaData->districtType == ZuE_AREA_FIELD_TYPE::PATH || areaData->districtType == ZuE_AREA_FIELD_TYPE::SPECIAL;
+    const bool byCode = areaData->districtType == ZuE_AREA_FIELD_TYPE::PATH ||
+                        areaData->districtType == ZuE_AREA_FIELD_TYPE::SPECIAL;
     const std::int32_t district = byCode ? areaData->code : areaData->district;
     try {
         dw::endpoint::ShowLoading();
@@ -447,12 +446,12 @@ void ZuPvESceneProtocol::OnSend_Reward(bool isWin, std::int32_t loseCase, Reward
         const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
         param.booster = player && player->p_invenManager && player->p_invenManager->isActivePvEBooster();
 
-        Send<LabyrinthRewardResult>(LabyrinthApi::GetReward(*userNum, param),
-                                    "[ZuPvESceneProtocol - OnRecv_Reward] Error : ",
-                                    [](const LabyrinthRewardResult& result) {
-                                        if (sGameManager) sGameManager->p_gameRewardResult = result;
-                                        RunSlot(cbReward, result);
-                                    });
+        Send<LabyrinthRewardResult>(
+            LabyrinthApi::GetReward(*userNum, param),
+            "[ZuPvESceneProtocol - OnRecv_Reward] Error : ", [](const LabyrinthRewardResult& result) {
+                if (sGameManager) sGameManager->p_gameRewardResult = result;
+                RunSlot(cbReward, result);
+            });
         cbReward = std::move(callback);
         isAlreadyReward = true;
     } catch (const std::exception& e) {
@@ -483,7 +482,8 @@ void ZuPvESceneProtocol::UpdateAreaData(const std::optional<AreaList>& areaList)
         }
         if (ExpeditionData* lab = run->GetField(kLaboratoryField)) {
             const ExpeditionAreaDB* table = GameDB::expeditionArea();
-            const ExpeditionAreaData* row = table ? table->FindAreaData(live.front()->area, live.front()->district) : nullptr;
+            const ExpeditionAreaData* row = table ? table->FindAreaData(live.front()->area, live.front()->district)
+                                                  : nullptr;
             std::vector<ExpeditionAreaData> only;
             if (row) only.push_back(*row);
             lab->SetDistrict(only);
@@ -532,8 +532,8 @@ void ZuPvESceneProtocol::UpdateAreaData(const std::optional<AreaList>& areaList)
             field.SetFieldOpen(true);
             ZuLogger::Debug(pf::Format("Field[{0}] auto open.", field.fieldType));
         }
-        ZuLogger::Debug(
-            pf::Format("[ExpeditionData] FieldType[{0}], ExpeditionCount[{1}]", field.fieldType, field.p_ExpeditionCount));
+        ZuLogger::Debug(pf::Format("[ExpeditionData] FieldType[{0}], ExpeditionCount[{1}]", field.fieldType,
+                                   field.p_ExpeditionCount));
     }
     run->RefreshSurvivalDay();
 }

@@ -102,8 +102,7 @@ public:
     inline static bool isAlreadyReward = false;
 
     // The new run's record for a difficulty; ZuPvEGameData's own by default.
-    inline static std::function<std::optional<Duskwarden::Model::ZuPvEGameData>(ZuE_EXPEDITION_DIFFICULTY)>
-        newGameData;
+    inline static std::function<std::optional<Duskwarden::Model::ZuPvEGameData>(ZuE_EXPEDITION_DIFFICULTY)> newGameData;
 
 private:
     // The steps read only the statics: a reply may come after a new scene
