@@ -12,7 +12,8 @@ at debug level only.
 
 Paths (each answers the common envelope; the records use their short keys):
 - GET "/labyrinth/info/{u}": {"startDtm", "roomKey", "data"}; "data" is left
-  out while the user holds no run.
+  out while the user holds no run, and while a new run has no record yet
+  (the client then makes the record of a new run).
 - GET "/labyrinth/autoStart/{u}/{type}/{difficulty}": type 1 starts a new run
   (new room key, empty record, the sample's districts), type 2 continues the
   stored run (the sample run on first use; NO_RUN after a delete); the
@@ -41,7 +42,15 @@ Paths (each answers the common envelope; the records use their short keys):
 - GET "/_dev/labyrinth/state": the session user's run, districts and tickets.
 - The rankings, from content/expedition/ranking.json (see the ranking block
   below): GET "/labyrinth/totalRanking" and "/labyrinth/ranking/{difficulty}",
-  POST "/labyrinth/totalRankDetail" and "/labyrinth/rankDetail"."""
+  POST "/labyrinth/totalRankDetail" and "/labyrinth/rankDetail".
+- POST "/_dev/labyrinth/script/{u}": what the next requests of user u meet
+  (the client's own paths still take only the session's user):
+  "districts" replaces the user's districts; "run" replaces the stored run
+  ({"roomKey", "startDtm", "dat"}; null: no run); "selectInstead"
+  ({"ara", "dst"}) makes the next select enter that district instead of the
+  one asked for; "answer" ({route: results}) gives the next request of that
+  route (the path's second segment, "openAllArea") those results as they
+  stand; "fail" ({route: code}) answers the next one with that code."""
 
 import json
 import logging
@@ -140,9 +149,15 @@ def _info(user_num, player):
                      "edtm": run["edtm"]}}
 
 
+def _script(app, user_num):
+    return app.setdefault("labyrinth_scripts", {}).setdefault(user_num, {})
+
+
 def own(handler):
     """Wraps a handler of a path that names a user: only the session's own
-    number passes; the handler gets the user number and the user's state."""
+    number passes; the handler gets the user number and the user's state.
+    A scripted answer or failure of the route is given once, after the
+    check."""
     async def checked(request):
         body_text = (await request.text()) if request.method == "POST" else None
         _note(request, body_text)
@@ -150,12 +165,22 @@ def own(handler):
         user_num = request["session"]["snm"]
         if named != user_num:
             return _reply(code=NOT_YOUR_RUN, msg="the path names another user")
-        return await handler(request, user_num, _player(request.app, user_num), body_text)
+        player = _player(request.app, user_num)
+        route = request.raw_path.split("?")[0].split("/")[2]
+        script = _script(request.app, user_num)
+        if route in script.get("fail", {}):
+            return _reply(code=script["fail"].pop(route), msg="scripted failure")
+        if route in script.get("answer", {}):
+            return _reply(script["answer"].pop(route))
+        return await handler(request, user_num, player, body_text)
     return checked
 
 
 async def info(request, user_num, player, _body):
-    return _reply(_info(user_num, player))
+    result = _info(user_num, player)
+    if player["run"] is not None and player["run"]["dat"] == "":
+        result.pop("data", None)
+    return _reply(result)
 
 
 async def auto_start(request, user_num, player, _body):
@@ -217,6 +242,9 @@ async def open_area(request, user_num, player, _body):
 
 async def select_area(request, user_num, player, _body):
     area, district = _int(request, "area"), _int(request, "district")
+    instead = _script(request.app, user_num).pop("selectInstead", None)
+    if isinstance(instead, dict):
+        area, district = instead.get("ara"), instead.get("dst")
     chosen = next((d for d in player["districts"]
                    if d["dst"] == district and (d["spc"] >= 1 or d["ara"] == area)), None)
     if chosen is None:
@@ -278,6 +306,33 @@ async def shop_purchase(request):
         return _reply(code=UNKNOWN_PRODUCT, msg="no such product")
     user_num = request["session"]["snm"]
     return _reply({"productId": product_id, "user": _user(user_num, _player(request.app, user_num))})
+
+
+async def script(request):
+    try:
+        user_num = int(request.match_info["u"])
+        body = await request.json()
+    except ValueError:
+        return web.json_response({"error": "a user number and a JSON object"}, status=400)
+    if not isinstance(body, dict):
+        return web.json_response({"error": "a JSON object"}, status=400)
+    player = _player(request.app, user_num)
+    if "districts" in body:
+        player["districts"] = [{"unm": user_num, "ara": d["ara"], "dst": d["dst"], "spc": d.get("spc", 0),
+                                "ars": d["ars"]} for d in body["districts"]]
+    if "run" in body:
+        run = body["run"]
+        now = _now_ms()
+        player["run"] = None if run is None else {
+            "roomKey": run["roomKey"], "startDtm": run["startDtm"], "dat": run["dat"], "cdtm": now,
+            "edtm": now + _sample(request.app)["storedRun"]["expiresInMs"]}
+    script_of = _script(request.app, user_num)
+    if "selectInstead" in body:
+        script_of["selectInstead"] = body["selectInstead"]
+    for key in ("answer", "fail"):
+        if isinstance(body.get(key), dict):
+            script_of.setdefault(key, {}).update(body[key])
+    return web.json_response({"ok": True})
 
 
 async def recorded(request):
@@ -414,5 +469,6 @@ def setup(app):
     app.router.add_get("/labyrinth/shop", signed_in(shop))
     app.router.add_get("/labyrinth/shop/purchase/{productId}", signed_in(shop_purchase))
     app.router.add_get("/_dev/labyrinth/requests", recorded)
+    app.router.add_post("/_dev/labyrinth/script/{u}", script)
     app.router.add_get("/_dev/labyrinth/state", signed_in(state))
     setup_ranking(app, signed_in)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include <string_view>
 
 #include "core/app/ZuStateMachine.h"
 #include "core/config/ModelEnums.h"
@@ -78,6 +79,16 @@ struct ExpeditionHooks {
     // to that ZuE_PVE_COMMAND_STATE.
     std::function<void(RunMachine& commandController, std::int32_t state)> commandChangeState;
     // --- (units) ---
+    // --- the map after the run's start (protocol) ---
+    // ZuUIP_SceneUI.RefreshExpeditionUI(): the map shows the run's areas.
+    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIRefreshExpeditionUI;
+    // ZuUIP_SceneUI.ShowExpeditionUI(): the map screen comes up.
+    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIShowExpedition;
+    // ZuUIP_SceneUI.RefreshNotchAnchor(): the screens keep clear of the notch.
+    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIRefreshNotchAnchor;
+    // ZuUIP_TutorialGuideUI.Show(key, no close action): the guide of that key,
+    // when the player has not seen it.
+    std::function<void(std::string_view key)> tutorialGuideShow;
 };
 
 } // namespace dw

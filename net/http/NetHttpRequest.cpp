@@ -266,7 +266,12 @@ void NetHttpRequest::Worker(std::shared_ptr<NetHttpRequest> self, std::shared_pt
         if (failure) {
             report(failure, S::Error);
         } else if (result.errorKind != pf::HttpErrorKind::None || !result.error.empty()) {
-            const std::string text = std::string(pf::HttpErrorKindName(result.errorKind)) + ": " + result.error;
+            std::string text = std::string(pf::HttpErrorKindName(result.errorKind)) + ": " + result.error;
+            // .NET's WebException names a refused or unreachable peer by its status
+            // ("Error: ConnectFailure (...)"), and callers look for that name: the
+            // expedition offers its retry only for "ConnectFailure".
+            if (result.errorKind == pf::HttpErrorKind::Connect) text = "Error: ConnectFailure (" + text + ")";
+            if (result.errorKind == pf::HttpErrorKind::Dns) text = "Error: NameResolutionFailure (" + text + ")";
             if (result.errorKind == pf::HttpErrorKind::Aborted || attempt->abort->aborted() || r.StopRequested()) {
                 report(std::make_exception_ptr(WebException("The request was aborted: " + text)), S::Aborted);
             } else if (result.errorKind == pf::HttpErrorKind::Timeout) {

@@ -24,6 +24,7 @@ using Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID;
 using Duskwarden::PvE::ZuE_OBJECT_ID;
 using Duskwarden::PvE::ZuPvEGameManager;
 using Duskwarden::PvE::ZuPvEScene;
+using Duskwarden::PvE::ZuPvESceneProtocol;
 using Strings = std::vector<std::string>;
 
 class ExpeditionSceneTest : public dwtest::ExpeditionSceneFixture {};
@@ -32,78 +33,102 @@ TEST_F(ExpeditionSceneTest, AStartWithASignedInPlayerMakesTheServicesAndAsksForT
     SignIn();
     EnterScene();
 
-    EXPECT_EQ(journal, (Strings{"run created", "screens found", "protocol created after the run", "run constants",
-                                "screens initialised", "screens hidden", "send info", "search", "enemies", "battle"}));
+    EXPECT_EQ(journal, (Strings{"screens found", "screens initialised", "screens hidden"}));
+    EXPECT_TRUE(RequestArrived()) << "the protocol asks the server for the run";
     ASSERT_NE(ZuPvEScene::p_sEventMgr(), nullptr);
-    EXPECT_NE(ZuPvEScene::p_sGameManager(), nullptr);
-    EXPECT_NE(ZuPvEScene::p_Protocol(), nullptr);
-    ASSERT_NE(protocolScene, nullptr);
-    EXPECT_EQ(protocolScene->objId(), 1000);
-    EXPECT_NE(protocolScene->p_SceneUI(), nullptr);
+    ASSERT_NE(ZuPvEScene::p_sGameManager(), nullptr);
+    ASSERT_NE(ZuPvEScene::p_Protocol(), nullptr);
+    ZuPvEScene* scene = BoundScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->objId(), 1000);
+    EXPECT_NE(scene->p_SceneUI(), nullptr);
+    // The protocol holds the scene's screens and the run made before it.
+    EXPECT_EQ(ZuPvESceneProtocol::sSceneUI, scene->p_SceneUI());
+    EXPECT_EQ(ZuPvESceneProtocol::sGameManager, ZuPvEScene::p_sGameManager());
     // On the scene stack and the bus's one receiver.
     ASSERT_EQ(ZuSceneManager::Instance().p_Scenes().size(), 1u);
-    EXPECT_EQ(ZuSceneManager::Instance().p_TopScene(), protocolScene);
+    EXPECT_EQ(ZuSceneManager::Instance().p_TopScene(), scene);
     ASSERT_EQ(ZuPvEScene::p_sEventMgr()->EventReceivers().Count(), 1u);
 }
 
 TEST_F(ExpeditionSceneTest, AStartWithoutAPlayerAsksNothingAndStartsNoRun) {
     EnterScene();
-    EXPECT_EQ(journal, (Strings{"run created", "screens found", "protocol created after the run", "search", "enemies",
-                                "battle"}));
+    EXPECT_EQ(journal, (Strings{"screens found"}));
     EXPECT_TRUE(Logged("[ZuPvEScene] No player is signed in: the expedition does not start."));
     EXPECT_NE(ZuPvEScene::p_sEventMgr(), nullptr) << "the bus still runs";
+    EXPECT_NE(ZuPvEScene::p_sGameManager(), nullptr);
+    EXPECT_EQ(ZuPvEScene::p_sGameManager()->p_searchController, nullptr) << "no run was started";
+    EXPECT_FALSE(silentServer.accept(200)) << "nothing was sent";
 }
 
 TEST_F(ExpeditionSceneTest, EachFrameAdvancesTheRunThenTurnsTheBackKeyIntoTheScreensBack) {
     SignIn();
     EnterScene();
+    StartRun();
     journal.clear();
 
     pf::Input::Driver().TapKey(pf::KeyCode::Escape);
     Frame();
-    EXPECT_EQ(journal, (Strings{"search", "enemies", "battle", "back"}));
+    EXPECT_EQ(journal, (Strings{"search", "battle", "back"}));
     journal.clear();
     Frame();
-    EXPECT_EQ(journal, (Strings{"search", "enemies", "battle"})) << "the key went down in one frame only";
+    EXPECT_EQ(journal, (Strings{"search", "battle"})) << "the key went down in one frame only";
 }
 
 TEST_F(ExpeditionSceneTest, TheBackKeyWithoutScreensDoesNothing) {
     withScreens = false;
     SignIn();
     EnterScene();
+    StartRun();
     journal.clear();
     pf::Input::Driver().TapKey(pf::KeyCode::Escape);
     Frame();
-    EXPECT_EQ(journal, (Strings{"search", "enemies", "battle"}));
+    EXPECT_EQ(journal, (Strings{"search", "battle"}));
 }
 
 TEST_F(ExpeditionSceneTest, AFailureInTheFramesWorkIsLoggedAndEndsOnlyThatFrame) {
     SignIn();
     EnterScene();
+    StartRun();
     bool fail = true;
-    dw::ExpeditionSceneServices::Get().gameManagerUpdateEnemies = [&](ZuPvEGameManager&) {
-        Note("enemies");
+    onSearch = [&] {
+        Note("search");
         if (fail) throw pf::InvalidOperationException("lost track");
     };
     journal.clear();
+    warnings.clear();
     pf::Input::Driver().TapKey(pf::KeyCode::Escape);
     Frame();
-    EXPECT_EQ(journal, (Strings{"search", "enemies"}));
+    EXPECT_EQ(journal, (Strings{"search"}));
     ASSERT_FALSE(warnings.empty());
     EXPECT_NE(warnings.back().find("lost track"), std::string::npos);
 
     fail = false;
     journal.clear();
     Frame();
-    EXPECT_EQ(journal, (Strings{"search", "enemies", "battle"}));
+    EXPECT_EQ(journal, (Strings{"search", "battle"}));
 
     // Nor does a failure that is no standard exception leave the frame.
-    dw::ExpeditionSceneServices::Get().gameManagerUpdateSearch = [](ZuPvEGameManager&) { throw 17; };
+    onSearch = [] { throw 17; };
     journal.clear();
     warnings.clear();
     Frame();
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(ExpeditionSceneTest, AnUploadOfARecordWithoutAUserNumberSendsNothingAndDoesNotGoOn) {
+    SignIn(); // a user record without a number
+    EnterScene();
+    ASSERT_TRUE(RequestArrived()) << "the run was asked for";
+    bool done = false;
+    ZuPvEScene::p_Protocol()->OnSend_Update([&] { done = true; });
+    Frame();
+    EXPECT_TRUE(Logged("[ZuPvESceneProtocol - OnSend_Update] Invalid userNum"));
+    EXPECT_FALSE(silentServer.accept(300)) << "nothing was sent";
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(ZuPvESceneProtocol::cbUpdate);
+    EXPECT_NE(ZuPvEScene::p_sGameManager(), nullptr) << "outside the start chain the visit goes on";
 }
 
 TEST_F(ExpeditionSceneTest, RemovalClearsTheRunAndBusKeepsTheProtocolAndLetsTheRefreshGoToTheServer) {
@@ -113,8 +138,11 @@ TEST_F(ExpeditionSceneTest, RemovalClearsTheRunAndBusKeepsTheProtocolAndLetsTheR
     ZuTimeCacheService::Instance().SetRequestTimeNow(ZuE_TimeCacheType::PVE_START_CALL);
     ASSERT_FALSE(ZuTimeCacheService::Instance().IsSpanOverMinutes(ZuE_TimeCacheType::PVE_REFRESH_CALL));
 
+    StartRun();
     LeaveScene();
     EXPECT_EQ(ZuPvEScene::p_sGameManager(), nullptr);
+    EXPECT_EQ(ZuPvESceneProtocol::sScene, nullptr) << "a later reply finds no scene";
+    EXPECT_EQ(ZuPvESceneProtocol::sGameManager, nullptr);
     EXPECT_EQ(ZuPvEScene::p_sEventMgr(), nullptr);
     EXPECT_NE(ZuPvEScene::p_Protocol(), nullptr) << "replaced only by the next start";
     EXPECT_TRUE(ZuSceneManager::Instance().p_Scenes().empty());
@@ -160,7 +188,7 @@ TEST_F(ExpeditionSceneTest, TheGameManagersSceneChangeOpensTheVisitAndTheReturnT
     for (int i = 0; i < 10 && !ZuPvEScene::p_sEventMgr(); ++i) Frame();
     ASSERT_NE(ZuPvEScene::p_sEventMgr(), nullptr);
     EXPECT_TRUE(ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::PvE));
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "send info"), journal.end());
+    EXPECT_TRUE(RequestArrived()) << "the run was asked for";
 
     ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::LobbyScene);
     for (int i = 0; i < 10 && ZuPvEScene::p_sEventMgr(); ++i) Frame();

@@ -8,6 +8,9 @@
 
 #include "core/config/ModelEnums.h"
 #include "data/model/Inventory.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/records/RecordTables.h"
+#include "data/tables/ExpeditionUnitDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "expedition/session/record/ZuPvEGameData.h"
@@ -352,3 +355,43 @@ TEST_F(PvEGameDataNewRun, SkinIsRandomWithoutASignedInPlayerOrEnteringCharacter)
         EXPECT_EQ(record->characters[0].skinCode, skin);
     }
 }
+
+// ---- a new run of the signed-in player ----
+
+namespace {
+
+bool AnyLine(const dw::test::CapturedLog& log, const std::string& part) {
+    for (const std::string& line : log.Errors())
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+TEST(PvEGameDataSignedIn, TheSignedInPlayersEnteringCharacterIsTheRunsUnit) {
+    dw::test::CapturedLog log;
+    EXPECT_FALSE(ZuPvEGameData::CreateNewGameData(ZuE_EXPEDITION_DIFFICULTY::NORMAL));
+    EXPECT_TRUE(AnyLine(log, "[ZuPvEGameData.CreateNewGameData] no signed-in player"));
+
+    User user;
+    user.userNum = 77;
+    ZuPlayerInfo::Get().UpdateUserData(user);
+    EXPECT_FALSE(ZuPvEGameData::CreateNewGameData(ZuE_EXPEDITION_DIFFICULTY::NORMAL));
+    EXPECT_TRUE(AnyLine(log, "the entering character has no expedition unit row"));
+
+    // With the entering character's unit row the record is made up to the
+    // equipment template, which no table gives yet.
+    ExpeditionUnitData row;
+    row.unitClass = 12;
+    row.unitGrade = 201;
+    dw::RecordTables::Get().expeditionUnit = [&row](std::int32_t unitClass, std::int32_t) {
+        return unitClass == 12 ? &row : nullptr;
+    };
+    Character character;
+    character.characterClass = 12;
+    ZuPlayerInfo::Get().p_enterCharacter = character;
+    log.Clear();
+    EXPECT_FALSE(ZuPvEGameData::CreateNewGameData(ZuE_EXPEDITION_DIFFICULTY::NORMAL));
+    EXPECT_TRUE(AnyLine(log, "[ZuPvEGameData.CreateNewGameData] EquipTemplate is null. unitClass[12]"));
+    ZuPlayerInfo::Clear();
+}
+
+} // namespace

@@ -392,6 +392,15 @@ TEST_F(HttpRequestTest, BadAddressEndsInErrorWithoutThrowing) {
     EXPECT_NE(r->ExceptionText().find("not an http or https address"), std::string::npos);
 }
 
+// Callers recognise a peer that cannot be reached by .NET's status name.
+TEST_F(HttpRequestTest, ARefusedConnectionIsAConnectFailure) {
+    auto r = HttpRequestFactory::Get("http://127.0.0.1:1/refused"); // nothing listens on port 1
+    ASSERT_TRUE(Finish(r, 30.0));
+    EXPECT_EQ(r->State(), S::Error);
+    EXPECT_NE(r->ExceptionText().find("System.Net.WebException: Error: ConnectFailure ("), std::string::npos)
+        << r->ExceptionText();
+}
+
 TEST_F(HttpRequestTest, RetryRequestSendsTheStoredBodyAgain) {
     auto r = HttpRequestFactory::Open("POST", server->url("/test/echo"));
     r->SendText("payload", "text/plain");

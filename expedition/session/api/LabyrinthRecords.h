@@ -114,7 +114,10 @@ struct LabyrinthResultParam {
     std::int32_t laboratoryDays = 0;
     std::int32_t gracePeriod = 0;
     std::int32_t loseCase = 0;
-    float startDtm = 0; // a float on the wire, as the service reads it
+    // The run's start as the server issued it (epoch milliseconds). A real
+    // number on the wire as before; a double holds it exactly, where a
+    // 32-bit float was off by minutes.
+    double startDtm = 0;
     std::int32_t continueCount = 0;
     bool booster = false;
 };

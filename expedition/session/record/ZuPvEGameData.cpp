@@ -7,10 +7,15 @@
 #include "core/log/ZuLogger.h"
 #include "data/model/Inventory.h"
 #include "data/model/ZuPvEUtility.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/tables/ExpeditionMasteryDB.h"
+#include "data/tables/ExpeditionUnitDB.h"
 #include "data/tables/GameDB.h"
-#include "data/tables/ItemData.h"
 #include "data/tables/ItemDB.h"
+#include "data/tables/ItemData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
+#include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
+#include "expedition/session/units/ZuPvEUnitKinds.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Format.h"
 
@@ -234,5 +239,54 @@ std::optional<ZuPvEGameData> ZuPvEGameData::CreateNewGameData(std::int64_t userN
     data.characters.push_back(std::move(character));
     return data;
 }
+
+// ---- a new run of the signed-in player ----
+
+ZuPvENewRunSources ZuPvEGameData::DefaultNewRunSources() {
+    ZuPvENewRunSources sources;
+    sources.masteryRankExp = [](ZuE_MASTERY_TYPE kind, std::int32_t rank) {
+        const ExpeditionMasteryDB* table = GameDB::expeditionMastery();
+        return table ? table->GetMasteryRankExp(kind, static_cast<Duskwarden::PvE::ZuE_MASTERY_RANK_TYPE>(rank)) : 0.f;
+    };
+    sources.masteryRankType = [](std::int32_t code) {
+        return static_cast<std::int32_t>(Duskwarden::PvE::Zu_MasteryRankTypeExtention::GetMasteryRankType(code));
+    };
+    sources.weaponType = [](ZuE_MASTERY_TYPE kind) {
+        return Duskwarden::PvE::ZuPvE_MasteryTypeExtension::GetWeaponType(kind);
+    };
+    sources.constant = [](std::int32_t id) {
+        return ZuPvEGlobalConstantDB::Instance().FindContantData(
+            static_cast<ZuPvEGlobalConstantDB::ZuE_PVE_CONSTANT>(id));
+    };
+    // No leaving here: the caller of a new run leaves for the lobby when no
+    // record comes back.
+    return sources;
+}
+
+std::optional<ZuPvEGameData> ZuPvEGameData::CreateNewGameData(ZuE_EXPEDITION_DIFFICULTY difficulty) {
+    const ZuPlayerInfo* info = ZuPlayerInfo::Instance();
+    if (!info || !info->p_user()) {
+        ZuLogger::LogError("[ZuPvEGameData.CreateNewGameData] no signed-in player");
+        return std::nullopt;
+    }
+    const ExpeditionUnitData* row = info->p_enterCharacter ? info->p_enterCharacter->GetExpeditionUnitData() : nullptr;
+    if (!row) {
+        ZuLogger::LogError("[ZuPvEGameData.CreateNewGameData] the entering character has no expedition unit row");
+        return std::nullopt;
+    }
+    ZuPvENewRunUnit unit;
+    unit.unitClass = row->unitClass;
+    unit.unitGrade = row->unitGrade;
+    unit.health = row->health;
+    unit.stamina = row->stamina;
+    unit.masteryList = row->mastery;
+    ZuPvENewRunPlayer player;
+    player.signedIn = true;
+    player.characterClass = info->p_enterCharacter->characterClass;
+    player.activeSkin = info->p_enterCharacter->activeCharacterSkinType;
+    return CreateNewGameData(info->p_user()->userNum, unit, difficulty, player, DefaultNewRunSources());
+}
+
+// ---- end of a new run of the signed-in player ----
 
 } // namespace Duskwarden::Model

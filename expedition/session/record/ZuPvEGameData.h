@@ -133,6 +133,18 @@ struct ZuPvEGameData {
                                                           const ZuPvENewRunPlayer& player,
                                                           const ZuPvENewRunSources& sources);
 
+    // ---- a new run of the signed-in player ----
+    // The record of a new run of the signed-in player at `difficulty`, from
+    // the expedition unit row of the entering character; none (logged) when
+    // there is no player, no entering character or no unit row, or when the
+    // record cannot be made.
+    static std::optional<ZuPvEGameData> CreateNewGameData(ZuE_EXPEDITION_DIFFICULTY difficulty);
+    // The tables a new run reads: the mastery table, the unit kinds and the
+    // constant table. No equipment template is known yet, so a new run made
+    // from these alone is refused as one without a template.
+    static ZuPvENewRunSources DefaultNewRunSources();
+    // ---- end of a new run of the signed-in player ----
+
     // The record of the live run held by `gameManager`. The hit logs and the
     // taken items are left for the upload to copy.
     static ZuPvEGameData CreateGameData(std::int64_t userNum, std::string roomKey, std::int64_t startDtm,

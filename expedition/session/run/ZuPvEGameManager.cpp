@@ -7,8 +7,13 @@
 #include "core/sound/SoundModelTypes.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ItemBaseStat.h"
+#include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
 #include "expedition/session/units/ZuPvECharacter.h" // team (units)
+#include "data/tables/ExpeditionMasteryDB.h"
+#include "expedition/session/scene/ZuPvEScene.h"
+#include "expedition/session/scene/ZuPvESceneProtocol.h"
+#include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
 
 namespace Duskwarden::PvE {
 
@@ -114,6 +119,8 @@ void ZuPvEGameManager::Initialize(const ZuPvEGameData* gameData) {
 
     p_Bag = CreateInventory(gameData->bag, INVENTORY_BAG_CAPACITY, "bag");
     p_Warehouse = CreateInventory(gameData->warehouse, INVENTORY_WAREHOUSE_CAPACITY, "storage");
+
+    Initialzise_Expedition();
 
     auto& hooks = dw::ExpeditionHooks::Get();
     p_searchController = hooks.searchControllerCreate ? hooks.searchControllerCreate() : nullptr;
@@ -231,5 +238,107 @@ void ZuPvEGameManager::BattleStart() {
         hooks.battleSetBattleTeam(*p_battleController, myTeam, std::move(enemy), false);
 }
 // --- (units) ---
+// ---- area progress, district and run end ----
+
+void ZuPvEGameManager::Initialize_ConstantData() {
+    ZuPvEGlobalConstantDB& table = ZuPvEGlobalConstantDB::Instance();
+    table.Load();
+    Initialize_ConstantData([&table](std::int32_t id) {
+        return table.FindContantData(static_cast<ZuPvEGlobalConstantDB::ZuE_PVE_CONSTANT>(id));
+    });
+}
+
+void ZuPvEGameManager::Initialzise_Expedition() {
+    p_SurvivalDay = 0;
+    const ExpeditionAreaDB* areas = GameDB::expeditionArea();
+    const std::int32_t maxClear = areas ? areas->p_expeditionAreaMaxClear() : 0;
+    p_ExpeditionDatas.clear();
+    for (std::int32_t field = kFirstExpeditionField; field <= kLastExpeditionField; ++field)
+        AddExpeditionData(ExpeditionData(field, 0, maxClear));
+}
+
+void ZuPvEGameManager::AddExpeditionData(ExpeditionData data) {
+    if (GetField(data.fieldType)) {
+        ZuLogger::LogError(pf::Format("Already contains field. [ {0} ]", data.fieldType));
+        return;
+    }
+    p_ExpeditionDatas.push_back(std::move(data));
+}
+
+ExpeditionData* ZuPvEGameManager::GetField(std::int32_t field) {
+    return FindExpeditionData([field](const ExpeditionData& data) { return data.fieldType == field; });
+}
+
+const ExpeditionData* ZuPvEGameManager::GetField(std::int32_t field) const {
+    return const_cast<ZuPvEGameManager*>(this)->GetField(field);
+}
+
+ExpeditionData* ZuPvEGameManager::FindExpeditionData(const std::function<bool(const ExpeditionData&)>& match) {
+    if (!match) return nullptr;
+    for (ExpeditionData& data : p_ExpeditionDatas)
+        if (match(data)) return &data;
+    return nullptr;
+}
+
+std::int32_t ZuPvEGameManager::GetExpeditionCount() const {
+    std::int32_t count = 0;
+    for (const ExpeditionData& data : p_ExpeditionDatas)
+        if (data.p_IsOpen) count += data.p_ExpeditionCount;
+    return count;
+}
+
+void ZuPvEGameManager::RefreshSurvivalDay() {
+    std::int32_t day = 0;
+    for (const ExpeditionData& data : p_ExpeditionDatas) day += data.p_ExpeditionCount;
+    p_SurvivalDay = day;
+    ZuLogger::Debug(pf::Format("SurvivalDay[{0}]", p_SurvivalDay));
+}
+
+void ZuPvEGameManager::SetSelectedFieldData(std::int32_t fieldType, std::optional<ExpeditionAreaData> areaData) {
+    p_SelectedFieldType = fieldType;
+    p_AreaData = std::move(areaData);
+}
+
+std::int32_t ZuPvEGameManager::GetFieldSoundCode() const { return p_AreaData ? p_AreaData->fieldType - 200 : 0; }
+
+void ZuPvEGameManager::EndPvE() {
+    ZuPvESceneProtocol* protocol = ZuPvEScene::p_Protocol();
+    if (!protocol) {
+        if (leaveToLobby) leaveToLobby();
+        return;
+    }
+    protocol->OnSend_Update([leave = leaveToLobby] {
+        if (leave) leave();
+    });
+}
+
+void ZuPvEGameManager::AddGlobalExp(float exp) { globalExp = std::max(0.f, globalExp + exp); }
+
+std::vector<LabyrinthCharInfo> ZuPvEGameManager::GetLabyrinthCharaInfo() const {
+    std::vector<LabyrinthCharInfo> infos;
+    if (!myTeam) return infos;
+    for (const std::shared_ptr<ZuPvECharacter>& unit : myTeam->GetCharacters()) {
+        if (!unit) continue;
+        LabyrinthCharInfo info;
+        info.unitClass = static_cast<std::int32_t>(unit->p_Class);
+        info.level = unit->p_Level;
+        info.masteryTypeCode = static_cast<std::int32_t>(unit->GetCurMasteryType());
+        if (const ExpeditionMasteryData* rank = unit->GetCurMasteryData())
+            info.masteryGrade = static_cast<std::int32_t>(rank->masteryGrade);
+        // std::map walks the slots in ascending item type, the order the record lists them.
+        for (const auto& [slot, item] : unit->p_Equipments.equips)
+            info.equipItems[static_cast<Duskwarden::Model::ItemType>(slot)] = item.item;
+        infos.push_back(std::move(info));
+    }
+    return infos;
+}
+
+void ZuPvEGameManager::DeleteAll() {}
+
+std::optional<ZuPvEGameManager::SelectedDistrictData> ZuPvEGameManager::Load_SelectDistrict() const {
+    return std::nullopt;
+}
+
+// ---- end of area progress ----
 
 } // namespace Duskwarden::PvE

@@ -18,9 +18,12 @@
 
 #include "core/config/ModelEnums.h"
 #include "data/model/Inventory.h"
+#include "data/tables/ExpeditionAreaDB.h"
 #include "expedition/session/ExpeditionHooks.h"
+#include "expedition/session/api/LabyrinthRecords.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/units/ZuPvETeam.h" // team (units)
+#include "expedition/session/tables/ExpeditionData.h"
 #include "platform/lib/EnumTable.h"
 
 namespace Duskwarden::PvE {
@@ -131,6 +134,69 @@ public:
     std::shared_ptr<ZuPvETeam> myTeam;
     std::vector<std::shared_ptr<ZuPvETeam>> enemies;
     // --- (units) ---
+    // ---- area progress, district and run end ----
+    // The expedition area states run over these field types; the laboratory
+    // is one of them.
+    static constexpr std::int32_t kFirstExpeditionField = 201;
+    static constexpr std::int32_t kLastExpeditionField = 222;
+    static constexpr std::int32_t kLaboratoryField = 211;
+
+    // Reads the constant table ("PvEGlobalConstantData.xml") afresh, then
+    // copies its tuning constants as the form above does.
+    void Initialize_ConstantData();
+
+    // The 22 area states 201..222, closed, none explored, each completed by
+    // the area table's expeditionAreaMaxClear explorations (0 without the
+    // table); the survival day goes back to 0.
+    void Initialzise_Expedition();
+    // Adds an area state unless one of that field type is held already
+    // (logged "Already contains field. [ {0} ]").
+    void AddExpeditionData(ExpeditionData data);
+    ExpeditionData* GetField(std::int32_t field);
+    const ExpeditionData* GetField(std::int32_t field) const;
+    ExpeditionData* FindExpeditionData(const std::function<bool(const ExpeditionData&)>& match);
+    // The explorations of the open areas only (the run result's area count).
+    std::int32_t GetExpeditionCount() const;
+    // The survival day: the explorations of every area, open or not.
+    void RefreshSurvivalDay();
+
+    void SetSelectedFieldData(std::int32_t fieldType, std::optional<ExpeditionAreaData> areaData);
+    // The selected district's row; 0 while none is selected.
+    std::int32_t p_AreaCode() const { return p_AreaData ? p_AreaData->fieldType : 0; }
+    std::int32_t p_SelectedDistrict() const { return p_AreaData ? p_AreaData->district : 0; }
+    std::int32_t p_MaxDistance() const { return p_AreaData ? p_AreaData->maxDistance : 0; }
+    std::int32_t p_Visibility() const { return p_AreaData ? p_AreaData->baseVisibility : 0; }
+    // The selected district's background and sound number; 0 while none is
+    // selected.
+    std::int32_t GetFieldSoundCode() const;
+
+    // Uploads the run, then leaves for the lobby. Without a protocol (no
+    // scene ran) it leaves at once.
+    void EndPvE();
+
+    // globalExp grows by `exp` and never goes below 0.
+    void AddGlobalExp(float exp);
+    // The units of the user team for the run result, in team order: class,
+    // level, current mastery kind and the rank its experience there reaches
+    // (0 without a mastery row), and the item worn in each slot.
+    std::vector<LabyrinthCharInfo> GetLabyrinthCharaInfo() const;
+
+    // The continue save on the device. Nothing is saved yet: DeleteAll has
+    // nothing to remove and Load_SelectDistrict finds nothing.
+    struct SelectedDistrictData {
+        std::string roomkey;
+        std::int32_t survivalDay = 0;
+        std::int32_t fieldType = 0;
+        std::int32_t districtIdx = 0;
+        std::int32_t status = 0;
+    };
+    void DeleteAll();
+    std::optional<SelectedDistrictData> Load_SelectDistrict() const;
+
+    std::vector<ExpeditionData> p_ExpeditionDatas;
+    std::optional<ExpeditionAreaData> p_AreaData;
+    std::optional<LabyrinthRewardResult> p_gameRewardResult;
+    // ---- end of area progress ----
 
     // ---- state machines ----
     std::shared_ptr<dw::ExpeditionHooks::RunMachine> p_battleController;

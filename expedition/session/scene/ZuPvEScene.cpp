@@ -11,13 +11,10 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/player/ZuTimeCacheService.h"
 #include "expedition/session/ExpeditionHooks.h"
-#include "expedition/session/scene/ExpeditionSceneServices.h"
+#include "expedition/session/run/ZuPvEGameManager.h"
+#include "expedition/session/scene/ZuPvESceneProtocol.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Format.h"
-
-dw::ExpeditionSceneServices& dw::ExpeditionSceneServices::Get() {
-    return dw::ResetWithEngineInstance<ExpeditionSceneServices>();
-}
 
 namespace Duskwarden::PvE {
 
@@ -144,15 +141,15 @@ void ZuPvEScene::Start() {
     ZuSceneManager::Instance().Push(this);
     pushed_ = true;
 
-    dw::ExpeditionSceneServices& services = dw::ExpeditionSceneServices::Get();
     SceneStatics& statics = Statics();
-    statics.gameManager = services.gameManagerCreate ? services.gameManagerCreate() : nullptr;
+    statics.gameManager = std::make_shared<ZuPvEGameManager>();
     statics.eventMgr = std::make_shared<ZuEventManager>();
 
     dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
     sceneUI_ = hooks.sceneUIFind ? hooks.sceneUIFind(*transform()) : nullptr;
 
-    statics.protocol = services.sceneProtocolCreate ? services.sceneProtocolCreate(*this) : nullptr;
+    // After the run and the screens: the protocol takes both as its own.
+    statics.protocol = std::make_shared<ZuPvESceneProtocol>(*this);
     statics.eventMgr->AddReceiver(this);
 
     const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
@@ -162,13 +159,12 @@ void ZuPvEScene::Start() {
         ZuLogger::LogWarning("[ZuPvEScene] No player is signed in: the expedition does not start.");
         return;
     }
-    if (statics.gameManager && services.gameManagerInitializeConstantData)
-        services.gameManagerInitializeConstantData(*statics.gameManager);
+    statics.gameManager->Initialize_ConstantData();
     if (sceneUI_) {
         if (hooks.sceneUIInitialize) hooks.sceneUIInitialize(*sceneUI_);
         if (hooks.sceneUISetActive) hooks.sceneUISetActive(*sceneUI_, false);
     }
-    if (statics.protocol && services.sceneProtocolOnSendInfo) services.sceneProtocolOnSendInfo(*statics.protocol);
+    statics.protocol->OnSend_Info();
 }
 
 void ZuPvEScene::FixedUpdate() {
@@ -184,10 +180,9 @@ void ZuPvEScene::FixedUpdate() {
 void ZuPvEScene::LateUpdate() {
     try {
         if (const std::shared_ptr<ZuPvEGameManager> run = Statics().gameManager) {
-            const dw::ExpeditionSceneServices& services = dw::ExpeditionSceneServices::Get();
-            if (services.gameManagerUpdateSearch) services.gameManagerUpdateSearch(*run);
-            if (services.gameManagerUpdateEnemies) services.gameManagerUpdateEnemies(*run);
-            if (services.gameManagerUpdateBattle) services.gameManagerUpdateBattle(*run);
+            run->Update_Search();
+            run->Update_Enemies();
+            run->Update_Battle();
         }
         if (sceneUI_ && OnKey_Escape()) {
             const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
@@ -204,6 +199,8 @@ void ZuPvEScene::OnDestroy() {
     SceneStatics& statics = Statics();
     // A dispatch still running on this bus must not reach the destroyed scene.
     if (statics.eventMgr) statics.eventMgr->RemoveReceiver(this);
+    // A reply that comes later must not reach this scene, its screens or run.
+    if (ZuPvESceneProtocol::sScene == this) ZuPvESceneProtocol::Unbind();
     statics.gameManager.reset();
     statics.eventMgr.reset();
     sceneUI_ = nullptr;

@@ -7,9 +7,8 @@
 //
 // The three services are statics so that every class of the mode reaches
 // them without a reference to the scene; there is at most one expedition
-// scene at a time. The run manager and the protocol are made through
-// dw::ExpeditionSceneServices, the screen manager is reached through
-// dw::ExpeditionHooks.
+// scene at a time. The scene makes the run manager and the protocol itself;
+// the screen manager is reached through dw::ExpeditionHooks.
 //
 // Decided:
 // - A post, receiver change or removal while no scene runs (the bus is gone)
