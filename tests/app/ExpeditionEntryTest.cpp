@@ -16,7 +16,7 @@
 #include "expedition/session/api/LabyrinthApi.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_PvE.h"
 #include "platform/lib/Json.h"
-#include "tests/lobby/GameReadyPartsFixture.h"
+#include "tests/support/GameReadyPartsFixture.h"
 #include "tests/support/DevControl.h"
 
 namespace {

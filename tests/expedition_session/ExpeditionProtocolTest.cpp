@@ -25,6 +25,7 @@
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
+#include "net/api/ApiConstants.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Exceptions.h"
@@ -442,6 +443,31 @@ TEST_F(ExpeditionProtocolTest, ASelectReplyWithoutASelectedDistrictReturnsToTheL
     ASSERT_TRUE(UntilLobby());
     EXPECT_TRUE(Logged("[ZuPvESceneProtocol - OnRecv_SelectDistrict] UserLabyrinthArea is null."));
     EXPECT_FALSE(entered);
+}
+
+// A server that cannot be reached, with retry prompts on, leaves the visit
+// where it is: the runner offers the retry, the continuation waits for it.
+// With the prompts off the same failure ends the visit.
+TEST_F(ExpeditionProtocolTest, AnUnreachableServerWithRetryPromptsOnKeepsTheScene) {
+    for (const bool retryOn : {true, false}) {
+        SCOPED_TRACE(retryOn ? "retry prompts on" : "retry prompts off");
+        ApiConstants::RootHttpsUrl = server->url("/");
+        StoredRun("ROOM-U", 1767000000000, 0);
+        lines.clear();
+        journal.clear();
+        EnterScene();
+        ASSERT_TRUE(Until("map shown"));
+        ZuPlayerInfo::Get().IsRetryRequestPopup = retryOn;
+        ApiConstants::RootHttpsUrl = "http://127.0.0.1:1/"; // nothing listens on port 1; the session stays
+        bool fetched = false;
+        ZuPvEScene::p_Protocol()->OnSend_OpenAllArea([&] { fetched = true; });
+        ASSERT_TRUE(StepUntil([&] { return Logged("[ZuPvESceneProtocol - OnRecv_OpenAllArea] Error : "); }));
+        EXPECT_TRUE(Logged("ConnectFailure"));
+        for (int frame = 0; frame < 25; ++frame) engine.Step(0.02f);
+        EXPECT_EQ(ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene), !retryOn);
+        EXPECT_FALSE(fetched);
+    }
+    ZuPlayerInfo::Get().IsRetryRequestPopup = false;
 }
 
 TEST_F(ExpeditionProtocolTest, OnlyAConnectFailureWithRetryPromptsOnWaitsForTheRetry) {

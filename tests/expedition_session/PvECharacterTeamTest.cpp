@@ -160,10 +160,11 @@ TEST_F(RunTeamsTest, TheUserTeamIsRebuiltFromTheRecord) {
     EXPECT_EQ(unit->p_SkinCode, 100103);
     EXPECT_EQ(unit->p_teamID, Side::BLUE);
     EXPECT_EQ(team->GetCharacter(Slot::FIRST)->p_Class, ZuE_UNIT_CLASS::JENNY);
-    EXPECT_TRUE(HasError(log, "[ZuPvEGameManager.Initialize_Team] team index 3 names no slot; unit class 7 left out"));
-    EXPECT_TRUE(HasError(log, "[ZuPvECharacter - BuildCharacter] ExpeditionUnitData is null. group[0], "
-                              "unitCLass[99], unitGrade[201]"));
-    EXPECT_TRUE(HasError(log, "[ArgumentException] key[FIRST] is already contains."));
+    // The stored units are outside input: the record's checks leave out what
+    // no slot or no unit row can hold, before anything is built.
+    EXPECT_TRUE(HasError(log, "[ZuPvEGameData] unit 7 has no team slot 3; skipped"));
+    EXPECT_TRUE(HasError(log, "[ZuPvEGameData] no unit row for class 99 grade 201; skipped"));
+    EXPECT_TRUE(HasError(log, "[ZuPvEGameData] team slot 0 is taken twice; unit 1 skipped"));
 
     manager.Initialize(&record);
     EXPECT_NE(manager.myTeam, team) << "a new user team each time";

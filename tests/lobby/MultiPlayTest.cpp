@@ -7,7 +7,7 @@
 #include <string>
 
 #include "lobby/gameready/ZuUIL_GameReadyPart_MultiPlay.h"
-#include "tests/lobby/GameReadyPartsFixture.h"
+#include "tests/support/GameReadyPartsFixture.h"
 #include "tests/lobby/SampleLeagues.h"
 
 namespace {

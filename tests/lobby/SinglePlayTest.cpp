@@ -14,7 +14,7 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_SinglePlay.h"
 #include "platform/lib/Exceptions.h"
-#include "tests/lobby/GameReadyPartsFixture.h"
+#include "tests/support/GameReadyPartsFixture.h"
 
 namespace {
 

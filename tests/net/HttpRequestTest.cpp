@@ -394,8 +394,9 @@ TEST_F(HttpRequestTest, BadAddressEndsInErrorWithoutThrowing) {
 
 // Callers recognise a peer that cannot be reached by .NET's status name.
 TEST_F(HttpRequestTest, ARefusedConnectionIsAConnectFailure) {
-    auto r = HttpRequestFactory::Get("http://127.0.0.1:1/refused"); // nothing listens on port 1
-    ASSERT_TRUE(Finish(r, 30.0));
+    // Nothing listens on port 1; a POST is never retried, so the first attempt's failure is final.
+    auto r = HttpRequestFactory::Post("http://127.0.0.1:1/refused", {});
+    ASSERT_TRUE(Finish(r));
     EXPECT_EQ(r->State(), S::Error);
     EXPECT_NE(r->ExceptionText().find("System.Net.WebException: Error: ConnectFailure ("), std::string::npos)
         << r->ExceptionText();

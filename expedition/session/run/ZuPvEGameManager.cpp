@@ -7,13 +7,14 @@
 #include "core/sound/SoundModelTypes.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ItemBaseStat.h"
+#include "data/tables/ExpeditionMasteryDB.h"
+#include "data/tables/ExpeditionUnitDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
-#include "expedition/session/units/ZuPvECharacter.h" // team (units)
-#include "data/tables/ExpeditionMasteryDB.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
+#include "expedition/session/units/ZuPvECharacter.h"
 
 namespace Duskwarden::PvE {
 
@@ -126,7 +127,16 @@ void ZuPvEGameManager::Initialize(const ZuPvEGameData* gameData) {
     p_searchController = hooks.searchControllerCreate ? hooks.searchControllerCreate() : nullptr;
     p_Stance = Stance::Normal;
 
-    Initialize_Team(gameData->characters); // team (units)
+    // The stored units are outside input: only those the record's checks let
+    // through (a free slot of the three, a class and grade with a unit row).
+    const ExpeditionUnitDB* unitTable = GameDB::expeditionUnit();
+    std::vector<Duskwarden::Model::PvECharacterData> team;
+    for (const Duskwarden::Model::PvECharacterData* unit :
+         gameData->CheckedTeam([unitTable](std::int32_t unitClass, std::int32_t unitGrade) {
+             return unitTable && unitTable->Find(unitClass, unitGrade);
+         }))
+        team.push_back(*unit);
+    Initialize_Team(team);
 
     if (!p_battleController && hooks.battleControllerCreate) p_battleController = hooks.battleControllerCreate();
     p_commandController = hooks.commandControllerCreate ? hooks.commandControllerCreate() : nullptr;

@@ -22,8 +22,8 @@
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/api/LabyrinthRecords.h"
 #include "expedition/session/record/ZuPvEGameData.h"
-#include "expedition/session/units/ZuPvETeam.h" // team (units)
 #include "expedition/session/tables/ExpeditionData.h"
+#include "expedition/session/units/ZuPvETeam.h"
 #include "platform/lib/EnumTable.h"
 
 namespace Duskwarden::PvE {

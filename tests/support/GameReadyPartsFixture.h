@@ -1,8 +1,8 @@
 #pragma once
 // The game-ready screen built from its template "UIL_GameReady" for a
 // signed-in player of the development server, for the tests of its
-// multi-play and single-play parts: the mode checks they run go to the
-// server. Boxes are recorded, the loading overlay is a flag, the log lines
+// multi-play, single-play and expedition parts (the lobby's suite and the
+// application's): the mode checks they run go to the server. Boxes are recorded, the loading overlay is a flag, the log lines
 // are kept.
 #include <gtest/gtest.h>
 
