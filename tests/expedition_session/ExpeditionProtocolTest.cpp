@@ -30,6 +30,7 @@
 #include "platform/engine/Time.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Json.h"
+#include "tests/expedition_session/ExpeditionTestRows.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RestSessionTest.h"
@@ -46,21 +47,10 @@ using Duskwarden::PvE::ZuPvESceneProtocol;
 using Duskwarden::PvE::ZuUIP_SceneUI;
 using Strings = std::vector<std::string>;
 
-// What the server noted of one request.
-struct Noted {
-    std::string method;
-    std::string path;
-    std::vector<std::string> segments;
-    std::optional<std::string> body;
-};
-PF_JSON_FIELDS(Noted, method, path, segments, body);
+using dwtest::Noted;
 
 ExpeditionAreaData Row(std::int32_t fieldType, std::int32_t district, ZuE_AREA_FIELD_TYPE type) {
-    ExpeditionAreaData row;
-    row.code = fieldType;
-    row.fieldType = fieldType;
-    row.district = district;
-    row.districtType = type;
+    ExpeditionAreaData row = dwtest::DistrictRow(fieldType, district, type);
     row.maxDistance = 20;
     return row;
 }

@@ -21,6 +21,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/lib/Json.h"
+#include "tests/expedition_session/ExpeditionTestRows.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/RestSessionTest.h"
 
@@ -31,14 +32,7 @@ using Duskwarden::Model::ItemType;
 using Duskwarden::Model::ModelRawRecord;
 using RequestPtr = LabyrinthApi::RequestPtr;
 
-// What the server noted of one request.
-struct Noted {
-    std::string method;
-    std::string path;
-    std::vector<std::string> segments;
-    std::optional<std::string> body;
-};
-PF_JSON_FIELDS(Noted, method, path, segments, body);
+using dwtest::Noted;
 
 constexpr std::int32_t NotYourRun = 9801;
 

@@ -18,6 +18,7 @@
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
+#include "tests/expedition_session/ExpeditionTestRows.h"
 #include "tests/support/CapturedLog.h"
 
 namespace {
@@ -35,11 +36,7 @@ constexpr AreaStatus CLOSED = AreaStatus::CLOSED;
 
 ExpeditionAreaData Row(std::int32_t fieldType, std::int32_t district,
                        ZuE_AREA_FIELD_TYPE type = ZuE_AREA_FIELD_TYPE::NORMAL) {
-    ExpeditionAreaData row;
-    row.code = fieldType;
-    row.fieldType = fieldType;
-    row.district = district;
-    row.districtType = type;
+    ExpeditionAreaData row = dwtest::DistrictRow(fieldType, district, type);
     row.maxDistance = 10 + district;
     row.baseVisibility = district;
     return row;

@@ -14,6 +14,7 @@
 #include "data/records/ZuEnum.h"
 #include "data/tables/GameDB.h"
 #include "expedition/session/tables/ExpeditionData.h"
+#include "tests/expedition_session/ExpeditionTestRows.h"
 #include "tests/expedition_session/PvETableFiles.h"
 
 namespace {
@@ -27,15 +28,7 @@ ExpeditionAreaEventData Event(std::int32_t id, std::string rate = "") {
     return event;
 }
 
-ExpeditionAreaData District(std::int32_t fieldType, std::int32_t district,
-                            ZuE_AREA_FIELD_TYPE type = ZuE_AREA_FIELD_TYPE::NORMAL) {
-    ExpeditionAreaData row;
-    row.code = fieldType;
-    row.fieldType = fieldType;
-    row.district = district;
-    row.districtType = type;
-    return row;
-}
+using dwtest::DistrictRow;
 
 class PvEExpeditionTableTest : public ::testing::Test {
 protected:
@@ -105,8 +98,8 @@ TEST_F(PvEExpeditionTableTest, TheSampleTablesBuildThroughTheLoader) {
 
 TEST_F(PvEExpeditionTableTest, AreaLookupsGoByFieldTypeInDocumentOrder) {
     ExpeditionAreaDB::Model model;
-    model.expeditionArea = {District(250, 1), District(201, 2), District(201, 1), District(250, 1),
-                            District(201, 1)};
+    model.expeditionArea = {DistrictRow(250, 1), DistrictRow(201, 2), DistrictRow(201, 1), DistrictRow(250, 1),
+                            DistrictRow(201, 1)};
     model.expeditionArea[3].maxDistance = 99; // a second row for (250, 1)
     model.expeditionArea[4].maxDistance = 77; // a second row for (201, 1)
     model.expeditionGlobalInfo = {{1, 0, 0, 10, 3}, {1, 0, 0, 20, 4}};
@@ -140,18 +133,18 @@ TEST_F(PvEExpeditionTableTest, AreaLookupsGoByFieldTypeInDocumentOrder) {
 TEST_F(PvEExpeditionTableTest, DropMapOfADistrict) {
     SetFields({{201, {{11000, 4}, {41001, 2}}}, {23, {{61001, 1}}}});
     ExpeditionAreaDB::Model model;
-    ExpeditionAreaData own = District(201, 1);
+    ExpeditionAreaData own = DistrictRow(201, 1);
     own.fixedItems = {{12000, 3}};
     own.eventList = {Event(1011, "2")};
-    ExpeditionAreaData path = District(201, 2, ZuE_AREA_FIELD_TYPE::PATH);
+    ExpeditionAreaData path = DistrictRow(201, 2, ZuE_AREA_FIELD_TYPE::PATH);
     path.fixedItems = {{12000, 1}};
     path.sameFieldInfo = true;
-    ExpeditionAreaData shared = District(201, 3);
+    ExpeditionAreaData shared = DistrictRow(201, 3);
     shared.sameFieldInfo = true;
     shared.fixedItems = {{12000, 9}};
     shared.eventList = {Event(1021, "0.5"), Event(110001, "7"), Event(1041, "1.25"), Event(1021, "3"),
                         Event(1031, "lots")};
-    ExpeditionAreaData plain = District(201, 4);
+    ExpeditionAreaData plain = DistrictRow(201, 4);
     plain.sameFieldInfo = true;
     plain.eventList = {Event(201), Event(40001, "2")};
     model.expeditionArea = {own, path, shared, plain};
@@ -335,7 +328,7 @@ TEST_F(PvEExpeditionTableTest, AreaProgress) {
     empty.SetMaxExploreCount(2);
     EXPECT_FALSE(empty.p_ExpeditionComplete());
 
-    const std::vector<ExpeditionAreaData> districts = {District(201, 1), District(201, 2)};
+    const std::vector<ExpeditionAreaData> districts = {DistrictRow(201, 1), DistrictRow(201, 2)};
     area.SetDistrict(districts);
     ASSERT_EQ(area.p_Districts.size(), 2u);
     EXPECT_EQ(area.p_Districts[1].district, 2);
@@ -344,7 +337,7 @@ TEST_F(PvEExpeditionTableTest, AreaProgress) {
 }
 
 TEST_F(PvEExpeditionTableTest, DistrictTitleText) {
-    EXPECT_EQ(District(201, 2).GetFieldName(), "PVE_EXPEDITION_201_2_TITLE");
+    EXPECT_EQ(DistrictRow(201, 2).GetFieldName(), "PVE_EXPEDITION_201_2_TITLE");
 }
 
 } // namespace
