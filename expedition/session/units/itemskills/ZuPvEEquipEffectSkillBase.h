@@ -32,7 +32,6 @@ public:
     // onto the worn item's state.
     void SetData(ZuPvEEquipEffect& effect);
     const ZuPvEItemSkillData* p_itemSkillData() const { return itemSkillData_ ? &*itemSkillData_ : nullptr; }
-    bool p_isActivatedSkill() const { return _isActivatedSkill; }
 
     virtual ZuE_EQUIP_EFFECT_STEP GetSkillStep() const = 0;
     virtual ZuE_EQUIP_EFFECT_STEP GetSkillSubStep() const { return ZuE_EQUIP_EFFECT_STEP::NONE; }
@@ -76,7 +75,6 @@ public:
     void Register(Skill skill, Make make) { makers_[skill] = make; }
     // A new script, or none for a skill without one.
     std::unique_ptr<ZuPvEEquipEffectSkillBase> Create(Skill skill) const;
-    bool Has(Skill skill) const { return makers_.contains(skill); }
 
 private:
     std::map<Skill, Make> makers_;
