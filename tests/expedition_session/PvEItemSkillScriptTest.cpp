@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -111,6 +112,34 @@ TEST_F(PvEItemSkillScriptTest, OnlyTheCardUseEndStepMapsToAnExpeditionSkillStep)
     for (const Step step : {Step::NONE, Step::CONSUME_THROW, Step::CUMULATIVE_DAMAGE, Step::CHANGE_TURN,
                             Step::ADD_DAMAGE_WHEN_USE_SPECIFIC_LEVEL_CARD})
         EXPECT_EQ(ZuE_EquipEffectStepExtension::GetExpeditionSkillStep(step), 0) << static_cast<int>(step);
+}
+
+TEST_F(PvEItemSkillScriptTest, TheRegistryMakesAScriptPerRegisteredSkillAndALaterRegistrationWins) {
+    using Duskwarden::PvE::ZuPvEEquipEffectSkillRegistry;
+    ZuPvEEquipEffectSkillRegistry registry;
+    EXPECT_EQ(registry.Create(Skill::BOOM), nullptr) << "an empty registry";
+    Duskwarden::PvE::RegisterEquipEffectSkills(registry);
+    for (const Skill skill : kScriptedSkills) EXPECT_NE(registry.Create(skill), nullptr) << pf::Format("{0}", skill);
+    EXPECT_EQ(registry.Create(kUnscriptedSkill), nullptr);
+    registry.Register(Skill::BOOM, []() -> std::unique_ptr<Duskwarden::PvE::ZuPvEEquipEffectSkillBase> {
+        return std::make_unique<Duskwarden::PvE::ZuPvEEquipEffectSkillBase_DEW>();
+    });
+    const auto script = registry.Create(Skill::BOOM);
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->GetSkillStep(), Step::CONSUME_BULLET);
+}
+
+TEST_F(PvEItemSkillScriptTest, AnEffectWhoseItemIsNotWornChangesNoItem) {
+    auto unit = Unit();
+    unit->AddEquipEffect(Item(SkillItemCode(Skill::STARLIGHT))); // the effects only, not the item
+    ASSERT_EQ(unit->p_listEquipEffect().size(), 1u);
+    ZuPvEEquipEffect& effect = SkillEffect(*unit);
+    EXPECT_EQ(effect.p_fieldItemData(), nullptr);
+    ASSERT_NE(effect.p_effectSkill(), nullptr);
+    for (int card = 0; card < 3; ++card) EXPECT_FALSE(Fires(*unit, Step::END_USE_CARD));
+    effect.ClearData(); // nothing to clear
+    unit->EquipFieldItem(Item(SkillItemCode(Skill::STARLIGHT)));
+    EXPECT_EQ(StateOf(*unit, Skill::STARLIGHT).useCardCount, 0);
 }
 
 TEST_F(PvEItemSkillScriptTest, ASkillWithoutAScriptIsLoggedAndNeverRuns) {
