@@ -1,3 +1,9 @@
 #include "expedition/session/ExpeditionSessionRegistration.h"
 
-void RegisterExpeditionSession() {}
+#include "expedition/session/registration/ExpeditionSessionRegistrationParts.h"
+
+void RegisterExpeditionSession() {
+    // --- item skills (equipment) ---
+    RegisterExpeditionItemSkills();
+    // --- (equipment) ---
+}

@@ -1,10 +1,9 @@
 #pragma once
 // The expedition's two client skill tables of the bundles: the skill detail
-// table (expedition/session/tables/ZuPvESkillDetailDB.h) and
-// "PvEItemSkillData.xml". The item skill table loads once: a second Load
-// after a successful one reads nothing, a failed load (logged by the reader)
-// is tried again next time.
+// table (expedition/session/tables/ZuPvESkillDetailDB.h) and the item skill
+// table (expedition/session/tables/ZuPvEItemSkillDB.h).
 #include "core/app/ZuSingleton.h"
+#include "expedition/session/tables/ZuPvEItemSkillDB.h"
 #include "expedition/session/tables/ZuPvESkillDetailDB.h"
 
 // Loads the named client table once (the state of one table).
@@ -17,10 +16,4 @@ public:
 private:
     const char* fileName_;
     bool loaded_ = false;
-};
-
-class ZuPvEItemSkillDB : public ZuSingleton<ZuPvEItemSkillDB>, public ZuPvEXmlTable {
-private:
-    friend class ZuSingleton<ZuPvEItemSkillDB>;
-    ZuPvEItemSkillDB() : ZuPvEXmlTable("PvEItemSkillData.xml") {}
 };

@@ -2,3 +2,9 @@
 // The expedition session's registration, one function per concern, each in its
 // own file beside this header; RegisterExpeditionSession calls them in this
 // order.
+
+// --- item skills (equipment) ---
+// The skill rows ask the item skill table whether an item skill exists in
+// the expedition (dw::SkillHooks::pveItemSkillExists).
+void RegisterExpeditionItemSkills();
+// --- (equipment) ---

@@ -23,10 +23,9 @@
 // - A lookup the tables cannot answer (no level table, no mastery row) reads
 //   as level 1 or 0 instead of failing: the unit stays usable and the gap
 //   shows in the numbers.
-//
-// Still to come with the equipment: swapping from an inventory, ammunition,
-// the status-effect list's finds, stacks and step runs; the item-skill
-// scripts (see ZuPvEEquipEffect.h).
+// - A unit hands out shared handles to itself (enable_shared_from_this): the
+//   scene events its item skills queue carry the unit as the battle shares
+//   it. A unit no std::shared_ptr holds is carried as none.
 #include <any>
 #include <cstdint>
 #include <map>
@@ -52,7 +51,7 @@ struct ExpeditionMasteryData;
 
 namespace Duskwarden::PvE {
 
-class ZuPvECharacter {
+class ZuPvECharacter : public std::enable_shared_from_this<ZuPvECharacter> {
 public:
     using ZuE_WEAPON_TYPE = Duskwarden::Model::ZuE_WEAPON_TYPE;
     using ItemBaseAbility = Duskwarden::Model::ItemBaseAbility;
@@ -213,16 +212,25 @@ public:
     // of those that fired; each read counts as a use.
     float GetEquipSkillEffectValue(ZuE_EQUIP_EFFECT_STEP step, bool isMainStep, const std::any& param);
 
+    // --- equipment ---
     // ---- equipment and effects (ZuPvECharacterEquip.cpp) ----
-    const EffectList& p_listEffect() const { return listEffect_; }
-    const EquipEffectList& p_listEquipEffect() const { return listEquipEffect_; }
-    // Appends a status effect; none is ignored.
-    void AddEffect(std::shared_ptr<ZuPvESkillEffectBase> data);
-    void ClearEffect() { listEffect_.clear(); }
+    // The keys of a status effect's skill row (skill id, group, type, sub
+    // type) are all plain integers, so the lookups by them are told apart by
+    // name rather than by overload.
+    static constexpr ExpeditionSkillType kStackSkillType = 601;       // STACK
+    static constexpr ExpeditionSkillSubType kStunSubType = 201;       // EFFECT_STUN
+    static constexpr ExpeditionSkillGroupId kCheerUpGroup = 35;       // CHEERUP
+
+    // Equipment.
+    const Equipments& GetEquipments() const { return p_Equipments; }
     // Takes the equipment as the unit's and adds the effects of every item in
     // it (the list is not emptied first), then refreshes the action cost and
     // the stats.
     void SetEquipments(Equipments equipments);
+    // Equips an item of the inventory: into an empty slot, swapping with the
+    // worn item (which goes back into the inventory), or, for more of the
+    // thrown weapon already worn, topping its stack up to the row's stack size.
+    void EquipItem(FieldItem* newEquip, Duskwarden::Model::Inventory* inven);
     // Puts the item into its item type's slot with its effects and refreshes
     // the stats (and the action cost for a weapon).
     void EquipFieldItem(const FieldItem& fieldItem);
@@ -230,16 +238,86 @@ public:
     // slot.
     void RemoveEquipItem(std::int32_t itemType);
     const FieldItem* GetEquipItem(Duskwarden::Model::ItemType type) const { return p_Equipments.GetEquipItem(type); }
-    // One effect per usable base stat and one for the item skill; nothing for
-    // an item without row or base stats.
-    void AddEquipEffect(const FieldItem& data);
-    // Removes every effect of the item's row code.
-    void RemoveEquipEffect(const FieldItem& data);
-    EquipEffectList GetEquipEffectList(ZuE_EQUIP_EFFECT_STEP step, bool isMainStep) const;
-    EquipEffectList ExecuteEquipEffectList(ZuE_EQUIP_EFFECT_STEP step, bool isMainStep, const std::any& param);
+    FieldItem* GetEquipItem(Duskwarden::Model::ItemType type) { return p_Equipments.GetEquipItem(type); }
+    std::vector<FieldItem*> GetAllItems() { return p_Equipments.GetAllItems(); }
+    FieldItem* FindFieldItem(std::int32_t itemCode) { return p_Equipments.FindFieldItem(itemCode); }
+    bool IsEquipItem(std::int32_t itemCode) const { return p_Equipments.FindFieldItem(itemCode) != nullptr; }
     // PUNCH without a weapon, BLUNT for an empty expedition projectile
     // weapon, else the weapon row's kind.
     ZuE_WEAPON_TYPE GetCurWeaponType() const { return p_Equipments.GetPVEEquipedWeaponType(); }
+    std::int32_t LoadableProjectileQuantity() const { return p_Equipments.LoadableProjectileQuantity(); }
+    std::int32_t GetProjectileQuantity() const { return p_Equipments.GetProjectileQuantity(); }
+
+    // Item effects.
+    const EquipEffectList& p_listEquipEffect() const { return listEquipEffect_; }
+    // One effect per usable base stat and one for the item skill; nothing for
+    // an item without row or base stats.
+    void AddEquipEffect(const FieldItem& data);
+    // Appends one effect; none is ignored.
+    void AddEquipEffect(std::shared_ptr<ZuPvEEquipEffect> data);
+    void ClearEquipEffect() { listEquipEffect_.clear(); }
+    // Removes every effect of the item's row code.
+    void RemoveEquipEffect(const FieldItem& data);
+    EquipEffectList GetEquipEffectList(const FieldItem& data) const;
+    EquipEffectList GetEquipEffectList(ItemBaseAbility type) const;
+    EquipEffectList GetEquipEffectList(ZuE_EQUIP_EFFECT_STEP step, bool isMainStep) const;
+    // Runs the effects of the step in list order; those that ran.
+    EquipEffectList ExecuteEquipEffectList(ZuE_EQUIP_EFFECT_STEP step, bool isMainStep, const std::any& param);
+    bool ExecuteEquipEffect(ZuE_EQUIP_EFFECT_STEP step, bool isMainStep, const std::any& param) {
+        return !ExecuteEquipEffectList(step, isMainStep, param).empty();
+    }
+
+    // Status effects.
+    const EffectList& p_listEffect() const { return listEffect_; }
+    const EffectList& GetEffectList() const { return listEffect_; }
+    // Appends a status effect; none is ignored.
+    void AddEffect(std::shared_ptr<ZuPvESkillEffectBase> data);
+    void ClearEffect() { listEffect_.clear(); }
+    void RemoveAllEffect() { listEffect_.clear(); }
+    // The new effect replaces the first of its group and goes to the end.
+    void UpdateEffect(std::shared_ptr<ZuPvESkillEffectBase> data);
+    // Removes the first effect of the group; nothing for group 0.
+    void RemoveEffect(ExpeditionSkillGroupId id);
+    // Removes every effect of the skill id; nothing for id 0.
+    void RemoveAllEffect(ExpeditionSkillId id);
+    void RemoveAllEffectByTurnCount(std::int32_t turnCount);
+    EffectList GetEffectListById(ExpeditionSkillId id) const;
+    EffectList GetEffectListBySubType(ExpeditionSkillSubType type) const;
+    EffectList GetEffectListByType(ExpeditionSkillType type) const;
+    // The effects of the step and those of step ALL.
+    EffectList GetEffectList(ExpeditionSkillStep step) const;
+    // The effects whose status map holds the kind.
+    EffectList GetEffectList(StatusType type) const;
+    EffectList GetEffectListByTurnCount(std::int32_t turnCount) const;
+    // The first effect of the group, sub type, type or skill id; none without.
+    std::shared_ptr<ZuPvESkillEffectBase> GetEffect(ExpeditionSkillGroupId id) const;
+    std::shared_ptr<ZuPvESkillEffectBase> GetEffectBySubType(ExpeditionSkillSubType type) const;
+    std::shared_ptr<ZuPvESkillEffectBase> GetEffectByType(ExpeditionSkillType type) const;
+    std::shared_ptr<ZuPvESkillEffectBase> GetEffectBySkillId(double skillID) const;
+    bool HaveEffect(ExpeditionSkillGroupId id) const { return GetEffect(id) != nullptr; }
+    bool HaveEffectBySubType(ExpeditionSkillSubType type) const { return GetEffectBySubType(type) != nullptr; }
+    bool HaveEffectByType(ExpeditionSkillType type) const { return GetEffectByType(type) != nullptr; }
+    bool HaveEffectBySkillId(double skillID) const { return GetEffectBySkillId(skillID) != nullptr; }
+    // Adds stacks to the group's stack effect below its maximum; true when
+    // added.
+    bool AddStack(ExpeditionSkillGroupId id, std::int32_t stackCount);
+    // Runs the effects of the step (and of ALL, which act only at ALL); those
+    // that acted.
+    EffectList ExecuteEffect(ExpeditionSkillStep step);
+    // False while stunned.
+    bool IsUseCard() const { return !HaveEffectBySubType(kStunSubType); }
+    // The card the cheer-up effect adds to the turn-start draw; empty without.
+    std::vector<std::string> GetAddStartDrawCard() const;
+
+    // Ammunition.
+    // Spends rounds of the projectile weapon (from the quiver first for a
+    // bow); true when spent or when an item skill made the shot free.
+    bool ConsumeAMMO(std::int32_t count, bool isGuard);
+    // Loads up to count rounds into the weapon, then a bow's quiver; how many.
+    std::int32_t RecoveryAMMO(std::int32_t count);
+    // The rounds the weapon (and a bow's quiver) can still take.
+    std::int32_t GetLoadableAMMOCount() const;
+    // --- (equipment) ---
 
     // ---- weapon mastery (ZuPvECharacterMastery.cpp) ----
     void SetMastery(ZuE_MASTERY_TYPE weapon, float exp);
