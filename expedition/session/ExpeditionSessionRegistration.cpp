@@ -1,3 +1,9 @@
 #include "expedition/session/ExpeditionSessionRegistration.h"
 
-void RegisterExpeditionSession() {}
+#include "expedition/session/registration/ExpeditionSessionRegistrationParts.h"
+
+void RegisterExpeditionSession() {
+    // --- enemy groups (team) ---
+    RegisterEnemyGroups();
+    // --- (team) ---
+}

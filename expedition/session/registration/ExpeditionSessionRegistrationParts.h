@@ -2,3 +2,8 @@
 // The expedition session's registration, one function per concern, each in its
 // own file beside this header; RegisterExpeditionSession calls them in this
 // order.
+
+// --- enemy groups (team) ---
+// The enemy-group table's weighted draw and constants (dw::EnemyGroupServices).
+void RegisterEnemyGroups();
+// --- (team) ---
