@@ -230,6 +230,24 @@ TEST_F(TeamBuildTest, ASubjectSkipsTheBannedClassesAndTheUsersAliveUnits) {
     EXPECT_EQ(Classes(*team), std::vector<std::int32_t>{3});
 }
 
+TEST_F(TeamBuildTest, ASubjectsCompanionsShareItsFixedLevel) {
+    std::string groups = R"({"expeditionEnemyGroup":[)";
+    for (const int code : {10901, 30001, 30101, 30201, 30301, 30401})
+        groups += std::string(code == 10901 ? "" : ",") + R"({"cod":)" + std::to_string(code) +
+                  R"(,"egl":[{"uc":10001,"ug":201,"ar":1}]})";
+    Groups(groups + "]}");
+    GlobalLv(20);
+    run->p_SurvivalDay = 30;
+    std::set<int> sizes;
+    for (int i = 0; i < 60; ++i) {
+        const auto team = ZuPvETeam::CreateSubject(Difficulty::NORMAL);
+        ASSERT_TRUE(team);
+        sizes.insert(team->p_Count());
+        for (const auto& unit : team->GetCharacters()) EXPECT_EQ(unit->p_Level, 23);
+    }
+    EXPECT_EQ(sizes, (std::set<int>{1, 2, 3}));
+}
+
 TEST_F(TeamBuildTest, TheSpawnsDrawTheirGroupsWithEqualChance) {
     std::set<std::string> wild;
     for (int i = 0; i < 300; ++i) ZuPvETeam::CreateWildAnimal(Difficulty::NORMAL);
