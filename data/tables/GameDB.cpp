@@ -90,7 +90,9 @@ std::vector<dw::GameDBTable> GameDB::ServerTables() {
             "expeditionArea", Lists{{"expeditionArea", "ftp"}, {"expeditionGlobalInfo", "cod"}}, &set_expeditionArea),
         GameDBTable::Of<ExpeditionMasteryDB>("expeditionMastery", Lists{{"expeditionMastery", "code"}},
                                             &set_expeditionMastery),
-        GameDBTable::OfText<EnemyGroupDB>("expeditionEnemyGroup", Lists{}, &set_enemyGroup),
+        GameDBTable::Of<EnemyGroupDB>(
+            "expeditionEnemyGroup", Lists{{"expeditionEnemyGroup", "cod"}, {"expeditionEquipTemplate", "cod"}},
+            &set_enemyGroup),
         // --- AvatarBonusDB ---
         GameDBTable::Of<AvatarBonusDB>("avatarBonus", Lists{{"avatarBonus", "pid"}}, &set_avatarBonus),
     };

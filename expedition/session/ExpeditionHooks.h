@@ -3,6 +3,7 @@
 // battle, exploration and screens. Their operations are filled in by their own
 // registration; an empty slot skips its step. The slots return to empty at every
 // engine static reset.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,16 +60,6 @@ struct ExpeditionHooks {
     // (empty: 0). They may fire the unit's item skills.
     std::function<float(Duskwarden::PvE::ZuPvECharacter&, bool showLog)> unitFinalOffence;
     std::function<float(Duskwarden::PvE::ZuPvECharacter&, bool showLog)> unitFinalDefence;
-    // The enemy equipment template of the run: the index
-    // EnemyGroupDB.GetEquipTemplateIdx(p_SurvivalDay, difficulty) and the item
-    // ids of EnemyGroupDB.GetEquipTemplate(weapon kind, that index), none
-    // without a template (empty: index 0, no template).
-    struct EnemyEquipTemplate {
-        std::int32_t index = 0;
-        std::optional<std::vector<std::int32_t>> itemIds;
-    };
-    std::function<EnemyEquipTemplate(const Duskwarden::PvE::ZuPvEGameManager&, Duskwarden::Model::ZuE_WEAPON_TYPE)>
-        enemyEquipTemplate;
     // ZuPvEBattleController.SetBattleTeam(userTeam, enemyTeam, isEnemyAttack)
     // on the run's battle machine: prepares a battle of the two teams, the
     // enemy acting first when it attacked.
@@ -89,6 +80,16 @@ struct ExpeditionHooks {
     // ZuUIP_TutorialGuideUI.Show(key, no close action): the guide of that key,
     // when the player has not seen it.
     std::function<void(std::string_view key)> tutorialGuideShow;
+    // --- expedition team (team) ---
+    // new ZuAIController(team), then Initialize(): the AI machine of a
+    // computer team.
+    std::function<std::shared_ptr<RunMachine>(Duskwarden::PvE::ZuPvETeam& team)> teamAIControllerCreate;
+    // ZuAIController.ChangeState(state, parameters) on a team's AI machine:
+    // switches to that ZuE_AI_STATE with the parameters unless the machine
+    // is already in it.
+    std::function<void(RunMachine& aiController, std::int32_t state, const std::vector<std::any>& parameters)>
+        teamAISetState;
+    // --- (team) ---
 };
 
 } // namespace dw

@@ -6,4 +6,7 @@ void RegisterExpeditionSession() {
     // --- item skills (equipment) ---
     RegisterExpeditionItemSkills();
     // --- (equipment) ---
+    // --- enemy groups (team) ---
+    RegisterEnemyGroups();
+    // --- (team) ---
 }

@@ -8,6 +8,7 @@
 #include "data/model/Inventory.h"
 #include "data/model/ZuPvEUtility.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/tables/EnemyGroupDB.h"
 #include "data/tables/ExpeditionMasteryDB.h"
 #include "data/tables/ExpeditionUnitDB.h"
 #include "data/tables/GameDB.h"
@@ -257,6 +258,12 @@ ZuPvENewRunSources ZuPvEGameData::DefaultNewRunSources() {
     sources.constant = [](std::int32_t id) {
         return ZuPvEGlobalConstantDB::Instance().FindContantData(
             static_cast<ZuPvEGlobalConstantDB::ZuE_PVE_CONSTANT>(id));
+    };
+    sources.equipTemplate = [](ZuE_WEAPON_TYPE weapon, std::int32_t index) -> std::optional<std::vector<std::int32_t>> {
+        const EnemyGroupDB* groups = GameDB::enemyGroup();
+        const EquipTemplate* found = groups ? groups->GetEquipTemplate(weapon, index) : nullptr;
+        if (!found) return std::nullopt;
+        return found->itemIds;
     };
     // No leaving here: the caller of a new run leaves for the lobby when no
     // record comes back.

@@ -8,3 +8,7 @@
 // the expedition (dw::SkillHooks::pveItemSkillExists).
 void RegisterExpeditionItemSkills();
 // --- (equipment) ---
+// --- enemy groups (team) ---
+// The enemy-group table's weighted draw and constants (dw::EnemyGroupServices).
+void RegisterEnemyGroups();
+// --- (team) ---

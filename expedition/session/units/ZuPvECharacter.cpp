@@ -11,11 +11,13 @@
 #include "core/text/LocalizationDB.h"
 #include "data/records/ZuEnum.h"
 #include "data/tables/CharacterDB.h"
+#include "data/tables/EnemyGroupDB.h"
 #include "data/tables/ExpeditionMasteryDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/LevelExpTableDB.h"
 #include "expedition/session/ExpeditionHooks.h"
+#include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/units/ZuChoose.h"
 #include "expedition/session/units/ZuPvEUnitKinds.h"
@@ -95,12 +97,13 @@ ZuPvECharacter::BuildCharacter(std::int32_t groupCode, const ExpeditionUnitData&
             const ExpeditionUnitDB* units = GameDB::expeditionUnit();
             const ZuE_WEAPON_TYPE weapon = units ? units->GetUnitWeaponType(groupCode, unitData.unitClass)
                                                  : ZuE_WEAPON_TYPE::PUNCH;
-            const auto& slot = dw::ExpeditionHooks::Get().enemyEquipTemplate;
-            const dw::ExpeditionHooks::EnemyEquipTemplate found = slot ? slot(*manager, weapon)
-                                                                       : dw::ExpeditionHooks::EnemyEquipTemplate{};
-            if (!SetEquip(found.itemIds ? &*found.itemIds : nullptr, unit.get()))
+            const EnemyGroupDB* groups = GameDB::enemyGroup();
+            const std::int32_t index =
+                groups ? groups->GetEquipTemplateIdx(manager->p_SurvivalDay, manager->difficulty) : 0;
+            const EquipTemplate* found = groups ? groups->GetEquipTemplate(weapon, index) : nullptr;
+            if (!SetEquip(found ? &found->itemIds : nullptr, unit.get()))
                 ZuLogger::LogError(pf::Format("EquipTemplate is null. weaponType[{0}], equipIdx[{1}]",
-                                              static_cast<std::int32_t>(weapon), found.index));
+                                              static_cast<std::int32_t>(weapon), index));
         }
         return unit;
     } catch (const std::exception& error) {
