@@ -107,7 +107,37 @@ function(dw_module_tests module)
     DW_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_precompile_headers(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_test.h)
   dw_test_code_options(${exe})
-  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "DW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  list(LENGTH srcs files)
+  dw_add_test_shards(${exe} ${files})
+endfunction()
+
+# Registers a test executable with ctest as a few shards, "<exe>.<i>of<n>",
+# which GoogleTest splits by its GTEST_TOTAL_SHARDS / GTEST_SHARD_INDEX
+# environment: each test runs in exactly one shard. A process per test paid the
+# sanitizers' start-up thousands of times; a whole executable runs in about a
+# second, and its slow tests (sockets, the development server) are what the
+# shards spread over the cores. A shard per DW_TEST_FILES_PER_SHARD test files;
+# a suite whose tests each take seconds (client processes against the
+# development server) names its count, SHARDS, and starts first (SLOW): ctest
+# has no times of its own on a clean run.
+set(DW_TEST_FILES_PER_SHARD 6)
+function(dw_add_test_shards exe files)
+  cmake_parse_arguments(ARG "SLOW" "SHARDS" "" ${ARGN})
+  if(ARG_SHARDS)
+    set(shards ${ARG_SHARDS})
+  else()
+    math(EXPR shards "(${files} + ${DW_TEST_FILES_PER_SHARD} - 1) / ${DW_TEST_FILES_PER_SHARD}")
+  endif()
+  math(EXPR cost "(${files} + ${shards} - 1) / ${shards}")
+  if(ARG_SLOW)
+    math(EXPR cost "${cost} * 100")
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    math(EXPR n "${i} + 1")
+    set(name ${exe}.${n}of${shards})
+    add_test(NAME ${name} COMMAND ${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES COST ${cost}
+      ENVIRONMENT "DW_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
+  endforeach()
 endfunction()

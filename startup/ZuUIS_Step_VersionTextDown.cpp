@@ -27,7 +27,7 @@ using UpdateKind = ZuUIS_Step_VersionTextDown::ZuE_CLIENT_UPDATE_TYPE;
 
 constexpr const char* kForced = "새로운 버전으로 업데이트가 필요합니다.";
 constexpr const char* kOffer = "새로운 버전이 있습니다.\\n업데이트 하시겠습니까?";
-constexpr const char* kNotice = "알림";
+constexpr const char* kTextDownNotice = "알림";
 
 std::string Lower(std::string text) {
     for (char& c : text)
@@ -75,7 +75,7 @@ bool IsPlainFileName(const std::string& name) {
 
 bool IsHttps(const std::string& address) { return Lower(address.substr(0, 8)) == "https://" && address.size() > 8; }
 
-void StoreAndQuit() {
+void TextDownStoreAndQuit() {
     ZuGameManager::Instance().OpenStore();
     ZuGameManager::Instance().QuitApplication();
 }
@@ -260,13 +260,13 @@ void ZuUIS_Step_VersionTextDown::Decide(const std::string& latest) {
         return;
     }
     if (_lastUpdateType == UpdateKind::Necessary || CheckAdvice()) {
-        box->ShowMessageFromGameText(kForced, kNotice, BoxType::ERROR_OK, [](Confirm) { StoreAndQuit(); });
+        box->ShowMessageFromGameText(kForced, kTextDownNotice, BoxType::ERROR_OK, [](Confirm) { TextDownStoreAndQuit(); });
         return;
     }
     pf::Ref<ZuUIS_Step_VersionTextDown> self(this);
-    box->ShowMessageFromGameText(kOffer, kNotice, BoxType::ERROR_YES_NO, [self](Confirm answer) {
+    box->ShowMessageFromGameText(kOffer, kTextDownNotice, BoxType::ERROR_YES_NO, [self](Confirm answer) {
         if (answer == Confirm::ERROR_OK) {
-            StoreAndQuit();
+            TextDownStoreAndQuit();
             return;
         }
         if (auto* step = self.Get()) step->End();

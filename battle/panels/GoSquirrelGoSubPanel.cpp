@@ -33,7 +33,7 @@ using Duskwarden::Model::SelectPaintItemResult;
 
 namespace {
 
-constexpr const char* kRowTemplate = "GoSquirrelPanelItem";
+constexpr const char* kGoSquirrelGoSubPanelRowTemplate = "GoSquirrelPanelItem";
 constexpr const char* kTakeKey = "획득";
 constexpr const char* kInventoryFull = "인벤토리가 가득 찼어";
 
@@ -130,7 +130,7 @@ void GoSquirrelGoSubPanel::BuildTemplate(pf::SceneObject& root) {
 void GoSquirrelGoSubPanel::OnInit() {
     if (ZuObjectFinder::FindComponent(gameObject(), "Scrollview", _scrollView, false)) {
         _scrollView->p_findAlreadyItem(false);
-        _scrollView->SetTemplate(kRowTemplate);
+        _scrollView->SetTemplate(kGoSquirrelGoSubPanelRowTemplate);
     }
 }
 

@@ -63,7 +63,7 @@ constexpr pf::Color32 kRowColor{181, 173, 161, 255}; // (0.71, 0.68, 0.63)
 constexpr const char* kTeamGiveUpRefused = "팀전에서는 게임을 포기할 수 없습니다.";
 
 Ingame* Session() { return Ingame::inst(); }
-PlayerContext* Player() { return Session() ? Session()->player.get() : nullptr; }
+PlayerContext* CharInfoPlayer() { return Session() ? Session()->player.get() : nullptr; }
 
 bool IsTeamMode() {
     const Ingame* session = Session();
@@ -71,7 +71,7 @@ bool IsTeamMode() {
     return game && PlayModeExtension::IsTeamMode(static_cast<PlayMode>(game->PlayMode()));
 }
 
-void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
+void CharInfoSetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
     if (pf::SceneObject* live = object.Get()) live->SetActive(active);
 }
 
@@ -207,7 +207,7 @@ void Ingame_CharInfo::SetGiveUpByMode() {
     const bool team = IsTeamMode();
     if (pf::SceneObject* button = giveupButton.Get())
         if (auto* tap = button->GetComponent<ZuUIButton>()) tap->Enable(!team);
-    SetActive(blockTooltipButton, team);
+    CharInfoSetActive(blockTooltipButton, team);
 }
 
 void Ingame_CharInfo::FindParts() {
@@ -299,18 +299,18 @@ void Ingame_CharInfo::OnOpen() {
     FollowFamiliarity();
     SetGiveUpByMode();
     Subscribe();
-    PlayerContext* player = Player();
+    PlayerContext* player = CharInfoPlayer();
     if (!player) return;
     SetCharInfo(player->fieldCharacter.get());
     EquipItemUpdate(player->equipments.get(), true);
     SetText(titleLabel, LocalizationDB::Dynamic(kTitle));
     SetVeteran(player->GetEquipFamiliarity());
-    SetActive(veteranTooltip, false);
+    CharInfoSetActive(veteranTooltip, false);
 }
 
 void Ingame_CharInfo::OnClose() {
     Unsubscribe();
-    SetActive(veteranTooltip, false);
+    CharInfoSetActive(veteranTooltip, false);
     Ingame_PanelBase::OnClose();
 }
 
@@ -351,7 +351,7 @@ void Ingame_CharInfo::SetCharInfo(const FieldCharacter* fieldCharacter) {
 }
 
 void Ingame_CharInfo::SetColorEquipedFamiliarityText() {
-    const PlayerContext* player = Player();
+    const PlayerContext* player = CharInfoPlayer();
     const int highlighted = player ? MasteryRow(player->GetEquipFamiliarity()) : -1;
     for (int row = 0; row < kMasteryRows; ++row) {
         const pf::Color32 color = row == highlighted ? GlobalConfig::color32_Orange : kRowColor;
@@ -362,7 +362,7 @@ void Ingame_CharInfo::SetColorEquipedFamiliarityText() {
 
 void Ingame_CharInfo::SetVeteran(WeaponType type) {
     FindParts();
-    const PlayerContext* player = Player();
+    const PlayerContext* player = CharInfoPlayer();
     if (!player) return;
     const FieldCharacter& character = *player->fieldCharacter;
     const VeteranGrade grade = character.GetVeteranGradeByWeaponType(type);
@@ -388,7 +388,7 @@ void Ingame_CharInfo::SetVeteran(WeaponType type) {
 }
 
 void Ingame_CharInfo::OnFamiliarityUpdated(WeaponType type, float /*value*/) {
-    const PlayerContext* player = Player();
+    const PlayerContext* player = CharInfoPlayer();
     if (player && type == player->GetEquipFamiliarity()) SetVeteran(type);
 }
 
@@ -482,7 +482,7 @@ void Ingame_CharInfo::OnEquipmentsUpdated(const Equipments* equipments) {
     }
     EquipItemUpdate(equipments, true);
     SetColorEquipedFamiliarityText();
-    if (const PlayerContext* player = Player()) SetVeteran(player->GetEquipFamiliarity());
+    if (const PlayerContext* player = CharInfoPlayer()) SetVeteran(player->GetEquipFamiliarity());
 }
 
 void Ingame_CharInfo::OnUpdateCharacterLevel(int level, float /*expPercent*/, bool /*isLevelUp*/) {
@@ -518,7 +518,7 @@ void Ingame_CharInfo::ReleaseItem(int slot) {
     ZuLogger::Debug(pf::Format("[OnClickReleaseItem] :: {0}", slot));
     const ItemType itemType = SlotItemType(slot);
     if (itemType == ItemType::NONE) return;
-    PlayerContext* player = Player();
+    PlayerContext* player = CharInfoPlayer();
     if (!player) return;
     if (Ingame_Socket* socket = Ingame_Socket::instance()) {
         const FieldItem* worn = player->equipments ? player->equipments->GetEquipItem(itemType) : nullptr;

@@ -44,17 +44,17 @@ constexpr float GetButtonOffset = 100.0f;
 constexpr float MemoryButtonOffset = 150.0f;
 
 template <class T>
-pf::Ref<T> At(pf::Transform* root, const std::string& path) {
+pf::Ref<T> CorpseAt(pf::Transform* root, const std::string& path) {
     pf::Transform* at = root ? root->Find(path) : nullptr;
     return pf::Ref<T>(at ? at->gameObject()->GetComponent<T>() : nullptr);
 }
 
-pf::Ref<pf::SceneObject> ObjectAt(pf::Transform* root, const std::string& path) {
+pf::Ref<pf::SceneObject> CorpseObjectAt(pf::Transform* root, const std::string& path) {
     pf::Transform* at = root ? root->Find(path) : nullptr;
     return pf::Ref<pf::SceneObject>(at ? at->gameObject() : nullptr);
 }
 
-void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
+void CorpseSetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
     if (pf::SceneObject* live = object.Get()) live->SetActive(active);
 }
 
@@ -71,8 +71,8 @@ void CorpseInvenItem::SetInven(const FieldItem* fieldItem) {
             icon->SetMainTexture(nullptr);
             icon->SetEnabled(false);
         }
-        SetActive(brokenMark, false);
-        SetActive(LabelNone, true);
+        CorpseSetActive(brokenMark, false);
+        CorpseSetActive(LabelNone, true);
         if (InvenItemName) InvenItemName->SetText({});
         if (InvenItemPoint) InvenItemPoint->SetText({});
         return;
@@ -82,8 +82,8 @@ void CorpseInvenItem::SetInven(const FieldItem* fieldItem) {
     SetItemIcon(row);
     if (pf::ui::TextureWidget* icon = InvenItemIcon.Get()) icon->SetEnabled(true);
     ItemInfo = *fieldItem;
-    SetActive(brokenMark, fieldItem->weaponAlmostBroken);
-    SetActive(LabelNone, false);
+    CorpseSetActive(brokenMark, fieldItem->weaponAlmostBroken);
+    CorpseSetActive(LabelNone, false);
     if (InvenItemName)
         InvenItemName->SetText(pf::Format("{0} x{1}", row ? row->GetItemName() : std::string(), fieldItem->quantity));
     if (InvenItemPoint) InvenItemPoint->SetText(fieldItem->GetFieldCompletePoint());
@@ -169,14 +169,14 @@ void Ingame_Corpse::FindParts() {
     if (partsFound_) return;
     partsFound_ = true;
     pf::Transform* root = transform();
-    Title = At<pf::ui::Label>(root, "Label_Title");
-    CorpseFull = At<pf::ui::TextureWidget>(root, "Tx_Corpse");
-    CorpseName = At<pf::ui::Label>(root, "Label_Name");
-    buttonGet = ObjectAt(root, "btn_Get");
-    buttonMemory = ObjectAt(root, "btn_Memory");
-    buttonArrowEffect = ObjectAt(root, "Arrow");
+    Title = CorpseAt<pf::ui::Label>(root, "Label_Title");
+    CorpseFull = CorpseAt<pf::ui::TextureWidget>(root, "Tx_Corpse");
+    CorpseName = CorpseAt<pf::ui::Label>(root, "Label_Name");
+    buttonGet = CorpseObjectAt(root, "btn_Get");
+    buttonMemory = CorpseObjectAt(root, "btn_Memory");
+    buttonArrowEffect = CorpseObjectAt(root, "Arrow");
     for (int i = 0; i < MAX_INVEN_FORM; ++i) {
-        InvenItem[static_cast<std::size_t>(i)] = At<CorpseInvenItem>(root, SlotPath(i));
+        InvenItem[static_cast<std::size_t>(i)] = CorpseAt<CorpseInvenItem>(root, SlotPath(i));
         pf::Transform* slot = root->Find(SlotPath(i));
         if (!slot) {
             ZuLogger::LogError(pf::Format("[Ingame_Corpse] no slot {0}", i + 1));
@@ -199,7 +199,7 @@ CorpseInvenItem* Ingame_Corpse::Slot(int index) const {
     return InvenItem[static_cast<std::size_t>(index)].Get();
 }
 
-void Ingame_Corpse::Hide(const pf::Ref<pf::SceneObject>& object) { SetActive(object, false); }
+void Ingame_Corpse::Hide(const pf::Ref<pf::SceneObject>& object) { CorpseSetActive(object, false); }
 
 // --- Opening and closing ---
 

@@ -84,13 +84,13 @@ pf::SceneObject* MakeButton(pf::SceneObject& parent, const std::string& name, in
     return button;
 }
 
-bool IsTeamMode() {
+bool ItemPopupIsTeamMode() {
     const Ingame* session = Ingame::inst();
     return session && session->game &&
            Duskwarden::Model::PlayModeExtension::IsTeamMode(static_cast<Duskwarden::Model::PlayMode>(session->game->mode));
 }
 
-const PlayerContext* Player() {
+const PlayerContext* ItemPopupPlayer() {
     const Ingame* session = Ingame::inst();
     return session ? session->player.get() : nullptr;
 }
@@ -424,7 +424,7 @@ void Ingame_ItemPopup::FillCraftSlot(CraftSlot& slot, const ItemData& result, bo
 void Ingame_ItemPopup::SetSkill(const ItemData& data) {
     pf::SceneObject* button = skillButton.Get();
     ItempopupSkillTooptip* tooltip = skillTooltip.Get();
-    const bool hidden = data.GetItemSkillName(false).empty() || (IsTeamMode() && data.code == kHackingDevice);
+    const bool hidden = data.GetItemSkillName(false).empty() || (ItemPopupIsTeamMode() && data.code == kHackingDevice);
     if (button) button->SetActive(!hidden);
     if (tooltip) tooltip->gameObject()->SetActive(!hidden);
     if (hidden) return;
@@ -519,7 +519,7 @@ void Ingame_ItemPopup::OnClickGetFocusItem(const ButtonProperty& property) { Get
 // --- the buttons of each origin ---
 
 void Ingame_ItemPopup::SetBtnActive(int index, bool enabled, bool shown) {
-    if (!IsTeamMode() && index == kButtonCount - 1) {
+    if (!ItemPopupIsTeamMode() && index == kButtonCount - 1) {
         shown = false;
         enabled = false;
     }
@@ -533,7 +533,7 @@ void Ingame_ItemPopup::SetBtnActive(int index, bool enabled, bool shown) {
 void Ingame_ItemPopup::SetBtnStatus(int index, ItemUseType kind) {
     // The fourth button is for team play only: outside it the button stays
     // hidden and keeps no action.
-    if (!IsTeamMode() && index == kButtonCount - 1) {
+    if (!ItemPopupIsTeamMode() && index == kButtonCount - 1) {
         if (pf::SceneObject* button = buttons.at(static_cast<std::size_t>(index)).Get()) button->SetActive(false);
         return;
     }
@@ -578,7 +578,7 @@ bool Ingame_ItemPopup::InventoryUseEnabled(const ItemData& row) const {
                                                                             : ZuE_Item::NONE;
     if (!SpecialItemExtension::IsSpecialItem(code)) return false;
     if (!SpecialItemExtension::IsUsableWaterSide(code)) return true;
-    const PlayerContext* player = Player();
+    const PlayerContext* player = ItemPopupPlayer();
     const FieldTypeData* area = player ? player->CurrentfieldData() : nullptr;
     return area && area->EnableFishing();
 }
@@ -617,8 +617,8 @@ void Ingame_ItemPopup::SetItemBtnStatus(PopupType type, const FieldItem* item) {
             use = ItemUseType::Install;
         bool usable = data && InventoryUseEnabled(*data);
         // In team play only the hacker may run the network PC.
-        if (data && data->code == kHackingDevice && IsTeamMode()) {
-            const PlayerContext* player = Player();
+        if (data && data->code == kHackingDevice && ItemPopupIsTeamMode()) {
+            const PlayerContext* player = ItemPopupPlayer();
             usable = usable && player &&
                      player->fieldCharacter->characterClass == static_cast<std::int32_t>(kHackerClass);
         }

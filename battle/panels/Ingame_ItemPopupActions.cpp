@@ -37,27 +37,27 @@ using Duskwarden::Model::ItemUseType;
 
 namespace {
 
-constexpr int kHackingDevice = 53009;
+constexpr int kItemPopupActionsHackingDevice = 53009;
 constexpr int kPrisonCamp = 23; // RIZERAD
 constexpr std::size_t kScenarioInventorySize = 5;
 
 constexpr const char* kInventoryFull = "인벤토리가 가득 찼어";
 
-Ingame* Session() { return Ingame::inst(); }
-PlayerContext* Player() {
-    Ingame* session = Session();
+Ingame* ItemPopupActionsSession() { return Ingame::inst(); }
+PlayerContext* ItemPopupActionsPlayer() {
+    Ingame* session = ItemPopupActionsSession();
     return session ? session->player.get() : nullptr;
 }
 // The scripted battles' player, when no battle connection runs.
-ScenarioPlayerContext* ScenarioPlayer() { return dynamic_cast<ScenarioPlayerContext*>(Player()); }
+ScenarioPlayerContext* ScenarioPlayer() { return dynamic_cast<ScenarioPlayerContext*>(ItemPopupActionsPlayer()); }
 
 bool HackingRuns() {
     const PanelHacking* hacking = PanelHacking::inst();
     return hacking && hacking->IsOpened() && hacking->p_isEnable();
 }
 
-void ActionLog(const std::string& text) {
-    if (Ingame* session = Session(); session && session->eventManager)
+void ItemPopupActionsActionLog(const std::string& text) {
+    if (Ingame* session = ItemPopupActionsSession(); session && session->eventManager)
         session->eventManager->MakeActionLog(AllLogType::LOG, text);
 }
 
@@ -66,14 +66,14 @@ void PlayDump() { ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_DUMP
 // Why the player cannot use the item now, as a text key; none when nothing
 // stands in the way. Checked before a use is sent.
 const char* UseRefusal(const ItemData& row) {
-    const PlayerContext* player = Player();
+    const PlayerContext* player = ItemPopupActionsPlayer();
     if (!player) return nullptr;
     const auto& equipments = *player->equipments;
     if (row.code == Duskwarden::Model::kSilencerItem || row.code == Duskwarden::Model::kSilencerItemAlt) {
         if (!equipments.IsUsableSilencer()) return "소음기는 총에만 장착할 수 있어.";
         if (equipments.UseSilencer(row.code)) return "이미 소음기가 부착돼있어.";
     }
-    if (row.code == kHackingDevice && player->currentFieldType == kPrisonCamp) return "지금 그 아이템은 사용할 수 없어";
+    if (row.code == kItemPopupActionsHackingDevice && player->currentFieldType == kPrisonCamp) return "지금 그 아이템은 사용할 수 없어";
     if (row.itemType() == ItemType::AMMO &&
         equipments.GetProjectileQuantity() >= equipments.LoadableProjectileQuantity())
         return "장전할 수 없어";
@@ -142,7 +142,7 @@ void Ingame_ItemPopup::LogStatus(const char* handler) const {
 }
 
 bool Ingame_ItemPopup::HasInventoryRoom(const FieldItem& item) const {
-    const PlayerContext* player = Player();
+    const PlayerContext* player = ItemPopupActionsPlayer();
     return player && player->inventory && player->inventory->IsAddableItem(item);
 }
 
@@ -260,8 +260,8 @@ void Ingame_ItemPopup::OnClickDropItem() {
         return;
     }
     const FieldItem item = *handOneItem;
-    if (item.item == kHackingDevice && HackingRuns()) {
-        ActionLog(LocalizationDB::Dynamic("해킹중에는 네트워크PC를 버릴 수 없습니다."));
+    if (item.item == kItemPopupActionsHackingDevice && HackingRuns()) {
+        ItemPopupActionsActionLog(LocalizationDB::Dynamic("해킹중에는 네트워크PC를 버릴 수 없습니다."));
     } else if (Ingame_Socket* socket = Ingame_Socket::instance()) {
         SetItemPopUpStatus(ItemPopupStatus::CALL);
         PlayDump();
@@ -274,7 +274,7 @@ void Ingame_ItemPopup::OnClickDropItem() {
         if (scenario && scenario->RemoveItem(item)) {
             SetItemPopUpStatus(ItemPopupStatus::SUCCESS);
         } else {
-            ActionLog(LocalizationDB::Dynamic("아이템을 버릴 수 없어"));
+            ItemPopupActionsActionLog(LocalizationDB::Dynamic("아이템을 버릴 수 없어"));
             SetItemPopUpStatus(ItemPopupStatus::FAILED);
         }
     }
@@ -284,7 +284,7 @@ void Ingame_ItemPopup::OnClickDropItem() {
 void Ingame_ItemPopup::OnClickUnEquipItem() {
     if (!handOneItem) return;
     const FieldItem item = *handOneItem;
-    const PlayerContext* player = Player();
+    const PlayerContext* player = ItemPopupActionsPlayer();
     if (!player || !player->inventory->IsAvailable(item)) {
         Shake(kInventoryFull);
         return;
@@ -317,7 +317,7 @@ void Ingame_ItemPopup::OnClickMakeItemPopup() {
 void Ingame_ItemPopup::OnClickUploadItem() {
     LogStatus("OnClickUploadItem");
     if (CurrentStatus != ItemPopupStatus::OPENED) return;
-    Ingame* session = Session();
+    Ingame* session = ItemPopupActionsSession();
     TeamGameContext* team = session && session->game ? session->game->Casting<TeamGameContext>() : nullptr;
     if (!team) {
         ZuLogger::LogError("[OnClickUploadItem] PlayMode is Not Team");
@@ -353,7 +353,7 @@ void Ingame_ItemPopup::OnClickDownloadItem() {
         ZuLogger::LogError("[Ingame_ItemPopup.OnClickDownloadItem] handItem is null");
         return;
     }
-    const PlayerContext* player = Player();
+    const PlayerContext* player = ItemPopupActionsPlayer();
     if (!player || !player->inventory->IsAvailable(*handOneItem)) {
         Shake(kInventoryFull);
         return;
@@ -373,7 +373,7 @@ void Ingame_ItemPopup::OnClickCastingToGet() {
         ZuLogger::LogError("[Ingame_ItemPopup.OnCickCastinToGet] handItem is null");
         return;
     }
-    const PlayerContext* player = Player();
+    const PlayerContext* player = ItemPopupActionsPlayer();
     if (!player || !player->inventory->IsAvailable(*handOneItem)) {
         Shake(kInventoryFull);
         return;

@@ -152,7 +152,7 @@ pf::SceneObject* Button(pf::SceneObject& parent, const std::string& name) {
     return button;
 }
 
-pf::ui::Label* LabelChild(pf::SceneObject& parent, const std::string& name) {
+pf::ui::Label* MakeItemLabelChild(pf::SceneObject& parent, const std::string& name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
 }
 
@@ -273,7 +273,7 @@ void HighRankInfo::ClearItem() {
 void Ingame_MakeItem::BuildTemplate(pf::SceneObject& root) {
     using pf::TemplateRoot;
     root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
-    LabelChild(root, "TitleLabel");
+    MakeItemLabelChild(root, "TitleLabel");
     pf::SceneObject* make = pf::CreateChild(root, "MakeParent", TemplateRoot::UI);
     make->AddComponent<pf::ui::Panel>();
     pf::SceneObject* search = pf::CreateChild(root, "SearchParent", TemplateRoot::UI);
@@ -303,27 +303,27 @@ void Ingame_MakeItem::BuildTemplate(pf::SceneObject& root) {
     Button(*make, "Btn_Search");
     pf::SceneObject* current = pf::CreateChild(*make, "CurrentItem", TemplateRoot::UI);
     pf::SceneObject* name = pf::CreateChild(*current, "Name", TemplateRoot::UI);
-    for (const char* label : {"Label_Name", "Label_Point", "Label_Compare"}) LabelChild(*name, label);
+    for (const char* label : {"Label_Name", "Label_Point", "Label_Compare"}) MakeItemLabelChild(*name, label);
     pf::SceneObject* desc = pf::CreateChild(*current, "ItemDesc", TemplateRoot::UI);
-    LabelChild(*desc, "Label_Item");
+    MakeItemLabelChild(*desc, "Label_Item");
     Button(*current, "AbilityIcon");
     pf::SceneObject* ability = pf::CreateChild(*current, "AbilityDesc", TemplateRoot::UI);
-    LabelChild(*ability, "Label_Ability");
+    MakeItemLabelChild(*ability, "Label_Ability");
     pf::SceneObject* set = pf::CreateChild(*current, "ItemSet", TemplateRoot::UI);
     pf::CreateChild(*set, "Tx_Icon", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
-    LabelChild(*Button(*current, "Btn_Make"), "Label_Produce");
-    LabelChild(*Button(*current, "Btn_Target"), "Label_Target");
+    MakeItemLabelChild(*Button(*current, "Btn_Make"), "Label_Produce");
+    MakeItemLabelChild(*Button(*current, "Btn_Target"), "Label_Target");
     Button(*current, "Btn_Request");
-    LabelChild(*current, "loadingCapacity");
+    MakeItemLabelChild(*current, "loadingCapacity");
     Item_Properties::Build(*pf::CreateChild(*current, "Properties", TemplateRoot::UI), 4);
-    LabelChild(*make, "HighRank_Label");
+    MakeItemLabelChild(*make, "HighRank_Label");
     pf::SceneObject* drop = pf::CreateChild(*make, "DropInfo", TemplateRoot::UI);
-    LabelChild(*drop, "Label_Drop");
-    LabelChild(*drop, "Label_Detail");
+    MakeItemLabelChild(*drop, "Label_Drop");
+    MakeItemLabelChild(*drop, "Label_Detail");
     for (const char* place : {"Place_1", "Place_2"}) {
         pf::SceneObject* button = Button(*drop, place);
-        LabelChild(*button, "Label_Place");
-        LabelChild(*button, "Label_Count");
+        MakeItemLabelChild(*button, "Label_Place");
+        MakeItemLabelChild(*button, "Label_Count");
     }
     pf::SceneObject* tree = pf::CreateChild(*make, "MakeTree", TemplateRoot::UI);
     const ButtonProperty* property = nullptr;
@@ -349,10 +349,10 @@ void Ingame_MakeItem::BuildTemplate(pf::SceneObject& root) {
         for (const char* line : kSideLines)
             pf::CreateChild(*group, line, TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     }
-    LabelChild(*tree, "Label_NoMake");
+    MakeItemLabelChild(*tree, "Label_NoMake");
     pf::SceneObject* more = pf::CreateChild(*tree, "More", TemplateRoot::UI);
     for (int i = 1; i <= 4; ++i) pf::CreateChild(*more, pf::Format("More_{0:00}", i), TemplateRoot::UI);
-    LabelChild(*make, "Label_NoHighRank");
+    MakeItemLabelChild(*make, "Label_NoHighRank");
     root.AddComponent<Ingame_MakeItem>();
     root.SetActive(false);
 }

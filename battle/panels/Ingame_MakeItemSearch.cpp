@@ -58,7 +58,7 @@ constexpr TypeToggle kToggles[] = {
 };
 constexpr std::array<const char*, 4> kCategoryNames = {"Weapon", "Armor", "Food", "Miscellany"};
 
-MapType CurrentMap() {
+MapType MakeItemSearchCurrentMap() {
     const Ingame* session = Ingame::inst();
     return session && session->game ? session->game->GetMapType() : MapType::NONE;
 }
@@ -222,7 +222,7 @@ void Ingame_MakeItem::SetSelectedCategory() {
         if (pf::SceneObject* weapons = ItemTypes[0].Get()) weapons->SetActive(true);
     }
     const ItemDB* items = GameDB::item();
-    SearchResult = items ? items->FindItemsByTypes(CurrentMap(), SelectType, SelectWpType) : std::vector<const ItemData*>{};
+    SearchResult = items ? items->FindItemsByTypes(MakeItemSearchCurrentMap(), SelectType, SelectWpType) : std::vector<const ItemData*>{};
     UpdateUI(SearchResult);
 }
 
@@ -271,7 +271,7 @@ void Ingame_MakeItem::ToggleCheckBox(const std::string& name, bool value) {
         SelectType = static_cast<ItemType>(number);
     }
     const ItemDB* items = GameDB::item();
-    SearchResult = items ? items->FindItemsByTypes(CurrentMap(), SelectType, SelectWpType) : std::vector<const ItemData*>{};
+    SearchResult = items ? items->FindItemsByTypes(MakeItemSearchCurrentMap(), SelectType, SelectWpType) : std::vector<const ItemData*>{};
     UpdateUI(SearchResult);
 }
 

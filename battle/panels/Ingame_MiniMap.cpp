@@ -61,18 +61,18 @@ constexpr pf::Color32 kBanName{120, 114, 114, 255};
 constexpr pf::Color32 kForeverBanImage{70, 70, 70, 255};
 constexpr pf::Color32 kWhite{255, 255, 255, 255};
 
-GameContext* Game() {
+GameContext* MiniMapGame() {
     Ingame* session = Ingame::inst();
     return session ? session->game.get() : nullptr;
 }
 
-PlayerContext* Player() {
+PlayerContext* MiniMapPlayer() {
     Ingame* session = Ingame::inst();
     return session ? session->player.get() : nullptr;
 }
 
 int MyArea() {
-    const PlayerContext* player = Player();
+    const PlayerContext* player = MiniMapPlayer();
     return player ? player->currentFieldType : 0;
 }
 
@@ -81,7 +81,7 @@ bool IsTeamGame(const GameContext& game) {
            game.PlayMode() == static_cast<int>(PlayMode::TEAM_PRIVATE);
 }
 
-TeamGameContext* TeamGame() { return dynamic_cast<TeamGameContext*>(Game()); }
+TeamGameContext* TeamGame() { return dynamic_cast<TeamGameContext*>(MiniMapGame()); }
 
 std::vector<TeamPlayer> MatesIn(std::int32_t area) {
     const TeamGameContext* team = TeamGame();
@@ -99,12 +99,12 @@ pf::Ref<pf::SceneObject> ObjectAt(pf::SceneObject* root, std::string_view path) 
     return pf::Ref<pf::SceneObject>(found ? found->gameObject() : nullptr);
 }
 
-void SetActive(const pf::Ref<pf::SceneObject>& object, bool on) {
+void MiniMapSetActive(const pf::Ref<pf::SceneObject>& object, bool on) {
     if (pf::SceneObject* live = object.Get()) live->SetActive(on);
 }
 
 template <class W>
-void SetActive(const pf::Ref<W>& widget, bool on) {
+void MiniMapSetActive(const pf::Ref<W>& widget, bool on) {
     if (W* live = widget.Get()) live->gameObject()->SetActive(on);
 }
 
@@ -112,7 +112,7 @@ pf::SceneObject* UiChild(pf::SceneObject& parent, std::string name) {
     return pf::CreateChild(parent, std::move(name), pf::TemplateRoot::UI);
 }
 
-pf::ui::Sprite* SpriteChild(pf::SceneObject& parent, std::string name) {
+pf::ui::Sprite* MiniMapSprite(pf::SceneObject& parent, std::string name) {
     return UiChild(parent, std::move(name))->AddComponent<pf::ui::Sprite>();
 }
 
@@ -123,16 +123,16 @@ void BuildArea(pf::SceneObject& root, std::int32_t code) {
     area->AddComponent<pf::BoxCollider>();
     area->AddComponent<ButtonProperty>()->optionNumber = code;
     area->AddComponent<pf::ui::TweenScale>()->style = pf::ui::TweenStyle::PingPong;
-    pf::SceneObject* warning = SpriteChild(*area, "Spr_Warning")->gameObject();
-    SpriteChild(*warning, "Spr_WarningIcon");
-    SpriteChild(*warning, "Sprite");
+    pf::SceneObject* warning = MiniMapSprite(*area, "Spr_Warning")->gameObject();
+    MiniMapSprite(*warning, "Spr_WarningIcon");
+    MiniMapSprite(*warning, "Sprite");
     UiChild(*area, "Spr_Ban");
-    pf::SceneObject* position = SpriteChild(*area, "Position")->gameObject();
+    pf::SceneObject* position = MiniMapSprite(*area, "Position")->gameObject();
     UiChild(*position, "Label_Count")->AddComponent<pf::ui::Label>();
-    pf::SceneObject* nameback = SpriteChild(*area, "Nameback")->gameObject();
+    pf::SceneObject* nameback = MiniMapSprite(*area, "Nameback")->gameObject();
     UiChild(*nameback, "Label_MapName")->AddComponent<pf::ui::Label>();
     UiChild(*nameback, "MapSkill")->AddComponent<pf::ui::Grid>();
-    pf::SceneObject* safety = SpriteChild(*area, "SafetyEffect")->gameObject();
+    pf::SceneObject* safety = MiniMapSprite(*area, "SafetyEffect")->gameObject();
     safety->AddComponent<pf::ui::TweenAlpha>()->SetEnabled(false);
     MiniMapTeamCountView::BuildParts(*UiChild(*area, "teamPlayer"));
 }
@@ -159,22 +159,22 @@ void MiniMapTeamCountView::Awake() {
 }
 
 void MiniMapTeamCountView::SetTeamPlayers(const std::vector<TeamPlayer>& mates, bool isMyPlace) {
-    SetActive(deadMark, false);
+    MiniMapSetActive(deadMark, false);
     const std::size_t count = mates.size();
     if (count >= 1 && !(count == 1 && !isMyPlace)) {
-        SetActive(teamPlayerAlone, false);
-        SetActive(teamPlayers, true);
+        MiniMapSetActive(teamPlayerAlone, false);
+        MiniMapSetActive(teamPlayers, true);
         const std::size_t shown = count + (isMyPlace ? 1 : 0);
         if (pf::ui::Label* label = playersCount.Get())
             label->SetText(pf::Format(LocalizationDB::Dynamic("팀{0}"), shown));
     } else if (count == 1) {
         if (pf::ui::TextureWidget* face = aloneTexture.Get())
             face->SetMainTexture(CharacterDB::GetEventStatTexture(mates.front().activeSkinType));
-        SetActive(teamPlayerAlone, true);
-        SetActive(teamPlayers, false);
+        MiniMapSetActive(teamPlayerAlone, true);
+        MiniMapSetActive(teamPlayers, false);
     } else {
-        SetActive(teamPlayerAlone, false);
-        SetActive(teamPlayers, isMyPlace);
+        MiniMapSetActive(teamPlayerAlone, false);
+        MiniMapSetActive(teamPlayers, isMyPlace);
         if (isMyPlace)
             if (pf::ui::Label* label = playersCount.Get()) label->SetText("1");
     }
@@ -276,29 +276,29 @@ void Ingame_MiniMap::FieldObject::SetupMapStatus(FieldStatus status, bool isFore
     case FieldStatus::Normal:
         hover(true);
         image(kWhite, false);
-        SetActive(Warning, false);
-        SetActive(Ban, false);
+        MiniMapSetActive(Warning, false);
+        MiniMapSetActive(Ban, false);
         nameColour(kNormalName);
         nameAt(false);
-        SetActive(SafetyEffect, true);
+        MiniMapSetActive(SafetyEffect, true);
         break;
     case FieldStatus::PreBan:
         hover(true);
         image(kWhite, false);
-        SetActive(Warning, true);
-        SetActive(Ban, false);
+        MiniMapSetActive(Warning, true);
+        MiniMapSetActive(Ban, false);
         nameColour(kPreBanName);
         nameAt(true);
-        SetActive(SafetyEffect, false);
+        MiniMapSetActive(SafetyEffect, false);
         break;
     case FieldStatus::Ban:
         hover(false);
-        SetActive(Warning, false);
+        MiniMapSetActive(Warning, false);
         image(isForever ? kForeverBanImage : kWhite, true);
-        SetActive(Ban, isForever);
+        MiniMapSetActive(Ban, isForever);
         nameAt(isForever);
         nameColour(kBanName);
-        SetActive(SafetyEffect, false);
+        MiniMapSetActive(SafetyEffect, false);
         break;
     default: break;
     }
@@ -389,7 +389,7 @@ void Ingame_MiniMap::OnInit() {
 
 void Ingame_MiniMap::OnClose() {
     Ingame_PanelBase::OnClose();
-    if (GameContext* game = Game()) {
+    if (GameContext* game = MiniMapGame()) {
         game->UseFieldRader(nullptr);
         game->RemoveMapskill();
     }
@@ -399,7 +399,7 @@ void Ingame_MiniMap::OnClose() {
 }
 
 pf::Transform* Ingame_MiniMap::MapTransform() const {
-    const GameContext* game = Game();
+    const GameContext* game = MiniMapGame();
     const bool team = game && game->GetMapType() == MapType::SEOUL;
     return gameObject()->transform()->Find(team ? "Map_Seoul" : "Map");
 }
@@ -411,7 +411,7 @@ pf::Transform* Ingame_MiniMap::GetFieldObject(pf::Transform* root, std::int32_t 
 }
 
 void Ingame_MiniMap::BuildFields() {
-    const GameContext* game = Game();
+    const GameContext* game = MiniMapGame();
     const FieldTypeDB* areas = GameDB::fieldType();
     pf::Transform* root = MapTransform();
     if (!game || !areas || !root) return;
@@ -451,11 +451,11 @@ Ingame_MiniMap::FieldObject Ingame_MiniMap::MakeFieldObject(pf::Transform& area,
     field.name = row.Name();
     field.teamCountView = Part<MiniMapTeamCountView>(go, "teamPlayer");
     if (MiniMapTeamCountView* view = field.teamCountView.Get()) {
-        const GameContext* game = Game();
+        const GameContext* game = MiniMapGame();
         view->gameObject()->SetActive(game && game->GetMapType() == MapType::SEOUL);
     }
 
-    SetActive(field.PositionMark, false);
+    MiniMapSetActive(field.PositionMark, false);
     field.SetupMapStatus(FieldStatus::Normal, false);
 
     // A long name widens its plate; the warning and ban marks follow it.
@@ -473,7 +473,7 @@ Ingame_MiniMap::FieldObject Ingame_MiniMap::MakeFieldObject(pf::Transform& area,
 }
 
 void Ingame_MiniMap::UpdateFields() {
-    GameContext* game = Game();
+    GameContext* game = MiniMapGame();
     if (!game) return;
     ZuLogger::Debug("MiniMap::: Minimapanel Open");
     MiniMapDesc* legend = desc.Get();
@@ -502,7 +502,7 @@ void Ingame_MiniMap::UpdateFields() {
 }
 
 void Ingame_MiniMap::UpdateAllTeamPlayers() {
-    GameContext* game = Game();
+    GameContext* game = MiniMapGame();
     if (!TeamGame() || !game) return;
     const Duskwarden::Model::FieldInformation& info = game->fieldInformation;
     const int mine = MyArea();
@@ -529,7 +529,7 @@ void Ingame_MiniMap::UpdateMinimapIcons(float /*duration*/) {
 }
 
 void Ingame_MiniMap::ViewIconBySkill(MapIconType kind) {
-    GameContext* game = Game();
+    GameContext* game = MiniMapGame();
     if (!game) {
         ZuLogger::Log("Ingame_MiniMap.ViewIconBySkill:: Ingame.instance is null");
         return;
@@ -645,7 +645,7 @@ pf::ui::Sprite* Ingame_MiniMap::AiMark(std::int32_t area) const {
 
 void Ingame_MiniMap::CreateUserMark() {
     if (!aiCharacters.empty()) return;
-    const GameContext* game = Game();
+    const GameContext* game = MiniMapGame();
     const FieldTypeDB* areas = GameDB::fieldType();
     pf::Transform* root = MapTransform();
     if (!game || !areas || !root) return;
@@ -699,7 +699,7 @@ void Ingame_MiniMap::SetAiPosition(const std::vector<EnemyInfomation>& enemies) 
             mark->SetAlpha(0.f);
         }
     }
-    if (GameContext* game = Game()) game->UseFieldRader(&counts);
+    if (GameContext* game = MiniMapGame()) game->UseFieldRader(&counts);
 }
 
 // ---- moving ----
@@ -726,7 +726,7 @@ void Ingame_MiniMap::MoveMap(const FieldTypeData* fieldType) {
         ZuLogger::LogError("[Ingame_MiniMap.MoveMap] fieldType = " + std::to_string(code));
         return;
     }
-    GameContext* game = Game();
+    GameContext* game = MiniMapGame();
     if (game && game->IsSameFieldStatus(code, FieldStatus::Ban)) {
         ZuLogger::Debug("[Ingame_MiniMap.MoveMap] IsSameFieldStatus = Ban");
         return;
@@ -741,7 +741,7 @@ void Ingame_MiniMap::MoveMap(const FieldTypeData* fieldType) {
     }
     if (Ingame_Socket* socket = Ingame_Socket::instance()) {
         socket->StartMoveMap(code);
-    } else if (PlayerContext* player = Player(); player && player->currentFieldType != code) {
+    } else if (PlayerContext* player = MiniMapPlayer(); player && player->currentFieldType != code) {
         player->SetCurrentFieldType(code);
         if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->UpdateCurrentMap();
         MoveMapEffect::Instance()->OnStartMoveEffect(code, nullptr);

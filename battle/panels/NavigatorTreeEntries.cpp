@@ -39,16 +39,16 @@ constexpr pf::Color32 kHeldColour{255, 255, 255, 255};
 constexpr int kWrapLength = 26;
 constexpr double kRecommendedWeight = 3.0;
 
-void Show(pf::SceneObject* part, bool on) {
+void NavigatorTreeEntriesShow(pf::SceneObject* part, bool on) {
     if (part) part->SetActive(on);
 }
 
-pf::SceneObject* Child(pf::SceneObject& parent, const std::string& name) {
+pf::SceneObject* NavigatorTreeEntriesChild(pf::SceneObject& parent, const std::string& name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
 }
 
 pf::ui::Label* FreeLabel(pf::SceneObject& parent, const std::string& name) {
-    auto* label = Child(parent, name)->AddComponent<pf::ui::Label>();
+    auto* label = NavigatorTreeEntriesChild(parent, name)->AddComponent<pf::ui::Label>();
     label->SetOverflow(pf::ui::LabelOverflow::ResizeFreely);
     return label;
 }
@@ -81,8 +81,8 @@ std::int32_t CountOf(const NeedItemMap& map, const ItemData* item) {
 
 void NavigatorTreeEntry::BuildTemplate(pf::SceneObject& row) {
     row.AddComponent<pf::ui::Widget>();
-    Child(row, "iconBg")->AddComponent<pf::ui::Sprite>();
-    Child(row, "icon")->AddComponent<pf::ui::Sprite>();
+    NavigatorTreeEntriesChild(row, "iconBg")->AddComponent<pf::ui::Sprite>();
+    NavigatorTreeEntriesChild(row, "icon")->AddComponent<pf::ui::Sprite>();
     FreeLabel(row, "desc");
 }
 
@@ -157,11 +157,11 @@ void NavigatorTreeEntry::UpdateStatus(bool isPickableTarget, bool isTargetItem) 
         SetNoneHave(name, areas);
 
     if (isTargetItem && !isPickableTarget) {
-        Show(iconBg.Get(), false);
+        NavigatorTreeEntriesShow(iconBg.Get(), false);
         if (icon) icon->gameObject()->SetActive(false);
         if (desc) desc->gameObject()->SetActive(false);
     } else {
-        Show(iconBg.Get(), true);
+        NavigatorTreeEntriesShow(iconBg.Get(), true);
         if (desc) desc->gameObject()->SetActive(true);
     }
     UpdatePosition(isTargetItem);
@@ -244,19 +244,19 @@ int ZuUIB_NavigatorTreeItem::GetDescWidth() {
 // ---- NavigatorTreeEntries: the template and set-up ----
 
 void NavigatorTreeEntries::BuildTemplate(pf::SceneObject& entries) {
-    pf::SceneObject* bg = Child(entries, "Background");
+    pf::SceneObject* bg = NavigatorTreeEntriesChild(entries, "Background");
     bg->AddComponent<pf::ui::Sprite>();
     bg->AddComponent<pf::BoxCollider2D>();
-    pf::SceneObject* scroll = Child(entries, "ScrollView");
+    pf::SceneObject* scroll = NavigatorTreeEntriesChild(entries, "ScrollView");
     scroll->AddComponent<pf::ui::Panel>();
     scroll->AddComponent<pf::ui::ScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
-    pf::SceneObject* tree = Child(*scroll, "OldNavi");
-    Child(*tree, "StartingPosition");
-    pf::SceneObject* table = Child(*scroll, "Table_NewNavi");
+    pf::SceneObject* tree = NavigatorTreeEntriesChild(*scroll, "OldNavi");
+    NavigatorTreeEntriesChild(*tree, "StartingPosition");
+    pf::SceneObject* table = NavigatorTreeEntriesChild(*scroll, "Table_NewNavi");
     table->AddComponent<pf::ui::Table>();
     for (const char* block : {"MakeItem", "CanFoundItems", "NextField", "NeedItems"})
-        ZuUIB_NavigatorTreeItem::BuildTemplate(*Child(*table, block));
-    pf::SceneObject* row = Child(entries, "RowTemplate");
+        ZuUIB_NavigatorTreeItem::BuildTemplate(*NavigatorTreeEntriesChild(*table, block));
+    pf::SceneObject* row = NavigatorTreeEntriesChild(entries, "RowTemplate");
     NavigatorTreeEntry::BuildTemplate(*row);
     row->AddComponent<NavigatorTreeEntry>();
     row->SetActive(false);
@@ -362,7 +362,7 @@ void NavigatorTreeEntries::UpdateMaterials(const NavigatorTreeRecipe& recipe) {
         FindParts();
         FindViews();
     }
-    Show(_oldNaviObj.Get(), !_useNewNavi);
+    NavigatorTreeEntriesShow(_oldNaviObj.Get(), !_useNewNavi);
     if (_newNaviTable) _newNaviTable->gameObject()->SetActive(_useNewNavi);
     if (_useNewNavi)
         UpdateNaviInfo(recipe.targetItem);

@@ -15,7 +15,7 @@
 #include "platform/ui/Panel.h"
 
 namespace {
-std::string EntryPath(int index) { return pf::Format("Entries/Entry_{0:00}", index + 1); }
+std::string PanelTeamStatusEntryPath(int index) { return pf::Format("Entries/Entry_{0:00}", index + 1); }
 } // namespace
 
 PanelTeamStatus::PanelTeamStatus() = default;
@@ -45,7 +45,7 @@ void PanelTeamStatus::_OnCreate() {
     if (!team) return;
     std::vector<pf::Ref<TeamPlayerStatusViewEntry>> entries;
     for (int i = 0; i < EntryCount; ++i)
-        entries.push_back(dw::parts::At<TeamPlayerStatusViewEntry>(gameObject()->transform(), EntryPath(i)));
+        entries.push_back(dw::parts::At<TeamPlayerStatusViewEntry>(gameObject()->transform(), PanelTeamStatusEntryPath(i)));
     teamView_ = std::make_unique<TeamViewParent>(std::move(entries),
                                                  team->GetTeamPlayers().value_or(std::vector<Duskwarden::Model::TeamPlayer>{}));
     hub_ = session->eventManager;

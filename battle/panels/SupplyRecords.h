@@ -36,22 +36,22 @@ struct ZuSupplyCategoryTypeExtension {
 // record types; a schedule's window and entries in those types.
 inline ZuSupplyBoxInfo MakeSupplyBoxInfo(int step, const Duskwarden::Model::SupplyTime& window,
                                          const std::vector<Duskwarden::Model::SupplyItemData>& entries) {
-    std::vector<SupplyItemData> list;
+    std::vector<::SupplyItemData> list;
     list.reserve(entries.size());
     for (const auto& e : entries) list.push_back({e.code, e.category, e.itemId, e.count, e.step});
-    return ZuSupplyBoxInfo(step, SupplyTime{window.beginSec, window.durationSec}, std::move(list));
+    return ZuSupplyBoxInfo(step, ::SupplyTime{window.beginSec, window.durationSec}, std::move(list));
 }
 
 // The panel's data: every entry of the schedule and the window shown.
 struct ZuSupplyUIInfo {
-    std::vector<SupplyItemData> supplyDataList;
+    std::vector<::SupplyItemData> supplyDataList;
     int supplyStep = 0;
 };
 
 // A row's data: one entry and what a tap on it calls (supply code, item
 // code, the row's data index).
 struct ZuSupplyItemInfo {
-    SupplyItemData supplyItemData;
+    ::SupplyItemData supplyItemData;
     std::function<void(int supplyCode, int itemId, int index)> callback;
 };
 

@@ -38,26 +38,26 @@ using Category = ZuE_SupplyCategoryType;
 namespace {
 
 constexpr const char* kRowTemplate = "UIB_SupplyPanel_SupplyItem";
-constexpr ZuE_TOOGLE_GROUP kTabGroup = ZuE_TOOGLE_GROUP::B_SupplyCategory;
+constexpr ZuE_TOOGLE_GROUP kSupplyPanelTabGroup = ZuE_TOOGLE_GROUP::B_SupplyCategory;
 
-struct Tab {
+struct SupplyPanelTab {
     Category category;
     const char* name;
     const char* label;
     const char* textKey;
 };
-constexpr Tab kTabs[] = {
+constexpr SupplyPanelTab kSupplyPanelTabs[] = {
     {Category::MATERIAL, "Tab_Material", "Label_Material", "Supply_Category/1"},
     {Category::RECOVERY, "Tab_Recovery", "Label_Recovery", "Supply_Category/2"},
 };
 
-const Tab* TabOf(int category) {
-    for (const Tab& tab : kTabs)
+const SupplyPanelTab* TabOf(int category) {
+    for (const SupplyPanelTab& tab : kSupplyPanelTabs)
         if (static_cast<int>(tab.category) == category) return &tab;
     return nullptr;
 }
 
-void SetText(pf::SceneObject* under, const char* name, const std::string& text) {
+void SupplyPanelSetText(pf::SceneObject* under, const char* name, const std::string& text) {
     if (auto* label = ZuObjectFinder::FindComponent<pf::ui::Label>(under, name, false)) label->SetText(text);
 }
 
@@ -202,7 +202,7 @@ void ZuUIB_SupplyPanel::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* view = pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI);
     pf::CreateChild(*view, "Grid", pf::TemplateRoot::UI)->AddComponent<pf::ui::Grid>();
     view->AddComponent<ZuUIScrollView>()->p_findAlreadyItem(false);
-    for (const Tab& tab : kTabs) TabChild(root, tab.name, tab.label);
+    for (const SupplyPanelTab& tab : kSupplyPanelTabs) TabChild(root, tab.name, tab.label);
     ButtonChild(root, "ConfirmButton");
     ButtonChild(root, "CloseBtn");
     root.AddComponent<ZuUIB_SupplyPanel>();
@@ -217,13 +217,13 @@ void ZuUIB_SupplyPanel::Init() {
     if (pf::SceneObject* confirm = ZuUIButton::EventClick(self, "ConfirmButton", [this] { OnClickRequestButton(); }))
         if (auto* caption = confirm->GetComponentInChildren<pf::ui::Label>(true))
             caption->SetText(LocalizationDB::Dynamic("Supply_Btn/1"));
-    for (const Tab& tab : kTabs) {
+    for (const SupplyPanelTab& tab : kSupplyPanelTabs) {
         const int category = static_cast<int>(tab.category);
-        dw::battleui::SetUpTab(kTabGroup, self, tab.name, tab.label, LocalizationDB::Dynamic(tab.textKey),
+        dw::battleui::SetUpTab(kSupplyPanelTabGroup, self, tab.name, tab.label, LocalizationDB::Dynamic(tab.textKey),
                                [this, category] { OnClickCategoryItem(category); });
     }
-    SetText(self, "TitleLabel", LocalizationDB::Dynamic("Supply_PanelTitle/1"));
-    SetText(self, "Label_Tip", LocalizationDB::Dynamic("Supply_Help/1"));
+    SupplyPanelSetText(self, "TitleLabel", LocalizationDB::Dynamic("Supply_PanelTitle/1"));
+    SupplyPanelSetText(self, "Label_Tip", LocalizationDB::Dynamic("Supply_Help/1"));
 }
 
 void ZuUIB_SupplyPanel::Clear() {
@@ -262,7 +262,7 @@ void ZuUIB_SupplyPanel::OnClickCategoryItem(int category) {
         _selectSupplyCode = found->second.front().supplyItemData.code;
         _selectSupplyId = found->second.front().supplyItemData.itemId;
     }
-    if (const Tab* tab = TabOf(category)) ZuUITabButton::ActiveTabButtonUI(kTabGroup, tab->name);
+    if (const SupplyPanelTab* tab = TabOf(category)) ZuUITabButton::ActiveTabButtonUI(kSupplyPanelTabGroup, tab->name);
 }
 
 void ZuUIB_SupplyPanel::OnClickSupplyItem(int supplyCode, int itemId, int index) {

@@ -64,7 +64,7 @@ public:
     void SetCountLabel();
     void OnClickItem();
 
-    const SupplyItemData* p_bindSupplyItemData() const {
+    const ::SupplyItemData* p_bindSupplyItemData() const {
         return _bindSupplyItemData ? &*_bindSupplyItemData : nullptr;
     }
     bool p_isSelected() const;
@@ -80,7 +80,7 @@ private:
     pf::Ref<pf::ui::TextureWidget> _itemTexture;
     pf::Ref<pf::ui::Sprite> _frameSprite;
     pf::Ref<pf::ui::Sprite> _lightSprite;
-    std::optional<SupplyItemData> _bindSupplyItemData;
+    std::optional<::SupplyItemData> _bindSupplyItemData;
     std::function<void(int, int, int)> _bindCallback;
 };
 

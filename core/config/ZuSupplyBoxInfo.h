@@ -26,10 +26,10 @@ struct SupplyItemData {
 
 class ZuSupplyBoxInfo {
 public:
-    ZuSupplyBoxInfo(std::int32_t supplyStep_, SupplyTime supplyTime_, std::vector<SupplyItemData> supplyDataList_)
+    ZuSupplyBoxInfo(std::int32_t supplyStep_, ::SupplyTime supplyTime_, std::vector<::SupplyItemData> supplyDataList_)
         : supplyStep(supplyStep_), supplyTime(supplyTime_), supplyDataList(std::move(supplyDataList_)) {}
 
     std::int32_t supplyStep = 0;
-    SupplyTime supplyTime;
-    std::vector<SupplyItemData> supplyDataList;
+    ::SupplyTime supplyTime;
+    std::vector<::SupplyItemData> supplyDataList;
 };

@@ -25,7 +25,7 @@ const ItemData* RowOf(std::int32_t code) {
 
 // Truncation toward zero, as the game's integer casts do; out-of-range
 // values saturate and NaN gives 0 rather than undefined results.
-std::int32_t TruncateToInt(float value) {
+std::int32_t TruncateStatToInt(float value) {
     if (std::isnan(value)) return 0;
     if (value >= 2147483647.0f) return std::numeric_limits<std::int32_t>::max();
     if (value <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
@@ -93,14 +93,14 @@ std::string FieldItem::GetFieldActivePoint() const {
     const ItemData* row = GetItemData();
     if (!row) return std::string();
     if (row->itemType() == ItemType::WEAPON) {
-        if (offenceAdd > 0) return pf::Format("{0}([54CA58]+{1}[-])", TruncateToInt(offence), TruncateToInt(offenceAdd));
-        if (offenceAdd < 0) return pf::Format("{0}([F22613]{1}[-])", TruncateToInt(offence), TruncateToInt(offenceAdd));
-        return offence > 0 ? std::to_string(TruncateToInt(offence)) : std::string();
+        if (offenceAdd > 0) return pf::Format("{0}([54CA58]+{1}[-])", TruncateStatToInt(offence), TruncateStatToInt(offenceAdd));
+        if (offenceAdd < 0) return pf::Format("{0}([F22613]{1}[-])", TruncateStatToInt(offence), TruncateStatToInt(offenceAdd));
+        return offence > 0 ? std::to_string(TruncateStatToInt(offence)) : std::string();
     }
     const int point = row->GetActivePoint();
     if (point < 1) return std::string();
-    if (defenceAdd > 0) return pf::Format("{0}([54CA58]+{1}[-])", point, TruncateToInt(defenceAdd));
-    if (defenceAdd < 0) return pf::Format("{0}([F22613]{1}[-])", point, TruncateToInt(defenceAdd));
+    if (defenceAdd > 0) return pf::Format("{0}([54CA58]+{1}[-])", point, TruncateStatToInt(defenceAdd));
+    if (defenceAdd < 0) return pf::Format("{0}([F22613]{1}[-])", point, TruncateStatToInt(defenceAdd));
     return std::to_string(point);
 }
 

@@ -15,7 +15,7 @@ using namespace Duskwarden::Model;
 namespace {
 
 template <class E>
-bool Defined(E value) {
+bool ItemEnumDefined(E value) {
     return PfEnumTable(value).IsDefined(value);
 }
 
@@ -34,15 +34,15 @@ std::string Undefined(std::string_view field, E value) {
 
 // Why an item row cannot be used; empty when it can.
 std::string ItemRowFault(const ItemData& row) {
-    if (!Defined(row.itemType())) return Undefined("item type", row.itemTypeCode);
-    if (!Defined(row.itemSubType())) return Undefined("sub type", row.itemSubTypeCode);
-    if (!Defined(row.weaponType)) return Undefined("weapon type", row.weaponType);
-    if (!Defined(row.itemGrade)) return Undefined("grade", row.itemGrade);
-    if (!Defined(row.loadableType)) return Undefined("loadable type", row.loadableType);
+    if (!ItemEnumDefined(row.itemType())) return Undefined("item type", row.itemTypeCode);
+    if (!ItemEnumDefined(row.itemSubType())) return Undefined("sub type", row.itemSubTypeCode);
+    if (!ItemEnumDefined(row.weaponType)) return Undefined("weapon type", row.weaponType);
+    if (!ItemEnumDefined(row.itemGrade)) return Undefined("grade", row.itemGrade);
+    if (!ItemEnumDefined(row.loadableType)) return Undefined("loadable type", row.loadableType);
     for (MapType map : row.mapTypeList)
-        if (!Defined(map)) return Undefined("map", map);
+        if (!ItemEnumDefined(map)) return Undefined("map", map);
     for (const ItemBaseStat& stat : row.properties)
-        if (!Defined(stat.baseAbility)) return Undefined("ability", stat.baseAbility);
+        if (!ItemEnumDefined(stat.baseAbility)) return Undefined("ability", stat.baseAbility);
     return {};
 }
 
@@ -113,24 +113,24 @@ ItemDB::ItemDB(Model model)
         else if (!known(row.result))
             why = pf::Format("no item {0}", row.result);
         for (MapType map : row.mapType)
-            if (why.empty() && !Defined(map)) why = Undefined("map", map);
+            if (why.empty() && !ItemEnumDefined(map)) why = Undefined("map", map);
         return std::pair{std::to_string(row.code), why};
     });
     Keep(itemOptionDatas, "itemOptionColor", [](const ItemOptionData& row) {
         std::string why;
-        if (!Defined(row.itemBaseAbility))
+        if (!ItemEnumDefined(row.itemBaseAbility))
             why = Undefined("ability", row.itemBaseAbility);
-        else if (!Defined(row.itemOptionColor))
+        else if (!ItemEnumDefined(row.itemOptionColor))
             why = Undefined("option colour", row.itemOptionColor);
         return std::pair{std::to_string(static_cast<int>(row.itemBaseAbility)), why};
     });
     Keep(startingItems, "startingItems", [&known](const StartingItemData& row) {
         std::string why;
-        if (!Defined(row.mapType))
+        if (!ItemEnumDefined(row.mapType))
             why = Undefined("map", row.mapType);
-        else if (!Defined(row.itemType))
+        else if (!ItemEnumDefined(row.itemType))
             why = Undefined("item type", row.itemType);
-        else if (!Defined(row.weaponType))
+        else if (!ItemEnumDefined(row.weaponType))
             why = Undefined("weapon type", row.weaponType);
         else if (row.defaultId != 0 && !known(row.defaultId))
             why = pf::Format("no item {0}", row.defaultId);

@@ -22,7 +22,7 @@ bool IsRecipeMap(MapType map) {
     return std::find(std::begin(kRecipeMaps), std::end(kRecipeMaps), map) != std::end(kRecipeMaps);
 }
 
-bool Holds(const std::vector<MapType>& maps, MapType map) {
+bool ItemDataHolds(const std::vector<MapType>& maps, MapType map) {
     return std::find(maps.begin(), maps.end(), map) != maps.end();
 }
 
@@ -92,7 +92,7 @@ void ItemData::InitMaterialItems(const std::vector<ItemData>& items,
     const ItemData* augendRow = rowOf(recipe->augend);
     const ItemData* addendRow = rowOf(recipe->addend);
     for (MapType map : kRecipeMaps) {
-        if (!Holds(recipe->mapType, map)) continue;
+        if (!ItemDataHolds(recipe->mapType, map)) continue;
         augendItem[map] = recipe->augend;
         addendItem[map] = recipe->addend;
         isHighRankItem[map] = true;

@@ -19,7 +19,7 @@ namespace {
 constexpr int kIntervalSeconds = 180;
 
 template <class E>
-bool Defined(E value) {
+bool MonsterEnumDefined(E value) {
     return PfEnumTable(value).IsDefined(value);
 }
 
@@ -38,11 +38,11 @@ std::string Joined(const std::vector<std::string>& parts) {
 }
 
 const char* UndefinedField(const MonsterData& row) {
-    if (!Defined(static_cast<MonsterClass>(row.monsterClass))) return "monsterClass";
-    if (!Defined(row.mapType)) return "mapType";
-    if (!Defined(row.monsterWeaponType)) return "monsterWeaponType";
+    if (!MonsterEnumDefined(static_cast<MonsterClass>(row.monsterClass))) return "monsterClass";
+    if (!MonsterEnumDefined(row.mapType)) return "mapType";
+    if (!MonsterEnumDefined(row.monsterWeaponType)) return "monsterWeaponType";
     for (SupplyBoxType kind : row.supplyBoxTypes)
-        if (!Defined(kind)) return "supplyBoxTypes";
+        if (!MonsterEnumDefined(kind)) return "supplyBoxTypes";
     return nullptr;
 }
 
@@ -133,7 +133,7 @@ std::string MonsterData::GetRandomItemDesc() const {
 
 std::int32_t MonsterData::TextureCode() const {
     const auto monster = static_cast<MonsterClass>(monsterClass);
-    return Defined(monster) ? MonsterClassExtension::GetMonsterCode(monster) : monsterClass;
+    return MonsterEnumDefined(monster) ? MonsterClassExtension::GetMonsterCode(monster) : monsterClass;
 }
 
 pf::Texture* MonsterData::GetProfileTexture() const {

@@ -102,7 +102,7 @@ public:
         std::vector<RouletteGoodsGradeData> rouletteGrades;
         std::vector<PotentialSkillData> potentialSkills;
         std::vector<PackData> packs;
-        std::vector<TicketType> tickets;
+        std::vector<::TicketType> tickets;
         std::vector<OfflineType> offlines;
     };
 
@@ -176,7 +176,7 @@ public:
     // "[ProductDB.Find<What> data is null] subType = <sub type>".
     const PotentialSkillData* FindPotentialSkillData(std::string_view subType) const;
     const PackData* FindPackData(std::string_view subType) const;
-    const TicketType* FindTicket(std::string_view subType) const;
+    const ::TicketType* FindTicket(std::string_view subType) const;
     const OfflineType* FindOfflineGoods(std::string_view subType) const;
     // The pack row of the product with that id (its goods sub type); false
     // with no pack when either is missing; no log.
@@ -200,7 +200,7 @@ public:
     const std::vector<RouletteGoodsGradeData> rouletteGrades;
     const std::vector<PotentialSkillData> potentialSkills;
     const std::vector<PackData> packs;
-    const std::vector<TicketType> tickets;
+    const std::vector<::TicketType> tickets;
     const std::vector<OfflineType> offlineGoods;
     // The LIVE2D_SKIN_TICKET products, in table order (pointers into products).
     const std::vector<const Product*> skinTicket;

@@ -41,15 +41,15 @@ bool IsPercentage(ZuE_SignatureOptionType type) {
 }
 
 template <class E>
-bool Defined(E value) {
+bool SignatureEnumDefined(E value) {
     return PfEnumTable(value).IsDefined(value);
 }
 
 bool RowIsWhole(const SignatureData& row) {
-    if (!Defined(row.signatureType) || !Defined(row.signatureStateType)) return false;
+    if (!SignatureEnumDefined(row.signatureType) || !SignatureEnumDefined(row.signatureStateType)) return false;
     if (!ZuEnum::IsDefinedInt<Duskwarden::Model::ZuE_CharacterClass>(row.characterClass)) return false;
     return std::all_of(row.signatureOptionList.begin(), row.signatureOptionList.end(),
-                       [](const SignatureOptionData& option) { return Defined(option.type); });
+                       [](const SignatureOptionData& option) { return SignatureEnumDefined(option.type); });
 }
 
 std::vector<SignatureData> CheckedSignatures(std::vector<SignatureData> rows) {
@@ -72,7 +72,7 @@ std::vector<SignatureOptionTable> CheckedSteps(std::vector<SignatureOptionTable>
     std::vector<SignatureOptionTable> kept;
     kept.reserve(rows.size());
     for (SignatureOptionTable& row : rows) {
-        if (!Defined(row.signatureType)) {
+        if (!SignatureEnumDefined(row.signatureType)) {
             ZuLogger::LogError(pf::Format("[SignatureDB] option table {0} skipped: kind {1} is not defined", row.code,
                                           static_cast<int>(row.signatureType)));
             continue;

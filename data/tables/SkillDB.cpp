@@ -19,22 +19,22 @@ namespace {
 constexpr std::int32_t kPvETextOffset = 100000;
 
 template <class E>
-bool Defined(E value) {
+bool SkillEnumDefined(E value) {
     return PfEnumTable(value).IsDefined(value);
 }
 
 // The first enumeration field of the row that holds an undefined value, or
 // none when every one is defined.
 const char* UndefinedField(const SkillData& row) {
-    if (!Defined(row.skillType)) return "skillType";
-    if (!Defined(row.holder)) return "holder";
-    if (!Defined(row.stackType)) return "stackType";
-    if (!Defined(row.durationType)) return "durationType";
-    if (!Defined(row.skillActiveTarget)) return "skillActiveTarget";
-    if (!Defined(row.skillLogNotiType)) return "skillLogNotiType";
-    if (!Defined(row.skillActiveNotiType)) return "skillActiveNotiType";
-    if (!Defined(row.skillColor)) return "skillColor";
-    if (!Defined(row.mapType)) return "mapType";
+    if (!SkillEnumDefined(row.skillType)) return "skillType";
+    if (!SkillEnumDefined(row.holder)) return "holder";
+    if (!SkillEnumDefined(row.stackType)) return "stackType";
+    if (!SkillEnumDefined(row.durationType)) return "durationType";
+    if (!SkillEnumDefined(row.skillActiveTarget)) return "skillActiveTarget";
+    if (!SkillEnumDefined(row.skillLogNotiType)) return "skillLogNotiType";
+    if (!SkillEnumDefined(row.skillActiveNotiType)) return "skillActiveNotiType";
+    if (!SkillEnumDefined(row.skillColor)) return "skillColor";
+    if (!SkillEnumDefined(row.mapType)) return "mapType";
     return nullptr;
 }
 

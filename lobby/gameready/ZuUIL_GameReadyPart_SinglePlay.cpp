@@ -27,7 +27,7 @@ namespace {
 using Duskwarden::Model::PlayMode;
 using Part = ZuUIL_GameReadyPart_SinglePlay;
 
-constexpr float kLockedAlpha = 0.1f;
+constexpr float kGameReadyPartSinglePlayLockedAlpha = 0.1f;
 constexpr float kCheckLoadingCloseTime = 10.0f;
 constexpr const char* kNoTable = "TutorialDB is null.";
 
@@ -42,7 +42,7 @@ void ShowObject(const pf::Ref<pf::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-pf::SceneObject* Child(pf::SceneObject* parent, const char* name) {
+pf::SceneObject* GameReadyPartSinglePlayChild(pf::SceneObject* parent, const char* name) {
     return parent ? ZuObjectFinder::FindChild(parent, name) : nullptr;
 }
 
@@ -141,13 +141,13 @@ void Fade(pf::ui::Widget* widget, float alpha) {
 // ---- the step button ----
 
 Part::TutorialStepButton::TutorialStepButton(pf::SceneObject* root) : ZuScriptObject(root) {
-    go_Selected_Bg = RequireObject(Child(root, "Sprite_Selected_Bg"));
+    go_Selected_Bg = RequireObject(GameReadyPartSinglePlayChild(root, "Sprite_Selected_Bg"));
     pf::ui::Label* label = root->GetComponentInChildren<pf::ui::Label>(true);
     if (!label) throw pf::NullReferenceException("[TutorialStepButton] missing label");
     label_Title = label;
-    sprite_Icon = RequireComponent<pf::ui::Sprite>(Child(root, "Sprite_Icon"), "sprite");
-    go_Sprite_Lock = RequireObject(Child(root, "Sprite_LockIcon"));
-    go_Sprite_Clear = RequireObject(Child(root, "Sprite_Clear"));
+    sprite_Icon = RequireComponent<pf::ui::Sprite>(GameReadyPartSinglePlayChild(root, "Sprite_Icon"), "sprite");
+    go_Sprite_Lock = RequireObject(GameReadyPartSinglePlayChild(root, "Sprite_LockIcon"));
+    go_Sprite_Clear = RequireObject(GameReadyPartSinglePlayChild(root, "Sprite_Clear"));
 }
 
 void Part::TutorialStepButton::SetTitle(const std::string& text) {
@@ -162,7 +162,7 @@ void Part::TutorialStepButton::SetSelected(bool selected) { ShowObject(go_Select
 void Part::TutorialStepButton::SetClear(bool cleared) { ShowObject(go_Sprite_Clear, cleared); }
 
 void Part::TutorialStepButton::SetLock(bool locked) {
-    const float alpha = locked ? kLockedAlpha : 1.0f;
+    const float alpha = locked ? kGameReadyPartSinglePlayLockedAlpha : 1.0f;
     Fade(sprite_Icon.Get(), alpha);
     Fade(label_Title.Get(), alpha);
     ShowObject(go_Sprite_Lock, locked);
@@ -174,8 +174,8 @@ ZuUIL_GameReady* Part::Screen() const { return dynamic_cast<ZuUIL_GameReady*>(p_
 
 void Part::Awake() {
     pf::SceneObject* root = gameObject();
-    _modeTitleObj = Child(root, "SingleTitle");
-    if (pf::SceneObject* title = Child(_modeTitleObj.Get(), "Label_Title"))
+    _modeTitleObj = GameReadyPartSinglePlayChild(root, "SingleTitle");
+    if (pf::SceneObject* title = GameReadyPartSinglePlayChild(_modeTitleObj.Get(), "Label_Title"))
         _modeTitleLabel = title->GetComponent<pf::ui::Label>();
     const TutorialDB* table = Tutorials();
     if (!table) {
@@ -187,42 +187,42 @@ void Part::Awake() {
     pf::SceneObject* basic = ZuUIButton::EventClick(root, "Btn_Tutorial", [this] { OnClick_Tutorial(); });
     if (basic) {
         ui.SetUILabel(basic, "Label", "LOBBY_START_SINGLE_NAME_01", true);
-        _tutorialBtnSelectedObj = Child(basic, "Sprite_Selected");
-        _tutoriaBtnClearObj = Child(basic, "Sprite_Clear");
+        _tutorialBtnSelectedObj = GameReadyPartSinglePlayChild(basic, "Sprite_Selected");
+        _tutoriaBtnClearObj = GameReadyPartSinglePlayChild(basic, "Sprite_Clear");
     }
 
     pf::SceneObject* advanced =
         ZuUIButton::EventClick(root, "Btn_AdvancedTutorial", [this] { OnClick_AdvancedTutorial(); });
     if (advanced) {
         ui.SetUILabel(advanced, "Label", "LOBBY_START_SINGLE_NAME_02", true);
-        _advancedTutorialBtnSelectedObj = Child(advanced, "Sprite_Selected");
-        _advancedTutorialBtnClearObj = Child(advanced, "Sprite_AllClear");
-        _advancedTutorialBtnGridObj = Child(advanced, "Grid_Btns");
+        _advancedTutorialBtnSelectedObj = GameReadyPartSinglePlayChild(advanced, "Sprite_Selected");
+        _advancedTutorialBtnClearObj = GameReadyPartSinglePlayChild(advanced, "Sprite_AllClear");
+        _advancedTutorialBtnGridObj = GameReadyPartSinglePlayChild(advanced, "Grid_Btns");
         _advancedTutorialBtnArrowTweenRotation = dw::gameready::FindGroupArrow(advanced);
     }
-    _advancedTutorialModeTable = Child(root, "Table_SinglePlay");
+    _advancedTutorialModeTable = GameReadyPartSinglePlayChild(root, "Table_SinglePlay");
     UpdateClearMarks();
     for (std::size_t i = 0; i < _steps.size(); ++i) {
         const StepRule& rule = kStepRules[i];
         // A broken step button stops the part's creation here.
-        _steps[i].emplace(Child(_advancedTutorialBtnGridObj.Get(), rule.objectName));
+        _steps[i].emplace(GameReadyPartSinglePlayChild(_advancedTutorialBtnGridObj.Get(), rule.objectName));
         _steps[i]->SetTitle(LocalizationDB::Dynamic(rule.titleKey));
         _steps[i]->SetEvent([this, step = rule.step] { OnClick_Step(step); });
     }
 
     if (pf::SceneObject* single = ZuUIButton::EventClick(root, "Btn_Single", [this] { OnClick_Single(); })) {
         ui.SetUILabel(single, "Label", "LOBBY_START_SINGLE_NAME_03", true);
-        _singleBtnSelectedObj = Child(single, "Sprite_Selected");
+        _singleBtnSelectedObj = GameReadyPartSinglePlayChild(single, "Sprite_Selected");
     }
 
-    _tutorialInfoObj = Child(root, "TutorialInfo");
-    if (pf::SceneObject* main = Child(_tutorialInfoObj.Get(), "Label_Main"))
+    _tutorialInfoObj = GameReadyPartSinglePlayChild(root, "TutorialInfo");
+    if (pf::SceneObject* main = GameReadyPartSinglePlayChild(_tutorialInfoObj.Get(), "Label_Main"))
         _tutorialInfoTitleLabel = main->GetComponent<pf::ui::Label>();
     for (std::size_t i = 0; i < _tutorialInfoMissionLabels.size(); ++i) {
-        pf::SceneObject* line = Child(_tutorialInfoObj.Get(), pf::Format("Label_Mission_{0:00}", static_cast<int>(i) + 1).c_str());
+        pf::SceneObject* line = GameReadyPartSinglePlayChild(_tutorialInfoObj.Get(), pf::Format("Label_Mission_{0:00}", static_cast<int>(i) + 1).c_str());
         if (!line) continue;
         _tutorialInfoMissionLabels[i] = line->GetComponent<pf::ui::Label>();
-        _tutorialInfoMissionClearSpriteObjs[i] = Child(line, "Sprite_Clear");
+        _tutorialInfoMissionClearSpriteObjs[i] = GameReadyPartSinglePlayChild(line, "Sprite_Clear");
     }
 }
 

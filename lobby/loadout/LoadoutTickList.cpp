@@ -28,7 +28,7 @@ namespace {
 using Duskwarden::Model::InvenGoods;
 using Duskwarden::Model::Product;
 
-dw::IMessageBox* Box() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
+dw::IMessageBox* LoadoutTickListBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
 std::int64_t UserGem() {
     const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
@@ -199,7 +199,7 @@ void LoadoutTickList::OnClick_Btn_Help() {
 }
 
 void LoadoutTickList::ShowGemShortage() {
-    dw::IMessageBox* box = Box();
+    dw::IMessageBox* box = LoadoutTickListBox();
     if (!box) return;
     pf::Ref<LoadoutTickList> self(this);
     box->ShowCustomMessage(LocalizationDB::Dynamic("보석부족"), LocalizationDB::Dynamic("알림"),
@@ -215,5 +215,5 @@ void LoadoutTickList::GoToShop(ZuE_MESSAGE_BOX_CONFIRM_TYPE type) {
 }
 
 void LoadoutTickList::ShowOkMessage(const std::string& key) {
-    if (dw::IMessageBox* box = Box()) box->ShowMessageFromGameText(key, ZuE_MESSAGE_BOX_TYPE::OK, {});
+    if (dw::IMessageBox* box = LoadoutTickListBox()) box->ShowMessageFromGameText(key, ZuE_MESSAGE_BOX_TYPE::OK, {});
 }

@@ -48,7 +48,7 @@ using Row = ZuUIL_GameReadySetting_StartingSetTableItem;
 
 constexpr const char* kRandomDropTooltip = "YV_RENEWAL_START_ITEM_RANDOM_ITEM_TOOLTIP_01";
 constexpr const char* kSelectCaption = "YV_RENEWAL_START_ITEM_SELECT_BTN_01";
-constexpr int kDepth = 5;
+constexpr int kGameReadySettingStartingSetPopupDepth = 5;
 
 Duskwarden::Model::MapType CurrentMap() { return PlayModeExtension::GetMapType(ZuPlayerInfo::Get().p_PlayMode); }
 
@@ -282,7 +282,7 @@ void ZuUIL_GameReadySetting_StartingSet_Popup::BuildTemplate(pf::SceneObject& ro
     Hit<pf::ui::Sprite>(root, "Sprite_Black", 0, 0, 1280, 720, 0);
     pf::SceneObject* frame = Place(root, "Frame", 0, 0);
     frame->AddComponent<pf::ui::Sprite>()->SetDimensions(1100, 600);
-    Caption(*frame, "TitleLabel", 0, 270, kDepth);
+    Caption(*frame, "TitleLabel", 0, 270, kGameReadySettingStartingSetPopupDepth);
 
     // The rows, one under the other, on the left.
     pf::SceneObject* view = Place(*frame, "ScrollView", -220, -10);
@@ -298,17 +298,17 @@ void ZuUIL_GameReadySetting_StartingSet_Popup::BuildTemplate(pf::SceneObject& ro
 
     // The final-item preview on the right.
     pf::SceneObject* info = Place(*frame, "UltimateInfoView", 330, 20);
-    Caption(*info, "Label", 0, 220, kDepth);
-    Place(*info, "EquipmentTexture", 0, 120)->AddComponent<pf::ui::TextureWidget>()->SetDepth(kDepth);
-    Caption(*info, "NameLabel", 0, 50, kDepth);
-    Hit<pf::ui::Sprite>(*info, "RandomDropMake", -110, 150, 40, 40, kDepth + 1)->gameObject()->SetActive(false);
-    Hit<pf::ui::Sprite>(*info, "Skill", 110, 150, 50, 50, kDepth + 1)->gameObject()->SetActive(false);
+    Caption(*info, "Label", 0, 220, kGameReadySettingStartingSetPopupDepth);
+    Place(*info, "EquipmentTexture", 0, 120)->AddComponent<pf::ui::TextureWidget>()->SetDepth(kGameReadySettingStartingSetPopupDepth);
+    Caption(*info, "NameLabel", 0, 50, kGameReadySettingStartingSetPopupDepth);
+    Hit<pf::ui::Sprite>(*info, "RandomDropMake", -110, 150, 40, 40, kGameReadySettingStartingSetPopupDepth + 1)->gameObject()->SetActive(false);
+    Hit<pf::ui::Sprite>(*info, "Skill", 110, 150, 50, 50, kGameReadySettingStartingSetPopupDepth + 1)->gameObject()->SetActive(false);
     pf::SceneObject* properties = Place(*info, "Properties", 0, -20);
     for (int i = 1; i <= PROPERTY_COUNT; ++i) {
         pf::SceneObject* name = Place(*properties, ("Label_Property_" + std::to_string(i)).c_str(), -80,
                                       -40.f * static_cast<float>(i - 1));
-        name->AddComponent<pf::ui::Label>()->SetDepth(kDepth);
-        Caption(*name, "Label_value", 160, 0, kDepth);
+        name->AddComponent<pf::ui::Label>()->SetDepth(kGameReadySettingStartingSetPopupDepth);
+        Caption(*name, "Label_value", 160, 0, kGameReadySettingStartingSetPopupDepth);
     }
     auto* dots = Place(*info, "Table", 0, -160)->AddComponent<pf::ui::Table>();
     dots->columns = DOT_COUNT;
@@ -317,15 +317,15 @@ void ZuUIL_GameReadySetting_StartingSet_Popup::BuildTemplate(pf::SceneObject& ro
         pf::SceneObject* dot = Place(*dots->gameObject(), ("Dot_" + std::to_string(i)).c_str(), 0, 0);
         dot->AddComponent<pf::ui::Sprite>()->SetDimensions(16, 16);
         pf::SceneObject* marker = Place(*dot, "Sprite_Selected", 0, 0);
-        marker->AddComponent<pf::ui::Sprite>()->SetDepth(kDepth + 1);
+        marker->AddComponent<pf::ui::Sprite>()->SetDepth(kGameReadySettingStartingSetPopupDepth + 1);
         marker->SetActive(false);
         // After its marker: the dot looks for it when it wakes.
         dot->AddComponent<ZuUI_Dot>();
     }
-    Hit<pf::ui::Sprite>(*info, "LeftCursor", -150, 120, 50, 80, kDepth + 1);
-    Hit<pf::ui::Sprite>(*info, "RightCursor", 150, 120, 50, 80, kDepth + 1);
+    Hit<pf::ui::Sprite>(*info, "LeftCursor", -150, 120, 50, 80, kGameReadySettingStartingSetPopupDepth + 1);
+    Hit<pf::ui::Sprite>(*info, "RightCursor", 150, 120, 50, 80, kGameReadySettingStartingSetPopupDepth + 1);
 
-    dw::templates::Button(*frame, "SelectButton", 330, -250, kDepth);
+    dw::templates::Button(*frame, "SelectButton", 330, -250, kGameReadySettingStartingSetPopupDepth);
     root.AddComponent<ZuUIL_GameReadySetting_StartingSet_Popup>();
     root.SetActive(false);
 }

@@ -33,7 +33,7 @@ using namespace dw::research;
 constexpr pf::Color32 kNormalDescEmpty{0xE8, 0xE8, 0xE8, 0xFF};
 constexpr pf::Color32 kNormalDescFilled{0xF6, 0xCA, 0x6C, 0xFF};
 
-void ShowBox(const char* key, ZuE_MESSAGE_BOX_TYPE type) {
+void ExperimentPerkEditShowBox(const char* key, ZuE_MESSAGE_BOX_TYPE type) {
     if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>()) box->ShowMessageFromGameText(key, type, {});
 }
 
@@ -46,7 +46,7 @@ void ResetScroll(const pf::Ref<pf::ui::ScrollView>& view) {
     if (view) view->ResetPosition();
 }
 
-std::string Text(const char* key) { return LocalizationDB::Dynamic(key); }
+std::string ExperimentPerkEditText(const char* key) { return LocalizationDB::Dynamic(key); }
 
 void OpenSelection(PerkType type) {
     if (auto* popup = ZuUIPopupManager::Instance().p_perkSelect()) popup->SetData(std::any(type));
@@ -136,7 +136,7 @@ void ZuUIL_Experiment_Perk_Edit::SetMain(const PerkData* main) {
     if (_researchMak)
         _researchMak->PlayAnimation(main ? ResearchMark::ForFamily(main->CategoryNumber())
                                          : ResearchMark::AnimationName::stay);
-    SetText(_perkIconNameLabel, main ? main->GetPerkTitle_Main() : Text("SB_PERK_01"));
+    SetText(_perkIconNameLabel, main ? main->GetPerkTitle_Main() : ExperimentPerkEditText("SB_PERK_01"));
     SetColor(_perkIconNameLabel, main ? main->GetPerkTitleColor() : kWhite);
     if (_perkIconNameLabel) {
         _perkIconNameLabel->SetEffectStyle(main ? pf::ui::LabelEffect::Outline8 : pf::ui::LabelEffect::None);
@@ -159,8 +159,8 @@ void ZuUIL_Experiment_Perk_Edit::SetSpecial(const PerkData* main) {
     const pf::Color32 color = main ? main->GetPerkTitleColor() : kWhite;
     SetColor(_perkIconSpecialNameTagSprite, color);
     SetColor(_perkIconSpecialDescLabel, color);
-    SetText(_perkIconSpeicalNameLabel, main ? main->GetPerkTitle_Special() : Text("SB_PERK_15"));
-    SetText(_perkIconSpecialDescLabel, main ? main->GetPerkDesc_Special() : Text("SB_PERK_05"));
+    SetText(_perkIconSpeicalNameLabel, main ? main->GetPerkTitle_Special() : ExperimentPerkEditText("SB_PERK_15"));
+    SetText(_perkIconSpecialDescLabel, main ? main->GetPerkDesc_Special() : ExperimentPerkEditText("SB_PERK_05"));
     SetText(_perkIconSpecialDescFlavorLabel, main ? main->GetPerkFlavorText_Special() : std::string{});
 }
 
@@ -172,8 +172,8 @@ void ZuUIL_Experiment_Perk_Edit::SetNormal(int i, const PerkData* row) {
     ResetScroll(_perkIconNormalDescScrollViews[i]);
     SetColor(_perkIconNormalDescLabels[i], row ? kNormalDescFilled : kNormalDescEmpty);
     if (row && _perkIconNormalSprites[i]) _perkIconNormalSprites[i]->SetSpriteName(row->GetPerkIconName_Normal());
-    SetText(_perkIconNormalNameLabels[i], row ? row->GetPerkTitle_Normal() : Text(emptyNames[i]));
-    SetText(_perkIconNormalDescLabels[i], row ? row->GetPerkDesc_Normal() : Text(emptyDescs[i]));
+    SetText(_perkIconNormalNameLabels[i], row ? row->GetPerkTitle_Normal() : ExperimentPerkEditText(emptyNames[i]));
+    SetText(_perkIconNormalDescLabels[i], row ? row->GetPerkDesc_Normal() : ExperimentPerkEditText(emptyDescs[i]));
 }
 
 void ZuUIL_Experiment_Perk_Edit::OnClick_Btn_PerkIconMain() { OpenSelection(PerkType::Main); }
@@ -182,7 +182,7 @@ void ZuUIL_Experiment_Perk_Edit::OnClick_Btn_PerkIconNormal2() { OpenNormal(1); 
 
 void ZuUIL_Experiment_Perk_Edit::OpenNormal(int slot) {
     if (!_isSetPerkMain) {
-        ShowBox("SB_PERK_21", ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
+        ExperimentPerkEditShowBox("SB_PERK_21", ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
         return;
     }
     OpenSelection(slot == 0 ? PerkType::Normal_1 : PerkType::Normal_2);
@@ -190,7 +190,7 @@ void ZuUIL_Experiment_Perk_Edit::OpenNormal(int slot) {
 
 void ZuUIL_Experiment_Perk_Edit::OnClick_Btn_Edit() {
     auto request = std::make_shared<ZuMessageBoxInfo_Input>();
-    request->message = Text("SB_PERK_09");
+    request->message = ExperimentPerkEditText("SB_PERK_09");
     request->type = ZuE_MESSAGE_BOX_TYPE::OK;
     request->textOK = "SB_PERK_11";
     pf::Ref<ZuUIL_Experiment_Perk_Edit> self(this);
@@ -203,12 +203,12 @@ void ZuUIL_Experiment_Perk_Edit::OnClick_Btn_Edit() {
 void ZuUIL_Experiment_Perk_Edit::ChangedCustomName(const std::string& name) {
     _perk = PerkApi::PerkPreset(_perk.num, _perk.userNum, name, _perk.category, _perk.baseFirst, _perk.baseSecond);
     SetText(_customNameLabel, _perk.GetName());
-    ShowBox("SB_PERK_23", ZuE_MESSAGE_BOX_TYPE::OK);
+    ExperimentPerkEditShowBox("SB_PERK_23", ZuE_MESSAGE_BOX_TYPE::OK);
 }
 
 bool ZuUIL_Experiment_Perk_Edit::_OnBack() {
     if (!_isSetPerkMain || !_isSetPerkNormals[0] || !_isSetPerkNormals[1]) {
-        ShowBox("SB_PERK_12", ZuE_MESSAGE_BOX_TYPE::OK);
+        ExperimentPerkEditShowBox("SB_PERK_12", ZuE_MESSAGE_BOX_TYPE::OK);
         return true;
     }
     pf::Ref<ZuUIL_Experiment_Perk_Edit> self(this);

@@ -59,7 +59,7 @@ T* ComponentOf(pf::SceneObject* parent, std::string_view name) {
     return child ? child->GetComponent<T>() : nullptr;
 }
 
-void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
+void LobbyGlobalUINaviBarSetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
@@ -208,8 +208,8 @@ void ZuUIL_LobbyGlobalUI_NaviBar::Awake() {
                            [] { ZuUIManager::Instance().ChangeScene(Scene::L_ZovuzaPass_Archive, Part::None); });
     if (pf::SceneObject* dmm = Child(self, "BTN_DMM")) dmm->SetActive(false);
     _goHamburgerRedDot = Child(_hamburgerBtnObj.Get(), kRedDot);
-    SetActive(_goHamburgerWinodw, false);
-    SetActive(_goGoodsListWinodw, false);
+    LobbyGlobalUINaviBarSetActive(_goHamburgerWinodw, false);
+    LobbyGlobalUINaviBarSetActive(_goGoodsListWinodw, false);
 }
 
 void ZuUIL_LobbyGlobalUI_NaviBar::Start() { BuildGoodsWindow(); }
@@ -254,34 +254,34 @@ bool ZuUIL_LobbyGlobalUI_NaviBar::MatchingWaits(bool showPopup) const {
 
 void ZuUIL_LobbyGlobalUI_NaviBar::ChangeScene(Scene type, Part part) {
     BuildGoodsWindow();
-    SetActive(_goBtnBack, true);
-    SetActive(_goBtnHome, true);
-    SetActive(_goBtnRecord, false);
+    LobbyGlobalUINaviBarSetActive(_goBtnBack, true);
+    LobbyGlobalUINaviBarSetActive(_goBtnHome, true);
+    LobbyGlobalUINaviBarSetActive(_goBtnRecord, false);
     SetActiveProfile(false);
     if (_buffUI) _buffUI->gameObject()->SetActive(false);
     if (_sprBG) _sprBG->SetAlpha(kDefaultAlpha);
-    SetActive(_goodsListBtnObj, true);
-    SetActive(_hamburgerBtnObj, true);
+    LobbyGlobalUINaviBarSetActive(_goodsListBtnObj, true);
+    LobbyGlobalUINaviBarSetActive(_hamburgerBtnObj, true);
     if (_voteStateLabel) _voteStateLabel->gameObject()->SetActive(false);
 
     switch (type) {
     case Scene::L_Lobby:
-        SetActive(_goBtnBack, false);
-        SetActive(_goBtnHome, false);
+        LobbyGlobalUINaviBarSetActive(_goBtnBack, false);
+        LobbyGlobalUINaviBarSetActive(_goBtnHome, false);
         if (_buffUI) _buffUI->gameObject()->SetActive(true);
         SetPlayerProfile();
         if (_sprBG) _sprBG->SetAlpha(kLobbyAlpha);
         break;
     case Scene::L_Experiment_Perk_Edit:
-        SetActive(_goBtnHome, false);
-        SetActive(_goodsListBtnObj, false);
-        SetActive(_hamburgerBtnObj, false);
+        LobbyGlobalUINaviBarSetActive(_goBtnHome, false);
+        LobbyGlobalUINaviBarSetActive(_goodsListBtnObj, false);
+        LobbyGlobalUINaviBarSetActive(_hamburgerBtnObj, false);
         break;
     case Scene::L_TechnologyGacha:
     case Scene::L_TechnologyVornPoint:
     case Scene::L_GameWaiting: UIActive(false); break;
-    case Scene::L_ZovuzaPass_Archive: SetActive(_goBtnRecord, false); break;
-    case Scene::L_ZovuzaPass_Detail: SetActive(_goBtnRecord, true); break;
+    case Scene::L_ZovuzaPass_Archive: LobbyGlobalUINaviBarSetActive(_goBtnRecord, false); break;
+    case Scene::L_ZovuzaPass_Detail: LobbyGlobalUINaviBarSetActive(_goBtnRecord, true); break;
     case Scene::L_Vote_Voting:
     case Scene::L_Vote_Privilege:
         if (_voteStateLabel) _voteStateLabel->gameObject()->SetActive(true);
@@ -334,7 +334,7 @@ void ZuUIL_LobbyGlobalUI_NaviBar::ActiveGoods(bool isActive) {
     // A screen without main counters keeps its row hidden when matching
     // gives the counters back.
     if (pf::SceneObject* row = p_mainGoodsRow()) row->SetActive(isActive && mainRowWanted_);
-    SetActive(_goGoodsList, isActive);
+    LobbyGlobalUINaviBarSetActive(_goGoodsList, isActive);
 }
 
 void ZuUIL_LobbyGlobalUI_NaviBar::UIActive(bool active) { gameObject()->SetActive(active); }
@@ -342,19 +342,19 @@ void ZuUIL_LobbyGlobalUI_NaviBar::UIActive(bool active) { gameObject()->SetActiv
 // --- Windows --------------------------------------------------------------------------------
 
 void ZuUIL_LobbyGlobalUI_NaviBar::ToggleHamburger() {
-    SetActive(_goHamburgerWinodw, !IsActive(_goHamburgerWinodw));
-    SetActive(_goGoodsListWinodw, false);
+    LobbyGlobalUINaviBarSetActive(_goHamburgerWinodw, !IsActive(_goHamburgerWinodw));
+    LobbyGlobalUINaviBarSetActive(_goGoodsListWinodw, false);
     UpdateVoteUI();
 }
 
 void ZuUIL_LobbyGlobalUI_NaviBar::ToggleGoodsList() {
-    SetActive(_goGoodsListWinodw, !IsActive(_goGoodsListWinodw));
-    SetActive(_goHamburgerWinodw, false);
+    LobbyGlobalUINaviBarSetActive(_goGoodsListWinodw, !IsActive(_goGoodsListWinodw));
+    LobbyGlobalUINaviBarSetActive(_goHamburgerWinodw, false);
 }
 
 void ZuUIL_LobbyGlobalUI_NaviBar::Close() {
-    SetActive(_goHamburgerWinodw, false);
-    SetActive(_goGoodsListWinodw, false);
+    LobbyGlobalUINaviBarSetActive(_goHamburgerWinodw, false);
+    LobbyGlobalUINaviBarSetActive(_goGoodsListWinodw, false);
     RefreshRedDot();
 }
 
@@ -406,7 +406,7 @@ void ZuUIL_LobbyGlobalUI_NaviBar::UpdateVoteUI() {
             if (auto* table = ComponentOf<pf::ui::Table>(_goGoodsListWinodw.Get(), kGoodsTable)) table->Reposition();
     }
     if (_goodsWindowBgWidget) _goodsWindowBgWidget->SetHeight(kGoodsRowHeight * static_cast<int>(_listGoods.size()));
-    SetActive(_hamburgerVoteBtnObj, showVote);
+    LobbyGlobalUINaviBarSetActive(_hamburgerVoteBtnObj, showVote);
     if (_hambugerWindowBgWidget) _hambugerWindowBgWidget->SetHeight(showVote ? kMenuHeightWithVote : kMenuHeight);
 }
 
@@ -429,7 +429,7 @@ void ZuUIL_LobbyGlobalUI_NaviBar::RefreshRedDot() {
     show("BTN_Collection", Ask(dw::LobbyHooks::Get().skinCollectionManagerGetSkinCollectionReward));
     bool any = false;
     for (const auto& [name, dot] : _dicHamburgerRedDot) any = any || (dot && dot->ActiveSelf());
-    SetActive(_goHamburgerRedDot, any);
+    LobbyGlobalUINaviBarSetActive(_goHamburgerRedDot, any);
 }
 
 bool ZuUIL_LobbyGlobalUI_NaviBar::IsExistEvent() {
@@ -446,7 +446,7 @@ bool ZuUIL_LobbyGlobalUI_NaviBar::IsExistAttendanceEvent() {
 
 // --- Profile --------------------------------------------------------------------------------
 
-void ZuUIL_LobbyGlobalUI_NaviBar::SetActiveProfile(bool isActive) { SetActive(_goProfile, isActive); }
+void ZuUIL_LobbyGlobalUI_NaviBar::SetActiveProfile(bool isActive) { LobbyGlobalUINaviBarSetActive(_goProfile, isActive); }
 
 void ZuUIL_LobbyGlobalUI_NaviBar::SetPlayerProfile() {
     SetActiveProfile(true);

@@ -24,11 +24,11 @@ namespace {
 using Duskwarden::Model::League;
 using Duskwarden::Model::LeagueExtension;
 
-void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
+void LobbyTeamChatSetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-void SetActive(pf::ui::Sprite* sprite, bool active) {
+void LobbyTeamChatSetActive(pf::ui::Sprite* sprite, bool active) {
     if (sprite) sprite->gameObject()->SetActive(active);
 }
 
@@ -66,11 +66,11 @@ void ZuUIL_LobbyTeamChat_User_Item::Init() {
 }
 
 void ZuUIL_LobbyTeamChat_User_Item::Clear() {
-    SetActive(_rankIconSprite.Get(), false);
-    SetActive(_characterTexture, false);
-    SetActive(_tournamentTitleSprite, false);
+    LobbyTeamChatSetActive(_rankIconSprite.Get(), false);
+    LobbyTeamChatSetActive(_characterTexture, false);
+    LobbyTeamChatSetActive(_tournamentTitleSprite, false);
     if (_nicknameLabel) _nicknameLabel->SetText("");
-    SetActive(_emptyObj, true);
+    LobbyTeamChatSetActive(_emptyObj, true);
     _matchingUser.reset();
 }
 
@@ -85,13 +85,13 @@ void ZuUIL_LobbyTeamChat_User_Item::SetData(std::shared_ptr<MatchingUser> matchi
     const bool placing = _matchingUser->batchEnd;
     if (_rankIconSprite) {
         _rankIconSprite->SetSpriteName(LeagueExtension::GetIconName(placing ? League::NONE : league));
-        SetActive(_rankIconSprite.Get(), true);
+        LobbyTeamChatSetActive(_rankIconSprite.Get(), true);
     }
     if (_rankNumberIconSprite) {
         _rankNumberIconSprite->SetSpriteName(placing || !leagues ? std::string() : leagues->GetLevelMarkSprite(league));
-        SetActive(_rankNumberIconSprite.Get(), !placing);
+        LobbyTeamChatSetActive(_rankNumberIconSprite.Get(), !placing);
     }
-    SetActive(_emptyObj, false);
+    LobbyTeamChatSetActive(_emptyObj, false);
 }
 
 // ---------------------------------------------------------------- panel

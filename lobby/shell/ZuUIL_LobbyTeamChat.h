@@ -22,7 +22,6 @@ namespace pf::ui {
 class Label;
 class Sprite;
 class Table;
-class Texture;
 } // namespace pf::ui
 
 class ZuUIL_Chat_Matching;

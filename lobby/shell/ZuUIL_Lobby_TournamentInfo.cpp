@@ -19,10 +19,10 @@ namespace {
 using Duskwarden::Model::TournamentEntry;
 using Duskwarden::Model::ZuTournamentMode;
 
-dw::LobbyHooks& Hooks() { return dw::LobbyHooks::Get(); }
+dw::LobbyHooks& LobbyTournamentInfoHooks() { return dw::LobbyHooks::Get(); }
 
 std::optional<TournamentApi::TournamentSummary> Summary() {
-    return dw::Ask(Hooks().tournamentManagerSummary, std::optional<TournamentApi::TournamentSummary>{});
+    return dw::Ask(LobbyTournamentInfoHooks().tournamentManagerSummary, std::optional<TournamentApi::TournamentSummary>{});
 }
 
 void SetText(const pf::Ref<pf::ui::Label>& label, const std::string& text) {
@@ -91,9 +91,9 @@ void ZuUIL_Lobby_TournamentInfo::SetMode(std::int32_t mode) {
 
 void ZuUIL_Lobby_TournamentInfo::UpdateTitle() {
     const std::string stage =
-        LocalizationDB::Dynamic(dw::Ask(Hooks().zuTournamentManagerIsFinalStage) ? "TOURNAMENT_FINAL"
+        LocalizationDB::Dynamic(dw::Ask(LobbyTournamentInfoHooks().zuTournamentManagerIsFinalStage) ? "TOURNAMENT_FINAL"
                                                                                   : "TOURNAMENT_PRELIMINARY");
-    const std::string border = dw::Ask(Hooks().zuTournamentManagerSelectedLeagueBorderName, std::string());
+    const std::string border = dw::Ask(LobbyTournamentInfoHooks().zuTournamentManagerSelectedLeagueBorderName, std::string());
     SetText(_titleLabel, LocalizationDB::StringFormat("TOURNAMENT_08", border, stage));
 }
 

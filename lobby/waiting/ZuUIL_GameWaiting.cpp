@@ -75,13 +75,13 @@ void EnableButton(const pf::Ref<ZuUIButton>& button, bool enable) {
 void ShowLoading(bool show, float closeTime = 0.f) {
     if (auto* loading = ZuUIManager::Instance().p_loading<dw::ILoadingOverlay>()) loading->Show(show, closeTime);
 }
-dw::IMessageBox* Box() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
+dw::IMessageBox* GameWaitingBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
-const dw::LobbyHooks& Hooks() { return dw::LobbyHooks::Get(); }
+const dw::LobbyHooks& GameWaitingHooks() { return dw::LobbyHooks::Get(); }
 bool ReadyRoomProgress() {
-    return dw::Ask(Hooks().zuBroadcastManagerIsReadyRoomProgress);
+    return dw::Ask(GameWaitingHooks().zuBroadcastManagerIsReadyRoomProgress);
 }
-bool BindRoomPrize() { return dw::Ask(Hooks().zuBroadcastManagerIsBindRoomPrize); }
+bool BindRoomPrize() { return dw::Ask(GameWaitingHooks().zuBroadcastManagerIsBindRoomPrize); }
 
 
 // The user's entry of the map, made when missing, with the ids copied in.
@@ -159,7 +159,7 @@ void ZuUIL_GameWaiting::Clear() {
     _readyItemsConsumed = false;
     if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->p_listInvitedFriends.clear();
     ZuNetworkManager::Instance().secretRoomKey.clear();
-    if (Hooks().zuBroadcastManagerClearBindJoinReadyRoom) Hooks().zuBroadcastManagerClearBindJoinReadyRoom();
+    if (GameWaitingHooks().zuBroadcastManagerClearBindJoinReadyRoom) GameWaitingHooks().zuBroadcastManagerClearBindJoinReadyRoom();
 }
 
 void ZuUIL_GameWaiting::_CloseScene() {
@@ -202,7 +202,7 @@ bool ZuUIL_GameWaiting::_OnBack() {
     case State::START:
         return false;
     case State::COUNT_DOWN:
-        if (dw::IMessageBox* box = Box()) box->ShowMessageFromGameText("게임이 시작되었습니다.", ZuE_MESSAGE_BOX_TYPE::OK, {});
+        if (dw::IMessageBox* box = GameWaitingBox()) box->ShowMessageFromGameText("게임이 시작되었습니다.", ZuE_MESSAGE_BOX_TYPE::OK, {});
         return true;
     default:
         ShowPopUp_LeftRoom();
@@ -672,8 +672,8 @@ void ZuUIL_GameWaiting::SetRoomCode(const std::string& code) {
     pf::ui::Label* label = _roomInfoRoomCodeLabel.Get();
     if (PlayModeExtension::IsHideRoomKey(Mode()))
         label->SetText(LocalizationDB::StringFormat("방 코드 : {0}", "-"));
-    else if (ReadyRoomProgress() && Hooks().zuBroadcastManagerBindJoinReadyRoomTitle)
-        label->SetText(pf::ui::Markup::EscapeSymbols(Hooks().zuBroadcastManagerBindJoinReadyRoomTitle()));
+    else if (ReadyRoomProgress() && GameWaitingHooks().zuBroadcastManagerBindJoinReadyRoomTitle)
+        label->SetText(pf::ui::Markup::EscapeSymbols(GameWaitingHooks().zuBroadcastManagerBindJoinReadyRoomTitle()));
     else
         label->SetText(LocalizationDB::StringFormat("방 코드 : {0}", pf::ui::Markup::EscapeSymbols(code)));
 }
@@ -704,7 +704,7 @@ void ZuUIL_GameWaiting::OnClick_Btn_Start() {
         const auto red = std::count_if(_joinedUserCharacters.begin(), _joinedUserCharacters.end(),
                                        [](const CharacterRef& c) { return c && c->teamNumber == 1; });
         if (_joinedUserCharacters.size() != 6 || red != 3) {
-            if (dw::IMessageBox* box = Box()) box->ShowMessageFromGameText("SB_FM_020", ZuE_MESSAGE_BOX_TYPE::OK, {});
+            if (dw::IMessageBox* box = GameWaitingBox()) box->ShowMessageFromGameText("SB_FM_020", ZuE_MESSAGE_BOX_TYPE::OK, {});
             return;
         }
     }
@@ -712,7 +712,7 @@ void ZuUIL_GameWaiting::OnClick_Btn_Start() {
     Ingame_Socket* socket = Ingame_Socket::instance();
     if (_isClickedStart || roomKey.empty() || !socket) return;
     if (_joinedUserCharacters.size() < 2) {
-        if (dw::IMessageBox* box = Box())
+        if (dw::IMessageBox* box = GameWaitingBox())
             box->ShowMessageFromGameText("혼자서는 시작할 수 없습니다.", "시작 불가", ZuE_MESSAGE_BOX_TYPE::ERROR_OK, {});
         return;
     }
@@ -750,7 +750,7 @@ bool ZuUIL_GameWaiting::IsPossibleLeft() const {
 void ZuUIL_GameWaiting::ShowPopUp_LeftRoom() {
     const PlayMode mode = Mode();
     if (mode == PlayMode::TEAM) return;
-    dw::IMessageBox* box = Box();
+    dw::IMessageBox* box = GameWaitingBox();
     if (!box) return;
     const std::string message = PlayModeExtension::IsQueueMatch(mode)
                                     ? LocalizationDB::StringFormat("{0} 대기열에서\\n나갈까요?", PlayModeExtension::GetName(mode))
@@ -761,7 +761,7 @@ void ZuUIL_GameWaiting::ShowPopUp_LeftRoom() {
                          ZuUIL_GameWaiting* room = self.Get();
                          if (answer != ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK || !room) return;
                          if (!room->IsPossibleLeft()) {
-                             if (dw::IMessageBox* later = Box())
+                             if (dw::IMessageBox* later = GameWaitingBox())
                                  later->ShowMessageFromGameText("곧 게임이 시작됩니다.", ZuE_MESSAGE_BOX_TYPE::OK, {});
                              return;
                          }

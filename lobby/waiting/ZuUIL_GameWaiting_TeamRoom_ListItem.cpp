@@ -21,8 +21,8 @@
 #include "ui/base/ZuUIButton.h"
 
 namespace {
-constexpr const char* MaskShader = "Unlit/Transparent Masked";
-constexpr const char* MaskImage = "256";
+constexpr const char* GameWaitingTeamRoomListItemMaskShader = "Unlit/Transparent Masked";
+constexpr const char* GameWaitingTeamRoomListItemMaskImage = "256";
 } // namespace
 
 void ZuUIL_GameWaiting_TeamRoom_ListItem::InitShared(const char* owner) {
@@ -34,13 +34,13 @@ void ZuUIL_GameWaiting_TeamRoom_ListItem::InitShared(const char* owner) {
     dw::waiting::FindIn(go, "Label_Name", _nameLabel);
     dw::waiting::FindObject(go, "Sprite_Focus", _focusObj);
     if (!_skinTexture || _materialSkin) return;
-    pf::Shader* shader = pf::Shader::Find(MaskShader);
+    pf::Shader* shader = pf::Shader::Find(GameWaitingTeamRoomListItemMaskShader);
     if (!shader) {
-        ZuLogger::LogWarning(std::string("[") + owner + "._Init] no shader " + MaskShader);
+        ZuLogger::LogWarning(std::string("[") + owner + "._Init] no shader " + GameWaitingTeamRoomListItemMaskShader);
         return;
     }
     _materialSkin = pf::Material::Create(shader);
-    _materialSkin->SetTexture("_Mask", ZuResourceManager::Instance().LoadTexture2D(MaskImage, true));
+    _materialSkin->SetTexture("_Mask", ZuResourceManager::Instance().LoadTexture2D(GameWaitingTeamRoomListItemMaskImage, true));
     _skinTexture.Get()->SetMaterial(_materialSkin);
     _skinTexture.Get()->MarkAsChanged();
 }

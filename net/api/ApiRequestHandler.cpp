@@ -18,10 +18,10 @@ using Tolvane::Http::HttpResultStates;
 
 namespace {
 
-const std::string kNotice = "알림";
-const std::string kRequestFailed = "서버 요청이 실패했습니다.\\n네트워크 상태를 점검해주세요.";
+const std::string kRequestNotice = "알림";
+const std::string kRequestFailedText = "서버 요청이 실패했습니다.\\n네트워크 상태를 점검해주세요.";
 
-dw::IMessageBox* MessageBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
+dw::IMessageBox* RequestBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
 // The box's OK (a one-button box answers OK or ERROR_OK) runs the action.
 Callback_MESSAGE_BOX OnAnswer(std::function<void()> action) {
@@ -33,14 +33,14 @@ Callback_MESSAGE_BOX OnAnswer(std::function<void()> action) {
 
 // A text as it stands, titled with the text of "알림".
 void ShowText(const std::string& message, std::function<void()> onOk) {
-    if (auto* box = MessageBox())
-        box->ShowMessage(message, LocalizationDB::Dynamic(kNotice), ZuE_MESSAGE_BOX_TYPE::ERROR_OK,
+    if (auto* box = RequestBox())
+        box->ShowMessage(message, LocalizationDB::Dynamic(kRequestNotice), ZuE_MESSAGE_BOX_TYPE::ERROR_OK,
                          OnAnswer(std::move(onOk)));
 }
 
 // A message key and a title key, both looked up.
 void ShowKeys(const std::string& messageKey, const std::string& titleKey, std::function<void()> onOk) {
-    if (auto* box = MessageBox())
+    if (auto* box = RequestBox())
         box->ShowMessageFromGameText(messageKey, titleKey, ZuE_MESSAGE_BOX_TYPE::ERROR_OK, OnAnswer(std::move(onOk)));
 }
 
@@ -157,15 +157,15 @@ void ApiRequestHandler::HandleErrorAction(int errorType, ErrorAction action, con
 
 void ApiRequestHandler::Login(int errorType, const std::string&) {
     if (ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::StartScene))
-        ShowKeys("로그인 실패", kNotice, [this] { ReTryLogin(); });
+        ShowKeys("로그인 실패", kRequestNotice, [this] { ReTryLogin(); });
     else if (errorType == 9061)
-        ShowKeys("서버와 세션이 만료", kNotice, [this] { GoToStartScene(); });
+        ShowKeys("서버와 세션이 만료", kRequestNotice, [this] { GoToStartScene(); });
     else
-        ShowKeys("로그인 실패", kNotice, [this] { GoToStartScene(); });
+        ShowKeys("로그인 실패", kRequestNotice, [this] { GoToStartScene(); });
 }
 
 void ApiRequestHandler::ForceUpdate(const std::string&) {
-    ShowKeys("새로운 버전으로 업데이트가 필요합니다.", kNotice, [] { ZuGameManager::Instance().OpenStore(); });
+    ShowKeys("새로운 버전으로 업데이트가 필요합니다.", kRequestNotice, [] { ZuGameManager::Instance().OpenStore(); });
 }
 
 void ApiRequestHandler::HandleHttpError(HttpRequest& req) {
@@ -208,14 +208,14 @@ void ApiRequestHandler::HandleHttpError(HttpRequest& req) {
 
 void ApiRequestHandler::OnUnhandledException(const std::string& statusCode) {
     const std::string title = statusCode.empty() ? "[404]OnUnhandledException" : statusCode + " : OnUnhandledException";
-    if (auto* box = MessageBox())
+    if (auto* box = RequestBox())
         box->ShowMessage(LocalizationDB::Dynamic("통신 에러가 발생했습니다"), title, ZuE_MESSAGE_BOX_TYPE::ERROR_OK,
                          OnAnswer([this] { GoToStartScene(); }));
 }
 
-void ApiRequestHandler::OnServerError() { ShowKeys(kRequestFailed, "서버 에러", [this] { GoToStartScene(); }); }
-void ApiRequestHandler::OnTimedOut() { ShowKeys(kRequestFailed, "요청 시간 초과", [this] { GoToStartScene(); }); }
-void ApiRequestHandler::OnExceptionError() { ShowKeys(kRequestFailed, "네트워크 오류", [this] { GoToStartScene(); }); }
+void ApiRequestHandler::OnServerError() { ShowKeys(kRequestFailedText, "서버 에러", [this] { GoToStartScene(); }); }
+void ApiRequestHandler::OnTimedOut() { ShowKeys(kRequestFailedText, "요청 시간 초과", [this] { GoToStartScene(); }); }
+void ApiRequestHandler::OnExceptionError() { ShowKeys(kRequestFailedText, "네트워크 오류", [this] { GoToStartScene(); }); }
 
 void ApiRequestHandler::ReTryLogin() {
     // Changing to the start scene while it is loaded restarts its step queue.

@@ -6,7 +6,7 @@
 namespace Tolvane::Http {
 
 namespace {
-void CheckHeaderText(std::string_view text, const char* what) {
+void CheckRuleHeaderText(std::string_view text, const char* what) {
     for (char c : text)
         if (c == '\r' || c == '\n' || c == '\0')
             throw pf::ArgumentException(std::string("Header ") + what + " contains CR, LF or NUL");
@@ -38,8 +38,8 @@ void HttpRequestFactory::GetHeaders(const pf::Uri& uri, pf::OrderedMap<std::stri
 }
 
 void HttpRequestFactory::SetHeader(const Header& rule) {
-    CheckHeaderText(rule.headerName, "name");
-    if (rule.headerValue) CheckHeaderText(*rule.headerValue, "value");
+    CheckRuleHeaderText(rule.headerName, "name");
+    if (rule.headerValue) CheckRuleHeaderText(*rule.headerValue, "value");
     for (auto it = headers.begin(); it != headers.end(); ++it) {
         if (!it->SameRule(rule)) continue;
         if (rule.headerValue)

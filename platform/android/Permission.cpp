@@ -7,26 +7,26 @@
 namespace pf::android {
 
 namespace {
-struct State {
+struct PermissionState {
     std::mutex mutex;
     std::set<std::string> granted;
     std::vector<std::string> requests;
     std::function<void(const std::string&)> handler;
 };
-State& Get() {
-    static State state;
+PermissionState& Permissions() {
+    static PermissionState state;
     return state;
 }
 } // namespace
 
 bool Permission::HasUserAuthorizedPermission(const std::string& permission) {
-    State& s = Get();
+    PermissionState& s = Permissions();
     std::lock_guard lock(s.mutex);
     return s.granted.count(permission) != 0;
 }
 
 void Permission::RequestUserPermission(const std::string& permission) {
-    State& s = Get();
+    PermissionState& s = Permissions();
     std::function<void(const std::string&)> handler;
     {
         std::lock_guard lock(s.mutex);
@@ -38,31 +38,31 @@ void Permission::RequestUserPermission(const std::string& permission) {
 }
 
 void Permission::Grant(const std::string& permission) {
-    State& s = Get();
+    PermissionState& s = Permissions();
     std::lock_guard lock(s.mutex);
     s.granted.insert(permission);
 }
 
 void Permission::Revoke(const std::string& permission) {
-    State& s = Get();
+    PermissionState& s = Permissions();
     std::lock_guard lock(s.mutex);
     s.granted.erase(permission);
 }
 
 void Permission::SetRequestHandler(std::function<void(const std::string&)> handler) {
-    State& s = Get();
+    PermissionState& s = Permissions();
     std::lock_guard lock(s.mutex);
     s.handler = std::move(handler);
 }
 
 std::vector<std::string> Permission::Requests() {
-    State& s = Get();
+    PermissionState& s = Permissions();
     std::lock_guard lock(s.mutex);
     return s.requests;
 }
 
 void Permission::Reset() {
-    State& s = Get();
+    PermissionState& s = Permissions();
     std::lock_guard lock(s.mutex);
     s.granted.clear();
     s.requests.clear();

@@ -27,7 +27,7 @@ struct ScreenState {
     std::optional<std::vector<Resolution>> resolutions; // none: just the current one
 };
 
-ScreenState& State() {
+ScreenState& ScreenData() {
     static ScreenState state;
     return state;
 }
@@ -50,23 +50,23 @@ void FitSafeArea(ScreenState& s) {
 
 } // namespace
 
-int Screen::Width() { return State().width; }
-int Screen::Height() { return State().height; }
+int Screen::Width() { return ScreenData().width; }
+int Screen::Height() { return ScreenData().height; }
 void Screen::SetSize(int width, int height) {
     RequireSize(width, height);
-    ScreenState& s = State();
+    ScreenState& s = ScreenData();
     s.width = width;
     s.height = height;
     FitSafeArea(s);
 }
-float Screen::Dpi() { return State().dpi; }
+float Screen::Dpi() { return ScreenData().dpi; }
 void Screen::SetDpi(float dpi) {
     if (!std::isfinite(dpi) || dpi < 0) throw ArgumentException("dpi must be a finite number >= 0: " + std::to_string(dpi));
-    State().dpi = dpi;
+    ScreenData().dpi = dpi;
 }
 
 Rect Screen::SafeArea() {
-    const ScreenState& s = State();
+    const ScreenState& s = ScreenData();
     if (s.safeArea) return *s.safeArea;
     return Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
 }
@@ -74,14 +74,14 @@ void Screen::SetSafeArea(const Rect& area) {
     if (!std::isfinite(area.x) || !std::isfinite(area.y) || !std::isfinite(area.width) || !std::isfinite(area.height) ||
         area.width < 0 || area.height < 0)
         throw ArgumentException("safe area must have finite position and non-negative size");
-    ScreenState& s = State();
+    ScreenState& s = ScreenData();
     s.safeArea = area;
     FitSafeArea(s);
 }
-void Screen::ClearSafeArea() { State().safeArea.reset(); }
+void Screen::ClearSafeArea() { ScreenData().safeArea.reset(); }
 
 ScreenOrientation Screen::Orientation() {
-    const ScreenState& s = State();
+    const ScreenState& s = ScreenData();
     if (s.orientation != ScreenOrientation::AutoRotation) return s.orientation;
     if (s.toLandscapeLeft) return ScreenOrientation::LandscapeLeft;
     if (s.toLandscapeRight) return ScreenOrientation::LandscapeRight;
@@ -92,35 +92,35 @@ ScreenOrientation Screen::Orientation() {
 void Screen::SetOrientation(ScreenOrientation orientation) {
     const int value = static_cast<int>(orientation);
     if (value < 0 || value > 5) throw ArgumentOutOfRangeException("not a screen orientation: " + std::to_string(value));
-    State().orientation = orientation;
+    ScreenData().orientation = orientation;
 }
-bool Screen::AutorotateToPortrait() { return State().toPortrait; }
-void Screen::SetAutorotateToPortrait(bool allowed) { State().toPortrait = allowed; }
-bool Screen::AutorotateToPortraitUpsideDown() { return State().toPortraitUpsideDown; }
-void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) { State().toPortraitUpsideDown = allowed; }
-bool Screen::AutorotateToLandscapeLeft() { return State().toLandscapeLeft; }
-void Screen::SetAutorotateToLandscapeLeft(bool allowed) { State().toLandscapeLeft = allowed; }
-bool Screen::AutorotateToLandscapeRight() { return State().toLandscapeRight; }
-void Screen::SetAutorotateToLandscapeRight(bool allowed) { State().toLandscapeRight = allowed; }
+bool Screen::AutorotateToPortrait() { return ScreenData().toPortrait; }
+void Screen::SetAutorotateToPortrait(bool allowed) { ScreenData().toPortrait = allowed; }
+bool Screen::AutorotateToPortraitUpsideDown() { return ScreenData().toPortraitUpsideDown; }
+void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) { ScreenData().toPortraitUpsideDown = allowed; }
+bool Screen::AutorotateToLandscapeLeft() { return ScreenData().toLandscapeLeft; }
+void Screen::SetAutorotateToLandscapeLeft(bool allowed) { ScreenData().toLandscapeLeft = allowed; }
+bool Screen::AutorotateToLandscapeRight() { return ScreenData().toLandscapeRight; }
+void Screen::SetAutorotateToLandscapeRight(bool allowed) { ScreenData().toLandscapeRight = allowed; }
 
-int Screen::GetSleepTimeout() { return State().sleepTimeout; }
-void Screen::SetSleepTimeout(int timeout) { State().sleepTimeout = timeout; }
+int Screen::GetSleepTimeout() { return ScreenData().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { ScreenData().sleepTimeout = timeout; }
 
-bool Screen::FullScreen() { return State().mode != FullScreenMode::Windowed; }
+bool Screen::FullScreen() { return ScreenData().mode != FullScreenMode::Windowed; }
 void Screen::SetFullScreen(bool fullScreen) {
-    ScreenState& s = State();
+    ScreenState& s = ScreenData();
     if (fullScreen == FullScreen()) return;
     s.mode = fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed;
 }
-FullScreenMode Screen::GetFullScreenMode() { return State().mode; }
+FullScreenMode Screen::GetFullScreenMode() { return ScreenData().mode; }
 void Screen::SetFullScreenMode(FullScreenMode mode) {
     const int value = static_cast<int>(mode);
     if (value < 0 || value > 3) throw ArgumentOutOfRangeException("not a full-screen mode: " + std::to_string(value));
-    State().mode = mode;
+    ScreenData().mode = mode;
 }
 
 std::vector<Resolution> Screen::Resolutions() {
-    const ScreenState& s = State();
+    const ScreenState& s = ScreenData();
     if (s.resolutions) return *s.resolutions;
     return {CurrentResolution()};
 }
@@ -129,17 +129,17 @@ void Screen::SetResolutions(std::vector<Resolution> list) {
         RequireSize(r.width, r.height);
         if (r.refreshRate < 0) throw ArgumentException("refresh rate must not be negative: " + std::to_string(r.refreshRate));
     }
-    State().resolutions = std::move(list);
+    ScreenData().resolutions = std::move(list);
 }
 Resolution Screen::CurrentResolution() {
-    const ScreenState& s = State();
+    const ScreenState& s = ScreenData();
     return {s.width, s.height, s.refreshRate};
 }
 void Screen::SetResolution(int width, int height, FullScreenMode mode, int refreshRate) {
     RequireSize(width, height);
     if (refreshRate < 0) throw ArgumentException("refresh rate must not be negative: " + std::to_string(refreshRate));
     SetFullScreenMode(mode);
-    ScreenState& s = State();
+    ScreenState& s = ScreenData();
     s.width = width;
     s.height = height;
     if (refreshRate > 0) s.refreshRate = refreshRate;
@@ -149,6 +149,6 @@ void Screen::SetResolution(int width, int height, bool fullScreen, int refreshRa
     SetResolution(width, height, fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed, refreshRate);
 }
 
-void Screen::Reset() { State() = ScreenState{}; }
+void Screen::Reset() { ScreenData() = ScreenState{}; }
 
 } // namespace pf

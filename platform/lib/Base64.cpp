@@ -7,7 +7,7 @@ namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int Value(char c) {
+int Base64Digit(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
     if (c >= 'a' && c <= 'z') return c - 'a' + 26;
     if (c >= '0' && c <= '9') return c - '0' + 52;
@@ -27,7 +27,7 @@ void DecodeInto(std::string_view text, Out& out) {
     std::uint32_t acc = 0;
     int bits = 0;
     for (std::size_t i = 0; i < dataEnd; ++i) {
-        int v = Value(text[i]);
+        int v = Base64Digit(text[i]);
         if (v < 0)
             throw FormatException("Base64 text has an invalid character at offset " + std::to_string(i));
         acc = (acc << 6) | static_cast<std::uint32_t>(v);

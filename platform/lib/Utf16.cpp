@@ -56,7 +56,7 @@ inline const unsigned char* Bytes(std::string_view s) {
     return reinterpret_cast<const unsigned char*>(s.data());
 }
 
-inline std::size_t UnitsOf(char32_t cp) { return cp >= 0x10000 ? 2 : 1; }
+inline std::size_t Utf16UnitsOf(char32_t cp) { return cp >= 0x10000 ? 2 : 1; }
 
 void AppendUtf16(std::u16string& out, char32_t cp) {
     if (cp >= 0x10000) {
@@ -257,7 +257,7 @@ std::size_t Utf16Length(std::string_view utf8) {
             continue;
         }
         const Decoded d = DecodeOne(p + i, n - i);
-        units += UnitsOf(d.cp);
+        units += Utf16UnitsOf(d.cp);
         i += d.len;
     }
     return units;
@@ -270,7 +270,7 @@ Utf8Position Utf8PositionOfUnit(std::string_view utf8, std::size_t unitIndex) {
     while (i < n) {
         if (units == unitIndex) return {i, false};
         const Decoded d = DecodeOne(p + i, n - i);
-        const std::size_t u = UnitsOf(d.cp);
+        const std::size_t u = Utf16UnitsOf(d.cp);
         if (u == 2 && units + 1 == unitIndex) return {i, true};
         units += u;
         i += d.len;
@@ -286,7 +286,7 @@ std::size_t Utf16IndexOfByte(std::string_view utf8, std::size_t byteOffset) {
     while (i < byteOffset) {
         const Decoded d = DecodeOne(p + i, utf8.size() - i);
         if (i + d.len > byteOffset) break; // offset inside a sequence: count what precedes it
-        units += UnitsOf(d.cp);
+        units += Utf16UnitsOf(d.cp);
         i += d.len;
     }
     return units;

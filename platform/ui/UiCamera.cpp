@@ -472,18 +472,18 @@ void SetHovered(SceneObject* go) {
 }
 
 // Sets the "current" statics for the duration of one pointer's events.
-struct CurrentScope {
+struct CameraScope {
     UiCamera* prevCam;
     PointerState* prevTouch;
     int prevId;
-    CurrentScope(UiCamera* cam, PointerState* touch, int id)
+    CameraScope(UiCamera* cam, PointerState* touch, int id)
         : prevCam(S().current), prevTouch(S().currentTouch), prevId(S().currentTouchId) {
         S().current = cam;
         S().currentTouch = touch;
         S().currentTouchId = id;
         if (touch) S().lastEventPosition = touch->pos;
     }
-    ~CurrentScope() {
+    ~CameraScope() {
         S().current = prevCam;
         S().currentTouch = prevTouch;
         S().currentTouchId = prevId;
@@ -732,12 +732,12 @@ void UiCamera::ProcessMouse() {
         if (down || up || held || m.pressed.Get()) ProcessPress(m, -1 - b, down, up || (!held && !down));
     }
     if (!anyHeld) {
-        CurrentScope scope(this, &s.mouse[0], -1);
+        CameraScope scope(this, &s.mouse[0], -1);
         SetHovered(hit);
     }
     float scroll = Input::MouseScrollDelta().y;
     if (scroll != 0.f && hit) {
-        CurrentScope scope(this, &s.mouse[0], -1);
+        CameraScope scope(this, &s.mouse[0], -1);
         NotifyFloat(hit, UiEventKind::Scroll, scroll);
     }
 }
@@ -770,7 +770,7 @@ void UiCamera::ProcessTouches() {
 }
 
 void UiCamera::ProcessPress(PointerState& touch, int id, bool pressed, bool unpressed) {
-    CurrentScope scope(this, &touch, id);
+    CameraScope scope(this, &touch, id);
     float now = Time::UnscaledTime();
     if (pressed) {
         if (SceneObject* old = touch.pressed.Get()) NotifyBool(old, UiEventKind::Press, false);
@@ -819,7 +819,7 @@ void UiCamera::ProcessPress(PointerState& touch, int id, bool pressed, bool unpr
 
 void UiCamera::ProcessRelease(PointerState& touch, int id, bool isMouse) {
     auto& s = S();
-    CurrentScope scope(this, &touch, id);
+    CameraScope scope(this, &touch, id);
     touch.pressStarted = false;
     s.underReleased = touch.current;
     // Movement since the last step still counts against the click.

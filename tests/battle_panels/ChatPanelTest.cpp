@@ -41,7 +41,7 @@ using Duskwarden::Model::ChatModel;
 using Duskwarden::Model::ChatType;
 using Duskwarden::Model::PlayMode;
 
-constexpr float kStep = 0.05f;
+constexpr float kChatPanelStep = 0.05f;
 
 const std::vector<std::pair<std::string, std::string>> Texts = {
     {"Concept/Map_Name/HARBOR", "Harbor"},
@@ -58,7 +58,7 @@ const std::vector<std::pair<std::string, std::string>> Texts = {
 class ChatPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        session = dwtest::StartChatScene(engine, kStep);
+        session = dwtest::StartChatScene(engine, kChatPanelStep);
         ASSERT_NE(session, nullptr);
         session->player->fieldCharacter->userNickname = "Wren";
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
@@ -87,7 +87,7 @@ protected:
         return *ChattingManager::inst();
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kStep);
+        for (int i = 0; i < n; ++i) engine.Step(kChatPanelStep);
     }
     void Post(int count) {
         for (int i = 0; i < count; ++i) session->eventManager->MakeActionLog(AllLogType::LOG, "line " + std::to_string(i));

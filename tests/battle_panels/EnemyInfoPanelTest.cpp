@@ -36,11 +36,11 @@ namespace {
 
 using namespace Duskwarden::Model;
 
-constexpr float kStep = 0.01f;
+constexpr float kEnemyInfoPanelStep = 0.01f;
 constexpr int kSword = 101101; // a weapon of the sample table
 constexpr int kHelmet = 23001; // HEAD_PROTECTOR
 constexpr int kBread = 31007;
-constexpr const char* Items = R"({"items":[{"cod":101101,"itp":8,"wpt":1,"igd":1},
+constexpr const char* kEnemyItemTable = R"({"items":[{"cod":101101,"itp":8,"wpt":1,"igd":1},
     {"cod":23001,"itp":3,"igd":2},{"cod":31007,"itp":6,"igd":1}]})";
 
 class EnemyInfoPanel : public ::testing::Test {
@@ -51,7 +51,7 @@ protected:
         RegisterBattlePanels();
         pf::Texture2D* icon = pf::Texture2D::Create(1, 1);
         dw::CoreHooks::Get().loadTexture2D = [icon](const std::string&, bool) { return icon; };
-        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(Items)));
+        GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(kEnemyItemTable)));
         GameDB::set_perk(std::make_shared<PerkDB>(
             pf::FromJson<PerkDB::Model>(R"({"perkData":[{"rid":10001,"pcg":10000,"plv":1,"ski":5001}]})")));
         MonsterDB::Model monsters;
@@ -73,7 +73,7 @@ protected:
         pf::SetLogEcho(true);
     }
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) engine.Step(kStep);
+        for (int i = 0; i < static_cast<int>(seconds / kEnemyInfoPanelStep + 0.5f); ++i) engine.Step(kEnemyInfoPanelStep);
     }
     float Green() const { return panel->sprHealthGreenBar->FillAmount(); }
     float Red() const { return panel->sprHealthRedBar->FillAmount(); }

@@ -30,7 +30,7 @@
 
 namespace {
 
-std::string Content(const std::string& path) {
+std::string IslandMapPeerContent(const std::string& path) {
     return pf::Files::ReadAllText(std::string(DW_SOURCE_DIR) + "/content/" + path);
 }
 
@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         scene.Build(engine);
         GameDB::set_fieldType(
-            std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(Content("metaData/field.json")), nullptr));
+            std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(IslandMapPeerContent("metaData/field.json")), nullptr));
         GameContext& game = *scene.session->game;
         game.mapType = Duskwarden::Model::MapType::TARSEL;
         game.ResetFieldInformation();

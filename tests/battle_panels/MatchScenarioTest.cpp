@@ -26,7 +26,7 @@ namespace {
 
 using namespace Duskwarden::Model;
 
-nlohmann::json Scenario() {
+nlohmann::json MatchScenarioJson() {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/match-normal.json");
     std::stringstream text;
     text << in.rdbuf();
@@ -35,7 +35,7 @@ nlohmann::json Scenario() {
 
 template <class T>
 T Reply(const char* method) {
-    return pf::FromJson<T>(Scenario()["methods"][method]["rst"].dump());
+    return pf::FromJson<T>(MatchScenarioJson()["methods"][method]["rst"].dump());
 }
 
 TEST(MatchScenario, ThePeerTakesItAndEachReplyReadsAsTheClientsRecord) {
@@ -65,7 +65,7 @@ TEST(MatchScenario, ThePeerTakesItAndEachReplyReadsAsTheClientsRecord) {
     EXPECT_FLOAT_EQ(attack.fightInfoList[1].totalDamage, 60.f);
     ASSERT_TRUE(attack.me && attack.me->characterAbility);
     EXPECT_FLOAT_EQ(attack.me->characterAbility->health, 640.f);
-    EXPECT_EQ(Scenario()["methods"]["attackFieldCharacter"]["push"][0]["mtd"], "win");
+    EXPECT_EQ(MatchScenarioJson()["methods"]["attackFieldCharacter"]["push"][0]["mtd"], "win");
 
     // A rejoin finds the player where the move took it.
     const auto rejoin = Reply<MyInfoData>("reJoinRoom");

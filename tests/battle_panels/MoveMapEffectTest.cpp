@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr float kStep = 0.05f;
+constexpr float kMoveMapEffectStep = 0.05f;
 
 class MoveMapEffectTest : public ::testing::Test {
 protected:
@@ -31,7 +31,7 @@ protected:
         dwtest::StartInEmptyScene();
         pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
-        engine.Step(kStep);
+        engine.Step(kMoveMapEffectStep);
         RegisterBattleSession();
         RegisterBattlePanels();
         ASSERT_NE(Ingame::InitScenario(), nullptr);
@@ -48,15 +48,15 @@ protected:
     void Note(std::string line) { notes.push_back(std::move(line)); }
     // Steps the manual clock by about `seconds`.
     void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kStep) Step();
+        for (float t = 0; t < seconds - 1e-4f; t += kMoveMapEffectStep) Step();
     }
     // Steps until `seconds` after the first RunTo's start.
     void RunTo(float seconds) {
         while (elapsed < seconds - 1e-4f) Step();
     }
     void Step() {
-        engine.Step(kStep);
-        elapsed += kStep;
+        engine.Step(kMoveMapEffectStep);
+        elapsed += kMoveMapEffectStep;
     }
     static MoveMapEffect& Effect() { return *MoveMapEffect::Instance(); }
     static bool TapsBlocked() { return Effect().MoveEffectCollider && Effect().MoveEffectCollider->ActiveSelf(); }
@@ -80,19 +80,19 @@ TEST_F(MoveMapEffectTest, TheAreaSwitchesBehindTheVeilAndTapsComeBackAfterTheOpe
     EXPECT_FALSE(moveButton);
     EXPECT_TRUE(Effect().IsRunningMoveEffect());
     EXPECT_TRUE(TapsBlocked());
-    Run(2 * kStep);
+    Run(2 * kMoveMapEffectStep);
     EXPECT_TRUE(Effect().isMovingMap());
 
     // The veil is complete after kAlphaTime (give or take the frame the
     // tween starts on).
-    const float veiled = MoveMapEffect::kAlphaTime + kStep;
-    RunTo(veiled - kStep);
+    const float veiled = MoveMapEffect::kAlphaTime + kMoveMapEffectStep;
+    RunTo(veiled - kMoveMapEffectStep);
     EXPECT_TRUE(notes.empty());
     RunTo(veiled);
     EXPECT_EQ(notes, (std::vector<std::string>{"place 7", "monologue 7", "background 7", "action"}));
     EXPECT_FLOAT_EQ(Effect().sprMoveEffectMain->Alpha(), 1.f);
 
-    RunTo(veiled + MoveMapEffect::kSettleSeconds - kStep);
+    RunTo(veiled + MoveMapEffect::kSettleSeconds - kMoveMapEffectStep);
     EXPECT_TRUE(facade->GetMovingMap());
     EXPECT_FALSE(moveButton);
     RunTo(veiled + MoveMapEffect::kSettleSeconds);
@@ -101,7 +101,7 @@ TEST_F(MoveMapEffectTest, TheAreaSwitchesBehindTheVeilAndTapsComeBackAfterTheOpe
 
     // Held for 0.8 s after the veil was complete.
     const float open = veiled + MoveMapEffect::kSettleSeconds + MoveMapEffect::kAlphaTime;
-    RunTo(open - kStep);
+    RunTo(open - kMoveMapEffectStep);
     EXPECT_TRUE(Effect().IsRunningMoveEffect());
     EXPECT_TRUE(TapsBlocked());
     EXPECT_FALSE(searchArea);
@@ -110,7 +110,7 @@ TEST_F(MoveMapEffectTest, TheAreaSwitchesBehindTheVeilAndTapsComeBackAfterTheOpe
     EXPECT_FALSE(TapsBlocked());
     EXPECT_TRUE(searchArea);
     EXPECT_FALSE(Effect().isMovingMap());
-    RunTo(open + kStep);
+    RunTo(open + kMoveMapEffectStep);
     EXPECT_EQ(Effect().sprMoveEffectLeft->Width(), Effect().sprMoveEffectLeft->MinWidth()) << "closed";
     EXPECT_EQ(finished, 1);
 }
@@ -170,11 +170,11 @@ TEST_F(MoveMapEffectTest, TheDarkScreenOpensInHalfTheFadeTime) {
     EXPECT_TRUE(Effect().IsRunningMoveEffect());
     EXPECT_TRUE(TapsBlocked());
     EXPECT_FLOAT_EQ(Effect().sprMoveEffectLeft->Alpha(), 1.f);
-    Run(MoveMapEffect::kAlphaTime * 0.5f - kStep);
+    Run(MoveMapEffect::kAlphaTime * 0.5f - kMoveMapEffectStep);
     EXPECT_TRUE(Effect().IsRunningMoveEffect());
     // The veil's tween starts on the frame after the call and ends on the
     // frame after its last step.
-    Run(3 * kStep);
+    Run(3 * kMoveMapEffectStep);
     EXPECT_FALSE(Effect().IsRunningMoveEffect());
     EXPECT_FALSE(TapsBlocked());
     EXPECT_FALSE(Effect().isMovingMap());

@@ -27,7 +27,7 @@ namespace {
 
 using namespace navtest;
 
-constexpr float kFrame = 0.1f;
+constexpr float kNavigatorPanelFrame = 0.1f;
 const std::string kAskForTarget = "도감에서 목표를 선택해주세요.";
 const std::string kAskForAnother = "다른 목표를 선택해주세요.";
 
@@ -40,7 +40,7 @@ protected:
         const int scene = static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame);
         pf::SceneManager::RegisterScene(scene, "Ingame", BuildBattleScene);
         pf::SceneManager::LoadScene(scene);
-        engine.Step(kFrame);
+        engine.Step(kNavigatorPanelFrame);
         navigator = Ingame_TreeNavigator::inst();
         ASSERT_NE(navigator, nullptr);
     }

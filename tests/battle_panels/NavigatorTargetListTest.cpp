@@ -35,7 +35,7 @@ using Duskwarden::Model::MapType;
 using ItemType = NavigatorTargetList::ItemType;
 using WeaponType = NavigatorTargetList::WeaponType;
 
-constexpr float kFrame = 0.1f;
+constexpr float kNavigatorTargetListFrame = 0.1f;
 
 bool Shown(const pf::Ref<pf::SceneObject>& part) { return part && part->ActiveSelf(); }
 
@@ -56,7 +56,7 @@ protected:
 
     void Build() {
         if (navigator) pf::Destroy(navigator->gameObject());
-        engine.Step(kFrame);
+        engine.Step(kNavigatorTargetListFrame);
         navigator = BuildNavigator();
         ASSERT_NE(navigator, nullptr);
         list = navigator->targetSelectList.Get();
@@ -65,18 +65,18 @@ protected:
     // Shows the list; its toggles start in the next frame.
     void Open() {
         navigator->OnOpenSelectPanel();
-        engine.Step(kFrame);
+        engine.Step(kNavigatorTargetListFrame);
     }
     // The dictionary tab, whose filters start (and apply the one that is on)
     // once shown.
     void OpenDictionary() {
         Open();
         list->SetTypeButton("dictionary");
-        engine.Step(kFrame);
+        engine.Step(kNavigatorTargetListFrame);
     }
     void Hide() {
         list->OnClckClose();
-        engine.Step(kFrame);
+        engine.Step(kNavigatorTargetListFrame);
     }
     static std::vector<std::int32_t> Codes(const std::vector<NaviTargetItem>& entries) {
         std::vector<std::int32_t> codes;
@@ -250,7 +250,7 @@ TEST_F(NavigatorTargetListTest, ShowingTheListFollowsTheWornWeaponAndOwnsTheBack
 TEST_F(NavigatorTargetListTest, TheCategoryButtonShowsItsFiltersAndAppliesTheOneThatIsOn) {
     OpenDictionary();
     list->OnClickItemType(Option(4));
-    engine.Step(kFrame);
+    engine.Step(kNavigatorTargetListFrame);
     for (std::size_t c = 0; c < 4; ++c) EXPECT_EQ(Shown(list->itemTypes[c]), c == 3) << c;
     EXPECT_EQ(list->selectedItemType, ItemType::MATERIAL) << "the category's first filter starts on";
     list->OnClickItemType(Option(1));
@@ -377,10 +377,10 @@ TEST_F(NavigatorTargetListTest, ClosingFadesOutWhenTheListHasAFade) {
     RegisterUi(); // the fade's finish runs by method name
     list->gameObject()->AddComponent<FadeControl>();
     Open();
-    for (int i = 0; i < 5; ++i) engine.Step(kFrame); // the fade-in ends
+    for (int i = 0; i < 5; ++i) engine.Step(kNavigatorTargetListFrame); // the fade-in ends
     list->OnClckClose();
     EXPECT_TRUE(list->gameObject()->ActiveSelf());
-    for (int i = 0; i < 5; ++i) engine.Step(kFrame);
+    for (int i = 0; i < 5; ++i) engine.Step(kNavigatorTargetListFrame);
     EXPECT_FALSE(list->gameObject()->ActiveSelf());
 }
 

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr float kFrame = 0.25f;
+constexpr float kPanelReviveGageFrame = 0.25f;
 
 class PanelReviveGageTest : public ::testing::Test {
 protected:
@@ -37,7 +37,7 @@ protected:
         const int scene = static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame);
         pf::SceneManager::RegisterScene(scene, "Ingame", BuildBattleScene);
         pf::SceneManager::LoadScene(scene);
-        engine.Step(kFrame);
+        engine.Step(kPanelReviveGageFrame);
     }
     void TearDown() override { ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE); }
 
@@ -46,7 +46,7 @@ protected:
         dw::IngameSocketHooks::Get().uiManagerShwoReviveGage(seconds, "부활중", [&calls] { ++calls; });
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kFrame);
+        for (int i = 0; i < n; ++i) engine.Step(kPanelReviveGageFrame);
     }
     PanelReviveGage* Gauge() { return PanelReviveGage::inst(); }
     std::string Text() {

@@ -56,7 +56,7 @@ using Duskwarden::Model::PlayMode;
 using Duskwarden::Model::TeamAlertType;
 using Duskwarden::Model::TeamPlayer;
 
-TeamPlayer Mate(const std::string& name, float hp) { return dwtest::TeamMate(name, hp, 5); }
+TeamPlayer TeamHudPlayersPeerMate(const std::string& name, float hp) { return dwtest::TeamMate(name, hp, 5); }
 
 class TeamHudPlayersPeer : public dwtest::DevServerSuite {
 protected:
@@ -80,8 +80,8 @@ protected:
     void Start(PlayMode mode) {
         team = &dwtest::StartTeamMatch(mode);
         team->teamNumber = 2; // blue
-        team->teamPlayers.Set("Ash", Mate("Ash", 50));
-        team->teamPlayers.Set("Fox", Mate("Fox", 60));
+        team->teamPlayers.Set("Ash", TeamHudPlayersPeerMate("Ash", 50));
+        team->teamPlayers.Set("Fox", TeamHudPlayersPeerMate("Fox", 60));
         pf::SceneManager::LoadScene(dwtest::kTeamHudScene);
         engine.Step(0.016f);
 

@@ -53,9 +53,9 @@ using Duskwarden::Model::TeamAlertType;
 using Duskwarden::Model::TeamPlayer;
 using Duskwarden::Model::TeamPlayerLog;
 
-TeamPlayer Mate(const std::string& name, float hp, int field = 5) { return dwtest::TeamMate(name, hp, field); }
+TeamPlayer TeamHudPlayersViewMate(const std::string& name, float hp, int field = 5) { return dwtest::TeamMate(name, hp, field); }
 
-TeamPlayerLog Log(TeamAlertType type, const std::string& nickName, const std::string& desc = "text") {
+TeamPlayerLog TeamHudPlayersViewLog(TeamAlertType type, const std::string& nickName, const std::string& desc = "text") {
     TeamPlayerLog log;
     log.alertType = type;
     log.nickName = nickName;
@@ -97,8 +97,8 @@ protected:
     // Ash and Fox in a team match, the scene loaded.
     void LoadTwoMates() {
         TeamMatch();
-        team->teamPlayers.Set("Ash", Mate("Ash", 50));
-        team->teamPlayers.Set("Fox", Mate("Fox", 60, 4));
+        team->teamPlayers.Set("Ash", TeamHudPlayersViewMate("Ash", 50));
+        team->teamPlayers.Set("Fox", TeamHudPlayersViewMate("Fox", 60, 4));
         Load();
         ASSERT_NE(view, nullptr);
         ASSERT_NE(view->GetView(), nullptr);
@@ -130,7 +130,7 @@ TEST_F(TeamHudPlayersView, InATeamMatchTheViewSitsInTheHudsTeamAreaAndFollowsThe
     EXPECT_FALSE(Entry(2).gameObject()->ActiveSelf()) << "two mates, three entries";
     EXPECT_EQ(Entry(0).ItemTooltip(), view->transform()->Find("ItemToolTip")->gameObject()->GetComponent<ItemToolTip>());
 
-    team->UpdateTeamPlayer(std::vector<TeamPlayer>{Mate("Fox", 25, 4)});
+    team->UpdateTeamPlayer(std::vector<TeamPlayer>{TeamHudPlayersViewMate("Fox", 25, 4)});
     EXPECT_TRUE(Entry(1).IsLowHealth());
     Duskwarden::Model::EnemyInfomation ash;
     ash.userNickname = "Ash";
@@ -172,7 +172,7 @@ TEST_F(TeamHudPlayersView, TheToggleOpensTheAlertWheelOverItselfAndTheReleaseClo
 
 TEST_F(TeamHudPlayersView, TheTeamBoxFollowsTheContextsBox) {
     TeamMatch();
-    team->teamPlayers.Set("Ash", Mate("Ash", 50));
+    team->teamPlayers.Set("Ash", TeamHudPlayersViewMate("Ash", 50));
     Duskwarden::Model::TeamInvenBox mine;
     mine.userNum = 1;
     mine.itemCode = 0;
@@ -197,23 +197,23 @@ TEST_F(TeamHudPlayersView, MateLogsReachTheirEntryAndOwnLogsTheOwnLane) {
     auto& showMyLog = dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog;
     ASSERT_TRUE(showLog && showMyLog);
 
-    showLog(Log(TeamAlertType::Enemy, "Fox"));
+    showLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
     Frames(1);
     EXPECT_EQ(Shown(Entry(1).Alert()), 1);
     EXPECT_EQ(Shown(Entry(0).Alert()), 0);
     EXPECT_EQ(Shown(view->MyTeamAlert()), 0);
 
     auto* dead = Entry(0).transform()->Find("AnimationDead")->gameObject()->GetComponent<pf::ui::SpriteAnimation>();
-    showLog(Log(TeamAlertType::DeadTeamPlayer, "Ash"));
+    showLog(TeamHudPlayersViewLog(TeamAlertType::DeadTeamPlayer, "Ash"));
     Frames(1);
     EXPECT_TRUE(dead->gameObject()->ActiveSelf()) << "a mate down plays the dead animation";
     EXPECT_EQ(Shown(Entry(0).Alert()), 1) << "and shows its banner";
 
-    showLog(Log(TeamAlertType::Help, "Nobody")); // no entry carries that name: dropped
-    showMyLog(Log(TeamAlertType::Help, "Me"));
+    showLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Nobody")); // no entry carries that name: dropped
+    showMyLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Me"));
     Frames(1);
     EXPECT_EQ(Shown(view->MyTeamAlert()), 1);
-    showMyLog(Log(TeamAlertType::ReviveStart, "Me", "5"));
+    showMyLog(TeamHudPlayersViewLog(TeamAlertType::ReviveStart, "Me", "5"));
     Frames(20);
     EXPECT_EQ(view->MyTeamAlert()->queueAlert.size(), 0u) << "the own revive start shows in no lane";
 
@@ -225,11 +225,11 @@ TEST_F(TeamHudPlayersView, MateLogsReachTheirEntryAndOwnLogsTheOwnLane) {
                 n += banner->gameObject()->ActiveSelf() && banner->alertLog.alertType == TeamAlertType::Assist;
         return n;
     };
-    showLog(Log(TeamAlertType::Assist, "Me"));
+    showLog(TeamHudPlayersViewLog(TeamAlertType::Assist, "Me"));
     Frames(1);
     EXPECT_EQ(assists, 1);
     EXPECT_EQ(assistBanners(), 0);
-    showLog(Log(TeamAlertType::Assist, "Fox"));
+    showLog(TeamHudPlayersViewLog(TeamAlertType::Assist, "Fox"));
     Frames(1);
     EXPECT_EQ(assists, 1) << "a mate's assist plays no effect";
     EXPECT_EQ(assistBanners(), 1) << "it shows in Fox's lane";
@@ -254,7 +254,7 @@ TEST_F(TeamHudPlayersView, ARevivesStartsTheMatesCountdownForTheSecondsItCarries
         SCOPED_TRACE(testing::Message() << c.nickName << " " << c.desc);
         Entry(0).ReviveView()->Reset();
         Entry(1).ReviveView()->Reset();
-        showLog(Log(TeamAlertType::ReviveStart, c.nickName, c.desc));
+        showLog(TeamHudPlayersViewLog(TeamAlertType::ReviveStart, c.nickName, c.desc));
         EXPECT_EQ(Entry(0).ReviveView()->IsRunning(), c.ashRuns);
         EXPECT_EQ(Entry(1).ReviveView()->IsRunning(), c.foxRuns);
         EXPECT_EQ(Shown(Entry(0).Alert()) + Shown(Entry(1).Alert()), 0) << "a revive start is no banner";
@@ -266,8 +266,8 @@ TEST_F(TeamHudPlayersView, ARevivesStartsTheMatesCountdownForTheSecondsItCarries
 TEST_F(TeamHudPlayersView, TheNavigatorTabClearsTheLogsAndTheTeamTabRefillsTheEntries) {
     LoadTwoMates();
     Ingame_Basic* hud = Ingame_Basic::inst();
-    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(Log(TeamAlertType::Enemy, "Fox"));
-    dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog(Log(TeamAlertType::Help, "Me"));
+    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
+    dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Me"));
     Frames(1);
     hud->OnClickNavigator();
     EXPECT_FALSE(view->gameObject()->ActiveInHierarchy());
@@ -276,9 +276,9 @@ TEST_F(TeamHudPlayersView, TheNavigatorTabClearsTheLogsAndTheTeamTabRefillsTheEn
     EXPECT_TRUE(view->MyTeamAlert()->queueAlert.empty());
 
     // Hidden, the own lane only queues; a mate's log finds no entry.
-    dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog(Log(TeamAlertType::Monster, "Me"));
-    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(Log(TeamAlertType::Enemy, "Ash"));
-    team->teamPlayers.Set("Fox", Mate("Fox", 10, 4));
+    dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Monster, "Me"));
+    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Ash"));
+    team->teamPlayers.Set("Fox", TeamHudPlayersViewMate("Fox", 10, 4));
     hud->OnClickTeamPlayers();
     Frames(1);
     EXPECT_EQ(Entry(0).UserNickName(), "Ash");
@@ -293,7 +293,7 @@ TEST_F(TeamHudPlayersView, ALaneHiddenMidPassShowsItsQueueWhenShownAgain) {
     PanelTeamAlert* lane = view->MyTeamAlert();
     for (TeamAlertType type : {TeamAlertType::Enemy, TeamAlertType::Monster, TeamAlertType::RunAway,
                                TeamAlertType::Help})
-        view->ShowMyLog(Log(type, "Me"));
+        view->ShowMyLog(TeamHudPlayersViewLog(type, "Me"));
     Frames(3); // the first banner slides in; the pass waits its interval
     ASSERT_FALSE(lane->IsDone());
     lane->gameObject()->SetActive(false);
@@ -355,9 +355,9 @@ TEST_F(TeamHudPlayersView, OutsideTheTeamModesTheViewHidesAndItsSlotsDoNothing) 
     if (hidden) {
         EXPECT_EQ(hidden->GetView(), nullptr);
     }
-    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(Log(TeamAlertType::Enemy, "Fox"));
-    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(Log(TeamAlertType::ReviveStart, "Fox", "3"));
-    dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog(Log(TeamAlertType::Help, "Me"));
+    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
+    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::ReviveStart, "Fox", "3"));
+    dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Me"));
     dw::IngameHudHooks::Get().panelAllTeamPlayersClearLog();
     dw::IngameHudHooks::Get().panelAllTeamPlayersUpdateTeamInventory(Duskwarden::Model::TeamInventory{});
     dw::IngameActionHooks::Get().teamViewUpdateTeamSameField(3);

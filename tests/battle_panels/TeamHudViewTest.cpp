@@ -26,7 +26,7 @@ namespace {
 
 using Duskwarden::Model::TeamPlayer;
 
-TeamPlayer Mate(const std::string& name, float hp, int level = 3) {
+TeamPlayer TeamHudViewMate(const std::string& name, float hp, int level = 3) {
     TeamPlayer mate;
     mate.nickName = name;
     mate.userNumber = static_cast<int>(name.size());
@@ -74,23 +74,23 @@ protected:
 };
 
 TEST_F(TeamHudView, EntriesFollowTheMatesInOrderAndTheRestStayHidden) {
-    TeamViewParent view(entries, {Mate("Ash", 50), Mate("Fox", 60)});
+    TeamViewParent view(entries, {TeamHudViewMate("Ash", 50), TeamHudViewMate("Fox", 60)});
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Ash", "Fox"})) << "the third entry stays hidden";
 
-    view.InitPlayer({Mate("Owl", 10), Mate("Ash", 50), Mate("Fox", 60), Mate("Moss", 70)});
+    view.InitPlayer({TeamHudViewMate("Owl", 10), TeamHudViewMate("Ash", 50), TeamHudViewMate("Fox", 60), TeamHudViewMate("Moss", 70)});
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Owl", "Ash", "Fox"})) << "the fourth mate is not shown";
 
-    view.InitPlayer({Mate("Ash", 50)});
+    view.InitPlayer({TeamHudViewMate("Ash", 50)});
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Ash"})) << "a refill clears the entries it does not reach";
     view.Clear();
     EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(TeamHudView, ARefreshFindsEachMateByNicknameAndLeavesOthersAlone) {
-    const std::vector<TeamPlayer> mates{Mate("Ash", 50), Mate("Fox", 60)};
+    const std::vector<TeamPlayer> mates{TeamHudViewMate("Ash", 50), TeamHudViewMate("Fox", 60)};
     Know(mates);
     TeamViewParent view(entries, mates);
-    team->teamPlayers.Set("Fox", Mate("Fox", 20, 9));
+    team->teamPlayers.Set("Fox", TeamHudViewMate("Fox", 20, 9));
     team->teamPlayers.Remove("Ash"); // left the team: the entry keeps its last status
     view.UpdateTeamPlayerStatus();
     EXPECT_FLOAT_EQ(Bar(0), 0.5f);

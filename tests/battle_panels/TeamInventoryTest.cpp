@@ -25,7 +25,7 @@ using Duskwarden::Model::ItemGrade;
 using Duskwarden::Model::TeamInvenBox;
 
 constexpr std::int64_t kMe = 10;
-constexpr std::int64_t kAsh = 11;
+constexpr std::int64_t kTeamInventoryAsh = 11;
 constexpr std::int64_t kOwl = 12;
 
 TeamInvenBox Box(std::int64_t owner, int code = 0, std::string fieldItemCode = "fi") {
@@ -45,7 +45,7 @@ protected:
         auto team = std::make_unique<TeamGameContext>(*session->eventManager);
         team->mode = 40;
         team->gameStatus = GameContext::IngameStatus::Idle;
-        for (auto [name, number] : {std::pair{"[FF0000]Ash", kAsh}, std::pair{"Owl", kOwl}}) {
+        for (auto [name, number] : {std::pair{"[FF0000]Ash", kTeamInventoryAsh}, std::pair{"Owl", kOwl}}) {
             Duskwarden::Model::TeamPlayer mate;
             mate.nickName = name;
             mate.userNumber = static_cast<std::int32_t>(number);
@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(TeamInventoryTest, EveryBoxFillsItsEntryAndTheMatesNameShowsAsText) {
-    Update({Box(kAsh, dwtest::kKnife), Box(kMe), Box(kOwl, dwtest::kBread)});
+    Update({Box(kTeamInventoryAsh, dwtest::kKnife), Box(kMe), Box(kOwl, dwtest::kBread)});
     EXPECT_EQ(Owner(Entry(0)), "Me");
     EXPECT_TRUE(Lock(Entry(0)));
     EXPECT_FALSE(Tappable(Entry(0)));
@@ -94,12 +94,12 @@ TEST_F(TeamInventoryTest, EveryBoxFillsItsEntryAndTheMatesNameShowsAsText) {
 
 TEST_F(TeamInventoryTest, AnEntryNoBoxReachedTakesNoTapUntilAFilledBoxArrives) {
     // One mate's box only: the second mate entry is never reached.
-    Update({Box(kMe), Box(kAsh)});
+    Update({Box(kMe), Box(kTeamInventoryAsh)});
     EXPECT_FALSE(Tappable(Entry(2)));
     EXPECT_FALSE(Entry(2).fieldItem.has_value());
-    Update({Box(kMe), Box(kAsh), Box(kOwl, dwtest::kBread)});
+    Update({Box(kMe), Box(kTeamInventoryAsh), Box(kOwl, dwtest::kBread)});
     EXPECT_TRUE(Tappable(Entry(2)));
-    Update({Box(kMe), Box(kAsh), Box(kOwl)});
+    Update({Box(kMe), Box(kTeamInventoryAsh), Box(kOwl)});
     EXPECT_FALSE(Tappable(Entry(2)));
 }
 
@@ -128,7 +128,7 @@ TEST_F(TeamInventoryTest, AnAlmostBrokenWeaponShowsTheMarkAndEmptyingClearsIt) {
 }
 
 TEST_F(TeamInventoryTest, ASecondOwnBoxStopsTheUpdateAndAMissingListChangesNothing) {
-    Update({Box(kAsh, dwtest::kKnife)});
+    Update({Box(kTeamInventoryAsh, dwtest::kKnife)});
     Update({Box(kMe, dwtest::kBread), Box(kMe, dwtest::kKnife), Box(kOwl, dwtest::kWater)});
     EXPECT_EQ(Entry(0).fieldItem->item, dwtest::kBread);
     EXPECT_EQ(Entry(1).fieldItem->item, dwtest::kKnife) << "the mate entry keeps its earlier box";
@@ -145,7 +145,7 @@ TEST_F(TeamInventoryTest, ATapOpensThePopupWithTheTeamBoxButtonsUnlessACastASear
     pf::SceneObject* overlay = pf::CreateChild(*camera, "CastingUI", pf::TemplateRoot::UI);
     CastingUI::BuildTemplate(*overlay);
     engine.Step(0.016f);
-    Update({Box(kMe), Box(kAsh, dwtest::kKnife, "fi-box")});
+    Update({Box(kMe), Box(kTeamInventoryAsh, dwtest::kKnife, "fi-box")});
     struct Case {
         const char* name;
         CastingType cast;

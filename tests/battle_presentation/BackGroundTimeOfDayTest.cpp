@@ -34,14 +34,14 @@ namespace {
 
 using Sequence = BackGroundMapEffect::SequenceBG;
 
-constexpr float kStep = 0.02f; // one fixed step per frame
-constexpr int kWarnedArea = 5;
+constexpr float kBackGroundTimeOfDayStep = 0.02f; // one fixed step per frame
+constexpr int kBackGroundTimeOfDayWarnedArea = 5;
 
 class BackGroundTimeOfDayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        pf::Time::SetFixedDeltaTime(kStep);
+        pf::Time::SetFixedDeltaTime(kBackGroundTimeOfDayStep);
         // Area 5's pictures "B3" and "B3N"; area 11 ("C4") and the camp
         // (23, "S1") have no night.
         for (const char* name : {"B3", "B3N", "C4", "S1", "O1"}) pictures[name] = pf::Texture2D::Create(200, 100);
@@ -58,11 +58,11 @@ protected:
         GameDB::set_fieldType(std::make_shared<FieldTypeDB>(std::move(areas), nullptr));
         session = Ingame::InitScenario();
         session->player->currentFieldType = 5;
-        session->game->reservedRestrictFieldTypes = {kWarnedArea};
+        session->game->reservedRestrictFieldTypes = {kBackGroundTimeOfDayWarnedArea};
         RegisterAreaAlerts();
         RegisterBackground();
         BuildBackgroundObjects();
-        engine.Step(kStep);
+        engine.Step(kBackGroundTimeOfDayStep);
         background = BackGroundMapEffect::Instance();
         ASSERT_NE(background, nullptr);
         ASSERT_EQ(background->textureDayTime.Get(), pictures["B3"]);
@@ -76,7 +76,7 @@ protected:
     float Value(const char* name) { return background->shader->Material()->GetFloat(name); }
     pf::Color Tint() { return background->shader->Material()->GetColor("_Color"); }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kStep);
+        for (int i = 0; i < n; ++i) engine.Step(kBackGroundTimeOfDayStep);
     }
 
     dw::test::CapturedLog log;
@@ -165,7 +165,7 @@ TEST_F(BackGroundTimeOfDayTest, DuringAFightASearchIsRefusedAndAnAreaChangeWaits
     EXPECT_EQ(background->textureDayTime.Get(), pictures["B3"]);
     background->SetBlurEffect(false);
     EXPECT_EQ(session->player->currentFieldType, 5);
-    engine.Step(kStep);
+    engine.Step(kBackGroundTimeOfDayStep);
     EXPECT_EQ(session->player->currentFieldType, 23) << "the first fixed step after the blur";
     EXPECT_EQ(background->textureDayTime.Get(), pictures["S1"]);
     Frames(30);
@@ -247,7 +247,7 @@ TEST_F(BackGroundTimeOfDayTest, EachAreaShownRefreshesTheRestrictedAreaWarning) 
     EXPECT_FALSE(effects->siren->ActiveSelf());
     // An area whose night picture is missing still refreshes the warning.
     pictures.erase("B3N");
-    background->ChangeBackGround(kWarnedArea, false);
+    background->ChangeBackGround(kBackGroundTimeOfDayWarnedArea, false);
     EXPECT_TRUE(effects->siren->ActiveSelf());
     EXPECT_EQ(background->shader->Material()->GetTexture("_SubTex"), pictures["S1"]) << "the camp's stays";
 }

@@ -39,17 +39,17 @@
 
 namespace {
 
-constexpr float kStep = 0.02f; // one fixed step per frame
+constexpr float kBackgroundWalkStep = 0.02f; // one fixed step per frame
 
 class BackgroundWalkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        pf::Time::SetFixedDeltaTime(kStep);
+        pf::Time::SetFixedDeltaTime(kBackgroundWalkStep);
         dwtest::ServeBasicLantern();
         RegisterBackground();
         BuildBackgroundObjects();
-        engine.Step(kStep);
+        engine.Step(kBackgroundWalkStep);
         background = BackGroundMapEffect::Instance();
         ASSERT_NE(background, nullptr);
         ASSERT_NE(EffectManager::inst(), nullptr);
@@ -70,8 +70,8 @@ protected:
         EXPECT_TRUE(LanternShown());
         float t = 0;
         for (int i = 0; i < 300 && !m.end; ++i) {
-            engine.Step(kStep);
-            t += kStep;
+            engine.Step(kBackgroundWalkStep);
+            t += kBackgroundWalkStep;
             if (!m.blend && background->isBlendingAlpha) m.blend = t;
             if (!m.secondStep && Value("_Duration2") > 0) m.secondStep = t;
             if (!m.result && background->wasShownResult) m.result = t;
@@ -96,9 +96,9 @@ TEST_F(BackgroundWalkTest, TheWalkShowsTheResultAtEightyPercentOfItsSecondStep) 
         SCOPED_TRACE(c.scale);
         const Moments m = Walk(c.scale);
         ASSERT_TRUE(m.blend && m.secondStep && m.result && m.lanternOff && m.end);
-        EXPECT_NEAR(*m.blend, c.blend, 2.5f * kStep);
-        EXPECT_NEAR(*m.secondStep, c.firstStep, 2.5f * kStep);
-        EXPECT_NEAR(*m.result, c.result, 2.5f * kStep);
+        EXPECT_NEAR(*m.blend, c.blend, 2.5f * kBackgroundWalkStep);
+        EXPECT_NEAR(*m.secondStep, c.firstStep, 2.5f * kBackgroundWalkStep);
+        EXPECT_NEAR(*m.result, c.result, 2.5f * kBackgroundWalkStep);
         EXPECT_FLOAT_EQ(*m.lanternOff, *m.result) << "the lantern stops as the result shows";
         EXPECT_FLOAT_EQ(Value("_Duration1"), BackGroundMapEffect::Start_Duration);
         EXPECT_FLOAT_EQ(Value("_BlendTime"), 1.0f);
@@ -110,13 +110,13 @@ TEST_F(BackgroundWalkTest, AWalkSlowerThanAboutOnePointFiveFiveNeverBlendsThePic
     EXPECT_FALSE(slow.blend);
     EXPECT_FLOAT_EQ(Value("_BlendTime"), 0.0f);
     ASSERT_TRUE(slow.result);
-    EXPECT_NEAR(*slow.result, 0.7f * 1.6f + 0.8f * 0.9f * 1.6f, 2.5f * kStep);
+    EXPECT_NEAR(*slow.result, 0.7f * 1.6f + 0.8f * 0.9f * 1.6f, 2.5f * kBackgroundWalkStep);
 }
 
 TEST_F(BackgroundWalkTest, ASecondSearchDuringAWalkIsRefusedAndASkipEndsTheWalkAtOnce) {
     log.Clear();
     background->Search(1.0f, 1.0f);
-    for (int i = 0; i < 10; ++i) engine.Step(kStep);
+    for (int i = 0; i < 10; ++i) engine.Step(kBackgroundWalkStep);
     background->Search(1.0f, 1.0f);
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"[BackGroundMapEffect.Search] currentSequence is not None == Search"});
 
@@ -126,27 +126,27 @@ TEST_F(BackgroundWalkTest, ASecondSearchDuringAWalkIsRefusedAndASkipEndsTheWalkA
     EXPECT_FLOAT_EQ(Value("_Duration1"), BackGroundMapEffect::Start_Duration) << "walk values at rest";
     EXPECT_EQ(background->currentSequence, BackGroundMapEffect::SequenceBG::Battle) << "the surprise's fight blur";
     EXPECT_TRUE(background->shader->IsBlurShader());
-    for (int i = 0; i < 100; ++i) engine.Step(kStep);
+    for (int i = 0; i < 100; ++i) engine.Step(kBackgroundWalkStep);
     EXPECT_EQ(background->currentSequence, BackGroundMapEffect::SequenceBG::Battle) << "no routine is left";
 }
 
 TEST_F(BackgroundWalkTest, ANightBlendEndsExactlyAtItsTargetUnlessTheBlurComesBetween) {
     background->OnNightTime(true);
     EXPECT_TRUE(background->isBlendingNight);
-    for (int i = 0; i < 50; ++i) engine.Step(kStep); // 1 s
+    for (int i = 0; i < 50; ++i) engine.Step(kBackgroundWalkStep); // 1 s
     EXPECT_NEAR(Value("_NightAmount"), 0.5f, 0.02f);
     background->OnDayTime(true);
     EXPECT_TRUE(background->isBlendingNight) << "a second blend waits for the first";
-    for (int i = 0; i < 60; ++i) engine.Step(kStep);
+    for (int i = 0; i < 60; ++i) engine.Step(kBackgroundWalkStep);
     EXPECT_FALSE(background->isBlendingNight);
     EXPECT_EQ(Value("_NightAmount"), 1.0f);
 
     log.Clear();
     background->OnDayTime(true);
-    for (int i = 0; i < 10; ++i) engine.Step(kStep);
+    for (int i = 0; i < 10; ++i) engine.Step(kBackgroundWalkStep);
     const float before = Value("_NightAmount");
     background->SetBlurEffect(true);
-    engine.Step(kStep);
+    engine.Step(kBackgroundWalkStep);
     EXPECT_FALSE(background->isBlendingNight);
     EXPECT_EQ(log.Texts().back(), "[BG] BlendNight [End]");
     EXPECT_EQ(Value("_NightAmount"), before) << "the blend broke off where it was";
@@ -160,12 +160,12 @@ TEST_F(BackgroundWalkTest, AnAreaChangeDuringAFightIsAppliedOnTheFirstStepAfterT
     log.Clear();
     background->ChangeBackGround(5, false);
     EXPECT_EQ(log.Texts().front(), "[Background] WaitingChange = 5");
-    for (int i = 0; i < 20; ++i) engine.Step(kStep);
+    for (int i = 0; i < 20; ++i) engine.Step(kBackgroundWalkStep);
     EXPECT_TRUE(log.Errors().empty()) << "nothing applied while the fight lasts";
 
     background->SetBlurEffect(false);
     EXPECT_EQ(background->currentSequence, BackGroundMapEffect::SequenceBG::None);
-    engine.Step(kStep);
+    engine.Step(kBackgroundWalkStep);
     // The tables here know no area 5: the change reached the lookup.
     ASSERT_FALSE(log.Errors().empty());
     EXPECT_EQ(log.Errors().front(), "[BackGroundMapEffect.ChangeBackGround] unknown area 5: the picture stays");
@@ -183,13 +183,13 @@ TEST_F(BackgroundWalkTest, TheGameOverBlurRampsTheWeightToTwoBackToOneAndUpToFou
     for (const Point p : {Point{1.0f, 1.0f}, Point{2.0f, 2.0f}, Point{2.75f, 1.5f}, Point{3.5f, 1.0f},
                           Point{4.5f, 2.5f}, Point{5.5f, 4.0f}}) {
         while (t < p.at - 1e-4f) {
-            engine.Step(kStep);
-            t += kStep;
+            engine.Step(kBackgroundWalkStep);
+            t += kBackgroundWalkStep;
         }
         // Each ramp ends a step and a frame after its time.
         EXPECT_NEAR(Value("_Weight"), p.weight, 0.25f) << "at " << p.at;
     }
-    for (int i = 0; i < 100; ++i) engine.Step(kStep);
+    for (int i = 0; i < 100; ++i) engine.Step(kBackgroundWalkStep);
     EXPECT_EQ(Value("_Weight"), 4.0f);
 }
 
@@ -205,12 +205,12 @@ TEST_F(BackgroundWalkTest, TheSearchButtonsSearchInAMatchEndsWhenTheWalkShowsIts
     EXPECT_TRUE(LanternShown());
     float t = 0;
     while (search->currentSequence != SearchManager::SequenceSearch::None && t < 3) {
-        engine.Step(kStep);
-        t += kStep;
+        engine.Step(kBackgroundWalkStep);
+        t += kBackgroundWalkStep;
     }
-    EXPECT_NEAR(t, 1.278f, 2.5f * kStep);
+    EXPECT_NEAR(t, 1.278f, 2.5f * kBackgroundWalkStep);
     EXPECT_FALSE(LanternShown());
-    for (int i = 0; i < 20; ++i) engine.Step(kStep);
+    for (int i = 0; i < 20; ++i) engine.Step(kBackgroundWalkStep);
     EXPECT_EQ(background->currentSequence, BackGroundMapEffect::SequenceBG::None) << "ready for the next search";
     Ingame::Destroy();
 }
@@ -285,7 +285,7 @@ TEST_F(BackgroundWalkTest, ItsFirstPictureIsThePlayersAreaOrTheCampAndInATutoria
         another->AddComponent<pf::SpriteRenderer>()->SetSharedMaterial(
             pf::Material::Create(pf::Shader::Find(BackgroundShader::SearchShaderName)));
         another->AddComponent<BackGroundMapEffect>();
-        engine.Step(kStep);
+        engine.Step(kBackgroundWalkStep);
         const std::string asked = log.Errors().empty() ? "" : log.Errors().front();
         EXPECT_EQ(asked, *c.shown ? std::string("[BackGroundMapEffect.ChangeBackGround] unknown area ") + c.shown +
                                         ": the picture stays"
@@ -299,10 +299,10 @@ TEST_F(BackgroundWalkTest, AHitShakesThePictureForHalfASecondAndASecondHitRestar
     pf::Transform* picture = background->transBackGround.Get();
     const pf::Vector3 rest = picture->LocalPosition();
     background->MoveLeftRight(true);
-    for (int i = 0; i < 10; ++i) engine.Step(kStep);
+    for (int i = 0; i < 10; ++i) engine.Step(kBackgroundWalkStep);
     EXPECT_NE(picture->LocalPosition(), rest);
     background->MoveUpDown(false);
-    for (int i = 0; i < 30; ++i) engine.Step(kStep);
+    for (int i = 0; i < 30; ++i) engine.Step(kBackgroundWalkStep);
     EXPECT_EQ(picture->LocalPosition(), rest);
 }
 

@@ -29,7 +29,7 @@
 namespace {
 
 using Duskwarden::Model::DeadReasonResult;
-constexpr float kStep = 0.02f;
+constexpr float kEndScreenDefeatStep = 0.02f;
 
 class EndScreenDefeat : public ::testing::Test {
 protected:
@@ -43,7 +43,7 @@ protected:
         if (Ingame::inst()) Ingame::Destroy();
     }
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) pf::Engine::Current()->Step(kStep);
+        for (int i = 0; i < static_cast<int>(seconds / kEndScreenDefeatStep + 0.5f); ++i) pf::Engine::Current()->Step(kEndScreenDefeatStep);
     }
     static GameOverEffect& Screen() { return *GameOverEffect::inst(); }
     void Die(DeadReasonResult::Type type, const std::string& killer = {}) {

@@ -33,7 +33,7 @@ namespace {
 
 using namespace Duskwarden::Model;
 
-constexpr float kStep = 0.01f;
+constexpr float kFightPictureStep = 0.01f;
 
 class FightPicture : public ::testing::Test {
 protected:
@@ -57,9 +57,9 @@ protected:
         pf::SetLogEcho(true);
     }
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) {
-            engine.Step(kStep);
-            now += kStep;
+        for (int i = 0; i < static_cast<int>(seconds / kFightPictureStep + 0.5f); ++i) {
+            engine.Step(kFightPictureStep);
+            now += kFightPictureStep;
             for (DamageNumber* number : {DamageEffect::inst()->Attack.Get(), DamageEffect::inst()->Hit.Get()})
                 if (number->gameObject()->ActiveSelf() && firstShown.count(number) == 0) firstShown[number] = now;
         }

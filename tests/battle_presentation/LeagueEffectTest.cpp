@@ -41,7 +41,7 @@ namespace {
 using Duskwarden::Model::League;
 using Duskwarden::Model::LeagueExtension;
 using Duskwarden::Model::PlayMode;
-constexpr float kStep = 0.02f;
+constexpr float kLeagueEffectStep = 0.02f;
 
 class LeagueEffect : public ::testing::Test {
 protected:
@@ -69,7 +69,7 @@ protected:
         auto& hooks = ResultScreenHooks::Get();
         hooks.ingameResultSetLeague = [this](League league, bool assigning) { handed.emplace_back(league, assigning); };
         hooks.ingameResultSetIsRankDown = [this](bool value) { rankDownMarks.push_back(value); };
-        Run(kStep);
+        Run(kLeagueEffectStep);
     }
     void TearDown() override {
         dw::SetUiSoundPlayerForTests({});
@@ -83,10 +83,10 @@ protected:
         ZuPlayerInfo::Create().Initialize({}, user);
     }
     void Run(float seconds) {
-        const int steps = static_cast<int>(seconds / kStep + 0.5f);
+        const int steps = static_cast<int>(seconds / kLeagueEffectStep + 0.5f);
         for (int i = 0; i < steps; ++i) {
-            engine.Step(kStep);
-            now += kStep;
+            engine.Step(kLeagueEffectStep);
+            now += kLeagueEffectStep;
         }
     }
     // Runs to just before `at` (seconds since the effect began), then past it.

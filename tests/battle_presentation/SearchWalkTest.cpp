@@ -31,13 +31,13 @@ namespace {
 using Sequence = BackGroundMapEffect::SequenceBG;
 using Duskwarden::Model::BattleSearchResultType;
 
-constexpr float kStep = 0.01f; // one fixed step per frame
+constexpr float kSearchWalkStep = 0.01f; // one fixed step per frame
 
 class SearchWalkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        pf::Time::SetFixedDeltaTime(kStep);
+        pf::Time::SetFixedDeltaTime(kSearchWalkStep);
         dwtest::ServeBasicLantern();
         // A server-less match (search time scale 0.9), idle in area 5.
         session = Ingame::InitScenario();
@@ -47,7 +47,7 @@ protected:
         RegisterBackground();
         BuildBackgroundObjects();
         search = pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
-        engine.Step(kStep);
+        engine.Step(kSearchWalkStep);
         background = BackGroundMapEffect::Instance();
         ASSERT_NE(background, nullptr);
         ASSERT_TRUE(EffectManager::inst() && EffectManager::inst()->lantern);
@@ -72,7 +72,7 @@ protected:
         ASSERT_EQ(background->currentSequence, Sequence::Search);
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kStep);
+        for (int i = 0; i < n; ++i) engine.Step(kSearchWalkStep);
     }
 
     dw::test::CapturedLog log;
@@ -97,10 +97,10 @@ TEST_F(SearchWalkTest, TheResultIsHandedOverOnceAtEightyPercentOfTheSecondWalkAn
         EXPECT_TRUE(LanternShown());
         float t = 0;
         while (HandOvers() == 0 && t < 3) {
-            engine.Step(kStep);
-            t += kStep;
+            engine.Step(kSearchWalkStep);
+            t += kSearchWalkStep;
         }
-        EXPECT_NEAR(t, c.handOver, 1.5f * kStep);
+        EXPECT_NEAR(t, c.handOver, 1.5f * kSearchWalkStep);
         EXPECT_FALSE(LanternShown()) << "the lantern stops with the hand-over";
         EXPECT_FLOAT_EQ(Value("_Duration1"), BackGroundMapEffect::Start_Duration);
         Frames(100);

@@ -25,7 +25,7 @@ namespace {
 
 using namespace Duskwarden::Model;
 
-SkillStatus Status(const std::string& json) { return pf::FromJson<SkillStatus>(json); }
+SkillStatus SkillStatusOf(const std::string& json) { return pf::FromJson<SkillStatus>(json); }
 
 class CharacterSkillContextTest : public ::testing::Test {
 protected:
@@ -87,7 +87,7 @@ TEST_F(CharacterSkillContextTest, BothTimersEndingOnOneFrameSendTwoRequestsCoold
 
 TEST_F(CharacterSkillContextTest, AStateWithDurationAndCooldownStartsOnlyTheDurationTheReplyBringsTheCooldown) {
     auto skill = Make();
-    const SkillStatus both = Status(R"({"ski":1001,"isa":true,"rdu":0.5,"rco":8,"idr":0.5,"ict":8})");
+    const SkillStatus both = SkillStatusOf(R"({"ski":1001,"isa":true,"rdu":0.5,"rco":8,"idr":0.5,"ict":8})");
     skill->Init(&both);
     EXPECT_TRUE(skill->isDurationRunning);
     EXPECT_FALSE(skill->isCoolTimeRunning);
@@ -97,7 +97,7 @@ TEST_F(CharacterSkillContextTest, AStateWithDurationAndCooldownStartsOnlyTheDura
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_FALSE(skill->isActivate);
     EXPECT_FALSE(skill->isFinishDurationCall) << "reported once the reply is in";
-    const SkillStatus next = Status(R"({"ski":1001,"rco":6})");
+    const SkillStatus next = SkillStatusOf(R"({"ski":1001,"rco":6})");
     replies.front()(&next);
     EXPECT_TRUE(skill->isCoolTimeRunning);
     EXPECT_FLOAT_EQ(skill->cooltime, 6);
@@ -138,13 +138,13 @@ TEST_F(CharacterSkillContextTest, ARetriedCooldownKeepsTheRunningCountdown) {
 TEST_F(CharacterSkillContextTest, TheFinishOfADurationIsReportedOnceAlsoAfterTheServerEndedIt) {
     auto skill = Make();
     EXPECT_FALSE(skill->TryFinishDurationCall()) << "nothing started yet";
-    skill->Activate(Status(R"({"ski":1001,"rdu":5})"));
+    skill->Activate(SkillStatusOf(R"({"ski":1001,"rdu":5})"));
     EXPECT_TRUE(skill->TryFinishDurationCall());
     EXPECT_FALSE(skill->TryFinishDurationCall());
     EXPECT_EQ(requests.size(), 1u);
 
-    skill->Activate(Status(R"({"ski":1001,"rdu":5})"));
-    skill->Deactivate(Status(R"({"ski":1001,"rco":2})"));
+    skill->Activate(SkillStatusOf(R"({"ski":1001,"rdu":5})"));
+    skill->Deactivate(SkillStatusOf(R"({"ski":1001,"rco":2})"));
     EXPECT_EQ(requests.size(), 1u) << "a server end sends nothing";
     EXPECT_TRUE(skill->isCoolTimeRunning);
     EXPECT_TRUE(skill->TryFinishDurationCall()) << "but still counts as unreported";
@@ -153,10 +153,10 @@ TEST_F(CharacterSkillContextTest, TheFinishOfADurationIsReportedOnceAlsoAfterThe
 
 TEST_F(CharacterSkillContextTest, AnActivationWithoutDurationIsADeactivation) {
     auto skill = Make();
-    skill->Activate(Status(R"({"ski":1001,"rdu":0,"rco":3})"));
+    skill->Activate(SkillStatusOf(R"({"ski":1001,"rdu":0,"rco":3})"));
     EXPECT_FALSE(skill->isActivate);
     EXPECT_TRUE(skill->isCoolTimeRunning);
-    skill->Deactivate(Status(R"({"ski":1001})"));
+    skill->Deactivate(SkillStatusOf(R"({"ski":1001})"));
     EXPECT_FALSE(skill->isCoolTimeRunning);
     EXPECT_EQ(skill->skillStatus, ZuE_SkillStatus::Enable);
 }
@@ -266,7 +266,7 @@ TEST_F(CharacterSkillContextTest, AReplyAfterTheContextEndedFindsNothing) {
     ASSERT_EQ(replies.size(), 1u);
     skill.reset();
     EXPECT_EQ(hub.OnUpdateBattle.Count(), 0u) << "the fight events are taken back";
-    const SkillStatus late = Status(R"({"ski":1001,"rco":4})");
+    const SkillStatus late = SkillStatusOf(R"({"ski":1001,"rco":4})");
     replies.front()(&late); // must not touch the destroyed context
     EXPECT_TRUE(statuses.size() <= 2u);
 }

@@ -33,7 +33,7 @@ namespace {
 using Options = Ingame_PanelBase::Options;
 
 // What every probe panel did, in order: "Kind:Hook".
-std::vector<std::string>& Calls() {
+std::vector<std::string>& PanelCalls() {
     static std::vector<std::string> calls;
     return calls;
 }
@@ -44,7 +44,7 @@ class Probe : public Ingame_Panel<Probe<N>> {
 public:
     inline static Options createOptions = Options::None;
 
-    void Note(const char* hook) { Calls().push_back(std::to_string(N) + ":" + hook); }
+    void Note(const char* hook) { PanelCalls().push_back(std::to_string(N) + ":" + hook); }
     void _OnCreate() override {
         this->SetOption(createOptions);
         Note("_OnCreate");
@@ -72,12 +72,12 @@ protected:
         RegisterIngamePanel<PanelB>("Test.PanelB");
         RegisterIngamePanel<PanelC>("Test.PanelC");
         PanelA::createOptions = PanelB::createOptions = PanelC::createOptions = Options::None;
-        Calls().clear();
+        PanelCalls().clear();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) { lines.emplace_back(text, level); });
     }
     void TearDown() override {
         ZuFirebase::SetLineView({});
-        Calls().clear();
+        PanelCalls().clear();
     }
 
     // A panel object with its container; hidden objects are created when
@@ -98,8 +98,8 @@ protected:
         for (int i = 0; i < n; ++i) engine.Step(dt);
     }
     std::vector<std::string> Take() {
-        std::vector<std::string> taken = Calls();
-        Calls().clear();
+        std::vector<std::string> taken = PanelCalls();
+        PanelCalls().clear();
         return taken;
     }
 

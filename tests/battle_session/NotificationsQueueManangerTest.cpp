@@ -37,7 +37,7 @@
 
 namespace {
 
-using Status = GameContext::IngameStatus;
+using QueueStatus = GameContext::IngameStatus;
 using FightView = dw::NotificationsQueueManangerHooks::FightView;
 
 int& FixedTicks() {
@@ -88,7 +88,7 @@ protected:
         target->AddComponent<TickCounter>();
         answerer = target->AddComponent<Answerer>();
     }
-    void SetStatus(Status status) { Ingame::inst()->game->gameStatus = status; }
+    void SetStatus(QueueStatus status) { Ingame::inst()->game->gameStatus = status; }
     // As the pump hands a held name over.
     void Hand(const std::string& method, std::string param = {}) {
         dw::NotificationPumpHooks::Get().enqueueHeld(HeldNotification{pf::Ref<pf::SceneObject>(target), method, param});
@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(NotificationsQueueManangerTest, HeldDuringASearchAndReleasedOnePerFixedTickInArrivalOrder) {
-    SetStatus(Status::Searching);
+    SetStatus(QueueStatus::Searching);
     Hand("Dead", R"({"leftUserCount":1})");
     Hand("Win");
     EXPECT_TRUE(answerer->seen.empty());
@@ -114,7 +114,7 @@ TEST_F(NotificationsQueueManangerTest, HeldDuringASearchAndReleasedOnePerFixedTi
     Steps(3);
     EXPECT_TRUE(answerer->seen.empty()) << "held until released";
 
-    SetStatus(Status::Idle);
+    SetStatus(QueueStatus::Idle);
     dw::IngameRequestFailedHooks::Get().executeNotification();
     EXPECT_EQ(answerer->seen, std::vector<std::string>{R"(Dead {"leftUserCount":1})"}) << "the first at the release";
     EXPECT_TRUE(Queue().IsRunningDeque());
@@ -144,7 +144,7 @@ TEST_F(NotificationsQueueManangerTest, AFightHoldsOnlyWhileFightingOrInASurprise
         {BattleMode::CounterAttack, BattleSequence::PostProcess, false},
         {BattleMode::NormalAttack, BattleSequence::None, false},
     };
-    SetStatus(Status::Battle);
+    SetStatus(QueueStatus::Battle);
     for (const Case& c : cases) {
         fight = FightView{c.mode, c.sequence};
         EXPECT_EQ(NotificationsQueueMananger::ShouldHold(), c.held)
@@ -152,14 +152,14 @@ TEST_F(NotificationsQueueManangerTest, AFightHoldsOnlyWhileFightingOrInASurprise
     }
     fight.reset();
     EXPECT_FALSE(NotificationsQueueMananger::ShouldHold()) << "no fight view, nothing to wait for";
-    for (Status status : {Status::None, Status::Idle, Status::FieldCasting, Status::WaitingResponse}) {
+    for (QueueStatus status : {QueueStatus::None, QueueStatus::Idle, QueueStatus::FieldCasting, QueueStatus::WaitingResponse}) {
         SetStatus(status);
         EXPECT_FALSE(NotificationsQueueMananger::ShouldHold()) << static_cast<int>(status);
     }
 }
 
 TEST_F(NotificationsQueueManangerTest, ASurpriseAttackKeepsTheDeathUntilTheFightEnds) {
-    SetStatus(Status::Battle);
+    SetStatus(QueueStatus::Battle);
     fight = FightView{BattleMode::SurpriseAttack, BattleSequence::Encounter};
     Hand("Dead");
     // The search result of the surprise attack is applied: no release yet,
@@ -169,13 +169,13 @@ TEST_F(NotificationsQueueManangerTest, ASurpriseAttackKeepsTheDeathUntilTheFight
     EXPECT_EQ(answerer->seen, std::vector<std::string>{"UserChat"});
     // The fight view ends: status back to Idle, then the release.
     fight = FightView{};
-    SetStatus(Status::Idle);
+    SetStatus(QueueStatus::Idle);
     Queue().ExecuteNotification();
     EXPECT_EQ(answerer->seen, (std::vector<std::string>{"UserChat", "Dead"}));
 }
 
 TEST_F(NotificationsQueueManangerTest, OutsideTheBattleSceneBothGoAtOnce) {
-    SetStatus(Status::Searching);
+    SetStatus(QueueStatus::Searching);
     pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene));
     engine.Step(0.02f);
     MakeTarget();
@@ -191,14 +191,14 @@ TEST_F(NotificationsQueueManangerTest, AFailedDeliveryIsLoggedAndTheDrainGoesOnA
         if (level == dw::LogLevel::Error) errors.emplace_back(text);
     });
     pf::SceneObject* gone = pf::SceneObject::Create("Old socket");
-    SetStatus(Status::Searching);
+    SetStatus(QueueStatus::Searching);
     Hand("Fail");
     dw::NotificationPumpHooks::Get().enqueueHeld(HeldNotification{pf::Ref<pf::SceneObject>(gone), "Dead", ""});
     Hand("Dead");
     Hand("Win");
     pf::Destroy(gone);
     engine.Step(0.02f);
-    SetStatus(Status::Idle);
+    SetStatus(QueueStatus::Idle);
 
     Queue().ExecuteNotification(); // the failing handler
     ASSERT_EQ(errors.size(), 1u);
@@ -223,7 +223,7 @@ TEST_F(NotificationsQueueManangerTest, AReleaseWithNothingHeldEndsAtOnceAndAScen
     EXPECT_FALSE(Queue().IsRunningDeque());
     EXPECT_FALSE(dw::IngameRequestFailedHooks::Get().hasHeldNotifications());
 
-    SetStatus(Status::Searching);
+    SetStatus(QueueStatus::Searching);
     Hand("Dead");
     ASSERT_TRUE(Queue().IsRemainQue());
     pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
@@ -234,7 +234,7 @@ TEST_F(NotificationsQueueManangerTest, AReleaseWithNothingHeldEndsAtOnceAndAScen
 }
 
 TEST_F(NotificationsQueueManangerTest, AHandedOverDeathWhileNothingPlaysIsDeliveredAtOnce) {
-    SetStatus(Status::Idle);
+    SetStatus(QueueStatus::Idle);
     Hand("Dead");
     EXPECT_EQ(answerer->seen, std::vector<std::string>{"Dead"});
     EXPECT_FALSE(Queue().IsRemainQue());

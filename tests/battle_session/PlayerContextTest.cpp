@@ -35,7 +35,7 @@ std::shared_ptr<FieldCharacter> Character(const std::string& json) {
     return std::make_shared<FieldCharacter>(pf::FromJson<FieldCharacter>(json));
 }
 
-std::shared_ptr<MyInfoData> Join(const std::string& characterJson, const std::string& rest = "") {
+std::shared_ptr<MyInfoData> PlayerContextJoin(const std::string& characterJson, const std::string& rest = "") {
     return std::make_shared<MyInfoData>(
         pf::FromJson<MyInfoData>(R"({"fieldCharacter":)" + characterJson + (rest.empty() ? "" : "," + rest) + "}"));
 }
@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(PlayerContextTest, WoundsChangeByOneRemovalAndOneAdditionPerUpdate) {
-    PlayerContext player(hub, Join(R"({"wdt":[1,2]})"));
+    PlayerContext player(hub, PlayerContextJoin(R"({"wdt":[1,2]})"));
     player.UpdateFieldCharacter(Character(R"({"wdt":[]})"));
     EXPECT_EQ(player.woundTypes, (std::vector<WoundType>{WoundType::ARM}));
     player.UpdateFieldCharacter(Character(R"({"wdt":[3,4]})"));
@@ -86,7 +86,7 @@ TEST_F(PlayerContextTest, WoundsChangeByOneRemovalAndOneAdditionPerUpdate) {
 }
 
 TEST_F(PlayerContextTest, TheHealthStatusIsAnnouncedOnceWhenKeptAndTwiceWhenChanged) {
-    PlayerContext player(hub, Join(R"({"cht":1})"));
+    PlayerContext player(hub, PlayerContextJoin(R"({"cht":1})"));
     auto statuses = [&] {
         int n = 0;
         for (const std::string& e : Take()) n += e.starts_with("health status");
@@ -110,7 +110,7 @@ TEST_F(PlayerContextTest, SettingReportsNoChangeAddingReportsTheAmount) {
 }
 
 TEST_F(PlayerContextTest, AnAbilityRecordIsAppliedOncePerObject) {
-    auto join = Join(R"({"cha":{"lvl":1,"hea":100,"tmh":100}})");
+    auto join = PlayerContextJoin(R"({"cha":{"lvl":1,"hea":100,"tmh":100}})");
     PlayerContext player(hub, join);
     CharacterAbility* ownAbility = player.ability.get();
 
@@ -146,21 +146,21 @@ TEST_F(PlayerContextTest, TheWeaponKindThatCountsForMastery) {
                           Case{R"("8":{"itm":18000,"lqt":0})", 5, W::GUN, W::BLUNT},      // an empty gun
                           Case{R"("8":{"itm":103301})", 3, W::BLADE_STAB, W::BLADE},      // equal masteries
                           Case{R"("8":{"itm":101101})", 1, W::BLADE, W::BLADE}}) {
-        PlayerContext player(hub, Join(std::string(R"({"eqp":{"eqp":{)") + c.equip + "}}," + grades +
+        PlayerContext player(hub, PlayerContextJoin(std::string(R"({"eqp":{"eqp":{)") + c.equip + "}}," + grades +
                                        R"(,"wtp":)" + std::to_string(c.myWeaponType) + "}"));
         EXPECT_EQ(player.GetUsedWeaponType(), c.used) << c.equip;
         EXPECT_EQ(player.GetEquipFamiliarity(), c.counted) << c.equip;
     }
 
-    PlayerContext stab(hub, Join(R"({"eqp":{"eqp":{"8":{"itm":103301}}},"wvg":[{"wtp":1,"bfy":10},{"wtp":6,"bfy":11}],"wtp":3})"));
+    PlayerContext stab(hub, PlayerContextJoin(R"({"eqp":{"eqp":{"8":{"itm":103301}}},"wvg":[{"wtp":1,"bfy":10},{"wtp":6,"bfy":11}],"wtp":3})"));
     EXPECT_EQ(stab.GetEquipFamiliarity(), W::STAB);
     EXPECT_EQ(stab.GetEquipedWeaponCategory(), W::STAB);
-    PlayerContext bare(hub, Join(R"({"wtp":2})"));
+    PlayerContext bare(hub, PlayerContextJoin(R"({"wtp":2})"));
     EXPECT_EQ(bare.GetEquipedWeaponType(), W::PUNCH) << "whatever myWeaponType says";
 }
 
 TEST_F(PlayerContextTest, AFullUpdateReportsMasteriesOfTheRecordHeldBefore) {
-    PlayerContext player(hub, Join(R"({"eqp":{"eqp":{"8":{"itm":101101}}},"wtp":1,
+    PlayerContext player(hub, PlayerContextJoin(R"({"eqp":{"eqp":{"8":{"itm":101101}}},"wtp":1,
         "wvg":[{"wtp":1,"bfy":10},{"wtp":4,"bfy":5}]})"));
     std::vector<std::string> seen;
     hub.OnUpdateTopFamiliarity.Subscribe([&](WeaponType t, float v) { seen.push_back("top " + std::to_string(int(t)) + " " + Num(v)); });
@@ -190,7 +190,7 @@ TEST_F(PlayerContextTest, InitAddsTheSkillsOfTheMapThePotentialAndTheFirstMainPe
 
     GameContext game(hub);
     game.mapType = MapType::TARSEL;
-    PlayerContext player(hub, Join(R"({"cls":1,"psi":1005,"pkl":[1,2,3,4],
+    PlayerContext player(hub, PlayerContextJoin(R"({"cls":1,"psi":1005,"pkl":[1,2,3,4],
         "sbl":[{"ski":1001,"stc":2,"stm":3},{"ski":11003,"rco":5}]})"));
     player.game = &game;
     player.Init();
@@ -266,7 +266,7 @@ TEST_F(PlayerContextTest, StatusEffectsAndItemSkillsFollowTheServersStates) {
     hub.OnItemSkillActivated.Subscribe([&](ItemSkillContext&) { seen.push_back("item on"); });
     hub.OnItemSkillDeactivated.Subscribe([&](ItemSkillContext&) { seen.push_back("item off"); });
 
-    PlayerContext player(hub, Join("{}", R"("skillEffects":[{"ski":10008,"stk":1},{"ski":4242}])"));
+    PlayerContext player(hub, PlayerContextJoin("{}", R"("skillEffects":[{"ski":10008,"stk":1},{"ski":4242}])"));
     EXPECT_EQ(player.effectContextList.size(), 1u) << "an effect without a skill row is passed over";
     EXPECT_TRUE(seen.empty()) << "the join record's effects raise nothing";
 

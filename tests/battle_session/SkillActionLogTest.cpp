@@ -34,7 +34,7 @@ using Duskwarden::Model::FlushActionLogSequence;
 using Duskwarden::Model::UseFieldSkillResult;
 
 // 2001 has a general text; 2002 only texts per outcome.
-const std::vector<std::pair<std::string, std::string>> Texts = {
+const std::vector<std::pair<std::string, std::string>> SkillActionLogTexts = {
     {"Concept/Map_Name/HARBOR", "Harbor"},
     {"Concept/Map_Name/LABORATORY", "Laboratory"},
     {"Skill_Name/2001", "Scan"},
@@ -51,7 +51,7 @@ const std::vector<std::pair<std::string, std::string>> Texts = {
     {"actionlog/skill_field/2509", "Marked: {0}"},
 };
 
-constexpr const char* Skills = R"({"skillData":[
+constexpr const char* SkillActionLogSkills = R"({"skillData":[
     {"rid":2001,"sid":2001,"stp":2,"shd":1},
     {"rid":2002,"sid":2002,"stp":2,"shd":1},
     {"rid":2009,"sid":2009,"stp":2,"shd":1},
@@ -62,10 +62,10 @@ protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
         std::vector<LocalizationDataRawData> records;
-        for (const auto& [key, text] : Texts) records.push_back({key, std::vector<std::string>(16, text)});
+        for (const auto& [key, text] : SkillActionLogTexts) records.push_back({key, std::vector<std::string>(16, text)});
         LocalizationDB::localData.clear();
         LocalizationDB::LoadDB(SupportLanguage::Korean, records);
-        GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(Skills)));
+        GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(SkillActionLogSkills)));
         items = std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SessionSampleTable("item")));
         GameDB::set_item(items);
         GameDB::set_fieldType(

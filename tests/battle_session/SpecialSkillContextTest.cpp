@@ -64,7 +64,7 @@ ItemData Row(int code, ItemType type, ZuE_WEAPON_TYPE weapon = ZuE_WEAPON_TYPE::
     return row;
 }
 
-FieldItem Item(int code, int quantity = 1, int loaded = 0) {
+FieldItem SpecialItem(int code, int quantity = 1, int loaded = 0) {
     FieldItem item;
     item.item = code;
     item.quantity = quantity;
@@ -139,7 +139,7 @@ public:
         effectRows.push_back(std::move(row));
     }
     void Equip(ItemType slot, FieldItem item) { player->equipments->equips[static_cast<int>(slot)] = item; }
-    void FullBag() { player->inventory->FieldItems = {Item(Stone), Item(Stone)}; }
+    void FullBag() { player->inventory->FieldItems = {SpecialItem(Stone), SpecialItem(Stone)}; }
     // The player as SetUp leaves it.
     void Reset() {
         player->currentFieldType = 5;
@@ -205,16 +205,16 @@ TEST_F(SpecialSkillContextTest, EachClassEnablesBySkillAndState) {
         {"sermon below 5", 3033, 0, 0, false, [&] { player->ability->stamina = 4; }, nullptr, false},
         {"sermon at 5", 3033, 0, 0, false, [&] { player->ability->stamina = 5; }, nullptr, true},
         {"drone without a gun in the bag", 2013, 0, 0, false,
-         [&] { player->inventory->FieldItems = {Item(Knife)}; }, nullptr, false},
+         [&] { player->inventory->FieldItems = {SpecialItem(Knife)}; }, nullptr, false},
         {"drone with a gun in the bag, cooling down", 2513, 0, 0, true,
-         [&] { player->inventory->FieldItems = {Item(PlainGun)}; }, nullptr, true},
+         [&] { player->inventory->FieldItems = {SpecialItem(PlainGun)}; }, nullptr, true},
         {"cadmus without a weapon", 2030, 0, 0, false, none, nullptr, false},
         {"cadmus with a weapon that does not evolve", 2030, 0, 0, false,
-         [&] { Equip(ItemType::WEAPON, Item(Knife)); }, nullptr, false},
+         [&] { Equip(ItemType::WEAPON, SpecialItem(Knife)); }, nullptr, false},
         {"cadmus with an evolving weapon", 2030, 0, 0, false,
-         [&] { Equip(ItemType::WEAPON, Item(EvolvingGun)); }, nullptr, true},
-        {"transmog with a blade", 2034, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(Knife)); }, nullptr, false},
-        {"transmog with an empty gun", 2034, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(MagazineGun)); },
+         [&] { Equip(ItemType::WEAPON, SpecialItem(EvolvingGun)); }, nullptr, true},
+        {"transmog with a blade", 2034, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(Knife)); }, nullptr, false},
+        {"transmog with an empty gun", 2034, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(MagazineGun)); },
          nullptr, true},
         {"squirrel below full", 2035, 1, 2, false, none, nullptr, false},
         {"squirrel full, cooling down", 2035, 2, 2, true, none, nullptr, true},
@@ -231,10 +231,10 @@ TEST_F(SpecialSkillContextTest, EachClassEnablesBySkillAndState) {
         {"fishing in an area without row", 2020, 0, 0, false, [&] { player->currentFieldType = 7; }, nullptr, false},
         {"haute couture without a vest", 2022, 0, 0, false, none, nullptr, false},
         {"haute couture with a vest, cooling down", 2022, 0, 0, true,
-         [&] { Equip(ItemType::CHEST_PROTECTOR, Item(Vest)); }, nullptr, true},
+         [&] { Equip(ItemType::CHEST_PROTECTOR, SpecialItem(Vest)); }, nullptr, true},
         {"haute couture with the pattern skill empty", 2022, 0, 0, false,
          [&] {
-             Equip(ItemType::CHEST_PROTECTOR, Item(Vest));
+             Equip(ItemType::CHEST_PROTECTOR, SpecialItem(Vest));
              Own(3021, 0);
          },
          nullptr, false},
@@ -242,38 +242,38 @@ TEST_F(SpecialSkillContextTest, EachClassEnablesBySkillAndState) {
         {"stunt at 4 stacks", 2029, 4, 5, false, none, nullptr, true},
         {"spear while provoked", 2036, 0, 0, false, [&] { Carry(14005, 1); }, nullptr, false},
         {"spear", 2036, 0, 0, false, none, nullptr, true},
-        {"breaking ball with a gun", 3001, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(PlainGun)); }, nullptr,
+        {"breaking ball with a gun", 3001, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(PlainGun)); }, nullptr,
          false},
-        {"breaking ball with darts", 3001, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(Dart, 3)); }, nullptr,
+        {"breaking ball with darts", 3001, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(Dart, 3)); }, nullptr,
          true},
         {"revenge without a fight", 3003, 0, 0, false, [&] { player->lastAttackTarget = "kim"; }, nullptr, false},
         {"revenge on another", 3003, 0, 0, false, [&] { player->lastAttackTarget = "kim"; }, "lee", false},
         {"revenge on the last attacker", 3003, 0, 0, false, [&] { player->lastAttackTarget = "kim"; }, "kim", true},
         {"except throw bare-handed", 3011, 0, 0, false, none, nullptr, false},
-        {"except throw with darts", 3511, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(Dart, 3)); }, nullptr,
+        {"except throw with darts", 3511, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(Dart, 3)); }, nullptr,
          false},
-        {"except throw with a knife", 3011, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(Knife)); }, nullptr,
+        {"except throw with a knife", 3011, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(Knife)); }, nullptr,
          true},
         {"double barrel with one round", 3012, 0, 0, false,
-         [&] { Equip(ItemType::WEAPON, Item(MagazineGun, 1, 1)); }, nullptr, false},
+         [&] { Equip(ItemType::WEAPON, SpecialItem(MagazineGun, 1, 1)); }, nullptr, false},
         {"double barrel with two rounds", 3012, 0, 0, false,
-         [&] { Equip(ItemType::WEAPON, Item(MagazineGun, 1, 2)); }, nullptr, true},
+         [&] { Equip(ItemType::WEAPON, SpecialItem(MagazineGun, 1, 2)); }, nullptr, true},
         {"double barrel with a gun that loads nothing", 3012, 0, 0, false,
-         [&] { Equip(ItemType::WEAPON, Item(PlainGun)); }, nullptr, true},
-        {"double barrel with a bow", 3012, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(QuiverBow, 1, 5)); },
+         [&] { Equip(ItemType::WEAPON, SpecialItem(PlainGun)); }, nullptr, true},
+        {"double barrel with a bow", 3012, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(QuiverBow, 1, 5)); },
          nullptr, false},
         {"missile with an empty magazine gun", 3016, 0, 0, false,
-         [&] { Equip(ItemType::WEAPON, Item(MagazineGun)); }, nullptr, false},
-        {"missile with a loaded gun", 3024, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(MagazineGun, 1, 1)); },
+         [&] { Equip(ItemType::WEAPON, SpecialItem(MagazineGun)); }, nullptr, false},
+        {"missile with a loaded gun", 3024, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(MagazineGun, 1, 1)); },
          nullptr, true},
-        {"missile with a gun that loads nothing", 3016, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(PlainGun)); },
+        {"missile with a gun that loads nothing", 3016, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(PlainGun)); },
          nullptr, true},
-        {"missile with an empty bow", 3016, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(QuiverBow)); }, nullptr,
+        {"missile with an empty bow", 3016, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(QuiverBow)); }, nullptr,
          false},
-        {"missile with a loaded bow", 3016, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(QuiverBow, 1, 1)); },
+        {"missile with a loaded bow", 3016, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(QuiverBow, 1, 1)); },
          nullptr, true},
-        {"missile with darts", 3016, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(Dart, 2)); }, nullptr, true},
-        {"missile with a knife", 3016, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(Knife)); }, nullptr, false},
+        {"missile with darts", 3016, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(Dart, 2)); }, nullptr, true},
+        {"missile with a knife", 3016, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(Knife)); }, nullptr, false},
         {"first contact without a fight", 3014, 0, 0, false, none, nullptr, false},
         {"first contact with a new opponent", 3026, 0, 0, false, none, "lee", true},
         {"health skill at 10", 3027, 0, 0, false, [&] { player->ability->health = 10; }, nullptr, false},
@@ -294,30 +294,30 @@ TEST_F(SpecialSkillContextTest, EachClassEnablesBySkillAndState) {
         {"bread with a free slot, cooling down", 6001, 0, 0, true, none, nullptr, false},
         {"bread with a full bag and no bread", 6001, 0, 0, false, [&] { FullBag(); }, nullptr, false},
         {"bread with a full bag and a full bread stack", 6001, 0, 0, false,
-         [&] { player->inventory->FieldItems = {Item(Stone), Item(Bread, 3)}; }, nullptr, false},
+         [&] { player->inventory->FieldItems = {SpecialItem(Stone), SpecialItem(Bread, 3)}; }, nullptr, false},
         {"bread with a full bag and room on the bread, cooling down", 6001, 0, 0, true,
-         [&] { player->inventory->FieldItems = {Item(Stone), Item(Bread, 2)}; }, nullptr, true},
+         [&] { player->inventory->FieldItems = {SpecialItem(Stone), SpecialItem(Bread, 2)}; }, nullptr, true},
         {"bullets for a full gun without a clip", 6006, 0, 0, false,
-         [&] { Equip(ItemType::WEAPON, Item(MagazineGun, 1, 6)); }, nullptr, false},
-        {"bullets for a gun with room", 6006, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(MagazineGun, 1, 5)); },
+         [&] { Equip(ItemType::WEAPON, SpecialItem(MagazineGun, 1, 6)); }, nullptr, false},
+        {"bullets for a gun with room", 6006, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(MagazineGun, 1, 5)); },
          nullptr, true},
         {"bullets for a full gun with a clip with room", 6006, 0, 0, false,
          [&] {
-             Equip(ItemType::WEAPON, Item(MagazineGun, 1, 6));
-             Equip(ItemType::TRINKET, Item(BulletClip, 1, 3));
+             Equip(ItemType::WEAPON, SpecialItem(MagazineGun, 1, 6));
+             Equip(ItemType::TRINKET, SpecialItem(BulletClip, 1, 3));
          },
          nullptr, true},
         {"bullets for a knife with a clip with room", 6006, 0, 0, false,
          [&] {
-             Equip(ItemType::WEAPON, Item(Knife));
-             Equip(ItemType::TRINKET, Item(BulletClip, 1, 0));
+             Equip(ItemType::WEAPON, SpecialItem(Knife));
+             Equip(ItemType::TRINKET, SpecialItem(BulletClip, 1, 0));
          },
          nullptr, true},
-        {"bullets for a bow", 6006, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(QuiverBow, 1, 0)); }, nullptr,
+        {"bullets for a bow", 6006, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(QuiverBow, 1, 0)); }, nullptr,
          false},
-        {"arrows for a bow with room", 6007, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(QuiverBow, 1, 9)); },
+        {"arrows for a bow with room", 6007, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(QuiverBow, 1, 9)); },
          nullptr, true},
-        {"arrows for a full bow", 6007, 0, 0, false, [&] { Equip(ItemType::WEAPON, Item(QuiverBow, 1, 10)); },
+        {"arrows for a full bow", 6007, 0, 0, false, [&] { Equip(ItemType::WEAPON, SpecialItem(QuiverBow, 1, 10)); },
          nullptr, false},
     };
     for (const Case& c : cases) {
@@ -516,7 +516,7 @@ TEST_F(SpecialSkillContextTest, PanelTextsAndItemFilters) {
     auto cadmus = Make(2030);
     auto* title = cadmus->Casting<CharacterSkillContext_UsePanel>();
     EXPECT_EQ(title->GetPanelTitle(), "Skill_PanelTitle/2030") << "no weapon";
-    Equip(ItemType::WEAPON, Item(EvolvingGun));
+    Equip(ItemType::WEAPON, SpecialItem(EvolvingGun));
     EXPECT_EQ(title->GetPanelTitle(), "Skill_PanelTitle/2030_sub") << "its evolution evolves no further";
 }
 

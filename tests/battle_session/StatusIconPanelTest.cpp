@@ -58,7 +58,7 @@ enum Id : int {
     Peace = 13501,   // an area effect
 };
 
-enum Code : int { MagazineGun = 101001, QuiverBow = 101003, Dart = 101005, Knife = 101004 };
+enum IconCode : int { IconMagazineGun = 101001, IconQuiverBow = 101003, IconDart = 101005, IconKnife = 101004 };
 
 SkillData SkillRow(int id, SkillType type, SkillHolder holder = SkillHolder::CHARACTER,
                    SkillColor color = SkillColor::NONE) {
@@ -129,9 +129,9 @@ public:
         skills.skillData[5].duration = 30;
         GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
         ItemDB::Model items;
-        items.items = {ItemRow(MagazineGun, ZuE_WEAPON_TYPE::GUN, LoadableType::BULLET, 6),
-                       ItemRow(QuiverBow, ZuE_WEAPON_TYPE::BOW, LoadableType::ARROW, 10),
-                       ItemRow(Dart, ZuE_WEAPON_TYPE::THROW), ItemRow(Knife, ZuE_WEAPON_TYPE::BLADE)};
+        items.items = {ItemRow(IconMagazineGun, ZuE_WEAPON_TYPE::GUN, LoadableType::BULLET, 6),
+                       ItemRow(IconQuiverBow, ZuE_WEAPON_TYPE::BOW, LoadableType::ARROW, 10),
+                       ItemRow(IconDart, ZuE_WEAPON_TYPE::THROW), ItemRow(IconKnife, ZuE_WEAPON_TYPE::BLADE)};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
         dw::StatusIconHooks::Get().eventEffectAddNewEventEffect = [this](int type) { banners.push_back(type); };
 
@@ -197,7 +197,7 @@ TEST_F(StatusIconPanelTest, TheSessionGivesOneIconOfEachKindInTheStripsOrder) {
     Carry(Stuffed, 0, 0, 0);
     Carry(Buff, 0, 0, 0);
     player->woundTypes = {WoundType::ARM};
-    player->equipments->equips[static_cast<int>(ItemType::WEAPON)] = Weapon(MagazineGun, 1, 3, true);
+    player->equipments->equips[static_cast<int>(ItemType::WEAPON)] = Weapon(IconMagazineGun, 1, 3, true);
     player->fieldStatusSet = {AreaEffect(Peace, 0)};
     PanelStatusIcon* strip = Strip();
     ASSERT_NE(strip, nullptr);
@@ -439,33 +439,33 @@ TEST_F(StatusIconPanelTest, TheRoundsIconFollowsTheWeaponAndTheWornWarningShowsO
         gear.equips[static_cast<int>(ItemType::WEAPON)] = weapon;
         hub->EquipmentsUpdated(gear);
     };
-    equip(Weapon(MagazineGun, 1, 4));
+    equip(Weapon(IconMagazineGun, 1, 4));
     StatusIcon* gun = strip->ProjectileIcon();
     ASSERT_NE(gun, nullptr);
     EXPECT_EQ(strip->ProjectileIconId(), 100010);
     EXPECT_EQ(gun->StackText(), "4");
-    equip(Weapon(MagazineGun, 1, 2));
+    equip(Weapon(IconMagazineGun, 1, 2));
     EXPECT_EQ(strip->ProjectileIcon(), gun) << "reloading the same weapon only changes the count";
     EXPECT_EQ(gun->StackText(), "2");
 
-    equip(Weapon(QuiverBow, 1, 7));
+    equip(Weapon(IconQuiverBow, 1, 7));
     EXPECT_EQ(strip->ProjectileIconId(), 100030) << "a bow replaces the gun's icon";
     EXPECT_EQ(strip->Icons().size(), 1u);
-    equip(Weapon(QuiverBow, 1, 0));
+    equip(Weapon(IconQuiverBow, 1, 0));
     EXPECT_EQ(strip->ProjectileIconId(), 0) << "an empty bow counts as blunt";
     EXPECT_EQ(strip->ProjectileIcon(), nullptr);
-    equip(Weapon(Dart, 3, 0));
+    equip(Weapon(IconDart, 3, 0));
     EXPECT_EQ(strip->ProjectileIconId(), 100050);
     EXPECT_EQ(strip->ProjectileIcon()->StackText(), "3");
-    equip(Weapon(Knife, 1, 0));
+    equip(Weapon(IconKnife, 1, 0));
     EXPECT_EQ(strip->ProjectileIcon(), nullptr);
 
-    equip(Weapon(Knife, 1, 0, true));
-    equip(Weapon(Knife, 1, 0, true));
+    equip(Weapon(IconKnife, 1, 0, true));
+    equip(Weapon(IconKnife, 1, 0, true));
     EXPECT_NE(strip->EdibleIcon(PanelStatusIcon::banpa), nullptr);
     EXPECT_EQ(strip->Icons().size(), 1u) << "shown once however often the equipment comes";
     EXPECT_EQ(strip->EdibleIcon(PanelStatusIcon::banpa)->sortingGroup, static_cast<int>(Group::EdibleStatus));
-    equip(Weapon(Knife, 1, 0, false));
+    equip(Weapon(IconKnife, 1, 0, false));
     EXPECT_EQ(strip->EdibleIcon(PanelStatusIcon::banpa), nullptr);
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-struct Line {
+struct LogLine {
     std::string text;
     dw::LogLevel level;
 };
@@ -55,7 +55,7 @@ protected:
 
     pf::Engine engine;
     std::mutex mutex;
-    std::vector<Line> lines;
+    std::vector<LogLine> lines;
 };
 
 TEST_F(LoggingTest, FirstLineMakesTheSinkAndNothingLeavesTheProcess) {

@@ -37,7 +37,7 @@ constexpr std::int64_t OtherNum = 8002;
 
 using Shown = dwtest::RecordingMessageBox::Shown;
 
-class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
+class SocialFakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
 public:
     void Show(bool show, float) override { showing = show; }
     bool p_isLoading() const override { return showing; }
@@ -117,7 +117,7 @@ protected:
 
     void MakeOverlays() {
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
-        loading = pf::SceneObject::Create("UIG_Loading")->AddComponent<FakeLoading>();
+        loading = pf::SceneObject::Create("UIG_Loading")->AddComponent<SocialFakeLoading>();
         ZuUIManager& ui = ZuUIManager::Instance();
         ui.RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ui.set_p_s_messageBox(box);
@@ -157,7 +157,7 @@ protected:
 
     pf::Engine engine;
     dwtest::RecordingMessageBox* box = nullptr;
-    FakeLoading* loading = nullptr;
+    SocialFakeLoading* loading = nullptr;
     pf::kits::ScriptedTokenAcquirer::Script script;
     AuthProvider signedInProvider = AuthProvider::GUEST;
     int acquirersMade = 0;

@@ -22,7 +22,7 @@ namespace {
 using namespace Duskwarden::Model;
 using Catalog = dw::GoodsCatalog;
 
-Goods FromReply(const std::string& code, int amount = 1) {
+Goods GoodsFromReply(const std::string& code, int amount = 1) {
     return pf::FromJson<Goods>(R"({"c":")" + code + R"(","a":)" + std::to_string(amount) + "}");
 }
 
@@ -125,11 +125,11 @@ TEST_F(GoodsTextsTest, EachTypeIsNamedByItsRule) {
         {"12-LABYRINTH_TICKET", "GoodsName/TICKET/LABYRINTH_TICKET"},
         {"GOLD", "GoodsName/NONE/"},
     };
-    for (const auto& [code, name] : cases) EXPECT_EQ(GoodsTexts::GetName(FromReply(code)), name) << code;
+    for (const auto& [code, name] : cases) EXPECT_EQ(GoodsTexts::GetName(GoodsFromReply(code)), name) << code;
 
-    EXPECT_EQ(GoodsTexts::GetDetailName(FromReply("4-10100")), "Summer Skin");
-    EXPECT_EQ(GoodsTexts::GetDetailName(FromReply("5-10100")), "Summer Live2D");
-    EXPECT_EQ(GoodsTexts::GetDetailName(FromReply("1-GOLD")), "Gold");
+    EXPECT_EQ(GoodsTexts::GetDetailName(GoodsFromReply("4-10100")), "Summer Skin");
+    EXPECT_EQ(GoodsTexts::GetDetailName(GoodsFromReply("5-10100")), "Summer Live2D");
+    EXPECT_EQ(GoodsTexts::GetDetailName(GoodsFromReply("1-GOLD")), "Gold");
 }
 
 TEST_F(GoodsTextsTest, AmountTextsFollowTheCountingOfTheType) {
@@ -152,66 +152,66 @@ TEST_F(GoodsTextsTest, AmountTextsFollowTheCountingOfTheType) {
         {"14-PK1", 2, "{0} pcs", "2 pcs", "Starter {pack} 2 pcs"},
     };
     for (const Case& c : cases) {
-        const Goods goods = FromReply(c.code, c.amount);
+        const Goods goods = GoodsFromReply(c.code, c.amount);
         EXPECT_EQ(GoodsTexts::GetAmountFmt(goods), c.format) << c.code;
         EXPECT_EQ(GoodsTexts::GetAmount(goods), c.amountText) << c.code;
         EXPECT_EQ(GoodsTexts::GetNameWithAmount(goods), c.withName) << c.code;
     }
-    EXPECT_EQ(GoodsTexts::GetNameWithAmount2Line(FromReply("1-GOLD", 300)), "Gold\n300 pcs");
+    EXPECT_EQ(GoodsTexts::GetNameWithAmount2Line(GoodsFromReply("1-GOLD", 300)), "Gold\n300 pcs");
 
     // The amount goes through the text's own format pattern.
     const std::pair<const char*, const char*> patterns[] = {
         {"{0:N0} pcs", "12,345 pcs"}, {"x{0:00000}", "x12345"}, {"{0,8}|", "   12345|"}, {"{{{0}}}", "{12345}"}};
     for (const auto& [pattern, expected] : patterns) {
         LocalizationDB::localData.Set("{0}개", pattern);
-        EXPECT_EQ(GoodsTexts::GetAmount(FromReply("1-GOLD", 12345)), expected) << pattern;
+        EXPECT_EQ(GoodsTexts::GetAmount(GoodsFromReply("1-GOLD", 12345)), expected) << pattern;
     }
 }
 
 TEST_F(GoodsTextsTest, DescriptionsAndTheirSmallerTexts) {
-    EXPECT_EQ(GoodsTexts::GetDesc(FromReply("4-10100")), "A summer outfit");
-    EXPECT_EQ(GoodsTexts::GetDesc(FromReply("7-PS1")), "Strike from hiding");
-    EXPECT_EQ(GoodsTexts::GetDesc(FromReply("14-PK1")), "GoodsDesc/PACK/PK1");
-    EXPECT_EQ(GoodsTexts::GetDesc(FromReply("14-PK2")), "Two things");
-    EXPECT_EQ(GoodsTexts::GetDesc(FromReply("28-10100", 7)), "Try Summer for 7 days");
-    EXPECT_EQ(GoodsTexts::GetDesc(FromReply("11-REVIVE")), "Revive");
+    EXPECT_EQ(GoodsTexts::GetDesc(GoodsFromReply("4-10100")), "A summer outfit");
+    EXPECT_EQ(GoodsTexts::GetDesc(GoodsFromReply("7-PS1")), "Strike from hiding");
+    EXPECT_EQ(GoodsTexts::GetDesc(GoodsFromReply("14-PK1")), "GoodsDesc/PACK/PK1");
+    EXPECT_EQ(GoodsTexts::GetDesc(GoodsFromReply("14-PK2")), "Two things");
+    EXPECT_EQ(GoodsTexts::GetDesc(GoodsFromReply("28-10100", 7)), "Try Summer for 7 days");
+    EXPECT_EQ(GoodsTexts::GetDesc(GoodsFromReply("11-REVIVE")), "Revive");
 
     // The labyrinth membership counts the tickets the player owns.
-    EXPECT_EQ(GoodsTexts::GetDesc(FromReply("11-LABYRINTH_MEMBERSHIP")), "0 tickets left");
+    EXPECT_EQ(GoodsTexts::GetDesc(GoodsFromReply("11-LABYRINTH_MEMBERSHIP")), "0 tickets left");
     InvenGoods tickets;
     tickets.goodsCode = "12-LABYRINTH_MEMBERSHIP_TICKET";
     tickets.amount = 4;
     ZuPlayerInfo& player = ZuPlayerInfo::Create();
     player.Initialize({}, {}); // the login makes the owned-goods manager
     player.p_invenManager->Update(tickets, false);
-    EXPECT_EQ(GoodsTexts::GetDesc(FromReply("11-LABYRINTH_MEMBERSHIP")), "4 tickets left");
+    EXPECT_EQ(GoodsTexts::GetDesc(GoodsFromReply("11-LABYRINTH_MEMBERSHIP")), "4 tickets left");
 
     // Only an owned DNA names its signature.
     InvenGoods owned;
     owned.goodsCode = "35-Zividu-A_GROWTH";
     EXPECT_EQ(GoodsTexts::GetDesc(owned), "DNA of Zividu, Type A");
-    EXPECT_EQ(GoodsTexts::GetDesc(FromReply("35-Zividu-A_GROWTH")), "Some DNA");
+    EXPECT_EQ(GoodsTexts::GetDesc(GoodsFromReply("35-Zividu-A_GROWTH")), "Some DNA");
     InvenGoods sample;
     sample.goodsCode = "35-RANDOM_SAMPLE";
     EXPECT_EQ(GoodsTexts::GetDesc(sample), "GoodsDesc/DNA/RANDOM_SAMPLE");
 
-    EXPECT_EQ(GoodsTexts::GetDescAdd(FromReply("22-AV1")), "Worn on the head");
-    EXPECT_EQ(GoodsTexts::GetDescAdd(FromReply("22-AVX")), "");
-    EXPECT_EQ(GoodsTexts::GetDescAdd(FromReply("1-GOLD")), ""); // quiet
-    EXPECT_EQ(GoodsTexts::GetConcept(FromReply("4-10100")), "Concept/Skin_Name/10100");
-    EXPECT_EQ(GoodsTexts::GetConcept(FromReply("11-REVIVE")), "Revive");
+    EXPECT_EQ(GoodsTexts::GetDescAdd(GoodsFromReply("22-AV1")), "Worn on the head");
+    EXPECT_EQ(GoodsTexts::GetDescAdd(GoodsFromReply("22-AVX")), "");
+    EXPECT_EQ(GoodsTexts::GetDescAdd(GoodsFromReply("1-GOLD")), ""); // quiet
+    EXPECT_EQ(GoodsTexts::GetConcept(GoodsFromReply("4-10100")), "Concept/Skin_Name/10100");
+    EXPECT_EQ(GoodsTexts::GetConcept(GoodsFromReply("11-REVIVE")), "Revive");
     const Catalog::Pack limited{std::nullopt, std::nullopt, "LIMITED"};
-    EXPECT_EQ(GoodsTexts::GetCaution(FromReply("14-PK1"), &limited), "Once only");
-    EXPECT_EQ(GoodsTexts::GetCaution(FromReply("8-GOLD"), &limited), "GoodsCaution/BOOSTER/GOLD");
+    EXPECT_EQ(GoodsTexts::GetCaution(GoodsFromReply("14-PK1"), &limited), "Once only");
+    EXPECT_EQ(GoodsTexts::GetCaution(GoodsFromReply("8-GOLD"), &limited), "GoodsCaution/BOOSTER/GOLD");
 
-    EXPECT_EQ(GoodsTexts::GetMailTypeDesc(FromReply("1-GOLD")), "Gold arrived");
-    EXPECT_EQ(GoodsTexts::GetMailTypeDesc(FromReply("1-GEM")), "Lobby_LUI/Mail/Get_Jewel");
-    EXPECT_EQ(GoodsTexts::GetMailTypeDesc(FromReply("1-CREDIT")), "Gift box");
-    EXPECT_EQ(GoodsTexts::GetMailTypeDesc(FromReply("8-GOLD")), "Gift box");
+    EXPECT_EQ(GoodsTexts::GetMailTypeDesc(GoodsFromReply("1-GOLD")), "Gold arrived");
+    EXPECT_EQ(GoodsTexts::GetMailTypeDesc(GoodsFromReply("1-GEM")), "Lobby_LUI/Mail/Get_Jewel");
+    EXPECT_EQ(GoodsTexts::GetMailTypeDesc(GoodsFromReply("1-CREDIT")), "Gift box");
+    EXPECT_EQ(GoodsTexts::GetMailTypeDesc(GoodsFromReply("8-GOLD")), "Gift box");
 
-    EXPECT_EQ(GoodsTexts::GetZovuzaPassDetail(FromReply("1-GEM", 50)), "50");
-    EXPECT_EQ(GoodsTexts::GetZovuzaPassDetail(FromReply("25-EP1")), "SB_IP_39");
-    EXPECT_EQ(GoodsTexts::GetZovuzaPassDetail(FromReply("26-BGM1", -2)), "SB_IP_47");
+    EXPECT_EQ(GoodsTexts::GetZovuzaPassDetail(GoodsFromReply("1-GEM", 50)), "50");
+    EXPECT_EQ(GoodsTexts::GetZovuzaPassDetail(GoodsFromReply("25-EP1")), "SB_IP_39");
+    EXPECT_EQ(GoodsTexts::GetZovuzaPassDetail(GoodsFromReply("26-BGM1", -2)), "SB_IP_47");
 }
 
 TEST_F(GoodsTextsTest, EachTypeFindsItsAtlasAndSprite) {
@@ -252,31 +252,31 @@ TEST_F(GoodsTextsTest, EachTypeFindsItsAtlasAndSprite) {
         {"35-Zividu-A_GROWTH", A::LobbyUI_7th, gift},
     };
     for (const Case& c : cases) {
-        const Goods goods = FromReply(c.code);
+        const Goods goods = GoodsFromReply(c.code);
         EXPECT_EQ(GoodsTexts::GetSpriteAtlas(goods), c.atlas) << c.code;
         EXPECT_EQ(GoodsTexts::GetSpriteName(goods), c.sprite) << c.code;
     }
-    EXPECT_EQ(GoodsTexts::GetLobby4thSprite(FromReply("1-VORNPOINT")), "Lobby_Starterpack_Pic_Vornpoint");
-    EXPECT_EQ(GoodsTexts::GetLobby4thSprite(FromReply("1-GEM")), "Lobby_Shop_Item_GMIP001");
-    EXPECT_EQ(GoodsTexts::GetLobby4thSprite(FromReply("1-GOLD")), "Lobby_Shop_Item_GDGM001");
-    EXPECT_EQ(GoodsTexts::GetLobby4thSprite(FromReply("8-GOLD")), gift);
+    EXPECT_EQ(GoodsTexts::GetLobby4thSprite(GoodsFromReply("1-VORNPOINT")), "Lobby_Starterpack_Pic_Vornpoint");
+    EXPECT_EQ(GoodsTexts::GetLobby4thSprite(GoodsFromReply("1-GEM")), "Lobby_Shop_Item_GMIP001");
+    EXPECT_EQ(GoodsTexts::GetLobby4thSprite(GoodsFromReply("1-GOLD")), "Lobby_Shop_Item_GDGM001");
+    EXPECT_EQ(GoodsTexts::GetLobby4thSprite(GoodsFromReply("8-GOLD")), gift);
 }
 
 TEST_F(GoodsTextsTest, TheCurrencyTextureIsNamedByTypeAndAmount) {
-    EXPECT_EQ(GoodsTexts::GetAssetTextureName(FromReply("1-GEM", 50)), "AssetIcon_GEM_50");
-    EXPECT_EQ(GoodsTexts::GetAssetTextureName(FromReply("8-GOLD", 5)), "AssetIcon_GOLD_5");
+    EXPECT_EQ(GoodsTexts::GetAssetTextureName(GoodsFromReply("1-GEM", 50)), "AssetIcon_GEM_50");
+    EXPECT_EQ(GoodsTexts::GetAssetTextureName(GoodsFromReply("8-GOLD", 5)), "AssetIcon_GOLD_5");
     log.Clear();
-    EXPECT_EQ(GoodsTexts::GetAssetTextureName(FromReply("1-NOPE", 5)), "rainbow");
+    EXPECT_EQ(GoodsTexts::GetAssetTextureName(GoodsFromReply("1-NOPE", 5)), "rainbow");
     EXPECT_EQ(log.Texts(), std::vector<std::string>{}); // a quiet test
 
-    EXPECT_EQ(GoodsTexts::GetAssetTexture(FromReply("1-GEM", 50)), nullptr); // no resource manager
+    EXPECT_EQ(GoodsTexts::GetAssetTexture(GoodsFromReply("1-GEM", 50)), nullptr); // no resource manager
     std::vector<std::pair<std::string, bool>> loads;
     pf::Texture2D* picture = pf::Texture2D::Create(1, 1);
     dw::CoreHooks::Get().loadTexture = [&](const std::string& name, bool preload) -> pf::Texture* {
         loads.emplace_back(name, preload);
         return picture;
     };
-    EXPECT_EQ(GoodsTexts::GetAssetTexture(FromReply("1-GEM", 50)), picture);
+    EXPECT_EQ(GoodsTexts::GetAssetTexture(GoodsFromReply("1-GEM", 50)), picture);
     EXPECT_EQ(loads, (std::vector<std::pair<std::string, bool>>{{"AssetIcon_GEM_50", true}}));
 }
 

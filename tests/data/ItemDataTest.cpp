@@ -26,7 +26,7 @@ namespace {
 using namespace Duskwarden::Model;
 using W = ZuE_WEAPON_TYPE;
 
-std::vector<int> Codes(const std::vector<const ItemData*>& rows) {
+std::vector<int> ItemDataCodes(const std::vector<const ItemData*>& rows) {
     std::vector<int> codes;
     for (const ItemData* row : rows) codes.push_back(row ? row->code : -1);
     return codes;
@@ -153,7 +153,7 @@ TEST_F(ItemDataTest, MaterialTreesAndTheItemsEachMakes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " on " + std::to_string(static_cast<int>(c.map)));
         EXPECT_EQ(Row(c.code).GetTotalMaterials(c.map), c.tree);
-        EXPECT_EQ(Codes(Row(c.code).GetSynthesizableItems()), c.makes);
+        EXPECT_EQ(ItemDataCodes(Row(c.code).GetSynthesizableItems()), c.makes);
     }
 }
 
@@ -355,8 +355,8 @@ TEST_F(ItemDataTest, ActiveNavigationAndMasteryPoints) {
 }
 
 TEST_F(ItemDataTest, SimilarItemsOfTheDictionary) {
-    EXPECT_EQ(Codes(Row(14000).GetFindItemsByTypes()), (std::vector<int>{103301, 14000}));
-    EXPECT_EQ(Codes(Row(22001).GetFindItemsByTypes()), (std::vector<int>{22045, 22001}));
+    EXPECT_EQ(ItemDataCodes(Row(14000).GetFindItemsByTypes()), (std::vector<int>{103301, 14000}));
+    EXPECT_EQ(ItemDataCodes(Row(22001).GetFindItemsByTypes()), (std::vector<int>{22045, 22001}));
 }
 
 class ItemStatTextTest : public ItemDataTest {

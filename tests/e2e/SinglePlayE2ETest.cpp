@@ -22,9 +22,9 @@ namespace {
 using e2e::ClientProcess;
 using nlohmann::json;
 
-constexpr const char* kSpeed = "6";
+constexpr const char* kSinglePlayE2ESpeed = "6";
 // A safety net only: the run stops itself when the battle scene loads.
-constexpr long kFrames = 6000;
+constexpr long kSinglePlayE2EFrames = 6000;
 
 // Each tap waits for the mark of the mode check before it, so that a late
 // answer of one check cannot take back the next choice.
@@ -40,9 +40,9 @@ TEST_F(SinglePlayE2E, TheSingleMatchOpensARoomWithAComputerPlayerAndLoadsTheBatt
     StartServer();
     dwtest::BattlePeer peer(*server);
     peer.LoadSample("ai-room");
-    std::vector<std::string> args = {"--server", Root(), "--data",  data.path(), "--speed",  kSpeed,
+    std::vector<std::string> args = {"--server", Root(), "--data",  data.path(), "--speed",  kSinglePlayE2ESpeed,
                                      "--steps",  "-v",   "--view",  "every:30",  "--until",  "scene=Ingame",
-                                     "--frames", std::to_string(kFrames)};
+                                     "--frames", std::to_string(kSinglePlayE2EFrames)};
     args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
     args.insert(args.end(), {"--script-steps", kIntoTheAiRoom});
     ClientProcess client(args);

@@ -29,9 +29,9 @@ namespace {
 using e2e::ClientProcess;
 using nlohmann::json;
 
-constexpr const char* kSpeed = "6";
+constexpr const char* kTeamMatchE2ESpeed = "6";
 // A safety net only: the test ends the run once the lobby is back.
-constexpr long kFrames = 6000;
+constexpr long kTeamMatchE2EFrames = 6000;
 constexpr const char* kLobbyShown = "scene LobbyScene #1 (active)";
 
 // The team group's normal mode into the queue, the own character picked
@@ -68,8 +68,8 @@ protected:
         matching->LoadSample("team-queue");
     }
     std::vector<std::string> MatchArgs() const {
-        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--speed", kSpeed, "--steps",
-                                         "-v", "--view", "every:10", "--frames", std::to_string(kFrames)};
+        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--speed", kTeamMatchE2ESpeed, "--steps",
+                                         "-v", "--view", "every:10", "--frames", std::to_string(kTeamMatchE2EFrames)};
         args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
         args.insert(args.end(), {"--script-steps", kIntoTheMatch + kInTheMatch});
         return args;

@@ -24,9 +24,9 @@ namespace {
 using e2e::ClientProcess;
 using nlohmann::json;
 
-constexpr const char* kSpeed = "6";
+constexpr const char* kTeamRoomSpeed = "6";
 // A safety net only: each run stops itself when the battle scene loads.
-constexpr long kFrames = 6000;
+constexpr long kTeamRoomFrames = 6000;
 
 // The team group of the game-ready screen, which chooses its normal mode.
 // A mode's mark shows once the server has said the mode is open; the taps
@@ -51,9 +51,9 @@ protected:
         matching->LoadSample(matchingScenario);
     }
     std::vector<std::string> TeamArgs(const std::string& steps) const {
-        std::vector<std::string> args = {"--server", Root(),  "--data",    data.path(), "--speed", kSpeed,
+        std::vector<std::string> args = {"--server", Root(),  "--data",    data.path(), "--speed", kTeamRoomSpeed,
                                          "--steps",  "-v",    "--view",    "every:20",  "--until", "scene=Ingame",
-                                         "--frames", std::to_string(kFrames)};
+                                         "--frames", std::to_string(kTeamRoomFrames)};
         args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
         args.insert(args.end(), {"--script-steps", steps});
         return args;

@@ -63,7 +63,7 @@ using Ids = std::vector<std::int32_t>;
 
 constexpr std::int32_t kTeamBattleMode = 40;
 
-std::string SampleTable(const std::string& key) {
+std::string LoadoutPopupsSampleTable(const std::string& key) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -72,7 +72,7 @@ std::string SampleTable(const std::string& key) {
 
 // The potentials the tests hold, by row id and skill id alike.
 void UseTables() {
-    GameDB::set_perk(std::make_shared<PerkDB>(pf::FromJson<PerkDB::Model>(SampleTable("perk"))));
+    GameDB::set_perk(std::make_shared<PerkDB>(pf::FromJson<PerkDB::Model>(LoadoutPopupsSampleTable("perk"))));
     GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(R"({"skillData":[
         {"rid":650,"sid":650},{"rid":702,"sid":702},{"rid":6001,"sid":6001},{"rid":7001,"sid":7001},
         {"rid":7101,"sid":7101},{"rid":7999,"sid":7999}]})")));

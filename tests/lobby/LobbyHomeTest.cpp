@@ -62,7 +62,7 @@ using Duskwarden::Model::PlayMode;
 using Package = dw::LobbyHooks::HomePackage;
 using Scene = ZuE_UI_SCENE;
 
-class FakeSkinRenderer : public pf::ScriptBehaviour, public dw::ISkinRenderer {
+class LobbyHomeFakeSkinRenderer : public pf::ScriptBehaviour, public dw::ISkinRenderer {
 public:
     void SetSkin(int skinCode, bool, bool, bool) override { skins.push_back(skinCode); }
     std::vector<int> skins;
@@ -107,7 +107,7 @@ protected:
         pf::SceneManager::LoadScene(1);
         ServeVoices();
 
-        pf::TypeRegistry::Register<FakeSkinRenderer>("SkinRenderer");
+        pf::TypeRegistry::Register<LobbyHomeFakeSkinRenderer>("SkinRenderer");
         RegisterLobbyHome();
         dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
@@ -324,7 +324,7 @@ TEST_F(LobbyHomeTest, WithoutAnEnteredCharacterTheOpeningShowsNoCharacterAndGoes
     ZuUIL_Lobby* lobby = Open();
     lobby->LobbyOpenEvent();
     fade->Finish();
-    auto* renderer = Child(lobby, "UIL_SkinRenderer")->GetComponent<FakeSkinRenderer>();
+    auto* renderer = Child(lobby, "UIL_SkinRenderer")->GetComponent<LobbyHomeFakeSkinRenderer>();
     ASSERT_NE(renderer, nullptr);
     EXPECT_TRUE(renderer->skins.empty());
     EXPECT_FALSE(Shown(lobby, "DeadMark"));

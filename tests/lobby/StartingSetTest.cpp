@@ -60,7 +60,7 @@ using Duskwarden::Model::MapType;
 using Duskwarden::Model::PlayMode;
 using Duskwarden::Model::ZuE_CharacterClass;
 using W = Duskwarden::Model::ZuE_WEAPON_TYPE;
-using Popup = ZuUIL_GameReadySetting_StartingSet_Popup;
+using StartingSetPopup = ZuUIL_GameReadySetting_StartingSet_Popup;
 using Row = ZuUIL_GameReadySetting_StartingSetTableItem;
 using Cell = ZuUIL_GameReadySetting_StartingItem;
 using Codes = std::vector<std::int32_t>;
@@ -97,7 +97,7 @@ constexpr int kHeadFinals = 5;
 constexpr int kTrinketFinals = 6;
 constexpr std::int32_t kBladeSkill = 1501;
 
-ItemData Item(std::int32_t code, ItemType type, W weapon, ItemGrade grade) {
+ItemData StartingSetItem(std::int32_t code, ItemType type, W weapon, ItemGrade grade) {
     ItemData item;
     item.code = code;
     item.mapTypeList = {MapType::TARSEL, MapType::SEOUL};
@@ -130,17 +130,17 @@ StartingItemData Slot(ItemType type, W weapon, std::vector<std::pair<std::int32_
 std::shared_ptr<ItemDB> Items() {
     using enum ItemType;
     ItemDB::Model m;
-    m.items = {Item(kBlade, WEAPON, W::BLADE, ItemGrade::COMMON),  Item(kBlade2, WEAPON, W::BLADE, ItemGrade::COMMON),
-               Item(kBow, WEAPON, W::BOW, ItemGrade::COMMON),      Item(kGun, WEAPON, W::GUN, ItemGrade::COMMON),
-               Item(kThrow, WEAPON, W::THROW, ItemGrade::COMMON),  Item(kStab, WEAPON, W::STAB, ItemGrade::COMMON),
-               Item(kPunch, WEAPON, W::PUNCH, ItemGrade::COMMON),
-               Item(kBladeStab, WEAPON, W::BLADE_STAB, ItemGrade::COMMON),
-               Item(kChest, CHEST_PROTECTOR, W::NONE, ItemGrade::COMMON),
-               Item(kHead, HEAD_PROTECTOR, W::NONE, ItemGrade::COMMON),
-               Item(kTrinket, TRINKET, W::NONE, ItemGrade::COMMON), Item(kFood, HEALTH_FOOD, W::NONE, ItemGrade::COMMON),
-               Item(kRareBlade, WEAPON, W::BLADE, ItemGrade::RARE), Item(kEpicBlade, WEAPON, W::BLADE, ItemGrade::EPIC),
-               Item(kLegendBlade, WEAPON, W::BLADE, ItemGrade::LEGEND), Item(kEpicBow, WEAPON, W::BOW, ItemGrade::EPIC),
-               Item(kEpicChest, CHEST_PROTECTOR, W::NONE, ItemGrade::EPIC)};
+    m.items = {StartingSetItem(kBlade, WEAPON, W::BLADE, ItemGrade::COMMON),  StartingSetItem(kBlade2, WEAPON, W::BLADE, ItemGrade::COMMON),
+               StartingSetItem(kBow, WEAPON, W::BOW, ItemGrade::COMMON),      StartingSetItem(kGun, WEAPON, W::GUN, ItemGrade::COMMON),
+               StartingSetItem(kThrow, WEAPON, W::THROW, ItemGrade::COMMON),  StartingSetItem(kStab, WEAPON, W::STAB, ItemGrade::COMMON),
+               StartingSetItem(kPunch, WEAPON, W::PUNCH, ItemGrade::COMMON),
+               StartingSetItem(kBladeStab, WEAPON, W::BLADE_STAB, ItemGrade::COMMON),
+               StartingSetItem(kChest, CHEST_PROTECTOR, W::NONE, ItemGrade::COMMON),
+               StartingSetItem(kHead, HEAD_PROTECTOR, W::NONE, ItemGrade::COMMON),
+               StartingSetItem(kTrinket, TRINKET, W::NONE, ItemGrade::COMMON), StartingSetItem(kFood, HEALTH_FOOD, W::NONE, ItemGrade::COMMON),
+               StartingSetItem(kRareBlade, WEAPON, W::BLADE, ItemGrade::RARE), StartingSetItem(kEpicBlade, WEAPON, W::BLADE, ItemGrade::EPIC),
+               StartingSetItem(kLegendBlade, WEAPON, W::BLADE, ItemGrade::LEGEND), StartingSetItem(kEpicBow, WEAPON, W::BOW, ItemGrade::EPIC),
+               StartingSetItem(kEpicChest, CHEST_PROTECTOR, W::NONE, ItemGrade::EPIC)};
     m.items[13].properties = {{static_cast<ItemBaseAbility>(101), 12.f}, {static_cast<ItemBaseAbility>(103), 5.f}};
     m.items[14].skillId = kBladeSkill;
     m.itemCombination = {Recipe(1, kBlade, kStab, kRareBlade),      Recipe(2, kBlade2, kFood, kRareBlade),
@@ -149,7 +149,7 @@ std::shared_ptr<ItemDB> Items() {
     const auto chain = [&m](std::int32_t first, std::int32_t base, ItemType type, int length) {
         std::int32_t from = first;
         for (int i = 0; i < length; ++i) {
-            m.items.push_back(Item(base + i, type, W::NONE, ItemGrade::EPIC));
+            m.items.push_back(StartingSetItem(base + i, type, W::NONE, ItemGrade::EPIC));
             m.itemCombination.push_back(Recipe(100 + base + i, from, kFood, base + i));
             from = base + i;
         }
@@ -302,7 +302,7 @@ protected:
     ZuUserConfig& config() { return ZuUserConfig::Instance(); }
 
     pf::Engine engine;
-    Popup* popup = nullptr;
+    StartingSetPopup* popup = nullptr;
     int refreshed = 0;
     std::vector<std::string> lines;
 };

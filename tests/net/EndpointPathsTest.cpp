@@ -198,7 +198,7 @@ std::string RootWithoutSlash() {
     return root;
 }
 
-struct Row {
+struct EndpointRow {
     const char* call;
     std::function<RequestPtr()> build;
     const char* method;
@@ -209,7 +209,7 @@ struct Row {
     std::vector<std::pair<int, std::string>> text = {};
 };
 
-std::vector<Row> Rows() {
+std::vector<EndpointRow> Rows() {
     PerkApi::PerkPreset preset(7, 42, "set", 101, 102, 103);
     PerkApi::PerkList perkList{7, {101, 102, 103}};
     const std::string own = OwnText;
@@ -603,7 +603,7 @@ protected:
 };
 
 TEST_F(EndpointPathsTest, EveryBuilderReachesThePeerAtItsPath) {
-    const std::vector<Row> rows = Rows();
+    const std::vector<EndpointRow> rows = Rows();
     std::vector<std::optional<Echo>> received(rows.size());
     std::vector<std::optional<RequestDelegateError>> errors(rows.size());
     std::size_t answered = 0;
@@ -618,7 +618,7 @@ TEST_F(EndpointPathsTest, EveryBuilderReachesThePeerAtItsPath) {
     }
     ASSERT_TRUE(StepUntil([&] { return answered == rows.size(); }, 20.0));
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& row = rows[i];
+        const EndpointRow& row = rows[i];
         SCOPED_TRACE(row.call);
         ASSERT_FALSE(errors[i]) << errors[i]->message;
         ASSERT_TRUE(received[i]);

@@ -10,7 +10,7 @@ namespace {
 
 class EngineStepTest : public EngineTest {};
 
-class Marker : public pf::ScriptBehaviour {
+class StepMarker : public pf::ScriptBehaviour {
 public:
     void Update() override { Calls().push_back("Update"); }
     void LateUpdate() override { Calls().push_back("LateUpdate"); }
@@ -39,7 +39,7 @@ TEST_F(EngineStepTest, PhasesRunInFrameOrder) {
     for (auto [phase, name] : phases) engine->AddPhaseHook(phase, [n = name] { Calls().push_back(n); });
     engine->MainThread().Post([] { Calls().push_back("queue"); });
     auto* o = SceneObject::Create("O");
-    auto* m = o->AddComponent<Marker>();
+    auto* m = o->AddComponent<StepMarker>();
     engine->Step(0.02f);
     m->StartRoutine(EveryFrame()); // first step inside the call
     pf::Destroy(o);
@@ -52,7 +52,7 @@ TEST_F(EngineStepTest, PhasesRunInFrameOrder) {
 }
 
 TEST_F(EngineStepTest, FrameOneStartsThenUpdatesAndTheQueueDrainsOncePerFrame) {
-    SceneObject::Create("O")->AddComponent<Marker>();
+    SceneObject::Create("O")->AddComponent<StepMarker>();
     int drained = 0;
     std::function<void()> repost = [&] {
         ++drained;
@@ -67,7 +67,7 @@ TEST_F(EngineStepTest, FrameOneStartsThenUpdatesAndTheQueueDrainsOncePerFrame) {
 }
 
 TEST_F(EngineStepTest, FixedPassesFollowAccumulatedScaledTime) {
-    SceneObject::Create("O")->AddComponent<Marker>();
+    SceneObject::Create("O")->AddComponent<StepMarker>();
     struct Case {
         float dt;
         float scale;
@@ -107,15 +107,15 @@ TEST_F(EngineStepTest, BadStepsAreRefused) {
 
 TEST_F(EngineStepTest, ResetDestroysEverythingAndRunsStaticResetHooks) {
     static int resets = 0;
-    static pf::Ref<Marker> instance;
+    static pf::Ref<StepMarker> instance;
     pf::Engine::AddStaticResetHook([] {
         ++resets;
         instance.Reset();
     });
     auto* kept = SceneObject::Create("Kept");
-    instance = kept->AddComponent<Marker>();
+    instance = kept->AddComponent<StepMarker>();
     pf::DontDestroyOnLoad(kept);
-    SceneObject::Create("Plain")->AddComponent<Marker>();
+    SceneObject::Create("Plain")->AddComponent<StepMarker>();
     engine->Step(0.01f);
     Take();
     const int before = resets;
@@ -136,14 +136,14 @@ TEST_F(EngineStepTest, ABehaviourAddedToADyingObjectNeverTicks) {
     auto* survivor = SceneObject::Create("Survivor");
     engine->Step(0.02f); // playing: Destroy waits for the end of the frame
     pf::Destroy(o);
-    o->AddComponent<Marker>();
+    o->AddComponent<StepMarker>();
     engine->Step(0.02f);
     const Strings calls = Take();
     for (const char* tick : {"Update", "LateUpdate", "FixedUpdate", "OnGUI"})
         EXPECT_EQ(std::count(calls.begin(), calls.end(), tick), 0) << tick;
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "OnDestroy"), 1);
     // The same class on a live object ticks as usual.
-    survivor->AddComponent<Marker>();
+    survivor->AddComponent<StepMarker>();
     engine->Step(0.02f);
     const Strings live = Take();
     EXPECT_EQ(std::count(live.begin(), live.end(), "Update"), 1);

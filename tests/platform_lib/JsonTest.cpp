@@ -18,12 +18,12 @@ PF_ENUM(ItemType, int, (NONE, 0), (BLADE, 1), (GUN, 2), (ARMOR_PLATE, 7));
 PF_ENUM(League, int16_t, (BRONZE, 1), (SILVER, 2));
 enum class Bare : int { Zero = 0, One = 1 }; // no table: numbers only
 
-struct Sub {
+struct JsonSub {
     int id = 0;
     std::string tag;
-    bool operator==(const Sub&) const = default;
+    bool operator==(const JsonSub&) const = default;
 };
-PF_JSON_FIELDS(Sub, id, tag);
+PF_JSON_FIELDS(JsonSub, id, tag);
 
 struct Record {
     int64_t userNum = 0;
@@ -35,11 +35,11 @@ struct Record {
     ItemType type = ItemType::NONE;
     std::optional<int> bonus;
     std::optional<std::string> note;
-    std::vector<Sub> subs;
+    std::vector<JsonSub> subs;
     std::map<int64_t, int> perUser;
     std::map<ItemType, int> equips;
     pf::OrderedMap<std::string, int> rewards;
-    std::shared_ptr<Sub> best;
+    std::shared_ptr<JsonSub> best;
     pf::JsonValue extra;
     pf::JsonText kept;
     uint8_t level = 0;
@@ -138,17 +138,17 @@ TEST(Json, DecodesEveryMemberKind) {
     EXPECT_EQ(r.type, ItemType::ARMOR_PLATE);
     EXPECT_EQ(r.bonus, 0); // present zero, not absent
     EXPECT_EQ(r.note, std::nullopt);
-    EXPECT_EQ(r.subs, (std::vector<Sub>{{1, "a"}, {2, "b"}}));
+    EXPECT_EQ(r.subs, (std::vector<JsonSub>{{1, "a"}, {2, "b"}}));
     EXPECT_EQ(r.perUser, (std::map<int64_t, int>{{-5, 1}, {10000000000LL, 2}}));
     EXPECT_EQ(r.equips, (std::map<ItemType, int>{{ItemType::BLADE, 3}, {ItemType::GUN, 4}, {ItemType::ARMOR_PLATE, 5}}));
     // Document order; a repeated key keeps its first place and the last value.
     EXPECT_EQ(r.rewards.Keys(), (std::vector<std::string>{"z", "a", "m"}));
     EXPECT_EQ(r.rewards.At("a"), 4);
     ASSERT_TRUE(r.best);
-    EXPECT_EQ(*r.best, (Sub{9, "top"}));
+    EXPECT_EQ(*r.best, (JsonSub{9, "top"}));
     EXPECT_EQ(r.extra.Keys(), (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(r.extra.Get("b").At(1).AsInt64(), 2);
-    EXPECT_EQ(pf::FromJson<Envelope<Sub>>(r.kept.text).rst, (Sub{1, ""}));
+    EXPECT_EQ(pf::FromJson<Envelope<JsonSub>>(r.kept.text).rst, (JsonSub{1, ""}));
     EXPECT_EQ(r.level, 255);
     EXPECT_EQ(r.notMapped, "local");
 }
@@ -170,7 +170,7 @@ TEST(Json, MissingKeysAndNullsKeepDefaults) {
     // Null empties what can be empty, even when it held something before.
     Record r;
     r.bonus = 3;
-    r.best = std::make_shared<Sub>();
+    r.best = std::make_shared<JsonSub>();
     pf::FromJsonInto(R"({"bonus": null, "best": null, "cnt": 8})", r);
     EXPECT_FALSE(r.bonus.has_value());
     EXPECT_FALSE(r.best);
@@ -254,13 +254,13 @@ TEST(Json, BareValuesAndJsonInsideStrings) {
     EXPECT_EQ(pf::ToJson(std::vector<int64_t>{5, -6}), "[5,-6]");
     EXPECT_EQ(pf::ToJson(std::optional<int>{}), "null");
 
-    pf::JsonInString<Sub> s{{3, "in"}};
+    pf::JsonInString<JsonSub> s{{3, "in"}};
     std::string outer = pf::ToJson(s);
     EXPECT_EQ(outer, R"("{\"id\":3,\"tag\":\"in\"}")");
     // Decoding the inner text happens while the outer document is open.
-    auto list = pf::FromJson<std::vector<pf::JsonInString<Sub>>>("[" + outer + "," + outer + "]");
+    auto list = pf::FromJson<std::vector<pf::JsonInString<JsonSub>>>("[" + outer + "," + outer + "]");
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[1].value, (Sub{3, "in"}));
+    EXPECT_EQ(list[1].value, (JsonSub{3, "in"}));
 }
 
 TEST(Json, NumbersEnumsAndRanges) {
@@ -399,12 +399,12 @@ TEST(Json, DynamicValues) {
     table.Add("a", int64_t{9007199254740993});
     table.Add("b", true);
     table.Add("b", nullptr);
-    table.Add("rec", pf::JsonValue::From(Sub{1, "s"}));
+    table.Add("rec", pf::JsonValue::From(JsonSub{1, "s"}));
     table.Add("f", 0.5f);
     EXPECT_EQ(table.Dump(), R"({"b":["text",true,null],"a":9007199254740993,"rec":{"id":1,"tag":"s"},"f":0.5})");
     table.Set("a", 1);
     EXPECT_EQ(table.Keys(), (std::vector<std::string>{"b", "a", "rec", "f"}));
-    EXPECT_EQ(table.Get("rec").As<Sub>(), (Sub{1, "s"}));
+    EXPECT_EQ(table.Get("rec").As<JsonSub>(), (JsonSub{1, "s"}));
     EXPECT_TRUE(table.Remove("b"));
     EXPECT_EQ(table.Size(), 3u);
     EXPECT_EQ(table.Get("b").Dump(), "null");

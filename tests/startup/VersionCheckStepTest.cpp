@@ -35,10 +35,10 @@
 namespace {
 
 using Confirm = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
-using Step = ZuUIS_Step_VersionCheck;
+using VersionStep = ZuUIS_Step_VersionCheck;
 
 constexpr const char* kChina = "https://cdn-cn.duskwarden.net/chn/";
-constexpr const char* kBase = "https://cdn.duskwarden.net/base/";
+constexpr const char* kVersionCheckBase = "https://cdn.duskwarden.net/base/";
 constexpr const char* kAws = "https://d1.cloudstore.com/aws/";
 
 // Notes the manual time of each "/init" it sends.
@@ -185,7 +185,7 @@ TEST_F(VersionCheckStepTest, EachReplyLeadsToItsOutcome) {
             EXPECT_TRUE(ZuPlayerInfo::Get().IsHideLabyrinth);
             EXPECT_TRUE(ZuPlayerInfo::Get().IsRetryRequestPopup);
             EXPECT_FALSE(ZuPlayerInfo::Get().IsHideProgress);
-            EXPECT_TRUE(StartsWith(ZuDownloadManager::CDN_URL, kBase)) << ZuDownloadManager::CDN_URL;
+            EXPECT_TRUE(StartsWith(ZuDownloadManager::CDN_URL, kVersionCheckBase)) << ZuDownloadManager::CDN_URL;
         }
         if (std::string(c.reply) == "partial") {
             EXPECT_TRUE(HasLog("without assetDownloadUrlBase"));
@@ -291,8 +291,8 @@ TEST_F(VersionCheckStepTest, APingOfAtMostTenMillisecondsChoosesTheCloud) {
         float atLeast; // seconds of manual time before the choice
     } cases[] = {
         {10, kAws, 0.0f},
-        {11, kBase, 0.0f},
-        {std::nullopt, kBase, 2.0f},
+        {11, kVersionCheckBase, 0.0f},
+        {std::nullopt, kVersionCheckBase, 2.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.roundTrip.value_or(-1));
@@ -323,8 +323,8 @@ TEST_F(VersionCheckStepTest, AnUnresolvableHostTakesTheBaseAddress) {
     resolveFails = true;
     Start("current");
     ASSERT_TRUE(StepUntil([&] { return Ended(); }));
-    EXPECT_TRUE(StartsWith(ZuDownloadManager::CDN_URL, kBase));
-    EXPECT_EQ(ApiConstants::WebResourceUrl, std::string(kBase).substr(0, std::string(kBase).size() - 1));
+    EXPECT_TRUE(StartsWith(ZuDownloadManager::CDN_URL, kVersionCheckBase));
+    EXPECT_EQ(ApiConstants::WebResourceUrl, std::string(kVersionCheckBase).substr(0, std::string(kVersionCheckBase).size() - 1));
     EXPECT_TRUE(HasLog("[CDN PingCheck] not found host = "));
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
+constexpr float kFadeFrame = 1.f / 60.f;
 
 class FadeTest : public ::testing::Test {
 protected:
@@ -37,7 +37,7 @@ protected:
         pf::Time::Reset();
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kFrame);
+        for (int i = 0; i < n; ++i) engine.Step(kFadeFrame);
     }
 
     pf::Engine engine;
@@ -66,7 +66,7 @@ TEST_F(FadeTest, AScriptFadeInOfAThirdOfASecondTakesEighteenStepsAndCallsBackOnc
     EXPECT_GE(calledAtFrame, 17);
     EXPECT_LE(calledAtFrame, 19);
     EXPECT_GE(widget->Alpha(), 1.f);
-    EXPECT_LE(widget->Alpha(), 1.f + kFrame / ZuFadeControl::FADE_TIME + 1e-4f) << "passes 1 by one step at most";
+    EXPECT_LE(widget->Alpha(), 1.f + kFadeFrame / ZuFadeControl::FADE_TIME + 1e-4f) << "passes 1 by one step at most";
     EXPECT_FLOAT_EQ(panel->Alpha(), widget->Alpha()) << "the panel follows too";
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
+constexpr float kTabControlFrame = 1.f / 60.f;
 const pf::Color kActive = pf::Color::FromColor32({255, 255, 255, 255});
 const pf::Color kGrey = pf::Color::FromColor32({165, 165, 165, 255});
 
@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override { pf::Time::Reset(); }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kFrame);
+        for (int i = 0; i < n; ++i) engine.Step(kTabControlFrame);
     }
     float X(int tab) const { return tabs[tab]->transform()->LocalPosition().x; }
     // The x of each tab after each frame, with repeats of the same x dropped.

@@ -15,7 +15,7 @@
 namespace {
 
 using Type = LobbyGameModeTootipEntry::SummaryEntryType;
-constexpr int kFirstCarnivoreLeague = 26; // FOX5
+constexpr int kTooltipFirstCarnivoreLeague = 26; // FOX5
 
 std::string FromHook(const std::function<std::string(int)>& hook, int value) {
     return hook ? hook(value) : std::string();
@@ -81,7 +81,7 @@ void LobbyGameModeTooltip::SetSummary(Duskwarden::Model::PlayMode mode, int leag
                                           FromHook(hooks.normalModeDesc, difficulty)),
                                FromHook(hooks.normalLeagueDesc, difficulty), Entry_Margin_Y});
         }
-        if (league < kFirstCarnivoreLeague && difficulties.size() == 2) {
+        if (league < kTooltipFirstCarnivoreLeague && difficulties.size() == 2) {
             entries.push_back({Type::Reward,
                                LocalizationDB::StringFormat(
                                    "{0} 입장시\\n금화 [{1}]50%[-] 추가 지급\\n경험치 [{1}]30%[-] 추가 지급",

@@ -25,8 +25,8 @@
 
 namespace {
 
-using Type = ZuUIL_Guide_Popup::ZuE_GUIDE_TYPE;
-using Content = ZuUIL_Guide_Popup::ZuE_GUIDE_CONTENT_TYPE;
+using GuideType = ZuUIL_Guide_Popup::ZuE_GUIDE_TYPE;
+using GuideContent = ZuUIL_Guide_Popup::ZuE_GUIDE_CONTENT_TYPE;
 
 // What a guide is made of; n is the page number from 1.
 struct GuideKeys {
@@ -39,7 +39,7 @@ struct GuideKeys {
     int illustrated;   // pages with an illustration; the rest are text pages
 };
 
-const GuideKeys* KeysOf(Type type) {
+const GuideKeys* KeysOf(GuideType type) {
     static const GuideKeys team{"팀 대전 가이드", "team_guide_", "TeamGuide/Theme/", "TeamGuide/Desc/", true, false, 5};
     static const GuideKeys tournament{"TOURNAMENT_HELP_TITLE",
                                       "Tournament_Guide_",
@@ -60,11 +60,11 @@ const GuideKeys* KeysOf(Type type) {
     static const GuideKeys room{
         "도움말", "SDRoom_Guide_", "AVATAR_ROOM_HELP_TITLE_0{0}", "AVATAR_ROOM_HELP_DESC_0{0}", false, false, 3};
     switch (type) {
-    case Type::TeamGuide: return &team;
-    case Type::TournamentHelp: return &tournament;
-    case Type::ZovuzaPassGuide: return &pass;
-    case Type::VoteGuide: return &vote;
-    case Type::SDRoom: return &room;
+    case GuideType::TeamGuide: return &team;
+    case GuideType::TournamentHelp: return &tournament;
+    case GuideType::ZovuzaPassGuide: return &pass;
+    case GuideType::VoteGuide: return &vote;
+    case GuideType::SDRoom: return &room;
     }
     return nullptr;
 }
@@ -85,11 +85,11 @@ pf::ui::Label* LabelOf(pf::SceneObject* parent, std::string_view name) {
 
 int ZuUIL_Guide_Popup::PageCount(ZuE_GUIDE_TYPE type) {
     switch (type) {
-    case Type::TeamGuide: return TEAM_GUIDE_MAX_PAGE;
-    case Type::TournamentHelp: return TOURNAMENT_HELP_MAX_PAGE;
-    case Type::ZovuzaPassGuide: return ZOVUZA_PASS_GUIDE_MAX_PAGE;
-    case Type::VoteGuide: return VOTE_GUIDE_MAX_PAGE;
-    case Type::SDRoom: return SDRoom_GUIDE_MAX_PAGE;
+    case GuideType::TeamGuide: return TEAM_GUIDE_MAX_PAGE;
+    case GuideType::TournamentHelp: return TOURNAMENT_HELP_MAX_PAGE;
+    case GuideType::ZovuzaPassGuide: return ZOVUZA_PASS_GUIDE_MAX_PAGE;
+    case GuideType::VoteGuide: return VOTE_GUIDE_MAX_PAGE;
+    case GuideType::SDRoom: return SDRoom_GUIDE_MAX_PAGE;
     }
     return 0;
 }
@@ -190,7 +190,7 @@ void ZuUIL_Guide_Popup::InItGuideData() {
     for (int i = 0; i < PageCount(_guideType); ++i) {
         GuideData page;
         if (i < keys->illustrated) {
-            page.contentType = Content::Image;
+            page.contentType = GuideContent::Image;
             const std::string name = keys->image + TwoDigits(i + 1);
             page.imageTexture = pf::Ref<pf::Texture>(load ? load(name, true) : nullptr);
             if (!page.imageTexture) ZuLogger::LogError("[ZuUIL_Guide_Popup.InItGuideData] no illustration " + name);
@@ -220,7 +220,7 @@ void ZuUIL_Guide_Popup::UpdateInfo() {
     auto found = _guideDataDic.find(_guideType);
     if (found == _guideDataDic.end() || _pageIndex < 0 || _pageIndex >= static_cast<int>(found->second.size())) return;
     const GuideData& page = found->second[static_cast<std::size_t>(_pageIndex)];
-    const bool isText = page.contentType == Content::Text;
+    const bool isText = page.contentType == GuideContent::Text;
     if (_guideTextObj) _guideTextObj->SetActive(isText);
     if (_guideImgaeObj) _guideImgaeObj->SetActive(!isText);
 

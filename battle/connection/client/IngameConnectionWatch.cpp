@@ -41,7 +41,7 @@ constexpr float DelayCallSeconds = 1.0f;
 constexpr int PopupFromAttempt = 11;
 
 const char* const kRestartMessage = "서버와 접속이 끊겨 게임을 재시작합니다.";
-const char* const kNotice = "알림";
+const char* const kWatchNotice = "알림";
 const char* const kNetworkErrorTitle = "네트워크 오류";
 const char* const kNetworkErrorMessage = "서버 요청이 실패했습니다.\\n네트워크 상태를 점검해주세요.";
 const char* const kTutorialMessage = "서버와 접속이 끊어졌습니다.\\n 네트워크 상태를 확인하신 후 재시작해주세요.";
@@ -248,7 +248,7 @@ void IngameConnectionWatch::OnRequestTimeout() {
 void IngameConnectionWatch::Reconnect() {
     ZuLogger::Debug("IngameClinet [[Reconnect]]");
     if (SceneLoaded(ZuE_GAMESCENE_TYPE::LobbyScene) || SceneLoaded(ZuE_GAMESCENE_TYPE::StartScene)) {
-        ShowTextsToStart(kRestartMessage, kNotice);
+        ShowTextsToStart(kRestartMessage, kWatchNotice);
         return;
     }
     const ZuE_GAME_MODE mode = ZuGameManager::Instance().p_modeStatus();

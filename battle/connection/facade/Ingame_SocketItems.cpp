@@ -49,7 +49,7 @@ using Panel = IngameFailureEffects::Panel;
 namespace {
 
 constexpr int HackingDeviceCode = 53009;
-constexpr int TeamHackingSkillId = 1511;
+constexpr int ItemsTeamHackingSkillId = 1511;
 constexpr int PrisonCamp = 23;
 constexpr int BulletLoadOption = 6016;
 constexpr int ArrowLoadOption = 6015;
@@ -277,7 +277,7 @@ void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& field
 void Ingame_Socket::UseHackingDevice(const ItemData* itemData, const std::string& fieldItemCode) {
     auto& hooks = Hooks();
     if (isTeamMode() && hooks.playerSkillContextCheckEnable &&
-        hooks.playerSkillContextCheckEnable(TeamHackingSkillId) == false) {
+        hooks.playerSkillContextCheckEnable(ItemsTeamHackingSkillId) == false) {
         SetItemPopupStatus(ItemPopupStatus::FAILED);
         MakeActionLog(LocalizationDB::Dynamic("쿨타임 중에는 사용할 수 없습니다"));
         return;

@@ -40,18 +40,18 @@ namespace {
 // The waiting room's states (ZuUIL_GameWaiting.ZuE_STATE).
 constexpr int WaitRoomWait = 1;
 // The loading overlay closes itself after this long.
-constexpr float LoadingCloseTime = 10.0f;
+constexpr float RoomsLoadingCloseTime = 10.0f;
 
 const char* const kFailTitle = "실패";
 const char* const kRoomFull = "FULL_GAME_ROOM";
 
 void Loading(bool show) {
-    if (auto* loading = ZuUIManager::Instance().p_loading<dw::ILoadingOverlay>()) loading->Show(show, LoadingCloseTime);
+    if (auto* loading = ZuUIManager::Instance().p_loading<dw::ILoadingOverlay>()) loading->Show(show, RoomsLoadingCloseTime);
 }
 
-dw::IMessageBox* MessageBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
+dw::IMessageBox* RoomsMessageBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
-const dw::IngameActionHooks& Actions() { return dw::IngameActionHooks::Get(); }
+const dw::IngameActionHooks& RoomsActions() { return dw::IngameActionHooks::Get(); }
 
 std::int64_t SignedInUserNum() {
     const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
@@ -65,7 +65,7 @@ void ShowRoomRequestError(const std::optional<RequestDelegateError>& failure, bo
     const RequestDelegateError error =
         failure ? *failure : RequestDelegateError(RequestDelegateError::Type::exception, "the reply names no battle server");
     ZuLogger::LogError(error.message);
-    dw::IMessageBox* box = MessageBox();
+    dw::IMessageBox* box = RoomsMessageBox();
     if (!box) return;
     if (join && error.message == kRoomFull)
         box->ShowMessageFromGameText("대기방이 가득 찼습니다", kFailTitle, ZuE_MESSAGE_BOX_TYPE::OK, {});
@@ -98,7 +98,7 @@ void Ingame_Socket::ConnectFailed(const std::string& operation) {
     Loading(false);
     ZuLogger::LogError(pf::Format("[Ingame_Socket.{0}] the battle server could not be reached", operation));
     DestroySocket(1.0f);
-    if (dw::IMessageBox* box = MessageBox())
+    if (dw::IMessageBox* box = RoomsMessageBox())
         box->ShowMessage(LocalizationDB::Dynamic("서버에 접속할 수 없습니다"), LocalizationDB::Dynamic("알림"),
                          ZuE_MESSAGE_BOX_TYPE::ERROR_OK, [](ZuE_MESSAGE_BOX_CONFIRM_TYPE answer) {
                              if (answer != ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL)
@@ -185,7 +185,7 @@ void Ingame_Socket::EnterAfterRequest(std::shared_ptr<Tolvane::Http::HttpRequest
                 return;
             }
             if (blockChat)
-                if (const auto& block = Actions().gameWaitingSetBlockChat) block(reply->isChatRestricted);
+                if (const auto& block = RoomsActions().gameWaitingSetBlockChat) block(reply->isChatRestricted);
             facade->ConnectThen(reply->ingameServerInfo.address, operation, "Connected",
                                 reply->ingameServerInfo.battleSeatKey, send);
         });
@@ -193,7 +193,7 @@ void Ingame_Socket::EnterAfterRequest(std::shared_ptr<Tolvane::Http::HttpRequest
 
 void Ingame_Socket::EnterReadyRoom(const IngameServerInfo& serverInfo, const std::string& operation,
                                    bool isChatRestricted, SendRoomRequest send) {
-    if (const auto& block = Actions().gameWaitingSetBlockChat) block(isChatRestricted);
+    if (const auto& block = RoomsActions().gameWaitingSetBlockChat) block(isChatRestricted);
     if (const auto& clear = dw::IngameSocketHooks::Get().clearTutorialRunning) clear();
     ConnectThen(serverInfo.address, operation, "ReadyRoom Connected", serverInfo.battleSeatKey, std::move(send));
 }
@@ -288,7 +288,7 @@ void Ingame_Socket::JoinMatchedRoom(bool fromTitle, std::int64_t userNum, const 
                 if (!room) {
                     // The client stays open.
                     Loading(false);
-                    if (const auto& clear = Actions().scenarioLoaderClear) clear();
+                    if (const auto& clear = RoomsActions().scenarioLoaderClear) clear();
                     IngameRequestFailed::DebugIngameRequestFailed(facade, request.get(), "JoinMatchedRoom");
                     return;
                 }
@@ -310,7 +310,7 @@ void Ingame_Socket::JoinMatchedRoom(bool fromTitle, std::int64_t userNum, const 
                     }
                 }
                 if (!room->characters.empty())
-                    if (const auto& fill = Actions().gameWaitingSetDataUserList) fill(*room, room->myTeamNumber);
+                    if (const auto& fill = RoomsActions().gameWaitingSetDataUserList) fill(*room, room->myTeamNumber);
                 facade->Notification(mode, false);
             });
     });
@@ -324,7 +324,7 @@ void Ingame_Socket::HandlePrivateRoom(const RoomResult& room, const std::string&
     ZuUIManager& ui = ZuUIManager::Instance();
     ui.SetReservationScene();
 
-    const auto& actions = Actions();
+    const auto& actions = RoomsActions();
     if (observerInfo.isObserver || (!observerInfo.observerNick.empty() && observerInfo.observerUserNum != 0)) {
         if (actions.gameWaitingSetObserver)
             actions.gameWaitingSetObserver(true, observerInfo.observerNick, observerInfo.observerUserNum);
@@ -376,7 +376,7 @@ void Ingame_Socket::OnStartReply(const std::shared_ptr<IngameRequest>& request, 
         ZuLogger::Log(pf::Format("[{0}] Success", operation));
         return;
     }
-    if (const auto& buttons = Actions().gameWaitingEnableBtnsForMatchingStart) buttons(false);
+    if (const auto& buttons = RoomsActions().gameWaitingEnableBtnsForMatchingStart) buttons(false);
     IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), operation);
 }
 
@@ -440,7 +440,7 @@ void Ingame_Socket::ChangeEnterCharacter(int characterClass, int skinType, int g
             if (!result) {
                 // A refusal must not run the callback: the callers take the
                 // pick as made when it runs, and the server kept the old one.
-                if (dw::IMessageBox* box = MessageBox())
+                if (dw::IMessageBox* box = RoomsMessageBox())
                     box->ShowMessage(LocalizationDB::Dynamic("캐릭터 변경에 실패했습니다."), "",
                                      ZuE_MESSAGE_BOX_TYPE::OK, {});
                 return;

@@ -255,7 +255,7 @@ void MatchingSocket::Enter(const Entry& entry) {
         const std::string roomKey = reply->ingameServerInfo.roomKey;
         MatchingSocket* socket = self.Get();
         self->Connect(reply->ingameServerInfo.address, [socket, entry, roomKey] {
-            MatchingParam param;
+            ::MatchingParam param;
             param.userNum = entry.userNum;
             param.rankPoint = entry.rankPoint;
             param.battleMode = static_cast<std::int32_t>(entry.mode);

@@ -66,24 +66,24 @@ constexpr int SkillNoIcon = 5999;
 constexpr int SkillFieldCastBreaker = 13503;
 // Areas where area statuses do not reach the player.
 constexpr int FieldNone = 0;
-constexpr int FieldRizerad = 23;
+constexpr int CombatFieldRizerad = 23;
 
 constexpr const char* GreyLine = "[C9C9C9]{0}[-]";
 
-const dw::IngameSocketHooks& Hooks() { return dw::IngameSocketHooks::Get(); }
+const dw::IngameSocketHooks& CombatHooks() { return dw::IngameSocketHooks::Get(); }
 const dw::IngameActionHooks& Actions() { return dw::IngameActionHooks::Get(); }
 
 using dw::Ask;
 using dw::Call;
 
 // IngameEventManager.MakeActionLog, whatever scene is loaded.
-void SessionActionLog(const std::string& text) { Call(dw::IngameRequestFailedHooks::Get().makeActionLog, text); }
+void CombatActionLog(const std::string& text) { Call(dw::IngameRequestFailedHooks::Get().makeActionLog, text); }
 
 bool PlayEnded() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
 
 bool HudExists() { return Ask(Actions().hudExists); }
 
-int GameStatus() { return Ask(Actions().gameContextGameStatus, 0); }
+int CurrentGameStatus() { return Ask(Actions().gameContextGameStatus, 0); }
 
 int CurrentField() { return Ask(dw::IngameHooks::Get().currentFieldType, FieldNone); }
 
@@ -113,7 +113,7 @@ void PlayPlayerVoice(ZuE_CHARACTER_SITUATION situation) {
     ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, skin, situation, voice);
 }
 
-void QueueBanner(int type) { Call(Hooks().eventEffectAddBanner, type); }
+void QueueBanner(int type) { Call(CombatHooks().eventEffectAddBanner, type); }
 
 // The broken-weapon banners a fight result asks for.
 void QueueWeaponBanners(const FightInfo& result) {
@@ -144,7 +144,7 @@ void ApplyFightResults(const DamagedByUserAttack& attack) {
     for (const FightInfo& fight : attack.fightInfoList) {
         if (!fight.IsMyAttack() && !fight.IsMyDefence()) continue;
         const std::string line = fight.GetActionLog();
-        if (!line.empty()) SessionActionLog(pf::Format(GreyLine, line));
+        if (!line.empty()) CombatActionLog(pf::Format(GreyLine, line));
     }
     // The fight player, when there is one, shows the banners as it applies
     // the result; queuing them here as well showed each twice.
@@ -205,7 +205,7 @@ void Ingame_Socket_Notification::FightKilledPlayer(const DamagedByUserAttack& at
     const DeadReasonResult reason = theirs && theirs->defenderInfo
                                         ? theirs->defenderInfo->deadReasonResult.value_or(DeadReasonResult())
                                         : DeadReasonResult();
-    Call(Hooks().showDefeat, reason, reason.killerNickName);
+    Call(CombatHooks().showDefeat, reason, reason.killerNickName);
 }
 
 void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
@@ -215,7 +215,7 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
     }
     ZuLogger::Log(pf::Format("[Notification.Fight] EnemyNickname: {0}", attack->enemyNickname));
     const auto& actions = Actions();
-    const auto& hooks = Hooks();
+    const auto& hooks = CombatHooks();
 
     // Being hit ends a rest; the bandage and the loading actions go on.
     if (Ask(actions.castingGetRestStatus, false, true) && Ask(actions.castingGetCastingType, 0) < CastingBulletLoad)
@@ -253,7 +253,7 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
     if (exchanged) {
         if (theirs->IsDead()) {
             ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
-            if (GameStatus() == StatusBattle) Call(dw::IngameRequestFailedHooks::Get().forceEndBattle);
+            if (CurrentGameStatus() == StatusBattle) Call(dw::IngameRequestFailedHooks::Get().forceEndBattle);
             const auto& reason = theirs->defenderInfo->deadReasonResult;
             ZuLogger::Log(pf::Format("[Notification.Fight] Reason: {0} Enemy: {1}",
                                      reason ? PfEnumTable(reason->type).ToString(reason->type) : std::string("null"),
@@ -272,7 +272,7 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
 
     Call(hooks.uiManagerCloseCharInfo);
     if (attack->equipments) Call(actions.playerUpdateEquipments, std::make_shared<Equipments>(*attack->equipments));
-    if (GameStatus() == StatusBattle) Call(hooks.eventManagerUpdateBattle);
+    if (CurrentGameStatus() == StatusBattle) Call(hooks.eventManagerUpdateBattle);
     if (exchanged)
         if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->ShowEventEffect(*attack);
     Call(dw::IngameRequestFailedHooks::Get().animationUpdate, "damage");
@@ -287,14 +287,14 @@ void Ingame_Socket_Notification::EnemyDetection(const EnemyInformationNoti* noti
         if (noti->enemyInformation) EnemyFound(*noti->enemyInformation);
         for (const EnemyInfomation& enemy : noti->enemyInformations) EnemyFound(enemy);
     };
-    if (const auto& logger = Hooks().passiveAndFieldSkillActionLoggerDetection)
+    if (const auto& logger = CombatHooks().passiveAndFieldSkillActionLoggerDetection)
         logger(*noti, updateEnemies);
     else
         updateEnemies();
 }
 
 void Ingame_Socket_Notification::EnemyMoved(const EnemyMovedNoti* noti) {
-    if (!noti || GameStatus() != StatusBattle) return;
+    if (!noti || CurrentGameStatus() != StatusBattle) return;
     const char* key = nullptr;
     if (noti->targetDisappearType == EnemyMovedNoti::TargetDiappearType::MOVED)
         key = "쳇.. 놓쳐버렸다...";
@@ -336,11 +336,11 @@ void Ingame_Socket_Notification::TrapBomb(const TrapBombNoti* trap) {
                                                AreaName(trap->fieldType), LocalizationDB::ItemName(trap->trap),
                                                static_cast<int>(std::ceil(trap->damage))));
     const auto& actions = Actions();
-    Call(Hooks().playerAddHealth, -trap->damage, 0.f);
+    Call(CombatHooks().playerAddHealth, -trap->damage, 0.f);
     Call(actions.playerUpdateHealthStatus, trap->healthStatus);
     PlayPlayerVoice(ZuE_CHARACTER_SITUATION::HIT);
     Call(actions.effectManagerOnStartHitEffect, true);
-    Call(Hooks().backGroundMapEffectMoveUpDown, true);
+    Call(CombatHooks().backGroundMapEffectMoveUpDown, true);
 }
 
 void Ingame_Socket_Notification::MonsterGen(const monsterGenNotice* gen) {
@@ -398,7 +398,7 @@ void Ingame_Socket_Notification::SpecialtyActivated(const SkillStatusNoti* noti)
             pf::Format("[Ingame_Socket_Notification.SpecialtyActivated] unknown skill {0}", status.skillId));
         return;
     }
-    const auto& hooks = Hooks();
+    const auto& hooks = CombatHooks();
     if (skill->holder == SkillHolder::ITEM) {
         Call(hooks.playerAddItemSkillContext, status);
         return;
@@ -433,7 +433,7 @@ void Ingame_Socket_Notification::SpecialtyUpdated(const SkillStatusNoti* noti) {
         ZuLogger::LogError("[Ingame_Socket.Notifications.SpecialtyUpdated] skillStatus.skillData is null");
         return;
     }
-    const auto& hooks = Hooks();
+    const auto& hooks = CombatHooks();
     if (skill->holder == SkillHolder::ITEM) {
         Call(hooks.playerUpdateItemSkillContext, status);
         const std::string line = skill->GetActionLog();
@@ -460,7 +460,7 @@ void Ingame_Socket_Notification::SpecialtyDeactivated(const DeactivatedSkillResu
             pf::Format("Error! [IngameSocket.Notification] SpecialtyDeactivated : {0} unknown skill", result->skillId));
         return;
     }
-    const auto& hooks = Hooks();
+    const auto& hooks = CombatHooks();
     if (skill->holder == SkillHolder::ITEM) {
         Call(hooks.playerRemoveItemSkillContext, result->skillId);
         return;
@@ -481,7 +481,7 @@ void Ingame_Socket_Notification::SpecialtyLogActivated(const SpecialtyEffects* e
         const SkillLogNotiType type = skill->skillLogNotiType;
         if (type == SkillLogNotiType::Cast_Effect || type == SkillLogNotiType::Standalone_Effect ||
             type == SkillLogNotiType::No_Damage_Cast_Effect)
-            Call(Hooks().eventManagerSpecialtyLogEffect, effects->skillId, effects->duration, static_cast<int>(type));
+            Call(CombatHooks().eventManagerSpecialtyLogEffect, effects->skillId, effects->duration, static_cast<int>(type));
         else
             ZuSoundManager::Instance().PlaySkillEffect(ZuE_SKILL_EFFECT_TYPE::SPECIALTY_RENEW, effects->skillId,
                                                        effects->activateCount);
@@ -503,14 +503,14 @@ void Ingame_Socket_Notification::SkillDurationEnd(const SkillDurationEndNoti* no
 void Ingame_Socket_Notification::StatusEffectActivated(const StatusEffectStatus* status) {
     const StatusEffect* effect = UsableEffect(status, "StatusEffectActivated");
     if (!effect) return;
-    Call(Hooks().playerUpdateEffectContext, *effect);
+    Call(CombatHooks().playerUpdateEffectContext, *effect);
     const std::string line = effect->GetActionLog();
     if (!line.empty()) MakeActionLog(line);
 }
 
 void Ingame_Socket_Notification::StatusEffectUpdated(const StatusEffectStatus* status) {
     if (const StatusEffect* effect = UsableEffect(status, "StatusEffectUpdated"))
-        Call(Hooks().playerUpdateEffectContext, *effect);
+        Call(CombatHooks().playerUpdateEffectContext, *effect);
 }
 
 void Ingame_Socket_Notification::StatusEffectDeactivated(const DeactivateStatusEffect* status) {
@@ -530,7 +530,7 @@ void Ingame_Socket_Notification::StatusEffectDeactivated(const DeactivateStatusE
         ZuLogger::LogWarning(pf::Format("[StatusEffectDeactivated] unknown status effect {0}", status->skillId));
         return;
     }
-    Call(Hooks().eventManagerStatusEffectDeactivated, status->skillId);
+    Call(CombatHooks().eventManagerStatusEffectDeactivated, status->skillId);
 }
 
 // --- Area statuses ---
@@ -538,7 +538,7 @@ void Ingame_Socket_Notification::StatusEffectDeactivated(const DeactivateStatusE
 void Ingame_Socket_Notification::FieldControlActivated(const FieldStatusNoti* noti) {
     if (!noti) return;
     const int field = CurrentField();
-    if (field == FieldNone || field == FieldRizerad) return;
+    if (field == FieldNone || field == CombatFieldRizerad) return;
     if (!AreaRow(noti->fieldType)) {
         ZuLogger::LogWarning(pf::Format("[Notification.FieldControlActivated] unknown area {0}", noti->fieldType));
         return;
@@ -548,7 +548,7 @@ void Ingame_Socket_Notification::FieldControlActivated(const FieldStatusNoti* no
         ZuLogger::LogWarning(pf::Format("[Notification.FieldControlActivated] unknown skill {0}", set->skillId));
         return;
     }
-    Call(Hooks().eventManagerFieldStatusActivated, *noti);
+    Call(CombatHooks().eventManagerFieldStatusActivated, *noti);
     std::string line;
     if (set && set->TryGetActionLog(line)) MakeActionLog(line);
     const auto& actions = Actions();
@@ -559,8 +559,8 @@ void Ingame_Socket_Notification::FieldControlActivated(const FieldStatusNoti* no
 
 void Ingame_Socket_Notification::FieldControlDeactivated(const FieldStatusNoti* noti) {
     if (!noti) return;
-    Call(Hooks().eventManagerFieldStatusDeactivated, *noti);
-    Call(Hooks().eventManagerFieldEffectDeactivated, *noti);
+    Call(CombatHooks().eventManagerFieldStatusDeactivated, *noti);
+    Call(CombatHooks().eventManagerFieldEffectDeactivated, *noti);
 }
 
 // --- Abilities and log-only events ---
@@ -587,7 +587,7 @@ void Ingame_Socket_Notification::CharacterAbilityUpdated(const CharacterAbilityU
         ZuLogger::LogError("[Notification.CharacterAbilityUpdated] result is null");
         return;
     }
-    const auto& hooks = Hooks();
+    const auto& hooks = CombatHooks();
     if (update->characterAbility) {
         const CharacterAbility& ability = *update->characterAbility;
         Call(hooks.playerStoreCharacterAbility, ability);

@@ -28,9 +28,9 @@ namespace {
 constexpr std::string_view ObserverNames[] = {"startObserve", "exception", "systemShutdown", "userChat", "userJoin",
                                               "userLeft", "dead", "hacked"};
 
-bool InLobby() { return ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene); }
+bool ObserverSocketNotificationInLobby() { return ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene); }
 
-PlayMode PlayerPlayMode() {
+PlayMode ObserverSocketNotificationPlayerPlayMode() {
     const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
     return player ? player->p_PlayMode : PlayMode::NONE;
 }
@@ -81,7 +81,7 @@ void Observer_Socket_Notification::StartObserve(const MyInfoData* data) {
     ZuGameManager& game = ZuGameManager::Instance();
     const auto& hooks = dw::IngameSocketHooks::Get();
     if (!game.IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame))
-        EventLogger::Instance().LogBattleStart(static_cast<int>(PlayerPlayMode()), true);
+        EventLogger::Instance().LogBattleStart(static_cast<int>(ObserverSocketNotificationPlayerPlayMode()), true);
     else if (const std::optional<int> mode = Ask(hooks.spectatorPlayMode, std::optional<int>()))
         EventLogger::Instance().LogBattleStart(*mode, true);
 
@@ -93,7 +93,7 @@ void Observer_Socket_Notification::StartObserve(const MyInfoData* data) {
             return;
         }
         Call(hooks.setWaitRoomStatus, static_cast<int>(WaitState::COUNT_DOWN));
-        if (LocksRoomButtons(PlayerPlayMode()))
+        if (LocksRoomButtons(ObserverSocketNotificationPlayerPlayMode()))
             Call(dw::IngameActionHooks::Get().gameWaitingEnableBtnsForMatchingStart, true);
         return;
     }
@@ -112,7 +112,7 @@ void Observer_Socket_Notification::UserLeft(const ChangeCharacter* user) {
         ZuLogger::LogError("[Ingame_Socket.Notification.UserLeft] result is null");
         return;
     }
-    if (InLobby()) Call(dw::IngameSocketHooks::Get().waitingRoomLeftUser, *user);
+    if (ObserverSocketNotificationInLobby()) Call(dw::IngameSocketHooks::Get().waitingRoomLeftUser, *user);
 }
 
 void Observer_Socket_Notification::UserChat(const ChatModel* chat) {
@@ -121,7 +121,7 @@ void Observer_Socket_Notification::UserChat(const ChatModel* chat) {
     ChatModel line = *chat;
     // A watcher's filter spares no kind of line, emojis included.
     if (hooks.filterChat) line.message = hooks.filterChat(line.message);
-    if (InLobby() && ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_GameWaiting)
+    if (ObserverSocketNotificationInLobby() && ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_GameWaiting)
         Call(hooks.waitingRoomChat, line.userNick, line.message);
 }
 

@@ -61,33 +61,33 @@ constexpr int EndWin = 1;
 constexpr int EndLose = 2;
 constexpr int EndDraw = 3;
 // CastingType.BULLET_LOAD: the kinds below it are rests, which a death ends.
-constexpr int CastingBulletLoad = 5;
+constexpr int TeamSocketNotificationCastingBulletLoad = 5;
 // The health bar counts as settled below this share of its animation.
 constexpr float HealthEffectSettled = 0.001f;
 
-const dw::IngameSocketHooks& Hooks() { return dw::IngameSocketHooks::Get(); }
-const dw::IngameActionHooks& Actions() { return dw::IngameActionHooks::Get(); }
+const dw::IngameSocketHooks& TeamSocketNotificationHooks() { return dw::IngameSocketHooks::Get(); }
+const dw::IngameActionHooks& TeamSocketNotificationActions() { return dw::IngameActionHooks::Get(); }
 const dw::IngameRequestFailedHooks& Failed() { return dw::IngameRequestFailedHooks::Get(); }
 
-bool InLobby() { return ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene); }
-bool SessionExists() { return Ask(dw::IngameHooks::Get().sessionExists); }
-bool TeamContext() { return Ask(Hooks().teamContextExists); }
+bool TeamSocketNotificationInLobby() { return ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene); }
+bool TeamSocketNotificationSessionExists() { return Ask(dw::IngameHooks::Get().sessionExists); }
+bool TeamContext() { return Ask(TeamSocketNotificationHooks().teamContextExists); }
 bool PlayEnd() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
-int CurrentGameStatus() { return Ask(Actions().gameContextGameStatus, StatusIdle); }
+int TeamSocketNotificationCurrentGameStatus() { return Ask(TeamSocketNotificationActions().gameContextGameStatus, StatusIdle); }
 
-std::string MyNickname() { return Ask(dw::IngameHooks::Get().myNickname, std::string()); }
+std::string TeamSocketNotificationMyNickname() { return Ask(dw::IngameHooks::Get().myNickname, std::string()); }
 
 // IngameEventManager.MakeActionLog, whatever scene is loaded.
-void SessionActionLog(const std::string& text) { Call(Failed().makeActionLog, text); }
+void TeamSocketNotificationSessionActionLog(const std::string& text) { Call(Failed().makeActionLog, text); }
 
 void EndFightView() {
-    if (CurrentGameStatus() == StatusBattle) Call(Failed().forceEndBattle);
+    if (TeamSocketNotificationCurrentGameStatus() == StatusBattle) Call(Failed().forceEndBattle);
 }
 
 void CancelHacking() {
-    if (!Ask(Actions().uiManagerHackingOpened)) return;
+    if (!Ask(TeamSocketNotificationActions().uiManagerHackingOpened)) return;
     if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->CancelHackingProgress();
-    Call(Actions().uiManagerHideHackingUI, true);
+    Call(TeamSocketNotificationActions().uiManagerHideHackingUI, true);
 }
 
 void ShowTeamLog(int alertType, const std::string& desc, const std::string& nickname, int skin, int fieldType) {
@@ -97,14 +97,14 @@ void ShowTeamLog(int alertType, const std::string& desc, const std::string& nick
     log.nickName = nickname;
     log.actvieSkinType = skin;
     log.fieldType = fieldType;
-    Call(Hooks().panelAllTeamPlayersShowLog, log);
+    Call(TeamSocketNotificationHooks().panelAllTeamPlayersShowLog, log);
 }
 
 std::string AlertDesc(int alertType, int option1, const std::string& option2) {
-    return Ask(Hooks().teamAlertTypeGetDesc, std::string(), alertType, option1, option2);
+    return Ask(TeamSocketNotificationHooks().teamAlertTypeGetDesc, std::string(), alertType, option1, option2);
 }
 
-PlayMode PlayerPlayMode() {
+PlayMode TeamSocketNotificationPlayerPlayMode() {
     const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
     return player ? player->p_PlayMode : PlayMode::NONE;
 }
@@ -177,7 +177,7 @@ void Team_Socket_Notification::InformationAll(const InformationAllNoti* info) {
         ZuLogger::LogError("[Ingame_Soceket.Notification.InformationAll] result is null");
         return;
     }
-    if (SessionExists() && TeamContext()) Call(Hooks().teamGameContextEnemyUpdatedTeam, info->enemyInfomationList);
+    if (TeamSocketNotificationSessionExists() && TeamContext()) Call(TeamSocketNotificationHooks().teamGameContextEnemyUpdatedTeam, info->enemyInfomationList);
 }
 
 void Team_Socket_Notification::UserLeft(const ChangeCharacter* user) {
@@ -185,10 +185,10 @@ void Team_Socket_Notification::UserLeft(const ChangeCharacter* user) {
         ZuLogger::LogError("[Ingame_Socket.Notification.UserLeft] result is null");
         return;
     }
-    const auto& hooks = Hooks();
+    const auto& hooks = TeamSocketNotificationHooks();
     const std::string nickname = user->character ? user->character->userNickname : std::string();
-    if (InLobby()) {
-        if (PlayerPlayMode() == PlayMode::TEAM) {
+    if (TeamSocketNotificationInLobby()) {
+        if (TeamSocketNotificationPlayerPlayMode() == PlayMode::TEAM) {
             // A mate left while the team match was being prepared: the
             // matching is off for everyone.
             Call(hooks.setWaitRoomStatus, static_cast<int>(WaitState::NONE));
@@ -202,8 +202,8 @@ void Team_Socket_Notification::UserLeft(const ChangeCharacter* user) {
             Call(hooks.waitingRoomLeftUser, *user);
         }
     }
-    if (SessionExists()) {
-        SessionActionLog(LocalizationDB::StringFormat("{0}님이 방에서 나갔습니다.",
+    if (TeamSocketNotificationSessionExists()) {
+        TeamSocketNotificationSessionActionLog(LocalizationDB::StringFormat("{0}님이 방에서 나갔습니다.",
                                                       pf::ui::Markup::EscapeSymbols(nickname)));
         Call(hooks.resultPlayersUserLeft, nickname);
     }
@@ -214,11 +214,11 @@ void Team_Socket_Notification::Dead(const DeathInfoClass* info) {
         ZuLogger::LogWarning("[Notification.Dead] null parameter");
         return;
     }
-    if (InLobby()) {
+    if (TeamSocketNotificationInLobby()) {
         Ingame_Socket_Notification::Dead(info);
         // The solo steps play the player's own lobby music after a reason;
         // a team room returns to the default one.
-        if (info->deadReasonResult && PlayModeExtension::IsQueueMatch(PlayerPlayMode()))
+        if (info->deadReasonResult && PlayModeExtension::IsQueueMatch(TeamSocketNotificationPlayerPlayMode()))
             ZuSoundManager::Instance().PlayBgm(ZuE_LobbyBgmType::LOBBY);
         return;
     }
@@ -228,8 +228,8 @@ void Team_Socket_Notification::Dead(const DeathInfoClass* info) {
         DeadInTeam();
         return;
     }
-    const std::string me = MyNickname();
-    const auto& hooks = Hooks();
+    const std::string me = TeamSocketNotificationMyNickname();
+    const auto& hooks = TeamSocketNotificationHooks();
     for (const DeathInformation& entry : info->deathInformations) {
         if (TeamContext()) {
             ZuLogger::Log(pf::Format("[DEAD INFOMATION] killer = {0}", entry.killerNickname));
@@ -252,8 +252,8 @@ bool Team_Socket_Notification::FightRaisesDamaged(int castSkillCode) const {
 void Team_Socket_Notification::FightKilledPlayer(const DamagedByUserAttack&) { DeadInTeam(); }
 
 bool Team_Socket_Notification::IsWaitingStatus() {
-    if (!SessionExists()) return false;
-    return CurrentGameStatus() != StatusIdle || Ask(Hooks().hudHealthEffectProgress, 0.0f) > HealthEffectSettled;
+    if (!TeamSocketNotificationSessionExists()) return false;
+    return TeamSocketNotificationCurrentGameStatus() != StatusIdle || Ask(TeamSocketNotificationHooks().hudHealthEffectProgress, 0.0f) > HealthEffectSettled;
 }
 
 pf::RoutineHandle Team_Socket_Notification::CheckGameStatus(std::string debugDesc, std::function<void()> callback) {
@@ -267,9 +267,9 @@ std::string Team_Socket_Notification::ReviveTimeText(float seconds) {
 }
 
 void Team_Socket_Notification::DeadInTeam() {
-    const auto& actions = Actions();
-    const auto& hooks = Hooks();
-    if (CurrentGameStatus() == StatusBattle) Call(hooks.battleManagerCancelEncounterSequence);
+    const auto& actions = TeamSocketNotificationActions();
+    const auto& hooks = TeamSocketNotificationHooks();
+    if (TeamSocketNotificationCurrentGameStatus() == StatusBattle) Call(hooks.battleManagerCancelEncounterSequence);
     if (Ask(Failed().isPanelOpen, false, dw::IngameRequestFailedHooks::Panel::ItemPopup))
         Call(hooks.itemPopupClearAllHandItem);
     if (Ask(actions.hudExists)) Call(hooks.hudStopCheckMove);
@@ -282,11 +282,11 @@ void Team_Socket_Notification::DeadInTeam() {
             facade->StartRoutine(facade->TimeProcess(), "TimeProcess");
         }
         MakeActionLog(LocalizationDB::StringFormat("사망하여 지하통로로 옮겨졌습니다."));
-        const auto& slots = Hooks();
-        const auto& acts = Actions();
+        const auto& slots = TeamSocketNotificationHooks();
+        const auto& acts = TeamSocketNotificationActions();
         Call(slots.panelManagerCloseAllPopupPanelExceptReviveGage);
         if (Ask(acts.castingGetRestStatus, false, false) &&
-            Ask(acts.castingGetCastingType, 0) < CastingBulletLoad)
+            Ask(acts.castingGetCastingType, 0) < TeamSocketNotificationCastingBulletLoad)
             Call(acts.castingOnEventEndRest);
         if (Ask(slots.uiManagerSkillCastingOpened)) Call(slots.uiManagerHideCastingUI);
         CancelHacking();
@@ -296,15 +296,15 @@ void Team_Socket_Notification::DeadInTeam() {
 void Team_Socket_Notification::UpdateMe(const FieldCharacter& me) {
     ZuLogger::LogTrace("TeamSocket", "UpdateMe", "");
     if (PlayEnd()) return;
-    Call(Actions().playerUpdateFieldCharacter, std::make_shared<FieldCharacter>(me));
-    if (TeamContext()) Call(Hooks().teamGameContextUpdateMe, me);
+    Call(TeamSocketNotificationActions().playerUpdateFieldCharacter, std::make_shared<FieldCharacter>(me));
+    if (TeamContext()) Call(TeamSocketNotificationHooks().teamGameContextUpdateMe, me);
 }
 
 void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
     if (!revive || !TeamContext()) return;
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
-    const auto& hooks = Hooks();
-    const auto& actions = Actions();
+    const auto& hooks = TeamSocketNotificationHooks();
+    const auto& actions = TeamSocketNotificationActions();
     Call(hooks.teamGameContextSetFieldInfo, *revive);
     Call(hooks.textAlertClose);
     Call(actions.rememberBoxClearRememberBox);
@@ -314,8 +314,8 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
     auto record = std::make_shared<ReviveNoti>(*revive);
     pf::Ref<Team_Socket_Notification> self(this);
     CheckGameStatus("Revive", [self, record] {
-        const auto& slots = Hooks();
-        const auto& acts = Actions();
+        const auto& slots = TeamSocketNotificationHooks();
+        const auto& acts = TeamSocketNotificationActions();
         Call(slots.panelManagerCloseOpenedPanel);
         Ingame_Socket* facade = Ingame_Socket::instance();
         if (facade) facade->SetMovingMap(false);
@@ -331,9 +331,9 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
         // The gauge follows the area transition; without the transition it
         // shows at once.
         auto afterMove = [field, deadCount, reviveTime] {
-            const auto& later = Hooks();
+            const auto& later = TeamSocketNotificationHooks();
             Call(later.uiManagerShwoReviveGage, reviveTime, LocalizationDB::Dynamic("부활중"),
-                 [field, deadCount] { Call(Hooks().hudStartCheckNoMove, field, deadCount); });
+                 [field, deadCount] { Call(TeamSocketNotificationHooks().hudStartCheckNoMove, field, deadCount); });
             if (Ingame_Socket* socket = Ingame_Socket::instance())
                 socket->SendTeamAlert(TeamAlertType::ReviveStart, 0, ReviveTimeText(reviveTime));
         };
@@ -359,9 +359,9 @@ void Team_Socket_Notification::WinTeam(const WinTeamNoti* notice) {
     }
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
     CancelHacking();
-    Call(Actions().mainColliderCloseAllPopupPanel);
+    Call(TeamSocketNotificationActions().mainColliderCloseAllPopupPanel);
     if (!TeamContext()) return;
-    const auto& hooks = Hooks();
+    const auto& hooks = TeamSocketNotificationHooks();
     const int endResult = Ask(hooks.teamGameContextSetWinTeamNumber, EndPlaying, notice->winTeamNumber);
     Call(hooks.teamGameContextUpdateTeamScore, notice->scoreRed, notice->scoreBlue);
 
@@ -376,10 +376,10 @@ void Team_Socket_Notification::WinTeam(const WinTeamNoti* notice) {
         network.isGameWin = true;
         network.previousPlayMode = static_cast<PlayMode>(Ask(dw::IngameHooks::Get().playMode, 0));
         Ingame_Socket* facade = Ingame_Socket::instance();
-        if (facade && Ask(Actions().gameWinEffectExists)) {
+        if (facade && Ask(TeamSocketNotificationActions().gameWinEffectExists)) {
             const WinTeamNoti shown = *notice;
             facade->GetGameResult([shown](std::shared_ptr<BattleResult>) {
-                Call(Hooks().gameWinEffectGameWinTeam, shown, 0.0f);
+                Call(TeamSocketNotificationHooks().gameWinEffectGameWinTeam, shown, 0.0f);
             });
         }
         break;
@@ -405,7 +405,7 @@ void Team_Socket_Notification::AlertTeam(const AlertTeamNoti* alert) {
 }
 
 std::string Team_Socket_Notification::SlayerLine(const std::string& key, const std::string& nickname) {
-    const int team = Ask(Hooks().teamGameContextGetTeamNumber, 0, nickname);
+    const int team = Ask(TeamSocketNotificationHooks().teamGameContextGetTeamNumber, 0, nickname);
     return LocalizationDB::StringFormat(key, TeamNumberExtension::GetColorActionLog(static_cast<TeamNumber>(team)),
                                         pf::ui::Markup::EscapeSymbols(nickname));
 }
@@ -417,7 +417,7 @@ void Team_Socket_Notification::AppearNewSlayer(const AppearNewSlayerNoti* notice
     }
     ZuLogger::Log("[ApearNewSlayers]");
     if (!TeamContext()) return;
-    Call(Hooks().teamGameContextEnemySlayerUpdated, notice->newSlayerNickName, true,
+    Call(TeamSocketNotificationHooks().teamGameContextEnemySlayerUpdated, notice->newSlayerNickName, true,
          SlayerLine("[{0}]{1}[-](이)가 실험체를 학살하고 있습니다.", notice->newSlayerNickName));
 }
 
@@ -427,14 +427,14 @@ void Team_Socket_Notification::DisappearSlayers(const DisappearSlayerNoti* notic
         return;
     }
     ZuLogger::Log("[DisappearNewSlayers]");
-    if (!SessionExists() || !TeamContext()) return;
-    Call(Hooks().teamGameContextEnemySlayerUpdated, notice->disableSlayerNickName, false,
+    if (!TeamSocketNotificationSessionExists() || !TeamContext()) return;
+    Call(TeamSocketNotificationHooks().teamGameContextEnemySlayerUpdated, notice->disableSlayerNickName, false,
          SlayerLine("학살자 [{0}]{1}[-](이)가 사망했습니다.", notice->disableSlayerNickName));
 }
 
 void Team_Socket_Notification::UpdateTeamScore(const UpdateTeamScoreNoti* score) {
     if (!score || !TeamContext()) return;
-    Call(Hooks().teamGameContextUpdateTeamScore, score->scoreRed, score->scoreBlue);
+    Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamScore, score->scoreRed, score->scoreBlue);
 }
 
 void Team_Socket_Notification::UpdateTeamPlayer(const UpdateTeamPlayerNoti* notice) {
@@ -443,7 +443,7 @@ void Team_Socket_Notification::UpdateTeamPlayer(const UpdateTeamPlayerNoti* noti
         return;
     }
     if (!notice->teamPlayers.empty() && TeamContext())
-        Call(Hooks().teamGameContextUpdateTeamPlayers, notice->teamPlayers);
+        Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamPlayers, notice->teamPlayers);
 }
 
 void Team_Socket_Notification::UpdateTeamExp(const UpdateTeamExpNoti* notice) {
@@ -453,7 +453,7 @@ void Team_Socket_Notification::UpdateTeamExp(const UpdateTeamExpNoti* notice) {
     }
     if (notice->fieldCharacter) UpdateMe(*notice->fieldCharacter);
     if (!notice->teamPlayers.empty() && TeamContext())
-        Call(Hooks().teamGameContextUpdateTeamPlayers, notice->teamPlayers);
+        Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamPlayers, notice->teamPlayers);
 }
 
 void Team_Socket_Notification::DamagedTeamPlayer(const DamagedTeamPlayerNoti* notice) {
@@ -462,8 +462,8 @@ void Team_Socket_Notification::DamagedTeamPlayer(const DamagedTeamPlayerNoti* no
         return;
     }
     if (!TeamContext() || !notice->enemyInformation) return;
-    Call(Actions().gameContextEnemyFindUpdated, *notice->enemyInformation);
-    Call(Hooks().teamGameContextUpdateTeamPlayer, *notice->enemyInformation);
+    Call(TeamSocketNotificationActions().gameContextEnemyFindUpdated, *notice->enemyInformation);
+    Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamPlayer, *notice->enemyInformation);
 }
 
 void Team_Socket_Notification::UpdateTeamEquipments(const UpdateTeamEquipmentsNoti* notice) {
@@ -472,7 +472,7 @@ void Team_Socket_Notification::UpdateTeamEquipments(const UpdateTeamEquipmentsNo
         return;
     }
     if (!TeamContext()) return;
-    Call(Hooks().teamGameContextEnemyEquipmentsUpdated, notice->nickName,
+    Call(TeamSocketNotificationHooks().teamGameContextEnemyEquipmentsUpdated, notice->nickName,
          notice->equipments ? &*notice->equipments : nullptr, notice->weaponType,
          static_cast<int>(notice->veteranGrade));
 }
@@ -483,7 +483,7 @@ void Team_Socket_Notification::UpdateTeamInventory(const UpdateTeamInventoryResu
         return;
     }
     if (!TeamContext() || !notice->teamInventory) return;
-    Call(Hooks().teamGameContextUpdateTeamInventory, notice->teamInventory->items);
+    Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamInventory, notice->teamInventory->items);
 }
 
 void Team_Socket_Notification::InfraredDetectPlaces(const UpdateTeamInfraredDetectNoti* notice) {
@@ -505,7 +505,7 @@ void Team_Socket_Notification::MonsterSkill(const MonsterDebuffResult* debuff) {
     std::string line = LocalizationDB::Dynamic(pf::Format("monster_debuff_{0}", debuff->index));
     if (debuff->isShowEffect()) {
         line += " [b](" + LocalizationDB::StringFormat("피해 [{1}]{0}[-]", debuff->damage, "FF4500") + ")";
-        Call(Hooks().eventManagerMonsterEffectActivate, static_cast<int>(debuff->Index()));
+        Call(TeamSocketNotificationHooks().eventManagerMonsterEffectActivate, static_cast<int>(debuff->Index()));
     }
     MakeActionLog(line);
 }
@@ -513,20 +513,20 @@ void Team_Socket_Notification::MonsterSkill(const MonsterDebuffResult* debuff) {
 // --- The team rooms ---
 
 void Team_Socket_Notification::ChangeTeamUser(const ChangeTeamUserNoti* notice) {
-    if (notice) Call(Hooks().gameWaitingUpdateTeamPrivate, notice->characters);
+    if (notice) Call(TeamSocketNotificationHooks().gameWaitingUpdateTeamPrivate, notice->characters);
 }
 
 void Team_Socket_Notification::ChangedTeamCharacter(const ChangedTeamCharacterNoti* notice) {
-    const auto& hooks = Hooks();
+    const auto& hooks = TeamSocketNotificationHooks();
     if (!notice || Ask(hooks.waitRoomStatus, -1) != static_cast<int>(WaitState::SELECT_CHARACTER)) return;
     Call(hooks.teamRoomSetDataPlayer, notice->userNumber, notice->characterClass, notice->skinType,
          notice->potentialSkillId, notice->perkList);
 }
 
 void Team_Socket_Notification::UpdateTeamReady(const UpdateTeamReadyNoti* notice) {
-    const auto& hooks = Hooks();
+    const auto& hooks = TeamSocketNotificationHooks();
     if (!notice || Ask(hooks.waitRoomStatus, -1) != static_cast<int>(WaitState::SELECT_CHARACTER)) return;
     Call(hooks.teamRoomReadyPlayer, notice->userNumber, notice->isReady);
 }
 
-void Team_Socket_Notification::ReadyTeamGame() { Call(Hooks().teamRoomStartGame); }
+void Team_Socket_Notification::ReadyTeamGame() { Call(TeamSocketNotificationHooks().teamRoomStartGame); }

@@ -16,7 +16,7 @@ namespace {
 
 bool InExpeditionScene() { return ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::PvE); }
 
-pf::ui::Label* MakeLabel(pf::SceneObject& parent, const char* name) {
+pf::ui::Label* PropertiesLabel(pf::SceneObject& parent, const char* name) {
     auto* label = pf::CreateChild(parent, name, pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     label->SetOverflow(pf::ui::LabelOverflow::ResizeFreely);
     return label;
@@ -64,8 +64,8 @@ Item_Properties& Item_Properties::Build(pf::SceneObject& root, int rows) {
     for (int i = 0; i < rows; ++i) {
         pf::SceneObject* row = pf::CreateChild(root, pf::Format("Property_{0:00}", i + 1), pf::TemplateRoot::UI);
         auto* item = row->AddComponent<Item_PropertyItem>();
-        item->prop_nameLabel = MakeLabel(*row, "Label_Name");
-        item->valueLabel = MakeLabel(*row, "Label_Value");
+        item->prop_nameLabel = PropertiesLabel(*row, "Label_Name");
+        item->valueLabel = PropertiesLabel(*row, "Label_Value");
         list->items.emplace_back(item);
     }
     return *list;

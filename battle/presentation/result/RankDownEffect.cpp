@@ -25,12 +25,12 @@ namespace {
 
 constexpr const char* kLevelMark = "Spr_RankDown_League_Level_Icon";
 
-void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
+void RankDownEffectSetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
     if (pf::SceneObject* live = object.Get()) live->SetActive(active);
 }
 
 template <class T>
-void SetActive(const pf::Ref<T>& component, bool active) {
+void RankDownEffectSetActive(const pf::Ref<T>& component, bool active) {
     if (T* live = component.Get()) live->gameObject()->SetActive(active);
 }
 
@@ -88,11 +88,11 @@ void RankDownEffect::InitBeforeRankDownEffect() {
     flying_ = false;
     SetAlpha(1.f);
     if (pf::ui::Sprite* after = sprRankIcon_After.Get()) pf::tween::DOKill(after->transform());
-    SetActive(sprRankIcon_Before, true);
-    SetActive(sprRankIcon_After, true);
-    SetActive(lbRankDownDesc, true);
-    SetActive(objConfirmBtn, false);
-    SetActive(objBackShade, true);
+    RankDownEffectSetActive(sprRankIcon_Before, true);
+    RankDownEffectSetActive(sprRankIcon_After, true);
+    RankDownEffectSetActive(lbRankDownDesc, true);
+    RankDownEffectSetActive(objConfirmBtn, false);
+    RankDownEffectSetActive(objBackShade, true);
     if (pf::ui::Sprite* before = sprRankIcon_Before.Get()) before->transform()->SetLocalPosition({0.f, kBadgeHeight, 0.f});
     if (pf::ui::Sprite* after = sprRankIcon_After.Get()) after->transform()->SetLocalPosition({0.f, kAboveHeight, 0.f});
 }
@@ -129,7 +129,7 @@ void RankDownEffect::ShowDownLeague() {
 
 void RankDownEffect::SlowMovementChangeLeague() {
     dw::PlayUiSound(ZuE_SOUND_FX_TYPE::UPGRADE_FAIL);
-    SetActive(objConfirmBtn, true);
+    RankDownEffectSetActive(objConfirmBtn, true);
     StartRoutine(LastMovement(), kLastMovement);
 }
 
@@ -141,10 +141,10 @@ pf::Routine RankDownEffect::LastMovement() {
 }
 
 void RankDownEffect::SetActiveFalseObjExceptLeagueMark() {
-    SetActive(sprRankIcon_Before, false);
-    SetActive(lbRankDownDesc, false);
-    SetActive(objConfirmBtn, false);
-    SetActive(objBackShade, false);
+    RankDownEffectSetActive(sprRankIcon_Before, false);
+    RankDownEffectSetActive(lbRankDownDesc, false);
+    RankDownEffectSetActive(objConfirmBtn, false);
+    RankDownEffectSetActive(objBackShade, false);
 }
 
 void RankDownEffect::OnClickCloseRankDownEffect() {

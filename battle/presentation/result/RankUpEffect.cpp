@@ -36,7 +36,7 @@ constexpr float kFlightScale = 0.85f;
 constexpr float kFlightScaleSeconds = 0.85f;
 constexpr float kFlightSeconds = 1.f;
 
-void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
+void RankUpEffectSetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
     if (pf::SceneObject* live = object.Get()) live->SetActive(active);
 }
 
@@ -141,8 +141,8 @@ void RankUpEffect::InitBeforeRankUpEffect() {
     FindParts();
     flying_ = false;
     if (pf::ui::Label* desc = lbRankUpDesc.Get()) desc->SetText({});
-    SetActive(objConfirmBtn, false);
-    SetActive(objBackShade, true);
+    RankUpEffectSetActive(objConfirmBtn, false);
+    RankUpEffectSetActive(objBackShade, true);
     if (pf::ui::Label* desc = lbRankUpDesc.Get()) desc->gameObject()->SetActive(true);
     pf::ui::Sprite* badge = sprRankIcon.Get();
     if (badge) badge->transform()->SetLocalPosition(resetPos);
@@ -161,7 +161,7 @@ void RankUpEffect::InitBeforeRankUpEffect() {
             mark->SetSpriteName(leagueData ? leagueData->GetLevelMarkSprite() : std::string());
     }
     SetAlpha(1.f);
-    SetActive(wing, true);
+    RankUpEffectSetActive(wing, true);
 }
 
 void RankUpEffect::StartRankUpEffectStep() {
@@ -181,7 +181,7 @@ pf::Routine RankUpEffect::RankUpSequence() {
     co_await pf::WaitForSeconds(kSoundDelay);
     PlayRankUpSoundByLeagueAnimal();
     co_await pf::WaitForSeconds(kConfirmDelay);
-    SetActive(objConfirmBtn, true);
+    RankUpEffectSetActive(objConfirmBtn, true);
     co_await pf::WaitForSeconds(kAutoCloseDelay);
     if (Alpha() == 1.f) OnClickCloseRankUpEffect();
 }
@@ -197,10 +197,10 @@ void RankUpEffect::PlayRankUpSoundByLeagueAnimal() {
 }
 
 void RankUpEffect::SetActiveFalseObjExceptLeagueMark() {
-    SetActive(objConfirmBtn, false);
-    SetActive(objBackShade, false);
+    RankUpEffectSetActive(objConfirmBtn, false);
+    RankUpEffectSetActive(objBackShade, false);
     if (pf::ui::Label* desc = lbRankUpDesc.Get()) desc->gameObject()->SetActive(false);
-    SetActive(wing, false);
+    RankUpEffectSetActive(wing, false);
 }
 
 void RankUpEffect::OnClickCloseRankUpEffect() {

@@ -53,7 +53,7 @@ namespace {
 constexpr int kPrisonCampFieldType = 23; // RIZERAD
 constexpr float kCheckNoMoveInterval = 3.0f;
 
-bool IsTeamMode(int mode) { return PlayModeExtension::IsTeamMode(static_cast<PlayMode>(mode)); }
+bool BasicIsTeamMode(int mode) { return PlayModeExtension::IsTeamMode(static_cast<PlayMode>(mode)); }
 bool IsChatlessMode(int mode) {
     return mode == static_cast<int>(PlayMode::TUTORIAL) || mode == static_cast<int>(PlayMode::AI);
 }
@@ -312,7 +312,7 @@ void Ingame_Basic::OnInit() {
 
     if (teamDesc) teamDesc->SetText("");
     InitButtons(mode);
-    if (!IsTeamMode(mode)) {
+    if (!BasicIsTeamMode(mode)) {
         SetActive(teamScore.Get(), false);
         SetButtonTeamNavi(false);
         SetActive(tagSlayer.Get(), false);
@@ -400,7 +400,7 @@ void Ingame_Basic::ChangeAnchors() {
 // --- the top bar ---
 
 void Ingame_Basic::InitButtons(int mode) {
-    if (teamViewButton) SetActive(teamViewButton->gameObject(), IsTeamMode(mode));
+    if (teamViewButton) SetActive(teamViewButton->gameObject(), BasicIsTeamMode(mode));
     // The guided practice match shows neither the quick inventory nor the remembered boxes.
     if (mode == static_cast<int>(PlayMode::TUTORIAL) && TutorialRunning())
         SetActive(quick_and_remember_parent_obj.Get(), false);
@@ -421,7 +421,7 @@ void Ingame_Basic::OnClickTeamPlayers() {
 void Ingame_Basic::OnClickNavigator() {
     ZuLogger::Debug("[Ingame_Basic] OnClickNavigator");
     const Ingame* session = Ingame::inst();
-    if (session && session->game && IsTeamMode(session->game->mode))
+    if (session && session->game && BasicIsTeamMode(session->game->mode))
         CallIfFilled(dw::IngameHudHooks::Get().panelAllTeamPlayersClearLog);
     SetButtonTeamNavi(false);
 }
@@ -548,7 +548,7 @@ void Ingame_Basic::OnExitGame() {
 void Ingame_Basic::StartCheckNoMove(int fieldType, int DeadCount) {
     if (DeadCount < 1) return;
     const Ingame* session = Ingame::inst();
-    if (session && (!session->game || !IsTeamMode(session->game->mode))) return;
+    if (session && (!session->game || !BasicIsTeamMode(session->game->mode))) return;
     if (fieldType != kPrisonCampFieldType) return;
     StopCheckMove();
     coCheckMove = StartRoutine(CheckMoveRoutine(), "CheckMove");

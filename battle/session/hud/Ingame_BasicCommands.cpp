@@ -62,9 +62,9 @@ constexpr int kCombatTutorial = 301;
 
 void PlayFx(ZuE_SOUND_FX_TYPE type) { ZuSoundManager::Instance().PlayFx(type); }
 
-Ingame* Session() { return Ingame::inst(); }
-PlayerContext* Player() { return Session() ? Session()->player.get() : nullptr; }
-GameContext* Game() { return Session() ? Session()->game.get() : nullptr; }
+Ingame* HudSession() { return Ingame::inst(); }
+PlayerContext* Player() { return HudSession() ? HudSession()->player.get() : nullptr; }
+GameContext* Game() { return HudSession() ? HudSession()->game.get() : nullptr; }
 Status GameStatus() { return Game() ? Game()->gameStatus : Status::None; }
 
 const char* StatusName(Status status) {
@@ -536,7 +536,7 @@ void Ingame_Basic::ViewMap() {
                 socket->ViewFieldSkill(context.GetVarietyLocation());
             });
     }
-    if (Ingame* session = Session()) session->eventManager->UpdateField();
+    if (Ingame* session = HudSession()) session->eventManager->UpdateField();
     if (hooks.miniMapOpen) hooks.miniMapOpen();
     if (socket && hooks.miniMapSetSafetyEffect) hooks.miniMapSetSafetyEffect();
 }
@@ -706,7 +706,7 @@ void Ingame_Basic::LocalAttack(bool second) {
         return;
     }
     if (ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::PrologueTutorial)) return;
-    Ingame* session = Session();
+    Ingame* session = HudSession();
     if (!session || !session->p_isScenario()) {
         ZuLogger::LogError("시나리오 모드가 아닌 로컬 전투는 구현되지 않았습니다.");
         return;

@@ -61,12 +61,12 @@ bool IsFood(const FieldItem& item) {
     return data && (data->itemType() == ItemType::HEALTH_FOOD || data->itemType() == ItemType::STAMINA_FOOD);
 }
 
-PlayerContext* Player() {
+PlayerContext* InventoryPlayer() {
     Ingame* session = Ingame::inst();
     return session ? session->player.get() : nullptr;
 }
 
-void PlayFx(ZuE_SOUND_FX_TYPE type) { ZuSoundManager::Instance().PlayFx(type); }
+void InventoryPlayFx(ZuE_SOUND_FX_TYPE type) { ZuSoundManager::Instance().PlayFx(type); }
 } // namespace
 
 void Ingame_Basic::BuildInventoryWidgets(pf::SceneObject& root) {
@@ -265,12 +265,12 @@ int Ingame_Basic::GetSelectItemNumber(std::int32_t item) const {
 }
 
 bool Ingame_Basic::HaveItem(std::int32_t itemCode) const {
-    PlayerContext* player = Player();
+    PlayerContext* player = InventoryPlayer();
     return player && player->inventory && player->inventory->HaveItem(itemCode);
 }
 
 bool Ingame_Basic::HaveItemAll(std::int32_t itemCode) const {
-    PlayerContext* player = Player();
+    PlayerContext* player = InventoryPlayer();
     return HaveItem(itemCode) || (player && player->equipments && player->equipments->HaveItem(itemCode));
 }
 
@@ -320,7 +320,7 @@ void Ingame_Basic::OnClickHaveItem(int index) {
         ZuLogger::LogError("[Ingame_Basic.OnClickHaveItem] InventoryItems is null");
         return;
     }
-    PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
+    InventoryPlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
     if (!MayOpenItemPopup()) return;
     if (index < 1 || index > maxInventoryCount || index > static_cast<int>(InventoryItems.size())) return;
     selectedHaveItem = InventoryItems[index - 1];
@@ -334,7 +334,7 @@ void Ingame_Basic::OnClickHaveItem(int index) {
     Ingame_Socket* socket = Ingame_Socket::instance();
     if (!socket) return;
     const ItemData* data = selectedHaveItem->GetItemData();
-    PlayerContext* player = Player();
+    PlayerContext* player = InventoryPlayer();
     if (data && player) {
         InventoryRotate* ring = InventoryRotate::Instance();
         if (data->itemType() == ItemType::HEALTH_FOOD && player->ability->health >= player->ability->maxHealth) {
@@ -353,21 +353,21 @@ void Ingame_Basic::OnClickHaveItem(int index) {
 
 void Ingame_Basic::ResultUseItem(const ItemData* itemData, float health, float stamina) {
     if (!itemData) return;
-    if (itemData->IsEquipable()) PlayFx(ZuE_SOUND_FX_TYPE::ITEM_EQUIP);
+    if (itemData->IsEquipable()) InventoryPlayFx(ZuE_SOUND_FX_TYPE::ITEM_EQUIP);
     Ingame* session = Ingame::inst();
-    PlayerContext* player = Player();
+    PlayerContext* player = InventoryPlayer();
     const auto& hooks = dw::IngameHudHooks::Get();
     std::string key, first, second;
     switch (itemData->itemType()) {
     case ItemType::HEALTH_FOOD:
         if (hooks.effectManagerPlayEatHP) hooks.effectManagerPlayEatHP();
-        PlayFx(ZuE_SOUND_FX_TYPE::USE_EAT);
+        InventoryPlayFx(ZuE_SOUND_FX_TYPE::USE_EAT);
         key = "useitem/use_food";
         first = pf::ToString(health);
         break;
     case ItemType::STAMINA_FOOD:
         if (hooks.effectManagerPlayEatSt) hooks.effectManagerPlayEatSt();
-        PlayFx(ZuE_SOUND_FX_TYPE::USE_DRINK);
+        InventoryPlayFx(ZuE_SOUND_FX_TYPE::USE_DRINK);
         key = "useitem/use_drink";
         first = pf::ToString(stamina);
         break;
@@ -391,7 +391,7 @@ void Ingame_Basic::ResultUseItem(const ItemData* itemData, float health, float s
         first = itemData->GetItemColorName();
         break;
     case ItemType::TRAP:
-        PlayFx(ZuE_SOUND_FX_TYPE::USE_TRAP);
+        InventoryPlayFx(ZuE_SOUND_FX_TYPE::USE_TRAP);
         key = "useitem/install_trap";
         first = itemData->GetItemColorName();
         if (player)
@@ -415,19 +415,19 @@ void Ingame_Basic::ResultUseItem(const ItemData* itemData, float health, float s
 void Ingame_Basic::PlayItemEquip(std::int32_t itemCode) {
     using Fx = ZuE_SOUND_FX_TYPE;
     switch (itemCode) {
-    case 22045: PlayFx(Fx::USE_QUEENOFHEART); break;
+    case 22045: InventoryPlayFx(Fx::USE_QUEENOFHEART); break;
     case 23017:
-    case 23020: PlayFx(Fx::USE_RADAR); break;
-    case 23018: PlayFx(Fx::USE_OPG); break;
-    case 24018: PlayFx(Fx::USE_ZEPHYROS); break;
-    case 41001: PlayFx(Fx::USE_ARROW); break;
-    case 42001: PlayFx(Fx::USE_BULLET); break;
-    case 52001: PlayFx(Fx::USE_NAIL); break;
-    case 52002: PlayFx(Fx::USE_WHETSTONE); break;
-    case 53004: PlayFx(Fx::USE_PASSWORD); break;
-    case 53005: PlayFx(Fx::USE_STIMULANT); break;
-    case 53008: PlayFx(Fx::USE_DIMMAK); break;
-    case 53009: PlayFx(Fx::USE_LAPTOP); break;
+    case 23020: InventoryPlayFx(Fx::USE_RADAR); break;
+    case 23018: InventoryPlayFx(Fx::USE_OPG); break;
+    case 24018: InventoryPlayFx(Fx::USE_ZEPHYROS); break;
+    case 41001: InventoryPlayFx(Fx::USE_ARROW); break;
+    case 42001: InventoryPlayFx(Fx::USE_BULLET); break;
+    case 52001: InventoryPlayFx(Fx::USE_NAIL); break;
+    case 52002: InventoryPlayFx(Fx::USE_WHETSTONE); break;
+    case 53004: InventoryPlayFx(Fx::USE_PASSWORD); break;
+    case 53005: InventoryPlayFx(Fx::USE_STIMULANT); break;
+    case 53008: InventoryPlayFx(Fx::USE_DIMMAK); break;
+    case 53009: InventoryPlayFx(Fx::USE_LAPTOP); break;
     default: break;
     }
 }

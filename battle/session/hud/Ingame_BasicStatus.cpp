@@ -73,7 +73,7 @@ std::string PointsText(float current, float max) {
     return pf::Format("{0} / {1}", TruncateToInt(current), TruncateToInt(max));
 }
 
-PlayerContext* Player() {
+PlayerContext* StatusPlayer() {
     Ingame* session = Ingame::inst();
     return session ? session->player.get() : nullptr;
 }
@@ -213,7 +213,7 @@ void Ingame_Basic::InitFieldCharacter(const Duskwarden::Model::FieldCharacter& f
     SetTotalAtkValue(fieldCharacter.CharacterOffence);
     SetTotalDfnValue(fieldCharacter.CharacterDefence);
     InitCharacterSpecialty();
-    if (PlayerContext* player = Player()) {
+    if (PlayerContext* player = StatusPlayer()) {
         const ZuE_WEAPON_TYPE t = player->GetEquipFamiliarity();
         SetFamiliarity(t, fieldCharacter.GetFamiliarity(t));
     }
@@ -260,7 +260,7 @@ void Ingame_Basic::OnUpdateCharacterHealth(float /*delta*/, float current, float
 void Ingame_Basic::OnUpdateCharacterStamina(float /*delta*/, float current, float max) { SetStamina(current, max); }
 
 void Ingame_Basic::SetHealth(float current, float max) {
-    PlayerContext* player = Player();
+    PlayerContext* player = StatusPlayer();
     if (beforeHealthPoint <= 0.f && !GameEnded() && player) beforeHealthPoint = player->ability->health;
     isChangeHp = ChangedByAtLeastATenth(beforeHealthPoint, current);
     healthBar_.ShowHighlight(isChangeHp);
@@ -276,7 +276,7 @@ void Ingame_Basic::SetHealth(float current, float max) {
 
 void Ingame_Basic::MoveHealthBar(float x) {
     healthBar_.Move(*this, x);
-    if (PlayerContext* player = Player(); player && player->GetMaxHealth() > 0.f)
+    if (PlayerContext* player = StatusPlayer(); player && player->GetMaxHealth() > 0.f)
         healthBar_.SetBlink(!(player->GetHealth() / player->GetMaxHealth() > 0.2f));
     auto& hooks = dw::IngameHudHooks::Get();
     if (!hooks.bloodEffectSetStatus) return;
@@ -284,14 +284,14 @@ void Ingame_Basic::MoveHealthBar(float x) {
 }
 
 void Ingame_Basic::UpdateInfo() {
-    PlayerContext* player = Player();
+    PlayerContext* player = StatusPlayer();
     SetHealth(CurrentHealthPoint, player ? player->GetMaxHealth() : totalMaxHealthPoint);
 }
 
 float Ingame_Basic::GetHealthEffectProgress() const { return healthBar_.BackFillAmount(); }
 
 void Ingame_Basic::SetStamina(float current, float max) {
-    PlayerContext* player = Player();
+    PlayerContext* player = StatusPlayer();
     CurrentStaminaPoint = current;
     MaxStaminaPoint = max;
     const float shown = std::min(current, max);
@@ -307,7 +307,7 @@ void Ingame_Basic::SetStamina(float current, float max) {
 
 void Ingame_Basic::MoveStaminaBar(float x) {
     staminaBar_.Move(*this, x);
-    if (PlayerContext* player = Player())
+    if (PlayerContext* player = StatusPlayer())
         staminaBar_.SetBlink(player->GetMaxStamina() >= 40.f && player->GetStamina() <= 20.f);
 }
 
@@ -398,14 +398,14 @@ void Ingame_Basic::UpdateEquipments(const Duskwarden::Model::Equipments* equipme
         ZuLogger::LogWarning("[Ingame.OnEquipmentsUpdated] equipments data null");
         return;
     }
-    if (PlayerContext* player = Player()) {
+    if (PlayerContext* player = StatusPlayer()) {
         const ZuE_WEAPON_TYPE t = player->GetEquipFamiliarity();
         SetFamiliarity(t, player->fieldCharacter->GetFamiliarity(t));
     }
 }
 
 void Ingame_Basic::SetFamiliarity(ZuE_WEAPON_TYPE weaponType, float familiarity) {
-    PlayerContext* player = Player();
+    PlayerContext* player = StatusPlayer();
     const BattleDB* battle = GameDB::battle();
     if (!player || !battle) return;
     const VeteranGrade grade = player->fieldCharacter->GetVeteranGradeByWeaponType(weaponType);

@@ -24,9 +24,9 @@ using namespace Duskwarden::Model;
 
 namespace {
 
-constexpr const char* kCategory = "CharacterSkillContext";
+constexpr const char* kSpecialCategory = "CharacterSkillContext";
 constexpr std::int32_t kLaboratory = 11; // FieldType::LABORATORY
-constexpr std::int32_t kPrisonCamp = 23; // FieldType::RIZERAD
+constexpr std::int32_t kSpecialPrisonCamp = 23; // FieldType::RIZERAD
 
 const ItemData* RowOf(const FieldItem* item) { return item && !item->IsEmpty() ? item->GetItemData() : nullptr; }
 
@@ -149,7 +149,7 @@ bool CharacterSkillContext_Adjusting::CheckEnable(const BattleUserInfo* attackTa
 }
 
 void CharacterSkillContext_SilentCleaner::OnFinishCoolTime() {
-    ZuLogger::LogTrace(kCategory, "OnFinishCoolTime", "OnFinishCooltime");
+    ZuLogger::LogTrace(kSpecialCategory, "OnFinishCoolTime", "OnFinishCooltime");
     isCoolTimeRunning = false;
     cooltime = 0;
     SendFinish([this](const SkillStatus* status) {
@@ -163,7 +163,7 @@ bool CharacterSkillContext_ArtisticMaterial::CheckEnable(const BattleUserInfo* /
 }
 
 bool CharacterSkillContext_PeaceZone::CheckEnable(const BattleUserInfo* /*attackTarget*/) {
-    return owner_.currentFieldType != kLaboratory && owner_.currentFieldType != kPrisonCamp;
+    return owner_.currentFieldType != kLaboratory && owner_.currentFieldType != kSpecialPrisonCamp;
 }
 
 VarietyLocation CharacterSkillContext_PeaceZone::GetVarietyLocation() { return VarietyLocation::PublicMark; }
@@ -283,7 +283,7 @@ bool CharacterSkillContext_BreakingBall::CheckEnable(const BattleUserInfo* attac
 }
 
 bool CharacterSkillContext_RevengePlay::CheckEnable(const BattleUserInfo* attackTarget) {
-    ZuLogger::LogTrace(kCategory, "CheckEnable", "LadtAttackTarget: " + owner_.lastAttackTarget);
+    ZuLogger::LogTrace(kSpecialCategory, "CheckEnable", "LadtAttackTarget: " + owner_.lastAttackTarget);
     return CharacterSkillContext::CheckEnable(attackTarget) && attackTarget &&
            owner_.lastAttackTarget == attackTarget->nickname;
 }

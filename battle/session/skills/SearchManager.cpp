@@ -98,7 +98,7 @@ bool HudExists() {
     return exists && exists();
 }
 
-void ActionLog(const std::string& text) {
+void SearchActionLog(const std::string& text) {
     if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);
 }
 
@@ -139,7 +139,7 @@ void SearchResultProcess::ProcessSearchResult() {
             Call(hooks.monologueShow, MonologueSearchTrap);
             const std::string name = result->trap ? dw::battle_names::ItemGradeColorName(result->trap->trap)
                                                   : std::string();
-            ActionLog(LocalizationDB::StringFormat("트랩밟음", name, damage));
+            SearchActionLog(LocalizationDB::StringFormat("트랩밟음", name, damage));
             break;
         }
         case BattleSearchResultType::ENCOUNTER_ENEMY: {
@@ -209,7 +209,7 @@ void SearchResultProcess::ProcessSearchResult() {
             }
             break;
         case BattleSearchResultType::EXP_ACQUISITION:
-            ActionLog(LocalizationDB::Dynamic("[C9C9C9][FFFFFF]경험치[-]를 획득했습니다"));
+            SearchActionLog(LocalizationDB::Dynamic("[C9C9C9][FFFFFF]경험치[-]를 획득했습니다"));
             Call(hooks.effectManagerOnStartGetExpEffect);
             if (!IsGuidedTutorial()) Call(hooks.monologueShow, MonologueSearchExp);
             break;
@@ -359,7 +359,7 @@ bool SearchManager::IsSearchable() {
     PlayerContext* player = Player();
     const int area = player ? player->currentFieldType : 0;
     if (area == PrisonCampField) {
-        if (HudExists()) ActionLog(LocalizationDB::Dynamic("어서 이곳을 빠져나가자..."));
+        if (HudExists()) SearchActionLog(LocalizationDB::Dynamic("어서 이곳을 빠져나가자..."));
         ZuLogger::Debug(pf::Format("[IsSearchable] don't search : staring map = {0}", area));
         return false;
     }
