@@ -346,7 +346,7 @@ const PackData* ProductDB::FindPackData(std::string_view subType) const {
     return nullptr;
 }
 
-const TicketType* ProductDB::FindTicket(std::string_view subType) const {
+const ::TicketType* ProductDB::FindTicket(std::string_view subType) const {
     if (const auto* row = FindRow(tickets, subType)) return row;
     ZuLogger::LogError("[ProductDB.FindTicket data is null] subType = " + std::string(subType));
     return nullptr;

@@ -18,7 +18,7 @@ using Duskwarden::Model::PlayMode;
 
 constexpr const char* kNotPlayable = "PVE_EXCEPTION_NOT_RELEASE_POPUP_LABEL_01";
 
-dw::IMessageBox* Box() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
+dw::IMessageBox* GameReadyPvEBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
 // Whether the expedition can be played with the entering character.
 bool IsPlayable(const ZuPlayerInfo& player) {
@@ -54,7 +54,7 @@ void ZuUIL_GameReadyPart_PvE::OnClickStartButton() {
         if (!self) return;
         ZuPlayerInfo& player = ZuPlayerInfo::Get();
         if (!IsPlayable(player)) {
-            if (auto* box = Box()) box->ShowMessageFromGameText(kNotPlayable, ZuE_MESSAGE_BOX_TYPE::OK, {});
+            if (auto* box = GameReadyPvEBox()) box->ShowMessageFromGameText(kNotPlayable, ZuE_MESSAGE_BOX_TYPE::OK, {});
             return;
         }
         player.p_selectPvEDifficulty = self->_selectDifficultyType;

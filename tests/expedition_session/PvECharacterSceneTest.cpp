@@ -10,7 +10,6 @@
 #include "data/tables/EnemyGroupDB.h"
 #include "data/tables/GameDB.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
-#include "expedition/session/scene/ExpeditionSceneServices.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "platform/lib/Json.h"
 #include "tests/expedition_session/ExpeditionSceneFixture.h"
@@ -32,8 +31,7 @@ protected:
         items.items = {
             ItemRow(13000, ItemType::WEAPON, {ItemBaseStat(ItemBaseAbility::CHR_AP, 4)}, ZuE_WEAPON_TYPE::BLADE)};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
-        // A real run: the unit reads the run's day and difficulty.
-        dw::ExpeditionSceneServices::Get().gameManagerCreate = [] { return std::make_shared<ZuPvEGameManager>(); };
+        // The scene makes a real run: the unit reads the run's day and difficulty.
         EnterScene();
         ASSERT_NE(ZuPvEScene::p_sGameManager(), nullptr);
     }

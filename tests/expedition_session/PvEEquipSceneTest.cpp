@@ -38,8 +38,7 @@ protected:
                         R"(<SANGUINE_MIRACLE Value="0.1"/>)"
                         "</PvEItemSkillData>";
         ZuPvEItemSkillDB::Instance().Load();
-        // A run manager of its own, so the run's teams and machines can be set.
-        dw::ExpeditionSceneServices::Get().gameManagerCreate = [] { return std::make_shared<ZuPvEGameManager>(); };
+        // The scene's own run manager, whose teams and machines the tests set.
         EnterScene();
         ASSERT_NE(ZuPvEScene::p_sGameManager(), nullptr);
     }

@@ -10,6 +10,7 @@
 #include "data/model/Inventory.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/RecordTables.h"
+#include "data/tables/EnemyGroupDB.h"
 #include "data/tables/ExpeditionUnitDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -378,7 +379,7 @@ TEST(PvEGameDataSignedIn, TheSignedInPlayersEnteringCharacterIsTheRunsUnit) {
     EXPECT_TRUE(AnyLine(log, "the entering character has no expedition unit row"));
 
     // With the entering character's unit row the record is made up to the
-    // equipment template, which no table gives yet.
+    // equipment template, which the enemy-group table gives.
     ExpeditionUnitData row;
     row.unitClass = 12;
     row.unitGrade = 201;
@@ -391,6 +392,20 @@ TEST(PvEGameDataSignedIn, TheSignedInPlayersEnteringCharacterIsTheRunsUnit) {
     log.Clear();
     EXPECT_FALSE(ZuPvEGameData::CreateNewGameData(ZuE_EXPEDITION_DIFFICULTY::NORMAL));
     EXPECT_TRUE(AnyLine(log, "[ZuPvEGameData.CreateNewGameData] EquipTemplate is null. unitClass[12]"));
+
+    // No mastery row: the best kind stays PUNCH; no constant table: index 0.
+    EnemyGroupDB::Model groups;
+    EquipTemplate start;
+    start.code = 1;
+    start.weaponType = static_cast<std::int32_t>(Duskwarden::Model::ZuE_WEAPON_TYPE::PUNCH);
+    groups.expeditionEquipTemplate.push_back(start);
+    GameDB::set_enemyGroup(std::make_shared<EnemyGroupDB>(groups));
+    const auto record = ZuPvEGameData::CreateNewGameData(ZuE_EXPEDITION_DIFFICULTY::NORMAL);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->userNum, 77);
+    ASSERT_EQ(record->characters.size(), 1u);
+    EXPECT_EQ(record->characters[0].unitClass, 12);
+    GameDB::set_enemyGroup(nullptr);
     ZuPlayerInfo::Clear();
 }
 

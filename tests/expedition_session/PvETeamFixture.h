@@ -27,7 +27,6 @@
 #include "data/tables/LevelExpTableDB.h"
 #include "expedition/session/registration/ExpeditionSessionRegistrationParts.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
-#include "expedition/session/scene/ExpeditionSceneServices.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "expedition/session/units/ZuPvETeam.h"
@@ -99,9 +98,9 @@ protected:
         GameDB::set_levelExpTable(std::make_shared<LevelExpTableDB>(pf::FromJson<LevelExpTableDB::Model>(LevelRows())));
         GameDB::set_expeditionUnit(
             std::make_shared<ExpeditionUnitDB>(pf::FromJson<ExpeditionUnitDB::Model>(kTeamUnitRows)));
-        dw::ExpeditionSceneServices::Get().gameManagerCreate = [this] { return run; };
         EnterScene();
-        ASSERT_EQ(ZuPvEScene::p_sGameManager(), run.get());
+        run = ZuPvEScene::p_sGameManager();
+        ASSERT_NE(run, nullptr);
     }
     void TearDown() override {
         pf::EngineRandom::SetGenerator(nullptr);
@@ -120,7 +119,7 @@ protected:
         return classes;
     }
 
-    std::shared_ptr<ZuPvEGameManager> run = std::make_shared<ZuPvEGameManager>();
+    ZuPvEGameManager* run = nullptr; // the scene's own run
 };
 
 } // namespace dwtest
