@@ -22,6 +22,7 @@
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/lib/Json.h"
 #include "tests/expedition_session/ExpeditionTestRows.h"
+#include "tests/expedition_session/LoadingStandIn.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/RestSessionTest.h"
 
@@ -36,12 +37,7 @@ using dwtest::Noted;
 
 constexpr std::int32_t NotYourRun = 9801;
 
-class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float /*closeTime*/) override { showing = show; }
-    bool p_isLoading() const override { return showing; }
-    bool showing = false;
-};
+using FakeLoading = dwtest::LoadingStandIn;
 
 class LabyrinthApiTest : public dwtest::RestSessionTest {
 protected:

@@ -20,6 +20,8 @@
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
+#include "tests/expedition_session/ExpeditionTestRows.h"
+#include "tests/expedition_session/LoadingStandIn.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/RestSessionTest.h"
 
@@ -30,23 +32,9 @@ using Duskwarden::Model::ItemType;
 constexpr std::int32_t BadArgument = 9803;
 constexpr std::int32_t RankingClosed = 9807;
 
-struct Noted {
-    std::string method;
-    std::string path;
-    std::optional<std::string> body;
-};
-PF_JSON_FIELDS(Noted, method, path, body);
+using dwtest::Noted;
 
-class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float /*closeTime*/) override {
-        showing = show;
-        if (show) ++shown;
-    }
-    bool p_isLoading() const override { return showing; }
-    bool showing = false;
-    int shown = 0;
-};
+using FakeLoading = dwtest::LoadingStandIn;
 
 class LabyrinthRankingApiTest : public dwtest::RestSessionTest {
 protected:

@@ -17,7 +17,9 @@
 // 12 and 13 SKILL_COMBAT.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/records/ZuEnum.h"
@@ -33,6 +35,12 @@
 #include "tests/support/CapturedLog.h"
 
 namespace dwtest {
+
+// Whether the log holds exactly that error line.
+inline bool HasError(const dw::test::CapturedLog& log, const std::string& line) {
+    const std::vector<std::string> errors = log.Errors();
+    return std::find(errors.begin(), errors.end(), line) != errors.end();
+}
 
 using Duskwarden::Model::ItemBaseAbility;
 using Duskwarden::Model::ItemType;

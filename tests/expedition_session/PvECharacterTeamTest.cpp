@@ -28,12 +28,6 @@ using Slot = ZuPvETeam::CharacterID;
 using Side = ZuPvETeam::TeamID;
 using Machine = dw::ExpeditionHooks::RunMachine;
 
-bool HasError(const dw::test::CapturedLog& log, const std::string& line) {
-    for (const std::string& error : log.Errors())
-        if (error == line) return true;
-    return false;
-}
-
 using TeamTest = PvECharacterFixture;
 
 TEST_F(TeamTest, AUnitTakesItsSlotAndTheSideTheTeamHadWhenItJoined) {

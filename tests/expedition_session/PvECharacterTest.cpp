@@ -28,11 +28,6 @@ using Duskwarden::PvE::ZuPvETeam;
 
 using UnitTest = PvECharacterFixture;
 
-bool HasError(const dw::test::CapturedLog& log, const std::string& line) {
-    const std::vector<std::string> errors = log.Errors();
-    return std::find(errors.begin(), errors.end(), line) != errors.end();
-}
-
 TEST_F(UnitTest, ANewUnitStartsFullAtItsLevelWithItsRowsMastery) {
     const struct {
         std::int32_t grade;

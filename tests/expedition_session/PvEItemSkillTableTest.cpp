@@ -42,7 +42,7 @@ TEST_F(PvEItemSkillTableTest, AnElementGivesItsAttributesAndDefaultsTheRest) {
     LoadItemSkillElements(R"(<BOOM ConditionValue="3" Value="25"/>)"
                           R"(<STARLIGHT Id="5025" IsPermanentEffect="true" ConditionValue="2" Value="3")"
                           R"( ConditionValue2="4" Value2="5" MaxValue="7" UpdateUIType="Sub"/>)");
-    const ZuPvEItemSkillData* boom = Db().Find(Skill::BOOM);
+    const ::ZuPvEItemSkillData* boom = Db().Find(Skill::BOOM);
     ASSERT_NE(boom, nullptr);
     EXPECT_EQ(boom->skillId, 5040);
     EXPECT_FLOAT_EQ(boom->conditionValue, 3);
@@ -52,7 +52,7 @@ TEST_F(PvEItemSkillTableTest, AnElementGivesItsAttributesAndDefaultsTheRest) {
     EXPECT_FALSE(boom->isPermanentEffect);
     EXPECT_EQ(boom->updateUIType, UI::None);
 
-    const ZuPvEItemSkillData* star = Db().Find(5025);
+    const ::ZuPvEItemSkillData* star = Db().Find(5025);
     ASSERT_NE(star, nullptr);
     EXPECT_TRUE(star->isPermanentEffect);
     EXPECT_FLOAT_EQ(star->conditionValue2, 4);

@@ -14,8 +14,8 @@ namespace {
 
 using Duskwarden::Model::Skill;
 
-constexpr std::string_view kFileName = "PvEItemSkillData.xml";
-constexpr std::string_view kRoot = "PvEItemSkillData";
+constexpr std::string_view kItemSkillFile = "PvEItemSkillData.xml";
+constexpr std::string_view kItemSkillRoot = "PvEItemSkillData";
 
 // Reads the present attributes into the row; false when one does not convert
 // (the reader has logged it).
@@ -42,8 +42,8 @@ bool ReadRow(const ZuXmlNode& node, ZuPvEItemSkillData& row) {
 void ZuPvEItemSkillDB::Load() {
     dic_.clear();
     ZuXml xml;
-    if (!xml.Load(std::string(kFileName), true)) return;
-    for (const ZuXmlNode& node : dw::pve::RootElements(xml, kRoot)) {
+    if (!xml.Load(std::string(kItemSkillFile), true)) return;
+    for (const ZuXmlNode& node : dw::pve::RootElements(xml, kItemSkillRoot)) {
         const std::string name = node.p_xmlElement().Name();
         Skill key = ZuEnum::Convert<Skill>(name);
         ZuPvEItemSkillData row;

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr std::string_view kFileName = "PvESkillDetailData.xml";
-constexpr std::string_view kRoot = "PvESkillDetailData";
+constexpr std::string_view kSkillDetailFile = "PvESkillDetailData.xml";
+constexpr std::string_view kSkillDetailRoot = "PvESkillDetailData";
 
 enum class NameId { NotTwoParts, NotANumber, Ok };
 
@@ -64,8 +64,8 @@ void ZuPvESkillDetailDB::Load() {
     effectDic.clear();
 
     ZuXml xml;
-    if (!xml.Load(std::string(kFileName), true)) return;
-    for (const ZuXmlNode& cardNode : dw::pve::RootElements(xml, kRoot)) {
+    if (!xml.Load(std::string(kSkillDetailFile), true)) return;
+    for (const ZuXmlNode& cardNode : dw::pve::RootElements(xml, kSkillDetailRoot)) {
         const auto cardID = ElementId(cardNode, "Card");
         if (!cardID) continue;
         for (const ZuXmlNode& levelNode : dw::pve::ChildElements(cardNode)) {

@@ -1,0 +1,20 @@
+#pragma once
+// The loading overlay as the expedition's request wrappers see it: whether it
+// is up, and how often it was shown.
+#include "core/ui/ZuUIManager.h"
+#include "platform/engine/ScriptBehaviour.h"
+
+namespace dwtest {
+
+class LoadingStandIn : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
+public:
+    void Show(bool show, float /*closeTime*/) override {
+        showing = show;
+        if (show) ++shown;
+    }
+    bool p_isLoading() const override { return showing; }
+    bool showing = false;
+    int shown = 0;
+};
+
+} // namespace dwtest
