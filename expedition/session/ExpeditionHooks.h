@@ -80,6 +80,13 @@ struct ExpeditionHooks {
     // ZuUIP_TutorialGuideUI.Show(key, no close action): the guide of that key,
     // when the player has not seen it.
     std::function<void(std::string_view key)> tutorialGuideShow;
+    // --- run logs (logs) ---
+    // ZuFormula.GetNormalDamage(attacker, target, rate, addDamage): the plain
+    // damage of the battle formula, for the run's hit logs.
+    std::function<float(const Duskwarden::PvE::ZuPvECharacter& attacker, const Duskwarden::PvE::ZuPvECharacter& target,
+                        float rate, float addDamage)>
+        formulaNormalDamage;
+    // --- (logs) ---
     // --- expedition team (team) ---
     // new ZuAIController(team), then Initialize(): the AI machine of a
     // computer team.

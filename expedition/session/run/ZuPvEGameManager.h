@@ -23,6 +23,8 @@
 #include "expedition/session/api/LabyrinthRecords.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/tables/ExpeditionData.h"
+#include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
+#include "expedition/session/units/ZuPvEBattleRecords.h"
 #include "expedition/session/units/ZuPvETeam.h"
 #include "platform/lib/EnumTable.h"
 
@@ -197,6 +199,81 @@ public:
     std::optional<ExpeditionAreaData> p_AreaData;
     std::optional<LabyrinthRewardResult> p_gameRewardResult;
     // ---- end of area progress ----
+
+    // ---- run experience, preparation time, kills and reward estimate (ZuPvEGameManagerRewards.cpp) ----
+    // Fixed parts of the reward estimate.
+    static constexpr std::int32_t p_basicReward = 10;
+    static constexpr std::int32_t p_winReward = 30;
+    static constexpr std::int32_t kMaxGlobalLv = 100;
+
+    // Experience for the user team's unit in that slot; nothing for an empty
+    // slot or a missing team.
+    void AddCharacterExp(ZuPvETeam::CharacterID id, float exp);
+    // Nothing for a missing or fallen unit. A level gained (one or several at
+    // once) adds the level-up global experience once.
+    void AddCharacterExp(const std::shared_ptr<ZuPvECharacter>& target, float exp);
+    // AddCharacterExp for every unit of the user team, in team order.
+    void AddTeamExp(float exp);
+    // The constant of that source truncated toward zero, times the rate of the
+    // run's difficulty (1 for none), added as above; traced.
+    void AddGlobalExp(ZuE_PVE_CONSTANT type);
+    // The level the constant table gives for the whole part of globalExp,
+    // clamped to 1..kMaxGlobalLv.
+    std::int32_t p_globalLv() const;
+    // Seconds of the battle preparation countdown: unlimited (+inf) on EASY;
+    // never below PREPARATION_TIME_MIN.
+    float GetPrepareTime() const;
+
+    // Creates the kind's map and the grade's entry when missing.
+    void AddKillCount(ZuE_UNIT_TYPE unitType, ZuE_UNIT_GRADE unitGrade, std::int32_t count);
+    // Grade NONE sums every grade of the kind; 0 without an entry.
+    std::int32_t GetKillCount(ZuE_UNIT_TYPE unitType, ZuE_UNIT_GRADE unitGrade) const;
+    std::int32_t p_totalKillCount() const;
+    void ClearKillCount() { p_killCountDic.clear(); }
+
+    // 5 on HARD, 2 on NORMAL, 1 otherwise.
+    std::int32_t p_DifficultyGoldRate() const;
+    // 1 up to 4 continues, a tenth less for each further one, never below 0.1.
+    float GetPenaltyRateForContinueCount() const;
+    // The server's reward when its reply carries goods, else the estimate
+    // from the survival day, the laboratory days of the difficulty and the
+    // continues.
+    std::int32_t GetTotalReward(bool isWin) const;
+    // The total before the expedition booster's share (half with the booster).
+    std::int32_t GetOriginTotalReward(bool isWin) const;
+    // The parts the result screen shows; with the basic and win parts they
+    // add up to the origin total.
+    float GetDifficultyReward(bool isWin) const;
+    float GetPenaltyReward(bool isWin) const;
+    // ---- end of run experience and rewards ----
+
+    // ---- run logs (ZuPvEGameManagerLogs.cpp) ----
+    // The card of a logged hit: its id and its level in the hand.
+    struct ZuPvESimpleCardInfo {
+        std::int32_t cardId = 0;
+        std::int32_t p_level = 0;
+    };
+    // Overwrite the strongest hit dealt / the weakest hit taken. Without the
+    // hit, one of its units or the card, the error is logged and nothing
+    // changes. The battle decides which hits come here (above maxDamage on
+    // the user team's turn; below minDamage, or any while it is below 0, on
+    // the enemy's).
+    void SetAtkDamageLog(const ZuPvEDamageData* damageData, const ZuPvESimpleCardInfo* cardInfo);
+    void SetDefDamageLog(const ZuPvEDamageData* damageData, const ZuPvESimpleCardInfo* cardInfo);
+    // The group ids of the unit's effects in effect order; none (logged) for
+    // no unit or no effects.
+    static std::optional<std::vector<std::int32_t>> GetEffGroupIds(const ZuPvECharacter* character);
+    // The damage of the attacker's first normal card at level 1 against the
+    // target, its first skill's effect value as the rate; 0 without such a
+    // card or skill, or while the battle formula's hook is empty.
+    static float GetNormalLv1Damage(const ZuPvECharacter& attacker, const ZuPvECharacter& target);
+    // Appends a taken item (its key kept even when empty); none is logged.
+    void AddFieldItemLog(const Duskwarden::Model::FieldItem* fieldItem);
+    // An empty attack log (0), an empty defence log (-1), no taken items.
+    void ClearLog();
+    float maxDamage() const { return atkDamageLog.damage; }
+    float minDamage() const { return defDamageLog.damage; }
+    // ---- end of run logs ----
 
     // ---- state machines ----
     std::shared_ptr<dw::ExpeditionHooks::RunMachine> p_battleController;

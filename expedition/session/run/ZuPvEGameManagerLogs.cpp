@@ -1,0 +1,136 @@
+// The run's hit and taken-item logs, which go to the server with the run
+// record.
+//
+// Decided:
+// - A hit's units are written as the run record writes its team (slot, class,
+//   grade, vitals, experience, masteries, worn items, skin).
+#include "core/log/ZuLogger.h"
+#include "data/tables/ExpeditionCardDB.h"
+#include "data/tables/GameDB.h"
+#include "expedition/session/run/ZuPvEGameManager.h"
+#include "expedition/session/units/ZuPvECharacter.h"
+#include "expedition/session/units/ZuPvESkillEffectBase.h"
+
+namespace Duskwarden::PvE {
+
+namespace {
+
+using Duskwarden::Model::FieldItem;
+using Duskwarden::Model::PvECharacterData;
+using Duskwarden::Model::PvEFieldItemData;
+using Duskwarden::Model::PvEFieldItemSkillData;
+
+PvEFieldItemData HitLogItem(const FieldItem& item) {
+    PvEFieldItemData out;
+    out.fieldItemCode = item.fieldItemCode;
+    out.itemCode = item.item;
+    out.quantity = item.quantity;
+    out.loadingQuantity = item.loadingQuantity;
+    // Reading the state through the accessor would attach an empty one.
+    out.itemSkillData = PvEFieldItemSkillData::From(
+        item.HasPvEItemSkillData() ? &const_cast<FieldItem&>(item).p_pveItemSkillData() : nullptr);
+    return out;
+}
+
+PvECharacterData HitLogUnit(const ZuPvECharacter& unit) {
+    PvECharacterData out;
+    out.teamIdx = static_cast<std::int32_t>(unit.p_characterID);
+    out.unitClass = static_cast<std::int32_t>(unit.p_Class);
+    out.unitGrade = static_cast<std::int32_t>(unit.p_Grade);
+    out.curHp = unit.p_CurHP();
+    out.curSp = unit.p_CurStamina();
+    out.exp = unit.p_Exp;
+    for (const auto& [kind, exp] : unit.p_Mastery) out.mastery.Add(kind, exp);
+    if (!unit.p_Equipments.equips.empty()) {
+        std::vector<PvEFieldItemData> items;
+        for (const auto& [slot, item] : unit.p_Equipments.equips) items.push_back(HitLogItem(item));
+        out.equipments = std::move(items);
+    }
+    out.skinCode = unit.p_SkinCode;
+    return out;
+}
+
+// The checks and the snapshot both hit logs share; false when the hit was
+// refused (logged).
+bool WriteHitLog(Duskwarden::PvE::Log::DamageLog& log, const ZuPvEDamageData* damageData,
+                 const ZuPvEGameManager::ZuPvESimpleCardInfo* cardInfo) {
+    if (!damageData) {
+        ZuLogger::LogError("ZuPvEDamageData is null.");
+        return false;
+    }
+    const std::shared_ptr<ZuPvECharacter> attacker = damageData->attacker.lock();
+    const std::shared_ptr<ZuPvECharacter> target = damageData->target.lock();
+    if (!attacker || !target) {
+        ZuLogger::LogError("ZuPvECharacter is null.");
+        return false;
+    }
+    if (!cardInfo) {
+        ZuLogger::LogError("ZuPvESimpleCardInfo is null.");
+        return false;
+    }
+    log.attacker = Duskwarden::PvE::Log::CharacterLog{HitLogUnit(*attacker),
+                                                      ZuPvEGameManager::GetEffGroupIds(attacker.get())};
+    log.target =
+        Duskwarden::PvE::Log::CharacterLog{HitLogUnit(*target), ZuPvEGameManager::GetEffGroupIds(target.get())};
+    log.useCard = Duskwarden::PvE::Log::UseCardLog{cardInfo->cardId, cardInfo->p_level};
+    log.damage = damageData->damage;
+    log.normalDamage = ZuPvEGameManager::GetNormalLv1Damage(*attacker, *target);
+    return true;
+}
+
+} // namespace
+
+void ZuPvEGameManager::SetAtkDamageLog(const ZuPvEDamageData* damageData, const ZuPvESimpleCardInfo* cardInfo) {
+    WriteHitLog(atkDamageLog, damageData, cardInfo);
+}
+
+void ZuPvEGameManager::SetDefDamageLog(const ZuPvEDamageData* damageData, const ZuPvESimpleCardInfo* cardInfo) {
+    WriteHitLog(defDamageLog, damageData, cardInfo);
+}
+
+std::optional<std::vector<std::int32_t>> ZuPvEGameManager::GetEffGroupIds(const ZuPvECharacter* character) {
+    if (!character) {
+        ZuLogger::LogError("ZuPvECharacter is null.");
+        return std::nullopt;
+    }
+    const auto& effects = character->GetEffectList();
+    if (effects.empty()) {
+        ZuLogger::LogWarning("List<ZuPvESkillEffectBase> is null or empty.");
+        return std::nullopt;
+    }
+    std::vector<std::int32_t> ids;
+    ids.reserve(effects.size());
+    for (const auto& effect : effects)
+        if (effect) ids.push_back(static_cast<std::int32_t>(effect->p_groupID()));
+    return ids;
+}
+
+float ZuPvEGameManager::GetNormalLv1Damage(const ZuPvECharacter& attacker, const ZuPvECharacter& target) {
+    const ExpeditionCardData* card = attacker.GetCardData(ZuE_CARD_TYPE::NORMAL);
+    if (!card) return 0;
+    const ExpeditionCardDB* cards = GameDB::expeditionCard();
+    if (!cards) return 0;
+    const std::optional<std::vector<ExpeditionSkillData>> skills = cards->GetSkillsByCardLevel(card->cardId, 1);
+    if (!skills || skills->empty()) return 0;
+    const auto& formula = dw::ExpeditionHooks::Get().formulaNormalDamage;
+    return formula ? formula(attacker, target, skills->front().effectValue, 0) : 0.f;
+}
+
+void ZuPvEGameManager::AddFieldItemLog(const FieldItem* fieldItem) {
+    if (!fieldItem) {
+        ZuLogger::LogError("FieldItem is null.");
+        return;
+    }
+    takenItems.push_back(Duskwarden::PvE::Log::FieldItemLog{fieldItem->fieldItemCode, fieldItem->item,
+                                                            fieldItem->quantity, fieldItem->loadingQuantity});
+}
+
+void ZuPvEGameManager::ClearLog() {
+    atkDamageLog.Clear();
+    atkDamageLog.damage = 0;
+    defDamageLog.Clear();
+    defDamageLog.damage = -1;
+    takenItems.clear();
+}
+
+} // namespace Duskwarden::PvE
