@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "data/player/ZuInvenManager.h"
+#include "data/player/ZuPlayerInfo.h"
 #include "data/records/Goods.h"
 #include "data/tables/ExpeditionAreaDB.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
@@ -268,6 +270,27 @@ TEST_F(PvERunRewardTest, TheServersGoodsReplaceTheEstimate) {
     EXPECT_EQ(manager.GetTotalReward(false), 123);
 }
 
+TEST_F(PvERunRewardTest, TheBoosterHalvesTheOriginTotalOnlyWhileItRuns) {
+    manager.difficulty = Difficulty::NORMAL;
+    manager.p_SurvivalDay = 8;
+    manager.p_gameRewardResult = LabyrinthRewardResult{};
+    manager.p_gameRewardResult->goods = Duskwarden::Model::Goods(Duskwarden::Model::GoodsType::ASSET, "GOLD", 113);
+    ZuPlayerInfo& player = ZuPlayerInfo::Create();
+    player.p_invenManager = std::make_shared<ZuInvenManager>();
+    EXPECT_EQ(manager.GetOriginTotalReward(true), 113); // no booster owned
+    Duskwarden::Model::InvenGoods booster;
+    booster.goodsCode = "11-LABYRINTH_BOOSTER";
+    booster.amount = 1;
+    booster.expireDtm = pf::DateTime::Now().AddSeconds(-1);
+    player.p_invenManager->Replace(std::vector<Duskwarden::Model::InvenGoods>{booster});
+    EXPECT_EQ(manager.GetOriginTotalReward(true), 113); // expired
+    booster.expireDtm = pf::DateTime::Now().AddDays(1);
+    player.p_invenManager->Replace(std::vector<Duskwarden::Model::InvenGoods>{booster});
+    EXPECT_EQ(manager.GetTotalReward(true), 113);
+    EXPECT_EQ(manager.GetOriginTotalReward(true), 56); // integer half
+    ZuPlayerInfo::Clear();
+}
+
 TEST_F(PvERunRewardTest, TheShownPartsAddUpToTheTotal) {
     struct Case {
         int continues;
@@ -296,6 +319,37 @@ TEST_F(PvERunRewardTest, TheShownPartsAddUpToTheTotal) {
                             difficultyPart + penaltyPart;
         EXPECT_NEAR(parts, total, 1e-4) << c.continues;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PvERunExperienceTest, TheRunResultListsEachUnitsLevelMasteryRankAndWornItems) {
+    SetItems({dwtest::ItemRow(501, ItemType::WEAPON, {}, dwtest::ZuE_WEAPON_TYPE::BLADE),
+              dwtest::ItemRow(502, ItemType::CHEST_PROTECTOR, {})});
+    auto armed = Unit(1, 201, 250);
+    armed->EquipFieldItem(Item(502));
+    armed->EquipFieldItem(Item(501));
+    armed->SetMastery(dwtest::ZuE_MASTERY_TYPE::BLADE, dwtest::MasteryThreshold(dwtest::ZuE_MASTERY_RANK_TYPE::D) + 1);
+    auto novice = Unit(7, 201);
+    novice->SetMastery(novice->GetCurMasteryType(), 10); // below the first rank: the table gives F
+    manager.myTeam = ZuPvETeam::BuildTeam(armed, novice);
+
+    const std::vector<LabyrinthCharInfo> infos = manager.GetLabyrinthCharaInfo();
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(infos[0].unitClass, 1);
+    EXPECT_EQ(infos[0].level, 3);
+    EXPECT_EQ(infos[0].masteryTypeCode, static_cast<int>(dwtest::ZuE_MASTERY_TYPE::BLADE));
+    EXPECT_EQ(infos[0].masteryGrade, static_cast<int>(dwtest::ZuE_MASTERY_RANK_TYPE::D));
+    // Ascending item type, whatever the order they were put on.
+    EXPECT_EQ(pf::ToJson(infos[0].equipItems), R"({"CHEST_PROTECTOR":502,"WEAPON":501})");
+    EXPECT_EQ(infos[1].unitClass, 7);
+    EXPECT_EQ(infos[1].masteryGrade, static_cast<int>(dwtest::ZuE_MASTERY_RANK_TYPE::F));
+    EXPECT_TRUE(infos[1].equipItems.empty());
+    // Without a mastery row the rank is 0.
+    GameDB::set_expeditionMastery(nullptr);
+    for (const LabyrinthCharInfo& info : manager.GetLabyrinthCharaInfo()) EXPECT_EQ(info.masteryGrade, 0);
 }
 
 } // namespace
