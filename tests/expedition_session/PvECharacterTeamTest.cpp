@@ -160,6 +160,21 @@ TEST_F(RunTeamsTest, TheUserTeamIsRebuiltFromTheRecord) {
     EXPECT_TRUE(HasError(log, "[ZuPvEGameData] no unit row for class 99 grade 201; skipped"));
     EXPECT_TRUE(HasError(log, "[ZuPvEGameData] team slot 0 is taken twice; unit 1 skipped"));
 
+    // Written back, the record holds the team's units in team order.
+    const ZuPvEGameData written = ZuPvEGameData::CreateGameData(1, "ROOM", 0, manager);
+    ASSERT_EQ(written.characters.size(), 2u);
+    EXPECT_EQ(written.characters[0].teamIdx, 1);
+    EXPECT_EQ(written.characters[0].unitClass, 1);
+    EXPECT_FLOAT_EQ(written.characters[0].curHp, 55.5f);
+    EXPECT_FLOAT_EQ(written.characters[0].exp, 250);
+    ASSERT_NE(written.characters[0].mastery.Find(ZuE_MASTERY_TYPE::BLADE), nullptr);
+    EXPECT_FLOAT_EQ(*written.characters[0].mastery.Find(ZuE_MASTERY_TYPE::BLADE), 550);
+    ASSERT_TRUE(written.characters[0].equipments);
+    EXPECT_EQ(written.characters[0].equipments->at(0).fieldItemCode, "13000-abcdefabcdef");
+    EXPECT_EQ(written.characters[0].skinCode, 100103);
+    EXPECT_EQ(written.characters[1].teamIdx, 0);
+    EXPECT_EQ(written.characters[1].unitClass, 7);
+
     manager.Initialize(&record);
     EXPECT_NE(manager.myTeam, team) << "a new user team each time";
 }

@@ -16,6 +16,7 @@
 #include "data/tables/ItemData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
+#include "expedition/session/units/ZuPvECharacter.h"
 #include "expedition/session/units/ZuPvEUnitKinds.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Format.h"
@@ -145,9 +146,31 @@ ZuPvEGameData ZuPvEGameData::CreateGameData(std::int64_t userNum, std::string ro
     data.warehouse = GetFieldItemDatas(&gameManager.p_Warehouse);
     data.startCharacterClass = gameManager.startCharacterClass;
     data.startCharacterSkinCode = gameManager.startCharacterSkinCode;
+    if (gameManager.myTeam)
+        for (const auto& unit : gameManager.myTeam->GetCharacters())
+            if (std::optional<PvECharacterData> stored = GetCharacterData(unit.get()))
+                data.characters.push_back(std::move(*stored));
     data.lastArea = gameManager.lastArea;
     data.lastDist = gameManager.lastDist;
     return data;
+}
+
+std::optional<PvECharacterData> ZuPvEGameData::GetCharacterData(const Duskwarden::PvE::ZuPvECharacter* character) {
+    if (!character) {
+        ZuLogger::LogError("ZuPvECharacter is null.");
+        return std::nullopt;
+    }
+    PvECharacterData out;
+    out.teamIdx = static_cast<std::int32_t>(character->p_characterID);
+    out.unitClass = character->p_UnitData().unitClass;
+    out.unitGrade = character->p_UnitData().unitGrade;
+    out.curHp = character->p_CurHP();
+    out.curSp = character->p_CurStamina();
+    out.exp = character->p_Exp;
+    for (const auto& [kind, exp] : character->p_Mastery) out.mastery.Add(kind, exp);
+    out.equipments = GetEquipItemDatas(&character->p_Equipments);
+    out.skinCode = character->p_SkinCode;
+    return out;
 }
 
 ZuE_MASTERY_TYPE ZuPvEGameData::BestMastery(const pf::OrderedMap<ZuE_MASTERY_TYPE, float>& mastery) {

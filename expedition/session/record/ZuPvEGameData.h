@@ -28,6 +28,7 @@
 #include "platform/lib/OrderedMap.h"
 
 namespace Duskwarden::PvE {
+class ZuPvECharacter;
 class ZuPvEGameManager;
 }
 
@@ -145,10 +146,14 @@ struct ZuPvEGameData {
     static ZuPvENewRunSources DefaultNewRunSources();
     // ---- end of a new run of the signed-in player ----
 
-    // The record of the live run held by `gameManager`. The hit logs and the
-    // taken items are left for the upload to copy.
+    // The record of the live run held by `gameManager`, its user team's
+    // units in team order. The hit logs and the taken items are left for the
+    // upload to copy.
     static ZuPvEGameData CreateGameData(std::int64_t userNum, std::string roomKey, std::int64_t startDtm,
                                         const Duskwarden::PvE::ZuPvEGameManager& gameManager);
+    // A live unit as the record stores it (also the run logs' snapshot); none
+    // (logged) without a unit.
+    static std::optional<PvECharacterData> GetCharacterData(const Duskwarden::PvE::ZuPvECharacter* character);
 
     // The best mastery kind: the first strictly greatest value in map order,
     // starting from PUNCH at 0.

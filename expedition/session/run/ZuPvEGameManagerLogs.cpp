@@ -15,39 +15,11 @@ namespace Duskwarden::PvE {
 
 namespace {
 
-using Duskwarden::Model::FieldItem;
 using Duskwarden::Model::PvECharacterData;
-using Duskwarden::Model::PvEFieldItemData;
-using Duskwarden::Model::PvEFieldItemSkillData;
 
-PvEFieldItemData HitLogItem(const FieldItem& item) {
-    PvEFieldItemData out;
-    out.fieldItemCode = item.fieldItemCode;
-    out.itemCode = item.item;
-    out.quantity = item.quantity;
-    out.loadingQuantity = item.loadingQuantity;
-    // Reading the state through the accessor would attach an empty one.
-    out.itemSkillData = PvEFieldItemSkillData::From(
-        item.HasPvEItemSkillData() ? &const_cast<FieldItem&>(item).p_pveItemSkillData() : nullptr);
-    return out;
-}
-
-PvECharacterData HitLogUnit(const ZuPvECharacter& unit) {
-    PvECharacterData out;
-    out.teamIdx = static_cast<std::int32_t>(unit.p_characterID);
-    out.unitClass = static_cast<std::int32_t>(unit.p_Class);
-    out.unitGrade = static_cast<std::int32_t>(unit.p_Grade);
-    out.curHp = unit.p_CurHP();
-    out.curSp = unit.p_CurStamina();
-    out.exp = unit.p_Exp;
-    for (const auto& [kind, exp] : unit.p_Mastery) out.mastery.Add(kind, exp);
-    if (!unit.p_Equipments.equips.empty()) {
-        std::vector<PvEFieldItemData> items;
-        for (const auto& [slot, item] : unit.p_Equipments.equips) items.push_back(HitLogItem(item));
-        out.equipments = std::move(items);
-    }
-    out.skinCode = unit.p_SkinCode;
-    return out;
+// The unit as the run record stores it.
+PvECharacterData Snapshot(const ZuPvECharacter& unit) {
+    return Duskwarden::Model::ZuPvEGameData::GetCharacterData(&unit).value_or(PvECharacterData{});
 }
 
 // The checks and the snapshot both hit logs share; false when the hit was
@@ -68,10 +40,10 @@ bool WriteHitLog(Duskwarden::PvE::Log::DamageLog& log, const ZuPvEDamageData* da
         ZuLogger::LogError("ZuPvESimpleCardInfo is null.");
         return false;
     }
-    log.attacker = Duskwarden::PvE::Log::CharacterLog{HitLogUnit(*attacker),
+    log.attacker = Duskwarden::PvE::Log::CharacterLog{Snapshot(*attacker),
                                                       ZuPvEGameManager::GetEffGroupIds(attacker.get())};
     log.target =
-        Duskwarden::PvE::Log::CharacterLog{HitLogUnit(*target), ZuPvEGameManager::GetEffGroupIds(target.get())};
+        Duskwarden::PvE::Log::CharacterLog{Snapshot(*target), ZuPvEGameManager::GetEffGroupIds(target.get())};
     log.useCard = Duskwarden::PvE::Log::UseCardLog{cardInfo->cardId, cardInfo->p_level};
     log.damage = damageData->damage;
     log.normalDamage = ZuPvEGameManager::GetNormalLv1Damage(*attacker, *target);
