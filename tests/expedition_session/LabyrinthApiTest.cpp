@@ -44,9 +44,7 @@ protected:
     void SetUp() override {
         RestSessionTest::SetUp();
         SignInFreshUser();
-        loading = pf::SceneObject::Create("Loading")->AddComponent<FakeLoading>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
-        ZuUIManager::Instance().set_p_s_loading(loading);
+        loading = FakeLoading::Install();
     }
 
     // Runs the request without the retry dialog; what the runner delivered.

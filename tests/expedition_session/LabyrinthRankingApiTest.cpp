@@ -41,9 +41,7 @@ protected:
     void SetUp() override {
         RestSessionTest::SetUp();
         SignInFreshUser();
-        loading = pf::SceneObject::Create("Loading")->AddComponent<FakeLoading>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
-        ZuUIManager::Instance().set_p_s_loading(loading);
+        loading = FakeLoading::Install();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             if (level == dw::LogLevel::Error) errors.emplace_back(text);
         });

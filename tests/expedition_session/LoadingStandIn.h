@@ -2,6 +2,7 @@
 // The loading overlay as the expedition's request wrappers see it: whether it
 // is up, and how often it was shown.
 #include "core/ui/ZuUIManager.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 
 namespace dwtest {
@@ -15,6 +16,14 @@ public:
     bool p_isLoading() const override { return showing; }
     bool showing = false;
     int shown = 0;
+
+    // A new stand-in, made the loading overlay the wrappers show and hide.
+    static LoadingStandIn* Install() {
+        auto* loading = pf::SceneObject::Create("Loading")->AddComponent<LoadingStandIn>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+        ZuUIManager::Instance().set_p_s_loading(loading);
+        return loading;
+    }
 };
 
 } // namespace dwtest

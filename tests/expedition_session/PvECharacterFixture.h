@@ -121,13 +121,18 @@ inline ItemData ItemRow(std::int32_t code, ItemType type, std::vector<ItemBaseSt
     return row;
 }
 
+// The level, mastery and unit tables of these samples.
+inline void InstallUnitTables() {
+    GameDB::set_levelExpTable(std::make_shared<LevelExpTableDB>(pf::FromJson<LevelExpTableDB::Model>(kLevelRows)));
+    GameDB::set_expeditionMastery(std::make_shared<ExpeditionMasteryDB>(MasteryRows()));
+    GameDB::set_expeditionUnit(
+        std::make_shared<ExpeditionUnitDB>(pf::FromJson<ExpeditionUnitDB::Model>(kUnitRows)));
+}
+
 class PvECharacterFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameDB::set_levelExpTable(std::make_shared<LevelExpTableDB>(pf::FromJson<LevelExpTableDB::Model>(kLevelRows)));
-        GameDB::set_expeditionMastery(std::make_shared<ExpeditionMasteryDB>(MasteryRows()));
-        GameDB::set_expeditionUnit(
-            std::make_shared<ExpeditionUnitDB>(pf::FromJson<ExpeditionUnitDB::Model>(kUnitRows)));
+        InstallUnitTables();
         GameDB::set_expeditionCard(
             std::make_shared<ExpeditionCardDB>(pf::FromJson<ExpeditionCardDB::Model>(kCardRows)));
     }

@@ -23,10 +23,7 @@ class UnitInARunTest : public ExpeditionSceneFixture {
 protected:
     void SetUp() override {
         ExpeditionSceneFixture::SetUp();
-        GameDB::set_levelExpTable(std::make_shared<LevelExpTableDB>(pf::FromJson<LevelExpTableDB::Model>(kLevelRows)));
-        GameDB::set_expeditionMastery(std::make_shared<ExpeditionMasteryDB>(MasteryRows()));
-        GameDB::set_expeditionUnit(
-            std::make_shared<ExpeditionUnitDB>(pf::FromJson<ExpeditionUnitDB::Model>(kUnitRows)));
+        InstallUnitTables();
         ItemDB::Model items;
         items.items = {
             ItemRow(13000, ItemType::WEAPON, {ItemBaseStat(ItemBaseAbility::CHR_AP, 4)}, ZuE_WEAPON_TYPE::BLADE)};

@@ -25,10 +25,7 @@ class EquipSkillEventsTest : public ExpeditionSceneFixture {
 protected:
     void SetUp() override {
         ExpeditionSceneFixture::SetUp();
-        GameDB::set_levelExpTable(std::make_shared<LevelExpTableDB>(pf::FromJson<LevelExpTableDB::Model>(kLevelRows)));
-        GameDB::set_expeditionMastery(std::make_shared<ExpeditionMasteryDB>(MasteryRows()));
-        GameDB::set_expeditionUnit(
-            std::make_shared<ExpeditionUnitDB>(pf::FromJson<ExpeditionUnitDB::Model>(kUnitRows)));
+        InstallUnitTables();
         ItemDB::Model items;
         items.items = InstallItemSkills(&itemSkillFile);
         GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
