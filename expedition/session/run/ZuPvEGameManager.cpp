@@ -343,12 +343,6 @@ std::vector<LabyrinthCharInfo> ZuPvEGameManager::GetLabyrinthCharaInfo() const {
     return infos;
 }
 
-void ZuPvEGameManager::DeleteAll() {}
-
-std::optional<ZuPvEGameManager::SelectedDistrictData> ZuPvEGameManager::Load_SelectDistrict() const {
-    return std::nullopt;
-}
-
 // ---- end of area progress ----
 
 } // namespace Duskwarden::PvE

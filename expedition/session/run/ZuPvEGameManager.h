@@ -183,8 +183,21 @@ public:
     // (0 without a mastery row), and the item worn in each slot.
     std::vector<LabyrinthCharInfo> GetLabyrinthCharaInfo() const;
 
-    // The continue save on the device. Nothing is saved yet: DeleteAll has
-    // nothing to remove and Load_SelectDistrict finds nothing.
+    // ---- continue save (ZuPvEGameManagerContinue.cpp) ----
+    // The ten settings of the continue save; each setting is named after its
+    // key.
+    enum class KEY : std::int32_t {
+        SelectedDistrict = 0,
+        UserTeam = 1,
+        Inventory_Bag = 2,
+        Inventory_Warehouse = 3,
+        Enemies = 4,
+        DropItems = 5,
+        KillCount = 6,
+        BattleUser = 7,
+        BattleEnemy = 8,
+        Log = 9,
+    };
     struct SelectedDistrictData {
         std::string roomkey;
         std::int32_t survivalDay = 0;
@@ -192,8 +205,27 @@ public:
         std::int32_t districtIdx = 0;
         std::int32_t status = 0;
     };
-    void DeleteAll();
-    std::optional<SelectedDistrictData> Load_SelectDistrict() const;
+    static void Set(KEY key, const std::string& json);
+    static bool Get(KEY key, std::string& json);
+    static bool HasKey(KEY key);
+    static void Delete(KEY key);
+    // Delete for every key in ascending order.
+    static void DeleteAll();
+    static void Save_SelectDistrict(const std::string& roomkey, std::int32_t survivalDay, std::int32_t fieldType,
+                                    std::int32_t districtIdx, std::int32_t gameStatus);
+    static void Save_UserTeam(const ZuPvETeam& team);
+    static void Save_BattleUser(const ZuPvETeam& team);
+    static void Save_BattleEnemy(const ZuPvETeam& team);
+    // Inventory_Bag or Inventory_Warehouse.
+    static void Save_Inventory(KEY key, const Duskwarden::Model::Inventory& inventory);
+    // None is logged and writes nothing.
+    static void Save_Enemies(const std::vector<std::shared_ptr<ZuPvETeam>>* enemies);
+    static void Save_DropItems(const ExpeditionAreaDB::DropItems* dropItems);
+    static void Save_KillCount(const Duskwarden::Model::ZuPvEKillCounts& killCount);
+    static void Save_Log(const Duskwarden::PvE::Log::DamageLog& atkLog, const Duskwarden::PvE::Log::DamageLog& defLog,
+                         const std::vector<Duskwarden::PvE::Log::FieldItemLog>& takenItems);
+    static std::optional<SelectedDistrictData> Load_SelectDistrict();
+    // ---- end of continue save ----
 
     std::vector<ExpeditionData> p_ExpeditionDatas;
     std::optional<ExpeditionAreaData> p_AreaData;
