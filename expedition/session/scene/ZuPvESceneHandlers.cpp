@@ -307,7 +307,8 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
             }
             for (const ExpeditionAreaEventData& event : district.eventList) {
                 if (event.id < kAllyEventFirst || event.id > kAllyEventLast) continue;
-                const auto group = static_cast<std::int32_t>(ZuTryParse::AsEnum<ZuE_ENEMY_GROUP>(event.subParam1));
+                const ZuE_ENEMY_GROUP groupName = ZuTryParse::AsEnum<ZuE_ENEMY_GROUP>(event.subParam1);
+                const auto group = static_cast<std::int32_t>(groupName);
                 const std::int32_t count = event.repeatCount;
                 if (count < 1) continue;
                 for (std::int32_t k = 1; k <= count; ++k) {
@@ -316,7 +317,8 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
                         team = ZuPvETeam::BuildAllyTeam(static_cast<std::int32_t>(ZuE_ENEMY_GROUP::ALLY_ALL), grade,
                                                         exclusion, run->difficulty);
                     if (!team) {
-                        ZuLogger::LogError(pf::Format("Failed to Build Ally. ZuE_ENEMY_GROUP[{0}]", group));
+                        ZuLogger::LogError(pf::Format("Failed to Build Ally. ZuE_ENEMY_GROUP[{0}]",
+                                                      PfEnumTable(groupName).ToString(groupName)));
                         continue;
                     }
                     team->SetPosition(AllyPosition(district.maxDistance, k, count));
@@ -327,7 +329,8 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
         }
         default:
             ZuLogger::LogError(pf::Format("Invalid data. code[{0}], districtIdx[{1}], districtType[{2}]", district.code,
-                                          district.district, static_cast<std::int32_t>(district.districtType)));
+                                          district.district,
+                                          PfEnumTable(district.districtType).ToString(district.districtType)));
             break;
         }
 
