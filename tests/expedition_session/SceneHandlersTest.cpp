@@ -49,10 +49,10 @@ constexpr const char* kHandlerGroups = R"({"expeditionEnemyGroup":[
     {"cod":2901,"egl":[{"uc":10001,"ug":201,"ar":1}]}],
   "expeditionEquipTemplate":[{"cod":1,"wtp":7,"idx":0,"its":[]},{"cod":51091,"wtp":7,"idx":0,"its":[]}]})";
 
-constexpr std::int32_t kItem = 7301;
+constexpr std::int32_t kHandlerItem = 7301;
 
 // A search machine with the search's state keys and nothing in them.
-class KeyedMachine : public dw::ExpeditionHooks::RunMachine {
+class HandlerStates : public dw::ExpeditionHooks::RunMachine {
     struct Keyed : Duskwarden::StateMachine::IState {
         explicit Keyed(std::string key) : key(std::move(key)) {}
         std::string StateKey() const override { return key; }
@@ -63,7 +63,7 @@ class KeyedMachine : public dw::ExpeditionHooks::RunMachine {
     };
 
 public:
-    KeyedMachine() {
+    HandlerStates() {
         Initialize();
         for (const char* key : {"Ready2Action", "Searching", "ItemFound", "NothingHappens", "EnemySpotted",
                                 "WaitForAction", "SearchingEnd"})
@@ -72,13 +72,13 @@ public:
 };
 
 // The screen manager's events that the scene answers with.
-struct ScreenInbox : Duskwarden::Event::IEventReceiver {
+struct HandlerScreenInbox : Duskwarden::Event::IEventReceiver {
     std::int32_t objId() const override { return 1001; }
     void OnEvent(Duskwarden::Event::ZuEventMessage message) override { got.push_back(std::move(message)); }
     std::vector<Duskwarden::Event::ZuEventMessage> got;
 };
 
-ExpeditionAreaEventData AllyEvent(std::int32_t id, std::string group, std::int32_t count) {
+ExpeditionAreaEventData HandlerAllyEvent(std::int32_t id, std::string group, std::int32_t count) {
     ExpeditionAreaEventData event;
     event.id = id;
     event.subParam1 = std::move(group);
@@ -93,7 +93,7 @@ protected:
         Groups(kHandlerGroups);
         ItemDB::Model items;
         ItemData food;
-        food.code = kItem;
+        food.code = kHandlerItem;
         food.itemTypeCode = static_cast<std::int32_t>(Duskwarden::Model::ItemType::HEALTH_FOOD);
         food.initialBundleQty = 1;
         food.maxInventorOverlapQty = 1;
@@ -104,7 +104,7 @@ protected:
         run->myTeam = ZuPvETeam::BuildTeam(ZuPvECharacter::BuildCharacter(0, 7, 201, 0, false));
         ASSERT_TRUE(run->myTeam);
         run->myTeam->SetTeam(true);
-        run->p_searchController = std::make_shared<KeyedMachine>();
+        run->p_searchController = std::make_shared<HandlerStates>();
         run->p_commandController = std::make_shared<dwtest::NoteMachine>([] {});
         run->ADD_WILD_ANIMAL_LV = 3;
         run->MAX_WILD_ANIMAL = 3;
@@ -172,7 +172,7 @@ TEST_F(SceneHandlersTest, AnAllyDistrictSpreadsItsAlliesOverTheFarHalfOfTheTrack
         journal.clear();
         // Events below 10 and above 30 place nobody.
         District(201, ZuE_AREA_FIELD_TYPE::ALLY, c.length,
-                 {AllyEvent(9, "ALLY_BLADE", 1), AllyEvent(10, "ALLY_BLADE", 3), AllyEvent(31, "ALLY_BLADE", 1)});
+                 {HandlerAllyEvent(9, "ALLY_BLADE", 1), HandlerAllyEvent(10, "ALLY_BLADE", 3), HandlerAllyEvent(31, "ALLY_BLADE", 1)});
         Post(Id::SEARCH_ENTER_SEARCHING);
         EXPECT_EQ(Only("ally "), c.places);
         ASSERT_EQ(run->enemies.size(), 3u);
@@ -184,7 +184,7 @@ TEST_F(SceneHandlersTest, AnAllyDistrictSpreadsItsAlliesOverTheFarHalfOfTheTrack
 }
 
 TEST_F(SceneHandlersTest, AnUnreadableAllyGroupGivesAllAlliesAndAnAllyThatCannotBeBuiltIsSkipped) {
-    District(201, ZuE_AREA_FIELD_TYPE::ALLY, 20, {AllyEvent(12, "NOT_A_GROUP", 3), AllyEvent(30, "ALLY_BLADE", 0)});
+    District(201, ZuE_AREA_FIELD_TYPE::ALLY, 20, {HandlerAllyEvent(12, "NOT_A_GROUP", 3), HandlerAllyEvent(30, "ALLY_BLADE", 0)});
     Post(Id::SEARCH_ENTER_SEARCHING);
     ASSERT_EQ(run->enemies.size(), 1u) << "ALLY_ALL's one character";
     EXPECT_EQ(run->enemies.front()->groupCode, 18);
@@ -299,9 +299,9 @@ TEST_F(SceneHandlersTest, ABattlesEndRemovesTheFallenAndRestartsTheCountdownOnly
 
 TEST_F(SceneHandlersTest, TakingAnItemFillsTheBagOrToastsAndAlwaysReturnsToRest) {
     FieldItem item;
-    item.item = kItem;
+    item.item = kHandlerItem;
     item.quantity = 1;
-    run->p_DropItems = ExpeditionAreaDB::DropItems{{kItem, 2}};
+    run->p_DropItems = ExpeditionAreaDB::DropItems{{kHandlerItem, 2}};
 
     Post(Id::SEARCH_ITEM_SELECT, {pf::Box(42)});
     EXPECT_TRUE(Logged("SEARCH_ITEM_SELECT error. FieldItem is null."));
@@ -311,7 +311,7 @@ TEST_F(SceneHandlersTest, TakingAnItemFillsTheBagOrToastsAndAlwaysReturnsToRest)
     lines.clear();
     Post(Id::SEARCH_ITEM_SELECT, {pf::Box(item)});
     EXPECT_EQ(Only("toast "), Strings{"toast PVE_ITEM_BAG_FULL_TM 1.5"});
-    EXPECT_EQ(run->p_DropItems, (ExpeditionAreaDB::DropItems{{kItem, 2}})) << "the item stays on the ground";
+    EXPECT_EQ(run->p_DropItems, (ExpeditionAreaDB::DropItems{{kHandlerItem, 2}})) << "the item stays on the ground";
     EXPECT_TRUE(Logged("_soundFx is Null")) << "the pick-up sound is asked for";
     EXPECT_EQ(State(), "Ready2Action");
 
@@ -319,8 +319,8 @@ TEST_F(SceneHandlersTest, TakingAnItemFillsTheBagOrToastsAndAlwaysReturnsToRest)
     run->ChangeState_Search("ItemFound");
     Post(Id::SEARCH_ITEM_SELECT, {pf::Box(item)});
     ASSERT_EQ(run->p_Bag.FieldItems.size(), 1u);
-    EXPECT_EQ(run->p_Bag.FieldItems.front().item, kItem);
-    EXPECT_EQ(run->p_DropItems, (ExpeditionAreaDB::DropItems{{kItem, 1}}));
+    EXPECT_EQ(run->p_Bag.FieldItems.front().item, kHandlerItem);
+    EXPECT_EQ(run->p_DropItems, (ExpeditionAreaDB::DropItems{{kHandlerItem, 1}}));
     ASSERT_EQ(run->takenItems.size(), 1u);
     EXPECT_EQ(State(), "Ready2Action");
 }
@@ -365,7 +365,7 @@ TEST_F(SceneHandlersTest, TheSearchEffectsEndChangesStateOnlyForANonEmptyKeyAndA
     EXPECT_EQ(State(), "ItemFound");
     EXPECT_EQ(Only("effect "), Strings(4, "effect stopped"));
 
-    ScreenInbox screens;
+    HandlerScreenInbox screens;
     ZuPvEScene::AddReceiver(&screens);
     Post(Id::SEARCH_CHANGE_STANCE, {pf::Box(Stance::Fast)});
     Frame();

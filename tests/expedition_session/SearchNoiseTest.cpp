@@ -31,12 +31,12 @@ using Duskwarden::PvE::Stance;
 using DropItems = ExpeditionAreaDB::DropItems;
 
 // Items of the finds: a thrown weapon (loads), arrows, a food and a trap.
-constexpr std::int32_t kBow = 7101;
-constexpr std::int32_t kArrow = 7201;
-constexpr std::int32_t kFood = 7301;
-constexpr std::int32_t kTrap = 7401;
+constexpr std::int32_t kNoiseThrown = 7101;
+constexpr std::int32_t kNoiseArrow = 7201;
+constexpr std::int32_t kNoiseFood = 7301;
+constexpr std::int32_t kNoiseTrap = 7401;
 
-ItemData ItemRow(std::int32_t code, Duskwarden::Model::ItemType type, std::int32_t bundle) {
+ItemData NoiseItemRow(std::int32_t code, Duskwarden::Model::ItemType type, std::int32_t bundle) {
     ItemData row;
     row.code = code;
     row.itemTypeCode = static_cast<std::int32_t>(type);
@@ -53,14 +53,14 @@ protected:
         using Duskwarden::Model::ItemBaseAbility;
         using Duskwarden::Model::ItemType;
         ItemDB::Model items;
-        ItemData bow = ItemRow(kBow, ItemType::WEAPON, 1);
+        ItemData bow = NoiseItemRow(kNoiseThrown, ItemType::WEAPON, 1);
         bow.weaponType = Duskwarden::Model::ZuE_WEAPON_TYPE::THROW;
         bow.loadingCapacity = 6;
         bow.properties = {ItemBaseStat(ItemBaseAbility::ITEM_AP, 12), ItemBaseStat(ItemBaseAbility::ITEM_DP, 2)};
-        ItemData arrow = ItemRow(kArrow, ItemType::AMMO, 5);
+        ItemData arrow = NoiseItemRow(kNoiseArrow, ItemType::AMMO, 5);
         arrow.loadableType = Duskwarden::Model::LoadableType::ARROW;
         arrow.loadingCapacity = 3;
-        items.items = {bow, arrow, ItemRow(kFood, ItemType::HEALTH_FOOD, 2), ItemRow(kTrap, ItemType::TRAP, 1)};
+        items.items = {bow, arrow, NoiseItemRow(kNoiseFood, ItemType::HEALTH_FOOD, 2), NoiseItemRow(kNoiseTrap, ItemType::TRAP, 1)};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
 
         EnterScene();
@@ -107,7 +107,7 @@ TEST_F(SearchNoiseTest, TheNoiseLevelTurnsAtThirtySixtyAndNinety) {
     const struct {
         float noise;
         std::int32_t level;
-    } cases[] = {{0, 1}, {29.9f, 1}, {30, 2}, {59.99f, 2}, {60, 3}, {89.99f, 3}, {90, 4}, {100, 4}};
+    } cases[] = {{-5, 1}, {0, 1}, {29.9f, 1}, {30, 2}, {59.99f, 2}, {60, 3}, {89.99f, 3}, {90, 4}, {100, 4}};
     for (const auto& c : cases) {
         run->p_Noise = c.noise;
         EXPECT_EQ(run->p_NoiseLv(), c.level) << c.noise;
@@ -258,12 +258,12 @@ TEST_F(SearchNoiseTest, AFindWithFewerCodesThanAskedGivesOneOfEachBuiltFromItsRo
     EXPECT_FALSE(run->IsRemainItemInArea());
     EXPECT_FALSE(run->GetDropFieldItems(2));
 
-    run->p_DropItems = DropItems{{kBow, 3}, {kArrow, 1}};
+    run->p_DropItems = DropItems{{kNoiseThrown, 3}, {kNoiseArrow, 1}};
     EXPECT_TRUE(run->IsRemainItemInArea());
     const auto items = run->GetDropFieldItems(3);
     ASSERT_TRUE(items);
-    ASSERT_EQ(Codes(*items), (std::vector<std::int32_t>{kBow, kArrow})) << "the map's order";
-    EXPECT_EQ(run->p_DropItems, (DropItems{{kBow, 3}, {kArrow, 1}})) << "a find takes nothing";
+    ASSERT_EQ(Codes(*items), (std::vector<std::int32_t>{kNoiseThrown, kNoiseArrow})) << "the map's order";
+    EXPECT_EQ(run->p_DropItems, (DropItems{{kNoiseThrown, 3}, {kNoiseArrow, 1}})) << "a find takes nothing";
     const FieldItem& bow = (*items)[0];
     EXPECT_EQ(bow.quantity, 1);
     EXPECT_FLOAT_EQ(bow.offence, 12);
@@ -275,7 +275,7 @@ TEST_F(SearchNoiseTest, AFindWithFewerCodesThanAskedGivesOneOfEachBuiltFromItsRo
 }
 
 TEST_F(SearchNoiseTest, AFindDrawsDistinctCodesByWeightAndAZeroMultiplierTakesACodeOut) {
-    run->p_DropItems = DropItems{{kBow, 3}, {kFood, 1}, {kTrap, 1}};
+    run->p_DropItems = DropItems{{kNoiseThrown, 3}, {kNoiseFood, 1}, {kNoiseTrap, 1}};
     std::set<std::int32_t> seen;
     for (int i = 0; i < 60; ++i) {
         const auto items = run->GetDropFieldItems(2);
@@ -285,7 +285,7 @@ TEST_F(SearchNoiseTest, AFindDrawsDistinctCodesByWeightAndAZeroMultiplierTakesAC
         EXPECT_NE(codes[0], codes[1]);
         seen.insert(codes.begin(), codes.end());
     }
-    EXPECT_EQ(seen, (std::set<std::int32_t>{kBow, kFood, kTrap}));
+    EXPECT_EQ(seen, (std::set<std::int32_t>{kNoiseThrown, kNoiseFood, kNoiseTrap}));
 
     // Weapons and food weigh nothing: only the trap can come, and the draw of
     // two ends with the one code that has weight.
@@ -294,20 +294,20 @@ TEST_F(SearchNoiseTest, AFindDrawsDistinctCodesByWeightAndAZeroMultiplierTakesAC
     for (int i = 0; i < 20; ++i) {
         const auto items = run->GetDropFieldItems(2);
         ASSERT_TRUE(items);
-        EXPECT_EQ(Codes(*items), std::vector<std::int32_t>{kTrap});
+        EXPECT_EQ(Codes(*items), std::vector<std::int32_t>{kNoiseTrap});
     }
 }
 
 TEST_F(SearchNoiseTest, TakingAnItemLowersItsCountAndTheLastOneRemovesTheCode) {
-    run->DropFieldItem(kBow); // no drops: nothing
-    run->p_DropItems = DropItems{{kBow, 2}, {kFood, 1}, {kTrap, 4}};
-    run->DropFieldItem(kBow);
-    run->DropFieldItem(kFood);
-    run->DropFieldItem(kArrow); // not among them
-    EXPECT_EQ(run->p_DropItems, (DropItems{{kBow, 1}, {kTrap, 4}}));
-    run->DropFieldItem(kBow);
-    run->DropFieldItem(kTrap);
-    EXPECT_EQ(run->p_DropItems, (DropItems{{kTrap, 3}}));
+    run->DropFieldItem(kNoiseThrown); // no drops: nothing
+    run->p_DropItems = DropItems{{kNoiseThrown, 2}, {kNoiseFood, 1}, {kNoiseTrap, 4}};
+    run->DropFieldItem(kNoiseThrown);
+    run->DropFieldItem(kNoiseFood);
+    run->DropFieldItem(kNoiseArrow); // not among them
+    EXPECT_EQ(run->p_DropItems, (DropItems{{kNoiseThrown, 1}, {kNoiseTrap, 4}}));
+    run->DropFieldItem(kNoiseThrown);
+    run->DropFieldItem(kNoiseTrap);
+    EXPECT_EQ(run->p_DropItems, (DropItems{{kNoiseTrap, 3}}));
     EXPECT_TRUE(run->IsRemainItemInArea());
 }
 
@@ -315,7 +315,7 @@ TEST_F(SearchNoiseTest, EnteringTakesTheDistrictsDropsAndContinuingRoundsThePlac
     ExpeditionAreaDB::Model model;
     ExpeditionAreaData row = dwtest::DistrictRow(201, 1);
     row.maxDistance = 20;
-    row.fixedItems = {{kFood, 2}, {kBow, 1}};
+    row.fixedItems = {{kNoiseFood, 2}, {kNoiseThrown, 1}};
     model.expeditionArea.push_back(row);
     GameDB::set_expeditionArea(std::make_shared<ExpeditionAreaDB>(model));
     run->p_Noise = 70;
@@ -332,17 +332,17 @@ TEST_F(SearchNoiseTest, EnteringTakesTheDistrictsDropsAndContinuingRoundsThePlac
     EXPECT_EQ(run->wildAnimalCount, 0);
     EXPECT_EQ(run->subjectCount, 0);
     EXPECT_TRUE(run->p_IsResting);
-    EXPECT_EQ(run->p_DropItems, (DropItems{{kFood, 2}, {kBow, 1}}));
+    EXPECT_EQ(run->p_DropItems, (DropItems{{kNoiseFood, 2}, {kNoiseThrown, 1}}));
 
     const struct {
         float position;
         std::int32_t count;
     } cases[] = {{12.5f, 12}, {13.5f, 14}, {12.4f, 12}, {12.6f, 13}, {0.5f, 0}};
     for (const auto& c : cases) {
-        run->OnContinueSearching(c.position, DropItems{{kTrap, 1}});
+        run->OnContinueSearching(c.position, DropItems{{kNoiseTrap, 1}});
         EXPECT_EQ(run->p_SearchCount, c.count) << c.position;
     }
-    EXPECT_EQ(run->p_DropItems, (DropItems{{kTrap, 1}}));
+    EXPECT_EQ(run->p_DropItems, (DropItems{{kNoiseTrap, 1}}));
 }
 
 TEST_F(SearchNoiseTest, LeavingTheDistrictClearsItAndReturnsTheInputToTheMap) {

@@ -34,12 +34,12 @@ using Duskwarden::Model::TopItemType;
 
 namespace {
 
-float ClampNoise(float noise) { return std::clamp(noise, 0.f, ZuPvEGameManager::kMaxNoise); }
+float SearchClampNoise(float noise) { return std::clamp(noise, 0.f, ZuPvEGameManager::kMaxNoise); }
 
-double RealNow() { return pf::Time::RealtimeSinceStartupAsDouble(); }
+double SearchRealNow() { return pf::Time::RealtimeSinceStartupAsDouble(); }
 
 // A found item as the item row makes it; the inventory gives it its key.
-std::optional<FieldItem> FoundItem(std::int32_t itemCode) {
+std::optional<FieldItem> SearchFoundItem(std::int32_t itemCode) {
     FieldItem item;
     item.item = itemCode;
     const ItemData* row = item.GetItemData();
@@ -58,6 +58,9 @@ std::optional<FieldItem> FoundItem(std::int32_t itemCode) {
 } // namespace
 
 std::int32_t ZuPvEGameManager::NoiseLevelOf(float noise) {
+    // The noise never leaves 0..100 here; a value set from outside below 0
+    // (or NaN) still names a level the per-level tables have.
+    if (!(noise >= 0.f)) return 1;
     if (noise >= 90.f) return 4;
     return static_cast<std::int32_t>(noise) / 30 + 1;
 }
@@ -103,7 +106,7 @@ void ZuPvEGameManager::AddSearchCount() {
     const bool fast = p_Stance == Stance::Fast;
     float stepNoise = fast ? NOISE_VALUE_FAST : NOISE_VALUE_NORMAL;
     if (!p_IsResting) stepNoise += (fast ? ADD_NOISE_VALUE_FAST_LV : ADD_NOISE_VALUE_NORMAL_LV)[before - 1];
-    p_Noise = ClampNoise(p_Noise + stepNoise);
+    p_Noise = SearchClampNoise(p_Noise + stepNoise);
     ZuLogger::Debug(pf::Format("SearchCount[{0}] : NoiseValue[{1}]", p_SearchCount, p_Noise));
 
     const std::int32_t after = p_NoiseLv();
@@ -118,7 +121,7 @@ void ZuPvEGameManager::AddSearchCount() {
     }
 }
 
-void ZuPvEGameManager::Resting() { p_Noise = ClampNoise(p_Noise + RESTING_NOISE_VALUE_LV[p_NoiseLv() - 1]); }
+void ZuPvEGameManager::Resting() { p_Noise = SearchClampNoise(p_Noise + RESTING_NOISE_VALUE_LV[p_NoiseLv() - 1]); }
 
 void ZuPvEGameManager::SetStance(Stance stance) {
     if (stance == p_Stance)
@@ -129,7 +132,7 @@ void ZuPvEGameManager::SetStance(Stance stance) {
 void ZuPvEGameManager::StartTimer() {
     if (p_NoiseLv() < ADD_WILD_ANIMAL_LV || wildAnimalCount >= MAX_WILD_ANIMAL) return;
     if (noiseTimer && noiseTimer->running) return;
-    noiseTimer = NoiseTimer{true, RealNow() + ADD_WILD_ANIMAL_TIME};
+    noiseTimer = NoiseTimer{true, SearchRealNow() + ADD_WILD_ANIMAL_TIME};
 }
 
 void ZuPvEGameManager::StopTimer() {
@@ -137,7 +140,7 @@ void ZuPvEGameManager::StopTimer() {
 }
 
 void ZuPvEGameManager::CheckNoiseTimer() {
-    if (!noiseTimer || !noiseTimer->running || RealNow() < noiseTimer->dueAt) return;
+    if (!noiseTimer || !noiseTimer->running || SearchRealNow() < noiseTimer->dueAt) return;
     noiseTimer->running = false;
     if (p_NoiseLv() < ADD_WILD_ANIMAL_LV || wildAnimalCount >= MAX_WILD_ANIMAL) return;
     ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::SEARCH_CREATE_WILD_ANIMAL, ZuE_OBJECT_ID::GAME_MANAGER,
@@ -204,7 +207,7 @@ std::optional<std::vector<FieldItem>> ZuPvEGameManager::GetDropFieldItems(std::i
 
     std::vector<FieldItem> items;
     for (std::int32_t code : codes) {
-        if (std::optional<FieldItem> item = FoundItem(code))
+        if (std::optional<FieldItem> item = SearchFoundItem(code))
             items.push_back(std::move(*item));
         else
             ZuLogger::LogError(pf::Format("[ZuPvEGameManager.GetDropFieldItems] no item row for {0}; left out", code));

@@ -39,32 +39,32 @@ namespace {
 
 using Duskwarden::Event::ZuEventMessage;
 using Duskwarden::Model::FieldItem;
-using Team = std::shared_ptr<ZuPvETeam>;
+using HandlerTeamPtr = std::shared_ptr<ZuPvETeam>;
 using Hooks = dw::ExpeditionHooks;
 
-constexpr const char* kReady2Action = "Ready2Action";
-constexpr const char* kNothingHappens = "NothingHappens";
-constexpr const char* kEnemySpotted = "EnemySpotted";
-constexpr const char* kWaitForAction = "WaitForAction";
-constexpr const char* kSearchingEnd = "SearchingEnd";
+constexpr const char* kHandlerReady2Action = "Ready2Action";
+constexpr const char* kHandlerNothingHappens = "NothingHappens";
+constexpr const char* kHandlerEnemySpotted = "EnemySpotted";
+constexpr const char* kHandlerWaitForAction = "WaitForAction";
+constexpr const char* kHandlerSearchingEnd = "SearchingEnd";
 
 // ZuE_PVE_COMMAND_STATE Search, ZuE_AI_STATE WaitForMove, the team panel's
 // Battle form, GameStatus Search.
-constexpr std::int32_t kCommandStateSearch = 5;
-constexpr std::int32_t kAIStateWaitForMove = 3;
-constexpr std::int32_t kTeamUIBattle = 2;
-constexpr std::int32_t kGameStatusSearch = 3;
-constexpr float kToastSeconds = 1.5f;
+constexpr std::int32_t kHandlerCommandSearch = 5;
+constexpr std::int32_t kHandlerAIWaitForMove = 3;
+constexpr std::int32_t kHandlerTeamUIBattle = 2;
+constexpr std::int32_t kHandlerGameStatusSearch = 3;
+constexpr float kHandlerToastSeconds = 1.5f;
 // Area events of an ally district that place allies.
-constexpr std::int32_t kAllyEventFirst = 10;
-constexpr std::int32_t kAllyEventLast = 30;
+constexpr std::int32_t kHandlerAllyEventFirst = 10;
+constexpr std::int32_t kHandlerAllyEventLast = 30;
 
-const pf::Box* SlotOf(const ZuEventMessage& message, std::size_t index) {
+const pf::Box* HandlerSlot(const ZuEventMessage& message, std::size_t index) {
     return index < message.param.size() ? &message.param[index] : nullptr;
 }
 
-std::optional<std::int32_t> IntIn(const ZuEventMessage& message, std::size_t index) {
-    const pf::Box* slot = SlotOf(message, index);
+std::optional<std::int32_t> HandlerInt(const ZuEventMessage& message, std::size_t index) {
+    const pf::Box* slot = HandlerSlot(message, index);
     if (!slot || !slot->IsValue()) return std::nullopt;
     try {
         return slot->Unbox<std::int32_t>();
@@ -75,57 +75,57 @@ std::optional<std::int32_t> IntIn(const ZuEventMessage& message, std::size_t ind
 
 // A record slot boxed by value or shared by reference.
 template <class T>
-const T* RecordIn(const ZuEventMessage& message, std::size_t index) {
-    const pf::Box* slot = SlotOf(message, index);
+const T* HandlerRecord(const ZuEventMessage& message, std::size_t index) {
+    const pf::Box* slot = HandlerSlot(message, index);
     if (!slot) return nullptr;
     if (const T* value = slot->TryValue<T>()) return value;
     if (std::shared_ptr<T> object = slot->TryObject<T>()) return object.get(); // the message's box keeps it alive
     return nullptr;
 }
 
-Team TeamIn(const ZuEventMessage& message, std::size_t index) {
-    const pf::Box* slot = SlotOf(message, index);
+HandlerTeamPtr HandlerTeam(const ZuEventMessage& message, std::size_t index) {
+    const pf::Box* slot = HandlerSlot(message, index);
     return slot ? slot->TryObject<ZuPvETeam>() : nullptr;
 }
 
-const std::string* TextIn(const ZuEventMessage& message, std::size_t index) {
-    const pf::Box* slot = SlotOf(message, index);
+const std::string* HandlerText(const ZuEventMessage& message, std::size_t index) {
+    const pf::Box* slot = HandlerSlot(message, index);
     return slot ? slot->TryValue<std::string>() : nullptr;
 }
 
-void Toast(std::string_view key) {
+void HandlerToast(std::string_view key) {
     const Hooks& hooks = Hooks::Get();
-    if (hooks.toastShow) hooks.toastShow(LocalizationDB::Dynamic(std::string(key)), kToastSeconds);
+    if (hooks.toastShow) hooks.toastShow(LocalizationDB::Dynamic(std::string(key)), kHandlerToastSeconds);
 }
 
-void EveryEnemyWaitsForMove(ZuPvEGameManager& run) {
-    const std::vector<Team> teams = run.enemies;
-    for (const Team& team : teams)
-        if (team) team->SetAISatate(kAIStateWaitForMove);
+void HandlerEnemiesWaitForMove(ZuPvEGameManager& run) {
+    const std::vector<HandlerTeamPtr> teams = run.enemies;
+    for (const HandlerTeamPtr& team : teams)
+        if (team) team->SetAISatate(kHandlerAIWaitForMove);
 }
 
-void CommandTo(ZuPvEGameManager& run, std::int32_t state) {
+void HandlerCommandTo(ZuPvEGameManager& run, std::int32_t state) {
     const Hooks& hooks = Hooks::Get();
     if (run.p_commandController && hooks.commandChangeState) hooks.commandChangeState(*run.p_commandController, state);
 }
 
-void SaveUserTeam(const ZuPvEGameManager& run) {
+void HandlerSaveUserTeam(const ZuPvEGameManager& run) {
     if (run.myTeam) ZuPvEGameManager::Save_UserTeam(*run.myTeam);
 }
 
-void SaveEnemies(const ZuPvEGameManager& run) { ZuPvEGameManager::Save_Enemies(&run.enemies); }
+void HandlerSaveEnemies(const ZuPvEGameManager& run) { ZuPvEGameManager::Save_Enemies(&run.enemies); }
 
-void SaveDropItems(const ZuPvEGameManager& run) {
+void HandlerSaveDropItems(const ZuPvEGameManager& run) {
     ZuPvEGameManager::Save_DropItems(run.p_DropItems ? &*run.p_DropItems : nullptr);
 }
 
 // The place of the k-th of `count` allies on a track of `maxDistance`: the
 // far half, the first closest to the end, in truncating integer steps.
-float AllyPosition(std::int32_t maxDistance, std::int32_t k, std::int32_t count) {
+float HandlerAllyPosition(std::int32_t maxDistance, std::int32_t k, std::int32_t count) {
     return static_cast<float>(maxDistance - ((maxDistance / 2 - 1) * k) / count);
 }
 
-std::int32_t BossGroupFor(ZuE_EXPEDITION_DIFFICULTY difficulty) {
+std::int32_t HandlerBossGroupFor(ZuE_EXPEDITION_DIFFICULTY difficulty) {
     if (difficulty == ZuE_EXPEDITION_DIFFICULTY::EASY) return static_cast<std::int32_t>(ZuE_ENEMY_GROUP::BOSS_EASY_01);
     if (difficulty == ZuE_EXPEDITION_DIFFICULTY::HARD) return static_cast<std::int32_t>(ZuE_ENEMY_GROUP::BOSS_HARD_01);
     return static_cast<std::int32_t>(ZuE_ENEMY_GROUP::BOSS_NORMAL_01);
@@ -137,7 +137,7 @@ std::int32_t BossGroupFor(ZuE_EXPEDITION_DIFFICULTY difficulty) {
 
 void ZuPvEScene::OnRecv_EXPEDITION_SELECT_FIELD(const ZuEventMessage& message) {
     ZuPvEGameManager* run = p_sGameManager();
-    const std::optional<std::int32_t> fieldType = IntIn(message, 0);
+    const std::optional<std::int32_t> fieldType = HandlerInt(message, 0);
     if (!run || !fieldType) return;
     const ExpeditionData* field = run->GetField(*fieldType);
     if (!field) {
@@ -145,11 +145,11 @@ void ZuPvEScene::OnRecv_EXPEDITION_SELECT_FIELD(const ZuEventMessage& message) {
         return;
     }
     if (!field->p_IsOpen) {
-        Toast("PVE_EXPEDITION_AREA_RESTRICT_TM");
+        HandlerToast("PVE_EXPEDITION_AREA_RESTRICT_TM");
         return;
     }
     if (field->p_ExpeditionComplete()) {
-        Toast("PVE_EXPEDITION_AREA_ENABLE_TM");
+        HandlerToast("PVE_EXPEDITION_AREA_ENABLE_TM");
         return;
     }
     const std::int32_t wanted = *fieldType;
@@ -171,8 +171,8 @@ void ZuPvEScene::OnRecv_EXPEDITION_SELECT_FIELD(const ZuEventMessage& message) {
 }
 
 void ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT(const ZuEventMessage& message) {
-    const std::optional<std::int32_t> fieldType = IntIn(message, 0);
-    const ExpeditionAreaData* district = RecordIn<ExpeditionAreaData>(message, 1);
+    const std::optional<std::int32_t> fieldType = HandlerInt(message, 0);
+    const ExpeditionAreaData* district = HandlerRecord<ExpeditionAreaData>(message, 1);
     if (!district) {
         ZuLogger::LogError("[OnRecv_EXPEDITION_UNLOCKSPOT] ExpeditionAreaData is null.");
         return;
@@ -182,7 +182,7 @@ void ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT(const ZuEventMessage& message) {
 }
 
 void ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT_SELECT_FIELD(const ZuEventMessage& message) {
-    const std::optional<std::int32_t> fieldType = IntIn(message, 0);
+    const std::optional<std::int32_t> fieldType = HandlerInt(message, 0);
     const Hooks& hooks = Hooks::Get();
     if (fieldType && p_SceneUI() && hooks.unlockSpotSelectFieldShowPopup)
         hooks.unlockSpotSelectFieldShowPopup(*p_SceneUI(), *fieldType);
@@ -191,8 +191,8 @@ void ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT_SELECT_FIELD(const ZuEventMessage&
 void ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT_OPEN_FIELD(const ZuEventMessage& message) {
     ZuPvEGameManager* run = p_sGameManager();
     if (!run) return;
-    const std::int32_t standing = IntIn(message, 0).value_or(0);
-    const std::int32_t opened = IntIn(message, 1).value_or(0);
+    const std::int32_t standing = HandlerInt(message, 0).value_or(0);
+    const std::int32_t opened = HandlerInt(message, 1).value_or(0);
     const auto missing = [](std::int32_t fieldType) {
         ZuLogger::LogError(pf::Format(
             "[ZuPvEScene.OnEvent - OnRecv_EXPEDITION_UNLOCKSPOT_OPEN_FIELD] ExpeditionData[{0}] is null.", fieldType));
@@ -217,15 +217,15 @@ void ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT_OPEN_FIELD(const ZuEventMessage& m
 }
 
 void ZuPvEScene::OnRecv_EXPEDITION_ITEM_DETAIL_POPUP(const ZuEventMessage& message) {
-    const std::optional<std::int32_t> fieldType = IntIn(message, 0);
+    const std::optional<std::int32_t> fieldType = HandlerInt(message, 0);
     const Hooks& hooks = Hooks::Get();
     if (p_SceneUI() && hooks.areaDetailPopupShow)
-        hooks.areaDetailPopupShow(*p_SceneUI(), fieldType.value_or(0), RecordIn<ExpeditionAreaData>(message, 1));
+        hooks.areaDetailPopupShow(*p_SceneUI(), fieldType.value_or(0), HandlerRecord<ExpeditionAreaData>(message, 1));
 }
 
 void ZuPvEScene::OnRecv_BATTLE_PREPARATION(const ZuEventMessage& message) {
-    const std::optional<std::int32_t> fieldType = IntIn(message, 0);
-    const ExpeditionAreaData* district = RecordIn<ExpeditionAreaData>(message, 1);
+    const std::optional<std::int32_t> fieldType = HandlerInt(message, 0);
+    const ExpeditionAreaData* district = HandlerRecord<ExpeditionAreaData>(message, 1);
     if (!district) {
         ZuLogger::LogError("[OnRecv_BATTLE_PREPARATION] ExpeditionAreaData is null.");
         return;
@@ -249,7 +249,7 @@ void ZuPvEScene::OnRecv_EXPEDITION(const ZuEventMessage&) {
 }
 
 void ZuPvEScene::OnRecv_SHOW_TUTORIAL_GUIDE_UI(const ZuEventMessage& message) {
-    const std::string* key = TextIn(message, 0);
+    const std::string* key = HandlerText(message, 0);
     const Hooks& hooks = Hooks::Get();
     if (key && p_SceneUI() && hooks.tutorialGuideShowTutorial) hooks.tutorialGuideShowTutorial(*p_SceneUI(), *key);
 }
@@ -273,7 +273,7 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
                 exclusion.push_back(static_cast<std::int32_t>(unit->p_Class));
         exclusion.insert(exclusion.end(), run->p_banUnitClasses.begin(), run->p_banUnitClasses.end());
 
-        const auto addEnemy = [&](Team team, bool asAlly) {
+        const auto addEnemy = [&](HandlerTeamPtr team, bool asAlly) {
             if (!team) return;
             if (ui) {
                 const auto& show = asAlly ? hooks.radarAddAlly : hooks.radarAddEnemy;
@@ -286,16 +286,16 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
         case ZuE_AREA_FIELD_TYPE::SPECIAL:
         case ZuE_AREA_FIELD_TYPE::NORMAL:
             if (district.code == ZuPvEGameManager::kLaboratoryField) {
-                const std::int32_t group = BossGroupFor(run->difficulty);
+                const std::int32_t group = HandlerBossGroupFor(run->difficulty);
                 const EnemyGroupDB* groups = GameDB::enemyGroup();
                 const ExpeditionUnitData* boss = groups ? groups->GetMainUnit(group, exclusion, run->difficulty) : nullptr;
                 if (boss) {
-                    Team team = ZuPvETeam::BuildBossTeam(group, boss->unitClass, boss->unitGrade);
+                    HandlerTeamPtr team = ZuPvETeam::BuildBossTeam(group, boss->unitClass, boss->unitGrade);
                     if (team) team->SetPosition(static_cast<float>(district.maxDistance) * 0.5f);
                     addEnemy(std::move(team), false);
                 }
             } else if (auto teams = ZuPvETeam::CreateEnemies(&district, exclusion, run->difficulty)) {
-                for (Team& team : *teams) addEnemy(std::move(team), false);
+                for (HandlerTeamPtr& team : *teams) addEnemy(std::move(team), false);
             }
             break;
         case ZuE_AREA_FIELD_TYPE::PATH: break;
@@ -306,13 +306,13 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
                 if (!alive.empty()) grade = static_cast<std::int32_t>(alive.front()->p_Grade);
             }
             for (const ExpeditionAreaEventData& event : district.eventList) {
-                if (event.id < kAllyEventFirst || event.id > kAllyEventLast) continue;
+                if (event.id < kHandlerAllyEventFirst || event.id > kHandlerAllyEventLast) continue;
                 const ZuE_ENEMY_GROUP groupName = ZuTryParse::AsEnum<ZuE_ENEMY_GROUP>(event.subParam1);
                 const auto group = static_cast<std::int32_t>(groupName);
                 const std::int32_t count = event.repeatCount;
                 if (count < 1) continue;
                 for (std::int32_t k = 1; k <= count; ++k) {
-                    Team team = ZuPvETeam::BuildAllyTeam(group, grade, exclusion, run->difficulty);
+                    HandlerTeamPtr team = ZuPvETeam::BuildAllyTeam(group, grade, exclusion, run->difficulty);
                     if (!team)
                         team = ZuPvETeam::BuildAllyTeam(static_cast<std::int32_t>(ZuE_ENEMY_GROUP::ALLY_ALL), grade,
                                                         exclusion, run->difficulty);
@@ -321,7 +321,7 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
                                                       PfEnumTable(groupName).ToString(groupName)));
                         continue;
                     }
-                    team->SetPosition(AllyPosition(district.maxDistance, k, count));
+                    team->SetPosition(HandlerAllyPosition(district.maxDistance, k, count));
                     addEnemy(std::move(team), true);
                 }
             }
@@ -335,18 +335,18 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
         }
 
         ZuPvEGameManager::Save_SelectDistrict(run->roomKey, run->p_SurvivalDay, run->p_SelectedFieldType,
-                                              district.district, kGameStatusSearch);
-        SaveUserTeam(*run);
+                                              district.district, kHandlerGameStatusSearch);
+        HandlerSaveUserTeam(*run);
         ZuPvEGameManager::Save_Inventory(ZuPvEGameManager::KEY::Inventory_Bag, run->p_Bag);
         ZuPvEGameManager::Save_Inventory(ZuPvEGameManager::KEY::Inventory_Warehouse, run->p_Warehouse);
-        SaveEnemies(*run);
-        SaveDropItems(*run);
+        HandlerSaveEnemies(*run);
+        HandlerSaveDropItems(*run);
 
         if (ui && hooks.sceneUIOnEnterSearching)
             hooks.sceneUIOnEnterSearching(*p_SceneUI(), run->p_SelectedFieldType, district, run->myTeam);
-        EveryEnemyWaitsForMove(*run);
-        run->ChangeState_Search(kReady2Action);
-        CommandTo(*run, kCommandStateSearch);
+        HandlerEnemiesWaitForMove(*run);
+        run->ChangeState_Search(kHandlerReady2Action);
+        HandlerCommandTo(*run, kHandlerCommandSearch);
     } catch (const std::exception& error) {
         ZuLogger::LogError("[ExpeditionAreaData]\n" + (run->p_AreaData ? pf::ToJson(*run->p_AreaData) : "null"));
         ZuLogger::LogException(error);
@@ -356,11 +356,11 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
 void ZuPvEScene::OnRecv_SEARCH_CHANGE_STATE_READY2ACTION(const ZuEventMessage&) {
     ZuPvEGameManager* run = p_sGameManager();
     if (!run) return;
-    run->ChangeState_Search(kReady2Action);
-    SaveUserTeam(*run);
+    run->ChangeState_Search(kHandlerReady2Action);
+    HandlerSaveUserTeam(*run);
     ZuPvEGameManager::Save_Inventory(ZuPvEGameManager::KEY::Inventory_Bag, run->p_Bag);
-    SaveEnemies(*run);
-    SaveDropItems(*run);
+    HandlerSaveEnemies(*run);
+    HandlerSaveDropItems(*run);
 }
 
 void ZuPvEScene::OnRecv_SEARCH_CHANGE_STATE_SEARCHING(const ZuEventMessage&) {
@@ -379,14 +379,14 @@ void ZuPvEScene::OnRecv_SEARCH_SEARCHING_START(const ZuEventMessage&) {
 void ZuPvEScene::OnRecv_SEARCH_SEARCHING_END(const ZuEventMessage& message) {
     const Hooks& hooks = Hooks::Get();
     if (p_SceneUI() && hooks.fieldStopSearchEff) hooks.fieldStopSearchEff(*p_SceneUI());
-    const std::string* next = TextIn(message, 0);
+    const std::string* next = HandlerText(message, 0);
     if (!next || next->empty()) return;
     if (ZuPvEGameManager* run = p_sGameManager()) run->ChangeState_Search(*next);
 }
 
 void ZuPvEScene::OnRecv_SEARCH_CHANGE_STANCE(const ZuEventMessage& message) {
     ZuPvEGameManager* run = p_sGameManager();
-    const std::optional<std::int32_t> stance = IntIn(message, 0);
+    const std::optional<std::int32_t> stance = HandlerInt(message, 0);
     if (!run) return;
     if (!stance || !PfEnumTable(Stance{}).IsDefined(static_cast<Stance>(*stance))) {
         ZuLogger::LogWarning("[ZuPvEScene] SEARCH_CHANGE_STANCE without a stance.");
@@ -398,7 +398,7 @@ void ZuPvEScene::OnRecv_SEARCH_CHANGE_STANCE(const ZuEventMessage& message) {
 }
 
 void ZuPvEScene::OnRecv_SEARCH_WAIT_FOR_MOVE_ENEMIES(const ZuEventMessage&) {
-    if (ZuPvEGameManager* run = p_sGameManager()) EveryEnemyWaitsForMove(*run);
+    if (ZuPvEGameManager* run = p_sGameManager()) HandlerEnemiesWaitForMove(*run);
 }
 
 void ZuPvEScene::OnRecv_SEARCH_EXIT_SEARCHING(const ZuEventMessage&) {
@@ -421,7 +421,7 @@ void ZuPvEScene::OnRecv_SEARCH_EXIT_SEARCHING(const ZuEventMessage&) {
             current->lastDist = district;
             afterAreas->OnSend_Update([] {
                 if (ZuPvEGameManager* uploaded = p_sGameManager()) {
-                    uploaded->ChangeState_Search(kSearchingEnd);
+                    uploaded->ChangeState_Search(kHandlerSearchingEnd);
                     uploaded->ClearLog();
                 }
             });
@@ -434,10 +434,10 @@ void ZuPvEScene::OnRecv_SEARCH_EXIT_SEARCHING(const ZuEventMessage&) {
 void ZuPvEScene::OnRecv_SEARCH_ITEM_SELECT(const ZuEventMessage& message) {
     ZuPvEGameManager* run = p_sGameManager();
     if (!run) return;
-    const FieldItem* item = RecordIn<FieldItem>(message, 0);
+    const FieldItem* item = HandlerRecord<FieldItem>(message, 0);
     if (!item) {
         ZuLogger::LogError("SEARCH_ITEM_SELECT error. FieldItem is null.");
-        run->ChangeState_Search(kNothingHappens);
+        run->ChangeState_Search(kHandlerNothingHappens);
         return;
     }
     if (run->p_Bag.IsAddableItem(*item)) {
@@ -445,17 +445,17 @@ void ZuPvEScene::OnRecv_SEARCH_ITEM_SELECT(const ZuEventMessage& message) {
         run->DropFieldItem(item->item);
         run->AddFieldItemLog(item);
     } else {
-        Toast("PVE_ITEM_BAG_FULL_TM");
+        HandlerToast("PVE_ITEM_BAG_FULL_TM");
     }
     const ItemData* row = item->GetItemData();
     const bool high = row && row->itemGrade >= Duskwarden::Model::ItemGrade::EPIC;
     ZuSoundManager::Instance().PlayFx(high ? ZuE_SOUND_FX_TYPE::SEARCH_ITEM_HIGH : ZuE_SOUND_FX_TYPE::SEARCH_ITEM_LOW);
-    run->ChangeState_Search(kReady2Action);
-    EveryEnemyWaitsForMove(*run);
+    run->ChangeState_Search(kHandlerReady2Action);
+    HandlerEnemiesWaitForMove(*run);
 }
 
 void ZuPvEScene::OnRecv_SEARCH_CHANGE_ITEM_POPUP_OPEN(const ZuEventMessage& message) {
-    const FieldItem* item = RecordIn<FieldItem>(message, 0);
+    const FieldItem* item = HandlerRecord<FieldItem>(message, 0);
     if (!item) return;
     Hooks::ItemChangeAction onSelect;
     if (message.param.size() == 2)
@@ -465,14 +465,14 @@ void ZuPvEScene::OnRecv_SEARCH_CHANGE_ITEM_POPUP_OPEN(const ZuEventMessage& mess
 }
 
 void ZuPvEScene::OnRecv_SEARCH_BAG_ITEM_POPUP_OPEN(const ZuEventMessage& message) {
-    const FieldItem* item = RecordIn<FieldItem>(message, 0);
+    const FieldItem* item = HandlerRecord<FieldItem>(message, 0);
     const Hooks& hooks = Hooks::Get();
     if (item && p_SceneUI() && hooks.itemUsePopupSearchUseOpen) hooks.itemUsePopupSearchUseOpen(*p_SceneUI(), *item);
 }
 
 void ZuPvEScene::OnRecv_SEARCH_BAG_REMOVE_ITEM(const ZuEventMessage& message) {
     ZuPvEGameManager* run = p_sGameManager();
-    const FieldItem* item = RecordIn<FieldItem>(message, 0);
+    const FieldItem* item = HandlerRecord<FieldItem>(message, 0);
     if (!run || !item) return;
     // The bag removes the very stack the screen shows, not an equal one.
     run->p_Bag.RemoveItem(item);
@@ -484,36 +484,36 @@ void ZuPvEScene::OnRecv_UPDATE_TEAMINFO_UI(const ZuEventMessage&) {
     ZuPvEGameManager* run = p_sGameManager();
     if (!run) return;
     const Hooks& hooks = Hooks::Get();
-    if (p_SceneUI() && hooks.teamUISetTeamInfo) hooks.teamUISetTeamInfo(*p_SceneUI(), run->myTeam, kTeamUIBattle);
-    SaveUserTeam(*run);
+    if (p_SceneUI() && hooks.teamUISetTeamInfo) hooks.teamUISetTeamInfo(*p_SceneUI(), run->myTeam, kHandlerTeamUIBattle);
+    HandlerSaveUserTeam(*run);
 }
 
 // ---- allies, battles and spawns ----
 
 void ZuPvEScene::OnRecv_SEARCH_ALLY_POPUP_OPEN(const ZuEventMessage& message) {
     RegistEvent(ZuE_EVENT_MESSAGE_ID::ALL_CLOSE_POPUP, ZuE_OBJECT_ID::SCENE, ZuE_OBJECT_ID::SCENE_UI);
-    const Team ally = TeamIn(message, 0);
+    const HandlerTeamPtr ally = HandlerTeam(message, 0);
     const Hooks& hooks = Hooks::Get();
     if (ally && p_SceneUI() && hooks.allyPopupShow) hooks.allyPopupShow(*p_SceneUI(), ally);
-    if (ZuPvEGameManager* run = p_sGameManager()) run->ChangeState_Search(kWaitForAction);
+    if (ZuPvEGameManager* run = p_sGameManager()) run->ChangeState_Search(kHandlerWaitForAction);
 }
 
 void ZuPvEScene::OnRecv_SEARCH_ALLY_POPUP_CLOSE(const ZuEventMessage& message) {
     ZuPvEGameManager* run = p_sGameManager();
     if (!run) return;
-    const Team ally = TeamIn(message, 0);
+    const HandlerTeamPtr ally = HandlerTeam(message, 0);
     if (!ally) {
-        run->ChangeState_Search(kReady2Action);
+        run->ChangeState_Search(kHandlerReady2Action);
         return;
     }
     // The player refused the ally and the battle against it is starting.
-    if (run->p_CurSearchStateKey() == kEnemySpotted) return;
-    run->ChangeState_Search(kReady2Action);
+    if (run->p_CurSearchStateKey() == kHandlerEnemySpotted) return;
+    run->ChangeState_Search(kHandlerReady2Action);
     run->RemoveEnemyTeam(ally);
     const Hooks& hooks = Hooks::Get();
     if (p_SceneUI() && hooks.radarRemoveAlly) hooks.radarRemoveAlly(*p_SceneUI(), ally);
-    SaveUserTeam(*run);
-    SaveEnemies(*run);
+    HandlerSaveUserTeam(*run);
+    HandlerSaveEnemies(*run);
 }
 
 void ZuPvEScene::OnRecv_SEARCH_ENTER_BATTLE(const ZuEventMessage& message) {
@@ -523,7 +523,7 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_BATTLE(const ZuEventMessage& message) {
     const Hooks& hooks = Hooks::Get();
     ZuUIP_SceneUI* ui = p_SceneUI();
     if (ui) {
-        if (hooks.teamUISetTeamInfo) hooks.teamUISetTeamInfo(*ui, run->myTeam, kTeamUIBattle);
+        if (hooks.teamUISetTeamInfo) hooks.teamUISetTeamInfo(*ui, run->myTeam, kHandlerTeamUIBattle);
         if (hooks.searchSetActiveBtnDic) hooks.searchSetActiveBtnDic(*ui, false);
         if (hooks.fieldStancePopupHide) hooks.fieldStancePopupHide(*ui);
         if (hooks.radarHide) hooks.radarHide(*ui);
@@ -532,11 +532,11 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_BATTLE(const ZuEventMessage& message) {
         if (hooks.itemUsePopupClose) hooks.itemUsePopupClose(*ui);
     }
 
-    const Team enemy = TeamIn(message, 0);
-    run->ChangeState_Search(kEnemySpotted);
+    const HandlerTeamPtr enemy = HandlerTeam(message, 0);
+    run->ChangeState_Search(kHandlerEnemySpotted);
     run->StopTimer();
 
-    const pf::Box* attackSlot = SlotOf(message, 1);
+    const pf::Box* attackSlot = HandlerSlot(message, 1);
     const bool* attack = attackSlot ? attackSlot->TryValue<bool>() : nullptr;
     const bool isEnemyAttack = attack && *attack;
     bool isBoss = false;
@@ -566,8 +566,8 @@ void ZuPvEScene::OnRecv_SEARCH_END_BATTLE(const ZuEventMessage& message) {
     ZuUIP_SceneUI* ui = p_SceneUI();
     if (ui && hooks.searchUIShow) hooks.searchUIShow(*ui);
 
-    const Team userTeam = TeamIn(message, 0);
-    const Team enemy = TeamIn(message, 1);
+    const HandlerTeamPtr userTeam = HandlerTeam(message, 0);
+    const HandlerTeamPtr enemy = HandlerTeam(message, 1);
     if (userTeam) {
         for (const auto& unit : userTeam->GetCharacters()) {
             if (!unit) continue;
@@ -578,8 +578,8 @@ void ZuPvEScene::OnRecv_SEARCH_END_BATTLE(const ZuEventMessage& message) {
         }
     }
     run->RemoveEnemyTeam(enemy);
-    run->ChangeState_Search(kReady2Action);
-    CommandTo(*run, kCommandStateSearch);
+    run->ChangeState_Search(kHandlerReady2Action);
+    HandlerCommandTo(*run, kHandlerCommandSearch);
     if (run->p_NoiseLv() >= 3) run->StartTimer();
 
     if (ui) {
@@ -590,22 +590,22 @@ void ZuPvEScene::OnRecv_SEARCH_END_BATTLE(const ZuEventMessage& message) {
         if (enemy && hooks.radarRemoveAlly) hooks.radarRemoveAlly(*ui, enemy);
         if (hooks.radarShow) hooks.radarShow(*ui);
     }
-    EveryEnemyWaitsForMove(*run);
+    HandlerEnemiesWaitForMove(*run);
 
-    SaveUserTeam(*run);
-    SaveEnemies(*run);
+    HandlerSaveUserTeam(*run);
+    HandlerSaveEnemies(*run);
     ZuPvEGameManager::Delete(ZuPvEGameManager::KEY::BattleEnemy);
     ZuPvEGameManager::Delete(ZuPvEGameManager::KEY::BattleUser);
 }
 
 namespace {
 
-void PlaceSpawn(ZuPvEScene& scene, Team team) {
+void HandlerPlaceSpawn(ZuPvEScene& scene, HandlerTeamPtr team) {
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     if (!run || !team) return;
     const Hooks& hooks = Hooks::Get();
     const float position = team->p_Position;
-    const Team shown = team;
+    const HandlerTeamPtr shown = team;
     run->AddEnemyTeam(std::move(team));
     if (scene.p_SceneUI() && hooks.radarAddEnemy) hooks.radarAddEnemy(*scene.p_SceneUI(), shown, position);
 }
@@ -613,11 +613,11 @@ void PlaceSpawn(ZuPvEScene& scene, Team team) {
 } // namespace
 
 void ZuPvEScene::OnRecv_SEARCH_CREATE_WILD_ANIMAL(const ZuEventMessage&) {
-    if (ZuPvEGameManager* run = p_sGameManager()) PlaceSpawn(*this, ZuPvETeam::CreateWildAnimal(run->difficulty));
+    if (ZuPvEGameManager* run = p_sGameManager()) HandlerPlaceSpawn(*this, ZuPvETeam::CreateWildAnimal(run->difficulty));
 }
 
 void ZuPvEScene::OnRecv_SEARCH_CREATE_SUBJECT(const ZuEventMessage&) {
-    if (ZuPvEGameManager* run = p_sGameManager()) PlaceSpawn(*this, ZuPvETeam::CreateSubject(run->difficulty));
+    if (ZuPvEGameManager* run = p_sGameManager()) HandlerPlaceSpawn(*this, ZuPvETeam::CreateSubject(run->difficulty));
 }
 
 } // namespace Duskwarden::PvE
