@@ -218,6 +218,26 @@ TEST_F(SceneHandlersTest, TheLaboratorysBossStandsAtHalfTheTrackAndABadDistrictT
     EXPECT_EQ(State(), "Searching");
 }
 
+TEST_F(SceneHandlersTest, AnEnemyDistrictsTeamsJoinTheRunAndTheRadarEachAtItsOwnPlace) {
+    ExpeditionAreaEventData crows;
+    crows.id = 110001;
+    crows.subParam1 = "CROW_ALL_01";
+    crows.repeatCount = 2;
+    District(201, ZuE_AREA_FIELD_TYPE::NORMAL, 20, {crows});
+    run->p_AreaData->baseVisibility = 4;
+    Post(Id::SEARCH_ENTER_SEARCHING);
+    ASSERT_EQ(run->enemies.size(), 2u);
+    Strings places;
+    for (const Team& team : run->enemies) {
+        EXPECT_EQ(team->groupCode, 2901);
+        EXPECT_GE(team->p_Position, 3);
+        EXPECT_LE(team->p_Position, 19);
+        places.push_back(pf::Format("enemy {0}", team->p_Position));
+    }
+    EXPECT_EQ(Only("enemy "), places);
+    EXPECT_EQ(Only("ai "), (Strings{"ai 3", "ai 3"}));
+}
+
 TEST_F(SceneHandlersTest, ClosingTheAllyPopupAfterARefusalKeepsTheAllyForTheBattle) {
     const Team ally = Enemy(3, 201);
     Post(Id::SEARCH_ALLY_POPUP_CLOSE);
