@@ -172,7 +172,8 @@ TEST_F(SceneHandlersTest, AnAllyDistrictSpreadsItsAlliesOverTheFarHalfOfTheTrack
         journal.clear();
         // Events below 10 and above 30 place nobody.
         District(201, ZuE_AREA_FIELD_TYPE::ALLY, c.length,
-                 {HandlerAllyEvent(9, "ALLY_BLADE", 1), HandlerAllyEvent(10, "ALLY_BLADE", 3), HandlerAllyEvent(31, "ALLY_BLADE", 1)});
+                 {HandlerAllyEvent(9, "ALLY_BLADE", 1), HandlerAllyEvent(10, "ALLY_BLADE", 3),
+                  HandlerAllyEvent(31, "ALLY_BLADE", 1)});
         Post(Id::SEARCH_ENTER_SEARCHING);
         EXPECT_EQ(Only("ally "), c.places);
         ASSERT_EQ(run->enemies.size(), 3u);
@@ -184,7 +185,8 @@ TEST_F(SceneHandlersTest, AnAllyDistrictSpreadsItsAlliesOverTheFarHalfOfTheTrack
 }
 
 TEST_F(SceneHandlersTest, AnUnreadableAllyGroupGivesAllAlliesAndAnAllyThatCannotBeBuiltIsSkipped) {
-    District(201, ZuE_AREA_FIELD_TYPE::ALLY, 20, {HandlerAllyEvent(12, "NOT_A_GROUP", 3), HandlerAllyEvent(30, "ALLY_BLADE", 0)});
+    District(201, ZuE_AREA_FIELD_TYPE::ALLY, 20,
+             {HandlerAllyEvent(12, "NOT_A_GROUP", 3), HandlerAllyEvent(30, "ALLY_BLADE", 0)});
     Post(Id::SEARCH_ENTER_SEARCHING);
     ASSERT_EQ(run->enemies.size(), 1u) << "ALLY_ALL's one character";
     EXPECT_EQ(run->enemies.front()->groupCode, 18);
