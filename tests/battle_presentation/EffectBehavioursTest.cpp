@@ -1,6 +1,6 @@
 // The small effect components on the manual clock: the pointer's turn and
 // bounce per direction and its restart from a new point, the sleeping
-// sign's fade, its stop when hidden and its fresh start when shown again,
+// sign's fade, the tooltip's arrow slot, its stop when hidden and its fresh start when shown again,
 // the weapon strike's particle system and sound per weapon kind, the clip
 // targets' particle systems by index, and the random particle player before
 // and after its first frame.
@@ -16,6 +16,8 @@
 #include "battle/presentation/effects/WeaponSoundFX.h"
 #include "battle/presentation/effects/random_fx_player.h"
 #include "battle/presentation/effects/vivodu_effect.h"
+#include "battle/presentation/registration/PresentationRegistrationParts.h"
+#include "battle/session/panels/PanelTooltipHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneObject.h"
@@ -110,6 +112,21 @@ TEST_F(EffectBehavioursTest, ASecondPlayStopsTheBounceAndStartsOverFromTheNewPoi
     Run(0.3f);
     EXPECT_EQ(arrow->transform()->LocalPosition(), stopped) << "a stop leaves the pointer where it is";
     EXPECT_FALSE(pointer->IsBouncing());
+}
+
+TEST_F(EffectBehavioursTest, TheTooltipsArrowGetsItsBounceOnFirstUseAndKeepsIt) {
+    const dw::PanelTooltipHooks saved = dw::PanelTooltipHooks::Get();
+    RegisterEffects();
+    pf::SceneObject* arrow = pf::SceneObject::Create("Arrow");
+    arrow->SetActive(false);
+    dw::PanelTooltipHooks::Get().upDownEffectPlay(*arrow, 3.f, 4.f, static_cast<int>(UpDownEffect::Direction::RIGHT));
+    EXPECT_TRUE(arrow->ActiveSelf());
+    ASSERT_EQ(arrow->GetComponents<UpDownEffect>().size(), 1u);
+    EXPECT_TRUE(arrow->GetComponent<UpDownEffect>()->IsBouncing());
+    EXPECT_NEAR(TurnOf(*arrow->transform()), 90.f, 1e-3f);
+    dw::PanelTooltipHooks::Get().upDownEffectPlay(*arrow, 3.f, 4.f, static_cast<int>(UpDownEffect::Direction::UP));
+    EXPECT_EQ(arrow->GetComponents<UpDownEffect>().size(), 1u);
+    dw::PanelTooltipHooks::Get() = saved;
 }
 
 TEST_F(EffectBehavioursTest, TheSleepingSignFadesInSpriteBySpriteAndStartsAfreshWhenShownAgain) {

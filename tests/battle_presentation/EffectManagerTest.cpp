@@ -1,7 +1,7 @@
 // The effect layer frame by frame on the manual clock: the kill banner's
 // digits, the encounter banner and its restart, the hit flashes (an older
 // flash still hides the object), the trap and IsPlayingTrap during and after
-// it, a stop in the middle of a trap, level-up and its restart, the coins'
+// it with its damage number and the area picture's wobble, a stop in the middle of a trap, level-up and its restart, the coins'
 // first timer cutting a second gain short, the stance arrows, rest and
 // eating, the stop of everything, a layout without its hit and trap objects,
 // and the slots the registration fills.
@@ -12,6 +12,8 @@
 #include <cmath>
 #include <string>
 
+#include "battle/panels/DamageEffect.h"
+#include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/presentation/effects/ExpEffect.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "core/text/LocalizationDB.h"
@@ -195,18 +197,40 @@ TEST_F(EffectManagerTest, AnOlderFlashStillHidesTheObjectWhileALaterOneRuns) {
 }
 
 TEST_F(EffectManagerTest, TheTrapPlaysAboutOnePointFiveFiveSecondsAndCallsBackOnce) {
+    pf::SceneObject* numbers = pf::SceneObject::Create("DamageEffect");
+    DamageEffect::BuildTemplate(*numbers);
     int callbacks = 0;
     EXPECT_FALSE(effects->IsPlayingTrap());
     effects->OnStartTrapEffect(12, [&] { ++callbacks; });
     EXPECT_TRUE(effects->IsPlayingTrap()) << "from its first step";
-    Run(0.7f);
+    Run(0.6f);
+    EXPECT_NE(DamageEffect::inst()->Hit->damageLabel->Text(), "-12");
+    Run(0.1f);
     EXPECT_TRUE(Shown(effects->HitObj)) << "the hit flash joins at 0.65 s";
+    EXPECT_EQ(DamageEffect::inst()->Hit->damageLabel->Text(), "-12") << "with the damage taken";
     const float ended = 0.7f + RunUntil([&] { return !effects->IsPlayingTrap(); });
     EXPECT_NEAR(ended, 1.55f, 4 * kFxFrame);
     EXPECT_EQ(callbacks, 1);
     EXPECT_FALSE(Shown(effects->HitObj));
     Run(1.f);
     EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(EffectManagerTest, TheTrapWobblesTheAreaPictureAfterHalfASecond) {
+    pf::DestroyImmediate(effects->gameObject()); // the battle scene's own layer instead
+    BuildBackgroundObjects();
+    engine.Step(kFxFrame);
+    EffectManager* layer = EffectManager::inst();
+    ASSERT_TRUE(layer && BackGroundMapEffect::Instance());
+    const pf::Transform& picture = *BackGroundMapEffect::Instance()->transform()->Find("BackGround");
+    const auto turn = [&] { return std::fabs(std::remainder(picture.LocalEulerAngles().z, 360.f)); };
+    layer->OnStartTrapEffect(1, nullptr);
+    Run(0.45f);
+    EXPECT_FLOAT_EQ(turn(), 0.f);
+    Run(0.15f);
+    EXPECT_GT(turn(), 0.5f);
+    Run(0.5f);
+    EXPECT_NEAR(turn(), 0.f, 1e-3f);
 }
 
 TEST_F(EffectManagerTest, AStopDuringTheTrapHidesItButItsFadeShowsItAgainAndTheCallbackStillRuns) {

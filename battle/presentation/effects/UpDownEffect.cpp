@@ -16,8 +16,8 @@ void UpDownEffect::Play(float x, float y, Direction dir) {
     if (!gameObject()->ActiveSelf()) gameObject()->SetActive(true);
     Stop();
     originPos = {x, y};
+    if (!target) target = pf::Ref<pf::Transform>(transform());
     pf::Transform* moved = target.Get();
-    if (!moved) return;
     moved->SetLocalPosition({x, y, 0.f});
     direction = dir;
     float angle = 0.f;
@@ -28,6 +28,8 @@ void UpDownEffect::Play(float x, float y, Direction dir) {
     default: break;
     }
     moved->SetLocalEulerAngles({0.f, 0.f, angle});
+    // Under a hidden parent the pointer is placed but cannot bounce yet.
+    if (!gameObject()->ActiveInHierarchy()) return;
     if (dir == Direction::LEFT || dir == Direction::RIGHT) {
         fromPos = {originPos.x + upDownValue, originPos.y};
         toPos = {originPos.x - upDownValue, originPos.y};

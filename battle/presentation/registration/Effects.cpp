@@ -16,6 +16,7 @@
 #include "battle/presentation/effects/random_fx_player.h"
 #include "battle/presentation/effects/vivodu_effect.h"
 #include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/panels/PanelTooltipHooks.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
@@ -105,5 +106,14 @@ void RegisterEffects() {
     actions.effectManagerOnStartExhaust = [] { OnEffects([](EffectManager& e) { e.OnStartExhaust(); }); };
     actions.effectManagerOnStartHitEffect = [](bool attacked) {
         OnEffects([&](EffectManager& e) { e.OnStartHitEffect(attacked); });
+    };
+
+    // --- The tooltip's and the corpse's pointing arrow ---
+    // Their layouts come from below this module, so the arrow gets its
+    // bounce on first use.
+    dw::PanelTooltipHooks::Get().upDownEffectPlay = [](pf::SceneObject& arrow, float x, float y, int direction) {
+        UpDownEffect* pointer = arrow.GetComponent<UpDownEffect>();
+        if (!pointer) pointer = arrow.AddComponent<UpDownEffect>();
+        pointer->Play(x, y, static_cast<UpDownEffect::Direction>(direction));
     };
 }
