@@ -70,8 +70,9 @@ TEST_F(EffectBehavioursTest, ThePointerTurnsToItsDirectionAndBouncesOnThatAxis) 
         float turn;
         bool onX;
     };
-    for (const Case c : {Case{UpDownEffect::Direction::DOWN, 180.f, false}, Case{UpDownEffect::Direction::LEFT, -90.f, true},
-                         Case{UpDownEffect::Direction::RIGHT, 90.f, true}, Case{UpDownEffect::Direction::UP, 0.f, false}}) {
+    for (const Case c :
+         {Case{UpDownEffect::Direction::DOWN, 180.f, false}, Case{UpDownEffect::Direction::LEFT, -90.f, true},
+          Case{UpDownEffect::Direction::RIGHT, 90.f, true}, Case{UpDownEffect::Direction::UP, 0.f, false}}) {
         SCOPED_TRACE(static_cast<int>(c.direction));
         pf::SceneObject* arrow = pf::SceneObject::Create("Arrow");
         auto* pointer = arrow->AddComponent<UpDownEffect>();
@@ -189,8 +190,7 @@ TEST_F(EffectBehavioursTest, AWeaponStrikePlaysItsKindsParticlesAndSound) {
 
         pf::SceneObject* weapon = pf::SceneObject::Create("Weapon");
         auto* fx = weapon->AddComponent<WeaponSoundFX>();
-        for (int i = 0; i < 7; ++i)
-            fx->fx.emplace_back(QuietSystem(*weapon, "fx" + std::to_string(i)));
+        for (int i = 0; i < 7; ++i) fx->fx.emplace_back(QuietSystem(*weapon, "fx" + std::to_string(i)));
         fx->weapontype = c.type;
         fx->weaponfx();
         for (int i = 0; i < 7; ++i) EXPECT_EQ(fx->fx[static_cast<size_t>(i)]->IsPlaying(), i == c.fx) << i;
@@ -209,8 +209,7 @@ TEST_F(EffectBehavioursTest, ClipTargetsFindTheirNamedSystemsAndPlayStopAndClear
     pf::SceneObject* root = pf::SceneObject::Create("Vivodu");
     root->SetActive(false);
     pf::SceneObject* holder = pf::CreateChild(*root, "fx");
-    for (const char* name : {"thunder", "death01", "death02", "black01", "black02"})
-        QuietSystem(*holder, name);
+    for (const char* name : {"thunder", "death01", "death02", "black01", "black02"}) QuietSystem(*holder, name);
     auto* targets = root->AddComponent<vivodu_effect>();
     root->SetActive(true);
     ASSERT_EQ(targets->fx.size(), 5u);
@@ -255,7 +254,8 @@ TEST_F(EffectBehavioursTest, TheRandomPlayerUsesTheLayoutsCountFirstThenItsOwnLi
 
     std::set<int> played;
     for (int i = 0; i < 40; ++i) {
-        for (const auto& system : player->particle) system->Stop(true, pf::ParticleSystemStopBehavior::StopEmittingAndClear);
+        for (const auto& system : player->particle)
+            system->Stop(true, pf::ParticleSystemStopBehavior::StopEmittingAndClear);
         root->SetActive(false);
         root->SetActive(true);
         int playing = 0;

@@ -1,21 +1,26 @@
 // The effect layer frame by frame on the manual clock: the kill banner's
 // digits, the encounter banner and its restart, the hit flashes (an older
-// flash still hides the object), the trap and IsPlayingTrap during and after
-// it with its damage number and the area picture's wobble, a stop in the middle of a trap, level-up and its restart, the coins'
-// first timer cutting a second gain short, the stance arrows, rest and
-// eating, the stop of everything, a layout without its hit and trap objects,
-// and the slots the registration fills.
+// flash still hides the object) and the long one, the trap and
+// IsPlayingTrap during and after it with its damage number, animation event
+// and the area picture's wobble, a stop in the middle of a trap, exhaustion,
+// level-up and its restart, the coins' first timer cutting a second gain
+// short, the stance arrows, rest and eating, the stop of everything, the
+// close, a layout without its hit and trap objects, and the slots the
+// registration fills.
 #include "battle/presentation/effects/EffectManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "battle/panels/DamageEffect.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/presentation/effects/ExpEffect.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
 #include "core/text/LocalizationDB.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
@@ -23,6 +28,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "tests/battle_presentation/EffectLayerScene.h"
@@ -73,7 +79,8 @@ TEST_F(EffectManagerTest, TheLayoutGivesEveryEffectAndTheCoinsStartHidden) {
           &effects->RestHp, &effects->RestSt, &effects->Twinkle, &effects->AttackArrow, &effects->DefenseArrow,
           &effects->BattleAppearTextObj, &effects->BattleAppearBGObj})
         ASSERT_TRUE(*object);
-    ASSERT_TRUE(effects->killAnimator && effects->assistAnimator && effects->iconKillCount1 && effects->iconKillCount10);
+    ASSERT_TRUE(effects->killAnimator && effects->assistAnimator && effects->iconKillCount1 &&
+                effects->iconKillCount10);
     ASSERT_TRUE(effects->GoCoin && effects->FindItem && effects->eatHp && effects->eatSt);
     ASSERT_TRUE(effects->particleScaleManager && effects->sprAttackArrow && effects->sprDefenseArrow);
     EXPECT_EQ(effects->HighDepthTransform->gameObject()->Name(), EffectManager::HighDepthName);
@@ -90,9 +97,9 @@ TEST_F(EffectManagerTest, TheKillBannerShowsTheCountInOneOrTwoDigitsAndNoneForMo
         const char* tens;
     };
     const Case cases[] = {
-        {1, false, false, 1.f, 0.f, "Number_1", "unset"},  {9, false, false, 1.f, 0.f, "Number_9", "unset"},
+        {1, false, false, 1.f, 0.f, "Number_1", "unset"},     {9, false, false, 1.f, 0.f, "Number_9", "unset"},
         {10, false, false, 1.f, 1.f, "Number_0", "Number_1"}, {23, false, false, 1.f, 1.f, "Number_3", "Number_2"},
-        {5, true, false, 0.f, 0.f, "unset", "unset"},      {5, false, true, 0.f, 0.f, "unset", "unset"},
+        {5, true, false, 0.f, 0.f, "unset", "unset"},         {5, false, true, 0.f, 0.f, "unset", "unset"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << (c.monster ? " monster" : "") << (c.tutorial ? " tutorial" : ""));
@@ -152,8 +159,10 @@ TEST_F(EffectManagerTest, ASecondBannerStopsTheFirstAndStartsOverFromItsFirstSte
 
 TEST_F(EffectManagerTest, TheAmbushBannerPopsUnrollsAndFadesOutInPlace) {
     effects->OnStartBattleAppear(true);
-    EXPECT_EQ(effects->BattleAppearTextSprite->Text(), "[b]" + LocalizationDB::Dynamic(EffectManager::AmbushKey) + "[/b]");
-    EXPECT_EQ(effects->BattleAppearTextSprite->GradientBottom(), pf::Color::FromColor32(EffectManager::surprise_Text_color));
+    EXPECT_EQ(effects->BattleAppearTextSprite->Text(),
+              "[b]" + LocalizationDB::Dynamic(EffectManager::AmbushKey) + "[/b]");
+    EXPECT_EQ(effects->BattleAppearTextSprite->GradientBottom(),
+              pf::Color::FromColor32(EffectManager::surprise_Text_color));
     EXPECT_EQ(effects->BattleAppearBGSprite->SpriteName(), EffectManager::AmbushBand);
     EXPECT_FLOAT_EQ(effects->BattleAppearText->LocalScale().x, 0.f);
     EXPECT_FLOAT_EQ(effects->BattleAppearBG->LocalScale().y, 0.f);
@@ -174,7 +183,8 @@ TEST_F(EffectManagerTest, HitFlashesShowTheirSpriteAndScaleAndHideAfterHalfASeco
         const char* sprite;
         float startScale, scaleAt250ms;
     };
-    for (const Case c : {Case{true, EffectManager::AttackedSprite, 1.f, 1.04f}, Case{false, EffectManager::LandedSprite, 2.f, 1.f}}) {
+    for (const Case c :
+         {Case{true, EffectManager::AttackedSprite, 1.f, 1.04f}, Case{false, EffectManager::LandedSprite, 2.f, 1.f}}) {
         SCOPED_TRACE(c.sprite);
         effects->OnStartHitEffect(c.attacked);
         EXPECT_TRUE(Shown(effects->HitObj));
@@ -214,6 +224,41 @@ TEST_F(EffectManagerTest, TheTrapPlaysAboutOnePointFiveFiveSecondsAndCallsBackOn
     EXPECT_FALSE(Shown(effects->HitObj));
     Run(1.f);
     EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(EffectManagerTest, ExhaustionAndTheTrapsHitTellTheBattlesAnimationEvents) {
+    Ingame* session = Ingame::InitScenario();
+    std::vector<std::string> clips;
+    session->eventManager->OnAnimationUpdate.Subscribe([&](const std::string& clip) { clips.push_back(clip); });
+    effects->OnStartExhaust();
+    EXPECT_TRUE(Shown(effects->Exhaust));
+    EXPECT_EQ(clips, (std::vector<std::string>{"exhaustion"}));
+    effects->OnStartTrapEffect(2, nullptr);
+    Run(0.6f);
+    EXPECT_EQ(clips.size(), 1u) << "the trap's hit comes at 0.65 s";
+    Run(0.1f);
+    EXPECT_EQ(clips, (std::vector<std::string>{"exhaustion", "damage"}));
+}
+
+TEST_F(EffectManagerTest, TheLongHitFlashHoldsForItsTimeThenFadesForThreeSeconds) {
+    effects->HitSprite->SetSpriteName(EffectManager::LandedSprite);
+    effects->OnStartHitEffect_Loop(0.5f);
+    EXPECT_TRUE(Shown(effects->HitObj));
+    const float hidden = RunUntil([&] { return !Shown(effects->HitObj); }, 6.f);
+    EXPECT_NEAR(hidden, 0.2f + 0.5f + 3.f, 3 * kFxFrame);
+    EXPECT_EQ(effects->HitSprite->SpriteName(), EffectManager::LandedSprite) << "it keeps the sprite";
+    EXPECT_FLOAT_EQ(effects->HitTransform->LocalPosition().x, 0.f) << "the punch ends where it began";
+}
+
+TEST_F(EffectManagerTest, ClosingTheLayerHidesAndDisablesItsHighDepthPanel) {
+    effects->open();
+    Run(0.3f);
+    auto* panel = effects->HighDepthTransform->GetComponent<pf::ui::Panel>();
+    ASSERT_NE(panel, nullptr);
+    panel->SetAlpha(1.f);
+    effects->close();
+    EXPECT_FLOAT_EQ(panel->Alpha(), 0.f);
+    EXPECT_FALSE(panel->Enabled());
 }
 
 TEST_F(EffectManagerTest, TheTrapWobblesTheAreaPictureAfterHalfASecond) {

@@ -62,7 +62,8 @@ void FxSetSpriteAlpha(const pf::Ref<pf::ui::Sprite>& sprite, float alpha) {
 }
 
 void FxRaiseAnimationEvent(const char* name) {
-    if (Ingame* session = Ingame::inst(); session && session->eventManager) session->eventManager->AnimationUpdate(name);
+    if (Ingame* session = Ingame::inst(); session && session->eventManager)
+        session->eventManager->AnimationUpdate(name);
 }
 
 pf::AnimatorController* FxOneStateController(const char* name, const char* state) {
@@ -156,13 +157,15 @@ void EffectManager::FindChildren() {
     pf::Transform* high = HighDepthTransform.Get();
     pf::Transform* own = transform();
 
-    gameStartMono_ = pf::Ref<Ingame_GameStartMonologue>(ZuUIComponent::FindComponent<Ingame_GameStartMonologue>(high, true));
+    gameStartMono_ = pf::Ref<Ingame_GameStartMonologue>(
+        ZuUIComponent::FindComponent<Ingame_GameStartMonologue>(high, true));
 
     KillObject = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(high, "Effect_Kill"));
     killAnimator = pf::Ref<pf::Animator>(KillObject ? KillObject->GetComponent<pf::Animator>() : nullptr);
-    iconKillCount1 = pf::Ref<pf::ui::Sprite>(ZuObjectFinder::FindComponent<pf::ui::Sprite>(high, "Effect_Kill/KillCount/1"));
-    iconKillCount10 =
-        pf::Ref<pf::ui::Sprite>(ZuObjectFinder::FindComponent<pf::ui::Sprite>(high, "Effect_Kill/KillCount/10"));
+    iconKillCount1 = pf::Ref<pf::ui::Sprite>(
+        ZuObjectFinder::FindComponent<pf::ui::Sprite>(high, "Effect_Kill/KillCount/1"));
+    iconKillCount10 = pf::Ref<pf::ui::Sprite>(
+        ZuObjectFinder::FindComponent<pf::ui::Sprite>(high, "Effect_Kill/KillCount/10"));
     assistAnimator = pf::Ref<pf::Animator>(ZuObjectFinder::FindComponent<pf::Animator>(high, "Effect_Assist"));
 
     BattleAppearTextObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(own, "Battle_Apear"));
@@ -194,8 +197,8 @@ void EffectManager::FindChildren() {
     FindItem = pf::Ref<FindItemEffect>(ZuObjectFinder::FindComponent<FindItemEffect>(high, "FindItem"));
     Twinkle = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(high, "StatTwinkle"));
     AttackArrow = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(high, "StatAtkArrow"));
-    sprAttackArrow = pf::Ref<pf::ui::SpriteAnimation>(
-        AttackArrow ? AttackArrow->GetComponent<pf::ui::SpriteAnimation>() : nullptr);
+    sprAttackArrow = pf::Ref<pf::ui::SpriteAnimation>(AttackArrow ? AttackArrow->GetComponent<pf::ui::SpriteAnimation>()
+                                                                  : nullptr);
     DefenseArrow = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(high, "StatDfnArrow"));
     sprDefenseArrow = pf::Ref<pf::ui::SpriteAnimation>(
         DefenseArrow ? DefenseArrow->GetComponent<pf::ui::SpriteAnimation>() : nullptr);
@@ -252,7 +255,8 @@ void EffectManager::_OnRemove() {
         for (pf::ParticleSystem* system : high->gameObject()->GetComponentsInChildren<pf::ParticleSystem>(true))
             system->Clear();
     if (pf::SceneObject* trap = Attack_Trap.Get())
-        for (pf::rig::RigModel* rig : trap->GetComponentsInChildren<pf::rig::RigModel>(true)) rig->ReleaseMaskTextures();
+        for (pf::rig::RigModel* rig : trap->GetComponentsInChildren<pf::rig::RigModel>(true))
+            rig->ReleaseMaskTextures();
 }
 
 // --- Banners ---
@@ -268,7 +272,8 @@ void EffectManager::OnStartKillEffect(int killCount, bool isMonster) {
         pf::ui::Sprite* ones = iconKillCount1.Get();
         if (killCount > 9) {
             FxSetSpriteAlpha(iconKillCount10, 1.f);
-            if (pf::ui::Sprite* tens = iconKillCount10.Get()) tens->SetSpriteName(pf::Format("Number_{0}", killCount / 10));
+            if (pf::ui::Sprite* tens = iconKillCount10.Get())
+                tens->SetSpriteName(pf::Format("Number_{0}", killCount / 10));
             if (ones) ones->SetSpriteName(pf::Format("Number_{0}", killCount % 10));
         } else {
             FxSetSpriteAlpha(iconKillCount10, 0.f);
@@ -422,7 +427,8 @@ pf::Routine EffectManager::IeHitEffect_Loop(float time) {
     }
     EffectControl::Play_Alpha_From_To(HitObj.Get(), 0.2f, 0.f, 1.f);
     co_await pf::WaitForSeconds(0.2f);
-    if (pf::Transform* node = HitTransform.Get()) pf::tween::DOPunchPosition(node, {10.f, 10.f, 0.f}, time, 10, 0.f, true);
+    if (pf::Transform* node = HitTransform.Get())
+        pf::tween::DOPunchPosition(node, {10.f, 10.f, 0.f}, time, 10, 0.f, true);
     co_await pf::WaitForSeconds(time);
     EffectControl::Play_Alpha_From_To(HitObj.Get(), 3.f, 1.f, 0.f);
     co_await pf::WaitForSeconds(3.f);
