@@ -44,4 +44,5 @@ void RegisterBattlePresentation() {
     RegisterAreaAlerts();
     RegisterBloodEffect();
     RegisterTeamBoxEffect();
+    RegisterEffects(); // --- the effect layer's overlays (fx) ---
 }

@@ -67,12 +67,12 @@ protected:
 TEST_F(AreaAlertPeerTest, APushedRestrictionWarningThePlayersAreaStartsTheBanner) {
     EffectManager* effects = EffectManager::inst();
     ASSERT_NE(effects, nullptr);
-    ASSERT_TRUE(effects->restrictionAlert && effects->siren);
+    ASSERT_TRUE(effects->restrictionAlert && effects->sirenObject);
     facade->Notification(Duskwarden::Model::PlayMode::NORMAL, false);
     facade->Ready([](bool) {});
     ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return effects->restrictionAlert->isPlaying; }));
     EXPECT_TRUE(session->player->IsInWarningField());
-    EXPECT_TRUE(effects->siren->ActiveSelf());
+    EXPECT_TRUE(effects->sirenObject->ActiveSelf());
 }
 
 } // namespace

@@ -237,17 +237,17 @@ TEST_F(AreaAlertTest, EffectLayerShowsTheBannerAndSirenWhileWarned) {
     engine.Step(kStep);
     EffectManager* effects = EffectManager::inst();
     ASSERT_NE(effects, nullptr);
-    ASSERT_TRUE(effects->restrictionAlert && effects->siren);
-    EXPECT_FALSE(effects->siren->ActiveSelf());
+    ASSERT_TRUE(effects->restrictionAlert && effects->sirenObject);
+    EXPECT_FALSE(effects->sirenObject->ActiveSelf());
 
     dw::IngameSocketHooks::Get().restrictionAlert(); // the area notice: the player stands in a warned area
     EXPECT_TRUE(effects->restrictionAlert->isPlaying);
-    EXPECT_TRUE(effects->siren->ActiveSelf());
+    EXPECT_TRUE(effects->sirenObject->ActiveSelf());
 
     scene.session->game->reservedRestrictFieldTypes.clear();
     dw::IngameSocketHooks::Get().restrictionAlert();
     EXPECT_FALSE(effects->restrictionAlert->isPlaying);
-    EXPECT_FALSE(effects->siren->ActiveSelf());
+    EXPECT_FALSE(effects->sirenObject->ActiveSelf());
 
     dw::IngameSocketHooks::Get().effectManagerSetRestrictionAlert(true, true);
     EXPECT_EQ(effects->restrictionAlert->label->Text(), LocalizationDB::LoadText("곧 영구 금지구역이 됩니다."));

@@ -241,14 +241,14 @@ TEST_F(BackGroundTimeOfDayTest, TheBlurPutsAShakenPictureBackAtItsRest) {
 
 TEST_F(BackGroundTimeOfDayTest, EachAreaShownRefreshesTheRestrictedAreaWarning) {
     EffectManager* effects = EffectManager::inst();
-    ASSERT_TRUE(effects && effects->siren);
-    EXPECT_TRUE(effects->siren->ActiveSelf()) << "the first picture is the warned area";
+    ASSERT_TRUE(effects && effects->sirenObject);
+    EXPECT_TRUE(effects->sirenObject->ActiveSelf()) << "the first picture is the warned area";
     background->ChangeBackGround(23, false);
-    EXPECT_FALSE(effects->siren->ActiveSelf());
+    EXPECT_FALSE(effects->sirenObject->ActiveSelf());
     // An area whose night picture is missing still refreshes the warning.
     pictures.erase("B3N");
     background->ChangeBackGround(kBackGroundTimeOfDayWarnedArea, false);
-    EXPECT_TRUE(effects->siren->ActiveSelf());
+    EXPECT_TRUE(effects->sirenObject->ActiveSelf());
     EXPECT_EQ(background->shader->Material()->GetTexture("_SubTex"), pictures["S1"]) << "the camp's stays";
 }
 

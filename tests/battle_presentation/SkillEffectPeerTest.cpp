@@ -42,7 +42,7 @@ namespace {
 
 using Duskwarden::Model::SkillLogNotiType;
 
-constexpr int kSelf = 1006, kSelfTeam = 1506, kPeacemaker = 13501;
+constexpr int kSelf = 1006, kSelfTeam = 1506, kPeerPeacemaker = 13501;
 
 bool Ending(const SkillEffectObject* effect) {
     const pf::Animator* animator = effect ? effect->animator() : nullptr;
@@ -59,7 +59,7 @@ protected:
         SkillDB::Model skills;
         for (auto [id, kind] : {std::pair{kSelf, SkillLogNotiType::Cast_Effect},
                                 std::pair{kSelfTeam, SkillLogNotiType::Cast_Effect},
-                                std::pair{kPeacemaker, SkillLogNotiType::None}}) {
+                                std::pair{kPeerPeacemaker, SkillLogNotiType::None}}) {
             SkillData row;
             row.id = row.skillId = id;
             row.skillLogNotiType = kind;
@@ -124,16 +124,16 @@ protected:
 
 TEST_F(SkillEffectPeerTest, PushedSkillEffectsAndAreaStatusesShowTheirVisualsUntilTheyEnd) {
     facade->Ready([](bool) {});
-    ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return self->Find(kSelf) && field->Find(kPeacemaker); }));
+    ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return self->Find(kSelf) && field->Find(kPeerPeacemaker); }));
     StatusEffectObject* status = self->Find(kSelf);
     EXPECT_TRUE(status->GetActiveEffect());
     EXPECT_TRUE(status->isduration());
-    EXPECT_TRUE(field->Find(kPeacemaker)->GetActiveEffect());
+    EXPECT_TRUE(field->Find(kPeerPeacemaker)->GetActiveEffect());
     ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return !status->isduration(); })) << "its 1.5 s ran out";
     EXPECT_TRUE(Ending(status) || !status->GetActiveEffect());
 
     facade->Ready([](bool) {});
-    ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return Ending(field->Find(kPeacemaker)); }));
+    ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return Ending(field->Find(kPeerPeacemaker)); }));
     EXPECT_EQ(self->Count(), 1u);
     EXPECT_EQ(field->Count(), 1u);
 }

@@ -32,7 +32,7 @@ namespace {
 using Duskwarden::Model::SkillLogNotiType;
 
 constexpr int kPlain = 1006, kPlainTeam = 1506; // a self effect and its team row, shown as 1006
-constexpr int kStandalone = 13531, kTransfusion = 2031, kPaint = 3037;
+constexpr int kStatusStandalone = 13531, kStatusTransfusion = 2031, kPaint = 3037;
 constexpr float kDt = 0.25f; // exact in binary: the timer's frames are counted exactly
 
 class StatusEffectObjectTest : public skillfxtest::SkillEffectFixture {
@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         pf::PlayerPrefs::Reset();
         SkillDB::Model model;
-        for (int id : {kPlain, kPlainTeam, kStandalone, kTransfusion, kPaint}) {
+        for (int id : {kPlain, kPlainTeam, kStatusStandalone, kStatusTransfusion, kPaint}) {
             SkillData row;
             row.id = row.skillId = id;
             model.skillData.push_back(row);
@@ -82,8 +82,8 @@ TEST_F(StatusEffectObjectTest, TheFactoryPicksTheClassBySkillAndBindsIt) {
         const char* kind;
         bool loaded;
     };
-    for (const Case c : {Case{kTransfusion, "blood", true}, Case{kPaint, "paint", true},
-                         Case{kStandalone, "standalone", true}, Case{13540, "standalone", false},
+    for (const Case c : {Case{kStatusTransfusion, "blood", true}, Case{kPaint, "paint", true},
+                         Case{kStatusStandalone, "standalone", true}, Case{13540, "standalone", false},
                          Case{kPlain, "plain", true}, Case{4242, "plain", false}}) {
         SCOPED_TRACE(c.id);
         const auto made = StatusEffectObjectFactory::Create(*parent, c.id);
@@ -128,12 +128,12 @@ TEST_F(StatusEffectObjectTest, IdleObjectsTakeZeroDurationsAndStandaloneKindsWit
     EXPECT_FALSE(plain->isduration());
     EXPECT_FLOAT_EQ(plain->duration(), 0.f);
 
-    const auto standalone = StatusEffectObjectFactory::Create(*parent, kStandalone);
-    standalone->StartDuration(5.f, kStandalone, SkillLogNotiType::Standalone_Effect);
+    const auto standalone = StatusEffectObjectFactory::Create(*parent, kStatusStandalone);
+    standalone->StartDuration(5.f, kStatusStandalone, SkillLogNotiType::Standalone_Effect);
     ASSERT_TRUE(standalone->GetActiveEffect());
     Seconds(0.5f);
     ASSERT_GT(StateTime(standalone->animator()), 0.4f);
-    standalone->StartDuration(5.f, kStandalone, SkillLogNotiType::Standalone_Effect);
+    standalone->StartDuration(5.f, kStatusStandalone, SkillLogNotiType::Standalone_Effect);
     EXPECT_LT(StateTime(standalone->animator()), 0.1f) << "the whole-screen template starts over";
     standalone->ForceStop();
     EXPECT_FALSE(standalone->GetActiveEffect());
@@ -145,12 +145,12 @@ TEST_F(StatusEffectObjectTest, IdleObjectsTakeZeroDurationsAndStandaloneKindsWit
 }
 
 TEST_F(StatusEffectObjectTest, TheBloodTransfusionShowsForAPositiveDurationAndEndsWithItsEndState) {
-    const auto blood = StatusEffectObjectFactory::Create(*parent, kTransfusion);
+    const auto blood = StatusEffectObjectFactory::Create(*parent, kStatusTransfusion);
     EXPECT_EQ(blood->transform()->parent(), parent->transform());
-    blood->StartDuration(0.f, kTransfusion, SkillLogNotiType::Standalone_Effect);
+    blood->StartDuration(0.f, kStatusTransfusion, SkillLogNotiType::Standalone_Effect);
     EXPECT_FALSE(blood->GetActiveEffect());
     EXPECT_FALSE(blood->isduration());
-    blood->StartDuration(2.f, kTransfusion, SkillLogNotiType::Standalone_Effect);
+    blood->StartDuration(2.f, kStatusTransfusion, SkillLogNotiType::Standalone_Effect);
     EXPECT_TRUE(InState(blood->animator(), "start"));
     Seconds(2.f + kDt);
     EXPECT_TRUE(InState(blood->animator(), "end"));
@@ -160,9 +160,9 @@ TEST_F(StatusEffectObjectTest, TheBloodTransfusionShowsForAPositiveDurationAndEn
 }
 
 TEST_F(StatusEffectObjectTest, TheBloodTransfusionsDelayedCallAsksThePlayersContextOnce) {
-    CharacterSkillContext& context = GiveSkill(kTransfusion);
+    CharacterSkillContext& context = GiveSkill(kStatusTransfusion);
     context.isFinishDurationCall = false; // its duration is under way
-    auto made = SkillEffectObject::Make<BloodTransfusion_StandaloneStatusEffectObject>(*parent, kTransfusion);
+    auto made = SkillEffectObject::Make<BloodTransfusion_StandaloneStatusEffectObject>(*parent, kStatusTransfusion);
     made->DelayDurationCall(1.f);
     Seconds(1.f - kDt);
     EXPECT_FALSE(context.isFinishDurationCall);
@@ -212,9 +212,9 @@ TEST_F(StatusEffectObjectTest, TheHubsSelfEffectsReachOneObjectPerShownSkill) {
     ASSERT_NE(self->Find(kPlain), nullptr) << "the team row shows as the solo skill";
     EXPECT_TRUE(self->Find(kPlain)->isduration());
     hub.SpecialtyLogEffect(kPlain, 2.f, SkillLogNotiType::No_Damage_Cast_Effect);
-    hub.SpecialtyLogEffect(kStandalone, 0.f, SkillLogNotiType::Standalone_Effect);
+    hub.SpecialtyLogEffect(kStatusStandalone, 0.f, SkillLogNotiType::Standalone_Effect);
     EXPECT_EQ(self->Count(), 2u);
-    EXPECT_TRUE(self->Find(kStandalone)->GetActiveEffect());
+    EXPECT_TRUE(self->Find(kStatusStandalone)->GetActiveEffect());
 
     hub.SpecialtyLogEffect(kPaint, 2.f, SkillLogNotiType::Cast); // not a visual kind
     hub.SpecialtyLogEffect(424242, 2.f, SkillLogNotiType::Cast_Effect);

@@ -125,9 +125,9 @@ void BuildBackgroundObjects() {
         pf::Material::Create(pf::Shader::Find(BackgroundShader::SearchShaderName)));
     background->AddComponent<BackGroundMapEffect>();
 
+    // The layer wakes once its layout is complete.
     pf::SceneObject* effects = pf::SceneObject::Create("EffectManager");
-    pf::SceneObject* sparkle = pf::SceneObject::Create("FindItem");
-    sparkle->transform()->SetParent(effects->transform(), false);
-    sparkle->AddComponent<FindItemEffect>();
-    effects->AddComponent<EffectManager>();
+    effects->SetActive(false);
+    EffectManager::BuildLayout(*effects);
+    effects->SetActive(true);
 }

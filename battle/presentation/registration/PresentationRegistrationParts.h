@@ -20,6 +20,8 @@ void RegisterAreaAlerts(); // the banner's and the countdown's templates; the ef
 void RegisterBloodEffect(); // the blood overlay panel, its template and the HUD's health-bar slot
 // --- The team box's found-item sparkle (teamalerts) ---
 void RegisterTeamBoxEffect(); // the team box entries' found-item slot
+// --- The effect layer's overlays and the small effect behaviours (fx) ---
+void RegisterEffects(); // the small effect components; the banners', flashes', trap's, level-up's and rest's slots
 
 // The objects of the battle scene the presentation owns, placed by the app
 // when it builds the scene.

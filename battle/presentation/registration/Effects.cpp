@@ -1,0 +1,119 @@
+#include "battle/presentation/registration/PresentationRegistrationParts.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/panels/BattlePanelsHooks.h"
+#include "battle/presentation/effects/EffectManager.h"
+#include "battle/presentation/effects/ExpEffect.h"
+#include "battle/presentation/effects/LanternFX_PlayControl.h"
+#include "battle/presentation/effects/SFX_Player.h"
+#include "battle/presentation/effects/SleepLoopEffect.h"
+#include "battle/presentation/effects/UpDownEffect.h"
+#include "battle/presentation/effects/WeaponSoundFX.h"
+#include "battle/presentation/effects/random_fx_player.h"
+#include "battle/presentation/effects/vivodu_effect.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/panels/PanelTooltipHooks.h"
+#include "battle/session/skills/SearchHooks.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/AnimatorController.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace {
+
+// A call on the effect layer when the scene has one.
+template <class F>
+void OnEffects(F&& call) {
+    if (EffectManager* effects = EffectManager::inst()) std::forward<F>(call)(*effects);
+}
+
+void RegisterSmallEffectTypes() {
+    pf::TypeRegistry::Register<ExpEffect>("ExpEffect");
+    pf::TypeRegistry::Register<UpDownEffect>("UpDownEffect");
+    pf::TypeRegistry::Register<SleepLoopEffect>("SleepLoopEffect");
+    // Their template's clips call these by name.
+    pf::TypeRegistry::Register<WeaponSoundFX>("WeaponSoundFX").Method("weaponfx", &WeaponSoundFX::weaponfx);
+    pf::TypeRegistry::Register<SFX_Player>("SFX_Player")
+        .Method("sfx_play", &SFX_Player::sfx_play)
+        .Method("bgm_play", &SFX_Player::bgm_play);
+    pf::TypeRegistry::Register<vivodu_effect>("vivodu_effect")
+        .Method("fxstart_target", &vivodu_effect::fxstart_target)
+        .Method("fxstop_target", &vivodu_effect::fxstop_target)
+        .Method("fxclear_target", &vivodu_effect::fxclear_target);
+    pf::TypeRegistry::Register<random_fx_player>("random_fx_player");
+}
+
+// The lantern of a player whose character has no lantern product: it swings
+// on a looping clip and glows while shown.
+void BuildBasicLantern(pf::SceneObject& root) {
+    auto* controller = pf::AnimatorController::Create(EffectManager::BasicLantern);
+    controller->Layer(0).AddState("Swing", pf::AnimationClip::Create("Swing", 1.f, true)).defaultState = true;
+    root.AddComponent<pf::Animator>()->SetRuntimeAnimatorController(controller);
+    pf::CreateChild(root, "Glow")->AddComponent<pf::ParticleSystem>();
+    root.AddComponent<LanternFX_PlayControl>();
+}
+
+} // namespace
+
+void RegisterEffects() {
+    RegisterSmallEffectTypes();
+    pf::RegisterTemplate(std::string("FX/") + EffectManager::BasicLantern, &BuildBasicLantern);
+
+    // --- The fight's banners and the team's assist ---
+    auto& panels = dw::BattlePanelsHooks::Get();
+    panels.effectManagerOnStartBattleAppear = [](bool isSurprise) {
+        OnEffects([&](EffectManager& e) { e.OnStartBattleAppear(isSurprise); });
+    };
+    panels.effectManagerOnStartKillEffect = [](int killCount, bool isMonster) {
+        OnEffects([&](EffectManager& e) { e.OnStartKillEffect(killCount, isMonster); });
+    };
+    panels.effectManagerShowAssist = [] { OnEffects([](EffectManager& e) { e.ShowAssist(); }); };
+
+    // --- The HUD: level-up, rest, eating, the weapon particles ---
+    auto& hud = dw::IngameHudHooks::Get();
+    hud.effectManagerStopAttackEffect = [] { OnEffects([](EffectManager& e) { e.StopAttackEffect(); }); };
+    hud.effectManagerOnStartLevelUp = [] { OnEffects([](EffectManager& e) { e.OnStartLevelUp(); }); };
+    hud.effectManagerStopRestEffect = [] { OnEffects([](EffectManager& e) { e.StopRestEffect(); }); };
+    hud.effectManagerOnStartSetRestHp = [](bool isShow) {
+        OnEffects([&](EffectManager& e) { e.OnStartSetRestHp(isShow); });
+    };
+    hud.effectManagerOnStartSetRestSt = [](bool isShow) {
+        OnEffects([&](EffectManager& e) { e.OnStartSetRestSt(isShow); });
+    };
+    hud.effectManagerPlayEatHP = [] { OnEffects([](EffectManager& e) { e.PlayEatHP(); }); };
+    hud.effectManagerPlayEatSt = [] { OnEffects([](EffectManager& e) { e.PlayEatSt(); }); };
+
+    // --- The search: the trap, the coins, the stop ---
+    auto& search = dw::SearchHooks::Get();
+    search.effectManagerIsPlayingTrap = [] {
+        const EffectManager* effects = EffectManager::inst();
+        return effects && effects->IsPlayingTrap();
+    };
+    search.effectManagerStopEffect = [] { OnEffects([](EffectManager& e) { e.StopEffect(); }); };
+    search.effectManagerOnStartTrapEffect = [](int damage, std::function<void()> onEnd) {
+        if (EffectManager* effects = EffectManager::inst()) effects->OnStartTrapEffect(damage, std::move(onEnd));
+    };
+    search.effectManagerOnStartGetExpEffect = [] { OnEffects([](EffectManager& e) { e.OnStartGetExpEffect(); }); };
+
+    // --- The facade's replies and notices: exhaustion, hit flashes ---
+    auto& actions = dw::IngameActionHooks::Get();
+    actions.effectManagerOnStartExhaust = [] { OnEffects([](EffectManager& e) { e.OnStartExhaust(); }); };
+    actions.effectManagerOnStartHitEffect = [](bool attacked) {
+        OnEffects([&](EffectManager& e) { e.OnStartHitEffect(attacked); });
+    };
+
+    // --- The tooltip's and the corpse's pointing arrow ---
+    // Their layouts come from below this module, so the arrow gets its
+    // bounce on first use.
+    dw::PanelTooltipHooks::Get().upDownEffectPlay = [](pf::SceneObject& arrow, float x, float y, int direction) {
+        UpDownEffect* pointer = arrow.GetComponent<UpDownEffect>();
+        if (!pointer) pointer = arrow.AddComponent<UpDownEffect>();
+        pointer->Play(x, y, static_cast<UpDownEffect::Direction>(direction));
+    };
+}
