@@ -44,4 +44,5 @@ void RegisterBattlePresentation() {
     RegisterAreaAlerts();
     RegisterBloodEffect();
     RegisterTeamBoxEffect();
+    RegisterWidgetAnimations(); // the small widget animations (skin)
 }

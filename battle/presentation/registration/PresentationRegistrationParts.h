@@ -20,6 +20,8 @@ void RegisterAreaAlerts(); // the banner's and the countdown's templates; the ef
 void RegisterBloodEffect(); // the blood overlay panel, its template and the HUD's health-bar slot
 // --- The team box's found-item sparkle (teamalerts) ---
 void RegisterTeamBoxEffect(); // the team box entries' found-item slot
+// --- The small widget animations (skin) ---
+void RegisterWidgetAnimations(); // the label, depth, widget-alpha and fill animators, the warning box's pulse
 
 // The objects of the battle scene the presentation owns, placed by the app
 // when it builds the scene.
