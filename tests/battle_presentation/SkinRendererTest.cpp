@@ -55,7 +55,7 @@ namespace {
 
 constexpr int kSkin = 10100;
 constexpr int kSpineSkin = 10200;
-constexpr float kFrame = 0.05f;
+constexpr float kSkinFrame = 0.05f;
 
 std::string SkinReadFile(const std::string& path) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/" + path, std::ios::binary);
@@ -65,7 +65,7 @@ std::string SkinReadFile(const std::string& path) {
 }
 
 // The states the rigs' state machines carry, with the float "healthStatus".
-pf::AnimatorController* RigController() {
+pf::AnimatorController* SkinRigController() {
     auto* controller = pf::AnimatorController::Create("Rig");
     controller->AddParameter(SkinRenderer::kHealthStatus, pf::AnimatorControllerParameterType::Float);
     controller->AddParameter("rest", pf::AnimatorControllerParameterType::Trigger);
@@ -143,7 +143,7 @@ protected:
         templates[name] = pf::Template::Create(name, pf::TemplateRecipe{[](pf::SceneObject& root) {
             pf::SceneObject* body = pf::CreateChild(root, "AnimationCharacter");
             pf::CreateChild(*body, "Drawables");
-            body->AddComponent<pf::Animator>()->SetRuntimeAnimatorController(RigController());
+            body->AddComponent<pf::Animator>()->SetRuntimeAnimatorController(SkinRigController());
             auto* rig = body->AddComponent<pf::rig::RigModel>();
             rig->AddDrawable("ArtMesh0");
             rig->AddMask(4, 4);
@@ -154,7 +154,7 @@ protected:
         const std::string name = pf::Format("L2D_{0:00000}", skin);
         templates[name] = pf::Template::Create(name, pf::TemplateRecipe{[](pf::SceneObject& root) {
             pf::rig::SkeletalRig* rig = pf::rig::SkeletalRig::CreateCharacter(root.transform());
-            rig->GetAnimator()->SetRuntimeAnimatorController(RigController());
+            rig->GetAnimator()->SetRuntimeAnimatorController(SkinRigController());
             pf::Material* phased = pf::Material::Create(pf::Shader::Find("Unlit/Transparent Colored"));
             phased->SetFloat(pf::rig::SkeletalRig::kGrayProperty, 0.f);
             pf::Material* plain = pf::Material::Create(pf::Shader::Find("Unlit/Transparent Colored"));
@@ -202,7 +202,7 @@ protected:
         return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) pf::Engine::Current()->Step(kFrame);
+        for (int i = 0; i < n; ++i) pf::Engine::Current()->Step(kSkinFrame);
     }
 
     // It holds the engine too.
@@ -555,21 +555,21 @@ TEST_F(SkinTransformTest, ATransformationFadesTheOverlayInAndItsEndFadesItOutAnd
     EXPECT_TRUE(Logged("[IngameSkinRender.TransformSkin] SkillCode : 13501"));
     ASSERT_TRUE(overlay->gameObject()->ActiveSelf());
     EXPECT_EQ(overlay->MainTexture(), Picture(kSkin, true));
-    Frames(static_cast<int>(SkinRenderer::FADE_IN_TIME / kFrame) + 3);
+    Frames(static_cast<int>(SkinRenderer::FADE_IN_TIME / kSkinFrame) + 3);
     EXPECT_FLOAT_EQ(overlay->Alpha(), 1.f);
 
     session->eventManager->StatusEffectDeactivated(20001);
-    Frames(static_cast<int>(SkinRenderer::FADE_OUT_TIME / kFrame) + 3);
+    Frames(static_cast<int>(SkinRenderer::FADE_OUT_TIME / kSkinFrame) + 3);
     EXPECT_TRUE(overlay->gameObject()->ActiveSelf()) << "another effect's end leaves the overlay on";
     EXPECT_FLOAT_EQ(overlay->Alpha(), 1.f);
 
     session->eventManager->StatusEffectDeactivated(13501);
-    Frames(static_cast<int>(SkinRenderer::FADE_OUT_TIME / kFrame) + 3);
+    Frames(static_cast<int>(SkinRenderer::FADE_OUT_TIME / kSkinFrame) + 3);
     EXPECT_FALSE(overlay->gameObject()->ActiveSelf()) << "cleared when faded out";
     EXPECT_FALSE(Piece(overlay, 3)->gameObject()->ActiveSelf());
 
     session->eventManager->StatusEffectTransform(*transform);
-    Frames(static_cast<int>(SkinRenderer::FADE_IN_TIME / kFrame) + 3);
+    Frames(static_cast<int>(SkinRenderer::FADE_IN_TIME / kSkinFrame) + 3);
     EXPECT_TRUE(overlay->gameObject()->ActiveSelf()) << "the next fade-in keeps its overlay";
     EXPECT_FLOAT_EQ(overlay->Alpha(), 1.f);
 

@@ -15,6 +15,9 @@
 //   then after each frame's updates gives all of them the fill `amount`.
 //   Widgets added below it later are not filled.
 //
+// The driven values start at 1 (opaque, full), so a widget whose clip has
+// not run yet shows as laid out.
+//
 // FillAmount_Animation (effects/TextureAnimators.h) is the one-widget fill
 // of effect pictures, which starts empty each time it is shown; this one
 // fills a whole subtree and keeps what the clip left.
