@@ -30,6 +30,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -440,6 +441,20 @@ TEST_F(SkinRendererTest, AnEleventhRigIsKeptAndATwelfthPurgesTheCacheAndItsMasks
     pf::DestroyImmediate(renderer);
     EXPECT_FALSE(lastMask->IsCreated()) << "removal releases the cache too";
     EXPECT_EQ(preloadClears, 2);
+}
+
+TEST_F(SkinRendererTest, TheTestSceneRegistersRigsPlacedByHandAndShowsTheLast) {
+    SkinRenderer* renderer = Make();
+    EXPECT_EQ(renderer->TestSetSkin(), 0) << "nothing placed";
+    for (int skin : {kSkin, kSpineSkin}) {
+        pf::SceneObject* placed = pf::Instantiate(templates.at(pf::Format("L2D_{0:00000}", skin)), holder);
+        placed->SetName("Test_" + std::to_string(skin));
+    }
+    pf::CreateChild(*holder, "Unnumbered_");
+    EXPECT_EQ(renderer->TestSetSkin(), kSpineSkin);
+    EXPECT_EQ(renderer->p_cachedSkinCount(), 2u);
+    EXPECT_EQ(renderer->GetSkinRenderType(), SkinRenderType::SPINE);
+    EXPECT_TRUE(loads.empty()) << "shown from the placed rigs, nothing loaded";
 }
 
 // ===== the grey look =====
