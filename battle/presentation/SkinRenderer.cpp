@@ -79,6 +79,25 @@ pf::SceneObject* SkinInstanceOf(pf::Transform* rig) {
 
 // ===== lifecycle =====
 
+SkinRenderer::SkinRenderer(const SkinRenderer& other)
+    : pf::ScriptBehaviour(other),
+      textureSkin(other.textureSkin),
+      textureOverlay(other.textureOverlay),
+      overlayAnimator(other.overlayAnimator),
+      live2DSkin(other.live2DSkin),
+      sortingGroup(other.sortingGroup),
+      enabledOverlayTexture(other.enabledOverlayTexture),
+      enabledOverlayAnimation(other.enabledOverlayAnimation) {}
+
+void SkinRenderer::RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) {
+    pf::ScriptBehaviour::RemapClonedReferences(remap);
+    pf::RemapClonedRef(textureSkin, remap);
+    pf::RemapClonedRef(textureOverlay, remap);
+    pf::RemapClonedRef(overlayAnimator, remap);
+    pf::RemapClonedRef(live2DSkin, remap);
+    pf::RemapClonedRef(sortingGroup, remap);
+}
+
 void SkinRenderer::OnCreate() {
     skinCode = 0;
     _live2DController = {};

@@ -35,6 +35,7 @@
 //   same call never meets a dying one.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -109,6 +110,12 @@ public:
         pf::Ref<pf::Transform> transform;
         SkinRenderType type = SkinRenderType::TEXTURE;
     };
+
+    SkinRenderer() = default;
+    // A copy takes the layout and the switches; its cache, its rig and its
+    // battle subscriptions start empty.
+    SkinRenderer(const SkinRenderer& other);
+    void RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) override;
 
     // --- drawing ---
     void SetSkin(int skinCode, bool isLive2D, bool transformMode, bool fullTexture) override;

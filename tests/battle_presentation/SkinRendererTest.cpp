@@ -457,6 +457,22 @@ TEST_F(SkinRendererTest, TheTestSceneRegistersRigsPlacedByHandAndShowsTheLast) {
     EXPECT_TRUE(loads.empty()) << "shown from the placed rigs, nothing loaded";
 }
 
+TEST_F(SkinRendererTest, ACopyOfARendererDrawsOnItsOwnWidgetsWithAnEmptyCache) {
+    RegisterBattlePresentation(); // the copy is made by the registered type
+    SkinRenderer* source = Make();
+    source->SetSkin(kSkin, true, false, true);
+    pf::SceneObject* copy = pf::Instantiate(go);
+    auto* renderer = copy->GetComponent<SkinRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->textureSkin->gameObject()->transform()->parent(), copy->transform());
+    EXPECT_EQ(renderer->live2DSkin->transform()->parent(), copy->transform());
+    EXPECT_EQ(renderer->p_cachedSkinCount(), 0u);
+    renderer->SetSkin(kSkin, false, false, true);
+    EXPECT_TRUE(renderer->textureSkin->gameObject()->ActiveSelf());
+    EXPECT_FALSE(picture->gameObject()->ActiveSelf()) << "the source's picture is left alone";
+    EXPECT_NE(source->GetLive2dTransform(), nullptr);
+}
+
 // ===== the grey look =====
 
 TEST_F(SkinRendererTest, GreyActsByKindAndAGreyRigStandsStill) {

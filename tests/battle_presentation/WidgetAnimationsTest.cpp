@@ -11,6 +11,7 @@
 #include "battle/presentation/widgets/WidgetAnimations.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -86,6 +87,18 @@ TEST_F(WidgetAnimationsTest, TheFillCoversTheSubtreeFoundOnceAndNotWidgetsAddedL
     Frames(1);
     EXPECT_FLOAT_EQ(texture->FillAmount(), 0.75f);
     EXPECT_FLOAT_EQ(late->FillAmount(), 1.f) << "added after the collection";
+}
+
+TEST_F(WidgetAnimationsTest, ACopiedFillFillsItsOwnSubtree) {
+    RegisterBattlePresentation(); // the copy is made by the registered type
+    pf::SceneObject* root = pf::SceneObject::Create("Gauge");
+    auto* sprite = pf::CreateChild(*root, "Bar")->AddComponent<pf::ui::Sprite>();
+    root->AddComponent<ZuFillAmountAnimation>()->amount = 0.5f;
+    pf::SceneObject* copy = pf::Instantiate(root);
+    copy->GetComponent<ZuFillAmountAnimation>()->amount = 0.2f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(sprite->FillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(copy->transform()->Find("Bar")->GetComponent<pf::ui::Sprite>()->FillAmount(), 0.2f);
 }
 
 TEST_F(WidgetAnimationsTest, ClipsDriveTheRegisteredProperties) {

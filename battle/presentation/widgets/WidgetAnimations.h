@@ -63,6 +63,10 @@ public:
 
 class ZuFillAmountAnimation : public pf::ScriptBehaviour {
 public:
+    ZuFillAmountAnimation() = default;
+    // A copy collects its own subtree: only the fill is taken.
+    ZuFillAmountAnimation(const ZuFillAmountAnimation& other) : pf::ScriptBehaviour(other), amount(other.amount) {}
+
     std::vector<pf::Ref<pf::ui::TextureWidget>> _textureList;
     std::vector<pf::Ref<pf::ui::Sprite>> _spriteList;
     float amount = 1.f;
