@@ -422,6 +422,12 @@ struct CoreHooks {
     std::function<pf::SceneObject*(const std::string& templateName)> loadGlobalInstantiate;
     std::function<pf::Template*(const std::string& templateName)> loadTemplateAsset;
     std::function<pf::Asset*(const std::string& fileName)> loadAsset;
+    // --- SkinRenderer: the rig templates and their preload group (skin) ---
+    // ZuResourceManager.LoadTemplate(name, Live2D): the template, kept in the
+    // Live2D preload group; none when missing. ClearPreload(Live2D), which
+    // every renderer's cache release shares (startup).
+    std::function<pf::Template*(const std::string& templateName)> loadLive2DTemplate;
+    std::function<void()> clearLive2DPreload;
     // The team-room list (ZuNetworkManager.p_teamRoomUserList) holds the
     // signed-in player (ZuPlayerInfo's user number, data).
     std::function<bool()> teamRoomHoldsSignedInUser;

@@ -146,6 +146,11 @@ void RegisterStartup() {
     core.loadTemplateAsset = [](const std::string& name) {
         return ZuResourceManager::Instance().LoadTemplate(name, ZuE_PRELOAD_TYPE::None);
     };
+    // --- SkinRenderer: the rig templates and their preload group (skin) ---
+    core.loadLive2DTemplate = [](const std::string& name) {
+        return ZuResourceManager::Instance().LoadTemplate(name, ZuE_PRELOAD_TYPE::Live2D);
+    };
+    core.clearLive2DPreload = [] { ZuResourceManager::Instance().ClearPreload(ZuE_PRELOAD_TYPE::Live2D); };
     core.loadAsset = [](const std::string& fileName) {
         return ZuResourceManager::Instance().Load(fileName, ZuE_PRELOAD_TYPE::None, true);
     };

@@ -45,4 +45,5 @@ void RegisterBattlePresentation() {
     RegisterBloodEffect();
     RegisterTeamBoxEffect();
     RegisterEffects(); // --- the effect layer's overlays (fx) ---
+    RegisterWidgetAnimations(); // the small widget animations (skin)
 }

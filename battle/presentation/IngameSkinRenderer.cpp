@@ -54,7 +54,7 @@ void IngameSkinRenderer::SetMonsterSkin(int monsterClass) {
     const MonsterDB* monsters = GameDB::monster();
     pf::Texture* picture = monsters ? monsters->GetFullTexture(monsterClass) : nullptr;
     if (!picture) ZuLogger::LogWarning(pf::Format("[IngameSkinRenderer] no picture of the wild animal {0}", monsterClass));
-    if (skin && skin->texture) skin->texture->SetMainTexture(picture);
+    if (skin && skin->textureSkin) skin->textureSkin->SetMainTexture(picture);
 }
 
 void IngameSkinRenderer::ResetCharacterPosition(bool isShow) {

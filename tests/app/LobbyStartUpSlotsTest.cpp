@@ -23,8 +23,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/WallClock.h"
+#include "platform/ui/TextureWidget.h"
 #include "tests/support/EmptyScene.h"
 #include "tutorial/ZuTutorialManager.h"
 
@@ -129,9 +131,10 @@ TEST_F(LobbyStartUpSlotsTest, TheGreySlotReachesTheRendererOnTheObject) {
     pf::SceneObject* bare = pf::SceneObject::Create("NoRenderer");
     dw::LobbyHooks::Get().skinRendererGrayScale(*bare, true, 3); // nothing to grey, no fault
     pf::SceneObject* go = pf::SceneObject::Create("UIL_SkinRenderer");
+    pf::CreateChild(*go, "Texture")->AddComponent<pf::ui::TextureWidget>();
     auto* renderer = go->AddComponent<SkinRenderer>();
     dw::LobbyHooks::Get().skinRendererGrayScale(*go, true, 3);
-    EXPECT_TRUE(renderer->p_isGray());
+    EXPECT_TRUE(renderer->IsGrayScale());
 }
 
 TEST_F(LobbyStartUpSlotsTest, WithoutASignedInPlayerTheSkinCollectionAnswersAtOnce) {

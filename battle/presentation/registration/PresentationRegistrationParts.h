@@ -22,6 +22,8 @@ void RegisterBloodEffect(); // the blood overlay panel, its template and the HUD
 void RegisterTeamBoxEffect(); // the team box entries' found-item slot
 // --- The effect layer's overlays and the small effect behaviours (fx) ---
 void RegisterEffects(); // the small effect components; the banners', flashes', trap's, level-up's and rest's slots
+// --- The small widget animations (skin) ---
+void RegisterWidgetAnimations(); // the label, depth, widget-alpha and fill animators, the warning box's pulse
 
 // The objects of the battle scene the presentation owns, placed by the app
 // when it builds the scene.
