@@ -278,6 +278,5 @@ void ZuPvEScene::OnRecv_SEARCH_CHANGE_STATE_READY2ACTION(const ZuEventMessage&) 
 void ZuPvEScene::OnRecv_SEARCH_CHANGE_STATE_SEARCHING(const ZuEventMessage&) {
     NotHandledYet("OnRecv_SEARCH_CHANGE_STATE_SEARCHING");
 }
-void ZuPvEScene::OnRecv_CONTINUE(const ZuEventMessage&) { NotHandledYet("OnRecv_CONTINUE"); }
 
 } // namespace Duskwarden::PvE
