@@ -177,8 +177,8 @@ protected:
     }
 
     // The save of a search in district 201/2 at position 7.9: two units (the
-    // second fallen), one bag item, an ally and an enemy team, drops, kills
-    // and logs.
+    // second fallen), one bag item, two ally and two enemy teams, drops,
+    // kills and logs.
     void WriteSave(std::int32_t day = kSampleDay) {
         ZuPvEGameManager::Save_SelectDistrict(kRoom, day, 201, 2, 3);
         ZuPvEGameManager::Save_UserTeam(*Team({Member(1, 150), Member(1, 0)}, 7.9f));
@@ -191,8 +191,10 @@ protected:
         bag.FieldItems.push_back(item);
         ZuPvEGameManager::Save_Inventory(KEY::Inventory_Bag, bag);
         ZuPvEGameManager::Save_Inventory(KEY::Inventory_Warehouse, Duskwarden::Model::Inventory{30, {}});
-        std::vector<std::shared_ptr<ZuPvETeam>> enemies{Team({Member(1, 90)}, 5.5f, 12),
-                                                        Team({Member(10001, 80)}, 9.25f, 101)};
+        // The ally groups are 11 to 18.
+        std::vector<std::shared_ptr<ZuPvETeam>> enemies{
+            Team({Member(1, 90)}, 5.5f, 11), Team({Member(10001, 80)}, 9.25f, 10), Team({Member(1, 90)}, 3.f, 18),
+            Team({Member(10001, 80)}, 4.f, 19)};
         ZuPvEGameManager::Save_Enemies(&enemies);
         ExpeditionAreaDB::DropItems drops;
         drops.Add(32004, 2);
@@ -253,9 +255,9 @@ TEST_F(ContinueRestoreTest, TheSavedSearchComesBackInTheSavedDistrict) {
     ASSERT_TRUE(Until("command 5"));
 
     EXPECT_EQ(Requests(), (Strings{"info", "openAllArea/2", "update", "selectArea/201/2"}));
-    EXPECT_EQ(JournalFrom("ally 12 at 5.5"),
-              (Strings{"ally 12 at 5.5", "enemy 101 at 9.25", "map hidden", "shown", "search 201/2 with 1", "notch",
-                       "ai 3", "ai 3", "command 5"}));
+    EXPECT_EQ(JournalFrom("ally 11 at 5.5"),
+              (Strings{"ally 11 at 5.5", "enemy 10 at 9.25", "ally 18 at 3.0", "enemy 19 at 4.0", "map hidden", "shown",
+                       "search 201/2 with 1", "notch", "ai 3", "ai 3", "ai 3", "ai 3", "command 5"}));
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     ASSERT_NE(run, nullptr);
     ASSERT_TRUE(run->myTeam);
@@ -267,14 +269,27 @@ TEST_F(ContinueRestoreTest, TheSavedSearchComesBackInTheSavedDistrict) {
     EXPECT_EQ(run->p_Bag.capacity, 10);
     ASSERT_EQ(run->p_Bag.FieldItems.size(), 1u);
     EXPECT_EQ(run->p_Bag.FieldItems[0].fieldItemCode, "32004-cccccccccccc");
-    ASSERT_EQ(run->enemies.size(), 2u);
-    EXPECT_FLOAT_EQ(run->enemies[0]->p_Position, 5.5f);
+    ASSERT_EQ(run->enemies.size(), 4u);
+    EXPECT_FLOAT_EQ(run->enemies[1]->p_Position, 9.25f);
+    EXPECT_TRUE(run->enemies[1]->p_isAI);
     EXPECT_EQ(run->GetKillCount(ZuE_UNIT_TYPE::WILD_ANIMAL_TYPE, ZuE_UNIT_GRADE::GRADE_COMMON), 3);
     EXPECT_FLOAT_EQ(run->maxDamage(), 77);
     ASSERT_EQ(run->takenItems.size(), 1u);
     // The restore rewrites nothing; the save stays until the next handler saves.
     EXPECT_TRUE(ZuPvEGameManager::HasKey(KEY::UserTeam));
     EXPECT_TRUE(ZuPvEGameManager::HasKey(KEY::SelectedDistrict));
+}
+
+TEST_F(ContinueRestoreTest, WithoutTheRadarNoSavedTeamComesBack) {
+    dw::ExpeditionHooks::Get().continueRadarAddAlly = nullptr;
+    StoredRun();
+    WriteSave();
+    EnterScene();
+    ASSERT_TRUE(Until("command 5"));
+    ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(run->enemies.empty());
+    EXPECT_EQ(JournalFrom("map hidden"), (Strings{"map hidden", "shown", "search 201/2 with 1", "notch", "command 5"}));
 }
 
 TEST_F(ContinueRestoreTest, ASaveOfAnotherDayIsIgnoredAndKept) {
@@ -330,8 +345,12 @@ TEST_F(ContinueRestoreTest, AContinueThatCannotGoOnShowsTheMapAndDropsTheSave) {
         EXPECT_FALSE(AnySaved());
         ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
         ASSERT_NE(run, nullptr);
+        // Nothing of the save reached the run.
+        ASSERT_TRUE(run->myTeam);
+        EXPECT_EQ(run->myTeam->p_Count(), 0);
         EXPECT_TRUE(run->enemies.empty());
         EXPECT_TRUE(run->p_Bag.FieldItems.empty());
+        EXPECT_TRUE(run->p_killCountDic.empty());
         EXPECT_FALSE(Logged("[ZuPvEScene] OnRecv_CONTINUE is not handled yet."));
     }
 }
@@ -366,7 +385,8 @@ TEST_F(ContinueRestoreTest, ATeamThatDiedInTheBattleSettlesTheRunAsALossOnce) {
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "reward"), 1);
     // The fallen team stays whole behind the loss message.
     EXPECT_EQ(JournalFrom("map hidden"), (Strings{"map hidden", "shown", "continued battle 2 vs 1",
-                                                  "search 201/2 with 2", "notch", "ai 3", "ai 3", "command 5"}));
+                                                  "search 201/2 with 2", "notch", "ai 3", "ai 3", "ai 3", "ai 3",
+                                                  "command 5"}));
     ZuPvEScene::RemoveReceiver(&loss);
 }
 

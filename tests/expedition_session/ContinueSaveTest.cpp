@@ -390,6 +390,8 @@ TEST_F(ContinueSaveTest, AForgedSaveReadsAsMissing) {
         {"unknown class", KEY::UserTeam, team(R"({"tix":0,"uc":4242,"ug":201})")},
         {"unknown grade", KEY::UserTeam, team(R"({"tix":0,"uc":1,"ug":205})")},
         {"negative HP", KEY::UserTeam, team(R"({"tix":0,"uc":1,"ug":201,"chp":-5.0})")},
+        {"experience past the integers", KEY::UserTeam, team(R"({"tix":0,"uc":1,"ug":201,"exp":3.0e10})")},
+        {"position past the integers", KEY::UserTeam, R"({"pos":1.0e30,"lcr":[)" + unit + "]}"},
         {"negative mastery", KEY::UserTeam, team(R"({"tix":0,"uc":1,"ug":201,"mstr":{"GUN":-1.0}})")},
         {"no unit", KEY::UserTeam, team("")},
         {"wrong JSON kind", KEY::UserTeam, R"({"pos":"far","lcr":[]})"},

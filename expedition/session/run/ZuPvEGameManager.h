@@ -219,6 +219,9 @@ public:
     static constexpr std::size_t kMaxSavedItems = 256;
     static constexpr std::size_t kMaxSavedTakenItems = 4096;
     static constexpr std::int32_t kMaxSavedCapacity = 1000;
+    // Positions, vitals, experience and masteries stay well inside the
+    // 32-bit integers they are truncated to.
+    static constexpr float kMaxSavedAmount = 1.0e9f;
 
     static std::string_view KeyName(KEY key);
     static void Set(KEY key, const std::string& json);

@@ -48,7 +48,9 @@ template <class Record> std::optional<Record> ReadSaved(ContinueKey key) {
     return record;
 }
 
-bool IsUsableAmount(float value) { return std::isfinite(value) && value >= 0; }
+bool IsUsableAmount(float value) {
+    return std::isfinite(value) && value >= 0 && value <= ZuPvEGameManager::kMaxSavedAmount;
+}
 
 bool AreUsableItems(const PvEItemList& items) {
     if (!items) return true;
@@ -259,8 +261,8 @@ std::optional<ZuPvEGameManager::SelectedDistrictData> ZuPvEGameManager::Load_Sel
 bool ZuPvEGameManager::Load_UserTeam(ZuPvETeam& team) {
     const std::optional<Continue::TeamData> data = ReadSaved<Continue::TeamData>(KEY::UserTeam);
     if (!data) return false;
-    if (!std::isfinite(data->position)) {
-        RefuseSaved(KEY::UserTeam, "the position is not a number");
+    if (!std::isfinite(data->position) || std::abs(data->position) > kMaxSavedAmount) {
+        RefuseSaved(KEY::UserTeam, "the position is out of range");
         return false;
     }
     std::optional<std::vector<ContinueUnit>> units = BuildSavedUnits(KEY::UserTeam, *data);
@@ -331,8 +333,8 @@ std::optional<std::vector<std::shared_ptr<ZuPvETeam>>> ZuPvEGameManager::Load_En
         return std::nullopt;
     }
     for (const Continue::TeamData& teamData : *data->teamDatas) {
-        if (!std::isfinite(teamData.position)) {
-            RefuseSaved(KEY::Enemies, "a position is not a number");
+        if (!std::isfinite(teamData.position) || std::abs(teamData.position) > kMaxSavedAmount) {
+            RefuseSaved(KEY::Enemies, "a position is out of range");
             return std::nullopt;
         }
         std::optional<std::vector<ContinueUnit>> units = BuildSavedUnits(KEY::Enemies, teamData);
