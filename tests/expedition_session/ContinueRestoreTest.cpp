@@ -44,7 +44,7 @@
 // Temporary: the search defines this (ZuPvEGameManagerSearch.cpp); until it is
 // linked in, the continue's call ends here. Nothing below relies on its work.
 namespace Duskwarden::PvE {
-__attribute__((weak)) void ZuPvEGameManager::OnContinueSearching(float, const ExpeditionAreaDB::DropItems&) {}
+__attribute__((weak)) void ZuPvEGameManager::OnContinueSearching(float, ExpeditionAreaDB::DropItems) {}
 } // namespace Duskwarden::PvE
 
 namespace {
@@ -114,19 +114,19 @@ protected:
         hooks.sceneUIRefreshExpeditionUI = [this](ZuUIP_SceneUI&) { Note("map refreshed"); };
         hooks.sceneUIShowExpedition = [this](ZuUIP_SceneUI&) { Note("map shown"); };
         hooks.sceneUIRefreshNotchAnchor = [this](ZuUIP_SceneUI&) { Note("notch"); };
-        hooks.continueHideExpeditionUI = [this](ZuUIP_SceneUI&) { Note("map hidden"); };
-        hooks.continueRadarAddEnemy = [this](ZuUIP_SceneUI&, std::shared_ptr<ZuPvETeam> team, float position) {
+        hooks.expeditionUIHide = [this](ZuUIP_SceneUI&) { Note("map hidden"); };
+        hooks.radarAddEnemy = [this](ZuUIP_SceneUI&, const std::shared_ptr<ZuPvETeam>& team, float position) {
             Note("enemy " + std::to_string(team->groupCode) + " at " + pf::ToJson(position));
         };
-        hooks.continueRadarAddAlly = [this](ZuUIP_SceneUI&, std::shared_ptr<ZuPvETeam> team, float position) {
+        hooks.radarAddAlly = [this](ZuUIP_SceneUI&, const std::shared_ptr<ZuPvETeam>& team, float position) {
             Note("ally " + std::to_string(team->groupCode) + " at " + pf::ToJson(position));
         };
-        hooks.continueEnterSearching = [this](ZuUIP_SceneUI&, std::int32_t fieldType, const ExpeditionAreaData* row,
-                                              std::shared_ptr<ZuPvETeam> team) {
-            Note("search " + std::to_string(fieldType) + "/" + std::to_string(row ? row->district : 0) + " with " +
+        hooks.sceneUIOnEnterSearching = [this](ZuUIP_SceneUI&, std::int32_t fieldType, const ExpeditionAreaData& row,
+                                               const std::shared_ptr<ZuPvETeam>& team) {
+            Note("search " + std::to_string(fieldType) + "/" + std::to_string(row.district) + " with " +
                  std::to_string(team ? team->p_Count() : -1));
         };
-        hooks.continueSetContinueBattleTeam = [this](dw::ExpeditionHooks::RunMachine&, std::shared_ptr<ZuPvETeam> user,
+        hooks.battleSetContinueBattleTeam = [this](dw::ExpeditionHooks::RunMachine&, std::shared_ptr<ZuPvETeam> user,
                                                      std::shared_ptr<ZuPvETeam> enemy) {
             Note("continued battle " + std::to_string(user->p_Count()) + " vs " + std::to_string(enemy->p_Count()));
         };
@@ -282,7 +282,7 @@ TEST_F(ContinueRestoreTest, TheSavedSearchComesBackInTheSavedDistrict) {
 }
 
 TEST_F(ContinueRestoreTest, WithoutTheRadarNoSavedTeamComesBack) {
-    dw::ExpeditionHooks::Get().continueRadarAddAlly = nullptr;
+    dw::ExpeditionHooks::Get().radarAddAlly = nullptr;
     StoredRun();
     WriteSave();
     EnterScene();

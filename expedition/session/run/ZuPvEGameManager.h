@@ -266,9 +266,10 @@ public:
     static std::optional<Continue::LogData> Load_Log();
 
     // Resumes a district search from the continue save: the step count from
-    // the position, the drops as saved. Defined with the search
-    // (ZuPvEGameManagerSearch.cpp).
-    void OnContinueSearching(float position, const ExpeditionAreaDB::DropItems& dropItems);
+    // the position, the drops as saved. The search's own (declared and
+    // defined with it, ZuPvEGameManagerSearch.cpp): a merge keeps one
+    // declaration.
+    void OnContinueSearching(float position, ExpeditionAreaDB::DropItems dropItems);
     // ---- end of continue save ----
 
     std::vector<ExpeditionData> p_ExpeditionDatas;
