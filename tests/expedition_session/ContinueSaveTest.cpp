@@ -113,6 +113,14 @@ TEST_F(ContinueSaveTest, TheStoredKeyAndValueMatchKnownAnswers) {
     EXPECT_FALSE(ZuPvEGameManager::Load_SelectDistrict());
 }
 
+// MD5("Log_5155149") begins 07 00 ff: each byte in decimal without leading
+// zeros, a zero byte as "0" (found by a python3 hashlib search).
+TEST_F(ContinueSaveTest, ALeadingZeroAndAZeroByteKeepTheirDigitsInTheStoredKey) {
+    SignIn(5155149);
+    ZuPvEGameManager::Set(KEY::Log, "{}");
+    EXPECT_TRUE(pf::PlayerPrefs::HasKey("70255491852478747514213570164242176141"));
+}
+
 TEST_F(ContinueSaveTest, TheRunSaveKeyIsASettingOfItsOwn) {
     const std::string_view key = ZuPvEGameConfig::kDefaultEncodeKey;
     EXPECT_EQ(key.size(), 32u);
