@@ -185,15 +185,16 @@ void ZuPvEScene::OnRecv_CONTINUE(const ZuEventMessage& message) {
     }
     ZuPvEGameManager* run = p_sGameManager();
     const std::int32_t fieldType = save->fieldType;
-    ExpeditionData* field =
-        run ? run->FindExpeditionData([fieldType](const ExpeditionData& data) { return data.fieldType == fieldType; })
-            : nullptr;
+    ExpeditionData* field = run ? run->FindExpeditionData(
+                                      [fieldType](const ExpeditionData& data) { return data.fieldType == fieldType; })
+                                : nullptr;
     if (!field) {
         OnError_Continue(pf::Format("ExpeditionData is null. fieldType[{0}]", fieldType));
         return;
     }
-    const auto district = std::find_if(field->p_Districts.begin(), field->p_Districts.end(),
-                                       [save](const ExpeditionAreaData& row) { return row.district == save->districtIdx; });
+    const auto district = std::find_if(
+        field->p_Districts.begin(), field->p_Districts.end(),
+        [save](const ExpeditionAreaData& row) { return row.district == save->districtIdx; });
     if (district == field->p_Districts.end()) {
         OnError_Continue(
             pf::Format("ExpeditionAreaData is null. fieldType[{0}], district[{1}]", fieldType, save->districtIdx));
