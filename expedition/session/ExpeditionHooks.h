@@ -18,6 +18,9 @@ namespace pf {
 class SceneObject;
 class Transform;
 } // namespace pf
+// --- continue restore (continue) ---
+struct ExpeditionAreaData;
+// --- (continue) ---
 namespace Duskwarden::PvE {
 class ZuUIP_SceneUI;
 // --- unit stats (units) ---
@@ -184,6 +187,17 @@ struct ExpeditionHooks {
     // ZuUIP_TeamUI.ZuE_UI_TYPE (Battle 2).
     std::function<void(SceneUI&, const Team& team, std::int32_t form)> teamUISetTeamInfo;
     // --- (handlers) ---
+    // --- continue restore (continue) ---
+    // What the continue asks of the screens beyond the handlers' slots above
+    // (expeditionUIHide, radarAddEnemy and radarAddAlly, both radar slots
+    // filled reading as: the search screen and its radar exist;
+    // sceneUIOnEnterSearching): the battle's hand-over.
+    // ZuPvEBattleController.SetContinueBattleTeam(userTeam, enemyTeam) on the
+    // run's battle machine: both sides of an interrupted battle, not started.
+    std::function<void(RunMachine& battleController, std::shared_ptr<Duskwarden::PvE::ZuPvETeam> userTeam,
+                       std::shared_ptr<Duskwarden::PvE::ZuPvETeam> enemyTeam)>
+        battleSetContinueBattleTeam;
+    // --- (continue) ---
 };
 
 } // namespace dw

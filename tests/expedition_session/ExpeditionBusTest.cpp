@@ -94,13 +94,7 @@ class ExpeditionBusTest : public dwtest::ExpeditionSceneFixture {
 protected:
     void SetUp() override {
         ExpeditionSceneFixture::SetUp();
-        // The scene's handler lines join the deliveries, in order.
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
-            constexpr std::string_view prefix = "[ZuPvEScene] ";
-            constexpr std::string_view suffix = " is not handled yet.";
-            if (text.starts_with(prefix) && text.ends_with(suffix))
-                seen.push_back("scene:" +
-                               std::string(text.substr(prefix.size(), text.size() - prefix.size() - suffix.size())));
             if (level != dw::LogLevel::Log) warnings.emplace_back(text);
         });
     }

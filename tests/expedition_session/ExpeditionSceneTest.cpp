@@ -235,7 +235,9 @@ const RouteCase kRouted[] = {
     {20001, &ZuPvEScene::OnRecv_CONTINUE, "OnRecv_CONTINUE"},
 };
 
-std::string HandlerLine(const char* handler) { return std::string("[ZuPvEScene] ") + handler + " is not handled yet."; }
+// The continue's answer to an event without its district save.
+constexpr const char* kContinueWithoutSaveLine =
+    "[ZuPvEScene.OnEvent - OnRecv_CONTINUE] Error: SelectedDistrictData is null.";
 
 TEST_F(ExpeditionSceneTest, EveryRoutedIdNamesItsOwnHandler) {
     const auto routes = ZuPvEScene::Routes();
@@ -257,7 +259,7 @@ TEST_F(ExpeditionSceneTest, IdsOutsideTheTableAreIgnoredAndABroadcastReachesTheS
 
     ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::CONTINUE, ZuE_OBJECT_ID::SCENE_PROTOCOL, ZuE_OBJECT_ID::GLOBAL);
     Frame();
-    EXPECT_EQ(lines, (Strings{HandlerLine("OnRecv_CONTINUE")}));
+    EXPECT_EQ(lines, (Strings{kContinueWithoutSaveLine}));
 }
 
 } // namespace

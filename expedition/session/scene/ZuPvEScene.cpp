@@ -213,12 +213,4 @@ void ZuPvEScene::OnDestroy() {
     ZuTimeCacheService::Instance().Clear(ZuE_TimeCacheType::PVE_REFRESH_CALL);
 }
 
-void ZuPvEScene::NotHandledYet(std::string_view handlerName) {
-    ZuLogger::Log("[ZuPvEScene] " + std::string(handlerName) + " is not handled yet.");
-}
-
-// The continue path's handler comes with the continue restore; until then it
-// only says that its event arrived. The other handlers: ZuPvESceneHandlers.cpp.
-void ZuPvEScene::OnRecv_CONTINUE(const ZuEventMessage&) { NotHandledYet("OnRecv_CONTINUE"); }
-
 } // namespace Duskwarden::PvE
