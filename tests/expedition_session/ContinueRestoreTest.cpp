@@ -215,16 +215,7 @@ protected:
         return false;
     }
     Strings Requests() const {
-        Strings out;
-        const std::string user = std::to_string(userNum);
-        for (const dwtest::Noted& n :
-             pf::FromJson<std::vector<dwtest::Noted>>(dwtest::DevControl(*server, "/_dev/labyrinth/requests"))) {
-            if (n.segments.size() < 3 || n.segments[2] != user) continue;
-            std::string line = n.segments[1];
-            for (std::size_t i = 3; i < n.segments.size(); ++i) line += "/" + n.segments[i];
-            out.push_back(line);
-        }
-        return out;
+        return dwtest::LabyrinthRequestLines(*server, userNum);
     }
     // The journal from the first note of `from` on.
     Strings JournalFrom(std::string_view from) const {

@@ -51,26 +51,6 @@ constexpr const char* kHandlerGroups = R"({"expeditionEnemyGroup":[
 
 constexpr std::int32_t kHandlerItem = 7301;
 
-// A search machine with the search's state keys and nothing in them.
-class HandlerStates : public dw::ExpeditionHooks::RunMachine {
-    struct Keyed : Duskwarden::StateMachine::IState {
-        explicit Keyed(std::string key) : key(std::move(key)) {}
-        std::string StateKey() const override { return key; }
-        void Enter() override {}
-        void Execute() override {}
-        void Exit() override {}
-        std::string key;
-    };
-
-public:
-    HandlerStates() {
-        Initialize();
-        for (const char* key : {"Ready2Action", "Searching", "ItemFound", "NothingHappens", "EnemySpotted",
-                                "WaitForAction", "SearchingEnd"})
-            Add(std::make_shared<Keyed>(key));
-    }
-};
-
 // The screen manager's events that the scene answers with.
 struct HandlerScreenInbox : Duskwarden::Event::IEventReceiver {
     std::int32_t objId() const override { return 1001; }
@@ -104,7 +84,7 @@ protected:
         run->myTeam = ZuPvETeam::BuildTeam(ZuPvECharacter::BuildCharacter(0, 7, 201, 0, false));
         ASSERT_TRUE(run->myTeam);
         run->myTeam->SetTeam(true);
-        run->p_searchController = std::make_shared<HandlerStates>();
+        run->p_searchController = std::make_shared<dwtest::SearchStatesStandIn>();
         run->p_commandController = std::make_shared<dwtest::NoteMachine>([] {});
         run->ADD_WILD_ANIMAL_LV = 3;
         run->MAX_WILD_ANIMAL = 3;

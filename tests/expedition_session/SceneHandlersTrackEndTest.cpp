@@ -40,24 +40,6 @@ using Duskwarden::PvE::ZuPvEScene;
 using Duskwarden::PvE::ZuUIP_SceneUI;
 using Strings = std::vector<std::string>;
 
-// A search machine that knows the search's keys and does nothing in them.
-class TrackEndMachine : public dw::ExpeditionHooks::RunMachine {
-    struct Keyed : Duskwarden::StateMachine::IState {
-        explicit Keyed(std::string key) : key(std::move(key)) {}
-        std::string StateKey() const override { return key; }
-        void Enter() override {}
-        void Execute() override {}
-        void Exit() override {}
-        std::string key;
-    };
-
-public:
-    TrackEndMachine() {
-        Initialize();
-        for (const char* key : {"Ready2Action", "Searching", "SearchingEnd"}) Add(std::make_shared<Keyed>(key));
-    }
-};
-
 ExpeditionAreaData TrackRow(std::int32_t fieldType, std::int32_t district) {
     ExpeditionAreaData row = dwtest::DistrictRow(fieldType, district);
     row.maxDistance = 20;
@@ -102,7 +84,7 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return mapShown; }));
         run = ZuPvEScene::p_sGameManager();
         ASSERT_NE(run, nullptr);
-        run->p_searchController = std::make_shared<TrackEndMachine>();
+        run->p_searchController = std::make_shared<dwtest::SearchStatesStandIn>();
         run->ChangeState_Search("Searching");
         Duskwarden::PvE::Log::FieldItemLog taken;
         taken.itemCode = 7301;
@@ -118,16 +100,7 @@ protected:
 
     // This user's "/labyrinth/" requests since the map came up, as "route/rest".
     Strings Requests() const {
-        Strings out;
-        const std::string user = std::to_string(userNum);
-        for (const dwtest::Noted& n :
-             pf::FromJson<std::vector<dwtest::Noted>>(dwtest::DevControl(*server, "/_dev/labyrinth/requests"))) {
-            if (n.segments.size() < 3 || n.segments[2] != user) continue;
-            std::string line = n.segments[1];
-            for (std::size_t i = 3; i < n.segments.size(); ++i) line += "/" + n.segments[i];
-            out.push_back(line);
-        }
-        return out;
+        return dwtest::LabyrinthRequestLines(*server, userNum);
     }
     Strings NewRequests() const {
         const Strings all = Requests();
