@@ -67,9 +67,10 @@ const BusCase kCases[] = {
          ZuPvEScene::RegistEvent(8, 1000, 1001);
      },
      {{0.02, {"ui:8"}}, {0.5, {}}, {0.47, {}}, {0.01, {"ui:7"}}, {5, {}}}},
-    {"receiver 0 reaches every receiver in registration order, the scene first",
+    {"receiver 0 reaches every receiver in registration order, the scene too",
      [](Receivers&) { ZuPvEScene::RegistEvent(1000, 10100, 0); },
-     {{0.02, {"scene:OnRecv_EXPEDITION", "ui:1000", "radar:1000"}}}},
+     // The scene's map handler answers the screens at the next step.
+     {{0.02, {"ui:1000", "radar:1000"}}, {0.02, {"ui:1000"}}}},
     {"an id that no receiver carries is dropped and the rest is delivered",
      [](Receivers&) {
          ZuPvEScene::RegistEvent(9, 1000, 4242);

@@ -172,7 +172,8 @@ TEST_F(ExpeditionSceneTest, AHandlerThatDestroysTheSceneMidDispatchLeavesTheBusW
     // The pass runs to its end on the bus it began with, without the
     // destroyed scene; the scene's statics are gone.
     EXPECT_EQ(leaver.seen, 2);
-    EXPECT_FALSE(Logged("[ZuPvEScene] OnRecv_EXPEDITION is not handled yet."));
+    // The scene's map handler would have posted to the screens on a bus that is gone.
+    EXPECT_FALSE(Logged("[ZuPvEScene] RegistEvent EXPEDITION: the expedition scene is not running."));
     EXPECT_EQ(ZuPvEScene::p_sEventMgr(), nullptr);
     EXPECT_TRUE(ZuSceneManager::Instance().p_Scenes().empty());
     ZuPvEScene::RegistEvent(3, 1000, 1001);
@@ -197,53 +198,52 @@ TEST_F(ExpeditionSceneTest, TheGameManagersSceneChangeOpensTheVisitAndTheReturnT
     EXPECT_TRUE(ZuSceneManager::Instance().p_Scenes().empty());
 }
 
-// The scene's routing table: each routed id reaches its one handler.
+// The scene's routing table: each routed id names its one handler.
 struct RouteCase {
     std::int32_t eventId;
+    ZuPvEScene::Handler member;
     const char* handler;
 };
 const RouteCase kRouted[] = {
-    {800, "OnRecv_SHOW_TUTORIAL_GUIDE_UI"},
-    {1000, "OnRecv_EXPEDITION"},
-    {1001, "OnRecv_EXPEDITION_SELECT_FIELD"},
-    {1002, "OnRecv_EXPEDITION_UNLOCKSPOT"},
-    {1003, "OnRecv_EXPEDITION_UNLOCKSPOT_SELECT_FIELD"},
-    {1004, "OnRecv_EXPEDITION_UNLOCKSPOT_OPEN_FIELD"},
-    {1005, "OnRecv_EXPEDITION_ITEM_DETAIL_POPUP"},
-    {1100, "OnRecv_BATTLE_PREPARATION"},
-    {10001, "OnRecv_SEARCH_SEARCHING_START"},
-    {10002, "OnRecv_SEARCH_SEARCHING_END"},
-    {10003, "OnRecv_SEARCH_ENTER_BATTLE"},
-    {10004, "OnRecv_SEARCH_END_BATTLE"},
-    {10008, "OnRecv_SEARCH_CHANGE_STANCE"},
-    {10009, "OnRecv_SEARCH_ITEM_SELECT"},
-    {10010, "OnRecv_SEARCH_ALLY_POPUP_OPEN"},
-    {10011, "OnRecv_SEARCH_ALLY_POPUP_CLOSE"},
-    {10020, "OnRecv_UPDATE_TEAMINFO_UI"},
-    {10031, "OnRecv_SEARCH_CHANGE_ITEM_POPUP_OPEN"},
-    {10033, "OnRecv_SEARCH_BAG_ITEM_POPUP_OPEN"},
-    {10043, "OnRecv_SEARCH_BAG_REMOVE_ITEM"},
-    {10051, "OnRecv_SEARCH_WAIT_FOR_MOVE_ENEMIES"},
-    {10061, "OnRecv_SEARCH_CREATE_WILD_ANIMAL"},
-    {10062, "OnRecv_SEARCH_CREATE_SUBJECT"},
-    {10100, "OnRecv_SEARCH_ENTER_SEARCHING"},
-    {10101, "OnRecv_SEARCH_EXIT_SEARCHING"},
-    {10102, "OnRecv_SEARCH_CHANGE_STATE_READY2ACTION"},
-    {10103, "OnRecv_SEARCH_CHANGE_STATE_SEARCHING"},
-    {20001, "OnRecv_CONTINUE"},
+    {800, &ZuPvEScene::OnRecv_SHOW_TUTORIAL_GUIDE_UI, "OnRecv_SHOW_TUTORIAL_GUIDE_UI"},
+    {1000, &ZuPvEScene::OnRecv_EXPEDITION, "OnRecv_EXPEDITION"},
+    {1001, &ZuPvEScene::OnRecv_EXPEDITION_SELECT_FIELD, "OnRecv_EXPEDITION_SELECT_FIELD"},
+    {1002, &ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT, "OnRecv_EXPEDITION_UNLOCKSPOT"},
+    {1003, &ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT_SELECT_FIELD, "OnRecv_EXPEDITION_UNLOCKSPOT_SELECT_FIELD"},
+    {1004, &ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT_OPEN_FIELD, "OnRecv_EXPEDITION_UNLOCKSPOT_OPEN_FIELD"},
+    {1005, &ZuPvEScene::OnRecv_EXPEDITION_ITEM_DETAIL_POPUP, "OnRecv_EXPEDITION_ITEM_DETAIL_POPUP"},
+    {1100, &ZuPvEScene::OnRecv_BATTLE_PREPARATION, "OnRecv_BATTLE_PREPARATION"},
+    {10001, &ZuPvEScene::OnRecv_SEARCH_SEARCHING_START, "OnRecv_SEARCH_SEARCHING_START"},
+    {10002, &ZuPvEScene::OnRecv_SEARCH_SEARCHING_END, "OnRecv_SEARCH_SEARCHING_END"},
+    {10003, &ZuPvEScene::OnRecv_SEARCH_ENTER_BATTLE, "OnRecv_SEARCH_ENTER_BATTLE"},
+    {10004, &ZuPvEScene::OnRecv_SEARCH_END_BATTLE, "OnRecv_SEARCH_END_BATTLE"},
+    {10008, &ZuPvEScene::OnRecv_SEARCH_CHANGE_STANCE, "OnRecv_SEARCH_CHANGE_STANCE"},
+    {10009, &ZuPvEScene::OnRecv_SEARCH_ITEM_SELECT, "OnRecv_SEARCH_ITEM_SELECT"},
+    {10010, &ZuPvEScene::OnRecv_SEARCH_ALLY_POPUP_OPEN, "OnRecv_SEARCH_ALLY_POPUP_OPEN"},
+    {10011, &ZuPvEScene::OnRecv_SEARCH_ALLY_POPUP_CLOSE, "OnRecv_SEARCH_ALLY_POPUP_CLOSE"},
+    {10020, &ZuPvEScene::OnRecv_UPDATE_TEAMINFO_UI, "OnRecv_UPDATE_TEAMINFO_UI"},
+    {10031, &ZuPvEScene::OnRecv_SEARCH_CHANGE_ITEM_POPUP_OPEN, "OnRecv_SEARCH_CHANGE_ITEM_POPUP_OPEN"},
+    {10033, &ZuPvEScene::OnRecv_SEARCH_BAG_ITEM_POPUP_OPEN, "OnRecv_SEARCH_BAG_ITEM_POPUP_OPEN"},
+    {10043, &ZuPvEScene::OnRecv_SEARCH_BAG_REMOVE_ITEM, "OnRecv_SEARCH_BAG_REMOVE_ITEM"},
+    {10051, &ZuPvEScene::OnRecv_SEARCH_WAIT_FOR_MOVE_ENEMIES, "OnRecv_SEARCH_WAIT_FOR_MOVE_ENEMIES"},
+    {10061, &ZuPvEScene::OnRecv_SEARCH_CREATE_WILD_ANIMAL, "OnRecv_SEARCH_CREATE_WILD_ANIMAL"},
+    {10062, &ZuPvEScene::OnRecv_SEARCH_CREATE_SUBJECT, "OnRecv_SEARCH_CREATE_SUBJECT"},
+    {10100, &ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING, "OnRecv_SEARCH_ENTER_SEARCHING"},
+    {10101, &ZuPvEScene::OnRecv_SEARCH_EXIT_SEARCHING, "OnRecv_SEARCH_EXIT_SEARCHING"},
+    {10102, &ZuPvEScene::OnRecv_SEARCH_CHANGE_STATE_READY2ACTION, "OnRecv_SEARCH_CHANGE_STATE_READY2ACTION"},
+    {10103, &ZuPvEScene::OnRecv_SEARCH_CHANGE_STATE_SEARCHING, "OnRecv_SEARCH_CHANGE_STATE_SEARCHING"},
+    {20001, &ZuPvEScene::OnRecv_CONTINUE, "OnRecv_CONTINUE"},
 };
 
 std::string HandlerLine(const char* handler) { return std::string("[ZuPvEScene] ") + handler + " is not handled yet."; }
 
-TEST_F(ExpeditionSceneTest, EveryRoutedIdReachesItsOwnHandlerOnce) {
-    EnterScene();
-    ASSERT_EQ(ZuPvEScene::Routes().size(), std::size(kRouted));
-    for (const RouteCase& route : kRouted) {
-        SCOPED_TRACE(route.handler);
-        lines.clear();
-        ZuPvEScene::RegistEvent(route.eventId, 1001, 1000);
-        Frame();
-        EXPECT_EQ(lines, (Strings{HandlerLine(route.handler)}));
+TEST_F(ExpeditionSceneTest, EveryRoutedIdNamesItsOwnHandler) {
+    const auto routes = ZuPvEScene::Routes();
+    ASSERT_EQ(routes.size(), std::size(kRouted));
+    for (std::size_t i = 0; i < routes.size(); ++i) {
+        SCOPED_TRACE(kRouted[i].handler);
+        EXPECT_EQ(static_cast<std::int32_t>(routes[i].eventId), kRouted[i].eventId);
+        EXPECT_TRUE(routes[i].handler == kRouted[i].member);
     }
 }
 

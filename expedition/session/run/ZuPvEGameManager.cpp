@@ -151,6 +151,7 @@ void ZuPvEGameManager::Initialize(const ZuPvEGameData* gameData) {
 }
 
 void ZuPvEGameManager::Update_Search() {
+    CheckNoiseTimer();
     if (p_searchController) p_searchController->Execute();
 }
 
@@ -172,12 +173,6 @@ bool ZuPvEGameManager::IsSearchState(const std::string& stateKey) const {
 
 std::string ZuPvEGameManager::p_CurSearchStateKey() const {
     return p_searchController ? p_searchController->CurrentStateKey() : std::string();
-}
-
-void ZuPvEGameManager::SetStance(Stance stance) {
-    if (stance == p_Stance)
-        ZuLogger::LogWarning(pf::Format("Already [{0}] stance.", PfEnumTable(stance).ToString(stance)));
-    p_Stance = stance;
 }
 
 std::string ZuPvEGameManager::GetAreaFieldName() const {

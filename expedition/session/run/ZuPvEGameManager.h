@@ -18,6 +18,7 @@
 
 #include "core/config/ModelEnums.h"
 #include "data/model/Inventory.h"
+#include "data/model/ItemTypeExtension.h"
 #include "data/tables/ExpeditionAreaDB.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/api/LabyrinthRecords.h"
@@ -85,9 +86,6 @@ public:
     std::string p_CurSearchStateKey() const;
 
     void SetIsPreparation(bool value) { p_IsPreparation = value; }
-    // Sets the search stance; asking for the current one is logged as a
-    // warning.
-    void SetStance(Stance stance);
     // The localized name of the selected area.
     std::string GetAreaFieldName() const;
 
@@ -306,6 +304,76 @@ public:
     float maxDamage() const { return atkDamageLog.damage; }
     float minDamage() const { return defDamageLog.damage; }
     // ---- end of run logs ----
+
+    // ---- district search: noise, stance and drops (ZuPvEGameManagerSearch.cpp) ----
+    // The input-context state of the map (ZuE_PVE_COMMAND_STATE Expedition).
+    static constexpr std::int32_t kCommandStateExpedition = 1;
+    // The highest noise; the noise stays within 0 and this.
+    static constexpr float kMaxNoise = 100.f;
+
+    // A new district search in the selected district: step count, noise and
+    // counts 0, stance Normal, no wild-animal timer, resting; the district's
+    // drops and category multipliers from the area table.
+    void OnEnterSearching();
+    // One step on the track (never past its end): the stance's noise (its
+    // level extra only when not resting), then the wild-animal timer and a
+    // subject each time the noise climbs into ADD_SUBJECT_LV.
+    void AddSearchCount();
+    // One resting tick: the current level's resting value (negative lowers
+    // the noise), kept within 0..100.
+    void Resting();
+    // Sets the search stance; asking for the current one is logged as a
+    // warning.
+    void SetStance(Stance stance);
+    // The wild-animal countdown of ADD_WILD_ANIMAL_TIME real seconds: started
+    // only from ADD_WILD_ANIMAL_LV and below MAX_WILD_ANIMAL animals, a
+    // running one is left as it is. Time scale does not stretch it.
+    void StartTimer();
+    // Stops a running countdown; the next StartTimer starts a full one.
+    void StopTimer();
+    // Leaves the district: the search machine stops, the district, field,
+    // steps, timer, enemies and the user team's place are cleared, and the
+    // input contexts go back to the map.
+    void OnExitSearching();
+    // A district search resumed from the continue save: the step count is
+    // the position rounded half to even; the drops are those saved. The rest
+    // stays as a freshly initialised run has it (no category multipliers).
+    void OnContinueSearching(float position, ExpeditionAreaDB::DropItems dropItems);
+    // The items of one find: none when nothing remains; one of every code
+    // when fewer codes remain than `count`; otherwise up to `count` distinct
+    // codes drawn by their share of what remains (times the district's
+    // category multiplier). The drops do not change. A code without an item
+    // row is logged and left out.
+    std::optional<std::vector<Duskwarden::Model::FieldItem>> GetDropFieldItems(std::int32_t count) const;
+    // One of the item is taken: its count falls by one, the last one takes
+    // the code off the drops. A code not in the drops changes nothing.
+    void DropFieldItem(std::int32_t itemCode);
+    bool IsRemainItemInArea() const;
+    // 1 below 30, 2 below 60, 3 below 90, 4 from 90.
+    std::int32_t p_NoiseLv() const;
+    static std::int32_t NoiseLevelOf(float noise);
+    // Seconds and stamina of one step in the current stance.
+    float p_searchingTime() const;
+    float p_UseStamina() const;
+    // The drop multiplier category of an item row's top category.
+    static ZuE_PROBABILITY_CATEGORY ProbabilityCategoryOf(Duskwarden::Model::TopItemType topType);
+
+    struct NoiseTimer {
+        bool running = false;
+        double dueAt = 0; // pf::Time::RealtimeSinceStartupAsDouble() seconds
+    };
+    std::optional<ExpeditionAreaDB::DropItems> p_DropItems;
+    std::optional<ExpeditionAreaDB::DropRates> addProb;
+    // Absent until first started in a district and after OnExitSearching.
+    std::optional<NoiseTimer> noiseTimer;
+
+private:
+    // Runs the wild-animal expiry once its due time has passed; called first
+    // in every Update_Search, so the bus is only written on the main thread.
+    void CheckNoiseTimer();
+
+public:
+    // ---- end of district search ----
 
     // ---- state machines ----
     std::shared_ptr<dw::ExpeditionHooks::RunMachine> p_battleController;

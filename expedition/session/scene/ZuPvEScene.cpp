@@ -217,67 +217,8 @@ void ZuPvEScene::NotHandledYet(std::string_view handlerName) {
     ZuLogger::Log("[ZuPvEScene] " + std::string(handlerName) + " is not handled yet.");
 }
 
-// The handlers' work comes with the run manager, the protocol and the screens;
-// until then each only says that its event arrived.
-void ZuPvEScene::OnRecv_SHOW_TUTORIAL_GUIDE_UI(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_SHOW_TUTORIAL_GUIDE_UI");
-}
-void ZuPvEScene::OnRecv_EXPEDITION(const ZuEventMessage&) { NotHandledYet("OnRecv_EXPEDITION"); }
-void ZuPvEScene::OnRecv_EXPEDITION_SELECT_FIELD(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_EXPEDITION_SELECT_FIELD");
-}
-void ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT(const ZuEventMessage&) { NotHandledYet("OnRecv_EXPEDITION_UNLOCKSPOT"); }
-void ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT_SELECT_FIELD(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_EXPEDITION_UNLOCKSPOT_SELECT_FIELD");
-}
-void ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT_OPEN_FIELD(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_EXPEDITION_UNLOCKSPOT_OPEN_FIELD");
-}
-void ZuPvEScene::OnRecv_EXPEDITION_ITEM_DETAIL_POPUP(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_EXPEDITION_ITEM_DETAIL_POPUP");
-}
-void ZuPvEScene::OnRecv_BATTLE_PREPARATION(const ZuEventMessage&) { NotHandledYet("OnRecv_BATTLE_PREPARATION"); }
-void ZuPvEScene::OnRecv_SEARCH_SEARCHING_START(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_SEARCH_SEARCHING_START");
-}
-void ZuPvEScene::OnRecv_SEARCH_SEARCHING_END(const ZuEventMessage&) { NotHandledYet("OnRecv_SEARCH_SEARCHING_END"); }
-void ZuPvEScene::OnRecv_SEARCH_ENTER_BATTLE(const ZuEventMessage&) { NotHandledYet("OnRecv_SEARCH_ENTER_BATTLE"); }
-void ZuPvEScene::OnRecv_SEARCH_END_BATTLE(const ZuEventMessage&) { NotHandledYet("OnRecv_SEARCH_END_BATTLE"); }
-void ZuPvEScene::OnRecv_SEARCH_CHANGE_STANCE(const ZuEventMessage&) { NotHandledYet("OnRecv_SEARCH_CHANGE_STANCE"); }
-void ZuPvEScene::OnRecv_SEARCH_ITEM_SELECT(const ZuEventMessage&) { NotHandledYet("OnRecv_SEARCH_ITEM_SELECT"); }
-void ZuPvEScene::OnRecv_SEARCH_ALLY_POPUP_OPEN(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_SEARCH_ALLY_POPUP_OPEN");
-}
-void ZuPvEScene::OnRecv_SEARCH_ALLY_POPUP_CLOSE(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_SEARCH_ALLY_POPUP_CLOSE");
-}
-void ZuPvEScene::OnRecv_UPDATE_TEAMINFO_UI(const ZuEventMessage&) { NotHandledYet("OnRecv_UPDATE_TEAMINFO_UI"); }
-void ZuPvEScene::OnRecv_SEARCH_CHANGE_ITEM_POPUP_OPEN(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_SEARCH_CHANGE_ITEM_POPUP_OPEN");
-}
-void ZuPvEScene::OnRecv_SEARCH_BAG_ITEM_POPUP_OPEN(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_SEARCH_BAG_ITEM_POPUP_OPEN");
-}
-void ZuPvEScene::OnRecv_SEARCH_BAG_REMOVE_ITEM(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_SEARCH_BAG_REMOVE_ITEM");
-}
-void ZuPvEScene::OnRecv_SEARCH_WAIT_FOR_MOVE_ENEMIES(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_SEARCH_WAIT_FOR_MOVE_ENEMIES");
-}
-void ZuPvEScene::OnRecv_SEARCH_CREATE_WILD_ANIMAL(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_SEARCH_CREATE_WILD_ANIMAL");
-}
-void ZuPvEScene::OnRecv_SEARCH_CREATE_SUBJECT(const ZuEventMessage&) { NotHandledYet("OnRecv_SEARCH_CREATE_SUBJECT"); }
-void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_SEARCH_ENTER_SEARCHING");
-}
-void ZuPvEScene::OnRecv_SEARCH_EXIT_SEARCHING(const ZuEventMessage&) { NotHandledYet("OnRecv_SEARCH_EXIT_SEARCHING"); }
-void ZuPvEScene::OnRecv_SEARCH_CHANGE_STATE_READY2ACTION(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_SEARCH_CHANGE_STATE_READY2ACTION");
-}
-void ZuPvEScene::OnRecv_SEARCH_CHANGE_STATE_SEARCHING(const ZuEventMessage&) {
-    NotHandledYet("OnRecv_SEARCH_CHANGE_STATE_SEARCHING");
-}
+// The continue path's handler comes with the continue restore; until then it
+// only says that its event arrived. The other handlers: ZuPvESceneHandlers.cpp.
 void ZuPvEScene::OnRecv_CONTINUE(const ZuEventMessage&) { NotHandledYet("OnRecv_CONTINUE"); }
 
 } // namespace Duskwarden::PvE
