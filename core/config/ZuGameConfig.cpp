@@ -22,12 +22,13 @@ std::string StoreKey(std::string_view strName, bool includeUserNum) {
 }
 
 // The decrypted text of an entry; none when it is absent or cannot be read.
-std::optional<std::string> ReadText(std::string_view strName, bool includeUserNum) {
+std::optional<std::string> ReadText(std::string_view strName, bool includeUserNum,
+                                    std::string_view passphrase = ZuGameConfig::EncodeKey()) {
     const std::string storeKey = StoreKey(strName, includeUserNum);
     if (!pf::PlayerPrefs::HasKey(storeKey)) return std::nullopt;
     const std::string stored = pf::PlayerPrefs::GetString(storeKey);
     try {
-        return ZuTripleDES::DecodeTripleDES(ZuGameConfig::EncodeKey(), stored);
+        return ZuTripleDES::DecodeTripleDES(passphrase, stored);
     } catch (const pf::Exception& error) {
         ZuLogger::LogWarning("[ZuGameConfig.Get] the stored value of \"" + std::string(strName) +
                              (includeUserNum ? "\" (per user)" : "\"") + " cannot be read (" + error.FullText() +
@@ -38,7 +39,7 @@ std::optional<std::string> ReadText(std::string_view strName, bool includeUserNu
 
 // UInt64.Parse with the Integer styles: a sign is allowed, but a negative
 // value other than zero does not fit.
-bool TryParseUInt64(std::string_view text, std::uint64_t& out, const pf::Culture& culture) {
+bool ParseUInt64InCulture(std::string_view text, std::uint64_t& out, const pf::Culture& culture) {
     pf::ParsedNumber parts;
     if (!pf::ParseNumberParts(text, pf::NumberStyles::Integer, culture, parts)) return false;
     if (parts.scale < static_cast<std::int64_t>(parts.digits.size())) return false; // no fraction in Integer
@@ -79,6 +80,23 @@ bool ZuGameConfig::HasKey(std::string_view strName, bool includeUserNum) {
 
 void ZuGameConfig::SetText(std::string_view strName, std::string_view text, bool includeUserNum) {
     pf::PlayerPrefs::SetString(StoreKey(strName, includeUserNum), ZuTripleDES::EncodeTripleDES(s_strEncodeKey, text));
+}
+
+void ZuGameConfig::SetText(std::string_view passphrase, std::string_view strName, std::string_view text,
+                           bool includeUserNum) {
+    pf::PlayerPrefs::SetString(StoreKey(strName, includeUserNum), ZuTripleDES::EncodeTripleDES(passphrase, text));
+}
+
+bool ZuGameConfig::GetText(std::string_view passphrase, std::string_view strName, std::string& text,
+                           bool includeUserNum) {
+    std::optional<std::string> read = ReadText(strName, includeUserNum, passphrase);
+    if (!read) return false;
+    text = std::move(*read);
+    return true;
+}
+
+bool ZuGameConfig::TryParseUInt64(std::string_view text, std::uint64_t& out) {
+    return ParseUInt64InCulture(text, out, pf::Culture::Current());
 }
 
 void ZuGameConfig::Set(std::string_view strName, std::string_view strValue, bool includeUserNum) {
@@ -137,7 +155,7 @@ bool ZuGameConfig::Get(std::string_view strName, std::uint64_t& ulValue, bool in
     std::string text;
     if (!Get(strName, text, includeUserNum)) return false;
     std::uint64_t parsed = 0;
-    ulValue = TryParseUInt64(text, parsed, pf::Culture::Current()) ? parsed : 0;
+    ulValue = ParseUInt64InCulture(text, parsed, pf::Culture::Current()) ? parsed : 0;
     return true;
 }
 

@@ -235,7 +235,15 @@ const RouteCase kRouted[] = {
     {20001, &ZuPvEScene::OnRecv_CONTINUE, "OnRecv_CONTINUE"},
 };
 
-std::string HandlerLine(const char* handler) { return std::string("[ZuPvEScene] ") + handler + " is not handled yet."; }
+// A handler still to be built says so; a built one answers an event without
+// its payload with its own line.
+std::string HandlerLine(const char* handler) {
+    // --- continue restore (continue) ---
+    if (std::string(handler) == "OnRecv_CONTINUE")
+        return "[ZuPvEScene.OnEvent - OnRecv_CONTINUE] Error: SelectedDistrictData is null.";
+    // --- (continue) ---
+    return std::string("[ZuPvEScene] ") + handler + " is not handled yet.";
+}
 
 TEST_F(ExpeditionSceneTest, EveryRoutedIdNamesItsOwnHandler) {
     const auto routes = ZuPvEScene::Routes();

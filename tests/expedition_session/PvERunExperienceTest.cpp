@@ -326,8 +326,8 @@ TEST_F(PvERunRewardTest, TheShownPartsAddUpToTheTotal) {
 namespace {
 
 TEST_F(PvERunExperienceTest, TheRunResultListsEachUnitsLevelMasteryRankAndWornItems) {
-    SetItems({dwtest::ItemRow(501, ItemType::WEAPON, {}, dwtest::ZuE_WEAPON_TYPE::BLADE),
-              dwtest::ItemRow(502, ItemType::CHEST_PROTECTOR, {})});
+    SetItems({dwtest::ItemRow(501, dwtest::ItemType::WEAPON, {}, dwtest::ZuE_WEAPON_TYPE::BLADE),
+              dwtest::ItemRow(502, dwtest::ItemType::CHEST_PROTECTOR, {})});
     auto armed = Unit(1, 201, 250);
     armed->EquipFieldItem(Item(502));
     armed->EquipFieldItem(Item(501));

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/config/ModelEnums.h"
@@ -22,6 +23,7 @@
 #include "data/tables/ExpeditionAreaDB.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/api/LabyrinthRecords.h"
+#include "expedition/session/record/ZuPvEContinueData.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/tables/ExpeditionData.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
@@ -182,8 +184,20 @@ public:
     std::vector<LabyrinthCharInfo> GetLabyrinthCharaInfo() const;
 
     // ---- continue save (ZuPvEGameManagerContinue.cpp) ----
-    // The ten settings of the continue save; each setting is named after its
-    // key.
+    // The ten settings of the continue save (ZuPvEGameConfig); each setting
+    // is named after its key.
+    //
+    // Decided:
+    // - The saved text is outside input. A Load_ gives none (logged) for a
+    //   setting that is missing, does not decipher, does not parse, or holds a
+    //   slot, class, grade, count, capacity or list length the run cannot
+    //   hold; it never gives a part of a record.
+    // - The JSON of a setting reaches only a debug line the log sink never
+    //   receives (the formatted Debug form): the save holds the run in the
+    //   clear once deciphered.
+    // - The stored key is ZuGameConfig's decimal MD5 text, whose digests can
+    //   meet ((1, 23) and (12, 3) both read "123"); saves on devices have that
+    //   form, so it stays.
     enum class KEY : std::int32_t {
         SelectedDistrict = 0,
         UserTeam = 1,
@@ -196,13 +210,18 @@ public:
         BattleEnemy = 8,
         Log = 9,
     };
-    struct SelectedDistrictData {
-        std::string roomkey;
-        std::int32_t survivalDay = 0;
-        std::int32_t fieldType = 0;
-        std::int32_t districtIdx = 0;
-        std::int32_t status = 0;
-    };
+    using SelectedDistrictData = Continue::SelectedDistrictData;
+    // Limits of a saved value; past them the setting reads as missing.
+    static constexpr std::size_t kMaxSavedTeams = 64;
+    static constexpr std::size_t kMaxSavedDrops = 256;
+    static constexpr std::size_t kMaxSavedItems = 256;
+    static constexpr std::size_t kMaxSavedTakenItems = 4096;
+    static constexpr std::int32_t kMaxSavedCapacity = 1000;
+    // Positions, vitals, experience and masteries stay well inside the
+    // 32-bit integers they are truncated to.
+    static constexpr float kMaxSavedAmount = 1.0e9f;
+
+    static std::string_view KeyName(KEY key);
     static void Set(KEY key, const std::string& json);
     static bool Get(KEY key, std::string& json);
     static bool HasKey(KEY key);
@@ -211,8 +230,11 @@ public:
     static void DeleteAll();
     static void Save_SelectDistrict(const std::string& roomkey, std::int32_t survivalDay, std::int32_t fieldType,
                                     std::int32_t districtIdx, std::int32_t gameStatus);
+    // Position and the full record of every unit, in slot order.
     static void Save_UserTeam(const ZuPvETeam& team);
+    // Slot, class, grade and masteries of every unit; position 0.
     static void Save_BattleUser(const ZuPvETeam& team);
+    // The full record of every unit; position 0.
     static void Save_BattleEnemy(const ZuPvETeam& team);
     // Inventory_Bag or Inventory_Warehouse.
     static void Save_Inventory(KEY key, const Duskwarden::Model::Inventory& inventory);
@@ -223,6 +245,25 @@ public:
     static void Save_Log(const Duskwarden::PvE::Log::DamageLog& atkLog, const Duskwarden::PvE::Log::DamageLog& defLog,
                          const std::vector<Duskwarden::PvE::Log::FieldItemLog>& takenItems);
     static std::optional<SelectedDistrictData> Load_SelectDistrict();
+    // Empties `team` and adds the saved units (each rebuilt as
+    // Initialize_Team builds one); its position becomes the saved one
+    // rounded down. False with `team` unchanged when the save is unusable.
+    static bool Load_UserTeam(ZuPvETeam& team);
+    static std::optional<Continue::TeamData> Load_BattleUser();
+    // A new team of the saved units, nothing else set; none when unusable.
+    static std::shared_ptr<ZuPvETeam> Load_BattleEnemy();
+    // A new inventory of the saved capacity and items (CreateInventory).
+    static std::optional<Duskwarden::Model::Inventory> Load_Inventory(KEY key);
+    // New computer teams, each with its group code and unrounded position.
+    static std::optional<std::vector<std::shared_ptr<ZuPvETeam>>> Load_Enemies();
+    static std::optional<ExpeditionAreaDB::DropItems> Load_DropItems();
+    static std::optional<Continue::KillCountData> Load_KillCount();
+    static std::optional<Continue::LogData> Load_Log();
+
+    // Resumes a district search from the continue save: the step count from
+    // the position, the drops as saved. Defined with the search
+    // (ZuPvEGameManagerSearch.cpp).
+    void OnContinueSearching(float position, const ExpeditionAreaDB::DropItems& dropItems);
     // ---- end of continue save ----
 
     std::vector<ExpeditionData> p_ExpeditionDatas;

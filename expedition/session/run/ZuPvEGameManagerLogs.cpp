@@ -4,6 +4,8 @@
 // Decided:
 // - A hit's units are written as the run record writes its team (slot, class,
 //   grade, vitals, experience, masteries, worn items, skin).
+// - Every new entry is written to the continue save at once (Save_Log), so
+//   an interrupted district keeps its logs; a refused hit writes nothing.
 #include "core/log/ZuLogger.h"
 #include "data/tables/ExpeditionCardDB.h"
 #include "data/tables/GameDB.h"
@@ -53,11 +55,11 @@ bool WriteHitLog(Duskwarden::PvE::Log::DamageLog& log, const ZuPvEDamageData* da
 } // namespace
 
 void ZuPvEGameManager::SetAtkDamageLog(const ZuPvEDamageData* damageData, const ZuPvESimpleCardInfo* cardInfo) {
-    WriteHitLog(atkDamageLog, damageData, cardInfo);
+    if (WriteHitLog(atkDamageLog, damageData, cardInfo)) Save_Log(atkDamageLog, defDamageLog, takenItems);
 }
 
 void ZuPvEGameManager::SetDefDamageLog(const ZuPvEDamageData* damageData, const ZuPvESimpleCardInfo* cardInfo) {
-    WriteHitLog(defDamageLog, damageData, cardInfo);
+    if (WriteHitLog(defDamageLog, damageData, cardInfo)) Save_Log(atkDamageLog, defDamageLog, takenItems);
 }
 
 std::optional<std::vector<std::int32_t>> ZuPvEGameManager::GetEffGroupIds(const ZuPvECharacter* character) {
@@ -95,6 +97,7 @@ void ZuPvEGameManager::AddFieldItemLog(const FieldItem* fieldItem) {
     }
     takenItems.push_back(Duskwarden::PvE::Log::FieldItemLog{fieldItem->fieldItemCode, fieldItem->item,
                                                             fieldItem->quantity, fieldItem->loadingQuantity});
+    Save_Log(atkDamageLog, defDamageLog, takenItems);
 }
 
 void ZuPvEGameManager::ClearLog() {

@@ -217,8 +217,6 @@ void ZuPvEScene::NotHandledYet(std::string_view handlerName) {
     ZuLogger::Log("[ZuPvEScene] " + std::string(handlerName) + " is not handled yet.");
 }
 
-// The continue path's handler comes with the continue restore; until then it
-// only says that its event arrived. The other handlers: ZuPvESceneHandlers.cpp.
-void ZuPvEScene::OnRecv_CONTINUE(const ZuEventMessage&) { NotHandledYet("OnRecv_CONTINUE"); }
+// The handlers: ZuPvESceneHandlers.cpp, and the continue's ZuPvESceneContinue.cpp.
 
 } // namespace Duskwarden::PvE

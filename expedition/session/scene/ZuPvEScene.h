@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -113,6 +114,12 @@ public:
     void OnRecv_SEARCH_CHANGE_STATE_READY2ACTION(const ZuEventMessage& message);
     void OnRecv_SEARCH_CHANGE_STATE_SEARCHING(const ZuEventMessage& message);
     void OnRecv_CONTINUE(const ZuEventMessage& message);
+
+    // --- continue restore (ZuPvESceneContinue.cpp) ---
+    // Gives up a continue: logs the reason, shows the map, ends the door and
+    // deletes the whole continue save; the run goes on from the map.
+    void OnError_Continue(const std::string& msg);
+    // --- (continue restore) ---
 
 protected:
     void Start() override;
