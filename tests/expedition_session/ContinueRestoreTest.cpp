@@ -40,12 +40,6 @@
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/TempDir.h"
 
-// Temporary: the search defines this (ZuPvEGameManagerSearch.cpp); until it is
-// linked in, the continue's call ends here. Nothing below relies on its work.
-namespace Duskwarden::PvE {
-__attribute__((weak)) void ZuPvEGameManager::OnContinueSearching(float, const ExpeditionAreaDB::DropItems&) {}
-} // namespace Duskwarden::PvE
-
 namespace {
 
 using Duskwarden::Model::ZuPvEGameData;

@@ -260,10 +260,6 @@ public:
     static std::optional<Continue::KillCountData> Load_KillCount();
     static std::optional<Continue::LogData> Load_Log();
 
-    // Resumes a district search from the continue save: the step count from
-    // the position, the drops as saved. Defined with the search
-    // (ZuPvEGameManagerSearch.cpp).
-    void OnContinueSearching(float position, const ExpeditionAreaDB::DropItems& dropItems);
     // ---- end of continue save ----
 
     std::vector<ExpeditionData> p_ExpeditionDatas;
