@@ -172,7 +172,8 @@ TEST_F(SceneHandlersTest, AnAllyDistrictSpreadsItsAlliesOverTheFarHalfOfTheTrack
         journal.clear();
         // Events below 10 and above 30 place nobody.
         District(201, ZuE_AREA_FIELD_TYPE::ALLY, c.length,
-                 {HandlerAllyEvent(9, "ALLY_BLADE", 1), HandlerAllyEvent(10, "ALLY_BLADE", 3), HandlerAllyEvent(31, "ALLY_BLADE", 1)});
+                 {HandlerAllyEvent(9, "ALLY_BLADE", 1), HandlerAllyEvent(10, "ALLY_BLADE", 3),
+                  HandlerAllyEvent(31, "ALLY_BLADE", 1)});
         Post(Id::SEARCH_ENTER_SEARCHING);
         EXPECT_EQ(Only("ally "), c.places);
         ASSERT_EQ(run->enemies.size(), 3u);
@@ -184,7 +185,8 @@ TEST_F(SceneHandlersTest, AnAllyDistrictSpreadsItsAlliesOverTheFarHalfOfTheTrack
 }
 
 TEST_F(SceneHandlersTest, AnUnreadableAllyGroupGivesAllAlliesAndAnAllyThatCannotBeBuiltIsSkipped) {
-    District(201, ZuE_AREA_FIELD_TYPE::ALLY, 20, {HandlerAllyEvent(12, "NOT_A_GROUP", 3), HandlerAllyEvent(30, "ALLY_BLADE", 0)});
+    District(201, ZuE_AREA_FIELD_TYPE::ALLY, 20,
+             {HandlerAllyEvent(12, "NOT_A_GROUP", 3), HandlerAllyEvent(30, "ALLY_BLADE", 0)});
     Post(Id::SEARCH_ENTER_SEARCHING);
     ASSERT_EQ(run->enemies.size(), 1u) << "ALLY_ALL's one character";
     EXPECT_EQ(run->enemies.front()->groupCode, 18);
@@ -216,6 +218,26 @@ TEST_F(SceneHandlersTest, TheLaboratorysBossStandsAtHalfTheTrackAndABadDistrictT
     Post(Id::SEARCH_ENTER_SEARCHING);
     EXPECT_TRUE(Logged("[ExpeditionAreaData]\nnull"));
     EXPECT_EQ(State(), "Searching");
+}
+
+TEST_F(SceneHandlersTest, AnEnemyDistrictsTeamsJoinTheRunAndTheRadarEachAtItsOwnPlace) {
+    ExpeditionAreaEventData crows;
+    crows.id = 110001;
+    crows.subParam1 = "CROW_ALL_01";
+    crows.repeatCount = 2;
+    District(201, ZuE_AREA_FIELD_TYPE::NORMAL, 20, {crows});
+    run->p_AreaData->baseVisibility = 4;
+    Post(Id::SEARCH_ENTER_SEARCHING);
+    ASSERT_EQ(run->enemies.size(), 2u);
+    Strings places;
+    for (const Team& team : run->enemies) {
+        EXPECT_EQ(team->groupCode, 2901);
+        EXPECT_GE(team->p_Position, 3);
+        EXPECT_LE(team->p_Position, 19);
+        places.push_back(pf::Format("enemy {0}", team->p_Position));
+    }
+    EXPECT_EQ(Only("enemy "), places);
+    EXPECT_EQ(Only("ai "), (Strings{"ai 3", "ai 3"}));
 }
 
 TEST_F(SceneHandlersTest, ClosingTheAllyPopupAfterARefusalKeepsTheAllyForTheBattle) {

@@ -147,7 +147,8 @@ protected:
     }
     void ExitTheTrack() {
         ZuPvEScene::RegistEvent(Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID::SEARCH_EXIT_SEARCHING,
-                                Duskwarden::PvE::ZuE_OBJECT_ID::SEARCH_CONTROLLER, Duskwarden::PvE::ZuE_OBJECT_ID::SCENE);
+                                Duskwarden::PvE::ZuE_OBJECT_ID::SEARCH_CONTROLLER,
+                                Duskwarden::PvE::ZuE_OBJECT_ID::SCENE);
     }
 
     std::shared_ptr<int> anchor = std::make_shared<int>(0);

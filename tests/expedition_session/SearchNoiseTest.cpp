@@ -25,9 +25,9 @@
 namespace {
 
 using Duskwarden::Model::FieldItem;
+using Duskwarden::PvE::Stance;
 using Duskwarden::PvE::ZuPvEGameManager;
 using Duskwarden::PvE::ZuPvEScene;
-using Duskwarden::PvE::Stance;
 using DropItems = ExpeditionAreaDB::DropItems;
 
 // Items of the finds: a thrown weapon (loads), arrows, a food and a trap.
@@ -60,7 +60,8 @@ protected:
         ItemData arrow = NoiseItemRow(kNoiseArrow, ItemType::AMMO, 5);
         arrow.loadableType = Duskwarden::Model::LoadableType::ARROW;
         arrow.loadingCapacity = 3;
-        items.items = {bow, arrow, NoiseItemRow(kNoiseFood, ItemType::HEALTH_FOOD, 2), NoiseItemRow(kNoiseTrap, ItemType::TRAP, 1)};
+        items.items = {bow, arrow, NoiseItemRow(kNoiseFood, ItemType::HEALTH_FOOD, 2),
+                       NoiseItemRow(kNoiseTrap, ItemType::TRAP, 1)};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
 
         EnterScene();

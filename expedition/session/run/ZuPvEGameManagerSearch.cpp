@@ -49,8 +49,7 @@ std::optional<FieldItem> SearchFoundItem(std::int32_t itemCode) {
         if (stat.baseAbility == ItemBaseAbility::ITEM_AP) item.offence = stat.value;
         if (stat.baseAbility == ItemBaseAbility::ITEM_DP) item.defence = stat.value;
     }
-    const bool loaded =
-        row->IsPVEProjectileWeapon() || row->loadableType == Duskwarden::Model::LoadableType::ARROW;
+    const bool loaded = row->IsPVEProjectileWeapon() || row->loadableType == Duskwarden::Model::LoadableType::ARROW;
     item.loadingQuantity = loaded ? row->loadingCapacity : 0;
     return item;
 }
@@ -146,8 +145,8 @@ void ZuPvEGameManager::CheckNoiseTimer() {
     ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::SEARCH_CREATE_WILD_ANIMAL, ZuE_OBJECT_ID::GAME_MANAGER,
                             ZuE_OBJECT_ID::SCENE);
     ++wildAnimalCount;
-    ZuLogger::Debug(pf::Format("Noise Lv3 event raised at {0}. wildAnimalCount[{1}]", pf::DateTime::Now(),
-                               wildAnimalCount));
+    ZuLogger::Debug(
+        pf::Format("Noise Lv3 event raised at {0}. wildAnimalCount[{1}]", pf::DateTime::Now(), wildAnimalCount));
     StartTimer();
 }
 

@@ -153,8 +153,8 @@ void ZuPvEScene::OnRecv_EXPEDITION_SELECT_FIELD(const ZuEventMessage& message) {
         return;
     }
     const std::int32_t wanted = *fieldType;
-    const ExpeditionData* found =
-        run->FindExpeditionData([wanted](const ExpeditionData& data) { return data.fieldType == wanted; });
+    const ExpeditionData* found = run->FindExpeditionData(
+        [wanted](const ExpeditionData& data) { return data.fieldType == wanted; });
     if (!found) return;
     const auto& districts = found->p_Districts;
     if (!districts.empty()) {
@@ -288,7 +288,8 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
             if (district.code == ZuPvEGameManager::kLaboratoryField) {
                 const std::int32_t group = HandlerBossGroupFor(run->difficulty);
                 const EnemyGroupDB* groups = GameDB::enemyGroup();
-                const ExpeditionUnitData* boss = groups ? groups->GetMainUnit(group, exclusion, run->difficulty) : nullptr;
+                const ExpeditionUnitData* boss = groups ? groups->GetMainUnit(group, exclusion, run->difficulty)
+                                                        : nullptr;
                 if (boss) {
                     HandlerTeamPtr team = ZuPvETeam::BuildBossTeam(group, boss->unitClass, boss->unitGrade);
                     if (team) team->SetPosition(static_cast<float>(district.maxDistance) * 0.5f);
@@ -484,7 +485,8 @@ void ZuPvEScene::OnRecv_UPDATE_TEAMINFO_UI(const ZuEventMessage&) {
     ZuPvEGameManager* run = p_sGameManager();
     if (!run) return;
     const Hooks& hooks = Hooks::Get();
-    if (p_SceneUI() && hooks.teamUISetTeamInfo) hooks.teamUISetTeamInfo(*p_SceneUI(), run->myTeam, kHandlerTeamUIBattle);
+    if (p_SceneUI() && hooks.teamUISetTeamInfo)
+        hooks.teamUISetTeamInfo(*p_SceneUI(), run->myTeam, kHandlerTeamUIBattle);
     HandlerSaveUserTeam(*run);
 }
 
@@ -613,7 +615,8 @@ void HandlerPlaceSpawn(ZuPvEScene& scene, HandlerTeamPtr team) {
 } // namespace
 
 void ZuPvEScene::OnRecv_SEARCH_CREATE_WILD_ANIMAL(const ZuEventMessage&) {
-    if (ZuPvEGameManager* run = p_sGameManager()) HandlerPlaceSpawn(*this, ZuPvETeam::CreateWildAnimal(run->difficulty));
+    if (ZuPvEGameManager* run = p_sGameManager())
+        HandlerPlaceSpawn(*this, ZuPvETeam::CreateWildAnimal(run->difficulty));
 }
 
 void ZuPvEScene::OnRecv_SEARCH_CREATE_SUBJECT(const ZuEventMessage&) {
