@@ -18,6 +18,7 @@
 #include "core/Hooks.h"
 #include "core/config/ZuMD5.h"
 #include "core/log/ZuFirebase.h"
+#include "data/player/ZuPlayerInfo.h"
 #include "data/tables/ExpeditionAreaDB.h"
 #include "data/tables/GameDB.h"
 #include "expedition/session/ExpeditionHooks.h"
@@ -284,6 +285,25 @@ TEST_F(ContinueRestoreTest, WithoutTheRadarNoSavedTeamComesBack) {
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->enemies.empty());
     EXPECT_EQ(JournalFrom("map hidden"), (Strings{"map hidden", "shown", "search 201/2 with 1", "notch", "command 5"}));
+}
+
+TEST_F(ContinueRestoreTest, ANewRunDropsTheSaveOfTheLastOne) {
+    dwtest::DevControl(*server, "/_dev/labyrinth/script/" + std::to_string(userNum),
+                       R"({"run": {"roomKey": "ROOM-NEW", "startDtm": 1767000000999, "dat": ""}})");
+    ZuPvESceneProtocol::newGameData = [this](ZuE_EXPEDITION_DIFFICULTY difficulty) {
+        Duskwarden::Model::ZuPvENewRunSources sources = ZuPvEGameData::DefaultNewRunSources();
+        sources.equipTemplate = [](Duskwarden::Model::ZuE_WEAPON_TYPE, std::int32_t) {
+            return std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{});
+        };
+        return ZuPvEGameData::CreateNewGameData(userNum, {1, 201, 100, 50, {}}, difficulty, {true, 1, 0}, sources);
+    };
+    ZuPlayerInfo::Get().p_selectPvEDifficulty = ZuE_EXPEDITION_DIFFICULTY::NORMAL;
+    WriteSave();
+    EnterScene();
+    const bool shown = Until("map shown");
+    ZuPvESceneProtocol::newGameData = nullptr;
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(AnySaved());
 }
 
 TEST_F(ContinueRestoreTest, ASaveOfAnotherDayIsIgnoredAndKept) {

@@ -347,6 +347,24 @@ TEST_F(ContinueSaveTest, AMissingListOrMapIsLoggedAndWritesNothing) {
     EXPECT_FALSE(ZuPvEGameManager::HasKey(KEY::DropItems));
 }
 
+// The application may be killed at any moment of a search: what was saved
+// is in storage already, without the write at quit.
+TEST_F(ContinueSaveTest, EveryChangeReachesStorageAtOnce) {
+    ZuPvEGameManager::Save_SelectDistrict("room-2", 1, 201, 2, 3);
+    ZuPvEGameManager::Set(KEY::KillCount, "{}");
+    pf::PlayerPrefs::Reset(); // a new start of the application
+    const auto read = ZuPvEGameManager::Load_SelectDistrict();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->roomkey, "room-2");
+    ZuPvEGameManager::Delete(KEY::KillCount);
+    pf::PlayerPrefs::Reset();
+    EXPECT_FALSE(ZuPvEGameManager::HasKey(KEY::KillCount));
+    EXPECT_TRUE(ZuPvEGameManager::HasKey(KEY::SelectedDistrict));
+    ZuPvEGameManager::DeleteAll();
+    pf::PlayerPrefs::Reset();
+    EXPECT_FALSE(ZuPvEGameManager::HasKey(KEY::SelectedDistrict));
+}
+
 TEST_F(ContinueSaveTest, DeleteAllRemovesEverySettingAndDoesNothingOnAnEmptyDevice) {
     ZuPvEGameManager::DeleteAll();
     for (const KEY key : kAllKeys) ZuPvEGameManager::Set(key, "{}");

@@ -195,6 +195,9 @@ public:
     // - The JSON of a setting reaches only a debug line the log sink never
     //   receives (the formatted Debug form): the save holds the run in the
     //   clear once deciphered.
+    // - Every Set and Delete writes the preferences to storage at once: the
+    //   save exists for an application that was killed, which never reaches
+    //   the store's write at quit.
     // - The stored key is ZuGameConfig's decimal MD5 text, whose digests can
     //   meet ((1, 23) and (12, 3) both read "123"); saves on devices have that
     //   form, so it stays.

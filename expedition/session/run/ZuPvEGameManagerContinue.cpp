@@ -5,12 +5,14 @@
 #include <set>
 #include <utility>
 
+#include "core/config/ZuGameConfig.h"
 #include "core/config/ZuPvEGameConfig.h"
 #include "core/log/ZuLogger.h"
 #include "data/tables/ExpeditionUnitDB.h"
 #include "data/tables/GameDB.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/units/ZuPvECharacter.h"
+#include "platform/lib/Exceptions.h"
 #include "platform/lib/Format.h"
 
 namespace Duskwarden::PvE {
@@ -131,6 +133,17 @@ template <class MakeRecord> Continue::TeamData TeamRecord(const ZuPvETeam& team,
 
 std::optional<PvECharacterData> FullRecord(const ZuPvECharacter& unit) { return ZuPvEGameData::GetCharacterData(&unit); }
 
+// The save is for an application that was killed, which never reaches the
+// store's own write at quit: every change goes to storage at once. A failed
+// write keeps the values in memory for the next one.
+void WriteContinueSaveNow() {
+    try {
+        ZuGameConfig::Save();
+    } catch (const pf::Exception& error) {
+        ZuLogger::LogError("[ZuPvEGameManager] the continue save could not be written: " + error.FullText());
+    }
+}
+
 } // namespace
 
 std::string_view ZuPvEGameManager::KeyName(KEY key) {
@@ -153,18 +166,28 @@ void ZuPvEGameManager::Set(KEY key, const std::string& json) {
     // The formatted Debug form: the deciphered run never reaches the sink.
     ZuLogger::Debug("[ZuPvEGameManager - Save] KEY[{0}], json[{1}]", KeyName(key), json);
     ZuPvEGameConfig::Set(KeyName(key), std::string_view(json));
+    WriteContinueSaveNow();
 }
 
 bool ZuPvEGameManager::Get(KEY key, std::string& json) { return ZuPvEGameConfig::Get(KeyName(key), json); }
 
 bool ZuPvEGameManager::HasKey(KEY key) { return ZuPvEGameConfig::HasKey(KeyName(key)); }
 
-void ZuPvEGameManager::Delete(KEY key) { ZuPvEGameConfig::Delete(KeyName(key)); }
+void ZuPvEGameManager::Delete(KEY key) {
+    if (!HasKey(key)) return;
+    ZuPvEGameConfig::Delete(KeyName(key));
+    WriteContinueSaveNow();
+}
 
 void ZuPvEGameManager::DeleteAll() {
+    bool deleted = false;
     for (std::int32_t key = static_cast<std::int32_t>(KEY::SelectedDistrict); key <= static_cast<std::int32_t>(KEY::Log);
-         ++key)
-        Delete(static_cast<KEY>(key));
+         ++key) {
+        if (!HasKey(static_cast<KEY>(key))) continue;
+        ZuPvEGameConfig::Delete(KeyName(static_cast<KEY>(key)));
+        deleted = true;
+    }
+    if (deleted) WriteContinueSaveNow();
 }
 
 // ---- saving ----
