@@ -123,19 +123,18 @@ TEST_F(ExpeditionContinueE2E, AKilledSearchContinuesInItsDistrictWithTheSameTeam
     StartServer(R"({"hideLabyrinth": false, "labyrinth": {"storedRun": null}})");
 
     std::string before;
-    bool savedOnDisk = true;
     {
         ClientProcess client(ClientArgs(kIntoTheSearch));
         ASSERT_TRUE(client.WaitFor("script: step 5 prepare", kExpeditionE2ESeconds)) << client.out();
         before = SearchLine(client, kWaiting);
         ASSERT_FALSE(before.empty()) << client.out();
-        // What the continue needs must be on disk before the kill: the search
+        // What the continue needs is on disk before the kill: the search
         // writes it before it waits for the player.
         const std::string user = UserNum();
         ASSERT_FALSE(user.empty());
         for (const char* setting : {"SelectedDistrict", "UserTeam", "Inventory_Bag", "Inventory_Warehouse",
                                     "Enemies", "DropItems"})
-            savedOnDisk = savedOnDisk && SavedOnDisk(setting, user);
+            EXPECT_TRUE(SavedOnDisk(setting, user)) << setting;
         client.Signal(SIGKILL);
         EXPECT_EQ(client.Finish(30), -1) << "killed";
         EXPECT_EQ(client.out().find("stopped at frame"), std::string::npos) << "no clean stop on SIGKILL";
@@ -150,14 +149,8 @@ TEST_F(ExpeditionContinueE2E, AKilledSearchContinuesInItsDistrictWithTheSameTeam
     {
         ClientProcess client(ClientArgs(kIntoTheExpedition));
         ASSERT_TRUE(client.WaitFor("script: step 3 tap Part_PvE/Btn_Start", kExpeditionE2ESeconds)) << client.out();
-        if (savedOnDisk) {
-            after = SearchLine(client, kWaiting);
-            EXPECT_FALSE(after.empty()) << client.out();
-        } else {
-            // Nothing to continue: the visit ends its start at the map, after its upload.
-            for (int look = 0; look < 600 && CountRoute(LabyrinthRequests(), "update") < 2; ++look)
-                client.WaitFor("\x01\x02", 0.1);
-        }
+        after = SearchLine(client, kWaiting);
+        EXPECT_FALSE(after.empty()) << client.out();
         client.Signal(SIGTERM);
         client.Finish(30);
         EXPECT_EQ(client.out().find("[ZuPvEScene.OnEvent - OnRecv_CONTINUE] Error"), std::string::npos)
@@ -170,10 +163,6 @@ TEST_F(ExpeditionContinueE2E, AKilledSearchContinuesInItsDistrictWithTheSameTeam
     EXPECT_EQ(CountRoute(requests, "autoStart", "2"), 1) << json(requests).dump();
     EXPECT_EQ(CountRoute(requests, "update"), 2) << "each visit's start uploads the record";
     EXPECT_EQ(CountRoute(requests, "deletePlayData"), 0);
-    if (!savedOnDisk) {
-        GTEST_SKIP() << "the continue save was not on disk when the client was killed (the preferences reach "
-                        "the disk only on a clean quit), so the second visit had nothing to continue";
-    }
 
     // The district entered again, the search in the same state with the same team and bag.
     EXPECT_EQ(CountRoute(requests, "selectArea"), 2) << json(requests).dump();
@@ -184,6 +173,7 @@ TEST_F(ExpeditionContinueE2E, AKilledSearchContinuesInItsDistrictWithTheSameTeam
     }
     const auto enemiesAt = before.find(" enemies=");
     ASSERT_NE(enemiesAt, std::string::npos);
+    ASSERT_NE(after.find(" enemies="), std::string::npos) << after;
     EXPECT_EQ(after.substr(0, after.find(" enemies=")), before.substr(0, enemiesAt))
         << "the same district, team and bag";
     // The saved teams come back only onto the search screen's radar, which a
