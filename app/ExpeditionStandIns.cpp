@@ -24,7 +24,7 @@ private:
     std::string key_;
 };
 
-constexpr const char* kSearchStateKeys[] = {"Ready2Action", "NothingHappens", "Searching", "ItemFound",
+constexpr const char* kSearchStateKeys[] = {"Ready2Action", "NothingHappens", "Searching",   "ItemFound",
                                             "EnemySpotted", "WaitForAction",  "SearchingEnd"};
 
 } // namespace

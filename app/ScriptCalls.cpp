@@ -60,11 +60,11 @@ std::string SelectExpeditionDistrict(int fieldType, int district) {
     case ZuE_AREA_FIELD_TYPE::ALLY: next = ZuE_EVENT_MESSAGE_ID::BATTLE_PREPARATION; break;
     default: return "Invalid DistrictType";
     }
-    protocol->OnSend_SelectDistrict(fieldType, chosen, [next](std::int32_t confirmedField,
-                                                              const ExpeditionAreaData& confirmed) {
-        ZuPvEScene::RegistEvent(next, ZuE_OBJECT_ID::SCENE_UI, ZuE_OBJECT_ID::SCENE,
-                                std::vector<pf::Box>{pf::Box(confirmedField), pf::Box(confirmed)});
-    });
+    protocol->OnSend_SelectDistrict(
+        fieldType, chosen, [next](std::int32_t confirmedField, const ExpeditionAreaData& confirmed) {
+            ZuPvEScene::RegistEvent(next, ZuE_OBJECT_ID::SCENE_UI, ZuE_OBJECT_ID::SCENE,
+                                    std::vector<pf::Box>{pf::Box(confirmedField), pf::Box(confirmed)});
+        });
     return {};
 }
 

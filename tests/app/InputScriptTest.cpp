@@ -280,8 +280,8 @@ TEST_F(InputScriptRun, ADragPressesMovesTheFingerInEvenPartsThenReleases) {
 namespace {
 
 TEST(InputScriptExpedition, ReadsTheDistrictPickThePreparationAndTheSearchCondition) {
-    const auto steps = app::ParseScript("district 201 3; prepare when search Ready2Action; tap Bag when search Searching",
-                                        ';');
+    const auto steps = app::ParseScript(
+        "district 201 3; prepare when search Ready2Action; tap Bag when search Searching", ';');
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0].action, Step::Action::District);
     EXPECT_EQ(steps[0].area, 201);
@@ -292,8 +292,8 @@ TEST(InputScriptExpedition, ReadsTheDistrictPickThePreparationAndTheSearchCondit
     EXPECT_EQ(steps[1].condition, "Ready2Action");
     EXPECT_EQ(steps[2].when, Step::When::Search) << "a tap may wait for a search state instead of its object";
 
-    const char* bad[] = {"district", "district 201", "district 201 x", "district 201 3 4", "district -1 3",
-                         "district 201 100001", "prepare now", "tap A when search"};
+    const char* bad[] = {"district",      "district 201",        "district 201 x", "district 201 3 4",
+                         "district -1 3", "district 201 100001", "prepare now",    "tap A when search"};
     for (const char* text : bad) {
         try {
             app::ParseScript(std::string("tap Fine\n") + text);

@@ -54,9 +54,9 @@ constexpr const char* kWaiting = "search=Ready2Action field=201 district=3";
 class ExpeditionContinueE2E : public e2e::RoadTest {
 protected:
     std::vector<std::string> ClientArgs(const std::string& script) const {
-        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--fast", "--steps",
-                                         "--view", kExpeditionE2EView, "--frames",
-                                         std::to_string(kExpeditionE2EFrames)};
+        std::vector<std::string> args = {
+            "--server", Root(),   "--data",           data.path(), "--fast",
+            "--steps",  "--view", kExpeditionE2EView, "--frames",  std::to_string(kExpeditionE2EFrames)};
         args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
         args.insert(args.end(), {"--script-steps", script});
         return args;
@@ -132,8 +132,8 @@ TEST_F(ExpeditionContinueE2E, AKilledSearchContinuesInItsDistrictWithTheSameTeam
         // writes it before it waits for the player.
         const std::string user = UserNum();
         ASSERT_FALSE(user.empty());
-        for (const char* setting : {"SelectedDistrict", "UserTeam", "Inventory_Bag", "Inventory_Warehouse",
-                                    "Enemies", "DropItems"})
+        for (const char* setting :
+             {"SelectedDistrict", "UserTeam", "Inventory_Bag", "Inventory_Warehouse", "Enemies", "DropItems"})
             EXPECT_TRUE(SavedOnDisk(setting, user)) << setting;
         client.Signal(SIGKILL);
         EXPECT_EQ(client.Finish(30), -1) << "killed";
@@ -153,8 +153,7 @@ TEST_F(ExpeditionContinueE2E, AKilledSearchContinuesInItsDistrictWithTheSameTeam
         EXPECT_FALSE(after.empty()) << client.out();
         client.Signal(SIGTERM);
         client.Finish(30);
-        EXPECT_EQ(client.out().find("[ZuPvEScene.OnEvent - OnRecv_CONTINUE] Error"), std::string::npos)
-            << client.out();
+        EXPECT_EQ(client.out().find("[ZuPvEScene.OnEvent - OnRecv_CONTINUE] Error"), std::string::npos) << client.out();
     }
 
     // One new run; the second visit continues the stored run.

@@ -28,8 +28,8 @@ std::string DescribeExpeditionRun(const ZuPvEGameManager* run) {
             const auto unit = run->myTeam->GetCharacter(slot);
             if (!unit) continue;
             if (!units.empty()) units += ",";
-            units += pf::Format("{0}:{1}:{2}", static_cast<std::int32_t>(slot), static_cast<std::int32_t>(unit->p_Class),
-                                unit->p_CurHP());
+            units += pf::Format("{0}:{1}:{2}", static_cast<std::int32_t>(slot),
+                                static_cast<std::int32_t>(unit->p_Class), unit->p_CurHP());
         }
         line += "[" + units + "]";
     }
