@@ -5,7 +5,9 @@
 // the player. Started again on the same data folder, it continues the stored
 // run and resumes that search from the device's continue save: the headless
 // view shows the same district, team and bag in "Ready2Action", and the
-// server saw the district entered twice and only one new run. The saved
+// server saw the district entered twice and only one new run. Between the
+// visits the server's record is made to differ from the save (less HP, a
+// smaller stack), so the team and bag shown can only be the save's. The saved
 // enemy teams return only onto the search screen's radar, which is not built
 // yet; the test checks that none come back without it.
 //
@@ -26,6 +28,7 @@
 #include "platform/lib/HttpTransport.h"
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/RoadFixture.h"
+#include "tests/support/DevControl.h"
 
 namespace {
 
@@ -92,6 +95,15 @@ protected:
         }
         return out;
     }
+    // The run record of the last upload, as the server stores it.
+    json LastUploadedRecord() const {
+        const json requests = json::parse(dwtest::DevControl(*server, "/_dev/labyrinth/requests"));
+        json record;
+        for (const json& r : requests)
+            if (r["method"] == "POST" && r["segments"].size() >= 2 && r["segments"][1] == "update")
+                record = json::parse(json::parse(r["body"].get<std::string>()).get<std::string>());
+        return record;
+    }
     // The signed-in user's number, as the first "/labyrinth/info/{u}" named it.
     std::string UserNum() const {
         for (const auto& r : LabyrinthRequests())
@@ -145,6 +157,17 @@ TEST_F(ExpeditionContinueE2E, AKilledSearchContinuesInItsDistrictWithTheSameTeam
     EXPECT_EQ(CountOf(before, "@"), 2) << "the district's two enemy teams: " << before;
     EXPECT_EQ(CountRoute(LabyrinthRequests(), "selectArea"), 1);
 
+    // The server's record is older than the device's save: it holds the run as
+    // the district was entered. Make it differ, so that what the search shows
+    // after the continue can only come from the save.
+    json record = LastUploadedRecord();
+    ASSERT_TRUE(record.contains("lcr") && record.contains("ib")) << record.dump();
+    record["lcr"][0]["chp"] = 120.0;
+    record["ib"][0]["qt"] = 3;
+    dwtest::DevControl(
+        *server, "/_dev/labyrinth/script/" + UserNum(),
+        json{{"run", {{"roomKey", record["rky"]}, {"startDtm", record["sdt"]}, {"dat", record.dump()}}}}.dump());
+
     std::string after;
     {
         ClientProcess client(ClientArgs(kIntoTheExpedition));
@@ -162,6 +185,10 @@ TEST_F(ExpeditionContinueE2E, AKilledSearchContinuesInItsDistrictWithTheSameTeam
     EXPECT_EQ(CountRoute(requests, "autoStart", "2"), 1) << json(requests).dump();
     EXPECT_EQ(CountRoute(requests, "update"), 2) << "each visit's start uploads the record";
     EXPECT_EQ(CountRoute(requests, "deletePlayData"), 0);
+    // The second visit began from the server's record (its start uploads it).
+    const json second = LastUploadedRecord();
+    EXPECT_EQ(second["ib"][0]["qt"], 3) << second.dump();
+    EXPECT_EQ(second["lcr"][0]["chp"], 120.0) << second.dump();
 
     // The district entered again, the search in the same state with the same team and bag.
     EXPECT_EQ(CountRoute(requests, "selectArea"), 2) << json(requests).dump();
@@ -174,7 +201,7 @@ TEST_F(ExpeditionContinueE2E, AKilledSearchContinuesInItsDistrictWithTheSameTeam
     ASSERT_NE(enemiesAt, std::string::npos);
     ASSERT_NE(after.find(" enemies="), std::string::npos) << after;
     EXPECT_EQ(after.substr(0, after.find(" enemies=")), before.substr(0, enemiesAt))
-        << "the same district, team and bag";
+        << "the same district, and the team and bag of the save, not of the server's record";
     // The saved teams come back only onto the search screen's radar, which a
     // headless client does not have yet.
     EXPECT_EQ(after.substr(after.find(" enemies=")), " enemies=[]") << after;
