@@ -99,8 +99,7 @@ public:
     // value reads as missing, as above.
     static void SetText(std::string_view passphrase, std::string_view strName, std::string_view text,
                         bool includeUserNum);
-    static bool GetText(std::string_view passphrase, std::string_view strName, std::string& text,
-                        bool includeUserNum);
+    static bool GetText(std::string_view passphrase, std::string_view strName, std::string& text, bool includeUserNum);
     // UInt64.Parse with the Integer styles in the device culture.
     static bool TryParseUInt64(std::string_view text, std::uint64_t& out);
     // --- (run save) ---

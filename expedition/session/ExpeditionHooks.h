@@ -189,30 +189,16 @@ struct ExpeditionHooks {
     // --- (handlers) ---
     // --- continue restore (continue) ---
     // What the scene's continue asks of the screens and the battle; an empty
-    // slot skips its step.
-    // ZuUIP_SceneUI.p_uiExpedition.Hide(): the map screen goes away.
-    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> continueHideExpeditionUI;
-    // ZuUIP_Search_RadarUI.AddEnemy(team, position) / AddAlly(team, position)
-    // on the search screen's radar. Both filled reads as: the search screen
-    // and its radar exist; otherwise no saved team is restored.
-    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&, std::shared_ptr<Duskwarden::PvE::ZuPvETeam> team,
-                       float position)>
-        continueRadarAddEnemy;
-    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&, std::shared_ptr<Duskwarden::PvE::ZuPvETeam> team,
-                       float position)>
-        continueRadarAddAlly;
-    // ZuUIP_SceneUI.OnEnterSearching(fieldType, district, userTeam): the
-    // search screen of that district with the user team. `district` is none
-    // while the run has no selected district.
-    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&, std::int32_t fieldType,
-                       const ExpeditionAreaData* district,
-                       std::shared_ptr<Duskwarden::PvE::ZuPvETeam> userTeam)>
-        continueEnterSearching;
+    // slot skips its step. Its four screen slots are the scene handlers' own
+    // (handlers block): expeditionUIHide, radarAddEnemy, radarAddAlly and
+    // sceneUIOnEnterSearching; for the continue, both radar slots filled reads
+    // as: the search screen and its radar exist; otherwise no saved team is
+    // restored.
     // ZuPvEBattleController.SetContinueBattleTeam(userTeam, enemyTeam) on the
     // run's battle machine: both sides of an interrupted battle, not started.
     std::function<void(RunMachine& battleController, std::shared_ptr<Duskwarden::PvE::ZuPvETeam> userTeam,
                        std::shared_ptr<Duskwarden::PvE::ZuPvETeam> enemyTeam)>
-        continueSetContinueBattleTeam;
+        battleSetContinueBattleTeam;
     // --- (continue) ---
 };
 

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <any>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,8 +87,8 @@ protected:
         SignInFreshUser();
         dw::CoreHooks::Get().loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "PvEGlobalConstantData.xml") return std::nullopt;
-            const std::string text =
-                dw::test::PvETableFiles::Content("content/bundles/lobby_common/tables/PvEGlobalConstantData.xml");
+            const std::string text = dw::test::PvETableFiles::Content(
+                "content/bundles/lobby_common/tables/PvEGlobalConstantData.xml");
             return std::vector<std::uint8_t>(text.begin(), text.end());
         };
         dwtest::InstallUnitTables();
@@ -108,20 +108,20 @@ protected:
         hooks.sceneUIRefreshExpeditionUI = [this](ZuUIP_SceneUI&) { Note("map refreshed"); };
         hooks.sceneUIShowExpedition = [this](ZuUIP_SceneUI&) { Note("map shown"); };
         hooks.sceneUIRefreshNotchAnchor = [this](ZuUIP_SceneUI&) { Note("notch"); };
-        hooks.continueHideExpeditionUI = [this](ZuUIP_SceneUI&) { Note("map hidden"); };
-        hooks.continueRadarAddEnemy = [this](ZuUIP_SceneUI&, std::shared_ptr<ZuPvETeam> team, float position) {
+        hooks.expeditionUIHide = [this](ZuUIP_SceneUI&) { Note("map hidden"); };
+        hooks.radarAddEnemy = [this](ZuUIP_SceneUI&, const std::shared_ptr<ZuPvETeam>& team, float position) {
             Note("enemy " + std::to_string(team->groupCode) + " at " + pf::ToJson(position));
         };
-        hooks.continueRadarAddAlly = [this](ZuUIP_SceneUI&, std::shared_ptr<ZuPvETeam> team, float position) {
+        hooks.radarAddAlly = [this](ZuUIP_SceneUI&, const std::shared_ptr<ZuPvETeam>& team, float position) {
             Note("ally " + std::to_string(team->groupCode) + " at " + pf::ToJson(position));
         };
-        hooks.continueEnterSearching = [this](ZuUIP_SceneUI&, std::int32_t fieldType, const ExpeditionAreaData* row,
-                                              std::shared_ptr<ZuPvETeam> team) {
-            Note("search " + std::to_string(fieldType) + "/" + std::to_string(row ? row->district : 0) + " with " +
+        hooks.sceneUIOnEnterSearching = [this](ZuUIP_SceneUI&, std::int32_t fieldType, const ExpeditionAreaData& row,
+                                               const std::shared_ptr<ZuPvETeam>& team) {
+            Note("search " + std::to_string(fieldType) + "/" + std::to_string(row.district) + " with " +
                  std::to_string(team ? team->p_Count() : -1));
         };
-        hooks.continueSetContinueBattleTeam = [this](dw::ExpeditionHooks::RunMachine&, std::shared_ptr<ZuPvETeam> user,
-                                                     std::shared_ptr<ZuPvETeam> enemy) {
+        hooks.battleSetContinueBattleTeam = [this](dw::ExpeditionHooks::RunMachine&, std::shared_ptr<ZuPvETeam> user,
+                                                   std::shared_ptr<ZuPvETeam> enemy) {
             Note("continued battle " + std::to_string(user->p_Count()) + " vs " + std::to_string(enemy->p_Count()));
         };
         hooks.searchControllerCreate = [] { return std::make_shared<ContinueMachine>(); };
@@ -131,9 +131,8 @@ protected:
             Note("command " + std::to_string(state));
         };
         hooks.teamAIControllerCreate = [](ZuPvETeam&) { return std::make_shared<ContinueMachine>(); };
-        hooks.teamAISetState = [this](dw::ExpeditionHooks::RunMachine&, std::int32_t state, const std::vector<std::any>&) {
-            Note("ai " + std::to_string(state));
-        };
+        hooks.teamAISetState = [this](dw::ExpeditionHooks::RunMachine&, std::int32_t state,
+                                      const std::vector<std::any>&) { Note("ai " + std::to_string(state)); };
     }
     void TearDown() override {
         dw::CoreHooks::Get().loadTextAsset = nullptr;
@@ -152,8 +151,8 @@ protected:
         record.difficulty = ZuE_EXPEDITION_DIFFICULTY::NORMAL;
         record.userNum = userNum;
         dwtest::DevControl(*server, "/_dev/labyrinth/script/" + std::to_string(userNum),
-                           R"({"run": {"roomKey": ")" + std::string(kRoom) + R"(", "startDtm": 1767000000777, "dat": )" +
-                               pf::ToJson(pf::ToJson(record)) + "}}");
+                           R"({"run": {"roomKey": ")" + std::string(kRoom) +
+                               R"(", "startDtm": 1767000000777, "dat": )" + pf::ToJson(pf::ToJson(record)) + "}}");
     }
 
     static std::shared_ptr<ZuPvECharacter> Member(std::int32_t unitClass, float hp, float bladeMastery = 100) {
@@ -245,7 +244,8 @@ TEST_F(ContinueRestoreTest, TheSavedSearchComesBackInTheSavedDistrict) {
     StoredRun();
     WriteSave();
     // The interrupted battle had raised the first unit's mastery.
-    ZuPvEGameManager::Set(KEY::BattleUser, R"({"pos":0.0,"gc":0,"lcr":[{"tix":0,"uc":1,"ug":201,"mstr":{"BLADE":640.0}}]})");
+    ZuPvEGameManager::Set(KEY::BattleUser,
+                          R"({"pos":0.0,"gc":0,"lcr":[{"tix":0,"uc":1,"ug":201,"mstr":{"BLADE":640.0}}]})");
     EnterScene();
     ASSERT_TRUE(Until("command 5"));
 
@@ -276,7 +276,7 @@ TEST_F(ContinueRestoreTest, TheSavedSearchComesBackInTheSavedDistrict) {
 }
 
 TEST_F(ContinueRestoreTest, WithoutTheRadarNoSavedTeamComesBack) {
-    dw::ExpeditionHooks::Get().continueRadarAddAlly = nullptr;
+    dw::ExpeditionHooks::Get().radarAddAlly = nullptr;
     StoredRun();
     WriteSave();
     EnterScene();
@@ -333,11 +333,9 @@ TEST_F(ContinueRestoreTest, AContinueThatCannotGoOnShowsTheMapAndDropsTheSave) {
         {"Failed to load inventory - bag data.",
          [] { ZuPvEGameManager::Set(KEY::Inventory_Bag, R"({"cpt":2,"fis":[{"fic":"a","ic":1,"qt":-2}]})"); }},
         {"Failed to load inventory - warehouse data.", [] { ZuPvEGameManager::Delete(KEY::Inventory_Warehouse); }},
-        {"Failed to load enemies data.",
-         [] { ZuPvEGameManager::Set(KEY::Enemies, "{not json"); }},
+        {"Failed to load enemies data.", [] { ZuPvEGameManager::Set(KEY::Enemies, "{not json"); }},
         {"Failed to load drop items data.", [] { ZuPvEGameManager::Delete(KEY::DropItems); }},
-        {"Failed to load battle enemy data.",
-         [] { ZuPvEGameManager::Save_UserTeam(*Team({Member(1, 0)}, 3)); }},
+        {"Failed to load battle enemy data.", [] { ZuPvEGameManager::Save_UserTeam(*Team({Member(1, 0)}, 3)); }},
         {"Failed to load battle enemy data.",
          [] {
              ZuPvEGameManager::Save_UserTeam(*Team({Member(1, 0)}, 3));
@@ -375,8 +373,8 @@ TEST_F(ContinueRestoreTest, AnEventWithoutItsDistrictSaveEndsTheContinue) {
     EnterScene();
     ASSERT_TRUE(Until("map shown"));
     journal.clear();
-    ZuPvEScene::RegistEvent(Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID::CONTINUE, Duskwarden::PvE::ZuE_OBJECT_ID::SCENE_PROTOCOL,
-                            Duskwarden::PvE::ZuE_OBJECT_ID::SCENE);
+    ZuPvEScene::RegistEvent(Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID::CONTINUE,
+                            Duskwarden::PvE::ZuE_OBJECT_ID::SCENE_PROTOCOL, Duskwarden::PvE::ZuE_OBJECT_ID::SCENE);
     ASSERT_TRUE(Until("map shown"));
     EXPECT_TRUE(Logged("[ZuPvEScene.OnEvent - OnRecv_CONTINUE] Error: SelectedDistrictData is null."));
     EXPECT_FALSE(AnySaved());
@@ -398,9 +396,9 @@ TEST_F(ContinueRestoreTest, ATeamThatDiedInTheBattleSettlesTheRunAsALossOnce) {
     const Strings requests = Requests();
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "reward"), 1);
     // The fallen team stays whole behind the loss message.
-    EXPECT_EQ(JournalFrom("map hidden"), (Strings{"map hidden", "shown", "continued battle 2 vs 1",
-                                                  "search 201/2 with 2", "notch", "ai 3", "ai 3", "ai 3", "ai 3",
-                                                  "command 5"}));
+    EXPECT_EQ(JournalFrom("map hidden"),
+              (Strings{"map hidden", "shown", "continued battle 2 vs 1", "search 201/2 with 2", "notch", "ai 3", "ai 3",
+                       "ai 3", "ai 3", "command 5"}));
     ZuPvEScene::RemoveReceiver(&loss);
 }
 

@@ -30,9 +30,9 @@ using Duskwarden::Model::FieldItem;
 using Duskwarden::Model::Inventory;
 using Duskwarden::Model::PvECharacterData;
 using Duskwarden::Model::PvEFieldItemData;
+using Duskwarden::PvE::ZuE_MASTERY_TYPE;
 using Duskwarden::PvE::ZuPvEGameManager;
 using Duskwarden::PvE::ZuPvETeam;
-using Duskwarden::PvE::ZuE_MASTERY_TYPE;
 namespace Continue = Duskwarden::PvE::Continue;
 using KEY = ZuPvEGameManager::KEY;
 using Slot = ZuPvETeam::CharacterID;
@@ -113,10 +113,19 @@ TEST_F(ContinueSaveTest, TheStoredKeyAndValueMatchKnownAnswers) {
     EXPECT_FALSE(ZuPvEGameManager::Load_SelectDistrict());
 }
 
+// MD5("Log_5155149") begins 07 00 ff: each byte in decimal without leading
+// zeros, a zero byte as "0" (found by a python3 hashlib search).
+TEST_F(ContinueSaveTest, ALeadingZeroAndAZeroByteKeepTheirDigitsInTheStoredKey) {
+    SignIn(5155149);
+    ZuPvEGameManager::Set(KEY::Log, "{}");
+    EXPECT_TRUE(pf::PlayerPrefs::HasKey("70255491852478747514213570164242176141"));
+}
+
 TEST_F(ContinueSaveTest, TheRunSaveKeyIsASettingOfItsOwn) {
     const std::string_view key = ZuPvEGameConfig::kDefaultEncodeKey;
     EXPECT_EQ(key.size(), 32u);
-    EXPECT_TRUE(std::all_of(key.begin(), key.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
+    EXPECT_TRUE(
+        std::all_of(key.begin(), key.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
     EXPECT_NE(key, ZuGameConfig::kDefaultEncodeKey);
     EXPECT_THROW(ZuPvEGameConfig::SetEncodeKey(""), pf::ArgumentException);
     EXPECT_EQ(ZuPvEGameConfig::EncodeKey(), key);
@@ -188,7 +197,8 @@ TEST_F(ContinueSaveTest, RecordsAreCompactInDeclaredOrderWithShortKeysAndRoundTr
     Continue::LogData logs;
     logs.takenItems = std::vector<Duskwarden::PvE::Log::FieldItemLog>{{"", 32004, 1, 0}};
 
-    const std::string unitJson = R"({"tix":1,"uc":1,"ug":201,"chp":0.0,"csp":0.0,"exp":0.0,"mstr":{"GUN":5.0},"eqs":null,"sc":0})";
+    const std::string unitJson =
+        R"({"tix":1,"uc":1,"ug":201,"chp":0.0,"csp":0.0,"exp":0.0,"mstr":{"GUN":5.0},"eqs":null,"sc":0})";
     const std::string teamJson = R"({"pos":7.9,"gc":12,"lcr":[)" + unitJson + "]}";
     struct Case {
         const Duskwarden::PvE::IJsonObject& record;
@@ -198,13 +208,15 @@ TEST_F(ContinueSaveTest, RecordsAreCompactInDeclaredOrderWithShortKeysAndRoundTr
     std::vector<Case> cases;
     cases.push_back({team, teamJson, std::make_unique<Continue::TeamData>()});
     cases.push_back({emptyTeam, R"({"pos":0.0,"gc":0,"lcr":[]})", std::make_unique<Continue::TeamData>()});
-    cases.push_back({bag, R"({"cpt":6,"fis":[{"fic":"32004-abcdefghijkl","ic":32004,"qt":2,"lqt":0,"isd":{"oa":0,"cd":0.0}}]})",
-                     std::make_unique<Continue::InventoryData>()});
+    cases.push_back(
+        {bag, R"({"cpt":6,"fis":[{"fic":"32004-abcdefghijkl","ic":32004,"qt":2,"lqt":0,"isd":{"oa":0,"cd":0.0}}]})",
+         std::make_unique<Continue::InventoryData>()});
     cases.push_back({enemies, R"({"tds":[)" + teamJson + "]}", std::make_unique<Continue::EnemiesData>()});
     cases.push_back({drops, R"({"dis":{"32004":3,"1001":0}})", std::make_unique<Continue::DropItemsData>()});
     cases.push_back({kills, R"({"killCount":{"WILD_ANIMAL_TYPE":{"GRADE_COMMON":2}}})",
                      std::make_unique<Continue::KillCountData>()});
-    cases.push_back({logs, R"({"atkDamageLog":null,"defDamageLog":null,"takenItems":[{"fic":"","ic":32004,"qt":1,"lqt":0}]})",
+    cases.push_back({logs,
+                     R"({"atkDamageLog":null,"defDamageLog":null,"takenItems":[{"fic":"","ic":32004,"qt":1,"lqt":0}]})",
                      std::make_unique<Continue::LogData>()});
     for (Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -386,7 +398,8 @@ TEST_F(ContinueSaveTest, TheDecipheredTextNeverReachesTheLogSink) {
         EXPECT_EQ(line.find("json["), std::string::npos) << line;
         EXPECT_EQ(line.find("\"lcr\""), std::string::npos) << line;
     }
-    EXPECT_TRUE(dwtest::HasError(log, "[ZuPvEGameManager - Load] KEY[Enemies] is not usable: team index 7 names no free slot"));
+    EXPECT_TRUE(
+        dwtest::HasError(log, "[ZuPvEGameManager - Load] KEY[Enemies] is not usable: team index 7 names no free slot"));
 }
 
 // A save anyone could have edited: each forged value reads as missing, and a

@@ -6,7 +6,8 @@ namespace {
 
 // Parsed into a fresh record first, so a text that fails leaves the target
 // as it was.
-template <class Record> void TakeOverFromJson(Record& target, std::string_view json) {
+template <class Record>
+void TakeOverFromJson(Record& target, std::string_view json) {
     Record parsed = pf::FromJson<Record>(json);
     target = std::move(parsed);
 }

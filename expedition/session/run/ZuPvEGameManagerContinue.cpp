@@ -26,17 +26,18 @@ using ContinueKey = ZuPvEGameManager::KEY;
 using ContinueUnit = std::shared_ptr<ZuPvECharacter>;
 
 constexpr ZuPvETeam::CharacterID kContinueSlots[] = {ZuPvETeam::CharacterID::FIRST, ZuPvETeam::CharacterID::SECOND,
-                                                      ZuPvETeam::CharacterID::THIRD};
+                                                     ZuPvETeam::CharacterID::THIRD};
 
 // Why a saved value was refused; the log line names the setting, never its
 // text.
 void RefuseSaved(ContinueKey key, std::string_view why) {
-    ZuLogger::LogError(pf::Format("[ZuPvEGameManager - Load] KEY[{0}] is not usable: {1}",
-                                  ZuPvEGameManager::KeyName(key), why));
+    ZuLogger::LogError(
+        pf::Format("[ZuPvEGameManager - Load] KEY[{0}] is not usable: {1}", ZuPvEGameManager::KeyName(key), why));
 }
 
 // The saved record of a setting; none when it is missing or does not parse.
-template <class Record> std::optional<Record> ReadSaved(ContinueKey key) {
+template <class Record>
+std::optional<Record> ReadSaved(ContinueKey key) {
     std::string json;
     if (!ZuPvEGameManager::Get(key, json)) return std::nullopt;
     ZuLogger::Debug("[ZuPvEGameManager - Load] KEY[{0}], json[{1}]", ZuPvEGameManager::KeyName(key), json);
@@ -123,7 +124,8 @@ void AddSavedUnits(ZuPvETeam& team, std::vector<ContinueUnit> units) {
 }
 
 // The units of a team in slot order, each through `record`.
-template <class MakeRecord> Continue::TeamData TeamRecord(const ZuPvETeam& team, MakeRecord record) {
+template <class MakeRecord>
+Continue::TeamData TeamRecord(const ZuPvETeam& team, MakeRecord record) {
     Continue::TeamData data;
     for (const ZuPvETeam::CharacterID slot : kContinueSlots)
         if (const ContinueUnit unit = team.GetCharacter(slot))
@@ -131,7 +133,9 @@ template <class MakeRecord> Continue::TeamData TeamRecord(const ZuPvETeam& team,
     return data;
 }
 
-std::optional<PvECharacterData> FullRecord(const ZuPvECharacter& unit) { return ZuPvEGameData::GetCharacterData(&unit); }
+std::optional<PvECharacterData> FullRecord(const ZuPvECharacter& unit) {
+    return ZuPvEGameData::GetCharacterData(&unit);
+}
 
 // The save is for an application that was killed, which never reaches the
 // store's own write at quit: every change goes to storage at once. A failed
@@ -181,8 +185,8 @@ void ZuPvEGameManager::Delete(KEY key) {
 
 void ZuPvEGameManager::DeleteAll() {
     bool deleted = false;
-    for (std::int32_t key = static_cast<std::int32_t>(KEY::SelectedDistrict); key <= static_cast<std::int32_t>(KEY::Log);
-         ++key) {
+    for (std::int32_t key = static_cast<std::int32_t>(KEY::SelectedDistrict);
+         key <= static_cast<std::int32_t>(KEY::Log); ++key) {
         if (!HasKey(static_cast<KEY>(key))) continue;
         ZuPvEGameConfig::Delete(KeyName(static_cast<KEY>(key)));
         deleted = true;
@@ -266,7 +270,8 @@ void ZuPvEGameManager::Save_KillCount(const Duskwarden::Model::ZuPvEKillCounts& 
     Set(KEY::KillCount, data.ToJson());
 }
 
-void ZuPvEGameManager::Save_Log(const Duskwarden::PvE::Log::DamageLog& atkLog, const Duskwarden::PvE::Log::DamageLog& defLog,
+void ZuPvEGameManager::Save_Log(const Duskwarden::PvE::Log::DamageLog& atkLog,
+                                const Duskwarden::PvE::Log::DamageLog& defLog,
                                 const std::vector<Duskwarden::PvE::Log::FieldItemLog>& takenItems) {
     Continue::LogData data;
     data.atkDamageLog = atkLog;

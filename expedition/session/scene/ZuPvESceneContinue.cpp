@@ -122,12 +122,12 @@ void RestoreContinue(ZuPvEScene& scene) {
     run->p_Warehouse.FieldItems = std::move(save.warehouse->FieldItems);
 
     run->enemies.clear();
-    if (ui && hooks.continueRadarAddEnemy && hooks.continueRadarAddAlly) {
+    if (ui && hooks.radarAddEnemy && hooks.radarAddAlly) {
         for (const auto& enemy : save.enemies) {
             if (!enemy) continue;
             run->AddEnemyTeam(enemy);
             const bool isAlly = enemy->groupCode >= kFirstAllyGroup && enemy->groupCode <= kLastAllyGroup;
-            (isAlly ? hooks.continueRadarAddAlly : hooks.continueRadarAddEnemy)(*ui, enemy, enemy->p_Position);
+            (isAlly ? hooks.radarAddAlly : hooks.radarAddEnemy)(*ui, enemy, enemy->p_Position);
         }
     }
 
@@ -138,10 +138,10 @@ void RestoreContinue(ZuPvEScene& scene) {
         if (save.log->takenItems) run->takenItems = std::move(*save.log->takenItems);
     }
 
-    run->OnContinueSearching(team.p_Position, save.dropItems);
+    run->OnContinueSearching(team.p_Position, std::move(save.dropItems));
 
     if (ui) {
-        if (hooks.continueHideExpeditionUI) hooks.continueHideExpeditionUI(*ui);
+        if (hooks.expeditionUIHide) hooks.expeditionUIHide(*ui);
         if (hooks.sceneUISetActive) hooks.sceneUISetActive(*ui, true);
     }
 
@@ -151,8 +151,8 @@ void RestoreContinue(ZuPvEScene& scene) {
     } else {
         // The battle was lost before the application stopped: the run ends
         // as a defeat behind the loss message.
-        if (run->p_battleController && hooks.continueSetContinueBattleTeam)
-            hooks.continueSetContinueBattleTeam(*run->p_battleController, run->myTeam, save.battleEnemy);
+        if (run->p_battleController && hooks.battleSetContinueBattleTeam)
+            hooks.battleSetContinueBattleTeam(*run->p_battleController, run->myTeam, save.battleEnemy);
         if (ZuPvESceneProtocol* protocol = ZuPvEScene::p_Protocol())
             protocol->OnSend_Reward(false, kContinueLoseCase, [](const LabyrinthRewardResult&) {
                 ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::SHOW_GAME_RESULT_UI_MESSAGE,
@@ -161,9 +161,9 @@ void RestoreContinue(ZuPvEScene& scene) {
     }
 
     if (ui) {
-        if (hooks.continueEnterSearching)
-            hooks.continueEnterSearching(*ui, run->p_SelectedFieldType, run->p_AreaData ? &*run->p_AreaData : nullptr,
-                                         run->myTeam);
+        // The district is the one the server's reply has just selected.
+        if (hooks.sceneUIOnEnterSearching && run->p_AreaData)
+            hooks.sceneUIOnEnterSearching(*ui, run->p_SelectedFieldType, *run->p_AreaData, run->myTeam);
         if (hooks.sceneUIRefreshNotchAnchor) hooks.sceneUIRefreshNotchAnchor(*ui);
     }
     for (const auto& enemy : run->enemies)
@@ -185,15 +185,16 @@ void ZuPvEScene::OnRecv_CONTINUE(const ZuEventMessage& message) {
     }
     ZuPvEGameManager* run = p_sGameManager();
     const std::int32_t fieldType = save->fieldType;
-    ExpeditionData* field =
-        run ? run->FindExpeditionData([fieldType](const ExpeditionData& data) { return data.fieldType == fieldType; })
-            : nullptr;
+    ExpeditionData* field = run ? run->FindExpeditionData(
+                                      [fieldType](const ExpeditionData& data) { return data.fieldType == fieldType; })
+                                : nullptr;
     if (!field) {
         OnError_Continue(pf::Format("ExpeditionData is null. fieldType[{0}]", fieldType));
         return;
     }
-    const auto district = std::find_if(field->p_Districts.begin(), field->p_Districts.end(),
-                                       [save](const ExpeditionAreaData& row) { return row.district == save->districtIdx; });
+    const auto district = std::find_if(
+        field->p_Districts.begin(), field->p_Districts.end(),
+        [save](const ExpeditionAreaData& row) { return row.district == save->districtIdx; });
     if (district == field->p_Districts.end()) {
         OnError_Continue(
             pf::Format("ExpeditionAreaData is null. fieldType[{0}], district[{1}]", fieldType, save->districtIdx));
