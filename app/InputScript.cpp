@@ -124,8 +124,28 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.offset = {pixels(argument.substr(before, last - before)), pixels(argument.substr(last))};
             step.when = ScriptStep::When::Shows;
             step.condition = step.target;
+        } else if (verb == "district") {
+            // --- the expedition's steps (e2e) ---
+            const auto [field, number] = Split(argument);
+            const auto whole = [&](std::string_view word) {
+                const std::string number_text(word);
+                char* endp = nullptr;
+                errno = 0;
+                const long value = std::strtol(number_text.c_str(), &endp, 10);
+                if (number_text.empty() || *endp != '\0' || value < 0 || value > 100000 || errno == ERANGE)
+                    throw bad("district needs a field type and a district number");
+                return static_cast<int>(value);
+            };
+            if (number.find_first_of(" \t") != std::string_view::npos)
+                throw bad("district needs a field type and a district number");
+            step.action = ScriptStep::Action::District;
+            step.area = whole(field);
+            step.district = whole(number);
+        } else if (verb == "prepare") {
+            if (!argument.empty()) throw bad("prepare takes no argument");
+            step.action = ScriptStep::Action::Prepare;
         } else {
-            throw bad("unknown step \"" + std::string(verb) + "\" (tap, move, wait or drag)");
+            throw bad("unknown step \"" + std::string(verb) + "\" (tap, move, wait, drag, district or prepare)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -133,7 +153,8 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             if (kind == "shows") step.when = ScriptStep::When::Shows;
             else if (kind == "scene") step.when = ScriptStep::When::Scene;
             else if (kind == "log") step.when = ScriptStep::When::Log;
-            else throw bad("unknown condition \"" + std::string(kind) + "\" (shows, scene or log)");
+            else if (kind == "search") step.when = ScriptStep::When::Search;
+            else throw bad("unknown condition \"" + std::string(kind) + "\" (shows, scene, log or search)");
             step.condition = std::string(value);
         }
         steps.push_back(std::move(step));
@@ -160,6 +181,11 @@ bool InputScript::Holds(const ScriptStep& step) {
     // A tap or a drag needs its object on screen, whatever else it waits for.
     const bool touches = step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Drag;
     if (touches && !FindShown(step.target)) return false;
+    // The expedition's picks wait for what their screens would wait for.
+    if (step.action == ScriptStep::Action::District && calls_.expeditionMapShown && !calls_.expeditionMapShown())
+        return false;
+    if (step.action == ScriptStep::Action::Prepare && calls_.districtSelected && !calls_.districtSelected())
+        return false;
     if (step.action == ScriptStep::Action::Wait) {
         const double now = pf::Time::TimeAsDouble();
         if (began_ < 0) began_ = now;
@@ -178,6 +204,8 @@ bool InputScript::Holds(const ScriptStep& step) {
         for (const auto& line : seen_)
             if (line.find(step.condition) != std::string::npos) return true;
         return false;
+    case ScriptStep::When::Search:
+        return calls_.searchState && calls_.searchState() == step.condition;
     }
     return false;
 }
@@ -199,6 +227,10 @@ std::string InputScript::Act(const ScriptStep& step) {
         return {};
     case ScriptStep::Action::Drag:
         return Press(step);
+    case ScriptStep::Action::District:
+        return calls_.selectDistrict ? calls_.selectDistrict(step.area, step.district) : "no expedition in this run";
+    case ScriptStep::Action::Prepare:
+        return calls_.enterSearch ? calls_.enterSearch() : "no expedition in this run";
     }
     return "unknown step";
 }

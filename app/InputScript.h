@@ -11,12 +11,23 @@
 //                            a second click within its guard time)
 //   drag PATH DX DY [when COND]  press the object at PATH, move the finger DX,
 //                            DY screen pixels over a few frames, release
+//   district FIELD NUMBER [when COND]  in the expedition, once its map is up
+//                            (the run fetched, its start upload answered),
+//                            pick the field's district NUMBER as the spot
+//                            screen does: the server is asked to enter it,
+//                            and its answer opens the preparation (a path
+//                            district: the unlock screen)
+//   prepare [when COND]      once the server has confirmed a district, start
+//                            its search as the preparation screen's start
+//                            does (SEARCH_ENTER_SEARCHING on the scene's bus)
 // Conditions:
 //   shows PATH               the object at PATH is active in the hierarchy (a
 //                            panel faded out by its alpha still shows)
 //   scene NAME               the active scene is NAME
 //   log TEXT                 a game log line containing TEXT (the rest of the
 //                            line) has appeared since the step began
+//   search STATE             the expedition run's search is in the state of
+//                            that key ("Ready2Action", "Searching", ...)
 // PATH is an object's name, or the names of it and its parents joined by
 // "/" ("CombatCommand/Button_01"): the last names of the object's path, so a
 // template's clone name above them does not matter.
@@ -24,8 +35,12 @@
 // Decided:
 // - A step without "when" waits for nothing, except tap, which always waits
 //   for its own object to show.
-// - A call that cannot be made (no facade for a move)
-//   ends the script with a line saying why; the run goes on without it.
+// - A call that cannot be made (no facade for a move, no expedition run or
+//   no such district for a pick) ends the script with a line saying why;
+//   the run goes on without it.
+// - The expedition's map and spot screens do not exist yet: "district" and
+//   "prepare" send what their buttons would send, and wait for what the
+//   screens would wait for, so a scripted run reaches a district's search.
 // - Log lines may come from any thread; they are gathered under a lock and
 //   matched on the main thread after the frame.
 // - A drag is a real touch (Input's first finger) that begins where the main
@@ -49,8 +64,8 @@ class SceneObject;
 namespace app {
 
 struct ScriptStep {
-    enum class Action { Tap, Move, Wait, Drag };
-    enum class When { Now, Shows, Scene, Log };
+    enum class Action { Tap, Move, Wait, Drag, District, Prepare };
+    enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
     std::string target; // tap, drag: the path
     int area = 0;       // move
@@ -60,6 +75,8 @@ struct ScriptStep {
     std::string text;      // the step as written, for the lines printed
     // --- the drag (teame2e) ---
     pf::Vector2 offset; // drag: screen pixels from the press to the release
+    // --- the expedition's steps (e2e) ---
+    int district = 0; // district: the district number (the field is `area`)
 };
 
 // Reads the steps; throws std::invalid_argument naming the step ("script step
@@ -73,8 +90,20 @@ pf::SceneObject* FindShown(std::string_view path);
 // call was made, else why it could not be.
 struct ScriptCalls {
     std::string (*startMoveMap)(int area) = nullptr;
+    // --- the expedition's steps (e2e) ---
+    // Whether the expedition's map is up: a run fetched and its start
+    // upload answered.
+    bool (*expeditionMapShown)() = nullptr;
+    // The spot screen's pick of a district of the field.
+    std::string (*selectDistrict)(int field, int district) = nullptr;
+    // Whether the server has confirmed a district of the run.
+    bool (*districtSelected)() = nullptr;
+    // The preparation screen's start of the search.
+    std::string (*enterSearch)() = nullptr;
+    // The run's search state key; empty without a run or a state.
+    std::string (*searchState)() = nullptr;
 };
-// The client's own: the battle facade's.
+// The client's own: the battle facade's and the expedition scene's.
 ScriptCalls GameScriptCalls();
 
 class InputScript {

@@ -135,6 +135,9 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterSettings();
     RegisterLobby();
     RegisterFeaturesEvents();
+    // --- stand-ins of modules not built yet (e2e) ---
+    RegisterExpeditionStandIns();
+    // --- (e2e) ---
     WireLobbyStartUpSlots();
     WireRestMessageBoxes();
     ConfigureRestClient(options.apiRoot);

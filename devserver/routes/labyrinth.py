@@ -1,7 +1,10 @@
 """The expedition service ("/labyrinth/"), played from the sample run of
 content/expedition/labyrinth.json (or the file the scenario's "labyrinth"
 entry names under content/): its stored run, the 22 areas with their
-districts' statuses, the reward, the tickets and the shop.
+districts' statuses, the reward, the tickets and the shop. The entry may
+also be an object: "sample" names the file (the usual one without), every
+other key replaces that key of the sample, so {"storedRun": null} plays a
+player who never played (no run until an autoStart of type 1).
 
 Per user the server keeps the run (room key, start time, the run record text
 the client last uploaded, update and expiry times), the districts' statuses
@@ -16,7 +19,8 @@ Paths (each answers the common envelope; the records use their short keys):
   (the client then makes the record of a new run).
 - GET "/labyrinth/autoStart/{u}/{type}/{difficulty}": type 1 starts a new run
   (new room key, empty record, the sample's districts), type 2 continues the
-  stored run (the sample run on first use; NO_RUN after a delete); the
+  stored run (the sample run on first use, none when the sample has no
+  stored run; NO_RUN without one, as after a delete); the
   difficulty must be 1 to 3 (BAD_ARGUMENT); answers the info and "user".
 - GET "/labyrinth/deletePlayData/{u}": forgets the run; {"user"}.
 - POST "/labyrinth/update/{u}": the body must be one JSON string (the run
@@ -81,8 +85,7 @@ def _now_ms():
     return int(time.time() * 1000)
 
 
-def _sample(app):
-    name = app["scenario"].get("labyrinth") if isinstance(app.get("scenario"), dict) else None
+def _sample_file(app, name):
     if isinstance(name, str) and name:
         # Only files inside the content folder.
         root = os.path.realpath(app["content_dir"])
@@ -90,6 +93,23 @@ def _sample(app):
         if os.path.commonpath([root, path]) == root:
             return content_json(app, os.path.relpath(path, root))
     return content_json(app, SAMPLE)
+
+
+def _sample(app):
+    entry = app["scenario"].get("labyrinth") if isinstance(app.get("scenario"), dict) else None
+    if isinstance(entry, dict):
+        # A sample with some of its keys replaced ("storedRun": null: a
+        # player who never played).
+        sample = dict(_sample_file(app, entry.get("sample")))
+        sample.update({k: v for k, v in entry.items() if k != "sample"})
+        return sample
+    return _sample_file(app, entry)
+
+
+# How long a run is kept: the stored run's, a day when the sample has none.
+def _run_lifetime_ms(app):
+    stored = _sample(app).get("storedRun")
+    return stored["expiresInMs"] if isinstance(stored, dict) else 86400000
 
 
 def _fresh_districts(sample, user_num):
@@ -105,8 +125,9 @@ def _player(app, user_num):
         stored = sample["storedRun"]
         now = _now_ms()
         players[user_num] = {
-            "run": {"roomKey": stored["roomKey"], "startDtm": stored["startDtm"], "dat": stored["data"],
-                    "cdtm": now - stored["updatedMsAgo"], "edtm": now + stored["expiresInMs"]},
+            "run": None if stored is None else {
+                "roomKey": stored["roomKey"], "startDtm": stored["startDtm"], "dat": stored["data"],
+                "cdtm": now - stored["updatedMsAgo"], "edtm": now + stored["expiresInMs"]},
             "districts": _fresh_districts(sample, user_num),
             "tickets": sample["tickets"]["start"],
             "gem": user_record(user_num)["gem"],
@@ -190,7 +211,7 @@ async def auto_start(request, user_num, player, _body):
     if start_type == 1:
         now = _now_ms()
         player["run"] = {"roomKey": uuid.uuid4().hex, "startDtm": now, "dat": "", "cdtm": now,
-                         "edtm": now + _sample(request.app)["storedRun"]["expiresInMs"]}
+                         "edtm": now + _run_lifetime_ms(request.app)}
         player["districts"] = _fresh_districts(_sample(request.app), user_num)
     elif player["run"] is None:
         return _reply(code=NO_RUN, msg="no stored run")
@@ -325,7 +346,7 @@ async def script(request):
         now = _now_ms()
         player["run"] = None if run is None else {
             "roomKey": run["roomKey"], "startDtm": run["startDtm"], "dat": run["dat"], "cdtm": now,
-            "edtm": now + _sample(request.app)["storedRun"]["expiresInMs"]}
+            "edtm": now + _run_lifetime_ms(request.app)}
     script_of = _script(request.app, user_num)
     if "selectInstead" in body:
         script_of["selectInstead"] = body["selectInstead"]

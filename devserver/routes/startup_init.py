@@ -13,7 +13,8 @@ The REST root a test points the client at chooses the reply: "/vcheck/{case}/ini
 - fallback_plain: fallbackUri "ftp://127.0.0.1/", an address the client must refuse.
 "/init" itself (the start-up road of scripts/run and the end-to-end tests) answers current with every
 content address on this server's own content host, "/cdn/game". Every request is noted in the app's
-"requests" list."""
+"requests" list. A scenario's "hideLabyrinth" (a bool) replaces the configuration's (true: the
+game-ready screen hides its expedition tab)."""
 from aiohttp import web
 
 from .api import envelope
@@ -45,6 +46,9 @@ def configuration(request, **changes):
         "retryRequestPopup": True,
         "url": {"cafe": "https://cafe.duskwarden.net/", "terms": "https://duskwarden.net/terms"},
     }
+    scenario = request.app.get("scenario")
+    if isinstance(scenario, dict) and isinstance(scenario.get("hideLabyrinth"), bool):
+        results["hideLabyrinth"] = scenario["hideLabyrinth"]
     results.update(changes)
     return results
 

@@ -188,10 +188,12 @@ struct ExpeditionHooks {
     std::function<void(SceneUI&, const Team& team, std::int32_t form)> teamUISetTeamInfo;
     // --- (handlers) ---
     // --- continue restore (continue) ---
-    // What the continue asks of the screens beyond the handlers' slots above
-    // (expeditionUIHide, radarAddEnemy and radarAddAlly, both radar slots
-    // filled reading as: the search screen and its radar exist;
-    // sceneUIOnEnterSearching): the battle's hand-over.
+    // What the scene's continue asks of the screens and the battle; an empty
+    // slot skips its step. Its four screen slots are the scene handlers' own
+    // (handlers block): expeditionUIHide, radarAddEnemy, radarAddAlly and
+    // sceneUIOnEnterSearching; for the continue, both radar slots filled reads
+    // as: the search screen and its radar exist; otherwise no saved team is
+    // restored.
     // ZuPvEBattleController.SetContinueBattleTeam(userTeam, enemyTeam) on the
     // run's battle machine: both sides of an interrupted battle, not started.
     std::function<void(RunMachine& battleController, std::shared_ptr<Duskwarden::PvE::ZuPvETeam> userTeam,

@@ -9,4 +9,7 @@ void RegisterExpeditionSession() {
     // --- enemy groups (team) ---
     RegisterEnemyGroups();
     // --- (team) ---
+    // --- the headless view of a visit (e2e) ---
+    RegisterExpeditionSceneView();
+    // --- (e2e) ---
 }

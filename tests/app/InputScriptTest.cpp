@@ -274,3 +274,109 @@ TEST_F(InputScriptRun, ADragPressesMovesTheFingerInEvenPartsThenReleases) {
 }
 
 } // namespace
+
+// --- the expedition's steps (e2e) ---
+
+namespace {
+
+TEST(InputScriptExpedition, ReadsTheDistrictPickThePreparationAndTheSearchCondition) {
+    const auto steps = app::ParseScript(
+        "district 201 3; prepare when search Ready2Action; tap Bag when search Searching", ';');
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].action, Step::Action::District);
+    EXPECT_EQ(steps[0].area, 201);
+    EXPECT_EQ(steps[0].district, 3);
+    EXPECT_EQ(steps[0].when, Step::When::Now);
+    EXPECT_EQ(steps[1].action, Step::Action::Prepare);
+    EXPECT_EQ(steps[1].when, Step::When::Search);
+    EXPECT_EQ(steps[1].condition, "Ready2Action");
+    EXPECT_EQ(steps[2].when, Step::When::Search) << "a tap may wait for a search state instead of its object";
+
+    const char* bad[] = {"district",      "district 201",        "district 201 x", "district 201 3 4",
+                         "district -1 3", "district 201 100001", "prepare now",    "tap A when search"};
+    for (const char* text : bad) {
+        try {
+            app::ParseScript(std::string("tap Fine\n") + text);
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("script step 2"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// What the expedition's calls saw and answer.
+struct ExpeditionCalls {
+    static inline bool mapShown = false;
+    static inline bool selected = false;
+    static inline std::string state;
+    static inline std::vector<std::pair<int, int>> picks;
+    static inline int searches = 0;
+    static app::ScriptCalls Calls() {
+        app::ScriptCalls calls;
+        calls.expeditionMapShown = [] { return mapShown; };
+        calls.selectDistrict = [](int field, int district) -> std::string {
+            picks.emplace_back(field, district);
+            return field == 299 ? "no field 299 in the run" : "";
+        };
+        calls.districtSelected = [] { return selected; };
+        calls.enterSearch = []() -> std::string {
+            ++searches;
+            return {};
+        };
+        calls.searchState = [] { return state; };
+        calls.startMoveMap = Move;
+        return calls;
+    }
+    static void Reset() {
+        mapShown = selected = false;
+        state.clear();
+        picks.clear();
+        searches = 0;
+    }
+};
+
+class InputScriptExpeditionRun : public InputScriptRun {
+protected:
+    void SetUp() override {
+        InputScriptRun::SetUp();
+        ExpeditionCalls::Reset();
+    }
+};
+
+// The pick waits for the map, the start of the search for the server's
+// confirmation, and the step after it for the search's state.
+TEST_F(InputScriptExpeditionRun, EachStepWaitsForWhatItsScreenWouldWaitFor) {
+    app::InputScript script(app::ParseScript("district 201 3; prepare; move 4 when search Ready2Action", ';'),
+                            ExpeditionCalls::Calls());
+    EXPECT_TRUE(Frame(script).empty());
+    EXPECT_TRUE(ExpeditionCalls::picks.empty()) << "no map yet";
+    ExpeditionCalls::mapShown = true;
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 district 201 3"}));
+    EXPECT_EQ(ExpeditionCalls::picks, (std::vector<std::pair<int, int>>{{201, 3}}));
+    EXPECT_TRUE(Frame(script).empty());
+    EXPECT_EQ(ExpeditionCalls::searches, 0) << "the server has not confirmed the district";
+    ExpeditionCalls::selected = true;
+    EXPECT_EQ(Frame(script), (Lines{"script: step 2 prepare"}));
+    EXPECT_EQ(ExpeditionCalls::searches, 1);
+    ExpeditionCalls::state = "Searching";
+    EXPECT_TRUE(Frame(script).empty());
+    ExpeditionCalls::state = "Ready2Action";
+    EXPECT_EQ(Frame(script), (Lines{"script: step 3 move 4 when search Ready2Action"}));
+    EXPECT_EQ(moves, 4);
+    EXPECT_TRUE(script.Done());
+}
+
+TEST_F(InputScriptExpeditionRun, APickTheRunCannotMakeOrARunWithoutTheExpeditionEndsTheScript) {
+    ExpeditionCalls::mapShown = true;
+    app::InputScript script(app::ParseScript("district 299 1; prepare", ';'), ExpeditionCalls::Calls());
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 district 299 1 failed: no field 299 in the run; script ended"}));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(ExpeditionCalls::searches, 0);
+
+    app::InputScript none(app::ParseScript("prepare; district 201 3", ';'), app::ScriptCalls{});
+    EXPECT_EQ(Frame(none), (Lines{"script: step 1 prepare failed: no expedition in this run; script ended"}));
+    app::InputScript waiting(app::ParseScript("move 2 when search Ready2Action"), app::ScriptCalls{Move});
+    EXPECT_TRUE(Frame(waiting).empty()) << "no search state without the expedition";
+}
+
+} // namespace

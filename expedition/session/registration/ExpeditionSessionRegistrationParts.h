@@ -12,3 +12,7 @@ void RegisterExpeditionItemSkills();
 // The enemy-group table's weighted draw and constants (dw::EnemyGroupServices).
 void RegisterEnemyGroups();
 // --- (team) ---
+// --- the headless view of a visit (e2e) ---
+// The expedition scene's root shows the run's search in the headless view.
+void RegisterExpeditionSceneView();
+// --- (e2e) ---
