@@ -820,6 +820,15 @@ protected:
                 return LinesFrom(view.text, text, lines);
         return {};
     }
+    // The last such view: a panel whose state follows a server reply shows it
+    // by then, however many frames the reply took.
+    static std::string LastViewShowing(const std::vector<View>& views, std::size_t from, std::size_t to,
+                                       const std::string& text, int lines) {
+        for (auto view = views.rbegin(); view != views.rend(); ++view)
+            if (view->at > from && view->at < to && view->text.find(text) != std::string::npos)
+                return LinesFrom(view->text, text, lines);
+        return {};
+    }
 };
 
 // The player's requests of a whole solo match, each once with its "prm" as
@@ -910,7 +919,7 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
 
     // The field skill's panel offers the one weapon the kitchen knife evolves
     // into, under the frame's title, selectable once the server agreed.
-    const std::string choice = ViewShowing(views, skillTap, chosen, "CallOfCadmusSubPanel:", 12);
+    const std::string choice = LastViewShowing(views, skillTap, chosen, "CallOfCadmusSubPanel:", 12);
     ASSERT_FALSE(choice.empty()) << out.substr(skillTap, chosen - skillTap);
     EXPECT_NE(choice.find("Table: Table children 2"), std::string::npos) << choice;
     EXPECT_EQ(choice.find("Item_02:"), std::string::npos) << "one target, one row shown\n" << choice;
