@@ -80,7 +80,10 @@ TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
                          "wait 1 when log ready",
                          // --- the drag (teame2e) ---
                          "drag", "drag Toggle", "drag Toggle 3", "drag 3 4", "drag Toggle 3 up",
-                         "drag Toggle 100001 0", "drag Toggle 0 nan", "drag Toggle 1 2 when"};
+                         "drag Toggle 100001 0", "drag Toggle 0 nan", "drag Toggle 1 2 when",
+                         // --- the expedition's district and preparation (e2e) ---
+                         "district", "district 201", "district 201 x", "district 201 3 4", "district -1 3",
+                         "district 201 100001", "prepare now", "tap A when search"};
     for (const char* text : bad) {
         try {
             app::ParseScript(std::string("tap Fine\n") + text);
@@ -292,16 +295,6 @@ TEST(InputScriptExpedition, ReadsTheDistrictPickThePreparationAndTheSearchCondit
     EXPECT_EQ(steps[1].condition, "Ready2Action");
     EXPECT_EQ(steps[2].when, Step::When::Search) << "a tap may wait for a search state instead of its object";
 
-    const char* bad[] = {"district",      "district 201",        "district 201 x", "district 201 3 4",
-                         "district -1 3", "district 201 100001", "prepare now",    "tap A when search"};
-    for (const char* text : bad) {
-        try {
-            app::ParseScript(std::string("tap Fine\n") + text);
-            ADD_FAILURE() << "accepted " << text;
-        } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find("script step 2"), std::string::npos) << e.what();
-        }
-    }
 }
 
 // What the expedition's calls saw and answer.
