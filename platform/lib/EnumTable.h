@@ -31,6 +31,7 @@
 //   GetValues did; a value declared twice appears twice, side by side.
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -54,6 +55,55 @@ using EnumLogHook = std::function<void(std::string_view message)>;
 void SetEnumLogHook(EnumLogHook hook);
 void EnumLogError(std::string_view message);
 
+// The part of a table that does not depend on the enumeration: values are
+// held as their bits zero-extended to 64, so one compiled copy serves every
+// enum, whatever its underlying type. EnumTable<E> below is the typed face.
+class EnumTableCore {
+public:
+    struct Entry {
+        std::string_view name;
+        std::uint64_t bits;
+    };
+
+    EnumTableCore(std::string_view typeName, bool flags, bool isSigned, std::size_t bytes, std::vector<Entry> entries);
+
+    std::string_view TypeName() const { return typeName_; }
+    bool IsFlags() const { return flags_; }
+    std::size_t Size() const { return entries_.size(); }
+    // Declaration order.
+    const std::vector<Entry>& Entries() const { return entries_; }
+    // Entry indices by ascending bits; stable, so the first declared name of
+    // a value comes first.
+    const std::vector<std::size_t>& Sorted() const { return sorted_; }
+
+    // The entry index of the first declared name of the value.
+    std::optional<std::size_t> FindValue(std::uint64_t bits) const;
+    std::optional<std::uint64_t> FindName(std::string_view name, bool ignoreCase) const;
+    bool HasName(std::string_view name) const { return byName_.find(name) != byName_.end(); }
+    // Whether the number fits the underlying type.
+    bool InRange(long long number) const;
+    // The bits of the number in the underlying type (the caller checked the
+    // range).
+    std::uint64_t BitsOfNumber(long long number) const;
+    std::optional<std::uint64_t> TryParse(std::string_view text, bool ignoreCase) const;
+    std::uint64_t Convert(std::string_view text) const;
+    std::string ToString(std::uint64_t bits) const;
+    std::uint64_t Step(std::uint64_t bits, int delta) const;
+
+private:
+    std::optional<std::uint64_t> ParseNumber(std::string_view s) const;
+    std::string Digits(std::uint64_t bits) const;
+    std::optional<std::string> FlagsText(std::uint64_t bits) const;
+
+    std::string_view typeName_;
+    bool flags_;
+    bool signed_;
+    std::size_t bytes_;
+    std::vector<Entry> entries_;
+    std::vector<std::size_t> sorted_;
+    std::unordered_map<std::string_view, std::size_t> byName_;
+};
+
 template <class E>
 class EnumTable {
     static_assert(std::is_enum_v<E>, "EnumTable needs an enumeration type");
@@ -67,19 +117,10 @@ public:
     };
 
     EnumTable(std::string_view typeName, std::initializer_list<Entry> entries, bool flags = false)
-        : typeName_(typeName), flags_(flags), entries_(entries) {
-        sorted_.resize(entries_.size());
-        for (std::size_t i = 0; i < sorted_.size(); ++i) sorted_[i] = i;
-        // Stable, so the first declared name of a value comes first.
-        std::stable_sort(sorted_.begin(), sorted_.end(), [this](std::size_t a, std::size_t b) {
-            return Bits(entries_[a].value) < Bits(entries_[b].value);
-        });
-        byName_.reserve(entries_.size());
-        for (std::size_t i = 0; i < entries_.size(); ++i) byName_.emplace(entries_[i].name, i);
-    }
+        : entries_(entries), core_(typeName, flags, std::is_signed_v<Underlying>, sizeof(Underlying), CoreEntries(entries)) {}
 
-    std::string_view TypeName() const { return typeName_; }
-    bool IsFlags() const { return flags_; }
+    std::string_view TypeName() const { return core_.TypeName(); }
+    bool IsFlags() const { return core_.IsFlags(); }
     std::size_t Size() const { return entries_.size(); }
     const std::vector<Entry>& Entries() const { return entries_; } // declaration order
 
@@ -91,8 +132,8 @@ public:
     }
     std::vector<E> SortedValues() const { // ascending as unsigned numbers
         std::vector<E> out;
-        out.reserve(sorted_.size());
-        for (std::size_t i : sorted_) out.push_back(entries_[i].value);
+        out.reserve(entries_.size());
+        for (std::size_t i : core_.Sorted()) out.push_back(entries_[i].value);
         return out;
     }
     std::vector<std::string_view> Names() const {
@@ -102,151 +143,58 @@ public:
         return out;
     }
 
-    bool IsDefined(E value) const { return FindValue(value) != nullptr; }
+    bool IsDefined(E value) const { return core_.FindValue(Bits(value)).has_value(); }
     // Names only, exact case: "3" is not a name even when 3 is declared.
-    bool IsDefined(std::string_view name) const { return byName_.find(name) != byName_.end(); }
+    bool IsDefined(std::string_view name) const { return core_.HasName(name); }
     // A number outside the underlying type is never defined.
     bool IsDefinedNumber(long long number) const {
-        if (!InRange(number)) return false;
-        return IsDefined(static_cast<E>(static_cast<Underlying>(number)));
+        return core_.InRange(number) && core_.FindValue(core_.BitsOfNumber(number)).has_value();
     }
 
     // The first declared name of the value, or none.
     std::optional<std::string_view> NameOf(E value) const {
-        if (const Entry* e = FindValue(value)) return e->name;
+        if (std::optional<std::size_t> i = core_.FindValue(Bits(value))) return entries_[*i].name;
         return std::nullopt;
     }
 
     std::optional<E> FindName(std::string_view name, bool ignoreCase = false) const {
-        if (auto it = byName_.find(name); it != byName_.end()) return entries_[it->second].value;
-        if (ignoreCase)
-            for (const auto& e : entries_)
-                if (ascii::EqualsIgnoreCase(e.name, name)) return e.value;
-        return std::nullopt;
+        return OfBits(core_.FindName(name, ignoreCase));
     }
 
     // Enum.TryParse: the whole text as a decimal number when it starts like
     // one, else one name or comma-joined names whose values are ORed.
     std::optional<E> TryParse(std::string_view text, bool ignoreCase = false) const {
-        std::string_view whole = ascii::Trim(text);
-        if (whole.empty()) return std::nullopt;
-        char c = whole.front();
-        if (ascii::IsDigit(c) || c == '-' || c == '+') {
-            if (auto v = ParseNumber(whole)) return v;
-        }
-        Unsigned acc = 0;
-        while (true) {
-            std::size_t comma = text.find(',');
-            std::string_view part = ascii::Trim(text.substr(0, comma));
-            if (part.empty()) return std::nullopt;
-            std::optional<E> v = FindName(part, ignoreCase);
-            if (!v) return std::nullopt;
-            acc = static_cast<Unsigned>(acc | Bits(*v));
-            if (comma == std::string_view::npos) break;
-            text.remove_prefix(comma + 1);
-        }
-        return static_cast<E>(static_cast<Underlying>(acc));
+        return OfBits(core_.TryParse(text, ignoreCase));
     }
 
     // Never throws: a failure is logged and gives the value 0.
-    E Convert(std::string_view text) const {
-        if (auto v = TryParse(text)) return *v;
-        EnumLogError("[ Fail the Enum Convert ] \"" + std::string(text) + "\" is can't convert to the \"" +
-                     std::string(typeName_) + "\"");
-        return static_cast<E>(0);
-    }
+    E Convert(std::string_view text) const { return OfBits(core_.Convert(text)); }
 
     // The name; for a flag set the ascending list of set names joined by ", ";
     // otherwise (or when bits are left over) the decimal digits.
-    std::string ToString(E value) const {
-        if (const Entry* e = FindValue(value)) return std::string(e->name);
-        if (flags_) {
-            if (auto s = FlagsText(value)) return *s;
-        }
-        return Digits(value);
-    }
+    std::string ToString(E value) const { return core_.ToString(Bits(value)); }
 
     // Neighbours in the sorted value list, clamped at both ends. A value that
     // is not declared gives the first entry (its index counts as -1).
-    E Next(E value) const { return Step(value, +1); }
-    E Previous(E value) const { return Step(value, -1); }
+    E Next(E value) const { return OfBits(core_.Step(Bits(value), +1)); }
+    E Previous(E value) const { return OfBits(core_.Step(Bits(value), -1)); }
 
 private:
-    static Unsigned Bits(E v) { return static_cast<Unsigned>(static_cast<Underlying>(v)); }
-
-    static bool InRange(long long n) {
-        if constexpr (std::is_signed_v<Underlying>)
-            return n >= static_cast<long long>(std::numeric_limits<Underlying>::min()) &&
-                   n <= static_cast<long long>(std::numeric_limits<Underlying>::max());
-        else
-            return n >= 0 && static_cast<unsigned long long>(n) <=
-                                 static_cast<unsigned long long>(std::numeric_limits<Underlying>::max());
+    static std::uint64_t Bits(E v) { return static_cast<Unsigned>(static_cast<Underlying>(v)); }
+    static E OfBits(std::uint64_t bits) { return static_cast<E>(static_cast<Underlying>(static_cast<Unsigned>(bits))); }
+    static std::optional<E> OfBits(std::optional<std::uint64_t> bits) {
+        if (!bits) return std::nullopt;
+        return OfBits(*bits);
     }
-
-    static std::optional<E> ParseNumber(std::string_view s) {
-        if (s.front() == '+') s.remove_prefix(1);
-        if (s.empty() || s.front() == '+') return std::nullopt;
-        Underlying v{};
-        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-        return static_cast<E>(v);
-    }
-
-    static std::string Digits(E value) {
-        if constexpr (std::is_signed_v<Underlying>)
-            return std::to_string(static_cast<long long>(static_cast<Underlying>(value)));
-        else
-            return std::to_string(static_cast<unsigned long long>(static_cast<Underlying>(value)));
-    }
-
-    const Entry* FindValue(E value) const {
-        Unsigned key = Bits(value);
-        auto it = std::lower_bound(sorted_.begin(), sorted_.end(), key,
-                                   [this](std::size_t i, Unsigned k) { return Bits(entries_[i].value) < k; });
-        if (it != sorted_.end() && Bits(entries_[*it].value) == key) return &entries_[*it];
-        return nullptr;
-    }
-
-    std::optional<std::string> FlagsText(E value) const {
-        Unsigned rest = Bits(value);
-        if (rest == 0) return std::nullopt; // 0 without a declared name prints as "0"
-        std::vector<std::string_view> parts;
-        for (std::size_t k = sorted_.size(); k-- > 0;) {
-            Unsigned bits = Bits(entries_[sorted_[k]].value);
-            if (bits == 0) break;
-            // Skip later spellings of the same value so each is used once.
-            if (k > 0 && Bits(entries_[sorted_[k - 1]].value) == bits) continue;
-            if ((rest & bits) == bits) {
-                rest = static_cast<Unsigned>(rest & ~bits);
-                parts.push_back(entries_[sorted_[k]].name);
-            }
-        }
-        if (rest != 0) return std::nullopt;
-        std::string out;
-        for (std::size_t i = parts.size(); i-- > 0;) {
-            out += parts[i];
-            if (i) out += ", ";
-        }
+    static std::vector<EnumTableCore::Entry> CoreEntries(std::initializer_list<Entry> entries) {
+        std::vector<EnumTableCore::Entry> out;
+        out.reserve(entries.size());
+        for (const Entry& e : entries) out.push_back({e.name, Bits(e.value)});
         return out;
     }
 
-    E Step(E value, int delta) const {
-        if (sorted_.empty()) return value;
-        long long index = -1;
-        for (std::size_t i = 0; i < sorted_.size(); ++i)
-            if (Bits(entries_[sorted_[i]].value) == Bits(value)) {
-                index = static_cast<long long>(i);
-                break;
-            }
-        long long target = std::clamp<long long>(index + delta, 0, static_cast<long long>(sorted_.size()) - 1);
-        return entries_[sorted_[static_cast<std::size_t>(target)]].value;
-    }
-
-    std::string_view typeName_;
-    bool flags_;
     std::vector<Entry> entries_;
-    std::vector<std::size_t> sorted_;
-    std::unordered_map<std::string_view, std::size_t> byName_;
+    EnumTableCore core_;
 };
 
 // True when an enum has a table reachable by argument-dependent lookup.
