@@ -2,13 +2,16 @@
 // timer that stops on the first frame after the duration and a renewal that
 // only moves the end, the standalone and duration kinds, the blood
 // transfusion's end and its delayed finish call, the paint colours by stack,
-// and the self effects raised by the hub.
+// the drunken master's overlay of the area picture and its exit, and the
+// self effects raised by the hub.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/presentation/background/BackGroundMapEffect.h"
+#include "battle/presentation/background/BackgroundShader.h"
 #include "battle/presentation/skills/StandaloneStatusEffects.h"
 #include "battle/presentation/skills/StatusEffectObject.h"
 #include "battle/presentation/skills/StatusSelfEffect.h"
@@ -17,11 +20,16 @@
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
 #include "core/config/ZuUserConfig.h"
+#include "core/ui/ZuUIManager.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Shader.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/TextureWidget.h"
@@ -32,7 +40,7 @@ namespace {
 using Duskwarden::Model::SkillLogNotiType;
 
 constexpr int kPlain = 1006, kPlainTeam = 1506; // a self effect and its team row, shown as 1006
-constexpr int kStatusStandalone = 13531, kStatusTransfusion = 2031, kPaint = 3037;
+constexpr int kStatusStandalone = 13531, kStatusTransfusion = 2031, kPaint = 3037, kDrunken = 1018;
 constexpr float kDt = 0.25f; // exact in binary: the timer's frames are counted exactly
 
 class StatusEffectObjectTest : public skillfxtest::SkillEffectFixture {
@@ -40,7 +48,7 @@ protected:
     void SetUp() override {
         pf::PlayerPrefs::Reset();
         SkillDB::Model model;
-        for (int id : {kPlain, kPlainTeam, kStatusStandalone, kStatusTransfusion, kPaint}) {
+        for (int id : {kPlain, kPlainTeam, kStatusStandalone, kStatusTransfusion, kPaint, kDrunken}) {
             SkillData row;
             row.id = row.skillId = id;
             model.skillData.push_back(row);
@@ -56,6 +64,23 @@ protected:
                 for (const char* colour : {"SubEffect_Yellow", "SubEffect_Red", "SubEffect_Blue"})
                     pf::CreateChild(root, colour)->AddComponent<pf::ui::TextureWidget>();
             }});
+    }
+    // The overlay: the standard animator on its root and two texture widgets.
+    void AddDrunkenMaster() {
+        templates["StandaloneEffect_skill_1018"] = pf::Template::Create(
+            "StandaloneEffect_skill_1018", pf::TemplateRecipe{[](pf::SceneObject& root) {
+                root.AddComponent<pf::Animator>()->SetRuntimeAnimatorController(skillfxtest::EffectController("drunk"));
+                for (const char* name : {"Effect", "SubEffect"})
+                    pf::CreateChild(root, name)->AddComponent<pf::ui::TextureWidget>();
+            }});
+    }
+    BackGroundMapEffect* Background(pf::Texture2D* shown) {
+        pf::SceneObject* object = pf::SceneObject::Create("BackGround");
+        object->AddComponent<pf::SpriteRenderer>()->SetSharedMaterial(
+            pf::Material::Create(pf::Shader::Find(BackgroundShader::SearchShaderName)));
+        auto* background = object->AddComponent<BackGroundMapEffect>();
+        background->textureDayTime = pf::Ref<pf::Texture2D>(shown);
+        return background;
     }
     void TearDown() override {
         GameDB::set_skill(nullptr);
@@ -82,14 +107,17 @@ TEST_F(StatusEffectObjectTest, TheFactoryPicksTheClassBySkillAndBindsIt) {
         const char* kind;
         bool loaded;
     };
-    for (const Case c : {Case{kStatusTransfusion, "blood", true}, Case{kPaint, "paint", true},
+    AddDrunkenMaster();
+    for (const Case c : {Case{kDrunken, "drunken", true}, Case{kStatusTransfusion, "blood", true},
+                         Case{kPaint, "paint", true},
                          Case{kStatusStandalone, "standalone", true}, Case{13540, "standalone", false},
                          Case{kPlain, "plain", true}, Case{4242, "plain", false}}) {
         SCOPED_TRACE(c.id);
         const auto made = StatusEffectObjectFactory::Create(*parent, c.id);
         EXPECT_EQ(made->bindSkillId(), c.id);
         EXPECT_EQ(made->transform() != nullptr, c.loaded);
-        const std::string kind = dynamic_cast<BloodTransfusion_StandaloneStatusEffectObject*>(made.get()) ? "blood"
+        const std::string kind = dynamic_cast<DrunkenMaster_StandaloneStatusEffectObject*>(made.get()) ? "drunken"
+                                 : dynamic_cast<BloodTransfusion_StandaloneStatusEffectObject*>(made.get()) ? "blood"
                                  : dynamic_cast<PaintPlay_StandaloneStatusEffectObject*>(made.get())    ? "paint"
                                  : dynamic_cast<StandaloneStatusEffectObject*>(made.get())              ? "standalone"
                                                                                                         : "plain";
@@ -223,6 +251,59 @@ TEST_F(StatusEffectObjectTest, TheHubsSelfEffectsReachOneObjectPerShownSkill) {
 
     pf::DestroyImmediate(self->gameObject());
     EXPECT_FALSE(hub.OnSpecialtyLogEffect.HasHandlers());
+}
+
+TEST_F(StatusEffectObjectTest, TheDrunkenMasterFollowsTheAreaPictureAndHidesAfterItsEndState) {
+    AddDrunkenMaster();
+    pf::Texture2D* day = pf::Texture2D::Create(4, 4);
+    pf::Texture2D* next = pf::Texture2D::Create(4, 4);
+    BackGroundMapEffect* background = Background(day);
+    auto made = StatusEffectObjectFactory::Create(*parent, kDrunken);
+    auto* drunk = dynamic_cast<DrunkenMaster_StandaloneStatusEffectObject*>(made.get());
+    ASSERT_NE(drunk, nullptr);
+    ASSERT_NE(drunk->texture(), nullptr);
+    ASSERT_NE(drunk->subTexture(), nullptr);
+
+    drunk->StartDuration(1.f, kDrunken, SkillLogNotiType::Standalone_Effect);
+    EXPECT_TRUE(drunk->GetActiveEffect());
+    EXPECT_TRUE(InState(drunk->animator(), "start"));
+    EXPECT_EQ(drunk->texture()->MainTexture(), day);
+    const auto [width, height] = ZuUIManager::Instance().GetTightDimensions();
+    EXPECT_EQ(drunk->subTexture()->Width(), width);
+    EXPECT_EQ(drunk->subTexture()->Height(), height);
+    background->OnChangeBackground(next);
+    EXPECT_EQ(drunk->texture()->MainTexture(), next) << "a new area picture shows at once";
+    background->OnChangeBackground(nullptr);
+    EXPECT_EQ(drunk->texture()->MainTexture(), next);
+
+    Seconds(1.25f); // the timer's expiry
+    EXPECT_FALSE(drunk->isduration());
+    EXPECT_TRUE(InState(drunk->animator(), "end"));
+    EXPECT_TRUE(drunk->GetActiveEffect()) << "the overlay stays while its end plays";
+    background->OnChangeBackground(day);
+    EXPECT_EQ(drunk->texture()->MainTexture(), next) << "no longer following";
+    Frames(20);
+    EXPECT_FALSE(drunk->GetActiveEffect());
+}
+
+TEST_F(StatusEffectObjectTest, TheDrunkenMastersExitSurvivesTheSceneThatHeldIt) {
+    AddDrunkenMaster();
+    Background(pf::Texture2D::Create(4, 4));
+    auto made = StatusEffectObjectFactory::Create(*parent, kDrunken);
+    made->Play();
+    made->Stop();
+    // The scene goes while the exit waits: the overlay and its owner are destroyed.
+    pf::DestroyImmediate(parent);
+    made.reset();
+    Frames(20); // the sanitizer catches any touch of the destroyed overlay
+    SUCCEED();
+}
+
+TEST_F(StatusEffectObjectTest, ADisableAndEnableLeaveOneSelfEffectHandler) {
+    auto* self = pf::SceneObject::Create("StatusSelfEffect")->AddComponent<StatusSelfEffect>();
+    self->gameObject()->SetActive(false);
+    self->gameObject()->SetActive(true);
+    EXPECT_EQ(session->eventManager->OnSpecialtyLogEffect.Count(), 1u);
 }
 
 TEST_F(StatusEffectObjectTest, WithTheEffectSettingOffNoSelfEffectIsMade) {

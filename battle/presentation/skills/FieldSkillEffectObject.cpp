@@ -22,6 +22,37 @@ void FieldSkillEffectObject::PlaySound() {
         sound.PlayMonsterSound(static_cast<int>(Duskwarden::Model::MonsterClass::RERIZAZID), _monsterSituation, true);
 }
 
+std::unique_ptr<FieldSkillEffectObject>
+FieldSkillEffectObject::MakeForMonster(pf::SceneObject& object,
+                                       Duskwarden::Model::MonsterDebuffResult::MonsterDebuff debuff) {
+    using Debuff = Duskwarden::Model::MonsterDebuffResult::MonsterDebuff;
+    auto made = std::make_unique<FieldSkillEffectObject>();
+    const char* name = nullptr;
+    switch (debuff) {
+    case Debuff::GORILLA_70:
+    case Debuff::GORILLA_30:
+        name = GORILLA_EFFECT;
+        made->soundFXType = ZuE_SOUND_FX_TYPE::GORILLA_SKILL;
+        break;
+    case Debuff::BEAR_70:
+    case Debuff::BEAR_30:
+        name = BEAR_EFFECT;
+        made->soundFXType = ZuE_SOUND_FX_TYPE::BEAR_SKILL;
+        break;
+    case Debuff::RUVEZAZU_70:
+        name = POISON_EFFECT;
+        made->_monsterSituation = ZuE_CHARACTER_SITUATION::MEET;
+        break;
+    case Debuff::RUVEZAZU_30:
+        name = DEADLY_POISON_EFFECT;
+        made->_monsterSituation = ZuE_CHARACTER_SITUATION::MEET;
+        break;
+    default: break;
+    }
+    if (name) made->LoadEffect(object, name, SkillEffectPart::From::Root);
+    return made;
+}
+
 void FieldSkillEffectObject_PlaySound::Init(pf::SceneObject& object, int skillId) {
     FieldSkillEffectObject::Init(object, skillId);
     const auto skill = static_cast<Skill>(skillId);

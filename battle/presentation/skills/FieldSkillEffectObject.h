@@ -6,6 +6,7 @@
 
 #include "battle/presentation/skills/SkillEffectObject.h"
 #include "core/sound/SoundEnums.h"
+#include "data/model/WorldRecords.h"
 
 class FieldSkillEffectObject : public SkillEffectObject {
 public:
@@ -14,6 +15,18 @@ public:
     // else the Rerizazid's sound of the monster situation (silent for NONE
     // and for situations the monster has no sound of).
     void PlaySound() override;
+
+    // A wild animal's debuff: the gorilla's and the bear's templates with
+    // their skill sounds, the Ruvezazu's two poisons with its meeting sound,
+    // read from the template's root. A value without template makes an
+    // object without effect, which plays nothing.
+    static std::unique_ptr<FieldSkillEffectObject>
+    MakeForMonster(pf::SceneObject& object, Duskwarden::Model::MonsterDebuffResult::MonsterDebuff debuff);
+
+    static constexpr const char* GORILLA_EFFECT = "Mon_Bigbang";
+    static constexpr const char* BEAR_EFFECT = "Mon_Claw";
+    static constexpr const char* POISON_EFFECT = "Mon_Poison";
+    static constexpr const char* DEADLY_POISON_EFFECT = "Mon_DeadlyPoison";
 
     ZuE_CHARACTER_SITUATION _monsterSituation = ZuE_CHARACTER_SITUATION::NONE;
 };

@@ -1,14 +1,19 @@
 #include "battle/presentation/skills/StandaloneStatusEffects.h"
 
+#include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
+#include "core/app/ZuGlobalObject.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Texture.h"
+#include "platform/engine/Wait.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/EnumTable.h"
@@ -27,6 +32,21 @@ CharacterSkillContext* PlayerSkill(int skillId) {
 
 void SetShown(pf::ui::TextureWidget* texture, bool shown) {
     if (texture) texture->gameObject()->SetActive(shown);
+}
+
+// The overlay hides once its "end" state has played out; each step reads
+// the handles again, since the scene may have gone in between.
+pf::Routine DrunkenMasterExit(pf::Ref<pf::Animator> animator, pf::Ref<pf::Transform> root) {
+    if (pf::Animator* moving = animator.Get()) moving->Play("end");
+    co_await pf::WaitForSeconds(0.15f);
+    for (;;) {
+        pf::Animator* moving = animator.Get();
+        if (!moving) break;
+        const auto state = moving->GetCurrentAnimatorStateInfo(0);
+        if (!state.IsName("end") || state.normalizedTime >= 1.0f) break;
+        co_await pf::NextFrame{};
+    }
+    if (pf::Transform* shown = root.Get()) shown->gameObject()->SetActive(false);
 }
 
 } // namespace
@@ -121,4 +141,47 @@ void PaintPlay_StandaloneStatusEffectObject::Play() {
         moving->Play("start");
     }
     PlaySound();
+}
+
+DrunkenMaster_StandaloneStatusEffectObject::~DrunkenMaster_StandaloneStatusEffectObject() { StopFollowing(); }
+
+void DrunkenMaster_StandaloneStatusEffectObject::Init(pf::SceneObject& object, int skillId) {
+    StandaloneStatusEffectObject::Init(object, skillId);
+    pf::Transform* root = transform();
+    if (!root) return;
+    ZuObjectFinder::FindComponent<pf::ui::TextureWidget>(root->gameObject(), "Effect", _texture, false);
+    ZuObjectFinder::FindComponent<pf::ui::TextureWidget>(root->gameObject(), "SubEffect", _subTexture, false);
+}
+
+void DrunkenMaster_StandaloneStatusEffectObject::Play() {
+    const auto [width, height] = ZuUIManager::Instance().GetTightDimensions();
+    for (pf::ui::TextureWidget* widget : {_texture.Get(), _subTexture.Get()})
+        if (widget) widget->SetDimensions(width, height);
+    StopFollowing();
+    if (BackGroundMapEffect* background = BackGroundMapEffect::Instance()) {
+        ChangeBackground(background->GetBackgroundTexture2D());
+        background_ = pf::Ref<BackGroundMapEffect>(background);
+        backgroundToken_ = background->OnChangeBackground.Add([this](pf::Texture2D* picture) { ChangeBackground(picture); });
+    }
+    effect_.Show();
+    if (pf::Animator* moving = animator()) moving->Play("start");
+    PlaySound();
+}
+
+void DrunkenMaster_StandaloneStatusEffectObject::ChangeBackground(pf::Texture2D* picture) {
+    if (picture && _texture) _texture->SetMainTexture(picture);
+}
+
+void DrunkenMaster_StandaloneStatusEffectObject::Stop() {
+    StopFollowing();
+    if (!effect_.Loaded()) return;
+    ZuGlobalObject::EnsureHost()->StartRoutine(DrunkenMasterExit(effect_.animator, effect_.root),
+                                               "PlayStopAnimation");
+}
+
+void DrunkenMaster_StandaloneStatusEffectObject::StopFollowing() {
+    if (backgroundToken_)
+        if (BackGroundMapEffect* background = background_.Get()) background->OnChangeBackground.Remove(*backgroundToken_);
+    backgroundToken_.reset();
+    background_ = {};
 }

@@ -104,6 +104,8 @@ void DurationEffect_StandaloneStatusEffectObject::StartDuration(float seconds, i
 
 std::unique_ptr<StatusEffectObject> StatusEffectObjectFactory::Create(pf::SceneObject& object, int skillId) {
     switch (static_cast<Skill>(skillId)) {
+    case Skill::DRUNKEN_MASTER:
+        return SkillEffectObject::Make<DrunkenMaster_StandaloneStatusEffectObject>(object, skillId);
     case Skill::BLOOD_TRANSFUSION:
         return SkillEffectObject::Make<BloodTransfusion_StandaloneStatusEffectObject>(object, skillId);
     case Skill::PAINT_PLAY:
