@@ -71,7 +71,8 @@ protected:
     BleedingTint() {
         rigObject = pf::SceneObject::Create("L2D_Voze");
         rig = rigObject->AddComponent<pf::rig::RigModel>();
-        for (const char* name : {"ArtMesh25", "ArtMesh26", "ArtMesh27", "ArtMesh28", "ArtMesh29"}) rig->AddDrawable(name);
+        for (const char* name : {"ArtMesh25", "ArtMesh26", "ArtMesh27", "ArtMesh28", "ArtMesh29"})
+            rig->AddDrawable(name);
         bleeding = rigObject->AddComponent<Voze_Bleeding_Effect>();
         bleeding->live2d_color = kRigTint;
         bleeding->blood_color = kBlood;

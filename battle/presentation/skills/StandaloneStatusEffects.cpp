@@ -161,7 +161,8 @@ void DrunkenMaster_StandaloneStatusEffectObject::Play() {
     if (BackGroundMapEffect* background = BackGroundMapEffect::Instance()) {
         ChangeBackground(background->GetBackgroundTexture2D());
         background_ = pf::Ref<BackGroundMapEffect>(background);
-        backgroundToken_ = background->OnChangeBackground.Add([this](pf::Texture2D* picture) { ChangeBackground(picture); });
+        backgroundToken_ =
+            background->OnChangeBackground.Add([this](pf::Texture2D* picture) { ChangeBackground(picture); });
     }
     effect_.Show();
     if (pf::Animator* moving = animator()) moving->Play("start");
@@ -181,7 +182,8 @@ void DrunkenMaster_StandaloneStatusEffectObject::Stop() {
 
 void DrunkenMaster_StandaloneStatusEffectObject::StopFollowing() {
     if (backgroundToken_)
-        if (BackGroundMapEffect* background = background_.Get()) background->OnChangeBackground.Remove(*backgroundToken_);
+        if (BackGroundMapEffect* background = background_.Get())
+            background->OnChangeBackground.Remove(*backgroundToken_);
     backgroundToken_.reset();
     background_ = {};
 }
