@@ -1,7 +1,26 @@
 #include "expedition/session/ZuPvEStatisticsManager.h"
 
+#include "core/app/ZuTimer.h"
+#include "core/log/ZuLogger.h"
+#include "data/player/ZuTimeCacheService.h"
+#include "expedition/session/api/LabyrinthApi.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
+#include "net/api/EndpointApi.h"
+
+LabyrinthRankingContext::LabyrinthRankingContext(const LabyrinthRankResult& result)
+    : rankingList(result.rankList.value_or(std::vector<LabyrinthRankInfoSimple>{})),
+      myRankInfo(result.myRank ? result.myRank->Clone() : LabyrinthRankInfoSimple{}) {}
+
+void ZuPvEStatisticsManager::ClearCaching() {
+    rankDetailContextDic.clear();
+    weekExpiredTime = pf::DateTime::MinValue;
+    ClearRequestTimeTable();
+}
+
+void ZuPvEStatisticsManager::ClearRequestTimeTable() {
+    ZuTimeCacheService::Instance().Clear(ZuE_TimeCacheType::PVE_STATISTICS_RANKING_CALL);
+}
 
 // ---- kill score ----
 
@@ -55,3 +74,79 @@ std::int32_t ZuPvEStatisticsManager::CalculateKillScore(const Duskwarden::Model:
 }
 
 // ---- end of kill score ----
+
+// ---- rankings ----
+// The replies reach the manager through Instance(): a reply that comes after
+// an engine reset finds the new one instead of the old one's memory.
+
+void ZuPvEStatisticsManager::RequestLabyrinthRankingInfo(ZuE_RANK_CATEGORY category, RankingCallback callback) {
+    if (category == ZuE_RANK_CATEGORY::ALL) {
+        LabyrinthApi::RequestGetTotalRanking(
+            [callback = std::move(callback)](const std::optional<LabyrinthTotalRankResult>& res) {
+                dw::endpoint::HideLoading();
+                ZuPvEStatisticsManager& self = Instance();
+                if (res) {
+                    self.weekExpiredTime = res->remainTime.value_or(pf::DateTime::MinValue);
+                    if (callback) callback(LabyrinthRankingContext(*res));
+                    return;
+                }
+                ZuLogger::LogWarning("res is Null");
+                self.GetWeekExpiredTime();
+                if (callback) callback(LabyrinthRankingContext{});
+            });
+        return;
+    }
+    LabyrinthApi::RequestGetRanking(static_cast<std::int32_t>(category),
+                                    [callback = std::move(callback)](const LabyrinthRankResult& res) {
+                                        if (callback) callback(LabyrinthRankingContext(res));
+                                    });
+}
+
+void ZuPvEStatisticsManager::RequestLabyrinthRankingDetailInfo(const std::string& nickName,
+                                                               ZuE_RANK_CATEGORY category, DetailCallback callback) {
+    auto& byNickName = rankDetailContextDic[category];
+    if (const auto known = byNickName.find(nickName); known != byNickName.end()) {
+        if (callback) callback(known->second);
+        return;
+    }
+    const RankDetailDelegate request =
+        category == ZuE_RANK_CATEGORY::ALL
+            ? RankDetailDelegate([](const LabyrinthRankDetailParam& param,
+                                    std::function<void(const LabyrinthRankDetailResult&)> done) {
+                  LabyrinthApi::RequestGetTotalRanking(param, std::move(done));
+              })
+            : RankDetailDelegate([](const LabyrinthRankDetailParam& param,
+                                    std::function<void(const LabyrinthRankDetailResult&)> done) {
+                  LabyrinthApi::RequestGetRanking(param, std::move(done));
+              });
+    request(LabyrinthRankDetailParam{nickName, static_cast<std::int32_t>(category)},
+            [nickName, category, callback = std::move(callback)](const LabyrinthRankDetailResult& res) {
+                if (!res.info) {
+                    ZuLogger::LogError("info is Null");
+                    if (callback) callback(std::nullopt);
+                    return;
+                }
+                auto& stored = Instance().rankDetailContextDic[category];
+                stored.insert_or_assign(nickName, LabyrinthRankDetailContext(*res.info));
+                if (callback) callback(stored.at(nickName));
+            });
+}
+
+pf::DateTime ZuPvEStatisticsManager::GetWeekExpiredTime() {
+    const pf::DateTime nowUtc = ZuTimer::GetUTC();
+    if (weekExpiredTime != pf::DateTime::MinValue && weekExpiredTime.ToUniversalTime() >= nowUtc)
+        return weekExpiredTime;
+    // Korean wall-clock time; the week's end is found on it, then turned back
+    // into an instant.
+    const pf::DateTime kst = pf::DateTime::SpecifyKind(ZuTimer::GetKST(), pf::DateTimeKind::Unspecified);
+    if (kst > pf::DateTime::MaxValue.AddDays(-9)) {
+        weekExpiredTime = pf::DateTime::MaxValue;
+        return weekExpiredTime;
+    }
+    const int dayOfWeek = static_cast<int>(kst.DayOfWeek());
+    const pf::DateTime endKst = kst.Date().AddDays((7 - dayOfWeek) % 7).AddHours(24);
+    weekExpiredTime = pf::DateTime::SpecifyKind(endKst.AddHours(-9), pf::DateTimeKind::Utc).ToLocalTime();
+    return weekExpiredTime;
+}
+
+// ---- end of rankings ----

@@ -11,10 +11,12 @@
 //   default, so a run without a record ends without touching the rest.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/config/ModelEnums.h"
@@ -414,6 +416,91 @@ private:
 
 public:
     // ---- end of district search ----
+
+    // ---- bag, storage and crafting (ZuPvEGameManagerCraft.cpp) ----
+    // Decided:
+    // - A recipe may name one item as both materials; it then takes two
+    //   copies, so the checks count what each holder has instead of asking
+    //   only whether the item is held (one copy would make the item from
+    //   half its materials).
+    // - The unit craft works on copies of the bag and the storage: it uses
+    //   the materials first, then adds the result, and changes the run only
+    //   when both went through. A slot freed by a used material therefore
+    //   takes the result, as IsAddableItem promises, and a refused result
+    //   leaves every material where it was.
+    PF_ENUM_IN_CLASS(ZuE_MAT_TYPE, std::int32_t, (None, 0), (Mat01, 1), (Mat02, 2));
+    PF_ENUM_IN_CLASS(ZuE_INVEN_TYPE, std::int32_t, (Warehouse, 0), (Bag, 1));
+    // Craft experience of every unit of the user team by the crafted grade.
+    static constexpr float kCraftExpUncommon = 10;
+    static constexpr float kCraftExpRare = 20;
+    static constexpr float kCraftExpEpic = 40;
+    static constexpr float kCraftExpLegend = 100;
+
+    // The state of one possible craft; the inventories are the run's own
+    // and last as long as the run manager.
+    class CraftInfo {
+    public:
+        struct ZuPvEInventory {
+            ZuE_INVEN_TYPE type = ZuE_INVEN_TYPE::Warehouse;
+            Duskwarden::Model::Inventory* inventory = nullptr;
+        };
+        const ::ItemData* targetItem = nullptr;
+        // Both material slots are always present: storage first, then bag;
+        // the units in team order.
+        std::map<ZuE_MAT_TYPE, std::vector<ZuPvEInventory>> hasMatInventoryDic;
+        std::map<ZuE_MAT_TYPE, std::vector<std::shared_ptr<ZuPvECharacter>>> hasMatCharacterDic;
+
+        // Each material is held by an inventory or a unit (two copies in all
+        // when both materials are one item).
+        bool IsCraftable() const;
+        ZuE_MAT_TYPE GetExistMatTypeFromInven() const;
+        ZuE_MAT_TYPE GetExistMatTypeFromCharacter(std::int32_t characterID) const;
+    };
+
+    // The bag's items usable in a battle, in bag order: health and stamina
+    // food, ammunition and thrown weapons; an item without a row is left out.
+    std::vector<Duskwarden::Model::FieldItem*> GetBattleItemListFromBag();
+    // The unit (if given) wears it, or the bag or the storage holds it.
+    bool IsHaveItem(std::int32_t itemCode, const ZuPvECharacter* character) const;
+    // The bag, the storage or any unit of the user team holds it.
+    bool IsHaveItemFromAll(std::int32_t itemCode) const;
+
+    // From the unit's equipment, the storage and the bag (the equipment
+    // first, then the storage, then the bag, material 1 first).
+    bool IsCraftable(const ::ItemData* highRankItem, const ZuPvECharacter* character) const;
+    // The crafted item's first storage stack; none when refused (nothing
+    // changes then).
+    Duskwarden::Model::FieldItem* CraftItem(const ::ItemData* targetItem, ZuPvECharacter* character);
+    // From the equipment of two units; each used material's slot is taken
+    // off whole.
+    bool IsCraftable(const ::ItemData* highRankItem, const ZuPvECharacter* character01,
+                     const ZuPvECharacter* character02) const;
+    Duskwarden::Model::FieldItem* CraftItem(const ::ItemData* targetItem, ZuPvECharacter* character01,
+                                            ZuPvECharacter* character02);
+    std::optional<CraftInfo> GetCraftInfo(const ::ItemData* highRankItem);
+    // Whether the crafted item will fit into the storage (an estimate for
+    // the screens: it counts a storage stack of one of a material as freed).
+    bool IsAddableItem(const ::ItemData* highRankItem) const;
+    // The expedition items `itemData` is a material of: the craftable ones
+    // (true) first, then the others (false), each part in table order.
+    std::optional<std::vector<std::pair<const ::ItemData*, bool>>>
+    GetHighRankItemsWithCraftCondition(const ::ItemData* itemData);
+    // The craft experience of a crafted grade; 0 for the grades without one.
+    static float CraftExpOf(Duskwarden::Model::ItemGrade grade);
+
+private:
+    // Steps 1 and 2 of the checks: a target with an expedition recipe or
+    // without one (logged when its materials say otherwise).
+    static bool IsCraftTarget(const ::ItemData* target);
+    // The storage gets one new item of the target; its first stack, or none.
+    Duskwarden::Model::FieldItem* SuccessCraftInto(Duskwarden::Model::Inventory& storage,
+                                                   const ::ItemData& targetItem);
+    void GiveCraftExp(const Duskwarden::Model::FieldItem& crafted);
+    // Copies of the unit's worn item of that code (0 when none worn).
+    static std::int32_t WornCount(const ZuPvECharacter* character, std::int32_t itemCode);
+
+public:
+    // ---- end of bag, storage and crafting ----
 
     // ---- state machines ----
     std::shared_ptr<dw::ExpeditionHooks::RunMachine> p_battleController;

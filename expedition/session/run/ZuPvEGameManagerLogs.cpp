@@ -17,6 +17,7 @@ namespace Duskwarden::PvE {
 
 namespace {
 
+using Duskwarden::Model::FieldItem;
 using Duskwarden::Model::PvECharacterData;
 
 // The unit as the run record stores it.
