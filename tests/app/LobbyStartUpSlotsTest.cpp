@@ -10,7 +10,7 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/ProductRecords.h"
 #include "data/records/ZovuzaPassRecords.h"
-#include "expedition/session/ZuPvEStatisticsManager.h"
+#include "data/player/ZuTimeCacheService.h"
 #include "features/shop/ZuProductManager.h"
 #include "features/shop/ZuZovuzaPassManager.h"
 #include "features/social/ZuLobbyQuestManager.h"
@@ -101,10 +101,11 @@ TEST_F(LobbyStartUpSlotsTest, TheHomeSlotsReachTheirManagers) {
     const dw::LobbyHooks& h = dw::LobbyHooks::Get();
 
     ZuStatisticsManager::Instance().p_requestTimes()["rank"] = pf::DateTime::Now();
-    ZuPvEStatisticsManager::Instance().p_requestTimes()["pve"] = pf::DateTime::Now();
+    ZuTimeCacheService::Instance().SetRequestTimeNow(ZuE_TimeCacheType::PVE_STATISTICS_RANKING_CALL);
     h.statisticsManagerClearRequestTimeTable();
     EXPECT_TRUE(ZuStatisticsManager::Instance().p_requestTimes().empty());
-    EXPECT_TRUE(ZuPvEStatisticsManager::Instance().p_requestTimes().empty()) << "both throttles";
+    EXPECT_TRUE(ZuTimeCacheService::Instance().IsSpanOverMinutes(ZuE_TimeCacheType::PVE_STATISTICS_RANKING_CALL, 60))
+        << "both throttles";
 
     EXPECT_FALSE(h.signatureManagerTryGetCharacterSignature(301)) << "no login, no signature";
     EXPECT_FALSE(h.skinCollectionManagerGetSkinCollectionReward()) << "no login, no collection";
