@@ -21,7 +21,7 @@
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
 #include "tests/expedition_session/ExpeditionTestRows.h"
-#include "tests/expedition_session/LoadingStandIn.h"
+#include "tests/expedition_session/RankingSessionTest.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/RestSessionTest.h"
 
@@ -34,28 +34,8 @@ constexpr std::int32_t RankingClosed = 9807;
 
 using dwtest::Noted;
 
-using FakeLoading = dwtest::LoadingStandIn;
-
-class LabyrinthRankingApiTest : public dwtest::RestSessionTest {
+class LabyrinthRankingApiTest : public dwtest::RankingSessionTest {
 protected:
-    void SetUp() override {
-        RestSessionTest::SetUp();
-        SignInFreshUser();
-        loading = FakeLoading::Install();
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
-            if (level == dw::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    void TearDown() override {
-        ZuFirebase::SetLineView({});
-        RestSessionTest::TearDown();
-    }
-
-    void CloseRanking(bool closed) {
-        dwtest::DevControl(*server, "/_dev/labyrinth/ranking",
-                           R"({"userNum":)" + std::to_string(userNum) + R"(,"closed":)" + (closed ? "true" : "false") +
-                               "}");
-    }
     Noted LastNoted() const {
         const auto all = pf::FromJson<std::vector<Noted>>(dwtest::DevControl(*server, "/_dev/labyrinth/requests"));
         return all.empty() ? Noted{} : all.back();
@@ -65,9 +45,6 @@ protected:
     void StepUntilAnswered(const bool& called) {
         ASSERT_TRUE(StepUntil([&] { return called || (!loading->showing && loading->shown > 0); }));
     }
-
-    FakeLoading* loading = nullptr;
-    std::vector<std::string> errors;
 };
 
 std::vector<std::int32_t> Classes(const LabyrinthRankInfoSimple& line) {

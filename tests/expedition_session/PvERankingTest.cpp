@@ -16,7 +16,7 @@
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeZone.h"
 #include "tests/expedition_session/ExpeditionTestRows.h"
-#include "tests/expedition_session/LoadingStandIn.h"
+#include "tests/expedition_session/RankingSessionTest.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/RestSessionTest.h"
@@ -133,27 +133,11 @@ TEST_P(PvEWeekEndTest, AStoredWeekEndStandsUntilItsInstantHasPassed) {
 
 INSTANTIATE_TEST_SUITE_P(DeviceZones, PvEWeekEndTest, ::testing::Values("UTC", "KST", "NewYork"));
 
-using FakeLoading = dwtest::LoadingStandIn;
-
-class PvERankingTest : public dwtest::RestSessionTest {
+class PvERankingTest : public dwtest::RankingSessionTest {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
-        SignInFreshUser();
-        loading = FakeLoading::Install();
+        RankingSessionTest::SetUp();
         Stats().ClearCaching();
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
-            if (level == dw::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    void TearDown() override {
-        ZuFirebase::SetLineView({});
-        RestSessionTest::TearDown();
-    }
-    void CloseRanking(bool closed) {
-        dwtest::DevControl(*server, "/_dev/labyrinth/ranking",
-                           R"({"userNum":)" + std::to_string(userNum) + R"(,"closed":)" + (closed ? "true" : "false") +
-                               "}");
     }
     // How many requests of that path the server has seen.
     std::size_t Seen(const std::string& path) const {
@@ -168,9 +152,6 @@ protected:
         dwtest::StepUntilReal(
             engine, [] { return false; }, 0.2);
     }
-
-    FakeLoading* loading = nullptr;
-    std::vector<std::string> errors;
 };
 
 TEST_F(PvERankingTest, TheTotalRankingGivesTheListTheOwnLineAndTheWeekEnd) {
