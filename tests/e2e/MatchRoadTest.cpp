@@ -248,7 +248,7 @@ protected:
 
 TEST_F(MatchRoad, TheLobbysScreensQueueWaitCountFromEightAndLoadTheBattle) {
     if (!StartMatch("match-normal", [] { return Matched(); })) GTEST_SKIP() << why;
-    ClientProcess client(MatchArgs({"--view", "every:30", "--script-steps", kIntoTheQueue + "move 2 when shows SearchCollider"}));
+    ClientProcess client(MatchArgs({"--view", "every:5", "--script-steps", kIntoTheQueue + "move 2 when shows SearchCollider"}));
     ASSERT_TRUE(Queue(client));
     EXPECT_TRUE(client.WaitFor("script: step 5 move 2 when shows SearchCollider", 60)) << client.out();
     client.Finish(60);
