@@ -1,11 +1,13 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
 #include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/presentation/DoorAnimationManager.h"
 #include "battle/presentation/EventEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/StatusIconPanel.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
 #include "ui/popup/DelegateQueueControl.h"
 
 namespace {
@@ -26,6 +28,10 @@ void QueuePlainBanner(int type) { QueueBanner(type, 0, {}, 0, 0, true); }
 void RegisterBanners() {
     RegisterIngamePanel<EventEffect>("EventEffect");
     pf::RegisterTemplate("UI/EventEffect", &EventEffect::BuildTemplate, pf::TemplateRoot::UI);
+
+    // The door of the match's opening; the intro finds it beside itself.
+    pf::TypeRegistry::Register<DoorAnimationManager>("DoorAnimationManager");
+    pf::RegisterTemplate("UI/Ingame_Door", &DoorAnimationManager::BuildTemplate, pf::TemplateRoot::UI);
 
     dw::IngameHudHooks::Get().eventEffectAddNewEventEffect = &QueuePlainBanner;
     dw::StatusIconHooks::Get().eventEffectAddNewEventEffect = &QueuePlainBanner;
