@@ -111,6 +111,21 @@ void IngameSkinRenderer::MySound(ZuE_CHARACTER_SITUATION situation) {
                                          session->player->voiceName(), false);
 }
 
+void IngameSkinRenderer::SpectatorMode_Play(bool target, std::string name,
+                                            const std::function<void(const std::string&)>& callback) {
+    if (ShowsRig()) {
+        if (name == "Attack") {
+            skin->PlayMotion("attack", 0.03f);
+            name = "Live2D_Attack";
+        } else if (name == "Damage") {
+            PlayEnemyHitMotion();
+            if (target) return;
+            name = "Live2D_Damage";
+        }
+    }
+    if (callback) callback(name);
+}
+
 pf::RoutineHandle IngameSkinRenderer::Hit(const BattleUserInfo& enemy,
                                           const BattleManager::AttackResultAttributes& attributes) {
     if (!gameObject()->ActiveInHierarchy()) return {};

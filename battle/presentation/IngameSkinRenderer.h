@@ -17,6 +17,9 @@
 //   (BattleCharacter::CHARACTER_POSITION_HIDE); the shown place is the origin.
 // - The health look is kept for the rig; the still picture has none.
 #include "battle/panels/IIngameSkinRenderer.h"
+#include <functional>
+#include <string>
+
 #include "core/sound/SoundEnums.h"
 #include "platform/engine/Object.h"
 #include "platform/lib/EnumTable.h"
@@ -45,6 +48,11 @@ public:
     void PlayEnemyHitMotion();
     void EnemySound(const BattleUserInfo& enemy, ZuE_CHARACTER_SITUATION situation);
     void MySound(ZuE_CHARACTER_SITUATION situation);
+    // The spectator's motions: a rig's "Attack" and "Damage" play and are
+    // passed on as "Live2D_Attack" and "Live2D_Damage"; the watched player's
+    // own picture (`target`) answers nothing to "Damage". Any other name, or
+    // a still picture, is passed on as it is.
+    void SpectatorMode_Play(bool target, std::string name, const std::function<void(const std::string&)>& callback);
 
     void SetSkin(int skinCode, bool isLive2D, bool transformMode, bool fullTexture) override;
     void SetMonsterSkin(int monsterClass) override;

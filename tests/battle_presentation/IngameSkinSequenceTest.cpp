@@ -1,9 +1,11 @@
 // The opponent's picture's two sequences on the manual clock: the opponent's
 // attack on a still picture (fade in, zoom, the hit flash and the strong
 // shake, fade out, back in place after 1 s), then the player's strike whose
-// tint brings the faded picture back; the default step lengths restored.
+// tint brings the faded picture back; the spectator's motions on a still
+// picture; the default step lengths restored.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "battle/connection/facade/IngameActionHooks.h"
@@ -101,6 +103,14 @@ TEST_F(IngameSkinSequence, AnAttackFadesTheStillPictureOutAndAStrikeTintsItBack)
     // The landing's reset stops the tint; the picture is back at full alpha.
     EXPECT_GT(main->Alpha(), IngameSkinRenderer::CHARACTER_COLOR_1.a);
     EXPECT_FLOAT_EQ(renderer->transform()->LocalPosition().x, 0.f);
+}
+
+TEST_F(IngameSkinSequence, AStillPictureHandsTheSpectatorsMotionOnAsItIs) {
+    std::vector<std::string> answers;
+    for (const char* motion : {"Damage", "Attack", "Wave"})
+        renderer->SpectatorMode_Play(true, motion, [&](const std::string& name) { answers.push_back(name); });
+    EXPECT_EQ(answers, (std::vector<std::string>{"Damage", "Attack", "Wave"}));
+    renderer->SpectatorMode_Play(false, "Damage", nullptr); // no callback: nothing to call
 }
 
 TEST_F(IngameSkinSequence, ChangedStepLengthsReturnToTheDefaults) {
