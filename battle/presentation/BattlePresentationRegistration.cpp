@@ -46,4 +46,5 @@ void RegisterBattlePresentation() {
     RegisterTeamBoxEffect();
     RegisterEffects(); // --- the effect layer's overlays (fx) ---
     RegisterWidgetAnimations(); // the small widget animations (skin)
+    RegisterBanners(); // --- the event banners, the match intro and door (banners) ---
 }

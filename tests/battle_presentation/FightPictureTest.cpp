@@ -100,8 +100,11 @@ TEST_F(FightPicture, AFightOnTheScenesTemplatesShowsBothNumbersInTurn) {
 
     Run(3.f);
     ASSERT_EQ(firstShown.count(numbers.Hit.Get()), 1u);
-    const float strike = IngameSkinRenderer::kStrikeSeconds + BattleManager::kMotionChangeSeconds;
-    EXPECT_NEAR(firstShown[numbers.Hit.Get()], strike, 0.05f) << "after the player's strike and the pause";
+    // The opponent's hit number comes with its attack's third step.
+    const IngameSkinRenderer& renderer = *BattleCharacter::inst()->skinRendererObject->GetComponent<IngameSkinRenderer>();
+    const float strike = IngameSkinRenderer::kStrikeSeconds + BattleManager::kMotionChangeSeconds +
+                         renderer.firstStepSeconds + renderer.secondStepSeconds;
+    EXPECT_NEAR(firstShown[numbers.Hit.Get()], strike, 0.05f) << "after the player's strike, the pause and the zoom";
     EXPECT_EQ(numbers.Hit->damageLabel->Text(), "-12");
     EXPECT_TRUE(numbers.Hit->critical->ActiveSelf());
     EXPECT_EQ(hitEffects, 1);

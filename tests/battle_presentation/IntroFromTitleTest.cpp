@@ -1,7 +1,7 @@
 // A battle joined again from the title plays no door intro: against the
 // battle peer, the ready request goes at once; a match not yet started
-// leaves the intro waiting for the others, a running one opens on the
-// area-move transition's dark screen.
+// plays the intro from its start step while waiting for the others, a
+// running one opens on the area-move transition's dark screen.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -73,12 +73,14 @@ protected:
 
 TEST_F(IntroFromTitle, TheReadyGoesAtOnceAndOnlyARunningMatchOpensOnTheDarkScreen) {
     IntroEffect& waiting = StartIntro();
-    EXPECT_FALSE(waiting.isPlaying()) << "no door intro";
+    // No door intro: it plays only once the answer says the match waits.
+    EXPECT_TRUE(!waiting.isPlaying() || waiting.IsWaitingOtherPlayers());
     ASSERT_TRUE(Answered(1));
     EXPECT_EQ(peer.Requests()[0]["mtd"], "ready2Move");
     const std::vector<std::string> lines = log.Texts();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "IntroEffect Ready"), lines.end());
     EXPECT_TRUE(waiting.IsWaitingOtherPlayers());
+    EXPECT_TRUE(waiting.isPlaying()) << "a waiting match plays the intro from its start step";
     EXPECT_EQ(MoveMapEffect::Live(), nullptr) << "no dark screen before the match runs";
     pf::DestroyImmediate(waiting.gameObject());
 

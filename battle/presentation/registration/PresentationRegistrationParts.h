@@ -24,6 +24,8 @@ void RegisterTeamBoxEffect(); // the team box entries' found-item slot
 void RegisterEffects(); // the small effect components; the banners', flashes', trap's, level-up's and rest's slots
 // --- The small widget animations (skin) ---
 void RegisterWidgetAnimations(); // the label, depth, widget-alpha and fill animators, the warning box's pulse
+// --- The event banners, the match intro and door (banners) ---
+void RegisterBanners(); // the banner panel and its template; the raisers' and the defeat screen's banner slots
 
 // The objects of the battle scene the presentation owns, placed by the app
 // when it builds the scene.
