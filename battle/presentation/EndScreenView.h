@@ -34,7 +34,8 @@ public:
 
 protected:
     // "Pic", "Team" with "Team/Pic_01".., "Label_Code", "Label_Message", the
-    // given labels, the continue button "GameWin/btn_off" (hidden), an
+    // given labels, the continue button "GameWin/btn_off" (hidden), the
+    // blinking cursor "Cursor", an
     // Animator and the EndGameAnimation on the root.
     static void BuildView(pf::SceneObject& root, std::initializer_list<const char*> ownLabels);
     void FindView(pf::SceneObject* root);
