@@ -3,6 +3,7 @@
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/session/hud/HudWidgets.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/AnimatorController.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Format.h"
@@ -12,6 +13,24 @@
 namespace {
 // As many slots as a team has mates besides the player.
 constexpr int kTeamPics = 3;
+
+// The end sequence's parameters; its clips are asset data and come with the
+// screen's own controller when there is one.
+pf::AnimatorController* EndSequenceController() {
+    static pf::Ref<pf::AnimatorController> cached;
+    if (!cached) {
+        auto* controller = pf::AnimatorController::Create("EndGameAnimation");
+        using Type = pf::AnimatorControllerParameterType;
+        controller->AddParameter("Start", Type::Bool);
+        controller->AddParameter("End", Type::Bool);
+        controller->AddParameter("GameMode", Type::Int);
+        controller->AddParameter("Skip", Type::Int);
+        controller->AddParameter("SkipZone", Type::Bool);
+        controller->Layer(0).AddState("Idle").defaultState = true;
+        cached = pf::Ref<pf::AnimatorController>(controller);
+    }
+    return cached.Get();
+}
 } // namespace
 
 void EndScreenView::BuildView(pf::SceneObject& root, std::initializer_list<const char*> ownLabels) {
@@ -25,7 +44,8 @@ void EndScreenView::BuildView(pf::SceneObject& root, std::initializer_list<const
         CreateChild(root, label, TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     for (const char* label : ownLabels) CreateChild(root, label, TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     CreateChild(*CreateChild(root, "GameWin", TemplateRoot::UI), "btn_off", TemplateRoot::UI)->SetActive(false);
-    root.AddComponent<pf::Animator>();
+    CreateChild(root, "Cursor", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
+    root.AddComponent<pf::Animator>()->SetRuntimeAnimatorController(EndSequenceController());
     root.AddComponent<EndGameAnimation>();
 }
 
@@ -42,6 +62,10 @@ void EndScreenView::FindView(pf::SceneObject* root) {
     message = LabelAt(root, "Label_Message");
     button = pf::Ref<pf::SceneObject>(ObjectAt(root, "GameWin/btn_off"));
     endGameAnimation = pf::Ref<EndGameAnimation>(root->GetComponent<EndGameAnimation>());
+    if (EndGameAnimation* sequence = endGameAnimation.Get()) {
+        sequence->button = button;
+        if (!sequence->cursor) sequence->cursor = pf::Ref<pf::SceneObject>(ObjectAt(root, "Cursor"));
+    }
 }
 
 pf::Ref<pf::ui::Label> EndScreenView::LabelAt(pf::SceneObject* root, const char* path) {

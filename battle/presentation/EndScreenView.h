@@ -34,8 +34,9 @@ public:
 
 protected:
     // "Pic", "Team" with "Team/Pic_01".., "Label_Code", "Label_Message", the
-    // given labels, the continue button "GameWin/btn_off" (hidden), an
-    // Animator and the EndGameAnimation on the root.
+    // given labels, the continue button "GameWin/btn_off" (hidden), the
+    // blinking cursor "Cursor", an Animator with the end sequence's
+    // parameters and the EndGameAnimation on the root.
     static void BuildView(pf::SceneObject& root, std::initializer_list<const char*> ownLabels);
     void FindView(pf::SceneObject* root);
     // The own label at `path`, none when the tree lacks it.

@@ -85,7 +85,7 @@ TEST_F(ResultSummary, TheLinesFollowTheModeAndTheLeague) {
         std::vector<std::string> lines;
     };
     const std::string counts[] = {Text("참가자 수") + " 18", Text("플레이어 킬") + " 4", Text("야생동물 킬") + " 9"};
-    const std::string gauge = Text("적응도") + " 65/100";
+    const std::string gauge = Text("적응도") + " 65 (65.0%)";
     const Case cases[] = {
         {"carnivorous ranked: rank points, the booster's share, the mini league", PlayMode::RANK, League::FOX3,
          {"RP : 24", "+ 6", counts[0], counts[1], counts[2], Text("실험포인트") + " 11", gauge}},
@@ -124,7 +124,7 @@ TEST_F(ResultSummary, AScenarioShowsExperienceAndTheFirstScenariosGoal) {
     };
     Left().Init(true, true, &result);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"XP : 24", "+ 6", Text("달성 목표") + " Craft a blade",
-                                                 Text("적응도") + " 65/100"}));
+                                                 Text("적응도") + " 65 (65.0%)"}));
     ResultScreenHooks::Get().scenarioLoaderGetScenarioData = {};
     Left().Init(true, true, &result);
     EXPECT_EQ(Lines()[2], Text("달성 목표") + " " + Text("없음"));

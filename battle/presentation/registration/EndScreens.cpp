@@ -19,6 +19,10 @@ void RegisterEndScreens() {
     // The battle scene places both screens hidden under its camera.
     RegisterIngamePanel<GameOverEffect>("GameOverEffect");
     pf::TypeRegistry::Register<EndGameAnimation>("EndGameAnimation");
+    pf::TypeRegistry::Register<EndGameKeySound>("EndGameKeySound");
+    pf::TypeRegistry::Register<EndGameNext>("EndGameNext");
+    pf::TypeRegistry::Register<EndGameTvTube>("EndGameTvTube");
+    pf::TypeRegistry::Register<EndGameTvScreen>("EndGameTvScreen");
     pf::RegisterTemplate("UI/GameOverEffect", &GameOverEffect::BuildTemplate, pf::TemplateRoot::UI);
     RegisterIngamePanel<GameWinEffect>("GameWinEffect");
     RegisterIngamePanel<Ingame_Result>("Ingame_Result");

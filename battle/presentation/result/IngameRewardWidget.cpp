@@ -5,12 +5,14 @@
 
 #include "battle/session/hud/HudWidgets.h"
 #include "core/log/ZuLogger.h"
+#include "core/text/StringUtil.h"
 #include "data/records/BattleRecords.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Wait.h"
 #include "platform/lib/Format.h"
+#include "platform/lib/Random.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
@@ -71,6 +73,7 @@ void IngameRewardEntry::InitText(const std::string& title, const std::string& de
     boost = boostPart;
     bonus = bonusPart;
     order = animationOrder;
+    boosterIconType = BoosterKind(boostPart, bonusPart);
     if (title_) title_->SetText(title);
     if (icon_) {
         icon_->SetSpriteName(rewardSprite);
@@ -94,10 +97,40 @@ void IngameRewardEntry::InitGage(const std::string& title, const std::string& re
 std::string IngameRewardEntry::EndValue() const {
     switch (type) {
     case RewardEntryType::Text: return text;
-    case RewardEntryType::Gage: return pf::Format("{0}/{1}", std::min(before + reward, max), max);
+    case RewardEntryType::Gage: return GageText(std::min(before + reward, max), max);
     case RewardEntryType::Count: break;
     }
-    return std::to_string(reward);
+    return StringUtil::GetNumberToDigit(reward);
+}
+
+int IngameRewardEntry::GetNumbLength(std::int64_t number) {
+    // The magnitude as unsigned, so the lowest value has no overflow.
+    std::uint64_t rest = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    int digits = 1;
+    while (rest >= 10) {
+        rest /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+std::pair<std::int64_t, std::int64_t> IngameRewardEntry::RollRange(int digits) {
+    // An int has at most 10 digits; 10^10 - 1 still fits the 64-bit range.
+    digits = std::clamp(digits, 1, 10);
+    std::int64_t low = 1;
+    for (int i = 1; i < digits; ++i) low *= 10;
+    return {digits == 1 ? 0 : low, low * 10 - 1};
+}
+
+BoosterIconType IngameRewardEntry::BoosterKind(std::int32_t boostPart, std::int32_t bonusPart) {
+    if (boostPart <= 0 && bonusPart <= 0) return BoosterIconType::NONE;
+    if (boostPart > 0) return bonusPart >= 1 ? BoosterIconType::BOOSTER_BONUS : BoosterIconType::BOOSTER;
+    return BoosterIconType::BONUS;
+}
+
+std::string IngameRewardEntry::GageText(std::int32_t current, std::int32_t maximum) {
+    const double share = maximum != 0 ? static_cast<double>(current) / static_cast<double>(maximum) : 0.0;
+    return pf::Format("{0} ({1:F1}%)", current, share * 100.0);
 }
 
 void IngameRewardEntry::SetValue(double progress) {
@@ -105,10 +138,12 @@ void IngameRewardEntry::SetValue(double progress) {
     const auto counted = static_cast<std::int32_t>(std::lround(reward * progress));
     switch (type) {
     case RewardEntryType::Text: value_->SetText(text); break;
-    case RewardEntryType::Count: value_->SetText(std::to_string(counted)); break;
+    case RewardEntryType::Count:
+        value_->SetText(progress >= 1 ? StringUtil::GetNumberToDigit(reward) : std::to_string(counted));
+        break;
     case RewardEntryType::Gage: {
         const std::int32_t now = std::min(before + counted, max);
-        value_->SetText(pf::Format("{0}/{1}", now, max));
+        value_->SetText(GageText(now, max));
         if (gage_) gage_->SetFillAmount(max > 0 ? static_cast<float>(now) / static_cast<float>(max) : 0.f);
         break;
     }
@@ -117,10 +152,22 @@ void IngameRewardEntry::SetValue(double progress) {
 
 pf::Routine IngameRewardEntry::Play() {
     for (float t = 0; t < CountSeconds; t += pf::Time::DeltaTime()) {
-        SetValue(t / CountSeconds);
+        if (type == RewardEntryType::Count)
+            ShowRoll();
+        else
+            SetValue(t / CountSeconds);
         co_await pf::NextFrame{};
     }
     SetValue(1);
+}
+
+void IngameRewardEntry::ShowRoll() {
+    if (!value_) return;
+    const auto [low, high] = RollRange(GetNumbLength(reward));
+    std::uint64_t drawn = 0;
+    pf::EngineRandom::With([&drawn](pf::Random& random) { drawn = random.NextUInt64(); });
+    const auto span = static_cast<std::uint64_t>(high - low) + 1;
+    value_->SetText(std::to_string(low + static_cast<std::int64_t>(drawn % span)));
 }
 
 void IngameRewardEntry::ShowBoster() {

@@ -5,11 +5,13 @@
 // value up; the booster marks come after. Skip shows the end values at once.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "data/records/ShopEnums.h"
 #include "platform/lib/EnumTable.h"
 
 namespace Duskwarden::Model {
@@ -23,6 +25,8 @@ class Label;
 class Sprite;
 class Table;
 } // namespace pf::ui
+
+using Duskwarden::Model::BoosterIconType;
 
 PF_ENUM(RewardEntryType, std::int32_t, (Count, 1), (Text, 2), (Gage, 3));
 
@@ -53,8 +57,20 @@ public:
     // The value as the line shows it at its end.
     std::string EndValue() const;
 
-    // Counts the value up over CountSeconds.
+    // A count line rolls random numbers of its value's length for
+    // CountSeconds, then shows its value; a gauge fills to its end.
     pf::Routine Play();
+    BoosterIconType GetBoosterIconType() const { return boosterIconType; }
+
+    // The decimal digits of a number, 1 for 0 to 9 (a negative counts its size).
+    static int GetNumbLength(std::int64_t number);
+    // The numbers a roll of that many digits draws from, both included:
+    // 0..9 for one digit, 10^(n-1)..10^n - 1 above.
+    static std::pair<std::int64_t, std::int64_t> RollRange(int digits);
+    // NONE without either; BOOSTER_BONUS with both, else the one given.
+    static BoosterIconType BoosterKind(std::int32_t boost, std::int32_t bonus);
+    // "{0} ({1:F1}%)": the value and its share of the maximum (0 of 0).
+    static std::string GageText(std::int32_t current, std::int32_t max);
     void ShowBoster();
     void ShowEnd();
     // Unused and hidden again.
@@ -67,6 +83,7 @@ private:
     // screen is still hidden.
     void FindParts();
     void SetValue(double progress);
+    void ShowRoll();
     bool partsFound = false;
     pf::Ref<pf::ui::Label> title_;
     pf::Ref<pf::ui::Label> value_;
@@ -81,6 +98,7 @@ private:
     std::int32_t boost = 0;
     std::int32_t bonus = 0;
     std::int32_t order = 0;
+    BoosterIconType boosterIconType = BoosterIconType::NONE;
 };
 
 class IngameRewardWidget : public pf::ScriptBehaviour {
