@@ -11,6 +11,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/ui/Sprite.h"
 #include "startup/StartSceneBuild.h"
 
 namespace app {
@@ -34,7 +36,13 @@ void RegisterGameScenes() {
     // The lobby scene is the lobby's own (RegisterLobbyStartUp).
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::Ingame), NameOf(Scene::Ingame), [](pf::Scene& scene) {
         BuildBattleScene(scene);
-        pf::SceneObject::Create("IntroEffect")->AddComponent<IntroEffect>();
+        // The intro finds the door beside it, under the main camera, and its
+        // shade below it; the shade covers the screen until the intro fades it.
+        pf::SceneObject* camera = pf::SceneObject::FindWithTag("MainCamera");
+        pf::SceneObject* intro = camera ? pf::CreateChild(*camera, "IntroEffect", pf::TemplateRoot::UI)
+                                        : pf::SceneObject::Create("IntroEffect");
+        pf::CreateChild(*intro, "Spr_Shade", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>()->SetAlpha(1.f);
+        intro->AddComponent<IntroEffect>();
         // --- the area picture and the effect layer (presentation) ---
         BuildBackgroundObjects();
     });

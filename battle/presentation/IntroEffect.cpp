@@ -83,7 +83,7 @@ pf::Routine IntroEffect::ShadeFade() {
 }
 
 void IntroEffect::Clear(bool fromTitle) {
-    ZuLogger::Log("Clear");
+    ZuLogger::Log(fromTitle ? "[IntroEffect.Clear] from the title" : "[IntroEffect.Clear]");
     isEnd_ = true;
     isPlaying_ = false;
     waitingOthers_ = false;

@@ -73,6 +73,9 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     // The panel first: the figure slides it out when it is made.
     FromTemplateAbove(*camera, "UI/Ingame_EnemyInfo", "Ingame_EnemyInfo");
     FromTemplateAbove(*camera, "UI/BattleCharacter", "BattleCharacter");
+    // --- the event banners and the door of the match's opening (banners) ---
+    FromTemplateAbove(*camera, "UI/EventEffect", "EventEffect");
+    FromTemplateAbove(*camera, "UI/Ingame_Door", "Ingame_Door");
     FromTemplateAbove(*camera, "UI/DamageEffect", "DamageEffect");
     // --- The defeat and victory screens (endscreens) ---
     FromTemplateAbove(*camera, "UI/GameOverEffect", "GameOverEffect");

@@ -56,12 +56,7 @@ void ClearTarget(RenderTexture& target, const Rect& pixels, Color32 color) {
         for (int x = x0; x < x1; ++x) target.WritePixel(x, y, color);
 }
 
-void CopyPixels(RenderTexture& source, RenderTexture& destination) {
-    int w = std::min(source.Width(), destination.Width());
-    int h = std::min(source.Height(), destination.Height());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) destination.WritePixel(x, y, source.PixelAt(x, y));
-}
+void CopyPixels(RenderTexture& source, RenderTexture& destination) { destination.CopyFrom(source); }
 
 void RunRenderPhase() {
     std::vector<Ref<Camera>> cameras;

@@ -5,6 +5,7 @@
 #include "platform/lib/Image.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 namespace pf {
@@ -406,9 +407,34 @@ Color32 RenderTexture::PixelAt(int x, int y) const {
     return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width()) + static_cast<std::size_t>(x)];
 }
 
+// Cameras fill and copy whole screens every frame while an image effect is
+// on, in unoptimised test builds too: both work in block copies (doubling
+// ones for the fill), never a call per pixel.
 void RenderTexture::Fill(Color32 color) {
     Create();
-    std::fill(pixels_.begin(), pixels_.end(), color);
+    if (pixels_.empty()) return;
+    Color32* data = pixels_.data();
+    data[0] = color;
+    for (std::size_t done = 1, size = pixels_.size(); done < size;) {
+        const std::size_t step = std::min(done, size - done);
+        std::memcpy(data + done, data, step * sizeof(Color32));
+        done += step;
+    }
+}
+
+void RenderTexture::CopyFrom(const RenderTexture& source) {
+    if (&source == this) return;
+    Create();
+    const std::size_t w = static_cast<std::size_t>(std::min(source.Width(), Width()));
+    const int h = std::min(source.Height(), Height());
+    if (w == 0 || h <= 0) return;
+    const auto sourceStride = static_cast<std::size_t>(source.Width());
+    const auto stride = static_cast<std::size_t>(Width());
+    for (int y = 0; y < h; ++y) {
+        Color32* row = pixels_.data() + static_cast<std::size_t>(y) * stride;
+        if (source.created_) std::memcpy(row, source.pixels_.data() + static_cast<std::size_t>(y) * sourceStride, w * sizeof(Color32));
+        else std::fill_n(row, w, Color32{0, 0, 0, 0});
+    }
 }
 
 void RenderTexture::WritePixel(int x, int y, Color32 color) {

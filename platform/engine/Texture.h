@@ -152,6 +152,9 @@ public:
     Color32 PixelAt(int x, int y) const;
     void Fill(Color32 color);
     void WritePixel(int x, int y, Color32 color);
+    // The overlapping rectangle of `source` (from the origin) into this
+    // target; a source never created reads as transparent black, as PixelAt does.
+    void CopyFrom(const RenderTexture& source);
 
 protected:
     void ReleaseData() override;

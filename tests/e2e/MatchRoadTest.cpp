@@ -464,7 +464,7 @@ TEST_F(MatchRoad, ASilentBattlePeerIsRejoinedAndTheMatchGoesOnWithGrowingIds) {
     if (!StartMatch("match-silent", [] { return Matched(); })) GTEST_SKIP() << why;
     // The first search gets no answer; once rejoined the player searches again.
     ClientProcess client(MatchArgs({"--script-steps", kIntoTheQueue +
-                                    "move 7 when shows SearchCollider;"
+                                    "move 7 when log [IntroEffect.Clear];"
                                     "tap SearchCollider when log [MoveMapEffect] arrived in area 7;"
                                     "tap SearchCollider when log Was Started;"
                                     "tap CombatCommand/Button_01 when log [BattleManager] fight"}));
@@ -858,6 +858,8 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
     const json evolution = {{"motherItemCode", 101101}, {"childItemCode", 103202}};
     const std::vector<json> expected = {
         {{"mtd", "ready2Move"}, {"prm", json::object()}},
+        // The match's start shouts the player's watch word.
+        {{"mtd", "chat"}, {"prm", {{"message", "Stay sharp."}, {"chatType", 3}, {"chatSubType", 0}}}},
         {{"mtd", "changeStartItem"}, {"prm", {{"itemId", 22001}}}},
         {{"mtd", "everythingLocation"}, {"prm", {{"varietyLocation", 4}}}},
         {{"mtd", "shiftField"}, {"prm", {{"typeCode", 2}}}},

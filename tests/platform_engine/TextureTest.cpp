@@ -177,5 +177,29 @@ TEST_F(TextureTest, TemporaryTargetsAreReusedOnlyWhenReleased) {
     EXPECT_NE(RenderTexture::GetTemporary(240, 140, 0), a);
 }
 
+// Fills of odd sizes (the block copies double), and copies between targets of
+// other sizes: only the overlap from the origin changes, row by row; a source
+// never created copies as transparent black.
+TEST_F(TextureTest, FillsAndCopiesCoverExactlyTheirPixels) {
+    const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, clear{0, 0, 0, 0};
+    RenderTexture wide(7, 3), small(3, 2), unmade(2, 2);
+    wide.Fill(red);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x) ASSERT_EQ(wide.PixelAt(x, y), red) << x << "," << y;
+    small.Fill(blue);
+    small.WritePixel(2, 1, red);
+    wide.CopyFrom(small);
+    EXPECT_EQ(wide.PixelAt(0, 0), blue);
+    EXPECT_EQ(wide.PixelAt(2, 1), red) << "the second row starts at the source's own width";
+    EXPECT_EQ(wide.PixelAt(0, 1), blue);
+    EXPECT_EQ(wide.PixelAt(3, 0), red) << "right of the overlap";
+    EXPECT_EQ(wide.PixelAt(0, 2), red) << "below the overlap";
+    small.CopyFrom(wide);
+    EXPECT_EQ(small.PixelAt(2, 1), red);
+    wide.CopyFrom(unmade);
+    EXPECT_EQ(wide.PixelAt(1, 1), clear);
+    EXPECT_EQ(wide.PixelAt(2, 1), red);
+}
+
 } // namespace
 } // namespace pf
