@@ -148,6 +148,41 @@ def _check_entries(value, content_dir, where):
     return [_check_entry(value, content_dir, where)]
 
 
+SCENARIO_DIR = "battle/scenarios"
+_EXTENDS_DEPTH = 4
+
+
+def _merge_patch(target, patch):
+    # RFC 7386: objects merge key by key, null removes a key, anything else replaces.
+    if not isinstance(patch, dict):
+        return patch
+    merged = dict(target) if isinstance(target, dict) else {}
+    for key, value in patch.items():
+        if value is None:
+            merged.pop(key, None)
+        else:
+            merged[key] = _merge_patch(merged.get(key), value)
+    return merged
+
+
+def _resolve_extends(raw, content_dir, depth=0):
+    # A scenario that names a sample beside it under "extends" is that sample with this scenario
+    # merged over it; only bare sample names, so it reads nothing outside the samples' folder.
+    if not isinstance(raw, dict) or "extends" not in raw:
+        return raw
+    name = raw["extends"]
+    if not isinstance(name, str) or not name or "/" in name or "\\" in name or name.startswith("."):
+        raise ScenarioError("extends must name a sample of " + SCENARIO_DIR)
+    if depth >= _EXTENDS_DEPTH:
+        raise ScenarioError(f"extends: samples extend each other more than {_EXTENDS_DEPTH} deep")
+    base = _resolve_extends(_content_json(content_dir, f"{SCENARIO_DIR}/{name}.json", "extends"), content_dir,
+                            depth + 1)
+    if not isinstance(base, dict):
+        raise ScenarioError(f"extends: the sample {name!r} is not a JSON object")
+    patch = {k: v for k, v in raw.items() if k != "extends"}
+    return _merge_patch(base, patch)
+
+
 def compile_scenario(raw, content_dir, rest_keys=REST_KEYS):
     """The scenario checked whole, with its files read, so that nothing fails half-way through a test.
     `rest_keys` are the REST entries of the peer the scenario is for."""
@@ -155,6 +190,7 @@ def compile_scenario(raw, content_dir, rest_keys=REST_KEYS):
         raw = {}
     if not isinstance(raw, dict):
         raise ScenarioError("the scenario must be a JSON object")
+    raw = _resolve_extends(raw, content_dir)
     known = {"gzip", "clockOffsetMs", "methods", "default", "onConnect", "refuseConnections",
              "chatRules", "survivors"} | set(rest_keys)
     unknown = sorted(set(raw) - known)

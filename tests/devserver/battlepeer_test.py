@@ -448,6 +448,34 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
         self.assertEqual((await self.message(ws))["cod"], 4001)
         await ws.close()
 
+    async def test_a_scenario_extending_a_sample_is_that_sample_with_its_own_keys_merged_over(self):
+        # solo-dead extends match-normal: the attack keeps the sample's reply and takes the dead push.
+        with open(os.path.join(ROOT, "content", "battle", "scenarios", "solo-dead.json"), encoding="utf-8") as f:
+            await self.load(json.load(f))
+        ws = await self.connect()
+        await self.request(ws, "attackFieldCharacter", 1, {"attackType": 1, "skillId": 0, "enemyUserNick": "Moss"})
+        frames = [await self.message(ws), await self.message(ws)]
+        await ws.close()
+        reply = next(m for m in frames if m.get("rid") == 1)
+        self.assertEqual(reply["cod"], 200)
+        self.assertIn("rst", reply)
+        self.assertEqual([m["mtd"] for m in frames if "mtd" in m], ["dead"])
+        self.assertEqual((await self.log())["mismatches"], [])
+        # A null removes the sample's key; unnamed methods answer the default.
+        await self.load({"extends": "match-normal", "methods": {"attackFieldCharacter": None}})
+        ws = await self.connect()
+        await self.request(ws, "attackFieldCharacter", 1)
+        bare = await self.message(ws)
+        self.assertEqual((bare["rid"], bare["cod"]), (1, 200))
+        self.assertNotIn("rst", bare)
+        await ws.close()
+        for name, reason in [("../match-normal", "extends must name"), ("scenarios/match-normal", "extends must name"),
+                             (".hidden", "extends must name"), (3, "extends must name"), ("none", "cannot read")]:
+            with self.subTest(name=name):
+                async with self.http.post(self.base + "/_dev/battle/scenario", json={"extends": name}) as r:
+                    self.assertEqual(r.status, 400)
+                    self.assertIn(reason, (await r.json())["error"])
+
     def test_the_scenario_file_battle_entry_is_played_from_the_start(self):
         with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
             json.dump({"battle": {"methods": {"ping": {"cod": 5001}}}}, f)
