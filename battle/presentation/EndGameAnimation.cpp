@@ -5,6 +5,7 @@
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
+#include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnums.h"
 #include "core/sound/ZuSoundManager.h"
 #include "platform/engine/Animator.h"
@@ -113,6 +114,7 @@ void EndGameAnimation::SkipNow() {
     }
     sound(static_cast<int>(ZuE_SOUND_FX_TYPE::UI_BTN));
     animator->SetBool("SkipZone", false);
+    ZuLogger::Debug("[EndGameAnimation] skipped");
 }
 
 void EndGameAnimation::Play(pf::SceneObject* continueButton) {
@@ -215,7 +217,9 @@ pf::Routine EndGameAnimation::Blink(pf::Ref<pf::SceneObject> obj) {
 }
 
 void EndGameAnimation::activeskip() {
-    if (EndGameHasParameter(anim.Get(), "SkipZone")) anim->SetBool("SkipZone", true);
+    if (!EndGameHasParameter(anim.Get(), "SkipZone")) return;
+    anim->SetBool("SkipZone", true);
+    ZuLogger::Debug("[EndGameAnimation] the skip window opens");
 }
 
 void EndGameAnimation::result() {

@@ -121,8 +121,9 @@ protected:
     }
     // The normal match's scenario with one method's pushes or the result
     // replaced, for the runs that end it another way.
-    static json NormalMatch() {
-        std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/match-normal.json");
+    static json NormalMatch() { return Sample("match-normal"); }
+    static json Sample(const std::string& name) {
+        std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/" + name + ".json");
         return json::parse(in);
     }
     // The normal match's steps inline, then `more`: the runs that go on
@@ -155,9 +156,10 @@ protected:
     // The normal match's steps, then the result screen's end button; views
     // every 30 frames, and frames enough for the result screen's
     // presentation and the way back to the lobby.
-    std::vector<std::string> ToTheLobbyArgs() const {
+    std::vector<std::string> ToTheLobbyArgs(const std::string& beforeTheEnd = {}) const {
         std::vector<std::string> args = MatchArgs(
-            {"--script-steps", MatchStepsThen("tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end")});
+            {"--script-steps",
+             MatchStepsThen(beforeTheEnd + "tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end")});
         args[std::find(args.begin(), args.end(), "--view") - args.begin() + 1] = "every:30";
         args[std::find(args.begin(), args.end(), "--frames") - args.begin() + 1] = std::to_string(kFrames + 1500);
         return args;
@@ -726,9 +728,7 @@ TEST_F(MatchRoad, ASupplyDronesPanelTakesTheRowPickedOnTheRecoveryTab) {
 // promotion from league 12 to 13 (its overlay plays, then the badge shows the
 // new league), and its end button leaves for the lobby. One result report.
 TEST_F(MatchRoad, AWinShowsTheVictoryThenTheResultWithItsPromotionAndTheEndButtonLeavesForTheLobby) {
-    json scenario = NormalMatch();
-    scenario["result"] = {{"rstFile", "battle/battleRewardLeagueUp.json"}};
-    if (!StartWith(scenario)) GTEST_SKIP() << why;
+    if (!StartWith(Sample("solo-win"))) GTEST_SKIP() << why;
     ClientProcess client(ToTheLobbyArgs());
     ASSERT_TRUE(Queue(client));
     EXPECT_EQ(client.Finish(90), 0) << client.out();
@@ -760,11 +760,12 @@ TEST_F(MatchRoad, AWinShowsTheVictoryThenTheResultWithItsPromotionAndTheEndButto
 // after the attack; the defeat screen hands over to the result screen, whose
 // end button leaves for the lobby. One result report.
 TEST_F(MatchRoad, ADeathShowsTheDefeatThenTheResultAndTheEndButtonLeavesForTheLobby) {
-    json scenario = NormalMatch();
-    scenario["methods"]["attackFieldCharacter"]["push"] = {
-        {{"mtd", "dead"}, {"prmFile", "battle/notices/deadMine.json"}, {"afterMs", 0}}};
-    if (!StartWith(scenario)) GTEST_SKIP() << why;
-    ClientProcess client(ToTheLobbyArgs());
+    if (!StartWith(Sample("solo-dead"))) GTEST_SKIP() << why;
+    // Two touches on the defeat screen once its skip window is open (a drag
+    // that does not move is a touch: the screen hears the pointer, not a
+    // button): the first skips, the second finds the window closed.
+    ClientProcess client(ToTheLobbyArgs("drag GameOverEffect/Pic 0 0 when log [EndGameAnimation] the skip window opens;"
+                                        "drag GameOverEffect/Pic 0 0;"));
     ASSERT_TRUE(Queue(client));
     EXPECT_EQ(client.Finish(90), 0) << client.out();
     EXPECT_EQ(RestCount("/battle/result"), 1) << "one result report";
@@ -776,6 +777,10 @@ TEST_F(MatchRoad, ADeathShowsTheDefeatThenTheResultAndTheEndButtonLeavesForTheLo
     ASSERT_NE(defeat, std::string::npos) << "the defeat screen shown\n" << out;
     ASSERT_NE(left, std::string::npos) << out;
     EXPECT_LT(defeat, left);
+    const auto skipped = At(client, "[EndGameAnimation] skipped");
+    ASSERT_NE(skipped, std::string::npos) << out;
+    EXPECT_EQ(out.find("[EndGameAnimation] skipped", skipped + 1), std::string::npos) << "one skip for two touches";
+    EXPECT_LT(skipped, left);
     const std::string result = LastResultView(client);
     ASSERT_FALSE(result.empty()) << out;
     EXPECT_EQ(result.find("bg_winTitleLine"), std::string::npos) << result;
