@@ -247,6 +247,7 @@ TEST_F(IngameSkinDrawing, ASkinsPictureShowsOnBothPicturesAndTheNextSkinKeepsNoP
     pf::ui::TextureWidget* main = r->textureSkin.Get();
     pf::ui::TextureWidget* sub = r->textureSubSkin.Get();
     ASSERT_NE(sub, nullptr);
+    ASSERT_EQ(sub->transform()->parent(), r->transform()) << "the figure's own sub picture, not its template's";
     EXPECT_TRUE(Shown(main));
     EXPECT_TRUE(Shown(sub));
     EXPECT_FLOAT_EQ(main->Alpha(), 1.f);
@@ -401,6 +402,24 @@ TEST_F(IngameSkinDrawing, AnAttackScalesTheRigsInstanceAndLeavesItInPlace) {
     EXPECT_FALSE(Shown(r->textureSubSkin.Get()));
     Run(0.3f);
     EXPECT_FALSE(run.IsRunning());
+}
+
+TEST_F(IngameSkinDrawing, TheTestScenesRigsPlacedByHandShowInTestMode) {
+    for (const bool live2D : {false, true}) {
+        SCOPED_TRACE(live2D);
+        IngameSkinRenderer* r = ShowFigure();
+        ASSERT_TRUE(r->live2DSkin);
+        pf::SceneObject* placed = pf::Instantiate(MakeRig("L2D_10400", {true, true}), r->live2DSkin.Get());
+        placed->SetName("Rig_10400");
+        loads.clear();
+        EXPECT_EQ(live2D ? r->TestLive2DSkin() : r->TestSetSkin(), kDrawFormRig);
+        EXPECT_EQ(r->mode, IngameSkinRenderer::Mode::TEST);
+        EXPECT_EQ(r->RenderType(), SkinRenderType::LIVE2D);
+        EXPECT_EQ(r->GetLive2dTransform(), placed->transform()->Find("AnimationCharacter"));
+        EXPECT_TRUE(loads.empty()) << "the placed rig is shown, no template is loaded";
+        pf::Destroy(figure);
+        Step();
+    }
 }
 
 // ===== the rig preload =====
