@@ -31,6 +31,9 @@
 // - The animation controller and its clips are kept for a rig only; a flat
 //   picture has none, even when the state machine of an earlier rig is
 //   still at hand.
+// - The strike's tint is the widget kit's colour tween, which the landing's
+//   position reset (a kill of the pictures' tweens) does not stop: the tint
+//   ends at white and the picture at full alpha, as the sequence intends.
 #include <functional>
 #include <string>
 #include <vector>
