@@ -1,7 +1,8 @@
 // The opponent's picture's two sequences on the manual clock: the opponent's
-// attack on a still picture (fade in, zoom, the hit flash and the strong
-// shake, fade out, back in place after 1 s), then the player's strike whose
-// tint brings the faded picture back; the spectator's motions on a still
+// attack on a still picture (the main picture fades in, zooms and fades out
+// while the sub picture dips and comes back; the hit flash and the strong
+// shake; back in place after 1 s), then the player's strike whose tint
+// brings the faded picture back to full; the spectator's motions on a still
 // picture; the default step lengths restored.
 #include <gtest/gtest.h>
 
@@ -49,9 +50,10 @@ protected:
         engine.Step(kStep);
         renderer = BattleCharacter::inst()->skinRendererObject->GetComponent<IngameSkinRenderer>();
         ASSERT_NE(renderer, nullptr);
-        ASSERT_TRUE(renderer->skin);
-        main = renderer->skin->textureSkin.Get();
+        main = renderer->textureSkin.Get();
         ASSERT_NE(main, nullptr);
+        sub = renderer->textureSubSkin.Get();
+        ASSERT_NE(sub, nullptr);
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
@@ -69,6 +71,7 @@ protected:
     pf::Engine engine;
     IngameSkinRenderer* renderer = nullptr;
     pf::ui::TextureWidget* main = nullptr;
+    pf::ui::TextureWidget* sub = nullptr;
     std::vector<bool> hitEffects, shakes;
 };
 
@@ -76,33 +79,46 @@ TEST_F(IngameSkinSequence, AnAttackFadesTheStillPictureOutAndAStrikeTintsItBack)
     const BattleManager::AttackResultAttributes attack(12, true, false, false, false, false, false, true,
                                                        ZuE_WEAPON_TYPE::BLADE);
     renderer->ResetCharacterPosition(true);
+    sub->gameObject()->SetActive(false);
     pf::RoutineHandle run = renderer->EnemyAttack(Moss(), attack, true);
     ASSERT_TRUE(run);
-    Run(0.1f);
+    EXPECT_TRUE(sub->gameObject()->ActiveSelf()) << "the attack shows the sub picture";
+    Run(0.12f);
     EXPECT_GT(main->Alpha(), 0.f);
     EXPECT_LT(main->Alpha(), 0.65f);
+    EXPECT_NEAR(sub->transform()->LocalPosition().y, -15.f, 1e-3f) << "the sub picture dips";
+    EXPECT_NEAR(sub->transform()->LocalScale().x, 0.95f, 1e-3f);
     EXPECT_TRUE(hitEffects.empty()) << "the hit flash waits for the third step";
-    Run(0.12f);
+    Run(0.1f); // 0.22 s: the zoom
     EXPECT_EQ(hitEffects, std::vector<bool>{true});
+    EXPECT_GT(main->transform()->LocalScale().x, 1.f);
+    EXPECT_GT(sub->transform()->LocalPosition().y, -15.f) << "the sub picture comes back";
     Run(0.35f);
     EXPECT_EQ(shakes, std::vector<bool>{true}) << "the opponent's attack always shakes hard";
+    EXPECT_NEAR(sub->transform()->LocalPosition().y, 0.f, 1e-3f);
     EXPECT_TRUE(run.IsRunning());
     Run(0.45f); // 1.02 s
     EXPECT_FALSE(run.IsRunning());
     EXPECT_FLOAT_EQ(main->Alpha(), 0.f);
     EXPECT_FLOAT_EQ(main->transform()->LocalScale().x, 1.f);
     EXPECT_FLOAT_EQ(renderer->transform()->LocalPosition().x, 0.f);
+    EXPECT_TRUE(sub->gameObject()->ActiveSelf()) << "the sub picture stays";
+    EXPECT_FLOAT_EQ(sub->transform()->LocalScale().x, 1.f);
+    EXPECT_FLOAT_EQ(sub->transform()->LocalPosition().y, 0.f);
 
     const BattleManager::AttackResultAttributes strike(30, true, true, false, false, false, false, true,
                                                        ZuE_WEAPON_TYPE::BLADE);
     pf::RoutineHandle hit = renderer->Hit(Moss(), strike);
     ASSERT_TRUE(hit);
     EXPECT_FLOAT_EQ(main->Alpha(), IngameSkinRenderer::CHARACTER_COLOR_1.a);
+    EXPECT_EQ(sub->GetColor(), IngameSkinRenderer::CHARACTER_COLOR_2);
     Run(0.75f);
     EXPECT_FALSE(hit.IsRunning()) << "the strike lasts its 0.73 s";
-    // The landing's reset stops the tint; the picture is back at full alpha.
-    EXPECT_GT(main->Alpha(), IngameSkinRenderer::CHARACTER_COLOR_1.a);
     EXPECT_FLOAT_EQ(renderer->transform()->LocalPosition().x, 0.f);
+    // The landing's reset leaves the tints to end: both pictures back to white.
+    Run(0.3f);
+    EXPECT_EQ(main->GetColor(), (pf::Color{1.f, 1.f, 1.f, 1.f}));
+    EXPECT_EQ(sub->GetColor(), (pf::Color{1.f, 1.f, 1.f, 1.f}));
 }
 
 TEST_F(IngameSkinSequence, AStillPictureHandsTheSpectatorsMotionOnAsItIs) {
