@@ -9,6 +9,8 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
 #include "app/LobbyStartUpSlots.h"
+#include "expedition/battle/ExpeditionBattleRegistration.h"
+#include "expedition/explore/ExpeditionExploreRegistration.h"
 #include "expedition/session/ExpeditionSessionRegistration.h"
 #include "features/characters/CharactersRegistration.h"
 #include "features/codex/CodexRegistration.h"
@@ -131,6 +133,8 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterFeaturesCodex();
     RegisterFeaturesSpectator();
     RegisterExpeditionSession();
+    RegisterExpeditionBattle();
+    RegisterExpeditionExplore();
     RegisterStoryCommands();
     RegisterSettings();
     RegisterLobby();

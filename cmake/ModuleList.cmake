@@ -40,7 +40,10 @@ dw_module(features_social    features/social     LINKS data ui)
 dw_module(features_codex     features/codex      LINKS data ui)
 dw_module(features_spectator features/spectator  LINKS battle_connection battle_session)
 dw_module(expedition_session expedition/session  LINKS core net data ui)
-dw_module(expedition_screens expedition/screens  LINKS core net data ui expedition_session)
+dw_module(expedition_battle  expedition/battle   LINKS core net data ui expedition_session)
+dw_module(expedition_explore expedition/explore  LINKS core net data ui expedition_session expedition_battle)
+dw_module(expedition_screens expedition/screens  LINKS core net data ui expedition_session expedition_battle
+  expedition_explore)
 dw_module(story_commands     story/commands      LINKS core)
 dw_module(settings           settings            LINKS ui battle_session)
 dw_module(lobby              lobby               LINKS ui startup battle_connection)
@@ -51,6 +54,6 @@ dw_module(features_events    features/events     LINKS lobby)
 dw_module(app                app
   LINKS core data_records net data ui startup battle_connection battle_session battle_panels battle_presentation tutorial
         features_shop features_characters features_social features_codex features_spectator expedition_session
-        expedition_screens
+        expedition_battle expedition_explore expedition_screens
         story_commands settings lobby features_events
   EXCLUDE main.cpp)

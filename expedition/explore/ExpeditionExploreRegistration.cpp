@@ -1,0 +1,5 @@
+#include "expedition/explore/ExpeditionExploreRegistration.h"
+
+void RegisterExpeditionExplore() {
+    // Each concern adds one call here, in its own block.
+}
