@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "battle/presentation/EndScreenSteps.h"
 #include "battle/session/hud/HudWidgets.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/Wait.h"
 #include "platform/lib/Format.h"
-#include "platform/lib/MathUtil.h"
 #include "platform/ui/Table.h"
 
 using Duskwarden::Model::BattleResult;
@@ -283,7 +283,10 @@ void IngameRewardRight::InitSignature(const BattleResult& r) {
         sum += goods.amount;
         lines.push_back({pf::Format("{0} {1}-DNA", className, letter), goods.amount});
     }
-    AddTitle(3, "SIGNATURE_DNA_NAME", pf::WrapToInt(sum), "Common_Icon_Dna", 0, r.enhanceDna ? 1 : 0, 5);
+    // Held at the 32-bit bounds: a wrapped sum would show a wrong number.
+    const auto total = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    AddTitle(3, "SIGNATURE_DNA_NAME", total, "Common_Icon_Dna", 0, r.enhanceDna ? 1 : 0, 5);
     for (const DnaLine& line : lines) AddLine(3, line.text, line.amount, 11);
     RewardEntryReposition(3);
 }

@@ -10,8 +10,8 @@
 //   the result screen stops the presentation it runs, so nothing rolls
 //   again after a skip.
 // - A DNA goods that names no character class, or whose code does not
-//   read, is skipped with a log line; the group's title still sums the
-//   DNA goods that were read.
+//   read, is skipped with a log line; the group's title sums the DNA goods
+//   that were read, held at the 32-bit bounds.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -56,6 +56,8 @@ void IngameUserInfo::FindParts() {
     widget = pf::Ref<pf::ui::Widget>(root->GetComponent<pf::ui::Widget>());
 }
 
+void IngameUserInfo::Awake() { FindParts(); }
+
 float IngameUserInfo::ExpShare(const ResearchLevelDB& table, std::int32_t at, std::int32_t exp) {
     const ResearcherLevelData* row = table.GetLevelData(at);
     const ResearcherLevelData* next = table.GetNextLevelData(at);

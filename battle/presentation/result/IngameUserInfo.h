@@ -73,6 +73,9 @@ public:
     std::int32_t CurrentLevel() const { return currentLevel; }
     std::int32_t UpCount() const { return upCount; }
 
+protected:
+    void Awake() override;
+
 private:
     void FindParts();
     void StopBarTween();
