@@ -1,7 +1,11 @@
 #include "data/records/BattleRecords.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
+#include <string>
 
+#include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "data/records/PlayModeExtension.h"
 #include "data/records/RecordTables.h"
@@ -12,6 +16,57 @@
 namespace Duskwarden::Model {
 
 // ---- BattleResult --------------------------------------------------------------
+
+void JsonResultAmount::Read(pf::JsonReader& r, std::int32_t& out) {
+    if (r.Type() != pf::JsonType::Number) {
+        ZuLogger::LogWarning("[BattleResult] " + r.Path() + " is not a number; read as 0");
+        r.Skip();
+        out = 0;
+        return;
+    }
+    // Every 32-bit integer is exact as a double, and anything beyond the
+    // 64-bit range still reads as one.
+    const double value = r.ReadDouble();
+    if (!std::isfinite(value) || value != std::trunc(value) ||
+        value < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
+        value > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        ZuLogger::LogWarning("[BattleResult] " + r.Path() + " is not a 32-bit whole number; read as 0");
+        out = 0;
+        return;
+    }
+    out = static_cast<std::int32_t>(value);
+}
+
+void JsonResultGoods::Read(pf::JsonReader& r, std::vector<Goods>& out) {
+    out.clear();
+    if (r.Type() != pf::JsonType::Array) {
+        ZuLogger::LogWarning("[BattleResult] " + r.Path() + " is not a list; read as empty");
+        r.Skip();
+        return;
+    }
+    r.ReadArray([&out](pf::JsonReader& element) {
+        if (element.Type() != pf::JsonType::Object) {
+            ZuLogger::LogWarning("[BattleResult] " + element.Path() + " is not a goods entry; skipped");
+            element.Skip();
+            return;
+        }
+        Goods goods;
+        element.ReadObject([&goods](std::string_view key, pf::JsonReader& value) {
+            if (key == "a") {
+                if (!value.IsNull()) JsonResultAmount::Read(value, goods.amount);
+            } else if ((key == "c" || key == "subType") && value.Type() == pf::JsonType::String) {
+                std::string text(value.ReadString());
+                if (key == "c")
+                    goods.goodsCode = std::move(text);
+                else
+                    goods.set_subType(std::move(text));
+            } else {
+                value.Skip();
+            }
+        });
+        out.push_back(std::move(goods));
+    });
+}
 
 // The sums wrap at 32 bits as .NET's unchecked integer arithmetic does,
 // instead of overflowing on values no real reply carries.

@@ -85,28 +85,50 @@ struct BattleResult {
     // A tournament final won: the final stage and rank 1.
     bool IsTournamentFinalWinner() const;
 };
-PF_JSON_FIELDS(BattleResult, PF_JSON_KEY(rank, "rnk"), PF_JSON_KEY(showRank, "srk"), PF_JSON_KEY(playerCount, "pct"),
-               PF_JSON_KEY(playerKillCount, "pkc"), PF_JSON_KEY(monsterKillCount, "mkc"),
-               PF_JSON_KEY(gainedRankPoint, "grp"), PF_JSON_KEY(boostBonusRankPoint, "bbrp"),
-               PF_JSON_KEY(gainedGold, "ggd"), PF_JSON_KEY(boostBonusGold, "bbg"), PF_JSON_KEY(leagueBonusGold, "lbg"),
-               PF_JSON_KEY(normalBattleBonusGold, "nbbg"), PF_JSON_KEY(bonusEventGold, "beg"),
-               PF_JSON_KEY(avatarBonusGold, "abg"), PF_JSON_KEY(vornpoint, "vp"),
-               PF_JSON_KEY(diaryBonusVornpoint, "dbb"), PF_JSON_KEY(boostBonusVornpoint, "bbvp"),
-               PF_JSON_KEY(bonusEventVornpoint, "bevp"), PF_JSON_KEY(avatarBonusVornpoint, "abb"),
-               PF_JSON_KEY(gainedGem, "ggem"), PF_JSON_KEY(gainedCredit, "gcre"), PF_JSON_KEY(beforeLeague, "blg"),
-               PF_JSON_KEY(afterLeague, "alg"), PF_JSON_KEY(serverCheckTime, "sct"),
-               PF_JSON_KEY(carnivBattleTenCount, "cnt"), PF_JSON_KEY(cleardDiaries, "cdr"),
-               PF_JSON_KEY(beforeExp, "bfe"), PF_JSON_KEY(gainedExp, "gxp"), PF_JSON_KEY(maxExp, "mxp"),
-               PF_JSON_KEY(boostExp, "bxp"), PF_JSON_KEY(bonusEventCharacterExp, "becp"),
-               PF_JSON_KEY(beforeResearcherExp, "bre"), PF_JSON_KEY(researcherExp, "re"),
-               PF_JSON_KEY(miniLeaguePoint, "mlp"), PF_JSON_KEY(isInMiniLeague, "mli"),
-               PF_JSON_KEY(expertResearchSupport, "ers"), PF_JSON_KEY(avatarBonusGem, "abgm"),
-               PF_JSON_KEY(enableExpertResearchSupport, "eers"), PF_JSON_KEY(assistKillCount, "asc"),
-               PF_JSON_KEY(hackingWin, "hks"), PF_JSON_KEY(upgradeLeagueInfo, "uli"),
-               PF_JSON_KEY(startUpgradeLeague, "sul"), PF_JSON_KEY(tournamentleagueBorder, "tlb"),
-               PF_JSON_KEY(tournamentStage, "ts"), PF_JSON_KEY(tournamentFinalStage, "tmfs"),
-               PF_JSON_KEY(tournamentBonusTP, "tbtp"), PF_JSON_KEY(tournamentKillBonusGem, "tkbg"),
-               PF_JSON_KEY(resultDNA, "rdna"), PF_JSON_KEY(enhanceDna, "edna"), scenarioGem);
+// The result reply's numbers: a value that is not a whole number within
+// the 32-bit range (one too large, a fraction, a text) reads as 0 with a
+// warning, as a missing one does, so one bad number does not lose the whole
+// result screen. Written as plain numbers.
+struct JsonResultAmount {
+    static void Read(pf::JsonReader& r, std::int32_t& out);
+    static void Write(pf::JsonWriter& w, const std::int32_t& v) { w.Int(v); }
+};
+// The result's goods list: each entry an object with its code "c" and
+// amount "a" (read as JsonResultAmount); anything else in the list is
+// skipped with a warning.
+struct JsonResultGoods {
+    static void Read(pf::JsonReader& r, std::vector<Goods>& out);
+    static void Write(pf::JsonWriter& w, const std::vector<Goods>& v) { pf::JsonWrite(w, v); }
+};
+
+PF_JSON_FIELDS(
+    BattleResult, PF_JSON_WITH(rank, "rnk", JsonResultAmount), PF_JSON_WITH(showRank, "srk", JsonResultAmount),
+    PF_JSON_WITH(playerCount, "pct", JsonResultAmount), PF_JSON_WITH(playerKillCount, "pkc", JsonResultAmount),
+    PF_JSON_WITH(monsterKillCount, "mkc", JsonResultAmount), PF_JSON_WITH(gainedRankPoint, "grp", JsonResultAmount),
+    PF_JSON_WITH(boostBonusRankPoint, "bbrp", JsonResultAmount), PF_JSON_WITH(gainedGold, "ggd", JsonResultAmount),
+    PF_JSON_WITH(boostBonusGold, "bbg", JsonResultAmount), PF_JSON_WITH(leagueBonusGold, "lbg", JsonResultAmount),
+    PF_JSON_WITH(normalBattleBonusGold, "nbbg", JsonResultAmount),
+    PF_JSON_WITH(bonusEventGold, "beg", JsonResultAmount), PF_JSON_WITH(avatarBonusGold, "abg", JsonResultAmount),
+    PF_JSON_WITH(vornpoint, "vp", JsonResultAmount), PF_JSON_WITH(diaryBonusVornpoint, "dbb", JsonResultAmount),
+    PF_JSON_WITH(boostBonusVornpoint, "bbvp", JsonResultAmount),
+    PF_JSON_WITH(bonusEventVornpoint, "bevp", JsonResultAmount),
+    PF_JSON_WITH(avatarBonusVornpoint, "abb", JsonResultAmount), PF_JSON_WITH(gainedGem, "ggem", JsonResultAmount),
+    PF_JSON_WITH(gainedCredit, "gcre", JsonResultAmount), PF_JSON_KEY(beforeLeague, "blg"),
+    PF_JSON_KEY(afterLeague, "alg"), PF_JSON_KEY(serverCheckTime, "sct"),
+    PF_JSON_WITH(carnivBattleTenCount, "cnt", JsonResultAmount), PF_JSON_KEY(cleardDiaries, "cdr"),
+    PF_JSON_WITH(beforeExp, "bfe", JsonResultAmount), PF_JSON_WITH(gainedExp, "gxp", JsonResultAmount),
+    PF_JSON_WITH(maxExp, "mxp", JsonResultAmount), PF_JSON_WITH(boostExp, "bxp", JsonResultAmount),
+    PF_JSON_WITH(bonusEventCharacterExp, "becp", JsonResultAmount),
+    PF_JSON_WITH(beforeResearcherExp, "bre", JsonResultAmount), PF_JSON_WITH(researcherExp, "re", JsonResultAmount),
+    PF_JSON_WITH(miniLeaguePoint, "mlp", JsonResultAmount), PF_JSON_KEY(isInMiniLeague, "mli"),
+    PF_JSON_WITH(expertResearchSupport, "ers", JsonResultAmount),
+    PF_JSON_WITH(avatarBonusGem, "abgm", JsonResultAmount), PF_JSON_KEY(enableExpertResearchSupport, "eers"),
+    PF_JSON_WITH(assistKillCount, "asc", JsonResultAmount), PF_JSON_KEY(hackingWin, "hks"),
+    PF_JSON_KEY(upgradeLeagueInfo, "uli"), PF_JSON_KEY(startUpgradeLeague, "sul"),
+    PF_JSON_KEY(tournamentleagueBorder, "tlb"), PF_JSON_WITH(tournamentStage, "ts", JsonResultAmount),
+    PF_JSON_KEY(tournamentFinalStage, "tmfs"), PF_JSON_WITH(tournamentBonusTP, "tbtp", JsonResultAmount),
+    PF_JSON_WITH(tournamentKillBonusGem, "tkbg", JsonResultAmount), PF_JSON_WITH(resultDNA, "rdna", JsonResultGoods),
+    PF_JSON_KEY(enhanceDna, "edna"), PF_JSON_WITH(scenarioGem, "scenarioGem", JsonResultAmount));
 
 // One past match of the player.
 struct BattleHistory {

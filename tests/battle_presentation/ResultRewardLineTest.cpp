@@ -75,21 +75,21 @@ TEST_F(ResultRewardRoll, ACountLineRollsWithinItsLengthThenShowsItsNumber) {
     pf::SceneObject* panel = pf::SceneObject::Create("Panel");
     for (const std::int32_t reward : {7, 345, 12345}) {
         SCOPED_TRACE(reward);
-        IngameRewardEntry& line = *IngameRewardEntry::Build(*panel, "Line", RewardEntryType::Count, 0);
+        IngameRewardEntry& line = *IngameRewardEntry::Build(*panel, "Line", 0);
         line.InitCount("Gold", reward, "", 0, 0, 0);
-        EXPECT_EQ(Value(line), "0") << "the number comes with the animation";
-        line.StartRoutine(line.Play());
+        EXPECT_EQ(Value(line), "") << "the number comes with the animation";
+        line.StartRoutine(line.Show());
         const auto [low, high] = IngameRewardEntry::RollRange(IngameRewardEntry::GetNumbLength(reward));
         for (int frame = 0; frame < 5; ++frame) {
-            pf::Engine::Current()->Step(0.02f);
             const std::int64_t shown = std::stoll(Value(line));
             EXPECT_GE(shown, low);
             EXPECT_LE(shown, high);
+            pf::Engine::Current()->Step(0.02f);
         }
         for (int frame = 0; frame < 20; ++frame) pf::Engine::Current()->Step(0.02f);
         EXPECT_EQ(Value(line), line.EndValue());
     }
-    IngameRewardEntry& big = *IngameRewardEntry::Build(*panel, "Big", RewardEntryType::Count, 0);
+    IngameRewardEntry& big = *IngameRewardEntry::Build(*panel, "Big", 0);
     big.InitCount("Gold", 12345, "", 0, 0, 0);
     EXPECT_EQ(big.EndValue(), "12,345");
 }

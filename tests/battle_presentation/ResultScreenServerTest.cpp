@@ -145,6 +145,33 @@ TEST_F(ResultScreenServer, ARewardWithMissingFieldsAndAnUnknownLeagueStillReache
     EXPECT_TRUE(Screen().transEndBtn->ActiveSelf()) << "the player can leave";
 }
 
+TEST_F(ResultScreenServer, ARewardWithHugeAndOddNumbersStillReachesTheScreenWithZerosForThem) {
+    peer.Load({{"result",
+                {{"rst",
+                  {{"battleResult",
+                    {{"srk", 2}, {"ggd", 99999999999LL}, {"bbg", 12.5}, {"vp", "80"}, {"gcre", 3},
+                     {"rdna", nlohmann::json::array({nullptr, {{"c", "35-Zividu-A_GROWTH"}, {"a", 1e12}}})}}}}}}}});
+    bool called = false;
+    std::shared_ptr<Duskwarden::Model::BattleResult> got;
+    facade->GetGameResult([&](std::shared_ptr<Duskwarden::Model::BattleResult> result) {
+        called = true;
+        got = std::move(result);
+    });
+    ASSERT_TRUE(StepUntil([&] { return called; }));
+    ASSERT_NE(got, nullptr) << Joined();
+    EXPECT_EQ(got->showRank, 2);
+    EXPECT_EQ(got->gainedGold, 0);
+    EXPECT_EQ(got->boostBonusGold, 0);
+    EXPECT_EQ(got->vornpoint, 0);
+    EXPECT_EQ(got->gainedCredit, 3);
+    ASSERT_EQ(got->resultDNA.size(), 1u);
+    EXPECT_EQ(got->resultDNA[0].amount, 0);
+    EXPECT_EQ(Logged("[Ingame_Socket.BattleResult] NULL RESULT"), 0);
+    Ingame_Result::OpenAndShow();
+    Screen().OnClickSkip();
+    EXPECT_TRUE(Screen().transEndBtn->ActiveSelf()) << "the player can leave";
+}
+
 TEST_F(ResultScreenServer, AScenarioClearIsPaidOnlyForTheRunTheServerRecorded) {
     bool started = false;
     RequestDelegate::request<IngameApi::IngameRequestResult>(

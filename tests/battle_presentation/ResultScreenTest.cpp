@@ -148,7 +148,9 @@ TEST_F(ResultScreen, WithoutALeagueChangeTheButtonsComeAfterThePresentation) {
     Ingame_Result::OpenAndShow();
     Run(0.1f);
     EXPECT_FALSE(Shown(Screen().transEndBtn)) << "the rewards still count";
-    Run(4.0f);
+    // The card's second, a tenth of a second for each of the panels' 33
+    // lines, then a fixed step a line for the booster marks.
+    Run(5.5f);
     EXPECT_TRUE(Shown(Screen().transEndBtn));
     EXPECT_TRUE(Shown(Screen().objDetailBtn));
 }

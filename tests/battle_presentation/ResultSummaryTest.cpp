@@ -67,7 +67,7 @@ protected:
     static std::vector<std::string> Lines() {
         std::vector<std::string> lines;
         for (const auto& entry : Left().rewards)
-            if (entry && entry->IsUsed()) lines.push_back(entry->Title() + " " + entry->EndValue());
+            if (entry && entry->IsDirty()) lines.push_back(entry->Title() + " " + entry->EndValue());
         return lines;
     }
     static std::string Text(const char* key) { return LocalizationDB::LoadText(key); }

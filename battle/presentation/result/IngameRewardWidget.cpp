@@ -1,195 +1,30 @@
 #include "battle/presentation/result/IngameRewardWidget.h"
 
 #include <algorithm>
-#include <cmath>
+#include <exception>
+#include <limits>
 
+#include "battle/presentation/EndScreenSteps.h"
 #include "battle/session/hud/HudWidgets.h"
+#include "core/config/CharacterClassExtension.h"
 #include "core/log/ZuLogger.h"
-#include "core/text/StringUtil.h"
+#include "core/text/LocalizationDB.h"
 #include "data/records/BattleRecords.h"
+#include "data/records/ZuEnum.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Wait.h"
 #include "platform/lib/Format.h"
-#include "platform/lib/Random.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
 
 using Duskwarden::Model::BattleResult;
+using Duskwarden::Model::CharacterClassExtension;
+using Duskwarden::Model::ZuE_CharacterClass;
+using Duskwarden::Model::GoodsType;
+using Duskwarden::Model::PlayMode;
 
-// --- A line ---
-
-IngameRewardEntry* IngameRewardEntry::Build(pf::SceneObject& parent, const std::string& name, RewardEntryType type,
-                                            std::int32_t group) {
-    using pf::CreateChild;
-    using pf::TemplateRoot;
-    pf::SceneObject* line = CreateChild(parent, name, TemplateRoot::UI);
-    for (const char* label : {"Title", "Value", "Bonus"})
-        CreateChild(*line, label, TemplateRoot::UI)->AddComponent<pf::ui::Label>();
-    CreateChild(*line, "Icon", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    if (type == RewardEntryType::Gage) CreateChild(*line, "Gage", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    auto* entry = line->AddComponent<IngameRewardEntry>();
-    entry->type = type;
-    entry->group = group;
-    line->SetActive(false);
-    return entry;
-}
-
-void IngameRewardEntry::FindParts() {
-    if (partsFound) return;
-    partsFound = true;
-    pf::SceneObject* root = gameObject();
-    using dw::hud::ComponentAt;
-    title_ = pf::Ref<pf::ui::Label>(ComponentAt<pf::ui::Label>(root, "Title"));
-    value_ = pf::Ref<pf::ui::Label>(ComponentAt<pf::ui::Label>(root, "Value"));
-    bonus_ = pf::Ref<pf::ui::Label>(ComponentAt<pf::ui::Label>(root, "Bonus"));
-    icon_ = pf::Ref<pf::ui::Sprite>(ComponentAt<pf::ui::Sprite>(root, "Icon"));
-    gage_ = pf::Ref<pf::ui::Sprite>(ComponentAt<pf::ui::Sprite>(root, "Gage"));
-}
-
-bool IngameRewardEntry::HasGage() const {
-    if (type != RewardEntryType::Gage) return false;
-    return dw::hud::ComponentAt<pf::ui::Sprite>(gameObject(), "Gage") != nullptr;
-}
-
-const std::string& IngameRewardEntry::Title() const {
-    static const std::string none;
-    return title_ ? title_->Text() : none;
-}
-
-void IngameRewardEntry::InitCount(const std::string& title, std::int32_t value, const std::string& rewardSprite,
-                                  std::int32_t boostPart, std::int32_t bonusPart, std::int32_t animationOrder) {
-    InitText(title, std::string(), rewardSprite, boostPart, bonusPart, animationOrder);
-    reward = value;
-}
-
-void IngameRewardEntry::InitText(const std::string& title, const std::string& desc, const std::string& rewardSprite,
-                                 std::int32_t boostPart, std::int32_t bonusPart, std::int32_t animationOrder) {
-    FindParts();
-    used = true;
-    text = desc;
-    reward = 0;
-    boost = boostPart;
-    bonus = bonusPart;
-    order = animationOrder;
-    boosterIconType = BoosterKind(boostPart, bonusPart);
-    if (title_) title_->SetText(title);
-    if (icon_) {
-        icon_->SetSpriteName(rewardSprite);
-        icon_->gameObject()->SetActive(!rewardSprite.empty());
-    }
-    if (bonus_) bonus_->gameObject()->SetActive(false);
-    SetValue(0);
-    gameObject()->SetActive(true);
-}
-
-void IngameRewardEntry::InitGage(const std::string& title, const std::string& rewardSprite, std::int32_t from,
-                                 std::int32_t gained, std::int32_t maximum, std::int32_t boostPart,
-                                 std::int32_t bonusPart, std::int32_t animationOrder) {
-    InitText(title, std::string(), rewardSprite, boostPart, bonusPart, animationOrder);
-    before = from;
-    reward = gained;
-    max = maximum;
-    SetValue(0);
-}
-
-std::string IngameRewardEntry::EndValue() const {
-    switch (type) {
-    case RewardEntryType::Text: return text;
-    case RewardEntryType::Gage: return GageText(std::min(before + reward, max), max);
-    case RewardEntryType::Count: break;
-    }
-    return StringUtil::GetNumberToDigit(reward);
-}
-
-int IngameRewardEntry::GetNumbLength(std::int64_t number) {
-    // The magnitude as unsigned, so the lowest value has no overflow.
-    std::uint64_t rest = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
-    int digits = 1;
-    while (rest >= 10) {
-        rest /= 10;
-        ++digits;
-    }
-    return digits;
-}
-
-std::pair<std::int64_t, std::int64_t> IngameRewardEntry::RollRange(int digits) {
-    // An int has at most 10 digits; 10^10 - 1 still fits the 64-bit range.
-    digits = std::clamp(digits, 1, 10);
-    std::int64_t low = 1;
-    for (int i = 1; i < digits; ++i) low *= 10;
-    return {digits == 1 ? 0 : low, low * 10 - 1};
-}
-
-BoosterIconType IngameRewardEntry::BoosterKind(std::int32_t boostPart, std::int32_t bonusPart) {
-    if (boostPart <= 0 && bonusPart <= 0) return BoosterIconType::NONE;
-    if (boostPart > 0) return bonusPart >= 1 ? BoosterIconType::BOOSTER_BONUS : BoosterIconType::BOOSTER;
-    return BoosterIconType::BONUS;
-}
-
-std::string IngameRewardEntry::GageText(std::int32_t current, std::int32_t maximum) {
-    const double share = maximum != 0 ? static_cast<double>(current) / static_cast<double>(maximum) : 0.0;
-    return pf::Format("{0} ({1:F1}%)", current, share * 100.0);
-}
-
-void IngameRewardEntry::SetValue(double progress) {
-    if (!value_) return;
-    const auto counted = static_cast<std::int32_t>(std::lround(reward * progress));
-    switch (type) {
-    case RewardEntryType::Text: value_->SetText(text); break;
-    case RewardEntryType::Count:
-        value_->SetText(progress >= 1 ? StringUtil::GetNumberToDigit(reward) : std::to_string(counted));
-        break;
-    case RewardEntryType::Gage: {
-        const std::int32_t now = std::min(before + counted, max);
-        value_->SetText(GageText(now, max));
-        if (gage_) gage_->SetFillAmount(max > 0 ? static_cast<float>(now) / static_cast<float>(max) : 0.f);
-        break;
-    }
-    }
-}
-
-pf::Routine IngameRewardEntry::Play() {
-    for (float t = 0; t < CountSeconds; t += pf::Time::DeltaTime()) {
-        if (type == RewardEntryType::Count)
-            ShowRoll();
-        else
-            SetValue(t / CountSeconds);
-        co_await pf::NextFrame{};
-    }
-    SetValue(1);
-}
-
-void IngameRewardEntry::ShowRoll() {
-    if (!value_) return;
-    const auto [low, high] = RollRange(GetNumbLength(reward));
-    std::uint64_t drawn = 0;
-    pf::EngineRandom::With([&drawn](pf::Random& random) { drawn = random.NextUInt64(); });
-    const auto span = static_cast<std::uint64_t>(high - low) + 1;
-    value_->SetText(std::to_string(low + static_cast<std::int64_t>(drawn % span)));
-}
-
-void IngameRewardEntry::ShowBoster() {
-    if (!bonus_ || boost + bonus <= 0) return;
-    bonus_->SetText(pf::Format("+{0}", boost + bonus));
-    bonus_->gameObject()->SetActive(true);
-}
-
-void IngameRewardEntry::Clear() {
-    StopAllRoutines();
-    used = false;
-    reward = before = max = boost = bonus = order = 0;
-    text.clear();
-    gameObject()->SetActive(false);
-}
-
-void IngameRewardEntry::ShowEnd() {
-    SetValue(1);
-    ShowBoster();
-}
-
-// --- The widget ---
+// --- The panel ---
 
 void IngameRewardWidget::FindParts() {
     if (entriesFound) return;
@@ -199,96 +34,268 @@ void IngameRewardWidget::FindParts() {
         rewards.emplace_back(entry);
 }
 
-void IngameRewardWidget::ResetEntries() {
-    FindParts();
-    skipped = false;
-    for (const auto& ref : rewards) {
-        IngameRewardEntry* entry = ref.Get();
-        if (!entry) continue;
-        entry->Clear();
-    }
-}
-
-IngameRewardEntry* IngameRewardWidget::GetEmptyRewardEntry(RewardEntryType type, std::int32_t group) {
+IngameRewardEntry* IngameRewardWidget::GetGroupTitleEntry(RewardEntryType rewardType, std::int32_t groupNumber) {
     FindParts();
     for (const auto& ref : rewards) {
         IngameRewardEntry* entry = ref.Get();
-        if (!entry || entry->IsUsed() || entry->type != type || entry->group != group) continue;
-        if (type == RewardEntryType::Gage && !entry->HasGage()) continue;
+        if (!entry || entry->IsDirty() || !entry->IsGroubTitle() || entry->GetGroupNumber() != groupNumber) continue;
+        if (rewardType == RewardEntryType::Gage && !entry->IsGageBar()) continue;
         return entry;
     }
-    ZuLogger::LogError(pf::Format("[IngameRewardWidget.GetEmptyRewardEntry] no free line of type {0} in group {1}",
-                                  static_cast<int>(type), group));
+    ZuLogger::LogError("[IngameRewardWidget.GetGroupTitleEntry] entry is null");
     return nullptr;
 }
 
+IngameRewardEntry* IngameRewardWidget::GetEmptyRewardEntry(RewardEntryType rewardType, std::int32_t groupNumber) {
+    FindParts();
+    for (const auto& ref : rewards) {
+        IngameRewardEntry* entry = ref.Get();
+        if (!entry || entry->IsDirty() || entry->GetGroupNumber() != groupNumber) continue;
+        if (rewardType == RewardEntryType::Gage && !entry->IsGageBar()) continue;
+        return entry;
+    }
+    ZuLogger::LogError("[IngameRewardWidget.GetEmptyRewardEntry] entry is null");
+    return nullptr;
+}
+
+std::vector<IngameRewardEntry*> IngameRewardWidget::GetActiveRewardEntry(std::int32_t groupNumber) {
+    FindParts();
+    std::vector<IngameRewardEntry*> active;
+    for (const auto& ref : rewards) {
+        IngameRewardEntry* entry = ref.Get();
+        if (entry && entry->IsDirty() && !entry->IsGroubTitle() && entry->GetGroupNumber() == groupNumber)
+            active.push_back(entry);
+    }
+    return active;
+}
+
+void IngameRewardWidget::Sort() {
+    FindParts();
+    std::stable_sort(rewards.begin(), rewards.end(),
+                     [](const pf::Ref<IngameRewardEntry>& a, const pf::Ref<IngameRewardEntry>& b) {
+                         const std::int32_t left = a ? a->GetAniOrder() : 0;
+                         const std::int32_t right = b ? b->GetAniOrder() : 0;
+                         return left < right;
+                     });
+}
+
 pf::Routine IngameRewardWidget::Show() {
-    std::vector<IngameRewardEntry*> shown;
-    for (const auto& ref : rewards)
-        if (IngameRewardEntry* entry = ref.Get(); entry && entry->IsUsed()) shown.push_back(entry);
-    std::stable_sort(shown.begin(), shown.end(), [](const IngameRewardEntry* a, const IngameRewardEntry* b) {
-        return a->AnimationOrder() < b->AnimationOrder();
-    });
-    for (IngameRewardEntry* entry : shown) {
-        if (skipped) break;
-        co_await entry->Play();
+    Sort();
+    // A copy: the lines stay the same while they play.
+    const std::vector<pf::Ref<IngameRewardEntry>> lines = rewards;
+    for (const auto& ref : lines) {
+        IngameRewardEntry* entry = ref.Get();
+        if (!entry) continue;
+        ZuLogger::Log(pf::Format("[Show : get order id] {0}", entry->GetAniOrder()));
+        co_await entry->Show();
     }
 }
 
 pf::Routine IngameRewardWidget::ShowBoster() {
+    Sort();
+    const std::vector<pf::Ref<IngameRewardEntry>> lines = rewards;
+    for (const auto& ref : lines) {
+        if (IngameRewardEntry* entry = ref.Get()) {
+            ZuLogger::Log(pf::Format("[ShowBoster : get order id] {0}", entry->GetAniOrder()));
+            co_await entry->ShowBoost(entry->GetBoosterIconType());
+        }
+        co_await pf::WaitForFixedUpdate{};
+    }
+}
+
+void IngameRewardWidget::Clear() {
+    FindParts();
     for (const auto& ref : rewards)
-        if (IngameRewardEntry* entry = ref.Get(); entry && entry->IsUsed()) entry->ShowBoster();
-    co_return;
+        if (IngameRewardEntry* entry = ref.Get()) entry->Clear();
 }
 
 void IngameRewardWidget::Skip() {
-    skipped = true;
+    FindParts();
+    StopAllRoutines();
     for (const auto& ref : rewards)
-        if (IngameRewardEntry* entry = ref.Get(); entry && entry->IsUsed()) entry->ShowEnd();
+        if (IngameRewardEntry* entry = ref.Get()) entry->Skip();
 }
 
 // --- The currency side ---
 
+namespace {
+
+const char* const kRightGroupNames[] = {"Gold", "VornPoint", "Gem", "Signature", "Credit"};
+
+// The class's display name and the signature letter of a DNA goods
+// ("Zividu-A_GROWTH": Zividu's name and "A"); false when the code does not
+// read or names no class.
+bool ReadDnaGoods(const Duskwarden::Model::Goods& goods, std::string& className, std::string& letter) {
+    const std::string& subType = goods.subType();
+    const std::size_t dash = subType.find('-');
+    if (dash == std::string::npos) return false;
+    const auto cls = ZuEnum::ConvertAllCase<ZuE_CharacterClass>(subType.substr(0, dash));
+    if (static_cast<int>(cls) == 0) return false;
+    const std::string rest = subType.substr(dash + 1);
+    className = CharacterClassExtension::GetName(cls);
+    letter = rest.substr(0, rest.find('_'));
+    return true;
+}
+
+} // namespace
+
+void IngameRewardRight::BuildTemplate(pf::SceneObject& root) {
+    using pf::CreateChild;
+    using pf::TemplateRoot;
+    pf::SceneObject* groups = CreateChild(root, "Groups", TemplateRoot::UI);
+    groups->AddComponent<pf::ui::Table>();
+    for (int group = 0; group < 5; ++group) {
+        pf::SceneObject* holder = CreateChild(*groups, kRightGroupNames[group], TemplateRoot::UI);
+        IngameRewardEntry::Build(*holder, "Title", group, true);
+        for (int i = 1; i <= GroupLines[group]; ++i) {
+            IngameRewardEntry* line = IngameRewardEntry::Build(*holder, pf::Format("Line_{0:00}", i), group);
+            // Every plain line starts one step below the title; the fill
+            // spreads the used ones.
+            line->transform()->SetLocalPosition({0.f, boosteInterval, 0.f});
+        }
+    }
+    root.AddComponent<IngameRewardRight>();
+}
+
+void IngameRewardRight::FindParts() {
+    if (partsFound) return;
+    partsFound = true;
+    IngameRewardWidget::FindParts();
+    pf::SceneObject* root = gameObject();
+    using dw::hud::ComponentAt;
+    using dw::hud::ObjectAt;
+    rewardScrollView = pf::Ref<pf::ui::Table>(ComponentAt<pf::ui::Table>(root, "Groups"));
+    rewardGemGroup = pf::Ref<pf::SceneObject>(ObjectAt(root, "Groups/Gem"));
+    rewardSignatureGroup = pf::Ref<pf::SceneObject>(ObjectAt(root, "Groups/Signature"));
+    rewardCreditGroup = pf::Ref<pf::SceneObject>(ObjectAt(root, "Groups/Credit"));
+}
+
+void IngameRewardRight::AddTitle(std::int32_t group, const std::string& key, std::int32_t value, const char* icon,
+                                 std::int32_t boost, std::int32_t bonus, std::int32_t order) {
+    if (IngameRewardEntry* entry = GetGroupTitleEntry(RewardEntryType::Count, group))
+        entry->InitCount(LocalizationDB::Dynamic(key), value, icon, boost, bonus, order);
+}
+
+void IngameRewardRight::AddLine(std::int32_t group, const std::string& title, std::int32_t value,
+                                std::int32_t order) {
+    if (IngameRewardEntry* entry = GetEmptyRewardEntry(RewardEntryType::Count, group))
+        entry->InitCount(title, value, "", 0, 0, order);
+}
+
+void IngameRewardRight::RewardEntryReposition(std::int32_t groupNumber) {
+    repositionLEntry = GetActiveRewardEntry(groupNumber);
+    for (std::size_t i = 0; i < repositionLEntry.size(); ++i)
+        repositionLEntry[i]->InitPosition(static_cast<int>(i), boosteInterval);
+}
+
 void IngameRewardRight::Init(bool isScenario, bool, const BattleResult* result) {
-    ResetEntries();
-    if (!result) return;
-    struct Line {
-        const char* sprite;
-        std::int32_t value;
-        std::int32_t boost;
-    };
-    const Line lines[] = {
-        {"Common_Gold", isScenario ? result->gainedGold : result->GetNormalRewardGold(), result->boostBonusGold},
-        {"Common_Vp", isScenario ? 0 : result->GetNormalRewardVornPoint(), result->boostBonusVornpoint},
-        {"Common_Gem", isScenario ? result->scenarioGem : result->GetNormalRewardGem(), 0},
-    };
-    std::int32_t order = 0;
-    for (const Line& line : lines) {
-        if (IngameRewardEntry* entry = GetEmptyRewardEntry(RewardEntryType::Count, 0))
-            entry->InitCount("", line.value, line.sprite, isScenario ? 0 : line.boost, 0, order++);
+    FindParts();
+    if (rewards.empty()) {
+        ZuLogger::LogError("this.rewards is null");
+        return;
     }
-}
-
-// --- The player's experience ---
-
-void IngameUserInfo::Init(bool, const BattleResult* result) {
-    if (!expLabel) expLabel = pf::Ref<pf::ui::Label>(dw::hud::ComponentAt<pf::ui::Label>(gameObject(), "Label_Exp"));
-    skipped = false;
-    from = result ? result->beforeResearcherExp : 0;
-    to = result ? result->researcherExp : 0;
-    if (expLabel) expLabel->SetText(std::to_string(from));
-}
-
-pf::Routine IngameUserInfo::Show() {
-    for (float t = 0; t < IngameRewardEntry::CountSeconds && !skipped; t += pf::Time::DeltaTime()) {
-        const double counted = std::lround((to - from) * t / IngameRewardEntry::CountSeconds);
-        if (expLabel) expLabel->SetText(std::to_string(from + static_cast<std::int32_t>(counted)));
-        co_await pf::NextFrame{};
+    if (isScenario) {
+        // A scenario's end always comes with the totals it earned.
+        if (result) InitScenario(*result);
+    } else if (!result) {
+        ZuLogger::LogError("[IngameResultRight.Init] battleResult is null");
+        return;
+    } else {
+        InitMatch(*result);
     }
-    Skip();
+    if (rewardScrollView) rewardScrollView->Reposition();
 }
 
-void IngameUserInfo::Skip() {
-    skipped = true;
-    if (expLabel) expLabel->SetText(std::to_string(to));
+void IngameRewardRight::InitScenario(const BattleResult& r) {
+    const auto dyn = [](const char* key) { return LocalizationDB::Dynamic(key); };
+    AddTitle(0, "금화수당", r.gainedGold, "Common_Icon_Gold", r.boostBonusGold, r.bonusEventGold, 0);
+    AddLine(0, dyn("기본"), r.GetNormalRewardGold(), 1);
+    AddTitle(1, "보른포인트", r.vornpoint, "Common_Icon_VornPoint", r.boostBonusVornpoint, r.bonusEventVornpoint, 9);
+    AddLine(1, dyn("기본"), r.GetNormalRewardVornPoint(), 6);
+    AddTitle(2, "보석", r.scenarioGem, "Common_Icon_Gem", 0, 0, 12);
+    AddLine(2, dyn("기본"), r.scenarioGem, 2);
+    if (rewardGemGroup) rewardGemGroup->SetActive(true);
+    if (rewardSignatureGroup) rewardSignatureGroup->SetActive(false);
+    if (rewardCreditGroup) rewardCreditGroup->SetActive(false);
+}
+
+void IngameRewardRight::InitMatch(const BattleResult& r) {
+    const auto dyn = [](const char* key) { return LocalizationDB::Dynamic(key); };
+    AddTitle(0, "금화 수당", r.gainedGold, "Common_Icon_Gold", r.boostBonusGold, r.bonusEventGold, 5);
+    AddLine(0, dyn("기본"), r.GetNormalRewardGold(), 1);
+    if (r.normalBattleBonusGold > 0) AddLine(0, dyn("상위대전 보너스"), r.normalBattleBonusGold, 4);
+    AddLine(0, dyn("부스터"), r.boostBonusGold, 2);
+    AddLine(0, dyn("Game_Result_Avatar_Booster"), r.avatarBonusGold, 2);
+    AddLine(0, dyn("리그 보너스"), r.leagueBonusGold, 3);
+    if (r.bonusEventGold > 0) AddLine(0, dyn("이벤트 보상"), r.bonusEventGold, 5);
+    RewardEntryReposition(0);
+
+    AddTitle(1, "보른포인트", r.vornpoint, "Common_Icon_VornPoint", r.boostBonusVornpoint, r.bonusEventVornpoint,
+             10);
+    AddLine(1, dyn("기본"), r.GetNormalRewardVornPoint(), 6);
+    AddLine(1, dyn("실험일지 보상"), r.diaryBonusVornpoint, 8);
+    AddLine(1, dyn("부스터"), r.boostBonusVornpoint, 7);
+    AddLine(1, dyn("Game_Result_Avatar_Booster"), r.avatarBonusVornpoint, 7);
+    if (r.bonusEventVornpoint > 0) AddLine(1, dyn("이벤트 보상"), r.bonusEventVornpoint, 9);
+    RewardEntryReposition(1);
+
+    InitGems(r);
+    InitSignature(r);
+    InitCredit(r);
+}
+
+void IngameRewardRight::InitGems(const BattleResult& r) {
+    const bool tournament = endscreen::CurrentMode() == PlayMode::TOURNURMENT;
+    const bool shown = tournament || r.enableExpertResearchSupport || r.GetNormalRewardGem() > 0;
+    if (rewardGemGroup) rewardGemGroup->SetActive(shown);
+    if (!shown) return;
+    AddTitle(2, "보석", tournament ? r.GetTournamentRewardGem() : r.GetNormalRewardGem(), "Common_Icon_Gem", 0, 0, 11);
+    if (tournament)
+        AddLine(2, LocalizationDB::Dynamic("TOURNAMENT_GAME_RESULT_GEM"), r.tournamentKillBonusGem, 11);
+    else
+        AddLine(2, LocalizationDB::Dynamic("심화연구지원 보상"), r.expertResearchSupport, 10);
+    AddLine(2, LocalizationDB::Dynamic("GAME_REWARD_DNA_BOOSTER_DESC_01"), r.gainedGem, 10);
+    RewardEntryReposition(2);
+}
+
+void IngameRewardRight::InitSignature(const BattleResult& r) {
+    const bool shown = !r.resultDNA.empty();
+    if (rewardSignatureGroup) rewardSignatureGroup->SetActive(shown);
+    if (!shown) return;
+    struct DnaLine {
+        std::string text;
+        std::int32_t amount;
+    };
+    std::vector<DnaLine> lines;
+    std::int64_t sum = 0;
+    for (const auto& goods : r.resultDNA) {
+        std::string className, letter;
+        bool read = false;
+        try {
+            read = goods.goodsType() == GoodsType::DNA && ReadDnaGoods(goods, className, letter);
+        } catch (const std::exception& error) {
+            ZuLogger::LogWarning(std::string("[IngameRewardRight.Init] ") + error.what());
+        }
+        if (!read) {
+            ZuLogger::LogWarning("[IngameRewardRight.Init] not a signature DNA: \"" + goods.goodsCode + "\"");
+            continue;
+        }
+        sum += goods.amount;
+        lines.push_back({pf::Format("{0} {1}-DNA", className, letter), goods.amount});
+    }
+    // Held at the 32-bit bounds: a wrapped sum would show a wrong number.
+    const auto total = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    AddTitle(3, "SIGNATURE_DNA_NAME", total, "Common_Icon_Dna", 0, r.enhanceDna ? 1 : 0, 5);
+    for (const DnaLine& line : lines) AddLine(3, line.text, line.amount, 11);
+    RewardEntryReposition(3);
+}
+
+void IngameRewardRight::InitCredit(const BattleResult& r) {
+    const bool shown = r.gainedCredit > 0;
+    if (rewardCreditGroup) rewardCreditGroup->SetActive(shown);
+    if (!shown) return;
+    AddTitle(4, "크레딧", r.gainedCredit, "Common_Icon_Credit", 0, 0, 6);
+    AddLine(4, LocalizationDB::Dynamic("GAME_REWARD_DNA_BOOSTER_DESC_01"), r.gainedCredit, 12);
+    RewardEntryReposition(4);
 }

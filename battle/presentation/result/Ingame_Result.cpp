@@ -160,14 +160,9 @@ void Ingame_Result::BuildTemplate(pf::SceneObject& root) {
     CreateChild(*top, "labelTitle", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     CreateChild(*top, "bg_winTitleLine", TemplateRoot::UI);
     CreateChild(*top, "bg_title", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    pf::SceneObject* info = CreateChild(*panel, "UserInfo", TemplateRoot::UI);
-    CreateChild(*info, "Label_Exp", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
-    info->AddComponent<IngameUserInfo>();
+    IngameUserInfo::BuildTemplate(*CreateChild(*panel, "UserInfo", TemplateRoot::UI));
     IngmeRewardLeft::BuildTemplate(*CreateChild(*panel, "RewardLeft", TemplateRoot::UI));
-    pf::SceneObject* right = CreateChild(*panel, "RewardRight", TemplateRoot::UI);
-    for (int i = 1; i <= 3; ++i)
-        IngameRewardEntry::Build(*right, pf::Format("Reward_{0:00}", i), RewardEntryType::Count, 0);
-    right->AddComponent<IngameRewardRight>();
+    IngameRewardRight::BuildTemplate(*CreateChild(*panel, "RewardRight", TemplateRoot::UI));
     pf::SceneObject* skin = CreateChild(root, "SkinRenderer", TemplateRoot::UI);
     CreateChild(*skin, "Texture", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
     skin->AddComponent<SkinRenderer>();
@@ -225,8 +220,15 @@ void Ingame_Result::InitButtons() {
 
 void Ingame_Result::InitWidgets(bool isScenario, const BattleResult* result) {
     if (IngameUserInfo* info = widgetUserInfo.Get()) info->Init(isScenario, result);
-    if (IngmeRewardLeft* left = widgetLeft.Get()) left->Init(isScenario, true, result);
-    if (IngameRewardRight* right = widgetRight.Get()) right->Init(isScenario, true, result);
+    // A panel fills only lines not in use: a second result refills them.
+    if (IngmeRewardLeft* left = widgetLeft.Get()) {
+        left->Clear();
+        left->Init(isScenario, true, result);
+    }
+    if (IngameRewardRight* right = widgetRight.Get()) {
+        right->Clear();
+        right->Init(isScenario, true, result);
+    }
 }
 
 void Ingame_Result::SetResult(const BattleResult& reply) {
@@ -384,6 +386,9 @@ pf::Routine Ingame_Result::RewardEffect() {
 
 void Ingame_Result::OnClickSkip() {
     if (!onfinishedRewardEffect) return;
+    // The presentation runs the panels' routines inside its own: stopped, no
+    // line rolls or fills again after the skip has shown the end values.
+    StopRoutine("RewardEffect");
     if (IngameUserInfo* info = widgetUserInfo.Get()) info->Skip();
     if (IngmeRewardLeft* left = widgetLeft.Get()) left->Skip();
     if (IngameRewardRight* right = widgetRight.Get()) right->Skip();

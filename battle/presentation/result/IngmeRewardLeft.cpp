@@ -69,12 +69,10 @@ void IngmeRewardLeft::BuildTemplate(pf::SceneObject& root) {
     CreateChild(*names, "Sprite_Title", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     pf::SceneObject* lines = CreateChild(root, "Rewards", TemplateRoot::UI);
     lines->AddComponent<pf::ui::Table>();
-    for (int i = 1; i <= 2; ++i)
-        IngameRewardEntry::Build(*lines, pf::Format("Head_{0:00}", i), RewardEntryType::Count, 0);
-    for (int i = 1; i <= kDetailCounts; ++i)
-        IngameRewardEntry::Build(*lines, pf::Format("Count_{0:00}", i), RewardEntryType::Count, 1);
-    IngameRewardEntry::Build(*lines, "Text_01", RewardEntryType::Text, 1);
-    IngameRewardEntry::Build(*lines, "Gage_01", RewardEntryType::Gage, 1);
+    for (int i = 1; i <= 2; ++i) IngameRewardEntry::Build(*lines, pf::Format("Head_{0:00}", i), 0);
+    for (int i = 1; i <= kDetailCounts; ++i) IngameRewardEntry::Build(*lines, pf::Format("Count_{0:00}", i), 1);
+    IngameRewardEntry::Build(*lines, "Text_01", 1);
+    IngameRewardEntry::Build(*lines, "Gage_01", 1, false, true);
     root.AddComponent<IngmeRewardLeft>();
 }
 
@@ -97,7 +95,7 @@ void IngmeRewardLeft::FindParts() {
 
 void IngmeRewardLeft::Init(bool isScenario, bool, const BattleResult* result) {
     FindParts();
-    ResetEntries();
+    Clear();
     if (gameMode) InitHeader(isScenario, result);
     InitLines(isScenario, result);
 }
