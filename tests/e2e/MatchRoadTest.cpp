@@ -749,9 +749,29 @@ TEST_F(MatchRoad, AWinShowsTheVictoryThenTheResultWithItsPromotionAndTheEndButto
     ASSERT_FALSE(result.empty()) << out;
     // The first place's title shows the winner's line under it.
     EXPECT_NE(result.find("bg_winTitleLine"), std::string::npos) << result;
-    EXPECT_NE(result.find("Value: Label \"340\""), std::string::npos) << "the gold reward\n" << result;
-    EXPECT_NE(result.find("Bonus: Label \"+40\""), std::string::npos) << "the gold's booster\n" << result;
-    EXPECT_NE(result.find("League: Sprite /Common_Main_League_Loading_Result_Icon_"), std::string::npos) << result;
+    // The card at its new level (two gained: 2 to 4) with the bar at the
+    // final share, a quarter of level 4's span.
+    const std::string card = LinesFrom(result, "NickName: Label", 5);
+    EXPECT_NE(card.find("Level: Label \"4\""), std::string::npos) << card;
+    EXPECT_NE(card.find("Exp: Slider value 0.25"), std::string::npos) << card;
+    // The sample's final rewards: each currency's total with its booster
+    // mark, the one signature DNA of a class (the other goods is skipped
+    // with a log line), the gems and the credits.
+    const auto group = [&](const std::string& name) { return LinesFrom(result, "      " + name + "\n", 6); };
+    EXPECT_NE(group("Gold").find("Value: Label \"490\""), std::string::npos) << result;
+    EXPECT_NE(group("Gold").find("Bonus: Label \"+40\" | Sprite /Common_Icon_BnE"), std::string::npos) << result;
+    EXPECT_NE(group("VornPoint").find("Value: Label \"99\""), std::string::npos) << result;
+    EXPECT_NE(group("VornPoint").find("Bonus: Label \"+8\""), std::string::npos) << result;
+    EXPECT_NE(group("Gem").find("Value: Label \"3\""), std::string::npos) << result;
+    EXPECT_NE(group("Credit").find("Value: Label \"2\""), std::string::npos) << result;
+    const std::string dna = LinesFrom(result, "      Signature\n", 10);
+    EXPECT_NE(dna.find("Value: Label \"2\""), std::string::npos) << dna;
+    EXPECT_NE(dna.find("Title: Label \"Zividu A-DNA\""), std::string::npos) << dna;
+    EXPECT_EQ(dna.find("Line_02"), std::string::npos) << dna;
+    EXPECT_TRUE(Has(client, "not a signature DNA: \"35-Nobody-B_GROWTH\"")) << out;
+    // The league badge shows the league after the promotion (13).
+    EXPECT_NE(result.find("League: Sprite /Common_Main_League_Loading_Result_Icon_holse"), std::string::npos) << result;
+    EXPECT_NE(LinesFrom(result, "League: Sprite", 2).find("Icon_number_03"), std::string::npos) << result;
     const std::string end = out.substr(out.rfind("--- view: frame"));
     EXPECT_NE(end.find("scene LobbyScene #1 (active)"), std::string::npos) << end;
 }
