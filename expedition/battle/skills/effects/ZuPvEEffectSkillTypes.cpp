@@ -24,18 +24,6 @@ void PostToBattleController(ZuE_EVENT_MESSAGE_ID eventId, std::vector<pf::Box> p
                             std::move(param));
 }
 
-// A new hit of the behaviours, with its target-alive flag as every new hit
-// has it.
-ZuPvEDamageData BehaviourHit(const std::shared_ptr<ZuPvECharacter>& attacker,
-                             const std::shared_ptr<ZuPvECharacter>& target, float damage, ZuE_DAMAGE_TYPE type) {
-    ZuPvEDamageData hit;
-    hit.attacker = attacker;
-    hit.target = target;
-    hit.damage = damage;
-    hit.type = type;
-    return hit;
-}
-
 } // namespace
 
 bool ZuPvEEffectSkillType_EFFECT_ACTION_COST::ExecuteEffectSkill() {
@@ -66,7 +54,7 @@ bool ZuPvEEffectSkillType_EFFECT_DOT_DAMAGE::ExecuteEffectSkill() {
     else if (row.subParam1 == "FINISH_DP_RESULT") base = giver ? giver->GetFinalDefence(false) : 0.f;
     const float damage = base * row.effectValue;
     PostToBattleController(ZuE_EVENT_MESSAGE_ID::BATTLE_CONTROLLER_ACTION_DAMAGE,
-                           {pf::Box(BehaviourHit(giver, holder, damage, ZuE_DAMAGE_TYPE::DEBUFF))});
+                           {pf::Box(ZuPvEDamageData(giver, holder, damage, ZuE_DAMAGE_TYPE::DEBUFF))});
     if (giver) ZuPvEBattleLog::DotDamage(*giver, *holder, damage, base, row);
     return true;
 }
@@ -97,7 +85,7 @@ bool ZuPvEEffectSkillType_EFFECT_COUNTER_ATTACK::ExecuteEffectSkill() {
     if (!attacker) return false;
     const float damage = reported * row.effectValue;
     PostToBattleController(ZuE_EVENT_MESSAGE_ID::BATTLE_CONTROLLER_ACTION_DAMAGE,
-                           {pf::Box(BehaviourHit(holder, attacker, damage, ZuE_DAMAGE_TYPE::COUNTER_ATTACK))});
+                           {pf::Box(ZuPvEDamageData(holder, attacker, damage, ZuE_DAMAGE_TYPE::COUNTER_ATTACK))});
     ZuPvEBattleLog::CounterDamage(*holder, *attacker, damage, reported, row);
     return true;
 }
