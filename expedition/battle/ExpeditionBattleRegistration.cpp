@@ -3,10 +3,16 @@
 // --- battle formulas (records) ---
 #include "expedition/battle/ZuFormula.h"
 // --- (records) ---
+// --- battle controller and states (spine) ---
+#include "expedition/battle/ZuPvEBattleControllerRegistration.h"
+// --- (spine) ---
 
 void RegisterExpeditionBattle() {
     // Each concern adds one call here, in its own block.
     // --- battle formulas (records) ---
     Duskwarden::PvE::RegisterBattleFormulas();
     // --- (records) ---
+    // --- battle controller and states (spine) ---
+    Duskwarden::PvE::RegisterBattleController();
+    // --- (spine) ---
 }
