@@ -33,6 +33,11 @@
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/units/ZuPvEBattleRecords.h"
 #include "platform/lib/Box.h"
+// --- the battle actions (actions) ---
+#include "core/sound/SoundEnums.h"
+#include "expedition/session/units/ZuPvESkillEffectBase.h"
+#include "data/tables/ExpeditionUnitEnums.h"
+// --- (actions) ---
 
 namespace Duskwarden::Model {
 struct FieldItem;
@@ -153,6 +158,51 @@ public:
     static ActionTable& Actions();
 
     // --- the battle actions (actions) ---
+    // The operations that change units (ZuPvEBattleControllerActions.cpp).
+    // Each finds the unit it names in the battle data by team id and slot and
+    // does nothing when it is not there (or not alive where it must be);
+    // each change is announced to the battle screen (BATTLE_BATTLE_UI) with
+    // its parameters in the screen's order.
+    using Effect = std::shared_ptr<ZuPvESkillEffectBase>;
+    using Hits = std::vector<ZuPvEDamageData>;
+    // ZuPvESkillController.CreateEffectSkill: the effect class the giver's
+    // unit class makes for an effect id, not initialised; none without one.
+    // Filled by the skill engine; while empty no effect is added. Empty again
+    // at every engine static reset.
+    using EffectSkillCreate = std::function<Effect(const ZuPvECharacter& giver, ExpeditionSkillId id)>;
+    static EffectSkillCreate& CreateEffectSkill();
+    // The battle's unit of the unit's side and slot: alive only, or any unit
+    // of its team (a resurrection's target).
+    Unit GetTarget(const Unit& unit, bool aliveOnly = true) const;
+
+    void Action_Damage(const ZuPvEDamageData& hit);
+    void Action_Attack(const Unit& attacker, const Hits& hits);
+    void Action_Recovery_HP(const Unit& user, const Unit& target, float amount, bool resurrection);
+    void Action_Recovery_Stamina(const Unit& user, const Unit& target, float amount);
+    void Action_Recovery_AMMO(const Unit& user, const Unit& target, std::int32_t amount);
+    void Action_Change_Equip(const Unit& unit, const Duskwarden::Model::FieldItem& item);
+    void Action_Conume_Stamina(const Unit& unit, float amount);
+    void AddSkillCount(const Unit& killed);
+    void PlayActionSound(const Unit& unit, ZuE_CHARACTER_SITUATION situation);
+
+    void AddEffect(const Unit& giver, const Unit& target, ExpeditionSkillId skillId, std::int32_t stackCount,
+                   pf::Box param);
+    void RemoveEffect(const Unit& unit, ExpeditionSkillId skillId);
+    void RemoveEffectByGroupID(const Unit& unit, ExpeditionSkillGroupId groupId);
+    void RemoveEffect(const Unit& unit, const Effect& effect);
+    void RemoveOneTurnEffect();
+    void CheckEffect(ExpeditionSkillStep step);
+    void UpdateEffect(TeamID id, CharacterID slot, const Effect& effect);
+
+    void ConsumeActionCost(const Unit& unit, std::int32_t cost);
+    void InitializeActionCost(TeamID id);
+    void RecoveryActionCost(const Unit& unit, std::int32_t cost);
+    void ConsumeAMMO(const Unit& unit, std::int32_t count, const Hits& hits);
+    void AddTopMastery(const Unit& unit, std::int32_t value, ZuE_MASTERY_TYPE kind);
+
+    // The handlers of the actions' events and the two operations the
+    // controller's steps call, put into Actions().
+    static void RegisterActions();
     // --- (actions) ---
 
 private:
