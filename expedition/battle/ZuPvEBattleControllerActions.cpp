@@ -30,8 +30,8 @@
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
 #include "expedition/session/units/ZuPvECharacter.h"
-#include "platform/lib/MathUtil.h"
 #include "platform/lib/Format.h"
+#include "platform/lib/MathUtil.h"
 
 namespace Duskwarden::PvE {
 
@@ -78,7 +78,8 @@ void ZuPvEBattleController::Action_Damage(const ZuPvEDamageData& hit) {
     const float hpBefore = target->p_CurHP();
     target->DamagedHP(hit);
     // ATTACK hits get these steps from the card's damage run instead.
-    const bool byEffect = static_cast<std::int32_t>(hit.type) >= static_cast<std::int32_t>(ZuE_DAMAGE_TYPE::SEARCH_EXHAUSTION);
+    const bool byEffect = static_cast<std::int32_t>(hit.type) >=
+                          static_cast<std::int32_t>(ZuE_DAMAGE_TYPE::SEARCH_EXHAUSTION);
     if (byEffect)
         for (const Step step : {Step::INITIAL_HIT_MYSELF, Step::HIT_MYSELF, Step::AFTER_HIT_MYSELF})
             CheckPassiveSkill(step, Hits{hit});
@@ -123,7 +124,8 @@ void ZuPvEBattleController::PlayActionSound(const Unit& unit, ZuE_CHARACTER_SITU
     if (unitClass < 10001)
         ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, unit->p_SkinCode, situation, std::string(),
                                              false);
-    else ZuSoundManager::Instance().PlayMonsterSound(unitClass, situation, false);
+    else
+        ZuSoundManager::Instance().PlayMonsterSound(unitClass, situation, false);
 }
 
 // ---- recovery, equipment, stamina ----
@@ -327,7 +329,8 @@ void ZuPvEBattleController::ConsumeAMMO(const Unit& unit, std::int32_t count, co
     if (!user) return;
     const Team team = battleData_->GetTeam(user->p_teamID);
     if (team && team->p_isAI && team->p_TeamID != battleData_->p_userTeam()) count = 0;
-    const bool guarded = std::any_of(hits.begin(), hits.end(), [](const ZuPvEDamageData& hit) { return hit.isGuard; });
+    const bool guarded = std::any_of(hits.begin(), hits.end(),
+                                     [](const ZuPvEDamageData& hit) { return hit.p_isGuard(); });
     if (!user->ConsumeAMMO(count, guarded)) return;
     Post(Id::BATTLE_BATTLE_UI_UPDATE_AMMO, Obj::BATTLE_CONTROLLER, Obj::BATTLE_BATTLE_UI,
          {pf::Box(user), pf::Box(count)});
@@ -339,8 +342,10 @@ void ZuPvEBattleController::AddTopMastery(const Unit& unit, std::int32_t value, 
     ZuE_MASTERY_TYPE changed = ZuE_MASTERY_TYPE::NONE;
     float exp = 0;
     const float gain = static_cast<float>(value);
-    if (kind == ZuE_MASTERY_TYPE::NONE) user->AddTopMastery(gain, changed, exp);
-    else user->AddMastery(kind, gain, changed, exp);
+    if (kind == ZuE_MASTERY_TYPE::NONE)
+        user->AddTopMastery(gain, changed, exp);
+    else
+        user->AddMastery(kind, gain, changed, exp);
     Post(Id::BATTLE_BATTLE_UI_UPDATE_MASTERY, Obj::BATTLE_CONTROLLER, Obj::BATTLE_BATTLE_UI,
          {pf::Box(user), pf::Box(changed), pf::Box(exp)});
 }
@@ -404,9 +409,8 @@ void ZuPvEBattleController::RegisterActions() {
     on(Id::BATTLE_CONTROLLER_RECOVERY_ACTION_COST, [](Self& c, const Message& m) {
         if (const auto cost = Number<std::int32_t>(m, 1)) c.RecoveryActionCost(Object<ZuPvECharacter>(m, 0), *cost);
     });
-    on(Id::BATTLE_CONTROLLER_ACTION_ATTACK, [hitsAt](Self& c, const Message& m) {
-        c.Action_Attack(Object<ZuPvECharacter>(m, 0), hitsAt(m, 1));
-    });
+    on(Id::BATTLE_CONTROLLER_ACTION_ATTACK,
+       [hitsAt](Self& c, const Message& m) { c.Action_Attack(Object<ZuPvECharacter>(m, 0), hitsAt(m, 1)); });
     on(Id::BATTLE_CONTROLLER_ACTION_DAMAGE, [](Self& c, const Message& m) {
         if (const ZuPvEDamageData* hit = Value<ZuPvEDamageData>(m, 0)) c.Action_Damage(*hit);
     });

@@ -18,9 +18,9 @@
 
 namespace dwtest {
 
+using Duskwarden::PvE::ZuE_DAMAGE_TYPE;
 using Duskwarden::PvE::ZuPvEBattleController;
 using Duskwarden::PvE::ZuPvEDamageData;
-using Duskwarden::PvE::ZuE_DAMAGE_TYPE;
 
 class ActionFixture : public EffectFixture {
 protected:

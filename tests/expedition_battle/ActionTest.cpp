@@ -83,12 +83,9 @@ TEST_F(ActionTest, ActionCostIsSpentDownToZeroAndRecoveredPastTheMaximum) {
         std::optional<std::int32_t> after; // none: nothing announced
     };
     const Case cases[] = {
-        {"recover 2 at 2 of 3", true, 2, 2, 4},
-        {"recover at 3 of 3", true, 3, 2, std::nullopt},
-        {"recover 0", true, 1, 0, std::nullopt},
-        {"spend 3 at 2", false, 2, 3, 0},
-        {"spend at 0", false, 0, 1, std::nullopt},
-        {"spend 0", false, 2, 0, std::nullopt},
+        {"recover 2 at 2 of 3", true, 2, 2, 4},    {"recover at 3 of 3", true, 3, 2, std::nullopt},
+        {"recover 0", true, 1, 0, std::nullopt},   {"spend 3 at 2", false, 2, 3, 0},
+        {"spend at 0", false, 0, 1, std::nullopt}, {"spend 0", false, 2, 0, std::nullopt},
         {"spend 1 at 3", false, 3, 1, 2},
     };
     for (const Case& c : cases) {
@@ -96,8 +93,10 @@ TEST_F(ActionTest, ActionCostIsSpentDownToZeroAndRecoveredPastTheMaximum) {
         first->p_MaxActionCost = 3;
         first->SetActionCost(c.current);
         const std::size_t mark = Queued().size();
-        if (c.recover) controller->RecoveryActionCost(first, c.cost);
-        else controller->ConsumeActionCost(first, c.cost);
+        if (c.recover)
+            controller->RecoveryActionCost(first, c.cost);
+        else
+            controller->ConsumeActionCost(first, c.cost);
         const std::vector<ZuEventMessage> shown = ToScreen(mark);
         EXPECT_EQ(first->p_ActionCost(), c.after.value_or(c.current));
         if (!c.after) {

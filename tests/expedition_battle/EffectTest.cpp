@@ -43,11 +43,23 @@ TEST_F(EffectTest, KeywordsPickTheKeyBySignAndTheTextsAreProcessedFirstThenSecon
         {"0 is not positive", 101, "GUARD_RATE", "", 0.f, {{Status::MINUS_GUARD_RATE, 0.f}}},
         {"negative", 101, "GUARD_RATE", "", -0.2f, {{Status::MINUS_GUARD_RATE, -0.2f}}},
         {"positive", 104, "CRITICAL_HAPPEN", "", 0.1f, {{Status::PLUS_CRITICAL_RATE, 0.1f}}},
-        {"static is not the rate", 103, "FINISH_AP_RESULT_STATIC", "FINISH_AP_RESULT", 5.f,
+        {"static is not the rate",
+         103,
+         "FINISH_AP_RESULT_STATIC",
+         "FINISH_AP_RESULT",
+         5.f,
          {{Status::PLUS_FINAL_OFFENCE, 5.f}, {Status::PLUS_FINAL_OFFENCE_RATE, 5.f}}},
-        {"defence pair", 101, "FINISH_DP_RESULT", "FINISH_DP_RESULT_STATIC", -1.f,
+        {"defence pair",
+         101,
+         "FINISH_DP_RESULT",
+         "FINISH_DP_RESULT_STATIC",
+         -1.f,
          {{Status::MINUS_FINAL_DEFENCE_RATE, -1.f}, {Status::MINUS_FINAL_DEFENCE, -1.f}}},
-        {"food whatever the sign, FOOD itself under NONE", 101, "ITEM_CATEGORY", "FOOD", -0.3f,
+        {"food whatever the sign, FOOD itself under NONE",
+         101,
+         "ITEM_CATEGORY",
+         "FOOD",
+         -0.3f,
          {{Status::PLUS_FOOD_EFFECT_INCREASE, -0.3f}, {Status::NONE, -0.3f}}},
         {"another category", 101, "ITEM_CATEGORY", "WEAPON", 0.3f, {{Status::NONE, 0.3f}}},
         {"case-sensitive", 101, "guard_rate", "", 0.3f, {{Status::NONE, 0.3f}}},
@@ -67,9 +79,8 @@ TEST_F(EffectTest, AnIntegerParameterMultipliesAndStacksReplaceBoth) {
     const auto holder = Unit(Side::RED);
     ExpeditionSkillData row = Row(101, 0.1f, "DECR_DMG_RATE");
     EXPECT_FLOAT_EQ(Made(holder, holder, row, pf::Box(3))->GetCharacterStatusValue(Status::PLUS_DECR_DMG_RATE), 0.3f);
-    EXPECT_FLOAT_EQ(Made(holder, holder, row, pf::Box(std::string("3")))
-                        ->GetCharacterStatusValue(Status::PLUS_DECR_DMG_RATE),
-                    0.1f)
+    EXPECT_FLOAT_EQ(
+        Made(holder, holder, row, pf::Box(std::string("3")))->GetCharacterStatusValue(Status::PLUS_DECR_DMG_RATE), 0.1f)
         << "a parameter of another kind is ignored";
     row.skillType = 601;
     row.initialStack = 2;
@@ -106,8 +117,8 @@ TEST_F(EffectTest, TheLostHpShareIsTakenAtCreationAndKept) {
     ASSERT_FLOAT_EQ(holder->p_MaxHP, 200.f);
     holder->SetHP(150);
     const auto effect = Made(holder, holder, Row(101, 0.1f, "GUARD_RATE", "LOSE_MY_HP_RATE"));
-    EXPECT_EQ(Entries(*effect), (std::vector<std::pair<Status, float>>{{Status::PLUS_GUARD_RATE, 2.5f},
-                                                                       {Status::NONE, 2.5f}}));
+    EXPECT_EQ(Entries(*effect),
+              (std::vector<std::pair<Status, float>>{{Status::PLUS_GUARD_RATE, 2.5f}, {Status::NONE, 2.5f}}));
     holder->SetHP(10);
     EXPECT_FLOAT_EQ(effect->GetCharacterStatusValue(Status::PLUS_GUARD_RATE), 2.5f);
     // A zero divisor gives no share rather than an infinite one.
@@ -239,8 +250,8 @@ TEST_F(EffectTest, AlmaLadronReadsTheFirstUnitOfItsList) {
     const auto withList = Made<ZuPvESkillEffect_EFFECT_ALMA_LADRON>(holder, holder, row, pf::Box(Units{source}));
     EXPECT_FLOAT_EQ(withList->GetCharacterStatusValue(Status::PLUS_FINAL_DEFENCE), 20.f);
     EXPECT_FLOAT_EQ(withList->GetCharacterStatusValue(Status::PLUS_FINAL_OFFENCE), 30.f);
-    const auto shared =
-        Made<ZuPvESkillEffect_EFFECT_ALMA_LADRON>(holder, holder, row, pf::Box(std::make_shared<Units>(Units{source})));
+    const auto shared = Made<ZuPvESkillEffect_EFFECT_ALMA_LADRON>(holder, holder, row,
+                                                                  pf::Box(std::make_shared<Units>(Units{source})));
     EXPECT_FLOAT_EQ(shared->GetCharacterStatusValue(Status::PLUS_FINAL_OFFENCE), 30.f);
     const auto empty = Made<ZuPvESkillEffect_EFFECT_ALMA_LADRON>(holder, holder, row, pf::Box(Units{}));
     EXPECT_FLOAT_EQ(empty->GetCharacterStatusValue(Status::PLUS_FINAL_DEFENCE), 0.5f) << "the row's own value";
@@ -258,8 +269,7 @@ TEST_F(EffectTest, ConcentrationDrawsOnlyBetweenTheCertainties) {
     EXPECT_EQ(lines.size(), before) << "no draw, no trace";
     concentration(0.5f)->GetBoolValue();
     EXPECT_GT(lines.size(), before) << "a draw is traced";
-    EXPECT_EQ(Made<ZuPvESkillEffect_EFFECT_ONAIR>(holder, holder, Row(0, 0))->GetEffectUIPrefName(),
-              "EffectUI_ON_AIR");
+    EXPECT_EQ(Made<ZuPvESkillEffect_EFFECT_ONAIR>(holder, holder, Row(0, 0))->GetEffectUIPrefName(), "EffectUI_ON_AIR");
     EXPECT_FALSE(Made(holder, holder, Row(1201, 1.f))->GetBoolValue()) << "the base answers no";
 }
 

@@ -86,10 +86,10 @@ public:
 
     static constexpr std::int32_t kObjId = 20004; // BATTLE_EFFECT_BASE
     // Row values the effect itself reads.
-    static constexpr ExpeditionSkillType kStackSkillType = 601;             // STACK
-    static constexpr ExpeditionSkillSubType kStatusSubType = 101;           // EFFECT_STATUS
-    static constexpr ExpeditionSkillSubType kDecrDmgRateSubType = 103;      // EFFECT_DECR_DMG_RATE
-    static constexpr ExpeditionSkillSubType kAddGuardRateSubType = 104;     // EFFECT_ADD_GUARD_RATE
+    static constexpr ExpeditionSkillType kStackSkillType = 601;         // STACK
+    static constexpr ExpeditionSkillSubType kStatusSubType = 101;       // EFFECT_STATUS
+    static constexpr ExpeditionSkillSubType kDecrDmgRateSubType = 103;  // EFFECT_DECR_DMG_RATE
+    static constexpr ExpeditionSkillSubType kAddGuardRateSubType = 104; // EFFECT_ADD_GUARD_RATE
 
     ZuPvESkillEffectBase() = default;
     explicit ZuPvESkillEffectBase(ExpeditionSkillData skillData);

@@ -49,9 +49,12 @@ bool ZuPvEEffectSkillType_EFFECT_DOT_DAMAGE::ExecuteEffectSkill() {
     if (row.effectValue <= 0 || !holder) return false;
     const std::shared_ptr<ZuPvECharacter> giver = p_giveUser();
     float base = 0;
-    if (row.subParam1 == "FINISH_AP_RESULT") base = giver ? giver->GetFinalOffence(false) : 0.f;
-    else if (row.subParam1 == "CURRENCY_MY_HP") base = holder->p_CurHP();
-    else if (row.subParam1 == "FINISH_DP_RESULT") base = giver ? giver->GetFinalDefence(false) : 0.f;
+    if (row.subParam1 == "FINISH_AP_RESULT")
+        base = giver ? giver->GetFinalOffence(false) : 0.f;
+    else if (row.subParam1 == "CURRENCY_MY_HP")
+        base = holder->p_CurHP();
+    else if (row.subParam1 == "FINISH_DP_RESULT")
+        base = giver ? giver->GetFinalDefence(false) : 0.f;
     const float damage = base * row.effectValue;
     PostToBattleController(ZuE_EVENT_MESSAGE_ID::BATTLE_CONTROLLER_ACTION_DAMAGE,
                            {pf::Box(ZuPvEDamageData(giver, holder, damage, ZuE_DAMAGE_TYPE::DEBUFF))});

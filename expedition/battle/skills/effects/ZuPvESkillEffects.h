@@ -10,7 +10,7 @@
 
 namespace Duskwarden::PvE {
 
-#define DW_PVE_PLAIN_EFFECT(Name)                                                                                     \
+#define DW_PVE_PLAIN_EFFECT(Name)                                                                                      \
     class Name : public ZuPvESkillEffectBase {                                                                         \
     public:                                                                                                            \
         Name() = default;                                                                                              \
