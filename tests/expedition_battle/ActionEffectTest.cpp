@@ -55,6 +55,12 @@ TEST_F(ActionEffectTest, ASecondEffectOfAGroupReplacesATimedOneButNeverAPermanen
     EXPECT_EQ(fresh->p_turnCount(), 3) << "its own full duration";
     EXPECT_EQ(IdsToScreen(mark), (std::vector<std::int32_t>{11208}));
 
+    // A replacement without turns is removed at once.
+    mark = Queued().size();
+    controller->AddEffect(enemy, first, kTimedNone, 0, {});
+    EXPECT_FALSE(first->HaveEffect(10));
+    EXPECT_EQ(IdsToScreen(mark), (std::vector<std::int32_t>{11207}));
+
     controller->AddEffect(enemy, first, kPermanent, 0, {});
     const auto permanent = first->GetEffect(11);
     mark = Queued().size();

@@ -31,7 +31,7 @@ protected:
     // detail table), a permanent one and a stack one of another group, a
     // counter-attack.
     static constexpr std::int32_t kTimed = 100201, kTimedAgain = 100202, kPermanent = 7001, kStack = 7002,
-                                  kCounter = 7003;
+                                  kCounter = 7003, kTimedNone = 7004;
 
     void SetUp() override {
         EffectFixture::SetUp();
@@ -94,6 +94,7 @@ protected:
         add(kPermanent, 11, 0, 101, -1);
         add(kStack, 12, 601, 101, 2);
         add(kCounter, 13, 0, 901, 2);
+        add(kTimedNone, 10, 0, 101, 0);
         GameDB::set_expeditionSkill(std::make_shared<ExpeditionSkillDB>(std::move(model)));
     }
 
