@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/model/Inventory.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/ItemData.h"
 #include "tests/expedition_battle/BattleTurnFixture.h"
 
 namespace {
@@ -168,6 +170,62 @@ TEST_F(BattleControllerTest, AStunnedUnitUsesItemsButNoSkillCards) {
     Frames(6);
     ASSERT_EQ(skills->played.size(), 1u);
     EXPECT_EQ(skills->played[0]->p_target(), (ZuPvEBattleData::UnitList{B(C::FIRST)}));
+}
+
+TEST_F(BattleControllerTest, AThrownWeaponCardNeedsNoWeaponOrAThrownOne) {
+    using Weapon = Duskwarden::Model::ZuE_WEAPON_TYPE;
+    const auto row = [](std::int32_t code, Weapon weapon) {
+        ItemData item;
+        item.code = code;
+        item.itemTypeCode = static_cast<std::int32_t>(Duskwarden::Model::ItemType::WEAPON);
+        item.weaponType = weapon;
+        item.initialBundleQty = 1;
+        return item;
+    };
+    ItemDB::Model model;
+    model.items = {row(8101, Weapon::THROW), row(8102, Weapon::BOW), row(8103, Weapon::THROW)};
+    GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
+    const auto item = [](std::int32_t code) {
+        Duskwarden::Model::FieldItem field;
+        field.item = code;
+        field.quantity = 1;
+        return field;
+    };
+    struct Case {
+        const char* name;
+        std::int32_t held; // 0: no weapon
+        bool used;
+    };
+    for (const Case c : {Case{"no weapon", 0, true}, Case{"a bow", 8102, false}, Case{"a thrown weapon", 8103, true}}) {
+        SCOPED_TRACE(c.name);
+        const Unit thrower = B(C::SECOND);
+        thrower->RemoveEquipItem(static_cast<std::int32_t>(Duskwarden::Model::ItemType::WEAPON));
+        if (c.held) thrower->EquipFieldItem(item(c.held));
+        cards->handFor = [&](T side) {
+            return side == T::BLUE ? CardList{std::make_shared<ZuPvESimpleCardInfo>(8101, item(8101))} : CardList{};
+        };
+        skills->played.clear();
+        toasts.clear();
+        ToUserTurn();
+        thrower->SetActionCost(3);
+        const auto card = controller->p_battleData()->FindCard(8101);
+        Post(E::BATTLE_CONTROLLER_USE_CARD, {pf::Box(std::make_shared<ZuPvESimpleUseCardInfo>(card, thrower))});
+        Frames(6);
+        EXPECT_EQ(skills->played.size(), c.used ? 1u : 0u);
+        EXPECT_EQ(toasts, c.used ? Strings{} : Strings{"PVE_BATTLE_THROW_CHANGE_FAIL_TM"});
+        controller->ClearController();
+        Frames(2);
+    }
+}
+
+TEST_F(BattleControllerTest, ABattleFromTheContinueSaveHoldsItsSidesAndStartsNothing) {
+    controller->SetContinueBattleTeam(user, enemy);
+    Frames(5);
+    EXPECT_EQ(controller->GetUserTeam(), user);
+    EXPECT_EQ(controller->GetEnemyTeam(), enemy);
+    EXPECT_TRUE(In(S::Count));
+    EXPECT_TRUE(screens.empty());
+    EXPECT_EQ(cards->turnStartDraws, 0);
 }
 
 TEST_F(BattleControllerTest, ACardItsUnitCannotPayIsNotPlayed) {
