@@ -16,7 +16,9 @@ namespace Duskwarden::PvE {
 class ZuPvESimpleCardInfo;
 
 // Who moves first, the item cards, then after 1 s the battle's first
-// passives.
+// passives. The item cards go to the card maker (SET_ITEM_CARD) as
+// [std::vector<FieldItem*> of the run's bag (GetBattleItemListFromBag),
+// true].
 class ZuPvEBattleStateStart : public ZuPveBattleState {
 public:
     // The weights of the first-turn draw: index 1 (the larger) is the user.
