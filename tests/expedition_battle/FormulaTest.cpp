@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "expedition/battle/ZuFormula.h"
 #include "expedition/battle/records/ZuPvEDamageFormulaInfo.h"
+#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/session/ZuPvEBattleLog.h"
 #include "expedition/session/units/ZuPvEBattleRecords.h"
 #include "platform/lib/Random.h"
 #include "tests/expedition_battle/RecordsTestUnits.h"
@@ -61,6 +64,15 @@ TEST_F(FormulaTest, FinalOffenceAndDefenceByLevelAndStatus) {
     EXPECT_EQ(ZuFormula::GetFinalDefence(*level3, false), 10.f);
     EXPECT_EQ(level3->p_Offence, 120.f) << "the unit's status reads the same formula";
 
+    // The offence and defence traces are written only when asked for.
+    std::string& trace = ZuPvEBattleLog::strDamageLog();
+    trace.clear();
+    ZuFormula::GetFinalOffence(*level3, false);
+    ZuFormula::GetFinalDefence(*level3, false);
+    EXPECT_TRUE(trace.empty());
+    ZuFormula::GetFinalOffence(*level3, true);
+    EXPECT_NE(trace.find("120 = "), std::string::npos) << trace;
+
     // (100 + 20 - 5) x (1 + 0.5 - 0.25)
     AddStatus(*level1, {{S::PLUS_FINAL_OFFENCE, 20}, {S::PLUS_FINAL_OFFENCE_RATE, 0.5f}});
     AddStatus(*level1, {{S::MINUS_FINAL_OFFENCE, -5}, {S::MINUS_FINAL_OFFENCE_RATE, -0.25f}});
@@ -93,6 +105,8 @@ TEST_F(FormulaTest, NormalDamageAgainstDefence) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZuFormula::GetNormalDamage(*attacker, *c.target, c.rate, c.added), c.expected) << c.what;
+    // The session reaches the same rule through its slot (the run's hit logs).
+    EXPECT_EQ(dw::ExpeditionHooks::Get().formulaNormalDamage(*attacker, *armoured, 0.5f, 0), 75.f);
     EXPECT_EQ(ZuFormula::GetNormalDamage_AddDamageRate(0.5f, *attacker, *armoured), 75.f);
     EXPECT_EQ(ZuFormula::GetNormalDamage_Rate(0.5f, *attacker, *armoured), 25.f);
 
