@@ -4,14 +4,18 @@
 // exactly where the order of the arithmetic shows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Hooks.h"
+#include "data/tables/SkillDB.h"
 #include "expedition/battle/ZuFormula.h"
 #include "expedition/battle/records/ZuPvEDamageFormulaInfo.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/ZuPvEBattleLog.h"
+#include "expedition/session/tables/ZuPvEItemSkillDB.h"
 #include "expedition/session/units/ZuPvEBattleRecords.h"
 #include "platform/lib/Random.h"
 #include "tests/expedition_battle/RecordsTestUnits.h"
@@ -172,6 +176,49 @@ TEST_F(FormulaTest, CriticalHits) {
     const auto frail = Unit();
     Wear(*frail, {ItemBaseStat(ItemBaseAbility::DMGED_BY_CRIT, 10), ItemBaseStat(ItemBaseAbility::DMGED_RATE_BY_CRIT, 0.5f)});
     EXPECT_EQ(ZuFormula::GetCriticalHitDamage(100, *plain, *frail, critical), 220.f) << "10 + 140 x 1.5";
+}
+
+TEST_F(FormulaTest, AnAbsoluteCriticalItemEffectAlwaysHitsAndSetsTheRate) {
+    // DEVILS_SHOT's value 0.5 answers at every third card.
+    using Duskwarden::Model::Skill;
+    dw::CoreHooks::Get().loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        if (name != "PvEItemSkillData.xml") return std::nullopt;
+        const std::string text = R"(<PvEItemSkillData><DEVILS_SHOT ConditionValue="3" Value="0.5"/></PvEItemSkillData>)";
+        return std::vector<std::uint8_t>(text.begin(), text.end());
+    };
+    ZuPvEItemSkillDB::Instance().Load();
+    SkillDB::Model skills;
+    SkillData skill;
+    skill.id = skill.skillId = static_cast<std::int32_t>(Skill::DEVILS_SHOT);
+    skills.skillData.push_back(skill);
+    GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
+    ItemData blade;
+    blade.code = 30001;
+    blade.itemTypeCode = static_cast<std::int32_t>(ItemType::WEAPON);
+    blade.initialBundleQty = 1;
+    blade.skillId = skill.id;
+    blade.weaponType = Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE;
+    blade.properties = {ItemBaseStat(ItemBaseAbility::ITEM_AP, 1)}; // an item without stats gets no effects
+    rows_.push_back(blade);
+    ItemDB::Model items;
+    items.items = rows_;
+    GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
+    const auto attacker = Unit();
+    AddStatus(*attacker, {{S::MINUS_CRITICAL_RATE, -1}}); // no roll could hit
+    Duskwarden::Model::FieldItem item;
+    item.item = blade.code;
+    item.quantity = 1;
+    attacker->EquipFieldItem(item);
+    const auto target = Unit();
+
+    bool critical = true;
+    attacker->FindFieldItem(blade.code)->p_pveItemSkillData().useCardCount = 2;
+    EXPECT_EQ(ZuFormula::GetCriticalHitDamage(100, *attacker, *target, critical), 100.f);
+    EXPECT_FALSE(critical) << "not the third card";
+    attacker->FindFieldItem(blade.code)->p_pveItemSkillData().useCardCount = 3;
+    EXPECT_EQ(ZuFormula::GetCriticalHitDamage(100, *attacker, *target, critical), 150.f) << "(0.5 + 1) x 100";
+    EXPECT_TRUE(critical);
+    dw::CoreHooks::Get().loadTextAsset = nullptr;
 }
 
 TEST_F(FormulaTest, TrueDamageIsTheAttackersAlone) {
