@@ -55,7 +55,42 @@ protected:
         unit.EquipFieldItem(item);
     }
 
+    // Equips a blade with that item skill, whose numbers are the element of
+    // the item skill table; the worn item.
+    Duskwarden::Model::FieldItem& WearItemSkill(ZuPvECharacter& unit, Duskwarden::Model::Skill skillKey,
+                                                std::string element) {
+        itemSkillTable_ = "<PvEItemSkillData>" + element + "</PvEItemSkillData>";
+        dw::CoreHooks::Get().loadTextAsset = [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+            if (name != "PvEItemSkillData.xml") return std::nullopt;
+            return std::vector<std::uint8_t>(itemSkillTable_.begin(), itemSkillTable_.end());
+        };
+        ZuPvEItemSkillDB::Instance().Load();
+        SkillDB::Model skills;
+        SkillData skill;
+        skill.id = skill.skillId = static_cast<std::int32_t>(skillKey);
+        skills.skillData.push_back(skill);
+        GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
+        ItemData blade;
+        blade.code = 30000 + static_cast<std::int32_t>(rows_.size());
+        blade.itemTypeCode = static_cast<std::int32_t>(ItemType::WEAPON);
+        blade.initialBundleQty = 1;
+        blade.skillId = skill.id;
+        blade.weaponType = Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE;
+        blade.properties = {ItemBaseStat(ItemBaseAbility::ITEM_AP, 1)}; // an item without stats gets no effects
+        rows_.push_back(blade);
+        ItemDB::Model items;
+        items.items = rows_;
+        GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
+        Duskwarden::Model::FieldItem item;
+        item.item = blade.code;
+        item.quantity = 1;
+        unit.EquipFieldItem(item);
+        return *unit.FindFieldItem(blade.code);
+    }
+    void TearDown() override { dw::CoreHooks::Get().loadTextAsset = nullptr; }
+
     std::vector<ItemData> rows_;
+    std::string itemSkillTable_;
 };
 
 TEST_F(FormulaTest, FinalOffenceAndDefenceByLevelAndStatus) {
@@ -179,46 +214,20 @@ TEST_F(FormulaTest, CriticalHits) {
 }
 
 TEST_F(FormulaTest, AnAbsoluteCriticalItemEffectAlwaysHitsAndSetsTheRate) {
-    // DEVILS_SHOT's value 0.5 answers at every third card.
-    using Duskwarden::Model::Skill;
-    dw::CoreHooks::Get().loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-        if (name != "PvEItemSkillData.xml") return std::nullopt;
-        const std::string text = R"(<PvEItemSkillData><DEVILS_SHOT ConditionValue="3" Value="0.5"/></PvEItemSkillData>)";
-        return std::vector<std::uint8_t>(text.begin(), text.end());
-    };
-    ZuPvEItemSkillDB::Instance().Load();
-    SkillDB::Model skills;
-    SkillData skill;
-    skill.id = skill.skillId = static_cast<std::int32_t>(Skill::DEVILS_SHOT);
-    skills.skillData.push_back(skill);
-    GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
-    ItemData blade;
-    blade.code = 30001;
-    blade.itemTypeCode = static_cast<std::int32_t>(ItemType::WEAPON);
-    blade.initialBundleQty = 1;
-    blade.skillId = skill.id;
-    blade.weaponType = Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE;
-    blade.properties = {ItemBaseStat(ItemBaseAbility::ITEM_AP, 1)}; // an item without stats gets no effects
-    rows_.push_back(blade);
-    ItemDB::Model items;
-    items.items = rows_;
-    GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
+    // DEVILS_SHOT's value 0.5 answers when the card count is a multiple of 3.
     const auto attacker = Unit();
     AddStatus(*attacker, {{S::MINUS_CRITICAL_RATE, -1}}); // no roll could hit
-    Duskwarden::Model::FieldItem item;
-    item.item = blade.code;
-    item.quantity = 1;
-    attacker->EquipFieldItem(item);
+    Duskwarden::Model::FieldItem& blade =
+        WearItemSkill(*attacker, Duskwarden::Model::Skill::DEVILS_SHOT, R"(<DEVILS_SHOT ConditionValue="3" Value="0.5"/>)");
     const auto target = Unit();
 
     bool critical = true;
-    attacker->FindFieldItem(blade.code)->p_pveItemSkillData().useCardCount = 2;
+    blade.p_pveItemSkillData().useCardCount = 2;
     EXPECT_EQ(ZuFormula::GetCriticalHitDamage(100, *attacker, *target, critical), 100.f);
     EXPECT_FALSE(critical) << "not the third card";
-    attacker->FindFieldItem(blade.code)->p_pveItemSkillData().useCardCount = 3;
+    blade.p_pveItemSkillData().useCardCount = 3;
     EXPECT_EQ(ZuFormula::GetCriticalHitDamage(100, *attacker, *target, critical), 150.f) << "(0.5 + 1) x 100";
     EXPECT_TRUE(critical);
-    dw::CoreHooks::Get().loadTextAsset = nullptr;
 }
 
 TEST_F(FormulaTest, TrueDamageIsTheAttackersAlone) {
@@ -290,6 +299,10 @@ TEST_F(FormulaTest, WinAndKillExperience) {
     EXPECT_EQ(earner, attacker);
     ASSERT_EQ(trace.count(ZuPvETeam::CharacterID::SECOND), 1u);
     EXPECT_FALSE(trace.at(ZuPvETeam::CharacterID::SECOND).empty());
+
+    // The earner's kill-exp item effect multiplies it.
+    WearItemSkill(*attacker, Duskwarden::Model::Skill::HALDRINS_BOX, R"(<HALDRINS_BOX Value="1.5"/>)");
+    EXPECT_EQ(ZuFormula::GetKillExp(enemy, earner, trace), 30.f) << "2 x 10 x 1.5";
 }
 
 } // namespace
