@@ -6,6 +6,9 @@
 // --- status effects (effects) ---
 #include "expedition/battle/skills/effects/EffectsRegistration.h"
 // --- (effects) ---
+// --- battle controller and states (spine) ---
+#include "expedition/battle/ZuPvEBattleControllerRegistration.h"
+// --- (spine) ---
 
 void RegisterExpeditionBattle() {
     // Each concern adds one call here, in its own block.
@@ -15,4 +18,7 @@ void RegisterExpeditionBattle() {
     // --- status effects (effects) ---
     RegisterExpeditionBattleEffects();
     // --- (effects) ---
+    // --- battle controller and states (spine) ---
+    Duskwarden::PvE::RegisterBattleController();
+    // --- (spine) ---
 }
