@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/records/ZuEnum.h"
+#include "expedition/battle/ZuPvEBattleData.h"
 #include "expedition/battle/records/ZuPvEDamageFormulaInfo.h"
 #include "expedition/battle/records/ZuPvESkillDamage.h"
 #include "expedition/session/units/ZuPvEBattleRecords.h"
@@ -18,10 +19,12 @@ namespace {
 
 using namespace dwtest;
 using Duskwarden::PvE::ExpeditionSkillDamageType;
+using Duskwarden::PvE::ZuPvEBattleData;
 using Duskwarden::PvE::ZuE_DAMAGE_TYPE;
 using Duskwarden::PvE::ZuPvEDamageData;
 using Duskwarden::PvE::ZuPvEDamageFormulaInfo;
 using Duskwarden::PvE::ZuPvESkillDamageBase;
+using Duskwarden::PvE::ZuPvESimpleCardInfo;
 using Duskwarden::PvE::ZuPvESkillDamageSource;
 using Duskwarden::PvE::ZuPvETeam;
 
@@ -262,6 +265,42 @@ TEST_F(DamageKindsTest, AZeroDivisorAddsNoTerm) {
     const Terms full = Ask("MYSELF_LOSS_HP_SKILL_DMG_P", 0);
     ASSERT_EQ(full.rates.size(), 1u);
     EXPECT_EQ(full.rates[0], 0.f);
+}
+
+TEST_F(DamageRecordsTest, InABattleTheHandAndTheStandingEnemiesAreCounted) {
+    // The user's side has one unit; the other side three, one of them fallen.
+    const auto user = Unit();
+    auto mine = std::make_shared<ZuPvETeam>();
+    mine->SetTeam(true);
+    mine->AddCharacter(user);
+    auto theirs = std::make_shared<ZuPvETeam>();
+    theirs->SetTeam(false);
+    const auto fallen = Unit();
+    for (const auto& unit : {Unit(), Unit(), fallen}) theirs->AddCharacter(unit);
+    fallen->SetHP(0);
+    ZuPvEBattleData battle;
+    battle.SetUserTeam(ZuPvETeam::TeamID::BLUE);
+    battle.AddTeam(mine);
+    battle.AddTeam(theirs);
+    battle.ChangeTurn(ZuPvETeam::TeamID::BLUE);
+    battle.SetCardList({std::make_shared<ZuPvESimpleCardInfo>(), std::make_shared<ZuPvESimpleCardInfo>()});
+
+    ExpeditionSkillData row;
+    row.effectValue = 0.1f;
+    const ZuPvESkillDamageSource source = ZuPvESkillDamageSource::InBattle(user, row, battle);
+    const struct {
+        ExpeditionSkillDamageType type;
+        float rate;
+    } cases[] = {{ExpeditionSkillDamageType::MYSELF_CARD_COUNT_DMG_P, 0.2f},
+                 {ExpeditionSkillDamageType::ENEMY_ADD_DMG_COUNT_MULTIPLY, 0.2f}};
+    for (const auto& c : cases) {
+        auto kind = ZuPvESkillDamageBase::Create(c.type);
+        ASSERT_NE(kind, nullptr);
+        kind->SetData(&source, theirs->GetCharacter(ZuPvETeam::CharacterID::FIRST));
+        ZuPvEDamageFormulaInfo info;
+        kind->GetDamageFormula(info);
+        EXPECT_FLOAT_EQ(info.Get_SkillDamageRate(), c.rate) << static_cast<int>(c.type);
+    }
 }
 
 } // namespace

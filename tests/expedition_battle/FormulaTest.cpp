@@ -4,11 +4,18 @@
 // exactly where the order of the arithmetic shows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/Hooks.h"
+#include "data/tables/SkillDB.h"
 #include "expedition/battle/ZuFormula.h"
 #include "expedition/battle/records/ZuPvEDamageFormulaInfo.h"
+#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/session/ZuPvEBattleLog.h"
+#include "expedition/session/tables/ZuPvEItemSkillDB.h"
 #include "expedition/session/units/ZuPvEBattleRecords.h"
 #include "platform/lib/Random.h"
 #include "tests/expedition_battle/RecordsTestUnits.h"
@@ -48,7 +55,42 @@ protected:
         unit.EquipFieldItem(item);
     }
 
+    // Equips a blade with that item skill, whose numbers are the element of
+    // the item skill table; the worn item.
+    Duskwarden::Model::FieldItem& WearItemSkill(ZuPvECharacter& unit, Duskwarden::Model::Skill skillKey,
+                                                std::string element) {
+        itemSkillTable_ = "<PvEItemSkillData>" + element + "</PvEItemSkillData>";
+        dw::CoreHooks::Get().loadTextAsset = [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+            if (name != "PvEItemSkillData.xml") return std::nullopt;
+            return std::vector<std::uint8_t>(itemSkillTable_.begin(), itemSkillTable_.end());
+        };
+        ZuPvEItemSkillDB::Instance().Load();
+        SkillDB::Model skills;
+        SkillData skill;
+        skill.id = skill.skillId = static_cast<std::int32_t>(skillKey);
+        skills.skillData.push_back(skill);
+        GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
+        ItemData blade;
+        blade.code = 30000 + static_cast<std::int32_t>(rows_.size());
+        blade.itemTypeCode = static_cast<std::int32_t>(ItemType::WEAPON);
+        blade.initialBundleQty = 1;
+        blade.skillId = skill.id;
+        blade.weaponType = Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE;
+        blade.properties = {ItemBaseStat(ItemBaseAbility::ITEM_AP, 1)}; // an item without stats gets no effects
+        rows_.push_back(blade);
+        ItemDB::Model items;
+        items.items = rows_;
+        GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
+        Duskwarden::Model::FieldItem item;
+        item.item = blade.code;
+        item.quantity = 1;
+        unit.EquipFieldItem(item);
+        return *unit.FindFieldItem(blade.code);
+    }
+    void TearDown() override { dw::CoreHooks::Get().loadTextAsset = nullptr; }
+
     std::vector<ItemData> rows_;
+    std::string itemSkillTable_;
 };
 
 TEST_F(FormulaTest, FinalOffenceAndDefenceByLevelAndStatus) {
@@ -60,6 +102,15 @@ TEST_F(FormulaTest, FinalOffenceAndDefenceByLevelAndStatus) {
     EXPECT_EQ(ZuFormula::GetFinalDefence(*level1, false), 0.f);
     EXPECT_EQ(ZuFormula::GetFinalDefence(*level3, false), 10.f);
     EXPECT_EQ(level3->p_Offence, 120.f) << "the unit's status reads the same formula";
+
+    // The offence and defence traces are written only when asked for.
+    std::string& trace = ZuPvEBattleLog::strDamageLog();
+    trace.clear();
+    ZuFormula::GetFinalOffence(*level3, false);
+    ZuFormula::GetFinalDefence(*level3, false);
+    EXPECT_TRUE(trace.empty());
+    ZuFormula::GetFinalOffence(*level3, true);
+    EXPECT_NE(trace.find("120 = "), std::string::npos) << trace;
 
     // (100 + 20 - 5) x (1 + 0.5 - 0.25)
     AddStatus(*level1, {{S::PLUS_FINAL_OFFENCE, 20}, {S::PLUS_FINAL_OFFENCE_RATE, 0.5f}});
@@ -93,6 +144,8 @@ TEST_F(FormulaTest, NormalDamageAgainstDefence) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZuFormula::GetNormalDamage(*attacker, *c.target, c.rate, c.added), c.expected) << c.what;
+    // The session reaches the same rule through its slot (the run's hit logs).
+    EXPECT_EQ(dw::ExpeditionHooks::Get().formulaNormalDamage(*attacker, *armoured, 0.5f, 0), 75.f);
     EXPECT_EQ(ZuFormula::GetNormalDamage_AddDamageRate(0.5f, *attacker, *armoured), 75.f);
     EXPECT_EQ(ZuFormula::GetNormalDamage_Rate(0.5f, *attacker, *armoured), 25.f);
 
@@ -158,6 +211,23 @@ TEST_F(FormulaTest, CriticalHits) {
     const auto frail = Unit();
     Wear(*frail, {ItemBaseStat(ItemBaseAbility::DMGED_BY_CRIT, 10), ItemBaseStat(ItemBaseAbility::DMGED_RATE_BY_CRIT, 0.5f)});
     EXPECT_EQ(ZuFormula::GetCriticalHitDamage(100, *plain, *frail, critical), 220.f) << "10 + 140 x 1.5";
+}
+
+TEST_F(FormulaTest, AnAbsoluteCriticalItemEffectAlwaysHitsAndSetsTheRate) {
+    // DEVILS_SHOT's value 0.5 answers when the card count is a multiple of 3.
+    const auto attacker = Unit();
+    AddStatus(*attacker, {{S::MINUS_CRITICAL_RATE, -1}}); // no roll could hit
+    Duskwarden::Model::FieldItem& blade =
+        WearItemSkill(*attacker, Duskwarden::Model::Skill::DEVILS_SHOT, R"(<DEVILS_SHOT ConditionValue="3" Value="0.5"/>)");
+    const auto target = Unit();
+
+    bool critical = true;
+    blade.p_pveItemSkillData().useCardCount = 2;
+    EXPECT_EQ(ZuFormula::GetCriticalHitDamage(100, *attacker, *target, critical), 100.f);
+    EXPECT_FALSE(critical) << "not the third card";
+    blade.p_pveItemSkillData().useCardCount = 3;
+    EXPECT_EQ(ZuFormula::GetCriticalHitDamage(100, *attacker, *target, critical), 150.f) << "(0.5 + 1) x 100";
+    EXPECT_TRUE(critical);
 }
 
 TEST_F(FormulaTest, TrueDamageIsTheAttackersAlone) {
@@ -229,6 +299,10 @@ TEST_F(FormulaTest, WinAndKillExperience) {
     EXPECT_EQ(earner, attacker);
     ASSERT_EQ(trace.count(ZuPvETeam::CharacterID::SECOND), 1u);
     EXPECT_FALSE(trace.at(ZuPvETeam::CharacterID::SECOND).empty());
+
+    // The earner's kill-exp item effect multiplies it.
+    WearItemSkill(*attacker, Duskwarden::Model::Skill::HALDRINS_BOX, R"(<HALDRINS_BOX Value="1.5"/>)");
+    EXPECT_EQ(ZuFormula::GetKillExp(enemy, earner, trace), 30.f) << "2 x 10 x 1.5";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "expedition/battle/ZuPvEBattleData.h"
 #include "expedition/battle/records/ZuPvEDamageFormulaInfo.h"
 #include "expedition/session/ZuPvEBattleLog.h"
 #include "expedition/session/units/ZuPvECharacter.h"
@@ -12,6 +13,27 @@ namespace Duskwarden::PvE {
 namespace {
 const std::shared_ptr<ZuPvECharacter> kNoSkillDamageUnit;
 } // namespace
+
+ZuPvESkillDamageSource ZuPvESkillDamageSource::InBattle(std::shared_ptr<ZuPvECharacter> user,
+                                                        const ExpeditionSkillData& data,
+                                                        const ZuPvEBattleData& battle) {
+    ZuPvESkillDamageSource source;
+    source.user = std::move(user);
+    source.data = data;
+    const ZuPvEBattleData* in = &battle;
+    source.handCount = [in] { return static_cast<std::int32_t>(in->p_listCard().size()); };
+    std::weak_ptr<ZuPvECharacter> weakUser = source.user;
+    source.enemyCount = [in, weakUser](const std::shared_ptr<ZuPvECharacter>& target) {
+        const std::shared_ptr<ZuPvECharacter> from = weakUser.lock();
+        if (!from) return 0;
+        ZuPvEBattleData::UnitList chosen;
+        if (target) chosen.push_back(target);
+        return static_cast<std::int32_t>(
+            in->GetTarget(chosen, ExpeditionSkillTargetType::ENEMY_TEAM, from->p_teamID, from->p_characterID, 0)
+                .size());
+    };
+    return source;
+}
 
 std::unique_ptr<ZuPvESkillDamageBase> ZuPvESkillDamageBase::Create(ExpeditionSkillDamageType type) {
     using T = ExpeditionSkillDamageType;

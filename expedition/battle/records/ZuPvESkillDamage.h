@@ -21,6 +21,7 @@
 
 namespace Duskwarden::PvE {
 
+class ZuPvEBattleData;
 class ZuPvECharacter;
 class ZuPvEDamageFormulaInfo;
 
@@ -41,6 +42,12 @@ struct ZuPvESkillDamageSource {
     std::function<std::int32_t(const std::shared_ptr<ZuPvECharacter>& target)> enemyCount;
     // The skill group a row's subParam2 text names (0 for an empty text).
     std::function<ExpeditionSkillGroupId(std::string_view name)> groupId;
+
+    // The source of a skill run in that battle: the hand is the battle's, the
+    // enemies those of ENEMY_TEAM seen from the user's side and slot. The
+    // battle must outlive the source.
+    static ZuPvESkillDamageSource InBattle(std::shared_ptr<ZuPvECharacter> user, const ExpeditionSkillData& data,
+                                           const ZuPvEBattleData& battle);
 };
 
 class ZuPvESkillDamageBase {
