@@ -253,9 +253,8 @@ TEST_F(UnitTest, CardAndEffectLogsByTurn) {
 
     ExpeditionSkillData row;
     row.expeditionSkillId = 100101;
-    Duskwarden::PvE::ZuPvESkillEffectBase effect(row);
-    effect.p_caster = user;
-    effect.p_owner = target;
+    Duskwarden::PvE::ZuPvESkillEffectBase effect;
+    effect.Initialize(Duskwarden::PvE::ZuPvESkillEffectSimpleData(user, target, row));
     target->SetEffectLog(3, ZE_EFFECT_STATUS_ID::ACTIVATE, effect);
     ASSERT_NE(target->FindEffectLog(3), nullptr);
     const auto& change = target->FindEffectLog(3)->front();
@@ -267,21 +266,21 @@ TEST_F(UnitTest, CardAndEffectLogsByTurn) {
     EXPECT_EQ(target->FindEffectLog(1), nullptr);
 }
 
-// An effect that counts its actions and its status rebuilds.
+// An effect that counts its actions.
 class CountingEffect : public Duskwarden::PvE::ZuPvESkillEffectBase {
 public:
     explicit CountingEffect(ExpeditionSkillData row) : ZuPvESkillEffectBase(std::move(row)) {}
-    int actions = 0, rebuilds = 0;
+    int actions = 0;
 
 protected:
-    bool Action() override { return ++actions > 0; }
-    void UpdateCharacterStatus() override { ++rebuilds; }
+    void _Action() override { ++actions; }
 };
 
 TEST_F(UnitTest, AnEffectActsOnlyAtItsStepAndStacksUpToItsRowsMaximum) {
     ExpeditionSkillData row;
     row.skillStep = ExpeditionSkillStep::START_MY_TURN;
     row.maxStack = 3;
+    row.duration = 1;
     CountingEffect effect(row);
     EXPECT_FALSE(effect.Execute(ExpeditionSkillStep::ALL));
     EXPECT_FALSE(effect.Execute(ExpeditionSkillStep::END_MY_TURN));
@@ -289,10 +288,9 @@ TEST_F(UnitTest, AnEffectActsOnlyAtItsStepAndStacksUpToItsRowsMaximum) {
     EXPECT_TRUE(effect.Execute(ExpeditionSkillStep::START_MY_TURN));
     EXPECT_EQ(effect.actions, 1);
     effect.AddStack(2);
-    EXPECT_EQ(effect.p_stackCount, 2);
+    EXPECT_EQ(effect.p_stackCount(), 2);
     effect.AddStack(2);
-    EXPECT_EQ(effect.p_stackCount, 3) << "held at maxStack";
-    EXPECT_EQ(effect.rebuilds, 2);
+    EXPECT_EQ(effect.p_stackCount(), 3) << "held at maxStack";
     EXPECT_FLOAT_EQ(
         effect.GetCharacterStatusValue(Duskwarden::PvE::ZuE_PVE_CHARACTER_STATUES_EFFECT_TYPE::PLUS_HIT_RATE), 0);
 }

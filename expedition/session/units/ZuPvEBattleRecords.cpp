@@ -43,6 +43,6 @@ ZuPvESimpleUseCardLog::ZuPvESimpleUseCardLog(const ZuPvESimpleUseCardInfo& info,
 
 ZuPvESimpleEffectLog::ZuPvESimpleEffectLog(const ZuPvESkillEffectBase& effect, std::int32_t turn,
                                            ZE_EFFECT_STATUS_ID statusId)
-    : skillId(effect.p_id()), turn(turn), giver(effect.p_caster), receiver(effect.p_owner), statusId(statusId) {}
+    : skillId(effect.p_id()), turn(turn), giver(effect.p_giveUser()), receiver(effect.p_target()), statusId(statusId) {}
 
 } // namespace Duskwarden::PvE
