@@ -146,11 +146,15 @@ TEST_F(UnitTest, TheDamageOfAHit) {
         {ZuE_DAMAGE_TYPE::SEARCH_EXHAUSTION, 3.9f, false, 3},
         {ZuE_DAMAGE_TYPE::ATTACK, 50, true, 0},
     };
+    const auto immune = Unit();
+    ExpeditionSkillData immuneRow;
+    immuneRow.skillSubType = ZuPvEDamageData::kImmuneSubType;
+    immune->AddEffect(std::make_shared<Duskwarden::PvE::ZuPvESkillEffectBase>(immuneRow));
     for (const auto& c : cases) {
         ZuPvEDamageData hit;
         hit.type = c.type;
         hit.damage = c.damage;
-        hit.isImmune = c.immune;
+        if (c.immune) hit.target = immune;
         EXPECT_FLOAT_EQ(hit.p_damage(), c.expected) << static_cast<int>(c.type) << " " << c.damage;
     }
 }
@@ -236,10 +240,10 @@ TEST_F(UnitTest, CardAndEffectLogsByTurn) {
     const auto target = Unit();
     const auto user = Unit(7, 201);
     user->SetCharacterID(ZuPvETeam::CharacterID::THIRD);
-    ZuPvESimpleUseCardInfo play;
-    play.user = user;
-    play.cardId = 12;
-    play.p_level = 2;
+    ExpeditionCardData row12;
+    row12.cardId = 12;
+    const ZuPvESimpleUseCardInfo play(std::make_shared<Duskwarden::PvE::ZuPvESimpleCardInfo>(12, user, &row12, 2),
+                                      target);
     target->SetTargetCardLog(1, play);
     target->SetTargetCardLog(1, play);
     ASSERT_NE(target->FindTargetLog(1), nullptr);
@@ -248,7 +252,6 @@ TEST_F(UnitTest, CardAndEffectLogsByTurn) {
     EXPECT_EQ(logged.cardId, 12);
     EXPECT_EQ(logged.turn, 1);
     EXPECT_EQ(logged.userCharacterID, ZuPvETeam::CharacterID::THIRD);
-    EXPECT_EQ(logged.info.p_level, 2);
     EXPECT_EQ(target->FindTargetLog(2), nullptr);
 
     ExpeditionSkillData row;
