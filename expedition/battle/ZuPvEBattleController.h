@@ -163,6 +163,7 @@ private:
     void OnRejectedPlay(const Unit& user);
     bool IsWipedOutCharacter(const Team& team) const;
     bool BattleFinishAddCondition(const std::vector<Unit>& units) const;
+    static void CompletePassiveCheckPost();
     static void Post(ZuE_EVENT_MESSAGE_ID id, ZuE_OBJECT_ID sender, ZuE_OBJECT_ID receiver, Params param = {});
 
     std::shared_ptr<ZuPvEBattleData> battleData_;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "core/app/ZuEventManager.h"
 #include "platform/lib/Box.h"
@@ -18,29 +19,30 @@
 namespace Duskwarden::PvE::BattleParams {
 
 using Message = Duskwarden::Event::ZuEventMessage;
+using List = std::vector<pf::Box>;
 
-inline const pf::Box* Slot(const Message& message, std::size_t index) {
-    return index < message.param.size() ? &message.param[index] : nullptr;
+inline const pf::Box* Slot(const List& param, std::size_t index) {
+    return index < param.size() ? &param[index] : nullptr;
 }
 
 // A shared object of class T (or derived); none.
 template <class T>
-std::shared_ptr<T> Object(const Message& message, std::size_t index) {
-    const pf::Box* slot = Slot(message, index);
+std::shared_ptr<T> Object(const List& param, std::size_t index) {
+    const pf::Box* slot = Slot(param, index);
     return slot ? slot->TryObject<T>() : nullptr;
 }
 
 // A boxed value of exactly T; none.
 template <class T>
-const T* Value(const Message& message, std::size_t index) {
-    const pf::Box* slot = Slot(message, index);
+const T* Value(const List& param, std::size_t index) {
+    const pf::Box* slot = Slot(param, index);
     return slot ? slot->TryValue<T>() : nullptr;
 }
 
 // An enumeration (or integer) T, also from an integer of its width; none.
 template <class T>
-std::optional<T> Number(const Message& message, std::size_t index) {
-    const pf::Box* slot = Slot(message, index);
+std::optional<T> Number(const List& param, std::size_t index) {
+    const pf::Box* slot = Slot(param, index);
     if (!slot) return std::nullopt;
     if (const T* exact = slot->TryValue<T>()) return *exact;
     if constexpr (std::is_enum_v<T>) {
@@ -50,6 +52,21 @@ std::optional<T> Number(const Message& message, std::size_t index) {
     return std::nullopt;
 }
 
-inline std::optional<bool> Flag(const Message& message, std::size_t index) { return Number<bool>(message, index); }
+inline std::optional<bool> Flag(const List& param, std::size_t index) { return Number<bool>(param, index); }
+
+// The same for an event's parameters.
+template <class T>
+std::shared_ptr<T> Object(const Message& message, std::size_t index) {
+    return Object<T>(message.param, index);
+}
+template <class T>
+const T* Value(const Message& message, std::size_t index) {
+    return Value<T>(message.param, index);
+}
+template <class T>
+std::optional<T> Number(const Message& message, std::size_t index) {
+    return Number<T>(message.param, index);
+}
+inline std::optional<bool> Flag(const Message& message, std::size_t index) { return Flag(message.param, index); }
 
 } // namespace Duskwarden::PvE::BattleParams

@@ -211,6 +211,13 @@ struct ExpeditionHooks {
     std::function<std::unique_ptr<Duskwarden::PvE::ZuPvEEffectSkillTypeBase>(std::int32_t subType)>
         effectSkillTypeCreate;
     // --- (effects) ---
+    // --- the battle's start (spine) ---
+    // ZuUIP_TutorialGuideUI.Show(key, onClose): true when the guide of that
+    // key is shown, and onClose then runs once it closes; false (a player
+    // who has seen it) and onClose does not run. Empty: the guide is not
+    // shown.
+    std::function<bool(std::string_view key, std::function<void()> onClose)> tutorialGuideShowThen;
+    // --- (spine) ---
 };
 
 } // namespace dw

@@ -42,6 +42,7 @@ public:
         : ZuPvESkillEffectBase(std::move(row)) {
         for (const auto& [type, value] : status) p_dicCharacterStatus.Add(type, value);
     }
+    void SetStacks(std::int32_t count) { _stackCount = count; }
 };
 
 constexpr const char* kRecordsUnitRows = R"({"expeditionUnit":[
@@ -104,7 +105,7 @@ protected:
         row.skillSubType = subType;
         row.skillGroupId = group;
         auto effect = std::make_shared<RecordsTestEffect>(row, std::initializer_list<std::pair<ZuE_PVE_CHARACTER_STATUES_EFFECT_TYPE, float>>{});
-        effect->p_stackCount = stacks;
+        effect->SetStacks(stacks);
         unit.AddEffect(effect);
     }
 

@@ -47,7 +47,7 @@ ExpeditionSkillGroupId ZuPvESkillDamageBase::p_subParam2GroupID() const {
 
 std::int32_t ZuPvESkillDamageBase::GetEffectStackCount(const ZuPvECharacter& unit, ExpeditionSkillGroupId group) {
     const std::shared_ptr<ZuPvESkillEffectBase> effect = unit.GetEffect(group);
-    return effect ? effect->p_stackCount : 0;
+    return effect ? effect->p_stackCount() : 0;
 }
 
 void ZuPvESkillDamageBase::Trace(std::string_view words, std::string_view numbers) {

@@ -194,4 +194,9 @@ ZuPvESimpleEffectLog::ZuPvESimpleEffectLog(const ZuPvESkillEffectBase& effect, s
                                            ZuE_EFFECT_STATUS_ID statusId)
     : skillId(effect.p_id()), turn(turn), giver(effect.p_giveUser()), receiver(effect.p_target()), statusId(statusId) {}
 
+ZuPvESimpleEffectLog::ZuPvESimpleEffectLog(const ZuPvESkillEffectSimpleData& data, std::int32_t turn,
+                                           ZuE_EFFECT_STATUS_ID statusId)
+    : skillId(data.p_skillData().expeditionSkillId), turn(turn), giver(data.p_giveUser()), receiver(data.p_target()),
+      statusId(statusId) {}
+
 } // namespace Duskwarden::PvE

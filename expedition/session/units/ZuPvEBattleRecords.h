@@ -37,6 +37,7 @@ namespace Duskwarden::PvE {
 
 class ZuPvECharacter;
 class ZuPvESkillEffectBase;
+class ZuPvESkillEffectSimpleData;
 
 PF_ENUM(ZuE_DAMAGE_TYPE, std::int32_t, (NONE, 0), (ATTACK, 1), (SEARCH_EXHAUSTION, 2), (DEBUFF, 3), (COUNTER_ATTACK, 4),
         (CONSUME, 5), (EFFECT_ATTACK, 6));
@@ -260,6 +261,8 @@ struct ZuPvESimpleUseCardLog {
 // One change of an effect on a unit.
 struct ZuPvESimpleEffectLog {
     ZuPvESimpleEffectLog(const ZuPvESkillEffectBase& effect, std::int32_t turn, ZuE_EFFECT_STATUS_ID statusId);
+    // From the record an effect is made from: its row's id, its giver and holder.
+    ZuPvESimpleEffectLog(const ZuPvESkillEffectSimpleData& data, std::int32_t turn, ZuE_EFFECT_STATUS_ID statusId);
 
     ExpeditionSkillId p_id() const { return skillId; }
     float p_turn() const { return static_cast<float>(turn); }

@@ -1,0 +1,4 @@
+#pragma once
+// The effects' part of the battle's start-up: the session's effects learn
+// the behaviours of their sub types (dw::ExpeditionHooks, effects block).
+void RegisterExpeditionBattleEffects();
