@@ -252,11 +252,16 @@ TEST_F(CardHandTest, ATurnStartDrawsTwoCardsPerUnitInTeamOrderThenTwoForRandomUn
 }
 
 TEST_F(CardHandTest, ANewCardOfAUnitWithBothRowsIsNormalAboutFortyPercentOfTheTime) {
-    constexpr int kCards = 2000;
+    // Over many seeds of the shared generator, as many runs would see it.
+    constexpr int kSeeds = 40;
+    constexpr int kCardsPerSeed = 50;
     int normal = 0;
-    for (int i = 0; i < kCards; ++i)
-        normal += ZuPvECardController::GetChooseCard(*UserUnit(Slot::FIRST))->cardType == ZuE_CARD_TYPE::NORMAL;
-    EXPECT_NEAR(static_cast<double>(normal) / kCards, 0.4, 0.04);
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        pf::EngineRandom::InitState(static_cast<std::uint64_t>(seed));
+        for (int i = 0; i < kCardsPerSeed; ++i)
+            normal += ZuPvECardController::GetChooseCard(*UserUnit(Slot::FIRST))->cardType == ZuE_CARD_TYPE::NORMAL;
+    }
+    EXPECT_NEAR(static_cast<double>(normal) / (kSeeds * kCardsPerSeed), 0.4, 0.04);
 
     UserUnit(Slot::THIRD)->p_CardData.erase(UserUnit(Slot::THIRD)->p_CardData.begin()); // combat only
     EXPECT_EQ(ZuPvECardController::GetChooseCard(*UserUnit(Slot::THIRD))->cardId, kCombatCard);
