@@ -9,6 +9,9 @@
 // --- battle controller and states (spine) ---
 #include "expedition/battle/ZuPvEBattleControllerRegistration.h"
 // --- (spine) ---
+// --- cards in hand (cards) ---
+#include "expedition/battle/cards/CardRegistration.h"
+// --- (cards) ---
 
 void RegisterExpeditionBattle() {
     // Each concern adds one call here, in its own block.
@@ -21,4 +24,7 @@ void RegisterExpeditionBattle() {
     // --- battle controller and states (spine) ---
     Duskwarden::PvE::RegisterBattleController();
     // --- (spine) ---
+    // --- cards in hand (cards) ---
+    RegisterCardController();
+    // --- (cards) ---
 }
