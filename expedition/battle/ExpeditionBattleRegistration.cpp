@@ -1,5 +1,30 @@
 #include "expedition/battle/ExpeditionBattleRegistration.h"
 
+// --- battle formulas (records) ---
+#include "expedition/battle/ZuFormula.h"
+// --- (records) ---
+// --- status effects (effects) ---
+#include "expedition/battle/skills/effects/EffectsRegistration.h"
+// --- (effects) ---
+// --- battle controller and states (spine) ---
+#include "expedition/battle/ZuPvEBattleControllerRegistration.h"
+// --- (spine) ---
+// --- cards in hand (cards) ---
+#include "expedition/battle/cards/CardRegistration.h"
+// --- (cards) ---
+
 void RegisterExpeditionBattle() {
     // Each concern adds one call here, in its own block.
+    // --- battle formulas (records) ---
+    Duskwarden::PvE::RegisterBattleFormulas();
+    // --- (records) ---
+    // --- status effects (effects) ---
+    RegisterExpeditionBattleEffects();
+    // --- (effects) ---
+    // --- battle controller and states (spine) ---
+    Duskwarden::PvE::RegisterBattleController();
+    // --- (spine) ---
+    // --- cards in hand (cards) ---
+    RegisterCardController();
+    // --- (cards) ---
 }

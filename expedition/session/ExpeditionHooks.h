@@ -28,6 +28,9 @@ class ZuPvECharacter;
 class ZuPvEGameManager;
 class ZuPvETeam;
 // --- (units) ---
+// --- status effects (effects) ---
+class ZuPvEEffectSkillTypeBase;
+// --- (effects) ---
 }
 // --- scene handlers (handlers) ---
 struct ExpeditionAreaData;
@@ -200,6 +203,21 @@ struct ExpeditionHooks {
                        std::shared_ptr<Duskwarden::PvE::ZuPvETeam> enemyTeam)>
         battleSetContinueBattleTeam;
     // --- (continue) ---
+    // --- status effects (effects) ---
+    // ZuPvESkillEffectBase.GetSkillType(): a new behaviour for an effect
+    // row's sub type (ExpeditionSkillSubType), or none for a sub type without
+    // one. Empty: no effect has a behaviour, so each acts with its own action
+    // alone.
+    std::function<std::unique_ptr<Duskwarden::PvE::ZuPvEEffectSkillTypeBase>(std::int32_t subType)>
+        effectSkillTypeCreate;
+    // --- (effects) ---
+    // --- the battle's start (spine) ---
+    // ZuUIP_TutorialGuideUI.Show(key, onClose): true when the guide of that
+    // key is shown, and onClose then runs once it closes; false (a player
+    // who has seen it) and onClose does not run. Empty: the guide is not
+    // shown.
+    std::function<bool(std::string_view key, std::function<void()> onClose)> tutorialGuideShowThen;
+    // --- (spine) ---
 };
 
 } // namespace dw

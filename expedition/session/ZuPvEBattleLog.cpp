@@ -87,11 +87,13 @@ std::string ZuPvEBattleLog::UseCardSkillLog(const Unit& user, const Units& listT
         targets += pf::Format("{0}", target->p_characterID);
     }
 
+    const std::int32_t cardId = cardInfo.p_data() ? cardInfo.p_data()->cardId : 0;
+    const std::int32_t level = cardInfo.p_level();
     const ExpeditionCardDB* cards = GameDB::expeditionCard();
-    const ExpeditionCardData* card = cards ? cards->FindCardData(cardInfo.cardId) : nullptr;
+    const ExpeditionCardData* card = cards ? cards->FindCardData(cardId) : nullptr;
     std::string skills;
     if (cards)
-        if (const auto rows = cards->GetSkillsByCardLevel(cardInfo.cardId, cardInfo.p_level))
+        if (const auto rows = cards->GetSkillsByCardLevel(cardId, level))
             for (const ExpeditionSkillData& row : *rows) {
                 skills += "\n" + DashLine() + "\n";
                 skills += pf::Format("SkillID : {0}\n", row.expeditionSkillId);
@@ -120,9 +122,9 @@ std::string ZuPvEBattleLog::UseCardSkillLog(const Unit& user, const Units& listT
             }
     const std::string cardBlock =
         card ? pf::Format("타입 : {0}\n번호 : {1}\n레벨 : {2}\n타겟 타입 : {3}\n사용 타겟 : {4}{5}", card->cardType,
-                          cardInfo.cardId, cardInfo.p_level, card->targetType, targets, skills)
-             : pf::Format("타입 : \n번호 : {0}\n레벨 : {1}\n타겟 타입 : \n사용 타겟 : {2}{3}", cardInfo.cardId,
-                          cardInfo.p_level, targets, skills);
+                          cardId, level, card->targetType, targets, skills)
+             : pf::Format("타입 : \n번호 : {0}\n레벨 : {1}\n타겟 타입 : \n사용 타겟 : {2}{3}", cardId, level,
+                          targets, skills);
 
     std::string text = "[PVE 전투 스킬카드 로그]\n\n";
     text += "[공격자 정보]\n" + attacker + SeparatorLine();

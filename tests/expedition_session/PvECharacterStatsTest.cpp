@@ -27,8 +27,7 @@ public:
     ComputedEffect(T type, float stored, float computed)
         : FixedEffect({{type, stored}}), type_(type), computed_(computed) {}
 
-protected:
-    float ComputedStatusValue(T type) const override { return type == type_ ? computed_ : 0.f; }
+    float GetEffectStatusValue(T type) const override { return type == type_ ? computed_ : 0.f; }
 
 private:
     T type_;

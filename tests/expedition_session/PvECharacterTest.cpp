@@ -146,11 +146,15 @@ TEST_F(UnitTest, TheDamageOfAHit) {
         {ZuE_DAMAGE_TYPE::SEARCH_EXHAUSTION, 3.9f, false, 3},
         {ZuE_DAMAGE_TYPE::ATTACK, 50, true, 0},
     };
+    const auto immune = Unit();
+    ExpeditionSkillData immuneRow;
+    immuneRow.skillSubType = ZuPvEDamageData::kImmuneSubType;
+    immune->AddEffect(std::make_shared<Duskwarden::PvE::ZuPvESkillEffectBase>(immuneRow));
     for (const auto& c : cases) {
         ZuPvEDamageData hit;
         hit.type = c.type;
         hit.damage = c.damage;
-        hit.isImmune = c.immune;
+        if (c.immune) hit.target = immune;
         EXPECT_FLOAT_EQ(hit.p_damage(), c.expected) << static_cast<int>(c.type) << " " << c.damage;
     }
 }
@@ -236,10 +240,10 @@ TEST_F(UnitTest, CardAndEffectLogsByTurn) {
     const auto target = Unit();
     const auto user = Unit(7, 201);
     user->SetCharacterID(ZuPvETeam::CharacterID::THIRD);
-    ZuPvESimpleUseCardInfo play;
-    play.user = user;
-    play.cardId = 12;
-    play.p_level = 2;
+    ExpeditionCardData row12;
+    row12.cardId = 12;
+    const ZuPvESimpleUseCardInfo play(std::make_shared<Duskwarden::PvE::ZuPvESimpleCardInfo>(12, user, &row12, 2),
+                                      target);
     target->SetTargetCardLog(1, play);
     target->SetTargetCardLog(1, play);
     ASSERT_NE(target->FindTargetLog(1), nullptr);
@@ -248,14 +252,12 @@ TEST_F(UnitTest, CardAndEffectLogsByTurn) {
     EXPECT_EQ(logged.cardId, 12);
     EXPECT_EQ(logged.turn, 1);
     EXPECT_EQ(logged.userCharacterID, ZuPvETeam::CharacterID::THIRD);
-    EXPECT_EQ(logged.info.p_level, 2);
     EXPECT_EQ(target->FindTargetLog(2), nullptr);
 
     ExpeditionSkillData row;
     row.expeditionSkillId = 100101;
-    Duskwarden::PvE::ZuPvESkillEffectBase effect(row);
-    effect.p_caster = user;
-    effect.p_owner = target;
+    Duskwarden::PvE::ZuPvESkillEffectBase effect;
+    effect.Initialize(Duskwarden::PvE::ZuPvESkillEffectSimpleData(user, target, row));
     target->SetEffectLog(3, ZE_EFFECT_STATUS_ID::ACTIVATE, effect);
     ASSERT_NE(target->FindEffectLog(3), nullptr);
     const auto& change = target->FindEffectLog(3)->front();
@@ -267,21 +269,21 @@ TEST_F(UnitTest, CardAndEffectLogsByTurn) {
     EXPECT_EQ(target->FindEffectLog(1), nullptr);
 }
 
-// An effect that counts its actions and its status rebuilds.
+// An effect that counts its actions.
 class CountingEffect : public Duskwarden::PvE::ZuPvESkillEffectBase {
 public:
     explicit CountingEffect(ExpeditionSkillData row) : ZuPvESkillEffectBase(std::move(row)) {}
-    int actions = 0, rebuilds = 0;
+    int actions = 0;
 
 protected:
-    bool Action() override { return ++actions > 0; }
-    void UpdateCharacterStatus() override { ++rebuilds; }
+    void _Action() override { ++actions; }
 };
 
 TEST_F(UnitTest, AnEffectActsOnlyAtItsStepAndStacksUpToItsRowsMaximum) {
     ExpeditionSkillData row;
     row.skillStep = ExpeditionSkillStep::START_MY_TURN;
     row.maxStack = 3;
+    row.duration = 1;
     CountingEffect effect(row);
     EXPECT_FALSE(effect.Execute(ExpeditionSkillStep::ALL));
     EXPECT_FALSE(effect.Execute(ExpeditionSkillStep::END_MY_TURN));
@@ -289,10 +291,9 @@ TEST_F(UnitTest, AnEffectActsOnlyAtItsStepAndStacksUpToItsRowsMaximum) {
     EXPECT_TRUE(effect.Execute(ExpeditionSkillStep::START_MY_TURN));
     EXPECT_EQ(effect.actions, 1);
     effect.AddStack(2);
-    EXPECT_EQ(effect.p_stackCount, 2);
+    EXPECT_EQ(effect.p_stackCount(), 2);
     effect.AddStack(2);
-    EXPECT_EQ(effect.p_stackCount, 3) << "held at maxStack";
-    EXPECT_EQ(effect.rebuilds, 2);
+    EXPECT_EQ(effect.p_stackCount(), 3) << "held at maxStack";
     EXPECT_FLOAT_EQ(
         effect.GetCharacterStatusValue(Duskwarden::PvE::ZuE_PVE_CHARACTER_STATUES_EFFECT_TYPE::PLUS_HIT_RATE), 0);
 }

@@ -30,16 +30,14 @@ public:
     int actions = 0;
 
 protected:
-    bool Action() override {
-        ++actions;
-        return true;
-    }
+    void _Action() override { ++actions; }
 };
 
 std::shared_ptr<RowEffect> Effect(ExpeditionSkillId id, ExpeditionSkillGroupId group, ExpeditionSkillType type = 0,
                                   ExpeditionSkillSubType subType = 0,
-                                  ExpeditionSkillStep step = ExpeditionSkillStep::NONE) {
+                                  ExpeditionSkillStep step = ExpeditionSkillStep::NONE, std::int32_t turns = 1) {
     ExpeditionSkillData row;
+    row.duration = turns;
     row.expeditionSkillId = id;
     row.skillGroupId = group;
     row.skillType = type;
@@ -230,12 +228,9 @@ TEST_F(PvEEquipUnitTest, UpdateEffectReplacesOnlyTheFirstOfItsGroup) {
 
 TEST_F(PvEEquipUnitTest, EffectsAreFoundAndRemovedByTheirRowsKeys) {
     auto unit = Unit();
-    auto a = Effect(100, 1, 601, 201, ExpeditionSkillStep::USE_CARD_START);
-    auto b = Effect(100, 2, 500, 202, ExpeditionSkillStep::ALL);
-    auto c = Effect(300, 3, 500, 201, ExpeditionSkillStep::USE_CARD_START);
-    a->turnCount = 2;
-    b->turnCount = 1;
-    c->turnCount = 2;
+    auto a = Effect(100, 1, 601, 201, ExpeditionSkillStep::USE_CARD_START, 2);
+    auto b = Effect(100, 2, 500, 202, ExpeditionSkillStep::ALL, 1);
+    auto c = Effect(300, 3, 500, 201, ExpeditionSkillStep::USE_CARD_START, 2);
     c->p_dicCharacterStatus.Add(ZuE_PVE_CHARACTER_STATUES_EFFECT_TYPE::PLUS_GUARD_RATE, 1.f);
     for (const auto& e : {a, b, c}) unit->AddEffect(e);
     using List = ZuPvECharacter::EffectList;
@@ -278,11 +273,11 @@ TEST_F(PvEEquipUnitTest, StacksGrowUpToTheRowsMaximum) {
         row.skillGroupId = 4;
         row.skillType = c.type;
         row.maxStack = 5;
+        row.initialStack = c.stacks;
         auto effect = std::make_shared<RowEffect>(row);
-        effect->p_stackCount = c.stacks;
         unit->AddEffect(effect);
         EXPECT_EQ(unit->AddStack(4, c.add), c.added);
-        EXPECT_EQ(effect->p_stackCount, c.after);
+        EXPECT_EQ(effect->p_stackCount(), c.after);
     }
     auto unit = Unit();
     EXPECT_FALSE(unit->AddStack(4, 1)) << "no effect of the group";

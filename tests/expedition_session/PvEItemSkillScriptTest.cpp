@@ -267,8 +267,11 @@ TEST_F(PvEItemSkillScriptTest, ConditionScriptsAtAndPastTheirEdges) {
     AddItems({gunRow});
     auto armedTarget = Unit();
     armedTarget->EquipFieldItem(Item(60010, 3));
-    const ZuPvESimpleUseCardInfo level3{{}, 12, 3};
-    const ZuPvESimpleUseCardInfo level2{{}, 12, 2};
+    using Duskwarden::PvE::ZuPvESimpleCardInfo;
+    const ZuPvESimpleUseCardInfo level3(std::make_shared<ZuPvESimpleCardInfo>(12, nullptr, nullptr, 3),
+                                        ZuPvESimpleUseCardInfo::UnitList{});
+    const ZuPvESimpleUseCardInfo level2(std::make_shared<ZuPvESimpleCardInfo>(12, nullptr, nullptr, 2),
+                                        ZuPvESimpleUseCardInfo::UnitList{});
 
     struct Case {
         const char* what;

@@ -20,6 +20,13 @@ using Duskwarden::PvE::ZuPvEGameManager;
 using Duskwarden::PvE::ZuPvETeam;
 using CardInfo = ZuPvEGameManager::ZuPvESimpleCardInfo;
 
+// A hand card of that row's id at that level.
+CardInfo Card(std::int32_t cardId, std::int32_t level) {
+    ExpeditionCardData row;
+    row.cardId = cardId;
+    return CardInfo(cardId, nullptr, &row, level);
+}
+
 // Card 11 (the first row's normal card) gets skill 501 at level 1.
 constexpr const char* kNormalCardRows =
     R"({"expeditionCard":[{"cid":11,"ctp":1,"csk":{"1":[501],"2":[502]}},{"cid":12,"ctp":12}]})";
@@ -70,7 +77,7 @@ TEST_F(PvERunLogTest, BeforeAnyHitTheAttackLogIsZeroAndTheDefenceLogMinusOne) {
     EXPECT_EQ(pf::ToJson(manager.defDamageLog), R"({"atkr":null,"tgt":null,"uc":null,"dmg":-1.0,"ndmg":0.0})");
 
     const ZuPvEDamageData hit = Hit(42);
-    const CardInfo card{12, 3};
+    const CardInfo card = Card(12, 3);
     manager.SetAtkDamageLog(&hit, &card);
     manager.SetDefDamageLog(&hit, &card);
     Duskwarden::Model::FieldItem item = Item(5);
@@ -91,7 +98,7 @@ TEST_F(PvERunLogTest, AHitLogHoldsBothUnitsTheCardAndTheNormalLevelOneDamage) {
     target->AddEffect(Effect(40));
     target->AddEffect(Effect(7));
     const ZuPvEDamageData hit = Hit(33.5f);
-    const CardInfo card{12, 2};
+    const CardInfo card = Card(12, 2);
     manager.SetAtkDamageLog(&hit, &card);
 
     const auto& log = manager.atkDamageLog;
@@ -119,7 +126,7 @@ TEST_F(PvERunLogTest, AHitLogHoldsBothUnitsTheCardAndTheNormalLevelOneDamage) {
 
 TEST_F(PvERunLogTest, ARefusedHitChangesNeitherLog) {
     const ZuPvEDamageData good = Hit(10);
-    const CardInfo card{12, 1};
+    const CardInfo card = Card(12, 1);
     manager.SetDefDamageLog(&good, &card);
     const std::string before = pf::ToJson(manager.defDamageLog);
 

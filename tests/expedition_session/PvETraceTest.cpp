@@ -72,7 +72,9 @@ TEST_F(PvETraceTest, TheCardTraceHasItsFourPartsAndEndsWithTheDamageBuffer) {
     auto second = Unit();
     second->SetCharacterID(ZuPvETeam::CharacterID::SECOND);
     ZuPvEBattleLog::strDamageLog() = "\n피해 = 10";
-    const std::string text = ZuPvEBattleLog::UseCardSkillLog(*user, {first, second}, {11, 1});
+    const std::string text = ZuPvEBattleLog::UseCardSkillLog(
+        *user, {first, second},
+        Duskwarden::PvE::ZuPvESimpleCardInfo(11, user, GameDB::expeditionCard()->FindCardData(11), 1));
 
     EXPECT_EQ(text.rfind("[PVE 전투 스킬카드 로그]\n\n[공격자 정보]\n클래스 : ", 0), 0u);
     EXPECT_NE(text.find(pf::Format("체력 : {0}/{1}\n", user->p_CurHP(), user->p_MaxHP)), std::string::npos);

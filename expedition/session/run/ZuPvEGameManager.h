@@ -320,11 +320,9 @@ public:
     // ---- end of run experience and rewards ----
 
     // ---- run logs (ZuPvEGameManagerLogs.cpp) ----
-    // The card of a logged hit: its id and its level in the hand.
-    struct ZuPvESimpleCardInfo {
-        std::int32_t cardId = 0;
-        std::int32_t p_level = 0;
-    };
+    // The card of a logged hit: the hand card, whose row's id and level the
+    // log keeps (card id 0 for a card without row).
+    using ZuPvESimpleCardInfo = Duskwarden::PvE::ZuPvESimpleCardInfo;
     // Overwrite the strongest hit dealt / the weakest hit taken. Without the
     // hit, one of its units or the card, the error is logged and nothing
     // changes. The battle decides which hits come here (above maxDamage on

@@ -47,7 +47,8 @@ bool WriteHitLog(Duskwarden::PvE::Log::DamageLog& log, const ZuPvEDamageData* da
                                                       ZuPvEGameManager::GetEffGroupIds(attacker.get())};
     log.target =
         Duskwarden::PvE::Log::CharacterLog{Snapshot(*target), ZuPvEGameManager::GetEffGroupIds(target.get())};
-    log.useCard = Duskwarden::PvE::Log::UseCardLog{cardInfo->cardId, cardInfo->p_level};
+    log.useCard = Duskwarden::PvE::Log::UseCardLog{cardInfo->p_data() ? cardInfo->p_data()->cardId : 0,
+                                                    cardInfo->p_level()};
     log.damage = damageData->damage;
     log.normalDamage = ZuPvEGameManager::GetNormalLv1Damage(*attacker, *target);
     return true;

@@ -187,7 +187,7 @@ void ZuPvECharacter::RemoveAllEffect(ExpeditionSkillId id) {
 }
 
 void ZuPvECharacter::RemoveAllEffectByTurnCount(std::int32_t turnCount) {
-    std::erase_if(listEffect_, [turnCount](const auto& effect) { return effect->turnCount == turnCount; });
+    std::erase_if(listEffect_, [turnCount](const auto& effect) { return effect->p_turnCount() == turnCount; });
 }
 
 ZuPvECharacter::EffectList ZuPvECharacter::GetEffectListById(ExpeditionSkillId id) const {
@@ -217,7 +217,7 @@ ZuPvECharacter::EffectList ZuPvECharacter::GetEffectList(StatusType type) const 
 
 ZuPvECharacter::EffectList ZuPvECharacter::GetEffectListByTurnCount(std::int32_t turnCount) const {
     return EffectsWhere(listEffect_,
-                        [turnCount](const ZuPvESkillEffectBase& effect) { return effect.turnCount == turnCount; });
+                        [turnCount](const ZuPvESkillEffectBase& effect) { return effect.p_turnCount() == turnCount; });
 }
 
 std::shared_ptr<ZuPvESkillEffectBase> ZuPvECharacter::GetEffect(ExpeditionSkillGroupId id) const {
@@ -243,7 +243,7 @@ std::shared_ptr<ZuPvESkillEffectBase> ZuPvECharacter::GetEffectBySkillId(double 
 bool ZuPvECharacter::AddStack(ExpeditionSkillGroupId id, std::int32_t stackCount) {
     const std::shared_ptr<ZuPvESkillEffectBase> effect = GetEffect(id);
     if (!effect || effect->p_skillType() != kStackSkillType) return false;
-    if (effect->p_stackCount >= effect->p_skillData.maxStack) return false;
+    if (effect->p_stackCount() >= effect->p_skillData().maxStack) return false;
     effect->AddStack(stackCount);
     return true;
 }
@@ -258,7 +258,7 @@ ZuPvECharacter::EffectList ZuPvECharacter::ExecuteEffect(ExpeditionSkillStep ste
 std::vector<std::string> ZuPvECharacter::GetAddStartDrawCard() const {
     const std::shared_ptr<ZuPvESkillEffectBase> cheerUp = GetEffect(kCheerUpGroup);
     if (!cheerUp) return {};
-    return {cheerUp->p_skillData.subParam2};
+    return {cheerUp->p_skillData().subParam2};
 }
 
 // ---- ammunition ----

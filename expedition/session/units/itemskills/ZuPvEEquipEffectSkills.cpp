@@ -170,7 +170,7 @@ void ZuPvEEquipEffectSkillBase_RETURN_THROW::Execute(const std::any&) {
 // ---- VELMIRS_SOUL ----
 bool ZuPvEEquipEffectSkillBase_VELMIRS_SOUL::CanExecute(const std::any& parameter) {
     const ZuPvESimpleUseCardInfo* card = ParamAs<ZuPvESimpleUseCardInfo>(parameter);
-    return itemSkillData_ && card && static_cast<float>(card->p_level) == itemSkillData_->conditionValue;
+    return itemSkillData_ && card && static_cast<float>(card->p_level()) == itemSkillData_->conditionValue;
 }
 void ZuPvEEquipEffectSkillBase_VELMIRS_SOUL::Execute(const std::any&) {}
 float ZuPvEEquipEffectSkillBase_VELMIRS_SOUL::GetEffectValue() const { return Value(); }

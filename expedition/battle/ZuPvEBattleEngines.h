@@ -1,0 +1,72 @@
+#pragma once
+// What the battle controller asks of its two helpers: the card maker
+// (ZuPvECardController, the hands of the sides) and the skill engine
+// (ZuPvESkillController, which plays a card and runs the passive skills of a
+// step). The controller makes one of each in Initialize through the slots of
+// ZuPvEBattleEngines and hands them its battle data; an empty slot leaves the
+// controller without that helper, and every call that needs it is logged
+// and skipped (its finish callback is not run).
+//
+// The helpers report back through callbacks that the controller gives them,
+// on the game thread.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "data/tables/ExpeditionCardDB.h"
+#include "expedition/session/units/ZuPvEBattleRecords.h"
+#include "expedition/session/units/ZuPvETeam.h"
+
+namespace Duskwarden::PvE {
+
+class ZuPvEBattleData;
+class ZuPvESimpleCardInfo;
+
+class IZuPvECardController {
+public:
+    using CardList = std::vector<std::shared_ptr<ZuPvESimpleCardInfo>>;
+    using CardsAction = std::function<void(const CardList& cards)>;
+
+    virtual ~IZuPvECardController() = default;
+
+    // The draw at the start of the current side's turn; onFinish gets the
+    // cards drawn.
+    virtual void TurnStartCardDraw(CardsAction onFinish) = 0;
+    // count cards of that target kind for the unit in `slot` of team `id`;
+    // onFinish gets the whole hand after the draw.
+    virtual void CardDraw(ExpeditionSkillTargetType kind, ZuPvETeam::TeamID id, ZuPvETeam::CharacterID slot,
+                          std::int32_t count, CardsAction onFinish) = 0;
+    // The card of that id for the unit; onFinish gets the whole hand.
+    virtual void CreateCardUI(ZuPvETeam::TeamID id, ZuPvETeam::CharacterID slot, std::int32_t cardId,
+                              CardsAction onFinish) = 0;
+    // Merges the given hand cards; onFinish runs when the merge is done.
+    virtual void CardSynthesis(const CardList& cards, std::function<void()> onFinish) = 0;
+    // The merge the screen has shown (or one not shown) is finished.
+    virtual void CardSynthesisComplete() = 0;
+    // The screens have made the drawn cards.
+    virtual void CreateCardComplete(const CardList& cards) = 0;
+};
+
+class IZuPvESkillController {
+public:
+    virtual ~IZuPvESkillController() = default;
+
+    // Plays a card use; finish runs when the card's steps are done.
+    virtual void Execute(std::shared_ptr<ZuPvESimpleUseCardInfo> useCard, std::function<void()> finish) = 0;
+    // The passive skills of a step, with the hits that caused it (none for
+    // the turn steps); end, when given, runs when the run is done.
+    virtual void ExecutePassive(ExpeditionSkillStep step, std::vector<ZuPvEDamageData> hits,
+                                std::function<void()> end) = 0;
+};
+
+// The makers of the helpers, filled by their concerns' registration.
+struct ZuPvEBattleEngines {
+    static ZuPvEBattleEngines& Get();
+
+    std::function<std::shared_ptr<IZuPvECardController>(std::shared_ptr<ZuPvEBattleData> battleData)>
+        cardControllerCreate;
+    std::function<std::shared_ptr<IZuPvESkillController>(std::shared_ptr<ZuPvEBattleData> battleData)>
+        skillControllerCreate;
+};
+
+} // namespace Duskwarden::PvE
