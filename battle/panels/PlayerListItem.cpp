@@ -152,9 +152,11 @@ void PlayerListItem::SetInfo(const EnemyInfomation* enemy) {
     MeetTime = pf::DateTime::Now();
     const auto weapon = static_cast<ZuE_WEAPON_TYPE>(enemy->weaponType);
     if (pf::ui::Sprite* sprite = weaponType.Get()) sprite->SetSpriteName(WeaponTypeExtension::GetIconName(weapon));
+    // With the player's own number: the grade widget plays its rank-up only
+    // for the same player, and a list row shows another player after a sort.
     if (MasteryUI* mastery = masteryUI.Get())
         mastery->UpdateRank(enemy->veteranGrade, enemy->equipments ? enemy->equipments->GetEquipedWeaponType() : weapon,
-                            0);
+                            enemy->userNumber);
     if (pf::ui::Sprite* potential = potentialIcon.Get()) {
         const std::string sprite = enemy->GetPotentialSprite();
         potential->SetSpriteName(sprite.empty() ? DefaultPotentialSprite : sprite);
