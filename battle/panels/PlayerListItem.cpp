@@ -20,13 +20,16 @@
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
 #include "platform/engine/Collider2D.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Shader.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/studio/OvikTweenButton.h"
 
@@ -35,17 +38,13 @@ using namespace Duskwarden::Model;
 namespace {
 
 // The slot each equipment cell shows, in cell order.
-constexpr ItemType kCellSlots[PlayerListItem::EquipmentCount] = {
-    ItemType::WEAPON, ItemType::HEAD_PROTECTOR, ItemType::CHEST_PROTECTOR,
-    ItemType::ARM_PROTECTOR, ItemType::LEG_PROTECTOR, ItemType::TRINKET};
+constexpr ItemType kCellSlots[PlayerListItem::EquipmentCount] = {ItemType::WEAPON,          ItemType::HEAD_PROTECTOR,
+                                                                 ItemType::CHEST_PROTECTOR, ItemType::ARM_PROTECTOR,
+                                                                 ItemType::LEG_PROTECTOR,   ItemType::TRINKET};
 
 template <class T>
 T* Add(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI)->AddComponent<T>();
-}
-
-void Show(const pf::Ref<pf::ui::Label>& label, bool shown) {
-    if (pf::ui::Label* live = label.Get()) live->gameObject()->SetActive(shown);
 }
 
 bool IsTeamMode(int mode) { return PlayModeExtension::IsTeamMode(static_cast<PlayMode>(mode)); }
@@ -95,11 +94,18 @@ void PlayerListItem::Init() {
     assistCount = At<pf::ui::Label>(root, "Label_Assist");
     titleSprite = At<pf::ui::Sprite>(root, "Sprite_Title");
     Img = At<pf::ui::TextureWidget>(root, "Tx_Character");
+    // The picture draws through the grey shader, so a dead player's tint
+    // reads as such.
+    if (pf::ui::TextureWidget* picture = Img.Get())
+        if (pf::Shader* grey = pf::Shader::Find("Unlit/Transparent Colored (Gray)"))
+            picture->SetMaterial(pf::Material::Create(grey));
     Img_BG = At<pf::ui::Sprite>(root, "BG");
     potentialIcon = At<pf::ui::Sprite>(root, "PotentialIcon");
     researchIcon = At<pf::ui::Sprite>(root, "ResearchIcon");
     weaponType = At<pf::ui::Sprite>(root, "WeaponType");
     teamMark = At<pf::ui::Sprite>(root, "TeamMark");
+    if (pf::Transform* table = root->Find("Table"))
+        nameTable = pf::Ref<pf::ui::Table>(table->gameObject()->GetComponent<pf::ui::Table>());
     masteryUI = At<MasteryUI>(root, "Mastery");
     if (pf::Transform* view = root->Find("ParentView1")) parentView1 = pf::Ref<pf::SceneObject>(view->gameObject());
     for (int i = 0; i < EquipmentCount; ++i) {
@@ -109,6 +115,8 @@ void PlayerListItem::Init() {
 }
 
 void PlayerListItem::InitConfig() {
+    Init();
+    if (pf::ui::TextureWidget* picture = Img.Get()) picture->SetMainTexture(CharacterDB::GetProfileSprite(0));
     constexpr pf::Color32 full = GlobalConfig::color32_AliveList_Init;
     for (const auto* label : {&UserName, &UserLevel, &KillCount, &deadCount, &assistCount})
         if (pf::ui::Label* live = label->Get()) live->SetColor32(full);
@@ -124,38 +132,74 @@ void PlayerListItem::SetInfo(const EnemyInfomation* enemy) {
         GetParent()->SetActive(false);
         return;
     }
+    GetParent()->SetActive(true);
     const int mode = SessionMode();
+    InitConfig();
     SetName(enemy->userNickname);
     SetTitleSprite(enemy->researcherTitleCode);
     SetLevel(enemy->level);
     SetAliveImg(enemy->activeCharacterSkinType);
     SetTeamMark(mode, enemy->teamNumber);
-    SetKillCount(mode, enemy->characterKillCount);
-    SetDeadCount(mode, enemy->deadCount);
-    SetAssistCount(mode, enemy->assistKillCount);
-    SetEquipInfo(enemy->equipments ? &*enemy->equipments : nullptr);
-    if (pf::ui::Sprite* research = researchIcon.Get()) {
-        const PerkData* perk = enemy->GetPerkData();
-        research->gameObject()->SetActive(perk != nullptr);
-        if (perk) research->SetSpriteName(pf::Format("PerkIcon_{0:00}", perk->CategoryNumber()));
-    }
-    const auto weapon = static_cast<ZuE_WEAPON_TYPE>(enemy->weaponType);
-    if (pf::ui::Sprite* sprite = weaponType.Get()) sprite->SetSpriteName(WeaponTypeExtension::GetIconName(weapon));
-    if (MasteryUI* mastery = masteryUI.Get()) mastery->UpdateRank(enemy->veteranGrade, weapon, enemy->userNumber);
-    if (pf::ui::Sprite* potential = potentialIcon.Get()) {
-        const std::string sprite = enemy->GetPotentialSprite();
-        potential->SetSpriteName(sprite.empty() ? DefaultPotentialSprite : sprite);
-    }
     ShowMap = enemy->lastEncounteredFieldType > 0
                   ? LocalizationDB::FieldName(static_cast<FieldType>(enemy->lastEncounteredFieldType))
                   : std::string();
     SetAliveList(enemy->Dead);
+    SetKillCount(mode, enemy->characterKillCount);
+    SetDeadCount(mode, enemy->deadCount);
+    SetAssistCount(mode, enemy->assistKillCount);
+    SetEquipInfo(enemy->equipments ? &*enemy->equipments : nullptr);
+    SetResearchIcon(enemy->GetPerkData());
+    MeetTime = pf::DateTime::Now();
+    const auto weapon = static_cast<ZuE_WEAPON_TYPE>(enemy->weaponType);
+    if (pf::ui::Sprite* sprite = weaponType.Get()) sprite->SetSpriteName(WeaponTypeExtension::GetIconName(weapon));
+    // With the player's own number: the grade widget plays its rank-up only
+    // for the same player, and a list row shows another player after a sort.
+    if (MasteryUI* mastery = masteryUI.Get())
+        mastery->UpdateRank(enemy->veteranGrade, enemy->equipments ? enemy->equipments->GetEquipedWeaponType() : weapon,
+                            enemy->userNumber);
+    if (pf::ui::Sprite* potential = potentialIcon.Get()) {
+        const std::string sprite = enemy->GetPotentialSprite();
+        potential->SetSpriteName(sprite.empty() ? DefaultPotentialSprite : sprite);
+    }
 }
 
-void PlayerListItem::SetAliveList(bool) {}
+void PlayerListItem::SetResearchIcon(const PerkData* perk) {
+    pf::ui::Sprite* research = researchIcon.Get();
+    if (!research) return;
+    research->gameObject()->SetActive(perk != nullptr);
+    if (perk) research->SetSpriteName(perk->GetPerkIconName_Main());
+}
+
+void PlayerListItem::SetAliveList(bool isDead) {
+    const pf::Color32 labels = isDead ? GlobalConfig::color32_AliveList_1 : GlobalConfig::color32_AliveList_Init;
+    for (const auto* label : {&UserName, &UserLevel, &KillCount})
+        if (pf::ui::Label* live = label->Get()) live->SetColor32(labels);
+    if (pf::ui::TextureWidget* picture = Img.Get())
+        picture->SetColor32(isDead ? GlobalConfig::color32_AliveList_1 : GlobalConfig::color32_AliveList_Init);
+    if (pf::ui::Sprite* bg = Img_BG.Get())
+        bg->SetColor32(isDead ? GlobalConfig::color32_AliveList_2 : GlobalConfig::color32_AliveList_Init);
+    if (pf::ui::Sprite* potential = potentialIcon.Get()) {
+        const pf::Color tint = isDead ? DeadPotentialColor : pf::Color{1.f, 1.f, 1.f, 1.f};
+        potential->SetColor(tint);
+        pf::Transform* frame = potential->transform()->ChildCount() > 0 ? potential->transform()->GetChild(0) : nullptr;
+        if (auto* sprite = frame ? frame->gameObject()->GetComponent<pf::ui::Sprite>() : nullptr)
+            sprite->SetColor(tint);
+    }
+}
 
 void PlayerListItem::ChangeItemTexture(int index, const FieldItem* item) {
+    // Shown again even when the cell holds that item code: two items of one
+    // code can differ in their added points, which the cell's tooltip shows.
     if (ResultDetailItem* cell = Equipment(index)) cell->Set(item);
+}
+
+void PlayerListItem::ClearItemTexture(int index) {
+    if (ResultDetailItem* cell = Equipment(index)) cell->Clear();
+}
+
+void PlayerListItem::UnloadAllAssets() {
+    if (pf::ui::TextureWidget* picture = Img.Get()) picture->SetMainTexture(nullptr);
+    for (int i = 0; i < EquipmentCount; ++i) ClearItemTexture(i);
 }
 
 void PlayerListItem::SetName(const std::string& nickname) {
@@ -168,25 +212,31 @@ void PlayerListItem::SetTitleSprite(std::int32_t researcherTitleCode) {
     if (!sprite) return;
     const ProductDB* products = GameDB::product();
     const ResearcherTitleType* title = products ? products->FindResearcherTitle(researcherTitleCode) : nullptr;
-    const bool shown = title && title->p_code() >= 1;
+    const bool shown = title && title->p_code() > 0;
     sprite->gameObject()->SetActive(shown);
     if (shown) sprite->SetSpriteName(title->p_texture());
+    if (nameTable) nameTable->Reposition();
 }
 
 void PlayerListItem::SetAliveImg(std::int32_t skinType) {
-    if (pf::ui::TextureWidget* picture = Img.Get()) picture->SetMainTexture(CharacterDB::GetSkinProfileTexture(skinType));
+    if (pf::ui::TextureWidget* picture = Img.Get()) picture->SetMainTexture(CharacterDB::GetProfileSprite(skinType));
 }
 
-void PlayerListItem::SetKillCount(int, int count) { SetText(KillCount, std::to_string(count)); }
+void PlayerListItem::SetKillCount(int mode, int count) {
+    if (IsTeamMode(mode)) {
+        SetText(KillCount, pf::Format("{0}: {1}", LocalizationDB::LoadText("처치"), count));
+        return;
+    }
+    SetText(KillCount, pf::Format("{0}: {1}", LocalizationDB::LoadText("플레이어 킬"), count));
+    if (pf::ui::Label* label = KillCount.Get()) label->SetWidth(SoloKillWidth);
+}
 
 void PlayerListItem::SetDeadCount(int mode, int count) {
-    Show(deadCount, IsTeamMode(mode));
-    SetText(deadCount, std::to_string(count));
+    SetText(deadCount, IsTeamMode(mode) ? pf::Format("{0}: {1}", LocalizationDB::LoadText("사망"), count) : "");
 }
 
 void PlayerListItem::SetAssistCount(int mode, int count) {
-    Show(assistCount, IsTeamMode(mode));
-    SetText(assistCount, std::to_string(count));
+    SetText(assistCount, IsTeamMode(mode) ? pf::Format("{0}: {1}", LocalizationDB::LoadText("도움"), count) : "");
 }
 
 void PlayerListItem::SetEquipInfo(const Equipments* list) {
@@ -200,14 +250,15 @@ void PlayerListItem::SetEquipInfo(const Equipments* list) {
     }
 }
 
-void PlayerListItem::SetLevel(int level) { SetText(UserLevel, pf::Format("Lv.{0}", level)); }
+void PlayerListItem::SetLevel(int level) { SetText(UserLevel, level < 1 ? "?" : pf::Format("Lv. {0}", level)); }
 
 void PlayerListItem::SetTeamMark(int mode, int team) {
     pf::ui::Sprite* mark = teamMark.Get();
     if (!mark) return;
-    const bool shown = IsTeamMode(mode);
-    mark->gameObject()->SetActive(shown);
-    if (shown) mark->SetColor32(TeamNumberExtension::GetColorMark(static_cast<TeamNumber>(team)));
+    if (!IsTeamMode(mode) || team == 0)
+        mark->SetColor(GRAY_COLOR);
+    else
+        mark->SetColor32(team == 1 ? RedTeamColor : BlueTeamColor);
 }
 
 ResultDetailItem* PlayerListItem::Equipment(int index) const {

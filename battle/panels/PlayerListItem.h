@@ -6,21 +6,27 @@
 // their own views.
 //
 // Decided:
-// - Deaths and assists are team-mode figures (a solo player dies once), so
-//   their labels show only in the team modes; kills show in every mode.
+// - Deaths and assists are team-mode figures (a solo player dies once):
+//   outside the team modes their labels are empty and the kill label, wider,
+//   reads as player kills.
 // - The equipment cells follow the slots WEAPON, HEAD, CHEST, ARM, LEG,
 //   TRINKET; a slot without an item is emptied, so an item taken off never
 //   stays on the row.
 // - Nicknames reach the name label escaped, as peer text.
+// - A player without an equipment record shows the mastery grade of the
+//   weapon his record names (no equipped weapon can be read).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "platform/lib/Color.h"
 #include "platform/lib/DateTime.h"
 
 class MasteryUI;
+class PerkData;
 class ResultDetailItem;
 namespace Duskwarden::Model {
 class EnemyInfomation;
@@ -33,6 +39,7 @@ class SceneObject;
 namespace pf::ui {
 class Label;
 class Sprite;
+class Table;
 class TextureWidget;
 } // namespace pf::ui
 
@@ -41,6 +48,14 @@ public:
     static constexpr int EquipmentCount = 6;
     // The potential sprite of a player without one.
     static constexpr const char* DefaultPotentialSprite = "SkillIcon_6001";
+    // The team mark outside the team modes, and of a spectator's row.
+    static constexpr pf::Color GRAY_COLOR{0.1f, 0.1f, 0.1f, 1.f};
+    static constexpr pf::Color32 RedTeamColor{143, 57, 40, 255};
+    static constexpr pf::Color32 BlueTeamColor{95, 115, 154, 255};
+    // The potential icon of a dead player.
+    static constexpr pf::Color DeadPotentialColor{0.5f, 0.5f, 0.5f, 1.f};
+    // The kill label's width outside the team modes.
+    static constexpr int SoloKillWidth = 160;
 
     // The shared parts on `row`: "Label_Name", "Sprite_Title", "Label_Level",
     // "Label_Kill", "Label_Dead", "Label_Assist", "Tx_Character", "BG",
@@ -54,13 +69,19 @@ public:
 
     // Finds the shared parts once.
     virtual void Init();
-    // The default look: every label and the picture in full colour.
+    // The default look: the default picture, the name and level in full colour.
     virtual void InitConfig();
     // Fills the row from a known player's record; none hides the row.
     virtual void SetInfo(const Duskwarden::Model::EnemyInfomation* enemy);
+    // Dark for a dead player, full colour for a living one.
     virtual void SetAliveList(bool isDead);
     // Shows an equipped item in cell `index`; none empties it.
     virtual void ChangeItemTexture(int index, const Duskwarden::Model::FieldItem* item);
+    void ClearItemTexture(int index);
+    // The picture's texture and every cell let go.
+    void UnloadAllAssets();
+    // The first research perk's icon; none hides it.
+    void SetResearchIcon(const PerkData* perk);
 
     void SetName(const std::string& nickname);
     void SetTitleSprite(std::int32_t researcherTitleCode);
@@ -69,6 +90,7 @@ public:
     void SetDeadCount(int mode, int count);
     void SetAssistCount(int mode, int count);
     void SetEquipInfo(const Duskwarden::Model::Equipments* equipments);
+    // "Lv. {0}"; below 1, "?".
     void SetLevel(int level);
     void SetTeamMark(int mode, int team);
     const std::string& GetNickName() const { return nickName; }
@@ -76,9 +98,13 @@ public:
     ResultDetailItem* Equipment(int index) const;
 
     pf::Ref<pf::ui::Label> UserName, UserLevel, KillCount, deadCount, assistCount;
-    pf::DateTime MeetTime;
+    // When the row was last filled; none before.
+    std::optional<pf::DateTime> MeetTime;
     pf::Ref<pf::ui::TextureWidget> Img;
     pf::Ref<pf::ui::Sprite> Img_BG, potentialIcon, researchIcon, weaponType, titleSprite, teamMark;
+    // The table "Table" that lays out a title beside the nickname, in rows
+    // that have one.
+    pf::Ref<pf::ui::Table> nameTable;
     pf::Ref<MasteryUI> masteryUI;
     std::array<pf::Ref<ResultDetailItem>, EquipmentCount> equipments{};
     pf::Ref<pf::SceneObject> parentView1;

@@ -107,7 +107,7 @@ protected:
 TEST_F(SurvivorListPeer, AReconnaissanceRefreshesTheRowsAndTheLastUseIsTheServersToRefuse) {
     EXPECT_EQ(scene.list->reconLabel->Text(), "정찰\n(1/2)");
     scene.list->reconButton->Tap();
-    ASSERT_TRUE(StepUntil([&] { return RowOf("Moss").UserLevel->Text() == "Lv.7"; }));
+    ASSERT_TRUE(StepUntil([&] { return RowOf("Moss").UserLevel->Text() == "Lv. 7"; }));
     EXPECT_EQ(scene.list->reconLabel->Text(), "정찰\n(0/2)");
     EXPECT_FALSE(scene.list->reconButton->isColliderEnabled());
     EXPECT_EQ(scene.ShownNames(), (std::vector<std::string>{"Moss", "Ash"})) << "Ash is dead now";
@@ -121,7 +121,7 @@ TEST_F(SurvivorListPeer, AReconnaissanceRefreshesTheRowsAndTheLastUseIsTheServer
     EXPECT_EQ(Replies().back()["cod"], 4999);
     engine.Step(0.016f);
     EXPECT_EQ(scene.list->reconLabel->Text(), "정찰\n(0/2)");
-    EXPECT_EQ(RowOf("Moss").UserLevel->Text(), "Lv.7");
+    EXPECT_EQ(RowOf("Moss").UserLevel->Text(), "Lv. 7");
 }
 
 TEST_F(SurvivorListPeer, TheMuteToggleMutesAndUnmutesAndAMutedPlayersChatAndEmojisAreDropped) {

@@ -18,9 +18,11 @@
 #include "data/records/BattleRecords.h"
 #include "data/records/PlayModeExtension.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/HeadlessView.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiTypes.h"
 #include "tests/battle_presentation/EndScreenScene.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
@@ -101,6 +103,26 @@ TEST_F(ResultRewardSkip, EveryLineShowsItsEndValueWhereverTheSkipComes) {
             Advance(6.f);
         }
     }
+}
+
+TEST_F(ResultRewardSkip, TheViewNamesTheGoldItsBoosterAndTheNickname) {
+    // What the road runs read of the result screen's view.
+    pf::ui::RegisterUiTypes();
+    BattleResult result;
+    result.showRank = 1;
+    result.gainedGold = 400;
+    result.boostBonusGold = 40;
+    result.leagueBonusGold = 20;
+    dw::IngameSocketHooks::Get().setResult(result);
+    Ingame_Result::OpenAndShow();
+    Ingame_Result::inst()->OnClickSkip();
+    Advance(0.1f);
+    const std::string view = pf::HeadlessView::Render();
+    EXPECT_NE(view.find("Value: Label \"340\""), std::string::npos) << view;
+    EXPECT_NE(view.find("Bonus: Label \"+40\""), std::string::npos) << view;
+    const std::size_t nickname = view.find("Label_Nickname: Label");
+    ASSERT_NE(nickname, std::string::npos) << view;
+    EXPECT_EQ(view.find("Label_Nickname", nickname + 1), std::string::npos) << "one nickname label on the screen";
 }
 
 TEST(ResultReplyDecoding, MissingNullOddAndHugeNumbersReadAsZeroOrTheNumber) {
