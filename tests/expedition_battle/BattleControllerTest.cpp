@@ -346,6 +346,20 @@ TEST_F(BattleControllerTest, TheResultScreensConfirmEndsAndClearsTheBattle) {
     ZuPvEScene::RemoveReceiver(sceneRecorder.get());
 }
 
+TEST_F(BattleControllerTest, AutoPlayHandsTheCurrentSideToItsAI) {
+    ToUserTurn();
+    EXPECT_FALSE(user->p_isAI);
+    aiStates.clear();
+    // The id carried is not read: the side whose turn it is goes to auto play.
+    Post(E::BATTLE_CONTROLLER_SET_AI, {pf::Box(T::RED), pf::Box(true)});
+    Frames(2);
+    EXPECT_TRUE(user->p_isAI);
+    EXPECT_EQ(aiStates, (std::vector<std::int32_t>{1})); // UseCardOrItem for the user's side
+    EndTurn(T::BLUE);
+    ASSERT_TRUE(UntilIn(S::TurnEndCheck, 10));
+    EXPECT_EQ(aiStates.back(), 0); // Wait at every other state
+}
+
 TEST_F(BattleControllerTest, EventsItCannotUseDoNothing) {
     ToUserTurn();
     const Strings before = States();

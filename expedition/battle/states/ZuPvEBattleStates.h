@@ -170,7 +170,9 @@ private:
 };
 
 // The result: the result popup after a plain win, else the reward claim and
-// the win or loss message.
+// the win or loss message. The claim is the client's own account of the
+// run, sent once a run (the protocol refuses a second); the server is the
+// one to weigh it.
 class ZuPvEBattleStateEnd : public ZuPveBattleState {
 public:
     // The lose case of a battle lost.
