@@ -17,8 +17,9 @@ class ZuPvESimpleCardInfo;
 
 // Who moves first, the item cards, then after 1 s the battle's first
 // passives. The item cards go to the card maker (SET_ITEM_CARD) as
-// [std::vector<FieldItem*> of the run's bag (GetBattleItemListFromBag),
-// true].
+// [std::vector<FieldItem*> into the run's bag (GetBattleItemListFromBag),
+// true]; the bag does not change between the post and its delivery at the
+// next fixed step.
 class ZuPvEBattleStateStart : public ZuPveBattleState {
 public:
     // The weights of the first-turn draw: index 1 (the larger) is the user.
