@@ -17,8 +17,8 @@
 //   UseCardOrItem state) turns down ends that side's turn: the computer
 //   decides once per entry of UseCardOrItem, so a refused play would
 //   otherwise leave its turn open for ever.
-// - The helpers (card maker, skill engine) come from ZuPvEBattleEngines; a
-//   call to a missing one is logged and skipped.
+// - The helpers (card maker, skill engine) come from ZuPvEBattleEngines;
+//   without one, what waits on it goes on at once with nothing made.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -3,9 +3,10 @@
 // (ZuPvECardController, the hands of the sides) and the skill engine
 // (ZuPvESkillController, which plays a card and runs the passive skills of a
 // step). The controller makes one of each in Initialize through the slots of
-// ZuPvEBattleEngines and hands them its battle data; an empty slot leaves the
-// controller without that helper, and every call that needs it is logged
-// and skipped (its finish callback is not run).
+// ZuPvEBattleEngines and hands them its battle data. An empty slot leaves the
+// controller without that helper: a call that needs it is logged, and what
+// waits on it goes on at once with nothing made (no cards drawn, a card that
+// does nothing, a passive run that ends), so a turn never stalls.
 //
 // The helpers report back through callbacks that the controller gives them,
 // on the game thread.

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "data/model/Inventory.h"
+#include "core/Hooks.h"
 #include "data/tables/ItemDB.h"
+#include "data/tables/SkillDB.h"
+#include "expedition/session/tables/ZuPvEItemSkillDB.h"
 #include "data/tables/ItemData.h"
 #include "tests/expedition_battle/BattleTurnFixture.h"
 
@@ -218,6 +221,76 @@ TEST_F(BattleControllerTest, AThrownWeaponCardNeedsNoWeaponOrAThrownOne) {
     }
 }
 
+TEST_F(BattleControllerTest, FoodCostsNothingWhileTheWearersFoodItemSkillApplies) {
+    using Skill = Duskwarden::Model::Skill;
+    const std::string table = "<PvEItemSkillData><BAKERS_DOZEN UpdateUIType=\"Main\" /></PvEItemSkillData>";
+    dw::CoreHooks::Get().loadTextAsset = [&](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        if (name != "PvEItemSkillData.xml") return std::nullopt;
+        return std::vector<std::uint8_t>(table.begin(), table.end());
+    };
+    ZuPvEItemSkillDB::Instance().Load();
+    dw::SkillHooks::Get().pveItemSkillExists = [](int id) { return ZuPvEItemSkillDB::Instance().Exist(id); };
+    SkillDB::Model skillRows;
+    SkillData skillRow;
+    skillRow.id = static_cast<std::int32_t>(Skill::BAKERS_DOZEN);
+    skillRow.skillId = skillRow.id;
+    skillRows.skillData.push_back(skillRow);
+    GameDB::set_skill(std::make_shared<SkillDB>(std::move(skillRows)));
+    const auto row = [](std::int32_t code, Duskwarden::Model::ItemType type, std::int32_t skill) {
+        ItemData item;
+        item.code = code;
+        item.itemTypeCode = static_cast<std::int32_t>(type);
+        item.skillId = skill;
+        item.initialBundleQty = 1;
+        item.properties = {ItemBaseStat(Duskwarden::Model::ItemBaseAbility::ITEM_AP, 10)};
+        return item;
+    };
+    ItemDB::Model model;
+    model.items = {row(7001, Duskwarden::Model::ItemType::HEALTH_FOOD, 0),
+                   row(7100, Duskwarden::Model::ItemType::TRINKET, static_cast<std::int32_t>(Skill::BAKERS_DOZEN))};
+    GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
+    const auto item = [](std::int32_t code) {
+        Duskwarden::Model::FieldItem field;
+        field.item = code;
+        field.quantity = 1;
+        return field;
+    };
+    std::vector<std::int32_t> costs;
+    ZuPvEBattleController::Actions().events[static_cast<std::int32_t>(E::BATTLE_CONTROLLER_CONSUME_ACTION_COST)] =
+        [&](ZuPvEBattleController&, const Duskwarden::Event::ZuEventMessage& m) {
+            costs.push_back(*m.param.at(1).TryValue<std::int32_t>());
+        };
+    struct Case {
+        const char* name;
+        bool wearsTheSkill;
+        std::int32_t actionCost;
+        std::vector<std::int32_t> paid; // none: not used
+    };
+    for (const Case& c : {Case{"with the skill and no action cost", true, 0, {0}},
+                         Case{"without it and no action cost", false, 0, {}},
+                         Case{"without it, paying 1", false, 2, {1}}}) {
+        SCOPED_TRACE(c.name);
+        const Unit eater = B(C::SECOND);
+        eater->RemoveEquipItem(static_cast<std::int32_t>(Duskwarden::Model::ItemType::TRINKET));
+        if (c.wearsTheSkill) eater->EquipFieldItem(item(7100));
+        cards->handFor = [&](T side) {
+            return side == T::BLUE ? CardList{std::make_shared<ZuPvESimpleCardInfo>(7001, item(7001))} : CardList{};
+        };
+        costs.clear();
+        skills->played.clear();
+        ToUserTurn();
+        eater->SetActionCost(c.actionCost);
+        const auto card = controller->p_battleData()->FindCard(7001);
+        Post(E::BATTLE_CONTROLLER_USE_CARD, {pf::Box(std::make_shared<ZuPvESimpleUseCardInfo>(card, eater))});
+        Frames(6);
+        EXPECT_EQ(costs, c.paid);
+        EXPECT_EQ(skills->played.size(), c.paid.size());
+        controller->ClearController();
+        Frames(2);
+    }
+    dw::CoreHooks::Get().loadTextAsset = nullptr;
+}
+
 TEST_F(BattleControllerTest, ABattleFromTheContinueSaveHoldsItsSidesAndStartsNothing) {
     controller->SetContinueBattleTeam(user, enemy);
     Frames(5);
@@ -344,6 +417,20 @@ TEST_F(BattleControllerTest, TheResultScreensConfirmEndsAndClearsTheBattle) {
     EXPECT_TRUE(controller->p_battleData()->p_listTeam().empty());
     EXPECT_EQ(controller->p_battleData()->p_curTurnCount(), 0);
     ZuPvEScene::RemoveReceiver(sceneRecorder.get());
+}
+
+TEST_F(BattleControllerTest, AutoPlayHandsTheCurrentSideToItsAI) {
+    ToUserTurn();
+    EXPECT_FALSE(user->p_isAI);
+    aiStates.clear();
+    // The id carried is not read: the side whose turn it is goes to auto play.
+    Post(E::BATTLE_CONTROLLER_SET_AI, {pf::Box(T::RED), pf::Box(true)});
+    Frames(2);
+    EXPECT_TRUE(user->p_isAI);
+    EXPECT_EQ(aiStates, (std::vector<std::int32_t>{1})); // UseCardOrItem for the user's side
+    EndTurn(T::BLUE);
+    ASSERT_TRUE(UntilIn(S::TurnEndCheck, 10));
+    EXPECT_EQ(aiStates.back(), 0); // Wait at every other state
 }
 
 TEST_F(BattleControllerTest, EventsItCannotUseDoNothing) {

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "data/model/Inventory.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/ItemData.h"
 #include "tests/expedition_battle/BattleTurnFixture.h"
 
 namespace {
@@ -117,6 +120,37 @@ TEST_F(BattleStatesTest, TheLossMessageGoesToTheLossScreenAndTheWinToTheWinScree
     Frames(6);
     ASSERT_EQ(recorders[5]->messages.size(), 1u); // GAME_RESULT_UI_MESSAGE_LOSE
     EXPECT_TRUE(recorders[4]->messages.empty());  // GAME_RESULT_UI_MESSAGE_WIN
+}
+
+TEST_F(BattleStatesTest, TheStartHandsTheCardMakerTheBagsBattleItems) {
+    const auto row = [](std::int32_t code, Duskwarden::Model::ItemType type) {
+        ItemData item;
+        item.code = code;
+        item.itemTypeCode = static_cast<std::int32_t>(type);
+        return item;
+    };
+    ItemDB::Model model;
+    model.items = {row(7001, Duskwarden::Model::ItemType::HEALTH_FOOD),
+                   row(7002, Duskwarden::Model::ItemType::TRINKET)};
+    GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
+    ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+    for (const std::int32_t code : {7002, 7001}) {
+        Duskwarden::Model::FieldItem item;
+        item.item = code;
+        item.quantity = 2;
+        run->p_Bag.FieldItems.push_back(item);
+    }
+    ScreenRecorder cardMaker(static_cast<std::int32_t>(O::BATTLE_CARD_CONTROLLER), screens);
+    ZuPvEScene::AddReceiver(&cardMaker);
+    Start(true);
+    Frames(2);
+    ASSERT_EQ(cardMaker.messages.size(), 1u);
+    const auto& items = cardMaker.messages[0].param.at(0).TryValue<std::vector<Duskwarden::Model::FieldItem*>>();
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->size(), 1u); // the food, not the trinket
+    EXPECT_EQ(items->at(0), &run->p_Bag.FieldItems[1]);
+    EXPECT_EQ(*cardMaker.messages[0].param.at(1).TryValue<bool>(), true);
+    ZuPvEScene::RemoveReceiver(&cardMaker);
 }
 
 TEST_F(BattleStatesTest, ATurnStartCountsEffectsDownBeforeItsPassives) {

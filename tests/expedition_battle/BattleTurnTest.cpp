@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "expedition/battle/ExpeditionBattleRegistration.h"
 #include "expedition/battle/ai/ZuAIController.h"
 #include "tests/expedition_battle/BattleTurnFixture.h"
 
@@ -250,6 +251,58 @@ TEST_F(BattleTurnTest, TheLeastComputerOpponentEndsEveryTurnItGets) {
     Start(true);
     ASSERT_TRUE(StepUntil([this] { return In(S::UseCardOrItem) && controller->p_battleData()->IsUserTurn(); }));
     EXPECT_EQ(controller->p_battleData()->p_curTurnCount(), 2);
+}
+
+// The card screen: it shows the user's drawn cards and says when they are
+// made.
+class CardScreenStandIn : public Duskwarden::Event::IEventReceiver {
+public:
+    std::int32_t objId() const override { return static_cast<std::int32_t>(O::BATTLE_CARD_UI); }
+    void OnEvent(Duskwarden::Event::ZuEventMessage message) override {
+        if (message.eventId != static_cast<std::int32_t>(E::BATTLE_CARD_UI_CREATE_CARD) || message.param.empty()) return;
+        ZuPvEScene::RegistEvent(E::BATTLE_CONTROLLER_COMPLETE_CREATE_CARD, O::BATTLE_CARD_UI, O::BATTLE_CONTROLLER,
+                                {message.param[0]});
+    }
+};
+
+TEST_F(BattleTurnTest, TheRegisteredBattleTurnsWithItsCardMakerActionsAndLeastOpponent) {
+    ExpeditionCardDB::Model cardRows;
+    cardRows.expeditionCard = {CardRow(11, K::ENEMY, ZuE_CARD_TYPE::NORMAL), combat};
+    GameDB::set_expeditionCard(std::make_shared<ExpeditionCardDB>(std::move(cardRows)));
+    GameDB::set_expeditionUnit(std::make_shared<ExpeditionUnitDB>(pf::FromJson<ExpeditionUnitDB::Model>(
+        R"({"expeditionUnit":[{"uc":1,"ug":201,"ht":200,"st":100,"cdl":[11,12]},
+                              {"uc":10001,"ug":201,"ht":80,"st":40,"cdl":[11,12]}]})")));
+    RegisterExpeditionBattle();
+    CardScreenStandIn screen;
+    ZuPvEScene::AddReceiver(&screen);
+    controller = std::make_shared<ZuPvEBattleController>();
+    controller->Initialize();
+    ZuPvEScene::p_sGameManager()->p_battleController = controller;
+    user = BattleTeam({1, 1}, true);
+    enemy = BattleTeam({10001}, false);
+
+    const auto userTurn = [this] {
+        return StepUntil([this] { return In(S::UseCardOrItem) && controller->p_battleData()->IsUserTurn(); });
+    };
+    Start(true);
+    ASSERT_TRUE(userTurn());
+    EXPECT_EQ(controller->p_battleData()->p_curTurnCount(), 2);
+    const CardList hand = controller->p_battleData()->p_listCard();
+    ASSERT_EQ(hand.size(), 6u); // two per unit and two more
+    Post(E::BATTLE_CONTROLLER_USE_CARD,
+         {pf::Box(std::make_shared<ZuPvESimpleUseCardInfo>(hand[0], enemy->GetCharacter(C::FIRST)))});
+    ASSERT_TRUE(UntilIn(S::CardAction, 20));
+    ASSERT_TRUE(UntilIn(S::UseCardOrItem, 20));
+    EXPECT_EQ(skills->played.size(), 1u);
+    EXPECT_EQ(controller->p_battleData()->p_listCard().size(), 5u);
+    EXPECT_EQ(controller->p_battleData()->FindCard(hand[0]->p_cardNum()), nullptr);
+
+    EndTurn(T::BLUE);
+    Frames(5);
+    ASSERT_TRUE(userTurn());
+    EXPECT_EQ(controller->p_battleData()->p_curTurnCount(), 4);
+    EXPECT_EQ(controller->p_battleData()->p_listCard().size(), 6u); // a new turn's hand
+    ZuPvEScene::RemoveReceiver(&screen);
 }
 
 } // namespace

@@ -17,8 +17,9 @@ class ZuPvESimpleCardInfo;
 
 // Who moves first, the item cards, then after 1 s the battle's first
 // passives. The item cards go to the card maker (SET_ITEM_CARD) as
-// [std::vector<FieldItem*> of the run's bag (GetBattleItemListFromBag),
-// true].
+// [std::vector<FieldItem*> into the run's bag (GetBattleItemListFromBag),
+// true]; the bag does not change between the post and its delivery at the
+// next fixed step.
 class ZuPvEBattleStateStart : public ZuPveBattleState {
 public:
     // The weights of the first-turn draw: index 1 (the larger) is the user.
@@ -170,7 +171,9 @@ private:
 };
 
 // The result: the result popup after a plain win, else the reward claim and
-// the win or loss message.
+// the win or loss message. The claim is the client's own account of the
+// run, sent once a run (the protocol refuses a second); the server is the
+// one to weigh it.
 class ZuPvEBattleStateEnd : public ZuPveBattleState {
 public:
     // The lose case of a battle lost.
