@@ -139,9 +139,6 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterSettings();
     RegisterLobby();
     RegisterFeaturesEvents();
-    // --- stand-ins of modules not built yet (e2e) ---
-    RegisterExpeditionStandIns();
-    // --- (e2e) ---
     WireLobbyStartUpSlots();
     WireRestMessageBoxes();
     ConfigureRestClient(options.apiRoot);

@@ -28,10 +28,5 @@ struct RegistrationOptions {
 
 void RegisterGameModules(const RegistrationOptions& options = {});
 
-// --- stand-ins of modules not built yet (e2e) ---
-// Fills what the expedition's exploration would give the session, while its
-// slots are empty (app/ExpeditionStandIns.cpp).
-void RegisterExpeditionStandIns();
-// --- (e2e) ---
 
 } // namespace app
