@@ -13,6 +13,7 @@
 #include "data/model/FieldCharacter.h"
 #include "data/model/Inventory.h"
 #include "data/model/ItemTypeExtension.h"
+#include "data/model/MatchSideRecords.h"
 #include "data/records/PlayModeExtension.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/CosmeticCatalogues.h"
@@ -161,6 +162,39 @@ void PlayerListItem::SetInfo(const EnemyInfomation* enemy) {
         const std::string sprite = enemy->GetPotentialSprite();
         potential->SetSpriteName(sprite.empty() ? DefaultPotentialSprite : sprite);
     }
+}
+
+void PlayerListItem::SetInfo(const PlayerInformation* player, int playMode) {
+    Init();
+    if (!player) {
+        ZuLogger::LogError("[AliveListItem.SetInfo] enemy is null");
+        GetParent()->SetActive(false);
+        return;
+    }
+    GetParent()->SetActive(true);
+    InitConfig();
+    SetName(player->userNickname);
+    SetTitleSprite(player->researcherTitleCode);
+    SetLevel(player->characterAbility ? player->characterAbility->level : 0);
+    SetAliveImg(player->skinType);
+    SetTeamMark(playMode, player->teamNumber);
+    // An observer watches every side alike: no team colours on its rows.
+    if (pf::ui::Sprite* mark = teamMark.Get()) mark->SetColor(GRAY_COLOR);
+    SetAliveList(player->isDead);
+    SetKillCount(playMode, player->characterKillCount);
+    SetDeadCount(playMode, player->deadCount);
+    SetAssistCount(playMode, player->assistKillCount);
+    SetEquipInfo(player->equipments ? &*player->equipments : nullptr);
+    SetResearchIcon(player->GetPerkData());
+    MeetTime = pf::DateTime::Now();
+    if (pf::ui::Sprite* sprite = weaponType.Get())
+        sprite->SetSpriteName(WeaponTypeExtension::GetIconName(player->weaponType));
+    if (MasteryUI* mastery = masteryUI.Get()) {
+        const VeteranGrade grade = player->veteranGrade != VeteranGrade::NONE ? player->veteranGrade
+                                                                              : player->GetVeteranGradeByWeaponType();
+        mastery->UpdateRank(grade, player->weaponType, player->userNum);
+    }
+    if (pf::ui::Sprite* potential = potentialIcon.Get()) potential->SetSpriteName(player->GetPotentialSprite());
 }
 
 void PlayerListItem::SetResearchIcon(const PerkData* perk) {

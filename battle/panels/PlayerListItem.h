@@ -15,6 +15,7 @@
 // - Nicknames reach the name label escaped, as peer text.
 // - A player without an equipment record shows the mastery grade of the
 //   weapon his record names (no equipped weapon can be read).
+// - An observed player without an ability record shows the level "?".
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -32,6 +33,7 @@ namespace Duskwarden::Model {
 class EnemyInfomation;
 struct Equipments;
 struct FieldItem;
+struct PlayerInformation;
 } // namespace Duskwarden::Model
 namespace pf {
 class SceneObject;
@@ -73,6 +75,11 @@ public:
     virtual void InitConfig();
     // Fills the row from a known player's record; none hides the row.
     virtual void SetInfo(const Duskwarden::Model::EnemyInfomation* enemy);
+    // Fills the row from the observer's record of a player; none hides the
+    // row. The play mode is the watched match's, which the spectator gives:
+    // an observer runs no battle session to read it from. The team mark is
+    // grey whatever the team, and the area of the last meeting stays as it was.
+    virtual void SetInfo(const Duskwarden::Model::PlayerInformation* player, int playMode);
     // Dark for a dead player, full colour for a living one.
     virtual void SetAliveList(bool isDead);
     // Shows an equipped item in cell `index`; none empties it.

@@ -5,18 +5,12 @@
 #include "core/log/ZuLogger.h"
 #include "data/model/BattleTableNames.h"
 #include "data/model/IngameHooks.h"
-#include "data/tables/GameDB.h"
+#include "data/model/PlayerRecordLookups.h"
 #include "platform/lib/Format.h"
 
 namespace Duskwarden::Model {
 
 namespace {
-
-const PerkData* PerkAt(const std::vector<std::int32_t>& ids, std::size_t at) {
-    const PerkDB* perks = GameDB::perk();
-    if (!perks || ids.size() <= at) return nullptr;
-    return perks->GetPerkData(ids[at]);
-}
 
 void WarnMissing() { ZuLogger::LogWarning("[AllEnemyInfomation.GetEnemyInfomation] enemyInfomation is null"); }
 
@@ -36,10 +30,7 @@ std::int32_t EnemyInfomation::GetWeaponItem() const {
     return weapon ? weapon->item : 0;
 }
 
-std::string EnemyInfomation::GetPotentialSprite() const {
-    const SkillDB* skills = GameDB::skill();
-    return skills ? skills->GetIconSprite(potentialCode) : std::string();
-}
+std::string EnemyInfomation::GetPotentialSprite() const { return player_lookups::SkillIcon(potentialCode); }
 
 std::string EnemyInfomation::GetCircleSpriteName() const {
     return pf::Format("Fx_Event_Attack_Char_{0:00000}", activeCharacterSkinType);
@@ -47,9 +38,9 @@ std::string EnemyInfomation::GetCircleSpriteName() const {
 
 pf::Texture* EnemyInfomation::GetTexture() const { return dw::battle_names::SkinTexture(activeCharacterSkinType); }
 
-const PerkData* EnemyInfomation::GetPerkData() const { return PerkAt(perkIdList, 0); }
-const PerkData* EnemyInfomation::GetFirstAchievementPerkData() const { return PerkAt(perkIdList, 1); }
-const PerkData* EnemyInfomation::GetSecondAchievementPerkData() const { return PerkAt(perkIdList, 2); }
+const PerkData* EnemyInfomation::GetPerkData() const { return player_lookups::PerkRow(perkIdList, 0); }
+const PerkData* EnemyInfomation::GetFirstAchievementPerkData() const { return player_lookups::PerkRow(perkIdList, 1); }
+const PerkData* EnemyInfomation::GetSecondAchievementPerkData() const { return player_lookups::PerkRow(perkIdList, 2); }
 
 const EnemyInfomation* AllEnemyInfomation::GetEnemyInfomation(std::string_view name) const {
     if (name.empty()) return nullptr;

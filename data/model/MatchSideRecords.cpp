@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/log/ZuLogger.h"
+#include "data/model/PlayerRecordLookups.h"
 
 namespace Duskwarden::Model {
 
@@ -12,6 +13,18 @@ void LogFlag(const char* method, bool flag) {
                              (flag ? "True" : "False"));
 }
 } // namespace
+
+const PerkData* PlayerInformation::GetPerkData() const { return player_lookups::PerkRow(perkIdList, 0); }
+
+VeteranGrade PlayerInformation::GetVeteranGradeByWeaponType() const {
+    return player_lookups::VeteranGradeOf(weaponVeteranGrades, weaponType);
+}
+
+std::string PlayerInformation::GetPotentialSprite() const {
+    for (const SkillStatus& status : skillStatusList)
+        if (player_lookups::IsPotentialSkill(status.skillId)) return player_lookups::SkillIcon(status.skillId);
+    return player_lookups::DefaultPotentialSprite;
+}
 
 void MyInfoData::SetChatRestricted(bool restricted) {
     isChatRestricted = restricted;

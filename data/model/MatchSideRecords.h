@@ -10,20 +10,81 @@
 #include <string>
 #include <vector>
 
+#include "core/config/ModelEnums.h"
+#include "data/model/CharacterAbility.h"
 #include "data/model/EnemyRecords.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/Inventory.h"
+#include "data/model/ItemBaseStat.h"
+#include "data/model/SurvivorEnums.h"
 #include "data/model/WorldRecords.h"
 #include "data/records/ModelRecords.h"
+#include "data/records/VeteranGrade.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
 
+class PerkData;
+
 namespace Duskwarden::Model {
 
-// A player as an observer sees it; its fields come with the spectator, so it
-// is kept whole until then.
-struct PlayerInformation : ModelRawRecord {};
+// A player as an observer sees it: the start record's list of every player
+// of the watched match. The weapon type and its grade are the observer's own
+// (set when the player is added and by later state updates) and never travel.
+struct PlayerInformation {
+    std::int64_t userNum = 0;                                // "unm": the player's key
+    std::string userNickname;                                // "unn"
+    std::int32_t characterClass = 0;                         // "cls"
+    std::int32_t skinType = 0;                               // "ast"
+    std::int32_t teamNumber = 0;                             // "tnm"
+    bool activeLive2D = false;                               // "l2d"
+    std::optional<CharacterAbility> characterAbility;        // "cha"
+    std::optional<Inventory> inventory;                      // "ivn"
+    std::optional<Equipments> equipments;                    // "eqp"
+    std::vector<WoundType> woundTypes;                       // "wdt": wounds at the start record
+    float CharacterOffence = 0;                              // "cto"
+    float CharacterDefence = 0;                              // "ctd"
+    CharacterStance characterStance = CharacterStance::NONE; // "chs"
+    std::int32_t currentFieldType = 0;                       // "cft": area code where it stands
+    HealthStatus characterHealthStatus = HealthStatus::NONE; // "cht"
+    std::vector<SkillStatus> skillStatusList;                // "sbl"
+    // "wvg": per weapon type; a null makes it absent, which the grade lookup
+    // reports apart from a missing type.
+    std::optional<std::vector<FamiliarityStatus>> weaponVeteranGrades;
+    bool isDead = false;                                // "ded"
+    std::int32_t characterKillCount = 0;                // "ckc"
+    std::int32_t monsterKillCount = 0;                  // "mkc"
+    std::int32_t assistKillCount = 0;                   // "asc"
+    std::int32_t deadCount = 0;                         // "ddc"
+    bool isSlayer = false;                              // "isl"
+    std::vector<ItemBaseStat> properties;               // "aep": stat bonuses
+    std::string announceSubtype;                        // "ant"
+    std::string lanternSubtype;                         // "ltt"
+    std::string voiceName;                              // "cvt"
+    std::vector<std::int32_t> perkIdList;               // "pkl": main perk, then the two achievement perks
+    std::int32_t researcherTitleCode = 0;               // "rtc"
+    ZuE_WEAPON_TYPE weaponType = ZuE_WEAPON_TYPE::NONE; // the weapon type of its mastery
+    VeteranGrade veteranGrade = VeteranGrade::NONE;     // the mastery grade of that weapon
+
+    // The row of the main perk; none without perks or a row.
+    const PerkData* GetPerkData() const;
+    // The mastery grade of weaponType; NONE when unknown.
+    VeteranGrade GetVeteranGradeByWeaponType() const;
+    // The icon of the first potential skill of skillStatusList;
+    // "SkillIcon_6001" when it holds none.
+    std::string GetPotentialSprite() const;
+};
+PF_JSON_FIELDS(PlayerInformation, PF_JSON_KEY(userNum, "unm"), PF_JSON_KEY(userNickname, "unn"),
+               PF_JSON_KEY(characterClass, "cls"), PF_JSON_KEY(skinType, "ast"), PF_JSON_KEY(teamNumber, "tnm"),
+               PF_JSON_KEY(activeLive2D, "l2d"), PF_JSON_KEY(characterAbility, "cha"), PF_JSON_KEY(inventory, "ivn"),
+               PF_JSON_KEY(equipments, "eqp"), PF_JSON_KEY(woundTypes, "wdt"), PF_JSON_KEY(CharacterOffence, "cto"),
+               PF_JSON_KEY(CharacterDefence, "ctd"), PF_JSON_KEY(characterStance, "chs"),
+               PF_JSON_KEY(currentFieldType, "cft"), PF_JSON_KEY(characterHealthStatus, "cht"),
+               PF_JSON_KEY(skillStatusList, "sbl"), PF_JSON_KEY(weaponVeteranGrades, "wvg"), PF_JSON_KEY(isDead, "ded"),
+               PF_JSON_KEY(characterKillCount, "ckc"), PF_JSON_KEY(monsterKillCount, "mkc"),
+               PF_JSON_KEY(assistKillCount, "asc"), PF_JSON_KEY(deadCount, "ddc"), PF_JSON_KEY(isSlayer, "isl"),
+               PF_JSON_KEY(properties, "aep"), PF_JSON_KEY(announceSubtype, "ant"), PF_JSON_KEY(lanternSubtype, "ltt"),
+               PF_JSON_KEY(voiceName, "cvt"), PF_JSON_KEY(perkIdList, "pkl"), PF_JSON_KEY(researcherTitleCode, "rtc"));
 
 // The full state of the user's own survivor and its surroundings, as the game
 // server sends it on entry ("startGame") and on rejoin; the tutorial's
