@@ -46,13 +46,20 @@ pf::Routine ZuUIB_StartSetToastMessage::Fade() {
     const auto setAlpha = [this](float alpha) {
         if (pf::ui::Label* label = _messageLabel.Get()) label->SetAlpha(std::clamp(alpha, 0.f, 1.f));
     };
-    for (const float start = pf::Time::TimeSinceStart(); pf::Time::TimeSinceStart() - start <= _fadeInTime;) {
-        setAlpha(_fadeInTime > 0.f ? (pf::Time::TimeSinceStart() - start) / _fadeInTime : 1.f);
+    // Elapsed time in double: a float clock some seconds in rounds the
+    // elapsed span, and a frame that lands just past the fade's end would
+    // leave the loop without its last step.
+    const auto since = [](double start) { return static_cast<float>(pf::Time::TimeAsDouble() - start); };
+    for (const double start = pf::Time::TimeAsDouble(); since(start) <= _fadeInTime;) {
+        setAlpha(_fadeInTime > 0.f ? since(start) / _fadeInTime : 1.f);
         co_await pf::NextFrame();
     }
+    // The frame that ends the fade may come past its end: the wait shows
+    // the toast whole, whatever the last step reached.
+    setAlpha(1.f);
     co_await pf::WaitForSeconds(_waitTime);
-    for (const float start = pf::Time::TimeSinceStart(); pf::Time::TimeSinceStart() - start <= _fadeOuTime;) {
-        setAlpha(_fadeOuTime > 0.f ? 1.f - (pf::Time::TimeSinceStart() - start) / _fadeOuTime : 0.f);
+    for (const double start = pf::Time::TimeAsDouble(); since(start) <= _fadeOuTime;) {
+        setAlpha(_fadeOuTime > 0.f ? 1.f - since(start) / _fadeOuTime : 0.f);
         co_await pf::NextFrame();
     }
     setAlpha(0.f);

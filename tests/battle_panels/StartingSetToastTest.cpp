@@ -47,6 +47,18 @@ TEST_F(StartingSetToastTest, FadesInWaitsFadesOutAndClosesAfterAboutTwoSeconds) 
     EXPECT_TRUE(Toast().messageLabel()->Text().empty());
 }
 
+// Shown some seconds in at an odd moment (31.574 s), the frame that ends the
+// fade-in reads a little past its end in single precision: the toast still
+// waits fully shown.
+TEST_F(StartingSetToastTest, AToastShownBetweenFramesStillWaitsFullyShown) {
+    scene.Frames(126);
+    engine.Step(0.074f);
+    Show("Odd");
+    scene.Frames(3); // 0.75 s: past the fade-in on its first frame beyond it
+    EXPECT_FLOAT_EQ(Alpha(), 1.f);
+    EXPECT_TRUE(Toast().IsActive());
+}
+
 TEST_F(StartingSetToastTest, ANewToastRestartsTheFadeAndOtherDataIsIgnored) {
     Show("First");
     scene.Frames(6); // 1.5 s: near the fade-out
