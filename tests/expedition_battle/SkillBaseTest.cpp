@@ -246,7 +246,7 @@ TEST_F(SkillBaseTest, TheDamageKindsReadTheRunThroughTheScript) {
     const struct {
         const char* subParam2;
         ExpeditionSkillGroupId group;
-    } cases[] = {{"23", 23}, {"", 0}, {"STIGMA", 0}};
+    } cases[] = {{"23", 23}, {"", 0}, {"STIGMA", 23}, {"KEEP_PAIN", 4}, {"STIGMA_X", 0}, {"23a", 0}};
     for (const auto& c : cases) {
         SkillBaseTestScript script(record);
         ExpeditionSkillData row = Row(101, ExpeditionSkillTargetType::ENEMY);

@@ -17,6 +17,11 @@
 
 namespace Duskwarden::PvE {
 
+// The skill groups the rows name in their texts; any other group is given by
+// its number.
+PF_ENUM(ZuPvESkillGroupName, std::int32_t, (NONE, 0), (KEEP_PAIN, 4), (STIGMA, 23), (UNNERVED, 27), (CHEERUP, 35),
+        (PLAY_DEAD, 39), (CONSERVATION_OBJECT, 62));
+
 namespace {
 // The skill types that have an action.
 bool SkillBaseKnowsSkillType(ExpeditionSkillType type) {
@@ -29,11 +34,9 @@ bool SkillBaseKnowsSkillType(ExpeditionSkillType type) {
 ExpeditionSkillGroupId SkillBaseGroupOfName(std::string_view name) {
     ExpeditionSkillGroupId group = 0;
     const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), group);
-    if (ec != std::errc() || end != name.data() + name.size()) {
-        ZuLogger::LogError(pf::Format("[ZuEnum] Convert failed: ExpeditionSkillGroupId {0}", std::string(name)));
-        return 0;
-    }
-    return group;
+    if (ec == std::errc() && end == name.data() + name.size()) return group;
+    // Convert logs a name it does not know and reads it as NONE (0).
+    return static_cast<ExpeditionSkillGroupId>(PfEnumTable(ZuPvESkillGroupName{}).Convert(name));
 }
 } // namespace
 

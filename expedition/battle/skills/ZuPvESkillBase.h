@@ -13,8 +13,9 @@
 // - The script is the damage kinds' source: it fills one
 //   ZuPvESkillDamageSource (user, row copy, hand, enemies, group names) when
 //   it is initialised, so a kind reads the run through one path. A group
-//   name is an ExpeditionSkillGroupId name, parsed as a number (the groups
-//   are plain numbers here); a text that is not one logs and reads as 0.
+//   text is a group number or the name of a group the rows name (KEEP_PAIN,
+//   STIGMA, UNNERVED, CHEERUP, PLAY_DEAD, CONSERVATION_OBJECT); any other
+//   text is logged and reads as 0.
 #include <cstdint>
 #include <functional>
 #include <memory>
