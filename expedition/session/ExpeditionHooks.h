@@ -109,6 +109,11 @@ struct ExpeditionHooks {
     std::function<void(RunMachine& aiController, std::int32_t state, const std::vector<std::any>& parameters)>
         teamAISetState;
     // --- (team) ---
+    // --- AI teams (ai) ---
+    // ZuUIP_TutorialGuideUI.IsPlaying(): a guide page is showing, so a
+    // moving computer team stands still; empty: none is.
+    std::function<bool()> tutorialGuideIsPlaying;
+    // --- (ai) ---
     // --- scene handlers (handlers) ---
     // The screens' operations the scene's handlers drive. Each screen slot
     // takes the scene's screen manager, from which the screen is reached

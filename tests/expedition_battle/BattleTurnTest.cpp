@@ -246,7 +246,7 @@ TEST_F(BattleTurnTest, AComputerPlayItCannotPayEndsItsTurn) {
     EXPECT_TRUE(skills->played.empty());
 }
 
-TEST_F(BattleTurnTest, TheLeastComputerOpponentEndsEveryTurnItGets) {
+TEST_F(BattleTurnTest, AComputerOpponentWithoutCardsEndsEveryTurnItGets) {
     Duskwarden::PvE::RegisterAIControllerHooks();
     Start(true);
     ASSERT_TRUE(StepUntil([this] { return In(S::UseCardOrItem) && controller->p_battleData()->IsUserTurn(); }));
@@ -265,7 +265,7 @@ public:
     }
 };
 
-TEST_F(BattleTurnTest, TheRegisteredBattleTurnsWithItsCardMakerActionsAndLeastOpponent) {
+TEST_F(BattleTurnTest, TheRegisteredBattleTurnsWithItsCardMakerActionsAndComputerOpponent) {
     ExpeditionCardDB::Model cardRows;
     cardRows.expeditionCard = {CardRow(11, K::ENEMY, ZuE_CARD_TYPE::NORMAL), combat};
     GameDB::set_expeditionCard(std::make_shared<ExpeditionCardDB>(std::move(cardRows)));
@@ -289,11 +289,13 @@ TEST_F(BattleTurnTest, TheRegisteredBattleTurnsWithItsCardMakerActionsAndLeastOp
     EXPECT_EQ(controller->p_battleData()->p_curTurnCount(), 2);
     const CardList hand = controller->p_battleData()->p_listCard();
     ASSERT_EQ(hand.size(), 6u); // two per unit and two more
+    // What the computer team played in its own first turn.
+    const std::size_t playedBefore = skills->played.size();
     Post(E::BATTLE_CONTROLLER_USE_CARD,
          {pf::Box(std::make_shared<ZuPvESimpleUseCardInfo>(hand[0], enemy->GetCharacter(C::FIRST)))});
     ASSERT_TRUE(UntilIn(S::CardAction, 20));
     ASSERT_TRUE(UntilIn(S::UseCardOrItem, 20));
-    EXPECT_EQ(skills->played.size(), 1u);
+    EXPECT_EQ(skills->played.size(), playedBefore + 1);
     EXPECT_EQ(controller->p_battleData()->p_listCard().size(), 5u);
     EXPECT_EQ(controller->p_battleData()->FindCard(hand[0]->p_cardNum()), nullptr);
 

@@ -2,11 +2,16 @@
 // The machine that plays a computer team (ZuPvETeam.p_isAI): four states,
 // Wait, UseCardOrItem, WaitForMove and Move. The battle controller sets
 // UseCardOrItem when the team's turn comes to play, Wait at every other
-// battle state; the scene sets WaitForMove during the search.
+// battle state; the scene sets WaitForMove during the search, and the game
+// manager runs the machines of the enemy teams once a frame.
 //
-// This is its least form: the UseCardOrItem state has nothing to play and
-// ends the team's turn at once, and the search states stand still. The
-// choice of cards and targets and the moves on the track complete it here.
+// In battle the team picks a unit that can pay for one of its cards, a
+// target (provoking units first) and a card, merges like cards by chance and
+// plays it, or ends its turn when nothing is playable. A play the battle
+// controller refuses ends the turn there (ZuPvEBattleController), so a
+// computer turn never stalls. On the track a team waits, moves toward or
+// away from the player's team at the pace of the noise level and may raise
+// an alert for the radar.
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -14,13 +19,19 @@
 #include <vector>
 
 #include "expedition/session/ExpeditionHooks.h"
+#include "expedition/session/units/ZuPvETeam.h"
+#include "platform/lib/Box.h"
 #include "platform/lib/EnumTable.h"
 
 namespace Duskwarden::PvE {
 
-class ZuPvETeam;
+class ZuPvESimpleCardInfo;
+class ZuPvECardController;
 
 PF_ENUM(ZuE_AI_STATE, std::int32_t, (Wait, 0), (UseCardOrItem, 1), (Count, 2), (WaitForMove, 3), (Move, 4));
+
+// What a moving team makes the radar show (SEARCH_ALERT).
+PF_ENUM(EnvironmentAlert, std::int32_t, (NONE, 0), (NOISE, 1), (GUN_SHOT, 2));
 
 class ZuPvEAIState : public Duskwarden::StateMachine::IState {
 public:
@@ -44,7 +55,88 @@ protected:
 
     ZuPvETeam* aiTeam_ = nullptr;
     std::shared_ptr<ZuPvETeam> enemyTeam_;
-    std::vector<std::any> param_;
+    std::vector<pf::Box> param_;
+};
+
+class ZuPvEAIStateWait : public ZuPvEAIState {
+public:
+    ZuE_AI_STATE p_state() const override { return ZuE_AI_STATE::Wait; }
+
+protected:
+    void _Start() override {}
+};
+
+class ZuPvEAIStateUseCardOrItem : public ZuPvEAIState {
+public:
+    using Card = std::shared_ptr<ZuPvESimpleCardInfo>;
+    using CardList = std::vector<Card>;
+    using Unit = ZuPvETeam::Unit;
+
+    ZuE_AI_STATE p_state() const override { return ZuE_AI_STATE::UseCardOrItem; }
+
+    // A random alive, unstunned unit of the team that can pay for one of its
+    // hand cards; none without one.
+    Unit GetAttacker() const;
+    // A random provoking unit of the opposing team, else a random alive one.
+    Unit GetTarget() const;
+    // The hand cards, in hand order, of the unit in `slot` costing at most
+    // `budget`.
+    CardList GetCardList(ZuPvETeam::CharacterID slot, std::int32_t budget) const;
+    // The card the attacker plays, after up to two merges; none when it can
+    // pay for nothing.
+    Card GetUseCard(const Unit& attacker);
+    // Merges `added` into `kept` with probability `probability`; the card to
+    // play (the merged one, else `kept`).
+    Card CardSynthesis(const Card& kept, const Card& added, float probability);
+    void TurnEnd() const;
+
+    const CardList& p_listCard() const { return listCard_; }
+
+protected:
+    void _Enter() override {}
+    void _Start() override;
+    void _Execute() override {}
+    void _Exit() override { listCard_.clear(); }
+
+private:
+    static ZuPvECardController* BattleCardController();
+
+    CardList listCard_;
+};
+
+class ZuPvEAIStateWaitForMove : public ZuPvEAIState {
+public:
+    ZuE_AI_STATE p_state() const override { return ZuE_AI_STATE::WaitForMove; }
+
+protected:
+    void _Enter() override;
+    void _Execute() override;
+
+private:
+    // The engine's monotonic clock, not the device's, so a clock change
+    // neither freezes nor rushes the wait.
+    double startTime_ = 0;
+};
+
+class ZuPvEAIStateMove : public ZuPvEAIState {
+public:
+    ZuE_AI_STATE p_state() const override { return ZuE_AI_STATE::Move; }
+
+    // The alert a moving team raises: NONE without a team or a leader.
+    static EnvironmentAlert CheckEnvironmentAlert(const ZuPvETeam* team);
+
+    float p_deltaTime() const { return deltaTime_; }
+    float p_startPos() const { return startPos_; }
+    float p_destPos() const { return destPos_; }
+
+protected:
+    void _Start() override;
+    void _Execute() override;
+
+private:
+    float deltaTime_ = 0;
+    float startPos_ = 0;
+    float destPos_ = 0;
 };
 
 class ZuAIController : public dw::ExpeditionHooks::RunMachine {
