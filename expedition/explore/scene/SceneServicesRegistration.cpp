@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "expedition/explore/scene/ZuPvEEffectManager.h"
+#include "expedition/explore/scene/ZuUIP_EffectRecycle.h"
 #include "expedition/explore/scene/ZuUIP_MsgUI.h"
 #include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
@@ -14,6 +16,9 @@ void RegisterSceneServices() {
     pf::TypeRegistry::Register<ZuUIP_MsgUI, ZuUIComponent>("ZuUIP_MsgUI");
     pf::TypeRegistry::Register<ZuUIP_ToastMsgUI, ZuUIComponent>("ZuUIP_ToastMsgUI");
     pf::TypeRegistry::Register<ZuUIP_TutorialGuideUI, ZuUIComponent>("ZuUIP_TutorialGuideUI");
+    pf::TypeRegistry::Register<ZuPvEEffectManager>("ZuPvEEffectManager");
+    pf::TypeRegistry::Register<ZuUIP_EffectRecycle>("ZuUIP_EffectRecycle");
+    pf::TypeRegistry::Register<ZuUIP_EffectRecycle_Particle, ZuUIP_EffectRecycle>("ZuUIP_EffectRecycle_Particle");
     ZuUIP_TutorialGuideUI::ResetStatics();
 
     dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
