@@ -149,4 +149,17 @@ TEST_F(NoticeBoxTest, WithoutABoxInTheSceneTheInstanceMakesOne) {
     EXPECT_EQ(answers, std::vector<std::string>{"bare:OK"});
 }
 
+TEST_F(NoticeBoxTest, AHandlerThatClosesTheBoxItselfLeavesTheNextRequestStanding) {
+    box->ShowMessage("first", Type::OK_CANCEL, [this](Answer a) {
+        answers.push_back(std::string("first:") + PfEnumTable(a).ToString(a));
+        box->Close();
+    });
+    box->ShowMessage("second", Type::OK, Note("second"));
+    Step();
+    Tap(Part("BTN_OK"));
+    ASSERT_TRUE(box->p_isShowing());
+    EXPECT_EQ(LabelOf("Label_Message"), "second");
+    EXPECT_EQ(answers, std::vector<std::string>{"first:OK"});
+}
+
 } // namespace

@@ -66,6 +66,7 @@ ZuUIP_MsgUI* ZuUIP_MsgUI::Instance() {
     if (ZuUIP_MsgUI* registered = MsgUIRegistered().Get()) return registered;
     if (auto* found = pf::FindObjectOfType<ZuUIP_MsgUI>(true)) return found;
     pf::SceneObject* object = pf::SceneObject::Create("ZuUIP_MsgUI");
+    object->AddComponent<pf::ui::Panel>(); // the depth and layer of a request go to it
     return object->AddComponent<ZuUIP_MsgUI>();
 }
 
@@ -217,21 +218,27 @@ void ZuUIP_MsgUI::Show(std::shared_ptr<ZuMessageBoxInfo> info) {
 
 // --- answers ---
 
-void ZuUIP_MsgUI::OnClickOK() {
-    if (Callback_MESSAGE_BOX callback = handler) callback(isErrorBox ? Answer::ERROR_OK : Answer::OK);
-    Close();
-}
+void ZuUIP_MsgUI::OnClickOK() { AnswerAndClose(isErrorBox ? Answer::ERROR_OK : Answer::OK); }
 
-void ZuUIP_MsgUI::OnClickCancel() {
-    if (Callback_MESSAGE_BOX callback = handler) callback(Answer::CANCEL);
+void ZuUIP_MsgUI::OnClickCancel() { AnswerAndClose(Answer::CANCEL); }
+
+void ZuUIP_MsgUI::AnswerAndClose(ZuE_MESSAGE_BOX_CONFIRM_TYPE answer) {
+    pf::Ref<ZuUIP_MsgUI> self(this);
+    const std::shared_ptr<ZuMessageBoxInfo> onScreen = messageBoxInfo;
+    if (Callback_MESSAGE_BOX callback = handler) callback(answer);
+    // A handler that closed the box itself has ended this request; closing
+    // again would dismiss the next waiting request unanswered.
+    if (!self || messageBoxInfo != onScreen || !p_isShowing()) return;
     Close();
 }
 
 bool ZuUIP_MsgUI::OnBack() {
     if (!p_isShowing()) return false;
     if (isErrorBox) return true;
-    if (messageBoxInfo && messageBoxInfo->type == BoxType::OK)
-        if (Callback_MESSAGE_BOX callback = handler) callback(Answer::OK);
+    if (messageBoxInfo && messageBoxInfo->type == BoxType::OK) {
+        AnswerAndClose(Answer::OK);
+        return true;
+    }
     Close();
     return true;
 }

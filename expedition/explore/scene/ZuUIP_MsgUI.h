@@ -12,7 +12,8 @@
 // Decided: a queued request is shown as the caller built it, custom button
 // texts, depth and sorting layer included; rebuilding it from its message,
 // title, type and handler alone would show a "Dismiss / Keep" question with
-// the default texts once it had to wait.
+// the default texts once it had to wait. A handler that closes the box itself
+// ends its request: the box does not close the next one unanswered.
 #include <deque>
 #include <memory>
 #include <string>
@@ -74,6 +75,7 @@ private:
     void FindParts();
     void OnClickOK();
     void OnClickCancel();
+    void AnswerAndClose(ZuE_MESSAGE_BOX_CONFIRM_TYPE answer);
 
     std::deque<std::shared_ptr<ZuMessageBoxInfo>> queue;
     Callback_MESSAGE_BOX handler;

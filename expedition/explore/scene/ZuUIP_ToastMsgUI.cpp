@@ -26,6 +26,7 @@ ZuUIP_ToastMsgUI* ZuUIP_ToastMsgUI::Instance() {
     if (ZuUIP_ToastMsgUI* registered = ToastRegistered().Get()) return registered;
     if (auto* found = pf::FindObjectOfType<ZuUIP_ToastMsgUI>(true)) return found;
     pf::SceneObject* object = pf::SceneObject::Create("ZuUIP_ToastMsgUI");
+    object->AddComponent<pf::ui::Panel>(); // the fade goes to it
     auto* toast = object->AddComponent<ZuUIP_ToastMsgUI>();
     toast->Initialize();
     return toast;
