@@ -143,9 +143,13 @@ TEST_F(GuideTest, AReplacedCloseCallbackStillRunsBeforeTheNewOne) {
     ASSERT_TRUE(Guide::Show(Guide::PVE_TUTORIAL_KEY_EXPEDITION_CHOICE, Note("choice")));
     ASSERT_TRUE(Guide::Show(Guide::PVE_TUTORIAL_KEY_BATTLE, Note("battle")));
     DeliverToGuide();
+    EXPECT_FALSE(guide->Page("PVE_TUTORIAL_EXPEDITION_CHOICE")->ActiveSelf()) << "one page at a time";
+    EXPECT_TRUE(guide->Page("PVE_TUTORIAL_BATTLE")->ActiveSelf());
     Seconds(5.2f);
     Tap(guide->p_closeButton());
     EXPECT_EQ(closed, (std::vector<std::string>{"choice", "battle"}));
+    EXPECT_FALSE(Completed("PVE_TUTORIAL_EXPEDITION_CHOICE")) << "the replaced page comes again";
+    EXPECT_TRUE(Completed("PVE_TUTORIAL_BATTLE"));
     guide->Close();
     EXPECT_EQ(closed.size(), 2u) << "run once";
 }

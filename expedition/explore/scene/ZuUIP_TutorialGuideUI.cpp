@@ -142,6 +142,10 @@ pf::SceneObject* ZuUIP_TutorialGuideUI::Page(std::string_view key) const {
 
 void ZuUIP_TutorialGuideUI::ShowTutorial(std::string_view key) {
     Initialize();
+    // A page asked for while another counts replaces it; the replaced page
+    // is not marked, so it comes again next time.
+    StopRoutine("PageRoutine");
+    for (auto& [pageKey, page] : listGuide) SetActive(page.Get(), false);
     SetActive(true);
     StartRoutine(PageRoutine(std::string(key)), "PageRoutine");
 }

@@ -13,6 +13,8 @@
 // - A close callback given while an earlier one still waits is chained after
 //   it: both run, in order, when the guide closes. Replacing it would drop
 //   the earlier caller's next step (the battle start waits for its guide).
+// - A page asked for while another is up replaces it (only one page shows);
+//   the replaced page is not marked as seen.
 // - Show answers false, and shows nothing, when the scene holds no guide to
 //   show the page: the caller then carries on itself instead of waiting for
 //   a close that cannot come.
