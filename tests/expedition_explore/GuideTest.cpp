@@ -131,6 +131,16 @@ TEST_F(GuideTest, LeavingDuringTheCountShowsThePageAgainNextTime) {
     EXPECT_TRUE(Guide::Show(Guide::PVE_TUTORIAL_KEY_EXPEDITION, nullptr));
 }
 
+TEST_F(GuideTest, AGuideDestroyedWithItsPageUpLetsTheEnemiesMoveAgain) {
+    ASSERT_TRUE(Guide::Show(Guide::PVE_TUTORIAL_KEY_SEARCH, Note("gone")));
+    DeliverToGuide();
+    Seconds(1.0f);
+    ASSERT_TRUE(Guide::IsPlaying);
+    pf::DestroyImmediate(guide->gameObject());
+    EXPECT_FALSE(Guide::IsPlaying);
+    EXPECT_TRUE(closed.empty()) << "its caller went with the scene";
+}
+
 TEST_F(GuideTest, AKeyWithoutAPageClosesAtOnceAndIsNotMarked) {
     ASSERT_TRUE(Guide::Show("PVE_TUTORIAL_UNKNOWN", Note("unknown")));
     DeliverToGuide();

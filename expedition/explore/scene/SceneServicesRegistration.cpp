@@ -9,6 +9,7 @@
 #include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/session/ExpeditionHooks.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterSceneServices() {
@@ -20,6 +21,11 @@ void RegisterSceneServices() {
     pf::TypeRegistry::Register<ZuUIP_EffectRecycle>("ZuUIP_EffectRecycle");
     pf::TypeRegistry::Register<ZuUIP_EffectRecycle_Particle, ZuUIP_EffectRecycle>("ZuUIP_EffectRecycle_Particle");
     ZuUIP_TutorialGuideUI::ResetStatics();
+    static const bool guideResetAdded = [] {
+        pf::Engine::AddStaticResetHook(&ZuUIP_TutorialGuideUI::ResetStatics);
+        return true;
+    }();
+    (void)guideResetAdded;
 
     dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
     hooks.tutorialGuideShowThen = [](std::string_view key, std::function<void()> onClose) {

@@ -150,8 +150,15 @@ void ZuUIP_TutorialGuideUI::ShowTutorial(std::string_view key) {
     StartRoutine(PageRoutine(std::string(key)), "PageRoutine");
 }
 
+void ZuUIP_TutorialGuideUI::OnDestroy() {
+    if (!pageUp) return;
+    IsPlaying = false;
+    _callClose = nullptr;
+}
+
 pf::Routine ZuUIP_TutorialGuideUI::PageRoutine(std::string key) {
     IsPlaying = true;
+    pageUp = true;
     pf::SceneObject* page = Page(key);
     if (!page) {
         Close();
@@ -176,6 +183,7 @@ void ZuUIP_TutorialGuideUI::Close() {
     Callback callClose = std::move(_callClose);
     _callClose = nullptr;
     IsPlaying = false;
+    pageUp = false;
     SetActive(false);
     for (auto& [key, page] : listGuide) SetActive(page.Get(), false);
     // Last, so a close callback that shows the next page is not hidden again.

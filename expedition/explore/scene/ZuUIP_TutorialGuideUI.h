@@ -15,6 +15,9 @@
 //   the earlier caller's next step (the battle start waits for its guide).
 // - A page asked for while another is up replaces it (only one page shows);
 //   the replaced page is not marked as seen.
+// - A guide destroyed while its page is up (the scene left) clears IsPlaying
+//   and forgets the close callback, whose caller went with the scene; the
+//   enemies of the next run would otherwise never move.
 // - Show answers false, and shows nothing, when the scene holds no guide to
 //   show the page: the caller then carries on itself instead of waiting for
 //   a close that cannot come.
@@ -61,6 +64,7 @@ public:
 
     void Initialize() override;
     void Start() override;
+    void OnDestroy() override;
 
     void ShowTutorial(std::string_view key);
     void Close();
@@ -77,6 +81,7 @@ private:
     static Callback _callClose;
 
     bool initialized = false;
+    bool pageUp = false;
     pf::Ref<pf::SceneObject> _timer;
     pf::Ref<pf::ui::Label> _countLabel;
     pf::Ref<pf::ui::Sprite> _timerSprite;
