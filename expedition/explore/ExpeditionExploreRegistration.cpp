@@ -3,10 +3,16 @@
 // --- search state machine (search) ---
 #include "expedition/explore/search/SearchRegistration.h"
 // --- (search) ---
+// --- scene message box, toast and guide (notices) ---
+#include "expedition/explore/scene/SceneServicesRegistration.h"
+// --- (notices) ---
 
 void RegisterExpeditionExplore() {
     // Each concern adds one call here, in its own block.
     // --- search state machine (search) ---
     RegisterSearchController();
     // --- (search) ---
+    // --- scene message box, toast and guide (notices) ---
+    RegisterSceneServices();
+    // --- (notices) ---
 }

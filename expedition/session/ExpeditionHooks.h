@@ -223,6 +223,11 @@ struct ExpeditionHooks {
     // shown.
     std::function<bool(std::string_view key, std::function<void()> onClose)> tutorialGuideShowThen;
     // --- (spine) ---
+    // --- scene message box, toast and guide (notices) ---
+    // ZuUIP_TutorialGuideUI.IsPlaying: a guide page is up, so the enemies on
+    // the search track hold still. Empty: no guide is ever up.
+    std::function<bool()> tutorialGuideIsPlaying;
+    // --- (notices) ---
 };
 
 } // namespace dw
