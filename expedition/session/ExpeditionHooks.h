@@ -109,11 +109,6 @@ struct ExpeditionHooks {
     std::function<void(RunMachine& aiController, std::int32_t state, const std::vector<std::any>& parameters)>
         teamAISetState;
     // --- (team) ---
-    // --- AI teams (ai) ---
-    // ZuUIP_TutorialGuideUI.IsPlaying(): a guide page is showing, so a
-    // moving computer team stands still; empty: none is.
-    std::function<bool()> tutorialGuideIsPlaying;
-    // --- (ai) ---
     // --- scene handlers (handlers) ---
     // The screens' operations the scene's handlers drive. Each screen slot
     // takes the scene's screen manager, from which the screen is reached
@@ -224,8 +219,8 @@ struct ExpeditionHooks {
     std::function<bool(std::string_view key, std::function<void()> onClose)> tutorialGuideShowThen;
     // --- (spine) ---
     // --- scene message box, toast and guide (notices) ---
-    // ZuUIP_TutorialGuideUI.IsPlaying: a guide page is up, so the enemies on
-    // the search track hold still. Empty: no guide is ever up.
+    // ZuUIP_TutorialGuideUI.IsPlaying: a guide page is up, so the computer
+    // teams on the search track hold still. Empty: no guide is ever up.
     std::function<bool()> tutorialGuideIsPlaying;
     // --- (notices) ---
 };
