@@ -23,7 +23,9 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/LevelExpTableDB.h"
+#include "expedition/battle/ZuPvEBattleData.h"
 #include "expedition/session/units/ZuPvECharacter.h"
+#include "expedition/session/units/ZuPvETeam.h"
 #include "expedition/session/units/ZuPvESkillEffectBase.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
@@ -111,5 +113,26 @@ protected:
 
     dw::test::CapturedLog log; // holds the engine, whose reset empties GameDB and the hooks
 };
+
+// The user alone on the blue side against `a` and `b` on the red side, the
+// blue side's turn, `turns` turns in.
+inline void OneAgainstTwo(Duskwarden::PvE::ZuPvEBattleData& battle,
+                          const std::shared_ptr<Duskwarden::PvE::ZuPvECharacter>& user,
+                          const std::shared_ptr<Duskwarden::PvE::ZuPvECharacter>& a,
+                          const std::shared_ptr<Duskwarden::PvE::ZuPvECharacter>& b, int turns) {
+    using Duskwarden::PvE::ZuPvETeam;
+    auto mine = std::make_shared<ZuPvETeam>();
+    mine->SetTeam(true);
+    mine->AddCharacter(user);
+    auto theirs = std::make_shared<ZuPvETeam>();
+    theirs->SetTeam(false);
+    theirs->AddCharacter(a);
+    theirs->AddCharacter(b);
+    battle.SetUserTeam(ZuPvETeam::TeamID::BLUE);
+    battle.AddTeam(mine);
+    battle.AddTeam(theirs);
+    battle.ChangeTurn(ZuPvETeam::TeamID::BLUE);
+    battle.AddTurnCount(turns);
+}
 
 } // namespace dwtest

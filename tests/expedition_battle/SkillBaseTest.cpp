@@ -76,18 +76,7 @@ protected:
         user = Unit();
         a = Unit();
         b = Unit();
-        auto mine = std::make_shared<ZuPvETeam>();
-        mine->SetTeam(true);
-        mine->AddCharacter(user);
-        auto theirs = std::make_shared<ZuPvETeam>();
-        theirs->SetTeam(false);
-        theirs->AddCharacter(a);
-        theirs->AddCharacter(b);
-        battle.SetUserTeam(ZuPvETeam::TeamID::BLUE);
-        battle.AddTeam(mine);
-        battle.AddTeam(theirs);
-        battle.ChangeTurn(ZuPvETeam::TeamID::BLUE);
-        battle.AddTurnCount(kTurn);
+        OneAgainstTwo(battle, user, a, b, kTurn);
         ZuPvESkillBase::SkillTypeCreate() = [this](ExpeditionSkillType type) {
             record.typesMade.push_back(type);
             return std::make_unique<SkillBaseTestType>(record);
