@@ -11,6 +11,7 @@
 #include "core/text/LocalizationDB.h"
 #include "data/model/EnemyRecords.h"
 #include "data/model/IngameHooks.h"
+#include "data/model/PlayerRecordLookups.h"
 #include "data/tables/BattleDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
@@ -48,12 +49,6 @@ const SkillData* SkillRow(std::int32_t skillId) {
     if (skillId == 0) return nullptr;
     const SkillDB* table = GameDB::skill();
     return table ? table->Find(skillId) : nullptr;
-}
-
-const PerkData* PerkAt(const std::vector<std::int32_t>& ids, std::size_t index) {
-    if (index >= ids.size()) return nullptr;
-    const PerkDB* table = GameDB::perk();
-    return table ? table->GetPerkData(ids[index]) : nullptr;
 }
 
 } // namespace
@@ -192,9 +187,9 @@ std::string FieldCharacterStatus::GetPotentialSprite() const {
     return row ? row->GetIconSprite() : std::string();
 }
 
-const PerkData* FieldCharacterStatus::GetPerkData() const { return PerkAt(perkIdList, 0); }
-const PerkData* FieldCharacterStatus::GetFirstAchievementPerkData() const { return PerkAt(perkIdList, 1); }
-const PerkData* FieldCharacterStatus::GetSecondAchievementPerkData() const { return PerkAt(perkIdList, 2); }
+const PerkData* FieldCharacterStatus::GetPerkData() const { return player_lookups::PerkRow(perkIdList, 0); }
+const PerkData* FieldCharacterStatus::GetFirstAchievementPerkData() const { return player_lookups::PerkRow(perkIdList, 1); }
+const PerkData* FieldCharacterStatus::GetSecondAchievementPerkData() const { return player_lookups::PerkRow(perkIdList, 2); }
 
 VeteranGrade FieldCharacterStatus::GetVeteranGrade() const {
     const BattleDB* table = GameDB::battle();
@@ -262,21 +257,7 @@ ZuE_WEAPON_TYPE FieldCharacter::GetTopFamiliarityType() const {
 }
 
 VeteranGrade FieldCharacter::GetVeteranGradeByWeaponType(ZuE_WEAPON_TYPE type) const {
-    if (!weaponVeteranGrades) {
-        ZuLogger::LogWarning(
-            "[CharacterAbility] GetVeteranGradeOfEquipedWeapon : weaponVeteranGrades is null : type =" +
-            KindName(type));
-        return VeteranGrade::NONE;
-    }
-    const auto entry = std::find_if(weaponVeteranGrades->begin(), weaponVeteranGrades->end(),
-                                    [type](const FamiliarityStatus& f) { return f.weaponType == type; });
-    if (entry == weaponVeteranGrades->end()) {
-        ZuLogger::LogWarning("[CharacterAbility] GetVeteranGradeOfEquipedWeapon : FamiliarityStatus is null : type =" +
-                             KindName(type));
-        return VeteranGrade::NONE;
-    }
-    const BattleDB* table = GameDB::battle();
-    return table ? table->GetMasteryRankData(entry->masteryRank).grade : VeteranGrade::NONE;
+    return player_lookups::VeteranGradeOf(weaponVeteranGrades, type);
 }
 
 void FieldCharacter::SetFamilarityValue(ZuE_WEAPON_TYPE weaponType, float value) {
