@@ -15,6 +15,8 @@
 #include "expedition/battle/records/ZuPvEPassiveSimpleInfo.h"
 #include "expedition/battle/skills/ZuPvESkillBase.h"
 #include "expedition/battle/skills/scripts/ZuPvESkillScripts.h"
+#include "expedition/session/scene/ZuPvEEventIds.h"
+#include "tests/expedition_battle/EffectFixture.h"
 #include "tests/expedition_battle/RecordsTestUnits.h"
 
 namespace dwtest {
@@ -366,6 +368,70 @@ TEST_F(SkillScriptTest, ArchaeologicalDiscoveryStopsOnceEveryTargetHoldsItsEffec
     // A kind that gives no targets has nobody left to discover.
     row.expeditionTargetType = ExpeditionSkillTargetType::NONE;
     EXPECT_FALSE(runs());
+}
+
+// The one script that deals hits of its own, on the expedition scene's bus.
+class SkillScriptOwnHitsTest : public EffectFixture {
+protected:
+    void SetUp() override {
+        EffectFixture::SetUp();
+        user = Unit(ZuPvETeam::TeamID::BLUE);
+        a = Unit(ZuPvETeam::TeamID::RED, ZuPvETeam::CharacterID::FIRST, 10001);
+        b = Unit(ZuPvETeam::TeamID::RED, ZuPvETeam::CharacterID::SECOND, 10001);
+        OneAgainstTwo(battle, user, a, b, kScriptTestTurn);
+    }
+    // A damage row on the enemy team run as a passive after those hits.
+    void Start(ZuPvESkillBase& script, std::vector<ZuPvEDamageData> hits) {
+        ExpeditionSkillData row;
+        row.expeditionSkillId = 3003;
+        row.skillType = ZuPvESkillBase::kSkillTypeDamage;
+        row.expeditionTargetType = ExpeditionSkillTargetType::ENEMY_TEAM;
+        row.subParam1 = "MYSELF_SKILL_DMG_P";
+        row.effectValue = 1;
+        script.Initialize(row, user, ZuPvEPassiveSimpleInfo(Step::HIT_MYSELF, std::move(hits)), &battle);
+    }
+    static std::vector<ZuEventMessage> Of(const std::vector<ZuEventMessage>& queued, ZuE_EVENT_MESSAGE_ID id) {
+        std::vector<ZuEventMessage> out;
+        std::copy_if(queued.begin(), queued.end(), std::back_inserter(out),
+                     [id](const ZuEventMessage& m) { return m.eventId == static_cast<std::int32_t>(id); });
+        return out;
+    }
+
+    ZuPvEBattleData battle;
+    std::shared_ptr<ZuPvECharacter> user, a, b;
+};
+
+TEST_F(SkillScriptOwnHitsTest, BloodVeilStrikesEveryEnemyWithEffectAttackHitsWhenItsTeamWasHit) {
+    const ZuPvEDamageData onUser(Step::USE_CARD_DAMAGE_1, a, user, 10, kScriptTestTurn, false, false);
+    std::size_t mark = Queued().size();
+    ZuPvESkill_PASSIVE_ADD_ATK_BLOOD_VEIL veil;
+    Start(veil, {onUser});
+    EXPECT_FLOAT_EQ(veil.Run(), 0.5f);
+    const std::vector<ZuEventMessage> queued = QueuedSince(mark);
+    const auto damage = Of(queued, ZuE_EVENT_MESSAGE_ID::BATTLE_CONTROLLER_ACTION_DAMAGE);
+    ASSERT_EQ(damage.size(), 2u);
+    Units struck;
+    for (const ZuEventMessage& m : damage) {
+        ASSERT_EQ(m.param.size(), 1u);
+        const ZuPvEDamageData& hit = m.param[0].Unbox<ZuPvEDamageData>();
+        EXPECT_EQ(hit.p_type(), ZuE_DAMAGE_TYPE::EFFECT_ATTACK);
+        EXPECT_EQ(hit.p_attacker(), user);
+        EXPECT_GE(hit.p_damage(), 1.f);
+        struck.push_back(hit.p_target());
+    }
+    EXPECT_EQ(struck, (Units{a, b}));
+    EXPECT_EQ(Of(queued, ZuE_EVENT_MESSAGE_ID::BATTLE_CONTROLLER_ACTION_ATTACK).size(), 1u);
+
+    // No hit on its team: nothing at all. A basic attack row leaves its hits
+    // to the damage step.
+    mark = Queued().size();
+    ZuPvESkill_PASSIVE_ADD_ATK_BLOOD_VEIL idle;
+    Start(idle, {ZuPvEDamageData(Step::USE_CARD_DAMAGE_1, user, a, 10, kScriptTestTurn, false, false)});
+    EXPECT_FLOAT_EQ(idle.Run(), 0.f);
+    ZuPvESkill_BASIC_ATK_DMG basic;
+    Start(basic, {onUser});
+    basic.Run();
+    EXPECT_TRUE(Of(QueuedSince(mark), ZuE_EVENT_MESSAGE_ID::BATTLE_CONTROLLER_ACTION_DAMAGE).empty());
 }
 
 } // namespace
