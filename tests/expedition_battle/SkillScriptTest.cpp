@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "data/tables/ExpeditionCardDB.h"
+#include "expedition/battle/ZuFormula.h"
 #include "expedition/battle/ZuPvEBattleData.h"
 #include "expedition/battle/records/ZuPvEPassiveSimpleInfo.h"
 #include "expedition/battle/skills/ZuPvESkillBase.h"
+#include "expedition/battle/skills/effects/ZuPvESkillEffects.h"
 #include "expedition/battle/skills/scripts/ZuPvESkillScripts.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "tests/expedition_battle/EffectFixture.h"
@@ -263,6 +265,23 @@ TEST_F(SkillScriptTest, AlmaLadronHandsOverACopyOfTheTargetList) {
     const auto handed = parameter.TryObject<Units>();
     ASSERT_NE(handed, nullptr);
     EXPECT_EQ(*handed, (Units{b, a}));
+
+    // The effect reads its first unit (final defence through the battle's formulas).
+    RegisterBattleFormulas();
+    auto tough = Unit(2, 201);
+    targets = std::make_shared<Units>(Units{tough, a});
+    ZuPvESkill_ADD_ALMA_LADRON again;
+    again.Initialize(Row(), user, targets, CardOf(user), &battle);
+    pf::Box list;
+    ASSERT_TRUE(again.CheckAddEffectParam(list));
+    ExpeditionSkillData effectRow;
+    effectRow.effectValue = 0.5f;
+    ZuPvESkillEffect_EFFECT_ALMA_LADRON effect;
+    effect.Initialize(ZuPvESkillEffectSimpleData(user, user, effectRow, list));
+    const float defence = tough->GetFinalDefence(false);
+    ASSERT_GT(defence, 0.f);
+    EXPECT_FLOAT_EQ(effect.GetEffectStatusValue(ZuE_PVE_CHARACTER_STATUES_EFFECT_TYPE::PLUS_FINAL_DEFENCE),
+                    defence * 0.5f);
 }
 
 TEST_F(SkillScriptTest, BlazeAndArsonAddOnlyOnTheUsersTurn) {
