@@ -12,6 +12,9 @@
 // --- cards in hand (cards) ---
 #include "expedition/battle/cards/CardRegistration.h"
 // --- (cards) ---
+// --- skill type actions (types) ---
+#include "expedition/battle/skills/types/SkillTypesRegistration.h"
+// --- (types) ---
 
 void RegisterExpeditionBattle() {
     // Each concern adds one call here, in its own block.
@@ -27,4 +30,7 @@ void RegisterExpeditionBattle() {
     // --- cards in hand (cards) ---
     RegisterCardController();
     // --- (cards) ---
+    // --- skill type actions (types) ---
+    RegisterExpeditionSkillTypes();
+    // --- (types) ---
 }
