@@ -335,4 +335,27 @@ TEST_F(SkillControllerTest, KillsOfADamageStepRunTheDeathStepsOnceAndPostTheMast
     EXPECT_EQ(mastery[1].param[1].Unbox<std::int32_t>(), 2) << "2.9 cut toward zero";
 }
 
+TEST_F(SkillControllerTest, TheRegisteredEngineLivesOnAnObjectOfTheSceneAndGoesWithIt) {
+    // The battle's registration filled the empty slots.
+    auto battle = std::make_shared<ZuPvEBattleController>();
+    battle->Initialize();
+    ZuPvEScene::p_sGameManager()->p_battleController = battle;
+    auto* engine = dynamic_cast<ZuPvESkillController*>(battle->p_skillController().get());
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->p_battleData(), battle->p_battleData());
+    ASSERT_NE(engine->p_host(), nullptr);
+    EXPECT_EQ(engine->p_host()->gameObject()->Name(), "Skill Controller");
+    EXPECT_NE(ZuPvEBattleController::CreateEffectSkill()(*first, 5), nullptr) << "from the run's skill engine";
+
+    SetSkills({SkillRow(401, Step::USE_CARD_START)});
+    SetCard(ZuE_CARD_TYPE::NORMAL, {401});
+    battle.reset();
+    pf::SceneManager::LoadScene(0);
+    Dispatch();
+    EXPECT_EQ(skills->p_host(), nullptr) << "not kept across the scene load";
+    Play(UseOf(first, enemy));
+    EXPECT_EQ(finishes, 1) << "no routines to run: the card does nothing";
+    EXPECT_TRUE(notes.empty());
+}
+
 } // namespace
