@@ -335,6 +335,22 @@ TEST_F(SkillControllerTest, KillsOfADamageStepRunTheDeathStepsOnceAndPostTheMast
     EXPECT_EQ(mastery[1].param[1].Unbox<std::int32_t>(), 2) << "2.9 cut toward zero";
 }
 
+TEST_F(SkillControllerTest, ThePreviewIsNothingWithoutScriptsAndAtLeastOneWithThem) {
+    SetSkills({SkillRow(951, Step::USE_CARD_DAMAGE_1, ZuPvESkillBase::kSkillTypeDamage)});
+    SetCard(ZuE_CARD_TYPE::NORMAL, {951});
+    const auto card = std::make_shared<ZuPvESimpleCardInfo>(1, first, &cardRow, 1);
+    const std::size_t mark = Queued().size();
+    const float preview = skills->GetSkillDamage(card, enemy);
+    EXPECT_GE(preview, 1.f);
+    EXPECT_EQ(skills->GetSkillDamage(card, enemy), preview) << "nothing rolled";
+    EXPECT_EQ(Queued().size(), mark) << "nothing posted";
+    EXPECT_EQ(skills->GetSkillDamage(std::make_shared<ZuPvESimpleCardInfo>(1, first, &cardRow, 2), enemy), 0.f)
+        << "no rows at level 2";
+    missing = {951};
+    EXPECT_EQ(skills->GetSkillDamage(card, enemy), 0.f) << "no script";
+    EXPECT_EQ(skills->GetSkillDamage(nullptr, enemy), 0.f);
+}
+
 TEST_F(SkillControllerTest, TheRegisteredEngineLivesOnAnObjectOfTheSceneAndGoesWithIt) {
     // The battle's registration filled the empty slots.
     auto battle = std::make_shared<ZuPvEBattleController>();
