@@ -1,7 +1,8 @@
 // The skill engine's card use: the fixed order of the use-card steps and its
 // pauses, the run list, steps waiting for their longest script, the
 // end-of-damage routine, cards that cannot start, the basic attacks, the
-// passive card's rows, the damage step's follow-up steps and mastery.
+// passive card's rows, the damage step's follow-up steps and mastery; and
+// a card played through a running battle's gate and turn states.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "expedition/battle/ExpeditionBattleRegistration.h"
 #include "expedition/battle/skills/scripts/ZuPvESkillScripts.h"
+#include "expedition/battle/skills/sets/ZuPvESkillCharacterBase.h"
 #include "expedition/session/units/ZuPvEEquipEffect.h"
+#include "tests/expedition_battle/BattleTurnFixture.h"
 #include "tests/expedition_battle/SkillControllerFixture.h"
 
 namespace {
@@ -412,3 +416,102 @@ TEST_F(SkillControllerTest, TheRegisteredEngineLivesOnAnObjectOfTheSceneAndGoesW
 }
 
 } // namespace
+
+namespace skill_controller_battle {
+
+using K = ExpeditionSkillTargetType;
+using BattleState = Duskwarden::PvE::ZuE_PVE_BATTLE_STATE;
+using namespace Duskwarden::PvE;
+
+constexpr std::int32_t kBattleCard = 31;
+constexpr ExpeditionSkillId kBattleEffectRow = 3101, kBattleDamageRow = 3102;
+
+// Notes the time of each of its runs.
+class BattleNotingScript : public ZuPvESkillBase {
+public:
+    explicit BattleNotingScript(std::vector<double>& runs) : runs_(runs) {}
+    float p_playTime() const override { return 0.f; }
+
+protected:
+    void _Action() override { runs_.push_back(pf::Time::TimeAsDouble()); }
+
+private:
+    std::vector<double>& runs_;
+};
+
+class BattleNotingSet : public ZuPvESkillCharacterBase {
+public:
+    BattleNotingSet(const ExpeditionUnitData& row, std::vector<double>& runs) : ZuPvESkillCharacterBase(row), runs_(runs) {}
+    std::shared_ptr<ZuPvESkillBase> CreateSkill(ExpeditionSkillId) const override {
+        return std::make_shared<BattleNotingScript>(runs_);
+    }
+    std::shared_ptr<ZuPvESkillEffectBase> CreateEffectSkill(ExpeditionSkillId) const override { return nullptr; }
+
+private:
+    std::vector<double>& runs_;
+};
+
+class SkillControllerBattleTest : public dwtest::battle::BattleTurnFixture {
+protected:
+    void SetUp() override {
+        // The controller's own actions apply the hits.
+        ::RegisterExpeditionBattle();
+        dwtest::battle::BattleTurnFixture::SetUp();
+        ZuPvESkillController::SkillSetCreate() = [this](std::int32_t, const ExpeditionUnitData& row) {
+            return std::make_unique<BattleNotingSet>(row, runs);
+        };
+        ExpeditionSkillDB::Model skillRows;
+        ExpeditionSkillData effect;
+        effect.expeditionSkillId = kBattleEffectRow;
+        effect.skillStep = ExpeditionSkillStep::USE_CARD_START;
+        ExpeditionSkillData damage;
+        damage.expeditionSkillId = kBattleDamageRow;
+        damage.skillStep = ExpeditionSkillStep::USE_CARD_DAMAGE_1;
+        damage.skillType = ZuPvESkillBase::kSkillTypeDamage;
+        damage.expeditionTargetType = K::ENEMY;
+        skillRows.expeditionSkill = {effect, damage};
+        GameDB::set_expeditionSkill(std::make_shared<ExpeditionSkillDB>(std::move(skillRows)));
+        row = dwtest::battle::CardRow(kBattleCard, K::ENEMY, ZuE_CARD_TYPE::SKILL_COMBAT);
+        row.skillForCardLevel.Add(1, {kBattleEffectRow, kBattleDamageRow});
+        ExpeditionCardDB::Model cardRows;
+        cardRows.expeditionCard = {row};
+        GameDB::set_expeditionCard(std::make_shared<ExpeditionCardDB>(std::move(cardRows)));
+
+        ZuPvEBattleEngines::Get().skillControllerCreate = [](std::shared_ptr<ZuPvEBattleData> data) {
+            return std::make_shared<ZuPvESkillController>(std::move(data));
+        };
+        controller = std::make_shared<ZuPvEBattleController>();
+        controller->Initialize();
+        ZuPvEScene::p_sGameManager()->p_battleController = controller;
+        cards->handFor = [this](ZuPvETeam::TeamID side) {
+            return side == user->p_TeamID ? dwtest::battle::CardList{dwtest::battle::SkillCard(1, user->GetCharacter(ZuPvETeam::CharacterID::FIRST), row)}
+                                          : dwtest::battle::CardList{};
+        };
+    }
+    void TearDown() override {
+        controller.reset();
+        GameDB::set_expeditionCard(nullptr);
+        GameDB::set_expeditionSkill(nullptr);
+        dwtest::battle::BattleTurnFixture::TearDown();
+    }
+
+    ExpeditionCardData row;
+    std::vector<double> runs;
+};
+
+TEST_F(SkillControllerBattleTest, APlayedCardRunsItsStepsAndTheTurnGoesOnOnceItIsDone) {
+    Start();
+    ASSERT_TRUE(StepUntil([this] { return In(BattleState::UseCardOrItem) && controller->p_battleData()->IsUserTurn(); }));
+    const std::shared_ptr<ZuPvECharacter> target = enemy->GetCharacter(ZuPvETeam::CharacterID::FIRST);
+    const float hpBefore = target->p_CurHP();
+    Play(1, target);
+    ASSERT_TRUE(UntilIn(BattleState::CardAction, 20));
+    const double played = pf::Time::TimeAsDouble();
+    ASSERT_TRUE(UntilIn(BattleState::UseCardOrItem));
+    ASSERT_EQ(runs.size(), 2u) << "the card's two rows";
+    EXPECT_GE(runs[0] - played, 0.8 - 0.021) << "an action card's opening pause";
+    EXPECT_GE(pf::Time::TimeAsDouble() - played, 0.8 + 0.5) << "both pauses of the player's turn before the turn goes on";
+    EXPECT_LT(target->p_CurHP(), hpBefore) << "the hit reached the battle controller";
+}
+
+} // namespace skill_controller_battle
