@@ -337,7 +337,7 @@ TEST_F(SkillControllerTest, APassiveRunEndsAfterItsPauseOrAtOnceWithNothingGathe
     first->SetHP(0);
     second->SetHP(0);
     skills->ExecutePassive(Step::START_MY_TURN, {}, [&ends] { ++ends; });
-    EXPECT_EQ(ends, 3) << "no unit with a passive card takes part";
+    EXPECT_EQ(ends, 3) << "no unit with a passive card is in the run";
     EXPECT_TRUE(notes.empty());
 }
 

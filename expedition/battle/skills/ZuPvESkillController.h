@@ -149,7 +149,7 @@ public:
     float GetSkillDamage(const Card& card, const Unit& target) const override;
 
     // ---- passives ----
-    // The passive scripts of every unit that takes part (a team's passive
+    // The passive scripts of every unit in the run (a team's passive
     // units, team by team), new for this run, initialised with the request.
     SkillList GetExecutePassive(const ZuPvEPassiveSimpleInfo& passiveInfo) const;
     // Starts the run of the scripts of the request's step; false when nothing
