@@ -14,8 +14,8 @@ namespace {
 using namespace dwtest;
 using namespace Duskwarden::PvE;
 
-constexpr std::int32_t kItemCardRecoveryHP = 11102, kItemCardRecoveryStamina = 11103, kItemCardRecoveryAmmo = 11104, kItemCardChangeEquip = 11105,
-                       kItemCardSetItemCard = 11026, kItemCardScreenUpdate = 11216;
+constexpr std::int32_t kItemCardRecoveryHP = 11102, kItemCardRecoveryStamina = 11103, kItemCardRecoveryAmmo = 11104,
+                       kItemCardChangeEquip = 11105, kItemCardSetItemCard = 11026, kItemCardScreenUpdate = 11216;
 
 class SkillControllerItemTest : public SkillControllerFixture {
 protected:
@@ -138,8 +138,8 @@ TEST_F(SkillControllerItemTest, AThrownWeaponIsTakenOnlyByAUnitWithoutAnotherWea
         std::int32_t worn; // 0: none
         bool equipped;
     };
-    for (const Case& c : {Case{"no weapon", 0, true}, Case{"a thrown knife", kKnife, true},
-                          Case{"a sword", kSword, false}}) {
+    for (const Case& c :
+         {Case{"no weapon", 0, true}, Case{"a thrown knife", kKnife, true}, Case{"a sword", kSword, false}}) {
         SCOPED_TRACE(c.what);
         finishes = 0;
         first->RemoveEquipItem(static_cast<std::int32_t>(ItemType::WEAPON));

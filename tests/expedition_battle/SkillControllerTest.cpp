@@ -28,15 +28,33 @@ protected:
     // into the card in reverse order; the two steps that may be listed but
     // are never walked come last.
     static std::vector<Step> WalkedSteps() {
-        return {Step::INITIAL_USE_CARD,        Step::AFTER_INITIAL_USE_CARD,  Step::INITIAL_USE_COMBAT_CARD,
-                Step::USE_CARD_START,          Step::USE_CARD_EFFECT_1,       Step::USE_CARD_EFFECT_2,
-                Step::USE_CARD_EFFECT_3,       Step::USE_CARD_EFFECT_4,       Step::USE_CARD_EFFECT_5,
-                Step::USE_CARD_DAMAGE_1,       Step::USE_CARD_DAMAGE_2,       Step::USE_CARD_DAMAGE_3,
-                Step::USE_CARD_DAMAGE_4,       Step::USE_CARD_DAMAGE_5,       Step::EQUIP_ITEM_DAMAGE,
-                Step::END_DAMAGE_STEP,         Step::INITIAL_HIT_MYSELF,      Step::HIT_MYSELF,
-                Step::AFTER_HIT_MYSELF,        Step::USE_CARD_AFTER_EFFECT_1, Step::USE_CARD_AFTER_EFFECT_2,
-                Step::USE_CARD_AFTER_EFFECT_3, Step::USE_CARD_AFTER_EFFECT_4, Step::USE_CARD_AFTER_EFFECT_5,
-                Step::USE_CARD,                Step::USE_COMBAT_CARD,         Step::USE_CARD_END};
+        return {Step::INITIAL_USE_CARD,
+                Step::AFTER_INITIAL_USE_CARD,
+                Step::INITIAL_USE_COMBAT_CARD,
+                Step::USE_CARD_START,
+                Step::USE_CARD_EFFECT_1,
+                Step::USE_CARD_EFFECT_2,
+                Step::USE_CARD_EFFECT_3,
+                Step::USE_CARD_EFFECT_4,
+                Step::USE_CARD_EFFECT_5,
+                Step::USE_CARD_DAMAGE_1,
+                Step::USE_CARD_DAMAGE_2,
+                Step::USE_CARD_DAMAGE_3,
+                Step::USE_CARD_DAMAGE_4,
+                Step::USE_CARD_DAMAGE_5,
+                Step::EQUIP_ITEM_DAMAGE,
+                Step::END_DAMAGE_STEP,
+                Step::INITIAL_HIT_MYSELF,
+                Step::HIT_MYSELF,
+                Step::AFTER_HIT_MYSELF,
+                Step::USE_CARD_AFTER_EFFECT_1,
+                Step::USE_CARD_AFTER_EFFECT_2,
+                Step::USE_CARD_AFTER_EFFECT_3,
+                Step::USE_CARD_AFTER_EFFECT_4,
+                Step::USE_CARD_AFTER_EFFECT_5,
+                Step::USE_CARD,
+                Step::USE_COMBAT_CARD,
+                Step::USE_CARD_END};
     }
     void CardAtEveryStep(ZuE_CARD_TYPE type) {
         std::vector<ExpeditionSkillData> rows;
@@ -207,9 +225,8 @@ TEST_F(SkillControllerTest, AnItemEffectAtTheEndOfACardPutsUseCardEndIntoTheRunL
     itemRows.items.push_back(weapon);
     GameDB::set_item(std::make_shared<ItemDB>(std::move(itemRows)));
     first->EquipFieldItem(Item(weapon.code));
-    ASSERT_TRUE(std::any_of(first->p_listEquipEffect().begin(), first->p_listEquipEffect().end(), [](const auto& e) {
-        return e->p_step() == ZuE_EQUIP_EFFECT_STEP::END_USE_CARD;
-    }));
+    ASSERT_TRUE(std::any_of(first->p_listEquipEffect().begin(), first->p_listEquipEffect().end(),
+                            [](const auto& e) { return e->p_step() == ZuE_EQUIP_EFFECT_STEP::END_USE_CARD; }));
 
     SetSkills({SkillRow(451, Step::USE_CARD_START)});
     SetCard(ZuE_CARD_TYPE::NORMAL, {451});
@@ -269,8 +286,8 @@ TEST_F(SkillControllerTest, TheBasicAttackIdsAlwaysRunTheAttackBase) {
         ExpeditionSkillId id;
         bool attackBase;
     };
-    for (const Case& c : {Case{1, true}, Case{3, true}, Case{4, false}, Case{10, false}, Case{11, true},
-                          Case{13, true}, Case{14, false}}) {
+    for (const Case& c : {Case{1, true}, Case{3, true}, Case{4, false}, Case{10, false}, Case{11, true}, Case{13, true},
+                          Case{14, false}}) {
         SCOPED_TRACE(c.id);
         const std::shared_ptr<ZuPvESkillBase> script = skills->GetSkillScript(first, SkillRow(c.id, Step::ALL));
         ASSERT_NE(script, nullptr);
@@ -285,8 +302,8 @@ TEST_F(SkillControllerTest, TheBasicAttackIdsAlwaysRunTheAttackBase) {
 }
 
 TEST_F(SkillControllerTest, AClassWithoutASkillSetGetsNoScriptAndNoEffect) {
-    ZuPvESkillController::SkillSetCreate() = [this](std::int32_t unitClass, const ExpeditionUnitData& row)
-        -> std::unique_ptr<ZuPvESkillCharacterBase> {
+    ZuPvESkillController::SkillSetCreate() =
+        [this](std::int32_t unitClass, const ExpeditionUnitData& row) -> std::unique_ptr<ZuPvESkillCharacterBase> {
         if (unitClass == 7) return nullptr;
         return std::make_unique<NotingSet>(row, *this);
     };
@@ -441,7 +458,8 @@ private:
 
 class BattleNotingSet : public ZuPvESkillCharacterBase {
 public:
-    BattleNotingSet(const ExpeditionUnitData& row, std::vector<double>& runs) : ZuPvESkillCharacterBase(row), runs_(runs) {}
+    BattleNotingSet(const ExpeditionUnitData& row, std::vector<double>& runs)
+        : ZuPvESkillCharacterBase(row), runs_(runs) {}
     std::shared_ptr<ZuPvESkillBase> CreateSkill(ExpeditionSkillId) const override {
         return std::make_shared<BattleNotingScript>(runs_);
     }
@@ -484,7 +502,8 @@ protected:
         controller->Initialize();
         ZuPvEScene::p_sGameManager()->p_battleController = controller;
         cards->handFor = [this](ZuPvETeam::TeamID side) {
-            return side == user->p_TeamID ? dwtest::battle::CardList{dwtest::battle::SkillCard(1, user->GetCharacter(ZuPvETeam::CharacterID::FIRST), row)}
+            return side == user->p_TeamID ? dwtest::battle::CardList{dwtest::battle::SkillCard(
+                                                1, user->GetCharacter(ZuPvETeam::CharacterID::FIRST), row)}
                                           : dwtest::battle::CardList{};
         };
     }
@@ -501,7 +520,8 @@ protected:
 
 TEST_F(SkillControllerBattleTest, APlayedCardRunsItsStepsAndTheTurnGoesOnOnceItIsDone) {
     Start();
-    ASSERT_TRUE(StepUntil([this] { return In(BattleState::UseCardOrItem) && controller->p_battleData()->IsUserTurn(); }));
+    ASSERT_TRUE(
+        StepUntil([this] { return In(BattleState::UseCardOrItem) && controller->p_battleData()->IsUserTurn(); }));
     const std::shared_ptr<ZuPvECharacter> target = enemy->GetCharacter(ZuPvETeam::CharacterID::FIRST);
     const float hpBefore = target->p_CurHP();
     Play(1, target);
@@ -510,7 +530,8 @@ TEST_F(SkillControllerBattleTest, APlayedCardRunsItsStepsAndTheTurnGoesOnOnceItI
     ASSERT_TRUE(UntilIn(BattleState::UseCardOrItem));
     ASSERT_EQ(runs.size(), 2u) << "the card's two rows";
     EXPECT_GE(runs[0] - played, 0.8 - 0.021) << "an action card's opening pause";
-    EXPECT_GE(pf::Time::TimeAsDouble() - played, 0.8 + 0.5) << "both pauses of the player's turn before the turn goes on";
+    EXPECT_GE(pf::Time::TimeAsDouble() - played, 0.8 + 0.5)
+        << "both pauses of the player's turn before the turn goes on";
     EXPECT_LT(target->p_CurHP(), hpBefore) << "the hit reached the battle controller";
 }
 

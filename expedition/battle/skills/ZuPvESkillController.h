@@ -132,7 +132,8 @@ public:
     // The script for the card use's user, initialised for the card use.
     Skill CreateSkill(const ExpeditionSkillData& row, const ZuPvESkillSimpleInfo& skillInfo) const;
     // The script for the unit, initialised for the passive run.
-    Skill CreateSkill(const ExpeditionSkillData& row, const Unit& user, const ZuPvEPassiveSimpleInfo& passiveInfo) const;
+    Skill CreateSkill(const ExpeditionSkillData& row, const Unit& user,
+                      const ZuPvEPassiveSimpleInfo& passiveInfo) const;
     // The use-card steps the current card use has something to run at, in
     // the order added, END_DAMAGE_STEP last; false (and empty) when there is
     // nothing.
