@@ -206,6 +206,26 @@ TEST_F(SkillControllerTest, TheEndOfDamageTouchesNoUnitOnceTheBattleIsCleared) {
     EXPECT_NE(worn, nullptr) << "the cleared battle's unit keeps its knife";
 }
 
+TEST_F(SkillControllerTest, TheCurrentTeamsEffectsOfAStepActAndAreAnnounced) {
+    ExpeditionSkillData timed = Row(101, 0.1f, "GUARD_RATE");
+    timed.skillStep = Step::USE_CARD_EFFECT_1;
+    const auto ours = Made(first, second, timed);
+    second->AddEffect(ours);
+    enemy->AddEffect(Made(enemy, enemy, timed));
+    SetSkills({SkillRow(461, Step::USE_CARD_START)});
+    SetCard(ZuE_CARD_TYPE::NORMAL, {461});
+    Play(UseOf(first, enemy));
+    EXPECT_EQ(skills->p_listRunType(),
+              (std::vector<Step>{Step::USE_CARD_START, Step::USE_CARD_EFFECT_1, Step::END_DAMAGE_STEP}));
+    ASSERT_TRUE(UntilFinished());
+    Dispatch();
+    const std::vector<ZuEventMessage> updates = inbox.Of(11023);
+    ASSERT_EQ(updates.size(), 1u) << "the enemy's effect is not of the current team";
+    EXPECT_EQ(updates[0].param[0].Unbox<ZuPvETeam::TeamID>(), Side::BLUE);
+    EXPECT_EQ(updates[0].param[1].Unbox<ZuPvETeam::CharacterID>(), SlotId::SECOND);
+    EXPECT_EQ(updates[0].param[2].CastObject<ZuPvESkillEffectBase>(), ours);
+}
+
 TEST_F(SkillControllerTest, AnItemEffectAtTheEndOfACardPutsUseCardEndIntoTheRunList) {
     // A weapon whose item skill acts when a card use ends.
     SkillDB::Model skillRows;
