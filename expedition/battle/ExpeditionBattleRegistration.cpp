@@ -12,6 +12,9 @@
 // --- cards in hand (cards) ---
 #include "expedition/battle/cards/CardRegistration.h"
 // --- (cards) ---
+// --- skill controller and item card use (controller) ---
+#include "expedition/battle/skills/ZuPvESkillController.h"
+// --- (controller) ---
 // --- skill type actions (types) ---
 #include "expedition/battle/skills/types/SkillTypesRegistration.h"
 // --- (types) ---
@@ -30,6 +33,9 @@ void RegisterExpeditionBattle() {
     // --- cards in hand (cards) ---
     RegisterCardController();
     // --- (cards) ---
+    // --- skill controller and item card use (controller) ---
+    Duskwarden::PvE::RegisterSkillController();
+    // --- (controller) ---
     // --- skill type actions (types) ---
     RegisterExpeditionSkillTypes();
     // --- (types) ---
