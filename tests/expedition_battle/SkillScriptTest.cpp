@@ -215,8 +215,11 @@ TEST_F(SkillScriptTest, KeepPainHandsOverTheUsersKeepPainStacks) {
         Init(script, CardOf(user), {}, {a});
         pf::Box parameter;
         EXPECT_EQ(script.CheckAddEffectParam(parameter), c.adds) << c.group << "/" << c.stacks;
-        if (c.adds) EXPECT_EQ(parameter.Unbox<std::int32_t>(), c.stacks);
-        else EXPECT_TRUE(parameter.IsNull());
+        if (c.adds) {
+            EXPECT_EQ(parameter.Unbox<std::int32_t>(), c.stacks);
+        } else {
+            EXPECT_TRUE(parameter.IsNull());
+        }
     }
 }
 
@@ -234,7 +237,9 @@ TEST_F(SkillScriptTest, ShrineSumsTheTargetsStigmaStacksPerListEntry) {
         Init(script, CardOf(user), {}, c.targets);
         pf::Box parameter;
         EXPECT_EQ(script.CheckAddEffectParam(parameter), c.adds) << c.targets.size();
-        if (c.adds) EXPECT_EQ(parameter.Unbox<std::int32_t>(), c.sum);
+        if (c.adds) {
+            EXPECT_EQ(parameter.Unbox<std::int32_t>(), c.sum);
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "data/tables/ExpeditionCardDB.h"
 #include "data/tables/GameDB.h"
+#include "expedition/battle/ZuPvEBattleData.h"
 #include "expedition/battle/skills/ZuPvESkillBase.h"
 #include "expedition/battle/skills/types/ZuPvESkillTypes.h"
 #include "platform/lib/EnumTable.h"
