@@ -223,6 +223,23 @@ struct ExpeditionHooks {
     // teams on the search track hold still. Empty: no guide is ever up.
     std::function<bool()> tutorialGuideIsPlaying;
     // --- (notices) ---
+    // --- card action playback (cards) ---
+    // What the merge animation (expedition/battle/cards/) asks of the card
+    // screen's card items and of the scene's effect pool; an empty slot skips
+    // its step.
+    // ZuUIP_BattleUI_CardUI_Item.ChangeDepth(depth) on a card's object.
+    std::function<void(pf::SceneObject& card, int depth)> cardItemChangeDepth;
+    // The card item's untouchable flag on a card's object.
+    std::function<void(pf::SceneObject& card, bool untouchable)> cardItemSetUntouchable;
+    // ZuPvEEffectManager.Instance.GetEffect<ZuUIP_EffectRecycle_Particle>(
+    // type, parent): the object of a pooled particle effect of that
+    // ZuE_EFFECT_TYPE, shown below the parent; none without one.
+    std::function<pf::SceneObject*(std::int32_t effectType, pf::Transform& parent)> effectPoolGetParticle;
+    // ZuUIP_EffectRecycle_Particle.Play(true) on that object.
+    std::function<void(pf::SceneObject& effect)> effectParticlePlay;
+    // ZuUIP_EffectRecycle.Return() on that object: back to its pool.
+    std::function<void(pf::SceneObject& effect)> effectReturn;
+    // --- (cards) ---
 };
 
 } // namespace dw
