@@ -12,16 +12,23 @@
 
 #include "core/Hooks.h"
 #include "core/config/ZuUserConfig.h"
+#include "core/log/ZuFirebase.h"
+#include "expedition/session/run/ZuPvEGameManager.h"
 #include "data/model/Inventory.h"
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_AreaDetailPopUpUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
+#include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI_OpenUI.h"
+#include "expedition/explore/map/ZuUIP_MapUI.h"
+#include "expedition/explore/map/ZuUIP_SurvivalDayUI.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
 #include "expedition/explore/search/ZuUIP_Search_AlliancePopupUI.h"
+#include "expedition/explore/search/ZuUIP_Search_BagUI.h"
 #include "expedition/explore/search/ZuUIP_Search_BattleStartUI.h"
+#include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
 #include "expedition/explore/search/ZuUIP_Search_MultipleItemPopUpUI.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
 #include "platform/engine/Finding.h"
@@ -75,6 +82,9 @@ class SceneUIRootTest : public dwtest::NoticeSceneFixture {
 protected:
     SceneUIRootTest() {
         SceneUITestPopup::closedByBack = &closedByBack;
+        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
+            if (level == dw::LogLevel::Error) errors.emplace_back(text);
+        });
         pf::TypeRegistry::Register<FakePreparation, ZuUIComponent>("ZuUIP_BattlePreparationUI");
         pf::TypeRegistry::Register<FakeBattle, ZuUIComponent>("ZuUIP_BattleUI");
         pf::TypeRegistry::Register<FakeCursor, ZuUIComponent>("ZuPvECursorUI");
@@ -96,6 +106,7 @@ protected:
         for (auto& inbox : inboxes) ZuPvEScene::RemoveReceiver(inbox.get());
         SceneUITestPopup::closedByBack = nullptr;
         dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        ZuFirebase::ResetForTests();
     }
 
     static void Popup(const std::string& name, int depth) {
@@ -170,6 +181,13 @@ protected:
 
         pf::SceneObject* map = Child(root, "UIP_Expedition");
         map->AddComponent<ZuUIP_ExpeditionUI>();
+        pf::SceneObject* areas = Child(*map, "Map");
+        areas->AddComponent<ZuUIP_MapUI>();
+        Part<ZuUIP_MapItemUI>(*areas, "1")->SetField(201);
+        Part<ZuUIP_MapItemUI>(*areas, "2")->SetField(202);
+        Part<ZuUIP_Expedition_UnLockSpotUI_OpenUI>(*map, "UnLockSpotAni");
+        Part<ZuUIP_Expedition_UnLockBoss_OpenUI>(*map, "UnLockBossAni");
+        Part<ZuUIP_SurvivalDayUI>(*map, "Day");
         Part<ZuUIP_Expedition_SelectSpotUI>(*map, "SelectSpot");
         Part<FakeTeamStrip>(*map, "TeamStrip");
         Child(*map, "UnSelected");
@@ -183,6 +201,12 @@ protected:
 
         pf::SceneObject* search = Child(root, "UIP_Search");
         search->AddComponent<ZuUIP_SearchUI>();
+        pf::SceneObject* field = Child(*search, "Field");
+        field->AddComponent<ZuUIP_Search_FieldUI>();
+        Child(*field, "Button_Stance");
+        Child(*field, "Stance_Nomal");
+        Child(*field, "Stance_Speed");
+        Part<ZuUIP_Search_BagUI>(*search, "Bag");
         Part<ZuUIP_Search_RadarUI>(*search, "Radar");
         Part<ZuUIP_Search_AlliancePopupUI>(*search, "AllyPopup");
         Part<FakeItemUse>(*search, "SearchItemUse", 25);
@@ -228,6 +252,7 @@ protected:
     ZuUIP_SceneUI* ui = nullptr;
     std::vector<std::string> closedByBack;
     std::vector<std::string> asked;
+    std::vector<std::string> errors;
     std::vector<Duskwarden::Event::ZuEventMessage> posted;
     std::vector<std::unique_ptr<SceneUITestInbox>> inboxes;
 };
@@ -437,6 +462,113 @@ TEST_F(SceneUIRootTest, TheStaticsAreClearedWhenTheRootGoes) {
     EXPECT_EQ(ZuUIP_SceneUI::p_craftPopup(), nullptr);
     ZuUIP_SceneUI::Open_ItemDicUI(); // without a root: nothing is made
     EXPECT_EQ(ZuUIP_SceneUI::p_uiItemDicPopup(), nullptr);
+}
+
+TEST_F(SceneUIRootTest, BackOnTheMapTheRunsAreasAreRedrawnAndTheDueBannerShows) {
+    BuildScreens();
+    ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+    ASSERT_NE(run, nullptr);
+    run->p_SurvivalDay = 7;
+    run->p_ExpeditionDatas = {ExpeditionData(201, 2, 3), ExpeditionData(202, 0, 3)};
+    run->p_ExpeditionDatas[0].SetFieldOpen(true);
+    ZuUIP_ExpeditionUI* map = ui->p_uiExpedition();
+    const struct {
+        const char* name;
+        bool openLab;
+        std::int32_t autoOpen;
+        bool bossBanner, areaBanner;
+    } cases[] = {
+        {"the laboratory opened", true, 202, true, false},
+        {"an area opened", false, 202, false, true},
+        {"nothing opened", false, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run->p_OpenLab = c.openLab;
+        run->p_AutoOpenFieldType = c.autoOpen;
+        map->p_uiUnLockBossAni()->SetActive(false);
+        map->p_uiUnLockSpotAni()->SetActive(false);
+        ui->p_uiSearch()->SetActive(true);
+        ui->p_uiBattleTeamInfo()->SetActive(true);
+        asked.clear();
+        Post(EventId::EXPEDITION, {pf::Box(std::string("EXPEDITION"))}, 1000);
+        EXPECT_TRUE(map->activeSelf());
+        EXPECT_FALSE(ui->p_uiSearch()->activeSelf());
+        EXPECT_FALSE(ui->p_uiBattleTeamInfo()->activeSelf());
+        EXPECT_EQ(map->p_uiUnLockBossAni()->activeSelf(), c.bossBanner);
+        EXPECT_EQ(map->p_uiUnLockSpotAni()->activeSelf(), c.areaBanner);
+        if (c.areaBanner) {
+            EXPECT_EQ(map->p_uiUnLockSpotAni()->p_fieldType, 202);
+        }
+        EXPECT_EQ(asked, std::vector<std::string>{"TeamStrip team 0"}) << "the strip as an expedition panel";
+    }
+    EXPECT_EQ(map->p_uiSurvivalDay()->p_day, 7);
+    ZuUIP_MapItemUI* open = map->p_uiMiniMap()->GetFieldByType(201);
+    ZuUIP_MapItemUI* closed = map->p_uiMiniMap()->GetFieldByType(202);
+    EXPECT_TRUE(open->p_isOpen());
+    EXPECT_FLOAT_EQ(open->p_exploreRate(), 2.0f / 3.0f);
+    EXPECT_FALSE(closed->p_isOpen());
+    EXPECT_FLOAT_EQ(closed->p_exploreRate(), 0.0f) << "a closed area gets no rate";
+}
+
+TEST_F(SceneUIRootTest, ReadyToActTheSearchShowsItsPartsAndTheRunsStanceAndBindsTheTeamPanelForBattle) {
+    BuildScreens();
+    ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+    ZuUIP_SearchUI* search = ui->p_uiSearch();
+    ZuUIP_Search_FieldUI* field = search->p_uiField();
+    ASSERT_NE(field, nullptr);
+    search->SetActive(true);
+    ui->p_uiExpedition()->SetActive(true);
+    search->p_uiRadar()->Hide();
+    search->p_uiBag()->SetActive(false);
+    run->p_Stance = Stance::Fast;
+    Post(EventId::UPDATE_SCENE_UI, {pf::Box(std::string("Ready2Action"))}, 10100);
+    EXPECT_FALSE(ui->p_uiExpedition()->activeSelf());
+    EXPECT_TRUE(search->p_goBtnDic()->ActiveSelf());
+    EXPECT_TRUE(search->p_uiBag()->activeSelf());
+    EXPECT_TRUE(search->p_uiRadar()->activeSelf());
+    EXPECT_FALSE(field->p_goStanceNormal()->ActiveSelf());
+    EXPECT_TRUE(field->p_goStanceSpeed()->ActiveSelf());
+    EXPECT_TRUE(field->p_goBtn_Stance()->ActiveSelf());
+    EXPECT_TRUE(ui->p_uiBattleTeamInfo()->activeSelf());
+    EXPECT_EQ(asked, std::vector<std::string>{std::string(ZuUIP_SceneUI::CHILD_TEAM_INFO) + " team 2"});
+
+    Post(EventId::UPDATE_SCENE_UI, {pf::Box(std::string("Searching"))}, 10100);
+    EXPECT_FALSE(field->p_goBtn_Stance()->ActiveSelf());
+    EXPECT_FALSE(search->p_goBtnDic()->ActiveSelf());
+
+    // The scene's stance message, boxed as the stance itself.
+    Post(EventId::SEARCH_CHANGE_STANCE, {pf::Box(std::string("SEARCH_CHANGE_STANCE")), pf::Box(Stance::Normal)}, 1000);
+    EXPECT_TRUE(field->p_goStanceNormal()->ActiveSelf());
+    EXPECT_FALSE(field->p_goStanceSpeed()->ActiveSelf());
+
+    // A key nobody knows, and no key at all, change nothing.
+    Post(EventId::UPDATE_SCENE_UI, {pf::Box(std::string("Nowhere"))}, 10100);
+    Post(EventId::UPDATE_SCENE_UI, {}, 10100);
+    EXPECT_TRUE(search->p_uiRadar()->activeSelf());
+}
+
+TEST_F(SceneUIRootTest, EnteringASearchWithoutADistrictOrAKnownAreaStopsWithItsError) {
+    BuildScreens();
+    errors.clear(); // the guide's pages without texts
+    ZuUIP_SearchUI* search = ui->p_uiSearch();
+    search->SetActive(false);
+    ui->OnEnterSearching(201, nullptr, nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{"ExpeditionAreaData is null."});
+    EXPECT_FALSE(search->activeSelf()) << "nothing else happens";
+
+    errors.clear();
+    ZuUIP_SceneUI::p_craftPopup()->SetActive(true);
+    ExpeditionAreaData district;
+    district.fieldType = 201;
+    auto team = std::make_shared<ZuPvETeam>();
+    ui->OnEnterSearching(201, &district, team); // no field-type table here
+    EXPECT_EQ(errors, std::vector<std::string>{"Failed to find FieldTypeData. [201]"});
+    EXPECT_TRUE(search->activeSelf()) << "the search still shows";
+    EXPECT_FALSE(ZuUIP_SceneUI::p_craftPopup()->activeSelf()) << "every popup closed first";
+    EXPECT_EQ(search->p_uiRadar()->p_myTeam, team);
+    EXPECT_EQ(search->p_uiBag()->p_updateCount, 1);
+    EXPECT_FALSE(ZuUIP_TutorialGuideUI::IsPlaying) << "no guide without the area";
 }
 
 } // namespace
