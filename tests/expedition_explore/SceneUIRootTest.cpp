@@ -97,7 +97,7 @@ protected:
         RegisterPopupTemplates();
         FillScreenSlots();
         for (ObjId id : {ObjId::BATTLE_BATTLE_UI, ObjId::EXPEDITION_BAG_POPUP, ObjId::PREPARATION_TEAM_CRAFT_UI,
-                         ObjId::PREPARATION_TEAM_UI, ObjId::BATTLE_TEAM_INFO_UI}) {
+                         ObjId::PREPARATION_TEAM_UI, ObjId::BATTLE_TEAM_INFO_UI, ObjId::COMMAND_STATE}) {
             inboxes.push_back(std::make_unique<SceneUITestInbox>(static_cast<std::int32_t>(id), posted));
             ZuPvEScene::AddReceiver(inboxes.back().get());
         }
@@ -569,6 +569,23 @@ TEST_F(SceneUIRootTest, EnteringASearchWithoutADistrictOrAKnownAreaStopsWithItsE
     EXPECT_EQ(search->p_uiRadar()->p_myTeam, team);
     EXPECT_EQ(search->p_uiBag()->p_updateCount, 1);
     EXPECT_FALSE(ZuUIP_TutorialGuideUI::IsPlaying) << "no guide without the area";
+}
+
+TEST_F(SceneUIRootTest, TheRootAnswersWhoAsksForItsObjectAndShakesBackToRest) {
+    BuildScreens();
+    Post(EventId::REQUEST_ROOT_OBJECT, {}, static_cast<std::int32_t>(ObjId::COMMAND_STATE));
+    ASSERT_EQ(PostedTo(ObjId::COMMAND_STATE), std::vector<std::string>{"REQUEST_ROOT_OBJECT"});
+    EXPECT_EQ(posted[0].senderId, ZuUIP_SceneUI::kObjId);
+    const auto* object = posted[0].param.at(0).TryValue<pf::Ref<pf::SceneObject>>();
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->Get(), ui->gameObject());
+
+    const pf::Vector3 rest = ui->transform()->LocalPosition();
+    Post(EventId::SCENE_UI_ACTION_SHAKE, {}, 1000);
+    EXPECT_FALSE(pf::Vector3::ExactlyEqual(ui->transform()->LocalPosition(), rest)) << "shaking";
+    Post(EventId::SCENE_UI_ACTION_SHAKE, {}, 1000); // again while it shakes
+    Seconds(0.7f);
+    EXPECT_TRUE(pf::Vector3::ExactlyEqual(ui->transform()->LocalPosition(), rest)) << "back at rest";
 }
 
 } // namespace

@@ -47,7 +47,7 @@ void ZuCardAction_CardSynthesis::_Play() {
             }
         }
     }
-    _saveTime = pf::Time::RealtimeSinceStartup();
+    _saveTime = pf::Time::RealtimeSinceStartupAsDouble();
     _isPlaying = true;
 }
 
@@ -67,7 +67,7 @@ void ZuCardAction_CardSynthesis::Update() {
         if (pf::Vector3::Distance(at->Position(), to) <= ARRIVED_DISTANCE) ++arrived;
     }
     if (arrived < _data.size()) {
-        if (pf::Time::RealtimeSinceStartup() - _saveTime > PLAYING_TIME) {
+        if (pf::Time::RealtimeSinceStartupAsDouble() - _saveTime > PLAYING_TIME) {
             _isComplete = true;
             Finish();
         }
