@@ -23,6 +23,7 @@
 #include "expedition/explore/map/ZuUIP_SurvivalDayUI.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
+#include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
 #include "expedition/explore/search/ZuUIP_Search_AlliancePopupUI.h"
@@ -152,6 +153,9 @@ protected:
         hooks.preparationTeamItemCraft = [](ZuUIComponent& preparation) {
             return ZuUIComponent::FindComponent<ZuUIComponent>(preparation.transform(), "TeamItemCraft", true);
         };
+        hooks.battleUIEnemyInfoPopup = [](ZuUIComponent& battle) {
+            return ZuUIComponent::FindComponent<ZuUIComponent>(battle.transform(), "EnemyInfo", true);
+        };
         hooks.teamPanelSetTeamInfo = [this](ZuUIComponent& panel, const dw::ExpeditionHooks::Team&, std::int32_t form) {
             asked.push_back(panel.Name() + " team " + std::to_string(form));
         };
@@ -216,6 +220,7 @@ protected:
 
         pf::SceneObject* battle = Child(root, "UIP_Battle");
         battle->AddComponent<FakeBattle>();
+        Part<SceneUITestPopup>(*battle, "EnemyInfo", 45);
         Part<FakeCursor>(root, "Cursor");
         Part<FakeTeamInfoPopup>(root, "TeamInfoPopup", 40);
         Part<SceneUITestPopup>(root, ZuUIP_SceneUI::CHILD_TEAM_INFO, 10);
@@ -586,6 +591,29 @@ TEST_F(SceneUIRootTest, TheRootAnswersWhoAsksForItsObjectAndShakesBackToRest) {
     Post(EventId::SCENE_UI_ACTION_SHAKE, {}, 1000); // again while it shakes
     Seconds(0.7f);
     EXPECT_TRUE(pf::Vector3::ExactlyEqual(ui->transform()->LocalPosition(), rest)) << "back at rest";
+}
+
+TEST_F(SceneUIRootTest, ClosingEveryPopupHidesTheSharedOnesTheEnemyInfoAndTheToastWithItsFinish) {
+    BuildScreens();
+    ZuUIP_SceneUI::Open_ItemDicUI();
+    ZuUIP_SceneUI::Open_ItemDetailUI(nullptr, false);
+    std::vector<ZuUIComponent*> popups{ZuUIP_SceneUI::p_uiItemDicPopup(),         ZuUIP_SceneUI::p_uiItemDetailPopup(),
+                                       ZuUIP_SceneUI::p_teamUIInfoPopup(),        ZuUIP_SceneUI::p_teamUIInfoItemDetailPopup(),
+                                       ZuUIP_SceneUI::p_effectDetailPopup(),      ZuUIP_SceneUI::p_craftPopup()};
+    ui->p_uiBattle()->SetActive(true);
+    ZuUIComponent* enemyInfo = dw::ExpeditionHooks::Get().battleUIEnemyInfoPopup(*ui->p_uiBattle());
+    popups.push_back(enemyInfo);
+    for (ZuUIComponent* popup : popups) {
+        ASSERT_NE(popup, nullptr);
+        popup->SetActive(true);
+    }
+    int toastFinished = 0;
+    ZuUIP_ToastMsgUI::Instance()->Show("notice", 1.5f, [&toastFinished] { ++toastFinished; });
+
+    Post(EventId::ALL_CLOSE_POPUP, {}, 1000);
+    for (ZuUIComponent* popup : popups) EXPECT_FALSE(popup->activeSelf()) << popup->Name();
+    EXPECT_EQ(toastFinished, 1);
+    EXPECT_TRUE(ui->p_uiBattle()->activeSelf()) << "the screens themselves stay";
 }
 
 } // namespace
