@@ -59,7 +59,8 @@ void RegisterExpeditionScreens() {
         return battle ? battle->p_enemyInfoPopup() : nullptr;
     };
     hooks.teamPanelSetTeamInfo = [](ZuUIComponent& ui, const dw::ExpeditionHooks::Team& team, std::int32_t form) {
-        if (auto* panel = ScreensAs<ZuUIP_TeamUI>(ui)) panel->SetTeamInfo(team, static_cast<ZuUIP_TeamUI::ZuE_UI_TYPE>(form));
+        if (auto* panel = ScreensAs<ZuUIP_TeamUI>(ui))
+            panel->SetTeamInfo(team, static_cast<ZuUIP_TeamUI::ZuE_UI_TYPE>(form));
     };
     hooks.itemDicOpen = [](ZuUIComponent& ui, std::function<void()> onClose) {
         if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui)) dictionary->Open(std::move(onClose));

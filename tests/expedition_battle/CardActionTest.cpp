@@ -63,8 +63,8 @@ protected:
         hooks.effectReturn = [this](pf::SceneObject&) { ++returned; };
 
         screen = pf::SceneObject::Create("CardUI");
-        controller = pf::CreateChild(*screen, ZuCardActionController::OBJECT_NAME)
-                         ->AddComponent<ZuCardActionController>();
+        controller =
+            pf::CreateChild(*screen, ZuCardActionController::OBJECT_NAME)->AddComponent<ZuCardActionController>();
     }
     void TearDown() override {
         dw::CoreHooks::Get().loadInstantiate = nullptr;
@@ -162,7 +162,8 @@ TEST_F(CardActionTest, MergedCardsFlyOntoTheirTargetAndTheLevelsBurstShowsThereB
         EXPECT_EQ(played, 1);
         for (pf::SceneObject* card : cards)
             EXPECT_LE(pf::Vector3::Distance(card->transform()->Position(), stays), 0.01f);
-        EXPECT_TRUE(pf::Vector3::ExactlyEqual(cards[static_cast<std::size_t>(c.target)]->transform()->Position(), stays))
+        EXPECT_TRUE(
+            pf::Vector3::ExactlyEqual(cards[static_cast<std::size_t>(c.target)]->transform()->Position(), stays))
             << "the target itself does not move";
         EXPECT_EQ(finished, 0) << "not before the burst's half second";
 

@@ -23,8 +23,8 @@ class SceneUIMergeBurstTest : public dwtest::NoticeSceneFixture {
 protected:
     SceneUIMergeBurstTest() {
         // A burst whose particles outlive the half second it is shown.
-        for (const char* name : {ZuPvEEffectManager::CARD_SYNTHESIS_2_TEMPLATE,
-                                 ZuPvEEffectManager::CARD_SYNTHESIS_3_TEMPLATE}) {
+        for (const char* name :
+             {ZuPvEEffectManager::CARD_SYNTHESIS_2_TEMPLATE, ZuPvEEffectManager::CARD_SYNTHESIS_3_TEMPLATE}) {
             pf::RegisterTemplate(name, [](pf::SceneObject& r) {
                 r.AddComponent<ZuUIP_EffectRecycle_Particle>();
                 auto* system = pf::CreateChild(r, "FX")->AddComponent<pf::ParticleSystem>();
@@ -42,8 +42,8 @@ protected:
         };
         pool = ZuPvEEffectManager::Instance();
         screen = pf::SceneObject::Create("CardUI");
-        controller = pf::CreateChild(*screen, ZuCardActionController::OBJECT_NAME)
-                         ->AddComponent<ZuCardActionController>();
+        controller =
+            pf::CreateChild(*screen, ZuCardActionController::OBJECT_NAME)->AddComponent<ZuCardActionController>();
     }
     ~SceneUIMergeBurstTest() override { dw::CoreHooks::Get().loadInstantiate = nullptr; }
 

@@ -13,7 +13,6 @@
 #include "core/Hooks.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuFirebase.h"
-#include "expedition/session/run/ZuPvEGameManager.h"
 #include "data/model/Inventory.h"
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_AreaDetailPopUpUI.h"
@@ -32,6 +31,7 @@
 #include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
 #include "expedition/explore/search/ZuUIP_Search_MultipleItemPopUpUI.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
+#include "expedition/session/run/ZuPvEGameManager.h"
 #include "platform/engine/Finding.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
@@ -111,10 +111,13 @@ protected:
     }
 
     static void Popup(const std::string& name, int depth) {
-        pf::RegisterTemplate(name, [depth](pf::SceneObject& r) {
-            r.AddComponent<pf::ui::Panel>()->SetDepth(depth);
-            r.AddComponent<SceneUITestPopup>();
-        }, pf::TemplateRoot::UI);
+        pf::RegisterTemplate(
+            name,
+            [depth](pf::SceneObject& r) {
+                r.AddComponent<pf::ui::Panel>()->SetDepth(depth);
+                r.AddComponent<SceneUITestPopup>();
+            },
+            pf::TemplateRoot::UI);
     }
     static void RegisterPopupTemplates() {
         pf::RegisterTemplate(ZuUIP_SceneUI::TEMPLATE_TOOLTIP, ZuUIG_ToolTipBox::BuildTemplate, pf::TemplateRoot::UI);
@@ -124,9 +127,9 @@ protected:
         Popup(ZuUIP_SceneUI::TEMPLATE_WIN_MESSAGE, 70);
         Popup(ZuUIP_SceneUI::TEMPLATE_LOSE_MESSAGE, 70);
         Popup(ZuUIP_SceneUI::TEMPLATE_LOSE_MESSAGE_DDAY, 70);
-        pf::RegisterTemplate(ZuUIP_SceneUI::TEMPLATE_AREA_DETAIL, [](pf::SceneObject& r) {
-            r.AddComponent<ZuUIP_Expedition_AreaDetailPopUpUI>();
-        }, pf::TemplateRoot::UI);
+        pf::RegisterTemplate(
+            ZuUIP_SceneUI::TEMPLATE_AREA_DETAIL,
+            [](pf::SceneObject& r) { r.AddComponent<ZuUIP_Expedition_AreaDetailPopUpUI>(); }, pf::TemplateRoot::UI);
         pf::RegisterTemplate(ZuUIP_SceneUI::TEMPLATE_GUIDE, ZuUIP_TutorialGuideUI::BuildTemplate, pf::TemplateRoot::UI);
         Popup(ZuUIP_SceneUI::TEMPLATE_ITEM_DICTIONARY, 50);
         Popup(ZuUIP_SceneUI::TEMPLATE_ITEM_DETAIL, 55);
@@ -597,9 +600,10 @@ TEST_F(SceneUIRootTest, ClosingEveryPopupHidesTheSharedOnesTheEnemyInfoAndTheToa
     BuildScreens();
     ZuUIP_SceneUI::Open_ItemDicUI();
     ZuUIP_SceneUI::Open_ItemDetailUI(nullptr, false);
-    std::vector<ZuUIComponent*> popups{ZuUIP_SceneUI::p_uiItemDicPopup(),         ZuUIP_SceneUI::p_uiItemDetailPopup(),
-                                       ZuUIP_SceneUI::p_teamUIInfoPopup(),        ZuUIP_SceneUI::p_teamUIInfoItemDetailPopup(),
-                                       ZuUIP_SceneUI::p_effectDetailPopup(),      ZuUIP_SceneUI::p_craftPopup()};
+    std::vector<ZuUIComponent*> popups{
+        ZuUIP_SceneUI::p_uiItemDicPopup(),    ZuUIP_SceneUI::p_uiItemDetailPopup(),
+        ZuUIP_SceneUI::p_teamUIInfoPopup(),   ZuUIP_SceneUI::p_teamUIInfoItemDetailPopup(),
+        ZuUIP_SceneUI::p_effectDetailPopup(), ZuUIP_SceneUI::p_craftPopup()};
     ui->p_uiBattle()->SetActive(true);
     ZuUIComponent* enemyInfo = dw::ExpeditionHooks::Get().battleUIEnemyInfoPopup(*ui->p_uiBattle());
     popups.push_back(enemyInfo);

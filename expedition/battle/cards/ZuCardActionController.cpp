@@ -16,8 +16,8 @@ void ZuCardActionController::Play(ZuE_CARD_ACTION_TYPE type, const std::vector<p
     ZuCardActionBase* action = nullptr;
     if (type == ZuE_CARD_ACTION_TYPE::CardSynthesis) action = CreateObject(OBJECT_NAME_CARD_SYNTHESIS);
     if (!action) {
-        ZuLogger::LogWarning("[ZuCardActionController.Play] nothing to show for " +
-                             PfEnumTable(type).ToString(type) + "; the action ends at once.");
+        ZuLogger::LogWarning("[ZuCardActionController.Play] nothing to show for " + PfEnumTable(type).ToString(type) +
+                             "; the action ends at once.");
         if (finish) finish();
         return;
     }

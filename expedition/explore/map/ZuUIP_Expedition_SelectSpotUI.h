@@ -13,7 +13,8 @@ namespace Duskwarden::PvE {
 class ZuUIP_Expedition_SelectSpotUI : public ZuUIComponent {
 public:
     // Shows the choice of the field's districts (the second may be none).
-    void ShowExplorableSpot(std::int32_t fieldType, const ExpeditionAreaData& data01, const ExpeditionAreaData* data02) {
+    void ShowExplorableSpot(std::int32_t fieldType, const ExpeditionAreaData& data01,
+                            const ExpeditionAreaData* data02) {
         p_fieldType = fieldType;
         p_first = data01;
         p_second = data02 ? std::optional<ExpeditionAreaData>(*data02) : std::nullopt;

@@ -43,8 +43,7 @@ void RegisterSceneUI() {
     pf::TypeRegistry::Register<ZuUIP_Expedition_UnLockSpotUI_OpenUI, ZuUIComponent>(
         "ZuUIP_Expedition_UnLockSpotUI_OpenUI");
     pf::TypeRegistry::Register<ZuUIP_Expedition_UnLockBoss_OpenUI, ZuUIComponent>("ZuUIP_Expedition_UnLockBoss_OpenUI");
-    pf::TypeRegistry::Register<ZuUIP_Expedition_AreaDetailPopUpUI, ZuUIComponent>(
-        "ZuUIP_Expedition_AreaDetailPopUpUI");
+    pf::TypeRegistry::Register<ZuUIP_Expedition_AreaDetailPopUpUI, ZuUIComponent>("ZuUIP_Expedition_AreaDetailPopUpUI");
     pf::TypeRegistry::Register<ZuUIP_SearchUI, ZuUIComponentManager>("ZuUIP_SearchUI");
     pf::TypeRegistry::Register<ZuUIP_Search_FieldUI, ZuUIComponentManager>("ZuUIP_Search_FieldUI");
     pf::TypeRegistry::Register<ZuUIP_Search_BackgroundEffect>("ZuUIP_Search_BackgroundEffect");
@@ -90,9 +89,9 @@ void RegisterSceneUI() {
     // --- card action playback (cards) ---
     hooks.effectPoolGetParticle = [](std::int32_t effectType, pf::Transform& parent) -> pf::SceneObject* {
         ZuPvEEffectManager* pool = ZuPvEEffectManager::Instance();
-        auto* effect =
-            pool ? pool->GetEffect<ZuUIP_EffectRecycle_Particle>(static_cast<ZuE_EFFECT_TYPE>(effectType), &parent)
-                 : nullptr;
+        auto* effect = pool ? pool->GetEffect<ZuUIP_EffectRecycle_Particle>(static_cast<ZuE_EFFECT_TYPE>(effectType),
+                                                                            &parent)
+                            : nullptr;
         return effect ? effect->gameObject() : nullptr;
     };
     hooks.effectParticlePlay = [](pf::SceneObject& effect) {

@@ -330,7 +330,8 @@ void ZuUIP_SceneUI::OnUpdateKey(const ZuEventMessage& message) {
         if (field) field->ShowButtons();
         if (ZuUIComponent* team = _uiBattleTeamInfo.Get()) {
             team->SetActive(true);
-            if (hooks.teamPanelSetTeamInfo) hooks.teamPanelSetTeamInfo(*team, run ? run->myTeam : nullptr, TEAM_UI_BATTLE);
+            if (hooks.teamPanelSetTeamInfo)
+                hooks.teamPanelSetTeamInfo(*team, run ? run->myTeam : nullptr, TEAM_UI_BATTLE);
         }
     } else if (*key == "Searching") {
         if (field) field->HideButtons();
@@ -382,7 +383,8 @@ void ZuUIP_SceneUI::RefreshExpeditionUI() {
     for (const ExpeditionData& area : run->p_ExpeditionDatas) {
         if (area.p_IsOpen) {
             map->FieldOpen(area.fieldType);
-            if (ZuUIP_MapItemUI* item = map->p_uiMiniMap() ? map->p_uiMiniMap()->GetFieldByType(area.fieldType) : nullptr)
+            if (ZuUIP_MapItemUI* item = map->p_uiMiniMap() ? map->p_uiMiniMap()->GetFieldByType(area.fieldType)
+                                                           : nullptr)
                 item->Set_ExploreRate(area.p_ExpeditionRate());
         } else {
             map->FieldRestrict(area.fieldType);
@@ -513,7 +515,8 @@ void ZuUIP_SceneUI::Open_ItemDicUI() {
 
 void ZuUIP_SceneUI::Close_ItemDicUI() {
     const Hooks& hooks = Hooks::Get();
-    if (ZuUIComponent* dictionary = p_uiItemDicPopup(); dictionary && hooks.itemDicClose) hooks.itemDicClose(*dictionary);
+    if (ZuUIComponent* dictionary = p_uiItemDicPopup(); dictionary && hooks.itemDicClose)
+        hooks.itemDicClose(*dictionary);
 }
 
 namespace {
@@ -543,7 +546,8 @@ void ZuUIP_SceneUI::Open_ItemDetailUI(const std::vector<const ItemData*>& list, 
 
 void ZuUIP_SceneUI::Open_ItemDetailUI(const ItemData* item, bool push) {
     const Hooks& hooks = Hooks::Get();
-    if (ZuUIComponent* detail = SceneUIDetailPopup(); detail && hooks.itemDetailOpen) hooks.itemDetailOpen(*detail, item, push);
+    if (ZuUIComponent* detail = SceneUIDetailPopup(); detail && hooks.itemDetailOpen)
+        hooks.itemDetailOpen(*detail, item, push);
     SceneUIStopDictionaryRoutines();
 }
 

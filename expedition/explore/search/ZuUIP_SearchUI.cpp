@@ -15,7 +15,8 @@ void ZuUIP_SearchUI::Initialize() {
     _uiRadar = AddByFind<ZuUIP_Search_RadarUI>(true, true);
     _uiBag = AddByFind<ZuUIP_Search_BagUI>(true, true);
     _uiAllyPopup = AddByFind<ZuUIP_Search_AlliancePopupUI>(false, true);
-    _uiItemUsePopup = AddUI<ZuUIComponent>(ZuUIP_SceneUI::FindByTypeName(transform(), ITEM_USE_POPUP_TYPE), false, true);
+    _uiItemUsePopup = AddUI<ZuUIComponent>(ZuUIP_SceneUI::FindByTypeName(transform(), ITEM_USE_POPUP_TYPE), false,
+                                           true);
     _uiMultipleItem = AddByFind<ZuUIP_Search_MultipleItemPopUpUI>(false, true);
     _uiBattleStartUI = AddByFind<ZuUIP_Search_BattleStartUI>(false, true);
     _uiSearchEndUI = AddByFind<ZuUIP_Search_EndUI>(false, true);
