@@ -125,7 +125,7 @@ ZuUIComponent* ZuUIP_SceneUI::FindByTypeName(const pf::Transform* root, std::str
 // ---- set-up ----
 
 ZuUIP_SceneUI::ZuUIP_SceneUI() = default;
-// A copy starts without the original's shake, anchor handle or bus entry.
+// A copy starts without its source's shake, anchor handle or bus entry.
 ZuUIP_SceneUI::ZuUIP_SceneUI(const ZuUIP_SceneUI& other) : ZuUIComponentManager(other) {}
 ZuUIP_SceneUI::~ZuUIP_SceneUI() = default;
 
