@@ -11,6 +11,9 @@
 #include "app/LobbyStartUpSlots.h"
 #include "expedition/battle/ExpeditionBattleRegistration.h"
 #include "expedition/explore/ExpeditionExploreRegistration.h"
+// --- the expedition screens (sceneui) ---
+#include "expedition/screens/ExpeditionScreensRegistration.h"
+// --- (sceneui) ---
 #include "expedition/session/ExpeditionSessionRegistration.h"
 #include "features/characters/CharactersRegistration.h"
 #include "features/codex/CodexRegistration.h"
@@ -135,6 +138,9 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterExpeditionSession();
     RegisterExpeditionBattle();
     RegisterExpeditionExplore();
+    // --- the expedition screens (sceneui) ---
+    RegisterExpeditionScreens();
+    // --- (sceneui) ---
     RegisterStoryCommands();
     RegisterSettings();
     RegisterLobby();

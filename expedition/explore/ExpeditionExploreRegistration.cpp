@@ -6,6 +6,9 @@
 // --- scene message box, toast and guide (notices) ---
 #include "expedition/explore/scene/SceneServicesRegistration.h"
 // --- (notices) ---
+// --- scene screen root (sceneui) ---
+#include "expedition/explore/scene/SceneUIRegistration.h"
+// --- (sceneui) ---
 
 void RegisterExpeditionExplore() {
     // Each concern adds one call here, in its own block.
@@ -15,4 +18,7 @@ void RegisterExpeditionExplore() {
     // --- scene message box, toast and guide (notices) ---
     RegisterSceneServices();
     // --- (notices) ---
+    // --- scene screen root (sceneui) ---
+    RegisterSceneUI();
+    // --- (sceneui) ---
 }

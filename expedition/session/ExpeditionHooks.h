@@ -38,6 +38,10 @@ namespace Duskwarden::Model {
 struct FieldItem;
 }
 // --- (handlers) ---
+// --- scene screen root (sceneui) ---
+class ItemData;
+class ZuUIComponent;
+// --- (sceneui) ---
 
 namespace dw {
 
@@ -223,6 +227,70 @@ struct ExpeditionHooks {
     // teams on the search track hold still. Empty: no guide is ever up.
     std::function<bool()> tutorialGuideIsPlaying;
     // --- (notices) ---
+    // --- scene screen root (sceneui) ---
+    // The expedition screens' operations that the scene's screen root
+    // (expedition/explore/scene/ZuUIP_SceneUI) calls. Those classes live in
+    // the expedition screens (expedition/screens/, above the exploration):
+    // the root finds their components by registered type name and hands each
+    // slot the component it holds. An empty slot skips its step.
+    // ZuUIP_BattlePreparationUI: Show(fieldType, district, preparationTime),
+    // Hide(), and its parts p_uiItemUsePopup and p_teamItemCraft (none when
+    // missing).
+    std::function<void(ZuUIComponent& preparation, std::int32_t fieldType, const ExpeditionAreaData& district,
+                       float preparationTime)>
+        preparationShow;
+    std::function<void(ZuUIComponent& preparation)> preparationHide;
+    std::function<ZuUIComponent*(ZuUIComponent& preparation)> preparationItemUsePopup;
+    std::function<ZuUIComponent*(ZuUIComponent& preparation)> preparationTeamItemCraft;
+    // ZuUIP_BattleUI._enemyInfoPopup (none when missing).
+    std::function<ZuUIComponent*(ZuUIComponent& battle)> battleUIEnemyInfoPopup;
+    // ZuUIP_TeamUI.SetTeamInfo(team, form) on a team panel (the search and
+    // battle panel, or the map's team strip); form a ZuUIP_TeamUI.ZuE_UI_TYPE
+    // (Expedition 0, BattlePreparation 1, Battle 2).
+    std::function<void(ZuUIComponent& panel, const Team& team, std::int32_t form)> teamPanelSetTeamInfo;
+    // ZuUIP_ItemDictionaryPopUpUI: Open(Dictionary, onClose or none), Close(),
+    // ExecuteGesture().
+    std::function<void(ZuUIComponent& dictionary, std::function<void()> onClose)> itemDicOpen;
+    std::function<void(ZuUIComponent& dictionary)> itemDicClose;
+    std::function<void(ZuUIComponent& dictionary)> itemDicExecuteGesture;
+    // ZuUIP_ItemDetailPopUpUI: Open(list, item), Open(item, push), Close().
+    std::function<void(ZuUIComponent& detail, const std::vector<const ItemData*>& list, const ItemData* item)>
+        itemDetailOpenList;
+    std::function<void(ZuUIComponent& detail, const ItemData* item, bool push)> itemDetailOpen;
+    std::function<void(ZuUIComponent& detail)> itemDetailClose;
+    // ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp.SetData(fieldItem).
+    std::function<void(ZuUIComponent& popup, const Duskwarden::Model::FieldItem& item)> teamInfoItemDetailSetData;
+    // ZuUIP_CraftPopUpUI.Open(popupType, itemData, target).
+    std::function<void(ZuUIComponent& craft, std::int32_t popupType, const ItemData* item,
+                       const std::shared_ptr<Duskwarden::PvE::ZuPvECharacter>& target)>
+        craftPopupOpen;
+    // ZuUIP_ItemUsePopUpUI: DirectApplyButton(), DirectDrop(), DirectMoveBag(),
+    // DirectOpenCraft(), FoundOpen(item).
+    std::function<void(ZuUIComponent& itemUse)> itemUseDirectApplyButton;
+    std::function<void(ZuUIComponent& itemUse)> itemUseDirectDrop;
+    std::function<void(ZuUIComponent& itemUse)> itemUseDirectMoveBag;
+    std::function<void(ZuUIComponent& itemUse)> itemUseDirectOpenCraft;
+    std::function<void(ZuUIComponent& itemUse, const Duskwarden::Model::FieldItem& item)> itemUseFoundOpen;
+    // ZuPvECommandController.ResetState() on the run's input contexts.
+    std::function<void(RunMachine& commandController)> commandResetState;
+    // --- (sceneui) ---
+    // --- card action playback (cards) ---
+    // What the merge animation (expedition/battle/cards/) asks of the card
+    // screen's card items and of the scene's effect pool; an empty slot skips
+    // its step.
+    // ZuUIP_BattleUI_CardUI_Item.ChangeDepth(depth) on a card's object.
+    std::function<void(pf::SceneObject& card, int depth)> cardItemChangeDepth;
+    // The card item's untouchable flag on a card's object.
+    std::function<void(pf::SceneObject& card, bool untouchable)> cardItemSetUntouchable;
+    // ZuPvEEffectManager.Instance.GetEffect<ZuUIP_EffectRecycle_Particle>(
+    // type, parent): the object of a pooled particle effect of that
+    // ZuE_EFFECT_TYPE, shown below the parent; none without one.
+    std::function<pf::SceneObject*(std::int32_t effectType, pf::Transform& parent)> effectPoolGetParticle;
+    // ZuUIP_EffectRecycle_Particle.Play(true) on that object.
+    std::function<void(pf::SceneObject& effect)> effectParticlePlay;
+    // ZuUIP_EffectRecycle.Return() on that object: back to its pool.
+    std::function<void(pf::SceneObject& effect)> effectReturn;
+    // --- (cards) ---
 };
 
 } // namespace dw

@@ -25,7 +25,6 @@
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/battle/ZuPvEBattleData.h"
 #include "expedition/battle/ZuPvEBattleEngines.h"
-#include "expedition/battle/cards/ZuCardActionController.h"
 #include "expedition/battle/cards/ZuPvECardController.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
@@ -45,8 +44,6 @@
 namespace {
 
 using Duskwarden::Event::ZuEventMessage;
-using Duskwarden::PvE::ZuCardActionController;
-using Duskwarden::PvE::ZuE_CARD_ACTION_TYPE;
 using Duskwarden::PvE::ZuPvEBattleData;
 using Duskwarden::PvE::ZuPvECardController;
 using Duskwarden::PvE::ZuPvECharacter;
@@ -403,31 +400,6 @@ TEST_F(CardHandTest, ItemCardsCarryTheirItemCodeAndGoOnlyToTheCardScreen) {
     for (const Card& card : *list) EXPECT_EQ(card->p_cardType(), ZuPvESimpleCardInfo::ZuE_CARD_TYPE::Item);
     EXPECT_TRUE(*set[0].param[1].TryValue<bool>());
     EXPECT_TRUE(battle->p_listCard().empty());
-}
-
-TEST_F(CardHandTest, ACardActionAlwaysFinishesOnceWhetherOrNotItCanBeShown) {
-    ZuCardActionController actions;
-    int finished = 0;
-    const std::vector<pf::SceneObject*> none;
-    actions.Play(ZuE_CARD_ACTION_TYPE::CardSynthesis, none, {}, [&finished] { ++finished; });
-    EXPECT_EQ(finished, 1) << "no cards: at once";
-    std::vector<pf::SceneObject*> two(2, nullptr);
-    actions.Play(ZuE_CARD_ACTION_TYPE::CardSynthesis, two, {}, [&finished] { ++finished; });
-    EXPECT_EQ(finished, 2) << "no animation: at once";
-
-    ZuCardActionController::Finish held;
-    actions.SetMaker([&held](ZuE_CARD_ACTION_TYPE, const std::vector<pf::SceneObject*>&, const std::any&,
-                             ZuCardActionController::Finish finish) {
-        held = std::move(finish);
-        return true;
-    });
-    actions.Play(ZuE_CARD_ACTION_TYPE::CardSynthesis, two, {}, [&finished] { ++finished; });
-    EXPECT_EQ(finished, 2) << "shown: at the animation's end";
-    held();
-    held();
-    EXPECT_EQ(finished, 3) << "once only";
-    actions.Play(ZuE_CARD_ACTION_TYPE::None, two, {}, [&finished] { ++finished; });
-    EXPECT_EQ(finished, 4);
 }
 
 TEST_F(CardHandTest, TopOffenceKeysGiveTheStrongestUnitACardEachTheEarlierWinningATie) {

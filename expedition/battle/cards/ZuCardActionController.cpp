@@ -1,22 +1,48 @@
 #include "expedition/battle/cards/ZuCardActionController.h"
 
-#include <memory>
 #include <utility>
+
+#include "core/Hooks.h"
+#include "core/log/ZuLogger.h"
+#include "expedition/battle/cards/ZuCardActionBase.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "ui/ZuUIUtill.h"
 
 namespace Duskwarden::PvE {
 
 void ZuCardActionController::Play(ZuE_CARD_ACTION_TYPE type, const std::vector<pf::SceneObject*>& cards,
-                                  const std::any& param, Finish finish) {
-    // One call at most, whoever ends up making it.
-    auto pending = std::make_shared<Finish>(std::move(finish));
-    Finish once = [pending] {
-        Finish run = std::move(*pending);
-        *pending = nullptr;
-        if (run) run();
-    };
-    const bool shown = type == ZuE_CARD_ACTION_TYPE::CardSynthesis && !cards.empty() && maker_ &&
-                       maker_(type, cards, param, once);
-    if (!shown) once();
+                                  const pf::Box& param, Finish finish) {
+    ZuCardActionBase* action = nullptr;
+    if (type == ZuE_CARD_ACTION_TYPE::CardSynthesis) action = CreateObject(OBJECT_NAME_CARD_SYNTHESIS);
+    if (!action) {
+        ZuLogger::LogWarning("[ZuCardActionController.Play] nothing to show for " + PfEnumTable(type).ToString(type) +
+                             "; the action ends at once.");
+        if (finish) finish();
+        return;
+    }
+    action->Play(cards, param, std::move(finish));
+}
+
+ZuCardActionBase* ZuCardActionController::CreateObject(const std::string& name) {
+    pf::SceneObject* made = CretateActionObject(transform(), name);
+    if (!made) return nullptr;
+    ZuCardActionBase* action = made->GetComponent<ZuCardActionBase>();
+    if (!action) {
+        ZuLogger::LogError("[ZuCardActionController.CreateObject] " + name + " has no card action.");
+        pf::DestroyImmediate(made);
+        return nullptr;
+    }
+    return action;
+}
+
+pf::SceneObject* ZuCardActionController::CretateActionObject(pf::Transform* parent, const std::string& templateName) {
+    const auto& load = dw::CoreHooks::Get().loadInstantiate;
+    pf::SceneObject* made = load ? load(templateName) : nullptr;
+    if (!made) return nullptr;
+    made->SetName(templateName);
+    ZuUIUtill::SetParent(made, parent, true);
+    return made;
 }
 
 } // namespace Duskwarden::PvE

@@ -1,0 +1,82 @@
+#include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
+
+#include "core/log/ZuLogger.h"
+#include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
+#include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI_OpenUI.h"
+#include "expedition/explore/map/ZuUIP_MapUI.h"
+#include "expedition/explore/map/ZuUIP_SurvivalDayUI.h"
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/session/scene/ZuPvEEventIds.h"
+#include "expedition/session/scene/ZuPvEScene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/lib/Format.h"
+
+namespace Duskwarden::PvE {
+
+void ZuUIP_ExpeditionUI::Initialize() {
+    _uiMiniMap = AddByFind<ZuUIP_MapUI>(true, true);
+    _uiSurvivalDay = AddByFind<ZuUIP_SurvivalDayUI>(true, true);
+    _uiSelectSpot = AddByFind<ZuUIP_Expedition_SelectSpotUI>(false, true);
+    _uiTeam = AddUI<ZuUIComponent>(ZuUIP_SceneUI::FindByTypeName(transform(), TEAM_STRIP_TYPE), true, true);
+    _uiUnLockSpotAni = AddByFind<ZuUIP_Expedition_UnLockSpotUI_OpenUI>(false, true);
+    _uiUnLockBossAni = AddByFind<ZuUIP_Expedition_UnLockBoss_OpenUI>(false, true);
+    goMenuUnselected = FindChildObject(transform(), "UnSelected");
+    goMenuSelected = FindChildObject(transform(), "Selected");
+    SetActive(goMenuUnselected.Get(), true);
+    SetActive(goMenuSelected.Get(), false);
+}
+
+void ZuUIP_ExpeditionUI::Set_DayCount(std::int32_t day) {
+    if (ZuUIP_SurvivalDayUI* counter = _uiSurvivalDay.Get()) counter->SetDayCount(day);
+}
+
+void ZuUIP_ExpeditionUI::FieldOpen(std::int32_t fieldType) {
+    ZuUIP_MapItemUI* item = _uiMiniMap ? _uiMiniMap->GetFieldByType(fieldType) : nullptr;
+    if (!item) {
+        ZuLogger::LogError(pf::Format("Failed to get field. [ {0} ]", fieldType));
+        return;
+    }
+    item->OnFieldOpen();
+}
+
+void ZuUIP_ExpeditionUI::FieldRestrict(std::int32_t fieldType) {
+    ZuUIP_MapItemUI* item = _uiMiniMap ? _uiMiniMap->GetFieldByType(fieldType) : nullptr;
+    if (!item) {
+        ZuLogger::LogError(pf::Format("Failed to get field. [ {0} ]", fieldType));
+        return;
+    }
+    item->OnFieldRestrict();
+}
+
+void ZuUIP_ExpeditionUI::ShowExplorableSpot(std::int32_t fieldType, const ExpeditionAreaData& data01,
+                                            const ExpeditionAreaData* data02) {
+    CloseMenu();
+    ZuUIP_Expedition_SelectSpotUI* spot = _uiSelectSpot.Get();
+    if (!spot) {
+        ZuLogger::LogError("SelectSpotUI is null.");
+        return;
+    }
+    if (!_uiMiniMap || !_uiMiniMap->GetFieldByType(fieldType)) {
+        ZuLogger::LogError(pf::Format("Could not find MapItemUI. [ fieldType : {0} ]", fieldType));
+        return;
+    }
+    spot->ShowExplorableSpot(fieldType, data01, data02);
+}
+
+void ZuUIP_ExpeditionUI::CloseMenu() {
+    SetActive(goMenuUnselected.Get(), true);
+    SetActive(goMenuSelected.Get(), false);
+}
+
+void ZuUIP_ExpeditionUI::OnClick_Btn_ItemList() {
+    ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::EXPEDITION_OPEN_BAG_POPUP, ZuE_OBJECT_ID::SCENE_UI,
+                            ZuE_OBJECT_ID::EXPEDITION_BAG_POPUP);
+}
+
+void ZuUIP_ExpeditionUI::OnMenu() {
+    if (pf::SceneObject* closed = goMenuUnselected.Get()) closed->SetActive(!closed->ActiveSelf());
+    if (pf::SceneObject* opened = goMenuSelected.Get()) opened->SetActive(!opened->ActiveSelf());
+}
+
+} // namespace Duskwarden::PvE

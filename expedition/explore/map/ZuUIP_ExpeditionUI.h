@@ -1,0 +1,66 @@
+#pragma once
+// The expedition map screen, the expedition's home between districts. Only
+// what the scene's screen root calls is here so far: the day count, the
+// areas' open and closed states, the spot choice, the menu's two states, the
+// bag command, and the parts the root reaches (the spot choice, the map, the
+// team strip, the two opening banners). The map's tints, the menu's watcher,
+// the dictionary and exit buttons and the bag popup are not built yet.
+//
+// The team strip (ZuUIP_ExpeditionTeamUI) is a team panel of the expedition
+// screens, which sit above the exploration: it is found by its registered
+// type name and driven through dw::ExpeditionHooks::teamPanelSetTeamInfo.
+#include <cstdint>
+
+#include "platform/engine/Object.h"
+#include "ui/ZuUIComponentManager.h"
+
+struct ExpeditionAreaData;
+
+namespace Duskwarden::PvE {
+
+class ZuUIP_Expedition_SelectSpotUI;
+class ZuUIP_Expedition_UnLockBoss_OpenUI;
+class ZuUIP_Expedition_UnLockSpotUI_OpenUI;
+class ZuUIP_MapUI;
+class ZuUIP_SurvivalDayUI;
+
+class ZuUIP_ExpeditionUI : public ZuUIComponentManager {
+public:
+    static constexpr const char* TEAM_STRIP_TYPE = "ZuUIP_ExpeditionTeamUI";
+
+    void Initialize() override;
+
+    void Set_DayCount(std::int32_t day);
+    // The map item of the field plays its opening (restriction); without an
+    // item: the error "Failed to get field. [ {0} ]".
+    void FieldOpen(std::int32_t fieldType);
+    void FieldRestrict(std::int32_t fieldType);
+    void ShowExplorableSpot(std::int32_t fieldType, const ExpeditionAreaData& data01, const ExpeditionAreaData* data02);
+    // "UnSelected" shown, "Selected" hidden.
+    void CloseMenu();
+    // EXPEDITION_OPEN_BAG_POPUP from SCENE_UI to EXPEDITION_BAG_POPUP.
+    void OnClick_Btn_ItemList();
+    // Each of "UnSelected" and "Selected" to the opposite of its state.
+    void OnMenu();
+
+    ZuUIP_MapUI* p_uiMiniMap() const { return _uiMiniMap.Get(); }
+    ZuUIP_SurvivalDayUI* p_uiSurvivalDay() const { return _uiSurvivalDay.Get(); }
+    ZuUIP_Expedition_SelectSpotUI* p_uiSelectSpot() const { return _uiSelectSpot.Get(); }
+    ZuUIComponent* p_uiTeam() const { return _uiTeam.Get(); }
+    ZuUIP_Expedition_UnLockSpotUI_OpenUI* p_uiUnLockSpotAni() const { return _uiUnLockSpotAni.Get(); }
+    ZuUIP_Expedition_UnLockBoss_OpenUI* p_uiUnLockBossAni() const { return _uiUnLockBossAni.Get(); }
+    pf::SceneObject* p_goMenuUnselected() const { return goMenuUnselected.Get(); }
+    pf::SceneObject* p_goMenuSelected() const { return goMenuSelected.Get(); }
+
+private:
+    pf::Ref<ZuUIP_MapUI> _uiMiniMap;
+    pf::Ref<ZuUIP_SurvivalDayUI> _uiSurvivalDay;
+    pf::Ref<ZuUIP_Expedition_SelectSpotUI> _uiSelectSpot;
+    pf::Ref<ZuUIComponent> _uiTeam;
+    pf::Ref<ZuUIP_Expedition_UnLockSpotUI_OpenUI> _uiUnLockSpotAni;
+    pf::Ref<ZuUIP_Expedition_UnLockBoss_OpenUI> _uiUnLockBossAni;
+    pf::Ref<pf::SceneObject> goMenuUnselected;
+    pf::Ref<pf::SceneObject> goMenuSelected;
+};
+
+} // namespace Duskwarden::PvE

@@ -1,0 +1,104 @@
+#include "expedition/explore/scene/SceneUIRegistration.h"
+
+#include <string_view>
+
+#include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
+#include "expedition/explore/map/ZuUIP_Expedition_AreaDetailPopUpUI.h"
+#include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
+#include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI_OpenUI.h"
+#include "expedition/explore/map/ZuUIP_MapUI.h"
+#include "expedition/explore/map/ZuUIP_SurvivalDayUI.h"
+#include "expedition/explore/scene/ZuPvEEffectManager.h"
+#include "expedition/explore/scene/ZuUIP_EffectRecycle.h"
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
+#include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
+#include "expedition/explore/search/ZuUIP_SearchUI.h"
+#include "expedition/explore/search/ZuUIP_Search_AlliancePopupUI.h"
+#include "expedition/explore/search/ZuUIP_Search_BackgroundEffect.h"
+#include "expedition/explore/search/ZuUIP_Search_BagUI.h"
+#include "expedition/explore/search/ZuUIP_Search_BattleStartUI.h"
+#include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
+#include "expedition/explore/search/ZuUIP_Search_MultipleItemPopUpUI.h"
+#include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
+#include "expedition/explore/search/ZuUIP_Search_StancePopUpUI.h"
+#include "expedition/session/ExpeditionHooks.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
+#include "ui/ZuUIComponent.h"
+
+void RegisterSceneUI() {
+    using namespace Duskwarden::PvE;
+    dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
+    // --- scene screen root (sceneui) ---
+    pf::TypeRegistry::Register<ZuUIP_SceneUI, ZuUIComponentManager>("ZuUIP_SceneUI");
+    pf::TypeRegistry::Register<ZuUIP_ExpeditionUI, ZuUIComponentManager>("ZuUIP_ExpeditionUI");
+    pf::TypeRegistry::Register<ZuUIP_MapUI, ZuUIComponentManager>("ZuUIP_MapUI");
+    pf::TypeRegistry::Register<ZuUIP_MapItemUI, ZuUIComponent>("ZuUIP_MapItemUI");
+    pf::TypeRegistry::Register<ZuUIP_SurvivalDayUI, ZuUIComponent>("ZuUIP_SurvivalDayUI");
+    pf::TypeRegistry::Register<ZuUIP_Expedition_SelectSpotUI, ZuUIComponent>("ZuUIP_Expedition_SelectSpotUI");
+    pf::TypeRegistry::Register<ZuUIP_Expedition_UnLockSpotUI_OpenUI, ZuUIComponent>(
+        "ZuUIP_Expedition_UnLockSpotUI_OpenUI");
+    pf::TypeRegistry::Register<ZuUIP_Expedition_UnLockBoss_OpenUI, ZuUIComponent>("ZuUIP_Expedition_UnLockBoss_OpenUI");
+    pf::TypeRegistry::Register<ZuUIP_Expedition_AreaDetailPopUpUI, ZuUIComponent>("ZuUIP_Expedition_AreaDetailPopUpUI");
+    pf::TypeRegistry::Register<ZuUIP_SearchUI, ZuUIComponentManager>("ZuUIP_SearchUI");
+    pf::TypeRegistry::Register<ZuUIP_Search_FieldUI, ZuUIComponentManager>("ZuUIP_Search_FieldUI");
+    pf::TypeRegistry::Register<ZuUIP_Search_BackgroundEffect>("ZuUIP_Search_BackgroundEffect");
+    pf::TypeRegistry::Register<ZuUIP_Search_StancePopUpUI, ZuUIComponent>("ZuUIP_Search_StancePopUpUI");
+    pf::TypeRegistry::Register<ZuUIP_Search_RadarUI, ZuUIComponent>("ZuUIP_Search_RadarUI");
+    pf::TypeRegistry::Register<ZuUIP_Search_BagUI, ZuUIComponent>("ZuUIP_Search_BagUI");
+    pf::TypeRegistry::Register<ZuUIP_Search_MultipleItemPopUpUI, ZuUIComponent>("ZuUIP_Search_MultipleItemPopUpUI");
+    pf::TypeRegistry::Register<ZuUIP_Search_AlliancePopupUI, ZuUIComponent>("ZuUIP_Search_AlliancePopupUI");
+    pf::TypeRegistry::Register<ZuUIP_Search_BattleStartUI, ZuUIComponent>("ZuUIP_Search_BattleStartUI");
+    pf::TypeRegistry::Register<ZuUIP_Search_EndUI, ZuUIComponent>("ZuUIP_Search_EndUI");
+    pf::TypeRegistry::Register<ZuUIP_SkinCameraUI, ZuUIComponentManager>("ZuUIP_SkinCameraUI");
+    ZuUIP_SceneUI::ResetStatics();
+
+    hooks.sceneUIBuild = [](pf::SceneObject& sceneRoot) {
+        pf::CreateChild(sceneRoot, ZuUIP_SceneUI::OBJECT_NAME, pf::TemplateRoot::UI)->AddComponent<ZuUIP_SceneUI>();
+    };
+    hooks.sceneUIFind = [](pf::Transform& sceneRoot) {
+        return ZuUIComponent::FindComponent<ZuUIP_SceneUI>(&sceneRoot, ZuUIP_SceneUI::OBJECT_NAME, true);
+    };
+    hooks.sceneUIInitialize = [](ZuUIP_SceneUI& ui) { ui.Initialize(); };
+    hooks.sceneUISetActive = [](ZuUIP_SceneUI& ui, bool active) { ui.SetActive(active); };
+    hooks.sceneUIOnBack = [](ZuUIP_SceneUI& ui) { ui.OnBack(); };
+    hooks.sceneUIRefreshExpeditionUI = [](ZuUIP_SceneUI& ui) { ui.RefreshExpeditionUI(); };
+    hooks.sceneUIShowExpedition = [](ZuUIP_SceneUI& ui) { ui.ShowExpeditionUI(); };
+    hooks.sceneUIRefreshNotchAnchor = [](ZuUIP_SceneUI& ui) { ui.RefreshNotchAnchor(); };
+    hooks.sceneUIShowExplorableSpot = [](ZuUIP_SceneUI& ui, std::int32_t fieldType, const ExpeditionAreaData& first,
+                                         const ExpeditionAreaData* second) {
+        ui.ShowExplorableSpot(fieldType, first, second);
+    };
+    hooks.sceneUIFieldOpen = [](ZuUIP_SceneUI& ui, std::int32_t fieldType) { ui.FieldOpen(fieldType); };
+    hooks.sceneUIShowBattlePreparation = [](ZuUIP_SceneUI& ui, std::int32_t fieldType,
+                                            const ExpeditionAreaData& district, float preparationTime) {
+        ui.ShowBattlePreparation(fieldType, district, preparationTime);
+    };
+    hooks.sceneUIOnEnterSearching = [](ZuUIP_SceneUI& ui, std::int32_t fieldType, const ExpeditionAreaData& district,
+                                       const dw::ExpeditionHooks::Team& userTeam) {
+        ui.OnEnterSearching(fieldType, &district, userTeam);
+    };
+    hooks.tutorialGuideShowTutorial = [](ZuUIP_SceneUI& ui, std::string_view key) {
+        if (ZuUIP_TutorialGuideUI* guide = ui.p_tutorialGuideUI()) guide->ShowTutorial(key);
+    };
+    // --- (sceneui) ---
+    // --- card action playback (cards) ---
+    hooks.effectPoolGetParticle = [](std::int32_t effectType, pf::Transform& parent) -> pf::SceneObject* {
+        ZuPvEEffectManager* pool = ZuPvEEffectManager::Instance();
+        auto* effect = pool ? pool->GetEffect<ZuUIP_EffectRecycle_Particle>(static_cast<ZuE_EFFECT_TYPE>(effectType),
+                                                                            &parent)
+                            : nullptr;
+        return effect ? effect->gameObject() : nullptr;
+    };
+    hooks.effectParticlePlay = [](pf::SceneObject& effect) {
+        if (auto* particle = effect.GetComponent<ZuUIP_EffectRecycle_Particle>()) particle->Play(true);
+    };
+    hooks.effectReturn = [](pf::SceneObject& effect) {
+        if (auto* recycle = effect.GetComponent<ZuUIP_EffectRecycle>()) recycle->Return();
+    };
+    // --- (cards) ---
+}

@@ -1,0 +1,115 @@
+#include "expedition/screens/ExpeditionScreensRegistration.h"
+
+#include <utility>
+
+#include "expedition/screens/battle/ZuUIP_BattleUI.h"
+#include "expedition/screens/battle/ZuUIP_BattleUI_CardUI_Item.h"
+#include "expedition/screens/item/ZuUIP_ItemPopups.h"
+#include "expedition/screens/preparation/ZuUIP_BattlePreparationUI.h"
+#include "expedition/screens/team/ZuUIP_TeamUI.h"
+#include "expedition/session/ExpeditionHooks.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace {
+
+// The slot's component as the class that answers it, or none.
+template <class T>
+T* ScreensAs(ZuUIComponent& ui) {
+    return dynamic_cast<T*>(&ui);
+}
+
+} // namespace
+
+void RegisterExpeditionScreens() {
+    using namespace Duskwarden::PvE;
+    // --- scene screen root (sceneui) ---
+    pf::TypeRegistry::Register<ZuUIP_BattlePreparationUI, ZuUIComponent>("ZuUIP_BattlePreparationUI");
+    pf::TypeRegistry::Register<ZuUIP_BattleUI, ZuUIComponent>("ZuUIP_BattleUI");
+    pf::TypeRegistry::Register<ZuPvECursorUI, ZuUIComponent>("ZuPvECursorUI");
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_EffectDetailPopup, ZuUIComponent>("ZuUIP_BattleUI_EffectDetailPopup");
+    pf::TypeRegistry::Register<ZuUIP_TeamUI, ZuUIComponent>("ZuUIP_TeamUI");
+    pf::TypeRegistry::Register<ZuUIP_TeamUI_InfoPopup, ZuUIComponent>("ZuUIP_TeamUI_InfoPopup");
+    pf::TypeRegistry::Register<ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp, ZuUIComponent>(
+        "ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp");
+    pf::TypeRegistry::Register<ZuUIP_ItemDictionaryPopUpUI, ZuUIComponent>("ZuUIP_ItemDictionaryPopUpUI");
+    pf::TypeRegistry::Register<ZuUIP_ItemDetailPopUpUI, ZuUIComponent>("ZuUIP_ItemDetailPopUpUI");
+    pf::TypeRegistry::Register<ZuUIP_ItemUsePopUpUI, ZuUIComponent>("ZuUIP_ItemUsePopUpUI");
+    pf::TypeRegistry::Register<ZuUIP_CraftPopUpUI, ZuUIComponent>("ZuUIP_CraftPopUpUI");
+
+    dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
+    hooks.preparationShow = [](ZuUIComponent& ui, std::int32_t fieldType, const ExpeditionAreaData& district,
+                               float preparationTime) {
+        if (auto* preparation = ScreensAs<ZuUIP_BattlePreparationUI>(ui))
+            preparation->Show(fieldType, district, preparationTime);
+    };
+    hooks.preparationHide = [](ZuUIComponent& ui) {
+        if (auto* preparation = ScreensAs<ZuUIP_BattlePreparationUI>(ui)) preparation->Hide();
+    };
+    hooks.preparationItemUsePopup = [](ZuUIComponent& ui) -> ZuUIComponent* {
+        auto* preparation = ScreensAs<ZuUIP_BattlePreparationUI>(ui);
+        return preparation ? preparation->p_uiItemUsePopup() : nullptr;
+    };
+    hooks.preparationTeamItemCraft = [](ZuUIComponent& ui) -> ZuUIComponent* {
+        auto* preparation = ScreensAs<ZuUIP_BattlePreparationUI>(ui);
+        return preparation ? preparation->p_teamItemCraft() : nullptr;
+    };
+    hooks.battleUIEnemyInfoPopup = [](ZuUIComponent& ui) -> ZuUIComponent* {
+        auto* battle = ScreensAs<ZuUIP_BattleUI>(ui);
+        return battle ? battle->p_enemyInfoPopup() : nullptr;
+    };
+    hooks.teamPanelSetTeamInfo = [](ZuUIComponent& ui, const dw::ExpeditionHooks::Team& team, std::int32_t form) {
+        if (auto* panel = ScreensAs<ZuUIP_TeamUI>(ui))
+            panel->SetTeamInfo(team, static_cast<ZuUIP_TeamUI::ZuE_UI_TYPE>(form));
+    };
+    hooks.itemDicOpen = [](ZuUIComponent& ui, std::function<void()> onClose) {
+        if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui)) dictionary->Open(std::move(onClose));
+    };
+    hooks.itemDicClose = [](ZuUIComponent& ui) {
+        if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui)) dictionary->Close();
+    };
+    hooks.itemDicExecuteGesture = [](ZuUIComponent& ui) {
+        if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui)) dictionary->ExecuteGesture();
+    };
+    hooks.itemDetailOpenList = [](ZuUIComponent& ui, const std::vector<const ItemData*>& list, const ItemData* item) {
+        if (auto* detail = ScreensAs<ZuUIP_ItemDetailPopUpUI>(ui)) detail->Open(list, item);
+    };
+    hooks.itemDetailOpen = [](ZuUIComponent& ui, const ItemData* item, bool push) {
+        if (auto* detail = ScreensAs<ZuUIP_ItemDetailPopUpUI>(ui)) detail->Open(item, push);
+    };
+    hooks.itemDetailClose = [](ZuUIComponent& ui) {
+        if (auto* detail = ScreensAs<ZuUIP_ItemDetailPopUpUI>(ui)) detail->Close();
+    };
+    hooks.teamInfoItemDetailSetData = [](ZuUIComponent& ui, const Duskwarden::Model::FieldItem& item) {
+        if (auto* popup = ScreensAs<ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp>(ui)) popup->SetData(item);
+    };
+    hooks.craftPopupOpen = [](ZuUIComponent& ui, std::int32_t popupType, const ItemData* item,
+                              const std::shared_ptr<ZuPvECharacter>& target) {
+        if (auto* craft = ScreensAs<ZuUIP_CraftPopUpUI>(ui)) craft->Open(popupType, item, target);
+    };
+    hooks.itemUseDirectApplyButton = [](ZuUIComponent& ui) {
+        if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectApplyButton();
+    };
+    hooks.itemUseDirectDrop = [](ZuUIComponent& ui) {
+        if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectDrop();
+    };
+    hooks.itemUseDirectMoveBag = [](ZuUIComponent& ui) {
+        if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectMoveBag();
+    };
+    hooks.itemUseDirectOpenCraft = [](ZuUIComponent& ui) {
+        if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectOpenCraft();
+    };
+    hooks.itemUseFoundOpen = [](ZuUIComponent& ui, const Duskwarden::Model::FieldItem& item) {
+        if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->FoundOpen(item);
+    };
+    // --- (sceneui) ---
+    // --- card action playback (cards) ---
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI_Item, ZuUIComponent>("ZuUIP_BattleUI_CardUI_Item");
+    hooks.cardItemChangeDepth = [](pf::SceneObject& card, int depth) {
+        if (auto* item = card.GetComponent<ZuUIP_BattleUI_CardUI_Item>()) item->ChangeDepth(depth);
+    };
+    hooks.cardItemSetUntouchable = [](pf::SceneObject& card, bool untouchable) {
+        if (auto* item = card.GetComponent<ZuUIP_BattleUI_CardUI_Item>()) item->SetUntouchable(untouchable);
+    };
+    // --- (cards) ---
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The expedition's battle screen. Only what the scene's screen root reaches
+// is here so far: the enemy info popup, which closing every popup hides.
+// The battle events, the units and the result popup are not built yet.
+#include "platform/engine/Object.h"
+#include "ui/ZuUIComponent.h"
+
+namespace Duskwarden::PvE {
+
+class ZuUIP_BattleUI : public ZuUIComponent {
+public:
+    ZuUIComponent* p_enemyInfoPopup() const { return _enemyInfoPopup.Get(); }
+    void SetEnemyInfoPopup(ZuUIComponent* popup) { _enemyInfoPopup = popup; }
+
+private:
+    pf::Ref<ZuUIComponent> _enemyInfoPopup;
+};
+
+// The drag cursor of the battle's cards; the scene's screen root only finds
+// and shows it.
+class ZuPvECursorUI : public ZuUIComponent {};
+
+// The popup that details a unit's effect; the scene's screen root only makes
+// and hides it.
+class ZuUIP_BattleUI_EffectDetailPopup : public ZuUIComponent {};
+
+} // namespace Duskwarden::PvE

@@ -1,0 +1,98 @@
+#pragma once
+// The shared item popups of the expedition scene: the item dictionary, the
+// item detail, the item action popup and the craft popup. Only what the
+// scene's screen root calls is here so far, each noting what it was asked;
+// their lists, tabs, gestures and buttons are not built yet.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "data/model/Inventory.h"
+#include "ui/ZuUIComponent.h"
+
+class ItemData;
+
+namespace Duskwarden::PvE {
+
+class ZuPvECharacter;
+
+class ZuUIP_ItemDictionaryPopUpUI : public ZuUIComponent {
+public:
+    using Callback = std::function<void()>;
+    // Opens as the dictionary; nothing when already shown.
+    void Open(Callback onClose) {
+        if (activeSelf()) return;
+        _onClose = std::move(onClose);
+        SetActive(true);
+    }
+    // Nothing when hidden; hides, then runs the close callback.
+    void Close() {
+        if (!activeSelf()) return;
+        StopAllRoutines();
+        SetActive(false);
+        if (Callback run = std::move(_onClose)) run();
+    }
+    void ExecuteGesture() { ++p_gestureCount; }
+
+    int p_gestureCount = 0;
+
+private:
+    Callback _onClose;
+};
+
+class ZuUIP_ItemDetailPopUpUI : public ZuUIComponent {
+public:
+    void Open(const std::vector<const ItemData*>& list, const ItemData* item) {
+        p_list = list;
+        p_item = item;
+        SetActive(true);
+    }
+    void Open(const ItemData* item, bool push) {
+        p_list.clear();
+        p_item = item;
+        p_push = push;
+        SetActive(true);
+    }
+    void Close() { SetActive(false); }
+
+    std::vector<const ItemData*> p_list;
+    const ItemData* p_item = nullptr;
+    bool p_push = false;
+};
+
+class ZuUIP_ItemUsePopUpUI : public ZuUIComponent {
+public:
+    void DirectApplyButton() { ++p_applyCount; }
+    void DirectDrop() { ++p_dropCount; }
+    void DirectMoveBag() { ++p_moveCount; }
+    void DirectOpenCraft() { ++p_craftCount; }
+    // Offers a single found item.
+    void FoundOpen(const Duskwarden::Model::FieldItem& item) {
+        p_foundItem = item;
+        SetActive(true);
+    }
+
+    int p_applyCount = 0;
+    int p_dropCount = 0;
+    int p_moveCount = 0;
+    int p_craftCount = 0;
+    std::optional<Duskwarden::Model::FieldItem> p_foundItem;
+};
+
+class ZuUIP_CraftPopUpUI : public ZuUIComponent {
+public:
+    void Open(std::int32_t popupType, const ItemData* itemData, std::shared_ptr<ZuPvECharacter> target) {
+        p_popupType = popupType;
+        p_itemData = itemData;
+        p_target = std::move(target);
+        SetActive(true);
+    }
+
+    std::int32_t p_popupType = 0;
+    const ItemData* p_itemData = nullptr;
+    std::shared_ptr<ZuPvECharacter> p_target;
+};
+
+} // namespace Duskwarden::PvE

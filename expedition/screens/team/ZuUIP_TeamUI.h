@@ -1,0 +1,42 @@
+#pragma once
+// The unit team panel (one item per unit), its unit info popup and that
+// popup's item detail. Only what the scene's screen root calls is here so
+// far: binding a panel to a team in a panel kind, and the item shown in the
+// detail. The items, the stamina and damage animations and the target
+// choice are not built yet.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "data/model/Inventory.h"
+#include "expedition/session/units/ZuPvETeam.h"
+#include "platform/lib/EnumTable.h"
+#include "ui/ZuUIComponent.h"
+
+namespace Duskwarden::PvE {
+
+class ZuUIP_TeamUI : public ZuUIComponent {
+public:
+    PF_ENUM_IN_CLASS(ZuE_UI_TYPE, std::int32_t, (Expedition, 0), (BattlePreparation, 1), (Battle, 2));
+
+    void SetTeamInfo(std::shared_ptr<ZuPvETeam> team, ZuE_UI_TYPE type) {
+        p_team = std::move(team);
+        p_type = type;
+    }
+
+    std::shared_ptr<ZuPvETeam> p_team;
+    ZuE_UI_TYPE p_type = ZuE_UI_TYPE::Expedition;
+};
+
+class ZuUIP_TeamUI_InfoPopup : public ZuUIComponent {};
+
+class ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp : public ZuUIComponent {
+public:
+    void SetData(const Duskwarden::Model::FieldItem& fieldItem) {
+        p_fieldItem = fieldItem;
+        SetActive(true);
+    }
+    std::optional<Duskwarden::Model::FieldItem> p_fieldItem;
+};
+
+} // namespace Duskwarden::PvE
