@@ -22,6 +22,7 @@
 namespace dwtest {
 namespace {
 
+using Duskwarden::PvE::ZuPvEBattleData;
 using Duskwarden::PvE::ZuE_DAMAGE_TYPE;
 using Duskwarden::PvE::ZuPvEDamageData;
 using Duskwarden::PvE::ZuPvESimpleCardInfo;
