@@ -840,7 +840,7 @@ template <class T> void JsonCodec<JsonInString<T>>::Write(JsonWriter& w, const J
         requires std::is_same_v<PfJsonT, T>                                                          \
     prefix ::pf::json_detail::FieldList<PfJsonT> PfJsonFields(const PfJsonT*) {                      \
         static constexpr ::pf::json_detail::FieldEntry pfJsonEntries[] = {                           \
-            PF_PP_FOR_EACH(PF_JSON_ELEM_, PfJsonT, __VA_ARGS__)::pf::json_detail::FieldEntry{}};     \
+            PF_PP_FOR_EACH(PF_JSON_ELEM_, PfJsonT, __VA_ARGS__) ::pf::json_detail::FieldEntry{}};    \
         return {{pfJsonEntries, sizeof pfJsonEntries / sizeof pfJsonEntries[0] - 1}};                \
     }
 

@@ -55,7 +55,6 @@ template <int Tag> bool GuardsIntact(const Ballast<Tag>& b) { return b.guard[0] 
 using namespace jsonlist;
 
 TEST(JsonFieldList, BaseListsAtAnOffsetReadAndWriteTheirOwnMembers) {
-    const pf::DateTime at = pf::DateTime::FromUnixTimeMilliseconds(1700000000123);
     Leaf leaf = pf::FromJson<Leaf>(
         R"({"last": 9, "lv": 7, "other": [1], "name": "n", "atMs": 1700000000123, "id": 5, "first": 3})");
     EXPECT_EQ(leaf.first, 3);
@@ -63,7 +62,7 @@ TEST(JsonFieldList, BaseListsAtAnOffsetReadAndWriteTheirOwnMembers) {
     EXPECT_EQ(leaf.name, "n");
     EXPECT_EQ(leaf.id, 5);
     ASSERT_TRUE(leaf.at);
-    EXPECT_EQ(leaf.at->ToUnixTimeMilliseconds(), at.ToUnixTimeMilliseconds());
+    EXPECT_EQ(leaf.at->ToUnixTimeMilliseconds(), 1700000000123);
     EXPECT_EQ(leaf.Level(), 7);
     EXPECT_EQ(leaf.levelSets, 1);
     // Nothing was written beside the members.
@@ -73,7 +72,7 @@ TEST(JsonFieldList, BaseListsAtAnOffsetReadAndWriteTheirOwnMembers) {
     EXPECT_EQ(pf::ToJson(leaf), R"({"first":3,"name":"n","id":5,"atMs":1700000000123,"lv":7,"last":9})");
 
     // Null through the base: the converter's optional empties, the property
-    // keeps its value without a call, and a missing key keeps its default.
+    // keeps its value without a call, and so does a plain member.
     pf::FromJsonInto(R"({"atMs": null, "lv": null, "id": null})", leaf);
     EXPECT_FALSE(leaf.at);
     EXPECT_EQ(leaf.Level(), 7);
