@@ -1035,7 +1035,7 @@ void JsonReader::ReadFields(const json_detail::FieldTable& table, void* record) 
         ctx_->top = &seg;
         JsonReader r(*ctx_, &f.value());
         if (found < count) {
-            table.readers[found](table.fields, r, record);
+            json_detail::ReadField(table, found, r, record);
             next = found + 1;
         }
         if (!r.consumed_) r.Skip();

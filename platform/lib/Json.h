@@ -201,21 +201,29 @@ struct DecodeContext;
 class JsonReader;
 
 namespace json_detail {
-// A record's field list as the reader walks it: the keys in declared order
-// and one reader per key, called with `fields` (the record's field tuple) and
-// the record.
+struct FieldEntry;
+struct FlatField;
+// A record's field list as declared: its entries and their number.
+struct FieldSpan {
+    const FieldEntry* entries;
+    std::size_t count;
+};
+// A record's field list as the reader walks it, base lists spliced in: the
+// keys in that order and, for each key, the entry that reads it.
 struct FieldTable {
     const std::string_view* keys;
-    void (*const* readers)(const void* fields, JsonReader& value, void* record);
-    const void* fields;
+    const FlatField* fields;
     std::size_t count;
     // Filled by PrepareFieldTable: each key of up to 7 bytes with its closing
     // quote as one little-endian word, and whether every key can be matched
     // against the document's bytes as they stand.
     std::uint64_t* words;
     bool rawMatch;
+    FieldSpan source; // the list the table was made from
 };
 void PrepareFieldTable(FieldTable& table);
+// Reads the value of the table's field `index` into `record`.
+void ReadField(const FieldTable& table, std::size_t index, JsonReader& value, void* record);
 } // namespace json_detail
 
 // One value of a document being decoded. Every read consumes the value;
@@ -642,47 +650,99 @@ template <class Conv, class T> void JsonWriteWith(JsonWriter& w, const T& value)
 }
 
 // ---- record field lists ----------------------------------------------------
+//
+// A field list is a constant array of type-erased entries made where
+// PfJsonFields is defined: each entry holds its key, how to find its value
+// from the record's address, and how to read and write a value of its type.
+// The read and write functions depend only on the member's type (and
+// converter), so every member of one type shares them; a member adds one small
+// address function and a row of the array. Everything that does not depend on
+// a record's type (splicing base lists, the reader's table, the writer's walk)
+// is compiled once, in JsonFields.cpp. (A std::tuple of typed entries would
+// make every suffix of every list a type of its own, which weighs on the
+// compile of every file that decodes many records.)
 
 namespace json_detail {
 
-template <class C, class M, class Conv>
-struct Member {
+// One entry of a field list.
+// - A member: `locate` gives the member's address from the record's, and
+//   `read` / `write` take that address.
+// - A property: `locate` is empty, and `read` / `write` take the record.
+// - A base list (PF_JSON_BASE): `locate` casts the record to the base, and
+//   `base` gives the base's table (whose `source` is the base's own list).
+struct FieldEntry {
     std::string_view key;
-    M C::*ptr;
-    template <class Obj> void Read(JsonReader& r, Obj& o) const { JsonReadWith<Conv>(r, o.*ptr); }
-    template <class Obj> void Write(JsonWriter& w, const Obj& o) const { JsonWriteWith<Conv>(w, o.*ptr); }
+    void* (*locate)(void* record);
+    void (*read)(JsonReader& value, void* target);
+    void (*write)(JsonWriter& w, const void* target);
+    const FieldTable& (*base)();
 };
 
-template <class C, class Get, class Set>
-struct Property {
-    std::string_view key;
-    Get get;
-    Set set;
-    template <class Obj> void Read(JsonReader& r, Obj& o) const {
-        using V = std::remove_cvref_t<decltype((o.*get)())>;
-        if constexpr (!requires(V& v) { JsonCodec<V>::ReadNull(v); }) {
-            if (r.IsNull()) return; // null keeps the current value: the setter is not called
-        }
-        V value = (o.*get)();
-        JsonRead(r, value);
-        (o.*set)(std::move(value));
-    }
-    template <class Obj> void Write(JsonWriter& w, const Obj& o) const { JsonWrite(w, (o.*get)()); }
+// One field of a reader's table: the entry that reads it. A base's field is
+// reached through the base entry (`entry`, which casts the record) and the
+// field in the base's own table (`inner`).
+struct FlatField {
+    const FieldEntry* entry;
+    const FlatField* inner;
 };
 
-template <class Conv, class C, class M> constexpr Member<C, M, Conv> MakeMember(std::string_view key, M C::*ptr) {
-    static_assert(!std::is_function_v<M>, "PF_JSON field lists take data members; use PF_JSON_PROPERTY for accessors");
-    return {key, ptr};
-}
-template <class C, class Get, class Set> constexpr Property<C, Get, Set> MakeProperty(std::string_view key, Get g, Set s) {
-    return {key, g, s};
-}
-
-template <class T, class Tuple> struct FieldList {
+template <class T> struct FieldList : FieldSpan {
     using Record = T;
-    Tuple fields;
 };
-template <class T, class Tuple> constexpr FieldList<T, Tuple> MakeFieldList(Tuple t) { return {std::move(t)}; }
+
+template <class P> struct MemberOf;
+template <class M, class C> struct MemberOf<M C::*> {
+    using Type = M;
+};
+
+template <class T, auto Ptr> void* MemberAddress(void* record) {
+    return std::addressof(static_cast<T*>(record)->*Ptr);
+}
+template <class M, class Conv> void ReadMemberAs(JsonReader& r, void* member) {
+    JsonReadWith<Conv>(r, *static_cast<M*>(member));
+}
+template <class M, class Conv> void WriteMemberAs(JsonWriter& w, const void* member) {
+    JsonWriteWith<Conv>(w, *static_cast<const M*>(member));
+}
+template <class T, auto Ptr, class Conv> constexpr FieldEntry MemberEntry(std::string_view key) {
+    constexpr bool isData = std::is_member_object_pointer_v<decltype(Ptr)>;
+    static_assert(isData, "PF_JSON field lists take data members; use PF_JSON_PROPERTY for accessors");
+    if constexpr (isData) {
+        using M = typename MemberOf<decltype(Ptr)>::Type;
+        return {key, &MemberAddress<T, Ptr>, &ReadMemberAs<M, Conv>, &WriteMemberAs<M, Conv>, nullptr};
+    } else {
+        return {};
+    }
+}
+
+template <class T, auto Get, auto Set> void ReadProperty(JsonReader& r, void* record) {
+    T& o = *static_cast<T*>(record);
+    using V = std::remove_cvref_t<decltype((o.*Get)())>;
+    if constexpr (!requires(V& v) { JsonCodec<V>::ReadNull(v); }) {
+        if (r.IsNull()) return; // null keeps the current value: the setter is not called
+    }
+    V value = (o.*Get)();
+    JsonRead(r, value);
+    (o.*Set)(std::move(value));
+}
+template <class T, auto Get> void WriteProperty(JsonWriter& w, const void* record) {
+    JsonWrite(w, (static_cast<const T*>(record)->*Get)());
+}
+template <class T, auto Get, auto Set> constexpr FieldEntry PropertyEntry(std::string_view key) {
+    return {key, nullptr, &ReadProperty<T, Get, Set>, &WriteProperty<T, Get>, nullptr};
+}
+
+template <class T> const FieldTable& RecordTable();
+template <class T, class B> void* BaseAddress(void* record) { return static_cast<B*>(static_cast<T*>(record)); }
+template <class T, class B> constexpr FieldEntry BaseEntry() {
+    return {{}, &BaseAddress<T, B>, nullptr, nullptr, &RecordTable<B>};
+}
+
+// The reader's table of a list, base lists spliced in where they stand. Made
+// once per record type and kept for the life of the program.
+const FieldTable& MakeFieldTable(FieldSpan list);
+// The record as one object, its fields in the list's order.
+void WriteFields(JsonWriter& w, FieldSpan list, const void* record);
 
 } // namespace json_detail
 
@@ -694,49 +754,18 @@ concept JsonRecord = requires { PfJsonFields(static_cast<const T*>(nullptr)); } 
 
 namespace json_detail {
 
-template <class T> const auto& FieldsOf() {
-    static const auto list = PfJsonFields(static_cast<const T*>(nullptr));
-    return list.fields;
-}
+template <class T> FieldSpan FieldsOf() { return PfJsonFields(static_cast<const T*>(nullptr)); }
 
-// The reader's table of a record, built once per record type.
-template <class T, class Tuple, std::size_t... I>
-const FieldTable& RecordTable(const Tuple& fields, std::index_sequence<I...>) {
-    constexpr std::size_t N = sizeof...(I);
-    static const std::string_view keys[N > 0 ? N : 1] = {std::get<I>(fields).key...};
-    using Fn = void (*)(const void*, JsonReader&, void*);
-    static constexpr Fn readers[N > 0 ? N : 1] = {[](const void* f, JsonReader& v, void* o) {
-        std::get<I>(*static_cast<const Tuple*>(f)).Read(v, *static_cast<T*>(o));
-    }...};
-    static std::uint64_t words[N > 0 ? N : 1];
-    static const FieldTable table = [&] {
-        FieldTable t{keys, readers, &fields, N, words, false};
-        PrepareFieldTable(t);
-        return t;
-    }();
+template <class T> const FieldTable& RecordTable() {
+    static const FieldTable& table = MakeFieldTable(FieldsOf<T>());
     return table;
-}
-
-template <class T, class Tuple, std::size_t... I>
-void WriteRecord(JsonWriter& w, const T& value, const Tuple& fields, std::index_sequence<I...>) {
-    w.BeginObject();
-    ((w.Key(std::get<I>(fields).key), std::get<I>(fields).Write(w, value)), ...);
-    w.EndObject();
 }
 
 } // namespace json_detail
 
 template <JsonRecord T> struct JsonCodec<T> {
-    static void Read(JsonReader& r, T& out) {
-        const auto& f = json_detail::FieldsOf<T>();
-        using Tuple = std::remove_cvref_t<decltype(f)>;
-        r.ReadFields(json_detail::RecordTable<T>(f, std::make_index_sequence<std::tuple_size_v<Tuple>>{}), &out);
-    }
-    static void Write(JsonWriter& w, const T& value) {
-        const auto& f = json_detail::FieldsOf<T>();
-        using Tuple = std::remove_cvref_t<decltype(f)>;
-        json_detail::WriteRecord(w, value, f, std::make_index_sequence<std::tuple_size_v<Tuple>>{});
-    }
+    static void Read(JsonReader& r, T& out) { r.ReadFields(json_detail::RecordTable<T>(), &out); }
+    static void Write(JsonWriter& w, const T& value) { json_detail::WriteFields(w, json_detail::FieldsOf<T>(), &value); }
 };
 
 template <class T> struct JsonCodec<JsonInString<T>> {
@@ -794,23 +823,25 @@ template <class T> void JsonCodec<JsonInString<T>>::Write(JsonWriter& w, const J
 #define PF_JSON_BASE(base) (PF_JSON_TAG_BASE, base)
 
 #define PF_JSON_ELEM_(T, x) PF_PP_CAT(PF_JSON_ELEM_, PF_PP_IS_PAREN(x))(T, x)
-#define PF_JSON_ELEM_0(T, x) , std::make_tuple(::pf::json_detail::MakeMember<void>(#x, &T::x))
+#define PF_JSON_ELEM_0(T, x) ::pf::json_detail::MemberEntry<T, &T::x, void>(#x),
 #define PF_JSON_ELEM_1(T, x) PF_JSON_TAGGED_(T, PF_PP_ID x)
 #define PF_JSON_TAGGED_(T, ...) PF_JSON_TAGGED_I_(T, __VA_ARGS__)
 #define PF_JSON_TAGGED_I_(T, tag, ...) PF_PP_CAT(PF_JSON_DO_, tag)(T, __VA_ARGS__)
-#define PF_JSON_DO_PF_JSON_TAG_KEY(T, member, key) , std::make_tuple(::pf::json_detail::MakeMember<void>(key, &T::member))
+#define PF_JSON_DO_PF_JSON_TAG_KEY(T, member, key) ::pf::json_detail::MemberEntry<T, &T::member, void>(key),
 #define PF_JSON_DO_PF_JSON_TAG_WITH(T, member, key, converter) \
-    , std::make_tuple(::pf::json_detail::MakeMember<converter>(key, &T::member))
+    ::pf::json_detail::MemberEntry<T, &T::member, converter>(key),
 #define PF_JSON_DO_PF_JSON_TAG_PROPERTY(T, key, getter, setter) \
-    , std::make_tuple(::pf::json_detail::MakeProperty<T>(key, &T::getter, &T::setter))
-#define PF_JSON_DO_PF_JSON_TAG_BASE(T, base) , PfJsonFields(static_cast<const base*>(nullptr)).fields
+    ::pf::json_detail::PropertyEntry<T, &T::getter, &T::setter>(key),
+#define PF_JSON_DO_PF_JSON_TAG_BASE(T, base) ::pf::json_detail::BaseEntry<T, base>(),
 
+// The entries end with an empty one, so an empty list is still an array.
 #define PF_JSON_FIELDS_FN_(prefix, T, ...)                                                           \
     template <class PfJsonT>                                                                         \
         requires std::is_same_v<PfJsonT, T>                                                          \
-    prefix auto PfJsonFields(const PfJsonT*) {                                                       \
-        return ::pf::json_detail::MakeFieldList<PfJsonT>(                                            \
-            std::tuple_cat(std::tuple<>{} PF_PP_FOR_EACH(PF_JSON_ELEM_, PfJsonT, __VA_ARGS__)));     \
+    prefix ::pf::json_detail::FieldList<PfJsonT> PfJsonFields(const PfJsonT*) {                      \
+        static constexpr ::pf::json_detail::FieldEntry pfJsonEntries[] = {                           \
+            PF_PP_FOR_EACH(PF_JSON_ELEM_, PfJsonT, __VA_ARGS__) ::pf::json_detail::FieldEntry{}};    \
+        return {{pfJsonEntries, sizeof pfJsonEntries / sizeof pfJsonEntries[0] - 1}};                \
     }
 
 #define PF_JSON_FIELDS(T, ...) PF_JSON_FIELDS_FN_(inline, T, __VA_ARGS__) static_assert(true)
