@@ -1,17 +1,32 @@
 #include "core/app/ZuEventManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "core/log/ZuLogger.h"
+#include "platform/engine/Time.h"
 #include "platform/lib/Culture.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Format.h"
 
 namespace Duskwarden::Event {
 
+namespace {
+
+// The engine's monotonic clock in 100 ns ticks, rounded so that frame times
+// summed in floating point land on the tick they mean.
+std::int64_t RealtimeTicks() {
+    return std::llround(pf::Time::RealtimeSinceStartupAsDouble() * static_cast<double>(pf::TimeSpan::TicksPerSecond));
+}
+
+} // namespace
+
 bool ZuEventMessage::IsExpiredDelayTime() const {
+    if (dueRealtimeTicks)
+        return RealtimeTicks() >= *dueRealtimeTicks;
     // Both tick counts lie in [0, DateTime::MaxTicks], so their difference
     // cannot overflow, while eventTime + delayTime could.
     const std::int64_t elapsed = pf::DateTime::Now().Ticks() - eventTime.Ticks();
@@ -46,7 +61,16 @@ void ZuEventManager::Regist(std::int32_t eventId, std::int32_t senderId, std::in
     Regist(message);
 }
 
-void ZuEventManager::Regist(const ZuEventMessage& eventMessage) { eventMessages.push_back(eventMessage); }
+void ZuEventManager::Regist(const ZuEventMessage& eventMessage) {
+    ZuEventMessage& queued = eventMessages.emplace_back(eventMessage);
+    // What is left of the delay on the local clock, counted from now on the
+    // monotonic one. A delay near the span's end saturates, so such a message
+    // is never due rather than due at once.
+    const std::int64_t age = pf::DateTime::Now().Ticks() - eventMessage.eventTime.Ticks();
+    const auto due = static_cast<__int128>(RealtimeTicks()) + eventMessage.delayTime.Ticks() - age;
+    queued.dueRealtimeTicks = static_cast<std::int64_t>(
+        std::clamp<__int128>(due, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
+}
 
 void ZuEventManager::AddReceiver(IEventReceiver* receiver) {
     if (receiver == nullptr) {

@@ -24,9 +24,13 @@
 // Decided:
 // - Receivers are held by plain pointer: the bus owns none of them, and each
 //   removes itself (RemoveReceiver or RemoveAll of its id) before it goes.
-// - A message is due when the local clock minus eventTime is at least
-//   delayTime, computed in ticks, so a delay that would carry the due time
-//   past the calendar's end never becomes due instead of raising.
+// - A message is due when delayTime has passed since eventTime. The bus
+//   measures that on the engine's monotonic clock from the moment it queues
+//   the message (less whatever age eventTime already gave it on the local
+//   clock), so setting the device clock back while messages wait cannot hold
+//   a battle still. A message never queued falls back to the local clock.
+//   Both are computed in ticks, so a delay that would carry the due time past
+//   the calendar's end never becomes due instead of raising.
 // - The lines with placeholders ("Could not found receiver. ObjId : {0}",
 //   "Already contained receiver. ...") go to the formatted logger forms,
 //   which keep nothing; the plain "IEventReceiver is null." error and the
@@ -34,6 +38,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,8 +57,10 @@ struct ZuEventMessage {
     pf::DateTime eventTime;      // when it was registered (or what the producer gave)
     pf::TimeSpan delayTime;      // due this long after eventTime; zero is at once
     std::vector<pf::Box> param;  // the producer's arguments, handed through untouched (absent reads as empty)
+    // Monotonic tick at which a queued message falls due; set by the bus.
+    std::optional<std::int64_t> dueRealtimeTicks;
 
-    // The local clock now is at or after eventTime + delayTime.
+    // delayTime has passed since eventTime (see the header's note).
     bool IsExpiredDelayTime() const;
     // "[EventMessage] eventId:{0}, senderId:{1}, receiverId:{2}, eventTime:{3}, delayTime:{4}"
     // in the device culture.

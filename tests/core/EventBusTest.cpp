@@ -69,6 +69,7 @@ protected:
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             if (level == dw::LogLevel::Error) errors.emplace_back(text);
         });
+        real = pf::Time::UseManualClock(50);
         engine.Step(0.02f);
         owner = pf::SceneObject::Create("Expedition")->AddComponent<BusOwner>();
     }
@@ -78,7 +79,8 @@ protected:
         pf::Time::Reset();
     }
 
-    // One frame of `seconds`, with the local clock moving along.
+    // One frame of `seconds`, with the local and the monotonic clocks moving
+    // along.
     void Frame(double seconds = 0.02) {
         clock.Advance(TimeSpan::FromSeconds(seconds));
         engine.Step(static_cast<float>(seconds));
@@ -86,6 +88,7 @@ protected:
     ZuEventManager& bus() { return owner->bus; }
 
     pf::ManualWallClock clock{DateTime(2026, 12, 28, 9, 0, 0, DateTimeKind::Utc)};
+    std::shared_ptr<pf::ManualClock> real;
     pf::Engine engine;
     BusOwner* owner = nullptr;
     std::vector<std::string> errors;
@@ -170,6 +173,22 @@ TEST_F(EventBusTest, AGivenEventTimeCountsFromThatTimeAndAnOverlongDelayIsNeverD
     EXPECT_EQ(seen, (std::vector<Seen>{{"a", 1}, {"a", 2}}));
     EXPECT_EQ(bus().Count(), 1u);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(EventBusTest, SettingTheDeviceClockBackOrForwardMovesNoQueuedMessage) {
+    Receiver a("a", 1, seen);
+    bus().AddReceiver(&a);
+    bus().Regist(1, 0, 1, TimeSpan::FromSeconds(1));
+    bus().Regist(2, 0, 1, TimeSpan::FromSeconds(3));
+
+    clock.Advance(TimeSpan::FromHours(-1));
+    Frame(1.0);
+    EXPECT_EQ(seen, (std::vector<Seen>{{"a", 1}})) << "a second has passed, whatever the device says";
+    clock.Advance(TimeSpan::FromHours(2));
+    Frame(1.0);
+    EXPECT_EQ(seen.size(), 1u) << "two of three seconds have passed";
+    Frame(1.0);
+    EXPECT_EQ(seen, (std::vector<Seen>{{"a", 1}, {"a", 2}}));
 }
 
 TEST_F(EventBusTest, AReceiverThatRaisesDropsItsMessageAndLeavesTheRestQueued) {
