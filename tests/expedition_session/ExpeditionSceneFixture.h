@@ -1,8 +1,8 @@
 #pragma once
 // The expedition scene loaded as the game loads it (build index 8), with its
 // own run manager and protocol, the screens and the run's machines standing
-// in as notes in a journal, every log line kept, and the local clock under
-// the test's hand. One Frame() is one engine frame with exactly one fixed
+// in as notes in a journal, every log line kept, and the local and the
+// monotonic clocks under the test's hand (they move together). One Frame() is one engine frame with exactly one fixed
 // step. The REST root is a loopback socket that takes connections and never
 // answers, so the protocol's first request is seen and nothing comes back.
 #include <gtest/gtest.h>
@@ -65,6 +65,8 @@ protected:
     void SetUp() override {
         StartInEmptyScene();
         pf::Time::SetFixedDeltaTime(kStep);
+        real = pf::Time::UseManualClock(100);
+        real->SetFollowFrames(false);
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             lines.emplace_back(text);
             if (level != dw::LogLevel::Log) warnings.emplace_back(text);
@@ -154,9 +156,10 @@ protected:
         engine.Step(kStep);
     }
 
-    // One frame with one fixed step; the local clock moves by `wallSeconds`.
+    // One frame with one fixed step; the clocks move by `wallSeconds`.
     void Frame(double wallSeconds = kStep) {
         clock.Advance(pf::TimeSpan::FromSeconds(wallSeconds));
+        real->Advance(wallSeconds);
         engine.Step(kStep);
     }
 
@@ -185,6 +188,7 @@ protected:
     }
 
     pf::ManualWallClock clock{pf::DateTime(2026, 12, 28, 9, 0, 0, pf::DateTimeKind::Utc)};
+    std::shared_ptr<pf::ManualClock> real;
     pf::Engine engine;
     std::shared_ptr<int> anchor = std::make_shared<int>(0);
     bool withScreens = true;
