@@ -1,0 +1,272 @@
+// Whole battles replayed in process from a fixed table of seeds and input
+// scripts against the computer team, with the sample content's rows and the
+// development server answering the reward claim: each row ends with the
+// recorded winner, turn count, every unit's HP and effects, kills and claim,
+// and a row played twice plays the same battle event for event.
+//
+// Re-recording: run the suite with DW_REPLAY_RECORD=1 in the environment;
+// each row then prints its expectation as a line of the table below
+// ("RECORD {...},"), checks nothing but the twice-played agreement, and the
+// printed lines replace the table's. Record only after a change meant to
+// change battles (rows, formulas, skills), and say which in the commit.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/log/ZuFirebase.h"
+#include "data/tables/ExpeditionAreaDB.h"
+#include "data/tables/GameDB.h"
+#include "expedition/battle/ExpeditionBattleRegistration.h"
+#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/session/record/ZuPvEGameData.h"
+#include "expedition/session/scene/ExpeditionSceneBuild.h"
+#include "expedition/session/scene/ZuPvESceneProtocol.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/lib/Json.h"
+#include "tests/expedition_battle/ReplayRun.h"
+#include "tests/support/DevControl.h"
+#include "tests/support/EmptyScene.h"
+#include "tests/support/RealTimeSteps.h"
+#include "tests/support/RestSessionTest.h"
+
+namespace {
+
+using namespace dwtest::replay;
+
+// One request the server noted.
+struct ReplayNoted {
+    std::string method;
+    std::string path;
+    std::vector<std::string> segments;
+    std::optional<std::string> body;
+};
+PF_JSON_FIELDS(ReplayNoted, method, path, segments, body);
+
+// What a reward claim says of the battle.
+struct ReplayClaimBody {
+    bool wn = false;
+    std::int32_t lc = 0;
+    std::int32_t tkc = 0;
+};
+PF_JSON_FIELDS(ReplayClaimBody, wn, lc, tkc);
+
+// A recorded unit: class, HP, effects.
+struct UnitExpect {
+    std::int32_t unitClass;
+    float hp;
+    std::vector<std::string> effects;
+};
+
+// A recorded claim: none, or its win flag, lose case and kill score.
+struct ClaimExpect {
+    bool sent = false;
+    bool win = false;
+    std::int32_t loseCase = 0;
+    std::int32_t killScore = 0;
+};
+
+struct Expect {
+    const char* row;
+    const char* winner;
+    std::int32_t turns;
+    std::vector<UnitExpect> users;
+    std::vector<UnitExpect> enemies;
+    std::int32_t kills;
+    std::int32_t cardsPlayed;
+    ClaimExpect claim;
+};
+
+// ---- the rows ----
+
+const std::vector<ReplayRow>& Rows() {
+    static const std::vector<ReplayRow> rows = {
+        {"zividu against a crow", 11, {{1, 201}}, {{10001, 201}}, false,
+         {Play(0), Play(0), EndTurn(), Play(1), Play(0), EndTurn()}, 6},
+    };
+    return rows;
+}
+
+// Recorded with i32/base (no skill engine: a played card does nothing).
+const std::vector<Expect>& Expected() {
+    static const std::vector<Expect> expected = {
+        {"zividu against a crow", "none", 7, {{1, 300, {}}}, {{10001, 80, {}}}, 0, 11, {}},
+    };
+    return expected;
+}
+
+class ReplayTest : public dwtest::RestSessionTest {
+protected:
+    static constexpr int kPvE = 8;
+
+    struct Played {
+        ReplayResult result;
+        ClaimExpect claim;
+        std::int32_t claims = 0;
+    };
+
+    void TearDown() override {
+        EndRun();
+        RestSessionTest::TearDown();
+    }
+
+    // A fresh user with a stored run of its own on the server, the
+    // expedition scene loaded on it and the sample content in the tables.
+    void StartRun() {
+        dwtest::StartInEmptyScene();
+        pf::Time::SetFixedDeltaTime(ReplayBattle::kFrame);
+        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+        pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
+        SignInFreshUser();
+        RegisterExpeditionBattle();
+        LoadReplayContent();
+        ExpeditionAreaDB::Model areas;
+        areas.expeditionGlobalInfo = {{1, 2, 1, 10, 3}, {2, 2, 1, 8, 2}, {3, 1, 0, 6, 1}};
+        GameDB::set_expeditionArea(std::make_shared<ExpeditionAreaDB>(areas));
+        mapShown = false;
+        auto& hooks = dw::ExpeditionHooks::Get();
+        hooks.sceneUIFind = [this](pf::Transform&) { return reinterpret_cast<ZuUIP_SceneUI*>(anchor.get()); };
+        hooks.sceneUIShowExpedition = [this](ZuUIP_SceneUI&) { mapShown = true; };
+
+        Duskwarden::Model::ZuPvEGameData record;
+        record.roomKey = "ROOM-REPLAY";
+        record.startDtm = 1767000000000;
+        record.difficulty = ZuE_EXPEDITION_DIFFICULTY::NORMAL;
+        record.userNum = userNum;
+        dwtest::DevControl(*server, "/_dev/labyrinth/script/" + std::to_string(userNum),
+                           R"({"run": {"roomKey": "ROOM-REPLAY", "startDtm": 1767000000000, "dat": )" +
+                               pf::ToJson(pf::ToJson(record)) + "}}");
+        pf::SceneManager::LoadScene(kPvE);
+        engine.Step(ReplayBattle::kFrame);
+        ASSERT_TRUE(StepUntil([this] { return mapShown; }));
+        ASSERT_NE(ZuPvEScene::p_sGameManager(), nullptr);
+        started = true;
+    }
+    void EndRun() {
+        if (!started) return;
+        started = false;
+        if (ZuPvEGameManager* run = ZuPvEScene::p_sGameManager()) run->p_battleController.reset();
+        ZuFirebase::ResetForTests();
+        dw::CoreHooks::Get().loadTextAsset = nullptr;
+        pf::SceneManager::ClearBuildList();
+        pf::Time::Reset();
+    }
+
+    // The bodies of this user's reward claims so far.
+    std::vector<std::string> RewardClaims() const {
+        std::vector<std::string> out;
+        const std::string user = std::to_string(userNum);
+        for (const ReplayNoted& n :
+             pf::FromJson<std::vector<ReplayNoted>>(dwtest::DevControl(*server, "/_dev/labyrinth/requests")))
+            if (n.segments.size() >= 3 && n.segments[1] == "reward" && n.segments[2] == user)
+                out.push_back(n.body.value_or(""));
+        return out;
+    }
+
+    Played PlayOnce(const ReplayRow& row) {
+        Played played;
+        StartRun();
+        if (!started) return played;
+        ReplayBattle battle([this] { engine.Step(ReplayBattle::kFrame); });
+        played.result = battle.Run(row);
+        // The battle is over: real time now, for the server to answer a
+        // claim the End state sent.
+        ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+        if (ZuPvESceneProtocol::isAlreadyReward)
+            StepUntil([run] { return run && run->p_gameRewardResult.has_value(); });
+        played.result.rewardAnswered = run && run->p_gameRewardResult.has_value();
+        const std::vector<std::string> claims = RewardClaims();
+        played.claims = static_cast<std::int32_t>(claims.size());
+        if (!claims.empty()) {
+            const ReplayClaimBody body = pf::FromJson<ReplayClaimBody>(claims.front());
+            played.claim = {true, body.wn, body.lc, body.tkc};
+        }
+        EndRun();
+        return played;
+    }
+
+    static std::string Quoted(const std::vector<std::string>& texts) {
+        std::string out = "{";
+        for (std::size_t i = 0; i < texts.size(); ++i) out += (i ? ", \"" : "\"") + texts[i] + "\"";
+        return out + "}";
+    }
+    static std::string Units(const std::vector<ReplayUnitEnd>& units) {
+        std::string out = "{";
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            char hp[32];
+            std::snprintf(hp, sizeof hp, "%.9g", static_cast<double>(units[i].hp));
+            out += (i ? ", {" : "{") + std::to_string(units[i].unitClass) + ", " + hp + ", " +
+                   Quoted(units[i].effects) + "}";
+        }
+        return out + "}";
+    }
+    static void Record(const ReplayRow& row, const Played& p) {
+        const ReplayResult& r = p.result;
+        std::string claim = "{}";
+        if (p.claim.sent)
+            claim = std::string("{true, ") + (p.claim.win ? "true" : "false") + ", " + std::to_string(p.claim.loseCase) +
+                    ", " + std::to_string(p.claim.killScore) + "}";
+        std::printf("RECORD {\"%s\", \"%s\", %d, %s, %s, %d, %d, %s},\n", row.name, r.winner.c_str(), r.turns,
+                    Units(r.users).c_str(), Units(r.enemies).c_str(), r.kills, r.cardsPlayed, claim.c_str());
+    }
+
+    static void ExpectUnits(const std::vector<ReplayUnitEnd>& actual, const std::vector<UnitExpect>& expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE("unit " + std::to_string(i));
+            EXPECT_EQ(actual[i].unitClass, expected[i].unitClass);
+            EXPECT_FLOAT_EQ(actual[i].hp, expected[i].hp);
+            EXPECT_EQ(actual[i].effects, expected[i].effects);
+        }
+    }
+
+    std::shared_ptr<int> anchor = std::make_shared<int>(0);
+    bool mapShown = false;
+    bool started = false;
+};
+
+TEST_F(ReplayTest, EveryRowPlaysItsRecordedBattleTwice) {
+    const bool recording = std::getenv("DW_REPLAY_RECORD") != nullptr;
+    ASSERT_EQ(Rows().size(), Expected().size()) << "every row has its recorded result";
+    for (std::size_t i = 0; i < Rows().size(); ++i) {
+        const ReplayRow& row = Rows()[i];
+        const Expect& want = Expected()[i];
+        SCOPED_TRACE(row.name);
+        const Played first = PlayOnce(row);
+        const Played second = PlayOnce(row);
+
+        // Twice the same battle, event for event.
+        EXPECT_EQ(first.result.screenEvents, second.result.screenEvents);
+        EXPECT_EQ(first.result.frames, second.result.frames);
+        EXPECT_EQ(first.result.winner, second.result.winner);
+        EXPECT_EQ(first.result.users, second.result.users);
+        EXPECT_EQ(first.result.enemies, second.result.enemies);
+        EXPECT_EQ(first.claims, second.claims);
+        EXPECT_LE(first.claims, 1) << "a run claims its reward once";
+        EXPECT_EQ(first.result.inputsSkipped, 0) << "every input of the script found its card and unit";
+        if (recording) {
+            Record(row, first);
+            continue;
+        }
+
+        ASSERT_STREQ(want.row, row.name);
+        EXPECT_EQ(first.result.winner, want.winner);
+        EXPECT_EQ(first.result.turns, want.turns);
+        ExpectUnits(first.result.users, want.users);
+        ExpectUnits(first.result.enemies, want.enemies);
+        EXPECT_EQ(first.result.kills, want.kills);
+        EXPECT_EQ(first.result.cardsPlayed, want.cardsPlayed);
+        EXPECT_EQ(first.claim.sent, want.claim.sent);
+        EXPECT_EQ(first.claim.win, want.claim.win);
+        EXPECT_EQ(first.claim.loseCase, want.claim.loseCase);
+        EXPECT_EQ(first.claim.killScore, want.claim.killScore);
+        EXPECT_EQ(first.result.rewardAnswered, want.claim.sent) << "the server answers the claim it was sent";
+    }
+}
+
+} // namespace
