@@ -209,8 +209,13 @@ public:
                                        ZuE_OBJECT_ID::GAME_RESULT_UI_MESSAGE_LOSE})
             screens.push_back(std::make_unique<ReplayScreens>(id, result.screenEvents, result.cardsPlayed));
 
-        auto controller = std::make_shared<ZuPvEBattleController>();
-        controller->Initialize();
+        // One controller for every battle, as the run keeps one: cleared after
+        // each battle the way the run clears it.
+        if (!controller_) {
+            controller_ = std::make_shared<ZuPvEBattleController>();
+            controller_->Initialize();
+        }
+        const std::shared_ptr<ZuPvEBattleController> controller = controller_;
         run->p_battleController = controller;
         const auto user = MakeTeam(row.users, true);
         const auto enemy = MakeTeam(row.enemies, false);
@@ -247,13 +252,11 @@ public:
         result.enemies = Ends(*enemy);
         for (const auto& [kind, grades] : run->p_killCountDic)
             for (const auto& [grade, count] : grades) result.kills += count;
-        last_ = controller;
+        ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::BATTLE_CONTROLLER_INITIALIZE, ZuE_OBJECT_ID::BATTLE_BATTLE_UI,
+                                ZuE_OBJECT_ID::BATTLE_CONTROLLER);
+        frame_();
         return result;
     }
-
-    // The controller of the last run, kept so a caller can wait for what
-    // its End state sent.
-    const std::shared_ptr<ZuPvEBattleController>& p_lastController() const { return last_; }
 
     static std::string EffectText(const ZuPvESkillEffectBase& effect) {
         return std::to_string(effect.p_id()) + ":" + std::to_string(effect.p_stackCount()) + "/" +
@@ -325,7 +328,7 @@ private:
     }
 
     std::function<void()> frame_;
-    std::shared_ptr<ZuPvEBattleController> last_;
+    std::shared_ptr<ZuPvEBattleController> controller_;
 };
 
 } // namespace dwtest::replay

@@ -29,6 +29,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
+#include "tests/expedition_battle/ReplayRows.h"
 #include "tests/expedition_battle/ReplayRun.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
@@ -81,16 +82,6 @@ struct Expect {
     std::int32_t cardsPlayed;
     ClaimExpect claim;
 };
-
-// ---- the rows ----
-
-const std::vector<ReplayRow>& Rows() {
-    static const std::vector<ReplayRow> rows = {
-        {"zividu against a crow", 11, {{1, 201}}, {{10001, 201}}, false,
-         {Play(0), Play(0), EndTurn(), Play(1), Play(0), EndTurn()}, 6},
-    };
-    return rows;
-}
 
 // Recorded with i32/base (no skill engine: a played card does nothing).
 const std::vector<Expect>& Expected() {
@@ -232,9 +223,9 @@ protected:
 
 TEST_F(ReplayTest, EveryRowPlaysItsRecordedBattleTwice) {
     const bool recording = std::getenv("DW_REPLAY_RECORD") != nullptr;
-    ASSERT_EQ(Rows().size(), Expected().size()) << "every row has its recorded result";
-    for (std::size_t i = 0; i < Rows().size(); ++i) {
-        const ReplayRow& row = Rows()[i];
+    ASSERT_EQ(ReplayRows().size(), Expected().size()) << "every row has its recorded result";
+    for (std::size_t i = 0; i < ReplayRows().size(); ++i) {
+        const ReplayRow& row = ReplayRows()[i];
         const Expect& want = Expected()[i];
         SCOPED_TRACE(row.name);
         const Played first = PlayOnce(row);
