@@ -12,6 +12,9 @@
 // --- cards in hand (cards) ---
 #include "expedition/battle/cards/CardRegistration.h"
 // --- (cards) ---
+// --- skill controller and item card use (controller) ---
+#include "expedition/battle/skills/ZuPvESkillController.h"
+// --- (controller) ---
 
 void RegisterExpeditionBattle() {
     // Each concern adds one call here, in its own block.
@@ -27,4 +30,7 @@ void RegisterExpeditionBattle() {
     // --- cards in hand (cards) ---
     RegisterCardController();
     // --- (cards) ---
+    // --- skill controller and item card use (controller) ---
+    Duskwarden::PvE::RegisterSkillController();
+    // --- (controller) ---
 }

@@ -32,8 +32,9 @@ public:
     // 0 when the card has no such script, else ACTION_DAMAGE_TIME.
     static float RunStep(const SkillList& cardSkills, ExpeditionSkillStep step, const ZuPvESkillSimpleInfo& info,
                          ZuPvEBattleData& battleData, DamageList& totalDamage);
-    // The user's wide-area item damage on the player's enemies; 0 when the
-    // user has none, else ACTION_DAMAGE_TIME.
+    // The user's wide-area item damage on every alive unit of the side
+    // opposing the user (whichever side plays the card); 0 when the user has
+    // none, else ACTION_DAMAGE_TIME.
     static float RunItemSkill(ExpeditionSkillStep step, const ZuPvESkillSimpleInfo& info,
                               ZuPvEBattleData& battleData, DamageList& totalDamage);
     // The preview of a card's damage on one unit from the card's scripts

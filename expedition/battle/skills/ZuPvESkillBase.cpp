@@ -9,6 +9,9 @@
 #include "expedition/battle/ZuPvEBattleData.h"
 #include "expedition/battle/records/ZuPvEDamageFormulaInfo.h"
 #include "expedition/battle/records/ZuPvEPassiveSimpleInfo.h"
+// --- single-script damage (types) ---
+#include "expedition/battle/skills/ZuPvECardDamage.h"
+// --- (types) ---
 #include "expedition/battle/skills/conditions/ZuPvEStepConditions.h"
 #include "expedition/session/ZuPvEBattleLog.h"
 #include "expedition/session/units/ZuPvECharacter.h"
@@ -178,6 +181,12 @@ void ZuPvESkillBase::Finish() {
     _listTarget->clear();
     _damageSource = ZuPvESkillDamageSource{};
 }
+
+// --- single-script damage (types) ---
+void ZuPvESkillBase::Run_Damage(ZuPvESkillBase* skill, ZuE_DAMAGE_TYPE kind) {
+    if (skill) ZuPvECardDamage::RunSingle(*skill, kind);
+}
+// --- (types) ---
 
 void ZuPvESkillBase::PlayDefaultAttackSound() const {
     if (!_user) {

@@ -122,6 +122,12 @@ public:
     // Forgets the user and the battle; empties the target list.
     void Finish();
 
+    // --- single-script damage (types) ---
+    // The skill's damage rows dealt as this script's own hits of that kind
+    // (ZuPvECardDamage::RunSingle); nothing without a skill.
+    void Run_Damage(ZuPvESkillBase* skill, ZuE_DAMAGE_TYPE kind = ZuE_DAMAGE_TYPE::ATTACK);
+    // --- (types) ---
+
     void PlayDefaultAttackSound() const;
 
     // ---- tests for the scripts ----
