@@ -20,8 +20,8 @@ namespace {
 
 using namespace Duskwarden::PvE;
 
-constexpr std::int32_t kCharacterClasses[] = {1,  2,  3,  4,  6,  7,  9,  10, 11, 14, 18, 20,    21,    22,    23,   24, 25,
-                                              26, 27, 28, 29, 31, 35, 37, 38, 39, 41, 43, 45,    46,    47,    20001, 20011, 20021};
+constexpr std::int32_t kCharacterClasses[] = {1,  2,  3,  4,  6,  7,  9,  10, 11, 14, 18, 20, 21, 22, 23, 24, 25, 26,
+                                              27, 28, 29, 31, 35, 37, 38, 39, 41, 43, 45, 46, 47, 20001, 20011, 20021};
 constexpr std::int32_t kBossClasses[] = {30001, 30003, 30004, 30007, 30021, 30026, 30028, 30043};
 constexpr std::int32_t kSilentClasses[] = {10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10009};
 // Past every id a set answers, raised ones included.
@@ -131,7 +131,8 @@ TEST(SkillSetTest, BossSetsAnswerTheirCharactersIdsRaisedAndNeverTheOwnOnes) {
             const ExpeditionSkillId up = id + ZuPvESkillSetTable::kBossIdRaise;
             const auto own = SkillSetTestKind(character->CreateSkill(id));
             ASSERT_EQ(SkillSetTestKind(raised->CreateSkill(up)), own) << boss << " skill " << up;
-            ASSERT_EQ(SkillSetTestKind(raised->CreateEffectSkill(up)), SkillSetTestKind(character->CreateEffectSkill(id)))
+            ASSERT_EQ(SkillSetTestKind(raised->CreateEffectSkill(up)),
+                      SkillSetTestKind(character->CreateEffectSkill(id)))
                 << boss << " effect " << up;
             if (own == typeid(void)) continue;
             ++answered;
@@ -200,7 +201,8 @@ TEST(SkillSetTest, TheSetsMakeTheEffectClassesOfTheEffectsModuleAndEveryScriptBu
         const auto set = SkillSetOf(unitClass);
         for (ExpeditionSkillId id = 0; id < kSweepEnd; ++id) {
             if (const auto effect = set->CreateEffectSkill(id)) {
-                ASSERT_TRUE(effectClasses.count(typeid(*effect))) << unitClass << " " << id << " " << typeid(*effect).name();
+                ASSERT_TRUE(effectClasses.count(typeid(*effect)))
+                    << unitClass << " " << id << " " << typeid(*effect).name();
                 effectsMade.insert(typeid(*effect));
             }
             if (const auto script = set->CreateSkill(id)) scriptsMade.insert(typeid(*script));

@@ -259,7 +259,8 @@ protected:
     UnitList _GetSkillTypeTarget() override { return GetHitCharacter(); }
 };
 
-// When the user's team took the last hits.
+// When the user's team took the last hits it strikes back with hits of its
+// own, from its row's damage terms, of kind EFFECT_ATTACK.
 class ZuPvESkill_PASSIVE_ADD_ATK_BLOOD_VEIL : public ZuPvESkillBase {
 public:
     ZuPvESkill_PASSIVE_ADD_ATK_BLOOD_VEIL() = default;
@@ -267,6 +268,7 @@ public:
 
 protected:
     bool _AddCondition() override { return IsOurTeamDamage(); }
+    void _Action() override { Run_Damage(this, ZuE_DAMAGE_TYPE::EFFECT_ATTACK); }
 };
 
 // Any card but one played on the user's team's turn, by any unit of the
