@@ -63,8 +63,8 @@ void BM_ReplayBattles(benchmark::State& state) {
             const ReplayResult result = battle.Run(row);
             benchmark::DoNotOptimize(result.turns);
             if (std::getenv("DW_BENCH_LOG"))
-                std::fprintf(stderr, "%s: %s after %d turns, %d frames\n", row.name, result.winner.c_str(), result.turns,
-                             result.frames);
+                std::fprintf(stderr, "%s: %s after %d turns, %d frames\n", row.name, result.winner.c_str(),
+                             result.turns, result.frames);
             frames += result.frames;
             ++battles;
         }

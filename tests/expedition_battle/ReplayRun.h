@@ -102,10 +102,10 @@ struct ReplayResult {
     std::int32_t turns = 0;
     std::vector<ReplayUnitEnd> users;
     std::vector<ReplayUnitEnd> enemies;
-    std::int32_t kills = 0;       // the run's kill count over every kind and grade
-    std::int32_t cardsPlayed = 0; // plays the controller took (BATTLE_STATE changes to CardAction)
+    std::int32_t kills = 0;         // the run's kill count over every kind and grade
+    std::int32_t cardsPlayed = 0;   // plays the controller took (BATTLE_STATE changes to CardAction)
     std::int32_t inputsSkipped = 0; // script inputs naming a hand position or unit that was not there
-    bool rewardAnswered = false;  // the run holds the server's reward answer
+    bool rewardAnswered = false;    // the run holds the server's reward answer
     // Every event the screens' ids received, in order, as "eventId" numbers:
     // two runs of a row must agree on it; it is not part of the recorded
     // expectation because screens' wording may change without the battle
@@ -128,7 +128,7 @@ inline std::string ReplayContentFile(const std::string& path) {
 // the asset hook and loaded. The hook stays installed (the scene reads the
 // constants again when it starts).
 inline void LoadReplayContent() {
-    static const char* const kTables[] = {"expTable",       "expeditionUnit",    "expeditionCard",
+    static const char* const kTables[] = {"expTable",        "expeditionUnit",    "expeditionCard",
                                           "expeditionSkill", "expeditionMastery", "expeditionEnemyGroup"};
     for (const dw::GameDBTable& entry : GameDB::ServerTables())
         for (const char* key : kTables)
@@ -203,10 +203,10 @@ public:
         if (!run) return result;
         run->ClearKillCount();
         std::vector<std::unique_ptr<ReplayScreens>> screens;
-        for (const ZuE_OBJECT_ID id : {ZuE_OBJECT_ID::BATTLE_BATTLE_UI, ZuE_OBJECT_ID::BATTLE_CARD_UI,
-                                       ZuE_OBJECT_ID::BATTLE_ENEMY_UI, ZuE_OBJECT_ID::SCENE_UI,
-                                       ZuE_OBJECT_ID::GAME_RESULT_UI_MESSAGE_WIN,
-                                       ZuE_OBJECT_ID::GAME_RESULT_UI_MESSAGE_LOSE})
+        for (const ZuE_OBJECT_ID id :
+             {ZuE_OBJECT_ID::BATTLE_BATTLE_UI, ZuE_OBJECT_ID::BATTLE_CARD_UI, ZuE_OBJECT_ID::BATTLE_ENEMY_UI,
+              ZuE_OBJECT_ID::SCENE_UI, ZuE_OBJECT_ID::GAME_RESULT_UI_MESSAGE_WIN,
+              ZuE_OBJECT_ID::GAME_RESULT_UI_MESSAGE_LOSE})
             screens.push_back(std::make_unique<ReplayScreens>(id, result.screenEvents, result.cardsPlayed));
 
         // One controller for every battle, as the run keeps one: cleared after
@@ -244,8 +244,8 @@ public:
 
         const bool ended = controller->p_curBattleStateType() == ZuE_PVE_BATTLE_STATE::End;
         const auto users = user->GetCharacters();
-        const bool userStands =
-            std::any_of(users.begin(), users.end(), [](const auto& unit) { return unit && unit->p_isAlive(); });
+        const bool userStands = std::any_of(users.begin(), users.end(),
+                                            [](const auto& unit) { return unit && unit->p_isAlive(); });
         result.winner = !ended ? "none" : userStands ? "user" : "enemy";
         result.turns = controller->p_battleData()->p_curTurnCount();
         result.users = Ends(*user);
@@ -304,7 +304,8 @@ private:
         case ReplayAct::Play: {
             const auto played = card(input.a);
             const auto side = (input.own ? user : enemy).GetCharacters();
-            const auto target = input.b >= 0 && static_cast<std::size_t>(input.b) < side.size() ? side[input.b] : nullptr;
+            const auto target = input.b >= 0 && static_cast<std::size_t>(input.b) < side.size() ? side[input.b]
+                                                                                                : nullptr;
             if (!played || !target) {
                 ++result.inputsSkipped;
                 return;
