@@ -59,37 +59,37 @@ struct ReplayClaimBody {
 PF_JSON_FIELDS(ReplayClaimBody, wn, lc, tkc);
 
 // A recorded unit: class, HP, effects.
-struct UnitExpect {
+struct ReplayUnitExpect {
     std::int32_t unitClass;
     float hp;
     std::vector<std::string> effects;
 };
 
 // A recorded claim: none, or its win flag, lose case and kill score.
-struct ClaimExpect {
+struct ReplayClaimExpect {
     bool sent = false;
     bool win = false;
     std::int32_t loseCase = 0;
     std::int32_t killScore = 0;
 };
 
-struct Expect {
+struct ReplayExpect {
     const char* row;
     const char* winner;
     std::int32_t turns;
-    std::vector<UnitExpect> users;
-    std::vector<UnitExpect> enemies;
+    std::vector<ReplayUnitExpect> users;
+    std::vector<ReplayUnitExpect> enemies;
     std::int32_t kills;
     std::int32_t cardsPlayed;
-    ClaimExpect claim;
+    ReplayClaimExpect claim;
 };
 
 // Recorded with the skill engine of i32/controller abb419e5, the scripts
 // and skill sets of i32/scripts aa3a7bf8 and the damage pipeline of
 // i32/types 52d7c00e (no skill type actions yet: rows that add effects, heal
 // or remove add, heal and remove nothing).
-const std::vector<Expect>& Expected() {
-    static const std::vector<Expect> expected = {
+const std::vector<ReplayExpect>& ReplayExpected() {
+    static const std::vector<ReplayExpect> expected = {
         {"zividu against a crow", "user", 2, {{1, 237, {}}}, {{10001, 0, {}}}, 1, 5, {}},
         {"zividu and zahir merge against two crows",
          "user",
@@ -133,7 +133,7 @@ protected:
 
     struct Played {
         ReplayResult result;
-        ClaimExpect claim;
+        ReplayClaimExpect claim;
         std::int32_t claims = 0;
     };
 
@@ -247,7 +247,7 @@ protected:
                     Units(r.users).c_str(), Units(r.enemies).c_str(), r.kills, r.cardsPlayed, claim.c_str());
     }
 
-    static void ExpectUnits(const std::vector<ReplayUnitEnd>& actual, const std::vector<UnitExpect>& expected) {
+    static void ExpectUnits(const std::vector<ReplayUnitEnd>& actual, const std::vector<ReplayUnitExpect>& expected) {
         ASSERT_EQ(actual.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             SCOPED_TRACE("unit " + std::to_string(i));
@@ -264,7 +264,7 @@ protected:
 
 TEST_F(ReplayTest, EveryRowPlaysItsRecordedBattleTwice) {
     const bool recording = std::getenv("DW_REPLAY_RECORD") != nullptr;
-    if (!recording) ASSERT_EQ(ReplayRows().size(), Expected().size()) << "every row has its recorded result";
+    if (!recording) ASSERT_EQ(ReplayRows().size(), ReplayExpected().size()) << "every row has its recorded result";
     for (std::size_t i = 0; i < ReplayRows().size(); ++i) {
         const ReplayRow& row = ReplayRows()[i];
         SCOPED_TRACE(row.name);
@@ -285,7 +285,7 @@ TEST_F(ReplayTest, EveryRowPlaysItsRecordedBattleTwice) {
             continue;
         }
 
-        const Expect& want = Expected()[i];
+        const ReplayExpect& want = ReplayExpected()[i];
         ASSERT_STREQ(want.row, row.name);
         EXPECT_EQ(first.result.winner, want.winner);
         EXPECT_EQ(first.result.turns, want.turns);
