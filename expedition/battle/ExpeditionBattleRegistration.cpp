@@ -15,6 +15,9 @@
 // --- skill controller and item card use (controller) ---
 #include "expedition/battle/skills/ZuPvESkillController.h"
 // --- (controller) ---
+// --- skill type actions (types) ---
+#include "expedition/battle/skills/types/SkillTypesRegistration.h"
+// --- (types) ---
 
 void RegisterExpeditionBattle() {
     // Each concern adds one call here, in its own block.
@@ -33,4 +36,7 @@ void RegisterExpeditionBattle() {
     // --- skill controller and item card use (controller) ---
     Duskwarden::PvE::RegisterSkillController();
     // --- (controller) ---
+    // --- skill type actions (types) ---
+    RegisterExpeditionSkillTypes();
+    // --- (types) ---
 }

@@ -335,4 +335,43 @@ TEST_F(SkillControllerTest, KillsOfADamageStepRunTheDeathStepsOnceAndPostTheMast
     EXPECT_EQ(mastery[1].param[1].Unbox<std::int32_t>(), 2) << "2.9 cut toward zero";
 }
 
+TEST_F(SkillControllerTest, ThePreviewIsNothingWithoutScriptsAndAtLeastOneWithThem) {
+    SetSkills({SkillRow(951, Step::USE_CARD_DAMAGE_1, ZuPvESkillBase::kSkillTypeDamage)});
+    SetCard(ZuE_CARD_TYPE::NORMAL, {951});
+    const auto card = std::make_shared<ZuPvESimpleCardInfo>(1, first, &cardRow, 1);
+    const std::size_t mark = Queued().size();
+    const float preview = skills->GetSkillDamage(card, enemy);
+    EXPECT_GE(preview, 1.f);
+    EXPECT_EQ(skills->GetSkillDamage(card, enemy), preview) << "nothing rolled";
+    EXPECT_EQ(Queued().size(), mark) << "nothing posted";
+    EXPECT_EQ(skills->GetSkillDamage(std::make_shared<ZuPvESimpleCardInfo>(1, first, &cardRow, 2), enemy), 0.f)
+        << "no rows at level 2";
+    missing = {951};
+    EXPECT_EQ(skills->GetSkillDamage(card, enemy), 0.f) << "no script";
+    EXPECT_EQ(skills->GetSkillDamage(nullptr, enemy), 0.f);
+}
+
+TEST_F(SkillControllerTest, TheRegisteredEngineLivesOnAnObjectOfTheSceneAndGoesWithIt) {
+    // The battle's registration filled the empty slots.
+    auto battle = std::make_shared<ZuPvEBattleController>();
+    battle->Initialize();
+    ZuPvEScene::p_sGameManager()->p_battleController = battle;
+    auto* engine = dynamic_cast<ZuPvESkillController*>(battle->p_skillController().get());
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->p_battleData(), battle->p_battleData());
+    ASSERT_NE(engine->p_host(), nullptr);
+    EXPECT_EQ(engine->p_host()->gameObject()->Name(), "Skill Controller");
+    EXPECT_NE(ZuPvEBattleController::CreateEffectSkill()(*first, 5), nullptr) << "from the run's skill engine";
+
+    SetSkills({SkillRow(401, Step::USE_CARD_START)});
+    SetCard(ZuE_CARD_TYPE::NORMAL, {401});
+    battle.reset();
+    pf::SceneManager::LoadScene(0);
+    Dispatch();
+    EXPECT_EQ(skills->p_host(), nullptr) << "not kept across the scene load";
+    Play(UseOf(first, enemy));
+    EXPECT_EQ(finishes, 1) << "no routines to run: the card does nothing";
+    EXPECT_TRUE(notes.empty());
+}
+
 } // namespace

@@ -182,6 +182,19 @@ void ZuPvESkillBase::Finish() {
     _damageSource = ZuPvESkillDamageSource{};
 }
 
+// --- skill type actions (types) ---
+ZuPvESkillTypeBase::Unit ZuPvESkillTypeBase::p_user() const { return _skillBase ? _skillBase->p_user() : nullptr; }
+
+const ExpeditionSkillData& ZuPvESkillTypeBase::p_data() const {
+    static const ExpeditionSkillData noRow;
+    return _skillBase ? _skillBase->p_data() : noRow;
+}
+
+ZuPvEBattleData* ZuPvESkillTypeBase::p_battleData() const {
+    return _skillBase ? _skillBase->p_battleData() : nullptr;
+}
+// --- (types) ---
+
 // --- single-script damage (types) ---
 void ZuPvESkillBase::Run_Damage(ZuPvESkillBase* skill, ZuE_DAMAGE_TYPE kind) {
     if (skill) ZuPvECardDamage::RunSingle(*skill, kind);

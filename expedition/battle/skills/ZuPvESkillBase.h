@@ -37,11 +37,16 @@ class ZuPvEPassiveSimpleInfo;
 class ZuPvEStepConditionBase;
 class ZuPvESkillBase;
 
-// The action of one skill type, as the skill base drives it: given the script
-// and its targets, then executed once.
+// --- skill type actions (types) ---
+// The action of one skill type (a row's `skillType` beside damage), as the
+// skill base drives it: given the script and its targets, then executed
+// once. It asks the battle controller for every change through the scene's
+// bus; only the mastery action changes a unit itself. Made for one run of one
+// row and dropped after it.
 class ZuPvESkillTypeBase {
 public:
-    using UnitList = std::vector<std::shared_ptr<ZuPvECharacter>>;
+    using Unit = std::shared_ptr<ZuPvECharacter>;
+    using UnitList = std::vector<Unit>;
     virtual ~ZuPvESkillTypeBase() = default;
     void SetData(ZuPvESkillBase* skill, UnitList targets) {
         _skillBase = skill;
@@ -49,13 +54,19 @@ public:
     }
     ZuPvESkillBase* p_skillBase() const { return _skillBase; }
     const UnitList& p_listTarget() const { return _listTarget; }
-    // True when the action went through.
+    // The skill's user, row and battle; none, an empty row and none before
+    // SetData.
+    Unit p_user() const;
+    const ExpeditionSkillData& p_data() const;
+    ZuPvEBattleData* p_battleData() const;
+    // True when a request was posted; the skill run does not read it.
     virtual bool ExecuteSkill() = 0;
 
 private:
     ZuPvESkillBase* _skillBase = nullptr;
     UnitList _listTarget;
 };
+// --- (types) ---
 
 class ZuPvESkillBase {
 public:

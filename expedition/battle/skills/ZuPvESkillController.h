@@ -146,7 +146,7 @@ public:
     // The card use's scripts of the step, run; the longest play time.
     float Run(ExpeditionSkillStep step);
     // The damage preview of a hand card against one unit; posts nothing.
-    float GetSkillDamage(const Card& card, const Unit& target) const;
+    float GetSkillDamage(const Card& card, const Unit& target) const override;
 
     // ---- passives ----
     // The passive scripts of every unit that takes part (a team's passive
