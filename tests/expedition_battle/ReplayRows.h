@@ -49,13 +49,21 @@ inline const std::vector<ReplayRow>& ReplayRows() {
          false,
          EveryTurn({Play(0), Play(0), Play(0), EndTurn()}, 12),
          30},
-        // A boss battle: its end is claimed win or lose.
+        // Boss battles: their end is claimed, won or lost.
         {"three against boss zividu",
          31,
          {{1, 201}, {2, 203}, {3, 201}},
          {{30001, 201}},
          false,
          EveryTurn({Merge(0, 1), Play(0), Play(0), Play(0), Play(0), EndTurn()}, 30),
+         60},
+        // Units of level 10 against a mixed team, the crow in the second slot aimed at first.
+        {"three of level 10 against the bear and a crow",
+         47,
+         {{1, 202, 4500}, {2, 203, 4500}, {3, 201, 4500}},
+         {{10007, 202}, {10001, 201}},
+         false,
+         EveryTurn({Merge(0, 1), Play(0, 1), Play(0, 1), Play(0), Play(0), Play(0), EndTurn()}, 30),
          60},
     };
     return rows;

@@ -68,10 +68,12 @@ inline ReplayInput PlayOwn(std::int32_t position, std::int32_t target = 0) {
 inline ReplayInput Merge(std::int32_t first, std::int32_t second) { return {ReplayAct::Merge, first, second, false}; }
 inline ReplayInput EndTurn() { return {ReplayAct::EndTurn}; }
 
-// A unit of a team: its class at its grade, from the sample unit table.
+// A unit of a team: its class at its grade, from the sample unit table, at
+// that experience (0: level 1).
 struct ReplayUnit {
     std::int32_t unitClass = 0;
     std::int32_t unitGrade = 201;
+    float exp = 0;
 };
 
 struct ReplayRow {
@@ -272,7 +274,7 @@ private:
         const ExpeditionUnitDB* table = GameDB::expeditionUnit();
         for (const ReplayUnit& unit : units)
             if (const ExpeditionUnitData* row = table ? table->Find(unit.unitClass, unit.unitGrade) : nullptr)
-                team->AddCharacter(std::make_shared<ZuPvECharacter>(*row, 0.f));
+                team->AddCharacter(std::make_shared<ZuPvECharacter>(*row, unit.exp));
         return team;
     }
 
