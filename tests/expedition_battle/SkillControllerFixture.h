@@ -19,6 +19,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
+#include "data/tables/SkillDB.h"
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/battle/skills/ZuPvESkillBase.h"
 #include "expedition/battle/skills/ZuPvESkillController.h"
@@ -153,6 +154,7 @@ protected:
         GameDB::set_expeditionCard(nullptr);
         GameDB::set_expeditionSkill(nullptr);
         GameDB::set_item(nullptr);
+        GameDB::set_skill(nullptr);
         EffectFixture::TearDown();
     }
 

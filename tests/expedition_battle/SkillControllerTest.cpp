@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "expedition/battle/skills/scripts/ZuPvESkillScripts.h"
+#include "expedition/session/units/ZuPvEEquipEffect.h"
 #include "tests/expedition_battle/SkillControllerFixture.h"
 
 namespace {
@@ -181,6 +182,42 @@ TEST_F(SkillControllerTest, TheEndOfDamageTouchesNoUnitOnceTheBattleIsCleared) {
     for (int i = 0; i < 5; ++i) Dispatch();
     const FieldItem* worn = first->GetEquipItem(ItemType::WEAPON);
     EXPECT_NE(worn, nullptr) << "the cleared battle's unit keeps its knife";
+}
+
+TEST_F(SkillControllerTest, AnItemEffectAtTheEndOfACardPutsUseCardEndIntoTheRunList) {
+    // A weapon whose item skill acts when a card use ends.
+    SkillDB::Model skillRows;
+    SkillData skill;
+    skill.id = skill.skillId = static_cast<std::int32_t>(Duskwarden::Model::Skill::STARLIGHT);
+    skillRows.skillData.push_back(skill);
+    GameDB::set_skill(std::make_shared<SkillDB>(std::move(skillRows)));
+    ItemDB::Model itemRows;
+    itemRows.items = GameDB::item()->GetItems();
+    ItemData weapon = GameDB::item()->Find(kSword);
+    weapon.code = kSword + 100;
+    weapon.skillId = skill.id;
+    ItemBaseStat offence; // an item without a stat brings no effects at all
+    offence.baseAbility = Duskwarden::Model::ItemBaseAbility::ITEM_AP;
+    offence.value = 10;
+    weapon.properties = {offence};
+    itemRows.items.push_back(weapon);
+    GameDB::set_item(std::make_shared<ItemDB>(std::move(itemRows)));
+    first->EquipFieldItem(Item(weapon.code));
+    ASSERT_TRUE(std::any_of(first->p_listEquipEffect().begin(), first->p_listEquipEffect().end(), [](const auto& e) {
+        return e->p_step() == ZuE_EQUIP_EFFECT_STEP::END_USE_CARD;
+    }));
+
+    SetSkills({SkillRow(451, Step::USE_CARD_START)});
+    SetCard(ZuE_CARD_TYPE::NORMAL, {451});
+    Play(UseOf(enemy, first));
+    EXPECT_EQ(skills->p_listRunType(), (std::vector<Step>{Step::USE_CARD_START, Step::END_DAMAGE_STEP}))
+        << "only the current team's item effects count";
+    ASSERT_TRUE(UntilFinished());
+    finishes = 0;
+    Play(UseOf(first, enemy));
+    EXPECT_EQ(skills->p_listRunType(),
+              (std::vector<Step>{Step::USE_CARD_START, Step::USE_CARD_END, Step::END_DAMAGE_STEP}));
+    ASSERT_TRUE(UntilFinished());
 }
 
 TEST_F(SkillControllerTest, ACardThatCannotStartCallsFinishAtOnceAndRunsNothing) {
