@@ -84,46 +84,20 @@ struct ReplayExpect {
     ReplayClaimExpect claim;
 };
 
-// Recorded with the skill engine of i32/controller abb419e5, the scripts
-// and skill sets of i32/scripts aa3a7bf8 and the damage pipeline of
-// i32/types 52d7c00e (no skill type actions yet: rows that add effects, heal
-// or remove add, heal and remove nothing).
+// Recorded with the skill engine of i32/controller dd9c304b, the scripts and
+// skill sets of i32/scripts aa3a7bf8, and the damage pipeline and skill type
+// actions of i32/types 02ee3907.
 const std::vector<ReplayExpect>& ReplayExpected() {
+    // clang-format off
     static const std::vector<ReplayExpect> expected = {
-        {"zividu against a crow", "user", 2, {{1, 237, {}}}, {{10001, 0, {}}}, 1, 5, {}},
-        {"zividu and zahir merge against two crows",
-         "user",
-         9,
-         {{1, 236, {}}, {3, 159, {}}},
-         {{10001, 0, {}}, {10001, 0, {}}},
-         2,
-         18,
-         {}},
-        {"zividu only ends turns against the bear",
-         "enemy",
-         3,
-         {{1, 0, {}}},
-         {{10007, 400, {}}},
-         0,
-         4,
-         {true, false, 1, 0}},
-        {"rurad and zahir against the dummy dealer",
-         "user",
-         5,
-         {{2, 137, {}}, {3, 138, {}}},
-         {{20001, 0, {}}},
-         1,
-         11,
-         {}},
-        {"three against boss zividu",
-         "enemy",
-         10,
-         {{1, 0, {}}, {2, 0, {}}, {3, 0, {}}},
-         {{30001, 1392, {}}},
-         0,
-         19,
-         {true, false, 1, 0}},
+        {"zividu against a crow", "user", 2, {{1, 237, {"131:2/-1"}}}, {{10001, 0, {}}}, 1, 5, {}},
+        {"zividu and zahir merge against two crows", "user", 5, {{1, 228, {"131:5/-1"}}, {3, 282, {}}}, {{10001, 0, {"132:0/2"}}, {10001, 0, {}}}, 2, 10, {}},
+        {"zividu only ends turns against the bear", "enemy", 3, {{1, 0, {}}}, {{10007, 400, {"132:0/2"}}}, 0, 5, {true, false, 1, 0}},
+        {"rurad and zahir against the dummy dealer", "user", 3, {{2, 230, {"2441:0/1"}}, {3, 189, {}}}, {{20001, 0, {"20002:0/1"}}}, 1, 7, {}},
+        {"three against boss zividu", "enemy", 10, {{1, 0, {"131:3/-1"}}, {2, 0, {"2441:0/1"}}, {3, 0, {}}}, {{30001, 1205, {"10131:4/-1"}}}, 0, 20, {true, false, 1, 0}},
+        {"three of level 10 against the bear and a crow", "enemy", 17, {{1, 0, {"131:5/-1"}}, {2, 0, {"2402:3/3", "2441:0/1"}}, {3, 0, {}}}, {{10007, 98, {}}, {10001, 0, {}}}, 1, 43, {true, false, 1, 25}},
     };
+    // clang-format on
     return expected;
 }
 
