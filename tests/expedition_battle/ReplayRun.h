@@ -106,6 +106,7 @@ struct ReplayResult {
     std::vector<ReplayUnitEnd> enemies;
     std::int32_t kills = 0;         // the run's kill count over every kind and grade
     std::int32_t cardsPlayed = 0;   // plays the controller took (BATTLE_STATE changes to CardAction)
+    std::int32_t merges = 0;        // the player's merges the card screen was asked to show
     std::int32_t inputsSkipped = 0; // script inputs naming a hand position or unit that was not there
     bool rewardAnswered = false;    // the run holds the server's reward answer
     // Every event the screens' ids received, in order, as "eventId" numbers:
@@ -153,10 +154,7 @@ inline void LoadReplayContent() {
 // card screen's part (a new hand laid out, a merge shown) at once.
 class ReplayScreens : public Duskwarden::Event::IEventReceiver {
 public:
-    ReplayScreens(ZuE_OBJECT_ID id, std::vector<std::int32_t>& seen, std::int32_t& cardActions)
-        : id_(id), seen_(seen), cardActions_(cardActions) {
-        ZuPvEScene::AddReceiver(this);
-    }
+    ReplayScreens(ZuE_OBJECT_ID id, ReplayResult& result) : id_(id), result_(result) { ZuPvEScene::AddReceiver(this); }
     ~ReplayScreens() override { ZuPvEScene::RemoveReceiver(this); }
     ReplayScreens(const ReplayScreens&) = delete;
     ReplayScreens& operator=(const ReplayScreens&) = delete;
@@ -164,18 +162,19 @@ public:
     std::int32_t objId() const override { return static_cast<std::int32_t>(id_); }
     void OnEvent(Duskwarden::Event::ZuEventMessage message) override {
         using E = ZuE_EVENT_MESSAGE_ID;
-        seen_.push_back(message.eventId);
+        result_.screenEvents.push_back(message.eventId);
         ++heard;
         const auto id = static_cast<E>(message.eventId);
         if (id == E::BATTLE_BATTLE_UI_CHANGE_STATE && !message.param.empty())
             if (const ZuE_PVE_BATTLE_STATE* state = message.param[0].TryValue<ZuE_PVE_BATTLE_STATE>())
-                if (*state == ZuE_PVE_BATTLE_STATE::CardAction) ++cardActions_;
+                if (*state == ZuE_PVE_BATTLE_STATE::CardAction) ++result_.cardsPlayed;
         if (id_ != ZuE_OBJECT_ID::BATTLE_CARD_UI) return;
         if (id == E::BATTLE_CARD_UI_CREATE_CARD && !message.param.empty()) {
             if (const auto* cards = message.param[0].TryValue<ZuPvEBattleController::CardList>())
                 ZuPvEScene::RegistEvent(E::BATTLE_CONTROLLER_COMPLETE_CREATE_CARD, ZuE_OBJECT_ID::BATTLE_CARD_UI,
                                         ZuE_OBJECT_ID::BATTLE_CONTROLLER, {pf::Box(*cards)});
         } else if (id == E::BATTLE_CARD_UI_CARD_SYNTHESIS) {
+            ++result_.merges;
             ZuPvEScene::RegistEvent(E::BATTLE_CONTROLLER_COMPLETE_CARD_SYNTHESIS, ZuE_OBJECT_ID::BATTLE_CARD_UI,
                                     ZuE_OBJECT_ID::BATTLE_CONTROLLER);
         }
@@ -184,8 +183,7 @@ public:
 
 private:
     ZuE_OBJECT_ID id_;
-    std::vector<std::int32_t>& seen_;
-    std::int32_t& cardActions_;
+    ReplayResult& result_;
 };
 
 // Plays one row on the loaded expedition scene; `frame` steps the engine one
@@ -209,7 +207,7 @@ public:
              {ZuE_OBJECT_ID::BATTLE_BATTLE_UI, ZuE_OBJECT_ID::BATTLE_CARD_UI, ZuE_OBJECT_ID::BATTLE_ENEMY_UI,
               ZuE_OBJECT_ID::SCENE_UI, ZuE_OBJECT_ID::GAME_RESULT_UI_MESSAGE_WIN,
               ZuE_OBJECT_ID::GAME_RESULT_UI_MESSAGE_LOSE})
-            screens.push_back(std::make_unique<ReplayScreens>(id, result.screenEvents, result.cardsPlayed));
+            screens.push_back(std::make_unique<ReplayScreens>(id, result));
 
         // One controller for every battle, as the run keeps one: cleared after
         // each battle the way the run clears it.

@@ -81,6 +81,7 @@ struct ReplayExpect {
     std::vector<ReplayUnitExpect> enemies;
     std::int32_t kills;
     std::int32_t cardsPlayed;
+    std::int32_t merges;
     ReplayClaimExpect claim;
 };
 
@@ -90,12 +91,13 @@ struct ReplayExpect {
 const std::vector<ReplayExpect>& ReplayExpected() {
     // clang-format off
     static const std::vector<ReplayExpect> expected = {
-        {"zividu against a crow", "user", 2, {{1, 237, {"131:2/-1"}}}, {{10001, 0, {}}}, 1, 5, {}},
-        {"zividu and zahir merge against two crows", "user", 5, {{1, 228, {"131:5/-1"}}, {3, 282, {}}}, {{10001, 0, {"132:0/2"}}, {10001, 0, {}}}, 2, 10, {}},
-        {"zividu only ends turns against the bear", "enemy", 3, {{1, 0, {}}}, {{10007, 400, {"132:0/2"}}}, 0, 5, {true, false, 1, 0}},
-        {"rurad and zahir against the dummy dealer", "user", 3, {{2, 230, {"2441:0/1"}}, {3, 189, {}}}, {{20001, 0, {"20002:0/1"}}}, 1, 7, {}},
-        {"three against boss zividu", "enemy", 10, {{1, 0, {"131:3/-1"}}, {2, 0, {"2441:0/1"}}, {3, 0, {}}}, {{30001, 1205, {"10131:4/-1"}}}, 0, 20, {true, false, 1, 0}},
-        {"three of level 10 against the bear and a crow", "enemy", 17, {{1, 0, {"131:5/-1"}}, {2, 0, {"2402:3/3", "2441:0/1"}}, {3, 0, {}}}, {{10007, 98, {}}, {10001, 0, {}}}, 1, 43, {true, false, 1, 25}},
+        {"zividu against a crow", "user", 2, {{1, 237, {"131:2/-1"}}}, {{10001, 0, {}}}, 1, 5, 0, {}},
+        {"zividu and zahir merge against two crows", "user", 5, {{1, 228, {"131:5/-1"}}, {3, 282, {}}}, {{10001, 0, {"132:0/2"}}, {10001, 0, {}}}, 2, 10, 3, {}},
+        {"zividu only ends turns against the bear", "enemy", 3, {{1, 0, {}}}, {{10007, 400, {"132:0/2"}}}, 0, 5, 0, {true, false, 1, 0}},
+        {"zahir ambushed by two crows", "user", 4, {{3, 210, {}}}, {{10001, 0, {}}, {10001, 0, {}}}, 2, 10, 4, {}},
+        {"rurad and zahir against the dummy dealer", "user", 3, {{2, 230, {"2441:0/1"}}, {3, 189, {}}}, {{20001, 0, {"20002:0/1"}}}, 1, 7, 0, {}},
+        {"three against boss zividu", "enemy", 10, {{1, 0, {"131:3/-1"}}, {2, 0, {"2441:0/1"}}, {3, 0, {}}}, {{30001, 1205, {"10131:4/-1"}}}, 0, 20, 5, {true, false, 1, 0}},
+        {"three of level 10 against the bear and a crow", "enemy", 17, {{1, 0, {"131:5/-1"}}, {2, 0, {"2402:3/3", "2441:0/1"}}, {3, 0, {}}}, {{10007, 98, {}}, {10001, 0, {}}}, 1, 43, 8, {true, false, 1, 25}},
     };
     // clang-format on
     return expected;
@@ -217,8 +219,8 @@ protected:
         if (p.claim.sent)
             claim = std::string("{true, ") + (p.claim.win ? "true" : "false") + ", " +
                     std::to_string(p.claim.loseCase) + ", " + std::to_string(p.claim.killScore) + "}";
-        std::printf("RECORD {\"%s\", \"%s\", %d, %s, %s, %d, %d, %s},\n", row.name, r.winner.c_str(), r.turns,
-                    Units(r.users).c_str(), Units(r.enemies).c_str(), r.kills, r.cardsPlayed, claim.c_str());
+        std::printf("RECORD {\"%s\", \"%s\", %d, %s, %s, %d, %d, %d, %s},\n", row.name, r.winner.c_str(), r.turns,
+                    Units(r.users).c_str(), Units(r.enemies).c_str(), r.kills, r.cardsPlayed, r.merges, claim.c_str());
     }
 
     static void ExpectUnits(const std::vector<ReplayUnitEnd>& actual, const std::vector<ReplayUnitExpect>& expected) {
@@ -238,7 +240,9 @@ protected:
 
 TEST_F(ReplayTest, EveryRowPlaysItsRecordedBattleTwice) {
     const bool recording = std::getenv("DW_REPLAY_RECORD") != nullptr;
-    if (!recording) ASSERT_EQ(ReplayRows().size(), ReplayExpected().size()) << "every row has its recorded result";
+    if (!recording) {
+        ASSERT_EQ(ReplayRows().size(), ReplayExpected().size()) << "every row has its recorded result";
+    }
     for (std::size_t i = 0; i < ReplayRows().size(); ++i) {
         const ReplayRow& row = ReplayRows()[i];
         SCOPED_TRACE(row.name);
@@ -267,6 +271,7 @@ TEST_F(ReplayTest, EveryRowPlaysItsRecordedBattleTwice) {
         ExpectUnits(first.result.enemies, want.enemies);
         EXPECT_EQ(first.result.kills, want.kills);
         EXPECT_EQ(first.result.cardsPlayed, want.cardsPlayed);
+        EXPECT_EQ(first.result.merges, want.merges);
         EXPECT_EQ(first.claim.sent, want.claim.sent);
         EXPECT_EQ(first.claim.win, want.claim.win);
         EXPECT_EQ(first.claim.loseCase, want.claim.loseCase);
