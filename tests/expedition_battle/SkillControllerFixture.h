@@ -102,7 +102,8 @@ protected:
         std::shared_ptr<ZuPvESkillBase> CreateSkill(ExpeditionSkillId id) const override {
             if (fixture_.missing.count(id)) return nullptr;
             const auto time = fixture_.playTimes.find(id);
-            return std::make_shared<NotingScript>(fixture_.notes, time == fixture_.playTimes.end() ? 0.f : time->second);
+            return std::make_shared<NotingScript>(fixture_.notes,
+                                                  time == fixture_.playTimes.end() ? 0.f : time->second);
         }
         std::shared_ptr<ZuPvESkillEffectBase> CreateEffectSkill(ExpeditionSkillId) const override {
             return std::make_shared<ZuPvESkillEffectBase>();
@@ -161,7 +162,7 @@ protected:
     // A skill row: its id, step and skill type (0: a script's own action
     // only; 101: damage), aimed at `target`.
     static ExpeditionSkillData SkillRow(ExpeditionSkillId id, Step step, ExpeditionSkillType type = 0,
-                                   ExpeditionSkillTargetType target = ExpeditionSkillTargetType::ENEMY) {
+                                        ExpeditionSkillTargetType target = ExpeditionSkillTargetType::ENEMY) {
         ExpeditionSkillData row;
         row.expeditionSkillId = id;
         row.skillStep = step;

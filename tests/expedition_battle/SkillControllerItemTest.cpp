@@ -14,8 +14,8 @@ namespace {
 using namespace dwtest;
 using namespace Duskwarden::PvE;
 
-constexpr std::int32_t kRecoveryHP = 11102, kRecoveryStamina = 11103, kRecoveryAmmo = 11104, kChangeEquip = 11105,
-                       kSetItemCard = 11026, kScreenUpdate = 11216;
+constexpr std::int32_t kItemCardRecoveryHP = 11102, kItemCardRecoveryStamina = 11103, kItemCardRecoveryAmmo = 11104,
+                       kItemCardChangeEquip = 11105, kItemCardSetItemCard = 11026, kItemCardScreenUpdate = 11216;
 
 class SkillControllerItemTest : public SkillControllerFixture {
 protected:
@@ -54,8 +54,8 @@ TEST_F(SkillControllerItemTest, AFoodHealsEveryTargetByItsOwnBonusAndTakesOneFro
     auto bonus = Made(first, second, Row(101, 0.5f, "ITEM_CATEGORY", "FOOD"));
     second->AddEffect(bonus);
     ASSERT_FLOAT_EQ(second->GetEffectValue(Status::PLUS_FOOD_EFFECT_INCREASE), 0.5f);
-    for (const Case& c : {Case{"health food", kHealthFood, kRecoveryHP, 30.f},
-                          Case{"stamina food", kStaminaFood, kRecoveryStamina, 20.f}}) {
+    for (const Case& c : {Case{"health food", kHealthFood, kItemCardRecoveryHP, 30.f},
+                          Case{"stamina food", kStaminaFood, kItemCardRecoveryStamina, 20.f}}) {
         SCOPED_TRACE(c.what);
         finishes = 0;
         notes.clear();
@@ -69,15 +69,15 @@ TEST_F(SkillControllerItemTest, AFoodHealsEveryTargetByItsOwnBonusAndTakesOneFro
         EXPECT_FLOAT_EQ(heals[0].param[2].Unbox<float>(), c.value);
         EXPECT_EQ(heals[1].param[1].CastObject<ZuPvECharacter>(), second);
         EXPECT_FLOAT_EQ(heals[1].param[2].Unbox<float>(), c.value * 1.5f);
-        if (c.eventId == kRecoveryHP) {
+        if (c.eventId == kItemCardRecoveryHP) {
             ASSERT_EQ(heals[0].param.size(), 4u);
             EXPECT_FALSE(heals[0].param[3].Unbox<bool>()) << "no resurrection";
         }
-        const std::vector<ZuEventMessage> refresh = Posted(mark, kSetItemCard);
+        const std::vector<ZuEventMessage> refresh = Posted(mark, kItemCardSetItemCard);
         ASSERT_EQ(refresh.size(), 1u);
         EXPECT_EQ(refresh[0].senderId, 20200);
         EXPECT_EQ(refresh[0].receiverId, 20002);
-        EXPECT_EQ(Posted(mark, kScreenUpdate).size(), 2u);
+        EXPECT_EQ(Posted(mark, kItemCardScreenUpdate).size(), 2u);
         ASSERT_TRUE(UntilFinished());
         EXPECT_NEAR(Pause(), 1.0, 0.021);
         EXPECT_EQ(RunsOf(kPassiveLevel1), 2) << "the item-use passives, after the finish";
@@ -87,9 +87,9 @@ TEST_F(SkillControllerItemTest, AFoodHealsEveryTargetByItsOwnBonusAndTakesOneFro
 
 TEST_F(SkillControllerItemTest, AFoodTheBagNoLongerHoldsHealsNothing) {
     UseItem(Item(kHealthFood, 1), {first});
-    EXPECT_TRUE(Posted(mark, kRecoveryHP).empty());
-    EXPECT_TRUE(Posted(mark, kSetItemCard).empty());
-    EXPECT_EQ(Posted(mark, kScreenUpdate).size(), 1u);
+    EXPECT_TRUE(Posted(mark, kItemCardRecoveryHP).empty());
+    EXPECT_TRUE(Posted(mark, kItemCardSetItemCard).empty());
+    EXPECT_EQ(Posted(mark, kItemCardScreenUpdate).size(), 1u);
     ASSERT_TRUE(UntilFinished());
     EXPECT_LT(Pause(), 0.05) << "nothing used, no pause";
 }
@@ -119,14 +119,14 @@ TEST_F(SkillControllerItemTest, AmmunitionIsSharedOutInTargetOrder) {
         second->EquipFieldItem(Item(kGun, 1, 5)); // room for 5
         ASSERT_TRUE(bag().AddItem(Item(c.ammo, 10), false, false));
         UseItem(Item(c.ammo, 10), {first, second});
-        const std::vector<ZuEventMessage> loads = Posted(mark, kRecoveryAmmo);
+        const std::vector<ZuEventMessage> loads = Posted(mark, kItemCardRecoveryAmmo);
         ASSERT_EQ(loads.size(), c.loads.size());
         for (std::size_t i = 0; i < loads.size(); ++i) {
             EXPECT_EQ(loads[i].param[1].CastObject<ZuPvECharacter>(), c.loads[i].target);
             EXPECT_EQ(loads[i].param[2].Unbox<std::int32_t>(), c.loads[i].count);
         }
         EXPECT_EQ(InBag(c.ammo), c.leftInBag);
-        EXPECT_EQ(Posted(mark, kSetItemCard).size(), 1u) << "counts as used";
+        EXPECT_EQ(Posted(mark, kItemCardSetItemCard).size(), 1u) << "counts as used";
         ASSERT_TRUE(UntilFinished());
         EXPECT_NEAR(Pause(), 1.0, 0.021);
     }
@@ -138,8 +138,8 @@ TEST_F(SkillControllerItemTest, AThrownWeaponIsTakenOnlyByAUnitWithoutAnotherWea
         std::int32_t worn; // 0: none
         bool equipped;
     };
-    for (const Case& c : {Case{"no weapon", 0, true}, Case{"a thrown knife", kKnife, true},
-                          Case{"a sword", kSword, false}}) {
+    for (const Case& c :
+         {Case{"no weapon", 0, true}, Case{"a thrown knife", kKnife, true}, Case{"a sword", kSword, false}}) {
         SCOPED_TRACE(c.what);
         finishes = 0;
         first->RemoveEquipItem(static_cast<std::int32_t>(ItemType::WEAPON));
@@ -147,7 +147,7 @@ TEST_F(SkillControllerItemTest, AThrownWeaponIsTakenOnlyByAUnitWithoutAnotherWea
         FieldItem knives = Item(kKnife, 3);
         UseItem(knives, {first});
         knives.quantity = 0; // the request carries its own copy
-        const std::vector<ZuEventMessage> changes = Posted(mark, kChangeEquip);
+        const std::vector<ZuEventMessage> changes = Posted(mark, kItemCardChangeEquip);
         ASSERT_EQ(changes.size(), c.equipped ? 1u : 0u);
         if (c.equipped) {
             EXPECT_EQ(changes[0].param[0].CastObject<ZuPvECharacter>(), first);
@@ -170,7 +170,7 @@ TEST_F(SkillControllerItemTest, AnItemOfNoUseStillUpdatesTheScreensFinishesAndRu
     const std::vector<ZuEventMessage> queued = QueuedSince(mark);
     ASSERT_EQ(queued.size(), 2u) << "nothing but the screen updates";
     for (const ZuEventMessage& message : queued) {
-        EXPECT_EQ(message.eventId, kScreenUpdate);
+        EXPECT_EQ(message.eventId, kItemCardScreenUpdate);
         EXPECT_EQ(message.senderId, ZuPvESkillController::kObjId);
         EXPECT_EQ(message.receiverId, 20100);
     }

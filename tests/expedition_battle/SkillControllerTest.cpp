@@ -1,7 +1,8 @@
 // The skill engine's card use: the fixed order of the use-card steps and its
 // pauses, the run list, steps waiting for their longest script, the
 // end-of-damage routine, cards that cannot start, the basic attacks, the
-// passive card's rows, the damage step's follow-up steps and mastery.
+// passive card's rows, the damage step's follow-up steps and mastery; and
+// a card played through a running battle's gate and turn states.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "expedition/battle/ExpeditionBattleRegistration.h"
 #include "expedition/battle/skills/scripts/ZuPvESkillScripts.h"
+#include "expedition/battle/skills/sets/ZuPvESkillCharacterBase.h"
 #include "expedition/session/units/ZuPvEEquipEffect.h"
+#include "tests/expedition_battle/BattleTurnFixture.h"
 #include "tests/expedition_battle/SkillControllerFixture.h"
 
 namespace {
@@ -24,15 +28,33 @@ protected:
     // into the card in reverse order; the two steps that may be listed but
     // are never walked come last.
     static std::vector<Step> WalkedSteps() {
-        return {Step::INITIAL_USE_CARD,        Step::AFTER_INITIAL_USE_CARD,  Step::INITIAL_USE_COMBAT_CARD,
-                Step::USE_CARD_START,          Step::USE_CARD_EFFECT_1,       Step::USE_CARD_EFFECT_2,
-                Step::USE_CARD_EFFECT_3,       Step::USE_CARD_EFFECT_4,       Step::USE_CARD_EFFECT_5,
-                Step::USE_CARD_DAMAGE_1,       Step::USE_CARD_DAMAGE_2,       Step::USE_CARD_DAMAGE_3,
-                Step::USE_CARD_DAMAGE_4,       Step::USE_CARD_DAMAGE_5,       Step::EQUIP_ITEM_DAMAGE,
-                Step::END_DAMAGE_STEP,         Step::INITIAL_HIT_MYSELF,      Step::HIT_MYSELF,
-                Step::AFTER_HIT_MYSELF,        Step::USE_CARD_AFTER_EFFECT_1, Step::USE_CARD_AFTER_EFFECT_2,
-                Step::USE_CARD_AFTER_EFFECT_3, Step::USE_CARD_AFTER_EFFECT_4, Step::USE_CARD_AFTER_EFFECT_5,
-                Step::USE_CARD,                Step::USE_COMBAT_CARD,         Step::USE_CARD_END};
+        return {Step::INITIAL_USE_CARD,
+                Step::AFTER_INITIAL_USE_CARD,
+                Step::INITIAL_USE_COMBAT_CARD,
+                Step::USE_CARD_START,
+                Step::USE_CARD_EFFECT_1,
+                Step::USE_CARD_EFFECT_2,
+                Step::USE_CARD_EFFECT_3,
+                Step::USE_CARD_EFFECT_4,
+                Step::USE_CARD_EFFECT_5,
+                Step::USE_CARD_DAMAGE_1,
+                Step::USE_CARD_DAMAGE_2,
+                Step::USE_CARD_DAMAGE_3,
+                Step::USE_CARD_DAMAGE_4,
+                Step::USE_CARD_DAMAGE_5,
+                Step::EQUIP_ITEM_DAMAGE,
+                Step::END_DAMAGE_STEP,
+                Step::INITIAL_HIT_MYSELF,
+                Step::HIT_MYSELF,
+                Step::AFTER_HIT_MYSELF,
+                Step::USE_CARD_AFTER_EFFECT_1,
+                Step::USE_CARD_AFTER_EFFECT_2,
+                Step::USE_CARD_AFTER_EFFECT_3,
+                Step::USE_CARD_AFTER_EFFECT_4,
+                Step::USE_CARD_AFTER_EFFECT_5,
+                Step::USE_CARD,
+                Step::USE_COMBAT_CARD,
+                Step::USE_CARD_END};
     }
     void CardAtEveryStep(ZuE_CARD_TYPE type) {
         std::vector<ExpeditionSkillData> rows;
@@ -184,6 +206,26 @@ TEST_F(SkillControllerTest, TheEndOfDamageTouchesNoUnitOnceTheBattleIsCleared) {
     EXPECT_NE(worn, nullptr) << "the cleared battle's unit keeps its knife";
 }
 
+TEST_F(SkillControllerTest, TheCurrentTeamsEffectsOfAStepActAndAreAnnounced) {
+    ExpeditionSkillData timed = Row(101, 0.1f, "GUARD_RATE");
+    timed.skillStep = Step::USE_CARD_EFFECT_1;
+    const auto ours = Made(first, second, timed);
+    second->AddEffect(ours);
+    enemy->AddEffect(Made(enemy, enemy, timed));
+    SetSkills({SkillRow(461, Step::USE_CARD_START)});
+    SetCard(ZuE_CARD_TYPE::NORMAL, {461});
+    Play(UseOf(first, enemy));
+    EXPECT_EQ(skills->p_listRunType(),
+              (std::vector<Step>{Step::USE_CARD_START, Step::USE_CARD_EFFECT_1, Step::END_DAMAGE_STEP}));
+    ASSERT_TRUE(UntilFinished());
+    Dispatch();
+    const std::vector<ZuEventMessage> updates = inbox.Of(11023);
+    ASSERT_EQ(updates.size(), 1u) << "the enemy's effect is not of the current team";
+    EXPECT_EQ(updates[0].param[0].Unbox<ZuPvETeam::TeamID>(), Side::BLUE);
+    EXPECT_EQ(updates[0].param[1].Unbox<ZuPvETeam::CharacterID>(), SlotId::SECOND);
+    EXPECT_EQ(updates[0].param[2].CastObject<ZuPvESkillEffectBase>(), ours);
+}
+
 TEST_F(SkillControllerTest, AnItemEffectAtTheEndOfACardPutsUseCardEndIntoTheRunList) {
     // A weapon whose item skill acts when a card use ends.
     SkillDB::Model skillRows;
@@ -203,9 +245,8 @@ TEST_F(SkillControllerTest, AnItemEffectAtTheEndOfACardPutsUseCardEndIntoTheRunL
     itemRows.items.push_back(weapon);
     GameDB::set_item(std::make_shared<ItemDB>(std::move(itemRows)));
     first->EquipFieldItem(Item(weapon.code));
-    ASSERT_TRUE(std::any_of(first->p_listEquipEffect().begin(), first->p_listEquipEffect().end(), [](const auto& e) {
-        return e->p_step() == ZuE_EQUIP_EFFECT_STEP::END_USE_CARD;
-    }));
+    ASSERT_TRUE(std::any_of(first->p_listEquipEffect().begin(), first->p_listEquipEffect().end(),
+                            [](const auto& e) { return e->p_step() == ZuE_EQUIP_EFFECT_STEP::END_USE_CARD; }));
 
     SetSkills({SkillRow(451, Step::USE_CARD_START)});
     SetCard(ZuE_CARD_TYPE::NORMAL, {451});
@@ -265,8 +306,8 @@ TEST_F(SkillControllerTest, TheBasicAttackIdsAlwaysRunTheAttackBase) {
         ExpeditionSkillId id;
         bool attackBase;
     };
-    for (const Case& c : {Case{1, true}, Case{3, true}, Case{4, false}, Case{10, false}, Case{11, true},
-                          Case{13, true}, Case{14, false}}) {
+    for (const Case& c : {Case{1, true}, Case{3, true}, Case{4, false}, Case{10, false}, Case{11, true}, Case{13, true},
+                          Case{14, false}}) {
         SCOPED_TRACE(c.id);
         const std::shared_ptr<ZuPvESkillBase> script = skills->GetSkillScript(first, SkillRow(c.id, Step::ALL));
         ASSERT_NE(script, nullptr);
@@ -281,8 +322,8 @@ TEST_F(SkillControllerTest, TheBasicAttackIdsAlwaysRunTheAttackBase) {
 }
 
 TEST_F(SkillControllerTest, AClassWithoutASkillSetGetsNoScriptAndNoEffect) {
-    ZuPvESkillController::SkillSetCreate() = [this](std::int32_t unitClass, const ExpeditionUnitData& row)
-        -> std::unique_ptr<ZuPvESkillCharacterBase> {
+    ZuPvESkillController::SkillSetCreate() =
+        [this](std::int32_t unitClass, const ExpeditionUnitData& row) -> std::unique_ptr<ZuPvESkillCharacterBase> {
         if (unitClass == 7) return nullptr;
         return std::make_unique<NotingSet>(row, *this);
     };
@@ -333,7 +374,7 @@ TEST_F(SkillControllerTest, APassiveRunEndsAfterItsPauseOrAtOnceWithNothingGathe
     first->SetHP(0);
     second->SetHP(0);
     skills->ExecutePassive(Step::START_MY_TURN, {}, [&ends] { ++ends; });
-    EXPECT_EQ(ends, 3) << "no unit with a passive card takes part";
+    EXPECT_EQ(ends, 3) << "no unit with a passive card is in the run";
     EXPECT_TRUE(notes.empty());
 }
 
@@ -412,3 +453,106 @@ TEST_F(SkillControllerTest, TheRegisteredEngineLivesOnAnObjectOfTheSceneAndGoesW
 }
 
 } // namespace
+
+namespace skill_controller_battle {
+
+using K = ExpeditionSkillTargetType;
+using BattleState = Duskwarden::PvE::ZuE_PVE_BATTLE_STATE;
+using namespace Duskwarden::PvE;
+
+constexpr std::int32_t kBattleCard = 31;
+constexpr ExpeditionSkillId kBattleEffectRow = 3101, kBattleDamageRow = 3102;
+
+// Notes the time of each of its runs.
+class BattleNotingScript : public ZuPvESkillBase {
+public:
+    explicit BattleNotingScript(std::vector<double>& runs) : runs_(runs) {}
+    float p_playTime() const override { return 0.f; }
+
+protected:
+    void _Action() override { runs_.push_back(pf::Time::TimeAsDouble()); }
+
+private:
+    std::vector<double>& runs_;
+};
+
+class BattleNotingSet : public ZuPvESkillCharacterBase {
+public:
+    BattleNotingSet(const ExpeditionUnitData& row, std::vector<double>& runs)
+        : ZuPvESkillCharacterBase(row), runs_(runs) {}
+    std::shared_ptr<ZuPvESkillBase> CreateSkill(ExpeditionSkillId) const override {
+        return std::make_shared<BattleNotingScript>(runs_);
+    }
+    std::shared_ptr<ZuPvESkillEffectBase> CreateEffectSkill(ExpeditionSkillId) const override { return nullptr; }
+
+private:
+    std::vector<double>& runs_;
+};
+
+class SkillControllerBattleTest : public dwtest::battle::BattleTurnFixture {
+protected:
+    void SetUp() override {
+        // The controller's own actions apply the hits.
+        ::RegisterExpeditionBattle();
+        dwtest::battle::BattleTurnFixture::SetUp();
+        ZuPvESkillController::SkillSetCreate() = [this](std::int32_t, const ExpeditionUnitData& row) {
+            return std::make_unique<BattleNotingSet>(row, runs);
+        };
+        ExpeditionSkillDB::Model skillRows;
+        ExpeditionSkillData effect;
+        effect.expeditionSkillId = kBattleEffectRow;
+        effect.skillStep = ExpeditionSkillStep::USE_CARD_START;
+        ExpeditionSkillData damage;
+        damage.expeditionSkillId = kBattleDamageRow;
+        damage.skillStep = ExpeditionSkillStep::USE_CARD_DAMAGE_1;
+        damage.skillType = ZuPvESkillBase::kSkillTypeDamage;
+        damage.expeditionTargetType = K::ENEMY;
+        skillRows.expeditionSkill = {effect, damage};
+        GameDB::set_expeditionSkill(std::make_shared<ExpeditionSkillDB>(std::move(skillRows)));
+        row = dwtest::battle::CardRow(kBattleCard, K::ENEMY, ZuE_CARD_TYPE::SKILL_COMBAT);
+        row.skillForCardLevel.Add(1, {kBattleEffectRow, kBattleDamageRow});
+        ExpeditionCardDB::Model cardRows;
+        cardRows.expeditionCard = {row};
+        GameDB::set_expeditionCard(std::make_shared<ExpeditionCardDB>(std::move(cardRows)));
+
+        ZuPvEBattleEngines::Get().skillControllerCreate = [](std::shared_ptr<ZuPvEBattleData> data) {
+            return std::make_shared<ZuPvESkillController>(std::move(data));
+        };
+        controller = std::make_shared<ZuPvEBattleController>();
+        controller->Initialize();
+        ZuPvEScene::p_sGameManager()->p_battleController = controller;
+        cards->handFor = [this](ZuPvETeam::TeamID side) {
+            return side == user->p_TeamID ? dwtest::battle::CardList{dwtest::battle::SkillCard(
+                                                1, user->GetCharacter(ZuPvETeam::CharacterID::FIRST), row)}
+                                          : dwtest::battle::CardList{};
+        };
+    }
+    void TearDown() override {
+        controller.reset();
+        GameDB::set_expeditionCard(nullptr);
+        GameDB::set_expeditionSkill(nullptr);
+        dwtest::battle::BattleTurnFixture::TearDown();
+    }
+
+    ExpeditionCardData row;
+    std::vector<double> runs;
+};
+
+TEST_F(SkillControllerBattleTest, APlayedCardRunsItsStepsAndTheTurnGoesOnOnceItIsDone) {
+    Start();
+    ASSERT_TRUE(
+        StepUntil([this] { return In(BattleState::UseCardOrItem) && controller->p_battleData()->IsUserTurn(); }));
+    const std::shared_ptr<ZuPvECharacter> target = enemy->GetCharacter(ZuPvETeam::CharacterID::FIRST);
+    const float hpBefore = target->p_CurHP();
+    Play(1, target);
+    ASSERT_TRUE(UntilIn(BattleState::CardAction, 20));
+    const double played = pf::Time::TimeAsDouble();
+    ASSERT_TRUE(UntilIn(BattleState::UseCardOrItem));
+    ASSERT_EQ(runs.size(), 2u) << "the card's two rows";
+    EXPECT_GE(runs[0] - played, 0.8 - 0.021) << "an action card's opening pause";
+    EXPECT_GE(pf::Time::TimeAsDouble() - played, 0.8 + 0.5)
+        << "both pauses of the player's turn before the turn goes on";
+    EXPECT_LT(target->p_CurHP(), hpBefore) << "the hit reached the battle controller";
+}
+
+} // namespace skill_controller_battle

@@ -98,13 +98,12 @@ void ZuPvESkillController::CreateCharacterSkill() {
     const SkillSetCreator& create = SkillSetCreate();
     for (const ExpeditionUnitData& row : table->p_expeditionUnit()) {
         if (_dicCharacterSkill.count(row.unitClass)) continue;
-        std::unique_ptr<ZuPvESkillCharacterBase> set =
-            create ? create(row.unitClass, row) : ZuPvESkillCharacterBase::Create(row.unitClass, row);
+        std::unique_ptr<ZuPvESkillCharacterBase> set = create ? create(row.unitClass, row)
+                                                              : ZuPvESkillCharacterBase::Create(row.unitClass, row);
         if (!set) {
-            ZuLogger::Debug(pf::Format("[CreateCharacterSkill] Not Define Skill From {0} - {1}",
-                                       SkillCtlClassName(row.unitClass),
-                                       PfEnumTable(ZuE_UNIT_GRADE{}).ToString(
-                                           static_cast<ZuE_UNIT_GRADE>(row.unitGrade))));
+            ZuLogger::Debug(
+                pf::Format("[CreateCharacterSkill] Not Define Skill From {0} - {1}", SkillCtlClassName(row.unitClass),
+                           PfEnumTable(ZuE_UNIT_GRADE{}).ToString(static_cast<ZuE_UNIT_GRADE>(row.unitGrade))));
             continue;
         }
         _dicCharacterSkill.emplace(row.unitClass, std::move(set));
@@ -184,8 +183,8 @@ bool ZuPvESkillController::Execute_SkillCard(const UseCard& useCard, Callback fi
     const ExpeditionCardData* row = useCard->p_data();
     const ExpeditionCardDB* table = GameDB::expeditionCard();
     if (!row || !table) return fail();
-    const std::optional<std::vector<ExpeditionSkillData>> rows =
-        table->GetSkillsByCardLevel(row->cardId, useCard->p_level());
+    const std::optional<std::vector<ExpeditionSkillData>> rows = table->GetSkillsByCardLevel(row->cardId,
+                                                                                             useCard->p_level());
     if (!rows || rows->empty()) return fail();
 
     for (const ExpeditionSkillData& skillRow : *rows) {
@@ -206,7 +205,7 @@ bool ZuPvESkillController::Execute_SkillCard(const UseCard& useCard, Callback fi
 }
 
 ZuPvESkillController::Skill ZuPvESkillController::GetSkillScript(const Unit& user,
-                                                                  const ExpeditionSkillData& row) const {
+                                                                 const ExpeditionSkillData& row) const {
     if (!user) {
         ZuLogger::Debug("[USER NULL]");
         return nullptr;
@@ -262,7 +261,8 @@ bool ZuPvESkillController::SetCardRunTypeList() {
             if (effect) AddRunTypeList(effect->p_step());
         for (const auto& equip : unit->p_listEquipEffect()) {
             if (!equip) continue;
-            AddRunTypeList(static_cast<SkillCtlStep>(ZuE_EquipEffectStepExtension::GetExpeditionSkillStep(equip->p_step())));
+            AddRunTypeList(
+                static_cast<SkillCtlStep>(ZuE_EquipEffectStepExtension::GetExpeditionSkillStep(equip->p_step())));
             AddRunTypeList(
                 static_cast<SkillCtlStep>(ZuE_EquipEffectStepExtension::GetExpeditionSkillStep(equip->p_subStep())));
         }
@@ -310,7 +310,8 @@ float ZuPvESkillController::GetSkillDamage(const Card& card, const Unit& target)
     const ExpeditionCardData* row = card->p_data();
     const ExpeditionCardDB* table = GameDB::expeditionCard();
     if (!row || !table) return 0;
-    const std::optional<std::vector<ExpeditionSkillData>> rows = table->GetSkillsByCardLevel(row->cardId, card->p_level());
+    const std::optional<std::vector<ExpeditionSkillData>> rows = table->GetSkillsByCardLevel(row->cardId,
+                                                                                             card->p_level());
     if (!rows || rows->empty()) return 0;
     SkillList scripts;
     for (const ExpeditionSkillData& skillRow : *rows) {
@@ -336,13 +337,13 @@ pf::Routine ZuPvESkillController::Run_SkillCard(std::shared_ptr<ZuPvESkillSimple
     co_await CardSkillRun(SkillCtlStep::AFTER_INITIAL_USE_CARD);
     if (isCombat) co_await CardSkillRun(SkillCtlStep::INITIAL_USE_COMBAT_CARD);
     co_await CardSkillRun(SkillCtlStep::USE_CARD_START);
-    for (const SkillCtlStep step : {SkillCtlStep::USE_CARD_EFFECT_1, SkillCtlStep::USE_CARD_EFFECT_2,
-                                    SkillCtlStep::USE_CARD_EFFECT_3, SkillCtlStep::USE_CARD_EFFECT_4,
-                                    SkillCtlStep::USE_CARD_EFFECT_5})
+    for (const SkillCtlStep step :
+         {SkillCtlStep::USE_CARD_EFFECT_1, SkillCtlStep::USE_CARD_EFFECT_2, SkillCtlStep::USE_CARD_EFFECT_3,
+          SkillCtlStep::USE_CARD_EFFECT_4, SkillCtlStep::USE_CARD_EFFECT_5})
         co_await CardSkillRun(step);
-    for (const SkillCtlStep step : {SkillCtlStep::USE_CARD_DAMAGE_1, SkillCtlStep::USE_CARD_DAMAGE_2,
-                                    SkillCtlStep::USE_CARD_DAMAGE_3, SkillCtlStep::USE_CARD_DAMAGE_4,
-                                    SkillCtlStep::USE_CARD_DAMAGE_5})
+    for (const SkillCtlStep step :
+         {SkillCtlStep::USE_CARD_DAMAGE_1, SkillCtlStep::USE_CARD_DAMAGE_2, SkillCtlStep::USE_CARD_DAMAGE_3,
+          SkillCtlStep::USE_CARD_DAMAGE_4, SkillCtlStep::USE_CARD_DAMAGE_5})
         co_await CardSkillRun(step);
     co_await CardSkillRun(SkillCtlStep::EQUIP_ITEM_DAMAGE);
     co_await CardSkillRun(SkillCtlStep::END_DAMAGE_STEP);
@@ -414,7 +415,8 @@ pf::Routine ZuPvESkillController::Run_DamageAfter(ExpeditionSkillStep step) {
 
 // ---- passives ----
 
-ZuPvESkillController::SkillList ZuPvESkillController::GetExecutePassive(const ZuPvEPassiveSimpleInfo& passiveInfo) const {
+ZuPvESkillController::SkillList
+ZuPvESkillController::GetExecutePassive(const ZuPvEPassiveSimpleInfo& passiveInfo) const {
     SkillList scripts;
     if (!_battleData) return scripts;
     for (const auto& team : _battleData->p_listTeam()) {
@@ -528,7 +530,7 @@ void ZuPvESkillController::AddTopMastery(const Unit& user, std::int32_t value, Z
 }
 
 std::shared_ptr<ZuPvESkillEffectBase> ZuPvESkillController::CreateEffectSkill(const ZuPvECharacter& giver,
-                                                                             ExpeditionSkillId id) const {
+                                                                              ExpeditionSkillId id) const {
     const auto set = _dicCharacterSkill.find(giver.p_UnitData().unitClass);
     if (set == _dicCharacterSkill.end() || !set->second) return nullptr;
     std::shared_ptr<ZuPvESkillEffectBase> effect = set->second->CreateEffectSkill(id);

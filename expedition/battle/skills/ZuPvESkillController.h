@@ -132,7 +132,8 @@ public:
     // The script for the card use's user, initialised for the card use.
     Skill CreateSkill(const ExpeditionSkillData& row, const ZuPvESkillSimpleInfo& skillInfo) const;
     // The script for the unit, initialised for the passive run.
-    Skill CreateSkill(const ExpeditionSkillData& row, const Unit& user, const ZuPvEPassiveSimpleInfo& passiveInfo) const;
+    Skill CreateSkill(const ExpeditionSkillData& row, const Unit& user,
+                      const ZuPvEPassiveSimpleInfo& passiveInfo) const;
     // The use-card steps the current card use has something to run at, in
     // the order added, END_DAMAGE_STEP last; false (and empty) when there is
     // nothing.
@@ -149,7 +150,7 @@ public:
     float GetSkillDamage(const Card& card, const Unit& target) const override;
 
     // ---- passives ----
-    // The passive scripts of every unit that takes part (a team's passive
+    // The passive scripts of every unit in the run (a team's passive
     // units, team by team), new for this run, initialised with the request.
     SkillList GetExecutePassive(const ZuPvEPassiveSimpleInfo& passiveInfo) const;
     // Starts the run of the scripts of the request's step; false when nothing

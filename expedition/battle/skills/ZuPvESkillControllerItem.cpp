@@ -76,9 +76,9 @@ bool ItemCtlFood(const ZuPvESkillController::UnitList& targets, const ZuPvESkill
     if (!ItemCtlTake(item, 1)) return false;
     for (const auto& target : targets) {
         if (!target) continue;
-        const float amount =
-            (1 + target->GetEffectValue(ZuE_PVE_CHARACTER_STATUES_EFFECT_TYPE::PLUS_FOOD_EFFECT_INCREASE)) *
-            property->value;
+        const float amount = (1 + target->GetEffectValue(
+                                      ZuE_PVE_CHARACTER_STATUES_EFFECT_TYPE::PLUS_FOOD_EFFECT_INCREASE)) *
+                             property->value;
         postRecovery(target, amount, row->name, property->value);
     }
     ItemCtlRefreshItemCards();
@@ -173,7 +173,8 @@ bool ZuPvESkillController::ChangeEquip(const UnitList& targets, const FieldItem&
         // A unit holding another weapon does not switch to a thrown one.
         if (!row || row->weaponType != ItemCtlWeapon::THROW) return false;
     }
-    ItemCtlPost(ZuE_EVENT_MESSAGE_ID::BATTLE_CONTROLLER_ACTION_CHANGE_EQUIP, {pf::Box(first), pf::Box(FieldItem(item))});
+    ItemCtlPost(ZuE_EVENT_MESSAGE_ID::BATTLE_CONTROLLER_ACTION_CHANGE_EQUIP,
+                {pf::Box(first), pf::Box(FieldItem(item))});
     return true;
 }
 

@@ -24,7 +24,8 @@ void RegisterSkillController() {
         createEffect = [](const ZuPvECharacter& giver, ExpeditionSkillId id) -> std::shared_ptr<ZuPvESkillEffectBase> {
             ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
             const auto* battle = run ? dynamic_cast<ZuPvEBattleController*>(run->p_battleController.get()) : nullptr;
-            const auto* skills = battle ? dynamic_cast<ZuPvESkillController*>(battle->p_skillController().get()) : nullptr;
+            const auto* skills = battle ? dynamic_cast<ZuPvESkillController*>(battle->p_skillController().get())
+                                        : nullptr;
             return skills ? skills->CreateEffectSkill(giver, id) : nullptr;
         };
 }
