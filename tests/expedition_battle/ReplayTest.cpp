@@ -85,9 +85,9 @@ struct ReplayExpect {
     ReplayClaimExpect claim;
 };
 
-// Recorded with the skill engine of i32/controller dd9c304b, the scripts and
-// skill sets of i32/scripts aa3a7bf8, and the damage pipeline and skill type
-// actions of i32/types 02ee3907.
+// Recorded with the skill engine of i32/controller dd9c304b (the same with
+// 17646db2), the scripts and skill sets of i32/scripts aa3a7bf8, and the
+// damage pipeline and skill type actions of i32/types 02ee3907.
 const std::vector<ReplayExpect>& ReplayExpected() {
     // clang-format off
     static const std::vector<ReplayExpect> expected = {
