@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
+#include "platform/lib/WallClock.h"
 #include "tests/expedition_battle/ReplayRows.h"
 #include "tests/expedition_battle/ReplayRun.h"
 #include "tests/support/DevControl.h"
@@ -176,11 +178,15 @@ protected:
         return out;
     }
 
-    Played PlayOnce(const ReplayRow& row) {
+    // `beforeFrame` runs before each frame of the battle.
+    Played PlayOnce(const ReplayRow& row, const std::function<void()>& beforeFrame = {}) {
         Played played;
         StartRun();
         if (!started) return played;
-        ReplayBattle battle([this] { engine.Step(ReplayBattle::kFrame); });
+        ReplayBattle battle([this, &beforeFrame] {
+            if (beforeFrame) beforeFrame();
+            engine.Step(ReplayBattle::kFrame);
+        });
         played.result = battle.Run(row);
         // The battle is over: real time now, for the server to answer a
         // claim the End state sent.
@@ -233,6 +239,8 @@ protected:
         }
     }
 
+    static void ExpectRecorded(const Played& played, const ReplayExpect& want, const ReplayRow& row);
+
     std::shared_ptr<int> anchor = std::make_shared<int>(0);
     bool mapShown = false;
     bool started = false;
@@ -263,21 +271,60 @@ TEST_F(ReplayTest, EveryRowPlaysItsRecordedBattleTwice) {
             continue;
         }
 
-        const ReplayExpect& want = ReplayExpected()[i];
-        ASSERT_STREQ(want.row, row.name);
-        EXPECT_EQ(first.result.winner, want.winner);
-        EXPECT_EQ(first.result.turns, want.turns);
-        ExpectUnits(first.result.users, want.users);
-        ExpectUnits(first.result.enemies, want.enemies);
-        EXPECT_EQ(first.result.kills, want.kills);
-        EXPECT_EQ(first.result.cardsPlayed, want.cardsPlayed);
-        EXPECT_EQ(first.result.merges, want.merges);
-        EXPECT_EQ(first.claim.sent, want.claim.sent);
-        EXPECT_EQ(first.claim.win, want.claim.win);
-        EXPECT_EQ(first.claim.loseCase, want.claim.loseCase);
-        EXPECT_EQ(first.claim.killScore, want.claim.killScore);
-        EXPECT_EQ(first.result.rewardAnswered, want.claim.sent) << "the server answers the claim it was sent";
+        ExpectRecorded(first, ReplayExpected()[i], row);
     }
+}
+
+// The device's clock going back an hour every second of play (a zone or
+// daylight change, the user setting the time) leaves every pause of the
+// battle as it was: the battle is the recorded one, event for event.
+//
+// Disabled while it fails: the scene's bus decides that a message is due by
+// the device's local clock against the message's posting time
+// (core/app/ZuEventManager.cpp, ZuEventMessage::IsExpiredDelayTime), so every
+// message posted just before the clock goes back waits until the clock has
+// caught up, an hour here, and the battle stands still at the computer's
+// turn. Enable it once the bus measures the engine's monotonic clock.
+TEST_F(ReplayTest, DISABLED_TheDeviceClockGoingBackLeavesTheBattleAsRecorded) {
+    const ReplayRow& row = ReplayRows()[1];
+    SCOPED_TRACE(row.name);
+    const Played steady = PlayOnce(row);
+    pf::ManualWallClock clock(pf::WallClock::SystemUtcNowTicks());
+    std::int32_t frame = 0;
+    constexpr std::int64_t kHourTicks = 36'000'000'000;
+    const Played jumping = PlayOnce(row, [&] {
+        if (++frame % 50 == 0) clock.SetTicks(clock.Ticks() - kHourTicks);
+    });
+    ASSERT_GT(frame, 100) << "the clock went back more than once";
+    EXPECT_EQ(jumping.result.screenEvents, steady.result.screenEvents);
+    EXPECT_EQ(jumping.result.frames, steady.result.frames);
+    ExpectRecorded(jumping, ReplayExpected()[1], row);
+}
+
+// The seed decides the battle: the same row on the next seed plays another
+// one (so the rows do reach the engine's generator).
+TEST_F(ReplayTest, AnotherSeedPlaysAnotherBattle) {
+    ReplayRow row = ReplayRows()[1];
+    const Played first = PlayOnce(row);
+    row.seed += 1;
+    const Played other = PlayOnce(row);
+    EXPECT_NE(other.result.screenEvents, first.result.screenEvents);
+}
+
+void ReplayTest::ExpectRecorded(const Played& played, const ReplayExpect& want, const ReplayRow& row) {
+    ASSERT_STREQ(want.row, row.name);
+    EXPECT_EQ(played.result.winner, want.winner);
+    EXPECT_EQ(played.result.turns, want.turns);
+    ExpectUnits(played.result.users, want.users);
+    ExpectUnits(played.result.enemies, want.enemies);
+    EXPECT_EQ(played.result.kills, want.kills);
+    EXPECT_EQ(played.result.cardsPlayed, want.cardsPlayed);
+    EXPECT_EQ(played.result.merges, want.merges);
+    EXPECT_EQ(played.claim.sent, want.claim.sent);
+    EXPECT_EQ(played.claim.win, want.claim.win);
+    EXPECT_EQ(played.claim.loseCase, want.claim.loseCase);
+    EXPECT_EQ(played.claim.killScore, want.claim.killScore);
+    EXPECT_EQ(played.result.rewardAnswered, want.claim.sent) << "the server answers the claim it was sent";
 }
 
 } // namespace
