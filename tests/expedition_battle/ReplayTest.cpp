@@ -154,6 +154,11 @@ protected:
         pf::SceneManager::LoadScene(kPvE);
         engine.Step(ReplayBattle::kFrame);
         ASSERT_TRUE(StepUntil([this] { return mapShown; }));
+        // The visit uploads its run record once the map is up; its answer is
+        // let in before the battle, so no reply lands between battle frames.
+        StepUntil([this] { return Noted("update") > 0; });
+        dwtest::StepUntilReal(
+            engine, [] { return false; }, 0.1);
         ASSERT_NE(ZuPvEScene::p_sGameManager(), nullptr);
         started = true;
     }
@@ -167,16 +172,17 @@ protected:
         pf::Time::Reset();
     }
 
-    // The bodies of this user's reward claims so far.
-    std::vector<std::string> RewardClaims() const {
+    // The bodies of this user's requests of that route so far.
+    std::vector<std::string> Requests(const std::string& route) const {
         std::vector<std::string> out;
         const std::string user = std::to_string(userNum);
         for (const ReplayNoted& n :
              pf::FromJson<std::vector<ReplayNoted>>(dwtest::DevControl(*server, "/_dev/labyrinth/requests")))
-            if (n.segments.size() >= 3 && n.segments[1] == "reward" && n.segments[2] == user)
+            if (n.segments.size() >= 3 && n.segments[1] == route && n.segments[2] == user)
                 out.push_back(n.body.value_or(""));
         return out;
     }
+    std::size_t Noted(const std::string& route) const { return Requests(route).size(); }
 
     // `beforeFrame` runs before each frame of the battle.
     Played PlayOnce(const ReplayRow& row, const std::function<void()>& beforeFrame = {}) {
@@ -194,7 +200,7 @@ protected:
         if (ZuPvESceneProtocol::isAlreadyReward)
             StepUntil([run] { return run && run->p_gameRewardResult.has_value(); });
         played.result.rewardAnswered = run && run->p_gameRewardResult.has_value();
-        const std::vector<std::string> claims = RewardClaims();
+        const std::vector<std::string> claims = Requests("reward");
         played.claims = static_cast<std::int32_t>(claims.size());
         if (!claims.empty()) {
             const ReplayClaimBody body = pf::FromJson<ReplayClaimBody>(claims.front());
