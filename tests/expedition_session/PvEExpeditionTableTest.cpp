@@ -12,8 +12,10 @@
 
 #include "core/text/LocalizationDB.h"
 #include "data/records/ZuEnum.h"
+#include "data/tables/EnemyGroupDB.h"
 #include "data/tables/GameDB.h"
 #include "expedition/session/tables/ExpeditionData.h"
+#include "platform/lib/Json.h"
 #include "tests/expedition_session/ExpeditionTestRows.h"
 #include "tests/expedition_session/PvETableFiles.h"
 
@@ -83,17 +85,60 @@ TEST_F(PvEExpeditionTableTest, TheSampleTablesBuildThroughTheLoader) {
     for (const ExpeditionCardData& card : cards->cards)
         for (const auto& [level, ids] : card.skillForCardLevel)
             for (std::int32_t id : ids) EXPECT_NE(GameDB::expeditionSkill()->Find(id), nullptr) << card.cardId;
-    const auto skills = cards->GetSkillsByCardLevel(1001, 3);
+    // ZAHIR's combat card at level 3: its basic hit, then the second damage
+    // step's row with its half-HP condition.
+    const auto skills = cards->GetSkillsByCardLevel(302, 3);
     ASSERT_TRUE(skills.has_value());
     ASSERT_EQ(skills->size(), 2u);
-    EXPECT_EQ((*skills)[1].skillStep, ExpeditionSkillStep::START_MY_TURN);
+    EXPECT_EQ((*skills)[0].expeditionSkillId, 1423);
+    EXPECT_EQ((*skills)[1].skillStep, ExpeditionSkillStep::USE_CARD_DAMAGE_2);
+    EXPECT_EQ((*skills)[1].subParam1, "ENEMY_LOSS_HP_DMG_S");
     ASSERT_EQ((*skills)[1].skillConditionParamList.size(), 1u);
-    EXPECT_FLOAT_EQ((*skills)[1].skillConditionParamList[0].conditionParam, 0.3f);
-    EXPECT_EQ(cards->FindCardData(9001)->GetCost(1), 1) << "a card whose costs are null";
+    EXPECT_FLOAT_EQ((*skills)[1].skillConditionParamList[0].conditionParam, 0.5f);
+    EXPECT_EQ(cards->FindCardData(103)->GetCost(1), 1) << "a passive card, whose costs are null";
+    EXPECT_EQ(cards->FindCardData(302)->GetCost(3), 3);
     const ExpeditionEventData* event = GameDB::expeditionEvent()->Find(
         [](const ExpeditionEventData& row) { return row.id == static_cast<int>(ZuE_EXPEDITION_EVENT_ID::ITEM_TARGET_MAJEONGSEOK_01); });
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(event->eventType, 301);
+}
+
+// The units the sample groups bring hold cards of the sample, each card's rows
+// are rows, every effect a row adds is a row, and the wild animals' only
+// card runs the shared basic attacks.
+TEST_F(PvEExpeditionTableTest, TheSampleUnitsPlayOnlySampleRows) {
+    LoadSamples({"expeditionUnit", "expeditionCard", "expeditionSkill", "expeditionEnemyGroup"});
+    const ExpeditionUnitDB* units = GameDB::expeditionUnit();
+    const ExpeditionCardDB* cards = GameDB::expeditionCard();
+    const ExpeditionSkillDB* skills = GameDB::expeditionSkill();
+    ASSERT_TRUE(units && cards && skills && GameDB::enemyGroup());
+    const auto groups = pf::FromJson<EnemyGroupDB::Model>(
+        dw::test::PvETableFiles::Content("content/metaData/expeditionEnemyGroup.json"));
+    for (const EnemyGroupData& group : groups.expeditionEnemyGroup)
+        for (const EnemyGroupParam& unit : group.enemyGroupList)
+            EXPECT_NE(units->Find(unit.unitClass, unit.unitGrade), nullptr) << group.code << ": " << unit.unitClass;
+
+    constexpr ExpeditionSkillType kAddEffect = 201;
+    for (const ExpeditionSkillData& row : skills->skills)
+        if (row.skillType == kAddEffect)
+            EXPECT_NE(skills->Find(static_cast<std::int32_t>(row.effectValue)), nullptr) << row.expeditionSkillId;
+
+    for (const ExpeditionUnitData& unit : units->p_expeditionUnit()) {
+        bool attacks = false;
+        for (std::int32_t id : unit.cardIdList) {
+            const ExpeditionCardData* card = cards->FindCardData(id);
+            ASSERT_NE(card, nullptr) << unit.unitClass << ": card " << id;
+            attacks = attacks || card->GetCardType() == ZuE_CARD_TYPE::NORMAL;
+            for (const auto& [level, ids] : card->skillForCardLevel)
+                for (std::int32_t skill : ids) {
+                    EXPECT_NE(skills->Find(skill), nullptr) << id << " level " << level;
+                    if (unit.unitClass >= 10001 && unit.unitClass <= 10007) {
+                        EXPECT_TRUE(skill >= 1 && skill <= 3) << "a wild animal's row " << skill;
+                    }
+                }
+        }
+        EXPECT_TRUE(attacks) << unit.unitClass << " has no basic attack card";
+    }
 }
 
 TEST_F(PvEExpeditionTableTest, AreaLookupsGoByFieldTypeInDocumentOrder) {
