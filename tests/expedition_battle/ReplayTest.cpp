@@ -283,15 +283,9 @@ TEST_F(ReplayTest, EveryRowPlaysItsRecordedBattleTwice) {
 
 // The device's clock going back an hour every second of play (a zone or
 // daylight change, the user setting the time) leaves every pause of the
-// battle as it was: the battle is the recorded one, event for event.
-//
-// Disabled while it fails: the scene's bus decides that a message is due by
-// the device's local clock against the message's posting time
-// (core/app/ZuEventManager.cpp, ZuEventMessage::IsExpiredDelayTime), so every
-// message posted just before the clock goes back waits until the clock has
-// caught up, an hour here, and the battle stands still at the computer's
-// turn. Enable it once the bus measures the engine's monotonic clock.
-TEST_F(ReplayTest, DISABLED_TheDeviceClockGoingBackLeavesTheBattleAsRecorded) {
+// battle as it was: the battle is the recorded one, event for event (the
+// scene's bus measures its delays on the engine's monotonic clock).
+TEST_F(ReplayTest, TheDeviceClockGoingBackLeavesTheBattleAsRecorded) {
     const ReplayRow& row = ReplayRows()[1];
     SCOPED_TRACE(row.name);
     const Played steady = PlayOnce(row);

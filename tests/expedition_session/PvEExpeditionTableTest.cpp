@@ -119,9 +119,11 @@ TEST_F(PvEExpeditionTableTest, TheSampleUnitsPlayOnlySampleRows) {
             EXPECT_NE(units->Find(unit.unitClass, unit.unitGrade), nullptr) << group.code << ": " << unit.unitClass;
 
     constexpr ExpeditionSkillType kAddEffect = 201;
-    for (const ExpeditionSkillData& row : skills->skills)
-        if (row.skillType == kAddEffect)
+    for (const ExpeditionSkillData& row : skills->skills) {
+        if (row.skillType == kAddEffect) {
             EXPECT_NE(skills->Find(static_cast<std::int32_t>(row.effectValue)), nullptr) << row.expeditionSkillId;
+        }
+    }
 
     for (const ExpeditionUnitData& unit : units->p_expeditionUnit()) {
         bool attacks = false;
