@@ -36,7 +36,7 @@ void OvikMaskAspect::Start() {
 }
 
 void OvikMaskAspect::Update() {
-    const pf::Vector2 screen(float(pf::Screen::Width()), float(pf::Screen::Height()));
+    const pf::Vector2 screen(static_cast<float>(pf::Screen::Width()), static_cast<float>(pf::Screen::Height()));
     if (screen.x != originScreenSize.x || screen.y != originScreenSize.y || arrangeFactor != preArrangeFactor) {
         preArrangeFactor = arrangeFactor;
         Arrange();

@@ -20,7 +20,7 @@ public:
     // A component of type T on the item's own object.
     template <class T>
     bool TryGetComponent(T*& component) {
-        component = gameObject()->GetComponent<T>();
+        component = gameObject()->template GetComponent<T>();
         return component != nullptr;
     }
     pf::SceneObject* GetSceneObject() override { return gameObject(); }
