@@ -49,9 +49,7 @@ protected:
         });
         run = ZuPvEScene::p_sGameManager();
     }
-    ~MapScreenTest() override {
-        ZuFirebase::ResetForTests();
-    }
+    ~MapScreenTest() override { ZuFirebase::ResetForTests(); }
 
     pf::SceneObject* Child(pf::SceneObject& parent, const std::string& name) {
         return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
@@ -83,14 +81,16 @@ protected:
         run->p_ExpeditionDatas.back().SetFieldOpen(open);
         return run->p_ExpeditionDatas.back();
     }
-    static pf::Color Tint(ZuUIP_MapItemUI* item) { return item->gameObject()->GetComponent<pf::ui::Sprite>()->GetColor(); }
+    static pf::Color Tint(ZuUIP_MapItemUI* item) {
+        return item->gameObject()->GetComponent<pf::ui::Sprite>()->GetColor();
+    }
     static std::string RateText(ZuUIP_MapItemUI* item) { return item->p_uiInfo().p_labelRate()->Text(); }
 
     ZuPvEGameManager* run = nullptr;
     std::vector<std::string> errors;
 };
 
-#define EXPECT_COLOR(actual, expected)                                                                                \
+#define EXPECT_COLOR(actual, expected)                                                                                 \
     do {                                                                                                               \
         const pf::Color a_ = (actual), e_ = (expected);                                                                \
         EXPECT_NEAR(a_.r, e_.r, 1e-4f);                                                                                \
@@ -103,8 +103,8 @@ TEST_F(MapScreenTest, AreasAreNamedOneToTwentyTwoAndOtherNamesStandForNoArea) {
     const struct {
         const char* name;
         std::int32_t field;
-    } cases[] = {{"1", 201}, {"11", 211}, {"22", 222}, {"23", 0}, {"0", 0}, {"01", 0}, {"-1", 0}, {"2a", 0},
-                 {"Area", 0}};
+    } cases[] = {{"1", 201}, {"11", 211}, {"22", 222}, {"23", 0},  {"0", 0},
+                 {"01", 0},  {"-1", 0},   {"2a", 0},   {"Area", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ZuUIP_MapUI* map = BuildMap({c.name});
@@ -125,10 +125,12 @@ TEST_F(MapScreenTest, AreaStatesFollowTheRunsRecords) {
     Record(201, 2, 3, true);
     Record(202, 3, 3, true);
     Record(203, 0, 3, false);
-    Record(204, 1, 3, true).SetDistrict(std::vector<ExpeditionAreaData>{
-        MapTestDistrict(ZuE_AREA_FIELD_TYPE::SPECIAL), MapTestDistrict(ZuE_AREA_FIELD_TYPE::PATH)});
-    Record(205, 0, 3, true).SetDistrict(std::vector<ExpeditionAreaData>{
-        MapTestDistrict(ZuE_AREA_FIELD_TYPE::NORMAL), MapTestDistrict(ZuE_AREA_FIELD_TYPE::SPECIAL)});
+    Record(204, 1, 3, true)
+        .SetDistrict(std::vector<ExpeditionAreaData>{MapTestDistrict(ZuE_AREA_FIELD_TYPE::SPECIAL),
+                                                     MapTestDistrict(ZuE_AREA_FIELD_TYPE::PATH)});
+    Record(205, 0, 3, true)
+        .SetDistrict(std::vector<ExpeditionAreaData>{MapTestDistrict(ZuE_AREA_FIELD_TYPE::NORMAL),
+                                                     MapTestDistrict(ZuE_AREA_FIELD_TYPE::SPECIAL)});
     for (const ExpeditionData& area : run->p_ExpeditionDatas) {
         ZuUIP_MapItemUI* item = map->GetFieldByType(area.fieldType);
         if (area.p_IsOpen) {

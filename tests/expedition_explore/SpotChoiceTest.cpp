@@ -107,15 +107,16 @@ TEST_F(SpotChoiceTest, APathDistrictNeedsAClosedAreaOtherThanTheLaboratory) {
     toasts.clear();
     Areas({{201, true}, {202, false}, {211, false}});
     spot->OnReady2Search(path);
-    EXPECT_EQ(SentToScene(), std::vector<std::int32_t>{
-                                 static_cast<std::int32_t>(ZuE_EVENT_MESSAGE_ID::BATTLE_PREPARATION)});
+    EXPECT_EQ(SentToScene(),
+              std::vector<std::int32_t>{static_cast<std::int32_t>(ZuE_EVENT_MESSAGE_ID::BATTLE_PREPARATION)});
     EXPECT_TRUE(toasts.empty());
 }
 
 TEST_F(SpotChoiceTest, OrdinaryDistrictsAreSentAndUnknownTypesAreRefused) {
     Areas({{201, true}});
     toScene.clear();
-    for (ZuE_AREA_FIELD_TYPE type : {ZuE_AREA_FIELD_TYPE::SPECIAL, ZuE_AREA_FIELD_TYPE::NORMAL, ZuE_AREA_FIELD_TYPE::ALLY}) {
+    for (ZuE_AREA_FIELD_TYPE type :
+         {ZuE_AREA_FIELD_TYPE::SPECIAL, ZuE_AREA_FIELD_TYPE::NORMAL, ZuE_AREA_FIELD_TYPE::ALLY}) {
         spot->OnReady2Search(SpotChoiceRow(201, 2, type));
         EXPECT_EQ(SentToScene().size(), 1u) << static_cast<int>(type);
     }

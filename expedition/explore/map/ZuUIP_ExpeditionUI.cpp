@@ -19,8 +19,7 @@
 namespace Duskwarden::PvE {
 
 void ZuUIP_ExpeditionUI::Initialize() {
-    label_ExpeditionGuide =
-        pf::Ref<pf::ui::Label>(FindComponent<pf::ui::Label>(transform(), "Label_Guide", true));
+    label_ExpeditionGuide = pf::Ref<pf::ui::Label>(FindComponent<pf::ui::Label>(transform(), "Label_Guide", true));
     SetLabel(label_ExpeditionGuide.Get(), LocalizationDB::Dynamic("PVE_EXPEDITION_AREA_GUIDE_LABEL_01"));
     _uiMiniMap = AddByFind<ZuUIP_MapUI>(true, true);
     _uiSurvivalDay = AddByFind<ZuUIP_SurvivalDayUI>(true, true);

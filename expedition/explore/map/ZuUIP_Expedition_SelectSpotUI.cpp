@@ -110,8 +110,8 @@ ZuUIP_Expedition_SelectSpotUI::SpotDetailUI::SpotDetailUI(pf::SceneObject* objec
 void ZuUIP_Expedition_SelectSpotUI::SpotDetailUI::Show(const ExpeditionAreaData& data) {
     p_Data = data;
     ZuUIComponent::SetLabel(label_Name.Get(), data.GetFieldName());
-    ZuUIComponent::SetLabel(label_Dialogue.Get(),
-                            LocalizationDB::Dynamic(pf::Format("PVE_EXPEDITION_{0}_{1}_DESC", data.code, data.district)));
+    ZuUIComponent::SetLabel(label_Dialogue.Get(), LocalizationDB::Dynamic(pf::Format("PVE_EXPEDITION_{0}_{1}_DESC",
+                                                                                     data.code, data.district)));
     ZuUIComponent::SetActive(object.Get(), true);
 }
 
@@ -266,12 +266,8 @@ void ZuUIP_Expedition_SelectSpotUI::OpenDetail(Cards& cards, Panels& panels, pf:
     }
 }
 
-void ZuUIP_Expedition_SelectSpotUI::OnDetail_01() {
-    OpenDetail(uiSpot_01, uiSpotDetail_01, buttonDetailSpot_01.Get());
-}
-void ZuUIP_Expedition_SelectSpotUI::OnDetail_02() {
-    OpenDetail(uiSpot_02, uiSpotDetail_02, buttonDetailSpot_02.Get());
-}
+void ZuUIP_Expedition_SelectSpotUI::OnDetail_01() { OpenDetail(uiSpot_01, uiSpotDetail_01, buttonDetailSpot_01.Get()); }
+void ZuUIP_Expedition_SelectSpotUI::OnDetail_02() { OpenDetail(uiSpot_02, uiSpotDetail_02, buttonDetailSpot_02.Get()); }
 
 void ZuUIP_Expedition_SelectSpotUI::OnItemInfo(const ExpeditionAreaData* data) {
     if (!data) {

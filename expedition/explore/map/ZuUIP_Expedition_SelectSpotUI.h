@@ -82,8 +82,7 @@ public:
 
     void Initialize() override;
     // Fills and opens the screen for the field's districts (the second may be none).
-    void ShowExplorableSpot(std::int32_t fieldType, const ExpeditionAreaData& data01,
-                            const ExpeditionAreaData* data02);
+    void ShowExplorableSpot(std::int32_t fieldType, const ExpeditionAreaData& data01, const ExpeditionAreaData* data02);
     void OnDetail_01();
     void OnDetail_02();
     // Asks the scene for the district's drop list; without one, logged.

@@ -45,10 +45,10 @@ pf::Color MapWhite() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
 
 ZuUIP_MapItemUI::InfoUI::InfoUI(pf::SceneObject* object) : object(object) {
     if (!object) return;
-    label_Name = pf::Ref<pf::ui::Label>(ZuUIComponent::FindComponent<pf::ui::Label>(object->transform(),
-                                                                                    "Label_MapName", true));
-    label_Rate = pf::Ref<pf::ui::Label>(ZuUIComponent::FindComponent<pf::ui::Label>(object->transform(),
-                                                                                    "Label_ExploreRate", true));
+    label_Name = pf::Ref<pf::ui::Label>(
+        ZuUIComponent::FindComponent<pf::ui::Label>(object->transform(), "Label_MapName", true));
+    label_Rate = pf::Ref<pf::ui::Label>(
+        ZuUIComponent::FindComponent<pf::ui::Label>(object->transform(), "Label_ExploreRate", true));
 }
 
 void ZuUIP_MapItemUI::InfoUI::Show(const std::string& name, float rate) {
@@ -67,9 +67,7 @@ void ZuUIP_MapItemUI::InfoUI::SetRate(float rate) {
     ZuUIComponent::SetLabel(label_Rate.Get(), pf::Format("{0:P0}", rate));
 }
 
-std::string ZuUIP_MapItemUI::InfoUI::fieldName() const {
-    return label_Name ? label_Name->Text() : std::string();
-}
+std::string ZuUIP_MapItemUI::InfoUI::fieldName() const { return label_Name ? label_Name->Text() : std::string(); }
 
 // ---- ZuUIP_MapItemUI ----
 
@@ -80,9 +78,10 @@ void ZuUIP_MapItemUI::Initialize() {
     sprite_Clear = pf::Ref<pf::ui::Sprite>(FindComponent<pf::ui::Sprite>(transform(), "Sprite_Clear", true));
     table_Icon = pf::Ref<pf::ui::Table>(FindComponent<pf::ui::Table>(transform(), "Table_Icon", true));
     if (table_Icon) {
-        sprite_Special =
-            pf::Ref<pf::ui::Sprite>(FindComponent<pf::ui::Sprite>(table_Icon->transform(), "Sprite_Special", true));
-        sprite_Path = pf::Ref<pf::ui::Sprite>(FindComponent<pf::ui::Sprite>(table_Icon->transform(), "Sprite_Path", true));
+        sprite_Special = pf::Ref<pf::ui::Sprite>(
+            FindComponent<pf::ui::Sprite>(table_Icon->transform(), "Sprite_Special", true));
+        sprite_Path = pf::Ref<pf::ui::Sprite>(
+            FindComponent<pf::ui::Sprite>(table_Icon->transform(), "Sprite_Path", true));
     }
     SetActive(table_Icon.Get(), false);
     SetActive(sprite_Clear.Get(), false);
@@ -96,8 +95,7 @@ void ZuUIP_MapItemUI::Initialize() {
         if (self) self->SelectField();
     });
 
-    if (const std::optional<std::int32_t> number = MapAreaNumber(go->Name()))
-        p_FieldType = kMapAreaFieldBase + *number;
+    if (const std::optional<std::int32_t> number = MapAreaNumber(go->Name())) p_FieldType = kMapAreaFieldBase + *number;
     OnFieldRestrict();
 }
 
@@ -194,9 +192,7 @@ void ZuUIP_MapItemUI::Play_TweenColor(pf::Color from, pf::Color to, float second
     tween->animationCurve = pf::AnimationCurve::EaseInOut(0.0f, 0.0f, TWEEN_SECONDS, 1.0f);
 }
 
-std::string ZuUIP_MapItemUI::p_FieldSpriteName() const {
-    return sprite_Img ? sprite_Img->SpriteName() : std::string();
-}
+std::string ZuUIP_MapItemUI::p_FieldSpriteName() const { return sprite_Img ? sprite_Img->SpriteName() : std::string(); }
 
 std::optional<std::string> ZuUIP_MapItemUI::p_FieldName() const {
     if (!uiInfo.gameObject()) return std::nullopt;

@@ -36,8 +36,9 @@ void ZuUIP_SurvivalDayUI::SetDayCount(std::int32_t day) {
         const std::int32_t openDay = areas ? areas->GetOpenLabDay(difficulty) : 0;
         const std::int32_t graceDays = areas ? areas->GetLabDefeatDay(difficulty) : 0;
         const std::int32_t left = openDay + graceDays - day;
-        ZuLogger::DebugGreen(pf::Format("[폭주 D-Day 로그] 연구소 개방[{0}], 유예 생존 일[{1}], 현재 생존 일[{2}], 남은 생존일[{3}]",
-                                        openDay, graceDays, day, left));
+        ZuLogger::DebugGreen(
+            pf::Format("[폭주 D-Day 로그] 연구소 개방[{0}], 유예 생존 일[{1}], 현재 생존 일[{2}], 남은 생존일[{3}]",
+                       openDay, graceDays, day, left));
         if (left < 1)
             SetLabel(label_SurvivalDay.Get(), LocalizationDB::Dynamic("PVE_EXPEDITION_D_DAYS_LABEL_02"));
         else
