@@ -17,6 +17,7 @@
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/tables/ExpeditionData.h"
 #include "platform/engine/Collider2D.h"
+#include "platform/engine/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
@@ -260,7 +261,7 @@ TEST_F(MapScreenTest, TheDayCounterTurnsToTheLaboratoryCountdownOnceItIsOpen) {
     }
 }
 
-TEST_F(MapScreenTest, TheMenuTogglesAndAFieldWithoutAnAreaIsLogged) {
+TEST_F(MapScreenTest, TheMenuTogglesClosesAtAPressOutsideAndAFieldWithoutAnAreaIsLogged) {
     pf::SceneObject* screen = Child(*root, "UIP_Expedition");
     Child(*screen, "UnSelected");
     Child(*screen, "Selected");
@@ -281,6 +282,26 @@ TEST_F(MapScreenTest, TheMenuTogglesAndAFieldWithoutAnAreaIsLogged) {
     ui->CloseMenu();
     EXPECT_TRUE(ui->p_goMenuUnselected()->ActiveSelf());
     EXPECT_FALSE(ui->p_goMenuSelected()->ActiveSelf());
+    // An opened menu closes at a press outside its tagged colliders only.
+    cam->gameObject()->SetTag("MainCamera");
+    pf::SceneObject* menuArea = Child(*screen, "MenuArea");
+    menuArea->SetTag(ZuUIP_ExpeditionUI::MENU_TAG);
+    menuArea->transform()->SetPosition(pf::Vector3(100.0f, 100.0f, 0.0f));
+    menuArea->AddComponent<pf::BoxCollider2D>()->SetSize(pf::Vector2(50.0f, 50.0f));
+    auto press = [this](float x, float y) {
+        pf::Input::Driver().MovePointer(Screen(x, y));
+        pf::Input::Driver().PressMouseButton(0);
+        Step();
+        pf::Input::Driver().ReleaseMouseButton(0);
+        Step();
+    };
+    ui->OnMenu();
+    Step();
+    press(100.0f, 100.0f);
+    EXPECT_TRUE(ui->p_goMenuSelected()->ActiveSelf()) << "a press on the menu keeps it open";
+    press(-200.0f, -200.0f);
+    EXPECT_FALSE(ui->p_goMenuSelected()->ActiveSelf()) << "a press elsewhere closes it";
+    EXPECT_TRUE(ui->p_goMenuUnselected()->ActiveSelf());
     // Without a map item the spot choice is refused with its log line.
     errors.clear();
     ui->FieldOpen(201);

@@ -10,8 +10,13 @@
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Collider2D.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Physics2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Wait.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "ui/base/ZuUIButton.h"
@@ -97,7 +102,28 @@ void ZuUIP_ExpeditionUI::OnClick_Btn_ItemList() {
 
 void ZuUIP_ExpeditionUI::OnMenu() {
     if (pf::SceneObject* closed = goMenuUnselected.Get()) closed->SetActive(!closed->ActiveSelf());
-    if (pf::SceneObject* opened = goMenuSelected.Get()) opened->SetActive(!opened->ActiveSelf());
+    pf::SceneObject* opened = goMenuSelected.Get();
+    if (opened) opened->SetActive(!opened->ActiveSelf());
+    if (opened && opened->ActiveSelf()) StartRoutine(WatchMenu(), "WatchMenu");
+}
+
+pf::Routine ZuUIP_ExpeditionUI::WatchMenu() {
+    while (true) {
+        co_await pf::NextFrame{};
+        pf::SceneObject* opened = goMenuSelected.Get();
+        if (!opened || !opened->ActiveSelf()) co_return;
+        if (!pf::Input::GetPrimaryPointerDown()) continue;
+        pf::Camera* camera = pf::Camera::Main();
+        if (!camera) continue;
+        const pf::Vector2 screen = pf::Input::PrimaryPointerPosition();
+        const pf::Vector3 world = camera->ScreenToWorldPoint(pf::Vector3(screen.x, screen.y, 0.0f));
+        bool onMenu = false;
+        for (pf::Collider2D* hit : pf::Physics2D::OverlapPointAll(pf::Vector2(world.x, world.y)))
+            onMenu = onMenu || (hit && hit->gameObject() && hit->gameObject()->CompareTag(MENU_TAG));
+        if (onMenu) continue;
+        CloseMenu();
+        co_return;
+    }
 }
 
 void ZuUIP_ExpeditionUI::OnItemDic() {

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 #include "ui/ZuUIComponentManager.h"
 
 struct ExpeditionAreaData;
@@ -43,8 +44,11 @@ public:
     void CloseMenu();
     // EXPEDITION_OPEN_BAG_POPUP from SCENE_UI to EXPEDITION_BAG_POPUP.
     void OnClick_Btn_ItemList();
-    // Each of "UnSelected" and "Selected" to the opposite of its state.
+    // Each of "UnSelected" and "Selected" to the opposite of its state; an
+    // opened menu closes at the next press outside the colliders tagged
+    // "Expedition_Menu".
     void OnMenu();
+    static constexpr const char* MENU_TAG = "Expedition_Menu";
     // Closes the menu and opens the item dictionary.
     void OnItemDic();
     // Ends the expedition: the run is uploaded and the lobby returns.
@@ -62,6 +66,8 @@ public:
     pf::ui::Label* p_labelGuide() const { return label_ExpeditionGuide.Get(); }
 
 private:
+    pf::Routine WatchMenu();
+
     pf::Ref<pf::ui::Label> label_ExpeditionGuide;
     pf::Ref<ZuUIP_MapUI> _uiMiniMap;
     pf::Ref<ZuUIP_SurvivalDayUI> _uiSurvivalDay;
