@@ -13,6 +13,9 @@
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/tables/ExpeditionData.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "tests/expedition_explore/NoticeSceneFixture.h"
 
 namespace {
@@ -139,6 +142,54 @@ TEST_F(SpotChoiceTest, AnAreaWithoutARowIsLoggedAndTheScreenStaysClosed) {
     spot->OnItemInfo(nullptr);
     EXPECT_TRUE(SentToScene().empty());
     EXPECT_EQ(errors, std::vector<std::string>{"ExpeditionAreaData is null."});
+}
+
+TEST_F(SpotChoiceTest, TheGuideIconNamesWhatWaitsInTheDistrict) {
+    const auto event = [](Duskwarden::PvE::ZuE_EXPEDITION_EVENT_TYPE type) {
+        ExpeditionAreaEventData e;
+        e.eventType = static_cast<std::int32_t>(type);
+        return e;
+    };
+    using Ev = Duskwarden::PvE::ZuE_EXPEDITION_EVENT_TYPE;
+    const struct {
+        const char* what;
+        std::int32_t code;
+        std::vector<Ev> events;
+        const char* icon;
+    } cases[] = {
+        {"ally and path", 203, {Ev::PATH_RESTRICTED, Ev::FOUND_ALLY}, "PvE_Alliance"},
+        {"path", 203, {Ev::ENEMY_APPEAR, Ev::PATH_RESTRICTED}, "PvE_UnLock"},
+        {"laboratory path", 203, {Ev::PATH_LABORATORY}, "PvE_Boss"},
+        {"the laboratory itself", 211, {}, "PvE_Boss"},
+        {"anything else", 203, {Ev::FOUND_ITEM}, "PvE_HardEnemy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpeditionAreaData row = SpotChoiceRow(c.code, 1, ZuE_AREA_FIELD_TYPE::NORMAL);
+        for (Ev type : c.events) row.eventList.push_back(event(type));
+        EXPECT_EQ(SelectSpot::SpotDetailUI::GuideIcon(row), c.icon);
+    }
+}
+
+TEST_F(SpotChoiceTest, AGuideLineTakesRoomFromTheDescriptionAndNoneGivesItBack) {
+    pf::SceneObject* object = pf::CreateChild(*root, "Detail", pf::TemplateRoot::UI);
+    pf::CreateChild(*object, "Label_Guide", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>()->SetHeight(20);
+    pf::CreateChild(*object, "Sprite_GuideIcon", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    auto* view = pf::CreateChild(*object, "Scrollview", pf::TemplateRoot::UI)->AddComponent<pf::ui::Panel>();
+    view->SetClipping(pf::ui::Clipping::SoftClip);
+    view->SetBaseClipRegion(pf::Vector4(0.0f, 0.0f, 300.0f, 200.0f));
+    SelectSpot::SpotDetailUI panel(object, SelectSpot::SpotType::Normal, nullptr, nullptr);
+    Text("PVE_EXPEDITION_203_1_ADD", "Allies wait here");
+    panel.Show(SpotChoiceRow(203, 1, ZuE_AREA_FIELD_TYPE::NORMAL));
+    EXPECT_TRUE(panel.p_labelGuide()->gameObject()->ActiveSelf());
+    EXPECT_EQ(panel.p_labelGuide()->Text(), "Allies wait here");
+    EXPECT_EQ(view->BaseClipRegion().w, 200.0f - 25.0f);
+    EXPECT_EQ(view->ClipOffset().y, 12.5f);
+    panel.Show(SpotChoiceRow(203, 2, ZuE_AREA_FIELD_TYPE::NORMAL));
+    EXPECT_FALSE(panel.p_labelGuide()->gameObject()->ActiveSelf());
+    EXPECT_FALSE(panel.p_spriteGuideIcon()->gameObject()->ActiveSelf());
+    EXPECT_EQ(view->BaseClipRegion().w, 200.0f);
+    EXPECT_EQ(view->ClipOffset().y, 0.0f);
 }
 
 TEST_F(SpotChoiceTest, TheBackKeyClosesAShownScreenAndIsNotUsedWhenHidden) {

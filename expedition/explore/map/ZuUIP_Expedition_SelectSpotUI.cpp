@@ -16,6 +16,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -95,6 +96,16 @@ ZuUIP_Expedition_SelectSpotUI::SpotDetailUI::SpotDetailUI(pf::SceneObject* objec
     if (!object) return;
     label_Name = pf::Ref<pf::ui::Label>(SpotLabel(object, "Label_Name"));
     label_Dialogue = pf::Ref<pf::ui::Label>(SpotLabel(object, "Label"));
+    label_Guide = pf::Ref<pf::ui::Label>(SpotLabel(object, "Label_Guide"));
+    sprite_GuideIcon = pf::Ref<pf::ui::Sprite>(
+        ZuUIComponent::FindComponent<pf::ui::Sprite>(object->transform(), "Sprite_GuideIcon", true));
+    panel = pf::Ref<pf::ui::Panel>(
+        ZuUIComponent::FindComponent<pf::ui::Panel>(object->transform(), "Scrollview", true));
+    if (panel) {
+        const pf::Vector2 view = panel->ViewSize();
+        originWidth = view.x;
+        originHeight = view.y;
+    }
     ZuUIComponent::SetLabel(SpotLabel(object, "Label_ItemInfo"),
                             LocalizationDB::Dynamic("PVE_EXPEDITION_SELECT_ITEM_INFO_BTN"));
     pf::Ref<pf::SceneObject> panel(object);
@@ -112,7 +123,44 @@ void ZuUIP_Expedition_SelectSpotUI::SpotDetailUI::Show(const ExpeditionAreaData&
     ZuUIComponent::SetLabel(label_Name.Get(), data.GetFieldName());
     ZuUIComponent::SetLabel(label_Dialogue.Get(), LocalizationDB::Dynamic(pf::Format("PVE_EXPEDITION_{0}_{1}_DESC",
                                                                                      data.code, data.district)));
+    SetGuideLabel();
     ZuUIComponent::SetActive(object.Get(), true);
+}
+
+std::string ZuUIP_Expedition_SelectSpotUI::SpotDetailUI::GuideIcon(const ExpeditionAreaData& data) {
+    const auto has = [&data](ZuE_EXPEDITION_EVENT_TYPE type) {
+        for (const ExpeditionAreaEventData& event : data.eventList)
+            if (event.eventType == static_cast<std::int32_t>(type)) return true;
+        return false;
+    };
+    if (has(ZuE_EXPEDITION_EVENT_TYPE::FOUND_ALLY)) return "PvE_Alliance";
+    if (has(ZuE_EXPEDITION_EVENT_TYPE::PATH_RESTRICTED)) return "PvE_UnLock";
+    if (has(ZuE_EXPEDITION_EVENT_TYPE::PATH_LABORATORY) || data.code == kSpotLaboratory) return "PvE_Boss";
+    return "PvE_HardEnemy";
+}
+
+void ZuUIP_Expedition_SelectSpotUI::SpotDetailUI::SetGuideLabel() {
+    if (!p_Data) return;
+    const std::string text = LocalizationDB::IgnoreDynamic(
+        pf::Format("PVE_EXPEDITION_{0}_{1}_ADD", p_Data->code, p_Data->district));
+    if (text.empty()) {
+        if (pf::ui::Panel* view = panel.Get()) {
+            view->SetBaseClipRegion(pf::Vector4(0.0f, 0.0f, originWidth, originHeight));
+            view->SetClipOffset(pf::Vector2(0.0f, 0.0f));
+        }
+        ZuUIComponent::SetActive(label_Guide.Get(), false);
+        ZuUIComponent::SetActive(sprite_GuideIcon.Get(), false);
+        return;
+    }
+    ZuUIComponent::SetLabel(label_Guide.Get(), text);
+    if (pf::ui::Panel* view = panel.Get()) {
+        const float room = static_cast<float>(label_Guide ? label_Guide->Height() : 0) + 5.0f;
+        view->SetBaseClipRegion(pf::Vector4(0.0f, 0.0f, originWidth, originHeight - room));
+        view->SetClipOffset(pf::Vector2(0.0f, room * 0.5f));
+    }
+    ZuUIComponent::SetActive(label_Guide.Get(), true);
+    ZuUIComponent::SetSprite(sprite_GuideIcon.Get(), GuideIcon(*p_Data), false);
+    ZuUIComponent::SetActive(sprite_GuideIcon.Get(), true);
 }
 
 void ZuUIP_Expedition_SelectSpotUI::SpotDetailUI::Hide() {

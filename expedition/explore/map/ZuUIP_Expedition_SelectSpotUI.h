@@ -20,6 +20,7 @@ namespace pf {
 class SceneObject;
 namespace ui {
 class Label;
+class Panel;
 class Sprite;
 } // namespace ui
 } // namespace pf
@@ -61,16 +62,30 @@ public:
         SpotDetailUI() = default;
         SpotDetailUI(pf::SceneObject* object, SpotType kind, ItemInfoAction onItemInfo, std::function<void()> onClose);
         void Show(const ExpeditionAreaData& data);
+        // The district's extra guide line above the description, with the
+        // icon of what waits there; without a text the description takes
+        // the whole scrolled area.
+        void SetGuideLabel();
         void Hide();
         void OnItemInfo();
+        // The icon the guide line shows for a district.
+        static std::string GuideIcon(const ExpeditionAreaData& data);
 
         SpotType spotType = SpotType::None;
         std::optional<ExpeditionAreaData> p_Data;
         pf::SceneObject* gameObject() const { return object.Get(); }
         bool p_shown() const;
+        pf::ui::Label* p_labelGuide() const { return label_Guide.Get(); }
+        pf::ui::Sprite* p_spriteGuideIcon() const { return sprite_GuideIcon.Get(); }
+        pf::ui::Panel* p_panel() const { return panel.Get(); }
 
     private:
         pf::Ref<pf::SceneObject> object;
+        pf::Ref<pf::ui::Panel> panel;
+        float originWidth = 0.0f;
+        float originHeight = 0.0f;
+        pf::Ref<pf::ui::Label> label_Guide;
+        pf::Ref<pf::ui::Sprite> sprite_GuideIcon;
         pf::Ref<pf::ui::Label> label_Name;
         pf::Ref<pf::ui::Label> label_Dialogue;
         ItemInfoAction onItemInfo;
