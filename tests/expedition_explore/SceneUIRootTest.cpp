@@ -32,6 +32,7 @@
 #include "expedition/explore/search/ZuUIP_Search_MultipleItemPopUpUI.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/Finding.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
@@ -190,8 +191,9 @@ protected:
         map->AddComponent<ZuUIP_ExpeditionUI>();
         pf::SceneObject* areas = Child(*map, "Map");
         areas->AddComponent<ZuUIP_MapUI>();
-        Part<ZuUIP_MapItemUI>(*areas, "1")->SetField(201);
-        Part<ZuUIP_MapItemUI>(*areas, "2")->SetField(202);
+        // Map areas: an area is pressable through its own polygon shape.
+        Part<ZuUIP_MapItemUI>(*areas, "1")->gameObject()->AddComponent<pf::PolygonCollider2D>();
+        Part<ZuUIP_MapItemUI>(*areas, "2")->gameObject()->AddComponent<pf::PolygonCollider2D>();
         Part<ZuUIP_Expedition_UnLockSpotUI_OpenUI>(*map, "UnLockSpotAni");
         Part<ZuUIP_Expedition_UnLockBoss_OpenUI>(*map, "UnLockBossAni");
         Part<ZuUIP_SurvivalDayUI>(*map, "Day");

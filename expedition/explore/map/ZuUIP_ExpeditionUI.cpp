@@ -1,20 +1,31 @@
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
 
 #include "core/log/ZuLogger.h"
+#include "core/text/LocalizationDB.h"
 #include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI_OpenUI.h"
 #include "expedition/explore/map/ZuUIP_MapUI.h"
 #include "expedition/explore/map/ZuUIP_SurvivalDayUI.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Collider2D.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Physics2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Wait.h"
 #include "platform/lib/Format.h"
+#include "platform/ui/Label.h"
+#include "ui/base/ZuUIButton.h"
 
 namespace Duskwarden::PvE {
 
 void ZuUIP_ExpeditionUI::Initialize() {
+    label_ExpeditionGuide = pf::Ref<pf::ui::Label>(FindComponent<pf::ui::Label>(transform(), "Label_Guide", true));
+    SetLabel(label_ExpeditionGuide.Get(), LocalizationDB::Dynamic("PVE_EXPEDITION_AREA_GUIDE_LABEL_01"));
     _uiMiniMap = AddByFind<ZuUIP_MapUI>(true, true);
     _uiSurvivalDay = AddByFind<ZuUIP_SurvivalDayUI>(true, true);
     _uiSelectSpot = AddByFind<ZuUIP_Expedition_SelectSpotUI>(false, true);
@@ -25,6 +36,21 @@ void ZuUIP_ExpeditionUI::Initialize() {
     goMenuSelected = FindChildObject(transform(), "Selected");
     SetActive(goMenuUnselected.Get(), true);
     SetActive(goMenuSelected.Get(), false);
+
+    pf::Ref<ZuUIP_ExpeditionUI> self(this);
+    pf::SceneObject* go = gameObject();
+    ZuUIButton::EventClick(go, "Button_ItemList", [self] {
+        if (self) self->OnClick_Btn_ItemList();
+    });
+    ZuUIButton::EventClick(go, "Button_Menu", [self] {
+        if (self) self->OnMenu();
+    });
+    ZuUIButton::EventClick(go, "Button_Dictionnary", [self] {
+        if (self) self->OnItemDic();
+    });
+    ZuUIButton::EventClick(go, "Button_Exit", [self] {
+        if (self) self->OnExitPvE();
+    });
 }
 
 void ZuUIP_ExpeditionUI::Set_DayCount(std::int32_t day) {
@@ -76,7 +102,37 @@ void ZuUIP_ExpeditionUI::OnClick_Btn_ItemList() {
 
 void ZuUIP_ExpeditionUI::OnMenu() {
     if (pf::SceneObject* closed = goMenuUnselected.Get()) closed->SetActive(!closed->ActiveSelf());
-    if (pf::SceneObject* opened = goMenuSelected.Get()) opened->SetActive(!opened->ActiveSelf());
+    pf::SceneObject* opened = goMenuSelected.Get();
+    if (opened) opened->SetActive(!opened->ActiveSelf());
+    if (opened && opened->ActiveSelf()) StartRoutine(WatchMenu(), "WatchMenu");
+}
+
+pf::Routine ZuUIP_ExpeditionUI::WatchMenu() {
+    while (true) {
+        co_await pf::NextFrame{};
+        pf::SceneObject* opened = goMenuSelected.Get();
+        if (!opened || !opened->ActiveSelf()) co_return;
+        if (!pf::Input::GetPrimaryPointerDown()) continue;
+        pf::Camera* camera = pf::Camera::Main();
+        if (!camera) continue;
+        const pf::Vector2 screen = pf::Input::PrimaryPointerPosition();
+        const pf::Vector3 world = camera->ScreenToWorldPoint(pf::Vector3(screen.x, screen.y, 0.0f));
+        bool onMenu = false;
+        for (pf::Collider2D* hit : pf::Physics2D::OverlapPointAll(pf::Vector2(world.x, world.y)))
+            onMenu = onMenu || (hit && hit->gameObject() && hit->gameObject()->CompareTag(MENU_TAG));
+        if (onMenu) continue;
+        CloseMenu();
+        co_return;
+    }
+}
+
+void ZuUIP_ExpeditionUI::OnItemDic() {
+    CloseMenu();
+    ZuUIP_SceneUI::Open_ItemDicUI();
+}
+
+void ZuUIP_ExpeditionUI::OnExitPvE() {
+    if (ZuPvEGameManager* run = ZuPvEScene::p_sGameManager()) run->EndPvE();
 }
 
 } // namespace Duskwarden::PvE

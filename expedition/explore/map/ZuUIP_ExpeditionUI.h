@@ -1,10 +1,9 @@
 #pragma once
-// The expedition map screen, the expedition's home between districts. Only
-// what the scene's screen root calls is here so far: the day count, the
-// areas' open and closed states, the spot choice, the menu's two states, the
-// bag command, and the parts the root reaches (the spot choice, the map, the
-// team strip, the two opening banners). The map's tints, the menu's watcher,
-// the dictionary and exit buttons and the bag popup are not built yet.
+// The expedition map screen, the expedition's home between districts: the
+// map of areas, the day counter, the team strip, the spot choice, the two
+// opening banners and the menu (bag, item dictionary, leaving the
+// expedition). It decides nothing about the run: the run manager and the
+// scene own areas, districts and days, and the scene's screen root redraws it.
 //
 // The team strip (ZuUIP_ExpeditionTeamUI) is a team panel of the expedition
 // screens, which sit above the exploration: it is found by its registered
@@ -12,9 +11,14 @@
 #include <cstdint>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 #include "ui/ZuUIComponentManager.h"
 
 struct ExpeditionAreaData;
+
+namespace pf::ui {
+class Label;
+}
 
 namespace Duskwarden::PvE {
 
@@ -40,8 +44,15 @@ public:
     void CloseMenu();
     // EXPEDITION_OPEN_BAG_POPUP from SCENE_UI to EXPEDITION_BAG_POPUP.
     void OnClick_Btn_ItemList();
-    // Each of "UnSelected" and "Selected" to the opposite of its state.
+    // Each of "UnSelected" and "Selected" to the opposite of its state; an
+    // opened menu closes at the next press outside the colliders tagged
+    // "Expedition_Menu".
     void OnMenu();
+    static constexpr const char* MENU_TAG = "Expedition_Menu";
+    // Closes the menu and opens the item dictionary.
+    void OnItemDic();
+    // Ends the expedition: the run is uploaded and the lobby returns.
+    void OnExitPvE();
 
     ZuUIP_MapUI* p_uiMiniMap() const { return _uiMiniMap.Get(); }
     ZuUIP_SurvivalDayUI* p_uiSurvivalDay() const { return _uiSurvivalDay.Get(); }
@@ -52,7 +63,12 @@ public:
     pf::SceneObject* p_goMenuUnselected() const { return goMenuUnselected.Get(); }
     pf::SceneObject* p_goMenuSelected() const { return goMenuSelected.Get(); }
 
+    pf::ui::Label* p_labelGuide() const { return label_ExpeditionGuide.Get(); }
+
 private:
+    pf::Routine WatchMenu();
+
+    pf::Ref<pf::ui::Label> label_ExpeditionGuide;
     pf::Ref<ZuUIP_MapUI> _uiMiniMap;
     pf::Ref<ZuUIP_SurvivalDayUI> _uiSurvivalDay;
     pf::Ref<ZuUIP_Expedition_SelectSpotUI> _uiSelectSpot;
