@@ -101,4 +101,13 @@ void RegisterSceneUI() {
         if (auto* recycle = effect.GetComponent<ZuUIP_EffectRecycle>()) recycle->Return();
     };
     // --- (cards) ---
+    // --- area detail popup (unlock) ---
+    pf::TypeRegistry::Register<ZuUIP_Expedition_AreaDetailPopUp_CategoryUI, ZuUIComponent>(
+        "ZuUIP_Expedition_AreaDetailPopUp_CategoryUI");
+    pf::TypeRegistry::Register<ZuUIP_Expedition_AreaDetailPopUp_Category_ItemUI, ZuUIComponent>(
+        "ZuUIP_Expedition_AreaDetailPopUp_Category_ItemUI");
+    hooks.areaDetailPopupShow = [](ZuUIP_SceneUI& ui, std::int32_t fieldType, const ExpeditionAreaData* district) {
+        if (ZuUIP_Expedition_AreaDetailPopUpUI* popup = ui.p_ItemDetail()) popup->Show(fieldType, district);
+    };
+    // --- (unlock) ---
 }
