@@ -109,5 +109,9 @@ void RegisterSceneUI() {
     hooks.areaDetailPopupShow = [](ZuUIP_SceneUI& ui, std::int32_t fieldType, const ExpeditionAreaData* district) {
         if (ZuUIP_Expedition_AreaDetailPopUpUI* popup = ui.p_ItemDetail()) popup->Show(fieldType, district);
     };
+    hooks.unlockSpotOpenAniShow = [](ZuUIP_SceneUI& ui, std::int32_t fieldType) {
+        if (ZuUIP_ExpeditionUI* map = ui.p_uiExpedition())
+            if (ZuUIP_Expedition_UnLockSpotUI_OpenUI* banner = map->p_uiUnLockSpotAni()) banner->Show(fieldType);
+    };
     // --- (unlock) ---
 }
