@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
@@ -109,6 +110,31 @@ TEST_F(UnlockSpotTest, EachPathOffersItsAreas) {
         if (record.fieldType != 211) record.SetFieldOpen(true);
     screen->Show(201, &restrict);
     EXPECT_TRUE(Pressable().empty());
+}
+
+TEST_F(UnlockSpotTest, PressingAnOfferedAreaAndTheDetailButtonAskTheScene) {
+    const ExpeditionAreaData restrict = Path(ZuUIP_Expedition_UnLockSpotUI::PATH_RESTRICT);
+    screen->Show(201, &restrict);
+    screen->SelectField_ShowPopup(202);
+    posted.clear();
+    screen->GetFieldByType(211)->SelectField(); // drawn closed: nothing
+    screen->GetFieldByType(202)->SelectField();
+    screen->p_detailPopup()->OnClick_Btn_Detail();
+    Frame();
+    std::vector<const ZuEventMessage*> asked;
+    for (const ZuEventMessage& m : posted)
+        if (m.receiverId == static_cast<std::int32_t>(SearchObj::SCENE) &&
+            (m.eventId == static_cast<std::int32_t>(SearchId::EXPEDITION_UNLOCKSPOT_SELECT_FIELD) ||
+             m.eventId == static_cast<std::int32_t>(SearchId::EXPEDITION_ITEM_DETAIL_POPUP)))
+            asked.push_back(&m);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0]->eventId, static_cast<std::int32_t>(SearchId::EXPEDITION_UNLOCKSPOT_SELECT_FIELD));
+    ASSERT_EQ(asked[0]->param.size(), 1u);
+    EXPECT_EQ(*asked[0]->param[0].TryValue<std::int32_t>(), 202);
+    // The area's own list: the second parameter is no district.
+    ASSERT_EQ(asked[1]->param.size(), 2u);
+    EXPECT_EQ(*asked[1]->param[0].TryValue<std::int32_t>(), 202);
+    EXPECT_FALSE(asked[1]->param[1].Is<ExpeditionAreaData>());
 }
 
 TEST_F(UnlockSpotTest, NoDistrictOrNotAPathClosesAtOnce) {
