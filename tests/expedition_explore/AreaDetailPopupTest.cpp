@@ -24,6 +24,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Label.h"
+#include "tests/expedition_explore/SearchSceneFixture.h"
 #include "tests/support/EmptyScene.h"
 
 namespace dwtest {
@@ -260,6 +261,48 @@ TEST_F(AreaDetailPopupTest, BackKeyClosesOnlyWhenShown) {
     ShowArea(kArea);
     EXPECT_TRUE(popup->OnBack());
     EXPECT_FALSE(popup->activeSelf());
+}
+
+// The input context follows the popup: AreaDetail while it shows, reset when
+// it closes, untouched when nothing shows.
+class AreaDetailContextTest : public SearchSceneFixture {};
+
+TEST_F(AreaDetailContextTest, ShowSwitchesToAreaDetailAndCloseResets) {
+    std::vector<std::string> contexts;
+    auto& hooks = dw::ExpeditionHooks::Get();
+    hooks.commandChangeState = [&](dw::ExpeditionHooks::RunMachine&, std::int32_t state) {
+        contexts.push_back("change " + std::to_string(state));
+    };
+    hooks.commandResetState = [&](dw::ExpeditionHooks::RunMachine&) { contexts.push_back("reset"); };
+    hooks.toastShow = [](std::string_view, float) {};
+    run->p_commandController = std::make_shared<dw::ExpeditionHooks::RunMachine>();
+    ItemDB::Model items;
+    items.items = {AreaDetailItem(1, static_cast<std::int32_t>(IT::WEAPON))};
+    GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
+    FieldTypeDB::Model fields;
+    FieldTypeData area;
+    area.code = kArea;
+    area.fixedItems.Add(1, 1);
+    FieldTypeData prison;
+    prison.code = kPrison;
+    prison.fixedItems.Add(1, 1);
+    fields.fields = {area, prison};
+    GameDB::set_fieldType(std::make_shared<FieldTypeDB>(std::move(fields), nullptr));
+
+    pf::SceneObject* root = pf::SceneObject::Create("AreaDetailContext");
+    ZuUIP_Expedition_AreaDetailPopUpUI::BuildTemplate(*root);
+    auto* popup = root->GetComponent<ZuUIP_Expedition_AreaDetailPopUpUI>();
+    popup->Initialize();
+    popup->SetActive(false);
+
+    popup->Show(kPrison, nullptr);
+    popup->Show(202, nullptr); // no row, no drops: the toast only
+    EXPECT_TRUE(contexts.empty());
+    popup->Show(kArea, nullptr);
+    popup->Close();
+    EXPECT_EQ(contexts, (std::vector<std::string>{"change 4", "reset"}));
+    GameDB::set_item(nullptr);
+    GameDB::set_fieldType(nullptr);
 }
 
 } // namespace
