@@ -15,6 +15,8 @@
 #include "core/log/ZuFirebase.h"
 #include "data/model/Inventory.h"
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
+#include "data/tables/FieldTypeDB.h"
+#include "data/tables/GameDB.h"
 #include "expedition/explore/map/ZuUIP_Expedition_AreaDetailPopUpUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI_OpenUI.h"
@@ -482,6 +484,14 @@ TEST_F(SceneUIRootTest, BackOnTheMapTheRunsAreasAreRedrawnAndTheDueBannerShows) 
     run->p_ExpeditionDatas = {ExpeditionData(201, 2, 3), ExpeditionData(202, 0, 3)};
     run->p_ExpeditionDatas[0].SetFieldOpen(true);
     ZuUIP_ExpeditionUI* map = ui->p_uiExpedition();
+    // The banners read the areas' rows (the laboratory's for its banner).
+    FieldTypeDB::Model bannerAreas;
+    for (std::int32_t code : {202, 211}) {
+        FieldTypeData row;
+        row.code = code;
+        bannerAreas.fields.push_back(row);
+    }
+    GameDB::set_fieldType(std::make_shared<FieldTypeDB>(std::move(bannerAreas), nullptr));
     const struct {
         const char* name;
         bool openLab;
@@ -512,6 +522,7 @@ TEST_F(SceneUIRootTest, BackOnTheMapTheRunsAreasAreRedrawnAndTheDueBannerShows) 
         }
         EXPECT_EQ(asked, std::vector<std::string>{"TeamStrip team 0"}) << "the strip as an expedition panel";
     }
+    GameDB::set_fieldType(nullptr);
     EXPECT_EQ(map->p_uiSurvivalDay()->p_day, 7);
     ZuUIP_MapItemUI* open = map->p_uiMiniMap()->GetFieldByType(201);
     ZuUIP_MapItemUI* closed = map->p_uiMiniMap()->GetFieldByType(202);

@@ -4,6 +4,7 @@
 #include "core/text/LocalizationDB.h"
 #include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI_OpenUI.h"
+#include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI.h"
 #include "expedition/explore/map/ZuUIP_MapUI.h"
 #include "expedition/explore/map/ZuUIP_SurvivalDayUI.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
@@ -32,6 +33,9 @@ void ZuUIP_ExpeditionUI::Initialize() {
     _uiTeam = AddUI<ZuUIComponent>(ZuUIP_SceneUI::FindByTypeName(transform(), TEAM_STRIP_TYPE), true, true);
     _uiUnLockSpotAni = AddByFind<ZuUIP_Expedition_UnLockSpotUI_OpenUI>(false, true);
     _uiUnLockBossAni = AddByFind<ZuUIP_Expedition_UnLockBoss_OpenUI>(false, true);
+    // --- unlock screen (unlock) ---
+    _uiUnLockSpot = pf::Ref<ZuUIP_Expedition_UnLockSpotUI>(AddByFind<ZuUIP_Expedition_UnLockSpotUI>(false, true));
+    // --- (unlock) ---
     goMenuUnselected = FindChildObject(transform(), "UnSelected");
     goMenuSelected = FindChildObject(transform(), "Selected");
     SetActive(goMenuUnselected.Get(), true);

@@ -24,6 +24,9 @@ namespace Duskwarden::PvE {
 
 class ZuUIP_Expedition_SelectSpotUI;
 class ZuUIP_Expedition_UnLockBoss_OpenUI;
+// --- unlock screen (unlock) ---
+class ZuUIP_Expedition_UnLockSpotUI;
+// --- (unlock) ---
 class ZuUIP_Expedition_UnLockSpotUI_OpenUI;
 class ZuUIP_MapUI;
 class ZuUIP_SurvivalDayUI;
@@ -60,6 +63,9 @@ public:
     ZuUIComponent* p_uiTeam() const { return _uiTeam.Get(); }
     ZuUIP_Expedition_UnLockSpotUI_OpenUI* p_uiUnLockSpotAni() const { return _uiUnLockSpotAni.Get(); }
     ZuUIP_Expedition_UnLockBoss_OpenUI* p_uiUnLockBossAni() const { return _uiUnLockBossAni.Get(); }
+    // --- unlock screen (unlock) ---
+    ZuUIP_Expedition_UnLockSpotUI* p_uiUnLockSpot() const { return _uiUnLockSpot.Get(); }
+    // --- (unlock) ---
     pf::SceneObject* p_goMenuUnselected() const { return goMenuUnselected.Get(); }
     pf::SceneObject* p_goMenuSelected() const { return goMenuSelected.Get(); }
 
@@ -75,6 +81,9 @@ private:
     pf::Ref<ZuUIComponent> _uiTeam;
     pf::Ref<ZuUIP_Expedition_UnLockSpotUI_OpenUI> _uiUnLockSpotAni;
     pf::Ref<ZuUIP_Expedition_UnLockBoss_OpenUI> _uiUnLockBossAni;
+    // --- unlock screen (unlock) ---
+    pf::Ref<ZuUIP_Expedition_UnLockSpotUI> _uiUnLockSpot;
+    // --- (unlock) ---
     pf::Ref<pf::SceneObject> goMenuUnselected;
     pf::Ref<pf::SceneObject> goMenuSelected;
 };

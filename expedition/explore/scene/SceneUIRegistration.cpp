@@ -3,6 +3,10 @@
 #include <string_view>
 
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
+// --- unlock screen (unlock) ---
+#include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI.h"
+#include "ui/widgets/ZuUIScrollViewItem.h"
+// --- (unlock) ---
 #include "expedition/explore/map/ZuUIP_Expedition_AreaDetailPopUpUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI_OpenUI.h"
@@ -101,4 +105,35 @@ void RegisterSceneUI() {
         if (auto* recycle = effect.GetComponent<ZuUIP_EffectRecycle>()) recycle->Return();
     };
     // --- (cards) ---
+    // --- area detail popup (unlock) ---
+    pf::TypeRegistry::Register<ZuUIP_Expedition_AreaDetailPopUp_CategoryUI, ZuUIComponent>(
+        "ZuUIP_Expedition_AreaDetailPopUp_CategoryUI");
+    pf::TypeRegistry::Register<ZuUIP_Expedition_AreaDetailPopUp_Category_ItemUI, ZuUIComponent>(
+        "ZuUIP_Expedition_AreaDetailPopUp_Category_ItemUI");
+    hooks.areaDetailPopupShow = [](ZuUIP_SceneUI& ui, std::int32_t fieldType, const ExpeditionAreaData* district) {
+        if (ZuUIP_Expedition_AreaDetailPopUpUI* popup = ui.p_ItemDetail()) popup->Show(fieldType, district);
+    };
+    hooks.unlockSpotOpenAniShow = [](ZuUIP_SceneUI& ui, std::int32_t fieldType) {
+        if (ZuUIP_ExpeditionUI* map = ui.p_uiExpedition())
+            if (ZuUIP_Expedition_UnLockSpotUI_OpenUI* banner = map->p_uiUnLockSpotAni()) banner->Show(fieldType);
+    };
+    pf::TypeRegistry::Register<ZuUIP_Expedition_UnLockSpotUI, ZuUIComponentManager>("ZuUIP_Expedition_UnLockSpotUI");
+    pf::TypeRegistry::Register<ZuUIP_MapItemUI_UnlockSpotUI, ZuUIP_MapItemUI>("ZuUIP_MapItemUI_UnlockSpotUI");
+    pf::TypeRegistry::Register<ZuUIP_Expedition_UnLockSpotUI_Detail, ZuUIComponent>(
+        "ZuUIP_Expedition_UnLockSpotUI_Detail");
+    pf::TypeRegistry::Register<ZuUIP_Expedition_UnLockSpotUI_Detail_Item, ZuUIScrollViewItem>(
+        "ZuUIP_Expedition_UnLockSpotUI_Detail_Item");
+    hooks.unlockSpotShow = [](ZuUIP_SceneUI& ui, std::int32_t fieldType, const ExpeditionAreaData& district) {
+        if (ZuUIP_ExpeditionUI* map = ui.p_uiExpedition())
+            if (ZuUIP_Expedition_UnLockSpotUI* unlock = map->p_uiUnLockSpot()) unlock->Show(fieldType, &district);
+    };
+    hooks.unlockSpotSelectFieldShowPopup = [](ZuUIP_SceneUI& ui, std::int32_t fieldType) {
+        if (ZuUIP_ExpeditionUI* map = ui.p_uiExpedition())
+            if (ZuUIP_Expedition_UnLockSpotUI* unlock = map->p_uiUnLockSpot()) unlock->SelectField_ShowPopup(fieldType);
+    };
+    hooks.unlockSpotClose = [](ZuUIP_SceneUI& ui) {
+        if (ZuUIP_ExpeditionUI* map = ui.p_uiExpedition())
+            if (ZuUIP_Expedition_UnLockSpotUI* unlock = map->p_uiUnLockSpot()) unlock->Close();
+    };
+    // --- (unlock) ---
 }
