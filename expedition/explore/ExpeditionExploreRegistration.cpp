@@ -9,6 +9,9 @@
 // --- scene screen root (sceneui) ---
 #include "expedition/explore/scene/SceneUIRegistration.h"
 // --- (sceneui) ---
+// --- found-item popups, bag panel, ally and stance popups (finds) ---
+#include "expedition/explore/search/FindsRegistration.h"
+// --- (finds) ---
 
 void RegisterExpeditionExplore() {
     // Each concern adds one call here, in its own block.
@@ -21,4 +24,7 @@ void RegisterExpeditionExplore() {
     // --- scene screen root (sceneui) ---
     RegisterSceneUI();
     // --- (sceneui) ---
+    // --- found-item popups, bag panel, ally and stance popups (finds) ---
+    RegisterSearchFinds();
+    // --- (finds) ---
 }
