@@ -12,6 +12,7 @@
 #include "expedition/explore/search/ZuUIP_Search_ItemChangePopup.h"
 #include "expedition/explore/search/ZuUIP_Search_MultipleItemPopUpUI.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Box.h"
 #include "tests/expedition_explore/SearchSceneFixture.h"
 #include "ui/base/ZuUIButton.h"

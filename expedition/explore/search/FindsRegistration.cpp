@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/explore/search/ZuUIP_SearchUI.h"
+#include "expedition/explore/search/ZuUIP_Search_AlliancePopupUI.h"
 #include "expedition/explore/search/ZuUIP_Search_BagUI.h"
 #include "expedition/explore/search/ZuUIP_Search_ItemChangePopup.h"
 #include "expedition/session/ExpeditionHooks.h"
@@ -32,6 +34,11 @@ void RegisterSearchFinds() {
     hooks.itemChangePopupOpen = [](ZuUIP_SceneUI& ui, const Duskwarden::Model::FieldItem& item,
                                    dw::ExpeditionHooks::ItemChangeAction onSelect) {
         if (ZuUIP_Search_ItemChangePopup* popup = FindsChangePopup(ui)) popup->Open(&item, std::move(onSelect));
+    };
+    hooks.allyPopupShow = [](ZuUIP_SceneUI& ui, const dw::ExpeditionHooks::Team& allyTeam) {
+        Duskwarden::PvE::ZuUIP_SearchUI* search = ui.p_uiSearch();
+        if (Duskwarden::PvE::ZuUIP_Search_AlliancePopupUI* popup = search ? search->p_uiAllyPopup() : nullptr)
+            popup->ShowPopup(allyTeam);
     };
     hooks.itemChangePopupHide = [](ZuUIP_SceneUI& ui) {
         if (ZuUIP_Search_ItemChangePopup* popup = FindsChangePopup(ui)) popup->SetActive(false);
