@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "core/app/ZuObjectFinder.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/ItemData.h"
 #include "expedition/explore/search/ZuSearchBagType.h"
+#include "expedition/explore/search/ZuUIP_Search_FoundItemRows.h"
 #include "expedition/explore/search/ZuUIP_Search_ItemChangePopup.h"
 #include "expedition/explore/search/ZuUIP_Search_MultipleItemPopUpUI.h"
 #include "platform/engine/SceneObject.h"
@@ -248,6 +252,52 @@ TEST_F(FindsPopupTest, ARowShowsTheAttackLineWithTheSkillBonusAndADefenceLineOnl
     EXPECT_EQ(lines[1].baseAbility, Duskwarden::Model::ItemBaseAbility::ITEM_DP);
     EXPECT_EQ(lines[1].value, -2.f);
     ASSERT_EQ(found->uiItemInfos[1].p_properties.size(), 1u) << "a defence bonus that floors to 0 shows no line";
+}
+
+
+TEST_F(FindsPopupTest, AnEvolvingItemShowsItsGrowingAttackWithoutTheSkillBonus) {
+    ItemData row;
+    row.code = 101;
+    row.itemTypeCode = static_cast<std::int32_t>(Duskwarden::Model::ItemType::WEAPON);
+    row.itemSubTypeCode = static_cast<std::int32_t>(Duskwarden::Model::ItemSubType::EVOLUTION);
+    row.properties = {ItemBaseStat(Duskwarden::Model::ItemBaseAbility::ITEM_DP, 4)};
+    ItemDB::Model model;
+    model.items = {row};
+    GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
+    FieldItem item = Found(101, "f-101");
+    item.offenceAdd = 3.7f;
+    item.p_pveItemSkillData().offenceAdd = 2;
+    found->Show({item, Found(102, "f-102")});
+    const auto& lines = found->uiItemInfos[0].p_properties;
+    ASSERT_EQ(lines.size(), 2u) << "the row's base stat, then the attack line";
+    EXPECT_EQ(lines[0].baseAbility, Duskwarden::Model::ItemBaseAbility::ITEM_DP);
+    EXPECT_EQ(lines[1].baseAbility, Duskwarden::Model::ItemBaseAbility::ITEM_AP_GROWING_BY_CHR_LV);
+    EXPECT_EQ(lines[1].value, 3.f);
+    GameDB::set_item(nullptr);
+}
+
+TEST_F(FindsPopupTest, AFoundItemRowTakesItsFindOnceAndAFullBagKeepsItInTheDistrict) {
+    pf::SceneObject* go = pf::SceneObject::CreateUI("FoundRow");
+    auto* row = go->AddComponent<Duskwarden::PvE::ZuUIP_Search_ItemSelect_ItemUI>();
+    row->Initialize();
+    std::vector<std::string> toasts;
+    dw::ExpeditionHooks::Get().toastShow = [&toasts](std::string_view text, float) { toasts.emplace_back(text); };
+
+    run->p_Bag.AddItem(Found(900, "held-900"), false, false);
+    run->p_Bag.AddItem(Found(901, "held-901"), false, false);
+    const FieldItem item = Found(101, "f-101");
+    row->Set(&item);
+    EXPECT_TRUE(row->activeSelf());
+    row->OnSelectItem();
+    row->OnSelectItem();
+    Settle();
+    EXPECT_EQ(ToSceneCount(SearchId::SEARCH_ITEM_SELECT), 1u) << "a second touch does nothing";
+    EXPECT_EQ(toasts.size(), 1u) << "the bag is full";
+    EXPECT_TRUE(Dropping(101));
+    EXPECT_EQ(State(), "Ready2Action");
+
+    row->Set(nullptr);
+    EXPECT_FALSE(row->activeSelf());
 }
 
 } // namespace

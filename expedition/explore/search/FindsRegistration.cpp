@@ -6,6 +6,7 @@
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
 #include "expedition/explore/search/ZuUIP_Search_AlliancePopupUI.h"
 #include "expedition/explore/search/ZuUIP_Search_BagUI.h"
+#include "expedition/explore/search/ZuUIP_Search_FoundItemRows.h"
 #include "expedition/explore/search/ZuUIP_Search_ItemChangePopup.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "platform/engine/TypeRegistry.h"
@@ -24,6 +25,10 @@ ZuUIP_Search_ItemChangePopup* FindsChangePopup(ZuUIP_SceneUI& ui) {
 
 void RegisterSearchFinds() {
     pf::TypeRegistry::Register<ZuUIP_Search_ItemChangePopup, ZuUIComponent>("ZuUIP_Search_ItemChangePopup");
+    pf::TypeRegistry::Register<Duskwarden::PvE::ZuUIP_Search_ItemSelect_ItemUI, ZuUIComponent>(
+        "ZuUIP_Search_ItemSelect_ItemUI");
+    pf::TypeRegistry::Register<Duskwarden::PvE::ZuUIP_Search_SelectedItem_HighRankItemUI, ZuUIComponent>(
+        "ZuUIP_Search_SelectedItem_HighRankItemUI");
     pf::TypeRegistry::Register<Duskwarden::PvE::ZuUIP_Search_BagItem, ZuUIScrollViewItem>("ZuUIP_Search_BagItem");
 
     dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
