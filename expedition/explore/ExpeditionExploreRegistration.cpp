@@ -9,6 +9,9 @@
 // --- scene screen root (sceneui) ---
 #include "expedition/explore/scene/SceneUIRegistration.h"
 // --- (sceneui) ---
+// --- input contexts (input) ---
+#include "expedition/explore/input/InputRegistration.h"
+// --- (input) ---
 
 void RegisterExpeditionExplore() {
     // Each concern adds one call here, in its own block.
@@ -21,4 +24,7 @@ void RegisterExpeditionExplore() {
     // --- scene screen root (sceneui) ---
     RegisterSceneUI();
     // --- (sceneui) ---
+    // --- input contexts (input) ---
+    RegisterInputContexts();
+    // --- (input) ---
 }
