@@ -120,6 +120,22 @@ TEST_F(InputContextTest, ItemCraftAndTwoReturnsGoBackOneLevelThenAskThePreparati
     }
 }
 
+TEST_F(InputContextTest, ANewControllerAsksTheScreenRootForItsObjectAndBuildsTheHintsOnTheAnswer) {
+    posted.clear();
+    ZuPvECommandController fresh;
+    fresh.Initialize();
+    Frame();
+    const auto asked = From(static_cast<std::int32_t>(SearchObj::COMMAND_CONTROLLER));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].eventId, static_cast<std::int32_t>(SearchId::REQUEST_ROOT_OBJECT));
+    EXPECT_EQ(asked[0].receiverId, static_cast<std::int32_t>(SearchObj::SCENE_UI));
+
+    ZuPvEScene::RegistEvent(SearchId::REQUEST_ROOT_OBJECT, SearchObj::SCENE_UI, SearchObj::COMMAND_CONTROLLER,
+                            {pf::Box(pf::Ref<pf::SceneObject>(pf::SceneObject::Create("UI Root")))});
+    Frame();
+    EXPECT_NE(fresh.p_commandOverlay(), nullptr);
+}
+
 TEST_F(InputContextTest, AChangeToTheCurrentContextLeavesTheMachineButRemembersItAsPrevious) {
     commands->ResetState(Ctx::Bag);
     auto before = commands->CurrentState;

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "core/log/ZuLogger.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/battle/ZuPvEBattleData.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
@@ -254,6 +256,7 @@ void ZuPvECommandController::Initialize() {
     Add(std::make_shared<ZuPvECommandStateItem>());
     Add(std::make_shared<ZuPvECommandStateItemMultiple>());
     _curState = _prevState = ZuE_PVE_COMMAND_STATE::None;
+    ZuPvEScene::RegistEvent(Id::REQUEST_ROOT_OBJECT, Obj::COMMAND_CONTROLLER, Obj::SCENE_UI);
 }
 
 void ZuPvECommandController::Execute() {
@@ -305,6 +308,12 @@ void ZuPvECommandController::ResetState(ZuE_PVE_COMMAND_STATE type) {
 
 void ZuPvECommandController::OnEvent(Duskwarden::Event::ZuEventMessage eventMessage) {
     switch (static_cast<Id>(eventMessage.eventId)) {
+    case Id::REQUEST_ROOT_OBJECT: {
+        const auto* root =
+            eventMessage.param.empty() ? nullptr : eventMessage.param[0].TryValue<pf::Ref<pf::SceneObject>>();
+        if (root && root->Get()) _commandOverlay = std::make_unique<ZuPvECommandOverlay>(root->Get());
+        return;
+    }
     case Id::PREPARATION_IS_ACTIVE: {
         const bool* active = eventMessage.param.empty() ? nullptr : eventMessage.param[0].TryValue<bool>();
         if (!active) return;

@@ -15,6 +15,8 @@
 //   plays, and must not swallow the turn end bound after it.
 // - The context is read once before the walk: a handler only posts, so a
 //   screen's switch lands when the bus delivers, never mid-walk.
+// - Initialize asks the screen root for its object (REQUEST_ROOT_OBJECT), so
+//   the key hints are built once the root answers.
 // - The controller leaves the bus when it goes, as the bus holds receivers
 //   by plain pointer.
 #include <cstdint>
@@ -27,6 +29,7 @@
 #include "core/app/ZuStateMachine.h"
 #include "core/config/InputEnums.h"
 #include "expedition/explore/input/OvikInput.h"
+#include "expedition/explore/input/ZuPvECommandOverlay.h"
 #include "platform/lib/Box.h"
 #include "platform/lib/EnumTable.h"
 
@@ -128,10 +131,13 @@ public:
 
     // One walk of the current context's bindings (see the header's note).
     void DispatchInput();
+    // None until the screen root answered with its object.
+    const ZuPvECommandOverlay* p_commandOverlay() const { return _commandOverlay.get(); }
 
 private:
     ZuE_PVE_COMMAND_STATE _curState = ZuE_PVE_COMMAND_STATE::None;
     ZuE_PVE_COMMAND_STATE _prevState = ZuE_PVE_COMMAND_STATE::None;
+    std::unique_ptr<ZuPvECommandOverlay> _commandOverlay;
     bool registered_ = false;
 };
 
