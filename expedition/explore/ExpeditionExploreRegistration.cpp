@@ -12,6 +12,9 @@
 // --- found-item popups, bag panel, ally and stance popups (finds) ---
 #include "expedition/explore/search/FindsRegistration.h"
 // --- (finds) ---
+// --- input contexts (input) ---
+#include "expedition/explore/input/InputRegistration.h"
+// --- (input) ---
 
 void RegisterExpeditionExplore() {
     // Each concern adds one call here, in its own block.
@@ -27,4 +30,7 @@ void RegisterExpeditionExplore() {
     // --- found-item popups, bag panel, ally and stance popups (finds) ---
     RegisterSearchFinds();
     // --- (finds) ---
+    // --- input contexts (input) ---
+    RegisterInputContexts();
+    // --- (input) ---
 }

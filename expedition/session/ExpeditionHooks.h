@@ -275,6 +275,12 @@ struct ExpeditionHooks {
     // ZuPvECommandController.ResetState() on the run's input contexts.
     std::function<void(RunMachine& commandController)> commandResetState;
     // --- (sceneui) ---
+    // --- input contexts (input) ---
+    // ZuUIP_CraftPopUpUI.DirectHighRankItem(index) (0 to 3) and DirectCraft():
+    // the craft popup's keys, called while it is visible in the hierarchy.
+    std::function<void(ZuUIComponent& craft, std::int32_t index)> craftPopupDirectHighRankItem;
+    std::function<void(ZuUIComponent& craft)> craftPopupDirectCraft;
+    // --- (input) ---
     // --- card action playback (cards) ---
     // What the merge animation (expedition/battle/cards/) asks of the card
     // screen's card items and of the scene's effect pool; an empty slot skips

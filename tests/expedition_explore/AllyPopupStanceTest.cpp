@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/config/ZuUserConfig.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/search/ZuUIP_Search_AlliancePopupUI.h"
 #include "expedition/explore/search/ZuUIP_Search_StancePopUpUI.h"
 #include "platform/engine/SceneObject.h"
@@ -123,8 +124,13 @@ TEST_F(AllyPopupStanceTest, AStanceChoiceSetsTheStanceAndTheCurrentOneOnlyCloses
         EXPECT_EQ(run->p_Stance, c.expected);
         EXPECT_EQ(SentToScene(SearchId::SEARCH_CHANGE_STANCE), c.posts);
     }
+    run->p_commandController = dw::ExpeditionHooks::Get().commandControllerCreate();
+    auto* input = dynamic_cast<Duskwarden::PvE::ZuPvECommandController*>(run->p_commandController.get());
+    ASSERT_NE(input, nullptr);
+    input->ChangeState(Duskwarden::PvE::ZuE_PVE_COMMAND_STATE::Stance);
     stance->SetActive(true);
     EXPECT_TRUE(stance->OnBack());
+    EXPECT_EQ(input->p_curState(), Duskwarden::PvE::ZuE_PVE_COMMAND_STATE::Search);
     EXPECT_FALSE(stance->activeSelf());
     EXPECT_FALSE(stance->OnBack()) << "hidden, the key is not used";
 }

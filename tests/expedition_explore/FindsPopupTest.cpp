@@ -11,6 +11,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/search/ZuSearchBagType.h"
 #include "expedition/explore/search/ZuUIP_Search_FoundItemRows.h"
 #include "expedition/explore/search/ZuUIP_Search_ItemChangePopup.h"
@@ -298,6 +299,21 @@ TEST_F(FindsPopupTest, AFoundItemRowTakesItsFindOnceAndAFullBagKeepsItInTheDistr
 
     row->Set(nullptr);
     EXPECT_FALSE(row->activeSelf());
+}
+
+
+TEST_F(FindsPopupTest, TheFoundItemsPopupHoldsItsInputContextWhileShown) {
+    const auto& hooks = dw::ExpeditionHooks::Get();
+    ASSERT_TRUE(hooks.commandControllerCreate);
+    run->p_commandController = hooks.commandControllerCreate();
+    auto* input = dynamic_cast<Duskwarden::PvE::ZuPvECommandController*>(run->p_commandController.get());
+    ASSERT_NE(input, nullptr);
+    input->ChangeState(Duskwarden::PvE::ZuE_PVE_COMMAND_STATE::Search);
+
+    found->Show({Found(101, "f-101"), Found(102, "f-102")});
+    EXPECT_EQ(input->p_curState(), Duskwarden::PvE::ZuE_PVE_COMMAND_STATE::Item_Multiple);
+    found->OnBack();
+    EXPECT_EQ(input->p_curState(), Duskwarden::PvE::ZuE_PVE_COMMAND_STATE::Search);
 }
 
 } // namespace

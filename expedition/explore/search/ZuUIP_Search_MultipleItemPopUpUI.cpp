@@ -8,6 +8,7 @@
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
 #include "data/tables/ItemData.h"
+#include "expedition/explore/search/FindsInputContext.h"
 #include "expedition/explore/search/ZuUIP_Search_ItemChangePopup.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
@@ -153,6 +154,7 @@ void ZuUIP_Search_MultipleItemPopUpUI::Show(const std::vector<FoundItem>& items)
     }
     for (std::size_t i = filled; i < ROW_COUNT; ++i) uiItemInfos[i].Clear();
     SetActive(true);
+    FindsChangeInputContext(ZuE_PVE_COMMAND_STATE::Item_Multiple);
 }
 
 void ZuUIP_Search_MultipleItemPopUpUI::Hide() {
@@ -161,6 +163,7 @@ void ZuUIP_Search_MultipleItemPopUpUI::Hide() {
     for (ItemInfoUI& row : uiItemInfos) row.Clear();
     FoundSound(ZuE_SOUND_FX_TYPE::ITEM_DUMP);
     SetActive(false);
+    FindsReturnInputContext();
 }
 
 void ZuUIP_Search_MultipleItemPopUpUI::DirectSelectItem(std::int32_t index) {

@@ -1,6 +1,7 @@
 #include "expedition/explore/search/ZuUIP_Search_StancePopUpUI.h"
 
 #include "core/app/ZuObjectFinder.h"
+#include "expedition/explore/search/FindsInputContext.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
@@ -68,6 +69,9 @@ void ZuUIP_Search_StancePopUpUI::ChooseStance(bool fast) {
     Close();
 }
 
-void ZuUIP_Search_StancePopUpUI::Close() { SetActive(false); }
+void ZuUIP_Search_StancePopUpUI::Close() {
+    SetActive(false);
+    FindsChangeInputContext(ZuE_PVE_COMMAND_STATE::Search);
+}
 
 } // namespace Duskwarden::PvE
