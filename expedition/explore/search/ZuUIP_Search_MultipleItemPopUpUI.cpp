@@ -68,7 +68,7 @@ void ZuUIP_Search_MultipleItemPopUpUI::ItemInfoUI::Set(const FoundItem* item) {
     } else {
         float skillBonus = 0;
         if (item->HasPvEItemSkillData())
-            skillBonus = static_cast<float>(const_cast<FoundItem&>(*p_FieldItem).p_pveItemSkillData().offenceAdd);
+            skillBonus = static_cast<float>(p_FieldItem->p_pveItemSkillData().offenceAdd);
         p_properties.emplace_back(FoundAbility::ITEM_AP, std::floor(item->offenceAdd + skillBonus));
     }
     if (const float defence = std::floor(item->defenceAdd); defence != 0)
