@@ -20,6 +20,7 @@
 #include "core/log/ZuFirebase.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/lib/Random.h"
 #include "platform/engine/HeadlessView.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -96,6 +97,11 @@ void ApplyRunSettings(const Options& options) {
     // The same for the encrypted files' password (the table caches).
     if (const char* password = std::getenv("DW_FILES_PASSPHRASE"); password && *password)
         OvikFileHandler::SetFileKey(password);
+    // --- the app's input script (input) ---
+    // Every draw of the game goes through the engine's one generator, so one
+    // seed makes a --fast run repeat.
+    if (options.seed) pf::EngineRandom::InitState(*options.seed);
+    // --- (input) ---
 }
 
 // The lines --steps prints, gathered from the game log on whatever thread

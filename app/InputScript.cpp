@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Finding.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/KeyCode.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -141,11 +143,21 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.action = ScriptStep::Action::District;
             step.area = whole(field);
             step.district = whole(number);
+        } else if (verb == "key") {
+            // --- the app's input script (input) ---
+            // Names only, exactly as the engine spells them: a digit would be a key code.
+            const std::optional<pf::KeyCode> key =
+                argument.empty() || std::isdigit(static_cast<unsigned char>(argument.front()))
+                    ? std::nullopt
+                    : pf::ParseKeyCode(argument);
+            if (!key || *key == pf::KeyCode::None) throw bad("key needs an engine key name (Space, Alpha1, F)");
+            step.action = ScriptStep::Action::Key;
+            step.key = static_cast<int>(*key);
         } else if (verb == "prepare") {
             if (!argument.empty()) throw bad("prepare takes no argument");
             step.action = ScriptStep::Action::Prepare;
         } else {
-            throw bad("unknown step \"" + std::string(verb) + "\" (tap, move, wait, drag, district or prepare)");
+            throw bad("unknown step \"" + std::string(verb) + "\" (tap, move, wait, drag, district, key or prepare)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -231,6 +243,9 @@ std::string InputScript::Act(const ScriptStep& step) {
         return calls_.selectDistrict ? calls_.selectDistrict(step.area, step.district) : "no expedition in this run";
     case ScriptStep::Action::Prepare:
         return calls_.enterSearch ? calls_.enterSearch() : "no expedition in this run";
+    case ScriptStep::Action::Key:
+        pf::Input::Driver().TapKey(static_cast<pf::KeyCode>(step.key));
+        return {};
     }
     return "unknown step";
 }
@@ -268,8 +283,8 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         ++next_;
         seen_.clear();
         began_ = -1;
-        // A tap takes effect in the next frame; the step after it looks then.
-        if (step.action == ScriptStep::Action::Tap) return;
+        // A tap or a key takes effect in the next frame; the step after it looks then.
+        if (step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Key) return;
     }
 }
 

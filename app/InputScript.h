@@ -17,6 +17,8 @@
 //                            screen does: the server is asked to enter it,
 //                            and its answer opens the preparation (a path
 //                            district: the unlock screen)
+//   key NAME [when COND]     press the key of that engine name ("Space",
+//                            "Alpha1", "F") and release it in the next frame
 //   prepare [when COND]      once the server has confirmed a district, start
 //                            its search as the preparation screen's start
 //                            does (SEARCH_ENTER_SEARCHING on the scene's bus)
@@ -64,7 +66,7 @@ class SceneObject;
 namespace app {
 
 struct ScriptStep {
-    enum class Action { Tap, Move, Wait, Drag, District, Prepare };
+    enum class Action { Tap, Move, Wait, Drag, District, Prepare, Key };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
     std::string target; // tap, drag: the path
@@ -77,6 +79,8 @@ struct ScriptStep {
     pf::Vector2 offset; // drag: screen pixels from the press to the release
     // --- the expedition's steps (e2e) ---
     int district = 0; // district: the district number (the field is `area`)
+    // --- the app's input script (input) ---
+    int key = 0; // key: the engine key code of the name
 };
 
 // Reads the steps; throws std::invalid_argument naming the step ("script step

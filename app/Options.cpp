@@ -133,6 +133,19 @@ Options ParseOptions(int argc, char** argv) {
             }
             o.scriptSource = file ? source : "inline";
         } else if (arg == "--no-server-check") o.serverCheck = false;
+        // --- the app's input script (input) ---
+        else if (arg == "--seed") {
+            const std::string text = next();
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
+            // strtoull accepts a sign and wraps a negative number; a seed is digits only.
+            if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || errno == ERANGE)
+                throw std::invalid_argument("option --seed needs a whole number from 0 to 18446744073709551615, not \"" +
+                                            text + "\"");
+            o.seed = static_cast<std::uint64_t>(seed);
+        }
+        // --- (input) ---
         else throw std::invalid_argument("unknown option " + arg + " (see --help)");
     }
     if (o.server.rfind("http://", 0) != 0 && o.server.rfind("https://", 0) != 0)
@@ -169,10 +182,13 @@ std::string UsageText(const char* program) {
         "                      move AREA [when COND]     move to area number AREA\n"
         "                      drag PATH DX DY [when COND]  press PATH, move the finger DX, DY\n"
         "                                                pixels over a few frames, release\n"
+        "                      key NAME [when COND]      press and release the key of that engine\n"
+        "                                                name (Space, Alpha1, F)\n"
         "                    COND: shows PATH | scene NAME | log TEXT (a game log line since the\n"
         "                    step began). PATH: an object's name or its last path names joined\n"
         "                    by \"/\" (CombatCommand/Button_01). One step a line, \"#\" comments\n"
         "  --script-steps S  the same steps given inline, separated by \";\"\n"
+        "  --seed N          start the engine's random source from seed N (with --fast, a run repeats)\n"
         "  --no-server-check start the frames without the server check; the start-up's own\n"
         "                    requests then meet a missing server with their boxes\n"
         "  --version         print the version and exit\n"
@@ -200,6 +216,7 @@ std::string Describe(const Options& o) {
     for (const auto& name : o.press) s += " press=" + name;
     if (!o.scriptSource.empty()) s += " script=" + o.scriptSource + " (" + std::to_string(o.script.size()) + " steps)";
     if (!o.serverCheck) s += " no-server-check";
+    if (o.seed) s += " seed=" + std::to_string(*o.seed);
     return s;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ struct Options {
     std::string scriptSource;                      // the --script file or "inline"; empty: none
     std::vector<ScriptStep> script;                // the steps of --script / --script-steps, in order
     bool serverCheck = true;                       // the server check before the first frame
+    // --- the app's input script (input) ---
+    std::optional<std::uint64_t> seed;             // the engine's random source starts from this seed
+    // --- (input) ---
     bool help = false;
     bool version = false;
 };

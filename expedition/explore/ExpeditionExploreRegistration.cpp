@@ -9,6 +9,12 @@
 // --- scene screen root (sceneui) ---
 #include "expedition/explore/scene/SceneUIRegistration.h"
 // --- (sceneui) ---
+// --- found-item popups, bag panel, ally and stance popups (finds) ---
+#include "expedition/explore/search/FindsRegistration.h"
+// --- (finds) ---
+// --- input contexts (input) ---
+#include "expedition/explore/input/InputRegistration.h"
+// --- (input) ---
 
 void RegisterExpeditionExplore() {
     // Each concern adds one call here, in its own block.
@@ -21,4 +27,10 @@ void RegisterExpeditionExplore() {
     // --- scene screen root (sceneui) ---
     RegisterSceneUI();
     // --- (sceneui) ---
+    // --- found-item popups, bag panel, ally and stance popups (finds) ---
+    RegisterSearchFinds();
+    // --- (finds) ---
+    // --- input contexts (input) ---
+    RegisterInputContexts();
+    // --- (input) ---
 }

@@ -8,6 +8,10 @@
 #include "expedition/screens/preparation/ZuUIP_BattlePreparationUI.h"
 #include "expedition/screens/team/ZuUIP_TeamUI.h"
 #include "expedition/session/ExpeditionHooks.h"
+// --- found-item popups (finds) ---
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/explore/search/ZuUIP_SearchUI.h"
+// --- (finds) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -20,6 +24,15 @@ T* ScreensAs(ZuUIComponent& ui) {
 }
 
 } // namespace
+
+// --- found-item popups (finds) ---
+namespace {
+Duskwarden::PvE::ZuUIP_ItemUsePopUpUI* FindsSearchItemUse(Duskwarden::PvE::ZuUIP_SceneUI& ui) {
+    Duskwarden::PvE::ZuUIP_SearchUI* search = ui.p_uiSearch();
+    return search ? dynamic_cast<Duskwarden::PvE::ZuUIP_ItemUsePopUpUI*>(search->p_uiItemUsePopup()) : nullptr;
+}
+} // namespace
+// --- (finds) ---
 
 void RegisterExpeditionScreens() {
     using namespace Duskwarden::PvE;
@@ -103,6 +116,16 @@ void RegisterExpeditionScreens() {
         if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->FoundOpen(item);
     };
     // --- (sceneui) ---
+    // --- found-item popups (finds) ---
+    // The search's own item popup: a battle start clears its close action
+    // first, so closing it then gives up nothing and leaves the state alone.
+    hooks.itemUsePopupClearCloseCall = [](Duskwarden::PvE::ZuUIP_SceneUI& ui) {
+        if (auto* itemUse = FindsSearchItemUse(ui)) itemUse->closeCall = nullptr;
+    };
+    hooks.itemUsePopupClose = [](Duskwarden::PvE::ZuUIP_SceneUI& ui) {
+        if (auto* itemUse = FindsSearchItemUse(ui)) itemUse->Close();
+    };
+    // --- (finds) ---
     // --- card action playback (cards) ---
     pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI_Item, ZuUIComponent>("ZuUIP_BattleUI_CardUI_Item");
     hooks.cardItemChangeDepth = [](pf::SceneObject& card, int depth) {

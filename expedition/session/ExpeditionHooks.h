@@ -120,9 +120,10 @@ struct ExpeditionHooks {
     // skipped.
     using SceneUI = Duskwarden::PvE::ZuUIP_SceneUI;
     using Team = std::shared_ptr<Duskwarden::PvE::ZuPvETeam>;
-    // The action the item-change popup runs with the item the player chose;
-    // the poster of SEARCH_CHANGE_ITEM_POPUP_OPEN boxes one of these in slot 1.
-    using ItemChangeAction = std::function<void(const Duskwarden::Model::FieldItem&)>;
+    // The action the item-change popup runs with the found item it made room
+    // for, or none when the swap was cancelled; the poster of
+    // SEARCH_CHANGE_ITEM_POPUP_OPEN boxes one of these in slot 1.
+    using ItemChangeAction = std::function<void(const Duskwarden::Model::FieldItem*)>;
     // ZuUIP_ToastMsgUI.Instance.Show(message, seconds, none).
     std::function<void(std::string_view message, float seconds)> toastShow;
     // ZuUIP_TutorialGuideUI.ShowTutorial(key).
@@ -274,6 +275,12 @@ struct ExpeditionHooks {
     // ZuPvECommandController.ResetState() on the run's input contexts.
     std::function<void(RunMachine& commandController)> commandResetState;
     // --- (sceneui) ---
+    // --- input contexts (input) ---
+    // ZuUIP_CraftPopUpUI.DirectHighRankItem(index) (0 to 3) and DirectCraft():
+    // the craft popup's keys, called while it is visible in the hierarchy.
+    std::function<void(ZuUIComponent& craft, std::int32_t index)> craftPopupDirectHighRankItem;
+    std::function<void(ZuUIComponent& craft)> craftPopupDirectCraft;
+    // --- (input) ---
     // --- card action playback (cards) ---
     // What the merge animation (expedition/battle/cards/) asks of the card
     // screen's card items and of the scene's effect pool; an empty slot skips

@@ -2,6 +2,13 @@
 // step's condition, acts once and goes on, frame by frame.
 #include "app/InputScript.h"
 #include "app/Options.h"
+// --- the app's input script (input) ---
+#include "app/ClientApp.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/KeyCode.h"
+#include "platform/lib/Random.h"
+#include <sstream>
+// --- (input) ---
 
 #include <gtest/gtest.h>
 
@@ -83,7 +90,9 @@ TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
                          "drag Toggle 100001 0", "drag Toggle 0 nan", "drag Toggle 1 2 when",
                          // --- the expedition's district and preparation (e2e) ---
                          "district", "district 201", "district 201 x", "district 201 3 4", "district -1 3",
-                         "district 201 100001", "prepare now", "tap A when search"};
+                         "district 201 100001", "prepare now", "tap A when search",
+                         // --- the app's input script (input) ---
+                         "key", "key 32", "key space", "key None", "key Space Bar", "key Alpha1 when"};
     for (const char* text : bad) {
         try {
             app::ParseScript(std::string("tap Fine\n") + text);
@@ -373,3 +382,86 @@ TEST_F(InputScriptExpeditionRun, APickTheRunCannotMakeOrARunWithoutTheExpedition
 }
 
 } // namespace
+
+// --- the app's input script (input) ---
+namespace {
+
+TEST(InputScript, AKeyStepNamesTheKeyAsTheEngineSpellsIt) {
+    const auto steps = app::ParseScript("key Space; key Alpha1 when search Ready2Action; key JoystickButton0", ';');
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].action, Step::Action::Key);
+    EXPECT_EQ(steps[0].key, static_cast<int>(pf::KeyCode::Space));
+    EXPECT_EQ(steps[0].when, Step::When::Now);
+    EXPECT_EQ(steps[1].key, static_cast<int>(pf::KeyCode::Alpha1));
+    EXPECT_EQ(steps[1].when, Step::When::Search);
+    EXPECT_EQ(steps[1].condition, "Ready2Action");
+    EXPECT_EQ(steps[2].key, static_cast<int>(pf::KeyCode::JoystickButton0));
+}
+
+TEST_F(InputScriptRun, AKeyGoesDownInTheNextFrameAndTheStepAfterItLooksThen) {
+    app::InputScript script(app::ParseScript("key F; key G", ';'), {});
+    Lines lines = Frame(script);
+    ASSERT_EQ(lines, Lines{"script: step 1 key F"}) << "one key a frame, as a tap";
+    engine.Step(1.f / 60.f);
+    EXPECT_TRUE(pf::Input::GetKeyDown(pf::KeyCode::F));
+    EXPECT_FALSE(pf::Input::GetKeyDown(pf::KeyCode::G));
+    script.AfterFrame(lines);
+    EXPECT_EQ(lines.back(), "script: step 2 key G");
+    engine.Step(1.f / 60.f);
+    EXPECT_FALSE(pf::Input::GetKey(pf::KeyCode::F)) << "released a frame after it went down";
+    EXPECT_TRUE(pf::Input::GetKeyDown(pf::KeyCode::G));
+    EXPECT_TRUE(script.Done());
+    engine.Step(1.f / 60.f);
+}
+
+app::Options ParseSeedArgs(std::vector<std::string> args) {
+    args.insert(args.begin(), "duskwarden");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return app::ParseOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(InputScript, TheSeedIsAWholeNumberOfSixtyFourBits) {
+    EXPECT_FALSE(ParseSeedArgs({}).seed.has_value());
+    EXPECT_EQ(ParseSeedArgs({"--seed", "0"}).seed, 0u);
+    EXPECT_EQ(ParseSeedArgs({"--seed=18446744073709551615"}).seed, 18446744073709551615ull);
+    EXPECT_NE(app::Describe(ParseSeedArgs({"--seed", "42"})).find(" seed=42"), std::string::npos);
+    for (const char* bad : {"", "-1", "+1", "x", "4 2", "18446744073709551616", "1e3"}) {
+        try {
+            ParseSeedArgs({"--seed", bad});
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("--seed"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// What the engine's generator gives after a short fast run with that seed.
+std::vector<int> DrawsAfterARun(std::optional<std::uint64_t> seed, const std::string& data) {
+    app::Options options;
+    options.fast = true;
+    options.dataDir = data;
+    options.view = "none";
+    options.frames = 3;
+    options.serverCheck = false;
+    options.seed = seed;
+    std::ostringstream out;
+    app::RunFrames(options, out, app::RegisterDemoScenes);
+    pf::Application::Reset();
+    std::vector<int> draws;
+    for (int i = 0; i < 4; ++i) draws.push_back(pf::EngineRandom::Range(0, 1000000));
+    return draws;
+}
+
+TEST(InputScript, OneSeedMakesTheEnginesRandomSourceRepeat) {
+    pf::SetLogEcho(false);
+    dwtest::TempDir dir;
+    const auto first = DrawsAfterARun(20261230, dir.path());
+    EXPECT_EQ(DrawsAfterARun(20261230, dir.path()), first);
+    EXPECT_NE(DrawsAfterARun(7, dir.path()), first);
+    pf::EngineRandom::SetGenerator(nullptr);
+    pf::SetLogEcho(true);
+}
+
+} // namespace
+// --- (input) ---

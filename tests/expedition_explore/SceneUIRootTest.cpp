@@ -369,8 +369,9 @@ TEST_F(SceneUIRootTest, ItemFoundOffersOneFindInTheItemPopupAndSeveralInTheFound
     Post(EventId::UPDATE_SCENE_UI, {key, Found({101, 202})});
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(found->activeSelf());
-    ASSERT_EQ(found->p_items.size(), 2u);
-    EXPECT_EQ(found->p_items[1].item, 202);
+    ASSERT_TRUE(found->uiItemInfos[1].p_FieldItem);
+    EXPECT_EQ(found->uiItemInfos[1].p_FieldItem->item, 202);
+    EXPECT_FALSE(found->uiItemInfos[2].p_FieldItem);
     EXPECT_FALSE(radar->activeSelf());
 
     // Behind the battle-start banner nothing is offered.

@@ -64,16 +64,24 @@ public:
 
 class ZuUIP_ItemUsePopUpUI : public ZuUIComponent {
 public:
-    void DirectApplyButton() { ++p_applyCount; }
-    void DirectDrop() { ++p_dropCount; }
+    using Callback = std::function<void()>;
+
+    // In found mode the apply key takes the find; otherwise counted.
+    void DirectApplyButton();
+    // In found mode the drop key gives the find up; otherwise counted.
+    void DirectDrop();
     void DirectMoveBag() { ++p_moveCount; }
     void DirectOpenCraft() { ++p_craftCount; }
-    // Offers a single found item.
-    void FoundOpen(const Duskwarden::Model::FieldItem& item) {
-        p_foundItem = item;
-        SetActive(true);
-    }
+    // Offers a single found item; closing gives it up (closeCall), unless a
+    // battle start cleared closeCall first.
+    void FoundOpen(const Duskwarden::Model::FieldItem& item);
+    // Takes the find: into the bag through the scene when it fits, else
+    // through the item-change popup, which then ends the find itself.
+    void OnClick_Get();
+    // Hides and runs closeCall once.
+    void Close();
 
+    Callback closeCall;
     int p_applyCount = 0;
     int p_dropCount = 0;
     int p_moveCount = 0;

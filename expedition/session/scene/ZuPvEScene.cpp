@@ -183,6 +183,10 @@ void ZuPvEScene::LateUpdate() {
             run->Update_Search();
             run->Update_Enemies();
             run->Update_Battle();
+            // --- input contexts (input) ---
+            // After the battle's step, so a key acts on the state the battle is in.
+            run->Update_Command();
+            // --- (input) ---
         }
         if (sceneUI_ && OnKey_Escape()) {
             const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
