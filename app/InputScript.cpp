@@ -153,11 +153,32 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             if (!key || *key == pf::KeyCode::None) throw bad("key needs an engine key name (Space, Alpha1, F)");
             step.action = ScriptStep::Action::Key;
             step.key = static_cast<int>(*key);
+        } else if (verb == "card") {
+            // card N on SIDE K
+            const auto [cardWord, rest] = Split(argument);
+            const auto [onWord, rest2] = Split(rest);
+            const auto [sideWord, unitWord] = Split(rest2);
+            const auto ordinal = [&](std::string_view word) {
+                const std::string number_text(word);
+                char* endp = nullptr;
+                errno = 0;
+                const long value = std::strtol(number_text.c_str(), &endp, 10);
+                if (number_text.empty() || *endp != '\0' || value < 1 || value > 100 || errno == ERANGE)
+                    throw bad("card needs: card N on enemy|ally K, N and K from 1 to 100");
+                return static_cast<int>(value);
+            };
+            if (onWord != "on" || (sideWord != "enemy" && sideWord != "ally") ||
+                unitWord.find_first_of(" \t") != std::string_view::npos)
+                throw bad("card needs: card N on enemy|ally K, N and K from 1 to 100");
+            step.action = ScriptStep::Action::Card;
+            step.card = ordinal(cardWord);
+            step.enemy = sideWord == "enemy";
+            step.unit = ordinal(unitWord);
         } else if (verb == "prepare") {
             if (!argument.empty()) throw bad("prepare takes no argument");
             step.action = ScriptStep::Action::Prepare;
         } else {
-            throw bad("unknown step \"" + std::string(verb) + "\" (tap, move, wait, drag, district, key or prepare)");
+            throw bad("unknown step \"" + std::string(verb) + "\" (tap, move, wait, drag, district, key, card or prepare)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -198,6 +219,7 @@ bool InputScript::Holds(const ScriptStep& step) {
         return false;
     if (step.action == ScriptStep::Action::Prepare && calls_.districtSelected && !calls_.districtSelected())
         return false;
+    if (step.action == ScriptStep::Action::Card && calls_.choosingCard && !calls_.choosingCard()) return false;
     if (step.action == ScriptStep::Action::Wait) {
         const double now = pf::Time::TimeAsDouble();
         if (began_ < 0) began_ = now;
@@ -246,6 +268,8 @@ std::string InputScript::Act(const ScriptStep& step) {
     case ScriptStep::Action::Key:
         pf::Input::Driver().TapKey(static_cast<pf::KeyCode>(step.key));
         return {};
+    case ScriptStep::Action::Card:
+        return calls_.dropCard ? calls_.dropCard(step.card - 1, step.enemy, step.unit - 1) : "no expedition battle in this run";
     }
     return "unknown step";
 }
@@ -284,7 +308,9 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         seen_.clear();
         began_ = -1;
         // A tap or a key takes effect in the next frame; the step after it looks then.
-        if (step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Key) return;
+        if (step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Key ||
+            step.action == ScriptStep::Action::Card)
+            return;
     }
 }
 

@@ -19,6 +19,10 @@
 //                            district: the unlock screen)
 //   key NAME [when COND]     press the key of that engine name ("Space",
 //                            "Alpha1", "F") and release it in the next frame
+//   card N on SIDE K [when COND]  once the battle waits for the player's card,
+//                            drop hand card N (1 the first) on unit K (1 the
+//                            first) of SIDE, "enemy" or "ally", as the card
+//                            screen's drop would (BATTLE_CONTROLLER_USE_CARD)
 //   prepare [when COND]      once the server has confirmed a district, start
 //                            its search as the preparation screen's start
 //                            does (SEARCH_ENTER_SEARCHING on the scene's bus)
@@ -66,7 +70,7 @@ class SceneObject;
 namespace app {
 
 struct ScriptStep {
-    enum class Action { Tap, Move, Wait, Drag, District, Prepare, Key };
+    enum class Action { Tap, Move, Wait, Drag, District, Prepare, Key, Card };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
     std::string target; // tap, drag: the path
@@ -80,7 +84,10 @@ struct ScriptStep {
     // --- the expedition's steps (e2e) ---
     int district = 0; // district: the district number (the field is `area`)
     // --- the app's input script (input) ---
-    int key = 0; // key: the engine key code of the name
+    int key = 0;         // key: the engine key code of the name
+    int card = 0;        // card: the hand card, 1 the first
+    bool enemy = false;  // card: the target is on the enemy side
+    int unit = 0;        // card: the target unit of its side, 1 the first
 };
 
 // Reads the steps; throws std::invalid_argument naming the step ("script step
@@ -106,6 +113,12 @@ struct ScriptCalls {
     std::string (*enterSearch)() = nullptr;
     // The run's search state key; empty without a run or a state.
     std::string (*searchState)() = nullptr;
+    // --- the app's input script (input) ---
+    // Whether the expedition's battle waits for the player's card.
+    bool (*choosingCard)() = nullptr;
+    // The card screen's drop of hand card `card` (0 the first) on unit
+    // `unit` (0 the first) of the enemy side or the player's.
+    std::string (*dropCard)(int card, bool enemy, int unit) = nullptr;
 };
 // The client's own: the battle facade's and the expedition scene's.
 ScriptCalls GameScriptCalls();

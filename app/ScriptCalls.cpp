@@ -5,7 +5,12 @@
 
 #include "battle/connection/facade/Ingame_Socket.h"
 #include "data/tables/ExpeditionAreaDB.h"
+#include "expedition/battle/ZuPvEBattleController.h"
+#include "expedition/battle/ZuPvEBattleData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
+#include "expedition/session/units/ZuPvEBattleRecords.h"
+#include "expedition/session/units/ZuPvECharacter.h"
+#include "expedition/session/units/ZuPvETeam.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
@@ -28,6 +33,11 @@ std::string StartMoveMap(int area) {
 using Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID;
 using Duskwarden::PvE::ZuE_OBJECT_ID;
 using Duskwarden::PvE::ZuPvEGameManager;
+using Duskwarden::PvE::ZuE_PVE_BATTLE_STATE;
+using Duskwarden::PvE::ZuPvEBattleController;
+using Duskwarden::PvE::ZuPvEBattleData;
+using Duskwarden::PvE::ZuPvESimpleUseCardInfo;
+using Duskwarden::PvE::ZuPvETeam;
 using Duskwarden::PvE::ZuPvEScene;
 using Duskwarden::PvE::ZuPvESceneProtocol;
 
@@ -86,6 +96,37 @@ std::string ExpeditionSearchState() {
     return run ? run->p_CurSearchStateKey() : std::string();
 }
 
+// --- the app's input script (input) ---
+const ZuPvEBattleController* ScriptBattle() {
+    const ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+    const auto* battle = run ? dynamic_cast<const ZuPvEBattleController*>(run->p_battleController.get()) : nullptr;
+    return battle && battle->p_battleData() ? battle : nullptr;
+}
+
+bool ExpeditionChoosingCard() {
+    const ZuPvEBattleController* battle = ScriptBattle();
+    return battle && battle->p_curBattleStateType() == ZuE_PVE_BATTLE_STATE::UseCardOrItem &&
+           battle->p_battleData()->IsUserTurn();
+}
+
+std::string DropExpeditionCard(int card, bool enemy, int unit) {
+    const ZuPvEBattleController* battle = ScriptBattle();
+    if (!battle) return "no expedition battle";
+    const ZuPvEBattleData& data = *battle->p_battleData();
+    const auto& hand = data.p_listCard();
+    if (card < 0 || static_cast<std::size_t>(card) >= hand.size())
+        return "no hand card " + std::to_string(card + 1) + " (" + std::to_string(hand.size()) + " in the hand)";
+    const auto team = data.GetTeam(enemy ? ZuPvEBattleData::GetEnemyTeamID(data.p_userTeam()) : data.p_userTeam());
+    const auto units = team ? team->GetCharacters() : std::vector<ZuPvETeam::Unit>{};
+    if (unit < 0 || static_cast<std::size_t>(unit) >= units.size())
+        return "no unit " + std::to_string(unit + 1) + " on the " + (enemy ? "enemy" : "ally") + " side";
+    ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::BATTLE_CONTROLLER_USE_CARD, ZuE_OBJECT_ID::BATTLE_CARD_UI,
+                            ZuE_OBJECT_ID::BATTLE_CONTROLLER,
+                            {pf::Box(std::make_shared<ZuPvESimpleUseCardInfo>(hand[card], units[unit]))});
+    return {};
+}
+// --- (input) ---
+
 } // namespace
 
 ScriptCalls GameScriptCalls() {
@@ -96,6 +137,8 @@ ScriptCalls GameScriptCalls() {
     calls.districtSelected = ExpeditionDistrictSelected;
     calls.enterSearch = EnterExpeditionSearch;
     calls.searchState = ExpeditionSearchState;
+    calls.choosingCard = ExpeditionChoosingCard;
+    calls.dropCard = DropExpeditionCard;
     return calls;
 }
 

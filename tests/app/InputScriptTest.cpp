@@ -92,7 +92,9 @@ TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
                          "district", "district 201", "district 201 x", "district 201 3 4", "district -1 3",
                          "district 201 100001", "prepare now", "tap A when search",
                          // --- the app's input script (input) ---
-                         "key", "key 32", "key space", "key None", "key Space Bar", "key Alpha1 when"};
+                         "key", "key 32", "key space", "key None", "key Space Bar", "key Alpha1 when",
+                         "card", "card 1", "card 1 on", "card 1 on enemy", "card 0 on enemy 1", "card 1 on foe 1",
+                         "card 1 at enemy 1", "card 1 on ally 101", "card x on ally 1", "card 1 on ally 1 2"};
     for (const char* text : bad) {
         try {
             app::ParseScript(std::string("tap Fine\n") + text);
@@ -412,6 +414,40 @@ TEST_F(InputScriptRun, AKeyGoesDownInTheNextFrameAndTheStepAfterItLooksThen) {
     EXPECT_TRUE(pf::Input::GetKeyDown(pf::KeyCode::G));
     EXPECT_TRUE(script.Done());
     engine.Step(1.f / 60.f);
+}
+
+int droppedCard = -1, droppedUnit = -1;
+bool droppedOnEnemy = false, scriptChoosing = false;
+
+TEST_F(InputScriptRun, ACardStepWaitsForThePlayersChoiceAndDropsTheCardOnTheUnit) {
+    app::ScriptCalls calls;
+    calls.choosingCard = [] { return scriptChoosing; };
+    calls.dropCard = [](int card, bool enemy, int unit) -> std::string {
+        droppedCard = card;
+        droppedOnEnemy = enemy;
+        droppedUnit = unit;
+        return unit == 1 ? "" : "no unit";
+    };
+    app::InputScript script(app::ParseScript("card 2 on enemy 2; card 1 on ally 3", ';'), calls);
+    scriptChoosing = false;
+    EXPECT_TRUE(Frame(script).empty()) << "the battle is not waiting for a card";
+    scriptChoosing = true;
+    EXPECT_EQ(Frame(script), Lines{"script: step 1 card 2 on enemy 2"});
+    EXPECT_EQ(droppedCard, 1);
+    EXPECT_TRUE(droppedOnEnemy);
+    EXPECT_EQ(droppedUnit, 1);
+    const Lines last = Frame(script);
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0], "script: step 2 card 1 on ally 3 failed: no unit; script ended");
+    EXPECT_FALSE(droppedOnEnemy);
+}
+
+TEST(InputScript, TheGamesCardDropSaysWhyWithoutABattle) {
+    const app::ScriptCalls calls = app::GameScriptCalls();
+    ASSERT_NE(calls.dropCard, nullptr);
+    ASSERT_NE(calls.choosingCard, nullptr);
+    EXPECT_FALSE(calls.choosingCard());
+    EXPECT_EQ(calls.dropCard(0, true, 0), "no expedition battle");
 }
 
 app::Options ParseSeedArgs(std::vector<std::string> args) {
