@@ -14,7 +14,14 @@
 
 namespace {
 
-using namespace Duskwarden::PvE;
+using Duskwarden::PvE::ZuActionObject;
+using Duskwarden::PvE::ZuE_ACTION_OBJECT_TYPE;
+using Duskwarden::PvE::ZuE_EFFECT_TYPE;
+using Duskwarden::PvE::ZuEnlargeObject;
+using Duskwarden::PvE::ZuPvEEffectManager;
+using Duskwarden::PvE::ZuShakeObject;
+using Duskwarden::PvE::ZuUIP_EffectRecycle;
+using Duskwarden::PvE::ZuUIP_EffectRecycle_Particle;
 using Fx = ZuE_EFFECT_TYPE;
 
 // Runs tweens for the test.

@@ -68,9 +68,11 @@ TEST_F(FindsSingleItemTest, AFullBagSendsTheFindToTheChangePopupWithoutCompletio
     popup->OnClick_Get();
     Settle();
     EXPECT_EQ(ToScene(SearchId::SEARCH_CHANGE_ITEM_POPUP_OPEN), 1u);
-    for (const ZuEventMessage& m : posted)
-        if (m.eventId == static_cast<std::int32_t>(SearchId::SEARCH_CHANGE_ITEM_POPUP_OPEN))
+    for (const ZuEventMessage& m : posted) {
+        if (m.eventId == static_cast<std::int32_t>(SearchId::SEARCH_CHANGE_ITEM_POPUP_OPEN)) {
             EXPECT_EQ(m.param.size(), 1u) << "no completion";
+        }
+    }
     EXPECT_EQ(ToScene(SearchId::SEARCH_CHANGE_STATE_READY2ACTION), 0u);
     EXPECT_EQ(State(), "ItemFound") << "the swap decides";
 }

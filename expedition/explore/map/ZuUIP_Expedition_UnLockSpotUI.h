@@ -39,7 +39,7 @@ class ZuUIP_MapItemUI_UnlockSpotUI : public ZuUIP_MapItemUI {
 public:
     // Posts EXPEDITION_UNLOCKSPOT_SELECT_FIELD with the area's field type
     // when the area is drawn open.
-    void SelectField();
+    void SelectField() override;
     bool p_pressable() const { return p_isOpen() && p_exploreRate() < 1.0f; }
 };
 
