@@ -24,7 +24,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Label.h"
-#include "tests/expedition_explore/SearchSceneFixture.h"
+#include "tests/support/SearchSceneFixture.h"
 #include "tests/support/EmptyScene.h"
 
 namespace dwtest {

@@ -12,7 +12,7 @@
 #include "expedition/explore/search/ZuUIP_Search_BagUI.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Box.h"
-#include "tests/expedition_explore/SearchSceneFixture.h"
+#include "tests/support/SearchSceneFixture.h"
 
 namespace dwtest {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Box.h"
-#include "tests/expedition_explore/SearchSceneFixture.h"
+#include "tests/support/SearchSceneFixture.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace dwtest {

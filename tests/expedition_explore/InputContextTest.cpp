@@ -14,7 +14,7 @@
 #include "expedition/explore/input/ZuPvECommandController.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
-#include "tests/expedition_explore/SearchSceneFixture.h"
+#include "tests/support/SearchSceneFixture.h"
 
 namespace dwtest {
 namespace {

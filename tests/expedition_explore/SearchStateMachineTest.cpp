@@ -19,7 +19,7 @@
 #include "data/tables/ItemData.h"
 #include "expedition/explore/search/ZuSearchController.h"
 #include "expedition/session/units/ZuPvEBattleRecords.h"
-#include "tests/expedition_explore/SearchSceneFixture.h"
+#include "tests/support/SearchSceneFixture.h"
 
 namespace {
 

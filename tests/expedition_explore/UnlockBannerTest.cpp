@@ -13,7 +13,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "tests/expedition_explore/SearchSceneFixture.h"
+#include "tests/support/SearchSceneFixture.h"
 
 namespace dwtest {
 namespace {

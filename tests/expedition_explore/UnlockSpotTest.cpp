@@ -16,11 +16,12 @@
 #include "data/tables/ItemData.h"
 #include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI.h"
 #include "expedition/session/tables/ExpeditionData.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "tests/expedition_explore/SearchSceneFixture.h"
+#include "tests/support/SearchSceneFixture.h"
 
 namespace dwtest {
 namespace {
@@ -61,6 +62,8 @@ protected:
         for (std::int32_t code : kUnlockAreas) {
             auto* item = pf::CreateChild(*root, "Field_" + std::to_string(code))->AddComponent<ZuUIP_MapItemUI_UnlockSpotUI>();
             item->SetField(code);
+            // An area takes its state and presses through its own shape.
+            item->gameObject()->AddComponent<pf::PolygonCollider2D>();
         }
         pf::SceneObject* detail = pf::CreateChild(*root, "Detail");
         for (const char* label : {"Label_Name", "Label_Desc", "Label_Item", "Label_Selected"})

@@ -8,7 +8,7 @@
 
 #include "expedition/screens/item/ZuUIP_ItemPopups.h"
 #include "platform/engine/SceneObject.h"
-#include "tests/expedition_explore/SearchSceneFixture.h"
+#include "tests/support/SearchSceneFixture.h"
 
 namespace dwtest {
 namespace {
