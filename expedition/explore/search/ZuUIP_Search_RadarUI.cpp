@@ -364,11 +364,11 @@ void ZuUIP_Search_RadarUI::OnEvent(ZuEventMessage message) {
     if (id == Id::SEARCH_ALERT) {
         if (message.param.size() < 2) return;
         const EnvironmentAlert* kind = message.param[0].TryValue<EnvironmentAlert>();
-        const RadarTeam* team = message.param[1].TryValue<RadarTeam>();
-        if (!kind || !team || !*team) return;
+        const RadarTeam team = message.param[1].TryObject<ZuPvETeam>();
+        if (!kind || !team) return;
         for (const auto& marker : uiObjects) {
             auto* enemy = dynamic_cast<ZuUIP_Search_EnemyObjectUI*>(marker.Get());
-            if (!enemy || enemy->p_team() != *team) continue;
+            if (!enemy || enemy->p_team() != team) continue;
             enemy->OnDetectedOutRange();
             if (ZuUIP_Search_NoiseRader_EventUI* event = uiEvent.Get()) {
                 event->transform()->SetLocalPosition({enemy->p_Position().x, ALERT_Y, 0.0f});
