@@ -201,4 +201,20 @@ TEST_F(SearchUIRadarTest, AHeardEnemyFlashesAsASilhouetteForOneSecondThenHides) 
     EXPECT_FALSE(marker->activeSelf());
 }
 
+TEST_F(SearchUIRadarTest, ThePartysMarkerWalksOneStepAndShowsTheMetresWalkedExceptAtTheEnd) {
+    run->ChangeState_Search("Ready2Action");
+    Frame();
+    ZuUIP_Search_UserObjectUI* user = radar->p_uiMyTeamObj();
+    for (auto [walked, text] : {std::pair{3, "3M"}, std::pair{30, ""}}) {
+        SCOPED_TRACE(walked);
+        run->p_SearchCount = walked;
+        ZuPvEScene::RegistEvent(Id::SEARCH_UPDATE_MOVE, Obj::SEARCH_CONTROLLER, Obj::SEARCH_RADAR_UI);
+        for (int i = 0; i < 10; ++i) Frame();
+        EXPECT_EQ(user->p_distanceText(), ""); // walking
+        for (int i = 0; i < 60; ++i) Frame(); // past the 1.2 s step
+        EXPECT_EQ(user->p_distanceText(), text);
+        EXPECT_NEAR(user->p_Position().x, -300.0f + 600.0f * static_cast<float>(walked) / 30.0f, 1e-3);
+    }
+}
+
 } // namespace
