@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
@@ -394,6 +395,13 @@ bool ZuUIP_Search_RadarUI::AllyContact(ZuUIP_Search_AllyObjectUI& ally) {
     if (!run || !allyTeam) return false;
     const std::int32_t partySize = run->myTeam ? run->myTeam->p_Count() : 0;
     if (partySize < FULL_PARTY) {
+        const auto first = RadarLeader(allyTeam);
+        if (first && ZuUserConfig::Instance().p_isPVELive2D())
+            ZuPvEScene::RegistEvent(
+                ZuE_EVENT_MESSAGE_ID::SKIN_CAMERA_UI_SET_DEFAULT_SKIN, ZuE_OBJECT_ID::SEARCH_ALLY_POPUP,
+                ZuE_OBJECT_ID::SKIN_CAMERA_UI,
+                {pf::Box(static_cast<std::int32_t>(first->p_Class)), pf::Box(first->p_SkinCode),
+                 pf::Box(!first->p_UnitData().playable), pf::Box(first->IsBoss())});
         ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::SEARCH_ALLY_POPUP_OPEN, ZuE_OBJECT_ID::SEARCH_CONTROLLER,
                                 ZuE_OBJECT_ID::SCENE, {pf::Box(allyTeam)});
     } else {
