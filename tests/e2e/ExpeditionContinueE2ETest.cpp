@@ -8,8 +8,7 @@
 // server saw the district entered twice and only one new run. Between the
 // visits the server's record is made to differ from the save (less HP, a
 // smaller stack), so the team and bag shown can only be the save's. The saved
-// enemy teams return only onto the search screen's radar, which is not built
-// yet; the test checks that none come back without it.
+// enemy teams return onto the search screen's radar where they stood.
 //
 // The map, spot and preparation screens are not built yet: the script's
 // "district" and "prepare" steps send what their buttons would.
@@ -202,9 +201,9 @@ TEST_F(ExpeditionContinueE2E, AKilledSearchContinuesInItsDistrictWithTheSameTeam
     ASSERT_NE(after.find(" enemies="), std::string::npos) << after;
     EXPECT_EQ(after.substr(0, after.find(" enemies=")), before.substr(0, enemiesAt))
         << "the same district, and the team and bag of the save, not of the server's record";
-    // The saved teams come back only onto the search screen's radar, which a
-    // headless client does not have yet.
-    EXPECT_EQ(after.substr(after.find(" enemies=")), " enemies=[]") << after;
+    // The saved teams come back onto the search screen's radar, where they
+    // stood when the client was killed.
+    EXPECT_EQ(after.substr(after.find(" enemies=")), before.substr(enemiesAt)) << before << "\n" << after;
 }
 
 } // namespace

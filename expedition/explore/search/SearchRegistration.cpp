@@ -1,14 +1,102 @@
 #include "expedition/explore/search/SearchRegistration.h"
 
 #include <memory>
+#include <utility>
 
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/search/ZuSearchController.h"
+#include "expedition/explore/search/ZuUIP_SearchUI.h"
+#include "expedition/explore/search/ZuUIP_Search_BattleStartUI.h"
+#include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
+#include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
+#include "expedition/explore/search/ZuUIP_Search_StancePopUpUI.h"
 #include "expedition/session/ExpeditionHooks.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
 
 void RegisterSearchController() {
     dw::ExpeditionHooks::Get().searchControllerCreate = [] {
         auto machine = std::make_shared<Duskwarden::PvE::Search::ZuSearchController>();
         machine->Initialize();
         return machine;
+    };
+    // --- search screen ---
+    RegisterSearchScreens();
+}
+
+namespace {
+
+using Duskwarden::PvE::ZuUIP_SceneUI;
+
+Duskwarden::PvE::ZuUIP_Search_FieldUI* SearchRegField(ZuUIP_SceneUI& ui) {
+    Duskwarden::PvE::ZuUIP_SearchUI* search = ui.p_uiSearch();
+    return search ? search->p_uiField() : nullptr;
+}
+
+Duskwarden::PvE::ZuUIP_Search_RadarUI* SearchRegRadar(ZuUIP_SceneUI& ui) {
+    Duskwarden::PvE::ZuUIP_SearchUI* search = ui.p_uiSearch();
+    return search ? search->p_uiRadar() : nullptr;
+}
+
+} // namespace
+
+void RegisterSearchScreens() {
+    using Team = std::shared_ptr<Duskwarden::PvE::ZuPvETeam>;
+    using namespace Duskwarden::PvE;
+    pf::TypeRegistry::Register<ZuUIP_Search_UserObjectUI, ZuUIComponent>("ZuUIP_Search_UserObjectUI");
+    pf::TypeRegistry::Register<ZuUIP_Search_EnemyObjectUI, ZuUIComponent>("ZuUIP_Search_EnemyObjectUI");
+    pf::TypeRegistry::Register<ZuUIP_Search_AllyObjectUI, ZuUIComponent>("ZuUIP_Search_AllyObjectUI");
+    pf::TypeRegistry::Register<ZuUIP_Search_NoiseRader_EventUI, ZuUIComponent>("ZuUIP_Search_NoiseRader_EventUI");
+    // The markers' art is an asset; these templates give each its class.
+    pf::RegisterTemplate(ZuUIP_Search_RadarUI::ENEMY_TEMPLATE,
+                         [](pf::SceneObject& root) { root.AddComponent<ZuUIP_Search_EnemyObjectUI>(); });
+    pf::RegisterTemplate(ZuUIP_Search_RadarUI::ALLY_TEMPLATE,
+                         [](pf::SceneObject& root) { root.AddComponent<ZuUIP_Search_AllyObjectUI>(); });
+    dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
+    hooks.fieldPlaySearchEff = [](ZuUIP_SceneUI& ui) {
+        if (auto* field = SearchRegField(ui)) field->PlaySearchEff();
+    };
+    hooks.fieldStopSearchEff = [](ZuUIP_SceneUI& ui) {
+        if (auto* field = SearchRegField(ui)) field->StopSearchEff();
+    };
+    hooks.fieldStancePopupHide = [](ZuUIP_SceneUI& ui) {
+        auto* field = SearchRegField(ui);
+        if (auto* popup = field ? field->p_uiStancePopup() : nullptr) popup->SetActive(false);
+    };
+    hooks.battleStartShow = [](ZuUIP_SceneUI& ui, std::function<void()> finish, bool isBoss) {
+        Duskwarden::PvE::ZuUIP_SearchUI* search = ui.p_uiSearch();
+        if (auto* banner = search ? search->p_uiBattleStartUI() : nullptr)
+            banner->Show(std::move(finish), isBoss);
+        else if (finish)
+            finish();
+    };
+    hooks.searchSetActiveBtnDic = [](ZuUIP_SceneUI& ui, bool active) {
+        if (auto* search = ui.p_uiSearch()) search->SetActive_BtnDic(active);
+    };
+    hooks.searchUIShow = [](ZuUIP_SceneUI& ui) {
+        if (auto* search = ui.p_uiSearch()) search->SetActive(true);
+    };
+    // --- radar ---
+    hooks.radarShow = [](ZuUIP_SceneUI& ui) {
+        if (auto* radar = SearchRegRadar(ui)) radar->Show();
+    };
+    hooks.radarHide = [](ZuUIP_SceneUI& ui) {
+        if (auto* radar = SearchRegRadar(ui)) radar->Hide();
+    };
+    hooks.radarAddEnemy = [](ZuUIP_SceneUI& ui, const Team& team, float position) {
+        if (auto* radar = SearchRegRadar(ui)) radar->AddEnemy(team, position);
+    };
+    hooks.radarAddAlly = [](ZuUIP_SceneUI& ui, const Team& team, float position) {
+        if (auto* radar = SearchRegRadar(ui)) radar->AddAlly(team, position);
+    };
+    hooks.radarRemoveEnemy = [](ZuUIP_SceneUI& ui, const Team& team) {
+        if (auto* radar = SearchRegRadar(ui)) radar->RemoveEnemy(team);
+    };
+    hooks.radarRemoveAlly = [](ZuUIP_SceneUI& ui, const Team& team) {
+        if (auto* radar = SearchRegRadar(ui)) radar->RemoveAlly(team);
+    };
+    hooks.radarRemoveAllEnemy = [](ZuUIP_SceneUI& ui) {
+        if (auto* radar = SearchRegRadar(ui)) radar->RemoveAllEnemy();
     };
 }

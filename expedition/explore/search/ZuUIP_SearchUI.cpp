@@ -7,6 +7,7 @@
 #include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
 #include "expedition/explore/search/ZuUIP_Search_MultipleItemPopUpUI.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
+#include "ui/base/ZuUIButton.h"
 
 namespace Duskwarden::PvE {
 
@@ -20,8 +21,13 @@ void ZuUIP_SearchUI::Initialize() {
     _uiMultipleItem = AddByFind<ZuUIP_Search_MultipleItemPopUpUI>(false, true);
     _uiBattleStartUI = AddByFind<ZuUIP_Search_BattleStartUI>(false, true);
     _uiSearchEndUI = AddByFind<ZuUIP_Search_EndUI>(false, true);
-    goBtnDic = FindChildObject(transform(), "Button_Dictionary");
+    pf::Ref<ZuUIP_SearchUI> self(this);
+    goBtnDic = pf::Ref<pf::SceneObject>(ZuUIButton::EventClick(gameObject(), "Button_Dictionary", [self] {
+        if (self) self->OnDictionary();
+    }));
 }
+
+void ZuUIP_SearchUI::OnDictionary() { ZuUIP_SceneUI::Open_ItemDicUI(); }
 
 void ZuUIP_SearchUI::SetActive_BtnDic(bool active) { SetActive(goBtnDic.Get(), active); }
 

@@ -1,10 +1,8 @@
 #pragma once
 // The search screen: the field view, the radar, the bag panel, the popups and
-// banners of a district's search. Only what the scene's screen root reaches
-// is here so far: the parts, found among the children by type and
+// banners of a district's search, found among the children by type and
 // initialised (field view, radar and bag shown; the others hidden), and the
-// dictionary button. The button's binding and the item-change popup are not
-// built yet.
+// dictionary button. The item-change popup is not built yet.
 //
 // The item popup (ZuUIP_ItemUsePopUpUI) belongs to the expedition screens,
 // which sit above the exploration: it is found by its registered type name
@@ -27,6 +25,8 @@ public:
     static constexpr const char* ITEM_USE_POPUP_TYPE = "ZuUIP_ItemUsePopUpUI";
 
     void Initialize() override;
+    // The item dictionary popup.
+    void OnDictionary();
     // Shows or hides "Button_Dictionary".
     void SetActive_BtnDic(bool active);
 

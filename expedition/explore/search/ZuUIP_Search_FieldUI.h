@@ -1,12 +1,18 @@
 #pragma once
-// The field view of the search. Only what the scene's screen root calls is
-// here so far: the stance button and icons, the stance popup, the background
-// effect, opening the stance popup and stopping the search effect. The
-// lantern, the touch area and the search effect's routine are not built yet.
+// The field view of the search: the stance button and icons, the lantern,
+// the touch area that starts a step, the stance popup and the district's
+// background. The view never changes the search state: a touch posts the
+// step's request to the scene, which answers with the state change.
 #include <cstdint>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 #include "ui/ZuUIComponentManager.h"
+
+namespace pf {
+class Animator;
+class Collider2D;
+} // namespace pf
 
 namespace Duskwarden::PvE {
 
@@ -15,12 +21,21 @@ class ZuUIP_Search_StancePopUpUI;
 
 class ZuUIP_Search_FieldUI : public ZuUIComponentManager {
 public:
-    // "Button_Stance", "Stance_Nomal" and "Stance_Speed", the stance popup
-    // (hidden) and the scene's background effect.
+    static constexpr const char* BASIC_LANTERN = "Basic_Lantern";
+    static constexpr const char* READY_STATE = "Ready2Action";
+
+    // The stance button and icons, the lantern (stopped), the touch area, the
+    // stance popup (hidden) and the scene's background effect.
     void Initialize() override;
-    // Shows the stance popup.
+    bool OnBack() override;
+    // Only in "Ready2Action": the stance popup.
     void OnClick_Stance();
-    void StopSearchEff() { p_searchEffPlaying = false; }
+    // Only in "Ready2Action": asks the scene for a step.
+    void OnSearch();
+    // The touch area goes off; the lantern and the background walk one step.
+    void PlaySearchEff();
+    // The lantern stops and the touch area comes back.
+    void StopSearchEff();
     // "Stance_Nomal" shown exactly for Normal (0), "Stance_Speed" for Fast (1).
     void SetStance(std::int32_t stance);
     void ShowButtons() { SetActive(goBtn_Stance.Get(), true); }
@@ -29,14 +44,27 @@ public:
     pf::SceneObject* p_goBtn_Stance() const { return goBtn_Stance.Get(); }
     pf::SceneObject* p_goStanceNormal() const { return goStanceNormal.Get(); }
     pf::SceneObject* p_goStanceSpeed() const { return goStanceSpeed.Get(); }
+    pf::SceneObject* p_touchCollider() const { return touchCollider.Get(); }
     ZuUIP_Search_StancePopUpUI* p_uiStancePopup() const { return uiStancePopup.Get(); }
     ZuUIP_Search_BackgroundEffect* p_backgroundEffectUI() const { return backgroundEffectUI.Get(); }
+    // The lantern's play speed; 0 while it stands.
+    float p_lanternSpeed() const { return lanternSpeed; }
     bool p_searchEffPlaying = false;
 
 private:
+    pf::Routine SearchEff(float stepTime);
+    void LoadLantern();
+    void SetLantern(float speed);
+    void SetTouchEnabled(bool enabled);
+
     pf::Ref<pf::SceneObject> goBtn_Stance;
     pf::Ref<pf::SceneObject> goStanceNormal;
     pf::Ref<pf::SceneObject> goStanceSpeed;
+    pf::Ref<pf::SceneObject> touchCollider;
+    pf::Ref<pf::SceneObject> uiLantern;
+    pf::Ref<pf::Animator> lanternAnimator;
+    float lanternSpeed = 0.0f;
+    pf::RoutineHandle effRoutine;
     pf::Ref<ZuUIP_Search_StancePopUpUI> uiStancePopup;
     pf::Ref<ZuUIP_Search_BackgroundEffect> backgroundEffectUI;
 };
