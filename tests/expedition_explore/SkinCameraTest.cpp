@@ -3,10 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/Hooks.h"
 #include "core/config/ZuUserConfig.h"
+#include "data/tables/CharacterDB.h"
+#include "data/tables/GameDB.h"
+#include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -200,6 +209,76 @@ TEST_F(SkinCameraTest, AnUnknownEventIsOnlyKept) {
     Post(static_cast<EventId>(950));
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(rig->p_received(), (std::vector<std::int32_t>{900, 950}));
+}
+
+// Skins 700 (with an animated model) and 701 (without) in the skin catalogue.
+class SkinCameraLive2DTest : public SkinCameraTest {
+protected:
+    void SetUp() override {
+        SkinCameraTest::SetUp();
+        saved = dw::CoreHooks::Get();
+        std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/lobby_common/tables/CharacterGradeData.xml",
+                         std::ios::binary);
+        std::stringstream grades;
+        grades << in.rdbuf();
+        files["CharacterGradeData.xml"] = grades.str();
+        files["CharacterSkinData.xml"] = "<CharacterSkinData>" + SkinRow(700, true) + SkinRow(701, false) +
+                                         "</CharacterSkinData>";
+        dw::CoreHooks::Get().loadTextAsset = [this](const std::string& name)
+            -> std::optional<std::vector<std::uint8_t>> {
+            const auto found = files.find(name);
+            if (found == files.end()) return std::nullopt;
+            return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
+        };
+        GameDB::set_character(std::make_shared<CharacterDB>(CharacterDB::Model{}));
+    }
+    void TearDown() override {
+        dw::CoreHooks::Get() = saved;
+        SkinCameraTest::TearDown();
+    }
+    static std::string SkinRow(int code, bool live) {
+        return "<Skin_" + std::to_string(code) + " SkinCode=\"" + std::to_string(code) +
+               "\" CharacterType=\"Zividu\" DefaultSkin=\"FALSE\" IngamePivotX=\"0\" IngamePivotY=\"0\""
+               " IngameScale=\"1\" CharFullPivotX=\"0\" CharFullPivotY=\"0\" ParentSkinKey=\"0\" ExistLive2D=\"" +
+               (live ? "TRUE" : "FALSE") +
+               "\" Live2DX=\"0\" Live2DY=\"0\" Live2DScale=\"1\" Grade=\"Common\" Grade_Live2D=\"Common\"/>";
+    }
+    void Draw(int characterId, int unitClass, int skin) {
+        Post(EventId::SKIN_CAMERA_UI_SET_SKIN, {pf::Box(characterId), pf::Box(unitClass), pf::Box(skin),
+                                                pf::Box(false), pf::Box(false), pf::Box(false)});
+    }
+
+    dw::CoreHooks saved;
+    std::map<std::string, std::string> files;
+};
+
+TEST_F(SkinCameraLive2DTest, TheStartingUnitShowsItsAnimatedModelOnlyAsThePlayerSwitchedIt) {
+    BuildRig();
+    ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+    ASSERT_NE(run, nullptr);
+    run->startCharacterClass = 7;
+    run->startCharacterSkinCode = 700;
+    bool switchedOn = false;
+    dw::CoreHooks::Get().isActiveLive2D = [&switchedOn](int) { return switchedOn; };
+    struct Case {
+        const char* what;
+        int unitClass;
+        int skin;
+        bool on;
+        std::string drawn;
+    };
+    const std::vector<Case> cases = {
+        {"the starting unit with its animated display off", 7, 700, false, "0 skin 700 flat 0 full"},
+        {"the starting unit with its animated display on", 7, 700, true, "0 skin 700 live 0 full"},
+        {"another class with the same skin is not affected", 8, 700, false, "0 skin 700 live 0 full"},
+        {"a skin without an animated model", 8, 701, true, "0 skin 701 flat 0 full"},
+    };
+    for (const Case& c : cases) {
+        switchedOn = c.on;
+        Draw(0, c.unitClass, c.skin);
+        ASSERT_EQ(log.size(), 3u) << c.what;
+        EXPECT_EQ(log[1], c.drawn) << c.what;
+    }
 }
 
 } // namespace
