@@ -9,6 +9,9 @@
 // --- scene screen root (sceneui) ---
 #include "expedition/explore/scene/SceneUIRegistration.h"
 // --- (sceneui) ---
+// --- bag popup and developer unit panel (bag) ---
+#include "expedition/explore/bag/BagRegistration.h"
+// --- (bag) ---
 
 void RegisterExpeditionExplore() {
     // Each concern adds one call here, in its own block.
@@ -21,4 +24,7 @@ void RegisterExpeditionExplore() {
     // --- scene screen root (sceneui) ---
     RegisterSceneUI();
     // --- (sceneui) ---
+    // --- bag popup and developer unit panel (bag) ---
+    RegisterExpeditionBag();
+    // --- (bag) ---
 }
