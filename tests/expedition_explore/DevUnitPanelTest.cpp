@@ -5,7 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/EnemyGroupDB.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "expedition/session/run/ZuPvEGameManager.h"
+#include "expedition/session/units/ZuPvECharacter.h"
+#include "expedition/session/units/ZuPvETeam.h"
+#include "platform/lib/Json.h"
+#include "tests/expedition_session/PvECharacterFixture.h"
 #include "expedition/explore/admin/ZuUIP_AdminUnit.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "platform/engine/Application.h"
@@ -110,6 +117,52 @@ TEST_F(DevUnitPanelTest, CreatingWithoutAClassOrGradeLogsAndChangesNothing) {
     // A refused unit leaves the panel and the choices as they were.
     EXPECT_TRUE(admin->IsPanelShown());
     EXPECT_EQ(admin->p_unitClass(), ZuE_UNIT_CLASS::ZIVIDU);
+}
+
+// Punch templates whose one weapon tells them apart: 901 the ally's (every
+// step), 902 the enemy's (step 1), 903 the boss's.
+TEST_F(DevUnitPanelTest, AnEnemyBossGetsTheBossTemplateAndAnAllyAlwaysTheAllyOne) {
+    dwtest::InstallUnitTables();
+    ItemDB::Model items;
+    for (const std::int32_t code : {901, 902, 903})
+        items.items.push_back(dwtest::ItemRow(code, Duskwarden::Model::ItemType::WEAPON, {},
+                                              Duskwarden::Model::ZuE_WEAPON_TYPE::PUNCH));
+    GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
+    // The enemy's first: the enemy lookup takes the first template of the
+    // step, whatever its code.
+    std::string templates =
+        R"({"expeditionEquipTemplate":[{"cod":20001,"wtp":7,"idx":1,"its":[902]},{"cod":52000,"wtp":7,"idx":0,"its":[903]})";
+    for (int step = 1; step <= 10; ++step)
+        templates += R"(,{"cod":)" + std::to_string(11000 + step) + R"(,"wtp":7,"idx":)" + std::to_string(step) +
+                     R"(,"its":[901]})";
+    templates += "]}";
+    GameDB::set_enemyGroup(std::make_shared<EnemyGroupDB>(pf::FromJson<EnemyGroupDB::Model>(templates)));
+
+    ZuUIP_AdminUnit* admin = Build(true);
+    struct Case {
+        const char* what;
+        ZuE_UNIT_CLASS unitClass;
+        bool ally;
+        std::int32_t weapon;
+    };
+    const std::vector<Case> cases = {
+        {"an enemy", ZuE_UNIT_CLASS::ZIVIDU, false, 902},
+        {"an enemy boss", ZuE_UNIT_CLASS::BOSS_ZIVIDU, false, 903},
+        {"an ally", ZuE_UNIT_CLASS::ZIVIDU, true, 901},
+        {"a boss as an ally", ZuE_UNIT_CLASS::BOSS_ZIVIDU, true, 901},
+    };
+    for (const Case& c : cases) {
+        admin->Clear();
+        admin->OnSelect_UnitClass(c.unitClass);
+        admin->OnSelect_UnitGrade(201);
+        admin->OnSelect_Level(2);
+        DevUnitErrors errors;
+        const auto team = admin->BuildTeam(c.ally);
+        ASSERT_NE(team, nullptr) << c.what << ": " << ::testing::PrintToString(errors.Errors());
+        const auto unit = team->GetCharacter(ZuPvETeam::CharacterID::FIRST);
+        ASSERT_NE(unit, nullptr) << c.what;
+        EXPECT_TRUE(unit->IsEquipItem(c.weapon)) << c.what << ": " << ::testing::PrintToString(errors.Errors());
+    }
 }
 
 } // namespace
