@@ -13,6 +13,7 @@
 
 #include "core/Hooks.h"
 #include "core/config/ZuUserConfig.h"
+#include "core/log/ZuFirebase.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
@@ -203,12 +204,21 @@ TEST_F(SkinCameraTest, TheCameraMovesOntoASlotAndBackForNone) {
     EXPECT_EQ(camera->transform()->Position(), rig->transform()->Find("101")->Position());
 }
 
-TEST_F(SkinCameraTest, AnUnknownEventIsOnlyKept) {
+TEST_F(SkinCameraTest, AnUnknownEventIsKeptAndWarnedAbout) {
     BuildRig();
+    std::vector<std::string> warnings;
+    ZuFirebase::SetLineView([&warnings](std::string_view text, dw::LogLevel level) {
+        if (level == dw::LogLevel::Warning) warnings.emplace_back(text);
+    });
     Post(EventId::SKIN_CAMERA_UI_SET_SKIN, {});
+    EXPECT_TRUE(warnings.empty()) << "a known event without its parameters is no unknown event";
     Post(static_cast<EventId>(950));
+    ZuFirebase::SetLineView({});
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(rig->p_received(), (std::vector<std::int32_t>{900, 950}));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("Not defined event.\n[EventMessage]\n", 0), 0u) << warnings[0];
+    EXPECT_NE(warnings[0].find("eventId:950"), std::string::npos) << warnings[0];
 }
 
 // Skins 700 (with an animated model) and 701 (without) in the skin catalogue.
