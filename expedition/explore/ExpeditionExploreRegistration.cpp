@@ -15,6 +15,9 @@
 // --- input contexts (input) ---
 #include "expedition/explore/input/InputRegistration.h"
 // --- (input) ---
+// --- bag popup and developer unit panel (bag) ---
+#include "expedition/explore/bag/BagRegistration.h"
+// --- (bag) ---
 
 void RegisterExpeditionExplore() {
     // Each concern adds one call here, in its own block.
@@ -33,4 +36,7 @@ void RegisterExpeditionExplore() {
     // --- input contexts (input) ---
     RegisterInputContexts();
     // --- (input) ---
+    // --- bag popup and developer unit panel (bag) ---
+    RegisterExpeditionBag();
+    // --- (bag) ---
 }
