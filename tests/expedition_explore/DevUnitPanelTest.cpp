@@ -12,7 +12,7 @@
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "expedition/session/units/ZuPvETeam.h"
 #include "platform/lib/Json.h"
-#include "tests/expedition_session/PvECharacterFixture.h"
+#include "tests/support/PvECharacterFixture.h"
 #include "expedition/explore/admin/ZuUIP_AdminUnit.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "platform/engine/Application.h"

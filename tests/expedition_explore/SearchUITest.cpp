@@ -15,7 +15,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TemplateBuilder.h"
-#include "tests/expedition_explore/SearchSceneFixture.h"
+#include "tests/support/SearchSceneFixture.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {

@@ -34,7 +34,7 @@
 #include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
 #include "tests/expedition_session/ExpeditionTestRows.h"
-#include "tests/expedition_session/PvECharacterFixture.h"
+#include "tests/support/PvECharacterFixture.h"
 #include "tests/expedition_session/PvETableFiles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"

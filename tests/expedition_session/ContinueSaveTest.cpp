@@ -21,7 +21,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/lib/Exceptions.h"
-#include "tests/expedition_session/PvECharacterFixture.h"
+#include "tests/support/PvECharacterFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {

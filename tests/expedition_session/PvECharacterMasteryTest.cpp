@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "expedition/session/units/ZuPvECharacter.h"
-#include "tests/expedition_session/PvECharacterFixture.h"
+#include "tests/support/PvECharacterFixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "platform/lib/Json.h"
 #include "tests/expedition_session/ExpeditionSceneFixture.h"
-#include "tests/expedition_session/PvECharacterFixture.h"
+#include "tests/support/PvECharacterFixture.h"
 
 namespace {
 

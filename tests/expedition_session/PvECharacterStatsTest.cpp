@@ -11,7 +11,7 @@
 
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/units/ZuPvECharacter.h"
-#include "tests/expedition_session/PvECharacterFixture.h"
+#include "tests/support/PvECharacterFixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
 #include "expedition/session/units/ZuPvETeam.h"
-#include "tests/expedition_session/PvECharacterFixture.h"
+#include "tests/support/PvECharacterFixture.h"
 
 namespace {
 

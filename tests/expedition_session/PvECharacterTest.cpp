@@ -15,7 +15,7 @@
 #include "data/tables/CharacterDB.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "platform/engine/SystemInfo.h"
-#include "tests/expedition_session/PvECharacterFixture.h"
+#include "tests/support/PvECharacterFixture.h"
 
 namespace {
 

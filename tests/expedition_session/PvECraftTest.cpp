@@ -11,7 +11,7 @@
 #include "data/tables/ItemDB.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/units/ZuPvETeam.h"
-#include "tests/expedition_session/PvECharacterFixture.h"
+#include "tests/support/PvECharacterFixture.h"
 
 namespace {
 

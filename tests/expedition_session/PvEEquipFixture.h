@@ -17,7 +17,7 @@
 #include "data/tables/SkillDB.h"
 #include "expedition/session/tables/ZuPvEItemSkillDB.h"
 #include "expedition/session/units/itemskills/ZuPvEEquipEffectSkills.h"
-#include "tests/expedition_session/PvECharacterFixture.h"
+#include "tests/support/PvECharacterFixture.h"
 
 namespace dwtest {
 

@@ -10,7 +10,7 @@
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/units/ZuPvEBattleRecords.h"
-#include "tests/expedition_session/PvECharacterFixture.h"
+#include "tests/support/PvECharacterFixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/units/ZuPvETeam.h"
 #include "platform/lib/Random.h"
-#include "tests/expedition_session/PvECharacterFixture.h"
+#include "tests/support/PvECharacterFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "expedition/session/ZuPvEBattleLog.h"
 #include "expedition/session/units/ZuPvETeam.h"
-#include "tests/expedition_session/PvECharacterFixture.h"
+#include "tests/support/PvECharacterFixture.h"
 
 namespace {
 
