@@ -18,6 +18,9 @@
 // --- bag popup and developer unit panel (bag) ---
 #include "expedition/explore/bag/BagRegistration.h"
 // --- (bag) ---
+// --- skin camera rig (skincamera) ---
+#include "expedition/explore/scene/SkinCameraRegistration.h"
+// --- (skincamera) ---
 
 void RegisterExpeditionExplore() {
     // Each concern adds one call here, in its own block.
@@ -39,4 +42,7 @@ void RegisterExpeditionExplore() {
     // --- bag popup and developer unit panel (bag) ---
     RegisterExpeditionBag();
     // --- (bag) ---
+    // --- skin camera rig (skincamera) ---
+    RegisterSkinCamera();
+    // --- (skincamera) ---
 }

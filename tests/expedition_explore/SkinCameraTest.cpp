@@ -16,6 +16,7 @@
 #include "core/log/ZuFirebase.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
+#include "expedition/explore/ExploreHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
@@ -160,6 +161,45 @@ TEST_F(SkinCameraTest, SlotEventsReachThePlayerOrEnemySlot) {
     }
     EXPECT_TRUE(Shown("101"));
     EXPECT_TRUE(Shown("DefaultCamera/SkinRenderer"));
+}
+
+// The rig's own layout, with the renderer slot filled by a fake: each slot
+// object is where Initialize looks for it.
+TEST_F(SkinCameraTest, TheRigsLayoutPutsARendererOnEverySlotItLooksAt) {
+    ZuUserConfig::Instance().SetPVELive2DOption(true);
+    dw::ExploreHooks::Get().skinCameraRendererBuild = [this](pf::SceneObject& slot) { AddRenderer(slot, slot.Name()); };
+    auto* scene = pf::FindObjectOfType<ZuPvEScene>(true);
+    ASSERT_NE(scene, nullptr);
+    pf::SceneObject* root = Child(*scene->gameObject(), "SkinCameraRig");
+    ZuUIP_SkinCameraUI::BuildTemplate(*root);
+    dw::ExploreHooks::Get().skinCameraRendererBuild = nullptr;
+    rig = root->GetComponent<ZuUIP_SkinCameraUI>();
+    ASSERT_NE(rig, nullptr);
+    rig->Initialize();
+    EXPECT_EQ(log.size(), 14u); // seven renderers cleared at the start
+    Post(EventId::SKIN_CAMERA_UI_SET_SKIN,
+         {pf::Box(1), pf::Box(7), pf::Box(700), pf::Box(true), pf::Box(false), pf::Box(false)});
+    EXPECT_EQ(log, (Log{"101 clear", "101 skin 700 flat 0 full", "101 colour 1"}));
+    Post(EventId::SKIN_CAMERA_UI_MOTION_DEFAULT_SKIN, {pf::Box(std::string("attack"))});
+    EXPECT_EQ(log, (Log{"SkinRenderer motion attack"}));
+    Post(EventId::SKIN_CAMERA_UI_MOVE_CAMERA, {pf::Box(2), pf::Box(false)});
+    EXPECT_EQ(rig->transform()->Find("MoveCamera")->Position(), rig->transform()->Find("2")->Position());
+}
+
+// Without the renderer slot the rig still builds, and its events reach
+// nothing.
+TEST_F(SkinCameraTest, TheRigsLayoutWithoutARendererSlotDrawsNothing) {
+    ZuUserConfig::Instance().SetPVELive2DOption(true);
+    auto* scene = pf::FindObjectOfType<ZuPvEScene>(true);
+    ASSERT_NE(scene, nullptr);
+    pf::SceneObject* root = Child(*scene->gameObject(), "SkinCameraRig");
+    ZuUIP_SkinCameraUI::BuildTemplate(*root);
+    rig = root->GetComponent<ZuUIP_SkinCameraUI>();
+    rig->Initialize();
+    Post(EventId::SKIN_CAMERA_UI_SET_SKIN,
+         {pf::Box(1), pf::Box(7), pf::Box(700), pf::Box(true), pf::Box(false), pf::Box(false)});
+    EXPECT_EQ(rig->p_received(), std::vector<std::int32_t>{900});
+    EXPECT_TRUE(rig->transform()->Find("101")->gameObject()->ActiveSelf()); // untouched
 }
 
 TEST_F(SkinCameraTest, DeletesClearAndHideOnlyTheirSlots) {

@@ -1,5 +1,6 @@
 #include "expedition/explore/admin/ZuUIP_AdminUnit.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,19 +12,32 @@
 #include "data/tables/ExpeditionUnitDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/LevelExpTableDB.h"
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "expedition/session/units/ZuPvETeam.h"
 #include "expedition/session/units/ZuPvEUnitKinds.h"
+#include "core/app/ObjectSearch.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Collider2D.h"
+#include "platform/engine/Font.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Box.h"
+#include "platform/lib/Color.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Format.h"
+#include "platform/ui/DragScrollView.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace Duskwarden::PvE {
@@ -35,7 +49,49 @@ std::string AdminUnitName(E value) {
     return PfEnumTable(value).ToString(value);
 }
 
+constexpr pf::Color kAdminChosen{0.f, 1.f, 0.f, 1.f};
+constexpr pf::Color kAdminUnchosen{1.f, 1.f, 1.f, 1.f};
+
+constexpr ZuE_UNIT_GRADE kAdminGrades[] = {ZuE_UNIT_GRADE::GRADE_COMMON, ZuE_UNIT_GRADE::GRADE_UNCOMMON,
+                                           ZuE_UNIT_GRADE::GRADE_RARE, ZuE_UNIT_GRADE::GRADE_EPIC,
+                                           ZuE_UNIT_GRADE::GRADE_LEGEND};
+
+// The search's team panel form of a battle (ZuUIP_TeamUI.ZuE_UI_TYPE Battle).
+constexpr std::int32_t kAdminTeamUIBattle = 2;
+
 } // namespace
+
+// ---- the class grid's items ----
+
+void ZuUIP_AdminUnit::UnitClasssItem::Initialize() {
+    pf::SceneObject* go = gameObject();
+    if (!go || label) return;
+    label = pf::Ref<pf::ui::Label>(go->AddComponent<pf::ui::Label>());
+    label->SetTrueTypeFont(pf::Resources::Load<pf::Font>(CLASS_FONT));
+    go->AddComponent<pf::BoxCollider2D>();
+    go->AddComponent<pf::ui::DragScrollView>();
+    label->autoResizeBoxCollider = true;
+    label->SetWidth(WIDTH);
+    label->SetHeight(HEIGHT);
+    label->SetDepth(DEPTH);
+}
+
+void ZuUIP_AdminUnit::UnitClasssItem::Set(ZuE_UNIT_CLASS unitClass) {
+    if (label) label->SetText(AdminUnitName(unitClass));
+}
+
+ZuE_UNIT_CLASS ZuUIP_AdminUnit::UnitClasssItem::Get() const {
+    if (!label) return ZuE_UNIT_CLASS::NONE;
+    return PfEnumTable(ZuE_UNIT_CLASS::NONE).TryParse(label->Text()).value_or(ZuE_UNIT_CLASS::NONE);
+}
+
+void ZuUIP_AdminUnit::UnitClasssItem::Select(bool on) { SetColor(label.Get(), on ? kAdminChosen : kAdminUnchosen); }
+
+void ZuUIP_AdminUnit::UnitClasssItem::EventClick(std::function<void()> callback) {
+    ZuUIButton::EventClick(gameObject(), std::move(callback));
+}
+
+// ---- the panel ----
 
 void ZuUIP_AdminUnit::Initialize() {
     if (initialized) return;
@@ -46,18 +102,23 @@ void ZuUIP_AdminUnit::Initialize() {
         return;
     }
     pf::SceneObject* go = gameObject();
+    if (pf::SceneObject* sceneObject = pf::SceneObject::Find(SCENE_OBJECT))
+        Scene = pf::Ref<ZuPvEScene>(sceneObject->GetComponent<ZuPvEScene>());
     if (pf::Transform* at = transform())
         for (int i = 0; i < at->ChildCount() && !panel; ++i)
             if (pf::Transform* child = at->GetChild(i); child && child->gameObject()->GetComponent<pf::ui::Panel>())
                 panel = child->gameObject();
+    scrollView_UnitClass =
+        pf::Ref<pf::ui::ScrollView>(FindComponent<pf::ui::ScrollView>(transform(), "ScrollView_UnitClass", true));
+    if (scrollView_UnitClass)
+        grid_UnitClass = pf::Ref<pf::ui::Grid>(FindComponent<pf::ui::Grid>(scrollView_UnitClass->transform(), true));
+    label_level = pf::Ref<pf::ui::Label>(FindComponent<pf::ui::Label>(transform(), "Label_Level", true));
+    BuildClassGrid();
     pf::Ref<ZuUIP_AdminUnit> self(this);
     const auto bind = [go](std::string_view name, std::function<void()> onClick) {
         ZuUIButton::EventClick(go, name, std::move(onClick));
     };
-    const ZuE_UNIT_GRADE grades[] = {ZuE_UNIT_GRADE::GRADE_COMMON, ZuE_UNIT_GRADE::GRADE_UNCOMMON,
-                                     ZuE_UNIT_GRADE::GRADE_RARE, ZuE_UNIT_GRADE::GRADE_EPIC,
-                                     ZuE_UNIT_GRADE::GRADE_LEGEND};
-    for (const ZuE_UNIT_GRADE grade : grades)
+    for (const ZuE_UNIT_GRADE grade : kAdminGrades)
         bind(AdminUnitName(grade), [self, grade] {
             if (self) self->OnSelect_UnitGrade(static_cast<std::int32_t>(grade));
         });
@@ -81,10 +142,58 @@ void ZuUIP_AdminUnit::Initialize() {
     bind("Btn_CreateAlly", [self] {
         if (self) self->CreateAlly();
     });
+    bind("Btn_CreateEnemy", [self] {
+        if (self) self->CreateEnemy();
+    });
     bind("Btn_Close", [self] {
         if (self) self->CloseAdmin();
     });
     Clear();
+}
+
+void ZuUIP_AdminUnit::BuildClassGrid() {
+    pf::ui::Grid* grid = grid_UnitClass.Get();
+    if (!grid || grid->transform()->ChildCount() > 0) return;
+    pf::Ref<ZuUIP_AdminUnit> self(this);
+    for (const ZuE_UNIT_CLASS unitClass : PfEnumTable(ZuE_UNIT_CLASS::NONE).Values()) {
+        if (unitClass == ZuE_UNIT_CLASS::NONE) continue;
+        pf::SceneObject* row = pf::CreateChild(*grid->gameObject(), AdminUnitName(unitClass), pf::TemplateRoot::UI);
+        auto* item = row->AddComponent<UnitClasssItem>();
+        item->Initialize();
+        item->Set(unitClass);
+        pf::Ref<UnitClasssItem> itemRef(item);
+        item->EventClick([self, itemRef] {
+            if (self) self->OnSelect_UnitClass(itemRef.Get());
+        });
+    }
+    grid->Reposition();
+    if (scrollView_UnitClass) scrollView_UnitClass->ResetPosition();
+}
+
+std::vector<ZuUIP_AdminUnit::UnitClasssItem*> ZuUIP_AdminUnit::p_classItems() const {
+    std::vector<UnitClasssItem*> items;
+    if (pf::ui::Grid* grid = grid_UnitClass.Get())
+        for (int i = 0; i < grid->transform()->ChildCount(); ++i)
+            if (pf::Transform* child = grid->transform()->GetChild(i))
+                if (auto* item = child->gameObject()->GetComponent<UnitClasssItem>()) items.push_back(item);
+    return items;
+}
+
+void ZuUIP_AdminUnit::MarkGrades() {
+    for (const ZuE_UNIT_GRADE grade : kAdminGrades)
+        if (pf::SceneObject* button = ObjectSearch::FindChildObject(transform(), AdminUnitName(grade)))
+            SetColor(FindComponent<pf::ui::Label>(button->transform(), true),
+                     grade == unitGrade ? kAdminChosen : kAdminUnchosen);
+}
+
+void ZuUIP_AdminUnit::RefreshMasterySprites() {
+    SetSprite(FindComponent<pf::ui::Sprite>(transform(), "Sprite_Mastery", true),
+              ZuPvE_MasteryTypeExtension::GetIconName(masteryType), false);
+    const auto rank = dicMastery.find(masteryType);
+    SetSprite(FindComponent<pf::ui::Sprite>(transform(), "Sprite_MasteryRank", true),
+              Zu_MasteryRankTypeExtention::GetMainRankSprName(rank == dicMastery.end() ? ZuE_MASTERY_RANK_TYPE::F
+                                                                                      : rank->second),
+              false);
 }
 
 bool ZuUIP_AdminUnit::IsPanelShown() const { return panel && panel->ActiveSelf(); }
@@ -115,33 +224,46 @@ void ZuUIP_AdminUnit::Clear() {
                                         ZuE_MASTERY_TYPE::THROW})
         dicMastery[kind] = ZuE_MASTERY_RANK_TYPE::F;
     masteryType = ZuE_MASTERY_TYPE::PUNCH;
+    for (UnitClasssItem* item : p_classItems()) item->Select(false);
+    MarkGrades();
+    SetLabel(label_level.Get(), std::to_string(level));
+    RefreshMasterySprites();
+}
+
+void ZuUIP_AdminUnit::OnSelect_UnitClass(UnitClasssItem* item) {
+    if (item) OnSelect_UnitClass(item->Get());
 }
 
 void ZuUIP_AdminUnit::OnSelect_UnitClass(ZuE_UNIT_CLASS chosen) {
     if (chosen == ZuE_UNIT_CLASS::NONE) return;
     unitClass = chosen;
     ZuLogger::Log(pf::Format("OnSelect_UnitClass - {0}", AdminUnitName(chosen)));
+    for (UnitClasssItem* item : p_classItems()) item->Select(item->Get() == chosen);
 }
 
 void ZuUIP_AdminUnit::OnSelect_UnitGrade(std::int32_t grade) {
     if (grade < static_cast<std::int32_t>(ZuE_UNIT_GRADE::GRADE_COMMON)) return;
     unitGrade = static_cast<ZuE_UNIT_GRADE>(grade);
     ZuLogger::Log(pf::Format("OnSelect_UnitGrade - {0}", AdminUnitName(unitGrade)));
+    MarkGrades();
 }
 
 void ZuUIP_AdminUnit::OnSelect_Level(std::int32_t delta) {
     level = std::clamp(level + delta, kMinLevel, kMaxLevel);
+    SetLabel(label_level.Get(), std::to_string(level));
     ZuLogger::Log(pf::Format("OnSelect_Level - {0}", level));
 }
 
 void ZuUIP_AdminUnit::OnSelect_Mastery(ZuE_MASTERY_TYPE kind) {
     masteryType = kind;
     ZuLogger::Log(pf::Format("OnSelect_Mastery - {0}", AdminUnitName(kind)));
+    RefreshMasterySprites();
 }
 
 void ZuUIP_AdminUnit::OnSelect_MasteryRank(ZuE_MASTERY_RANK_TYPE rank) {
     dicMastery[masteryType] = rank;
     ZuLogger::Log(pf::Format("OnSelect_MasteryRank - {0}:{1}", AdminUnitName(masteryType), AdminUnitName(rank)));
+    RefreshMasterySprites();
 }
 
 std::shared_ptr<ZuPvETeam> ZuUIP_AdminUnit::BuildTeam(bool isAlly) {
@@ -219,6 +341,47 @@ void ZuUIP_AdminUnit::CreateAlly() {
     ZuPvEScene::RegistEvent(static_cast<std::int32_t>(ZuE_EVENT_MESSAGE_ID::SEARCH_ALLY_POPUP_OPEN),
                             static_cast<std::int32_t>(ZuE_OBJECT_ID::SEARCH_CONTROLLER),
                             static_cast<std::int32_t>(ZuE_OBJECT_ID::SCENE), {pf::Box(team)});
+    if (panel) panel->SetActive(false);
+    Clear();
+}
+
+void ZuUIP_AdminUnit::CreateEnemy() {
+    const std::shared_ptr<ZuPvETeam> team = BuildTeam(false);
+    if (!team) return;
+    ZuPvEScene::RegistEvent(static_cast<std::int32_t>(ZuE_EVENT_MESSAGE_ID::ALL_CLOSE_POPUP),
+                            static_cast<std::int32_t>(ZuE_OBJECT_ID::SCENE),
+                            static_cast<std::int32_t>(ZuE_OBJECT_ID::SCENE_UI));
+    ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
+    ZuUIP_SceneUI* ui = Scene ? Scene->p_SceneUI() : nullptr;
+    if (ui) {
+        if (hooks.teamUISetTeamInfo) hooks.teamUISetTeamInfo(*ui, run ? run->myTeam : nullptr, kAdminTeamUIBattle);
+        if (hooks.searchSetActiveBtnDic) hooks.searchSetActiveBtnDic(*ui, false);
+        if (hooks.fieldStancePopupHide) hooks.fieldStancePopupHide(*ui);
+        if (hooks.radarHide) hooks.radarHide(*ui);
+        if (hooks.bagHide) hooks.bagHide(*ui);
+        if (hooks.itemUsePopupClearCloseCall) hooks.itemUsePopupClearCloseCall(*ui);
+        if (hooks.itemUsePopupClose) hooks.itemUsePopupClose(*ui);
+    }
+    if (run) {
+        run->ChangeState_Search("EnemySpotted");
+        run->StopTimer();
+    }
+    bool isBoss = false;
+    for (const auto& unit : team->GetCharacters())
+        if (unit && unit->IsBoss()) isBoss = true;
+    pf::Ref<ZuPvEScene> scene = Scene;
+    auto finish = [scene, team] {
+        const dw::ExpeditionHooks& now = dw::ExpeditionHooks::Get();
+        if (ZuUIP_SceneUI* sceneUI = scene ? scene->p_SceneUI() : nullptr; sceneUI && now.battleUIShow)
+            now.battleUIShow(*sceneUI);
+        if (ZuPvEGameManager* current = ZuPvEScene::p_sGameManager()) current->BattleStart(team, false);
+    };
+    if (ui && hooks.battleStartShow)
+        hooks.battleStartShow(*ui, std::move(finish), isBoss);
+    else
+        finish();
+    ZuPvEGameManager::Save_BattleEnemy(*team);
     if (panel) panel->SetActive(false);
     Clear();
 }

@@ -10,4 +10,5 @@ void RegisterExpeditionBag() {
     // Registered in every build; outside developer builds the panel removes
     // itself when initialised.
     pf::TypeRegistry::Register<ZuUIP_AdminUnit, ZuUIComponent>("ZuUIP_AdminUnit");
+    pf::TypeRegistry::Register<ZuUIP_AdminUnit::UnitClasssItem, ZuUIComponent>("ZuUIP_AdminUnit+UnitClasssItem");
 }

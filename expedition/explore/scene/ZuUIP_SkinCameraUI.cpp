@@ -9,10 +9,12 @@
 #include "data/tables/CharacterDB.h"
 #include "data/tables/CharacterSkinData.h"
 #include "data/tables/GameDB.h"
+#include "expedition/explore/ExploreHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Box.h"
 #include "platform/lib/Format.h"
@@ -48,6 +50,21 @@ void SkinCameraShow(pf::Component* component, bool shown) {
 }
 
 } // namespace
+
+void ZuUIP_SkinCameraUI::BuildTemplate(pf::SceneObject& root) {
+    const auto& build = dw::ExploreHooks::Get().skinCameraRendererBuild;
+    const auto picture = [&build](pf::SceneObject& parent, std::string name) {
+        pf::SceneObject* slot = pf::CreateChild(parent, std::move(name));
+        if (build) build(*slot);
+    };
+    for (std::int32_t index = 0; index < 3; ++index) {
+        picture(root, std::to_string(index));
+        picture(root, std::to_string(index + ENEMY_INDEX));
+    }
+    picture(*pf::CreateChild(root, "DefaultCamera"), "SkinRenderer");
+    pf::CreateChild(root, "MoveCamera");
+    root.AddComponent<ZuUIP_SkinCameraUI>();
+}
 
 ZuUIP_SkinCameraUI::Slot ZuUIP_SkinCameraUI::SlotOn(pf::Transform* at) {
     Slot slot;

@@ -10,6 +10,8 @@
 // The picture renderer lives in the battle presentation, which this module
 // does not link: the rig reaches it through ISkinCameraRenderer, which a
 // renderer component implements (the presentation's adapter, or a test's).
+// BuildTemplate lays the rig out and asks dw::ExploreHooks for each slot's
+// renderer, which the application fills with that adapter.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -20,6 +22,7 @@
 
 namespace pf {
 class Component;
+class SceneObject;
 class Transform;
 }
 
@@ -41,6 +44,11 @@ public:
     static constexpr std::int32_t ENEMY_INDEX = 100;
     static constexpr std::int32_t kNoCharacter = 999; // ZuPvETeam::CharacterID::NONE
     static constexpr float kMotionFade = 0.03f;
+
+    // The rig's layout: the six slot objects and "DefaultCamera/SkinRenderer",
+    // each with the renderer of dw::ExploreHooks::skinCameraRendererBuild,
+    // and "MoveCamera"; the rig component on the root.
+    static void BuildTemplate(pf::SceneObject& root);
 
     void Initialize() override;
     void OnEvent(Duskwarden::Event::ZuEventMessage eventMessage) override;
