@@ -9,6 +9,9 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
 #include "app/LobbyStartUpSlots.h"
+// --- the skin camera's renderer (skincamera) ---
+#include "app/SkinCameraRenderer.h"
+// --- (skincamera) ---
 #include "expedition/battle/ExpeditionBattleRegistration.h"
 #include "expedition/explore/ExpeditionExploreRegistration.h"
 // --- the expedition screens (sceneui) ---
@@ -146,6 +149,9 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterLobby();
     RegisterFeaturesEvents();
     WireLobbyStartUpSlots();
+    // --- the skin camera's renderer (skincamera) ---
+    WireSkinCameraRenderer();
+    // --- (skincamera) ---
     WireRestMessageBoxes();
     ConfigureRestClient(options.apiRoot);
     ConfigureContentRoot(options.contentRoot);

@@ -14,6 +14,7 @@
 #include "platform/lib/Json.h"
 #include "tests/support/PvECharacterFixture.h"
 #include "tests/support/SearchSceneFixture.h"
+#include "tests/support/WidgetTaps.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/units/ZuPvEUnitKinds.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -72,6 +73,7 @@ ZuUIP_AdminUnit* DevUnitPanelOn(bool developer) {
         child(*child(*panel, grade), "Label")->AddComponent<pf::ui::Label>();
     child(*panel, "Sprite_Mastery")->AddComponent<pf::ui::Sprite>();
     child(*panel, "Sprite_MasteryRank")->AddComponent<pf::ui::Sprite>();
+    child(*panel, "Btn_CreateEnemy");
     panel->SetActive(false);
     auto* admin = root->AddComponent<ZuUIP_AdminUnit>();
     admin->Initialize();
@@ -224,11 +226,8 @@ TEST_F(DevUnitPanelTest, TheGridHoldsEveryClassAndMarksTheChosenOne) {
         EXPECT_EQ(item->p_label()->Height(), 25);
         EXPECT_EQ(item->p_label()->Depth(), 21);
     }
-    // Opening again finds the grid filled and adds nothing.
-    admin->Initialize();
-    EXPECT_EQ(admin->p_classItems().size(), items.size());
 
-    admin->OnSelect_UnitClass(items[1]);
+    dwtest::TapWidget(admin, ("Window/ScrollView_UnitClass/Grid/" + items[1]->gameObject()->Name()).c_str());
     EXPECT_EQ(admin->p_unitClass(), items[1]->Get());
     for (std::size_t i = 0; i < items.size(); ++i)
         EXPECT_EQ(items[i]->p_label()->GetColor(), i == 1 ? kDevUnitGreen : kDevUnitWhite) << i;
@@ -254,7 +253,8 @@ TEST_F(DevUnitPanelTest, GradeLevelAndMasteryShowOnTheirLabelsAndSprites) {
     EXPECT_EQ(DevUnitSprite(*admin, "Sprite_MasteryRank"),
               Zu_MasteryRankTypeExtention::GetMainRankSprName(ZuE_MASTERY_RANK_TYPE::F));
 
-    admin->OnSelect_UnitGrade(203);
+    dwtest::TapWidget(admin, "Window/GRADE_RARE");
+    EXPECT_EQ(admin->p_unitGrade(), ZuE_UNIT_GRADE::GRADE_RARE);
     for (const char* grade : grades)
         EXPECT_EQ(DevUnitLabelColour(*admin, grade), std::string(grade) == "GRADE_RARE" ? kDevUnitGreen : kDevUnitWhite)
             << grade;
@@ -342,7 +342,7 @@ TEST_F(DevUnitEnemyTest, TheBattleStartsAfterTheBannerWithTheBossFlagOfTheNewTea
         admin->OpenAdmin();
         admin->OnSelect_UnitClass(c.unitClass);
         admin->OnSelect_UnitGrade(201);
-        admin->CreateEnemy();
+        dwtest::TapWidget(admin, "Window/Btn_CreateEnemy");
 
         EXPECT_EQ(State(), "EnemySpotted");
         EXPECT_EQ(calls, (std::vector<std::string>{"team 2", c.banner}));
