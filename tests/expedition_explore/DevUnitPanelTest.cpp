@@ -34,7 +34,17 @@
 
 namespace {
 
-using namespace Duskwarden::PvE;
+using Duskwarden::PvE::ZuUIP_AdminUnit;
+using Duskwarden::PvE::ZuPvEScene;
+using Duskwarden::PvE::ZuPvETeam;
+using Duskwarden::PvE::ZuPvEGameManager;
+using Duskwarden::PvE::ZuE_UNIT_CLASS;
+using Duskwarden::PvE::ZuE_MASTERY_TYPE;
+using Duskwarden::PvE::ZuE_MASTERY_RANK_TYPE;
+using Duskwarden::PvE::ZuPvE_MasteryTypeExtension;
+using Duskwarden::PvE::Zu_MasteryRankTypeExtention;
+using Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID;
+using Duskwarden::PvE::ZuE_OBJECT_ID;
 
 // The error lines logged while it lives (the scene fixture holds the engine).
 class DevUnitErrors {

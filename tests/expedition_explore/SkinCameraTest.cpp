@@ -28,7 +28,11 @@
 
 namespace {
 
-using namespace Duskwarden::PvE;
+using Duskwarden::PvE::ZuUIP_SkinCameraUI;
+using Duskwarden::PvE::ISkinCameraRenderer;
+using Duskwarden::PvE::ZuPvEScene;
+using Duskwarden::PvE::ZuPvEGameManager;
+using Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID;
 using EventId = ZuE_EVENT_MESSAGE_ID;
 
 // Writes what it is told into the test's log, prefixed with its slot name.
