@@ -81,20 +81,17 @@ protected:
         item.quantity = quantity;
         into.push_back(item);
     }
-    std::vector<BagRow*> Rows() const {
-        std::vector<BagRow*> out;
-        for (ZuUIScrollViewItem* item : popup->p_listView()->LiveItems())
-            if (auto* row = dynamic_cast<BagRow*>(item); row && row->gameObject()->ActiveSelf() && row->p_info())
+    // The shown rows of a list that are bound to an entry.
+    template <class Row>
+    static std::vector<Row*> ShownRows(ZuUIScrollView* view) {
+        std::vector<Row*> out;
+        for (ZuUIScrollViewItem* item : view->LiveItems())
+            if (auto* row = dynamic_cast<Row*>(item); row && row->gameObject()->ActiveSelf() && row->IsBound())
                 out.push_back(row);
         return out;
     }
-    std::vector<TopRow*> UpperRows() const {
-        std::vector<TopRow*> out;
-        for (ZuUIScrollViewItem* item : popup->p_topView()->LiveItems())
-            if (auto* row = dynamic_cast<TopRow*>(item); row && row->gameObject()->ActiveSelf() && row->p_item())
-                out.push_back(row);
-        return out;
-    }
+    std::vector<BagRow*> Rows() const { return ShownRows<BagRow>(popup->p_listView()); }
+    std::vector<TopRow*> UpperRows() const { return ShownRows<TopRow>(popup->p_topView()); }
     void Open() {
         map->OnClick_Btn_ItemList();
         Step(2);
