@@ -19,6 +19,8 @@
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
+#include "expedition/session/units/ZuPvECharacter.h"
+#include "expedition/session/units/ZuPvETeam.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/expedition_explore/NoticeSceneFixture.h"
@@ -47,7 +49,8 @@ ItemData BagWidgetRow(std::int32_t code, ItemType type = ItemType::MATERIAL) {
     return row;
 }
 
-// 10 and 11 make 20; 30 is a plain material that does not stack.
+// 10 and 11 make 20; 30 is a plain material that does not stack; 40 a
+// weapon a unit can wear.
 class BagPopupWidgetTest : public dwtest::NoticeSceneFixture {
 protected:
     BagPopupWidgetTest() {
@@ -57,7 +60,9 @@ protected:
         ItemDB::Model model;
         ItemData plain = BagWidgetRow(30);
         plain.maxInventorOverlapQty = 1;
-        model.items = {BagWidgetRow(10), BagWidgetRow(11), BagWidgetRow(20), plain};
+        ItemData knife = BagWidgetRow(40, ItemType::WEAPON);
+        knife.maxInventorOverlapQty = 1;
+        model.items = {BagWidgetRow(10), BagWidgetRow(11), BagWidgetRow(20), plain, knife};
         ItemCombinationData recipe;
         recipe.code = 1;
         recipe.augend = 10;
@@ -125,21 +130,34 @@ TEST_F(BagPopupWidgetTest, RowsShowTheirCountPlaceAndWhetherTheyMakeAnything) {
     Put(run->p_Bag.FieldItems, 10, 3);
     Put(run->p_Bag.FieldItems, 30);
     Put(run->p_Warehouse.FieldItems, 11, 5);
+    run->myTeam = std::make_shared<Duskwarden::PvE::ZuPvETeam>();
+    run->myTeam->SetTeam(true);
+    ExpeditionUnitData unitRow;
+    unitRow.unitClass = 1;
+    unitRow.unitGrade = 201;
+    unitRow.health = 100;
+    unitRow.stamina = 50;
+    auto unit = std::make_shared<Duskwarden::PvE::ZuPvECharacter>(unitRow);
+    unit->SetSkinCode(1001);
+    const std::vector<std::int32_t> worn{40};
+    ASSERT_TRUE(Duskwarden::PvE::ZuPvECharacter::SetEquip(&worn, unit.get()));
+    run->myTeam->AddCharacter(Duskwarden::PvE::ZuPvETeam::CharacterID::FIRST, unit);
     Open();
     EXPECT_FALSE(Shown(popup->p_listEmpty()));
     const std::vector<BagRow*> rows = Rows();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     const struct {
         std::int32_t code;
         const char* number;
-        bool bag, warehouse, dimd;
+        bool bag, warehouse, worn, dimd;
     } cases[] = {
-        {10, "x3", true, false, false}, // a material of 20, in the bag
-        {11, "x5", false, true, false}, // a material of 20, in the storage
-        {30, "", true, false, true},    // does not stack, makes nothing
+        {10, "x3", true, false, false, false}, // a material of 20, in the bag
+        {11, "x5", false, true, false, false}, // a material of 20, in the storage
+        {40, "", false, false, true, true},    // worn by the first unit, makes nothing
+        {30, "", true, false, false, true},    // does not stack, makes nothing
     };
-    ASSERT_EQ(popup->p_rows().size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(popup->p_rows().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
         const auto& c = cases[i];
         SCOPED_TRACE(c.code);
         const BagRow* row = rows[i];
@@ -148,7 +166,7 @@ TEST_F(BagPopupWidgetTest, RowsShowTheirCountPlaceAndWhetherTheyMakeAnything) {
         EXPECT_EQ(Shown(row->p_bagMark()), c.bag);
         EXPECT_EQ(Shown(row->p_warehouseMark()), c.warehouse);
         EXPECT_EQ(Shown(row->p_dimd()), c.dimd);
-        EXPECT_FALSE(Shown(row->p_character())) << "no unit wears it";
+        EXPECT_EQ(Shown(row->p_character()), c.worn);
         EXPECT_FALSE(Shown(row->p_selected()));
     }
 }
