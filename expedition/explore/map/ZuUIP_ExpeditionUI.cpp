@@ -82,6 +82,12 @@ void ZuUIP_ExpeditionUI::BuildTemplate(pf::SceneObject& root) {
     day->AddComponent<ZuUIP_SurvivalDayUI>();
 
     ZuUIP_Expedition_SelectSpotUI::BuildTemplate(*MapLayoutChild(root, "SelectSpot"));
+    // The team strip is the expedition screens' own: made by its type name
+    // when those screens are registered.
+    MapLayoutChild(root, "TeamUI")->AddComponent(TEAM_STRIP_TYPE);
+    MapLayoutChild(root, "UnLockSpot")->AddComponent<ZuUIP_Expedition_UnLockSpotUI>();
+    MapLayoutChild(root, "UnLockSpotAni")->AddComponent<ZuUIP_Expedition_UnLockSpotUI_OpenUI>();
+    MapLayoutChild(root, "UnLockBossAni")->AddComponent<ZuUIP_Expedition_UnLockBoss_OpenUI>();
     root.AddComponent<ZuUIP_ExpeditionUI>();
 }
 

@@ -37,9 +37,9 @@ public:
     static constexpr const char* TEAM_STRIP_TYPE = "ZuUIP_ExpeditionTeamUI";
 
     // The screen's parts by the names it finds them by: the guide line, the
-    // menu, the map with its 22 areas, the day counter and the spot choice.
-    // The team strip, the unlock screen and the banners are the screens'
-    // own and are added by whoever lays the scene out.
+    // menu, the map with its 22 areas, the day counter, the spot choice, the
+    // team strip (by its type name, when registered), and the unlock screen
+    // and banners without their art.
     static void BuildTemplate(pf::SceneObject& root);
 
     void Initialize() override;
