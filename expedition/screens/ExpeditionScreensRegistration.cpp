@@ -7,6 +7,9 @@
 #include "expedition/screens/item/ZuUIP_ItemPopups.h"
 #include "expedition/screens/preparation/ZuUIP_BattlePreparationUI.h"
 #include "expedition/screens/team/ZuUIP_TeamUI.h"
+// --- map team strip (mapui) ---
+#include "expedition/screens/team/ZuUIP_ExpeditionTeamUI.h"
+// --- (mapui) ---
 #include "expedition/session/ExpeditionHooks.h"
 // --- found-item popups (finds) ---
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
@@ -116,6 +119,9 @@ void RegisterExpeditionScreens() {
         if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->FoundOpen(item);
     };
     // --- (sceneui) ---
+    // --- map team strip (mapui) ---
+    pf::TypeRegistry::Register<ZuUIP_ExpeditionTeamUI, ZuUIP_TeamUI>(ZuUIP_ExpeditionTeamUI::TYPE_NAME);
+    // --- (mapui) ---
     // --- found-item popups (finds) ---
     // The search's own item popup: a battle start clears its close action
     // first, so closing it then gives up nothing and leaves the state alone.

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/text/Korean.h"
+#include "data/tables/CharacterDB.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ItemTypeExtension.h"
 #include "data/records/MapType.h"
@@ -13,8 +14,20 @@
 #include "data/tables/ItemData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/units/ZuPvECharacter.h"
+#include "expedition/session/scene/ZuPvEEventIds.h"
+#include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/units/ZuPvETeam.h"
+#include "platform/engine/BoxCollider.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Texture.h"
+#include "platform/lib/Box.h"
 #include "platform/lib/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
+#include "ui/ZuUIComponent.h"
+#include "ui/base/ZuUIButton.h"
 
 namespace Duskwarden::PvE {
 
@@ -110,6 +123,82 @@ void ZuUIP_Expedition_BagPopUp_Item::SortRows(std::vector<ItemInfo>& rows) {
     sorted.reserve(rows.size());
     for (const auto& entry : keyed) sorted.push_back(std::move(rows[entry.second]));
     rows = std::move(sorted);
+}
+
+// ---- the row widget ----
+
+void ZuUIP_Expedition_BagPopUp_Item::BuildTemplate(pf::SceneObject& root) {
+    const auto child = [&root](const char* name) { return pf::CreateChild(root, name, pf::TemplateRoot::UI); };
+    child("Texture_Item")->AddComponent<pf::ui::TextureWidget>();
+    child("Label_Number")->AddComponent<pf::ui::Label>();
+    child("Texture_Character")->AddComponent<pf::ui::TextureWidget>();
+    child("Sprite_Bag")->AddComponent<pf::ui::Sprite>();
+    child("Sprite_Warehouse")->AddComponent<pf::ui::Sprite>();
+    child("Selected")->AddComponent<pf::ui::Sprite>();
+    child("Sprite_Dimd")->AddComponent<pf::ui::Sprite>();
+    root.AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(90.0f, 90.0f, 0.0f));
+    root.AddComponent<ZuUIP_Expedition_BagPopUp_Item>();
+}
+
+void ZuUIP_Expedition_BagPopUp_Item::_Init() {
+    const pf::Transform* t = transform();
+    texture_Item = pf::Ref<pf::ui::TextureWidget>(ZuUIComponent::FindComponent<pf::ui::TextureWidget>(t, "Texture_Item", true));
+    label_Number = pf::Ref<pf::ui::Label>(ZuUIComponent::FindComponent<pf::ui::Label>(t, "Label_Number", true));
+    texture_Character =
+        pf::Ref<pf::ui::TextureWidget>(ZuUIComponent::FindComponent<pf::ui::TextureWidget>(t, "Texture_Character", true));
+    sprite_Bag = pf::Ref<pf::SceneObject>(ZuUIComponent::FindChildObject(t, "Sprite_Bag"));
+    sprite_Warehouse = pf::Ref<pf::SceneObject>(ZuUIComponent::FindChildObject(t, "Sprite_Warehouse"));
+    selected = pf::Ref<pf::SceneObject>(ZuUIComponent::FindChildObject(t, "Selected"));
+    sprite_Dimd = pf::Ref<pf::SceneObject>(ZuUIComponent::FindChildObject(t, "Sprite_Dimd"));
+    pf::Ref<ZuUIP_Expedition_BagPopUp_Item> self(this);
+    ZuUIButton::EventClick(gameObject(), [self] {
+        if (self) self->OnClick_Btn();
+    });
+}
+
+pf::SceneObject* ZuUIP_Expedition_BagPopUp_Item::p_character() const {
+    return texture_Character ? texture_Character->gameObject() : nullptr;
+}
+
+void ZuUIP_Expedition_BagPopUp_Item::SetData(const std::any& data) {
+    const ItemInfo* row = std::any_cast<ItemInfo>(&data);
+    if (!row) return;
+    info = *row;
+    const ::ItemData* item = row->fieldItem.GetItemData();
+    ZuUIComponent::SetTexture(texture_Item.Get(), item ? item->GetIconTexture() : nullptr, false);
+    const bool stacks = item && item->maxInventorOverlapQty >= 2;
+    ZuUIComponent::SetLabel(label_Number.Get(), stacks ? pf::Format("x{0}", row->fieldItem.quantity) : std::string());
+    const bool worn = row->_hasType == ZuE_HAS_TYPE::Character_First || row->_hasType == ZuE_HAS_TYPE::Character_Second ||
+                      row->_hasType == ZuE_HAS_TYPE::Character_Third;
+    if (worn) ZuUIComponent::SetTexture(texture_Character.Get(), CharacterDB::GetEventStatTexture(row->characterSkinCode), false);
+    ZuUIComponent::SetActive(p_character(), worn);
+    ZuUIComponent::SetActive(sprite_Bag.Get(), row->_hasType == ZuE_HAS_TYPE::Bag);
+    ZuUIComponent::SetActive(sprite_Warehouse.Get(), row->_hasType == ZuE_HAS_TYPE::Warehouse);
+    ZuUIComponent::SetActive(selected.Get(), IsSelectedItem());
+    ZuUIComponent::SetActive(sprite_Dimd.Get(), !HasUpperItem(item));
+}
+
+void ZuUIP_Expedition_BagPopUp_Item::_SelectItem(bool isSelected) { ZuUIComponent::SetActive(selected.Get(), isSelected); }
+
+void ZuUIP_Expedition_BagPopUp_Item::_Clear() {
+    info.reset();
+    ZuUIComponent::SetTexture(texture_Item.Get(), nullptr, false);
+    ZuUIComponent::SetLabel(label_Number.Get(), std::string());
+    ZuUIComponent::SetTexture(texture_Character.Get(), nullptr, false);
+    ZuUIComponent::SetActive(p_character(), false);
+    ZuUIComponent::SetActive(sprite_Bag.Get(), false);
+    ZuUIComponent::SetActive(sprite_Warehouse.Get(), false);
+    ZuUIComponent::SetActive(selected.Get(), false);
+}
+
+void ZuUIP_Expedition_BagPopUp_Item::_OnClick_Btn() {
+    if (!info) return;
+    SelectItem();
+    // The table owns its rows: the box holds the row without owning it.
+    const ::ItemData* item = info->fieldItem.GetItemData();
+    ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::EXPEDITION_UPDATE_BAG_POPUP, ZuE_OBJECT_ID::SCENE_UI,
+                            ZuE_OBJECT_ID::EXPEDITION_BAG_POPUP,
+                            {pf::Box(std::shared_ptr<const ::ItemData>(std::shared_ptr<void>(), item))});
 }
 
 ZuExpeditionFindDesc ZuExpeditionFindDesc::Build(const ::ItemData& item, const PlacedItemData* placed) {

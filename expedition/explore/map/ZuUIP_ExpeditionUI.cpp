@@ -2,6 +2,7 @@
 
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
+#include "expedition/explore/bag/ZuUIP_Expedition_BagPopUp.h"
 #include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI_OpenUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI.h"
@@ -11,18 +12,84 @@
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Wait.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace Duskwarden::PvE {
+
+namespace {
+
+pf::SceneObject* MapLayoutChild(pf::SceneObject& parent, const std::string& name) {
+    return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
+}
+
+pf::SceneObject* MapLayoutButton(pf::SceneObject& parent, const char* name, float x, float y) {
+    pf::SceneObject* button = MapLayoutChild(parent, name);
+    button->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(56.0f, 56.0f, 0.0f));
+    button->transform()->SetLocalPosition(pf::Vector3(x, y, 0.0f));
+    return button;
+}
+
+} // namespace
+
+void ZuUIP_ExpeditionUI::BuildTemplate(pf::SceneObject& root) {
+    MapLayoutChild(root, "Label_Guide")->AddComponent<pf::ui::Label>();
+    MapLayoutButton(*MapLayoutChild(root, "UnSelected"), "Button_Menu", 455.0f, 255.0f);
+    pf::SceneObject* menu = MapLayoutChild(root, "Selected");
+        float y = 190.0f;
+    for (const char* name : {"Button_ItemList", "Button_Dictionnary", "Button_Exit"}) {
+        MapLayoutButton(*menu, name, 455.0f, y)->SetTag(MENU_TAG);
+        y -= 65.0f;
+    }
+
+    // The 22 areas on a grid of 11 by 2, each pressed through its own shape.
+    pf::SceneObject* map = MapLayoutChild(root, "Map");
+    for (int number = 1; number <= 22; ++number) {
+        pf::SceneObject* area = MapLayoutChild(*map, std::to_string(number));
+        area->transform()->SetLocalPosition(
+            pf::Vector3(-400.0f + 70.0f * static_cast<float>((number - 1) % 11), number <= 11 ? 60.0f : -20.0f, 0.0f));
+        area->AddComponent<pf::ui::Sprite>();
+        area->AddComponent<pf::PolygonCollider2D>()->SetPoints(
+            {pf::Vector2(-28.0f, -28.0f), pf::Vector2(28.0f, -28.0f), pf::Vector2(28.0f, 28.0f), pf::Vector2(-28.0f, 28.0f)});
+        MapLayoutChild(*area, "Sprite_Clear")->AddComponent<pf::ui::Sprite>();
+        pf::SceneObject* markers = MapLayoutChild(*area, "Table_Icon");
+        markers->AddComponent<pf::ui::Table>();
+        MapLayoutChild(*markers, "Sprite_Special")->AddComponent<pf::ui::Sprite>();
+        MapLayoutChild(*markers, "Sprite_Path")->AddComponent<pf::ui::Sprite>();
+        pf::SceneObject* info = MapLayoutChild(*area, "OpenInfo");
+        MapLayoutChild(*info, "Label_MapName")->AddComponent<pf::ui::Label>();
+        MapLayoutChild(*info, "Label_ExploreRate")->AddComponent<pf::ui::Label>();
+        area->AddComponent<ZuUIP_MapItemUI>();
+    }
+    map->AddComponent<ZuUIP_MapUI>();
+
+    pf::SceneObject* day = MapLayoutChild(root, "SurvivalDay");
+    MapLayoutChild(*day, "Sprite_Day")->AddComponent<pf::ui::Sprite>();
+    MapLayoutChild(*day, "Label_SurvivalDay")->AddComponent<pf::ui::Label>();
+    MapLayoutChild(*day, "Alert");
+    day->AddComponent<ZuUIP_SurvivalDayUI>();
+
+    ZuUIP_Expedition_SelectSpotUI::BuildTemplate(*MapLayoutChild(root, "SelectSpot"));
+    // The team strip is the expedition screens' own: made by its type name
+    // when those screens are registered.
+    MapLayoutChild(root, "TeamUI")->AddComponent(TEAM_STRIP_TYPE);
+    MapLayoutChild(root, "UnLockSpot")->AddComponent<ZuUIP_Expedition_UnLockSpotUI>();
+    MapLayoutChild(root, "UnLockSpotAni")->AddComponent<ZuUIP_Expedition_UnLockSpotUI_OpenUI>();
+    MapLayoutChild(root, "UnLockBossAni")->AddComponent<ZuUIP_Expedition_UnLockBoss_OpenUI>();
+    root.AddComponent<ZuUIP_ExpeditionUI>();
+}
 
 void ZuUIP_ExpeditionUI::Initialize() {
     label_ExpeditionGuide = pf::Ref<pf::ui::Label>(FindComponent<pf::ui::Label>(transform(), "Label_Guide", true));
@@ -36,6 +103,8 @@ void ZuUIP_ExpeditionUI::Initialize() {
     // --- unlock screen (unlock) ---
     _uiUnLockSpot = pf::Ref<ZuUIP_Expedition_UnLockSpotUI>(AddByFind<ZuUIP_Expedition_UnLockSpotUI>(false, true));
     // --- (unlock) ---
+    _bagPopup = pf::Ref<ZuUIP_Expedition_BagPopUp>(
+        AddByMake<ZuUIP_Expedition_BagPopUp>(ZuUIP_Expedition_BagPopUp::TEMPLATE, false, true));
     goMenuUnselected = FindChildObject(transform(), "UnSelected");
     goMenuSelected = FindChildObject(transform(), "Selected");
     SetActive(goMenuUnselected.Get(), true);

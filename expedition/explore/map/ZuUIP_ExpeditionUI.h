@@ -22,6 +22,7 @@ class Label;
 
 namespace Duskwarden::PvE {
 
+class ZuUIP_Expedition_BagPopUp;
 class ZuUIP_Expedition_SelectSpotUI;
 class ZuUIP_Expedition_UnLockBoss_OpenUI;
 // --- unlock screen (unlock) ---
@@ -34,6 +35,12 @@ class ZuUIP_SurvivalDayUI;
 class ZuUIP_ExpeditionUI : public ZuUIComponentManager {
 public:
     static constexpr const char* TEAM_STRIP_TYPE = "ZuUIP_ExpeditionTeamUI";
+
+    // The screen's parts by the names it finds them by: the guide line, the
+    // menu, the map with its 22 areas, the day counter, the spot choice, the
+    // team strip (by its type name, when registered), and the unlock screen
+    // and banners without their art.
+    static void BuildTemplate(pf::SceneObject& root);
 
     void Initialize() override;
 
@@ -63,6 +70,7 @@ public:
     ZuUIComponent* p_uiTeam() const { return _uiTeam.Get(); }
     ZuUIP_Expedition_UnLockSpotUI_OpenUI* p_uiUnLockSpotAni() const { return _uiUnLockSpotAni.Get(); }
     ZuUIP_Expedition_UnLockBoss_OpenUI* p_uiUnLockBossAni() const { return _uiUnLockBossAni.Get(); }
+    ZuUIP_Expedition_BagPopUp* p_bagPopup() const { return _bagPopup.Get(); }
     // --- unlock screen (unlock) ---
     ZuUIP_Expedition_UnLockSpotUI* p_uiUnLockSpot() const { return _uiUnLockSpot.Get(); }
     // --- (unlock) ---
@@ -81,6 +89,7 @@ private:
     pf::Ref<ZuUIComponent> _uiTeam;
     pf::Ref<ZuUIP_Expedition_UnLockSpotUI_OpenUI> _uiUnLockSpotAni;
     pf::Ref<ZuUIP_Expedition_UnLockBoss_OpenUI> _uiUnLockBossAni;
+    pf::Ref<ZuUIP_Expedition_BagPopUp> _bagPopup;
     // --- unlock screen (unlock) ---
     pf::Ref<ZuUIP_Expedition_UnLockSpotUI> _uiUnLockSpot;
     // --- (unlock) ---

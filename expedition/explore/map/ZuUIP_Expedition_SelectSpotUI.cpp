@@ -2,23 +2,39 @@
 
 #include <utility>
 
+#include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
+#include "data/tables/CharacterDB.h"
+#include "data/tables/ExpeditionUnitEnums.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
+#include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
 #include "expedition/session/tables/ExpeditionData.h"
+#include "expedition/session/units/ZuChoose.h"
+#include "expedition/session/units/ZuPvECharacter.h"
+#include "expedition/session/units/ZuPvETeam.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
+#include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/ZuUIButton.h"
+#include "ui/widgets/ZuUISlider.h"
 
 namespace Duskwarden::PvE {
 
@@ -44,6 +60,21 @@ pf::ui::Label* SpotLabel(pf::SceneObject* object, std::string_view name) {
     return object ? ZuUIComponent::FindComponent<pf::ui::Label>(object->transform(), name, true) : nullptr;
 }
 
+pf::ui::Label* SpotTemplateLabel(pf::SceneObject& parent, const char* name) {
+    return pf::CreateChild(parent, name, pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+}
+
+// Each button of the layout has a place of its own on a grid (its parents
+// stay at the screen's origin), so a press lands on one button only.
+pf::SceneObject* SpotTemplateButton(pf::SceneObject& parent, const char* name, int& placed) {
+    pf::SceneObject* button = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
+    button->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(56.0f, 56.0f, 0.0f));
+    button->transform()->SetLocalPosition(pf::Vector3(-455.0f + 65.0f * static_cast<float>(placed % 14),
+                                                      255.0f - 65.0f * static_cast<float>(placed / 14), 0.0f));
+    ++placed;
+    return button;
+}
+
 void SpotToast(std::string_view key) {
     const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
     if (hooks.toastShow) hooks.toastShow(LocalizationDB::Dynamic(key), kSpotToastSeconds);
@@ -57,24 +88,58 @@ ZuUIP_Expedition_SelectSpotUI::SpotUI::SpotUI(pf::SceneObject* object, SpotType 
     : spotType(kind), object(object), onReady2Search(std::move(onReady)) {
     if (!object) return;
     label_Spot01 = pf::Ref<pf::ui::Label>(SpotLabel(object, "Label_Spot01"));
+    label_Dialogue = pf::Ref<pf::ui::Label>(SpotLabel(object, "Label_Dialogue"));
     label_Selected = pf::Ref<pf::ui::Label>(SpotLabel(object, "Label_Selected"));
+    skinTexture = pf::Ref<pf::SceneObject>(ZuUIComponent::FindChildObject(object->transform(), "UIP_SkinRender"));
+    if (pf::SceneObject* still = ZuUIComponent::FindChildObject(object->transform(), "UIL_SkinRenderer"))
+        skinRenderer = pf::Ref<pf::Component>(dynamic_cast<pf::Component*>(still->GetComponent<ISkinCameraRenderer>()));
     pf::Ref<pf::SceneObject> card(object);
     ZuUIButton::EventClick(object, "Button_Selected", [this, card] {
         if (card) OnClick_Ready2Search();
     });
+    // Without animated portraits only the still picture is used: the render
+    // view goes at once, its textures let go first.
+    if (!ZuUserConfig::Instance().p_isPVELive2D() && skinTexture) {
+        for (pf::ui::TextureWidget* texture : skinTexture->GetComponentsInChildren<pf::ui::TextureWidget>(true))
+            texture->SetMainTexture(nullptr);
+        pf::DestroyImmediate(skinTexture.Get());
+        skinTexture.Reset();
+    }
     ZuUIComponent::SetActive(object, false);
 }
 
-void ZuUIP_Expedition_SelectSpotUI::SpotUI::Show(const ExpeditionAreaData& data) {
+std::string ZuUIP_Expedition_SelectSpotUI::SpotUI::GuideLineKey(std::int32_t skinCode) {
+    const CharacterDB* characters = GameDB::character();
+    const CharacterClassData* owner = characters ? characters->FindClassDataBySkinType(skinCode, false) : nullptr;
+    const auto unitClass = static_cast<ZuE_UNIT_CLASS>(owner ? owner->characterNum : 0);
+    return pf::Format("PVE_EXPEDITION_{0}_DEFAULT_0_00", PfEnumTable(unitClass).ToString(unitClass));
+}
+
+void ZuUIP_Expedition_SelectSpotUI::SpotUI::Show(const ExpeditionAreaData& data, std::int32_t skinCode,
+                                                 std::int32_t characterId) {
     p_Data = data;
+    if (ZuUserConfig::Instance().p_isPVELive2D()) {
+        // One texture per team slot; a slot past the last leaves them as they are.
+        if (pf::SceneObject* view = skinTexture.Get()) {
+            const std::vector<pf::ui::TextureWidget*> textures =
+                view->GetComponentsInChildren<pf::ui::TextureWidget>(true);
+            if (characterId >= 0 && static_cast<std::size_t>(characterId) < textures.size())
+                for (std::size_t i = 0; i < textures.size(); ++i)
+                    textures[i]->gameObject()->SetActive(i == static_cast<std::size_t>(characterId));
+        }
+    } else if (auto* still = dynamic_cast<ISkinCameraRenderer*>(skinRenderer.Get())) {
+        still->SetSkin(skinCode, false, 0, true);
+    }
     ZuUIComponent::SetLabel(label_Spot01.Get(), data.GetFieldName());
     ZuUIComponent::SetLabel(label_Selected.Get(), LocalizationDB::Dynamic(data.districtType == ZuE_AREA_FIELD_TYPE::PATH
                                                                               ? "PVE_EXPEDITION_SELECT_PATH_READY_BTN"
                                                                               : "PVE_EXPEDITION_SELECT_READY_BTN"));
+    ZuUIComponent::SetLabel(label_Dialogue.Get(), LocalizationDB::Dynamic(GuideLineKey(skinCode)));
     ZuUIComponent::SetActive(object.Get(), true);
 }
 
 void ZuUIP_Expedition_SelectSpotUI::SpotUI::Hide() {
+    if (auto* still = dynamic_cast<ISkinCameraRenderer*>(skinRenderer.Get())) still->ClearSkin();
     p_Data.reset();
     ZuUIComponent::SetActive(object.Get(), false);
 }
@@ -108,6 +173,8 @@ ZuUIP_Expedition_SelectSpotUI::SpotDetailUI::SpotDetailUI(pf::SceneObject* objec
     }
     ZuUIComponent::SetLabel(SpotLabel(object, "Label_ItemInfo"),
                             LocalizationDB::Dynamic("PVE_EXPEDITION_SELECT_ITEM_INFO_BTN"));
+    _dropItemUpObj = pf::Ref<pf::SceneObject>(ZuUIComponent::FindChildObject(object->transform(), "DropItemUp"));
+    _targetItemObj = pf::Ref<pf::SceneObject>(ZuUIComponent::FindChildObject(object->transform(), "TargetItem"));
     pf::Ref<pf::SceneObject> panel(object);
     ZuUIButton::EventClick(object, "Button_ItemInfo", [this, panel] {
         if (panel) OnItemInfo();
@@ -124,7 +191,23 @@ void ZuUIP_Expedition_SelectSpotUI::SpotDetailUI::Show(const ExpeditionAreaData&
     ZuUIComponent::SetLabel(label_Dialogue.Get(), LocalizationDB::Dynamic(pf::Format("PVE_EXPEDITION_{0}_{1}_DESC",
                                                                                      data.code, data.district)));
     SetGuideLabel();
+    SetDropMarkers();
     ZuUIComponent::SetActive(object.Get(), true);
+}
+
+void ZuUIP_Expedition_SelectSpotUI::SpotDetailUI::SetDropMarkers() {
+    std::optional<ExpeditionAreaDB::DropRates> rates;
+    std::optional<ExpeditionAreaDB::DropItems> drops;
+    if (const ExpeditionAreaDB* areas = GameDB::expeditionArea())
+        drops = areas->GetDropItems(p_Data->fieldType, p_Data->code, p_Data->district, rates);
+    bool legend = false;
+    if (const ItemDB* items = GameDB::item(); drops && items)
+        for (const auto& [code, count] : *drops)
+            if (const ItemData* row = nullptr;
+                items->TryFind(code, row) && row && row->itemGrade == Duskwarden::Model::ItemGrade::LEGEND)
+                legend = true;
+    ZuUIComponent::SetActive(_targetItemObj.Get(), legend);
+    ZuUIComponent::SetActive(_dropItemUpObj.Get(), rates && !rates->empty());
 }
 
 std::string ZuUIP_Expedition_SelectSpotUI::SpotDetailUI::GuideIcon(const ExpeditionAreaData& data) {
@@ -181,6 +264,60 @@ bool ZuUIP_Expedition_SelectSpotUI::SpotDetailUI::p_shown() const { return objec
 
 // ---- the screen ----
 
+void ZuUIP_Expedition_SelectSpotUI::BuildTemplate(pf::SceneObject& root) {
+    const auto child = [](pf::SceneObject& parent, const char* name) {
+        return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
+    };
+    int placed = 0;
+    SpotTemplateLabel(root, "Label_Guide");
+    SpotTemplateButton(root, "Button_Close", placed);
+    child(root, "Sprite_SelectedField")->AddComponent<pf::ui::Sprite>();
+    SpotTemplateLabel(root, "Label_Location");
+    pf::SceneObject* progress = child(root, "ExploreRate");
+    SpotTemplateLabel(*progress, "Label_ExploreRate");
+    pf::SceneObject* slider = child(*progress, "Slider_ExploreRate");
+    SpotTemplateLabel(*slider, "Label_Count");
+    slider->AddComponent<ZuUISlider>();
+    SpotTemplateButton(*progress, "Sprite_Tip", placed)->AddComponent<pf::ui::Sprite>();
+    child(root, "Sprite_Arrow_02")->AddComponent<pf::ui::Sprite>();
+    for (const char* slot : {"Slot_SelectSpot_01", "Slot_SelectSpot_02"}) {
+        pf::SceneObject* slotObject = child(root, slot);
+        for (const auto& [kind, name] : kSpotCardNames) {
+            pf::SceneObject* card = child(*slotObject, name);
+            // One texture per team slot.
+            pf::SceneObject* view = child(*card, "UIP_SkinRender");
+            for (const char* index : {"0", "1", "2"}) child(*view, index)->AddComponent<pf::ui::TextureWidget>();
+            child(*card, "UIL_SkinRenderer");
+            SpotTemplateLabel(*card, "Label_Spot01");
+            SpotTemplateLabel(*card, "Label_Dialogue");
+            SpotTemplateLabel(*SpotTemplateButton(*card, "Button_Selected", placed), "Label_Selected");
+        }
+    }
+    for (const char* slot : {"Slot_SelectSpot_Detail_01", "Slot_SelectSpot_Detail_02"}) {
+        pf::SceneObject* slotObject = child(root, slot);
+        for (const auto& [kind, name] : kSpotPanelNames) {
+            pf::SceneObject* panel = child(*slotObject, name);
+            SpotTemplateLabel(*panel, "Label_Name");
+            SpotTemplateLabel(*panel, "Label_Guide")->SetHeight(24);
+            child(*panel, "Sprite_GuideIcon")->AddComponent<pf::ui::Sprite>();
+            pf::SceneObject* view = child(*panel, "Scrollview");
+            auto* clip = view->AddComponent<pf::ui::Panel>();
+            clip->SetClipping(pf::ui::Clipping::SoftClip);
+            clip->SetBaseClipRegion(pf::Vector4(0.0f, 0.0f, 360.0f, 240.0f));
+            SpotTemplateLabel(*view, "Label");
+            child(*panel, "DragScrollView");
+            SpotTemplateLabel(*SpotTemplateButton(*panel, "Button_ItemInfo", placed), "Label_ItemInfo");
+            SpotTemplateButton(*panel, "Button_Close", placed);
+            child(*panel, "DropItemUp");
+            child(*panel, "TargetItem");
+        }
+    }
+    SpotTemplateButton(root, "Button_Detail_Spot01", placed);
+    SpotTemplateButton(root, "Button_Detail_Spot02", placed);
+    SpotTemplateButton(root, "Button_CheatComplete", placed);
+    root.AddComponent<ZuUIP_Expedition_SelectSpotUI>();
+}
+
 void ZuUIP_Expedition_SelectSpotUI::Initialize() {
     const pf::Transform* t = transform();
     label_Guide = pf::Ref<pf::ui::Label>(FindComponent<pf::ui::Label>(t, "Label_Guide", true));
@@ -193,6 +330,10 @@ void ZuUIP_Expedition_SelectSpotUI::Initialize() {
     buttonDetailSpot_02 = pf::Ref<pf::SceneObject>(FindChildObject(t, "Button_Detail_Spot02"));
     goExploreRate = pf::Ref<pf::SceneObject>(FindChildObject(t, "ExploreRate"));
     goBtnCheatComplete = pf::Ref<pf::SceneObject>(FindChildObject(t, "Button_CheatComplete"));
+    goToolTipTarget = pf::Ref<pf::SceneObject>(FindChildObject(t, "Sprite_Tip"));
+    if (pf::SceneObject* go = gameObject())
+        slider_ExploreRate = pf::Ref<ZuUISlider>(go->GetComponentInChildren<ZuUISlider>(true));
+    if (ZuUISlider* slider = slider_ExploreRate.Get()) slider->SetLabel("Label_Count");
 
     BuildSlot("Slot_SelectSpot_01", uiSpot_01);
     BuildSlot("Slot_SelectSpot_02", uiSpot_02);
@@ -210,8 +351,46 @@ void ZuUIP_Expedition_SelectSpotUI::Initialize() {
     ZuUIButton::EventClick(go, "Button_Close", [self] {
         if (self) self->Close();
     });
-    // The developer button does nothing and stays hidden in every build.
-    SetActive(goBtnCheatComplete.Get(), false);
+    ZuUIButton::EventClick(go, "Sprite_Tip", [self] {
+        if (self) self->OnToolTip();
+    });
+    if (pf::Application::IsDevelopmentBuild()) {
+        ZuUIButton::EventClick(go, "Button_CheatComplete", [self] {
+            if (self) self->OnCheatComplete();
+        });
+        SetActive(goBtnCheatComplete.Get(), false);
+    } else if (pf::SceneObject* cheat = goBtnCheatComplete.Get()) {
+        // A player build carries no developer button at all.
+        pf::DestroyImmediate(cheat);
+        goBtnCheatComplete.Reset();
+    }
+}
+
+void ZuUIP_Expedition_SelectSpotUI::OnToolTip() {
+    if (ZuUIG_ToolTipBox* tooltip = ZuUIP_SceneUI::p_tooltipBox())
+        tooltip->ShowMessage(LocalizationDB::Dynamic("PVE_EXPEDITION_SELECT_PROGRESS_LABEL"),
+                             LocalizationDB::Dynamic("PVE_EXPEDITION_SELECT_PROGRESS_TOOLTIP"), goToolTipTarget.Get(),
+                             E_DIRECTION::TopRight, 0.0f, 0.0f);
+}
+
+void ZuUIP_Expedition_SelectSpotUI::ChooseGuides() {
+    guides.clear();
+    const ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+    std::vector<ZuPvETeam::Unit> units;
+    if (run && run->myTeam)
+        for (const ZuPvETeam::Unit& unit : run->myTeam->GetCharacters())
+            if (unit) units.push_back(unit);
+    if (units.empty()) return;
+    std::vector<ZuChoose::ZuChoosObject> entries;
+    const float weight = 1.0f / static_cast<float>(units.size());
+    for (const ZuPvETeam::Unit& unit : units)
+        entries.emplace_back(weight, unit->p_SkinCode, static_cast<std::int32_t>(unit->p_characterID));
+    const int count = units.size() >= 2 ? 2 : 1;
+    const auto chosen = ZuChoose::ChooseMultiple(entries, count, count < 2);
+    if (!chosen || chosen->empty()) return;
+    for (const ZuChoose::ZuChoosObject* entry : *chosen)
+        guides.emplace_back(std::any_cast<std::int32_t>(entry->data), std::any_cast<std::int32_t>(entry->data2));
+    if (guides.size() < 2) guides.push_back(guides.front());
 }
 
 void ZuUIP_Expedition_SelectSpotUI::BuildSlot(const std::string& slot, Cards& cards) {
@@ -270,10 +449,17 @@ void ZuUIP_Expedition_SelectSpotUI::ShowExplorableSpot(std::int32_t fieldType, c
         picture->transform()->SetLocalScale(picture->transform()->LocalScale() * 1.1f);
     SetLabel(label_Location.Get(), LocalizationDB::FieldName(static_cast<Model::FieldType>(fieldType)));
     SetLabel(label_ExploreRate.Get(), LocalizationDB::Dynamic("PVE_EXPEDITION_SELECT_PROGRESS_LABEL"));
+    ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+    if (const ExpeditionData* record = run ? run->GetField(fieldType) : nullptr)
+        if (ZuUISlider* slider = slider_ExploreRate.Get())
+            slider->SetUI(static_cast<float>(record->p_ExpeditionCount),
+                          static_cast<float>(record->p_MaxExpeditionCount));
     SetActive(goExploreRate.Get(), fieldType != kSpotLaboratory);
 
-    SetSpotUI(GetType(&data01), uiSpot_01, &data01);
-    SetSpotUI(GetType(data02), uiSpot_02, data02);
+    ChooseGuides();
+    const std::pair<std::int32_t, std::int32_t> none{0, 0};
+    SetSpotUI(GetType(&data01), uiSpot_01, &data01, guides.empty() ? none : guides[0]);
+    SetSpotUI(GetType(data02), uiSpot_02, data02, guides.empty() ? none : guides[1]);
     SetActive(true);
     OnDetail_01();
     if (data02) {
@@ -284,12 +470,14 @@ void ZuUIP_Expedition_SelectSpotUI::ShowExplorableSpot(std::int32_t fieldType, c
         SetActive(sprite_Arrow_02.Get(), false);
         SetActive(buttonDetailSpot_02.Get(), false);
     }
+    ZuUIP_TutorialGuideUI::Show(ZuUIP_TutorialGuideUI::PVE_TUTORIAL_KEY_EXPEDITION_CHOICE, nullptr);
 }
 
-void ZuUIP_Expedition_SelectSpotUI::SetSpotUI(SpotType kind, Cards& cards, const ExpeditionAreaData* data) {
+void ZuUIP_Expedition_SelectSpotUI::SetSpotUI(SpotType kind, Cards& cards, const ExpeditionAreaData* data,
+                                              std::pair<std::int32_t, std::int32_t> guide) {
     for (auto& [cardKind, card] : cards) {
         if (cardKind == kind && data)
-            card.Show(*data);
+            card.Show(*data, guide.first, guide.second);
         else
             card.Hide();
     }

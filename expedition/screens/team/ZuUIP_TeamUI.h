@@ -2,12 +2,14 @@
 // The unit team panel (one item per unit), its unit info popup and that
 // popup's item detail. Only what the scene's screen root calls is here so
 // far: binding a panel to a team in a panel kind, and the item shown in the
-// detail. The items, the stamina and damage animations and the target
-// choice are not built yet.
+// detail, and the target choice's entry (a unit that is none is logged).
+// The items, the stamina and damage animations and what a chosen target
+// does with a pending use request are not built yet.
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "core/log/ZuLogger.h"
 #include "data/model/Inventory.h"
 #include "expedition/session/units/ZuPvETeam.h"
 #include "platform/lib/EnumTable.h"
@@ -22,6 +24,15 @@ public:
     void SetTeamInfo(std::shared_ptr<ZuPvETeam> team, ZuE_UI_TYPE type) {
         p_team = std::move(team);
         p_type = type;
+    }
+
+    // The unit the player picked as the target of a pending use. Without a
+    // unit: logged, nothing else happens.
+    virtual void OnSelectTarget(std::shared_ptr<ZuPvECharacter> character) {
+        if (!character) {
+            ZuLogger::LogError("ZuPvECharacter is null.");
+            return;
+        }
     }
 
     std::shared_ptr<ZuPvETeam> p_team;
