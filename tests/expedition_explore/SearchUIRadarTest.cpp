@@ -47,12 +47,8 @@ protected:
         run->myTeam->SetPosition(0);
 
         pf::SceneObject* root = pf::SceneObject::Create("UIP_Search_Radar");
-        pf::CreateChild(*root, "StartPosition")->transform()->SetLocalPosition({-300, 10, 0});
-        pf::CreateChild(*root, "DestPosition")->transform()->SetLocalPosition({300, 10, 0});
-        pf::CreateChild(*root, "Panel_Event");
-        pf::CreateChild(*root, "UIP_Search_Radar_User")->AddComponent<ZuUIP_Search_UserObjectUI>();
-        pf::CreateChild(*root, "UIP_Search_NoiseRader_Event")->AddComponent<ZuUIP_Search_NoiseRader_EventUI>();
-        radar = root->AddComponent<ZuUIP_Search_RadarUI>();
+        ZuUIP_Search_RadarUI::BuildTemplate(*root, {-300, 10, 0}, {300, 10, 0});
+        radar = root->GetComponent<ZuUIP_Search_RadarUI>();
         radar->Initialize();
         radar->SetMyTeam(run->myTeam);
         radar->Show();
