@@ -10,7 +10,6 @@
 #include "core/app/ZuObjectFinder.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
-#include "core/Hooks.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/SkillDB.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
@@ -20,10 +19,10 @@
 #include "expedition/explore/search/ZuUIP_Search_MultipleItemPopUpUI.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
-#include "platform/engine/Texture.h"
 #include "platform/lib/Box.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "tests/support/NamedPictures.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -285,12 +284,7 @@ TEST_F(FindsPopupTest, AnEvolvingItemShowsItsGrowingAttackWithoutTheSkillBonus) 
 }
 
 TEST_F(FindsPopupTest, ARowShowsItsIconAndTheSkillButtonOnlyForASkillTheExpeditionCanUse) {
-    std::vector<std::unique_ptr<pf::Texture2D>> pictures;
-    dw::CoreHooks::Get().loadTexture2D = [&pictures](const std::string& name, bool) -> pf::Texture2D* {
-        pictures.push_back(std::make_unique<pf::Texture2D>(4, 4));
-        pictures.back()->SetName(name);
-        return pictures.back().get();
-    };
+    const NamedPictures pictures; // an icon's texture tells which picture was asked for
     // 101 carries a skill the expedition knows, 102 one it does not, 103 none.
     ItemDB::Model items;
     for (auto [code, skill] : {std::pair{101, 4321}, std::pair{102, 4322}, std::pair{103, 0}}) {
@@ -315,8 +309,7 @@ TEST_F(FindsPopupTest, ARowShowsItsIconAndTheSkillButtonOnlyForASkillTheExpediti
         SCOPED_TRACE(i);
         const auto& row = found->uiItemInfos[i];
         ASSERT_NE(row.texture_Icon.Get(), nullptr);
-        ASSERT_NE(row.texture_Icon->MainTexture(), nullptr);
-        EXPECT_EQ(row.texture_Icon->MainTexture()->Name(), "ItemIcon_0010" + std::to_string(i + 1));
+        EXPECT_EQ(NamedPictures::NameOf(row.texture_Icon->MainTexture()), "ItemIcon_0010" + std::to_string(i + 1));
         ASSERT_NE(row.sprite_BtnSkill.Get(), nullptr);
         EXPECT_EQ(row.sprite_BtnSkill->gameObject()->ActiveSelf(), i == 0);
     }
@@ -326,7 +319,6 @@ TEST_F(FindsPopupTest, ARowShowsItsIconAndTheSkillButtonOnlyForASkillTheExpediti
     EXPECT_TRUE(Logged("FieldItem is null.")) << "a cleared row has no skill to tell";
 
     dw::SkillHooks::Get().pveItemSkillExists = nullptr;
-    dw::CoreHooks::Get().loadTexture2D = nullptr;
     GameDB::set_skill(nullptr);
     GameDB::set_item(nullptr);
 }

@@ -9,18 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "core/Hooks.h"
 #include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Texture.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
+#include "tests/support/NamedPictures.h"
 #include "tests/support/SearchSceneFixture.h"
 
 namespace {
@@ -57,13 +56,8 @@ protected:
         pf::SceneObject* root = pf::SceneObject::Create("UIP_Search_Radar");
         ZuUIP_Search_RadarUI::BuildTemplate(*root, {-300, 10, 0}, {300, 10, 0});
         radar = root->GetComponent<ZuUIP_Search_RadarUI>();
-        // Pictures by name: the portrait a marker shows tells which was asked for.
-        dw::CoreHooks::Get().loadTexture2D = [this](const std::string& name, bool) -> pf::Texture2D* {
-            return Picture(name);
-        };
-        dw::CoreHooks::Get().loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
-            return Picture(name);
-        };
+        // The portrait a marker shows tells which picture was asked for.
+        pictures = std::make_unique<dwtest::NamedPictures>();
         radar->Initialize();
         radar->SetMyTeam(run->myTeam);
         radar->Show();
@@ -85,20 +79,13 @@ protected:
     }
 
     void TearDown() override {
-        dw::CoreHooks::Get().loadTexture2D = nullptr;
-        dw::CoreHooks::Get().loadTexture = nullptr;
+        pictures.reset();
         SearchSceneFixture::TearDown();
-    }
-    pf::Texture2D* Picture(const std::string& name) {
-        pictures.push_back(std::make_unique<pf::Texture2D>(4, 4));
-        pictures.back()->SetName(name);
-        return pictures.back().get();
     }
     static std::string PortraitOf(const pf::Component* marker) {
         const auto* portrait = ZuUIComponent::FindComponent<pf::ui::TextureWidget>(marker->transform(),
                                                                                   "Texture_Character", true);
-        const pf::Texture* texture = portrait ? portrait->MainTexture() : nullptr;
-        return texture ? texture->Name() : std::string();
+        return dwtest::NamedPictures::NameOf(portrait ? portrait->MainTexture() : nullptr);
     }
     static bool PartShown(const pf::Component* marker, const char* name) {
         const pf::SceneObject* part = ZuUIComponent::FindChildObject(marker->transform(), name);
@@ -113,7 +100,7 @@ protected:
     }
 
     ZuUIP_Search_RadarUI* radar = nullptr;
-    std::vector<std::unique_ptr<pf::Texture2D>> pictures;
+    std::unique_ptr<dwtest::NamedPictures> pictures;
 };
 
 TEST_F(SearchUIRadarTest, RingsTakeTheLooksOfTheirNoiseLevelClampedToTheTable) {

@@ -155,8 +155,9 @@ void ZuUIP_Search_UserObjectUI::SetDistanceText(std::string text) {
     SetLabel(labelDistance.Get(), distanceText);
 }
 
-void ZuUIP_Search_UserObjectUI::SetObject(ZuE_RADAR_OBJECT type, const RadarTeam& user, pf::Vector3 point) {
-    if (Bind(type, user, point)) SetUser(user, point, 0.0f);
+// The party's marker is always USER; without the strip length its sight is 0.
+void ZuUIP_Search_UserObjectUI::SetObject(ZuE_RADAR_OBJECT, const RadarTeam& user, pf::Vector3 point) {
+    SetUser(user, point, 0.0f);
 }
 
 void ZuUIP_Search_UserObjectUI::SetUser(const RadarTeam& user, pf::Vector3 point, float stripLength) {
@@ -480,15 +481,14 @@ void ZuUIP_Search_RadarUI::Show() {
     const float track = TrackLength();
     maxDistanceText = RadarMetres(static_cast<std::int32_t>(track));
     SetLabel(label_MaxDistance.Get(), maxDistanceText);
-    ZuPvEGameManager* shown = ZuPvEScene::p_sGameManager();
+    ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     const FieldTypeDB* areas = GameDB::fieldType();
-    if (const FieldTypeData* area = shown && areas ? areas->Find(shown->p_SelectedFieldType) : nullptr)
+    if (const FieldTypeData* area = run && areas ? areas->Find(run->p_SelectedFieldType) : nullptr)
         SetTexture(texture_bg.Get(), area->Background(), false);
     for (const auto& marker : uiObjects)
         if (auto* enemy = dynamic_cast<ZuUIP_Search_EnemyObjectUI*>(marker.Get())) enemy->ClearDetectedOutRange();
     if (ZuUIP_Search_NoiseRader_EventUI* event = uiEvent.Get()) event->SetActive(false);
     SetActive(true);
-    ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     const float visibility = run ? static_cast<float>(run->p_Visibility()) : 0.0f;
     if (track > 0.0f) {
         oneMeter = maxDistance * (1.0f / track);
