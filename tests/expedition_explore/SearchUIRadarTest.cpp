@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/FieldTypeDB.h"
+#include "data/tables/GameDB.h"
 #include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
@@ -273,6 +276,25 @@ TEST_F(SearchUIRadarTest, ShowScalesTheStripToTheTrackAndThePartysSight) {
     EXPECT_FLOAT_EQ(user->p_visionSize(), 50.0f);
     EXPECT_NEAR(user->p_maskScale(), 246.67f, 0.01f);
     EXPECT_EQ(user->p_distanceText(), ""); // no metre walked yet
+}
+
+TEST_F(SearchUIRadarTest, ShowWritesTheTrackLengthAndDrawsTheSelectedAreasPictureWhenItsRowIsKnown) {
+    const pf::Transform* at = radar->transform();
+    const auto* length = ZuUIComponent::FindComponent<pf::ui::Label>(at, "Label_End", true);
+    const auto* picture = ZuUIComponent::FindComponent<pf::ui::TextureWidget>(at, "Texture", true);
+    ASSERT_NE(length, nullptr);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(length->Text(), "30M");
+    EXPECT_EQ(dwtest::NamedPictures::NameOf(picture->MainTexture()), "") << "no area table: no picture";
+
+    FieldTypeDB::Model fields;
+    FieldTypeData area;
+    area.code = 201; // the run's selected field type
+    fields.fields = {area};
+    GameDB::set_fieldType(std::make_shared<FieldTypeDB>(std::move(fields), nullptr));
+    radar->Show();
+    EXPECT_EQ(dwtest::NamedPictures::NameOf(picture->MainTexture()), "A1");
+    GameDB::set_fieldType(nullptr);
 }
 
 TEST_F(SearchUIRadarTest, MetresMapToTheStripClampedAtBothEnds) {
