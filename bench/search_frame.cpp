@@ -80,12 +80,8 @@ struct SearchBenchWorld {
         run->ChangeState_Search("Ready2Action");
 
         pf::SceneObject* root = pf::SceneObject::Create("UIP_Search_Radar");
-        pf::CreateChild(*root, "StartPosition")->transform()->SetLocalPosition({-300, 0, 0});
-        pf::CreateChild(*root, "DestPosition")->transform()->SetLocalPosition({300, 0, 0});
-        pf::CreateChild(*root, "Panel_Event");
-        pf::CreateChild(*root, "UIP_Search_Radar_User")->AddComponent<ZuUIP_Search_UserObjectUI>();
-        pf::CreateChild(*root, "UIP_Search_NoiseRader_Event")->AddComponent<ZuUIP_Search_NoiseRader_EventUI>();
-        radar = root->AddComponent<ZuUIP_Search_RadarUI>();
+        ZuUIP_Search_RadarUI::BuildTemplate(*root);
+        radar = root->GetComponent<ZuUIP_Search_RadarUI>();
         radar->Initialize();
         radar->SetMyTeam(run->myTeam);
         radar->Hide();

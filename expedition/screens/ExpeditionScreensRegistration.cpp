@@ -103,6 +103,12 @@ void RegisterExpeditionScreens() {
                               const std::shared_ptr<ZuPvECharacter>& target) {
         if (auto* craft = ScreensAs<ZuUIP_CraftPopUpUI>(ui)) craft->Open(popupType, item, target);
     };
+    hooks.craftPopupDirectHighRankItem = [](ZuUIComponent& ui, std::int32_t index) {
+        if (auto* craft = ScreensAs<ZuUIP_CraftPopUpUI>(ui)) craft->DirectHighRankItem(index);
+    };
+    hooks.craftPopupDirectCraft = [](ZuUIComponent& ui) {
+        if (auto* craft = ScreensAs<ZuUIP_CraftPopUpUI>(ui)) craft->DirectCraft();
+    };
     hooks.itemUseDirectApplyButton = [](ZuUIComponent& ui) {
         if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectApplyButton();
     };

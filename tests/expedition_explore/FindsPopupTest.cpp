@@ -11,6 +11,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
+#include "data/tables/SkillDB.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/search/ZuSearchBagType.h"
 #include "expedition/explore/search/ZuUIP_Search_FoundItemRows.h"
@@ -19,6 +20,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Box.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
+#include "tests/support/NamedPictures.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -47,6 +51,8 @@ protected:
         for (const char* row : {"ItemInfo_01", "ItemInfo_02", "ItemInfo_03"}) {
             pf::SceneObject* r = pf::CreateChild(*foundGo, row, pf::TemplateRoot::UI);
             pf::CreateChild(*r, "Get", pf::TemplateRoot::UI);
+            pf::CreateChild(*r, "Texture_Item", pf::TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
+            pf::CreateChild(*r, "Button_Skill", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
         }
         pf::CreateChild(*foundGo, "Button_Close", pf::TemplateRoot::UI);
         found = foundGo->AddComponent<ZuUIP_Search_MultipleItemPopUpUI>();
@@ -274,6 +280,46 @@ TEST_F(FindsPopupTest, AnEvolvingItemShowsItsGrowingAttackWithoutTheSkillBonus) 
     EXPECT_EQ(lines[0].baseAbility, Duskwarden::Model::ItemBaseAbility::ITEM_DP);
     EXPECT_EQ(lines[1].baseAbility, Duskwarden::Model::ItemBaseAbility::ITEM_AP_GROWING_BY_CHR_LV);
     EXPECT_EQ(lines[1].value, 3.f);
+    GameDB::set_item(nullptr);
+}
+
+TEST_F(FindsPopupTest, ARowShowsItsIconAndTheSkillButtonOnlyForASkillTheExpeditionCanUse) {
+    const NamedPictures pictures; // an icon's texture tells which picture was asked for
+    // 101 carries a skill the expedition knows, 102 one it does not, 103 none.
+    ItemDB::Model items;
+    for (auto [code, skill] : {std::pair{101, 4321}, std::pair{102, 4322}, std::pair{103, 0}}) {
+        ItemData row;
+        row.code = code;
+        row.skillId = skill;
+        items.items.push_back(row);
+    }
+    GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
+    SkillDB::Model skills;
+    for (std::int32_t id : {4321, 4322}) {
+        SkillData skill;
+        skill.id = id;
+        skill.skillId = id;
+        skills.skillData.push_back(skill);
+    }
+    GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
+    dw::SkillHooks::Get().pveItemSkillExists = [](int id) { return id == 4321; };
+
+    found->Show({Found(101, "f-101"), Found(102, "f-102"), Found(103, "f-103")});
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto& row = found->uiItemInfos[i];
+        ASSERT_NE(row.texture_Icon.Get(), nullptr);
+        EXPECT_EQ(NamedPictures::NameOf(row.texture_Icon->MainTexture()), "ItemIcon_0010" + std::to_string(i + 1));
+        ASSERT_NE(row.sprite_BtnSkill.Get(), nullptr);
+        EXPECT_EQ(row.sprite_BtnSkill->gameObject()->ActiveSelf(), i == 0);
+    }
+    EXPECT_EQ(found->uiItemInfos[0].sprite_BtnSkill->SpriteName(), GameDB::skill()->Find(4321)->GetIconSprite());
+    found->uiItemInfos[0].Clear();
+    found->uiItemInfos[0].OnSkill();
+    EXPECT_TRUE(Logged("FieldItem is null.")) << "a cleared row has no skill to tell";
+
+    dw::SkillHooks::Get().pveItemSkillExists = nullptr;
+    GameDB::set_skill(nullptr);
     GameDB::set_item(nullptr);
 }
 

@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "data/player/ZuInvenManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/search/ZuUIP_Search_BackgroundEffect.h"
 #include "expedition/explore/search/ZuUIP_Search_BattleStartUI.h"
 #include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
 #include "expedition/explore/search/ZuUIP_Search_StancePopUpUI.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -20,7 +25,11 @@
 
 namespace {
 
+using Duskwarden::Model::GoodsType;
+using Duskwarden::Model::InvenGoods;
 using Duskwarden::PvE::Stance;
+using Duskwarden::PvE::ZuE_PVE_COMMAND_STATE;
+using Duskwarden::PvE::ZuPvECommandController;
 using Duskwarden::PvE::ZuUIP_Search_BackgroundEffect;
 using Duskwarden::PvE::ZuUIP_Search_BattleStartUI;
 using Duskwarden::PvE::ZuUIP_Search_EndUI;
@@ -58,6 +67,21 @@ protected:
                 m.receiverId == static_cast<std::int32_t>(to))
                 ++n;
         return n;
+    }
+    void TearDown() override {
+        ZuPlayerInfo::Clear();
+        dwtest::SearchSceneFixture::TearDown();
+    }
+    // The player's goods as the server sent them (the fixed defaults added).
+    static void OwnGoods(std::vector<InvenGoods> owned) {
+        ZuPlayerInfo& player = ZuPlayerInfo::Create();
+        player.p_invenManager = std::make_shared<ZuInvenManager>();
+        player.p_invenManager->Replace(std::move(owned));
+    }
+    static InvenGoods Lantern(const char* subType, bool activated) {
+        InvenGoods goods(GoodsType::LANTERN, subType, 1);
+        goods.isActivated = activated;
+        return goods;
     }
     // Engine frames covering that many seconds of game time.
     void Run(float seconds) {
@@ -131,6 +155,59 @@ TEST_F(SearchUITest, TheLanternPlaysAtOneOverTheStepTime) {
         field->StopSearchEff();
         EXPECT_FLOAT_EQ(field->p_lanternSpeed(), 0.0f);
     }
+}
+
+TEST_F(SearchUITest, TheLanternIsThePlayersActivatedOneAndTheBasicOneOtherwise) {
+    // Each made lantern names its template, so the field view's copy tells which was loaded.
+    for (const char* name : {"Basic_Lantern", "Lantern_Gold"})
+        pf::RegisterTemplate(name, [](pf::SceneObject& root) { root.AddComponent<pf::Animator>(); });
+    struct Case {
+        const char* what;
+        bool goodsLoaded;
+        std::vector<InvenGoods> owned;
+        std::string name;   // the template asked for
+        std::string loaded; // the template the view made
+    };
+    const std::vector<Case> cases = {
+        {"goods not loaded", false, {}, "Basic_Lantern", "Basic_Lantern"},
+        {"only the default", true, {}, "Basic_Lantern", "Basic_Lantern"},
+        {"the default activated", true, {Lantern("DEFAULT_LANTERN", true)}, "Basic_Lantern", "Basic_Lantern"},
+        {"an owned one not in use", true, {Lantern("Lantern_Gold", false)}, "Basic_Lantern", "Basic_Lantern"},
+        {"the first activated wins", true, {Lantern("Lantern_Old", false), Lantern("Lantern_Gold", true)},
+         "Lantern_Gold", "Lantern_Gold"},
+        {"a template that cannot be loaded", true, {Lantern("Lantern_Missing", true)}, "Lantern_Missing",
+         "Basic_Lantern"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZuPlayerInfo::Clear();
+        if (c.goodsLoaded) OwnGoods(c.owned);
+        EXPECT_EQ(ZuUIP_Search_FieldUI::LanternTemplateName(), c.name);
+        ZuUIP_Search_FieldUI* field = MakeField();
+        ASSERT_NE(field->p_uiLantern(), nullptr);
+        EXPECT_EQ(field->p_uiLantern()->Name().rfind(c.loaded, 0), 0u) << field->p_uiLantern()->Name();
+        EXPECT_FLOAT_EQ(field->p_lanternSpeed(), 0.0f) << "made stopped";
+        pf::Destroy(field->gameObject());
+    }
+}
+
+TEST_F(SearchUITest, TheStanceButtonOpensThePopupInTheStanceContextAndClosingReturnsToTheSearch) {
+    ZuUIP_Search_FieldUI* field = MakeField();
+    run->p_commandController = dw::ExpeditionHooks::Get().commandControllerCreate();
+    auto* input = dynamic_cast<ZuPvECommandController*>(run->p_commandController.get());
+    ASSERT_NE(input, nullptr);
+    input->ChangeState(ZuE_PVE_COMMAND_STATE::Search);
+    run->ChangeState_Search("Searching");
+    Frame();
+    Touch(field->p_goBtn_Stance());
+    EXPECT_EQ(input->p_curState(), ZuE_PVE_COMMAND_STATE::Search) << "refused outside a rest";
+    run->ChangeState_Search("Ready2Action");
+    Frame();
+    Touch(field->p_goBtn_Stance());
+    EXPECT_TRUE(field->p_uiStancePopup()->activeSelf());
+    EXPECT_EQ(input->p_curState(), ZuE_PVE_COMMAND_STATE::Stance);
+    field->p_uiStancePopup()->Close();
+    EXPECT_EQ(input->p_curState(), ZuE_PVE_COMMAND_STATE::Search);
 }
 
 TEST_F(SearchUITest, TheBattleBannerStartsOneBattleAfterTwoSeconds) {

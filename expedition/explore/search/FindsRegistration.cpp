@@ -29,6 +29,8 @@ void RegisterSearchFinds() {
         "ZuUIP_Search_ItemSelect_ItemUI");
     pf::TypeRegistry::Register<Duskwarden::PvE::ZuUIP_Search_SelectedItem_HighRankItemUI, ZuUIComponent>(
         "ZuUIP_Search_SelectedItem_HighRankItemUI");
+    pf::TypeRegistry::Register<Duskwarden::PvE::ZuUIP_Search_AlliancePopupUI_SkillItem, ZuUIComponent>(
+        "ZuUIP_Search_AlliancePopupUI_SkillItem");
     pf::TypeRegistry::Register<Duskwarden::PvE::ZuUIP_Search_BagItem, ZuUIScrollViewItem>("ZuUIP_Search_BagItem");
 
     dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();

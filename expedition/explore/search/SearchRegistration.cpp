@@ -48,11 +48,10 @@ void RegisterSearchScreens() {
     pf::TypeRegistry::Register<ZuUIP_Search_EnemyObjectUI, ZuUIComponent>("ZuUIP_Search_EnemyObjectUI");
     pf::TypeRegistry::Register<ZuUIP_Search_AllyObjectUI, ZuUIComponent>("ZuUIP_Search_AllyObjectUI");
     pf::TypeRegistry::Register<ZuUIP_Search_NoiseRader_EventUI, ZuUIComponent>("ZuUIP_Search_NoiseRader_EventUI");
-    // The markers' art is an asset; these templates give each its class.
-    pf::RegisterTemplate(ZuUIP_Search_RadarUI::ENEMY_TEMPLATE,
-                         [](pf::SceneObject& root) { root.AddComponent<ZuUIP_Search_EnemyObjectUI>(); });
-    pf::RegisterTemplate(ZuUIP_Search_RadarUI::ALLY_TEMPLATE,
-                         [](pf::SceneObject& root) { root.AddComponent<ZuUIP_Search_AllyObjectUI>(); });
+    // The markers' art is an asset; these templates give each its class
+    // and the parts it finds by name.
+    pf::RegisterTemplate(ZuUIP_Search_RadarUI::ENEMY_TEMPLATE, &ZuUIP_Search_EnemyObjectUI::BuildTemplate);
+    pf::RegisterTemplate(ZuUIP_Search_RadarUI::ALLY_TEMPLATE, &ZuUIP_Search_AllyObjectUI::BuildTemplate);
     dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
     hooks.fieldPlaySearchEff = [](ZuUIP_SceneUI& ui) {
         if (auto* field = SearchRegField(ui)) field->PlaySearchEff();

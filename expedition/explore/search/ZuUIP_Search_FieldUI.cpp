@@ -1,7 +1,9 @@
 #include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
 
 #include "core/log/ZuLogger.h"
+#include "data/player/ZuPlayerInfo.h"
 #include "core/sound/ZuSoundManager.h"
+#include "expedition/explore/search/FindsInputContext.h"
 #include "expedition/explore/search/ZuUIP_Search_BackgroundEffect.h"
 #include "expedition/explore/search/ZuUIP_Search_StancePopUpUI.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
@@ -46,10 +48,24 @@ void ZuUIP_Search_FieldUI::Initialize() {
         });
 }
 
-// The player's own lantern goods are not read here yet: every field view
-// carries the basic lantern, which is also the fallback for a missing one.
+std::string ZuUIP_Search_FieldUI::LanternTemplateName() {
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    const ZuInvenManager* goods = player ? player->p_invenManager.get() : nullptr;
+    if (!goods) return BASIC_LANTERN;
+    for (const Duskwarden::Model::InvenGoods& owned : goods->GetInvenGoodsList()) {
+        if (owned.goodsType() != Duskwarden::Model::GoodsType::LANTERN || !owned.isActivated) continue;
+        if (owned.subType().empty() || owned.subType() == DEFAULT_LANTERN) return BASIC_LANTERN;
+        return owned.subType();
+    }
+    return BASIC_LANTERN;
+}
+
+// The player's lantern in use; a template that cannot be loaded falls back
+// to the basic lantern.
 void ZuUIP_Search_FieldUI::LoadLantern() {
-    pf::Template* lantern = pf::Resources::Load<pf::Template>(BASIC_LANTERN);
+    const std::string name = LanternTemplateName();
+    pf::Template* lantern = pf::Resources::Load<pf::Template>(name);
+    if (!lantern && name != BASIC_LANTERN) lantern = pf::Resources::Load<pf::Template>(BASIC_LANTERN);
     pf::SceneObject* made = lantern ? pf::Instantiate(lantern, transform()) : nullptr;
     if (!made) return;
     uiLantern = pf::Ref<pf::SceneObject>(made);
@@ -80,6 +96,7 @@ void ZuUIP_Search_FieldUI::OnClick_Stance() {
         return;
     }
     if (ZuUIP_Search_StancePopUpUI* popup = uiStancePopup.Get()) popup->SetActive(true);
+    FindsChangeInputContext(ZuE_PVE_COMMAND_STATE::Stance);
 }
 
 void ZuUIP_Search_FieldUI::OnSearch() {

@@ -4,6 +4,7 @@
 // background. The view never changes the search state: a touch posts the
 // step's request to the scene, which answers with the state change.
 #include <cstdint>
+#include <string>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -22,6 +23,7 @@ class ZuUIP_Search_StancePopUpUI;
 class ZuUIP_Search_FieldUI : public ZuUIComponentManager {
 public:
     static constexpr const char* BASIC_LANTERN = "Basic_Lantern";
+    static constexpr const char* DEFAULT_LANTERN = "DEFAULT_LANTERN";
     static constexpr const char* READY_STATE = "Ready2Action";
 
     // The stance button and icons, the lantern (stopped), the touch area, the
@@ -49,6 +51,11 @@ public:
     ZuUIP_Search_BackgroundEffect* p_backgroundEffectUI() const { return backgroundEffectUI.Get(); }
     // The lantern's play speed; 0 while it stands.
     float p_lanternSpeed() const { return lanternSpeed; }
+    pf::SceneObject* p_uiLantern() const { return uiLantern.Get(); }
+    // The template of the player's first activated lantern goods: its sub
+    // type, or the basic lantern for the default one, none owned, or goods
+    // not loaded yet.
+    static std::string LanternTemplateName();
     bool p_searchEffPlaying = false;
 
 private:

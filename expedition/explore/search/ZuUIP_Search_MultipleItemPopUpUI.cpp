@@ -8,6 +8,7 @@
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
 #include "data/tables/ItemData.h"
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/search/FindsInputContext.h"
 #include "expedition/explore/search/ZuUIP_Search_ItemChangePopup.h"
 #include "expedition/session/ExpeditionHooks.h"
@@ -17,7 +18,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Box.h"
 #include "platform/lib/Format.h"
+#include "platform/engine/Texture.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace Duskwarden::PvE {
@@ -48,6 +52,31 @@ void ZuUIP_Search_MultipleItemPopUpUI::ItemInfoUI::Bind(pf::SceneObject* row,
     label_Name = pf::Ref<pf::ui::Label>(FindComponent<pf::ui::Label>(row->transform(), "Label_Name", true));
     label_stat = pf::Ref<pf::ui::Label>(FindComponent<pf::ui::Label>(row->transform(), "Label_Stat", true));
     goGet = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(row, "Get"));
+    texture_Icon =
+        pf::Ref<pf::ui::TextureWidget>(FindComponent<pf::ui::TextureWidget>(row->transform(), "Texture_Item", true));
+    sprite_BtnSkill = pf::Ref<pf::ui::Sprite>(FindComponent<pf::ui::Sprite>(row->transform(), "Button_Skill", true));
+    if (pf::ui::Sprite* skill = sprite_BtnSkill.Get()) {
+        // The popup, not the row, is held: a copy of the popup has rows of its own.
+        pf::Ref<ZuUIP_Search_MultipleItemPopUpUI> popup(owner);
+        const std::size_t index = static_cast<std::size_t>(this - owner->uiItemInfos.data());
+        ZuUIButton::EventClick(skill->gameObject(), [popup, index] {
+            if (popup) popup->uiItemInfos[index].OnSkill();
+        });
+    }
+}
+
+void ZuUIP_Search_MultipleItemPopUpUI::ItemInfoUI::OnSkill() {
+    if (!p_FieldItem) {
+        ZuLogger::LogError("FieldItem is null.");
+        return;
+    }
+    const ItemData* row = p_FieldItem->GetItemData();
+    if (!row) return;
+    std::string text = row->GetItemSpecialtyDesc(true);
+    if (const std::string extra = row->GetItemSkillDescAdd(true); !extra.empty()) text += " " + extra;
+    pf::ui::Sprite* skill = sprite_BtnSkill.Get();
+    ZuUIP_SceneUI::ShowTooltip(row->GetItemSkillName(true), text, skill ? skill->gameObject() : nullptr,
+                               E_DIRECTION::TopRight, 0.0f, 0.0f);
 }
 
 void ZuUIP_Search_MultipleItemPopUpUI::ItemInfoUI::Set(const FoundItem* item) {
@@ -60,6 +89,13 @@ void ZuUIP_Search_MultipleItemPopUpUI::ItemInfoUI::Set(const FoundItem* item) {
     p_touchEnabled = true;
     SetLabel(label_Name.Get(), item->GetFieldCompleteName());
     SetLabel(label_stat.Get(), item->GetFieldCompletePoint());
+    const ItemData* itemRow = item->GetItemData();
+    SetTexture(texture_Icon.Get(), itemRow ? itemRow->GetIconTexture() : nullptr, false);
+    if (pf::ui::Sprite* skill = sprite_BtnSkill.Get()) {
+        const bool usable = itemRow && itemRow->GetUseableSkill(true);
+        if (usable) SetSprite(skill, itemRow->GetItemSkillIcon(true), false);
+        SetActive(skill, usable);
+    }
 
     p_properties.clear();
     if (const ItemData* row = item->GetItemData()) p_properties = row->properties;

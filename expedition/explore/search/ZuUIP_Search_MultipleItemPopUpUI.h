@@ -18,6 +18,8 @@ class SceneObject;
 } // namespace pf
 namespace pf::ui {
 class Label;
+class Sprite;
+class TextureWidget;
 } // namespace pf::ui
 
 namespace Duskwarden::PvE {
@@ -36,12 +38,17 @@ public:
         void OnSelect();
         void DirectOnSelect() { OnSelect(); }
         void MarkTaken();
+        // The item skill's tooltip at the skill button.
+        void OnSkill();
         bool IsShown() const;
 
         pf::Ref<pf::SceneObject> p_row;
         pf::Ref<pf::ui::Label> label_Name;
         pf::Ref<pf::ui::Label> label_stat;
         pf::Ref<pf::SceneObject> goGet;
+        pf::Ref<pf::ui::TextureWidget> texture_Icon;
+        // Shown only for a skill the expedition can use.
+        pf::Ref<pf::ui::Sprite> sprite_BtnSkill;
         std::optional<Duskwarden::Model::FieldItem> p_FieldItem;
         bool p_Selected = false;
         bool p_touchEnabled = false;

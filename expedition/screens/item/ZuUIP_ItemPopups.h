@@ -97,7 +97,12 @@ public:
         p_target = std::move(target);
         SetActive(true);
     }
+    // The keys' choice of a higher-rank row (0 to 3) and the craft press.
+    void DirectHighRankItem(std::int32_t index) { p_highRankChoices.push_back(index); }
+    void DirectCraft() { ++p_craftPressCount; }
 
+    std::vector<std::int32_t> p_highRankChoices;
+    int p_craftPressCount = 0;
     std::int32_t p_popupType = 0;
     const ItemData* p_itemData = nullptr;
     std::shared_ptr<ZuPvECharacter> p_target;
