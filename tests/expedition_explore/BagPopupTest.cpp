@@ -17,9 +17,9 @@
 #include "platform/engine/Finding.h"
 #include "tests/expedition_explore/NoticeSceneFixture.h"
 
+namespace Duskwarden::PvE {
 namespace {
 
-using namespace Duskwarden::PvE;
 using Duskwarden::Model::ItemType;
 using Duskwarden::Model::MapType;
 using EventId = ZuE_EVENT_MESSAGE_ID;
@@ -145,3 +145,4 @@ TEST_F(BagPopupTest, AParameterThatIsNoItemEmptiesTheDetailAndCloseHides) {
 }
 
 } // namespace
+} // namespace Duskwarden::PvE

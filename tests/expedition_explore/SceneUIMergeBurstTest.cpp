@@ -15,9 +15,8 @@
 #include "platform/engine/ParticleSystem.h"
 #include "tests/expedition_explore/NoticeSceneFixture.h"
 
+namespace Duskwarden::PvE {
 namespace {
-
-using namespace Duskwarden::PvE;
 
 class SceneUIMergeBurstTest : public dwtest::NoticeSceneFixture {
 protected:
@@ -89,3 +88,4 @@ TEST_F(SceneUIMergeBurstTest, TheLevelsBurstIsThePooledParticleOnTheTargetAndRet
 }
 
 } // namespace
+} // namespace Duskwarden::PvE

@@ -43,9 +43,9 @@
 #include "tests/expedition_explore/NoticeSceneFixture.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 
+namespace Duskwarden::PvE {
 namespace {
 
-using namespace Duskwarden::PvE;
 using Duskwarden::Model::FieldItem;
 using EventId = ZuE_EVENT_MESSAGE_ID;
 using ObjId = ZuE_OBJECT_ID;
@@ -635,3 +635,4 @@ TEST_F(SceneUIRootTest, ClosingEveryPopupHidesTheSharedOnesTheEnemyInfoAndTheToa
 }
 
 } // namespace
+} // namespace Duskwarden::PvE
