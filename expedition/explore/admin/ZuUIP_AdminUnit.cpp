@@ -13,7 +13,6 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/LevelExpTableDB.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -55,9 +54,6 @@ constexpr pf::Color kAdminUnchosen{1.f, 1.f, 1.f, 1.f};
 constexpr ZuE_UNIT_GRADE kAdminGrades[] = {ZuE_UNIT_GRADE::GRADE_COMMON, ZuE_UNIT_GRADE::GRADE_UNCOMMON,
                                            ZuE_UNIT_GRADE::GRADE_RARE, ZuE_UNIT_GRADE::GRADE_EPIC,
                                            ZuE_UNIT_GRADE::GRADE_LEGEND};
-
-// The search's team panel form of a battle (ZuUIP_TeamUI.ZuE_UI_TYPE Battle).
-constexpr std::int32_t kAdminTeamUIBattle = 2;
 
 } // namespace
 
@@ -348,39 +344,7 @@ void ZuUIP_AdminUnit::CreateAlly() {
 void ZuUIP_AdminUnit::CreateEnemy() {
     const std::shared_ptr<ZuPvETeam> team = BuildTeam(false);
     if (!team) return;
-    ZuPvEScene::RegistEvent(static_cast<std::int32_t>(ZuE_EVENT_MESSAGE_ID::ALL_CLOSE_POPUP),
-                            static_cast<std::int32_t>(ZuE_OBJECT_ID::SCENE),
-                            static_cast<std::int32_t>(ZuE_OBJECT_ID::SCENE_UI));
-    ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
-    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    ZuUIP_SceneUI* ui = Scene ? Scene->p_SceneUI() : nullptr;
-    if (ui) {
-        if (hooks.teamUISetTeamInfo) hooks.teamUISetTeamInfo(*ui, run ? run->myTeam : nullptr, kAdminTeamUIBattle);
-        if (hooks.searchSetActiveBtnDic) hooks.searchSetActiveBtnDic(*ui, false);
-        if (hooks.fieldStancePopupHide) hooks.fieldStancePopupHide(*ui);
-        if (hooks.radarHide) hooks.radarHide(*ui);
-        if (hooks.bagHide) hooks.bagHide(*ui);
-        if (hooks.itemUsePopupClearCloseCall) hooks.itemUsePopupClearCloseCall(*ui);
-        if (hooks.itemUsePopupClose) hooks.itemUsePopupClose(*ui);
-    }
-    if (run) {
-        run->ChangeState_Search("EnemySpotted");
-        run->StopTimer();
-    }
-    bool isBoss = false;
-    for (const auto& unit : team->GetCharacters())
-        if (unit && unit->IsBoss()) isBoss = true;
-    pf::Ref<ZuPvEScene> scene = Scene;
-    auto finish = [scene, team] {
-        const dw::ExpeditionHooks& now = dw::ExpeditionHooks::Get();
-        if (ZuUIP_SceneUI* sceneUI = scene ? scene->p_SceneUI() : nullptr; sceneUI && now.battleUIShow)
-            now.battleUIShow(*sceneUI);
-        if (ZuPvEGameManager* current = ZuPvEScene::p_sGameManager()) current->BattleStart(team, false);
-    };
-    if (ui && hooks.battleStartShow)
-        hooks.battleStartShow(*ui, std::move(finish), isBoss);
-    else
-        finish();
+    if (ZuPvEScene* scene = Scene.Get()) scene->BeginBattle(team, false);
     ZuPvEGameManager::Save_BattleEnemy(*team);
     if (panel) panel->SetActive(false);
     Clear();

@@ -38,6 +38,7 @@ namespace Duskwarden::PvE {
 
 class ZuPvEGameManager;
 class ZuPvESceneProtocol;
+class ZuPvETeam;
 class ZuUIP_SceneUI;
 
 class ZuPvEScene : public ZuSceneObject, public Duskwarden::IScene, public Duskwarden::Event::IEventReceiver {
@@ -97,6 +98,10 @@ public:
     void OnRecv_SEARCH_SEARCHING_START(const ZuEventMessage& message);
     void OnRecv_SEARCH_SEARCHING_END(const ZuEventMessage& message);
     void OnRecv_SEARCH_ENTER_BATTLE(const ZuEventMessage& message);
+    // What entering a battle does on screen and in the search, up to the
+    // banner whose finish starts the battle; the continue saves are the
+    // caller's. The developer panel starts its battles through it too.
+    void BeginBattle(const std::shared_ptr<ZuPvETeam>& enemy, bool isEnemyAttack);
     void OnRecv_SEARCH_END_BATTLE(const ZuEventMessage& message);
     void OnRecv_SEARCH_CHANGE_STANCE(const ZuEventMessage& message);
     void OnRecv_SEARCH_ITEM_SELECT(const ZuEventMessage& message);

@@ -519,6 +519,18 @@ void ZuPvEScene::OnRecv_SEARCH_ALLY_POPUP_CLOSE(const ZuEventMessage& message) {
 }
 
 void ZuPvEScene::OnRecv_SEARCH_ENTER_BATTLE(const ZuEventMessage& message) {
+    const HandlerTeamPtr enemy = HandlerTeam(message, 0);
+    const pf::Box* attackSlot = HandlerSlot(message, 1);
+    const bool* attack = attackSlot ? attackSlot->TryValue<bool>() : nullptr;
+    BeginBattle(enemy, attack && *attack);
+    ZuPvEGameManager* run = p_sGameManager();
+    if (!run) return;
+    if (enemy) ZuPvEGameManager::Save_BattleEnemy(*enemy);
+    if (run->myTeam) ZuPvEGameManager::Save_BattleUser(*run->myTeam);
+    ZuPvEGameManager::Save_KillCount(run->p_killCountDic);
+}
+
+void ZuPvEScene::BeginBattle(const std::shared_ptr<ZuPvETeam>& enemy, bool isEnemyAttack) {
     RegistEvent(ZuE_EVENT_MESSAGE_ID::ALL_CLOSE_POPUP, ZuE_OBJECT_ID::SCENE, ZuE_OBJECT_ID::SCENE_UI);
     ZuPvEGameManager* run = p_sGameManager();
     if (!run) return;
@@ -533,14 +545,9 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_BATTLE(const ZuEventMessage& message) {
         if (hooks.itemUsePopupClearCloseCall) hooks.itemUsePopupClearCloseCall(*ui);
         if (hooks.itemUsePopupClose) hooks.itemUsePopupClose(*ui);
     }
-
-    const HandlerTeamPtr enemy = HandlerTeam(message, 0);
     run->ChangeState_Search(kHandlerEnemySpotted);
     run->StopTimer();
 
-    const pf::Box* attackSlot = HandlerSlot(message, 1);
-    const bool* attack = attackSlot ? attackSlot->TryValue<bool>() : nullptr;
-    const bool isEnemyAttack = attack && *attack;
     bool isBoss = false;
     if (enemy)
         for (const auto& unit : enemy->GetCharacters())
@@ -555,10 +562,6 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_BATTLE(const ZuEventMessage& message) {
         hooks.battleStartShow(*ui, std::move(finish), isBoss);
     else
         finish();
-
-    if (enemy) ZuPvEGameManager::Save_BattleEnemy(*enemy);
-    if (run->myTeam) ZuPvEGameManager::Save_BattleUser(*run->myTeam);
-    ZuPvEGameManager::Save_KillCount(run->p_killCountDic);
 }
 
 void ZuPvEScene::OnRecv_SEARCH_END_BATTLE(const ZuEventMessage& message) {
