@@ -15,7 +15,16 @@
 
 namespace {
 
-using namespace dwtest::battle;
+using Duskwarden::PvE::ZuPvEBattleController;
+using Duskwarden::PvE::ZuPvEScene;
+using Duskwarden::PvE::ZuPvETeam;
+using dwtest::battle::BattleTeam;
+using dwtest::battle::BattleTurnFixture;
+using dwtest::battle::E;
+using dwtest::battle::InstallBattleUnitTables;
+using dwtest::battle::O;
+using dwtest::battle::S;
+using dwtest::battle::Team;
 using T = ZuPvETeam::TeamID;
 
 // The part of a run result the loss is read from.

@@ -30,7 +30,15 @@
 
 namespace {
 
-using namespace dwtest::replay;
+using Duskwarden::PvE::ZuPvEGameManager;
+using Duskwarden::PvE::ZuPvEScene;
+using Duskwarden::PvE::ZuPvESceneProtocol;
+using dwtest::replay::LoadReplayContent;
+using dwtest::replay::ReplayBattle;
+using dwtest::replay::ReplayResult;
+using dwtest::replay::ReplayRow;
+using dwtest::replay::ReplayRows;
+using dwtest::replay::ReplayUnitEnd;
 
 // What a reward claim says of the battle.
 struct ReplayClaimBody {
