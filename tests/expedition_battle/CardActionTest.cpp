@@ -28,8 +28,8 @@
 
 namespace {
 
-using Duskwarden::PvE::ZuCardActionController;
 using Duskwarden::PvE::ZuCardAction_CardSynthesis;
+using Duskwarden::PvE::ZuCardActionController;
 using Duskwarden::PvE::ZuE_CARD_ACTION_TYPE;
 using Duskwarden::PvE::ZuPvEBattleController;
 using Duskwarden::PvE::ZuPvEScene;

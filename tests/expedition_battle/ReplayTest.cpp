@@ -25,8 +25,8 @@
 #include "platform/lib/WallClock.h"
 #include "tests/expedition_battle/ReplayRows.h"
 #include "tests/expedition_battle/ReplayRun.h"
-#include "tests/support/RealTimeSteps.h"
 #include "tests/support/ExpeditionLoopback.h"
+#include "tests/support/RealTimeSteps.h"
 
 namespace {
 

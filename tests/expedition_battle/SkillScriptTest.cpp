@@ -32,9 +32,6 @@ using Duskwarden::PvE::ZuPvEDamageData;
 using Duskwarden::PvE::ZuPvEPassiveSimpleInfo;
 using Duskwarden::PvE::ZuPvESimpleCardInfo;
 using Duskwarden::PvE::ZuPvESimpleUseCardInfo;
-using Duskwarden::PvE::ZuPvESkillBase;
-using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_ALMA_LADRON;
-using Duskwarden::PvE::ZuPvESkillTypeBase;
 using Duskwarden::PvE::ZuPvESkill_ADD_ALMA_LADRON;
 using Duskwarden::PvE::ZuPvESkill_ADD_BLAZE;
 using Duskwarden::PvE::ZuPvESkill_ADD_KEEP_PAIN;
@@ -50,6 +47,9 @@ using Duskwarden::PvE::ZuPvESkill_PASSIVE_ADD_LEEHUAZI;
 using Duskwarden::PvE::ZuPvESkill_PASSIVE_ADD_MALICE;
 using Duskwarden::PvE::ZuPvESkill_PASSIVE_ADD_PEACE_MAKER;
 using Duskwarden::PvE::ZuPvESkill_PASSIVE_ADD_REVENGE;
+using Duskwarden::PvE::ZuPvESkillBase;
+using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_ALMA_LADRON;
+using Duskwarden::PvE::ZuPvESkillTypeBase;
 using Units = std::vector<std::shared_ptr<ZuPvECharacter>>;
 
 constexpr std::int32_t kScriptTestTurn = 2;
@@ -137,7 +137,7 @@ struct SkillScriptTestKind {
 };
 
 #define DW_SCRIPT_KIND(Name, TestFn, Seconds)                                                                          \
-    SkillScriptTestKind { #Name, &SkillScriptTestMake<Duskwarden::PvE::ZuPvESkill_##Name>, TestFn, Seconds }
+    SkillScriptTestKind { #Name, &SkillScriptTestMake < Duskwarden::PvE::ZuPvESkill_##Name>, TestFn, Seconds }
 
 const SkillScriptTestKind kSkillScriptTestKinds[] = {
     DW_SCRIPT_KIND(ADD2_NEURASTHENIA, &ZuPvESkillBase::IsMyTurn, 0.f),

@@ -18,6 +18,16 @@
 namespace dwtest {
 namespace {
 
+using Duskwarden::PvE::ZuPvESkill_ADD_ATK_BALCI;
+using Duskwarden::PvE::ZuPvESkill_ADD_BLOODING;
+using Duskwarden::PvE::ZuPvESkill_ADD_Check;
+using Duskwarden::PvE::ZuPvESkill_ATTACK_BASE;
+using Duskwarden::PvE::ZuPvESkill_BASIC_ATK_DMG;
+using Duskwarden::PvE::ZuPvESkill_EFFECT_CHEER_UP;
+using Duskwarden::PvE::ZuPvESkill_EFFECT_LEEHUAZI;
+using Duskwarden::PvE::ZuPvESkill_JUDGEMENT;
+using Duskwarden::PvE::ZuPvESkill_KEEP_PAIN_STACK_REMOVE;
+using Duskwarden::PvE::ZuPvESkill_RECOVERY_ACTION_COST_MYSELF_PHONY_DEAL_01;
 using Duskwarden::PvE::ZuPvESkillCharacterBase;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_ADJUSTING;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_ALMA_LADRON;
@@ -26,9 +36,9 @@ using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_ARCHAEOLOGICAL_DISCOVERY;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_ARDENT_WILL;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_ARSON;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_BLAZE;
-using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_BLOODING;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_BLOOD_FEST;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_BLOOD_TRANSFUSION;
+using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_BLOODING;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_CLUTH_HITTER;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_CONCENRATION;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_CONSERVATION_OBJECT;
@@ -57,9 +67,9 @@ using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_MALICE;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_MANZAK;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_MARIONETTE;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_NEURASTHENIA;
-using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_NOODY_FINGERS;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_NO_MERCY;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_NO_MERCY_CRITICAL_HAPPEN;
+using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_NOODY_FINGERS;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_OCTAGON_FEVER;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_ONAIR;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_PEACE_ZONE;
@@ -78,16 +88,6 @@ using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_TOY;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_UNNERVED;
 using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_WEAPON_POLISHING;
 using Duskwarden::PvE::ZuPvESkillSetTable;
-using Duskwarden::PvE::ZuPvESkill_ADD_ATK_BALCI;
-using Duskwarden::PvE::ZuPvESkill_ADD_BLOODING;
-using Duskwarden::PvE::ZuPvESkill_ADD_Check;
-using Duskwarden::PvE::ZuPvESkill_ATTACK_BASE;
-using Duskwarden::PvE::ZuPvESkill_BASIC_ATK_DMG;
-using Duskwarden::PvE::ZuPvESkill_EFFECT_CHEER_UP;
-using Duskwarden::PvE::ZuPvESkill_EFFECT_LEEHUAZI;
-using Duskwarden::PvE::ZuPvESkill_JUDGEMENT;
-using Duskwarden::PvE::ZuPvESkill_KEEP_PAIN_STACK_REMOVE;
-using Duskwarden::PvE::ZuPvESkill_RECOVERY_ACTION_COST_MYSELF_PHONY_DEAL_01;
 
 constexpr std::int32_t kCharacterClasses[] = {1,  2,  3,  4,  6,  7,  9,  10, 11, 14, 18, 20, 21, 22, 23, 24, 25, 26,
                                               27, 28, 29, 31, 35, 37, 38, 39, 41, 43, 45, 46, 47, 20001, 20011, 20021};

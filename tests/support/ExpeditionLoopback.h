@@ -113,13 +113,14 @@ protected:
     }
     // Three districts of twenty metres in each of fields 201, 202, 203 and
     // 211; those named in `paths` (field, district) are path districts.
-    static std::vector<ExpeditionAreaData> MapDistricts(const std::set<std::pair<std::int32_t, std::int32_t>>& paths = {}) {
+    static std::vector<ExpeditionAreaData>
+    MapDistricts(const std::set<std::pair<std::int32_t, std::int32_t>>& paths = {}) {
         std::vector<ExpeditionAreaData> rows;
         for (std::int32_t field : {201, 202, 203, 211})
             for (std::int32_t district : {1, 2, 3}) {
-                ExpeditionAreaData row =
-                    DistrictRow(field, district,
-                                paths.count({field, district}) ? ZuE_AREA_FIELD_TYPE::PATH : ZuE_AREA_FIELD_TYPE::NORMAL);
+                ExpeditionAreaData row = DistrictRow(field, district,
+                                                     paths.count({field, district}) ? ZuE_AREA_FIELD_TYPE::PATH
+                                                                                    : ZuE_AREA_FIELD_TYPE::NORMAL);
                 row.maxDistance = 20;
                 rows.push_back(row);
             }
