@@ -26,7 +26,27 @@
 
 namespace {
 
-using namespace dwtest::battle;
+using Duskwarden::PvE::RegisterAIControllerHooks;
+using Duskwarden::PvE::ZuE_MASTERY_RANK_TYPE;
+using Duskwarden::PvE::ZuPvEBattleController;
+using Duskwarden::PvE::ZuPvEBattleData;
+using Duskwarden::PvE::ZuPvEBattleEngines;
+using Duskwarden::PvE::ZuPvECardController;
+using Duskwarden::PvE::ZuPvECharacter;
+using Duskwarden::PvE::ZuPvEScene;
+using Duskwarden::PvE::ZuPvESimpleCardInfo;
+using Duskwarden::PvE::ZuPvESimpleUseCardInfo;
+using Duskwarden::PvE::ZuPvETeam;
+using dwtest::battle::BattleTeam;
+using dwtest::battle::BattleTurnFixture;
+using dwtest::battle::CardList;
+using dwtest::battle::CardRow;
+using dwtest::battle::RowEffect;
+using dwtest::battle::S;
+using dwtest::battle::ScriptedCardMaker;
+using dwtest::battle::ScriptedSkillEngine;
+using dwtest::battle::SkillCard;
+using dwtest::battle::Unit;
 using C = ZuPvETeam::CharacterID;
 using T = ZuPvETeam::TeamID;
 using K = ExpeditionSkillTargetType;

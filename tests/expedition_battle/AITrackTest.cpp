@@ -22,7 +22,20 @@
 
 namespace {
 
-using namespace dwtest::battle;
+using Duskwarden::PvE::EnvironmentAlert;
+using Duskwarden::PvE::RegisterAIControllerHooks;
+using Duskwarden::PvE::ZuAIController;
+using Duskwarden::PvE::ZuE_AI_STATE;
+using Duskwarden::PvE::ZuPvEAIStateMove;
+using Duskwarden::PvE::ZuPvEGameManager;
+using Duskwarden::PvE::ZuPvEScene;
+using Duskwarden::PvE::ZuPvETeam;
+using dwtest::battle::BattleTeam;
+using dwtest::battle::BattleTurnFixture;
+using dwtest::battle::E;
+using dwtest::battle::O;
+using dwtest::battle::ScreenRecorder;
+using dwtest::battle::Strings;
 using A = EnvironmentAlert;
 
 constexpr std::int32_t kTrackGun = 61100;

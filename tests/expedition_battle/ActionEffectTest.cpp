@@ -10,8 +10,12 @@
 
 namespace {
 
-using namespace dwtest;
-using namespace Duskwarden::PvE;
+using Duskwarden::Event::ZuEventMessage;
+using Duskwarden::PvE::ZuPvEBattleController;
+using Duskwarden::PvE::ZuPvECharacter;
+using Duskwarden::PvE::ZuPvESkillEffectBase;
+using Duskwarden::PvE::ZuPvETeam;
+using dwtest::ActionFixture;
 
 using ActionEffectTest = ActionFixture;
 

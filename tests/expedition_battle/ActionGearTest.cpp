@@ -16,10 +16,20 @@
 
 namespace {
 
-using namespace dwtest;
-using namespace Duskwarden::PvE;
+using Duskwarden::Event::ZuEventMessage;
 using Duskwarden::Model::FieldItem;
 using Duskwarden::Model::ItemType;
+using Duskwarden::PvE::IZuPvESkillController;
+using Duskwarden::PvE::ZuE_DAMAGE_TYPE;
+using Duskwarden::PvE::ZuE_MASTERY_TYPE;
+using Duskwarden::PvE::ZuPvEBattleData;
+using Duskwarden::PvE::ZuPvEBattleEngines;
+using Duskwarden::PvE::ZuPvECharacter;
+using Duskwarden::PvE::ZuPvEDamageData;
+using Duskwarden::PvE::ZuPvEGameManager;
+using Duskwarden::PvE::ZuPvEScene;
+using Duskwarden::PvE::ZuPvESimpleUseCardInfo;
+using dwtest::ActionFixture;
 
 constexpr std::int32_t kBow = 62000, kHelmet = 62001;
 

@@ -14,8 +14,16 @@
 
 namespace {
 
-using namespace dwtest;
-using namespace Duskwarden::PvE;
+using Duskwarden::Event::ZuEventMessage;
+using Duskwarden::PvE::ZuE_DAMAGE_TYPE;
+using Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID;
+using Duskwarden::PvE::ZuE_OBJECT_ID;
+using Duskwarden::PvE::ZuPvECharacter;
+using Duskwarden::PvE::ZuPvEDamageData;
+using Duskwarden::PvE::ZuPvEGameManager;
+using Duskwarden::PvE::ZuPvEScene;
+using Duskwarden::PvE::ZuPvETeam;
+using dwtest::ActionFixture;
 
 using ActionTest = ActionFixture;
 

@@ -15,7 +15,16 @@
 
 namespace {
 
-using namespace dwtest::battle;
+using Duskwarden::PvE::ZuE_PVE_BATTLE_STATE;
+using Duskwarden::PvE::ZuPvEBattleData;
+using Duskwarden::PvE::ZuPvESkillEffectBase;
+using Duskwarden::PvE::ZuPvETeam;
+using dwtest::battle::BattleTeam;
+using dwtest::battle::InstallBattleUnitTables;
+using dwtest::battle::RowEffect;
+using dwtest::battle::Strings;
+using dwtest::battle::Team;
+using dwtest::battle::Unit;
 using K = ExpeditionSkillTargetType;
 using T = ZuPvETeam::TeamID;
 using C = ZuPvETeam::CharacterID;

@@ -14,7 +14,19 @@
 
 namespace {
 
-using namespace dwtest::battle;
+using Duskwarden::PvE::ZuPvEBattleController;
+using Duskwarden::PvE::ZuPvEGameManager;
+using Duskwarden::PvE::ZuPvEScene;
+using Duskwarden::PvE::ZuPvETeam;
+using dwtest::battle::BattleTeam;
+using dwtest::battle::BattleTurnFixture;
+using dwtest::battle::E;
+using dwtest::battle::O;
+using dwtest::battle::RowEffect;
+using dwtest::battle::S;
+using dwtest::battle::ScreenRecorder;
+using dwtest::battle::Strings;
+using dwtest::battle::Unit;
 using T = ZuPvETeam::TeamID;
 using C = ZuPvETeam::CharacterID;
 

@@ -15,7 +15,21 @@
 
 namespace {
 
-using namespace dwtest::battle;
+using Duskwarden::PvE::ZuPvEBattleController;
+using Duskwarden::PvE::ZuPvEScene;
+using Duskwarden::PvE::ZuPvESimpleUseCardInfo;
+using Duskwarden::PvE::ZuPvETeam;
+using dwtest::battle::BattleTeam;
+using dwtest::battle::BattleTurnFixture;
+using dwtest::battle::CardList;
+using dwtest::battle::CardRow;
+using dwtest::battle::E;
+using dwtest::battle::O;
+using dwtest::battle::S;
+using dwtest::battle::SkillCard;
+using dwtest::battle::Strings;
+using dwtest::battle::Team;
+using dwtest::battle::Unit;
 using K = ExpeditionSkillTargetType;
 using T = ZuPvETeam::TeamID;
 using C = ZuPvETeam::CharacterID;

@@ -28,7 +28,12 @@
 
 namespace {
 
-using namespace Duskwarden::PvE;
+using Duskwarden::PvE::ZuCardAction_CardSynthesis;
+using Duskwarden::PvE::ZuCardActionController;
+using Duskwarden::PvE::ZuE_CARD_ACTION_TYPE;
+using Duskwarden::PvE::ZuPvEBattleController;
+using Duskwarden::PvE::ZuPvEScene;
+using Duskwarden::PvE::ZuPvESimpleCardInfo;
 
 struct BurstCall {
     std::int32_t type;

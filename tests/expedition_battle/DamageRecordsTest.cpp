@@ -17,16 +17,17 @@
 
 namespace {
 
-using namespace dwtest;
 using Duskwarden::PvE::ExpeditionSkillDamageType;
-using Duskwarden::PvE::ZuPvEBattleData;
 using Duskwarden::PvE::ZuE_DAMAGE_TYPE;
+using Duskwarden::PvE::ZuPvEBattleData;
+using Duskwarden::PvE::ZuPvECharacter;
 using Duskwarden::PvE::ZuPvEDamageData;
 using Duskwarden::PvE::ZuPvEDamageFormulaInfo;
-using Duskwarden::PvE::ZuPvESkillDamageBase;
 using Duskwarden::PvE::ZuPvESimpleCardInfo;
+using Duskwarden::PvE::ZuPvESkillDamageBase;
 using Duskwarden::PvE::ZuPvESkillDamageSource;
 using Duskwarden::PvE::ZuPvETeam;
+using dwtest::RecordsTestUnits;
 
 using DamageRecordsTest = RecordsTestUnits;
 constexpr auto kStep = ExpeditionSkillStep::USE_CARD_DAMAGE_1;

@@ -13,8 +13,13 @@
 
 namespace {
 
-using namespace dwtest;
-using namespace Duskwarden::PvE;
+using Duskwarden::Event::ZuEventMessage;
+using Duskwarden::PvE::ZuE_DAMAGE_TYPE;
+using Duskwarden::PvE::ZuPvECharacter;
+using Duskwarden::PvE::ZuPvEDamageData;
+using Duskwarden::PvE::ZuPvESkillEffectBase;
+using Duskwarden::PvE::ZuPvETeam;
+using dwtest::EffectFixture;
 using Side = ZuPvETeam::TeamID;
 
 class EffectBehaviourTest : public EffectFixture {

@@ -19,8 +19,17 @@
 
 namespace {
 
-using namespace dwtest;
-using namespace Duskwarden::PvE;
+using Duskwarden::PvE::ZuPvECharacter;
+using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_ALMA_LADRON;
+using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_ARCHAEOLOGICAL_ANALYSIS;
+using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_CONCENRATION;
+using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_NEURASTHENIA;
+using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_ONAIR;
+using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_TOUGH;
+using Duskwarden::PvE::ZuPvESkillEffectBase;
+using Duskwarden::PvE::ZuPvETeam;
+using dwtest::EffectFixture;
+using dwtest::Status;
 using Side = ZuPvETeam::TeamID;
 
 using EffectTest = EffectFixture;

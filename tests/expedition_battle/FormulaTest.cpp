@@ -22,14 +22,15 @@
 
 namespace {
 
-using namespace dwtest;
 using Duskwarden::Model::ItemBaseAbility;
 using Duskwarden::Model::ItemType;
-using Duskwarden::PvE::ZuE_DAMAGE_TYPE;
+using Duskwarden::PvE::ZuE_PVE_CHARACTER_STATUES_EFFECT_TYPE;
 using Duskwarden::PvE::ZuFormula;
+using Duskwarden::PvE::ZuPvECharacter;
 using Duskwarden::PvE::ZuPvEDamageData;
 using Duskwarden::PvE::ZuPvEDamageFormulaInfo;
 using Duskwarden::PvE::ZuPvETeam;
+using dwtest::RecordsTestUnits;
 using S = ZuE_PVE_CHARACTER_STATUES_EFFECT_TYPE;
 
 class FormulaTest : public RecordsTestUnits {

@@ -13,7 +13,6 @@
 
 namespace {
 
-using namespace dwtest;
 using Duskwarden::PvE::ZuE_DAMAGE_TYPE;
 using Duskwarden::PvE::ZuPvEDamageData;
 using Duskwarden::PvE::ZuPvEPassiveSimpleInfo;
@@ -23,6 +22,7 @@ using Duskwarden::PvE::ZuPvESimpleDamageLog;
 using Duskwarden::PvE::ZuPvESimpleUseCardInfo;
 using Duskwarden::PvE::ZuPvESimpleUseCardLog;
 using Duskwarden::PvE::ZuPvETeam;
+using dwtest::RecordsTestUnits;
 using Kind = ZuPvESimpleCardInfo::ZuE_CARD_TYPE;
 
 using RecordsTest = RecordsTestUnits;

@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace Duskwarden::PvE;
+using Duskwarden::PvE::ZuPvESkillCharacterBase;
 
 bool ReplayIsBasicAttack(ExpeditionSkillId id) { return (id >= 1 && id <= 3) || (id >= 11 && id <= 13); }
 

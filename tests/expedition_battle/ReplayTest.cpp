@@ -14,43 +14,31 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/log/ZuFirebase.h"
-#include "data/tables/ExpeditionAreaDB.h"
-#include "data/tables/GameDB.h"
 #include "expedition/battle/ExpeditionBattleRegistration.h"
-#include "expedition/session/ExpeditionHooks.h"
-#include "expedition/session/record/ZuPvEGameData.h"
-#include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/WallClock.h"
 #include "tests/expedition_battle/ReplayRows.h"
 #include "tests/expedition_battle/ReplayRun.h"
-#include "tests/support/DevControl.h"
-#include "tests/support/EmptyScene.h"
+#include "tests/support/ExpeditionLoopback.h"
 #include "tests/support/RealTimeSteps.h"
-#include "tests/support/RestSessionTest.h"
 
 namespace {
 
-using namespace dwtest::replay;
-
-// One request the server noted.
-struct ReplayNoted {
-    std::string method;
-    std::string path;
-    std::vector<std::string> segments;
-    std::optional<std::string> body;
-};
-PF_JSON_FIELDS(ReplayNoted, method, path, segments, body);
+using Duskwarden::PvE::ZuPvEGameManager;
+using Duskwarden::PvE::ZuPvEScene;
+using Duskwarden::PvE::ZuPvESceneProtocol;
+using dwtest::replay::LoadReplayContent;
+using dwtest::replay::ReplayBattle;
+using dwtest::replay::ReplayResult;
+using dwtest::replay::ReplayRow;
+using dwtest::replay::ReplayRows;
+using dwtest::replay::ReplayUnitEnd;
 
 // What a reward claim says of the battle.
 struct ReplayClaimBody {
@@ -105,10 +93,8 @@ const std::vector<ReplayExpect>& ReplayExpected() {
     return expected;
 }
 
-class ReplayTest : public dwtest::RestSessionTest {
+class ReplayTest : public dwtest::ExpeditionLoopbackTest {
 protected:
-    static constexpr int kPvE = 8;
-
     struct Played {
         ReplayResult result;
         ReplayClaimExpect claim;
@@ -123,11 +109,7 @@ protected:
     // A fresh user with a stored run of its own on the server, the
     // expedition scene loaded on it and the sample content in the tables.
     void StartRun() {
-        dwtest::StartInEmptyScene();
-        pf::Time::SetFixedDeltaTime(ReplayBattle::kFrame);
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
-        pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
-        SignInFreshUser();
+        StartSignedIn(ReplayBattle::kFrame);
         // DW_REPLAY_LOG=1 shows the game's log lines while a row plays.
         if (std::getenv("DW_REPLAY_LOG"))
             ZuFirebase::SetLineView([](std::string_view text, dw::LogLevel) {
@@ -135,25 +117,10 @@ protected:
             });
         RegisterExpeditionBattle();
         LoadReplayContent();
-        ExpeditionAreaDB::Model areas;
-        areas.expeditionGlobalInfo = {{1, 2, 1, 10, 3}, {2, 2, 1, 8, 2}, {3, 1, 0, 6, 1}};
-        GameDB::set_expeditionArea(std::make_shared<ExpeditionAreaDB>(areas));
-        mapShown = false;
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.sceneUIFind = [this](pf::Transform&) { return reinterpret_cast<ZuUIP_SceneUI*>(anchor.get()); };
-        hooks.sceneUIShowExpedition = [this](ZuUIP_SceneUI&) { mapShown = true; };
-
-        Duskwarden::Model::ZuPvEGameData record;
-        record.roomKey = "ROOM-REPLAY";
-        record.startDtm = 1767000000000;
-        record.difficulty = ZuE_EXPEDITION_DIFFICULTY::NORMAL;
-        record.userNum = userNum;
-        dwtest::DevControl(*server, "/_dev/labyrinth/script/" + std::to_string(userNum),
-                           R"({"run": {"roomKey": "ROOM-REPLAY", "startDtm": 1767000000000, "dat": )" +
-                               pf::ToJson(pf::ToJson(record)) + "}}");
-        pf::SceneManager::LoadScene(kPvE);
-        engine.Step(ReplayBattle::kFrame);
-        ASSERT_TRUE(StepUntil([this] { return mapShown; }));
+        InstallAreas();
+        StandInSceneUI();
+        StoredRun("ROOM-REPLAY", 1767000000000);
+        ASSERT_NO_FATAL_FAILURE(EnterToMap(ReplayBattle::kFrame));
         // The visit uploads its run record once the map is up; its answer is
         // let in before the battle, so no reply lands between battle frames.
         StepUntil([this] { return Noted("update") > 0; });
@@ -166,22 +133,12 @@ protected:
         if (!started) return;
         started = false;
         if (ZuPvEGameManager* run = ZuPvEScene::p_sGameManager()) run->p_battleController.reset();
-        ZuFirebase::ResetForTests();
         dw::CoreHooks::Get().loadTextAsset = nullptr;
-        pf::SceneManager::ClearBuildList();
-        pf::Time::Reset();
+        EndVisit();
     }
 
     // The bodies of this user's requests of that route so far.
-    std::vector<std::string> Requests(const std::string& route) const {
-        std::vector<std::string> out;
-        const std::string user = std::to_string(userNum);
-        for (const ReplayNoted& n :
-             pf::FromJson<std::vector<ReplayNoted>>(dwtest::DevControl(*server, "/_dev/labyrinth/requests")))
-            if (n.segments.size() >= 3 && n.segments[1] == route && n.segments[2] == user)
-                out.push_back(n.body.value_or(""));
-        return out;
-    }
+    std::vector<std::string> Requests(const std::string& route) const { return BodiesOf(route); }
     std::size_t Noted(const std::string& route) const { return Requests(route).size(); }
 
     // `beforeFrame` runs before each frame of the battle.
@@ -247,8 +204,6 @@ protected:
 
     static void ExpectRecorded(const Played& played, const ReplayExpect& want, const ReplayRow& row);
 
-    std::shared_ptr<int> anchor = std::make_shared<int>(0);
-    bool mapShown = false;
     bool started = false;
 };
 

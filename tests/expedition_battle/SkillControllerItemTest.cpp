@@ -11,8 +11,17 @@
 
 namespace {
 
-using namespace dwtest;
-using namespace Duskwarden::PvE;
+using Duskwarden::Event::ZuEventMessage;
+using Duskwarden::Model::FieldItem;
+using Duskwarden::Model::ItemType;
+using Duskwarden::PvE::ZuPvECharacter;
+using Duskwarden::PvE::ZuPvEScene;
+using Duskwarden::PvE::ZuPvESimpleCardInfo;
+using Duskwarden::PvE::ZuPvESimpleUseCardInfo;
+using Duskwarden::PvE::ZuPvESkillController;
+using dwtest::SkillControllerFixture;
+using dwtest::Status;
+using dwtest::Step;
 
 constexpr std::int32_t kItemCardRecoveryHP = 11102, kItemCardRecoveryStamina = 11103, kItemCardRecoveryAmmo = 11104,
                        kItemCardChangeEquip = 11105, kItemCardSetItemCard = 11026, kItemCardScreenUpdate = 11216;

@@ -19,8 +19,27 @@
 
 namespace {
 
-using namespace dwtest;
-using namespace Duskwarden::PvE;
+using Duskwarden::Event::ZuEventMessage;
+using Duskwarden::Model::FieldItem;
+using Duskwarden::Model::ItemType;
+using Duskwarden::PvE::ZuE_EQUIP_EFFECT_STEP;
+using Duskwarden::PvE::ZuE_MASTERY_TYPE;
+using Duskwarden::PvE::ZuPvEBattleController;
+using Duskwarden::PvE::ZuPvECharacter;
+using Duskwarden::PvE::ZuPvEScene;
+using Duskwarden::PvE::ZuPvESimpleCardInfo;
+using Duskwarden::PvE::ZuPvESimpleUseCardInfo;
+using Duskwarden::PvE::ZuPvESkill_ATTACK_BASE;
+using Duskwarden::PvE::ZuPvESkillBase;
+using Duskwarden::PvE::ZuPvESkillCharacterBase;
+using Duskwarden::PvE::ZuPvESkillController;
+using Duskwarden::PvE::ZuPvESkillEffectBase;
+using Duskwarden::PvE::ZuPvETeam;
+using dwtest::NotingScript;
+using dwtest::SkillControllerFixture;
+using dwtest::SkillRunNote;
+using dwtest::Step;
+using dwtest::battle::Unit;
 
 class SkillControllerTest : public SkillControllerFixture {
 protected:
@@ -458,7 +477,8 @@ namespace skill_controller_battle {
 
 using K = ExpeditionSkillTargetType;
 using BattleState = Duskwarden::PvE::ZuE_PVE_BATTLE_STATE;
-using namespace Duskwarden::PvE;
+using Duskwarden::PvE::ZuPvEBattleData;
+using Duskwarden::PvE::ZuPvEBattleEngines;
 
 constexpr std::int32_t kBattleCard = 31;
 constexpr ExpeditionSkillId kBattleEffectRow = 3101, kBattleDamageRow = 3102;

@@ -24,7 +24,32 @@
 namespace dwtest {
 namespace {
 
-using namespace Duskwarden::PvE;
+using Duskwarden::PvE::RegisterBattleFormulas;
+using Duskwarden::PvE::ZuE_DAMAGE_TYPE;
+using Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID;
+using Duskwarden::PvE::ZuPvEBattleData;
+using Duskwarden::PvE::ZuPvEDamageData;
+using Duskwarden::PvE::ZuPvEPassiveSimpleInfo;
+using Duskwarden::PvE::ZuPvESimpleCardInfo;
+using Duskwarden::PvE::ZuPvESimpleUseCardInfo;
+using Duskwarden::PvE::ZuPvESkill_ADD_ALMA_LADRON;
+using Duskwarden::PvE::ZuPvESkill_ADD_BLAZE;
+using Duskwarden::PvE::ZuPvESkill_ADD_KEEP_PAIN;
+using Duskwarden::PvE::ZuPvESkill_ADD_SHRINE_OF_CRRPUTION;
+using Duskwarden::PvE::ZuPvESkill_ATTACK_BASE;
+using Duskwarden::PvE::ZuPvESkill_BASIC_ATK_DMG;
+using Duskwarden::PvE::ZuPvESkill_JUDGEMENT;
+using Duskwarden::PvE::ZuPvESkill_PASSIVE_ADD_ARCHAEOLOGICAL_DISCOVERY;
+using Duskwarden::PvE::ZuPvESkill_PASSIVE_ADD_ARSON;
+using Duskwarden::PvE::ZuPvESkill_PASSIVE_ADD_ATK_BLOOD_VEIL;
+using Duskwarden::PvE::ZuPvESkill_PASSIVE_ADD_BLOOD_TRANSFUSION;
+using Duskwarden::PvE::ZuPvESkill_PASSIVE_ADD_LEEHUAZI;
+using Duskwarden::PvE::ZuPvESkill_PASSIVE_ADD_MALICE;
+using Duskwarden::PvE::ZuPvESkill_PASSIVE_ADD_PEACE_MAKER;
+using Duskwarden::PvE::ZuPvESkill_PASSIVE_ADD_REVENGE;
+using Duskwarden::PvE::ZuPvESkillBase;
+using Duskwarden::PvE::ZuPvESkillEffect_EFFECT_ALMA_LADRON;
+using Duskwarden::PvE::ZuPvESkillTypeBase;
 using Units = std::vector<std::shared_ptr<ZuPvECharacter>>;
 
 constexpr std::int32_t kScriptTestTurn = 2;
@@ -112,7 +137,7 @@ struct SkillScriptTestKind {
 };
 
 #define DW_SCRIPT_KIND(Name, TestFn, Seconds)                                                                          \
-    SkillScriptTestKind { #Name, &SkillScriptTestMake<ZuPvESkill_##Name>, TestFn, Seconds }
+    SkillScriptTestKind { #Name, &SkillScriptTestMake < Duskwarden::PvE::ZuPvESkill_##Name>, TestFn, Seconds }
 
 const SkillScriptTestKind kSkillScriptTestKinds[] = {
     DW_SCRIPT_KIND(ADD2_NEURASTHENIA, &ZuPvESkillBase::IsMyTurn, 0.f),

@@ -31,6 +31,7 @@ using Duskwarden::Model::Inventory;
 using Duskwarden::Model::PvECharacterData;
 using Duskwarden::Model::PvEFieldItemData;
 using Duskwarden::PvE::ZuE_MASTERY_TYPE;
+using Duskwarden::PvE::ZuPvECharacter;
 using Duskwarden::PvE::ZuPvEGameManager;
 using Duskwarden::PvE::ZuPvETeam;
 namespace Continue = Duskwarden::PvE::Continue;

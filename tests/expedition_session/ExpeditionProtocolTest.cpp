@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,32 +14,23 @@
 
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
-#include "core/log/ZuFirebase.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/ExpeditionAreaDB.h"
-#include "data/tables/GameDB.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
-#include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
 #include "net/api/ApiConstants.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Json.h"
 #include "tests/expedition_session/ExpeditionTestRows.h"
 #include "tests/support/DevControl.h"
-#include "tests/support/EmptyScene.h"
-#include "tests/support/RestSessionTest.h"
+#include "tests/support/ExpeditionLoopback.h"
 
 namespace {
 
 using Duskwarden::Model::ZuPvEGameData;
-using Duskwarden::Model::ZuPvENewRunPlayer;
-using Duskwarden::Model::ZuPvENewRunSources;
-using Duskwarden::Model::ZuPvENewRunUnit;
 using Duskwarden::PvE::ZuPvEGameManager;
 using Duskwarden::PvE::ZuPvEScene;
 using Duskwarden::PvE::ZuPvESceneProtocol;
@@ -55,81 +45,32 @@ ExpeditionAreaData Row(std::int32_t fieldType, std::int32_t district, ZuE_AREA_F
     return row;
 }
 
-class ExpeditionProtocolTest : public dwtest::RestSessionTest {
+class ExpeditionProtocolTest : public dwtest::ExpeditionLoopbackTest {
 protected:
-    static constexpr int kPvE = 8;
-    static constexpr int kLobby = 1;
-
     void SetUp() override {
         RestSessionTest::SetUp();
-        dwtest::StartInEmptyScene();
-        pf::Time::SetFixedDeltaTime(0.02f);
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
-        pf::SceneManager::RegisterScene(kLobby, "LobbyScene", [](pf::Scene&) {});
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        SignInFreshUser();
+        StartSignedIn(0.02f, true);
+        InstallAreas(MapDistricts({{202, 1}}));
 
-        ExpeditionAreaDB::Model model;
-        for (std::int32_t field : {201, 202, 203, 211})
-            for (std::int32_t district : {1, 2, 3})
-                model.expeditionArea.push_back(
-                    Row(field, district,
-                        field == 202 && district == 1 ? ZuE_AREA_FIELD_TYPE::PATH : ZuE_AREA_FIELD_TYPE::NORMAL));
-        model.expeditionAreaMaxClear = 3;
-        model.expeditionGlobalInfo = {{1, 2, 1, 10, 3}, {2, 2, 1, 8, 2}, {3, 1, 0, 6, 1}};
-        GameDB::set_expeditionArea(std::make_shared<ExpeditionAreaDB>(model));
-
+        StandInSceneUI();
         auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.sceneUIFind = [this](pf::Transform&) { return reinterpret_cast<ZuUIP_SceneUI*>(anchor.get()); };
         hooks.sceneUISetActive = [this](ZuUIP_SceneUI&, bool active) { Note(active ? "shown" : "hidden"); };
         hooks.sceneUIRefreshExpeditionUI = [this](ZuUIP_SceneUI&) { Note("map refreshed"); };
         hooks.sceneUIShowExpedition = [this](ZuUIP_SceneUI&) { Note("map shown"); };
         hooks.sceneUIRefreshNotchAnchor = [this](ZuUIP_SceneUI&) { Note("notch"); };
         hooks.tutorialGuideShow = [this](std::string_view key) { Note("guide " + std::string(key)); };
-
-        // The equipment templates are not known yet: a new run here starts
-        // with an empty one.
-        ZuPvESceneProtocol::newGameData = [this](ZuE_EXPEDITION_DIFFICULTY difficulty) {
-            ZuPvENewRunUnit unit{5, 201, 100, 50, {}};
-            ZuPvENewRunPlayer player{true, 5, 0};
-            ZuPvENewRunSources sources = ZuPvEGameData::DefaultNewRunSources();
-            sources.equipTemplate = [](Duskwarden::Model::ZuE_WEAPON_TYPE, std::int32_t) {
-                return std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{});
-            };
-            return ZuPvEGameData::CreateNewGameData(userNum, unit, difficulty, player, sources);
-        };
+        NewRunsWithEmptyEquipment();
     }
     void TearDown() override {
-        ZuPvESceneProtocol::newGameData = nullptr;
-        ZuFirebase::ResetForTests();
-        pf::SceneManager::ClearBuildList();
-        pf::Time::Reset();
+        EndVisit();
         RestSessionTest::TearDown();
     }
 
-    void Script(const std::string& body) {
-        dwtest::DevControl(*server, "/_dev/labyrinth/script/" + std::to_string(userNum), body);
-    }
-    // A stored run whose record names the room, start and continues.
-    void StoredRun(const std::string& room, std::int64_t start, std::int32_t continues) {
-        ZuPvEGameData record;
-        record.roomKey = room;
-        record.startDtm = start;
-        record.continueCount = continues;
-        record.difficulty = ZuE_EXPEDITION_DIFFICULTY::NORMAL;
-        record.userNum = userNum;
-        const std::string dat = pf::ToJson(record);
-        Script(R"({"run": {"roomKey": ")" + room + R"(", "startDtm": )" + std::to_string(start) + R"(, "dat": )" +
-               pf::ToJson(dat) + "}}");
-    }
+    void Script(const std::string& body) { ScriptLabyrinth(body); }
     void NewRun(const std::string& room, std::int64_t start) {
         Script(R"({"run": {"roomKey": ")" + room + R"(", "startDtm": )" + std::to_string(start) + R"(, "dat": ""}})");
     }
 
-    void EnterScene() {
-        pf::SceneManager::LoadScene(kPvE);
-        engine.Step(0.02f);
-    }
     bool Until(std::string_view note) {
         return StepUntil([&] { return Noted_(note); });
     }
@@ -139,39 +80,17 @@ protected:
     bool Noted_(std::string_view note) const {
         return std::find(journal.begin(), journal.end(), note) != journal.end();
     }
-    bool Logged(std::string_view part) const {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
-    }
 
     // This user's "/labyrinth/" requests as "route/rest-of-path".
-    Strings Requests() const {
-        Strings out;
-        const std::string user = std::to_string(userNum);
-        for (const Noted& n : AllNoted()) {
-            if (n.segments.size() < 3 || n.segments[2] != user) continue;
-            std::string line = n.segments[1];
-            for (std::size_t i = 3; i < n.segments.size(); ++i) line += "/" + n.segments[i];
-            out.push_back(line);
-        }
-        return out;
-    }
-    std::vector<Noted> AllNoted() const {
-        return pf::FromJson<std::vector<Noted>>(dwtest::DevControl(*server, "/_dev/labyrinth/requests"));
-    }
+    Strings Requests() const { return dwtest::LabyrinthRequestLines(*server, userNum); }
     std::optional<std::string> LastBody(std::string_view route) const {
-        std::optional<std::string> body;
-        const std::string user = std::to_string(userNum);
-        for (const Noted& n : AllNoted())
-            if (n.segments.size() >= 3 && n.segments[1] == route && n.segments[2] == user) body = n.body;
-        return body;
+        const std::vector<Noted> noted = NotedOf(route);
+        return noted.empty() ? std::nullopt : noted.back().body;
     }
 
     void Note(std::string what) { journal.push_back(std::move(what)); }
 
-    std::shared_ptr<int> anchor = std::make_shared<int>(0);
     Strings journal;
-    Strings lines;
 };
 
 TEST_F(ExpeditionProtocolTest, AStoredRunContinuesOnceMoreReachesTheMapAndUploadsItsRecord) {

@@ -14,7 +14,15 @@
 
 namespace {
 
-using namespace dwtest;
+using Duskwarden::Model::ItemBaseAbility;
+using Duskwarden::Model::ItemType;
+using Duskwarden::Model::ZuE_WEAPON_TYPE;
+using Duskwarden::PvE::ZuE_MASTERY_RANK_TYPE;
+using Duskwarden::PvE::ZuE_MASTERY_TYPE;
+using dwtest::FixedEffect;
+using dwtest::ItemRow;
+using dwtest::MasteryThreshold;
+using dwtest::PvECharacterFixture;
 using T = Duskwarden::PvE::ZuE_PVE_CHARACTER_STATUES_EFFECT_TYPE;
 using Rank = ZuE_MASTERY_RANK_TYPE;
 using Kind = ZuE_MASTERY_TYPE;

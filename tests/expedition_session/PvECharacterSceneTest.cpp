@@ -17,7 +17,14 @@
 
 namespace {
 
-using namespace dwtest;
+using Duskwarden::Model::ItemBaseAbility;
+using Duskwarden::Model::ItemType;
+using Duskwarden::Model::ZuE_WEAPON_TYPE;
+using Duskwarden::PvE::ZuPvECharacter;
+using Duskwarden::PvE::ZuPvEScene;
+using dwtest::ExpeditionSceneFixture;
+using dwtest::InstallUnitTables;
+using dwtest::ItemRow;
 
 class UnitInARunTest : public ExpeditionSceneFixture {
 protected:

@@ -15,7 +15,16 @@
 
 namespace {
 
-using namespace dwtest;
+using Duskwarden::Model::ItemBaseAbility;
+using Duskwarden::Model::ItemType;
+using Duskwarden::Model::ZuE_WEAPON_TYPE;
+using Duskwarden::PvE::ZuE_MASTERY_RANK_TYPE;
+using Duskwarden::PvE::ZuE_MASTERY_TYPE;
+using Duskwarden::PvE::ZuPvECharacter;
+using dwtest::FixedEffect;
+using dwtest::ItemRow;
+using dwtest::MasteryRows;
+using dwtest::PvECharacterFixture;
 using T = Duskwarden::PvE::ZuE_PVE_CHARACTER_STATUES_EFFECT_TYPE;
 using A = ItemBaseAbility;
 

@@ -18,12 +18,19 @@
 
 namespace {
 
-using namespace dwtest;
+using Duskwarden::Model::ItemBaseAbility;
+using Duskwarden::Model::ItemType;
 using Duskwarden::Model::PvECharacterData;
 using Duskwarden::Model::PvEFieldItemData;
+using Duskwarden::Model::ZuE_WEAPON_TYPE;
 using Duskwarden::Model::ZuPvEGameData;
+using Duskwarden::PvE::ZuE_MASTERY_TYPE;
+using Duskwarden::PvE::ZuE_UNIT_CLASS;
 using Duskwarden::PvE::ZuPvEGameManager;
 using Duskwarden::PvE::ZuPvETeam;
+using dwtest::HasError;
+using dwtest::ItemRow;
+using dwtest::PvECharacterFixture;
 using Slot = ZuPvETeam::CharacterID;
 using Side = ZuPvETeam::TeamID;
 using Machine = dw::ExpeditionHooks::RunMachine;

@@ -19,12 +19,20 @@
 
 namespace {
 
-using namespace dwtest;
+using Duskwarden::Model::ItemBaseAbility;
+using Duskwarden::Model::ItemType;
+using Duskwarden::Model::ZuE_WEAPON_TYPE;
 using Duskwarden::PvE::ZE_EFFECT_STATUS_ID;
 using Duskwarden::PvE::ZuE_DAMAGE_TYPE;
+using Duskwarden::PvE::ZuE_MASTERY_TYPE;
+using Duskwarden::PvE::ZuE_UNIT_CLASS;
+using Duskwarden::PvE::ZuPvECharacter;
 using Duskwarden::PvE::ZuPvEDamageData;
 using Duskwarden::PvE::ZuPvESimpleUseCardInfo;
 using Duskwarden::PvE::ZuPvETeam;
+using dwtest::HasError;
+using dwtest::ItemRow;
+using dwtest::PvECharacterFixture;
 
 using UnitTest = PvECharacterFixture;
 

@@ -18,8 +18,18 @@
 
 namespace {
 
-using namespace dwtest;
+using Duskwarden::Model::FieldItem;
+using Duskwarden::Model::Skill;
+using Duskwarden::PvE::ZuPvECharacter;
+using Duskwarden::PvE::ZuPvEDamageData;
+using Duskwarden::PvE::ZuPvEGameManager;
+using Duskwarden::PvE::ZuPvEScene;
 using Duskwarden::PvE::ZuPvETeam;
+using dwtest::ExpeditionSceneFixture;
+using dwtest::InstallItemSkills;
+using dwtest::InstallUnitTables;
+using dwtest::SkillItemCode;
+using dwtest::Step;
 
 class EquipSkillEventsTest : public ExpeditionSceneFixture {
 protected:

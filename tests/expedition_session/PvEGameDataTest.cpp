@@ -8,6 +8,7 @@
 
 #include "core/config/ModelEnums.h"
 #include "data/model/Inventory.h"
+#include "data/model/LoadableType.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/RecordTables.h"
 #include "data/tables/EnemyGroupDB.h"
@@ -18,7 +19,21 @@
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
 
-using namespace Duskwarden::Model;
+using Duskwarden::Model::Character;
+using Duskwarden::Model::Equipments;
+using Duskwarden::Model::FieldItem;
+using Duskwarden::Model::Inventory;
+using Duskwarden::Model::LoadableType;
+using Duskwarden::Model::PvECharacterData;
+using Duskwarden::Model::PvEFieldItemData;
+using Duskwarden::Model::PvEItemList;
+using Duskwarden::Model::User;
+using Duskwarden::Model::ZuE_MASTERY_TYPE;
+using Duskwarden::Model::ZuE_WEAPON_TYPE;
+using Duskwarden::Model::ZuPvEGameData;
+using Duskwarden::Model::ZuPvENewRunPlayer;
+using Duskwarden::Model::ZuPvENewRunSources;
+using Duskwarden::Model::ZuPvENewRunUnit;
 
 namespace {
 

@@ -13,7 +13,9 @@
 
 namespace {
 
-using namespace dwtest;
+using Duskwarden::PvE::ZuPvECharacter;
+using Duskwarden::PvE::ZuPvETeam;
+using dwtest::PvETeamFixture;
 using Difficulty = ZuE_EXPEDITION_DIFFICULTY;
 using Slot = ZuPvETeam::CharacterID;
 

@@ -14,8 +14,10 @@
 
 namespace {
 
-using namespace dwtest;
+using Duskwarden::PvE::ZuE_UNIT_CLASS;
+using Duskwarden::PvE::ZuPvECharacter;
 using Duskwarden::PvE::ZuPvETeam;
+using dwtest::PvECharacterFixture;
 using Slot = ZuPvETeam::CharacterID;
 
 // An effect of a skill with that sub type and group.
