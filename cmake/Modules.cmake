@@ -136,7 +136,11 @@ function(dw_add_test_shards exe files)
   foreach(i RANGE ${last})
     math(EXPR n "${i} + 1")
     set(name ${exe}.${n}of${shards})
-    add_test(NAME ${name} COMMAND ${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    # Each shard runs in a folder of its own: the engine keeps its preferences
+    # and caches under the working folder, and shards run side by side.
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/shards/${name})
+    file(MAKE_DIRECTORY ${dir})
+    add_test(NAME ${name} COMMAND ${exe} WORKING_DIRECTORY ${dir})
     set_tests_properties(${name} PROPERTIES COST ${cost}
       ENVIRONMENT "DW_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
   endforeach()

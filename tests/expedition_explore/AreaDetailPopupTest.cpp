@@ -22,6 +22,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Label.h"
 #include "tests/support/SearchSceneFixture.h"
