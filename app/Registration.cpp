@@ -11,6 +11,7 @@
 #include "app/LobbyStartUpSlots.h"
 #include "expedition/battle/ExpeditionBattleRegistration.h"
 #include "expedition/explore/ExpeditionExploreRegistration.h"
+#include "expedition/explore/scene/SceneUILayout.h"
 // --- the expedition screens (sceneui) ---
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 // --- (sceneui) ---
@@ -138,6 +139,9 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterExpeditionSession();
     RegisterExpeditionBattle();
     RegisterExpeditionExplore();
+    // --- the screen root's least layout (e2e) ---
+    Duskwarden::PvE::RegisterSceneUILayout();
+    // --- (e2e) ---
     // --- the expedition screens (sceneui) ---
     RegisterExpeditionScreens();
     // --- (sceneui) ---
