@@ -90,6 +90,13 @@ void ApplyRunSettings(const Options& options) {
     std::error_code ec;
     std::filesystem::path data = std::filesystem::absolute(options.dataDir, ec);
     pf::Application::SetDataFolder(ec ? options.dataDir : data.lexically_normal().string());
+    // --- the read-only data folder (keys) ---
+    // What the application installs beside its code (the base key bindings)
+    // is not the run's data folder: the build names the tree's copy.
+#ifdef DW_READONLY_DATA_DIR
+    pf::Application::SetStreamingAssetsPath(DW_READONLY_DATA_DIR);
+#endif
+    // --- (keys) ---
     // The settings' passphrase is a setting of the installation, not a
     // command-line value: the environment keeps it out of process listings.
     if (const char* passphrase = std::getenv("DW_PREFS_PASSPHRASE"); passphrase && *passphrase)

@@ -5,6 +5,8 @@
 #include "battle/presentation/BattlePresentationRegistration.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "core/app/CoreRegistration.h"
+#include "core/input/OvikInput.h"
+#include "core/log/ZuLogger.h"
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
@@ -114,6 +116,19 @@ LocalizationData* LoadGameTexts() {
     return table.Get();
 }
 
+// --- the desktop key bindings (keys) ---
+// Decided: the base bindings and the player's copy are loaded once at start,
+// after the data folders are set; a base file that cannot be read leaves the
+// table empty (no action ever goes down) and the client goes on.
+void LoadKeyBindings() {
+    try {
+        Duskwarden::Input::OvikInputManager::LoadSettingFile("keySetting");
+    } catch (const std::exception& e) {
+        ZuLogger::LogError(std::string("[OvikInputManager] key bindings not loaded: ") + e.what());
+    }
+}
+// --- (keys) ---
+
 } // namespace
 
 void RegisterGameModules(const RegistrationOptions& options) {
@@ -155,6 +170,9 @@ void RegisterGameModules(const RegistrationOptions& options) {
     ConfigureContentRoot(options.contentRoot);
     dw::CoreHooks::Get().loadGameText = LoadGameTexts;
     ZuFirebase::SetEngineLogMirror(options.showGameLog);
+    // --- the desktop key bindings (keys) ---
+    LoadKeyBindings();
+    // --- (keys) ---
 }
 
 } // namespace app

@@ -35,12 +35,12 @@ namespace {
 using Scene = ZuE_UI_SCENE;
 using Part = ZuE_UI_PART;
 
-std::vector<std::string>* journal = nullptr;
-void Note(std::string what) {
-    if (journal) journal->push_back(std::move(what));
+std::vector<std::string>* uiCallJournal = nullptr;
+void NoteUiCall(std::string what) {
+    if (uiCallJournal) uiCallJournal->push_back(std::move(what));
 }
 template <class E>
-std::string Text(E value) {
+std::string UiEnumText(E value) {
     return PfEnumTable(value).ToString(value);
 }
 
@@ -49,12 +49,12 @@ std::string Text(E value) {
 class FakeScreen : public pf::ScriptBehaviour, public dw::IUIScene {
 public:
     void ChangeScene(Part prev, Part part) override {
-        Note(Text(sceneType) + " ChangeScene " + Text(prev) + "->" + Text(part) + " while " +
-             Text(ZuUIManager::Instance().p_curUIScene()));
+        NoteUiCall(UiEnumText(sceneType) + " ChangeScene " + UiEnumText(prev) + "->" + UiEnumText(part) + " while " +
+                   UiEnumText(ZuUIManager::Instance().p_curUIScene()));
     }
-    void CloseScene() override { Note(Text(sceneType) + " CloseScene"); }
+    void CloseScene() override { NoteUiCall(UiEnumText(sceneType) + " CloseScene"); }
     bool OnBack() override {
-        Note(Text(sceneType) + " OnBack");
+        NoteUiCall(UiEnumText(sceneType) + " OnBack");
         return takesBack;
     }
     bool takesBack = false;
@@ -71,9 +71,11 @@ public:
 template <class Base>
 class Noting : public Base {
 public:
-    void ChangeScene(Scene type, Part part) override { Note(label + " told " + Text(type) + " " + Text(part)); }
+    void ChangeScene(Scene type, Part part) override {
+        NoteUiCall(label + " told " + UiEnumText(type) + " " + UiEnumText(part));
+    }
     bool OnBack() override {
-        Note(label + " OnBack");
+        NoteUiCall(label + " OnBack");
         return takesBack;
     }
     std::string label;
@@ -95,10 +97,10 @@ public:
 class FakeMatching : public dw::IMatchingUI {
 public:
     bool IsWaiting(bool isShowPopup) override {
-        Note(std::string("IsWaiting ") + (isShowPopup ? "with popup" : "quietly"));
+        NoteUiCall(std::string("IsWaiting ") + (isShowPopup ? "with popup" : "quietly"));
         return waiting;
     }
-    void CancelMatch() override { Note("CancelMatch"); }
+    void CancelMatch() override { NoteUiCall("CancelMatch"); }
     bool waiting = false;
 };
 
@@ -113,7 +115,7 @@ public:
     void Awake() override { ZuUIManager::Instance().SetStartSceneUI(this, this); }
     void GameStart() override {}
     bool OnBack() override {
-        Note("start OnBack");
+        NoteUiCall("start OnBack");
         return takesBack;
     }
     bool takesBack = false;
@@ -171,7 +173,7 @@ protected:
     void SetUp() override {
         pf::SetLogEcho(false);
         pf::Time::UseManualClock();
-        journal = &notes;
+        uiCallJournal = &notes;
 
         pf::SceneManager::ClearBuildList();
         for (int index : {0, 1, 2, 5})
@@ -204,12 +206,12 @@ protected:
 
         dw::CoreHooks& hooks = dw::CoreHooks::Get();
         hooks.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            Note("instantiate " + name);
+            NoteUiCall("instantiate " + name);
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;
         };
         hooks.loadGlobalInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            Note("global " + name);
+            NoteUiCall("global " + name);
             auto* source = pf::Resources::Load<pf::Template>(name);
             pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
             if (object) object->SetName(name);
@@ -224,7 +226,7 @@ protected:
         host = ZuGlobalObject::EnsureHost();
     }
     void TearDown() override {
-        journal = nullptr;
+        uiCallJournal = nullptr;
         pf::SceneManager::ClearBuildList();
         pf::android::Bridge::Reset();
         pf::Application::Reset();
@@ -311,7 +313,7 @@ TEST_F(UIManagerTest, TheLobbySceneLoadsItsFirstScreensAtOnceUnderTheRootsCamera
 TEST_F(UIManagerTest, ScreenChangeHidesClosesTellsThenShowsWhileTheOldScreenIsCurrent) {
     Enter(ZuE_GAMESCENE_TYPE::LobbyScene);
     ui().p_tooltipBox<FakeGlobal>(); // a global screen that hears of changes
-    ui().p_changeSceneCallBack() = [](int type) { Note("observer " + Text(static_cast<Scene>(type))); };
+    ui().p_changeSceneCallBack() = [](int type) { NoteUiCall("observer " + UiEnumText(static_cast<Scene>(type))); };
     pf::Screen::SetSleepTimeout(pf::SleepTimeout::SystemSetting);
     ui().ChangeScene(Scene::L_Lobby, Part::None);
     notes.clear();
@@ -351,7 +353,7 @@ TEST_F(UIManagerTest, TheTournamentLandsOnThePreliminaryOrTheFinalTabOnly) {
     Enter(ZuE_GAMESCENE_TYPE::LobbyScene);
     dw::CoreHooks& hooks = dw::CoreHooks::Get();
     for (const Case& c : cases) {
-        SCOPED_TRACE(Text(c.expected) + (c.ended ? " ended" : "") + (c.participated ? " in" : "") +
+        SCOPED_TRACE(UiEnumText(c.expected) + (c.ended ? " ended" : "") + (c.participated ? " in" : "") +
                      (c.inFirstStage ? " stage1" : "") + (c.droppedOut ? " out" : ""));
         hooks.tournamentIsEnd = [c] { return c.ended; };
         hooks.tournamentIsParticipated = [c] { return c.participated; };
@@ -391,7 +393,7 @@ TEST_F(UIManagerTest, TheTechnologyScreenSearchesItsOpenDrawTabsFromTheRequested
     Enter(ZuE_GAMESCENE_TYPE::LobbyScene);
     dw::CoreHooks& hooks = dw::CoreHooks::Get();
     for (const Case& c : cases) {
-        SCOPED_TRACE(Text(c.requested) + " -> " + Text(c.expected));
+        SCOPED_TRACE(UiEnumText(c.requested) + " -> " + UiEnumText(c.expected));
         hooks.isActiveEventGacha = [c] { return c.event; };
         hooks.isActiveConfirmedPickUpEvent = [c] { return c.pickUp; };
         hooks.rouletteOnSchedule = [c](int type) { return (type == 1 && c.season) || (type == 2 && c.zovuza); };
@@ -625,9 +627,9 @@ TEST_F(UIManagerTest, AnIdWithoutAScreenTemplateIsRefusedByLoadUIButNotByChangeS
     Enter(ZuE_GAMESCENE_TYPE::LobbyScene);
     for (Scene id : {Scene::None, Scene::G_MessageBox, Scene::S_EndCount, Scene::L_StartCount, Scene::L_EndCount,
                      Scene::B_Loading, Scene::B_Battle})
-        EXPECT_THROW(ui().LoadUI(id), pf::ArgumentException) << Text(id);
+        EXPECT_THROW(ui().LoadUI(id), pf::ArgumentException) << UiEnumText(id);
 
-    ui().p_changeSceneCallBack() = [](int type) { Note("observer " + std::to_string(type)); };
+    ui().p_changeSceneCallBack() = [](int type) { NoteUiCall("observer " + std::to_string(type)); };
     ui().ChangeScene(Scene::B_Battle, Part::None);
     EXPECT_EQ(ui().p_curUIScene(), Scene::B_Battle);
     EXPECT_EQ(notes.back(), "observer 55");

@@ -10,7 +10,7 @@
 
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/battle/ZuPvEBattleData.h"
-#include "expedition/explore/input/OvikInput.h"
+#include "core/input/OvikInput.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"

@@ -9,7 +9,7 @@
 
 #include "core/Hooks.h"
 #include "core/log/ZuFirebase.h"
-#include "expedition/explore/input/OvikInput.h"
+#include "core/input/OvikInput.h"
 #include "expedition/explore/input/ZuPvECommandOverlay.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"

@@ -28,7 +28,7 @@
 #include "core/app/ZuEventManager.h"
 #include "core/app/ZuStateMachine.h"
 #include "core/config/InputEnums.h"
-#include "expedition/explore/input/OvikInput.h"
+#include "core/input/OvikInput.h"
 #include "expedition/explore/input/ZuPvECommandOverlay.h"
 #include "platform/lib/Box.h"
 #include "platform/lib/EnumTable.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "expedition/explore/input/OvikInput.h"
+#include "core/input/OvikInput.h"
 
 namespace pf {
 class SceneObject;

@@ -1,0 +1,269 @@
+#include "core/input/OvikInput.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <unordered_set>
+
+#include "core/app/EngineReset.h"
+#include "core/log/ZuLogger.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Time.h"
+#include "platform/lib/Files.h"
+#include "platform/lib/TextUtil.h"
+
+namespace Duskwarden::Input {
+
+namespace {
+
+constexpr float kOvikPressThreshold = 0.1f;
+constexpr float kOvikRecentSeconds = 3.0f;
+constexpr std::string_view kOvikUtf8Bom = "\xEF\xBB\xBF";
+
+struct OvikTable {
+    std::map<OvikActionCode, OvikInputManager::OvikInputInternal> keys;
+    bool inited = false;
+    // The engine whose input phase refreshes the table, and its hook.
+    pf::Engine* refreshEngine = nullptr;
+    pf::Engine::HookId refreshHook = 0;
+};
+
+OvikTable& OvikState() {
+    static OvikTable state;
+    static const bool resets = [] {
+        dw::OnEngineReset([] {
+            OvikTable& s = OvikState();
+            // A test's ResetForTests keeps the engine and its hooks: take
+            // ours off so the next use adds exactly one again.
+            if (s.refreshEngine && pf::Engine::Current() == s.refreshEngine)
+                s.refreshEngine->RemovePhaseHook(s.refreshHook);
+            s = OvikTable{};
+        });
+        return true;
+    }();
+    (void)resets;
+    return state;
+}
+
+// The table, with its refresh hooked into the current engine's frames.
+OvikTable& OvikTableInUse() {
+    OvikTable& s = OvikState();
+    pf::Engine* engine = pf::Engine::Current();
+    if (engine && s.refreshEngine != engine) {
+        s.refreshHook = engine->AddPhaseHook(pf::FramePhase::Input, [] { OvikInputManager::Update(); });
+        s.refreshEngine = engine;
+    }
+    return s;
+}
+
+const std::unordered_set<std::string_view>& OvikKeyNames() {
+    static const std::unordered_set<std::string_view> names = [] {
+        std::unordered_set<std::string_view> out;
+        for (const pf::KeyCodeEntry& e : pf::KeyCodeTable()) out.insert(e.name);
+        return out;
+    }();
+    return names;
+}
+
+float OvikSignOf(OvikInputManager::AxiType type) { return static_cast<float>(static_cast<std::int32_t>(type)); }
+
+// The axis value now; 0 for an axis the engine no longer defines.
+float OvikAxisValue(const std::string& name) { return pf::Input::HasAxis(name) ? pf::Input::GetAxis(name) : 0.0f; }
+
+std::shared_ptr<const OvikInputUnit> OvikUnitOf(std::string_view token) {
+    const std::string trimmed = pf::Trim(token);
+    if (trimmed.empty()) return nullptr;
+    const int sign = OvikInputManager::GetAxiType(trimmed.front());
+    const auto type = static_cast<OvikInputManager::AxiType>(sign);
+    const std::string rest = sign == 0 ? trimmed : trimmed.substr(1);
+    if (OvikKeyNames().contains(rest)) return std::make_shared<OvikKeyUnit>(pf::KeyCodeFromName(rest), type);
+    if (!rest.empty() && pf::Input::HasAxis(rest)) return std::make_shared<OvikAxiUnit>(rest, type);
+    return nullptr;
+}
+
+// An action code's exact name, or the decimal value of a declared one.
+std::optional<OvikActionCode> OvikCodeOf(std::string_view left) {
+    const std::string name = pf::Trim(left);
+    const auto& table = PfEnumTable(OvikActionCode{});
+    if (table.IsDefined(std::string_view(name))) return table.FindName(name);
+    std::string_view digits = name;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    long long number = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    if (!table.IsDefinedNumber(number)) return std::nullopt;
+    return static_cast<OvikActionCode>(number);
+}
+
+std::string OvikReadBaseText() { return pf::Files::ReadAllText(OvikInputManager::BaseSettingPath()); }
+
+} // namespace
+
+// ---- units ----
+
+std::string OvikKeyUnit::GetKeyCode() const { return pf::KeyCodeName(keyCode); }
+float OvikKeyUnit::GetAxi() const { return WinInput::GetKey(keyCode) ? OvikSignOf(axiType) : 0.0f; }
+bool OvikKeyUnit::isPressed() const { return WinInput::GetKey(keyCode); }
+
+float OvikAxiUnit::GetAxi() const {
+    const float v = OvikAxisValue(axiKey);
+    switch (axiType) {
+    case OvikInputManager::AxiType::INC: return std::clamp(v, 0.0f, 1.0f);
+    case OvikInputManager::AxiType::DEC: return std::clamp(v, -1.0f, 0.0f);
+    case OvikInputManager::AxiType::NORMAL: break;
+    }
+    return v;
+}
+
+bool OvikAxiUnit::isPressed() const {
+    const float v = OvikAxisValue(axiKey);
+    if (axiType == OvikInputManager::AxiType::NORMAL) return std::abs(v) > kOvikPressThreshold;
+    return v * OvikSignOf(axiType) > kOvikPressThreshold;
+}
+
+bool WinInput::GetKey(pf::KeyCode keyCode) { return pf::Input::GetKey(keyCode); }
+bool WinInput::GetKeyDown(pf::KeyCode keyCode) { return pf::Input::GetKeyDown(keyCode); }
+bool WinInput::GetKeyFullCover(pf::KeyCode keyCode) { return pf::Input::GetKey(keyCode); }
+
+// ---- bindings ----
+
+OvikInput::OvikInput(const std::vector<std::string>& tokens) {
+    for (const std::string& token : tokens)
+        if (auto unit = OvikUnitOf(token)) inputUnits.push_back(std::move(unit));
+}
+
+std::vector<std::string> OvikInput::GetKeyCodes() const {
+    std::vector<std::string> out;
+    out.reserve(inputUnits.size());
+    for (const auto& unit : inputUnits) out.push_back(unit->GetKeyCode());
+    return out;
+}
+
+bool OvikInput::IsUsedRecently() const { return everPressed && pf::Time::TimeSinceStart() < time + kOvikRecentSeconds; }
+
+void OvikInputManager::OvikInputInternal::BindKey(pf::KeyCode keyCode, AxiType axiType) {
+    inputUnits.push_back(std::make_shared<OvikKeyUnit>(keyCode, axiType));
+}
+
+void OvikInputManager::OvikInputInternal::BindKey(std::string axisName, AxiType axiType) {
+    inputUnits.push_back(std::make_shared<OvikAxiUnit>(std::move(axisName), axiType));
+}
+
+void OvikInputManager::OvikInputInternal::Update() {
+    preKeyState = keyState;
+    keyState = false;
+    float sum = 0.0f;
+    for (const auto& unit : inputUnits) {
+        // Every unit is asked, also after one answered.
+        if (unit->isPressed()) keyState = true;
+        sum += unit->GetAxi();
+    }
+    axi = std::clamp(sum, -1.0f, 1.0f);
+    if (keyState) {
+        time = pf::Time::TimeSinceStart();
+        everPressed = true;
+    }
+}
+
+// ---- the table ----
+
+const OvikInput& OvikInputManager::GetInput(OvikActionCode code) {
+    static const OvikInput NULL_INPUT;
+    const OvikTable& s = OvikTableInUse();
+    const auto it = s.keys.find(code);
+    return it == s.keys.end() ? NULL_INPUT : it->second;
+}
+
+OvikInputManager::OvikInputInternal OvikInputManager::ReadKeyParam(std::string_view param) {
+    OvikInputInternal binding;
+    for (const std::string& token : pf::Split(param, ','))
+        if (auto unit = OvikUnitOf(token)) binding.inputUnits.push_back(std::move(unit));
+    return binding;
+}
+
+bool OvikInputManager::ParseSettingFile(std::string_view text) {
+    OvikTable& s = OvikTableInUse();
+    if (text.starts_with(kOvikUtf8Bom)) text.remove_prefix(kOvikUtf8Bom.size());
+    for (const std::string& line : pf::ReadLines(text)) {
+        std::string_view body = line;
+        if (const auto comment = body.find("//"); comment != std::string_view::npos) body = body.substr(0, comment);
+        const std::vector<std::string> parts = pf::Split(body, '=');
+        if (parts.size() != 2) continue;
+        const std::optional<OvikActionCode> code = OvikCodeOf(parts[0]);
+        if (!code) return false;
+        s.keys[*code] = ReadKeyParam(parts[1]);
+    }
+    return true;
+}
+
+void OvikInputManager::LoadSettingFile(std::string_view key) {
+    const std::string baseText = OvikReadBaseText();
+    const std::string playerText = pf::PlayerPrefs::GetString(key, baseText);
+    OvikTable& s = OvikTableInUse();
+    if (!ParseSettingFile(baseText)) {
+        ZuLogger::LogError("[OvikInputManager.LoadSettingFileFromPlayerPrefs] setting file is not exist");
+        s.inited = false;
+    }
+    if (playerText.empty()) return;
+    if (!ParseSettingFile(playerText)) {
+        ZuLogger::SimpleTraceError("failed");
+        pf::PlayerPrefs::SetString(key, baseText);
+    }
+    s.inited = true;
+}
+
+void OvikInputManager::ClearKeySetting() {
+    OvikTable& s = OvikTableInUse();
+    s.keys.clear();
+    for (OvikActionCode code : PfEnumTable(OvikActionCode{}).Values()) s.keys[code] = OvikInputInternal{};
+}
+
+int OvikInputManager::GetAxiType(char sign) {
+    if (sign == '+') return 1;
+    if (sign == '-') return -1;
+    return 0;
+}
+
+std::string OvikInputManager::ConvertJoystickIndex(std::string_view keyName) {
+    static constexpr std::string_view kButton = "JoystickButton";
+    static constexpr int kLayout[10] = {16, 17, 18, 19, 13, 14, 10, 9, 11, 12};
+    const auto at = keyName.find(kButton);
+    if (at == std::string_view::npos) return std::string(keyName);
+    const std::size_t digit = at + kButton.size();
+    if (digit >= keyName.size() || keyName[digit] < '0' || keyName[digit] > '9') return std::string(keyName);
+    return std::string(kButton) + std::to_string(kLayout[keyName[digit] - '0']);
+}
+
+std::string OvikInputManager::BaseSettingPath() {
+    return pf::Application::StreamingAssetsPath() + "/BaseKeySetting.dat";
+}
+
+const std::vector<std::string>& OvikInputManager::cachedCode() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const pf::KeyCodeEntry& e : pf::KeyCodeTable()) out.emplace_back(e.name);
+        return out;
+    }();
+    return names;
+}
+
+bool OvikInputManager::inited() { return OvikState().inited; }
+
+void OvikInputManager::SetInput(OvikActionCode code, const std::vector<std::string>& tokens) {
+    OvikInputInternal binding;
+    binding.inputUnits = OvikInput(tokens).inputUnits;
+    OvikTableInUse().keys[code] = std::move(binding);
+}
+
+void OvikInputManager::Clear() { OvikState().keys.clear(); }
+
+void OvikInputManager::Update() {
+    for (auto& [code, binding] : OvikState().keys) binding.Update();
+}
+
+} // namespace Duskwarden::Input
