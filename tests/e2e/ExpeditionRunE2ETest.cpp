@@ -249,11 +249,8 @@ TEST_P(ExpeditionRunE2E, ASeededRunPlaysItsDistrictToItsEndAndRepeats) {
     const RunRow& row = GetParam();
     const Played first = Play(row);
     ASSERT_TRUE(first.entered) << Tail(first.out);
-    if (!first.walked) {
-        // The key-binding table's base file binds the search step; a build
-        // without it cannot walk.
-        GTEST_SKIP() << "the search key does not walk in this build (no key binding for the search step)";
-    }
+    ASSERT_TRUE(first.walked) << "the search key (Space in the base key bindings) takes the party a step\n"
+                              << Tail(first.out);
 
     // The battle was met; the party as it stands at the end.
     EXPECT_NE(first.out.find(kRunEnterBattle), std::string::npos) << Tail(first.out);
