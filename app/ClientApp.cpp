@@ -295,6 +295,25 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
             ZuFirebase::SetLineView(nullptr);
         }
     } stepLinesOff{lineView, sceneLineToken};
+    // --- the seeded run's scenes (e2e) ---
+    // Each scene starts again from the seed: the draws before it come at
+    // frames that the network's replies decide, so a seeded run would not
+    // otherwise repeat what follows them.
+    struct SeedPerScene {
+        pf::EventToken token;
+        bool on = false;
+        ~SeedPerScene() {
+            if (on) pf::SceneManager::ActiveSceneChanged().Remove(token);
+        }
+    } seedPerScene;
+    if (const std::optional<std::uint64_t> seed = options.seed) {
+        seedPerScene.token = pf::SceneManager::ActiveSceneChanged().Add(
+            [seed](pf::Scene*, pf::Scene* now) {
+                if (now) pf::EngineRandom::InitState(*seed);
+            });
+        seedPerScene.on = true;
+    }
+    // --- (e2e) ---
     if (scenes) scenes();
     pf::SceneManager::LoadScene(0);
     BoxWatch boxes(options.steps, options.answer, options.press);

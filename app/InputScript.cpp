@@ -177,8 +177,17 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
         } else if (verb == "prepare") {
             if (!argument.empty()) throw bad("prepare takes no argument");
             step.action = ScriptStep::Action::Prepare;
+        } else if (verb == "end") {
+            // --- the battle's result (e2e) ---
+            if (argument != "turn") throw bad("end needs: end turn");
+            step.action = ScriptStep::Action::EndTurn;
+        } else if (verb == "confirm") {
+            // --- the battle's result (e2e) ---
+            if (!argument.empty()) throw bad("confirm takes no argument");
+            step.action = ScriptStep::Action::Confirm;
         } else {
-            throw bad("unknown step \"" + std::string(verb) + "\" (tap, move, wait, drag, district, key, card or prepare)");
+            throw bad("unknown step \"" + std::string(verb) +
+                      "\" (tap, move, wait, drag, district, key, card, prepare, end turn or confirm)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -219,7 +228,11 @@ bool InputScript::Holds(const ScriptStep& step) {
         return false;
     if (step.action == ScriptStep::Action::Prepare && calls_.districtSelected && !calls_.districtSelected())
         return false;
-    if (step.action == ScriptStep::Action::Card && calls_.choosingCard && !calls_.choosingCard()) return false;
+    if ((step.action == ScriptStep::Action::Card || step.action == ScriptStep::Action::EndTurn) && calls_.choosingCard &&
+        !calls_.choosingCard())
+        return false;
+    if (step.action == ScriptStep::Action::Confirm && calls_.battleResultShown && !calls_.battleResultShown())
+        return false;
     if (step.action == ScriptStep::Action::Wait) {
         const double now = pf::Time::TimeAsDouble();
         if (began_ < 0) began_ = now;
@@ -270,6 +283,10 @@ std::string InputScript::Act(const ScriptStep& step) {
         return {};
     case ScriptStep::Action::Card:
         return calls_.dropCard ? calls_.dropCard(step.card - 1, step.enemy, step.unit - 1) : "no expedition battle in this run";
+    case ScriptStep::Action::Confirm:
+        return calls_.confirmBattleResult ? calls_.confirmBattleResult() : "no expedition battle in this run";
+    case ScriptStep::Action::EndTurn:
+        return calls_.endTurn ? calls_.endTurn() : "no expedition battle in this run";
     }
     return "unknown step";
 }
@@ -309,7 +326,8 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         began_ = -1;
         // A tap or a key takes effect in the next frame; the step after it looks then.
         if (step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Key ||
-            step.action == ScriptStep::Action::Card)
+            step.action == ScriptStep::Action::Card || step.action == ScriptStep::Action::Confirm ||
+            step.action == ScriptStep::Action::EndTurn)
             return;
     }
 }

@@ -26,6 +26,14 @@
 //   prepare [when COND]      once the server has confirmed a district, start
 //                            its search as the preparation screen's start
 //                            does (SEARCH_ENTER_SEARCHING on the scene's bus)
+//   end turn [when COND]     once the battle waits for the player's card, end
+//                            the player's turn as the battle screen's turn
+//                            end button does (BATTLE_CONTROLLER_TURN_END)
+//   confirm [when COND]      once an expedition battle has ended in the
+//                            player's win and its result waits, close the
+//                            result as its confirm button does
+//                            (BATTLE_CONTROLLER_FINISH_BATTLE, then
+//                            BATTLE_CONTROLLER_INITIALIZE): the search goes on
 // Conditions:
 //   shows PATH               the object at PATH is active in the hierarchy (a
 //                            panel faded out by its alpha still shows)
@@ -70,7 +78,7 @@ class SceneObject;
 namespace app {
 
 struct ScriptStep {
-    enum class Action { Tap, Move, Wait, Drag, District, Prepare, Key, Card };
+    enum class Action { Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
     std::string target; // tap, drag: the path
@@ -119,6 +127,14 @@ struct ScriptCalls {
     // The card screen's drop of hand card `card` (0 the first) on unit
     // `unit` (0 the first) of the enemy side or the player's.
     std::string (*dropCard)(int card, bool enemy, int unit) = nullptr;
+    // --- the battle's result (e2e) ---
+    // Whether an expedition battle has ended in the player's win, its
+    // result waiting to be confirmed.
+    bool (*battleResultShown)() = nullptr;
+    // The result screen's confirm.
+    std::string (*confirmBattleResult)() = nullptr;
+    // The battle screen's turn end button.
+    std::string (*endTurn)() = nullptr;
 };
 // The client's own: the battle facade's and the expedition scene's.
 ScriptCalls GameScriptCalls();

@@ -16,6 +16,7 @@
 // --- (skincamera) ---
 #include "expedition/battle/ExpeditionBattleRegistration.h"
 #include "expedition/explore/ExpeditionExploreRegistration.h"
+#include "expedition/explore/scene/SceneUILayout.h"
 // --- the expedition screens (sceneui) ---
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 // --- (sceneui) ---
@@ -156,6 +157,9 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterExpeditionSession();
     RegisterExpeditionBattle();
     RegisterExpeditionExplore();
+    // --- the screen root's least layout (e2e) ---
+    Duskwarden::PvE::RegisterSceneUILayout();
+    // --- (e2e) ---
     // --- the expedition screens (sceneui) ---
     RegisterExpeditionScreens();
     // --- (sceneui) ---

@@ -127,6 +127,33 @@ std::string DropExpeditionCard(int card, bool enemy, int unit) {
 }
 // --- (input) ---
 
+// --- the battle's result (e2e) ---
+// The end state holds whether the player won as its first parameter; a lost
+// battle shows the run's end instead, which this does not close.
+bool ExpeditionBattleResultShown() {
+    const ZuPvEBattleController* battle = ScriptBattle();
+    if (!battle || battle->p_curBattleStateType() != ZuE_PVE_BATTLE_STATE::End) return false;
+    const auto& param = battle->p_battleData()->p_curParam();
+    const bool* won = param.empty() ? nullptr : param.front().TryValue<bool>();
+    return won && *won;
+}
+
+std::string ConfirmExpeditionBattleResult() {
+    if (!ExpeditionBattleResultShown()) return "no expedition battle result waits";
+    for (ZuE_EVENT_MESSAGE_ID id :
+         {ZuE_EVENT_MESSAGE_ID::BATTLE_CONTROLLER_FINISH_BATTLE, ZuE_EVENT_MESSAGE_ID::BATTLE_CONTROLLER_INITIALIZE})
+        ZuPvEScene::RegistEvent(id, ZuE_OBJECT_ID::BATTLE_RESULT_UI, ZuE_OBJECT_ID::BATTLE_CONTROLLER);
+    return {};
+}
+
+std::string EndExpeditionTurn() {
+    if (!ExpeditionChoosingCard()) return "the battle does not wait for the player's card";
+    ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::BATTLE_CONTROLLER_TURN_END, ZuE_OBJECT_ID::BATTLE_BATTLE_UI,
+                            ZuE_OBJECT_ID::BATTLE_CONTROLLER, {pf::Box(ScriptBattle()->p_battleData()->p_userTeam())});
+    return {};
+}
+// --- (e2e) ---
+
 } // namespace
 
 ScriptCalls GameScriptCalls() {
@@ -139,6 +166,9 @@ ScriptCalls GameScriptCalls() {
     calls.searchState = ExpeditionSearchState;
     calls.choosingCard = ExpeditionChoosingCard;
     calls.dropCard = DropExpeditionCard;
+    calls.battleResultShown = ExpeditionBattleResultShown;
+    calls.confirmBattleResult = ConfirmExpeditionBattleResult;
+    calls.endTurn = EndExpeditionTurn;
     return calls;
 }
 

@@ -42,6 +42,9 @@ void RegisterExpeditionScreens() {
     // --- scene screen root (sceneui) ---
     pf::TypeRegistry::Register<ZuUIP_BattlePreparationUI, ZuUIComponent>("ZuUIP_BattlePreparationUI");
     pf::TypeRegistry::Register<ZuUIP_BattleUI, ZuUIComponent>("ZuUIP_BattleUI");
+    // --- the card hand (e2e) ---
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI, ZuUIComponent>("ZuUIP_BattleUI_CardUI");
+    // --- (e2e) ---
     pf::TypeRegistry::Register<ZuPvECursorUI, ZuUIComponent>("ZuPvECursorUI");
     pf::TypeRegistry::Register<ZuUIP_BattleUI_EffectDetailPopup, ZuUIComponent>("ZuUIP_BattleUI_EffectDetailPopup");
     pf::TypeRegistry::Register<ZuUIP_TeamUI, ZuUIComponent>("ZuUIP_TeamUI");

@@ -94,7 +94,9 @@ TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
                          // --- the app's input script (input) ---
                          "key", "key 32", "key space", "key None", "key Space Bar", "key Alpha1 when",
                          "card", "card 1", "card 1 on", "card 1 on enemy", "card 0 on enemy 1", "card 1 on foe 1",
-                         "card 1 at enemy 1", "card 1 on ally 101", "card x on ally 1", "card 1 on ally 1 2"};
+                         "card 1 at enemy 1", "card 1 on ally 101", "card x on ally 1", "card 1 on ally 1 2",
+                         // --- the battle's result (e2e) ---
+                         "confirm now", "confirm 1", "confirm when", "end", "end game", "end turn now"};
     for (const char* text : bad) {
         try {
             app::ParseScript(std::string("tap Fine\n") + text);
@@ -501,3 +503,81 @@ TEST(InputScript, OneSeedMakesTheEnginesRandomSourceRepeat) {
 
 } // namespace
 // --- (input) ---
+
+// --- the battle's result (e2e) ---
+namespace {
+
+bool scriptResultShown = false;
+int scriptConfirms = 0;
+
+// The confirm waits for the won battle's result, closes it once, and a step
+// after it waits again; without the battle's calls it says why.
+TEST_F(InputScriptRun, AConfirmWaitsForTheWonBattlesResultAndClosesItOnce) {
+    scriptResultShown = false;
+    scriptConfirms = 0;
+    app::ScriptCalls calls;
+    calls.battleResultShown = [] { return scriptResultShown; };
+    calls.confirmBattleResult = []() -> std::string {
+        ++scriptConfirms;
+        scriptResultShown = false;
+        return {};
+    };
+    calls.startMoveMap = Move;
+    app::InputScript script(app::ParseScript("confirm; move 6", ';'), calls);
+    EXPECT_TRUE(Frame(script).empty()) << "no result waits";
+    EXPECT_EQ(scriptConfirms, 0);
+    scriptResultShown = true;
+    EXPECT_EQ(Frame(script), Lines{"script: step 1 confirm"}) << "the step after it looks in the next frame";
+    EXPECT_EQ(scriptConfirms, 1);
+    EXPECT_EQ(Frame(script), Lines{"script: step 2 move 6"});
+    EXPECT_EQ(scriptConfirms, 1);
+
+    const auto steps = app::ParseScript("confirm when log Battle finish");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].action, Step::Action::Confirm);
+    EXPECT_EQ(steps[0].when, Step::When::Log);
+
+    app::InputScript none(app::ParseScript("confirm"), app::ScriptCalls{});
+    EXPECT_EQ(Frame(none), Lines{"script: step 1 confirm failed: no expedition battle in this run; script ended"});
+}
+
+bool scriptTurnChoosing = false;
+int scriptTurnEnds = 0;
+
+// The turn end waits, as a card drop does, for the battle to wait for the
+// player's card, and ends the turn once.
+TEST_F(InputScriptRun, ATurnEndWaitsForThePlayersChoiceAndEndsTheTurnOnce) {
+    scriptTurnChoosing = false;
+    scriptTurnEnds = 0;
+    app::ScriptCalls calls;
+    calls.choosingCard = [] { return scriptTurnChoosing; };
+    calls.endTurn = []() -> std::string {
+        ++scriptTurnEnds;
+        scriptTurnChoosing = false;
+        return {};
+    };
+    app::InputScript script(app::ParseScript("end turn; end turn", ';'), calls);
+    const auto steps = app::ParseScript("end  turn");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].action, Step::Action::EndTurn);
+    EXPECT_TRUE(Frame(script).empty()) << "the battle is not waiting for a card";
+    scriptTurnChoosing = true;
+    EXPECT_EQ(Frame(script), Lines{"script: step 1 end turn"});
+    EXPECT_EQ(scriptTurnEnds, 1);
+    EXPECT_TRUE(Frame(script).empty()) << "the next turn end waits for the player's next turn";
+    scriptTurnChoosing = true;
+    EXPECT_EQ(Frame(script), Lines{"script: step 2 end turn"});
+    EXPECT_EQ(scriptTurnEnds, 2);
+}
+
+TEST(InputScript, TheGamesConfirmSaysWhyWithoutABattleResult) {
+    const app::ScriptCalls calls = app::GameScriptCalls();
+    ASSERT_NE(calls.battleResultShown, nullptr);
+    ASSERT_NE(calls.confirmBattleResult, nullptr);
+    EXPECT_FALSE(calls.battleResultShown());
+    EXPECT_EQ(calls.confirmBattleResult(), "no expedition battle result waits");
+    ASSERT_NE(calls.endTurn, nullptr);
+    EXPECT_EQ(calls.endTurn(), "the battle does not wait for the player's card");
+}
+
+} // namespace

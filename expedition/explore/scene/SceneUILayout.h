@@ -1,0 +1,28 @@
+#pragma once
+// The screen root's least layout, for a run whose screens have no art of
+// their own: objects named as the screens look their parts up, so that the
+// root's Initialize finds the screen, and a touch or a script can reach its
+// buttons. Laid out: the expedition map screen (guide line, menu, the 22
+// areas "1" to "22", the day counter) and its spot choice (two slots of the
+// three spot cards with their ready buttons, two slots of the three detail
+// panels); the search screen (field view with its touch area, radar strip
+// with the party's marker, found-items popup, the single find's popup, the
+// battle start and end banners); the battle screen with its card hand.
+// Screens not laid out here are simply not found by the root.
+namespace pf {
+class SceneObject;
+}
+
+namespace Duskwarden::PvE {
+
+// Builds the layout below `sceneUI` (the "PvESceneUI" object), before its
+// screen root's Initialize runs.
+void BuildSceneUILayout(pf::SceneObject& sceneUI);
+
+// From now on the screen root the scene builds (the session's sceneUIBuild
+// slot, filled by RegisterExpeditionExplore) gets this layout. The client
+// calls it after the exploration's registration; suites that lay out their
+// own screens do not.
+void RegisterSceneUILayout();
+
+} // namespace Duskwarden::PvE
