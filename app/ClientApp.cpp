@@ -1,6 +1,7 @@
 #include "app/ClientApp.h"
 #include "app/BoxWatch.h"
 #include "app/Registration.h"
+#include "expedition/session/ExpeditionHooks.h"
 
 #include <chrono>
 #include <csignal>
@@ -296,9 +297,9 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
         }
     } stepLinesOff{lineView, sceneLineToken};
     // --- the seeded run's scenes (e2e) ---
-    // Each scene starts again from the seed: the draws before it come at
-    // frames that the network's replies decide, so a seeded run would not
-    // otherwise repeat what follows them.
+    // Each scene, and each expedition battle, starts again from the seed: the
+    // draws before it come at frames that the network's replies decide, so a
+    // seeded run would not otherwise repeat what follows them.
     struct SeedPerScene {
         pf::EventToken token;
         bool on = false;
@@ -312,6 +313,12 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
                 if (now) pf::EngineRandom::InitState(*seed);
             });
         seedPerScene.on = true;
+        // The battle begins once its banner has shown the battle screen.
+        auto& hooks = dw::ExpeditionHooks::Get();
+        hooks.battleUIShow = [seed, show = hooks.battleUIShow](dw::ExpeditionHooks::SceneUI& ui) {
+            pf::EngineRandom::InitState(*seed);
+            if (show) show(ui);
+        };
     }
     // --- (e2e) ---
     if (scenes) scenes();

@@ -67,11 +67,14 @@ std::string RunTurnEnds(int n) {
     for (int i = 0; i < n; ++i) out += "; end turn";
     return out;
 }
-// Each of the player's turns: the first hand card on the first enemy, then
-// the turn's end.
+// The first hand card on the first enemy, and a second for the battle to
+// take it: a turn end in the next frame can overtake the queued play, and the
+// card is then lost to the turn's end.
+const std::string kRunCard = "; card 1 on enemy 1; wait 1";
+// Each of the player's turns: that card, then the turn's end.
 std::string RunCardsAndTurnEnds(int n) {
     std::string out;
-    for (int i = 0; i < n; ++i) out += "; card 1 on enemy 1; end turn";
+    for (int i = 0; i < n; ++i) out += kRunCard + "; end turn";
     return out;
 }
 
@@ -292,14 +295,15 @@ TEST_P(ExpeditionRunE2E, ASeededRunPlaysItsDistrictToItsEndAndRepeats) {
 std::vector<RunRow> RunRows() {
     const std::string intoTheAnimal = RunSteps(1) + kRunTakeBoth + RunSteps(6);
     return {
-        // The crow falls to the third card, in its own turn's check; the
-        // party confirms the result and walks on to the last metre.
-        {"CrowFallsToTheThirdCard", 1, 1,
-         intoTheAnimal + RunCardsAndTurnEnds(3) + "; confirm" + RunSteps(1), true, 252.0, 1,
-         "32001x2,11000x1,32004x10", "0:1:252", 4},
-        // The bear outlasts a card and two turn ends: the run is lost and its
+        // The crow strikes once and falls to the second card, in the party's
+        // second turn; the party confirms the result and walks on to the
+        // last metre.
+        {"CrowFallsToTheSecondCard", 1, 1,
+         intoTheAnimal + RunCardsAndTurnEnds(1) + kRunCard + "; confirm" + RunSteps(1), true, 237.0, 1,
+         "11000x1,32001x2,32004x10", "0:1:237", 4},
+        // The bear outlasts a card and three turn ends: the run is lost and its
         // last upload is the start's.
-        {"BearWinsAgainstOneCard", 1, 2, intoTheAnimal + RunCardsAndTurnEnds(1) + RunTurnEnds(1), false, 300.0,
+        {"BearWinsAgainstOneCard", 1, 2, intoTheAnimal + RunCardsAndTurnEnds(1) + RunTurnEnds(2), false, 300.0,
          0, "32004x10", "0:1:0", 5},
     };
 }
