@@ -181,8 +181,7 @@ const OvikInput& OvikInputManager::GetInput(OvikActionCode code) {
 
 OvikInputManager::OvikInputInternal OvikInputManager::ReadKeyParam(std::string_view param) {
     OvikInputInternal binding;
-    for (const std::string& token : pf::Split(param, ','))
-        if (auto unit = OvikUnitOf(token)) binding.inputUnits.push_back(std::move(unit));
+    binding.inputUnits = OvikInput(pf::Split(param, ',')).inputUnits;
     return binding;
 }
 

@@ -90,7 +90,12 @@ ZuUIP_Expedition_SelectSpotUI::SpotUI::SpotUI(pf::SceneObject* object, SpotType 
     label_Spot01 = pf::Ref<pf::ui::Label>(SpotLabel(object, "Label_Spot01"));
     label_Dialogue = pf::Ref<pf::ui::Label>(SpotLabel(object, "Label_Dialogue"));
     label_Selected = pf::Ref<pf::ui::Label>(SpotLabel(object, "Label_Selected"));
-    skinTexture = pf::Ref<pf::SceneObject>(ZuUIComponent::FindChildObject(object->transform(), "UIP_SkinRender"));
+    if (pf::SceneObject* view = ZuUIComponent::FindChildObject(object->transform(), "UIP_SkinRender")) {
+        auto* render = view->GetComponent<ZuUIP_SkinRenderTexture>();
+        if (!render) render = view->AddComponent<ZuUIP_SkinRenderTexture>();
+        render->Collect();
+        skinTexture = pf::Ref<ZuUIP_SkinRenderTexture>(render);
+    }
     if (pf::SceneObject* still = ZuUIComponent::FindChildObject(object->transform(), "UIL_SkinRenderer"))
         skinRenderer = pf::Ref<pf::Component>(dynamic_cast<pf::Component*>(still->GetComponent<ISkinCameraRenderer>()));
     pf::Ref<pf::SceneObject> card(object);
@@ -100,9 +105,8 @@ ZuUIP_Expedition_SelectSpotUI::SpotUI::SpotUI(pf::SceneObject* object, SpotType 
     // Without animated portraits only the still picture is used: the render
     // view goes at once, its textures let go first.
     if (!ZuUserConfig::Instance().p_isPVELive2D() && skinTexture) {
-        for (pf::ui::TextureWidget* texture : skinTexture->GetComponentsInChildren<pf::ui::TextureWidget>(true))
-            texture->SetMainTexture(nullptr);
-        pf::DestroyImmediate(skinTexture.Get());
+        skinTexture->Delete();
+        pf::DestroyImmediate(skinTexture->gameObject());
         skinTexture.Reset();
     }
     ZuUIComponent::SetActive(object, false);
@@ -120,13 +124,8 @@ void ZuUIP_Expedition_SelectSpotUI::SpotUI::Show(const ExpeditionAreaData& data,
     p_Data = data;
     if (ZuUserConfig::Instance().p_isPVELive2D()) {
         // One texture per team slot; a slot past the last leaves them as they are.
-        if (pf::SceneObject* view = skinTexture.Get()) {
-            const std::vector<pf::ui::TextureWidget*> textures =
-                view->GetComponentsInChildren<pf::ui::TextureWidget>(true);
-            if (characterId >= 0 && static_cast<std::size_t>(characterId) < textures.size())
-                for (std::size_t i = 0; i < textures.size(); ++i)
-                    textures[i]->gameObject()->SetActive(i == static_cast<std::size_t>(characterId));
-        }
+        if (ZuUIP_SkinRenderTexture* view = skinTexture.Get(); view && characterId >= 0)
+            view->ActiveSkinTexture(characterId);
     } else if (auto* still = dynamic_cast<ISkinCameraRenderer*>(skinRenderer.Get())) {
         still->SetSkin(skinCode, false, 0, true);
     }
@@ -287,6 +286,7 @@ void ZuUIP_Expedition_SelectSpotUI::BuildTemplate(pf::SceneObject& root) {
             // One texture per team slot.
             pf::SceneObject* view = child(*card, "UIP_SkinRender");
             for (const char* index : {"0", "1", "2"}) child(*view, index)->AddComponent<pf::ui::TextureWidget>();
+            view->AddComponent<ZuUIP_SkinRenderTexture>();
             child(*card, "UIL_SkinRenderer");
             SpotTemplateLabel(*card, "Label_Spot01");
             SpotTemplateLabel(*card, "Label_Dialogue");

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "data/tables/ExpeditionAreaDB.h"
+#include "expedition/explore/scene/ZuUIP_SkinRenderTexture.h"
 #include "platform/engine/Object.h"
 #include "ui/ZuUIComponent.h"
 
@@ -68,11 +69,11 @@ public:
         pf::ui::Label* p_labelSelected() const { return label_Selected.Get(); }
         pf::ui::Label* p_labelDialogue() const { return label_Dialogue.Get(); }
         // The render view "UIP_SkinRender" (none once removed for the still picture).
-        pf::SceneObject* p_skinTexture() const { return skinTexture.Get(); }
+        pf::SceneObject* p_skinTexture() const { return skinTexture ? skinTexture->gameObject() : nullptr; }
 
     private:
         pf::Ref<pf::SceneObject> object;
-        pf::Ref<pf::SceneObject> skinTexture;
+        pf::Ref<ZuUIP_SkinRenderTexture> skinTexture;
         pf::Ref<pf::Component> skinRenderer;
         pf::Ref<pf::ui::Label> label_Spot01;
         pf::Ref<pf::ui::Label> label_Dialogue;

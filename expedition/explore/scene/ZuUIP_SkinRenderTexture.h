@@ -25,11 +25,14 @@ public:
     // list changes nothing, a negative one hides them all.
     void ActiveSkinTexture(int index);
 
+    // Takes the texture widgets below it, hidden ones included; Start does it,
+    // an owner that shows a picture before then calls it itself.
+    void Collect();
+
     std::size_t p_count() const { return _listSkinTexture.size(); }
     pf::ui::TextureWidget* p_texture(std::size_t index) const;
 
 private:
-    void Collect();
 
     std::vector<pf::Ref<pf::ui::TextureWidget>> _listSkinTexture;
 };
