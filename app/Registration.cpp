@@ -36,6 +36,8 @@
 #include "platform/engine/Application.h"
 #include "settings/SettingsRegistration.h"
 #include "startup/StartupRegistration.h"
+#include "story/actors/StoryActorsRegistration.h"
+#include "story/engine/StoryEngineRegistration.h"
 #include "startup/ZuDownloadManager.h"
 #include "startup/ZuResourceManager.h"
 #include "story/commands/StoryCommandsRegistration.h"
@@ -163,6 +165,8 @@ void RegisterGameModules(const RegistrationOptions& options) {
     // --- the expedition screens (sceneui) ---
     RegisterExpeditionScreens();
     // --- (sceneui) ---
+    RegisterStoryEngine();
+    RegisterStoryActors();
     RegisterStoryCommands();
     RegisterSettings();
     RegisterLobby();

@@ -44,7 +44,9 @@ dw_module(expedition_battle  expedition/battle   LINKS core net data ui expediti
 dw_module(expedition_explore expedition/explore  LINKS core net data ui expedition_session expedition_battle)
 dw_module(expedition_screens expedition/screens  LINKS core net data ui expedition_session expedition_battle
   expedition_explore)
-dw_module(story_commands     story/commands      LINKS core)
+dw_module(story_engine       story/engine        LINKS core)
+dw_module(story_actors       story/actors        LINKS story_engine)
+dw_module(story_commands     story/commands      LINKS story_actors)
 dw_module(settings           settings            LINKS ui battle_session)
 dw_module(lobby              lobby               LINKS ui startup battle_connection)
 dw_module(features_events    features/events     LINKS lobby)
@@ -55,5 +57,5 @@ dw_module(app                app
   LINKS core data_records net data ui startup battle_connection battle_session battle_panels battle_presentation tutorial
         features_shop features_characters features_social features_codex features_spectator expedition_session
         expedition_battle expedition_explore expedition_screens
-        story_commands settings lobby features_events
+        story_engine story_actors story_commands settings lobby features_events
   EXCLUDE main.cpp)

@@ -1,0 +1,3 @@
+#include "story/actors/StoryActorsRegistration.h"
+
+void RegisterStoryActors() {}

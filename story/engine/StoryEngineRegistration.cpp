@@ -1,0 +1,3 @@
+#include "story/engine/StoryEngineRegistration.h"
+
+void RegisterStoryEngine() {}
