@@ -1,0 +1,73 @@
+#pragma once
+// A parsed story script: its name, its typed lines in text order (entry i has
+// LineIndex i) and the lookups the player, the playlist and the localization
+// use. Built once; only a localization replaces lines in place, and the typed
+// lists keep what the text held.
+//
+// A text that cannot be parsed (a parameter named twice on one command line,
+// a define line without a blank after its key) makes the constructor throw
+// ScriptParseException naming the script and the line, so the caller has no
+// script. A second nameless parameter is only logged.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "story/engine/script/ScriptLine.h"
+
+namespace Kestrova {
+
+class Script {
+public:
+    using LinePtr = std::shared_ptr<ScriptLine>;
+    using Defines = std::vector<std::shared_ptr<DefineScriptLine>>;
+
+    // Parses `text`; globalDefines are the define lines of the global-defines
+    // script (or none).
+    Script(std::string name, std::optional<std::string_view> text, const Defines* globalDefines = nullptr,
+           bool ignoreErrors = false);
+    Script(std::string name, std::vector<LinePtr> lines);
+
+    static std::vector<LinePtr> ParseScriptText(const std::string& name, std::optional<std::string_view> text,
+                                                const Defines* globalDefines = nullptr, bool ignoreErrors = false);
+    // By the first character of the trimmed text: blank → comment, "@" command,
+    // ";" comment, "#" label, ">" define, anything else generic text.
+    static ScriptLineType ResolveLineType(std::string_view lineText);
+
+    const std::string& Name() const { return name_; }
+    const std::vector<LinePtr>& Lines() const { return lines_; }
+    const std::vector<std::shared_ptr<CommandScriptLine>>& CommandLines() const { return commandLines_; }
+    const std::vector<std::shared_ptr<CommentScriptLine>>& CommentLines() const { return commentLines_; }
+    const std::vector<std::shared_ptr<DefineScriptLine>>& DefineLines() const { return defineLines_; }
+    const std::vector<std::shared_ptr<GenericTextScriptLine>>& GenericTextLines() const { return genericTextLines_; }
+    const std::vector<std::shared_ptr<LabelScriptLine>>& LabelLines() const { return labelLines_; }
+
+    bool IsLineIndexValid(int lineIndex) const;
+    // Labels match ignoring case.
+    bool LabelExists(std::string_view label) const;
+    // The first matching label line's index, or -1.
+    int GetLineIndexForLabel(std::string_view label) const;
+    // In execution order: an explicit command line itself, a text line its
+    // inlined commands. This, not CommandLines, is what a playlist plays.
+    std::vector<std::shared_ptr<CommandScriptLine>> CollectAllCommandLines() const;
+    std::optional<std::string> GetCommentForLine(int lineIndex) const;
+    int CountCommandsAtLine(int lineIndex) const;
+    bool IsCommandFinalAtLine(int lineIndex, int inlineIndex) const;
+    bool IsCommandIndexValid(int lineIndex, int inlineIndex) const;
+
+    // For the localization: puts `line` in place of the line at its index.
+    // The typed lists keep their content.
+    void ReplaceLine(LinePtr line);
+
+private:
+    std::string name_;
+    std::vector<LinePtr> lines_;
+    std::vector<std::shared_ptr<CommandScriptLine>> commandLines_;
+    std::vector<std::shared_ptr<CommentScriptLine>> commentLines_;
+    std::vector<std::shared_ptr<DefineScriptLine>> defineLines_;
+    std::vector<std::shared_ptr<GenericTextScriptLine>> genericTextLines_;
+    std::vector<std::shared_ptr<LabelScriptLine>> labelLines_;
+};
+
+} // namespace Kestrova

@@ -1,0 +1,308 @@
+#include "story/engine/script/ScriptLine.h"
+
+#include "core/log/ZuLogger.h"
+#include "platform/lib/Format.h"
+#include "platform/lib/TextUtil.h"
+#include "platform/lib/Utf16.h"
+#include "story/engine/common/CryptoUtils.h"
+#include "story/engine/common/StringUtils.h"
+
+namespace Kestrova {
+
+namespace {
+
+bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+// A double quote that no backslash escapes.
+bool IsQuoteAt(std::string_view text, std::size_t i) { return text[i] == '"' && (i == 0 || text[i - 1] != '\\'); }
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty() || text.find(from) == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, pos)) {
+        out.append(text, pos, at - pos);
+        out.append(to);
+        pos = at + from.size();
+    }
+    out.append(text, pos, std::string::npos);
+    text = std::move(out);
+}
+
+bool HoldsWhiteSpace(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();)
+        if (pf::IsWhiteSpace(pf::DecodeUtf8At(text, pos))) return true;
+    return false;
+}
+
+// The blank- or tab-separated pairs of a parameter text. A blank inside
+// double quotes does not split; a pair still inside quotes at the end of the
+// text is dropped.
+std::vector<std::string_view> SplitParameterPairs(std::string_view text) {
+    std::vector<std::string_view> pairs;
+    std::size_t start = std::string_view::npos;
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (start == std::string_view::npos) {
+            if (IsBlankOrTab(c)) continue;
+            start = i;
+        }
+        if (IsQuoteAt(text, i)) inQuotes = !inQuotes;
+        if (inQuotes) continue;
+        if (IsBlankOrTab(c)) {
+            pairs.push_back(text.substr(start, i - start));
+            start = std::string_view::npos;
+        } else if (i + 1 == text.size()) {
+            pairs.push_back(text.substr(start));
+            start = std::string_view::npos;
+        }
+    }
+    return pairs;
+}
+
+// The first ":" outside double quotes decides whether a pair is named.
+bool HasAssignOutsideQuotes(std::string_view pair) {
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < pair.size(); ++i) {
+        if (IsQuoteAt(pair, i)) inQuotes = !inQuotes;
+        else if (!inQuotes && pair[i] == CommandScriptLine::AssignLiteral) return true;
+    }
+    return false;
+}
+
+std::string CleanValue(std::string_view value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    else if (value == "\"") value = {};
+    std::string out(value);
+    ReplaceAll(out, "\\\"", "\"");
+    return out;
+}
+
+} // namespace
+
+// ---- ScriptLine ------------------------------------------------------------------
+
+ScriptLine::ScriptLine(std::string scriptName, int lineIndex, bool ignoreErrors)
+    : scriptName_(std::move(scriptName)), lineIndex_(lineIndex), ignoreParseErrors_(ignoreErrors) {}
+
+void ScriptLine::SetText(std::string_view lineText, const ScriptDefines* defines) {
+    text_ = defines ? ReplaceDefines(lineText, *defines) : std::string(lineText);
+}
+
+std::string ScriptLine::ContentHash() const { return CryptoUtils::PersistentHexCode(StringUtils::TrimFull(text_)); }
+
+std::string ScriptLine::ParseErrorMessage() const {
+    return pf::Format(pf::Culture::Invariant(), "{0}: Error parsing `{1}` script at line #{2}.", TypeName(),
+                      scriptName_, LineNumber());
+}
+
+void ScriptLine::ThrowParseError(std::string_view reason) const {
+    throw ScriptParseException(ParseErrorMessage() + " " + std::string(reason), scriptName_, LineNumber());
+}
+
+std::string ScriptLine::ReplaceDefines(std::string_view lineText, const ScriptDefines& defines) const {
+    std::string text(lineText);
+    if (text.find('{') == std::string::npos) return text;
+    for (const auto& [key, value] : defines) ReplaceAll(text, "{" + key + "}", value);
+    return text;
+}
+
+// ---- CommentScriptLine -------------------------------------------------------------
+
+CommentScriptLine::CommentScriptLine(std::string scriptName, int lineIndex, std::string_view lineText,
+                                     ScriptDefines* defines, bool ignoreErrors)
+    : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors) {
+    SetText(lineText, defines);
+    if (auto after = StringUtils::GetAfter(Text(), ";")) commentText_ = StringUtils::TrimFull(*after);
+}
+
+// ---- LabelScriptLine ---------------------------------------------------------------
+
+LabelScriptLine::LabelScriptLine(std::string scriptName, int lineIndex, std::string_view lineText,
+                                 ScriptDefines* defines, bool ignoreErrors)
+    : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors) {
+    SetText(lineText, defines);
+    if (auto after = StringUtils::GetAfter(Text(), "#")) labelText_ = StringUtils::TrimFull(*after);
+}
+
+// ---- DefineScriptLine --------------------------------------------------------------
+
+DefineScriptLine::DefineScriptLine(std::string scriptName, int lineIndex, std::string_view lineText,
+                                   ScriptDefines* defines, bool ignoreErrors)
+    : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors) {
+    SetText(lineText, defines);
+    const std::string& text = Text();
+    const std::size_t marker = text.find(IdentifierLiteral);
+    const std::size_t blank = marker == std::string::npos ? std::string::npos : text.find(' ', marker + 1);
+    if (blank == std::string::npos) ThrowParseError("A define needs a blank between its key and its value.");
+    defineKey_ = text.substr(marker + 1, blank - marker - 1);
+    defineValue_ = StringUtils::TrimFull(*StringUtils::GetAfterFirst(text, defineKey_));
+    if (defines) defines->Set(defineKey_, defineValue_);
+}
+
+std::string DefineScriptLine::ReplaceDefines(std::string_view lineText, const ScriptDefines&) const {
+    return std::string(lineText);
+}
+
+// ---- CommandScriptLine -------------------------------------------------------------
+
+CommandScriptLine::CommandScriptLine(std::string scriptName, int lineIndex, std::string_view lineText,
+                                     ScriptDefines* defines, bool ignoreErrors)
+    : CommandScriptLine(std::move(scriptName), lineIndex, lineText, defines, 0, ignoreErrors) {}
+
+CommandScriptLine::CommandScriptLine(std::string scriptName, int lineIndex, std::string_view lineText,
+                                     ScriptDefines* defines, int inlineIndex, bool ignoreErrors)
+    : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors), inlineIndex_(inlineIndex) {
+    SetText(lineText, defines);
+    Parse();
+}
+
+void CommandScriptLine::Parse() {
+    const std::string_view text = Text();
+
+    // The name runs from the first "@" to the first blank after it (a tab
+    // does not end it); without a blank, or with nothing before it, the
+    // name is everything after the last "@".
+    const std::size_t marker = text.find(IdentifierLiteral);
+    if (marker != std::string_view::npos) {
+        const std::size_t blank = text.find(' ', marker + 1);
+        if (blank != std::string_view::npos) commandName_ = text.substr(marker + 1, blank - marker - 1);
+        if (commandName_.empty()) commandName_ = text.substr(text.rfind(IdentifierLiteral) + 1);
+    }
+
+    std::size_t paramsAt = text.find(' ');
+    if (paramsAt == std::string_view::npos) paramsAt = text.find('\t');
+    if (paramsAt == std::string_view::npos) return;
+
+    bool stop = false;
+    for (std::string_view pair : SplitParameterPairs(text.substr(paramsAt + 1))) {
+        AddParameter(pair, stop);
+        if (stop) break;
+    }
+}
+
+void CommandScriptLine::AddParameter(std::string_view pair, bool& stop) {
+    std::string name;
+    std::string_view value = pair;
+    if (HasAssignOutsideQuotes(pair)) {
+        const std::size_t assign = pair.find(AssignLiteral);
+        name = pair.substr(0, assign);
+        value = pair.substr(assign + 1);
+    }
+    if (name.empty() && commandParameters_.ContainsKey(name)) {
+        if (IgnoreParseErrors()) return;
+        ZuLogger::LogError(NamelessParameterError);
+        stop = true;
+        return;
+    }
+    if (commandParameters_.ContainsKey(name))
+        ThrowParseError("Parameter `" + name + "` is given more than once.");
+    commandParameters_.Set(name, CleanValue(value));
+}
+
+// ---- GenericTextScriptLine ---------------------------------------------------------
+
+GenericTextScriptLine::GenericTextScriptLine(std::string scriptName, int lineIndex, std::string_view lineText,
+                                             ScriptDefines* defines, bool ignoreErrors)
+    : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors) {
+    SetText(lineText, defines);
+    Parse(defines);
+}
+
+GenericTextScriptLine::GenericTextScriptLine(std::string scriptName, int lineIndex,
+                                             std::vector<std::shared_ptr<CommandScriptLine>> inlinedCommandLines,
+                                             bool ignoreErrors)
+    : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors), inlined_(std::move(inlinedCommandLines)) {}
+
+std::string GenericTextScriptLine::ReplaceDefines(std::string_view lineText, const ScriptDefines& defines) const {
+    std::string text(lineText);
+    for (const auto& [key, value] : defines) {
+        const std::string authorKey = key + std::string(ActorIdLiteral);
+        if (text.starts_with(authorKey)) {
+            ReplaceAll(text, authorKey, value + std::string(ActorIdLiteral));
+            break;
+        }
+    }
+    return ScriptLine::ReplaceDefines(text, defines);
+}
+
+std::string GenericTextScriptLine::TransformGenericToPrintText(std::string_view text,
+                                                               const std::optional<std::string>& authorId,
+                                                               std::optional<bool> reset,
+                                                               std::optional<bool> waitForInput) {
+    std::string escaped(text);
+    ReplaceAll(escaped, "\"", "\\\"");
+    std::string out = "@" + std::string(PrintCommandName) + " text:\"" + escaped + "\"";
+    if (authorId) out += " actor:" + *authorId;
+    if (reset) out += pf::Format(" reset{0}{1}", ":", pf::ToString(*reset));
+    if (waitForInput) out += pf::Format(" waitInput{0}{1}", ":", pf::ToString(*waitForInput));
+    return out;
+}
+
+void GenericTextScriptLine::Parse(ScriptDefines* defines) {
+    const std::string& text = Text();
+
+    // "Mira: Hello" names its author; "Two words: text" or "\"Quoted\": text" does not.
+    std::optional<std::string> author;
+    std::string_view printed = text;
+    const std::size_t separator = text.find(ActorIdLiteral);
+    if (separator != std::string::npos) {
+        const std::string_view candidate = std::string_view(text).substr(0, separator);
+        if (!candidate.empty() && !HoldsWhiteSpace(candidate) && candidate.front() != '"') {
+            author = std::string(candidate);
+            printed = std::string_view(text).substr(separator + ActorIdLiteral.size());
+        }
+    }
+
+    const auto add = [&](const std::string& commandText) {
+        inlined_.push_back(std::make_shared<CommandScriptLine>(ScriptName(), LineIndex(), commandText, defines,
+                                                               static_cast<int>(inlined_.size()),
+                                                               IgnoreParseErrors()));
+    };
+
+    const std::vector<InlineCommandSpan> spans = FindInlineCommands(printed);
+    if (spans.empty()) {
+        add(TransformGenericToPrintText(printed, author, std::nullopt, std::nullopt));
+        return;
+    }
+    bool printedBefore = false;
+    const auto addPrint = [&](std::string_view piece) {
+        if (piece.empty()) return;
+        add(TransformGenericToPrintText(piece, author, printedBefore ? std::optional<bool>(false) : std::nullopt,
+                                        false));
+        printedBefore = true;
+    };
+    std::size_t pos = 0;
+    for (const InlineCommandSpan& span : spans) {
+        addPrint(printed.substr(pos, span.begin - pos));
+        add(std::string(1, CommandScriptLine::IdentifierLiteral) +
+            StringUtils::TrimFull(printed.substr(span.begin + 1, span.end - span.begin - 2)));
+        pos = span.end;
+    }
+    addPrint(printed.substr(pos));
+    add(std::string(1, CommandScriptLine::IdentifierLiteral) + std::string(WaitCommandName));
+}
+
+std::vector<InlineCommandSpan> FindInlineCommands(std::string_view text) {
+    std::vector<InlineCommandSpan> spans;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t open = text.find('[', pos);
+        if (open == std::string_view::npos) break;
+        // "." stops at a line feed: a "[" before one cannot close after it,
+        // and neither can any other "[" before it.
+        const std::size_t close = text.find_first_of("]\n", open + 1);
+        if (close == std::string_view::npos) break;
+        if (text[close] == '\n') {
+            pos = close + 1;
+            continue;
+        }
+        spans.push_back({open, close + 1});
+        pos = close + 1;
+    }
+    return spans;
+}
+
+} // namespace Kestrova

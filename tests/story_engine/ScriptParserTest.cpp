@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/lib/Regex.h"
+#include "story/engine/script/Script.h"
+#include "tests/support/CapturedLog.h"
+
+namespace Kestrova {
+namespace {
+
+using Params = std::vector<std::pair<std::string, std::string>>;
+using Texts = std::vector<std::string>;
+
+Params ParamsOf(const CommandScriptLine& line) {
+    Params out;
+    for (const auto& [name, value] : line.CommandParameters()) out.emplace_back(name, value);
+    return out;
+}
+
+Texts InlinedTexts(const Script& script, int lineIndex) {
+    Texts out;
+    const auto& line = static_cast<const GenericTextScriptLine&>(*script.Lines().at(static_cast<std::size_t>(lineIndex)));
+    for (const auto& command : line.InlinedCommandLines()) out.push_back(command->Text());
+    return out;
+}
+
+const CommandScriptLine& CommandAt(const Script& script, int lineIndex) {
+    return static_cast<const CommandScriptLine&>(*script.Lines().at(static_cast<std::size_t>(lineIndex)));
+}
+
+TEST(ScriptParserTest, EachLineResolvesToOneKindByItsFirstCharacter) {
+    const std::vector<std::pair<const char*, ScriptLineType>> cases = {
+        {"", ScriptLineType::Comment},       {" \t", ScriptLineType::Comment},
+        {"@cmd", ScriptLineType::Command},   {"@", ScriptLineType::Command},
+        {"; note", ScriptLineType::Comment}, {"#label", ScriptLineType::Label},
+        {">K v", ScriptLineType::Define},    {"Mira: hi", ScriptLineType::GenericText},
+        {"[cmd]", ScriptLineType::GenericText}, {"\"quoted\"", ScriptLineType::GenericText},
+        {"a@b", ScriptLineType::GenericText},   {"가나", ScriptLineType::GenericText},
+    };
+    for (const auto& [text, kind] : cases) EXPECT_EQ(Script::ResolveLineType(text), kind) << "'" << text << "'";
+
+    // Leading white space and zero-width marks are trimmed before the kind is read.
+    const Script script("s", "\xEF\xBB\xBF  @a\n\t;c\n \xE2\x80\x8B#l\n  >K v\n  text");
+    const std::vector<ScriptLineType> kinds = {ScriptLineType::Command, ScriptLineType::Comment, ScriptLineType::Label,
+                                               ScriptLineType::Define, ScriptLineType::GenericText};
+    ASSERT_EQ(script.Lines().size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        EXPECT_EQ(script.Lines()[i]->Type(), kinds[i]) << i;
+        EXPECT_EQ(script.Lines()[i]->LineIndex(), static_cast<int>(i));
+        EXPECT_EQ(script.Lines()[i]->ScriptName(), "s");
+    }
+    EXPECT_EQ(script.CommandLines().size(), 1u);
+    EXPECT_EQ(script.CommentLines().size(), 1u);
+    EXPECT_EQ(script.LabelLines().size(), 1u);
+    EXPECT_EQ(script.DefineLines().size(), 1u);
+    EXPECT_EQ(script.GenericTextLines().size(), 1u);
+}
+
+TEST(ScriptParserTest, SplittingCountsEveryBreakKindAndSkipsLeadingBlankLines) {
+    struct Case {
+        std::optional<std::string> text;
+        std::size_t lines;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, 1}, {"", 1},         {" \r\n\t ", 1},  {"a\r\nb", 2},  {"a\rb", 2},
+        {"a\n\rb", 3},     {"\n\n\na\nb", 2}, {"a\n\n\nb", 4}, {"a\nb\n\n", 2},
+    };
+    for (const auto& c : cases) {
+        const Script script("s", c.text ? std::optional<std::string_view>(*c.text) : std::nullopt);
+        EXPECT_EQ(script.Lines().size(), c.lines) << (c.text ? *c.text : "(none)");
+    }
+    const Script empty("s", "   ");
+    ASSERT_EQ(empty.Lines().size(), 1u);
+    EXPECT_EQ(empty.GetCommentForLine(0), std::nullopt) << "a blank line's comment text is none";
+    EXPECT_EQ(empty.Lines()[0]->Type(), ScriptLineType::Comment);
+}
+
+TEST(ScriptParserTest, CommandLinesSplitIntoNameAndParameters) {
+    struct Case {
+        const char* line;
+        const char* name;
+        Params params;
+    };
+    const std::vector<Case> cases = {
+        {"@cmd", "cmd", {}},
+        {"@cmd  value", "cmd", {{"", "value"}}},
+        {"@cmd a:1 b:2", "cmd", {{"a", "1"}, {"b", "2"}}},
+        {"@cmd a:1\t\tb:2", "cmd", {{"a", "1"}, {"b", "2"}}},
+        {"@cmd a:b:c", "cmd", {{"a", "b:c"}}},
+        {"@cmd a:", "cmd", {{"a", ""}}},
+        {"@cmd \"x\"", "cmd", {{"", "x"}}},
+        {"@cmd \"a:b\"", "cmd", {{"", "a:b"}}},
+        {"@cmd name:\"two  words\"", "cmd", {{"name", "two  words"}}},
+        {"@print text:\"say \\\"hi\\\" now\"", "print", {{"text", "say \"hi\" now"}}},
+        {"@cmd a:\\\"x", "cmd", {{"a", "\"x"}}},
+        {"@cmd a:1 b:\"never closed", "cmd", {{"a", "1"}}},
+        {"@cmd b:\"open x:1", "cmd", {}},
+        {"@cmd a:x\"y z\"w", "cmd", {{"a", "x\"y z\"w"}}},
+        // Only a blank ends the name; the parameters still start after a tab.
+        {"@cmd\tx:1", "cmd\tx:1", {{"x", "1"}}},
+        {"@a@b", "b", {}},
+        {"@wait 1.5", "wait", {{"", "1.5"}}},
+        {"@명령 대상:미라", "명령", {{"대상", "미라"}}},
+    };
+    for (const auto& c : cases) {
+        const Script script("s", c.line);
+        const auto& line = CommandAt(script, 0);
+        EXPECT_EQ(line.CommandName(), c.name) << c.line;
+        EXPECT_EQ(ParamsOf(line), c.params) << c.line;
+        EXPECT_EQ(line.InlineIndex(), 0);
+    }
+}
+
+TEST(ScriptParserTest, ParameterNamesIgnoreCase) {
+    const Script script("s", "@cmd Actor:Mira");
+    const auto& params = CommandAt(script, 0).CommandParameters();
+    ASSERT_NE(params.Find("actor"), nullptr);
+    EXPECT_EQ(*params.Find("ACTOR"), "Mira");
+}
+
+TEST(ScriptParserTest, ASecondNamelessParameterIsLoggedAndStopsTheLine) {
+    struct Case {
+        const char* line;
+        bool ignoreErrors;
+        Params params;
+        std::size_t errors;
+    };
+    const std::vector<Case> cases = {
+        {"@cmd x y", false, {{"", "x"}}, 1},
+        {"@cmd x y", true, {{"", "x"}}, 0},
+        {"@cmd x y z:1", false, {{"", "x"}}, 1},
+        {"@cmd x y z:1", true, {{"", "x"}, {"z", "1"}}, 0},
+        {"@cmd z:1 x", false, {{"z", "1"}, {"", "x"}}, 0},
+    };
+    for (const auto& c : cases) {
+        dw::test::CapturedLog log;
+        const Script script("s", c.line, nullptr, c.ignoreErrors);
+        EXPECT_EQ(ParamsOf(CommandAt(script, 0)), c.params) << c.line << " ignore " << c.ignoreErrors;
+        const auto errors = log.Errors();
+        EXPECT_EQ(errors.size(), c.errors) << c.line;
+        if (!errors.empty()) {
+            EXPECT_EQ(errors[0], CommandScriptLine::NamelessParameterError);
+        }
+    }
+}
+
+TEST(ScriptParserTest, ParseErrorsNameTheScriptAndTheLineAndLeaveNoScript) {
+    struct Case {
+        const char* text;
+        const char* kind;
+        int lineNumber;
+    };
+    const std::vector<Case> cases = {
+        {"; intro\n@cmd a:1 A:2", "CommandScriptLine", 2},
+        {"\n\n#top\nMira: hi [go x:1 X:2]", "CommandScriptLine", 2},
+        {"a\nb\n>KEY", "DefineScriptLine", 3},
+        {">K\tv", "DefineScriptLine", 1},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<Script> script;
+        try {
+            script = std::make_unique<Script>("chapter1", c.text);
+            ADD_FAILURE() << "parsed: " << c.text;
+        } catch (const ScriptParseException& e) {
+            EXPECT_EQ(e.ScriptName(), "chapter1");
+            EXPECT_EQ(e.LineNumber(), c.lineNumber) << c.text;
+            const std::string expected = std::string(c.kind) + ": Error parsing `chapter1` script at line #" +
+                                         std::to_string(c.lineNumber) + ".";
+            EXPECT_EQ(std::string(e.what()).rfind(expected, 0), 0u) << e.what();
+        }
+        EXPECT_EQ(script, nullptr);
+    }
+    // A duplicate nameless value is no parse error, even with the same text twice.
+    EXPECT_NO_THROW(Script("s", "@cmd x x", nullptr, true));
+}
+
+TEST(ScriptParserTest, TextLinesExpandIntoPrintAndInlineCommands) {
+    struct Case {
+        const char* line;
+        Texts commands;
+    };
+    const std::vector<Case> cases = {
+        {"Mira: Hello [cmd] world",
+         {"@print text:\"Hello \" actor:Mira waitInput:False", "@cmd",
+          "@print text:\" world\" actor:Mira reset:False waitInput:False", "@WaitForInput"}},
+        {"Hello world", {"@print text:\"Hello world\""}},
+        {"[cmd]", {"@cmd", "@WaitForInput"}},
+        {"[a][b]", {"@a", "@b", "@WaitForInput"}},
+        {"a [b] c",
+         {"@print text:\"a \" waitInput:False", "@b", "@print text:\" c\" reset:False waitInput:False",
+          "@WaitForInput"}},
+        {"[  wait 1  ] done", {"@wait 1", "@print text:\" done\" waitInput:False", "@WaitForInput"}},
+        {"Two words: text", {"@print text:\"Two words: text\""}},
+        {"\"Q\": text", {"@print text:\"\\\"Q\\\": text\""}},
+        {"Mira:no blank", {"@print text:\"Mira:no blank\""}},
+        {"Mira: ", {"@print text:\"Mira:\""}},
+        {"x [never closed", {"@print text:\"x [never closed\""}},
+        {"Mira: [[a]", {"@[a", "@WaitForInput"}},
+        {"a]b[c", {"@print text:\"a]b[c\""}},
+        {"Mira\xC2\xA0Kade: hi", {"@print text:\"Mira\xC2\xA0Kade: hi\""}},
+        {"미라: 안녕 [cmd]", {"@print text:\"안녕 \" actor:미라 waitInput:False", "@cmd", "@WaitForInput"}},
+    };
+    for (const auto& c : cases) {
+        const Script script("s", c.line);
+        EXPECT_EQ(InlinedTexts(script, 0), c.commands) << c.line;
+    }
+}
+
+TEST(ScriptParserTest, ExpandedCommandsCarryTheirLineAndPosition) {
+    const Script script("s", "; top\nMira: Hello [cmd] world\n@after");
+    const auto& text = static_cast<const GenericTextScriptLine&>(*script.Lines()[1]);
+    ASSERT_EQ(text.InlinedCommandLines().size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        const auto& command = *text.InlinedCommandLines()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(command.InlineIndex(), i);
+        EXPECT_EQ(command.LineIndex(), 1);
+        EXPECT_EQ(command.ScriptName(), "s");
+    }
+    const auto& first = *text.InlinedCommandLines()[0];
+    EXPECT_EQ(first.CommandName(), "print");
+    EXPECT_EQ(ParamsOf(first), (Params{{"text", "Hello "}, {"actor", "Mira"}, {"waitInput", "False"}}));
+    EXPECT_EQ(ParamsOf(*text.InlinedCommandLines()[2]),
+              (Params{{"text", " world"}, {"actor", "Mira"}, {"reset", "False"}, {"waitInput", "False"}}));
+    EXPECT_EQ(text.InlinedCommandLines()[3]->CommandName(), "WaitForInput");
+
+    // Quotes and a blank in the printed text survive the trip through a command line.
+    const Script quoted("s", "Mira: She said \"go  on\" \\\"twice\\\"");
+    EXPECT_EQ(*static_cast<const GenericTextScriptLine&>(*quoted.Lines()[0])
+                   .InlinedCommandLines()[0]
+                   ->CommandParameters()
+                   .Find("text"),
+              "She said \"go  on\" \\\"twice\\\"");
+
+    const auto all = script.CollectAllCommandLines();
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(all[1]->CommandName(), "cmd");
+    EXPECT_EQ(all[4]->CommandName(), "after");
+    EXPECT_EQ(all[4]->LineIndex(), 2);
+}
+
+TEST(ScriptParserTest, DefinesApplyFromTheirLineOn) {
+    const Script script("s", "K: before {K}\n>K Mira\nK: Hi {K}\n>k Kade\n{k} and {K}\n@show {K}");
+    EXPECT_EQ(script.Lines()[0]->Text(), "K: before {K}") << "a line above the define is left alone";
+    EXPECT_EQ(script.Lines()[2]->Text(), "Mira: Hi Mira");
+    EXPECT_EQ(InlinedTexts(script, 2), (Texts{"@print text:\"Hi Mira\" actor:Mira"}));
+    // ">k" replaces the value of "K" (keys ignore case) but the key keeps its first
+    // spelling, and braces match that spelling exactly.
+    EXPECT_EQ(script.Lines()[4]->Text(), "{k} and Kade");
+    EXPECT_EQ(CommandAt(script, 5).Text(), "@show Kade");
+    const auto& define = static_cast<const DefineScriptLine&>(*script.Lines()[3]);
+    EXPECT_EQ(define.DefineKey(), "k");
+    EXPECT_EQ(define.DefineValue(), "Kade");
+}
+
+TEST(ScriptParserTest, DefineValuesAndOrder) {
+    struct Case {
+        const char* text;
+        const char* lastLine;
+    };
+    const std::vector<Case> cases = {
+        {">A {B}\n>B b\n{A}", "b"},       // a value naming a later define is expanded by it
+        {">B b\n>A {B}\n{A}", "{B}"},     // a define line itself is never substituted
+        {">K   spaced  value  \n[{K}]", "[spaced  value]"},
+        {">K\xC2\xA0v w\n{K\xC2\xA0v}", "w"}, // only U+0020 ends the key
+        {">K v\nK: K: x", "v: v: x"},     // an author define replaces every "K: "
+        {">K v\nsay K: x", "say K: x"},   // but only when the line starts with it
+    };
+    for (const auto& c : cases) {
+        const Script script("s", c.text);
+        EXPECT_EQ(script.Lines().back()->Text(), c.lastLine) << c.text;
+    }
+}
+
+TEST(ScriptParserTest, GlobalDefinesComeFirstAndLocalOnesOverrideThem) {
+    const Script globals("globals", ">Hero Mira\n>Empty x\n>Place Harbor");
+    Script::Defines defines = globals.DefineLines();
+    // A global define with an empty value is not copied.
+    defines.push_back(std::make_shared<DefineScriptLine>("globals", 9, ">Blank ", nullptr, false));
+    const Script script("s", "{Hero} at {Place} {Blank}\n>hero Kade\n{Hero}", &defines);
+    EXPECT_EQ(script.Lines()[0]->Text(), "Mira at Harbor {Blank}");
+    EXPECT_EQ(script.Lines()[2]->Text(), "Kade");
+    const Script again("s", "{Hero}", &defines);
+    EXPECT_EQ(again.Lines()[0]->Text(), "Mira") << "a local define does not leak into the globals";
+}
+
+TEST(ScriptParserTest, CommentsLabelsAndLookups) {
+    const Script script("s", "; first ; second\n# a#b\n# Start\nMira: a [b] c\n@go\nplain");
+    EXPECT_EQ(script.GetCommentForLine(0), "second");
+    EXPECT_EQ(script.GetCommentForLine(1), std::nullopt);
+    EXPECT_EQ(script.GetCommentForLine(-1), std::nullopt);
+    EXPECT_EQ(script.GetCommentForLine(99), std::nullopt);
+    EXPECT_EQ(script.LabelLines()[0]->LabelText(), "b");
+    EXPECT_TRUE(script.LabelExists("start"));
+    EXPECT_TRUE(script.LabelExists("START"));
+    EXPECT_FALSE(script.LabelExists("Star"));
+    EXPECT_EQ(script.GetLineIndexForLabel("start"), 2);
+    EXPECT_EQ(script.GetLineIndexForLabel("missing"), -1);
+
+    struct Count {
+        int line;
+        int commands;
+    };
+    for (const Count& c : std::vector<Count>{{0, 0}, {1, 0}, {3, 4}, {4, 1}, {5, 1}, {-1, 0}, {6, 0}})
+        EXPECT_EQ(script.CountCommandsAtLine(c.line), c.commands) << c.line;
+    EXPECT_TRUE(script.IsCommandFinalAtLine(3, 3));
+    EXPECT_FALSE(script.IsCommandFinalAtLine(3, 2));
+    EXPECT_TRUE(script.IsCommandFinalAtLine(4, 0));
+    EXPECT_TRUE(script.IsCommandIndexValid(3, 3));
+    EXPECT_FALSE(script.IsCommandIndexValid(3, 4));
+    EXPECT_FALSE(script.IsCommandIndexValid(0, 0));
+    EXPECT_TRUE(script.IsLineIndexValid(5));
+    EXPECT_FALSE(script.IsLineIndexValid(6));
+    EXPECT_FALSE(script.IsLineIndexValid(-1));
+}
+
+TEST(ScriptParserTest, ContentHashIsTheHexHashOfTheTrimmedText) {
+    const Script script("s", "a\n>K abc\n{K}\n   \n\xEF\xBB\xBF" "a");
+    EXPECT_EQ(script.Lines()[0]->ContentHash(), "cafae02c");
+    EXPECT_EQ(script.Lines()[2]->ContentHash(), "7aaf7d48") << "hashed after substitution";
+    EXPECT_EQ(script.Lines()[3]->ContentHash(), "0");
+    EXPECT_EQ(script.Lines()[4]->ContentHash(), "cafae02c");
+    const GenericTextScriptLine ready("s", 0, {}, false);
+    EXPECT_EQ(ready.Text(), "");
+    EXPECT_EQ(ready.ContentHash(), "0");
+}
+
+TEST(ScriptParserTest, ReplacingALineKeepsTheTypedLists) {
+    Script script("s", "Mira: hi\n@go");
+    std::vector<std::shared_ptr<CommandScriptLine>> localized = {
+        std::make_shared<CommandScriptLine>("s", 0, "@print text:\"salut\"", nullptr, 0, false),
+        std::make_shared<CommandScriptLine>("s", 0, "@WaitForInput", nullptr, 1, false)};
+    script.ReplaceLine(std::make_shared<GenericTextScriptLine>("s", 0, localized, false));
+    EXPECT_EQ(script.CountCommandsAtLine(0), 2);
+    EXPECT_EQ(script.CollectAllCommandLines().size(), 3u);
+    EXPECT_EQ(script.GenericTextLines()[0]->InlinedCommandLines().size(), 1u) << "the typed list keeps the source";
+    EXPECT_THROW(script.ReplaceLine(std::make_shared<CommentScriptLine>("s", 5, "", nullptr, false)),
+                 pf::ArgumentOutOfRangeException);
+}
+
+// The one-pass bracket scan finds exactly what the lazy pattern finds.
+TEST(ScriptParserTest, BracketScanMatchesTheLazyPattern) {
+    const pf::Regex lazy("\\[.*?\\]");
+    std::mt19937 rng(1234);
+    const std::string alphabet = "[]a \n";
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(static_cast<std::size_t>(rng() % 24), ' ');
+        for (char& c : text) c = alphabet[rng() % alphabet.size()];
+        std::vector<std::pair<std::size_t, std::size_t>> expected;
+        for (const auto& m : lazy.Matches(text)) expected.emplace_back(m.index, m.index + m.length);
+        std::vector<std::pair<std::size_t, std::size_t>> found;
+        for (const auto& span : FindInlineCommands(text)) found.emplace_back(span.begin, span.end);
+        ASSERT_EQ(found, expected) << "'" << text << "'";
+    }
+}
+
+// A long line of brackets parses in time proportional to its length: four
+// times the text takes about four times as long (a scan that restarted at
+// each "[" would take sixteen). The bound leaves room for a loaded machine.
+TEST(ScriptParserTest, LongBracketLinesParseInLinearTime) {
+    const auto fastest = [](const std::string& text) {
+        auto best = std::chrono::nanoseconds::max();
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            const Script script("long", text);
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+            EXPECT_EQ(script.Lines().size(), 1u);
+        }
+        return std::max(best, std::chrono::nanoseconds(std::chrono::milliseconds(2)));
+    };
+    const std::vector<std::string (*)(std::size_t)> shapes = {
+        [](std::size_t n) { return std::string(n, '['); },
+        [](std::size_t n) { return std::string(n / 2, '[') + std::string(n / 2, ']'); },
+        [](std::size_t n) {
+            std::string s;
+            for (std::size_t i = 0; i < n / 2; ++i) s += "[]";
+            return s;
+        },
+    };
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        const auto small = fastest(shapes[shape](100'000));
+        const auto large = fastest(shapes[shape](400'000));
+        EXPECT_LT(large.count(), small.count() * 10) << "shape " << shape;
+    }
+    const Script pairs("long", shapes[2](100'000));
+    EXPECT_EQ(pairs.CountCommandsAtLine(0), 50'001);
+}
+
+} // namespace
+} // namespace Kestrova
