@@ -332,6 +332,16 @@ TEST(ScriptParserTest, ContentHashIsTheHexHashOfTheTrimmedText) {
     EXPECT_EQ(ready.ContentHash(), "0");
 }
 
+TEST(ScriptParserTest, BadBytesAndUnicodeEndsAreHandledOnce) {
+    const Script script("s", "Mira: caf\xff\n@cmd a:\xfe\ntext\xC2\xA0\xE2\x80\x8B\n\xE3\x80\x80; wide");
+    EXPECT_EQ(script.Lines()[0]->Text(), "Mira: caf\xEF\xBF\xBD");
+    EXPECT_EQ(*CommandAt(script, 1).CommandParameters().Find("a"), "\xEF\xBF\xBD");
+    EXPECT_EQ(script.Lines()[2]->Text(), "text\xC2\xA0")
+        << "white space is trimmed before the zero-width mark is, so the no-break space stays";
+    EXPECT_EQ(script.Lines()[3]->Type(), ScriptLineType::Comment) << "an ideographic space is trimmed before the kind";
+    EXPECT_EQ(script.Lines()[0]->ContentHash(), Script("t", "Mira: caf\xEF\xBF\xBD").Lines()[0]->ContentHash());
+}
+
 TEST(ScriptParserTest, ReplacingALineKeepsTheTypedLists) {
     Script script("s", "Mira: hi\n@go");
     std::vector<std::shared_ptr<CommandScriptLine>> localized = {

@@ -2,9 +2,29 @@
 
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/TextUtil.h"
+#include "platform/lib/Utf16.h"
 #include "story/engine/common/StringUtils.h"
 
 namespace Kestrova {
+
+namespace {
+
+constexpr bool IsAsciiWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// StringUtils::TrimFull for valid UTF-8, without decoding the text when both
+// ends are plain ASCII once ASCII white space is off (the usual line): then
+// no other white space and no zero-width mark can sit at either end.
+std::string TrimFullOfValidText(std::string_view text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && IsAsciiWhiteSpace(text[begin])) ++begin;
+    while (end > begin && IsAsciiWhiteSpace(text[end - 1])) --end;
+    if (begin == end) return {};
+    if (static_cast<unsigned char>(text[begin]) < 0x80 && static_cast<unsigned char>(text[end - 1]) < 0x80)
+        return std::string(text.substr(begin, end - begin));
+    return StringUtils::TrimFull(text);
+}
+
+} // namespace
 
 Script::Script(std::string name, std::optional<std::string_view> text, const Defines* globalDefines,
                bool ignoreErrors)
@@ -46,9 +66,18 @@ std::vector<Script::LinePtr> Script::ParseScriptText(const std::string& name, st
         }
     }
 
+    // Bad bytes become U+FFFD once, up front, so every line and every hash
+    // sees the same valid text.
+    std::string_view source = text ? *text : std::string_view();
+    std::string sanitized;
+    if (!pf::IsValidUtf8(source)) {
+        sanitized = pf::SanitizeUtf8(source);
+        source = sanitized;
+    }
+
     // Trimmed whole first, so blank lines at the top do not count: line 0 is
     // the first line that holds something.
-    const std::string trimmed = text ? StringUtils::TrimFull(*text) : std::string();
+    const std::string trimmed = TrimFullOfValidText(source);
     std::vector<std::string> entries;
     if (trimmed.empty()) entries.emplace_back();
     else entries = *StringUtils::SplitByNewLine(trimmed);
@@ -56,7 +85,7 @@ std::vector<Script::LinePtr> Script::ParseScriptText(const std::string& name, st
     std::vector<LinePtr> lines;
     lines.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string lineText = StringUtils::TrimFull(entries[i]);
+        const std::string lineText = TrimFullOfValidText(entries[i]);
         const int index = static_cast<int>(i);
         switch (ResolveLineType(lineText)) {
         case ScriptLineType::Comment:

@@ -1,0 +1,135 @@
+// Parsing a 5 MB story script of ours (generated here: authored lines with
+// inline commands, command lines with quoted parameters, defines, labels and
+// comments) beside reading and decoding the same bytes from a file in the
+// same run. Each iteration reads the file and parses it; the read and decode
+// alone is timed beside it (alternating, so a busy machine slows both alike).
+// The "ratio_to_read" counter is the parse's time over the read's.
+//
+// The bracket runs: one line of 100k and one of 400k characters of brackets
+// ("[[[...]]]" and "[][]..."), whose per-character time stays flat when the
+// parse is linear.
+#include "platform/lib/Files.h"
+#include "story/engine/script/Script.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace bench_script {
+
+std::string ScriptText() {
+    std::mt19937 rng(2026);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const char* const authors[] = {"Mira", "Kade", "Harbormaster", "\xEB\xAF\xB8\xEB\x9D\xBC"};
+    const char* const words[] = {"lantern", "tide", "rope", "market", "fog", "gull", "pier", "coin", "map", "bread"};
+    auto sentence = [&] {
+        std::string s;
+        for (int w = 3 + pick(9); w > 0; --w) {
+            s += words[pick(10)];
+            s += w > 1 ? " " : ".";
+        }
+        return s;
+    };
+    std::string text = ">Hero Mira\n>Mate Kade\n>Port Harbor of Lanterns\n";
+    for (int i = 0; text.size() < 5'000'000; ++i) {
+        switch (pick(10)) {
+        case 0: text += "# Scene" + std::to_string(i) + "\n"; break;
+        case 1: text += "; " + sentence() + "\n"; break;
+        case 2:
+            text += "@char " + std::string(authors[pick(4)]) + ".Smile pos:" + std::to_string(pick(100)) +
+                    ",0 look:\"left side\" time:0." + std::to_string(pick(10)) + "\n";
+            break;
+        case 3: text += "@back Harbor_" + std::to_string(pick(20)) + " time:1\n"; break;
+        case 4: text += "Hero: " + sentence() + " [wait 0.5] " + sentence() + "\n"; break;
+        case 5: text += "{Mate} looks at {Port}. " + sentence() + "\n"; break;
+        default:
+            text += std::string(authors[pick(4)]) + ": \"" + sentence() + "\" " + sentence() +
+                    (pick(3) == 0 ? " [shake 0.2 intensity:2]" : "") + "\n";
+            break;
+        }
+    }
+    return text;
+}
+
+// The script as a file, written once for the whole run.
+const std::string& ScriptFile() {
+    static const std::string path = [] {
+        const std::string p =
+            (std::filesystem::temp_directory_path() / ("bench_script_" + std::to_string(::getpid()) + ".kesto")).string();
+        pf::Files::WriteAllText(p, ScriptText());
+        std::atexit([] { std::remove(ScriptFile().c_str()); });
+        return p;
+    }();
+    return path;
+}
+
+double ReadSeconds(const std::string& path, std::size_t& bytes) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string text = pf::Files::ReadAllText(path);
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_ReadAndDecode(benchmark::State& state) {
+    const std::string& path = ScriptFile();
+    std::size_t bytes = 0;
+    for (auto _ : state) state.SetIterationTime(ReadSeconds(path, bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_ReadAndDecode)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ReadAndParse(benchmark::State& state) {
+    const std::string& path = ScriptFile();
+    double readSeconds = 0, parseSeconds = 0;
+    std::size_t bytes = 0, lines = 0, commands = 0;
+    for (auto _ : state) {
+        readSeconds += ReadSeconds(path, bytes);
+        const auto start = std::chrono::steady_clock::now();
+        const Kestrova::Script script("bench", pf::Files::ReadAllText(path));
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        parseSeconds += seconds;
+        state.SetIterationTime(seconds);
+        lines = script.Lines().size();
+        commands = script.CollectAllCommandLines().size();
+    }
+    const double mb = static_cast<double>(bytes) * static_cast<double>(state.iterations()) / 1e6;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["commands"] = static_cast<double>(commands);
+    state.counters["parse_MBps"] = parseSeconds > 0 ? mb / parseSeconds : 0;
+    state.counters["read_MBps"] = readSeconds > 0 ? mb / readSeconds : 0;
+    state.counters["ratio_to_read"] = readSeconds > 0 ? parseSeconds / readSeconds : 0;
+}
+BENCHMARK(BM_ReadAndParse)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+std::string Brackets(std::size_t n, bool nested) {
+    if (nested) return std::string(n / 2, '[') + std::string(n / 2, ']');
+    std::string s;
+    s.reserve(n);
+    while (s.size() < n) s += "[]";
+    return s;
+}
+
+void BM_BracketLine(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::string line = Brackets(n, state.range(1) != 0);
+    for (auto _ : state) {
+        const Kestrova::Script script("brackets", line);
+        benchmark::DoNotOptimize(script.Lines().data());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(n));
+    state.SetLabel(state.range(1) != 0 ? "nested" : "pairs");
+}
+BENCHMARK(BM_BracketLine)->Args({100'000, 1})->Args({400'000, 1})->Args({100'000, 0})->Args({400'000, 0})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace bench_script
+
+BENCHMARK_MAIN();
