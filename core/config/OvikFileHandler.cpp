@@ -8,6 +8,7 @@
 #include "core/log/ZuLogger.h"
 #include "platform/android/AndroidJavaObject.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/WorkerTask.h"
 #include "platform/lib/Aes.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Files.h"
@@ -30,26 +31,6 @@ std::string DecryptFile(const std::string& password, const std::string& filename
 
 void EncryptFile(const std::string& password, const std::string& filename, std::string_view data) {
     pf::Files::WriteAtomic(filename, pf::Aes::EncryptFileText(password, data));
-}
-
-// Runs `work` on a thread of its own; the task completes on the main thread
-// (through the task queue) with its result or its error.
-template <class T, class Work>
-pf::Task<T> RunInBackground(Work work) {
-    pf::TaskCompletionSource<T> source;
-    std::thread([source, work = std::move(work)]() mutable {
-        try {
-            if constexpr (std::is_void_v<T>) {
-                work();
-                source.TrySetResult();
-            } else {
-                source.TrySetResult(work());
-            }
-        } catch (...) {
-            source.TrySetException(std::current_exception());
-        }
-    }).detach();
-    return source.Task();
 }
 
 } // namespace
@@ -85,13 +66,13 @@ void OvikFileHandler::WriteEncryptFile(const std::string& filename, std::string_
 std::string OvikFileHandler::ReadEncryptFile(const std::string& filename) { return DecryptFile(s_skey, filename); }
 
 pf::Task<void> OvikFileHandler::WriteEncryptFileAsync(std::string filename, std::string data) {
-    return RunInBackground<void>([password = s_skey, filename = std::move(filename), data = std::move(data)] {
+    return pf::RunOnWorker<void>([password = s_skey, filename = std::move(filename), data = std::move(data)] {
         EncryptFile(password, filename, data);
     });
 }
 
 pf::Task<std::string> OvikFileHandler::ReadEncryptFileAsync(std::string filename) {
-    return RunInBackground<std::string>(
+    return pf::RunOnWorker<std::string>(
         [password = s_skey, filename = std::move(filename)] { return DecryptFile(password, filename); });
 }
 
