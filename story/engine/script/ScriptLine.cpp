@@ -268,9 +268,9 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines) {
         return;
     }
     bool printedBefore = false;
-    const auto addPrint = [&](std::string_view piece) {
-        if (piece.empty()) return;
-        add(TransformGenericToPrintText(piece, author, printedBefore ? std::optional<bool>(false) : std::nullopt,
+    const auto addPrint = [&](std::string_view segment) {
+        if (segment.empty()) return;
+        add(TransformGenericToPrintText(segment, author, printedBefore ? std::optional<bool>(false) : std::nullopt,
                                         false));
         printedBefore = true;
     };

@@ -189,7 +189,7 @@ public:
     // then the braced keys.
     std::string ReplaceDefines(std::string_view lineText, const ScriptDefines& defines) const override;
 
-    // The print command line for a piece of text: "@print text:"..."" with its
+    // The print command line for a run of text: "@print text:"..."" with its
     // quotes escaped, then " actor:", " reset:" and " waitInput:" when given.
     static std::string TransformGenericToPrintText(std::string_view text, const std::optional<std::string>& authorId,
                                                    std::optional<bool> reset, std::optional<bool> waitForInput);
