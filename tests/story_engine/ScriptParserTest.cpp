@@ -373,17 +373,17 @@ TEST(ScriptParserTest, BracketScanMatchesTheLazyPattern) {
 
 // A long line of brackets parses in time proportional to its length: four
 // times the text takes about four times as long (a scan that restarted at
-// each "[" would take sixteen). The bound leaves room for a loaded machine.
+// each "[" would take sixteen). The two lengths run in turn, and each keeps
+// its fastest run, so a machine that gets busier meanwhile slows both alike;
+// the bound leaves room beyond that.
 TEST(ScriptParserTest, LongBracketLinesParseInLinearTime) {
-    const auto fastest = [](const std::string& text) {
-        auto best = std::chrono::nanoseconds::max();
-        for (int run = 0; run < 3; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            const Script script("long", text);
-            best = std::min(best, std::chrono::steady_clock::now() - start);
-            EXPECT_EQ(script.Lines().size(), 1u);
-        }
-        return std::max(best, std::chrono::nanoseconds(std::chrono::milliseconds(2)));
+    using Clock = std::chrono::steady_clock;
+    const auto once = [](const std::string& text) {
+        const auto start = Clock::now();
+        const Script script("long", text);
+        const auto took = Clock::now() - start;
+        EXPECT_EQ(script.Lines().size(), 1u);
+        return took;
     };
     const std::vector<std::string (*)(std::size_t)> shapes = {
         [](std::size_t n) { return std::string(n, '['); },
@@ -395,9 +395,15 @@ TEST(ScriptParserTest, LongBracketLinesParseInLinearTime) {
         },
     };
     for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
-        const auto small = fastest(shapes[shape](100'000));
-        const auto large = fastest(shapes[shape](400'000));
-        EXPECT_LT(large.count(), small.count() * 10) << "shape " << shape;
+        const std::string small = shapes[shape](100'000);
+        const std::string large = shapes[shape](400'000);
+        auto smallBest = Clock::duration::max(), largeBest = Clock::duration::max();
+        for (int round = 0; round < 3; ++round) {
+            smallBest = std::min(smallBest, once(small));
+            largeBest = std::min(largeBest, once(large));
+        }
+        smallBest = std::max<Clock::duration>(smallBest, std::chrono::milliseconds(2));
+        EXPECT_LT(largeBest.count(), smallBest.count() * 10) << "shape " << shape;
     }
     const Script pairs("long", shapes[2](100'000));
     EXPECT_EQ(pairs.CountCommandsAtLine(0), 50'001);
