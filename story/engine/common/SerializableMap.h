@@ -6,8 +6,10 @@
 //     std::string json = Kestrova::ToSerializedJson(map);      // {"keys":[...],"values":[...]}
 //     Kestrova::FromSerializedJson(json, map);
 //
-// A subclass that adds members lists them after the base:
-//     PF_JSON_FIELDS(GameStateMap, PF_JSON_BASE(Kestrova::SerializableMap<std::string, std::string>), saveDateTime);
+// A subclass that adds members lists them after the base, named through an
+// alias (a macro argument cannot hold the template's comma):
+//     using StringMapBase = Kestrova::SerializableMap<std::string, std::string>;
+//     PF_JSON_FIELDS(GameStateMap, PF_JSON_BASE(StringMapBase), saveDateTime);
 // and goes through the same two helpers, which run the serialization hooks.
 #include <cstddef>
 #include <functional>
