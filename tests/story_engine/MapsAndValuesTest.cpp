@@ -32,6 +32,24 @@ protected:
 using IntMap = SerializableMap<std::string, int>;
 PF_JSON_FIELDS(DoublingMap, PF_JSON_BASE(IntMap));
 
+// A subclass with members of its own, as a saved game's map adds its time.
+struct DatedMap : StringMap {
+    std::string saveDateTime;
+};
+PF_JSON_FIELDS(DatedMap, PF_JSON_BASE(StringMap), saveDateTime);
+
+TEST(SerializableMapTest, ASubclassAddsItsMembersAfterTheArrays) {
+    DatedMap map;
+    map.Set("k", "v");
+    map.saveDateTime = "2026-12-30 15:00:00";
+    const std::string json = ToSerializedJson(map);
+    EXPECT_EQ(json, R"({"keys":["k"],"values":["v"],"saveDateTime":"2026-12-30 15:00:00"})");
+    DatedMap back;
+    FromSerializedJson(json, back);
+    EXPECT_EQ(back["k"], "v");
+    EXPECT_EQ(back.saveDateTime, "2026-12-30 15:00:00");
+}
+
 TEST(SerializableMapTest, WritesKeysAndValuesInOrderAndReadsThemBack) {
     StringMap map;
     map.Set("b", "2");
