@@ -43,8 +43,8 @@ protected:
         Finish(game.SaveAsync(slotId, *map));
     }
     void QuickSave(int mark) {
-        Finish(game.ShiftQuickSaveSlots());
-        Save(game.IndexToQuickSaveSlotId(1), mark);
+        auto map = Marked(mark);
+        Finish(game.SaveQuickSaveAsync(*map));
     }
     std::vector<std::string> SaveFiles() const { return pf::Files::GetFiles(Path("KestrovaData/Saves"), "*"); }
 };
@@ -152,6 +152,22 @@ TEST_F(SlotTest, RotationWithGapsAndLimits) {
     Finish(game.ShiftQuickSaveSlots());
     EXPECT_FALSE(game.SaveSlotExists("GameQuickSave010"));
     EXPECT_EQ(MarkOf(Result(game.LoadAsync("GameQuickSave003"))), 1);
+}
+
+TEST_F(SlotTest, QuickSaveWritesNothingWhenTheRotationFails) {
+    QuickSave(1);
+    // A folder where the older save moves to: the rotation cannot move it.
+    pf::Files::CreateDirectory(Path("KestrovaData/Saves/GameQuickSave002.json/blocked"));
+    int saved = 0;
+    game.OnSaved.Add([&] { ++saved; });
+    auto map = Marked(2);
+    auto save = game.SaveQuickSaveAsync(*map);
+    Finish(save);
+    ASSERT_TRUE(save.IsFaulted());
+    EXPECT_THROW(save.GetResult(), pf::IOException);
+    EXPECT_EQ(saved, 0);
+    EXPECT_FALSE(game.IsSaving());
+    EXPECT_EQ(MarkOf(Result(game.LoadAsync("GameQuickSave001"))), 1);
 }
 
 TEST_F(SlotTest, FirstLoadOrDefaultWritesAnEmptyMap) {

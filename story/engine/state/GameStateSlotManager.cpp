@@ -62,6 +62,10 @@ pf::Task<void> GameStateSlotManager::ShiftQuickSaveSlots() {
     });
 }
 
+pf::Task<void> GameStateSlotManager::SaveQuickSaveAsync(GameStateMap& data) {
+    return SaveInTurnAsync(IndexToQuickSaveSlotId(1), data, [this] { ShiftQuickSaveFiles(); });
+}
+
 void GameStateSlotManager::ShiftQuickSaveFiles() {
     for (int index = QuickSaveSlotLimit; index >= 1; --index) {
         const std::string slotId = IndexToQuickSaveSlotId(index);

@@ -5,9 +5,9 @@
 // the lowest indices.
 //
 // Decided:
-// - ShiftQuickSaveSlots takes its turn with the manager's file work, so a
-//   quick save still being written is whole before it moves up, and a file
-//   that moves up replaces the one above it in one rename: a crash half-way
+// - The rotation takes its turn with the manager's file work, so a quick
+//   save still being written is whole before it moves up, and a file that
+//   moves up replaces the one above it in one rename: a crash half-way
 //   through the rotation leaves at worst one save twice, never one lost.
 // - A slot file that cannot be read fails the listing with its error, as it
 //   fails its own load.
@@ -45,6 +45,10 @@ public:
     // Moves every quick save one index up and deletes the one pushed beyond
     // QuickSaveSlotLimit, so index 1 is free for the next quick save.
     pf::Task<void> ShiftQuickSaveSlots();
+    // The rotation, then the save of `data` to index 1, in one turn: no
+    // other file work of the manager comes between them, and nothing is
+    // written when the rotation fails. `data` is turned into text at once.
+    pf::Task<void> SaveQuickSaveAsync(GameStateMap& data);
 
 protected:
     std::string saveSlotMask;

@@ -63,8 +63,9 @@ pf::Task<void> SaveSlotManager<void>::ReadSlotTextIntoAsync(std::string path,
 }
 
 pf::Task<void> SaveSlotManager<void>::WriteSlotTextAsync(std::string folder, std::string path, std::string text,
-                                                         bool onlyIfMissing) {
+                                                         bool onlyIfMissing, std::function<void()> beforeWrite) {
     if (onlyIfMissing && pf::Files::Exists(path)) co_return;
+    if (beforeWrite) beforeWrite();
     IOUtils::CreateDirectory(folder);
     pf::Task<void> writing = IOUtils::WriteTextFileAsync(std::move(path), std::move(text));
     co_await writing;

@@ -80,7 +80,8 @@ protected:
     // file); replace a file whole, creating its folder with any missing
     // parents, or only write one where there is none.
     static pf::Task<void> ReadSlotTextIntoAsync(std::string path, std::shared_ptr<std::optional<std::string>> text);
-    static pf::Task<void> WriteSlotTextAsync(std::string folder, std::string path, std::string text, bool onlyIfMissing);
+    static pf::Task<void> WriteSlotTextAsync(std::string folder, std::string path, std::string text, bool onlyIfMissing,
+                                             std::function<void()> beforeWrite);
 
     static void LogSlotNotFound(std::string_view slotId, std::string_view typeName);
 
@@ -112,18 +113,7 @@ public:
 
     // `data` is turned into text before the call returns; the caller need not
     // keep it alive while the task runs.
-    pf::Task<void> SaveAsync(std::string slotId, TData& data) {
-        CheckSlotId(slotId);
-        InvokeOnBeforeSave();
-        try {
-            pf::Task<void> writing = SerializeDataAsync(slotId, data);
-            co_await writing;
-        } catch (...) {
-            EndSaving();
-            throw;
-        }
-        InvokeOnSaved();
-    }
+    pf::Task<void> SaveAsync(std::string slotId, TData& data) { return SaveInTurnAsync(std::move(slotId), data, {}); }
 
     // None (after logging it) when the slot has no file once the operations
     // asked for before this one have ended.
@@ -150,17 +140,27 @@ public:
     // A slot without a file is first written with a fresh TData.
     pf::Task<std::shared_ptr<TData>> LoadOrDefaultAsync(std::string slotId) {
         TData fresh;
-        pf::Task<void> writing = WriteDataInTurn(slotId, fresh, true);
+        pf::Task<void> writing = WriteDataInTurn(slotId, fresh, true, {});
         co_await writing;
         pf::Task<std::shared_ptr<TData>> loading = LoadAsync(slotId);
         co_return co_await loading;
     }
 
 protected:
-    // The text is made before the call returns (see SaveAsync); the file is
-    // written in the manager's turn.
-    virtual pf::Task<void> SerializeDataAsync(const std::string& slotId, TData& data) {
-        return WriteDataInTurn(slotId, data, false);
+    // SaveAsync with `beforeWrite` run in the same turn just before the file
+    // is written (nothing is written when it fails), so no other file work of
+    // the manager comes between the two.
+    pf::Task<void> SaveInTurnAsync(std::string slotId, TData& data, std::function<void()> beforeWrite) {
+        CheckSlotId(slotId);
+        InvokeOnBeforeSave();
+        try {
+            pf::Task<void> writing = WriteDataInTurn(slotId, data, false, std::move(beforeWrite));
+            co_await writing;
+        } catch (...) {
+            EndSaving();
+            throw;
+        }
+        InvokeOnSaved();
     }
 
     // Read in the manager's turn; none when the slot has no file by then.
@@ -192,12 +192,16 @@ protected:
     virtual std::string GetGameDataPath() const { return pf::Application::PersistentDataPath(); }
 
 private:
-    pf::Task<void> WriteDataInTurn(const std::string& slotId, TData& data, bool onlyIfMissing) {
+    // The text is made before the call returns; the file is written in the
+    // manager's turn.
+    pf::Task<void> WriteDataInTurn(const std::string& slotId, TData& data, bool onlyIfMissing,
+                                   std::function<void()> beforeWrite) {
         std::string text = WriteDataText(data);
         std::string path = SlotIdToFilePath(slotId);
         std::string folder = SaveDataPath();
-        return RunInTurn([folder = std::move(folder), path = std::move(path), text = std::move(text), onlyIfMissing] {
-            return WriteSlotTextAsync(folder, path, text, onlyIfMissing);
+        return RunInTurn([folder = std::move(folder), path = std::move(path), text = std::move(text), onlyIfMissing,
+                          beforeWrite = std::move(beforeWrite)] {
+            return WriteSlotTextAsync(folder, path, text, onlyIfMissing, beforeWrite);
         });
     }
 };

@@ -1,0 +1,212 @@
+#include "story/engine/state/StateManager.h"
+
+#include <utility>
+
+#include "core/log/ZuLogger.h"
+#include "platform/lib/DateTime.h"
+#include "platform/lib/Exceptions.h"
+#include "platform/lib/Format.h"
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Texture.h"
+#include "platform/engine/Time.h"
+#include "story/engine/Engine.h"
+#include "story/engine/StoryEngineHooks.h"
+#include "story/engine/common/PathUtils.h"
+
+namespace Kestrova {
+
+namespace {
+
+// Completes once `seconds` of game time (following the global time scale)
+// have passed, checked in each frame's routine phase. Not a coroutine: each
+// level of awaiting would add a frame before the waiter resumes.
+pf::Task<void> WaitGameSecondsForStateAsync(float seconds) {
+    pf::Engine* frames = pf::Engine::Current();
+    if (!frames) throw pf::InvalidOperationException("A timed wait needs a running engine.");
+    pf::TaskCompletionSource<void> elapsed;
+    const double deadline = pf::Time::TimeAsDouble() + seconds;
+    auto hook = std::make_shared<pf::Engine::HookId>();
+    *hook = frames->AddPhaseHook(pf::FramePhase::Routines, [frames, hook, deadline, elapsed] {
+        if (pf::Time::TimeAsDouble() + 1e-6 < deadline) return;
+        frames->RemovePhaseHook(*hook);
+        elapsed.TrySetResult();
+    });
+    return elapsed.Task();
+}
+
+// Completes when the engine has released the assets nothing holds.
+pf::Task<void> UnloadUnusedAssetsForStateAsync() {
+    pf::TaskCompletionSource<void> released;
+    std::shared_ptr<pf::AsyncOperation> operation = pf::Resources::UnloadUnusedAssets();
+    operation->AddCompleted([released](pf::AsyncOperation&) { released.TrySetResult(); });
+    return released.Task();
+}
+
+} // namespace
+
+StateManager::StateManager(const StateConfiguration& config, const EngineConfiguration& engineConfig)
+    : config(config),
+      engineConfig_(engineConfig),
+      gameSlots_(PathUtils::Combine(engineConfig.GeneratedDataPath, config.SaveFolderName), config.SaveSlotMask,
+                 config.QuickSaveSlotMask, config.SaveSlotLimit, config.QuickSaveSlotLimit),
+      globalSlots_(PathUtils::Combine(engineConfig.GeneratedDataPath, config.SaveFolderName), config.DefaultGlobalSlotId),
+      settingsSlots_(PathUtils::Combine(engineConfig.GeneratedDataPath), config.DefaultSettingsSlotId) {}
+
+void StateManager::SetGlobalState(std::shared_ptr<GlobalStateMap> state) {
+    if (!state) throw pf::ArgumentNullException("The global state cannot be none.");
+    globalState_ = std::move(state);
+}
+
+void StateManager::SetSettingsState(std::shared_ptr<SettingsStateMap> state) {
+    if (!state) throw pf::ArgumentNullException("The settings state cannot be none.");
+    settingsState_ = std::move(state);
+}
+
+std::string StateManager::LastQuickSaveSlotId() const { return gameSlots_.IndexToQuickSaveSlotId(1); }
+
+bool StateManager::QuickLoadAvailable() const { return gameSlots_.SaveSlotExists(LastQuickSaveSlotId()); }
+
+bool StateManager::AnyGameSaveExists() const { return gameSlots_.AnySaveExists(); }
+
+pf::Task<void> StateManager::InitializeServiceAsync() {
+    pf::Task<std::shared_ptr<SettingsStateMap>> settings = LoadSettingsAsync();
+    SetSettingsState(co_await settings);
+    pf::Task<std::shared_ptr<GlobalStateMap>> global = LoadGlobalStateAsync();
+    SetGlobalState(co_await global);
+}
+
+template <class TStateMap>
+pf::Task<void> StateManager::SaveAllServicesToStateAsync(TStateMap& state) {
+    for (IStatefulService<TStateMap>* service : Engine::GetAllServices<IStatefulService<TStateMap>>()) {
+        pf::Task<void> saving = service->SaveServiceStateAsync(state);
+        co_await saving;
+    }
+}
+
+template <class TStateMap>
+pf::Task<void> StateManager::LoadAllServicesFromStateAsync(const TStateMap& state) {
+    for (IStatefulService<TStateMap>* service : Engine::GetAllServices<IStatefulService<TStateMap>>()) {
+        pf::Task<void> loading = service->LoadServiceStateAsync(state);
+        co_await loading;
+    }
+}
+
+pf::Task<std::shared_ptr<SettingsStateMap>> StateManager::LoadSettingsAsync() {
+    pf::Task<std::shared_ptr<SettingsStateMap>> reading = settingsSlots_.LoadOrDefaultAsync(config.DefaultSettingsSlotId);
+    std::shared_ptr<SettingsStateMap> state = co_await reading;
+    pf::Task<void> loading = LoadAllServicesFromStateAsync(*state);
+    co_await loading;
+    co_return state;
+}
+
+pf::Task<std::shared_ptr<GlobalStateMap>> StateManager::LoadGlobalStateAsync() {
+    pf::Task<std::shared_ptr<GlobalStateMap>> reading = globalSlots_.LoadOrDefaultAsync(config.DefaultGlobalSlotId);
+    std::shared_ptr<GlobalStateMap> state = co_await reading;
+    pf::Task<void> loading = LoadAllServicesFromStateAsync(*state);
+    co_await loading;
+    co_return state;
+}
+
+pf::Task<std::shared_ptr<SettingsStateMap>> StateManager::SaveSettingsAsync() {
+    // The live map stays the one written, also if it is replaced meanwhile.
+    std::shared_ptr<SettingsStateMap> state = settingsState_;
+    pf::Task<void> saving = SaveAllServicesToStateAsync(*state);
+    co_await saving;
+    pf::Task<void> writing = settingsSlots_.SaveAsync(config.DefaultSettingsSlotId, *state);
+    co_await writing;
+    co_return state;
+}
+
+pf::Task<std::shared_ptr<GlobalStateMap>> StateManager::SaveGlobalStateAsync() {
+    std::shared_ptr<GlobalStateMap> state = globalState_;
+    pf::Task<void> saving = SaveAllServicesToStateAsync(*state);
+    co_await saving;
+    pf::Task<void> writing = globalSlots_.SaveAsync(config.DefaultGlobalSlotId, *state);
+    co_await writing;
+    co_return state;
+}
+
+pf::Task<std::shared_ptr<GameStateMap>> StateManager::SaveGameAsync(std::string slotId) {
+    return SaveGameSlotAsync(std::move(slotId), false);
+}
+
+pf::Task<std::shared_ptr<GameStateMap>> StateManager::QuickSaveAsync() {
+    return SaveGameSlotAsync(LastQuickSaveSlotId(), true);
+}
+
+pf::Task<std::shared_ptr<GameStateMap>> StateManager::SaveGameSlotAsync(std::string slotId, bool quick) {
+    SaveSlotManager<>::CheckSlotId(slotId);
+    auto state = std::make_shared<GameStateMap>();
+    OnGameSaveStarted.Raise(GameSaveLoadArgs{slotId, quick, state});
+    state->SetSaveDateTime(pf::DateTime::Now());
+    CaptureThumbnailInto(*state);
+    pf::Task<void> saving = SaveAllServicesToStateAsync(*state);
+    co_await saving;
+    // A quick save rotates the older ones up in the turn of its own write.
+    pf::Task<void> writing = quick ? gameSlots_.SaveQuickSaveAsync(*state) : gameSlots_.SaveAsync(slotId, *state);
+    co_await writing;
+    pf::Task<std::shared_ptr<GlobalStateMap>> savingGlobal = SaveGlobalStateAsync();
+    co_await savingGlobal;
+    OnGameSaveFinished.Raise(GameSaveLoadArgs{slotId, quick, state});
+    co_return state;
+}
+
+pf::Task<std::shared_ptr<GameStateMap>> StateManager::LoadGameAsync(std::string slotId) {
+    return LoadGameSlotAsync(std::move(slotId), false);
+}
+
+pf::Task<std::shared_ptr<GameStateMap>> StateManager::QuickLoadAsync() { return LoadGameSlotAsync(LastQuickSaveSlotId(), true); }
+
+pf::Task<std::shared_ptr<GameStateMap>> StateManager::LoadGameSlotAsync(std::string slotId, bool quick) {
+    if (!gameSlots_.SaveSlotExists(slotId)) {
+        ZuLogger::LogError(pf::Format(quick ? "Slot '{0}' not found when quick-loading '{1}' data."
+                                            : "Slot '{0}' not found when loading '{1}' data.",
+                                      slotId, GameStateMap::FullTypeName));
+        co_return nullptr;
+    }
+    // Read and checked whole before anything is announced or reset.
+    pf::Task<std::shared_ptr<GameStateMap>> reading = gameSlots_.LoadAsync(slotId);
+    std::shared_ptr<GameStateMap> state = co_await reading;
+    if (!state) co_return nullptr; // gone since the check; LoadAsync logged it
+    OnLoadStarted.Raise();
+    OnGameLoadStarted.Raise(GameSaveLoadArgs{slotId, quick, nullptr});
+    pf::Task<void> resetting = ResetEngineAsync();
+    co_await resetting;
+    pf::Task<void> loading = LoadAllServicesFromStateAsync(*state);
+    co_await loading;
+    OnLoadFinished.Raise();
+    OnGameLoadFinished.Raise(GameSaveLoadArgs{slotId, quick, state});
+    co_return state;
+}
+
+pf::Task<void> StateManager::ResetEngineAsync() {
+    if (config.LoadStartDelay > 0) {
+        pf::Task<void> waiting = WaitGameSecondsForStateAsync(config.LoadStartDelay);
+        co_await waiting;
+    }
+    Engine::Reset();
+    pf::Task<void> releasing = UnloadUnusedAssetsForStateAsync();
+    co_await releasing;
+}
+
+void StateManager::CaptureThumbnailInto(GameStateMap& state) {
+    const auto& capture = StoryEngineHooks::Get().cameraManagerCaptureThumbnail;
+    if (!capture) return;
+    if (pf::Texture2D* thumbnail = capture()) state.SetThumbnail(*thumbnail);
+}
+
+pf::Task<void> StateManager::ResetStateAsync(std::vector<std::function<pf::Task<void>()>> additionalTasks) {
+    OnLoadStarted.Raise();
+    pf::Task<void> resetting = ResetEngineAsync();
+    co_await resetting;
+    for (auto& start : additionalTasks) {
+        if (!start) continue;
+        pf::Task<void> running = start();
+        co_await running;
+    }
+    OnLoadFinished.Raise();
+}
+
+} // namespace Kestrova
