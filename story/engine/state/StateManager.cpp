@@ -93,39 +93,42 @@ pf::Task<void> StateManager::LoadAllServicesFromStateAsync(const TStateMap& stat
     }
 }
 
-pf::Task<std::shared_ptr<SettingsStateMap>> StateManager::LoadSettingsAsync() {
-    pf::Task<std::shared_ptr<SettingsStateMap>> reading = settingsSlots_.LoadOrDefaultAsync(config.DefaultSettingsSlotId);
-    std::shared_ptr<SettingsStateMap> state = co_await reading;
+template <class TStateMap>
+pf::Task<std::shared_ptr<TStateMap>> StateManager::LoadStateSlotAsync(SaveSlotManager<TStateMap>& slots,
+                                                                      std::string slotId) {
+    pf::Task<std::shared_ptr<TStateMap>> reading = slots.LoadOrDefaultAsync(std::move(slotId));
+    std::shared_ptr<TStateMap> state = co_await reading;
     pf::Task<void> loading = LoadAllServicesFromStateAsync(*state);
     co_await loading;
     co_return state;
+}
+
+template <class TStateMap>
+pf::Task<std::shared_ptr<TStateMap>> StateManager::SaveStateSlotAsync(SaveSlotManager<TStateMap>& slots,
+                                                                      std::string slotId,
+                                                                      std::shared_ptr<TStateMap> state) {
+    pf::Task<void> saving = SaveAllServicesToStateAsync(*state);
+    co_await saving;
+    pf::Task<void> writing = slots.SaveAsync(std::move(slotId), *state);
+    co_await writing;
+    co_return state;
+}
+
+pf::Task<std::shared_ptr<SettingsStateMap>> StateManager::LoadSettingsAsync() {
+    return LoadStateSlotAsync(settingsSlots_, config.DefaultSettingsSlotId);
 }
 
 pf::Task<std::shared_ptr<GlobalStateMap>> StateManager::LoadGlobalStateAsync() {
-    pf::Task<std::shared_ptr<GlobalStateMap>> reading = globalSlots_.LoadOrDefaultAsync(config.DefaultGlobalSlotId);
-    std::shared_ptr<GlobalStateMap> state = co_await reading;
-    pf::Task<void> loading = LoadAllServicesFromStateAsync(*state);
-    co_await loading;
-    co_return state;
+    return LoadStateSlotAsync(globalSlots_, config.DefaultGlobalSlotId);
 }
 
+// The live map is the one written, also if it is replaced meanwhile.
 pf::Task<std::shared_ptr<SettingsStateMap>> StateManager::SaveSettingsAsync() {
-    // The live map stays the one written, also if it is replaced meanwhile.
-    std::shared_ptr<SettingsStateMap> state = settingsState_;
-    pf::Task<void> saving = SaveAllServicesToStateAsync(*state);
-    co_await saving;
-    pf::Task<void> writing = settingsSlots_.SaveAsync(config.DefaultSettingsSlotId, *state);
-    co_await writing;
-    co_return state;
+    return SaveStateSlotAsync(settingsSlots_, config.DefaultSettingsSlotId, settingsState_);
 }
 
 pf::Task<std::shared_ptr<GlobalStateMap>> StateManager::SaveGlobalStateAsync() {
-    std::shared_ptr<GlobalStateMap> state = globalState_;
-    pf::Task<void> saving = SaveAllServicesToStateAsync(*state);
-    co_await saving;
-    pf::Task<void> writing = globalSlots_.SaveAsync(config.DefaultGlobalSlotId, *state);
-    co_await writing;
-    co_return state;
+    return SaveStateSlotAsync(globalSlots_, config.DefaultGlobalSlotId, globalState_);
 }
 
 pf::Task<std::shared_ptr<GameStateMap>> StateManager::SaveGameAsync(std::string slotId) {

@@ -132,6 +132,14 @@ private:
     template <class TStateMap>
     pf::Task<void> LoadAllServicesFromStateAsync(const TStateMap& state);
 
+    // Settings and global state: read (a missing file first written empty)
+    // and loaded into the services; written from the services.
+    template <class TStateMap>
+    pf::Task<std::shared_ptr<TStateMap>> LoadStateSlotAsync(SaveSlotManager<TStateMap>& slots, std::string slotId);
+    template <class TStateMap>
+    pf::Task<std::shared_ptr<TStateMap>> SaveStateSlotAsync(SaveSlotManager<TStateMap>& slots, std::string slotId,
+                                                            std::shared_ptr<TStateMap> state);
+
     pf::Task<std::shared_ptr<GameStateMap>> SaveGameSlotAsync(std::string slotId, bool quick);
     pf::Task<std::shared_ptr<GameStateMap>> LoadGameSlotAsync(std::string slotId, bool quick);
     // The delay, the engine reset and the release of assets nothing holds.
