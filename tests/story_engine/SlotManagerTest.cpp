@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Texture.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Files.h"
 #include "platform/lib/Json.h"
@@ -176,7 +177,9 @@ TEST_F(SlotTest, FirstLoadOrDefaultWritesAnEmptyMap) {
     EXPECT_EQ(loaded->Count(), 0);
     EXPECT_EQ(Text("KestrovaData/Settings.json"), R"({"keys":[],"values":[]})");
     const auto game1 = Result(game.LoadOrDefaultAsync("GameSave001"));
+    EXPECT_EQ(game1->Count(), 0);
     EXPECT_EQ(game1->SaveDateTime(), pf::DateTime::MinValue);
+    EXPECT_EQ(game1->GetThumbnail(), pf::Texture2D::WhiteTexture());
     EXPECT_EQ(Text("KestrovaData/Saves/GameSave001.json"),
               R"({"keys":[],"values":[],"saveDateTime":"","thumbnailBase64":""})");
 }

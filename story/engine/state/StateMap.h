@@ -95,7 +95,8 @@ public:
 
     // The stored thumbnail in a new texture that the caller owns (clamped, of
     // the image's size; a stored image that does not decode leaves it 2 x 2),
-    // or the shared white texture while none is stored. Base64 that does not
+    // or the shared white texture while none is stored: hold a pf::Ref to it,
+    // or the next release of unused assets takes it. Base64 that does not
     // decode is pf::FormatException.
     pf::Texture2D* GetThumbnail() const;
     // Stores the texture as JPEG (the encoder's default quality), in Base64.
