@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "story/engine/Engine.h"
@@ -14,6 +15,8 @@
 #include "story/engine/ServiceTable.h"
 #include "story/engine/StoryEngineRegistration.h"
 #include "tests/story_engine/HostTestSupport.h"
+#include "tests/support/RealTimeSteps.h"
+#include "tests/support/TempDir.h"
 
 namespace Kestrova::hosttest {
 
@@ -78,15 +81,20 @@ TEST_F(HostTest, RegistrationOrderDoesNotChangeTheDeclaredOrder) {
 }
 
 TEST_F(HostTest, TheCoreServicesComeInTheirFixedOrder) {
+    // The state manager reads and writes its slot files on a worker: a
+    // folder of the test's own, and frames until the worker is done.
+    dwtest::TempDir data;
+    pf::Application::SetPersistentDataPath(data.path());
     RegisterStoryEngine();
     EXPECT_EQ(NamesInOrder(), (std::vector<std::string>{"CustomVariableManager", "InputManager", "ResourceProviderManager",
                                                         "LocalizationManager", "TextManager", "ScriptManager",
                                                         "ScriptPlayer", "UnlockableManager", "StateManager"}));
     auto start = RuntimeInitializer::InitializeAsync();
-    Finish(start);
+    ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return start.IsCompleted(); }));
     EXPECT_TRUE(Engine::IsInitialized());
     EXPECT_EQ(Engine::GetAllServices<IEngineService>().size(), 9u);
     EXPECT_TRUE(Errors().empty());
+    pf::Application::Reset();
 }
 
 TEST_F(HostTest, ServicesInitialiseOneAtATimeAndTheStartCompletesAfterTheLast) {

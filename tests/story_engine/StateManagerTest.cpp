@@ -19,7 +19,7 @@
 #include "platform/lib/TimeZone.h"
 #include "platform/lib/WallClock.h"
 #include "story/engine/Engine.h"
-#include "story/engine/StoryEngineHooks.h"
+#include "story/engine/ActorServices.h"
 #include "story/engine/state/StateManager.h"
 #include "tests/story_engine/StateTestFixture.h"
 
@@ -113,6 +113,20 @@ private:
     Trail& trail_;
 };
 
+// Answers each save's thumbnail with a red picture.
+class RedCamera : public Kestrova::IEngineService, public Kestrova::IThumbnailCamera {
+public:
+    pf::Task<void> InitializeServiceAsync() override { return pf::Task<void>::CompletedTask(); }
+    void ResetService() override {}
+    void DestroyService() override {}
+    pf::Texture2D* CaptureThumbnail() override {
+        pf::Texture2D* texture = pf::Texture2D::Create(8, 4, pf::TextureFormat::RGB24);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x) texture->SetPixel(x, y, pf::Color{1, 0, 0, 1});
+        return texture;
+    }
+};
+
 class StateManagerTest : public statetest::StateTest {
 protected:
     void TearDown() override {
@@ -122,7 +136,7 @@ protected:
         statetest::StateTest::TearDown();
     }
 
-    void Start(const Kestrova::StateConfiguration& config = {}) {
+    void Start(const Kestrova::StateConfiguration& config = {}, bool withCamera = false) {
         auto firstService = std::make_unique<RecordingService<FirstRecord>>("first", trail);
         auto secondService = std::make_unique<RecordingService<SecondRecord>>("second", trail);
         auto stateService = std::make_unique<Kestrova::StateManager>(config, Kestrova::EngineConfiguration{});
@@ -130,6 +144,7 @@ protected:
         second = secondService.get();
         manager = stateService.get();
         std::vector<std::unique_ptr<Kestrova::IEngineService>> services;
+        if (withCamera) services.push_back(std::make_unique<RedCamera>());
         services.push_back(std::move(firstService));
         services.push_back(std::make_unique<PlainService>(trail));
         services.push_back(std::move(stateService));
@@ -256,18 +271,9 @@ TEST_F(StateManagerTest, GameSaveWritesTheSlotThenTheGlobalStateThenFinishes) {
     EXPECT_TRUE(manager->AnyGameSaveExists());
 }
 
-pf::Texture2D* CaptureRedThumbnail() {
-    pf::Texture2D* texture = pf::Texture2D::Create(8, 4, pf::TextureFormat::RGB24);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 8; ++x) texture->SetPixel(x, y, pf::Color{1, 0, 0, 1});
-    return texture;
-}
-
 TEST_F(StateManagerTest, EveryGameSaveKeepsTheCamerasThumbnail) {
-    Start();
-    Kestrova::StoryEngineHooks::Get().cameraManagerCaptureThumbnail = &CaptureRedThumbnail;
+    Start({}, true);
     const auto saved = Result(manager->SaveGameAsync("GameSave001"));
-    Kestrova::StoryEngineHooks::Get().cameraManagerCaptureThumbnail = {};
     ASSERT_FALSE(saved->thumbnailBase64.empty());
     const auto loaded = Result(manager->GameStateSlotManager().LoadAsync("GameSave001"));
     pf::Texture2D* thumbnail = loaded->GetThumbnail();
@@ -362,10 +368,12 @@ TEST_P(StateManagerDelay, ResetWaitsTheDelayInGameTime) {
 
 INSTANTIATE_TEST_SUITE_P(Delays, StateManagerDelay,
                          ::testing::Values(DelayCase{0.0f, 1.0f, 0.1f, 0.0, 0.0},
-                                           // 0.3 s at the default scale: three frames of 0.1 s, one more to resume.
-                                           DelayCase{0.3f, 1.0f, 0.1f, 0.3, 0.4},
+                                           // 0.3 s at the default scale: three frames of 0.1 s, and
+                                           // at most three more while the awaiting levels resume.
+                                           DelayCase{0.3f, 1.0f, 0.1f, 0.3, 0.6},
                                            // Time scale 10: 0.03 s of real time, frames of 0.01 s.
-                                           DelayCase{0.3f, 10.0f, 0.01f, 0.3, 0.4},
+                                           DelayCase{0.3f, 10.0f, 0.01f, 0.3, 0.6},
+                                           DelayCase{1.5f, 1.0f, 0.25f, 1.5, 2.25},
                                            DelayCase{-1.0f, 1.0f, 0.1f, 0.0, 0.0}));
 
 TEST_F(StateManagerTest, ResetRunsItsTasksOneAfterTheOther) {

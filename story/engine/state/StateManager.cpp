@@ -7,44 +7,16 @@
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Format.h"
 #include "platform/engine/AsyncOperation.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Texture.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Wait.h"
+#include "story/engine/ActorServices.h"
 #include "story/engine/Engine.h"
-#include "story/engine/StoryEngineHooks.h"
+#include "story/engine/common/AsyncExtensions.h"
 #include "story/engine/common/PathUtils.h"
 
 namespace Kestrova {
 
-namespace {
-
-// Completes once `seconds` of game time (following the global time scale)
-// have passed, checked in each frame's routine phase. Not a coroutine: each
-// level of awaiting would add a frame before the waiter resumes.
-pf::Task<void> WaitGameSecondsForStateAsync(float seconds) {
-    pf::Engine* frames = pf::Engine::Current();
-    if (!frames) throw pf::InvalidOperationException("A timed wait needs a running engine.");
-    pf::TaskCompletionSource<void> elapsed;
-    const double deadline = pf::Time::TimeAsDouble() + seconds;
-    auto hook = std::make_shared<pf::Engine::HookId>();
-    *hook = frames->AddPhaseHook(pf::FramePhase::Routines, [frames, hook, deadline, elapsed] {
-        if (pf::Time::TimeAsDouble() + 1e-6 < deadline) return;
-        frames->RemovePhaseHook(*hook);
-        elapsed.TrySetResult();
-    });
-    return elapsed.Task();
-}
-
-// Completes when the engine has released the assets nothing holds.
-pf::Task<void> UnloadUnusedAssetsForStateAsync() {
-    pf::TaskCompletionSource<void> released;
-    std::shared_ptr<pf::AsyncOperation> operation = pf::Resources::UnloadUnusedAssets();
-    operation->AddCompleted([released](pf::AsyncOperation&) { released.TrySetResult(); });
-    return released.Task();
-}
-
-} // namespace
 
 StateManager::StateManager(const StateConfiguration& config, const EngineConfiguration& engineConfig)
     : config(config),
@@ -186,18 +158,20 @@ pf::Task<std::shared_ptr<GameStateMap>> StateManager::LoadGameSlotAsync(std::str
 
 pf::Task<void> StateManager::ResetEngineAsync() {
     if (config.LoadStartDelay > 0) {
-        pf::Task<void> waiting = WaitGameSecondsForStateAsync(config.LoadStartDelay);
+        pf::Task<void> waiting = AsyncExtensions::WaitAsync(pf::WaitForSeconds(config.LoadStartDelay));
         co_await waiting;
     }
     Engine::Reset();
-    pf::Task<void> releasing = UnloadUnusedAssetsForStateAsync();
+    pf::Task<std::shared_ptr<pf::AsyncOperation>> releasing =
+        AsyncExtensions::WaitAsync(pf::Resources::UnloadUnusedAssets());
     co_await releasing;
 }
 
 void StateManager::CaptureThumbnailInto(GameStateMap& state) {
-    const auto& capture = StoryEngineHooks::Get().cameraManagerCaptureThumbnail;
-    if (!capture) return;
-    if (pf::Texture2D* thumbnail = capture()) state.SetThumbnail(*thumbnail);
+    // Asked for without the not-found log: an engine may run without a camera.
+    const std::vector<IThumbnailCamera*> cameras = Engine::GetAllServices<IThumbnailCamera>();
+    if (cameras.empty()) return;
+    if (pf::Texture2D* thumbnail = cameras.front()->CaptureThumbnail()) state.SetThumbnail(*thumbnail);
 }
 
 pf::Task<void> StateManager::ResetStateAsync(std::vector<std::function<pf::Task<void>()>> additionalTasks) {
