@@ -31,7 +31,9 @@ std::shared_ptr<Kestrova::GameStateMap> Marked(int value) {
     return map;
 }
 
-int MarkOf(const std::shared_ptr<Kestrova::GameStateMap>& map) { return map ? map->DeserializeObject<Mark>()->value : -1; }
+int MarkOf(const std::shared_ptr<Kestrova::GameStateMap>& map) {
+    return map ? map->DeserializeObject<Mark>()->value : -1;
+}
 
 class SlotTest : public statetest::StateTest {
 protected:
@@ -57,9 +59,10 @@ TEST(SlotIds, MasksTurnIndicesIntoIds) {
         const char* save;
         const char* quick;
     };
-    for (const Case& c : {Case{1, "GameSave001", "GameQuickSave001"}, Case{99, "GameSave099", "GameQuickSave099"},
-                          Case{0, "GameSave000", "GameQuickSave000"}, Case{999, "GameSave999", "GameQuickSave999"},
-                          Case{1000, "GameSave1000", "GameQuickSave1000"}, Case{-1, "GameSave-001", "GameQuickSave-001"}}) {
+    for (const Case& c :
+         {Case{1, "GameSave001", "GameQuickSave001"}, Case{99, "GameSave099", "GameQuickSave099"},
+          Case{0, "GameSave000", "GameQuickSave000"}, Case{999, "GameSave999", "GameQuickSave999"},
+          Case{1000, "GameSave1000", "GameQuickSave1000"}, Case{-1, "GameSave-001", "GameQuickSave-001"}}) {
         EXPECT_EQ(game.IndexToSaveSlotId(c.index), c.save) << c.index;
         EXPECT_EQ(game.IndexToQuickSaveSlotId(c.index), c.quick) << c.index;
     }
@@ -125,7 +128,8 @@ TEST_F(SlotTest, WhichFilesCountAsAnySave) {
 TEST_F(SlotTest, TenQuickSavesKeepTheNewestNineNewestFirst) {
     for (int save = 1; save <= 10; ++save) QuickSave(save);
     std::vector<std::string> expected;
-    for (int index = 1; index <= 9; ++index) expected.push_back(Path("KestrovaData/Saves/" + game.IndexToQuickSaveSlotId(index) + ".json"));
+    for (int index = 1; index <= 9; ++index)
+        expected.push_back(Path("KestrovaData/Saves/" + game.IndexToQuickSaveSlotId(index) + ".json"));
     EXPECT_EQ(SaveFiles(), expected);
     const auto quick = Result(game.LoadAllQuickSaveSlotsAsync());
     ASSERT_EQ(quick.size(), 9u);
@@ -201,7 +205,8 @@ TEST_F(SlotTest, MissingSlotLogsAndYieldsNoneWithoutTheLoadedEvent) {
     int loadedEvents = 0;
     game.OnLoaded.Add([&] { ++loadedEvents; });
     EXPECT_EQ(Result(game.LoadAsync("GameSave007")), nullptr);
-    EXPECT_EQ(errors, std::vector<std::string>{"Slot 'GameSave007' not found when loading 'Kestrova.GameStateMap' data."});
+    EXPECT_EQ(errors,
+              std::vector<std::string>{"Slot 'GameSave007' not found when loading 'Kestrova.GameStateMap' data."});
     EXPECT_EQ(loadedEvents, 0);
     EXPECT_FALSE(game.IsLoading());
     EXPECT_EQ(Result(settings.LoadAsync("Settings")), nullptr);
@@ -295,15 +300,15 @@ TEST_P(SlotDamagedFile, FailsItsLoadWithItsError) {
     EXPECT_TRUE(listing.IsFaulted());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SlotDamagedFile,
-    ::testing::Values(BadFile{"Empty", ""}, BadFile{"NotJson", "not json"}, BadFile{"Truncated", R"({"keys":["a"],"val)"},
-                      BadFile{"Array", "[1,2]"}, BadFile{"KeysNotArray", R"({"keys":"a","values":[]})"},
-                      BadFile{"ValueNotText", R"({"keys":["a"],"values":[3]})"},
-                      BadFile{"Unpaired", R"({"keys":["a","b"],"values":["{}"]})"},
-                      BadFile{"RecordNotJson", R"({"keys":["a"],"values":["{oops"]})"},
-                      BadFile{"DateNotText", R"({"keys":[],"values":[],"saveDateTime":5})"}),
-    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, SlotDamagedFile,
+                         ::testing::Values(BadFile{"Empty", ""}, BadFile{"NotJson", "not json"},
+                                           BadFile{"Truncated", R"({"keys":["a"],"val)"}, BadFile{"Array", "[1,2]"},
+                                           BadFile{"KeysNotArray", R"({"keys":"a","values":[]})"},
+                                           BadFile{"ValueNotText", R"({"keys":["a"],"values":[3]})"},
+                                           BadFile{"Unpaired", R"({"keys":["a","b"],"values":["{}"]})"},
+                                           BadFile{"RecordNotJson", R"({"keys":["a"],"values":["{oops"]})"},
+                                           BadFile{"DateNotText", R"({"keys":[],"values":[],"saveDateTime":5})"}),
+                         [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 void FailBeforeRename(const std::string&) { throw pf::IOException("killed before the rename"); }
 

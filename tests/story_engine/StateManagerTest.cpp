@@ -18,8 +18,8 @@
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeZone.h"
 #include "platform/lib/WallClock.h"
-#include "story/engine/Engine.h"
 #include "story/engine/ActorServices.h"
+#include "story/engine/Engine.h"
 #include "story/engine/state/StateManager.h"
 #include "tests/story_engine/StateTestFixture.h"
 
@@ -90,7 +90,8 @@ private:
     pf::Task<void> Load(const Kestrova::StateMap& state, int& value, const std::string& what) {
         Note(what);
         if (failGameLoad && what == "load game") {
-            return pf::Task<void>::FromException(std::make_exception_ptr(pf::InvalidOperationException("cannot apply")));
+            return pf::Task<void>::FromException(
+                std::make_exception_ptr(pf::InvalidOperationException("cannot apply")));
         }
         const std::optional<TRecord> record = state.template DeserializeObject<TRecord>();
         value = record ? record->value : 0;
@@ -158,10 +159,14 @@ protected:
         const auto args = [](const Kestrova::GameSaveLoadArgs& a) {
             return a.SlotId + (a.Quick ? " quick" : "") + (a.StateMap ? " with map" : "");
         };
-        manager->OnGameSaveStarted.Add([this, args](const Kestrova::GameSaveLoadArgs& a) { trail.push_back("save started " + args(a)); });
-        manager->OnGameSaveFinished.Add([this, args](const Kestrova::GameSaveLoadArgs& a) { trail.push_back("save finished " + args(a)); });
-        manager->OnGameLoadStarted.Add([this, args](const Kestrova::GameSaveLoadArgs& a) { trail.push_back("game load started " + args(a)); });
-        manager->OnGameLoadFinished.Add([this, args](const Kestrova::GameSaveLoadArgs& a) { trail.push_back("game load finished " + args(a)); });
+        manager->OnGameSaveStarted.Add(
+            [this, args](const Kestrova::GameSaveLoadArgs& a) { trail.push_back("save started " + args(a)); });
+        manager->OnGameSaveFinished.Add(
+            [this, args](const Kestrova::GameSaveLoadArgs& a) { trail.push_back("save finished " + args(a)); });
+        manager->OnGameLoadStarted.Add(
+            [this, args](const Kestrova::GameSaveLoadArgs& a) { trail.push_back("game load started " + args(a)); });
+        manager->OnGameLoadFinished.Add(
+            [this, args](const Kestrova::GameSaveLoadArgs& a) { trail.push_back("game load finished " + args(a)); });
         manager->OnLoadStarted.Add([this] { trail.push_back("load started"); });
         manager->OnLoadFinished.Add([this] { trail.push_back("load finished"); });
     }
@@ -207,7 +212,8 @@ TEST_F(StateManagerTest, FirstStartWritesEmptySettingsAndGlobalStateAndLoadsThem
     std::vector<std::unique_ptr<Kestrova::IEngineService>> services;
     RecordingService<FirstRecord>* service = firstService.get();
     services.push_back(std::move(firstService));
-    services.push_back(std::make_unique<Kestrova::StateManager>(Kestrova::StateConfiguration{}, Kestrova::EngineConfiguration{}));
+    services.push_back(
+        std::make_unique<Kestrova::StateManager>(Kestrova::StateConfiguration{}, Kestrova::EngineConfiguration{}));
     Finish(Kestrova::Engine::InitializeAsync(Kestrova::EngineConfiguration{}, nullptr, std::move(services)));
     EXPECT_EQ(Text("KestrovaData/Settings.json"), R"({"keys":[],"values":[]})");
     EXPECT_EQ(Text(SavesFile("GlobalSave")), R"({"keys":[],"values":[]})");
@@ -235,7 +241,8 @@ TEST_F(StateManagerTest, StartReadsTheStoredSettingsAndGlobalState) {
 TEST_F(StateManagerTest, ADamagedSettingsFileFailsTheStart) {
     Write("KestrovaData/Settings.json", "{\"keys\":[");
     std::vector<std::unique_ptr<Kestrova::IEngineService>> services;
-    services.push_back(std::make_unique<Kestrova::StateManager>(Kestrova::StateConfiguration{}, Kestrova::EngineConfiguration{}));
+    services.push_back(
+        std::make_unique<Kestrova::StateManager>(Kestrova::StateConfiguration{}, Kestrova::EngineConfiguration{}));
     auto start = Kestrova::Engine::InitializeAsync(Kestrova::EngineConfiguration{}, nullptr, std::move(services));
     Finish(start);
     EXPECT_TRUE(start.IsFaulted());
@@ -250,13 +257,15 @@ TEST_F(StateManagerTest, GameSaveWritesTheSlotThenTheGlobalStateThenFinishes) {
     first->game = 11;
     second->game = 22;
     first->global = 5;
-    manager->OnGameSaveStarted.Add([](const Kestrova::GameSaveLoadArgs& args) { args.StateMap->Set("Kestrova.UI.CustomUI+GameState", "{}"); });
+    manager->OnGameSaveStarted.Add(
+        [](const Kestrova::GameSaveLoadArgs& args) { args.StateMap->Set("Kestrova.UI.CustomUI+GameState", "{}"); });
     manager->OnGameSaveFinished.Add([this](const Kestrova::GameSaveLoadArgs&) {
         trail.push_back(pf::Files::Exists(Path(SavesFile("GameSave003"))) ? "slot on disk" : "no slot yet");
     });
     const auto saved = Result(manager->SaveGameAsync("GameSave003"));
-    EXPECT_EQ(trail, (Trail{"save started GameSave003 with map", "first save game", "second save game", "first save global",
-                            "second save global", "save finished GameSave003 with map", "slot on disk"}));
+    EXPECT_EQ(trail,
+              (Trail{"save started GameSave003 with map", "first save game", "second save game", "first save global",
+                     "second save global", "save finished GameSave003 with map", "slot on disk"}));
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->saveDateTime, "2026-12-30 21:15:03");
     const std::string file = Text(SavesFile("GameSave003"));
@@ -266,8 +275,9 @@ TEST_F(StateManagerTest, GameSaveWritesTheSlotThenTheGlobalStateThenFinishes) {
               R"(["Kestrova.UI.CustomUI+GameState","Kestrova.Tests.First+State","Kestrova.Tests.Second+State"])");
     EXPECT_EQ(json.Get("values").Dump(), R"(["{}","{\"value\":11}","{\"value\":22}"])");
     EXPECT_EQ(json.Get("thumbnailBase64").AsString(), "");
-    EXPECT_EQ(Text(SavesFile("GlobalSave")),
-              R"({"keys":["Kestrova.Tests.First+State","Kestrova.Tests.Second+State"],"values":["{\"value\":5}","{\"value\":0}"]})");
+    EXPECT_EQ(
+        Text(SavesFile("GlobalSave")),
+        R"({"keys":["Kestrova.Tests.First+State","Kestrova.Tests.Second+State"],"values":["{\"value\":5}","{\"value\":0}"]})");
     EXPECT_TRUE(manager->AnyGameSaveExists());
 }
 
@@ -290,7 +300,9 @@ TEST_F(StateManagerTest, QuickSavesRotateAndTheNewestLoads) {
     EXPECT_EQ(trail.front(), "save started GameQuickSave001 quick with map");
     EXPECT_EQ(manager->LastQuickSaveSlotId(), "GameQuickSave001");
     EXPECT_TRUE(manager->QuickLoadAvailable());
-    EXPECT_EQ(Result(manager->GameStateSlotManager().LoadAsync("GameQuickSave002"))->DeserializeObject<FirstRecord>()->value, 1);
+    EXPECT_EQ(
+        Result(manager->GameStateSlotManager().LoadAsync("GameQuickSave002"))->DeserializeObject<FirstRecord>()->value,
+        1);
     first->game = 9;
     trail.clear();
     const auto loaded = Result(manager->QuickLoadAsync());
@@ -304,7 +316,8 @@ TEST_F(StateManagerTest, QuickSavesRotateAndTheNewestLoads) {
 TEST_F(StateManagerTest, QuickLoadWithoutAQuickSaveLogsAndDoesNothing) {
     Start();
     EXPECT_EQ(Result(manager->QuickLoadAsync()), nullptr);
-    EXPECT_EQ(errors, std::vector<std::string>{"Slot 'GameQuickSave001' not found when quick-loading 'Kestrova.GameStateMap' data."});
+    EXPECT_EQ(errors, std::vector<std::string>{
+                          "Slot 'GameQuickSave001' not found when quick-loading 'Kestrova.GameStateMap' data."});
     EXPECT_TRUE(trail.empty());
     EXPECT_EQ(Result(manager->LoadGameAsync("GameSave042")), nullptr);
     EXPECT_EQ(errors.back(), "Slot 'GameSave042' not found when loading 'Kestrova.GameStateMap' data.");
@@ -321,8 +334,9 @@ TEST_F(StateManagerTest, LoadAnnouncesResetsEveryServiceInOrderThenLoadsThem) {
     trail.clear();
     const auto loaded = Result(manager->LoadGameAsync("GameSave002"));
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(trail, (Trail{"load started", "game load started GameSave002", "first reset", "plain reset", "second reset",
-                            "first load game", "second load game", "load finished", "game load finished GameSave002 with map"}));
+    EXPECT_EQ(trail, (Trail{"load started", "game load started GameSave002", "first reset", "plain reset",
+                            "second reset", "first load game", "second load game", "load finished",
+                            "game load finished GameSave002 with map"}));
     EXPECT_EQ(first->game, 3);
     EXPECT_EQ(second->game, 4);
 }
@@ -398,7 +412,8 @@ TEST_F(StateManagerTest, ResetRunsItsTasksOneAfterTheOther) {
     EXPECT_FALSE(resetting.IsCompleted());
     firstTask.SetResult();
     Finish(resetting);
-    EXPECT_EQ(trail, (Trail{"load started", "first reset", "plain reset", "second reset", "task 1", "task 2", "load finished"}));
+    EXPECT_EQ(trail, (Trail{"load started", "first reset", "plain reset", "second reset", "task 1", "task 2",
+                            "load finished"}));
 }
 
 TEST_F(StateManagerTest, ResetWithoutTasksStillAnnouncesAndResets) {
@@ -457,12 +472,14 @@ TEST_P(StateManagerDamagedSlot, LoadFailsWithItsErrorAndChangesNothing) {
     EXPECT_EQ(first->game, 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, StateManagerDamagedSlot,
-                         ::testing::Values(DamagedSlot{"NotJson", "GameSave004"},
-                                           DamagedSlot{"Truncated", R"({"keys":["Kestrova.Tests.First+State"],"values":["{\"va)"},
-                                           DamagedSlot{"Unpaired", R"({"keys":["Kestrova.Tests.First+State"],"values":[]})"},
-                                           DamagedSlot{"RecordNotJson", R"({"keys":["Kestrova.Tests.First+State"],"values":["{value:1}"]})"}),
-                         [](const ::testing::TestParamInfo<DamagedSlot>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, StateManagerDamagedSlot,
+    ::testing::Values(DamagedSlot{"NotJson", "GameSave004"},
+                      DamagedSlot{"Truncated", R"({"keys":["Kestrova.Tests.First+State"],"values":["{\"va)"},
+                      DamagedSlot{"Unpaired", R"({"keys":["Kestrova.Tests.First+State"],"values":[]})"},
+                      DamagedSlot{"RecordNotJson",
+                                  R"({"keys":["Kestrova.Tests.First+State"],"values":["{value:1}"]})"}),
+    [](const ::testing::TestParamInfo<DamagedSlot>& info) { return std::string(info.param.name); });
 
 TEST_F(StateManagerTest, AServiceFailingToApplyFailsTheLoadBeforeItsEnd) {
     Start();

@@ -116,8 +116,7 @@ TEST_P(StateMapFileCheck, DamagedFilesAreRefusedWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StateMapFileCheck,
-    ::testing::Values(FileCase{"Empty", R"({"keys":[],"values":[]})", true},
-                      FileCase{"NoMembers", R"({})", true},
+    ::testing::Values(FileCase{"Empty", R"({"keys":[],"values":[]})", true}, FileCase{"NoMembers", R"({})", true},
                       FileCase{"Records", R"({"keys":["a","b"],"values":["{}","[1,2]"]})", true},
                       FileCase{"ScalarRecord", R"({"keys":["a"],"values":["3"]})", true},
                       FileCase{"MoreKeys", R"({"keys":["a","b","c"],"values":["{}","{}"]})", false},

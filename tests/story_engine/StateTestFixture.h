@@ -7,8 +7,8 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "core/log/ZuFirebase.h"

@@ -9,11 +9,8 @@ namespace Kestrova {
 
 GameStateSlotManager::GameStateSlotManager(std::string saveFolderName, std::string saveSlotMask,
                                            std::string quickSaveSlotMask, int saveSlotLimit, int quickSaveSlotLimit)
-    : StateSlotManager(std::move(saveFolderName)),
-      SaveSlotLimit(saveSlotLimit),
-      QuickSaveSlotLimit(quickSaveSlotLimit),
-      saveSlotMask(std::move(saveSlotMask)),
-      quickSaveSlotMask(std::move(quickSaveSlotMask)) {
+    : StateSlotManager(std::move(saveFolderName)), SaveSlotLimit(saveSlotLimit), QuickSaveSlotLimit(quickSaveSlotLimit),
+      saveSlotMask(std::move(saveSlotMask)), quickSaveSlotMask(std::move(quickSaveSlotMask)) {
     // A text argument leaves the mask's number format out, as .NET's
     // composite formatting does: "GameSave{0:000}" gives "GameSave*".
     savePattern = pf::Format(this->saveSlotMask, "*") + ".json";

@@ -101,7 +101,9 @@ public:
         return SaveDataPath() + "/" + slotId + ".json";
     }
 
-    bool SaveSlotExists(const std::string& slotId) const override { return pf::Files::Exists(SlotIdToFilePath(slotId)); }
+    bool SaveSlotExists(const std::string& slotId) const override {
+        return pf::Files::Exists(SlotIdToFilePath(slotId));
+    }
     bool AnySaveExists() const override {
         const std::string folder = SaveDataPath();
         return pf::Files::DirectoryExists(folder) && !pf::Files::GetFiles(folder, "*.json").empty();
@@ -176,16 +178,20 @@ protected:
     // The JSON of the data (a serializable map fills its arrays first).
     virtual std::string WriteDataText(TData& data) const {
         const pf::JsonFormat format = PrettifyJson() ? pf::JsonFormat::Indented : pf::JsonFormat::Compact;
-        if constexpr (std::is_base_of_v<SerializableMapBase, TData>) return ToSerializedJson(data, format);
-        else return pf::ToJson(data, format);
+        if constexpr (std::is_base_of_v<SerializableMapBase, TData>)
+            return ToSerializedJson(data, format);
+        else
+            return pf::ToJson(data, format);
     }
 
     // A new data object from a slot file's text; a text that is not the
     // data's JSON is pf::JsonException.
     virtual std::shared_ptr<TData> ReadDataText(std::string_view text) const {
         auto data = std::make_shared<TData>();
-        if constexpr (std::is_base_of_v<SerializableMapBase, TData>) FromSerializedJson(text, *data);
-        else pf::FromJsonInto(text, *data);
+        if constexpr (std::is_base_of_v<SerializableMapBase, TData>)
+            FromSerializedJson(text, *data);
+        else
+            pf::FromJsonInto(text, *data);
         return data;
     }
 

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "core/log/ZuLogger.h"
-#include "platform/lib/DateTime.h"
-#include "platform/lib/Exceptions.h"
-#include "platform/lib/Format.h"
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Wait.h"
+#include "platform/lib/DateTime.h"
+#include "platform/lib/Exceptions.h"
+#include "platform/lib/Format.h"
 #include "story/engine/ActorServices.h"
 #include "story/engine/Engine.h"
 #include "story/engine/common/AsyncExtensions.h"
@@ -17,13 +17,12 @@
 
 namespace Kestrova {
 
-
 StateManager::StateManager(const StateConfiguration& config, const EngineConfiguration& engineConfig)
-    : config(config),
-      engineConfig_(engineConfig),
+    : config(config), engineConfig_(engineConfig),
       gameSlots_(PathUtils::Combine(engineConfig.GeneratedDataPath, config.SaveFolderName), config.SaveSlotMask,
                  config.QuickSaveSlotMask, config.SaveSlotLimit, config.QuickSaveSlotLimit),
-      globalSlots_(PathUtils::Combine(engineConfig.GeneratedDataPath, config.SaveFolderName), config.DefaultGlobalSlotId),
+      globalSlots_(PathUtils::Combine(engineConfig.GeneratedDataPath, config.SaveFolderName),
+                   config.DefaultGlobalSlotId),
       settingsSlots_(PathUtils::Combine(engineConfig.GeneratedDataPath), config.DefaultSettingsSlotId) {}
 
 void StateManager::SetGlobalState(std::shared_ptr<GlobalStateMap> state) {
@@ -132,7 +131,9 @@ pf::Task<std::shared_ptr<GameStateMap>> StateManager::LoadGameAsync(std::string 
     return LoadGameSlotAsync(std::move(slotId), false);
 }
 
-pf::Task<std::shared_ptr<GameStateMap>> StateManager::QuickLoadAsync() { return LoadGameSlotAsync(LastQuickSaveSlotId(), true); }
+pf::Task<std::shared_ptr<GameStateMap>> StateManager::QuickLoadAsync() {
+    return LoadGameSlotAsync(LastQuickSaveSlotId(), true);
+}
 
 pf::Task<std::shared_ptr<GameStateMap>> StateManager::LoadGameSlotAsync(std::string slotId, bool quick) {
     if (!gameSlots_.SaveSlotExists(slotId)) {
@@ -162,8 +163,8 @@ pf::Task<void> StateManager::ResetEngineAsync() {
         co_await waiting;
     }
     Engine::Reset();
-    pf::Task<std::shared_ptr<pf::AsyncOperation>> releasing =
-        AsyncExtensions::WaitAsync(pf::Resources::UnloadUnusedAssets());
+    pf::Task<std::shared_ptr<pf::AsyncOperation>> releasing = AsyncExtensions::WaitAsync(
+        pf::Resources::UnloadUnusedAssets());
     co_await releasing;
 }
 

@@ -39,7 +39,8 @@ public:
         : StateSlotManager<TData>(std::move(saveFolderName)), defaultSlotId(std::move(defaultSlotId)) {}
 
     bool AnySaveExists() const override {
-        return pf::Files::DirectoryExists(this->SaveDataPath()) && pf::Files::Exists(this->SlotIdToFilePath(defaultSlotId));
+        return pf::Files::DirectoryExists(this->SaveDataPath()) &&
+               pf::Files::Exists(this->SlotIdToFilePath(defaultSlotId));
     }
 
 protected:
