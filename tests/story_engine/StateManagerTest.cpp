@@ -530,6 +530,23 @@ TEST_F(StateManagerTest, SettingsAndGlobalSavesWriteTheLiveMaps) {
     EXPECT_EQ(second->global, 8);
 }
 
+TEST_F(StateManagerTest, SavesOutliveTheEngine) {
+    Start();
+    first->game = 5;
+    second->global = 6;
+    first->settings = 7;
+    Finish(manager->SaveGameAsync("GameSave010"));
+    Finish(manager->SaveSettingsAsync());
+    Kestrova::Engine::Destroy();
+    Start();
+    EXPECT_EQ(second->global, 6);
+    EXPECT_EQ(first->settings, 7);
+    EXPECT_EQ(first->game, 0);
+    EXPECT_TRUE(manager->AnyGameSaveExists());
+    Finish(manager->LoadGameAsync("GameSave010"));
+    EXPECT_EQ(first->game, 5);
+}
+
 TEST_F(StateManagerTest, SavesAskedForTogetherLandInOrder) {
     Start();
     first->game = 1;
