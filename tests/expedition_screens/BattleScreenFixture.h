@@ -50,6 +50,7 @@
 #include "platform/lib/Json.h"
 #include "platform/lib/Random.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/SearchSceneFixture.h"
 
 namespace dwtest::bscreen {
 
@@ -79,13 +80,7 @@ constexpr std::int32_t kScreenCard = 11;
 constexpr float kScreenHit = 37.f;
 
 // Keeps what reaches one receiver id.
-struct ScreenInbox : Duskwarden::Event::IEventReceiver {
-    ScreenInbox(Obj id, std::vector<ZuEventMessage>& into) : id(id), into(into) {}
-    std::int32_t objId() const override { return static_cast<std::int32_t>(id); }
-    void OnEvent(ZuEventMessage message) override { into.push_back(std::move(message)); }
-    Obj id;
-    std::vector<ZuEventMessage>& into;
-};
+using ScreenInbox = dwtest::SearchInbox;
 
 // Every played card hits each of its targets once through the battle's own
 // damage step; passive steps end at once.

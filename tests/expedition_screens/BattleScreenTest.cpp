@@ -210,6 +210,15 @@ TEST_F(BattleScreenTest, TwoTurnChangesThreeTenthsApartShowTheSecondBannerInFull
     EXPECT_GE(fadeFrames, 24);
     EXPECT_LE(fadeFrames, 26);
     EXPECT_FALSE(banner->p_isFading());
+
+    // Behind the hidden screen a turn change leaves no banner to come up
+    // with the screen later.
+    screen->SetActive(false);
+    ToScreen(Id::BATTLE_BATTLE_UI_CHANGE_TURN, {pf::Box(TeamID::RED)});
+    Frames(3);
+    screen->SetActive(true);
+    EXPECT_FALSE(bannerObject->ActiveSelf());
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
 // ---- events handed to the screen ----

@@ -141,6 +141,16 @@ TEST_F(FloatingNumberTest, AValueIsTruncatedTowardZeroOneThatIsNoNumberShowsZero
         number->Return();
     }
     EXPECT_EQ(ZuUIP_BattleUI_HpUI::Create_RecoveryHPUI(nullptr, 15), nullptr);
+
+    // Under a hidden panel: back in the pool at once, not left out of it.
+    ZuPvEEffectManager* pool = ZuPvEEffectManager::Instance();
+    const std::size_t idle = pool->p_idle(ZuE_EFFECT_TYPE::HpUI);
+    holder->SetActive(false);
+    ZuUIP_BattleUI_HpUI* hidden = ZuUIP_BattleUI_HpUI::Create_RecoveryHPUI(holder, 15);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->p_isPlaying());
+    EXPECT_NE(hidden->transform()->parent(), holder->transform());
+    EXPECT_EQ(pool->p_idle(ZuE_EFFECT_TYPE::HpUI), idle);
     EXPECT_EQ(ZuUIP_BattleUI_HpUI::Create_DamageUI(nullptr, Hit(1.f, false, false)), nullptr);
 }
 

@@ -109,6 +109,12 @@ void ZuUIP_BattleUI_HpUI::Play(float value, int fontSize) {
         label->SetFontSize(fontSize);
         label->SetText(std::to_string(whole));
     }
+    // Under a hidden panel the number can neither be seen nor run its timer:
+    // it goes back to the pool at once instead of staying out of it.
+    if (!gameObject()->ActiveInHierarchy()) {
+        Return();
+        return;
+    }
     ZuUIP_EffectRecycle::Return(DESTRORY_TIME);
     _isPlaying = true;
 }

@@ -8,6 +8,7 @@
 //
 // - Values are truncated toward zero before they are shown (37.9 shows 37);
 //   one that is no finite number within an int shows 0.
+// - Made under a hidden parent, a number goes back to the pool at once.
 // - Without the scene's effect pool, or when the pool's effect is of another
 //   class, the Create_ forms show nothing and give none.
 #include <cstdint>

@@ -53,6 +53,12 @@ void ZuUIP_BattleUI_TurnUI::SetData(bool isUserTurn) {
     if (pf::ui::Panel* panel = p_Panel()) panel->SetAlpha(1.f);
     SetActive(_userTurnObj.Get(), isUserTurn);
     SetActive(_enemyTurnObj.Get(), !isUserTurn);
+    // Behind a hidden screen the banner is not seen and its fade could not
+    // run: it would come up stale with the screen. It stays hidden instead.
+    if (!gameObject()->ActiveInHierarchy()) {
+        gameObject()->SetActive(false);
+        return;
+    }
     _routine = StartRoutine(Fade());
 }
 

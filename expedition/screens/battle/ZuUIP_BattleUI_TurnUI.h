@@ -4,7 +4,8 @@
 // shows "User" or "Enemy" at full opacity for 0.5 s of game time, then fades
 // its panel out over 0.5 s and hides. A new turn change restarts it from
 // full opacity; at most one fade runs. Any other event is logged as not
-// defined and ignored; an event without its bool does nothing.
+// defined and ignored; an event without its bool does nothing. A turn
+// change while the battle screen is hidden leaves the banner hidden.
 #include <cstdint>
 
 #include "core/app/ZuEventManager.h"
