@@ -57,6 +57,10 @@ TEST_P(BattleScreenRoutingTest, EachHitGoesToThePanelOfTheSideItsTargetIsOn) {
     ASSERT_TRUE(StepUntil([&] { return skills->played == before + 1 && UserChoosing(); }));
     Frames(3);
     EXPECT_EQ(screen->p_userTeamID(), userSide);
+    // The hand holds the turn's draw less the card played.
+    const auto& held = screen->p_cardUI()->p_cards(ZuPvESimpleCardInfo::ZuE_CARD_TYPE::Skill);
+    EXPECT_EQ(held.size(), hand.size() - 1);
+    for (const auto& h : held) EXPECT_NE(h.card->p_cardNum(), hand[0]->p_cardNum());
     TapWidget(screen, ZuUIP_BattleUI::BUTTON_TURN_END);
     ASSERT_TRUE(StepUntil([&] { return skills->played >= before + 2 && UserChoosing(); }));
     Frames(3);
