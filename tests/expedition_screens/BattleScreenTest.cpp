@@ -181,7 +181,8 @@ TEST_F(BattleScreenTest, TwoTurnChangesThreeTenthsApartShowTheSecondBannerInFull
     EXPECT_FALSE(bannerObject->ActiveSelf());
 
     // The user team is RED: a RED turn is the player's.
-    ToScreen(Id::BATTLE_BATTLE_UI_CHANGE_STATE, {pf::Box(State::TurnChange), pf::Box(TeamID::RED), pf::Box(TeamID::RED)});
+    ToScreen(Id::BATTLE_BATTLE_UI_CHANGE_STATE,
+             {pf::Box(State::TurnChange), pf::Box(TeamID::RED), pf::Box(TeamID::RED)});
     ToScreen(Id::BATTLE_BATTLE_UI_CHANGE_TURN, {pf::Box(TeamID::RED)});
     ASSERT_TRUE(StepUntil([&] { return bannerObject->ActiveSelf(); }, 5));
     EXPECT_TRUE(userHalf->ActiveSelf());
@@ -276,27 +277,45 @@ const std::vector<UnitForwardCase>& UnitForwardCases() {
         {"NormalAttack", Id::BATTLE_BATTLE_UI_NORAML_ATTACK, Id::BATTLE_UI_NORAML_ATTACK,
          [](const Unit& u) { return std::vector<pf::Box>{pf::Box(u)}; }},
         {"ActionCost", Id::BATTLE_BATTLE_UI_UPDATE_ACTION_COST, Id::BATTLE_UI_UPDATE_ACTION_COST,
-         [](const Unit& u) { return std::vector<pf::Box>{pf::Box(u), pf::Box(std::int32_t{3})}; }},
+         [](const Unit& u) {
+             return std::vector<pf::Box>{pf::Box(u), pf::Box(std::int32_t{3})};
+         }},
         {"AddEffect", Id::BATTLE_BATTLE_UI_ADD_EFFECT, Id::BATTLE_UI_ADD_EFFECT,
-         [](const Unit& u) { return std::vector<pf::Box>{pf::Box(u), pf::Box()}; }},
+         [](const Unit& u) {
+             return std::vector<pf::Box>{pf::Box(u), pf::Box()};
+         }},
         {"RemoveEffect", Id::BATTLE_BATTLE_UI_REMOVE_EFFECT, Id::BATTLE_UI_REMOVE_EFFECT,
-         [](const Unit& u) { return std::vector<pf::Box>{pf::Box(u), pf::Box()}; }},
+         [](const Unit& u) {
+             return std::vector<pf::Box>{pf::Box(u), pf::Box()};
+         }},
         {"UpdateEffect", Id::BATTLE_BATTLE_UI_UPDATE_EFFECT, Id::BATTLE_UI_UPDATE_EFFECT,
-         [](const Unit& u) { return std::vector<pf::Box>{pf::Box(u), pf::Box()}; }},
+         [](const Unit& u) {
+             return std::vector<pf::Box>{pf::Box(u), pf::Box()};
+         }},
         {"RecoveryHP", Id::BATTLE_BATTLE_UI_RECOVERY_HP, Id::BATTLE_UI_RECOVERY_HP,
          [](const Unit& u) {
              return std::vector<pf::Box>{pf::Box(u), pf::Box(10.f), pf::Box(25.f), pf::Box(15.f), pf::Box(false)};
          }},
         {"RecoveryStamina", Id::BATTLE_BATTLE_UI_RECOVERY_STAMINA, Id::BATTLE_UI_RECOVERY_STAMINA,
-         [](const Unit& u) { return std::vector<pf::Box>{pf::Box(u), pf::Box(1.f), pf::Box(2.f), pf::Box(1.f)}; }},
+         [](const Unit& u) {
+             return std::vector<pf::Box>{pf::Box(u), pf::Box(1.f), pf::Box(2.f), pf::Box(1.f)};
+         }},
         {"Mastery", Id::BATTLE_BATTLE_UI_UPDATE_MASTERY, Id::BATTLE_UI_UPDATE_MASTERY,
-         [](const Unit& u) { return std::vector<pf::Box>{pf::Box(u), pf::Box(std::int32_t{1}), pf::Box(4.f)}; }},
+         [](const Unit& u) {
+             return std::vector<pf::Box>{pf::Box(u), pf::Box(std::int32_t{1}), pf::Box(4.f)};
+         }},
         {"Ammo", Id::BATTLE_BATTLE_UI_UPDATE_AMMO, Id::BATTLE_UI_UPDATE_AMMO,
-         [](const Unit& u) { return std::vector<pf::Box>{pf::Box(u), pf::Box(std::int32_t{6})}; }},
+         [](const Unit& u) {
+             return std::vector<pf::Box>{pf::Box(u), pf::Box(std::int32_t{6})};
+         }},
         {"RecoveryAmmo", Id::BATTLE_BATTLE_UI_RECOVERY_AMMO, Id::BATTLE_UI_RECOVERY_AMMO,
-         [](const Unit& u) { return std::vector<pf::Box>{pf::Box(u), pf::Box(std::int32_t{2})}; }},
+         [](const Unit& u) {
+             return std::vector<pf::Box>{pf::Box(u), pf::Box(std::int32_t{2})};
+         }},
         {"ChangeEquip", Id::BATTLE_BATTLE_UI_CHANGE_EQUIP, Id::BATTLE_UI_CHANGE_EQUIP,
-         [](const Unit& u) { return std::vector<pf::Box>{pf::Box(u), pf::Box(FieldItem{})}; }},
+         [](const Unit& u) {
+             return std::vector<pf::Box>{pf::Box(u), pf::Box(FieldItem{})};
+         }},
         {"Update", Id::BATTLE_BATTLE_UI_UPDATE, Id::BATTLE_UI_UPDATE,
          [](const Unit& u) { return std::vector<pf::Box>{pf::Box(u)}; }},
     };
@@ -391,7 +410,8 @@ TEST_F(BattleScreenEventsTest, ABattleSetUpEmptiesTheHandAndTheCutInComesAndGoes
         hand->CreateCardUI({ItemCard(3)}, true);
         Hand(Id::BATTLE_BATTLE_UI_COMBAT_ACTION, {pf::Box(card)});
         ASSERT_TRUE(cutIn->gameObject()->ActiveSelf());
-        Hand(Id::BATTLE_BATTLE_UI_CHANGE_STATE, {pf::Box(State::CardAction), pf::Box(TeamID::RED), pf::Box(TeamID::RED)});
+        Hand(Id::BATTLE_BATTLE_UI_CHANGE_STATE,
+             {pf::Box(State::CardAction), pf::Box(TeamID::RED), pf::Box(TeamID::RED)});
         EXPECT_TRUE(cutIn->gameObject()->ActiveSelf());
         EXPECT_FALSE(hand->p_cards(CardKind::Item)[0].isUntouchable);
         Hand(Id::BATTLE_BATTLE_UI_CHANGE_STATE, {pf::Box(state), pf::Box(TeamID::RED), pf::Box(TeamID::RED)});

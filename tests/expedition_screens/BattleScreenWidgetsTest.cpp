@@ -167,12 +167,9 @@ struct EffectIconCase {
 
 TEST_F(FloatingNumberTest, AnEffectIconCountsStacksOfAStackEffectAndTurnsOfAnyOther) {
     const EffectIconCase cases[] = {
-        {"StackShowsStacks", 601, 2, 5, 2, "2"},
-        {"TimedShowsTurns", 0, 2, 3, 3, "3"},
-        {"LastTurnShowsOne", 0, 0, 1, 1, "1"},
-        {"NoTurnsLeftShowsNothing", 0, 4, 0, 0, ""},
-        {"PermanentShowsNothing", 0, 0, -1, -1, ""},
-        {"NoStacksShowsNothing", 601, 0, 3, 0, ""},
+        {"StackShowsStacks", 601, 2, 5, 2, "2"},     {"TimedShowsTurns", 0, 2, 3, 3, "3"},
+        {"LastTurnShowsOne", 0, 0, 1, 1, "1"},       {"NoTurnsLeftShowsNothing", 0, 4, 0, 0, ""},
+        {"PermanentShowsNothing", 0, 0, -1, -1, ""}, {"NoStacksShowsNothing", 601, 0, 3, 0, ""},
     };
     pf::SceneObject* icon = pf::BuildTemplate(pf::Resources::Load<pf::Template>(ZuUIP_BattleUI_EffectUI::TEMPLATE_NAME),
                                               holder);

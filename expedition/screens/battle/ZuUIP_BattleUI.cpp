@@ -104,19 +104,21 @@ void ZuUIP_BattleUI::Initialize() {
     _cardUI = pf::Ref<ZuUIP_BattleUI_CardUI>(AddByFind<ZuUIP_BattleUI_CardUI>(true, true));
     _enemyUI = pf::Ref<ZuUIP_BattleUI_EnemyUI>(AddByFind<ZuUIP_BattleUI_EnemyUI>(true, true));
     _combatActionUI = pf::Ref<ZuUIP_BattleUI_CombatActionUI>(AddByFind<ZuUIP_BattleUI_CombatActionUI>(false, true));
-    _enemyInfoPopup =
-        pf::Ref<ZuUIP_BattleUI_EnemyUI_InfoPopup>(AddByFind<ZuUIP_BattleUI_EnemyUI_InfoPopup>(false, true));
+    _enemyInfoPopup = pf::Ref<ZuUIP_BattleUI_EnemyUI_InfoPopup>(
+        AddByFind<ZuUIP_BattleUI_EnemyUI_InfoPopup>(false, true));
     _resultUI = pf::Ref<ZuUIP_BattleUI_ResultUI>(AddByFind<ZuUIP_BattleUI_ResultUI>(false, true));
     _turnUI = pf::Ref<ZuUIP_BattleUI_TurnUI>(
         AddByMake<ZuUIP_BattleUI_TurnUI>(std::string(ZuUIP_BattleUI_TurnUI::TEMPLATE_NAME), false, true));
 
     if (pf::SceneObject* autoBtn = FindChildObject(transform(), BUTTON_TEST_AUTO)) {
         _goAutoBtn = pf::Ref<pf::SceneObject>(autoBtn);
-        ZuUIButton::EventClick(autoBtn, [] {}, ZuE_SOUND_FX_TYPE::UI_BTN);
+        ZuUIButton::EventClick(
+            autoBtn, [] {}, ZuE_SOUND_FX_TYPE::UI_BTN);
         autoBtn->SetActive(false);
     }
     if (pf::SceneObject* turnEnd = FindChildObject(transform(), BUTTON_TURN_END)) {
-        ZuUIButton::EventClick(turnEnd, [this] { OnClick_TurnEnd(); }, ZuE_SOUND_FX_TYPE::UI_BTN);
+        ZuUIButton::EventClick(
+            turnEnd, [this] { OnClick_TurnEnd(); }, ZuE_SOUND_FX_TYPE::UI_BTN);
         _turnEndBtn = pf::Ref<ZuUIButton>(turnEnd->GetComponent<ZuUIButton>());
         _turnEndBtnSprite = pf::Ref<pf::ui::Sprite>(turnEnd->GetComponent<pf::ui::Sprite>());
         _turnEndBtnLabel = pf::Ref<pf::ui::Label>(FindComponent<pf::ui::Label>(turnEnd->transform(), "Label", true));
@@ -152,7 +154,8 @@ void ZuUIP_BattleUI::ForwardByUnit(std::int32_t eventId, const std::shared_ptr<Z
 void ZuUIP_BattleUI::OnEvent(ZuEventMessage eventMessage) {
     const std::int32_t id = eventMessage.eventId;
     for (const BattleUIUnitForward& forward : kBattleUIUnitForwards)
-        if (id == BattleUIInt(forward.from)) return ForwardByUnit(BattleUIInt(forward.to), BattleUIUnit(eventMessage), eventMessage);
+        if (id == BattleUIInt(forward.from))
+            return ForwardByUnit(BattleUIInt(forward.to), BattleUIUnit(eventMessage), eventMessage);
 
     switch (static_cast<BattleUIId>(id)) {
     case BattleUIId::OPEN_INFO_POPUP: {

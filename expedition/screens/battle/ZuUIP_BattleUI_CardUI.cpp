@@ -37,8 +37,8 @@ void ZuUIP_BattleUI_CardUI::OnEvent(Duskwarden::Event::ZuEventMessage eventMessa
     }
     case Id::BATTLE_CARD_UI_REMOVE: {
         const CardKind* kind = eventMessage.param.empty() ? nullptr : eventMessage.param[0].TryValue<CardKind>();
-        const std::int32_t* number =
-            eventMessage.param.size() < 2 ? nullptr : eventMessage.param[1].TryValue<std::int32_t>();
+        const std::int32_t* number = eventMessage.param.size() < 2 ? nullptr
+                                                                   : eventMessage.param[1].TryValue<std::int32_t>();
         if (kind && number) RemoveCardUI(*kind, *number);
         return;
     }
@@ -46,8 +46,7 @@ void ZuUIP_BattleUI_CardUI::OnEvent(Duskwarden::Event::ZuEventMessage eventMessa
         ZuPvEScene::RegistEvent(Id::BATTLE_CONTROLLER_COMPLETE_CARD_SYNTHESIS, ZuE_OBJECT_ID::BATTLE_CARD_UI,
                                 ZuE_OBJECT_ID::BATTLE_CONTROLLER);
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
