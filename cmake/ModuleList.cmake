@@ -42,7 +42,7 @@ dw_module(features_spectator features/spectator  LINKS battle_connection battle_
 dw_module(expedition_session expedition/session  LINKS core net data ui)
 dw_module(expedition_battle  expedition/battle   LINKS core net data ui expedition_session)
 dw_module(expedition_explore expedition/explore  LINKS core net data ui expedition_session expedition_battle)
-dw_module(expedition_screens expedition/screens  LINKS core net data ui expedition_session expedition_battle
+dw_module(expedition_screens expedition/screens  LINKS core net data ui battle_panels expedition_session expedition_battle
   expedition_explore)
 dw_module(story_engine       story/engine        LINKS core)
 dw_module(story_actors       story/actors        LINKS story_engine)

@@ -15,6 +15,13 @@
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
 // --- (finds) ---
+// --- battle screen (bscreen) ---
+#include "expedition/explore/scene/ZuPvEEffectManager.h"
+#include "expedition/screens/battle/ZuUIP_BattleUI_EffectUI.h"
+#include "expedition/screens/battle/ZuUIP_BattleUI_HpUI.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
+// --- (bscreen) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -150,4 +157,35 @@ void RegisterExpeditionScreens() {
         if (auto* item = card.GetComponent<ZuUIP_BattleUI_CardUI_Item>()) item->SetUntouchable(untouchable);
     };
     // --- (cards) ---
+    // --- battle screen (bscreen) ---
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_TurnUI, ZuUIComponent>("ZuUIP_BattleUI_TurnUI");
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_EnemyUI, ZuUIComponent>("ZuUIP_BattleUI_EnemyUI");
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_EnemyUI_InfoPopup, ZuUIComponent>("ZuUIP_BattleUI_EnemyUI_InfoPopup");
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_CombatActionUI, ZuUIComponent>("ZuUIP_BattleUI_CombatActionUI");
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_ResultUI, ZuUIComponent>("ZuUIP_BattleUI_ResultUI");
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_HpUI>("ZuUIP_BattleUI_HpUI");
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_EffectUI>("ZuUIP_BattleUI_EffectUI");
+    pf::RegisterTemplate(ZuUIP_BattleUI_TurnUI::TEMPLATE_NAME, &ZuUIP_BattleUI_TurnUI::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuPvEEffectManager::HP_UI_TEMPLATE, &ZuUIP_BattleUI_HpUI::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIP_BattleUI_EffectUI::TEMPLATE_NAME, &ZuUIP_BattleUI_EffectUI::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // The battle screen's object in the scene's screen root gets the parts
+    // and buttons it looks for.
+    hooks.sceneUIBuild = [build = hooks.sceneUIBuild](pf::SceneObject& sceneRoot) {
+        if (build) build(sceneRoot);
+        pf::Transform* root = sceneRoot.transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
+        auto* battle = root ? root->gameObject()->GetComponentInChildren<ZuUIP_BattleUI>(true) : nullptr;
+        if (battle) ZuUIP_BattleUI::BuildLayout(*battle->gameObject());
+    };
+    // The scene shows the screen when a battle starts and hides it once the
+    // battle has ended.
+    hooks.battleUIShow = [](ZuUIP_SceneUI& ui) {
+        if (ZuUIComponent* battle = ui.p_uiBattle()) battle->SetActive(true);
+    };
+    hooks.battleUIHide = [](ZuUIP_SceneUI& ui) {
+        if (ZuUIComponent* battle = ui.p_uiBattle()) battle->SetActive(false);
+    };
+    // --- (bscreen) ---
 }
