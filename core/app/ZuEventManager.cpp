@@ -39,6 +39,10 @@ std::string ZuEventMessage::ToString() const {
                       senderId, receiverId, eventTime, delayTime);
 }
 
+void LogNotDefinedEvent(const ZuEventMessage& message) {
+    ZuLogger::LogWarning("Not defined event.\n[EventMessage]\n" + message.ToString());
+}
+
 void ZuEventManager::Regist(std::int32_t eventId, std::int32_t senderId, std::int32_t receiverId,
                             std::vector<pf::Box> param) {
     Regist(eventId, senderId, receiverId, pf::DateTime::Now(), pf::TimeSpan::Zero, std::move(param));

@@ -67,6 +67,10 @@ struct ZuEventMessage {
     std::string ToString() const;
 };
 
+// What a receiver logs for an event it does not handle: the warning
+// "Not defined event." above the message's text.
+void LogNotDefinedEvent(const ZuEventMessage& message);
+
 class IObjectId {
 public:
     virtual ~IObjectId() = default;

@@ -263,6 +263,7 @@ TEST_F(SkinCameraTest, AnUnknownEventIsKeptAndWarnedAbout) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].rfind("Not defined event.\n[EventMessage]\n", 0), 0u) << warnings[0];
     EXPECT_NE(warnings[0].find("eventId:950"), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[0].find("eventId:950"), warnings[0].rfind("eventId:950")) << "the message once";
 }
 
 // Skins 700 (with an animated model) and 701 (without) in the skin catalogue.

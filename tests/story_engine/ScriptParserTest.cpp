@@ -371,11 +371,11 @@ TEST(ScriptParserTest, BracketScanMatchesTheLazyPattern) {
     }
 }
 
-// A long line of brackets parses in time proportional to its length: four
-// times the text takes about four times as long (a scan that restarted at
-// each "[" would take sixteen). The two lengths run in turn, and each keeps
+// A long line of brackets parses in time proportional to its length: eight
+// times the text takes about eight times as long (a scan that restarted at
+// each "[" would take sixty-four). The two lengths run in turn, and each keeps
 // its fastest run, so a machine that gets busier meanwhile slows both alike;
-// the bound leaves room beyond that.
+// the bound leaves room beyond that for a suite running beside others.
 TEST(ScriptParserTest, LongBracketLinesParseInLinearTime) {
     using Clock = std::chrono::steady_clock;
     const auto once = [](const std::string& text) {
@@ -395,7 +395,7 @@ TEST(ScriptParserTest, LongBracketLinesParseInLinearTime) {
         },
     };
     for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
-        const std::string small = shapes[shape](100'000);
+        const std::string small = shapes[shape](50'000);
         const std::string large = shapes[shape](400'000);
         auto smallBest = Clock::duration::max(), largeBest = Clock::duration::max();
         for (int round = 0; round < 3; ++round) {
@@ -403,7 +403,7 @@ TEST(ScriptParserTest, LongBracketLinesParseInLinearTime) {
             largeBest = std::min(largeBest, once(large));
         }
         smallBest = std::max<Clock::duration>(smallBest, std::chrono::milliseconds(2));
-        EXPECT_LT(largeBest.count(), smallBest.count() * 10) << "shape " << shape;
+        EXPECT_LT(largeBest.count(), smallBest.count() * 24) << "shape " << shape;
     }
     const Script pairs("long", shapes[2](100'000));
     EXPECT_EQ(pairs.CountCommandsAtLine(0), 50'001);

@@ -122,8 +122,7 @@ pf::RoutineHandle ZuPvESkillController::StartOnHost(pf::Routine routine, const c
 }
 
 void ZuPvESkillController::OnEvent(Duskwarden::Event::ZuEventMessage eventMessage) {
-    const std::string text = eventMessage.ToString();
-    ZuLogger::LogWarning(pf::Format("Not defined event.\n[EventMessage]\n{0} : {0}", text));
+    Duskwarden::Event::LogNotDefinedEvent(eventMessage);
 }
 
 // ---- the battle controller's calls ----

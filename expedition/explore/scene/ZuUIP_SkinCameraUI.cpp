@@ -218,11 +218,7 @@ void ZuUIP_SkinCameraUI::OnEvent(Duskwarden::Event::ZuEventMessage eventMessage)
         for (std::int32_t index = 0; index < 3; ++index)
             if (const Slot* slot = FindSlot(index, true)) ClearPicture(*slot);
         break;
-    default: {
-        const std::string text = eventMessage.ToString();
-        ZuLogger::LogWarning(pf::Format("Not defined event.\n[EventMessage]\n{0} : {0}", text));
-        break;
-    }
+    default: Duskwarden::Event::LogNotDefinedEvent(eventMessage); break;
     }
 }
 

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "expedition/battle/ZuPvEBattleData.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
@@ -91,10 +90,6 @@ void ZuUIP_BattleUI::BuildLayout(pf::SceneObject& screen) {
     pf::SceneObject* turnEnd = BattleUILayoutButton(screen, BUTTON_TURN_END);
     if (!turnEnd->transform()->Find("Label"))
         pf::CreateChild(*turnEnd, "Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
-}
-
-void ZuUIP_BattleUI::LogNotDefinedEvent(const ZuEventMessage& message) {
-    ZuLogger::LogWarning("Not defined event.\n[EventMessage]\n" + message.ToString());
 }
 
 void ZuUIP_BattleUI::Initialize() {
@@ -202,7 +197,7 @@ void ZuUIP_BattleUI::OnEvent(ZuEventMessage eventMessage) {
     case BattleUIId::BATTLE_BATTLE_UI_OPEN_RESULT_UI:
         Send(id, BattleUIInt(BattleUIObj::BATTLE_RESULT_UI), eventMessage.param);
         return;
-    default: LogNotDefinedEvent(eventMessage); return;
+    default: Duskwarden::Event::LogNotDefinedEvent(eventMessage); return;
     }
 }
 

@@ -62,8 +62,6 @@ public:
     // the card hand, the enemy panel with its info popup, the cut-in, the
     // result popup and both buttons.
     static void BuildLayout(pf::SceneObject& screen);
-    // The warning of an event no handler takes, with the message's text once.
-    static void LogNotDefinedEvent(const ZuEventMessage& message);
 
     ZuUIP_BattleUI() = default;
     ZuUIP_BattleUI(const ZuUIP_BattleUI& other) : ZuUIComponentManager(other) {}

@@ -39,7 +39,7 @@ void ZuUIP_BattleUI_TurnUI::Initialize() {
 
 void ZuUIP_BattleUI_TurnUI::OnEvent(Duskwarden::Event::ZuEventMessage eventMessage) {
     if (eventMessage.eventId != static_cast<std::int32_t>(ZuE_EVENT_MESSAGE_ID::BATTLE_BATTLE_UI_CHANGE_TURN)) {
-        ZuUIP_BattleUI::LogNotDefinedEvent(eventMessage);
+        Duskwarden::Event::LogNotDefinedEvent(eventMessage);
         return;
     }
     if (const bool* isUserTurn = eventMessage.param.empty() ? nullptr : eventMessage.param[0].TryValue<bool>())
