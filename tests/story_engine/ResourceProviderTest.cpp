@@ -58,9 +58,7 @@ protected:
     }
 
     void LocalFile(const std::string& relative, const Bytes& bytes) {
-        const std::string path = data_ / ("Resources/" + relative);
-        pf::Files::CreateDirectory(pf::Files::DirectoryName(path));
-        pf::Files::WriteAllBytes(path, bytes);
+        restest::WriteFile(data_ / ("Resources/" + relative), bytes);
     }
 
     std::shared_ptr<Kestrova::LocalResourceProvider> MakeLocal() {

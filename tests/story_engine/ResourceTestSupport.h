@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Task.h"
+#include "platform/lib/Files.h"
 #include "platform/lib/Image.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
@@ -85,6 +86,12 @@ inline Bytes Png(int width, int height, std::uint8_t red = 255) {
 }
 
 inline Bytes Jpeg(int width, int height) { return pf::ImageCodec::EncodeJpeg(pf::Image(width, height)); }
+
+// Writes a file, making its folders first.
+inline void WriteFile(const std::string& path, const Bytes& bytes) {
+    pf::Files::CreateDirectory(pf::Files::DirectoryName(path));
+    pf::Files::WriteAllBytes(path, bytes);
+}
 
 // An engine in an empty scene on the manual clock, its log captured, and
 // the built-in resources empty.

@@ -10,8 +10,8 @@
 #include "platform/engine/Time.h"
 #include "platform/lib/Files.h"
 #include "platform/lib/Format.h"
-#include "story/engine/resources/LocalFileSize.h"
-#include "story/engine/resources/WorkerTask.h"
+#include "story/engine/common/IOUtils.h"
+#include "story/engine/common/StringUtils.h"
 
 namespace Kestrova {
 
@@ -26,12 +26,6 @@ std::shared_ptr<LocalResourceProvider> LocalProviderOf(const ResourceRunner<>& r
 std::optional<std::string> LocalFolderOf(const LocalResourceProvider& provider, const std::string& folderPath) {
     if (!LocalResourceProvider::StaysInsideRoot(folderPath)) return std::nullopt;
     return provider.FullPath(folderPath);
-}
-
-// Made outside the coroutine that awaits it (GCC 12 mishandles lambda
-// captures made inside one).
-pf::Task<RawBytes> ReadLocalFileOnWorker(std::string path) {
-    return RunOnWorker<RawBytes>([path = std::move(path)] { return pf::Files::ReadAllBytes(path); });
 }
 
 class LocalLoadRunner : public LoadResourceRunner {
@@ -67,7 +61,7 @@ public:
         pf::Object* object = nullptr;
         std::size_t size = 0;
         try {
-            RawBytes bytes = co_await ReadLocalFileOnWorker(found);
+            RawBytes bytes = co_await IOUtils::ReadFileAsync(found);
             size = bytes.size();
             object = co_await converter->ConvertRawAsync(std::move(bytes));
         } catch (const std::exception& error) {
@@ -80,7 +74,7 @@ public:
         SetResult(std::make_shared<Resource>(Path, object, Provider));
         const double elapsed = pf::Time::RealtimeSinceStartupAsDouble() - start;
         provider->OnMessage.Raise(pf::Format("Resource `{0}` loaded {1} over {2:0.###} seconds.", Path,
-                                             LocalFileSizeText(static_cast<double>(size)), elapsed));
+                                             StringUtils::FormatFileSize(static_cast<double>(size)), elapsed));
     }
 };
 

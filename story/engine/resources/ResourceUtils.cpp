@@ -1,22 +1,16 @@
 #include "story/engine/resources/ResourceUtils.h"
 
 #include <algorithm>
+
+#include "story/engine/common/StringUtils.h"
 #include <set>
 
 namespace Kestrova {
 
-namespace {
-
-bool IsBlankFolder(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
-}
-
-} // namespace
-
 std::vector<std::string> ResourceUtils::LocateResourcesAtPath(const std::vector<std::string>& paths,
                                                               const std::string& folderPath) {
     std::vector<std::string> out;
-    if (IsBlankFolder(folderPath)) {
+    if (StringUtils::IsNullEmptyOrWhiteSpace(folderPath)) {
         for (const auto& path : paths) {
             const auto slash = path.rfind('/');
             if (slash == std::string::npos || slash == 0) out.push_back(path);
