@@ -1,0 +1,75 @@
+#include "story/engine/state/GameStateSlotManager.h"
+
+#include <utility>
+
+#include "platform/lib/Files.h"
+#include "platform/lib/Format.h"
+
+namespace Kestrova {
+
+GameStateSlotManager::GameStateSlotManager(std::string saveFolderName, std::string saveSlotMask,
+                                           std::string quickSaveSlotMask, int saveSlotLimit, int quickSaveSlotLimit)
+    : StateSlotManager(std::move(saveFolderName)),
+      SaveSlotLimit(saveSlotLimit),
+      QuickSaveSlotLimit(quickSaveSlotLimit),
+      saveSlotMask(std::move(saveSlotMask)),
+      quickSaveSlotMask(std::move(quickSaveSlotMask)) {
+    // A text argument leaves the mask's number format out, as .NET's
+    // composite formatting does: "GameSave{0:000}" gives "GameSave*".
+    savePattern = pf::Format(this->saveSlotMask, "*") + ".json";
+    quickSavePattern = pf::Format(this->quickSaveSlotMask, "*") + ".json";
+}
+
+std::string GameStateSlotManager::IndexToSaveSlotId(int index) const { return pf::Format(saveSlotMask, index); }
+
+std::string GameStateSlotManager::IndexToQuickSaveSlotId(int index) const {
+    return pf::Format(quickSaveSlotMask, index);
+}
+
+bool GameStateSlotManager::AnySaveExists() const {
+    const std::string folder = SaveDataPath();
+    if (!pf::Files::DirectoryExists(folder)) return false;
+    return !pf::Files::GetFiles(folder, savePattern).empty() || !pf::Files::GetFiles(folder, quickSavePattern).empty();
+}
+
+pf::Task<GameStateSlotManager::SlotMap> GameStateSlotManager::LoadAllSaveSlotsAsync() {
+    return LoadAllAsync(SaveSlotLimit, false);
+}
+
+pf::Task<GameStateSlotManager::SlotMap> GameStateSlotManager::LoadAllQuickSaveSlotsAsync() {
+    return LoadAllAsync(QuickSaveSlotLimit, true);
+}
+
+pf::Task<GameStateSlotManager::SlotMap> GameStateSlotManager::LoadAllAsync(int limit, bool quick) {
+    SlotMap slots;
+    if (!pf::Files::DirectoryExists(SaveDataPath())) co_return slots;
+    for (int index = 1; index <= limit; ++index) {
+        std::string slotId = quick ? IndexToQuickSaveSlotId(index) : IndexToSaveSlotId(index);
+        std::shared_ptr<GameStateMap> state;
+        if (SaveSlotExists(slotId)) {
+            pf::Task<std::shared_ptr<GameStateMap>> loading = LoadAsync(slotId);
+            state = co_await loading;
+        }
+        slots.Set(std::move(slotId), std::move(state));
+    }
+    co_return slots;
+}
+
+pf::Task<void> GameStateSlotManager::ShiftQuickSaveSlots() {
+    return RunInTurn([this]() -> pf::Task<void> {
+        ShiftQuickSaveFiles();
+        return pf::Task<void>::CompletedTask();
+    });
+}
+
+void GameStateSlotManager::ShiftQuickSaveFiles() {
+    for (int index = QuickSaveSlotLimit; index >= 1; --index) {
+        const std::string slotId = IndexToQuickSaveSlotId(index);
+        if (!SaveSlotExists(slotId)) continue;
+        pf::Files::Move(SlotIdToFilePath(slotId), SlotIdToFilePath(IndexToQuickSaveSlotId(index + 1)), true);
+    }
+    // With a limit of 0 or less nothing moved, and what lies at limit + 1 goes.
+    DeleteSaveSlot(IndexToQuickSaveSlotId(QuickSaveSlotLimit + 1));
+}
+
+} // namespace Kestrova
