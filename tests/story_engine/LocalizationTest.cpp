@@ -124,11 +124,22 @@ TEST_F(LocalizationTest, AFailingCallbackFailsTheSelectionWithoutTheEvent) {
 TEST_F(LocalizationTest, StoredSettingsSelectTheirLocaleOrTheDefault) {
     LanguageFolders({"ja"});
     auto manager = Started();
-    Await(manager->LoadSettingsAsync(LocalizationManager::Settings{"ja"}));
-    EXPECT_EQ(manager->SelectedLocale(), "ja");
-    EXPECT_EQ(pf::ToJson(manager->SaveSettings()), R"({"SelectedLocale":"ja"})");
-    Await(manager->LoadSettingsAsync(pf::FromJson<LocalizationManager::Settings>(R"({"SelectedLocale":null})")));
+    Kestrova::SettingsStateMap settings;
+    // A first start: the map holds no record yet.
+    Await(manager->LoadServiceStateAsync(settings));
     EXPECT_EQ(manager->SelectedLocale(), "en");
+    Await(manager->SelectLocaleAsync("ja"));
+    Await(manager->SaveServiceStateAsync(settings));
+    const auto stored = settings.DeserializeObject<LocalizationManager::Settings>();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->SelectedLocale, "ja");
+    EXPECT_EQ(pf::ToJson(manager->SaveSettings()), R"({"SelectedLocale":"ja"})");
+
+    auto restarted = Started();
+    Await(restarted->LoadServiceStateAsync(settings));
+    EXPECT_EQ(restarted->SelectedLocale(), "ja");
+    Await(restarted->LoadSettingsAsync(pf::FromJson<LocalizationManager::Settings>(R"({"SelectedLocale":null})")));
+    EXPECT_EQ(restarted->SelectedLocale(), "en");
 
     // A stored locale whose folder went away keeps the selection as it was.
     auto fresh = Started();

@@ -16,6 +16,15 @@ pf::Task<void> LocalizationManager::InitializeServiceAsync() {
     co_await RetrieveAvailableLocalesAsync();
 }
 
+pf::Task<void> LocalizationManager::SaveServiceStateAsync(SettingsStateMap& stateMap) {
+    stateMap.SerializeObject(SaveSettings());
+    return pf::Task<void>::CompletedTask();
+}
+
+pf::Task<void> LocalizationManager::LoadServiceStateAsync(const SettingsStateMap& stateMap) {
+    return LoadSettingsAsync(stateMap.DeserializeObject<Settings>());
+}
+
 pf::Task<void> LocalizationManager::LoadSettingsAsync(std::optional<Settings> settings) {
     const Settings record = settings.value_or(Settings{config.DefaultLocale});
     co_await SelectLocaleAsync(record.SelectedLocale.value_or(config.DefaultLocale));

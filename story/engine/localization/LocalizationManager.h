@@ -17,6 +17,8 @@
 #include "story/engine/IEngineService.h"
 #include "story/engine/resources/ProviderListExtensions.h"
 #include "story/engine/resources/ResourceLoaderConfiguration.h"
+#include "story/engine/state/IStatefulService.h"
+#include "story/engine/state/StateMap.h"
 
 namespace Kestrova {
 
@@ -31,10 +33,11 @@ struct LocalizationConfiguration : Configuration {
 };
 PF_JSON_FIELDS(LocalizationConfiguration, LoaderConfiguration, DefaultLocale);
 
-class LocalizationManager : public IEngineService {
+class LocalizationManager : public IEngineService, public IStatefulService<SettingsStateMap> {
 public:
     // What the settings state keeps.
     struct Settings {
+        static constexpr std::string_view FullTypeName = "Kestrova.LocalizationManager+Settings";
         std::optional<std::string> SelectedLocale;
     };
     // Runs on every change of locale, after SelectedLocale changed and
@@ -55,8 +58,13 @@ public:
     const std::string& DefaultLocale() const { return config.DefaultLocale; }
     bool UsingDefaulLocale() const { return selectedLocale_ == config.DefaultLocale; }
 
+    // The selected locale, as a Settings record.
+    pf::Task<void> SaveServiceStateAsync(SettingsStateMap& stateMap) override;
+    // Selects the stored locale; a missing record, or one without a locale,
+    // selects the default locale.
+    pf::Task<void> LoadServiceStateAsync(const SettingsStateMap& stateMap) override;
+
     Settings SaveSettings() const { return Settings{selectedLocale_}; }
-    // A missing record, or one without a locale, selects the default locale.
     pf::Task<void> LoadSettingsAsync(std::optional<Settings> settings);
 
     bool IsLocaleAvailable(const std::string& locale) const;
