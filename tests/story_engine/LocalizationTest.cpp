@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/TextAsset.h"
 #include "platform/lib/Files.h"
 #include "story/engine/localization/LanguageTags.h"
 #include "story/engine/localization/LocalizationManager.h"
@@ -169,6 +170,30 @@ TEST_F(LocalizationTest, LocalizedVersionsLiveUnderTheLocaleFolder) {
               nullptr);
     manager->UnloadLocalizedResource("Pics/hero");
     EXPECT_FALSE(manager->IsLocalizedResourceLoaded("Pics/hero"));
+}
+
+TEST_F(LocalizationTest, ConfigurationResourceOverridesTheDefaults) {
+    const auto defaults = Kestrova::Configuration::LoadOrDefault<Kestrova::LocalizationConfiguration>();
+    EXPECT_EQ(defaults.DefaultLocale, "en");
+    EXPECT_EQ(defaults.LoaderConfiguration.PathPrefix, "Localization");
+    EXPECT_EQ(defaults.LoaderConfiguration.ProviderTypes.size(), 2u);
+
+    pf::Resources::Register("Kestrova/Configuration/LocalizationConfiguration",
+                            pf::TextAsset::Create("LocalizationConfiguration",
+                                                  R"({"DefaultLocale":"ko","LoaderConfiguration":{"PathPrefix":"Lang"}})"));
+    const auto loaded = Kestrova::Configuration::LoadOrDefault<Kestrova::LocalizationConfiguration>();
+    EXPECT_EQ(loaded.DefaultLocale, "ko");
+    EXPECT_EQ(loaded.LoaderConfiguration.PathPrefix, "Lang");
+    EXPECT_EQ(loaded.LoaderConfiguration.ProviderTypes.size(), 2u);
+
+    // The prefix and the source language follow the configuration.
+    LanguageFolders({"ja"});
+    pf::Files::CreateDirectory(data_ / "Resources/Lang/ja");
+    LocalizationManager manager(loaded, providers_);
+    Await(manager.InitializeServiceAsync());
+    EXPECT_EQ(manager.AvailableLocales(), (std::vector<std::string>{"ja", "ko"}));
+    Await(manager.SelectLocaleAsync("ja"));
+    EXPECT_EQ(manager.BuildLocalizedResourcePath("Text/Menu"), "Lang/ja/Text/Menu");
 }
 
 TEST_F(LocalizationTest, LanguageTagsAreExactAndKeepTheirOddNames) {
