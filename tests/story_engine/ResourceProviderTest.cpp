@@ -19,6 +19,7 @@
 #include "story/engine/resources/ProviderListExtensions.h"
 #include "story/engine/resources/ResourceProviderManager.h"
 #include "story/engine/resources/ResourceUtils.h"
+#include "story/engine/resources/VirtualResourceProvider.h"
 #include "tests/story_engine/ResourceTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -215,6 +216,46 @@ TEST_F(ProviderTest, TheLastHolderToLetGoUnloadsTheResource) {
     EXPECT_FALSE(resource->IsValid());
 }
 
+TEST_F(ProviderTest, AHolderObjectThatIsDestroyedStopsHolding) {
+    BuiltIn({"Scripts/Intro"});
+    auto project = std::make_shared<Kestrova::ProjectResourceProvider>();
+    const auto resource = Await(project->LoadResourceAsync(text, "Scripts/Intro"));
+    pf::TextAsset* holder = pf::TextAsset::Create("holder", "");
+    auto other = std::make_shared<int>(0);
+    resource->Hold(*holder);
+    resource->Hold(other);
+    pf::DestroyImmediate(holder);
+    resource->Release(other.get());
+    EXPECT_EQ(resource->HoldersCount(), 0);
+    EXPECT_FALSE(project->ResourceLoaded("Scripts/Intro"));
+}
+
+// Text asked for at a texture's path: loaded as the texture and converted.
+class TextureToTextConverter : public Kestrova::IConverter<pf::Object*, pf::Object*> {
+public:
+    pf::Object* ConvertTyped(pf::Object* source) override {
+        auto* texture = dynamic_cast<pf::Texture2D*>(source);
+        return pf::TextAsset::Create("converted", texture ? std::to_string(texture->Width()) : "none");
+    }
+    pf::Task<pf::Object*> ConvertTypedAsync(pf::Object* source) override {
+        return pf::Task<pf::Object*>::FromResult(ConvertTyped(source));
+    }
+};
+
+TEST_F(ProviderTest, ARedirectedTypeLoadsAsAnotherTypeAndIsConverted) {
+    BuiltIn({}, {"Pics/a"});
+    auto project = std::make_shared<Kestrova::ProjectResourceProvider>();
+    project->AddRedirector(text, texture, std::make_shared<TextureToTextConverter>());
+    project->AddRedirector(text, text, nullptr); // the first redirector of a type stays
+    const Kestrova::TypedResource<pf::TextAsset> converted = Await(project->LoadResourceAsync(text, "Pics/a"));
+    ASSERT_NE(converted.Object(), nullptr);
+    EXPECT_EQ(converted.Object()->Text(), "6");
+    const pf::Ref<pf::TextAsset> made(converted.Object());
+    project->UnloadResource("Pics/a");
+    engine().Step(0.02f); // the converted object is destroyed at the end of the frame
+    EXPECT_FALSE(pf::IsValid(made));
+}
+
 TEST_F(ProviderTest, TypedViewChecksTheTypeAndTextNamesTheProvider) {
     BuiltIn({"Scripts/Intro"});
     auto project = std::make_shared<Kestrova::ProjectResourceProvider>();
@@ -364,6 +405,23 @@ TEST_F(ProviderTest, ProviderListLoadsFromTheFirstThatHasTheResource) {
     EXPECT_EQ(Kestrova::ProviderListExtensions::GetLoadedResources(list).size(), 2u);
     Kestrova::ProviderListExtensions::UnloadResources(list);
     EXPECT_FALSE(Kestrova::ProviderListExtensions::ResourceLoaded(list, "Pics/a"));
+}
+
+TEST_F(ProviderTest, InMemoryProviderRemovesOnUnloadOnlyWhenAsked) {
+    auto memory = std::make_shared<Kestrova::VirtualResourceProvider>();
+    memory->AddResource("Text/Menu", pf::TextAsset::Create("menu", "Menu"));
+    memory->AddFolder("Text/Sub");
+    EXPECT_TRUE(Await(memory->ResourceExistsAsync(text, "Text/Menu")));
+    EXPECT_FALSE(Await(memory->ResourceExistsAsync(texture, "Text/Menu")));
+    const auto folders = Await(memory->LocateFoldersAsync(""));
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(folders[0].Path, "Text");
+    memory->UnloadResource("Text/Menu");
+    EXPECT_TRUE(memory->ResourceLoaded("Text/Menu"));
+    memory->RemoveResourcesOnUnload = true;
+    memory->UnloadResources();
+    EXPECT_FALSE(memory->ResourceLoaded("Text/Menu"));
+    EXPECT_FALSE(memory->IsLoading());
 }
 
 TEST_F(ProviderTest, ManagerMakesEachProviderOnceAndListsDistinctTypes) {
