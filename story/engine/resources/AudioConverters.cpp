@@ -6,7 +6,7 @@
 
 #include "platform/lib/AudioDecode.h"
 #include "platform/lib/Exceptions.h"
-#include "story/engine/resources/WorkerTask.h"
+#include "platform/engine/WorkerTask.h"
 
 namespace Kestrova {
 
@@ -30,11 +30,11 @@ pf::AudioClip* MakeClip(const char* name, const pf::FloatAudio& audio) {
 // Built outside the coroutines that await them: GCC 12 destroys a moved
 // init-capture twice when the lambda is made inside a coroutine.
 pf::Task<pf::FloatAudio> DecodeWavOnWorker(RawBytes bytes) {
-    return RunOnWorker<pf::FloatAudio>([bytes = std::move(bytes)] { return pf::AudioDecode::Wav(bytes); });
+    return pf::RunOnWorker<pf::FloatAudio>([bytes = std::move(bytes)] { return pf::AudioDecode::Wav(bytes); });
 }
 
 pf::Task<pf::FloatAudio> DecodeMp3OnWorker(RawBytes bytes) {
-    return RunOnWorker<pf::FloatAudio>([bytes = std::move(bytes)] { return pf::AudioDecode::Mp3ToFloat(bytes); });
+    return pf::RunOnWorker<pf::FloatAudio>([bytes = std::move(bytes)] { return pf::AudioDecode::Mp3ToFloat(bytes); });
 }
 
 } // namespace
