@@ -17,8 +17,6 @@
 
 namespace Kestrova::hosttest {
 
-class ProbeComponent : public pf::ScriptBehaviour {};
-
 class UnregisteredService : public IEngineService {
 public:
     pf::Task<void> InitializeServiceAsync() override { co_return; }

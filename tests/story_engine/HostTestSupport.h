@@ -15,6 +15,7 @@
 #include "core/log/ZuFirebase.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Exceptions.h"
@@ -66,6 +67,9 @@ public:
 private:
     std::vector<IEngineService*> dependencies_;
 };
+
+// A plain host for routines and a component to create.
+class ProbeComponent : public pf::ScriptBehaviour {};
 
 template <int N>
 class MarkedProbe : public Probe<N>, public IProbeMarker {};
