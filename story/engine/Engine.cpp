@@ -1,13 +1,11 @@
 #include "story/engine/Engine.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <exception>
 
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/lib/Box.h"
 #include "platform/lib/Exceptions.h"
 
 namespace Kestrova {
@@ -34,24 +32,6 @@ HostState& Host() {
     static const bool hooked = (pf::Engine::AddStaticResetHook([] { Engine::Destroy(); }), true);
     (void)hooked;
     return state;
-}
-
-// .NET's full type name: namespaces joined by dots.
-std::string FullTypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    std::string dotted;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
-            dotted += '.';
-            ++i;
-        } else {
-            dotted += name[i];
-        }
-    }
-    return dotted;
 }
 
 std::exception_ptr DestroyedDuringStart() {
@@ -158,7 +138,8 @@ void Engine::Destroy() {
 }
 
 void Engine::ReportMissingService(const std::type_info& type) {
-    ZuLogger::LogError("Failed to resolve service of type '" + FullTypeName(type) + "': service not found.");
+    // .NET's full name of the type: namespaces joined by dots.
+    ZuLogger::LogError("Failed to resolve service of type '" + pf::detail::RuntimeTypeName(type) + "': service not found.");
 }
 
 void Engine::ReportNotReady(const std::string& head) {

@@ -9,6 +9,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "story/engine/Engine.h"
+#include "story/engine/EngineVersion.h"
 #include "story/engine/RuntimeBehaviour.h"
 #include "story/engine/RuntimeInitializer.h"
 #include "story/engine/ServiceTable.h"
@@ -186,6 +187,20 @@ TEST_F(HostTest, AConfigurationResourceThatIsNotValidGivesTheDefaultsWithAWarnin
     lines.clear();
     EXPECT_EQ(Configuration::LoadOrDefault<ProbeConfiguration>().Speed, 3); // no resource: quietly the defaults
     EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(HostTest, TheEngineVersionComesFromItsResourceOrIsNone) {
+    EXPECT_FALSE(EngineVersion::LoadFromResources().has_value());
+    pf::Resources::Register("Kestrova/EngineVersion",
+                            pf::TextAsset::Create("EngineVersion", R"({"engineVersion": "1.4.2", "buildDate": "2026-12-01"})"));
+    const auto version = EngineVersion::LoadFromResources();
+    ASSERT_TRUE(version.has_value());
+    EXPECT_EQ(version->Version(), "1.4.2");
+    EXPECT_EQ(version->Build(), "2026-12-01");
+    pf::Resources::ResetForTests();
+    pf::Resources::Register("Kestrova/EngineVersion", pf::TextAsset::Create("EngineVersion", "{broken"));
+    EXPECT_FALSE(EngineVersion::LoadFromResources().has_value());
+    EXPECT_EQ(Warnings().size(), 1u);
 }
 
 TEST_F(HostTest, GetServiceBeforeStartAndAfterDestroyGivesNoneWithoutALog) {
