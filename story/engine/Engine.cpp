@@ -12,7 +12,7 @@ namespace Kestrova {
 
 namespace {
 
-struct HostState {
+struct EngineHostState {
     EngineConfiguration config;
     IEngineBehaviour* behaviour = nullptr;
     pf::EventToken destroyToken;
@@ -27,8 +27,8 @@ struct HostState {
     pf::Event<> onInitialized;
 };
 
-HostState& Host() {
-    static HostState state;
+EngineHostState& EngineHost() {
+    static EngineHostState state;
     static const bool hooked = (pf::Engine::AddStaticResetHook([] { Engine::Destroy(); }), true);
     (void)hooked;
     return state;
@@ -40,20 +40,20 @@ std::exception_ptr DestroyedDuringStart() {
 
 } // namespace
 
-pf::Event<>& Engine::OnInitialized() { return Host().onInitialized; }
-IEngineBehaviour* Engine::Behaviour() { return Host().behaviour; }
-pf::SceneObject* Engine::RootObject() { return Host().behaviour ? Host().behaviour->GetRootObject() : nullptr; }
-bool Engine::IsInitialized() { return Host().initialization && Host().initialization->Task().IsCompleted(); }
-bool Engine::IsInitializing() { return Host().initialization && !Host().initialization->Task().IsCompleted(); }
-bool Engine::OverrideObjectsLayer() { return Host().config.OverrideObjectsLayer; }
-int Engine::ObjectsLayer() { return Host().config.ObjectsLayer; }
-const EngineConfiguration& Engine::Config() { return Host().config; }
-bool Engine::HasServices() { return Host().hasServices; }
-const std::vector<IEngineService*>& Engine::Services() { return Host().services; }
+pf::Event<>& Engine::OnInitialized() { return EngineHost().onInitialized; }
+IEngineBehaviour* Engine::Behaviour() { return EngineHost().behaviour; }
+pf::SceneObject* Engine::RootObject() { return EngineHost().behaviour ? EngineHost().behaviour->GetRootObject() : nullptr; }
+bool Engine::IsInitialized() { return EngineHost().initialization && EngineHost().initialization->Task().IsCompleted(); }
+bool Engine::IsInitializing() { return EngineHost().initialization && !EngineHost().initialization->Task().IsCompleted(); }
+bool Engine::OverrideObjectsLayer() { return EngineHost().config.OverrideObjectsLayer; }
+int Engine::ObjectsLayer() { return EngineHost().config.ObjectsLayer; }
+const EngineConfiguration& Engine::Config() { return EngineHost().config; }
+bool Engine::HasServices() { return EngineHost().hasServices; }
+const std::vector<IEngineService*>& Engine::Services() { return EngineHost().services; }
 
 pf::Task<void> Engine::InitializeAsync(const EngineConfiguration& config, IEngineBehaviour* behaviour,
                                        std::vector<std::unique_ptr<IEngineService>> services) {
-    HostState& host = Host();
+    EngineHostState& host = EngineHost();
     if (IsInitialized()) co_return;
     if (IsInitializing()) {
         pf::Task<void> running = host.initialization->Task();
@@ -95,14 +95,14 @@ pf::Task<void> Engine::InitializeAsync(const EngineConfiguration& config, IEngin
 }
 
 void Engine::Reset() {
-    HostState& host = Host();
+    EngineHostState& host = EngineHost();
     if (!host.hasServices) return;
     const std::vector<IEngineService*> services = host.services;
     for (IEngineService* service : services) service->ResetService();
 }
 
 void Engine::Destroy() {
-    HostState& host = Host();
+    EngineHostState& host = EngineHost();
     if (host.destroying) return;
     host.destroying = true;
     ++host.generation;
@@ -111,17 +111,17 @@ void Engine::Destroy() {
         host.initialization->TrySetException(DestroyedDuringStart());
         host.initialization.reset();
     }
-    try {
-        if (host.hasServices) {
-            const std::vector<IEngineService*> services = host.services;
-            for (IEngineService* service : services) service->DestroyService();
+    if (host.hasServices) {
+        // One service failing to tear down must not keep the others, or the
+        // root object, alive.
+        const std::vector<IEngineService*> services = host.services;
+        for (IEngineService* service : services) {
+            try {
+                service->DestroyService();
+            } catch (const std::exception& error) {
+                ZuLogger::LogException(error);
+            }
         }
-    } catch (...) {
-        host.hasServices = false;
-        host.services.clear();
-        host.owned.clear();
-        host.destroying = false;
-        throw;
     }
     host.hasServices = false;
     host.services.clear();
@@ -150,7 +150,7 @@ void Engine::ReportNotReady(const std::string& head) {
 
 pf::SceneObject* Engine::MakeChild(const std::string& name) {
     pf::SceneObject* object = pf::SceneObject::Create(name);
-    Host().behaviour->AddChildObject(object);
+    EngineHost().behaviour->AddChildObject(object);
     return object;
 }
 

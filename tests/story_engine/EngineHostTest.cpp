@@ -261,6 +261,23 @@ TEST_F(HostTest, ResetAndDestroyWalkTheServicesInOrder) {
     EXPECT_EQ(Journal().size(), 4u);
 }
 
+TEST_F(HostTest, AServiceFailingToTearDownIsLoggedAndTheRestStillGo) {
+    ServiceTable::Register<Probe<1>>(0);
+    ServiceTable::Register<Probe<2>>(1);
+    Failing().insert("destroy P1");
+    auto start = RuntimeInitializer::InitializeAsync();
+    Finish(start);
+    Journal().clear();
+    pf::Ref<pf::SceneObject> root = Engine::RootObject();
+    Engine::Destroy();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"destroy P1", "destroy P2"}));
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("P1 cannot stop"), std::string::npos);
+    EXPECT_EQ(Engine::Behaviour(), nullptr);
+    engine.Step(0.1f);
+    EXPECT_FALSE(root);
+}
+
 TEST_F(HostTest, ASceneChangeTearsTheEngineDownAndALaterStartBuildsAfresh) {
     ServiceTable::Register<Probe<1>>(0);
     auto first = RuntimeInitializer::InitializeAsync();

@@ -62,7 +62,10 @@ public:
         Journal().push_back("ready " + Name());
     }
     void ResetService() override { Journal().push_back("reset " + Name()); }
-    void DestroyService() override { Journal().push_back("destroy " + Name()); }
+    void DestroyService() override {
+        Journal().push_back("destroy " + Name());
+        if (Failing().count("destroy " + Name())) throw pf::InvalidOperationException(Name() + " cannot stop");
+    }
 
 private:
     std::vector<IEngineService*> dependencies_;
