@@ -17,7 +17,9 @@ struct EngineHostState {
     IEngineBehaviour* behaviour = nullptr;
     pf::EventToken destroyToken;
     bool hasServices = false;
-    std::vector<std::unique_ptr<IEngineService>> owned;
+    // Shared with a start-up waiting on one of them, so a Destroy meanwhile
+    // never frees a service whose initialisation is still suspended.
+    std::vector<std::shared_ptr<IEngineService>> owned;
     std::vector<IEngineService*> services;
     std::optional<pf::TaskCompletionSource<void>> initialization;
     // Bumped by each start-up and each Destroy: a start-up that finds it
@@ -66,9 +68,12 @@ pf::Task<void> Engine::InitializeAsync(const EngineConfiguration& config, IEngin
     const unsigned generation = ++host.generation;
     host.behaviour = behaviour;
     if (behaviour) host.destroyToken = behaviour->OnBehaviourDestroy.Add([] { Engine::Destroy(); });
-    host.owned = std::move(services);
+    host.owned.clear();
     host.services.clear();
-    for (const auto& service : host.owned) host.services.push_back(service.get());
+    for (auto& service : services) {
+        host.services.push_back(service.get());
+        host.owned.emplace_back(std::move(service));
+    }
     host.hasServices = true;
 
     std::exception_ptr failure;
@@ -77,9 +82,10 @@ pf::Task<void> Engine::InitializeAsync(const EngineConfiguration& config, IEngin
             failure = DestroyedDuringStart();
             break;
         }
-        if (i >= host.services.size()) break;
+        if (i >= host.owned.size()) break;
+        const std::shared_ptr<IEngineService> service = host.owned[i];
         try {
-            co_await host.services[i]->InitializeServiceAsync();
+            co_await service->InitializeServiceAsync();
         } catch (...) {
             failure = std::current_exception();
             break;
@@ -125,7 +131,7 @@ void Engine::Destroy() {
     }
     host.hasServices = false;
     host.services.clear();
-    std::vector<std::unique_ptr<IEngineService>> dropped = std::move(host.owned);
+    std::vector<std::shared_ptr<IEngineService>> dropped = std::move(host.owned);
     host.owned.clear();
     if (IEngineBehaviour* behaviour = host.behaviour) {
         behaviour->OnBehaviourDestroy.Remove(host.destroyToken);

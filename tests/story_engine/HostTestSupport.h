@@ -58,8 +58,9 @@ public:
             pf::Task<void> opened = gate->second.Task();
             co_await opened;
         }
-        if (Failing().count(Name())) throw pf::InvalidOperationException(Name() + " cannot start");
-        Journal().push_back("ready " + Name());
+        // Members after the wait: the probe must still be alive when it resumes.
+        if (Failing().count(label_)) throw pf::InvalidOperationException(label_ + " cannot start");
+        Journal().push_back("ready " + label_);
     }
     void ResetService() override { Journal().push_back("reset " + Name()); }
     void DestroyService() override {
@@ -68,6 +69,7 @@ public:
     }
 
 private:
+    std::string label_ = Name();
     std::vector<IEngineService*> dependencies_;
 };
 
