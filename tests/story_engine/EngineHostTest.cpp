@@ -44,6 +44,11 @@ public:
     Probe<1>* first;
 };
 
+// A configuration class without a JSON mapping.
+struct UnmappedConfiguration : Configuration {
+    int Speed = 3;
+};
+
 std::vector<std::string> NamesInOrder() {
     std::vector<std::string> names;
     for (const auto& entry : RuntimeInitializer::OrderedEntries()) names.push_back(entry.name);
@@ -201,6 +206,33 @@ TEST_F(HostTest, TheEngineVersionComesFromItsResourceOrIsNone) {
     pf::Resources::Register("Kestrova/EngineVersion", pf::TextAsset::Create("EngineVersion", "{broken"));
     EXPECT_FALSE(EngineVersion::LoadFromResources().has_value());
     EXPECT_EQ(Warnings().size(), 1u);
+}
+
+TEST_F(HostTest, AConfigurationClassWithoutAMappingKeepsItsDefaults) {
+    AddConfiguration("UnmappedConfiguration", R"({"Speed": 9})");
+    EXPECT_EQ(Configuration::LoadOrDefault<UnmappedConfiguration>().Speed, 3);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(HostTest, TheApplicationLoadAndTheInitializerComponentStartTheEngineWhenAsked) {
+    ServiceTable::Register<Probe<1>>(0);
+    AddConfiguration("EngineConfiguration", R"({"InitializeOnApplicationLoad": false})");
+    RuntimeInitializer::OnApplicationLoaded();
+    engine.Step(0.1f);
+    EXPECT_FALSE(Engine::IsInitialized());
+    EXPECT_FALSE(RuntimeInitializer::EngineConfig().InitializeOnApplicationLoad);
+
+    pf::Resources::ResetForTests();
+    RuntimeInitializer::OnApplicationLoaded(); // the default: start at load
+    engine.Step(0.1f);
+    EXPECT_TRUE(Engine::IsInitialized());
+
+    Engine::Destroy();
+    pf::SceneObject::Create("Starter")->AddComponent<RuntimeInitializer>();
+    engine.Step(0.1f);
+    EXPECT_TRUE(Engine::IsInitialized());
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"new P1", "init P1", "ready P1", "destroy P1", "new P1", "init P1",
+                                                   "ready P1"}));
 }
 
 TEST_F(HostTest, GetServiceBeforeStartAndAfterDestroyGivesNoneWithoutALog) {
