@@ -37,16 +37,23 @@ EngineHostState& EngineHost() {
 }
 
 std::exception_ptr DestroyedDuringStart() {
-    return std::make_exception_ptr(pf::OperationCanceledException("The engine was destroyed before its start-up completed."));
+    return std::make_exception_ptr(
+        pf::OperationCanceledException("The engine was destroyed before its start-up completed."));
 }
 
 } // namespace
 
 pf::Event<>& Engine::OnInitialized() { return EngineHost().onInitialized; }
 IEngineBehaviour* Engine::Behaviour() { return EngineHost().behaviour; }
-pf::SceneObject* Engine::RootObject() { return EngineHost().behaviour ? EngineHost().behaviour->GetRootObject() : nullptr; }
-bool Engine::IsInitialized() { return EngineHost().initialization && EngineHost().initialization->Task().IsCompleted(); }
-bool Engine::IsInitializing() { return EngineHost().initialization && !EngineHost().initialization->Task().IsCompleted(); }
+pf::SceneObject* Engine::RootObject() {
+    return EngineHost().behaviour ? EngineHost().behaviour->GetRootObject() : nullptr;
+}
+bool Engine::IsInitialized() {
+    return EngineHost().initialization && EngineHost().initialization->Task().IsCompleted();
+}
+bool Engine::IsInitializing() {
+    return EngineHost().initialization && !EngineHost().initialization->Task().IsCompleted();
+}
 bool Engine::OverrideObjectsLayer() { return EngineHost().config.OverrideObjectsLayer; }
 int Engine::ObjectsLayer() { return EngineHost().config.ObjectsLayer; }
 const EngineConfiguration& Engine::Config() { return EngineHost().config; }
@@ -145,7 +152,8 @@ void Engine::Destroy() {
 
 void Engine::ReportMissingService(const std::type_info& type) {
     // .NET's full name of the type: namespaces joined by dots.
-    ZuLogger::LogError("Failed to resolve service of type '" + pf::detail::RuntimeTypeName(type) + "': service not found.");
+    ZuLogger::LogError("Failed to resolve service of type '" + pf::detail::RuntimeTypeName(type) +
+                       "': service not found.");
 }
 
 void Engine::ReportNotReady(const std::string& head) {

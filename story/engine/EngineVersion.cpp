@@ -13,7 +13,8 @@ std::optional<EngineVersion> EngineVersion::LoadFromResources() {
     try {
         return pf::FromJson<EngineVersion>(text);
     } catch (const std::exception& error) {
-        ZuLogger::LogWarning(std::string("The engine version resource `") + ResourcePath + "` is not valid: " + error.what());
+        ZuLogger::LogWarning(std::string("The engine version resource `") + ResourcePath +
+                             "` is not valid: " + error.what());
         return std::nullopt;
     }
 }

@@ -55,8 +55,9 @@ void RuntimeInitializer::Awake() {
 
 std::vector<ServiceTable::Entry> RuntimeInitializer::OrderedEntries() {
     std::vector<ServiceTable::Entry> entries = ServiceTable::Entries();
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const ServiceTable::Entry& a, const ServiceTable::Entry& b) { return a.priority < b.priority; });
+    std::stable_sort(entries.begin(), entries.end(), [](const ServiceTable::Entry& a, const ServiceTable::Entry& b) {
+        return a.priority < b.priority;
+    });
     std::vector<std::type_index> types;
     for (const auto& entry : entries) types.push_back(entry.type);
     auto entryOf = [&](const std::type_index& type) -> const ServiceTable::Entry* {

@@ -28,11 +28,12 @@
 namespace Kestrova::actorstest {
 
 const std::vector<std::string> kServiceOrder = {
-    "CameraManager",       "BackgroundManager",   "ResourceProviderManager", "LocalizationManager",
-    "TextManager",         "CustomVariableManager", "CharacterManager",      "ChoiceHandlerManager",
-    "TextPrinterManager",  "AudioManager",        "SpawnManager",            "InputManager",
-    "MoviePlayer",         "ScriptManager",       "ScriptPlayer",            "UnlockableManager",
-    "StateManager",        "UIManager",
+    "CameraManager",       "BackgroundManager",    "ResourceProviderManager",
+    "LocalizationManager", "TextManager",          "CustomVariableManager",
+    "CharacterManager",    "ChoiceHandlerManager", "TextPrinterManager",
+    "AudioManager",        "SpawnManager",         "InputManager",
+    "MoviePlayer",         "ScriptManager",        "ScriptPlayer",
+    "UnlockableManager",   "StateManager",         "UIManager",
 };
 
 class ServiceOrderTest : public ::testing::Test {
@@ -110,8 +111,9 @@ TEST_F(ServiceOrderTest, WithoutConfigurationResourcesEveryServiceStartsOnItsDef
 }
 
 TEST_F(ServiceOrderTest, ConfigurationResourcesReachTheStandIns) {
-    pf::Resources::Register("Kestrova/Configuration/MoviesConfiguration",
-                            pf::TextAsset::Create("MoviesConfiguration", R"({"PlayIntroMovie": true, "IntroMovieName": "Dawn"})"));
+    pf::Resources::Register(
+        "Kestrova/Configuration/MoviesConfiguration",
+        pf::TextAsset::Create("MoviesConfiguration", R"({"PlayIntroMovie": true, "IntroMovieName": "Dawn"})"));
     pf::Resources::Register("Kestrova/Configuration/CameraConfiguration",
                             pf::TextAsset::Create("CameraConfiguration", R"({"ThumbnailWidth": 320})"));
     RegisterStoryEngine();

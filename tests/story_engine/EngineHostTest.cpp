@@ -64,9 +64,9 @@ TEST_F(HostTest, OrderIsPriorityFirstThenEachServiceAfterWhatItTakes) {
     ServiceTable::Register<Probe<5>>(4, 1);
     auto start = RuntimeInitializer::InitializeAsync();
     Finish(start);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"new P4", "new P3", "new P1", "new P5", "new P2", "init P4", "ready P4",
-                                                   "init P3", "ready P3", "init P1", "ready P1", "init P5", "ready P5",
-                                                   "init P2", "ready P2"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"new P4", "new P3", "new P1", "new P5", "new P2", "init P4",
+                                                   "ready P4", "init P3", "ready P3", "init P1", "ready P1", "init P5",
+                                                   "ready P5", "init P2", "ready P2"}));
 }
 
 TEST_F(HostTest, RegistrationOrderDoesNotChangeTheDeclaredOrder) {
@@ -83,9 +83,10 @@ TEST_F(HostTest, RegistrationOrderDoesNotChangeTheDeclaredOrder) {
 
 TEST_F(HostTest, TheCoreServicesComeInTheirFixedOrder) {
     RegisterStoryEngine();
-    EXPECT_EQ(NamesInOrder(), (std::vector<std::string>{"CustomVariableManager", "InputManager", "ResourceProviderManager",
-                                                        "LocalizationManager", "TextManager", "ScriptManager",
-                                                        "ScriptPlayer", "UnlockableManager", "StateManager"}));
+    EXPECT_EQ(NamesInOrder(),
+              (std::vector<std::string>{"CustomVariableManager", "InputManager", "ResourceProviderManager",
+                                        "LocalizationManager", "TextManager", "ScriptManager", "ScriptPlayer",
+                                        "UnlockableManager", "StateManager"}));
     auto start = RuntimeInitializer::InitializeAsync();
     Finish(start);
     EXPECT_TRUE(Engine::IsInitialized());
@@ -196,8 +197,9 @@ TEST_F(HostTest, AConfigurationResourceThatIsNotValidGivesTheDefaultsWithAWarnin
 
 TEST_F(HostTest, TheEngineVersionComesFromItsResourceOrIsNone) {
     EXPECT_FALSE(EngineVersion::LoadFromResources().has_value());
-    pf::Resources::Register("Kestrova/EngineVersion",
-                            pf::TextAsset::Create("EngineVersion", R"({"engineVersion": "1.4.2", "buildDate": "2026-12-01"})"));
+    pf::Resources::Register(
+        "Kestrova/EngineVersion",
+        pf::TextAsset::Create("EngineVersion", R"({"engineVersion": "1.4.2", "buildDate": "2026-12-01"})"));
     const auto version = EngineVersion::LoadFromResources();
     ASSERT_TRUE(version.has_value());
     EXPECT_EQ(version->Version(), "1.4.2");
@@ -264,9 +266,10 @@ TEST_F(HostTest, GetServiceFindsByClassByInterfaceAndByPredicateAndLogsAnUnknown
 
     EXPECT_EQ(Engine::GetService<UnregisteredService>(), nullptr);
     EXPECT_EQ(Engine::GetService<UnregisteredService>(), nullptr);
-    EXPECT_EQ(Errors(), (std::vector<std::string>{
-                            "Failed to resolve service of type 'Kestrova.hosttest.UnregisteredService': service not found.",
-                            "Failed to resolve service of type 'Kestrova.hosttest.UnregisteredService': service not found."}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{
+                  "Failed to resolve service of type 'Kestrova.hosttest.UnregisteredService': service not found.",
+                  "Failed to resolve service of type 'Kestrova.hosttest.UnregisteredService': service not found."}));
     lines.clear();
     EXPECT_TRUE(Engine::GetAllServices<UnregisteredService>().empty());
     EXPECT_EQ(Engine::GetService<IProbeMarker>([](IProbeMarker&) { return false; }), nullptr);
@@ -386,7 +389,8 @@ TEST_F(HostTest, DestroyDuringTheStartEndsItsWaitersInsteadOfLeavingThemWaiting)
     Gates()["P1"].SetResult();
     Finish(start);
     EXPECT_TRUE(start.IsCanceled());
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"new P1", "new P2", "init P1", "destroy P1", "destroy P2", "ready P1"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"new P1", "new P2", "init P1", "destroy P1", "destroy P2", "ready P1"}));
     EXPECT_FALSE(Engine::IsInitialized());
 }
 
@@ -422,18 +426,20 @@ TEST_F(HostTest, ACycleIsWarnedOnceAndFailsTheStart) {
     auto start = RuntimeInitializer::InitializeAsync();
     Finish(start);
     EXPECT_TRUE(start.IsFaulted());
-    EXPECT_EQ(Warnings(), (std::vector<std::string>{"Cyclic dependency found while performing topological ordering of Type."}));
+    EXPECT_EQ(Warnings(),
+              (std::vector<std::string>{"Cyclic dependency found while performing topological ordering of Type."}));
     EXPECT_FALSE(Engine::IsInitializing());
 }
 
 TEST_F(HostTest, ObjectsAreMadeUnderTheRootOnlyOnceTheEngineHasABehaviour) {
     EXPECT_EQ(Engine::CreateObject("Stage"), nullptr);
     EXPECT_EQ(Engine::CreateObject<RuntimeBehaviour>(), nullptr);
-    EXPECT_EQ(Errors(), (std::vector<std::string>{
-                            "Failed to create `Stage` object: engine is not ready. Make sure you're not using this inside "
-                            "an engine service constructor (use InitializeServiceAsync() instead).",
-                            "Failed to create `` object of type `RuntimeBehaviour`: engine is not ready. Make sure you're "
-                            "not using this inside an engine service constructor (use InitializeServiceAsync() instead)."}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{
+                  "Failed to create `Stage` object: engine is not ready. Make sure you're not using this inside "
+                  "an engine service constructor (use InitializeServiceAsync() instead).",
+                  "Failed to create `` object of type `RuntimeBehaviour`: engine is not ready. Make sure you're "
+                  "not using this inside an engine service constructor (use InitializeServiceAsync() instead)."}));
     ServiceTable::Register<Probe<1>>(0);
     auto start = RuntimeInitializer::InitializeAsync();
     Finish(start);
@@ -456,10 +462,8 @@ TEST_F(HostTest, TheLayerRuleAppliesToTheNewObjectAndAllItsChildren) {
         int expected;
     };
     const Case cases[] = {
-        {false, 5, 5}, // an explicit layer always wins
-        {true, 5, 5},
-        {true, 0, 0},
-        {true, -1, 7}, // no layer given: the configured one when overriding
+        {false, 5, 5},                               // an explicit layer always wins
+        {true, 5, 5},   {true, 0, 0}, {true, -1, 7}, // no layer given: the configured one when overriding
         {false, -1, 0},
     };
     for (const Case& c : cases) {

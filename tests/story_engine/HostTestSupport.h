@@ -83,9 +83,8 @@ class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
-            lines.emplace_back(std::string(text), level);
-        });
+        ZuFirebase::SetLineView(
+            [this](std::string_view text, dw::LogLevel level) { lines.emplace_back(std::string(text), level); });
         ServiceTable::Clear();
         Journal().clear();
         Gates().clear();

@@ -19,10 +19,13 @@ namespace Kestrova::hosttest {
 using Dependencies = std::map<std::string, std::vector<std::string>>;
 
 std::vector<std::string> OrderOf(const std::vector<std::string>& items, const Dependencies& deps) {
-    return LinqUtils::TopologicalOrder<std::string>(items, [&](const std::string& item) {
-        auto found = deps.find(item);
-        return found == deps.end() ? std::vector<std::string>{} : found->second;
-    }, "String");
+    return LinqUtils::TopologicalOrder<std::string>(
+        items,
+        [&](const std::string& item) {
+            auto found = deps.find(item);
+            return found == deps.end() ? std::vector<std::string>{} : found->second;
+        },
+        "String");
 }
 
 TEST_F(HostTest, TopologicalOrderPutsEachItemAfterWhatItNeedsAndBreaksCyclesOnce) {
@@ -35,10 +38,10 @@ TEST_F(HostTest, TopologicalOrderPutsEachItemAfterWhatItNeedsAndBreaksCyclesOnce
     const Case cases[] = {
         {{"A", "B", "C"}, {{"A", {"B"}}, {"B", {"C"}}}, {"C", "B", "A"}, 0},
         {{"A", "B"}, {{"A", {"B"}}, {"B", {"A"}}}, {"B", "A"}, 1},
-        {{"C", "A", "B"}, {}, {"C", "A", "B"}, 0},                            // no relation: source order
+        {{"C", "A", "B"}, {}, {"C", "A", "B"}, 0},                           // no relation: source order
         {{"A", "B", "C"}, {{"C", {"A"}}, {"B", {"A"}}}, {"A", "B", "C"}, 0}, // already after
-        {{"A", "B", "C"}, {{"A", {"C", "B"}}}, {"C", "B", "A"}, 0},           // dependencies in their order
-        {{"A"}, {{"A", {"A"}}}, {"A"}, 1},                                    // needs itself
+        {{"A", "B", "C"}, {{"A", {"C", "B"}}}, {"C", "B", "A"}, 0},          // dependencies in their order
+        {{"A"}, {{"A", {"A"}}}, {"A"}, 1},                                   // needs itself
         {{}, {}, {}, 0},
     };
     for (const Case& c : cases) {
@@ -48,8 +51,8 @@ TEST_F(HostTest, TopologicalOrderPutsEachItemAfterWhatItNeedsAndBreaksCyclesOnce
     }
     lines.clear();
     OrderOf({"A", "B"}, {{"A", {"B"}}, {"B", {"A"}}});
-    EXPECT_EQ(Warnings(), (std::vector<std::string>{
-                              "Cyclic dependency found while performing topological ordering of String."}));
+    EXPECT_EQ(Warnings(),
+              (std::vector<std::string>{"Cyclic dependency found while performing topological ordering of String."}));
 }
 
 TEST(OtherUtils, IndexValidityAndListHelpers) {
@@ -150,7 +153,8 @@ TEST_F(HostTest, ValidityFollowsTheEngineObjectAndRequiredObjectsAreReported) {
     ObjectUtils::ForEachDescendant(owner, [&](pf::SceneObject* o) { visited.push_back(o->Name()); });
     EXPECT_EQ(visited, (std::vector<std::string>{"Panel", "A", "B", "B1"}));
     visited.clear();
-    ObjectUtils::ForEachDescendant(owner, [&](pf::SceneObject* o) { visited.push_back(o->Name()); }, false);
+    ObjectUtils::ForEachDescendant(
+        owner, [&](pf::SceneObject* o) { visited.push_back(o->Name()); }, false);
     EXPECT_EQ(visited, (std::vector<std::string>{"A", "B", "B1"}));
 
     ObjectUtils::DestroyAllChilds(owner->transform());

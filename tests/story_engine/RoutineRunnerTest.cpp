@@ -22,7 +22,9 @@ namespace Kestrova::hosttest {
 
 class RunnerTest : public HostTest {
 protected:
-    ProbeComponent* MakeHost(const char* name = "Host") { return pf::SceneObject::Create(name)->AddComponent<ProbeComponent>(); }
+    ProbeComponent* MakeHost(const char* name = "Host") {
+        return pf::SceneObject::Create(name)->AddComponent<ProbeComponent>();
+    }
 };
 
 TEST_F(RunnerTest, AZeroTimerCompletesInsideRunAndRaisesOnce) {
@@ -80,7 +82,8 @@ TEST_F(RunnerTest, ALoopingTimerLoopsUntilCompletedAndStopAloneLeavesItIdle) {
     int loops = 0;
     int completed = 0;
     engine.Step(0.25f);
-    Timer timer(0.5f, true, false, MakeHost(), [&] { ++completed; }, [&] { ++loops; });
+    Timer timer(
+        0.5f, true, false, MakeHost(), [&] { ++completed; }, [&] { ++loops; });
     timer.Run();
     for (int i = 0; i < 6; ++i) engine.Step(0.25f);
     EXPECT_EQ(loops, 3); // each new cycle counts the frame it starts in
@@ -278,7 +281,9 @@ pf::Routine CatchFromTask(pf::Task<void> task, bool& caught, bool& ended) {
     ended = true;
 }
 
-pf::Routine ResultFromTask(pf::Task<int> task, int& result) { co_await AsyncExtensions::AsRoutine(std::move(task), &result); }
+pf::Routine ResultFromTask(pf::Task<int> task, int& result) {
+    co_await AsyncExtensions::AsRoutine(std::move(task), &result);
+}
 
 TEST_F(RunnerTest, ATaskSteppedAsARoutineEndsWithItAndRaisesItsFailure) {
     ProbeComponent* host = MakeHost();

@@ -85,7 +85,8 @@ protected:
         ServiceTable::Register<LocalizationManager, const LocalizationConfiguration&, ResourceProviderManager&>(1);
         ServiceTable::Register<InputManager, const InputConfiguration&, IEngineBehaviour&>(2);
         ServiceTable::Register<MovieProbe>(3);
-        ServiceTable::Register<ScriptManager, const ScriptsConfiguration&, ResourceProviderManager&, LocalizationManager&>(4);
+        ServiceTable::Register<ScriptManager, const ScriptsConfiguration&, ResourceProviderManager&,
+                               LocalizationManager&>(4);
         ServiceTable::Register<RecordingScriptPlayer, const ScriptPlayerConfiguration&, ScriptManager&, InputManager&,
                                ResourceProviderManager&>(5);
         ServiceTable::Register<UIProbe>(6, 2);

@@ -92,7 +92,9 @@ TEST_F(TweenTest, ReRunningCompletesTheOldTweenFirstAndReleasesItsAwaiter) {
 
 TEST_F(TweenTest, VectorAndColourTweensEaseTheirChannelsAsTheirModeSays) {
     pf::Vector3 vector;
-    VectorTween(pf::Vector3(0, 10, -4), pf::Vector3(2, 0, 4), 1.0f, [&](pf::Vector3 v) { vector = v; }).TweenValue(0.5f);
+    VectorTween(pf::Vector3(0, 10, -4), pf::Vector3(2, 0, 4), 1.0f, [&](pf::Vector3 v) {
+        vector = v;
+    }).TweenValue(0.5f);
     EXPECT_FLOAT_EQ(vector.x, 1.0f);
     EXPECT_FLOAT_EQ(vector.y, 5.0f);
     EXPECT_FLOAT_EQ(vector.z, 0.0f);
@@ -126,7 +128,8 @@ TEST_F(TweenTest, ATweenIgnoringTheTimeScaleRunsWhileGameTimeStands) {
     Tweener<FloatTween> a(host);
     Tweener<FloatTween> b(host);
     a.Run(FloatTween(0, 1, 0.5f, [&](float v) { scaled = v; }));
-    b.Run(FloatTween(0, 1, 0.5f, [&](float v) { unscaled = v; }, true));
+    b.Run(FloatTween(
+        0, 1, 0.5f, [&](float v) { unscaled = v; }, true));
     engine.Step(0.25f);
     EXPECT_FLOAT_EQ(scaled, 0.0f);
     EXPECT_FLOAT_EQ(unscaled, 1.0f);
@@ -232,7 +235,9 @@ TEST(Easing, ValuesOutsideTheTableHaveNoCurve) {
     EXPECT_EQ(EasingFunctions::GetEasingFunction(static_cast<EasingType>(-1)), nullptr);
     // A tween value made with one eases linearly instead of failing.
     float got = -1;
-    FloatTween(0, 8, 1, [&](float v) { got = v; }, false, static_cast<EasingType>(99)).TweenValue(0.25f);
+    FloatTween(
+        0, 8, 1, [&](float v) { got = v; }, false, static_cast<EasingType>(99))
+        .TweenValue(0.25f);
     EXPECT_FLOAT_EQ(got, 2.0f);
 }
 

@@ -98,9 +98,7 @@ float EasingFunctions::EaseInOutExpo(float s, float e, float t) {
     return d / 2.0f * (2.0f - EasePow2(-10.0f * u)) + s;
 }
 
-float EasingFunctions::EaseInCirc(float s, float e, float t) {
-    return -(e - s) * (std::sqrt(1.0f - t * t) - 1.0f) + s;
-}
+float EasingFunctions::EaseInCirc(float s, float e, float t) { return -(e - s) * (std::sqrt(1.0f - t * t) - 1.0f) + s; }
 float EasingFunctions::EaseOutCirc(float s, float e, float t) {
     const float u = t - 1.0f;
     return (e - s) * std::sqrt(1.0f - u * u) + s;
@@ -179,12 +177,12 @@ float EasingFunctions::EaseInOutElastic(float s, float e, float t) {
 
 EasingFunction EasingFunctions::GetEasingFunction(EasingType easingType) {
     static constexpr std::array<EasingFunction, 33> kFunctions = {
-        &Linear,         &SmoothStep,      &Spring,           &EaseInQuad,     &EaseOutQuad,    &EaseInOutQuad,
-        &EaseInCubic,    &EaseOutCubic,    &EaseInOutCubic,   &EaseInQuart,    &EaseOutQuart,   &EaseInOutQuart,
-        &EaseInQuint,    &EaseOutQuint,    &EaseInOutQuint,   &EaseInSine,     &EaseOutSine,    &EaseInOutSine,
-        &EaseInExpo,     &EaseOutExpo,     &EaseInOutExpo,    &EaseInCirc,     &EaseOutCirc,    &EaseInOutCirc,
-        &EaseInBounce,   &EaseOutBounce,   &EaseInOutBounce,  &EaseInBack,     &EaseOutBack,    &EaseInOutBack,
-        &EaseInElastic,  &EaseOutElastic,  &EaseInOutElastic,
+        &Linear,        &SmoothStep,     &Spring,           &EaseInQuad,  &EaseOutQuad,  &EaseInOutQuad,
+        &EaseInCubic,   &EaseOutCubic,   &EaseInOutCubic,   &EaseInQuart, &EaseOutQuart, &EaseInOutQuart,
+        &EaseInQuint,   &EaseOutQuint,   &EaseInOutQuint,   &EaseInSine,  &EaseOutSine,  &EaseInOutSine,
+        &EaseInExpo,    &EaseOutExpo,    &EaseInOutExpo,    &EaseInCirc,  &EaseOutCirc,  &EaseInOutCirc,
+        &EaseInBounce,  &EaseOutBounce,  &EaseInOutBounce,  &EaseInBack,  &EaseOutBack,  &EaseInOutBack,
+        &EaseInElastic, &EaseOutElastic, &EaseInOutElastic,
     };
     const auto index = static_cast<std::int32_t>(easingType);
     if (index < 0 || index >= static_cast<std::int32_t>(kFunctions.size())) return nullptr;
