@@ -30,6 +30,7 @@ void RegisterStoryActors() {
     ServiceTable::Register<SpawnManager, ResourceProviderManager&>(ServiceRank::SpawnManager);
     ServiceTable::Register<MoviePlayer, const MoviesConfiguration&, ResourceProviderManager&, LocalizationManager&,
                            InputManager&>(ServiceRank::MoviePlayer);
-    ServiceTable::Register<CameraManager, const CameraConfiguration&, IEngineBehaviour&>(ServiceRank::CameraManager, -1);
+    ServiceTable::Register<CameraManager, const CameraConfiguration&, IEngineBehaviour&>(ServiceRank::CameraManager,
+                                                                                         -1);
     ServiceTable::Register<UIManager, const UIConfiguration&, CameraManager&, InputManager&>(ServiceRank::UIManager, 2);
 }

@@ -52,9 +52,10 @@ public:
         return value;
     }
 
-private:
-    // The text of the TextAsset at `path`; false (and no log) when there is none.
+    // The text of the TextAsset resource at `path`; false (and no log) when there is none.
     static bool ReadResourceText(const std::string& path, std::string& text);
+
+private:
     static void ReportInvalid(const std::string& path, const std::exception& error);
 };
 

@@ -1,25 +1,25 @@
 #include "story/engine/Engine.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <exception>
 
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/lib/Box.h"
 #include "platform/lib/Exceptions.h"
 
 namespace Kestrova {
 
 namespace {
 
-struct HostState {
+struct EngineHostState {
     EngineConfiguration config;
     IEngineBehaviour* behaviour = nullptr;
     pf::EventToken destroyToken;
     bool hasServices = false;
-    std::vector<std::unique_ptr<IEngineService>> owned;
+    // Shared with a start-up waiting on one of them, so a Destroy meanwhile
+    // never frees a service whose initialisation is still suspended.
+    std::vector<std::shared_ptr<IEngineService>> owned;
     std::vector<IEngineService*> services;
     std::optional<pf::TaskCompletionSource<void>> initialization;
     // Bumped by each start-up and each Destroy: a start-up that finds it
@@ -29,51 +29,40 @@ struct HostState {
     pf::Event<> onInitialized;
 };
 
-HostState& Host() {
-    static HostState state;
+EngineHostState& EngineHost() {
+    static EngineHostState state;
     static const bool hooked = (pf::Engine::AddStaticResetHook([] { Engine::Destroy(); }), true);
     (void)hooked;
     return state;
 }
 
-// .NET's full type name: namespaces joined by dots.
-std::string FullTypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    std::string dotted;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
-            dotted += '.';
-            ++i;
-        } else {
-            dotted += name[i];
-        }
-    }
-    return dotted;
-}
-
 std::exception_ptr DestroyedDuringStart() {
-    return std::make_exception_ptr(pf::OperationCanceledException("The engine was destroyed before its start-up completed."));
+    return std::make_exception_ptr(
+        pf::OperationCanceledException("The engine was destroyed before its start-up completed."));
 }
 
 } // namespace
 
-pf::Event<>& Engine::OnInitialized() { return Host().onInitialized; }
-IEngineBehaviour* Engine::Behaviour() { return Host().behaviour; }
-pf::SceneObject* Engine::RootObject() { return Host().behaviour ? Host().behaviour->GetRootObject() : nullptr; }
-bool Engine::IsInitialized() { return Host().initialization && Host().initialization->Task().IsCompleted(); }
-bool Engine::IsInitializing() { return Host().initialization && !Host().initialization->Task().IsCompleted(); }
-bool Engine::OverrideObjectsLayer() { return Host().config.OverrideObjectsLayer; }
-int Engine::ObjectsLayer() { return Host().config.ObjectsLayer; }
-const EngineConfiguration& Engine::Config() { return Host().config; }
-bool Engine::HasServices() { return Host().hasServices; }
-const std::vector<IEngineService*>& Engine::Services() { return Host().services; }
+pf::Event<>& Engine::OnInitialized() { return EngineHost().onInitialized; }
+IEngineBehaviour* Engine::Behaviour() { return EngineHost().behaviour; }
+pf::SceneObject* Engine::RootObject() {
+    return EngineHost().behaviour ? EngineHost().behaviour->GetRootObject() : nullptr;
+}
+bool Engine::IsInitialized() {
+    return EngineHost().initialization && EngineHost().initialization->Task().IsCompleted();
+}
+bool Engine::IsInitializing() {
+    return EngineHost().initialization && !EngineHost().initialization->Task().IsCompleted();
+}
+bool Engine::OverrideObjectsLayer() { return EngineHost().config.OverrideObjectsLayer; }
+int Engine::ObjectsLayer() { return EngineHost().config.ObjectsLayer; }
+const EngineConfiguration& Engine::Config() { return EngineHost().config; }
+bool Engine::HasServices() { return EngineHost().hasServices; }
+const std::vector<IEngineService*>& Engine::Services() { return EngineHost().services; }
 
 pf::Task<void> Engine::InitializeAsync(const EngineConfiguration& config, IEngineBehaviour* behaviour,
                                        std::vector<std::unique_ptr<IEngineService>> services) {
-    HostState& host = Host();
+    EngineHostState& host = EngineHost();
     if (IsInitialized()) co_return;
     if (IsInitializing()) {
         pf::Task<void> running = host.initialization->Task();
@@ -86,9 +75,12 @@ pf::Task<void> Engine::InitializeAsync(const EngineConfiguration& config, IEngin
     const unsigned generation = ++host.generation;
     host.behaviour = behaviour;
     if (behaviour) host.destroyToken = behaviour->OnBehaviourDestroy.Add([] { Engine::Destroy(); });
-    host.owned = std::move(services);
+    host.owned.clear();
     host.services.clear();
-    for (const auto& service : host.owned) host.services.push_back(service.get());
+    for (auto& service : services) {
+        host.services.push_back(service.get());
+        host.owned.emplace_back(std::move(service));
+    }
     host.hasServices = true;
 
     std::exception_ptr failure;
@@ -97,9 +89,10 @@ pf::Task<void> Engine::InitializeAsync(const EngineConfiguration& config, IEngin
             failure = DestroyedDuringStart();
             break;
         }
-        if (i >= host.services.size()) break;
+        if (i >= host.owned.size()) break;
+        const std::shared_ptr<IEngineService> service = host.owned[i];
         try {
-            co_await host.services[i]->InitializeServiceAsync();
+            co_await service->InitializeServiceAsync();
         } catch (...) {
             failure = std::current_exception();
             break;
@@ -115,14 +108,14 @@ pf::Task<void> Engine::InitializeAsync(const EngineConfiguration& config, IEngin
 }
 
 void Engine::Reset() {
-    HostState& host = Host();
+    EngineHostState& host = EngineHost();
     if (!host.hasServices) return;
     const std::vector<IEngineService*> services = host.services;
     for (IEngineService* service : services) service->ResetService();
 }
 
 void Engine::Destroy() {
-    HostState& host = Host();
+    EngineHostState& host = EngineHost();
     if (host.destroying) return;
     host.destroying = true;
     ++host.generation;
@@ -131,21 +124,21 @@ void Engine::Destroy() {
         host.initialization->TrySetException(DestroyedDuringStart());
         host.initialization.reset();
     }
-    try {
-        if (host.hasServices) {
-            const std::vector<IEngineService*> services = host.services;
-            for (IEngineService* service : services) service->DestroyService();
+    if (host.hasServices) {
+        // One service failing to tear down must not keep the others, or the
+        // root object, alive.
+        const std::vector<IEngineService*> services = host.services;
+        for (IEngineService* service : services) {
+            try {
+                service->DestroyService();
+            } catch (const std::exception& error) {
+                ZuLogger::LogException(error);
+            }
         }
-    } catch (...) {
-        host.hasServices = false;
-        host.services.clear();
-        host.owned.clear();
-        host.destroying = false;
-        throw;
     }
     host.hasServices = false;
     host.services.clear();
-    std::vector<std::unique_ptr<IEngineService>> dropped = std::move(host.owned);
+    std::vector<std::shared_ptr<IEngineService>> dropped = std::move(host.owned);
     host.owned.clear();
     if (IEngineBehaviour* behaviour = host.behaviour) {
         behaviour->OnBehaviourDestroy.Remove(host.destroyToken);
@@ -158,7 +151,9 @@ void Engine::Destroy() {
 }
 
 void Engine::ReportMissingService(const std::type_info& type) {
-    ZuLogger::LogError("Failed to resolve service of type '" + FullTypeName(type) + "': service not found.");
+    // .NET's full name of the type: namespaces joined by dots.
+    ZuLogger::LogError("Failed to resolve service of type '" + pf::detail::RuntimeTypeName(type) +
+                       "': service not found.");
 }
 
 void Engine::ReportNotReady(const std::string& head) {
@@ -169,7 +164,7 @@ void Engine::ReportNotReady(const std::string& head) {
 
 pf::SceneObject* Engine::MakeChild(const std::string& name) {
     pf::SceneObject* object = pf::SceneObject::Create(name);
-    Host().behaviour->AddChildObject(object);
+    EngineHost().behaviour->AddChildObject(object);
     return object;
 }
 

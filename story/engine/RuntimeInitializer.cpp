@@ -20,7 +20,7 @@ struct StartUpState {
     std::optional<EngineConfiguration> engineConfig;
     std::optional<pf::Task<void>> running;
 };
-StartUpState& StartUp() {
+StartUpState& StartUpRecord() {
     static StartUpState state;
     // A new engine (a new run, or the next test) loads the configuration again.
     static const bool hooked = (pf::Engine::AddStaticResetHook([] { state = {}; }), true);
@@ -38,15 +38,15 @@ struct TypeIndexHash {
 } // namespace
 
 const EngineConfiguration& RuntimeInitializer::EngineConfig() {
-    StartUpState& state = StartUp();
+    StartUpState& state = StartUpRecord();
     if (!state.engineConfig) state.engineConfig = Configuration::LoadOrDefault<EngineConfiguration>();
     return *state.engineConfig;
 }
 
 void RuntimeInitializer::OnApplicationLoaded() {
     SyncContextUtils::Initialize();
-    StartUp().engineConfig = Configuration::LoadOrDefault<EngineConfiguration>();
-    if (StartUp().engineConfig->InitializeOnApplicationLoad) AsyncExtensions::WrapAsync(InitializeAsync());
+    StartUpRecord().engineConfig = Configuration::LoadOrDefault<EngineConfiguration>();
+    if (StartUpRecord().engineConfig->InitializeOnApplicationLoad) AsyncExtensions::WrapAsync(InitializeAsync());
 }
 
 void RuntimeInitializer::Awake() {
@@ -55,8 +55,9 @@ void RuntimeInitializer::Awake() {
 
 std::vector<ServiceTable::Entry> RuntimeInitializer::OrderedEntries() {
     std::vector<ServiceTable::Entry> entries = ServiceTable::Entries();
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const ServiceTable::Entry& a, const ServiceTable::Entry& b) { return a.priority < b.priority; });
+    std::stable_sort(entries.begin(), entries.end(), [](const ServiceTable::Entry& a, const ServiceTable::Entry& b) {
+        return a.priority < b.priority;
+    });
     std::vector<std::type_index> types;
     for (const auto& entry : entries) types.push_back(entry.type);
     auto entryOf = [&](const std::type_index& type) -> const ServiceTable::Entry* {
@@ -99,7 +100,7 @@ std::vector<std::unique_ptr<IEngineService>> RuntimeInitializer::ConstructServic
 }
 
 pf::Task<void> RuntimeInitializer::InitializeAsync() {
-    StartUpState& state = StartUp();
+    StartUpState& state = StartUpRecord();
     if (Engine::IsInitialized()) co_return;
     if (state.running && !state.running->IsCompleted()) {
         pf::Task<void> running = *state.running;

@@ -10,6 +10,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "story/engine/Engine.h"
+#include "story/engine/EngineVersion.h"
 #include "story/engine/RuntimeBehaviour.h"
 #include "story/engine/RuntimeInitializer.h"
 #include "story/engine/ServiceTable.h"
@@ -19,8 +20,6 @@
 #include "tests/support/TempDir.h"
 
 namespace Kestrova::hosttest {
-
-class ProbeComponent : public pf::ScriptBehaviour {};
 
 class UnregisteredService : public IEngineService {
 public:
@@ -48,6 +47,11 @@ public:
     Probe<1>* first;
 };
 
+// A configuration class without a JSON mapping.
+struct UnmappedConfiguration : Configuration {
+    int Speed = 3;
+};
+
 std::vector<std::string> NamesInOrder() {
     std::vector<std::string> names;
     for (const auto& entry : RuntimeInitializer::OrderedEntries()) names.push_back(entry.name);
@@ -63,9 +67,9 @@ TEST_F(HostTest, OrderIsPriorityFirstThenEachServiceAfterWhatItTakes) {
     ServiceTable::Register<Probe<5>>(4, 1);
     auto start = RuntimeInitializer::InitializeAsync();
     Finish(start);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"new P4", "new P3", "new P1", "new P5", "new P2", "init P4", "ready P4",
-                                                   "init P3", "ready P3", "init P1", "ready P1", "init P5", "ready P5",
-                                                   "init P2", "ready P2"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"new P4", "new P3", "new P1", "new P5", "new P2", "init P4",
+                                                   "ready P4", "init P3", "ready P3", "init P1", "ready P1", "init P5",
+                                                   "ready P5", "init P2", "ready P2"}));
 }
 
 TEST_F(HostTest, RegistrationOrderDoesNotChangeTheDeclaredOrder) {
@@ -86,9 +90,10 @@ TEST_F(HostTest, TheCoreServicesComeInTheirFixedOrder) {
     dwtest::TempDir data;
     pf::Application::SetPersistentDataPath(data.path());
     RegisterStoryEngine();
-    EXPECT_EQ(NamesInOrder(), (std::vector<std::string>{"CustomVariableManager", "InputManager", "ResourceProviderManager",
-                                                        "LocalizationManager", "TextManager", "ScriptManager",
-                                                        "ScriptPlayer", "UnlockableManager", "StateManager"}));
+    EXPECT_EQ(NamesInOrder(),
+              (std::vector<std::string>{"CustomVariableManager", "InputManager", "ResourceProviderManager",
+                                        "LocalizationManager", "TextManager", "ScriptManager", "ScriptPlayer",
+                                        "UnlockableManager", "StateManager"}));
     auto start = RuntimeInitializer::InitializeAsync();
     ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return start.IsCompleted(); }));
     EXPECT_TRUE(Engine::IsInitialized());
@@ -198,6 +203,48 @@ TEST_F(HostTest, AConfigurationResourceThatIsNotValidGivesTheDefaultsWithAWarnin
     EXPECT_TRUE(lines.empty());
 }
 
+TEST_F(HostTest, TheEngineVersionComesFromItsResourceOrIsNone) {
+    EXPECT_FALSE(EngineVersion::LoadFromResources().has_value());
+    pf::Resources::Register(
+        "Kestrova/EngineVersion",
+        pf::TextAsset::Create("EngineVersion", R"({"engineVersion": "1.4.2", "buildDate": "2026-12-01"})"));
+    const auto version = EngineVersion::LoadFromResources();
+    ASSERT_TRUE(version.has_value());
+    EXPECT_EQ(version->Version(), "1.4.2");
+    EXPECT_EQ(version->Build(), "2026-12-01");
+    pf::Resources::ResetForTests();
+    pf::Resources::Register("Kestrova/EngineVersion", pf::TextAsset::Create("EngineVersion", "{broken"));
+    EXPECT_FALSE(EngineVersion::LoadFromResources().has_value());
+    EXPECT_EQ(Warnings().size(), 1u);
+}
+
+TEST_F(HostTest, AConfigurationClassWithoutAMappingKeepsItsDefaults) {
+    AddConfiguration("UnmappedConfiguration", R"({"Speed": 9})");
+    EXPECT_EQ(Configuration::LoadOrDefault<UnmappedConfiguration>().Speed, 3);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(HostTest, TheApplicationLoadAndTheInitializerComponentStartTheEngineWhenAsked) {
+    ServiceTable::Register<Probe<1>>(0);
+    AddConfiguration("EngineConfiguration", R"({"InitializeOnApplicationLoad": false})");
+    RuntimeInitializer::OnApplicationLoaded();
+    engine.Step(0.1f);
+    EXPECT_FALSE(Engine::IsInitialized());
+    EXPECT_FALSE(RuntimeInitializer::EngineConfig().InitializeOnApplicationLoad);
+
+    pf::Resources::ResetForTests();
+    RuntimeInitializer::OnApplicationLoaded(); // the default: start at load
+    engine.Step(0.1f);
+    EXPECT_TRUE(Engine::IsInitialized());
+
+    Engine::Destroy();
+    pf::SceneObject::Create("Starter")->AddComponent<RuntimeInitializer>();
+    engine.Step(0.1f);
+    EXPECT_TRUE(Engine::IsInitialized());
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"new P1", "init P1", "ready P1", "destroy P1", "new P1", "init P1",
+                                                   "ready P1"}));
+}
+
 TEST_F(HostTest, GetServiceBeforeStartAndAfterDestroyGivesNoneWithoutALog) {
     ServiceTable::Register<Probe<1>>(0);
     EXPECT_EQ(Engine::GetService<Probe<1>>(), nullptr);
@@ -227,9 +274,10 @@ TEST_F(HostTest, GetServiceFindsByClassByInterfaceAndByPredicateAndLogsAnUnknown
 
     EXPECT_EQ(Engine::GetService<UnregisteredService>(), nullptr);
     EXPECT_EQ(Engine::GetService<UnregisteredService>(), nullptr);
-    EXPECT_EQ(Errors(), (std::vector<std::string>{
-                            "Failed to resolve service of type 'Kestrova.hosttest.UnregisteredService': service not found.",
-                            "Failed to resolve service of type 'Kestrova.hosttest.UnregisteredService': service not found."}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{
+                  "Failed to resolve service of type 'Kestrova.hosttest.UnregisteredService': service not found.",
+                  "Failed to resolve service of type 'Kestrova.hosttest.UnregisteredService': service not found."}));
     lines.clear();
     EXPECT_TRUE(Engine::GetAllServices<UnregisteredService>().empty());
     EXPECT_EQ(Engine::GetService<IProbeMarker>([](IProbeMarker&) { return false; }), nullptr);
@@ -254,6 +302,23 @@ TEST_F(HostTest, ResetAndDestroyWalkTheServicesInOrder) {
     EXPECT_FALSE(root);
     Engine::Destroy(); // twice: nothing more
     EXPECT_EQ(Journal().size(), 4u);
+}
+
+TEST_F(HostTest, AServiceFailingToTearDownIsLoggedAndTheRestStillGo) {
+    ServiceTable::Register<Probe<1>>(0);
+    ServiceTable::Register<Probe<2>>(1);
+    Failing().insert("destroy P1");
+    auto start = RuntimeInitializer::InitializeAsync();
+    Finish(start);
+    Journal().clear();
+    pf::Ref<pf::SceneObject> root = Engine::RootObject();
+    Engine::Destroy();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"destroy P1", "destroy P2"}));
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("P1 cannot stop"), std::string::npos);
+    EXPECT_EQ(Engine::Behaviour(), nullptr);
+    engine.Step(0.1f);
+    EXPECT_FALSE(root);
 }
 
 TEST_F(HostTest, ASceneChangeTearsTheEngineDownAndALaterStartBuildsAfresh) {
@@ -332,7 +397,8 @@ TEST_F(HostTest, DestroyDuringTheStartEndsItsWaitersInsteadOfLeavingThemWaiting)
     Gates()["P1"].SetResult();
     Finish(start);
     EXPECT_TRUE(start.IsCanceled());
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"new P1", "new P2", "init P1", "destroy P1", "destroy P2", "ready P1"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"new P1", "new P2", "init P1", "destroy P1", "destroy P2", "ready P1"}));
     EXPECT_FALSE(Engine::IsInitialized());
 }
 
@@ -368,18 +434,20 @@ TEST_F(HostTest, ACycleIsWarnedOnceAndFailsTheStart) {
     auto start = RuntimeInitializer::InitializeAsync();
     Finish(start);
     EXPECT_TRUE(start.IsFaulted());
-    EXPECT_EQ(Warnings(), (std::vector<std::string>{"Cyclic dependency found while performing topological ordering of Type."}));
+    EXPECT_EQ(Warnings(),
+              (std::vector<std::string>{"Cyclic dependency found while performing topological ordering of Type."}));
     EXPECT_FALSE(Engine::IsInitializing());
 }
 
 TEST_F(HostTest, ObjectsAreMadeUnderTheRootOnlyOnceTheEngineHasABehaviour) {
     EXPECT_EQ(Engine::CreateObject("Stage"), nullptr);
     EXPECT_EQ(Engine::CreateObject<RuntimeBehaviour>(), nullptr);
-    EXPECT_EQ(Errors(), (std::vector<std::string>{
-                            "Failed to create `Stage` object: engine is not ready. Make sure you're not using this inside "
-                            "an engine service constructor (use InitializeServiceAsync() instead).",
-                            "Failed to create `` object of type `RuntimeBehaviour`: engine is not ready. Make sure you're "
-                            "not using this inside an engine service constructor (use InitializeServiceAsync() instead)."}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{
+                  "Failed to create `Stage` object: engine is not ready. Make sure you're not using this inside "
+                  "an engine service constructor (use InitializeServiceAsync() instead).",
+                  "Failed to create `` object of type `RuntimeBehaviour`: engine is not ready. Make sure you're "
+                  "not using this inside an engine service constructor (use InitializeServiceAsync() instead)."}));
     ServiceTable::Register<Probe<1>>(0);
     auto start = RuntimeInitializer::InitializeAsync();
     Finish(start);
@@ -402,10 +470,8 @@ TEST_F(HostTest, TheLayerRuleAppliesToTheNewObjectAndAllItsChildren) {
         int expected;
     };
     const Case cases[] = {
-        {false, 5, 5}, // an explicit layer always wins
-        {true, 5, 5},
-        {true, 0, 0},
-        {true, -1, 7}, // no layer given: the configured one when overriding
+        {false, 5, 5},                               // an explicit layer always wins
+        {true, 5, 5},   {true, 0, 0}, {true, -1, 7}, // no layer given: the configured one when overriding
         {false, -1, 0},
     };
     for (const Case& c : cases) {

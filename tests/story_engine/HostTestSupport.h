@@ -15,6 +15,7 @@
 #include "core/log/ZuFirebase.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Exceptions.h"
@@ -57,15 +58,23 @@ public:
             pf::Task<void> opened = gate->second.Task();
             co_await opened;
         }
-        if (Failing().count(Name())) throw pf::InvalidOperationException(Name() + " cannot start");
-        Journal().push_back("ready " + Name());
+        // Members after the wait: the probe must still be alive when it resumes.
+        if (Failing().count(label_)) throw pf::InvalidOperationException(label_ + " cannot start");
+        Journal().push_back("ready " + label_);
     }
     void ResetService() override { Journal().push_back("reset " + Name()); }
-    void DestroyService() override { Journal().push_back("destroy " + Name()); }
+    void DestroyService() override {
+        Journal().push_back("destroy " + Name());
+        if (Failing().count("destroy " + Name())) throw pf::InvalidOperationException(Name() + " cannot stop");
+    }
 
 private:
+    std::string label_ = Name();
     std::vector<IEngineService*> dependencies_;
 };
+
+// A plain host for routines and a component to create.
+class ProbeComponent : public pf::ScriptBehaviour {};
 
 template <int N>
 class MarkedProbe : public Probe<N>, public IProbeMarker {};
@@ -74,9 +83,8 @@ class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
-            lines.emplace_back(std::string(text), level);
-        });
+        ZuFirebase::SetLineView(
+            [this](std::string_view text, dw::LogLevel level) { lines.emplace_back(std::string(text), level); });
         ServiceTable::Clear();
         Journal().clear();
         Gates().clear();

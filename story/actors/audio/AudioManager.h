@@ -12,7 +12,8 @@ struct AudioConfiguration : Configuration {};
 
 class AudioManager : public IEngineService {
 public:
-    AudioManager(const AudioConfiguration& config, ResourceProviderManager& providers, LocalizationManager& localization)
+    AudioManager(const AudioConfiguration& config, ResourceProviderManager& providers,
+                 LocalizationManager& localization)
         : config(config), providers_(providers), localization_(localization) {}
     pf::Task<void> InitializeServiceAsync() override { co_return; }
     void ResetService() override {}

@@ -11,7 +11,8 @@ struct BackgroundsConfiguration : Configuration {};
 
 class BackgroundManager : public IEngineService {
 public:
-    BackgroundManager(const BackgroundsConfiguration& config, CameraManager& camera) : config(config), camera_(camera) {}
+    BackgroundManager(const BackgroundsConfiguration& config, CameraManager& camera)
+        : config(config), camera_(camera) {}
     pf::Task<void> InitializeServiceAsync() override { co_return; }
     void ResetService() override {}
     void DestroyService() override {}

@@ -19,7 +19,8 @@ PF_JSON_FIELDS(CameraConfiguration, ThumbnailWidth, ThumbnailHeight);
 
 class CameraManager : public IEngineService, public IThumbnailCamera {
 public:
-    CameraManager(const CameraConfiguration& config, IEngineBehaviour& behaviour) : config(config), behaviour_(behaviour) {}
+    CameraManager(const CameraConfiguration& config, IEngineBehaviour& behaviour)
+        : config(config), behaviour_(behaviour) {}
     pf::Task<void> InitializeServiceAsync() override { co_return; }
     void ResetService() override {}
     void DestroyService() override {}

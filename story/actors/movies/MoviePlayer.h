@@ -23,8 +23,8 @@ PF_JSON_FIELDS(MoviesConfiguration, PlayIntroMovie, IntroMovieName);
 
 class MoviePlayer : public IEngineService, public IMoviePlayer {
 public:
-    MoviePlayer(const MoviesConfiguration& config, ResourceProviderManager& providers, LocalizationManager& localization,
-                InputManager& input)
+    MoviePlayer(const MoviesConfiguration& config, ResourceProviderManager& providers,
+                LocalizationManager& localization, InputManager& input)
         : config(config), providers_(providers), localization_(localization), input_(input) {}
     pf::Task<void> InitializeServiceAsync() override { co_return; }
     void ResetService() override {}

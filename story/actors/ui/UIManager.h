@@ -1,8 +1,8 @@
 #pragma once
 // The engine's managed UIs. Stand-in: the host builds and initialises it
 // last; it answers the UIs added to it (none until the panels are built).
-#include <memory>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "story/engine/ActorServices.h"

@@ -38,7 +38,7 @@ public:
 
     // The operation, once the engine reports it done.
     template <class Operation>
-        requires std::is_base_of_v<pf::AsyncOperation, Operation>
+    requires std::is_base_of_v<pf::AsyncOperation, Operation>
     static pf::Task<std::shared_ptr<Operation>> WaitAsync(std::shared_ptr<Operation> operation) {
         pf::TaskCompletionSource<std::shared_ptr<Operation>> done;
         if (!operation || operation->IsDone()) {

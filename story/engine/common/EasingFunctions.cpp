@@ -6,27 +6,27 @@
 namespace Kestrova {
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
-constexpr float kBack = 1.70158f;
-constexpr float kElasticPeriod = 0.3f;
-constexpr float kElasticShift = kElasticPeriod / 4.0f;
+constexpr float kEasePi = 3.14159265358979323846f;
+constexpr float kEaseBack = 1.70158f;
+constexpr float kEaseElasticPeriod = 0.3f;
+constexpr float kEaseElasticShift = kEaseElasticPeriod / 4.0f;
 
-float Clamp01(float t) { return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t); }
-float Pow2(float exponent) { return std::pow(2.0f, exponent); }
-float ElasticWave(float u) { return std::sin((u - kElasticShift) * (2.0f * kPi) / kElasticPeriod); }
+float EaseClamp01(float t) { return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t); }
+float EasePow2(float exponent) { return std::pow(2.0f, exponent); }
+float EaseElasticWave(float u) { return std::sin((u - kEaseElasticShift) * (2.0f * kEasePi) / kEaseElasticPeriod); }
 } // namespace
 
-float EasingFunctions::Linear(float s, float e, float t) { return s + (e - s) * Clamp01(t); }
+float EasingFunctions::Linear(float s, float e, float t) { return s + (e - s) * EaseClamp01(t); }
 
 float EasingFunctions::SmoothStep(float s, float e, float t) {
-    const float u = Clamp01(t);
+    const float u = EaseClamp01(t);
     const float w = -2.0f * u * u * u + 3.0f * u * u;
     return e * w + s * (1.0f - w);
 }
 
 float EasingFunctions::Spring(float s, float e, float t) {
-    float u = Clamp01(t);
-    u = (std::sin(u * kPi * (0.2f + 2.5f * u * u * u)) * std::pow(1.0f - u, 2.2f) + u) * (1.0f + 1.2f * (1.0f - u));
+    float u = EaseClamp01(t);
+    u = (std::sin(u * kEasePi * (0.2f + 2.5f * u * u * u)) * std::pow(1.0f - u, 2.2f) + u) * (1.0f + 1.2f * (1.0f - u));
     return s + (e - s) * u;
 }
 
@@ -81,26 +81,24 @@ float EasingFunctions::EaseInOutQuint(float s, float e, float t) {
 
 float EasingFunctions::EaseInSine(float s, float e, float t) {
     const float d = e - s;
-    return -d * std::cos(t * (kPi / 2.0f)) + d + s;
+    return -d * std::cos(t * (kEasePi / 2.0f)) + d + s;
 }
-float EasingFunctions::EaseOutSine(float s, float e, float t) { return (e - s) * std::sin(t * (kPi / 2.0f)) + s; }
+float EasingFunctions::EaseOutSine(float s, float e, float t) { return (e - s) * std::sin(t * (kEasePi / 2.0f)) + s; }
 float EasingFunctions::EaseInOutSine(float s, float e, float t) {
-    return -(e - s) / 2.0f * (std::cos(kPi * t) - 1.0f) + s;
+    return -(e - s) / 2.0f * (std::cos(kEasePi * t) - 1.0f) + s;
 }
 
-float EasingFunctions::EaseInExpo(float s, float e, float t) { return (e - s) * Pow2(10.0f * (t - 1.0f)) + s; }
-float EasingFunctions::EaseOutExpo(float s, float e, float t) { return (e - s) * (1.0f - Pow2(-10.0f * t)) + s; }
+float EasingFunctions::EaseInExpo(float s, float e, float t) { return (e - s) * EasePow2(10.0f * (t - 1.0f)) + s; }
+float EasingFunctions::EaseOutExpo(float s, float e, float t) { return (e - s) * (1.0f - EasePow2(-10.0f * t)) + s; }
 float EasingFunctions::EaseInOutExpo(float s, float e, float t) {
     const float d = e - s;
     float u = 2.0f * t;
-    if (u < 1.0f) return d / 2.0f * Pow2(10.0f * (u - 1.0f)) + s;
+    if (u < 1.0f) return d / 2.0f * EasePow2(10.0f * (u - 1.0f)) + s;
     u -= 1.0f;
-    return d / 2.0f * (2.0f - Pow2(-10.0f * u)) + s;
+    return d / 2.0f * (2.0f - EasePow2(-10.0f * u)) + s;
 }
 
-float EasingFunctions::EaseInCirc(float s, float e, float t) {
-    return -(e - s) * (std::sqrt(1.0f - t * t) - 1.0f) + s;
-}
+float EasingFunctions::EaseInCirc(float s, float e, float t) { return -(e - s) * (std::sqrt(1.0f - t * t) - 1.0f) + s; }
 float EasingFunctions::EaseOutCirc(float s, float e, float t) {
     const float u = t - 1.0f;
     return (e - s) * std::sqrt(1.0f - u * u) + s;
@@ -139,15 +137,15 @@ float EasingFunctions::EaseInOutBounce(float s, float e, float t) {
 }
 
 float EasingFunctions::EaseInBack(float s, float e, float t) {
-    return (e - s) * t * t * ((kBack + 1.0f) * t - kBack) + s;
+    return (e - s) * t * t * ((kEaseBack + 1.0f) * t - kEaseBack) + s;
 }
 float EasingFunctions::EaseOutBack(float s, float e, float t) {
     const float u = t - 1.0f;
-    return (e - s) * (u * u * ((kBack + 1.0f) * u + kBack) + 1.0f) + s;
+    return (e - s) * (u * u * ((kEaseBack + 1.0f) * u + kEaseBack) + 1.0f) + s;
 }
 float EasingFunctions::EaseInOutBack(float s, float e, float t) {
     const float d = e - s;
-    constexpr float c = kBack * 1.525f;
+    constexpr float c = kEaseBack * 1.525f;
     float u = 2.0f * t;
     if (u < 1.0f) return d / 2.0f * (u * u * ((c + 1.0f) * u - c)) + s;
     u -= 2.0f;
@@ -158,13 +156,13 @@ float EasingFunctions::EaseInElastic(float s, float e, float t) {
     if (t == 0.0f) return s;
     if (t == 1.0f) return e;
     const float u = t - 1.0f;
-    return -((e - s) * Pow2(10.0f * u) * ElasticWave(u)) + s;
+    return -((e - s) * EasePow2(10.0f * u) * EaseElasticWave(u)) + s;
 }
 float EasingFunctions::EaseOutElastic(float s, float e, float t) {
     if (t == 0.0f) return s;
     if (t == 1.0f) return e;
     const float d = e - s;
-    return d * Pow2(-10.0f * t) * ElasticWave(t) + d + s;
+    return d * EasePow2(-10.0f * t) * EaseElasticWave(t) + d + s;
 }
 float EasingFunctions::EaseInOutElastic(float s, float e, float t) {
     if (t == 0.0f) return s;
@@ -173,18 +171,18 @@ float EasingFunctions::EaseInOutElastic(float s, float e, float t) {
     const float d = e - s;
     const bool firstHalf = u < 1.0f;
     u -= 1.0f;
-    if (firstHalf) return -0.5f * (d * Pow2(10.0f * u) * ElasticWave(u)) + s;
-    return d * Pow2(-10.0f * u) * ElasticWave(u) * 0.5f + d + s;
+    if (firstHalf) return -0.5f * (d * EasePow2(10.0f * u) * EaseElasticWave(u)) + s;
+    return d * EasePow2(-10.0f * u) * EaseElasticWave(u) * 0.5f + d + s;
 }
 
 EasingFunction EasingFunctions::GetEasingFunction(EasingType easingType) {
     static constexpr std::array<EasingFunction, 33> kFunctions = {
-        &Linear,         &SmoothStep,      &Spring,           &EaseInQuad,     &EaseOutQuad,    &EaseInOutQuad,
-        &EaseInCubic,    &EaseOutCubic,    &EaseInOutCubic,   &EaseInQuart,    &EaseOutQuart,   &EaseInOutQuart,
-        &EaseInQuint,    &EaseOutQuint,    &EaseInOutQuint,   &EaseInSine,     &EaseOutSine,    &EaseInOutSine,
-        &EaseInExpo,     &EaseOutExpo,     &EaseInOutExpo,    &EaseInCirc,     &EaseOutCirc,    &EaseInOutCirc,
-        &EaseInBounce,   &EaseOutBounce,   &EaseInOutBounce,  &EaseInBack,     &EaseOutBack,    &EaseInOutBack,
-        &EaseInElastic,  &EaseOutElastic,  &EaseInOutElastic,
+        &Linear,        &SmoothStep,     &Spring,           &EaseInQuad,  &EaseOutQuad,  &EaseInOutQuad,
+        &EaseInCubic,   &EaseOutCubic,   &EaseInOutCubic,   &EaseInQuart, &EaseOutQuart, &EaseInOutQuart,
+        &EaseInQuint,   &EaseOutQuint,   &EaseInOutQuint,   &EaseInSine,  &EaseOutSine,  &EaseInOutSine,
+        &EaseInExpo,    &EaseOutExpo,    &EaseInOutExpo,    &EaseInCirc,  &EaseOutCirc,  &EaseInOutCirc,
+        &EaseInBounce,  &EaseOutBounce,  &EaseInOutBounce,  &EaseInBack,  &EaseOutBack,  &EaseInOutBack,
+        &EaseInElastic, &EaseOutElastic, &EaseInOutElastic,
     };
     const auto index = static_cast<std::int32_t>(easingType);
     if (index < 0 || index >= static_cast<std::int32_t>(kFunctions.size())) return nullptr;

@@ -2,6 +2,8 @@
 
 namespace Kestrova {
 
-pf::Vector3 MathUtils::ClampedEulerAngles(const pf::Quaternion& rotation) { return ClampAngles(rotation.EulerAngles()); }
+pf::Vector3 MathUtils::ClampedEulerAngles(const pf::Quaternion& rotation) {
+    return ClampAngles(rotation.EulerAngles());
+}
 
 } // namespace Kestrova

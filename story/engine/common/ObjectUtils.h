@@ -27,10 +27,7 @@ public:
     }
     // Anything that is not an engine object.
     template <class T>
-        requires(!std::is_convertible_v<const T*, const pf::Object*>)
-    static bool IsValid(const T*) {
-        return false;
-    }
+    requires(!std::is_convertible_v<const T*, const pf::Object*>) static bool IsValid(const T*) { return false; }
 
     // Deferred to the end of the frame while the application runs, at once otherwise.
     static void DestroyOrImmediate(pf::Object* object);

@@ -38,7 +38,8 @@ protected:
           easingFunction_(EasingFunctions::GetEasingFunction(easingType)) {}
     // An easing type outside the table eases linearly rather than failing.
     float Ease(float start, float target, float percent) const {
-        return easingFunction_ ? easingFunction_(start, target, percent) : EasingFunctions::Linear(start, target, percent);
+        return easingFunction_ ? easingFunction_(start, target, percent)
+                               : EasingFunctions::Linear(start, target, percent);
     }
 
 private:
@@ -81,7 +82,8 @@ public:
     bool IsTargetValid() const override { return static_cast<bool>(OnTween); }
     void TweenValue(float tweenPercent) override {
         if (!OnTween) return;
-        OnTween(pf::Vector3(Ease(StartValue.x, TargetValue.x, tweenPercent), Ease(StartValue.y, TargetValue.y, tweenPercent),
+        OnTween(pf::Vector3(Ease(StartValue.x, TargetValue.x, tweenPercent),
+                            Ease(StartValue.y, TargetValue.y, tweenPercent),
                             Ease(StartValue.z, TargetValue.z, tweenPercent)));
     }
 };

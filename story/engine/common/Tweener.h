@@ -20,7 +20,7 @@
 namespace Kestrova {
 
 template <class TValue>
-    requires std::is_base_of_v<ITweenValue, TValue>
+requires std::is_base_of_v<ITweenValue, TValue>
 class Tweener : public RoutineRunner {
 public:
     explicit Tweener(pf::ScriptBehaviour* routineContainer = nullptr, std::function<void()> onCompleted = {})

@@ -12,7 +12,8 @@ struct InputConfiguration : Configuration {};
 
 class InputManager : public IEngineService {
 public:
-    InputManager(const InputConfiguration& config, IEngineBehaviour& behaviour) : config(config), behaviour_(behaviour) {}
+    InputManager(const InputConfiguration& config, IEngineBehaviour& behaviour)
+        : config(config), behaviour_(behaviour) {}
     pf::Task<void> InitializeServiceAsync() override { co_return; }
     void ResetService() override {}
     void DestroyService() override {}
