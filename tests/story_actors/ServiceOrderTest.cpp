@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/log/ZuFirebase.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TextAsset.h"
@@ -24,6 +25,8 @@
 #include "story/engine/StoryEngineRegistration.h"
 #include "story/engine/state/StateManager.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/RealTimeSteps.h"
+#include "tests/support/TempDir.h"
 
 namespace Kestrova::actorstest {
 
@@ -40,6 +43,8 @@ class ServiceOrderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
+        // The state manager reads and writes its slot files on a worker.
+        pf::Application::SetPersistentDataPath(data.path());
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             if (level != dw::LogLevel::Log) problems.emplace_back(text);
         });
@@ -51,10 +56,11 @@ protected:
         ServiceTable::Clear();
         ZuFirebase::SetLineView({});
         pf::Resources::ResetForTests();
+        pf::Application::Reset();
     }
     void Start() {
         auto start = RuntimeInitializer::InitializeAsync();
-        for (int i = 0; i < 10 && !start.IsCompleted(); ++i) engine.Step(0.1f);
+        ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return start.IsCompleted(); }));
         ASSERT_TRUE(start.IsCompletedSuccessfully());
     }
     static std::vector<std::string> RunningOrder() {
@@ -65,6 +71,7 @@ protected:
         return names;
     }
 
+    dwtest::TempDir data;
     pf::Engine engine;
     std::vector<std::string> problems;
 };
