@@ -181,6 +181,9 @@ bool ZuPvEBattleController::BattleFinish() {
         return false;
     }
     if (!BattleFinishAddCondition(tested->GetCharacters())) return false;
+    // Ended already: a state asked for later (a delayed job, a late turn end)
+    // is dropped without running the end again, which would open the result twice.
+    if (IsState(ControllerStateName(ZuE_PVE_BATTLE_STATE::End))) return true;
 
     if (ZuPvEGameManager* run = ZuPvEScene::p_sGameManager()) {
         const auto& hooks = dw::ExpeditionHooks::Get();

@@ -1,5 +1,6 @@
 #include "expedition/battle/ZuPvEBattleControllerRegistration.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -25,6 +26,10 @@ void RegisterBattleController() {
                                            std::shared_ptr<ZuPvETeam> enemy) {
         if (auto* controller = dynamic_cast<ZuPvEBattleController*>(&machine))
             controller->SetContinueBattleTeam(std::move(user), std::move(enemy));
+    };
+    hooks.battleTurnCount = [](dw::ExpeditionHooks::RunMachine& machine) -> std::int32_t {
+        const auto* controller = dynamic_cast<ZuPvEBattleController*>(&machine);
+        return controller && controller->p_battleData() ? controller->p_battleData()->p_curTurnCount() : 0;
     };
     RegisterAIControllerHooks();
 }

@@ -298,6 +298,11 @@ struct ExpeditionHooks {
     // ZuUIP_EffectRecycle.Return() on that object: back to its pool.
     std::function<void(pf::SceneObject& effect)> effectReturn;
     // --- (cards) ---
+    // --- the battle's turn on the headless view (turns) ---
+    // ZuPvEBattleData.p_curTurnCount() of the run's battle machine: the turns
+    // of the battle on hand, 0 without one. Empty: the view shows no turn.
+    std::function<std::int32_t(RunMachine& battleController)> battleTurnCount;
+    // --- (turns) ---
 };
 
 } // namespace dw

@@ -3,21 +3,14 @@
 server: a new run whose field 201 offers the two short sample tracks (a crow's and a bear's), one taken, cleared
 and its reward claimed once, with every "/labyrinth/" body recorded in order. The scenario's districts are checked against the
 game-data table the client reads, so the client finds a row for every district the server offers."""
-import base64
 import json
 import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
 import aiohttp
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-USER = 3
-SESSION = {"snm": USER, "atp": 20, "bpf": 3, "otp": 1, "ovs": "1.0.0", "avs": "", "gst": False, "snk": "key-3",
-           "dlc": "en", "alc": "en", "mkt": 10, "atb": "XSOLLA", "dloc": ""}
-HEADERS = {"X-Yv-Session": base64.b64encode(json.dumps(SESSION).encode()).decode()}
+from labyrinth_server import HEADERS, LabyrinthServerTest, ROOT, USER
+
 CLOSED, OPEN, SELECT, CLEARED = 0, 1, 2, 3
 SAMPLE = os.path.join(ROOT, "content", "expedition", "labyrinth-run.json")
 AREA_TABLE = os.path.join(ROOT, "content", "metaData", "expeditionArea.json")
@@ -48,27 +41,8 @@ class LabyrinthRunSampleTest(unittest.TestCase):
             self.assertEqual(len(district["fit"]), 2, "two finds")
 
 
-class LabyrinthRunTest(unittest.IsolatedAsyncioTestCase):
-    def setUp(self):
-        self.scenario = tempfile.NamedTemporaryFile("w", suffix=".json", delete=False)
-        json.dump({"labyrinth": "expedition/labyrinth-run.json"}, self.scenario)
-        self.scenario.close()
-        self.proc = subprocess.Popen(
-            [sys.executable, os.path.join(ROOT, "devserver", "devserver.py"), "--port", "0", "--parent-pipe",
-             "--scenario", self.scenario.name],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        self.base = f"http://127.0.0.1:{int(self.proc.stdout.readline())}"
-
-    def tearDown(self):
-        self.proc.stdin.close()
-        self.proc.wait(timeout=10)
-        self.proc.stdout.close()
-        os.unlink(self.scenario.name)
-
-    async def call(self, s, method, path, body=None):
-        async with s.request(method, self.base + path, headers=HEADERS, data=body) as r:
-            self.assertEqual(r.status, 200, path)
-            return await r.json()
+class LabyrinthRunTest(LabyrinthServerTest):
+    SCENARIO = "expedition/labyrinth-run.json"
 
     async def statuses(self, s, area):
         async with s.get(self.base + "/_dev/labyrinth/state", headers=HEADERS) as r:

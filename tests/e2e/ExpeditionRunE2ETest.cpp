@@ -15,8 +15,8 @@
 //
 // Each row of the table is a seed and a script with what it must give: the
 // winner (the check-in or the claim the server saw), the party's HP, kills
-// and bag from the last uploaded record and the headless view, and the
-// server's requests. A row run twice on fresh servers and data folders
+// and bag from the last uploaded record and the headless view, the battle's
+// last turn on the view, and the server's requests. A row run twice on fresh servers and data folders
 // uploads the same record, times aside.
 #include <gtest/gtest.h>
 
@@ -103,6 +103,7 @@ struct RunRow {
     const char* bag;    // the last uploaded bag, "code x count" in its order
     const char* shown;  // the party on the last headless view: slot:class:HP
     int district;
+    int turns;          // the battle's last turn on the view, both sides' turns counted
 };
 
 class ExpeditionRunE2E : public e2e::RoadTest, public ::testing::WithParamInterface<RunRow> {
@@ -202,6 +203,17 @@ protected:
         }
         return {};
     }
+    // The battle's last turn that the headless view showed (0: none).
+    static int LastTurn(const std::string& out) {
+        const std::string key = " turn=";
+        int last = 0;
+        for (auto at = out.find(key); at != std::string::npos; at = out.find(key, at + key.size())) {
+            const auto from = at + key.size();
+            const auto end = out.find_first_not_of("0123456789", from);
+            if (end > from) last = std::stoi(out.substr(from, end - from));
+        }
+        return last;
+    }
     static std::string Bag(const json& record) {
         std::string out;
         const json bag = record.value("ib", json::array());
@@ -258,6 +270,7 @@ TEST_P(ExpeditionRunE2E, ASeededRunPlaysItsDistrictToItsEndAndRepeats) {
     // The battle was met; the party as it stands at the end.
     EXPECT_NE(first.out.find(kRunEnterBattle), std::string::npos) << Tail(first.out);
     EXPECT_EQ(ShownTeam(first.out), row.shown) << Tail(first.out);
+    EXPECT_EQ(LastTurn(first.out), row.turns) << Tail(first.out);
 
     // What the server saw: the district entered once, then the check-in
     // (won) or the reward claimed once (lost).
@@ -288,6 +301,7 @@ TEST_P(ExpeditionRunE2E, ASeededRunPlaysItsDistrictToItsEndAndRepeats) {
     // same claim.
     const Played second = Play(row);
     EXPECT_EQ(ShownTeam(second.out), row.shown);
+    EXPECT_EQ(LastTurn(second.out), row.turns);
     EXPECT_EQ(UploadedRecord(second.seen), record);
     EXPECT_EQ(Claims(second.seen), Claims(first.seen));
 }
@@ -296,15 +310,16 @@ std::vector<RunRow> RunRows() {
     const std::string intoTheAnimal = RunSteps(1) + kRunTakeBoth + RunSteps(6);
     return {
         // The crow strikes once and falls to the second card, in the party's
-        // second turn; the party confirms the result and walks on to the
+        // second turn (the third); the party confirms the result and walks on to the
         // last metre.
         {"CrowFallsToTheSecondCard", 1, 1,
          intoTheAnimal + RunCardsAndTurnEnds(1) + kRunCard + "; confirm" + RunSteps(1), true, 237.0, 1,
-         "11000x1,32001x2,32004x10", "0:1:237", 4},
-        // The bear outlasts a card and three turn ends: the run is lost and its
-        // last upload is the start's.
+         "11000x1,32001x2,32004x10", "0:1:237", 4, 3},
+        // The bear outlasts a card and the turn ends: the party falls in the
+        // bear's second turn (the fourth), the run is lost and its last upload
+        // is the start's.
         {"BearWinsAgainstOneCard", 1, 2, intoTheAnimal + RunCardsAndTurnEnds(1) + RunTurnEnds(2), false, 300.0,
-         0, "32004x10", "0:1:0", 5},
+         0, "32004x10", "0:1:0", 5, 4},
     };
 }
 

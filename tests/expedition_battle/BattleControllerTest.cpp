@@ -12,6 +12,9 @@
 #include "core/Hooks.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
+#include "expedition/battle/ZuPvEBattleControllerRegistration.h"
+#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/session/scene/ZuPvESceneView.h"
 #include "expedition/session/tables/ZuPvEItemSkillDB.h"
 #include "data/tables/ItemData.h"
 #include "tests/expedition_battle/BattleTurnFixture.h"
@@ -435,6 +438,46 @@ TEST_F(BattleControllerTest, TheResultScreensConfirmEndsAndClearsTheBattle) {
     EXPECT_TRUE(controller->p_battleData()->p_listTeam().empty());
     EXPECT_EQ(controller->p_battleData()->p_curTurnCount(), 0);
     ZuPvEScene::RemoveReceiver(sceneRecorder.get());
+}
+
+// A state asked for after the battle has ended (a delayed job, a late
+// turn end) finds the battle finished but does not end it a second time:
+// the result would open twice.
+TEST_F(BattleControllerTest, AFinishedBattleEndsOnce) {
+    ToUserTurn();
+    Kill(enemy);
+    EndTurn(T::BLUE);
+    ASSERT_TRUE(UntilIn(S::End, 10));
+    Frames(2);
+    for (const S late : {S::TurnEndCheck, S::TurnChange}) {
+        controller->ChangeState(late, {});
+        Frames(2);
+    }
+    EXPECT_TRUE(In(S::End));
+    EXPECT_EQ(Count("BATTLE_BATTLE_UI_CHANGE_STATE:End"), 1);
+    EXPECT_EQ(Count("BATTLE_BATTLE_UI_OPEN_RESULT_UI"), 1);
+}
+
+// The headless view shows the battle's turn while one is on, through the
+// hook the battle's registration fills; a cleared battle shows none.
+TEST_F(BattleControllerTest, TheViewShowsTheTurnOfTheBattleOnHand) {
+    const dw::ExpeditionHooks saved = dw::ExpeditionHooks::Get();
+    Duskwarden::PvE::RegisterBattleController();
+    const auto view = [] { return Duskwarden::PvE::DescribeExpeditionRun(ZuPvEScene::p_sGameManager()); };
+    EXPECT_EQ(view().find(" turn="), std::string::npos) << view();
+    ToUserTurn();
+    const std::int32_t turn = controller->p_battleData()->p_curTurnCount();
+    EXPECT_GE(turn, 2) << "the computer's turn, then the player's";
+    // After the team, before the bag (the run's own team is not set here).
+    EXPECT_NE(view().find(" team=- turn=" + std::to_string(turn) + " bag=["), std::string::npos) << view();
+    Kill(enemy);
+    EndTurn(T::BLUE);
+    ASSERT_TRUE(UntilIn(S::End, 10));
+    Post(E::BATTLE_CONTROLLER_FINISH_BATTLE);
+    Post(E::BATTLE_CONTROLLER_INITIALIZE);
+    Frames(3);
+    EXPECT_EQ(view().find(" turn="), std::string::npos) << view();
+    dw::ExpeditionHooks::Get() = saved;
 }
 
 TEST_F(BattleControllerTest, AutoPlayHandsTheCurrentSideToItsAI) {

@@ -16,6 +16,7 @@
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/ui/UiCamera.h"
 #include "tests/expedition_explore/NoticeSceneFixture.h"
 
@@ -27,11 +28,19 @@ using Duskwarden::PvE::ZuPvEScene;
 using Duskwarden::PvE::ZuUIP_MapItemUI;
 using Duskwarden::PvE::ZuUIP_SceneUI;
 
+// The battle screen's class lies above the exploration; the root finds
+// whatever the application registered under its name.
+class LayoutBattleScreen : public ::ZuUIComponent {};
+
 // The layout is the client's: registered after the exploration, before
 // the scene is built again.
 class SceneUILayoutTest : public NoticeSceneFixture {
 protected:
     SceneUILayoutTest() {
+        if (!pf::TypeRegistry::Find("ZuUIP_BattleUI")) {
+            pf::TypeRegistry::Register<LayoutBattleScreen, ::ZuUIComponent>("ZuUIP_BattleUI");
+            ownBattleType_ = true;
+        }
         Duskwarden::PvE::RegisterSceneUILayout();
         pf::SceneManager::LoadScene(kPvE);
         Step();
@@ -46,7 +55,14 @@ protected:
         for (const auto& m : toScene) n += m.eventId == static_cast<std::int32_t>(id);
         return n;
     }
+    // Other suites register their own battle screen under the name.
+    ~SceneUILayoutTest() override {
+        if (ownBattleType_) pf::TypeRegistry::Forget("ZuUIP_BattleUI");
+    }
     ZuUIP_SceneUI* ui = nullptr;
+
+private:
+    bool ownBattleType_ = false;
 };
 
 TEST_F(SceneUILayoutTest, TheRootFindsTheMapTheSpotChoiceAndTheSearchScreen) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "expedition/session/units/ZuPvETeam.h"
@@ -33,6 +34,13 @@ std::string DescribeExpeditionRun(const ZuPvEGameManager* run) {
         }
         line += "[" + units + "]";
     }
+
+    // A battle's turn, while one is on: the view is the only window on the
+    // battle that a run without a screen has.
+    const auto& turnCount = dw::ExpeditionHooks::Get().battleTurnCount;
+    if (run->p_battleController && turnCount)
+        if (const std::int32_t turn = turnCount(*run->p_battleController); turn > 0)
+            line += pf::Format(" turn={0}", turn);
 
     std::string items;
     for (const auto* item : run->p_Bag.GetAllItems()) {

@@ -8,6 +8,8 @@
 //     search=Ready2Action field=201 district=3 team=[0:1:300] bag=[32004x2]
 //     enemies=[30001@12.5,30001@20.0]        (one line)
 //
+// and during a battle " turn=3" after the team: the battle's turn, counting both sides' turns.
+//
 // Decided:
 // - A unit is slot:class:HP, in slot order; HP as the unit holds it.
 // - An item is code x count, in bag order; empty slots are left out.
