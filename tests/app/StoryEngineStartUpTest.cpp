@@ -58,7 +58,8 @@ TEST_F(StoryEngineStartUpTest, TheClientsStartUpLeavesTheEngineForTheStoryModeTo
     // The application-load step ran and read the app's configuration.
     EXPECT_FALSE(Kestrova::RuntimeInitializer::EngineConfig().InitializeOnApplicationLoad);
     // The other switches keep their defaults: the resource sets only this one.
-    const Kestrova::EngineConfiguration loaded = Kestrova::Configuration::LoadOrDefault<Kestrova::EngineConfiguration>();
+    const Kestrova::EngineConfiguration loaded =
+        Kestrova::Configuration::LoadOrDefault<Kestrova::EngineConfiguration>();
     const Kestrova::EngineConfiguration defaults{};
     EXPECT_EQ(loaded.GeneratedDataPath, defaults.GeneratedDataPath);
     EXPECT_EQ(loaded.ShowTitleUI, defaults.ShowTitleUI);

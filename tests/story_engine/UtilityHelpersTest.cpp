@@ -52,7 +52,12 @@ TEST(ArrayOperations, InsertAndRemoveRebuildTheArrayAndRefuseIndicesOutside) {
         {"remove at the last index", {1, 2, 3}, [](Ints& a) { ArrayUtils::RemoveAt(a, 2); }, {1, 2}},
         {"remove at the first index", {1, 2, 3}, [](Ints& a) { ArrayUtils::RemoveAt(a, 0); }, {2, 3}},
         {"add", {1}, [](Ints& a) { ArrayUtils::Add(a, 5); }, {1, 5}},
-        {"add a range", {1}, [](Ints& a) { ArrayUtils::AddRange(a, Ints{2, 3}); }, {1, 2, 3}},
+        {"add a range",
+         {1},
+         [](Ints& a) {
+             ArrayUtils::AddRange(a, Ints{2, 3});
+         },
+         {1, 2, 3}},
         {"add the array to itself", {1, 2}, [](Ints& a) { ArrayUtils::AddRange(a, a); }, {1, 2, 1, 2}},
         {"clear and resize", {1, 2}, [](Ints& a) { ArrayUtils::ClearAndResize(a); }, {}},
     };
@@ -150,11 +155,9 @@ TEST(RectangleMath, ContainsScaleCropAndAspectFit) {
         bool inside;
     };
     const Point points[] = {
-        {10, 20, true},    // minimum corner in
-        {39.9f, 59.9f, true},
-        {40, 30, false},   // maximum edge out
-        {20, 60, false},
-        {9.99f, 30, false},
+        {10, 20, true},                        // minimum corner in
+        {39.9f, 59.9f, true}, {40, 30, false}, // maximum edge out
+        {20, 60, false},      {9.99f, 30, false},
     };
     for (const Point& p : points) EXPECT_EQ(MathUtils::Contains(rect, p.x, p.y), p.inside) << p.x << "," << p.y;
 
@@ -170,8 +173,7 @@ TEST(RectangleMath, ContainsScaleCropAndAspectFit) {
     const Fit fits[] = {
         {{200, 100}, {100, 100}, 1.0f}, // wider target: by height
         {{100, 200}, {100, 100}, 1.0f}, // narrower target: by width
-        {{300, 100}, {50, 20}, 5.0f},
-        {{100, 300}, {20, 50}, 5.0f},
+        {{300, 100}, {50, 20}, 5.0f},   {{100, 300}, {20, 50}, 5.0f},
         {{200, 200}, {100, 100}, 2.0f}, // same aspect: by width
     };
     for (const Fit& f : fits) EXPECT_FLOAT_EQ(MathUtils::MaxScaleKeepAspect(f.target, f.source), f.scale);
@@ -191,12 +193,12 @@ TEST(MimeTypes, OnlyTheExactNamesGiveAnAudioType) {
         pf::AudioType type;
     };
     const Case cases[] = {
-        {"audio/ogg", pf::AudioType::OggVorbis},  {"video/ogg", pf::AudioType::OggVorbis},
-        {"audio/wav", pf::AudioType::Wav},        {"audio/mpeg", pf::AudioType::Mpeg},
-        {"audio/mpeg3", pf::AudioType::Mpeg},     {"audio/mp3", pf::AudioType::Mpeg},
-        {"audio/aiff", pf::AudioType::Aiff},      {"Audio/OGG", pf::AudioType::Unknown},
-        {"audio/ogg ", pf::AudioType::Unknown},   {"audio/ogg; codecs=vorbis", pf::AudioType::Unknown},
-        {"audio/x-wav", pf::AudioType::Unknown},  {"", pf::AudioType::Unknown},
+        {"audio/ogg", pf::AudioType::OggVorbis}, {"video/ogg", pf::AudioType::OggVorbis},
+        {"audio/wav", pf::AudioType::Wav},       {"audio/mpeg", pf::AudioType::Mpeg},
+        {"audio/mpeg3", pf::AudioType::Mpeg},    {"audio/mp3", pf::AudioType::Mpeg},
+        {"audio/aiff", pf::AudioType::Aiff},     {"Audio/OGG", pf::AudioType::Unknown},
+        {"audio/ogg ", pf::AudioType::Unknown},  {"audio/ogg; codecs=vorbis", pf::AudioType::Unknown},
+        {"audio/x-wav", pf::AudioType::Unknown}, {"", pf::AudioType::Unknown},
         {"video/mp4", pf::AudioType::Unknown},
     };
     for (const Case& c : cases) EXPECT_EQ(WebUtils::EvaluateAudioTypeFromMime(c.mime), c.type) << c.mime;
@@ -245,8 +247,8 @@ TEST_F(HostTest, TexturesAreMadeWithTheirDefaultsAndPixelsAppliedOnlyWhenGiven) 
 
     const pf::Color red{1, 0, 0, 1};
     pf::Texture2D* painted = TextureUtils::CreateTexture(2, 1, std::vector<pf::Color>{red, red},
-                                                         pf::TextureWrapMode::Repeat, pf::TextureFormat::RGBA32,
-                                                         false, false, "Swatch");
+                                                         pf::TextureWrapMode::Repeat, pf::TextureFormat::RGBA32, false,
+                                                         false, "Swatch");
     EXPECT_EQ(painted->ApplyCount(), 1);
     EXPECT_EQ(painted->GetPixel(1, 0), red);
     EXPECT_EQ(painted->Name(), "Swatch");
@@ -318,7 +320,7 @@ TEST_F(HostTest, OpacityIsTheColoursAlphaOfSpritesAndGraphics) {
         bool opaque;
     };
     const Case cases[] = {
-        {0.0f, true, false},  {1.0f, false, true},         {0.5f, false, false},
+        {0.0f, true, false},   {1.0f, false, true},         {0.5f, false, false},
         {1e-4f, false, false}, {1.0f - 1e-7f, false, true}, // within float rounding of 1
     };
     for (const Case& c : cases) {

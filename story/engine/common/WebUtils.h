@@ -14,7 +14,8 @@ public:
     static pf::AudioType EvaluateAudioTypeFromMime(std::string_view mimeType) {
         if (mimeType == "audio/ogg" || mimeType == "video/ogg") return pf::AudioType::OggVorbis;
         if (mimeType == "audio/wav") return pf::AudioType::Wav;
-        if (mimeType == "audio/mpeg" || mimeType == "audio/mpeg3" || mimeType == "audio/mp3") return pf::AudioType::Mpeg;
+        if (mimeType == "audio/mpeg" || mimeType == "audio/mpeg3" || mimeType == "audio/mp3")
+            return pf::AudioType::Mpeg;
         if (mimeType == "audio/aiff") return pf::AudioType::Aiff;
         return pf::AudioType::Unknown;
     }
