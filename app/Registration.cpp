@@ -38,6 +38,12 @@
 #include "startup/StartupRegistration.h"
 #include "story/actors/StoryActorsRegistration.h"
 #include "story/engine/StoryEngineRegistration.h"
+// --- story engine start-up (finish) ---
+#include "platform/engine/Resources.h"
+#include "story/engine/Configuration.h"
+#include "story/engine/EngineConfiguration.h"
+#include "story/engine/RuntimeInitializer.h"
+// --- (finish) ---
 #include "startup/ZuDownloadManager.h"
 #include "startup/ZuResourceManager.h"
 #include "story/commands/StoryCommandsRegistration.h"
@@ -134,6 +140,25 @@ void LoadKeyBindings() {
 }
 // --- (keys) ---
 
+// --- story engine start-up (finish) ---
+// Decided: the app's built-in resources are the tree's content/Resources
+// folder. It is added once: a registration that finds its engine
+// configuration already there adds nothing, so repeated registrations (one
+// per engine) do not stack entries. A folder that is missing is logged and
+// the client goes on with the engine's defaults.
+void RegisterBuiltInResources() {
+#ifdef DW_RESOURCES_DIR
+    const std::string marker = Kestrova::Configuration::ResourcePathOf(typeid(Kestrova::EngineConfiguration));
+    if (!pf::Resources::PathsUnder(marker).empty()) return;
+    try {
+        pf::Resources::AddContentFolder(DW_RESOURCES_DIR);
+    } catch (const std::exception& e) {
+        ZuLogger::LogError(std::string("[Resources] built-in resources not registered: ") + e.what());
+    }
+#endif
+}
+// --- (finish) ---
+
 } // namespace
 
 void RegisterGameModules(const RegistrationOptions& options) {
@@ -183,6 +208,14 @@ void RegisterGameModules(const RegistrationOptions& options) {
     // --- the desktop key bindings (keys) ---
     LoadKeyBindings();
     // --- (keys) ---
+    // --- story engine start-up (finish) ---
+    // Last, once every service type is registered and before the first scene
+    // loads. The app's engine configuration turns the start at load off: the
+    // story mode starts the engine when a story begins, so the engine's root
+    // object belongs to the story scene.
+    RegisterBuiltInResources();
+    Kestrova::RuntimeInitializer::OnApplicationLoaded();
+    // --- (finish) ---
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // Ordering and list helpers.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Object.h"
 #include "platform/lib/Random.h"
+#include "story/engine/common/EqualityComparers.h"
 
 namespace Kestrova {
 
@@ -88,6 +90,16 @@ public:
             if (!duplicate) kept.push_back(item);
         }
         return kept;
+    }
+
+    // The hash ArrayEqualityComparer gives: 0 for a missing array.
+    template <class T>
+    static std::int32_t GetArrayHashCode(const std::vector<T>* array) {
+        return ArrayEqualityComparer<T>::GetHashCode(array);
+    }
+    template <class T>
+    static std::int32_t GetArrayHashCode(const std::vector<T>& array) {
+        return ArrayEqualityComparer<T>::GetHashCode(&array);
     }
 
     // The item's index over the count (-1/count when absent).

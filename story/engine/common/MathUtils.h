@@ -1,10 +1,11 @@
 #pragma once
-// Numeric helpers: the volume scale, angles and ranges.
+// Numeric helpers: the volume scale, angles, ranges and rectangles.
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/Vector.h"
 
 namespace Kestrova {
@@ -31,6 +32,26 @@ public:
     static bool IsEven(int value) { return (value & 1) == 0; }
     static bool IsWithin(int value, int minimum, int maximum) { return minimum <= value && value <= maximum; }
     static bool IsWithin(float value, float minimum, float maximum) { return minimum <= value && value <= maximum; }
+
+    // The engine's test: minimum edges in, maximum edges out.
+    static bool Contains(const pf::Rect& rect, float x, float y) { return rect.Contains(pf::Vector2(x, y)); }
+    // EasingFunctions::SmoothStep on each component.
+    static pf::Vector3 SmoothStep(pf::Vector3 from, pf::Vector3 to, float progress);
+
+    // Position and size multiplied component-wise.
+    static pf::Rect Scale(const pf::Rect& rect, float factor) { return Scale(rect, pf::Vector2(factor, factor)); }
+    static pf::Rect Scale(const pf::Rect& rect, pf::Vector2 factors) {
+        return {rect.x * factors.x, rect.y * factors.y, rect.width * factors.x, rect.height * factors.y};
+    }
+    // Grown by `amount` on every side (shrunk for a negative amount).
+    static pf::Rect Crop(const pf::Rect& rect, float amount) {
+        return {rect.x - amount, rect.y - amount, rect.width + 2 * amount, rect.height + 2 * amount};
+    }
+    // The largest scale of `source` that fits `target` keeping its aspect:
+    // by height when the target is wider in aspect, else by width.
+    static float MaxScaleKeepAspect(pf::Vector2 target, pf::Vector2 source) {
+        return target.x / target.y > source.x / source.y ? target.y / source.y : target.x / source.x;
+    }
 
     // An odd value goes up by one, but not past `upperLimit`.
     static int ToNearestEven(int value, int upperLimit = std::numeric_limits<int>::max()) {
