@@ -64,7 +64,9 @@ pf::Task<T> ScriptManager::EndLoadAfter(pf::Task<T> load) {
     co_return result;
 }
 
-pf::Task<std::shared_ptr<Script>> ScriptManager::LoadScriptAsync(std::string name) {
+pf::Task<std::shared_ptr<Script>> ScriptManager::LoadScriptAsync(const std::string& nameRef) {
+    // The caller's string may not outlive the first wait.
+    const std::string name = nameRef;
     if (!scriptLoader_) {
         ZuLogger::LogError("Failed to load `" + name + "` kestrova script: the script manager has not started.");
         co_return nullptr;

@@ -41,8 +41,8 @@ public:
 
     // The kept script when there is one, else a load; none when it cannot be
     // loaded. A text that does not parse fails the task.
-    pf::Task<std::shared_ptr<Script>> LoadScriptAsync(std::string name);
-    pf::Task<std::vector<std::shared_ptr<Script>>> LoadAllScriptsAsync();
+    virtual pf::Task<std::shared_ptr<Script>> LoadScriptAsync(const std::string& name);
+    virtual pf::Task<std::vector<std::shared_ptr<Script>>> LoadAllScriptsAsync();
     // Empty, with no event, while community modding is off.
     pf::Task<std::vector<std::shared_ptr<Script>>> LoadExternalScriptsAsync();
     void UnloadAllScripts();
