@@ -81,6 +81,11 @@ TEST_F(ScriptManagerTest, ScriptsLoadByNameWithTheGlobalDefinesAndAreKept) {
     ASSERT_NE(manager.ProjectLoader()->GlobalDefinesScript, nullptr);
     EXPECT_EQ(manager.ProjectLoader()->GlobalDefinesScript->DefineLines().size(), 2u);
     EXPECT_TRUE(manager.ProjectLoader()->IsLoaded("Scripts/Story", true));
+    // The loader itself parses again and replaces what it kept.
+    const auto reparsed = Await(manager.ProjectLoader()->LoadAsync("Story"));
+    EXPECT_NE(reparsed, story);
+    EXPECT_EQ(manager.ProjectLoader()->GetLoadedOrNull("Story"), reparsed);
+    EXPECT_EQ(Load("Story"), reparsed);
 }
 
 TEST_F(ScriptManagerTest, AMissingScriptIsLoggedAndGivesNone) {
@@ -253,6 +258,14 @@ TEST_F(ScriptLocalizationTest, TheSelectedLanguageReplacesLinesByTheirHash) {
               "2");
     EXPECT_EQ(story->GenericTextLines().size(), 2u) << "the typed lists keep what the source held";
     EXPECT_EQ(story->CommandLines().size(), 1u);
+}
+
+TEST_F(ScriptLocalizationTest, ALocalizedScriptWithoutItsSourceIsNone) {
+    WriteScript("Localization/ja/Scripts/Orphan", "# 0\nMira: Konbanwa.");
+    auto& manager = Started({}, "ja");
+    EXPECT_EQ(Load("Orphan"), nullptr);
+    EXPECT_EQ(log.Errors().back(), "Failed to load source text of the `Scripts/Orphan` kestrova script.");
+    EXPECT_FALSE(manager.IsLoadingScripts());
 }
 
 TEST_F(ScriptLocalizationTest, TheSourceLanguageTakesTheSourceTextAlone) {
