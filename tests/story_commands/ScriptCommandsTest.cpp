@@ -183,5 +183,29 @@ TEST_F(ScriptCommandsTest, OurContentScriptsBuildTheirPlaylists) {
     EXPECT_TRUE(loggedBack);
 }
 
+// The ledger pair plays with these commands alone: every line builds.
+TEST_F(ScriptCommandsTest, TheLedgerScriptsBuildWithOurCommandsAlone) {
+    const std::string folder = std::string(DW_SOURCE_DIR) + "/content/story/scripts/";
+    const Script defines("GlobalDefines", pf::Files::ReadAllText(folder + "GlobalDefines.kesto"));
+    const Script ledger("Dock_Ledger", pf::Files::ReadAllText(folder + "Dock_Ledger.kesto"), &defines.DefineLines());
+    const Script tally("Dock_Tally", pf::Files::ReadAllText(folder + "Dock_Tally.kesto"), &defines.DefineLines());
+    const ScriptPlaylist ledgerList(ledger);
+    const ScriptPlaylist tallyList(tally);
+    EXPECT_TRUE(log.Errors().empty());
+    std::vector<std::string> classes;
+    for (const auto& command : ledgerList.Commands()) classes.push_back(command->ClassName());
+    EXPECT_EQ(classes, (std::vector<std::string>{"SetCustomVariable", "PrintText", "Gosub", "PrintText", "PrintText",
+                                                 "PrintText", "PrintText", "SetCustomVariable", "PrintText",
+                                                 "WaitForInput"}));
+    auto* owed = dynamic_cast<PrintText*>(ledgerList.GetCommandByIndex(1));
+    ASSERT_NE(owed, nullptr);
+    EXPECT_TRUE(owed->Text.IsDynamic()) << "the amount is read when printed";
+    EXPECT_EQ(owed->ActorId.Value(), "Mira") << "the global define names the author";
+    const ScriptTarget target = ScriptTarget::Parse(dynamic_cast<Gosub*>(ledgerList.GetCommandByIndex(2))->Path.Value());
+    EXPECT_EQ(target.ScriptName, "Dock_Tally");
+    EXPECT_TRUE(tally.LabelExists(target.Label));
+    EXPECT_STREQ(tallyList.Commands().back()->ClassName(), "Return");
+}
+
 } // namespace scriptcommands_test
 } // namespace Kestrova
