@@ -285,6 +285,34 @@ TEST_F(ExpeditionEntryTest, WithoutTicketsTheStartLeadsToTheTicketPurchase) {
     EXPECT_FALSE(InExpeditionScene());
 }
 
+// A holding membership with its tickets shows the membership start button;
+// when it has expired by the press (the server's clock past its expiry),
+// the expiry box comes and nothing is asked of the expedition service.
+TEST_F(ExpeditionEntryTest, AMembershipThatExpiredBeforeThePressIsRefused) {
+    using Duskwarden::Model::GoodsType;
+    using Duskwarden::Model::InvenGoods;
+    InvenGoods membership(GoodsType::MEMBERSHIP, "LABYRINTH_MEMBERSHIP", 1);
+    membership.expireDtm = pf::DateTime::Now().ToUniversalTime().AddSeconds(1);
+    ZuPlayerInfo::Get().p_invenManager->Replace(std::vector<InvenGoods>{
+        membership, InvenGoods(GoodsType::TICKET, "LABYRINTH_MEMBERSHIP_TICKET", 2)});
+    PvE()->SetData();
+    ASSERT_TRUE(PvE()->p_membershipStartShown());
+    EXPECT_TRUE(PvE()->p_membershipIconOn());
+    // The server's clock is what a reply said once it differs from the
+    // device's by 5 s or more: past that, one more reply moves it on.
+    StepFor(6.5);
+    bool replied = false;
+    InvenApi::RequestInven([&](const InvenApi::InvenResult&) { replied = true; });
+    ASSERT_TRUE(StepUntil([&] { return replied; }));
+    ZuPlayerInfo::Get().p_invenManager->Replace(std::vector<InvenGoods>{
+        membership, InvenGoods(GoodsType::TICKET, "LABYRINTH_MEMBERSHIP_TICKET", 2)});
+    const std::size_t before = LabyrinthPaths().size();
+    Press(PvEPath(Part::kMembershipStartButton));
+    ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
+    EXPECT_EQ(box->Last().message, "LOBBY_START_PVE_EXPIRED_MEMBERSHIP_SP");
+    EXPECT_TRUE(Since(before).empty());
+}
+
 // Within 2 minutes a second start reuses the stored run it was given.
 TEST_F(ExpeditionEntryTest, ASecondStartWithinTwoMinutesReusesTheStoredRun) {
     StoreRun(R"({"tix":0,"uc":5,"chp":0.0})");
