@@ -137,11 +137,12 @@ void ZuUIL_GameReadyPart_PvE_TicketBoard::SetTicketCount() {
 }
 
 void ZuUIL_GameReadyPart_PvE_TicketBoard::SetTicketTimer() {
-    if (!_ticketTimeLabel) return;
+    const auto& user = ZuPlayerInfo::Get().p_user();
+    if (!_ticketTimeLabel || !user) return;
     _ticketTimeLabel->Clear(true);
     // The refill time is an instant: the span to it plus 8 hours is taken on
     // the server-corrected UTC clock, whatever the device's zone.
-    const pf::DateTime refill = ZuPlayerInfo::Get().p_user()->lastUpdatePvETicketDtm.ToUniversalTime();
+    const pf::DateTime refill = user->lastUpdatePvETicketDtm.ToUniversalTime();
     const pf::TimeSpan left = refill.AddHours(kTicketRefreshHours) - ZuTimer::GetUTC().ToUniversalTime();
     pf::Ref<ZuUIL_GameReadyPart_PvE_TicketBoard> self(this);
     _ticketTimeLabel->SetTimer(left, false, false, [self] {
