@@ -32,6 +32,7 @@
 #include "settings/AdManager.h"
 #include "settings/HelpShiftObject.h"
 #include "story/commands/ZuKestrovaManager.h"
+#include "story/commands/ZuLabyrinthStoryManager.h"
 #include "story/commands/ZuZovuzaStoryManager.h"
 #include "tutorial/ZuTutorialManager.h"
 
@@ -117,7 +118,18 @@ void WireExpeditionAndStory(dw::LobbyHooks& hooks) {
     hooks.pvEStatisticsManagerClearCalculateCaching = [] { ZuPvEStatisticsManager::Instance().ClearCalculateCaching(); };
     hooks.pvESkillDetailDBLoad = [] { ZuPvESkillDetailDB::Instance().Load(); };
     hooks.pvEItemSkillDBLoad = [] { ZuPvEItemSkillDB::Instance().Load(); };
-    hooks.pvELobbyEntryStart = ZuPvELobbyEntry::Start;
+    // --- entry ---
+    hooks.pvELobbyEntryRequestInfo = ZuPvELobbyEntry::RequestInfo;
+    hooks.pvELobbyEntryPvEStartProgress = ZuPvELobbyEntry::PvEStartProgress;
+    hooks.pvELobbyEntryRefresh = ZuPvELobbyEntry::Refresh;
+    hooks.pvELobbyEntryPurchaseTicket = ZuPvELobbyEntry::PurchaseTicket;
+    hooks.labyrinthStoryManagerStartStory = [](const std::string& scriptName, std::function<void()> onEnd,
+                                               bool isDestroyAtEnd,
+                                               const std::vector<std::pair<std::string, std::string>>& variables) {
+        return ZuLabyrinthStoryManager::Instance().StartStory(ZuLabyrinthStoryInfo(scriptName), std::move(onEnd),
+                                                              isDestroyAtEnd, variables);
+    };
+    // --- (entry) ---
 
     hooks.kestrovaManagerCurrentStoryType = [] {
         return static_cast<int>(ZuKestrovaManager::Instance().p_currentStoryType);

@@ -13,9 +13,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/config/ModelEnums.h"
+#include "data/records/LabyrinthData.h"
 #include "data/records/ProductRecords.h"
 #include "data/records/QuestRecords.h"
 #include "data/records/SocialRecords.h"
@@ -99,10 +101,42 @@ struct LobbyHooks {
     std::function<void()> pvEStatisticsManagerClearCalculateCaching;
     std::function<void()> pvESkillDetailDBLoad;
     std::function<void()> pvEItemSkillDBLoad;
-    // ZuPvELobbyEntry.Start(difficulty): the expedition tab's start, once the
-    // mode and the character are let in: the stored run, a new or continued
-    // run, then the expedition scene (expedition_screens).
-    std::function<void(ZuE_EXPEDITION_DIFFICULTY difficulty)> pvELobbyEntryStart;
+    // --- expedition entry (entry) ---
+    // What the expedition tab hands the entering steps with a start: the
+    // chosen difficulty, its ticket checks and what it does for them.
+    struct PvEEntryStart {
+        ZuE_EXPEDITION_DIFFICULTY difficulty = ZuE_EXPEDITION_DIFFICULTY::None;
+        // StartPvE(true) opens the ticket-empty box instead of starting.
+        bool newRunWithoutTicket = false;
+        // The continue box's "new run" answer opens it instead.
+        bool continueBoxNewRunWithoutTicket = false;
+        std::function<void()> openTicketEmptyPopup;
+        // OnClickPrologue(then) of the tab.
+        std::function<void(std::function<void()> then)> playPrologue;
+        // The unusable stored run was deleted on the server.
+        std::function<void()> storedRunDeleted;
+    };
+    // ZuPvELobbyEntry.RequestInfo (LabyrinthApi.RequestInfoLabyrinth): the
+    // callback gets the reply's stored run, none without one; no call on an
+    // error (expedition_screens).
+    std::function<void(std::function<void(const std::optional<Duskwarden::Model::LabyrinthData>&)> callback)>
+        pvELobbyEntryRequestInfo;
+    // ZuPvELobbyEntry.PvEStartProgress(data, start): the continue box, the
+    // unusable run's box, or a new run; then the expedition scene.
+    std::function<void(const std::optional<Duskwarden::Model::LabyrinthData>& data, PvEEntryStart start)>
+        pvELobbyEntryPvEStartProgress;
+    // ZuPvELobbyEntry.Refresh and PurchaseTicket (LabyrinthApi.RequestRefresh
+    // / RequestPurchaseTicket, then InvenApi.RequestInven): the callback runs
+    // once both replies came; no call on an error.
+    std::function<void(std::function<void()> callback)> pvELobbyEntryRefresh;
+    std::function<void(std::function<void()> callback)> pvELobbyEntryPurchaseTicket;
+    // ZuLabyrinthStoryManager.StartStory(ZuLabyrinthStoryInfo(name), onEnd,
+    // destroy at end, variables): false when the story did not start, and
+    // onEnd is then never called (story_commands).
+    std::function<bool(const std::string& scriptName, std::function<void()> onEnd, bool isDestroyAtEnd,
+                       const std::vector<std::pair<std::string, std::string>>& variables)>
+        labyrinthStoryManagerStartStory;
+    // --- (entry) ---
 
     // ZuKestrovaManager.p_currentStoryType, read and written as its
     // ZuE_StoryType number (story_commands).

@@ -1,8 +1,9 @@
 """The owned goods and the avatar room's labs, with the session of a log-in.
 
 Each player ("snm" of the session) starts with a sunset background in use, a
-rain music not in use, three labyrinth tickets and two experience tickets
-(sub type 10001), numbered 101 to 104, and one lab (number 1) whose
+rain music not in use, the labyrinth tickets and memberships of the labyrinth
+sample (three tickets by default, see labyrinth.py) and two experience
+tickets (sub type 10001), numbered 101 to 104 (the expedition's from 201), and one lab (number 1) whose
 production ends at once. The state changes as the client asks:
 "/inven/updateActive" takes the in-use flags ("ia") of the numbered entries
 it is sent (unknown numbers and entries numbered 0 are refused with
@@ -37,11 +38,19 @@ def seed(user_num):
 
 
 def state(request):
-    user_num = request["session"]["snm"]
-    players = request.app["inven"]
+    return player_state(request.app, request["session"]["snm"])
+
+
+def player_state(app, user_num):
+    """The user's goods and labs, made on first use. The expedition's goods
+    (tickets, membership, booster) come from the labyrinth sample."""
+    from .labyrinth import seed_goods
+
+    players = app["inven"]
     if user_num not in players:
+        goods = [g for g in seed(user_num) if g["c"] != "12-LABYRINTH_TICKET"]
         players[user_num] = {
-            "goods": seed(user_num),
+            "goods": goods + seed_goods(app, user_num),
             "labs": [{"unm": user_num, "lnm": 1, "ltp": 1, "sbt": "SUNSET", "acti": True, "cps": "", "igl": []}],
             "productions": [{"unm": user_num, "lnm": 1, "cps": "", "sdtm": 0, "edtm": 0, "pcnt": 1, "acq": False,
                              "nts": 0}],

@@ -38,6 +38,15 @@ Paths (each answers the common envelope; the records use their short keys):
 - GET "/labyrinth/refresh/{u}", "/labyrinth/purchase/{u}" (a ticket for the
   sample's gem price; NOT_ENOUGH_GEM), "/labyrinth/useTicket/{u}" (NO_TICKET
   at 0): {"user"}.
+- Tickets and memberships are owned goods ("/inven", inven.py), seeded from
+  the sample's "tickets": "start" tickets (12-LABYRINTH_TICKET),
+  "membership" {"expiresInMs" (negative: already expired), "tickets"}
+  (11-LABYRINTH_MEMBERSHIP and 12-LABYRINTH_MEMBERSHIP_TICKET), "booster"
+  {"expiresInMs"} (11-LABYRINTH_BOOSTER). A new run (autoStart type 1)
+  spends a membership ticket while the membership holds and has one, else a
+  ticket (NO_TICKET without either). Below 3 tickets the refill clock runs:
+  the user record's "lpvd" is its last refill (epoch ms; left out at 3 or
+  more), and a refresh 8 h or more after it adds a ticket per 8 h, up to 3.
 - GET "/labyrinth/shop": {"productList"}; GET "/labyrinth/shop/purchase/{id}"
   (one percent-decoded segment): the product's purchase record
   {"productId", "user"}, or UNKNOWN_PRODUCT.
@@ -78,6 +87,10 @@ NOT_ENOUGH_GEM = 9805
 UNKNOWN_PRODUCT = 9806
 
 OPEN, SELECT, CLEARED = 1, 2, 3
+MAX_TICKETS = 3
+REFILL_MS = 8 * 3600 * 1000
+TICKET, MEMBERSHIP_TICKET = "12-LABYRINTH_TICKET", "12-LABYRINTH_MEMBERSHIP_TICKET"
+MEMBERSHIP, BOOSTER = "11-LABYRINTH_MEMBERSHIP", "11-LABYRINTH_BOOSTER"
 log = logging.getLogger("devserver.labyrinth")
 
 
@@ -129,15 +142,94 @@ def _player(app, user_num):
                 "roomKey": stored["roomKey"], "startDtm": stored["startDtm"], "dat": stored["data"],
                 "cdtm": now - stored["updatedMsAgo"], "edtm": now + stored["expiresInMs"]},
             "districts": _fresh_districts(sample, user_num),
-            "tickets": sample["tickets"]["start"],
             "gem": user_record(user_num)["gem"],
+            "refill_ms": None,
         }
+        if _amount(app, user_num, TICKET) < MAX_TICKETS:
+            players[user_num]["refill_ms"] = now
     return players[user_num]
+
+
+def seed_goods(app, user_num):
+    """The expedition's owned goods of a new user, numbered from 201."""
+    tickets = _sample(app)["tickets"]
+    now = _now_ms()
+    goods = [{"c": TICKET, "a": tickets["start"]}]
+    membership = tickets.get("membership")
+    if isinstance(membership, dict):
+        goods.append({"c": MEMBERSHIP, "a": 1, "ed": now + membership["expiresInMs"]})
+        goods.append({"c": MEMBERSHIP_TICKET, "a": membership["tickets"]})
+    booster = tickets.get("booster")
+    if isinstance(booster, dict):
+        goods.append({"c": BOOSTER, "a": 1, "ed": now + booster["expiresInMs"]})
+    for i, g in enumerate(goods):
+        g.update({"n": 201 + i, "un": user_num, "ia": False})
+    return goods
+
+
+def _goods(app, user_num, code):
+    from .inven import player_state
+    for g in player_state(app, user_num)["goods"]:
+        if g["c"] == code:
+            return g
+    return None
+
+
+def _amount(app, user_num, code):
+    entry = _goods(app, user_num, code)
+    return entry["a"] if entry else 0
+
+
+def _add(app, user_num, code, n):
+    entry = _goods(app, user_num, code)
+    if entry is None:
+        from .inven import player_state
+        goods = player_state(app, user_num)["goods"]
+        entry = {"c": code, "a": 0, "n": max(g["n"] for g in goods) + 1, "un": user_num, "ia": False}
+        goods.append(entry)
+    entry["a"] += n
+
+
+def _membership_holds(app, user_num):
+    entry = _goods(app, user_num, MEMBERSHIP)
+    return entry is not None and entry.get("ed", 0) > _now_ms()
+
+
+def _refill(app, user_num, player):
+    """A ticket per 8 h since the last refill, up to 3; the clock stops at 3."""
+    tickets = _amount(app, user_num, TICKET)
+    if tickets >= MAX_TICKETS:
+        player["refill_ms"] = None
+        return
+    now = _now_ms()
+    if player["refill_ms"] is None:
+        player["refill_ms"] = now
+        return
+    due = (now - player["refill_ms"]) // REFILL_MS
+    if due > 0:
+        _add(app, user_num, TICKET, min(due, MAX_TICKETS - tickets))
+        player["refill_ms"] += due * REFILL_MS
+        if _amount(app, user_num, TICKET) >= MAX_TICKETS:
+            player["refill_ms"] = None
+
+
+def _spend_ticket(app, user_num, player):
+    """A new run's ticket: the membership's while it holds and has one."""
+    if _membership_holds(app, user_num) and _amount(app, user_num, MEMBERSHIP_TICKET) > 0:
+        _add(app, user_num, MEMBERSHIP_TICKET, -1)
+        return True
+    if _amount(app, user_num, TICKET) < 1:
+        return False
+    _add(app, user_num, TICKET, -1)
+    _refill(app, user_num, player)
+    return True
 
 
 def _user(user_num, player):
     record = user_record(user_num)
     record["gem"] = player["gem"]
+    if player.get("refill_ms") is not None:
+        record["lpvd"] = player["refill_ms"]
     return record
 
 
@@ -209,6 +301,8 @@ async def auto_start(request, user_num, player, _body):
     if start_type not in (1, 2) or difficulty not in (1, 2, 3):
         return _reply(code=BAD_ARGUMENT, msg="start type 1 or 2, difficulty 1 to 3")
     if start_type == 1:
+        if not _spend_ticket(request.app, user_num, player):
+            return _reply(code=NO_TICKET, msg="no ticket left")
         now = _now_ms()
         player["run"] = {"roomKey": uuid.uuid4().hex, "startDtm": now, "dat": "", "cdtm": now,
                          "edtm": now + _run_lifetime_ms(request.app)}
@@ -296,6 +390,7 @@ async def reward(request, user_num, player, body_text):
 
 
 async def refresh(request, user_num, player, _body):
+    _refill(request.app, user_num, player)
     return _reply({"user": _user(user_num, player)})
 
 
@@ -304,14 +399,16 @@ async def purchase_ticket(request, user_num, player, _body):
     if player["gem"] < price:
         return _reply(code=NOT_ENOUGH_GEM, msg="not enough gems")
     player["gem"] -= price
-    player["tickets"] += 1
+    _add(request.app, user_num, TICKET, 1)
+    _refill(request.app, user_num, player)
     return _reply({"user": _user(user_num, player)})
 
 
 async def use_ticket(request, user_num, player, _body):
-    if player["tickets"] < 1:
+    if _amount(request.app, user_num, TICKET) < 1:
         return _reply(code=NO_TICKET, msg="no ticket left")
-    player["tickets"] -= 1
+    _add(request.app, user_num, TICKET, -1)
+    _refill(request.app, user_num, player)
     return _reply({"user": _user(user_num, player)})
 
 
@@ -362,7 +459,10 @@ async def recorded(request):
 
 async def state(request):
     user_num = request["session"]["snm"]
-    return web.json_response(_player(request.app, user_num))
+    player = dict(_player(request.app, user_num))
+    player["tickets"] = _amount(request.app, user_num, TICKET)
+    player["membershipTickets"] = _amount(request.app, user_num, MEMBERSHIP_TICKET)
+    return web.json_response(player)
 
 
 # --- rankings ---

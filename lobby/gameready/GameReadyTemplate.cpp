@@ -68,6 +68,33 @@ void BuildMultiPlay(pf::SceneObject& part) {
     ModeButton(*team, "Btn_PrivateMode", -200);
 }
 
+// The expedition tab: start buttons, difficulty toggles, the ticket board,
+// the membership and booster icons and the prologue's replay.
+void BuildPvE(pf::SceneObject& pve) {
+    using Part = ZuUIL_GameReadyPart_PvE;
+    Button(pve, Part::kStartButton, 0, -300, kButtonDepth);
+    pf::SceneObject* membershipStart = Button(pve, Part::kMembershipStartButton, 0, -300, kButtonDepth);
+    Caption(*membershipStart, "Label", 0, 0, kButtonDepth + 1);
+    const char* difficulties[] = {Part::kEasyButton, Part::kNormalButton, Part::kHardButton};
+    for (int i = 0; i < 3; ++i) {
+        pf::SceneObject* button = Button(pve, difficulties[i], -250.f * (1 - i), -150, kButtonDepth);
+        Caption(*Place(*button, "Selected", 0, 0), "Label", 0, 0, kButtonDepth + 1);
+        Caption(*Place(*button, "UnSelected", 0, 0), "Label", 0, 0, kButtonDepth + 1);
+    }
+    pf::SceneObject* board = Place(pve, Part::kTicketBoard, -400, 300);
+    Caption(*board, "Label_TicketCount", 0, 0, kButtonDepth);
+    Place(*board, "Sprite_Bg_02", 0, -40)->AddComponent<pf::ui::Sprite>()->SetDepth(kButtonDepth);
+    Caption(*board, "Label_Time", 0, -40, kButtonDepth + 1);
+    Button(*board, "Button_TicketAdd", 120, 0, kButtonDepth);
+    const char* icons[] = {"Button_PvEMembership", "Button_PvEBooster"};
+    for (int i = 0; i < 2; ++i) {
+        pf::SceneObject* icon = Button(pve, icons[i], 300.f + 100.f * i, 300, kButtonDepth);
+        Place(*icon, "Sprite_On", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kButtonDepth + 1);
+        Place(*icon, "Sprite_Off", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kButtonDepth + 1);
+    }
+    Button(pve, Part::kPrologueButton, 400, -300, kButtonDepth);
+}
+
 } // namespace
 
 void BuildGameReadyTemplate(pf::SceneObject& root) {
@@ -105,10 +132,7 @@ void BuildGameReadyTemplate(pf::SceneObject& root) {
 
     BuildMultiPlay(*Place(root, "Part_MultiPlay", 0, 0));
     pf::SceneObject* pve = Place(root, "Part_PvE", 0, 0);
-    Button(*pve, ZuUIL_GameReadyPart_PvE::kStartButton, 0, -300, kButtonDepth);
-    const char* difficulties[] = {ZuUIL_GameReadyPart_PvE::kEasyButton, ZuUIL_GameReadyPart_PvE::kNormalButton,
-                                  ZuUIL_GameReadyPart_PvE::kHardButton};
-    for (int i = 0; i < 3; ++i) Button(*pve, difficulties[i], -250.f * (1 - i), -150, kButtonDepth);
+    BuildPvE(*pve);
     ZuUIL_GameReadyPart_SinglePlay::BuildTemplate(*Place(root, "Part_SinglePlay", 0, 0));
     ZuUIL_GameReadyPart_TeamRoom::BuildTemplate(*Place(root, "Part_TeamRoom", 0, 0));
 

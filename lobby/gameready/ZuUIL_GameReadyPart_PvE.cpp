@@ -1,24 +1,59 @@
 #include "lobby/gameready/ZuUIL_GameReadyPart_PvE.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
+#include <vector>
 
+#include "core/app/ZuObjectFinder.h"
+#include "core/app/ZuTimer.h"
+#include "core/log/ZuLogger.h"
+#include "core/config/ZuUserConfig.h"
+#include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
+#include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/player/ZuTimeCacheService.h"
 #include "data/tables/ExpeditionUnitDB.h"
 #include "data/tables/GameDB.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Label.h"
 #include "ui/base/ZuUIButton.h"
+#include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
 
 namespace {
 
+using Duskwarden::Model::GoodsType;
+using Duskwarden::Model::InvenGoods;
+using Duskwarden::Model::MembershipType;
 using Duskwarden::Model::PlayMode;
 
 constexpr const char* kNotPlayable = "PVE_EXCEPTION_NOT_RELEASE_POPUP_LABEL_01";
+constexpr const char* kMembershipExpired = "LOBBY_START_PVE_EXPIRED_MEMBERSHIP_SP";
+constexpr const char* kTicketEmpty = "PVE_PURCHASE_GUIDE_TICKET_POPUP_LABEL_01";
+constexpr const char* kTicketPurchase = "PVE_PURCHASE_TICKET_POPUP_LABEL_01";
+constexpr const char* kPurchased = "상품 구매 성공";
+constexpr const char* kMembershipStartText = "LOBBY_START_PVE_MEMBERSHIP_START_BTN";
+constexpr const char* kPrologueStory = "Labyrinth_Prologure";
+constexpr const char* kMembershipSubType = "LABYRINTH_MEMBERSHIP";
+constexpr const char* kMembershipTicketSubType = "LABYRINTH_MEMBERSHIP_TICKET";
 
 dw::IMessageBox* GameReadyPvEBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
+
+const ZuInvenManager* PvEInven() { return ZuPlayerInfo::Get().p_invenManager.get(); }
+
+int PvETicketCount() {
+    const ZuInvenManager* inven = PvEInven();
+    return inven ? inven->GetPvETicketCount() : 0;
+}
+
+std::optional<InvenGoods> PvEOwned(GoodsType type, const char* subType) {
+    const ZuInvenManager* inven = PvEInven();
+    const InvenGoods* entry = inven ? inven->GetInvenGoods(type, subType) : nullptr;
+    return entry ? std::optional<InvenGoods>(*entry) : std::nullopt;
+}
 
 // Whether the expedition can be played with the entering character.
 bool IsPlayable(const ZuPlayerInfo& player) {
@@ -28,23 +63,241 @@ bool IsPlayable(const ZuPlayerInfo& player) {
     return std::find(playable.begin(), playable.end(), player.p_enterCharacter->characterClass) != playable.end();
 }
 
+pf::SceneObject* PvEChild(pf::SceneObject* parent, std::string_view name) {
+    return parent ? ZuObjectFinder::FindChild(parent, name) : nullptr;
+}
+
+void SetPvELabel(pf::SceneObject* object, const std::string& text) {
+    if (!object) return;
+    if (auto* label = object->GetComponentInChildren<pf::ui::Label>(true)) label->SetText(text);
+}
+
 } // namespace
+
+// --- the difficulty button ---
+
+void ZuPvE_DifficultyButton::Init() {
+    if (_isInitialized) return;
+    _isInitialized = true;
+    _selectObject = PvEChild(gameObject(), "Selected");
+    _unSelectObject = PvEChild(gameObject(), "UnSelected");
+}
+
+void ZuPvE_DifficultyButton::SetData(const std::string& categoryName, std::function<void()> onClick) {
+    Init();
+    std::string upper = categoryName;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string text = LocalizationDB::Dynamic("PVE_DIFFICULTY_" + upper + "_BTN_LABEL_01");
+    SetPvELabel(_selectObject.Get(), text);
+    SetPvELabel(_unSelectObject.Get(), text);
+    ZuUIButton::EventClick(gameObject(), [onClick = std::move(onClick)] {
+        if (onClick) onClick();
+    });
+}
+
+void ZuPvE_DifficultyButton::SetData(ZuE_EXPEDITION_DIFFICULTY difficulty, std::function<void()> onClick) {
+    SetData(PfEnumTable(difficulty).ToString(difficulty), std::move(onClick));
+}
+
+void ZuPvE_DifficultyButton::SetSelect(bool isSelect) {
+    Init();
+    if (_selectObject) _selectObject->SetActive(isSelect);
+    if (_unSelectObject) _unSelectObject->SetActive(!isSelect);
+}
+
+bool ZuPvE_DifficultyButton::p_isSelected() const { return _selectObject && _selectObject->ActiveSelf(); }
+
+// --- the ticket board ---
+
+void ZuUIL_GameReadyPart_PvE_TicketBoard::Awake() {
+    ZuObjectFinder::FindComponent(gameObject(), "Label_TicketCount", _ticketCountLabel, false);
+    ZuObjectFinder::FindComponent(gameObject(), "Label_Time", _ticketTimeLabel, true);
+    _timerBackgroundObject = PvEChild(gameObject(), "Sprite_Bg_02");
+    ZuUIButton::EventClick(gameObject(), "Button_TicketAdd", [this] { OnClickTicketBoard(); });
+}
+
+void ZuUIL_GameReadyPart_PvE_TicketBoard::StartBoard() {
+    SetTicketCount();
+    const auto& user = ZuPlayerInfo::Get().p_user();
+    const bool known = user && user->lastUpdatePvETicketDtm != pf::DateTime::MinValue;
+    if (PvETicketCount() <= kMaxTicketCount - 1 && known) {
+        SetTicketTimer();
+        if (_timerBackgroundObject) _timerBackgroundObject->SetActive(true);
+        return;
+    }
+    if (_ticketTimeLabel) {
+        _ticketTimeLabel->StopTimer();
+        _ticketTimeLabel->SetLabel(std::string());
+    }
+    if (_timerBackgroundObject) _timerBackgroundObject->SetActive(false);
+}
+
+void ZuUIL_GameReadyPart_PvE_TicketBoard::SetTicketCount() {
+    if (_ticketCountLabel) _ticketCountLabel->SetText(pf::Format("{0} / {1}", PvETicketCount(), kMaxTicketCount));
+}
+
+void ZuUIL_GameReadyPart_PvE_TicketBoard::SetTicketTimer() {
+    const auto& user = ZuPlayerInfo::Get().p_user();
+    if (!_ticketTimeLabel || !user) return;
+    _ticketTimeLabel->Clear(true);
+    // The refill time is an instant: the span to it plus 8 hours is taken on
+    // the server-corrected UTC clock, whatever the device's zone.
+    const pf::DateTime refill = user->lastUpdatePvETicketDtm.ToUniversalTime();
+    const pf::TimeSpan left = refill.AddHours(kTicketRefreshHours) - ZuTimer::GetUTC().ToUniversalTime();
+    pf::Ref<ZuUIL_GameReadyPart_PvE_TicketBoard> self(this);
+    _ticketTimeLabel->SetTimer(left, false, false, [self] {
+        const auto& refresh = dw::LobbyHooks::Get().pvELobbyEntryRefresh;
+        if (!self || !refresh) return;
+        refresh([self] {
+            if (self) self->StartBoard();
+        });
+    });
+}
+
+void ZuUIL_GameReadyPart_PvE_TicketBoard::OnClickTicketBoard() {
+    dw::IMessageBox* box = GameReadyPvEBox();
+    if (!box) return;
+    pf::Ref<ZuUIL_GameReadyPart_PvE_TicketBoard> self(this);
+    box->ShowMessageFromGameText(kTicketPurchase, ZuE_MESSAGE_BOX_TYPE::OK_CANCEL,
+                                 [self](ZuE_MESSAGE_BOX_CONFIRM_TYPE answer) {
+                                     if (self && answer == ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK) self->PurchaseTicket();
+                                 });
+}
+
+void ZuUIL_GameReadyPart_PvE_TicketBoard::PurchaseTicket() {
+    const auto& purchase = dw::LobbyHooks::Get().pvELobbyEntryPurchaseTicket;
+    if (!purchase) return;
+    pf::Ref<ZuUIL_GameReadyPart_PvE_TicketBoard> self(this);
+    purchase([self] {
+        if (!self) return;
+        if (dw::IMessageBox* box = GameReadyPvEBox())
+            box->ShowMessage(LocalizationDB::Dynamic(kPurchased), std::string(), ZuE_MESSAGE_BOX_TYPE::OK,
+                             [self](ZuE_MESSAGE_BOX_CONFIRM_TYPE) {
+                                 if (self) self->StartBoard();
+                             });
+    });
+}
+
+std::string ZuUIL_GameReadyPart_PvE_TicketBoard::p_ticketCountText() const {
+    return _ticketCountLabel ? _ticketCountLabel->Text() : std::string();
+}
+
+bool ZuUIL_GameReadyPart_PvE_TicketBoard::p_timerShown() const {
+    return _timerBackgroundObject && _timerBackgroundObject->ActiveSelf();
+}
+
+// --- the part ---
 
 void ZuUIL_GameReadyPart_PvE::Awake() {
     ZuUIButton::EventClick(gameObject(), kStartButton, [this] { OnClickStartButton(); });
+    ZuUIButton::EventClick(gameObject(), kMembershipStartButton, [this] { OnClickStartButton(); });
+    ZuUIButton::EventClick(gameObject(), kPrologueButton, [this] { OnClickPrologue({}); });
+    _startButton = PvEChild(gameObject(), kStartButton);
+    _membershipStartButton = PvEChild(gameObject(), kMembershipStartButton);
+    if (pf::SceneObject* label = PvEChild(_membershipStartButton.Get(), "Label"))
+        _membershipStartLabel = label->GetComponent<pf::ui::Label>();
+    // Neither state shows before the first owned goods have been read.
+    for (const char* icon : {"Button_PvEMembership", "Button_PvEBooster"})
+        for (const char* state : {"Sprite_On", "Sprite_Off"})
+            if (pf::SceneObject* sprite = PvEChild(PvEChild(gameObject(), icon), state)) sprite->SetActive(false);
+    if (pf::SceneObject* board = PvEChild(gameObject(), kTicketBoard)) {
+        _ticketBoard = board->GetComponent<ZuUIL_GameReadyPart_PvE_TicketBoard>();
+        if (!_ticketBoard) _ticketBoard = board->AddComponent<ZuUIL_GameReadyPart_PvE_TicketBoard>();
+    }
+}
+
+void ZuUIL_GameReadyPart_PvE::FirstShow() {
     const std::pair<const char*, ZuE_EXPEDITION_DIFFICULTY> difficulties[] = {
         {kEasyButton, ZuE_EXPEDITION_DIFFICULTY::EASY},
         {kNormalButton, ZuE_EXPEDITION_DIFFICULTY::NORMAL},
         {kHardButton, ZuE_EXPEDITION_DIFFICULTY::HARD}};
-    for (const auto& [name, difficulty] : difficulties)
-        ZuUIButton::EventClick(gameObject(), name, [this, difficulty] { OnClickDifficultyButton(difficulty); });
+    for (const auto& [name, difficulty] : difficulties) {
+        pf::SceneObject* child = PvEChild(gameObject(), name);
+        if (!child) continue;
+        auto* button = child->GetComponent<ZuPvE_DifficultyButton>();
+        if (!button) button = child->AddComponent<ZuPvE_DifficultyButton>();
+        pf::Ref<ZuUIL_GameReadyPart_PvE> self(this);
+        button->SetData(difficulty, [self, difficulty = difficulty] {
+            if (self) self->OnClickDifficultyButton(difficulty);
+        });
+        _difficultyButtonDic[difficulty] = button;
+    }
 }
 
-void ZuUIL_GameReadyPart_PvE::_ChangePart() { OnClickDifficultyButton(ZuE_EXPEDITION_DIFFICULTY::EASY); }
+void ZuUIL_GameReadyPart_PvE::_ChangePart() {
+    if (!_shownOnce) {
+        _shownOnce = true;
+        FirstShow();
+    }
+    if (ZuPlayerInfo::Get().IsHideLabyrinth) {
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameReady, ZuE_UI_PART::L_GameReady_MultiPlay);
+        return;
+    }
+    _selectDifficultyType = ZuE_EXPEDITION_DIFFICULTY::None;
+    // Until the reply comes, the buttons show the difficulty a start would send.
+    OnClickDifficultyButton(ZuE_EXPEDITION_DIFFICULTY::EASY);
+    auto& cache = ZuTimeCacheService::Instance();
+    const auto& refresh = dw::LobbyHooks::Get().pvELobbyEntryRefresh;
+    if (!cache.IsSpanOverMinutes(ZuE_TimeCacheType::PVE_REFRESH_CALL, kRefreshMinRequestMinutes) || !refresh) {
+        SetData();
+        return;
+    }
+    pf::Ref<ZuUIL_GameReadyPart_PvE> self(this);
+    refresh([self] {
+        ZuTimeCacheService::Instance().SetRequestTimeNow(ZuE_TimeCacheType::PVE_REFRESH_CALL);
+        if (self) self->SetData();
+    });
+}
 
-void ZuUIL_GameReadyPart_PvE::_ClosePart() { _selectDifficultyType = ZuE_EXPEDITION_DIFFICULTY::None; }
+void ZuUIL_GameReadyPart_PvE::_ClosePart() {
+    _selectDifficultyType = ZuE_EXPEDITION_DIFFICULTY::None;
+    _cacheData.reset();
+    _bindMembershipTicket.reset();
+}
 
-void ZuUIL_GameReadyPart_PvE::OnClickDifficultyButton(ZuE_EXPEDITION_DIFFICULTY type) { _selectDifficultyType = type; }
+void ZuUIL_GameReadyPart_PvE::ActiveIcon(const char* name, bool isOn, bool& state) {
+    state = isOn;
+    pf::SceneObject* icon = PvEChild(gameObject(), name);
+    if (pf::SceneObject* on = PvEChild(icon, "Sprite_On")) on->SetActive(isOn);
+    if (pf::SceneObject* off = PvEChild(icon, "Sprite_Off")) off->SetActive(!isOn);
+}
+
+void ZuUIL_GameReadyPart_PvE::SetData() {
+    _bindMembership = PvEOwned(GoodsType::MEMBERSHIP, kMembershipSubType);
+    _bindMembershipTicket = PvEOwned(GoodsType::TICKET, kMembershipTicketSubType);
+    const bool hasMembership = _bindMembership && !_bindMembership->isExpired();
+    const ZuInvenManager* inven = PvEInven();
+    ActiveIcon("Button_PvEMembership", hasMembership, _membershipOn);
+    ActiveIcon("Button_PvEBooster", inven && inven->HasMembership(MembershipType::LABYRINTH_BOOSTER), _boosterOn);
+    SetStartButton(hasMembership);
+    OnClickDifficultyButton(ZuE_EXPEDITION_DIFFICULTY::EASY);
+    if (_ticketBoard) _ticketBoard->StartBoard();
+}
+
+void ZuUIL_GameReadyPart_PvE::SetStartButton(bool hasMembership) {
+    if (_startButton) _startButton->SetActive(false);
+    if (_membershipStartButton) _membershipStartButton->SetActive(false);
+    const ZuInvenManager* inven = PvEInven();
+    const int membershipTickets = inven ? inven->GetPvEMembershipTicketCount() : 0;
+    if (hasMembership && membershipTickets != 0 && _membershipStartButton) {
+        if (_membershipStartLabel)
+            _membershipStartLabel->SetText(LocalizationDB::StringFormat(
+                kMembershipStartText, membershipTickets, ZuUIL_GameReadyPart_PvE_TicketBoard::kMaxTicketCount));
+        _membershipStartButton->SetActive(true);
+    } else if (_startButton) {
+        _startButton->SetActive(true);
+    }
+}
+
+bool ZuUIL_GameReadyPart_PvE::p_membershipStartShown() const {
+    return _membershipStartButton && _membershipStartButton->ActiveSelf();
+}
+
+void ZuUIL_GameReadyPart_PvE::OnClickDifficultyButton(ZuE_EXPEDITION_DIFFICULTY type) {
+    _selectDifficultyType = type;
+    for (auto& [difficulty, button] : _difficultyButtonDic)
+        if (button) button->SetSelect(difficulty == type);
+}
 
 void ZuUIL_GameReadyPart_PvE::OnClickStartButton() {
     auto* screen = dynamic_cast<ZuUIL_GameReady*>(p_scene());
@@ -53,11 +306,81 @@ void ZuUIL_GameReadyPart_PvE::OnClickStartButton() {
     screen->CheckMode(PlayMode::LABYRINTH, [self] {
         if (!self) return;
         ZuPlayerInfo& player = ZuPlayerInfo::Get();
+        dw::IMessageBox* box = GameReadyPvEBox();
         if (!IsPlayable(player)) {
-            if (auto* box = GameReadyPvEBox()) box->ShowMessageFromGameText(kNotPlayable, ZuE_MESSAGE_BOX_TYPE::OK, {});
+            if (box) box->ShowMessageFromGameText(kNotPlayable, ZuE_MESSAGE_BOX_TYPE::OK, {});
+            return;
+        }
+        // An instant against an instant: the server's UTC clock and the expiry.
+        if (self->p_membershipStartShown() && self->_bindMembership &&
+            ZuTimer::GetUTC().ToUniversalTime() > self->_bindMembership->expireDtm.ToUniversalTime()) {
+            if (box)
+                box->ShowMessageFromGameText(kMembershipExpired, ZuE_MESSAGE_BOX_TYPE::OK, [](ZuE_MESSAGE_BOX_CONFIRM_TYPE) {
+                    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
+                });
             return;
         }
         player.p_selectPvEDifficulty = self->_selectDifficultyType;
-        if (const auto& start = dw::LobbyHooks::Get().pvELobbyEntryStart) start(self->_selectDifficultyType);
+        auto& cache = ZuTimeCacheService::Instance();
+        if (self->_cacheData && !cache.IsSpanOverMinutes(ZuE_TimeCacheType::PVE_START_CALL, kStartMinRequestMinutes)) {
+            self->PvEStartProgress(self->_cacheData);
+            return;
+        }
+        const auto& info = dw::LobbyHooks::Get().pvELobbyEntryRequestInfo;
+        if (!info) return;
+        info([self](const std::optional<Duskwarden::Model::LabyrinthData>& data) {
+            ZuTimeCacheService::Instance().SetRequestTimeNow(ZuE_TimeCacheType::PVE_START_CALL);
+            if (!self) return;
+            self->_cacheData = data;
+            self->PvEStartProgress(data);
+        });
     });
+}
+
+void ZuUIL_GameReadyPart_PvE::PvEStartProgress(const std::optional<Duskwarden::Model::LabyrinthData>& data) {
+    const auto& progress = dw::LobbyHooks::Get().pvELobbyEntryPvEStartProgress;
+    if (!progress) return;
+    pf::Ref<ZuUIL_GameReadyPart_PvE> self(this);
+    dw::LobbyHooks::PvEEntryStart start;
+    start.difficulty = _selectDifficultyType;
+    const int tickets = PvETicketCount();
+    start.newRunWithoutTicket = tickets < 1 && !p_membershipStartShown();
+    start.continueBoxNewRunWithoutTicket =
+        _membershipOn ? (_bindMembershipTicket && _bindMembershipTicket->amount <= 0) : tickets < 1;
+    start.openTicketEmptyPopup = [self] {
+        if (self) self->OpenTicketEmptyPopup();
+    };
+    start.playPrologue = [self](std::function<void()> then) {
+        if (!self) return;
+        const bool played = self->OnClickPrologue([then] {
+            ZuUserConfig::Instance().SetPvEPrologue(true);
+            if (then) then();
+        });
+        // Not played: the first run still starts, and the prologue stays due.
+        if (!played && then) then();
+    };
+    start.storedRunDeleted = [self] {
+        if (self) self->_cacheData.reset();
+    };
+    progress(data, std::move(start));
+}
+
+void ZuUIL_GameReadyPart_PvE::OpenTicketEmptyPopup() {
+    dw::IMessageBox* box = GameReadyPvEBox();
+    if (!box) return;
+    pf::Ref<ZuUIL_GameReadyPart_PvE> self(this);
+    box->ShowMessageFromGameText(kTicketEmpty, ZuE_MESSAGE_BOX_TYPE::OK_CANCEL, [self](ZuE_MESSAGE_BOX_CONFIRM_TYPE answer) {
+        if (self && answer == ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK && self->_ticketBoard)
+            self->_ticketBoard->OnClickTicketBoard();
+    });
+}
+
+bool ZuUIL_GameReadyPart_PvE::OnClickPrologue(std::function<void()> callback) {
+    const auto& story = dw::LobbyHooks::Get().labyrinthStoryManagerStartStory;
+    const auto& user = ZuPlayerInfo::Get().p_user();
+    const std::vector<std::pair<std::string, std::string>> variables = {
+        {"nickName", user ? user->nickname : std::string()}};
+    if (story && story(kPrologueStory, std::move(callback), true, variables)) return true;
+    ZuLogger::LogWarning("ZuUIL_GameReadyPart_PvE: the prologue could not be played.");
+    return false;
 }

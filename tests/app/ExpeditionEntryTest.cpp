@@ -11,10 +11,16 @@
 #include <vector>
 
 #include "app/LobbyStartUpSlots.h"
+#include "core/app/ZuObjectFinder.h"
+#include "core/app/ZuTimer.h"
+#include "data/player/ZuInvenManager.h"
+#include "data/player/ZuTimeCacheService.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ExpeditionUnitDB.h"
 #include "expedition/session/api/LabyrinthApi.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_PvE.h"
+#include "net/api/InvenApi.h"
+#include "platform/ui/Label.h"
 #include "platform/lib/Json.h"
 #include "tests/support/GameReadyPartsFixture.h"
 #include "tests/support/DevControl.h"
@@ -49,8 +55,11 @@ protected:
         }
         GameDB::set_character(std::make_shared<CharacterDB>(std::move(characters)));
         ZuPlayerInfo::Get().p_enterCharacter->characterClass = kPlayable;
+        ZuTimeCacheService::Instance().Clear();
         BuildScreen();
         ShowPart(ZuE_UI_PART::L_GameReady_PvE);
+        // The first showing refreshes the tickets and the owned goods.
+        ASSERT_TRUE(StepUntil([&] { return Board()->p_ticketCountText() == "3 / 3"; }));
     }
     void TearDown() override {
         GameDB::set_expeditionUnit(nullptr);
@@ -59,6 +68,47 @@ protected:
     }
 
     Part* PvE() const { return screen->p_partPvE(); }
+    ZuUIL_GameReadyPart_PvE_TicketBoard* Board() const { return PvE()->p_ticketBoard(); }
+    void ShowAgain() {
+        screen->ChangeScene(ZuE_UI_PART::L_GameReady_PvE, ZuE_UI_PART::L_GameReady_MultiPlay);
+        screen->ChangeScene(ZuE_UI_PART::L_GameReady_MultiPlay, ZuE_UI_PART::L_GameReady_PvE);
+    }
+    std::size_t Count(const std::string& path) const {
+        const auto paths = LabyrinthPaths();
+        return static_cast<std::size_t>(std::count(paths.begin(), paths.end(), path));
+    }
+    // What the next request of a route meets ("/_dev/labyrinth/script/{u}").
+    void Script(const std::string& json) const {
+        dwtest::DevControl(*server, "/_dev/labyrinth/script/" + std::to_string(userNum), json);
+    }
+    // Spends the user's tickets on the server, then reloads the owned goods.
+    void SpendTickets(int n) {
+        for (int i = 0; i < n; ++i) {
+            bool done = false;
+            LabyrinthApi::RequestUsePvETicket(userNum, [&] { done = true; });
+            ASSERT_TRUE(StepUntil([&] { return done; }));
+        }
+        bool reloaded = false;
+        InvenApi::RequestInven([&](const InvenApi::InvenResult&) { reloaded = true; });
+        ASSERT_TRUE(StepUntil([&] { return reloaded; }));
+    }
+    void AnswerTheContinueBox(ZuE_MESSAGE_BOX_CONFIRM_TYPE answer, const std::string& start) {
+        StoreRun(R"({"tix":0,"uc":12,"chp":0.0},{"tix":1,"uc":5,"chp":35.0})");
+        const std::size_t before = LabyrinthPaths().size();
+        Press(PvEPath(Part::kStartButton));
+        ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
+        EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::YES_NO);
+        EXPECT_EQ(box->Last().ok, "PVE_CONTINUE_POPUP_BTN_01");
+        EXPECT_EQ(Since(before), (std::vector<std::string>{"/labyrinth/info"})) << "nothing starts unasked";
+        box->Last().handler(answer);
+        ASSERT_TRUE(StepUntil([&] { return InExpeditionScene(); }));
+        EXPECT_EQ(Since(before), (std::vector<std::string>{"/labyrinth/info", start}));
+    }
+    void DeleteStoredRun() {
+        bool deleted = false;
+        LabyrinthApi::RequestDeleteLabyrinth([&] { deleted = true; });
+        ASSERT_TRUE(StepUntil([&] { return deleted; }));
+    }
     std::string PvEPath(const char* child) const { return std::string("Part_PvE/") + child; }
     // The "/labyrinth/" paths the server received, in order, without the user number.
     std::vector<std::string> LabyrinthPaths() const {
@@ -121,13 +171,160 @@ TEST_F(ExpeditionEntryTest, WithoutAStoredRunTheChosenDifficultyStartsANewRun) {
     EXPECT_TRUE(ZuPlayerInfo::Get().p_labyrinthData->data.empty()) << "the new run's record is not made yet";
 }
 
-// A stored run with a living unit is continued, never replaced unasked.
-TEST_F(ExpeditionEntryTest, AStoredRunWithALivingUnitIsContinued) {
-    StoreRun(R"({"tix":0,"uc":12,"chp":0.0},{"tix":1,"uc":5,"chp":35.0})");
+// A stored run with a living unit is offered in the continue box: OK
+// continues it, the other answer starts a new run, at the tab's difficulty.
+TEST_F(ExpeditionEntryTest, TheContinueBoxContinuesTheStoredRunOnOk) {
+    AnswerTheContinueBox(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK, "/labyrinth/autoStart/2/1");
+}
+
+TEST_F(ExpeditionEntryTest, TheContinueBoxStartsANewRunOnItsOtherAnswer) {
+    AnswerTheContinueBox(ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL, "/labyrinth/autoStart/1/1");
+}
+
+// The refresh is throttled to once per 2 minutes: a second showing within
+// them only redraws; past them it asks again.
+TEST_F(ExpeditionEntryTest, ShowingTheTabTwiceWithinTwoMinutesSendsOneRefresh) {
+    EXPECT_EQ(Count("/labyrinth/refresh"), 1u);
+    ShowAgain();
+    StepFor(0.3);
+    EXPECT_EQ(Count("/labyrinth/refresh"), 1u);
+    EXPECT_EQ(Board()->p_ticketCountText(), "3 / 3");
+    const pf::DateTime past = pf::DateTime::Now().AddMinutes(-2.1);
+    ZuTimeCacheService::Instance().SetRequestTime(ZuE_TimeCacheType::PVE_REFRESH_CALL, past);
+    ShowAgain();
+    ASSERT_TRUE(StepUntil([&] { return Count("/labyrinth/refresh") == 2; }));
+}
+
+// The board: the count as it stands over 3, and the countdown only below 3
+// with a known refill time.
+TEST_F(ExpeditionEntryTest, TheBoardShowsTheCountAndTheCountdownBelowThreeOnly) {
+    auto& player = ZuPlayerInfo::Get();
+    const pf::DateTime known = ZuTimer::GetUTC().AddHours(-1);
+    const struct {
+        int tickets;
+        pf::DateTime refill;
+        const char* text;
+        bool timer;
+    } cases[] = {{4, known, "4 / 3", false},
+                 {3, known, "3 / 3", false},
+                 {2, known, "2 / 3", true},
+                 {2, pf::DateTime::MinValue, "2 / 3", false},
+                 {0, known, "0 / 3", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        player.p_invenManager->Replace(std::vector<Duskwarden::Model::InvenGoods>{
+            Duskwarden::Model::InvenGoods(Duskwarden::Model::GoodsType::TICKET, "LABYRINTH_TICKET", c.tickets)});
+        player.p_user()->lastUpdatePvETicketDtm = c.refill;
+        Board()->StartBoard();
+        EXPECT_EQ(Board()->p_ticketCountText(), c.text);
+        EXPECT_EQ(Board()->p_timerShown(), c.timer);
+    }
+}
+
+// The refill time is an instant: 7.5 hours after it, minutes are left (the
+// two units are minutes and seconds), whatever clock zone the device keeps;
+// read as Korean wall time it would be 9 hours off: hours left, or over.
+TEST_F(ExpeditionEntryTest, TheCountdownEndsEightHoursAfterTheRefillInstant) {
+    auto& player = ZuPlayerInfo::Get();
+    player.p_invenManager->Replace(std::vector<Duskwarden::Model::InvenGoods>{
+        Duskwarden::Model::InvenGoods(Duskwarden::Model::GoodsType::TICKET, "LABYRINTH_TICKET", 1)});
+    player.p_user()->lastUpdatePvETicketDtm = ZuTimer::GetUTC().ToUniversalTime().AddHours(-7.5);
+    Board()->StartBoard();
+    pf::SceneObject* time = ZuObjectFinder::FindChild(Board()->gameObject(), "Label_Time");
+    ASSERT_NE(time, nullptr);
+    const std::string text = time->GetComponent<pf::ui::Label>()->Text();
+    EXPECT_NE(text.find("분"), std::string::npos) << text;
+    EXPECT_EQ(text.find("시간"), std::string::npos) << text;
+}
+
+// A refresh reply without its user record changes nothing on the tab.
+TEST_F(ExpeditionEntryTest, ARefreshReplyWithoutItsUserLeavesTheTabAsItWas) {
+    const pf::DateTime refill = ZuPlayerInfo::Get().p_user()->lastUpdatePvETicketDtm;
+    Script(R"({"answer": {"refresh": {}}})");
+    ZuTimeCacheService::Instance().Clear(ZuE_TimeCacheType::PVE_REFRESH_CALL);
+    ShowAgain();
+    ASSERT_TRUE(StepUntil([&] { return Count("/labyrinth/refresh") == 2; }));
+    StepFor(0.3);
+    EXPECT_EQ(Board()->p_ticketCountText(), "3 / 3");
+    EXPECT_EQ(ZuPlayerInfo::Get().p_user()->lastUpdatePvETicketDtm, refill);
+    EXPECT_EQ(PvE()->p_selectDifficultyType(), ZuE_EXPEDITION_DIFFICULTY::EASY);
+}
+
+// A start reply without the run does not leave the lobby for an empty
+// expedition scene.
+TEST_F(ExpeditionEntryTest, AStartReplyWithoutTheRunStaysInTheLobby) {
+    DeleteStoredRun();
+    Script(R"({"answer": {"autoStart": {"startDtm": 0, "roomKey": ""}}})");
     const std::size_t before = LabyrinthPaths().size();
     Press(PvEPath(Part::kStartButton));
-    ASSERT_TRUE(StepUntil([&] { return InExpeditionScene(); }));
-    EXPECT_EQ(Since(before), (std::vector<std::string>{"/labyrinth/info", "/labyrinth/autoStart/2/1"}));
+    ASSERT_TRUE(StepUntil([&] { return Since(before).size() == 2; }));
+    StepFor(0.3);
+    EXPECT_FALSE(InExpeditionScene());
+    EXPECT_FALSE(loading->shown) << "the overlay does not hold the player";
+}
+
+// No ticket and no membership: the start opens the ticket-empty box; its OK
+// leads to the purchase, which asks before it buys and redraws the board.
+TEST_F(ExpeditionEntryTest, WithoutTicketsTheStartLeadsToTheTicketPurchase) {
+    DeleteStoredRun();
+    SpendTickets(3);
+    Board()->StartBoard();
+    ASSERT_EQ(Board()->p_ticketCountText(), "0 / 3");
+    const std::size_t before = LabyrinthPaths().size();
+    Press(PvEPath(Part::kStartButton));
+    ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
+    EXPECT_EQ(box->Last().message, "PVE_PURCHASE_GUIDE_TICKET_POPUP_LABEL_01");
+    box->Last().handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    EXPECT_EQ(box->Last().message, "PVE_PURCHASE_TICKET_POPUP_LABEL_01");
+    EXPECT_EQ(Since(before), (std::vector<std::string>{"/labyrinth/info"})) << "nothing bought unasked";
+    box->Last().handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    ASSERT_TRUE(StepUntil([&] { return box->Last().message == "상품 구매 성공"; }));
+    box->Last().handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    EXPECT_EQ(Board()->p_ticketCountText(), "1 / 3");
+    EXPECT_EQ(Since(before), (std::vector<std::string>{"/labyrinth/info", "/labyrinth/purchase"}));
+    EXPECT_FALSE(InExpeditionScene());
+}
+
+// A holding membership with its tickets shows the membership start button;
+// when it has expired by the press (the server's clock past its expiry),
+// the expiry box comes and nothing is asked of the expedition service.
+TEST_F(ExpeditionEntryTest, AMembershipThatExpiredBeforeThePressIsRefused) {
+    using Duskwarden::Model::GoodsType;
+    using Duskwarden::Model::InvenGoods;
+    InvenGoods membership(GoodsType::MEMBERSHIP, "LABYRINTH_MEMBERSHIP", 1);
+    membership.expireDtm = pf::DateTime::Now().ToUniversalTime().AddSeconds(1);
+    ZuPlayerInfo::Get().p_invenManager->Replace(std::vector<InvenGoods>{
+        membership, InvenGoods(GoodsType::TICKET, "LABYRINTH_MEMBERSHIP_TICKET", 2)});
+    PvE()->SetData();
+    ASSERT_TRUE(PvE()->p_membershipStartShown());
+    EXPECT_TRUE(PvE()->p_membershipIconOn());
+    // The server's clock is what a reply said once it differs from the
+    // device's by 5 s or more: past that, one more reply moves it on.
+    StepFor(6.5);
+    bool replied = false;
+    InvenApi::RequestInven([&](const InvenApi::InvenResult&) { replied = true; });
+    ASSERT_TRUE(StepUntil([&] { return replied; }));
+    ZuPlayerInfo::Get().p_invenManager->Replace(std::vector<InvenGoods>{
+        membership, InvenGoods(GoodsType::TICKET, "LABYRINTH_MEMBERSHIP_TICKET", 2)});
+    const std::size_t before = LabyrinthPaths().size();
+    Press(PvEPath(Part::kMembershipStartButton));
+    ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
+    EXPECT_EQ(box->Last().message, "LOBBY_START_PVE_EXPIRED_MEMBERSHIP_SP");
+    EXPECT_TRUE(Since(before).empty());
+}
+
+// Within 2 minutes a second start reuses the stored run it was given.
+TEST_F(ExpeditionEntryTest, ASecondStartWithinTwoMinutesReusesTheStoredRun) {
+    StoreRun(R"({"tix":0,"uc":5,"chp":0.0})");
+    ShowAgain();
+    const std::size_t before = LabyrinthPaths().size();
+    for (int press = 1; press <= 2; ++press) {
+        const std::size_t boxes = box->shown.size();
+        Press(PvEPath(Part::kStartButton));
+        ASSERT_TRUE(StepUntil([&] { return box->shown.size() > boxes; }));
+        EXPECT_EQ(box->Last().message, "PVE_EXPEDITION_GAME_DATA_EXCEPTION_01");
+    }
+    EXPECT_EQ(Since(before), (std::vector<std::string>{"/labyrinth/info"}));
 }
 
 // A stored run without a living unit is offered for deletion; nothing starts.

@@ -46,7 +46,7 @@ constexpr const char* kExpeditionE2EView = "every:60";
 // expedition tab and its start button (a new run at EASY, the tab's default;
 // the stored run on the second visit).
 const std::string kIntoTheExpedition = "tap Btn_GameReady when log LobbyData Request - Complete; tap UIL_Tab_02;"
-                                       "tap Part_PvE/Btn_Start";
+                                       "tap Part_PvE/Button_Start";
 // Field 201's third district: two enemy teams on a track of 30.
 const std::string kIntoTheSearch = kIntoTheExpedition + "; district 201 3; prepare";
 
@@ -170,7 +170,7 @@ TEST_F(ExpeditionContinueE2E, AKilledSearchContinuesInItsDistrictWithTheSameTeam
     std::string after;
     {
         ClientProcess client(ClientArgs(kIntoTheExpedition));
-        ASSERT_TRUE(client.WaitFor("script: step 3 tap Part_PvE/Btn_Start", kExpeditionE2ESeconds)) << client.out();
+        ASSERT_TRUE(client.WaitFor("script: step 3 tap Part_PvE/Button_Start", kExpeditionE2ESeconds)) << client.out();
         after = SearchLine(client, kWaiting);
         EXPECT_FALSE(after.empty()) << client.out();
         client.Signal(SIGTERM);

@@ -18,6 +18,7 @@
 #include "expedition/session/api/LabyrinthApi.h"
 #include "net/api/RequestDelegate.h"
 #include "net/http/HttpRequest.h"
+#include "net/http/HttpRequestFactory.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/lib/Json.h"
@@ -133,6 +134,33 @@ TEST_F(LabyrinthApiTest, EveryBuilderSendsItsMethodPathAndBody) {
 
 // The ranking builders' method and full address under the REST root, and
 // the details body's short keys.
+// A GET that starts, deletes or buys is sent once: a timed-out attempt may
+// have been carried out, and the HTTP layer's retry would repeat it. Reads
+// keep the layer's retry.
+TEST_F(LabyrinthApiTest, StateChangingGetsAreNeverRetriedReadsAre) {
+    const std::int64_t u = userNum;
+    const struct {
+        std::function<LabyrinthApi::RequestPtr()> build;
+        const char* name;
+        int maxRetry;
+    } cases[] = {
+        {[&] { return LabyrinthApi::AutoStartLabyrinth(u, 1, 1); }, "autoStart", 0},
+        {[&] { return LabyrinthApi::DeleteLabyrinth(u); }, "deletePlayData", 0},
+        {[&] { return LabyrinthApi::PurchasePvETicket(u); }, "purchase", 0},
+        {[&] { return LabyrinthApi::UsePvETicket(u); }, "useTicket", 0},
+        {[&] { return LabyrinthApi::PurchasePvEShop(u, "pve-supply-1"); }, "shop/purchase", 0},
+        {[&] { return LabyrinthApi::InfoLabyrinth(u); }, "info", Tolvane::Http::HttpRequestFactory::MaxRetry},
+        {[&] { return LabyrinthApi::Refresh(u); }, "refresh", Tolvane::Http::HttpRequestFactory::MaxRetry},
+        {[] { return LabyrinthApi::GetShopData(); }, "shop", Tolvane::Http::HttpRequestFactory::MaxRetry},
+    };
+    ASSERT_GT(Tolvane::Http::HttpRequestFactory::MaxRetry, 0);
+    for (const auto& c : cases) {
+        const auto request = c.build();
+        EXPECT_EQ(request->MaxRetry(), c.maxRetry) << c.name;
+        Run<ModelRawRecord>(request);
+    }
+}
+
 TEST_F(LabyrinthApiTest, RankingBuildersFormTheirRequests) {
     const LabyrinthRankDetailParam param{"닉 네임", 2};
     EXPECT_EQ(pf::ToJson(param), R"({"nn":"닉 네임","dif":2})");
@@ -279,8 +307,8 @@ TEST_F(LabyrinthApiTest, InfoWrapperStoresTheRun) {
 }
 
 TEST_F(LabyrinthApiTest, UseTicketKeepsOverlayOnSuccessAndHidesItOnError) {
-    // The sample user starts with two tickets.
-    for (int i = 0; i < 2; ++i) {
+    // The sample user starts with three tickets.
+    for (int i = 0; i < 3; ++i) {
         bool done = false;
         LabyrinthApi::RequestUsePvETicket(userNum, [&] { done = true; });
         EXPECT_TRUE(loading->showing);

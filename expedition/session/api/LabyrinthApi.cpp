@@ -18,6 +18,16 @@ namespace {
 
 RequestPtr Get(std::string url) { return HttpRequestFactory::Get(url); }
 
+// A GET that changes the server's state (a run started, deleted or a
+// purchase): a timed-out attempt may already have been carried out, so the
+// HTTP layer must not send it again.
+RequestPtr GetOnce(std::string url) {
+    RequestPtr request = HttpRequestFactory::Open("GET", url);
+    request->SetMaxRetry(0);
+    request->Send();
+    return request;
+}
+
 // How a wrapper reports a failed reply.
 enum class ErrorLog { Error, Trace };
 // When a wrapper hides the loading overlay it showed.
@@ -67,11 +77,11 @@ RequestPtr LabyrinthApi::InfoLabyrinth(std::int64_t userNum) {
 }
 
 RequestPtr LabyrinthApi::AutoStartLabyrinth(std::int64_t userNum, std::int32_t type, std::int32_t difficult) {
-    return Get(ApiConstants::Url("/labyrinth/autoStart/{0}/{1}/{2}", userNum, type, difficult));
+    return GetOnce(ApiConstants::Url("/labyrinth/autoStart/{0}/{1}/{2}", userNum, type, difficult));
 }
 
 RequestPtr LabyrinthApi::DeleteLabyrinth(std::int64_t userNum) {
-    return Get(ApiConstants::Url("/labyrinth/deletePlayData/{0}", userNum));
+    return GetOnce(ApiConstants::Url("/labyrinth/deletePlayData/{0}", userNum));
 }
 
 RequestPtr LabyrinthApi::UpdateLabyrinth(std::int64_t userNum, std::string_view labyrinthData) {
@@ -104,17 +114,17 @@ RequestPtr LabyrinthApi::Refresh(std::int64_t userNum) {
 }
 
 RequestPtr LabyrinthApi::PurchasePvETicket(std::int64_t userNum) {
-    return Get(ApiConstants::Url("/labyrinth/purchase/{0}", userNum));
+    return GetOnce(ApiConstants::Url("/labyrinth/purchase/{0}", userNum));
 }
 
 RequestPtr LabyrinthApi::UsePvETicket(std::int64_t userNum) {
-    return Get(ApiConstants::Url("/labyrinth/useTicket/{0}", userNum));
+    return GetOnce(ApiConstants::Url("/labyrinth/useTicket/{0}", userNum));
 }
 
 RequestPtr LabyrinthApi::GetShopData() { return Get(ApiConstants::Url("/labyrinth/shop")); }
 
 RequestPtr LabyrinthApi::PurchasePvEShop(std::int64_t /*userNum*/, std::string_view productId) {
-    return Get(ApiConstants::Url("/labyrinth/shop/purchase/") + ApiConstants::PathSegment(productId));
+    return GetOnce(ApiConstants::Url("/labyrinth/shop/purchase/") + ApiConstants::PathSegment(productId));
 }
 
 RequestPtr LabyrinthApi::GetTotalRanking() { return Get(ApiConstants::Url("/labyrinth/totalRanking")); }

@@ -12,6 +12,9 @@
 // - RequestUsePvETicket keeps the loading overlay up after a success (the
 //   lobby goes on to start the run), but hides it after an error: nothing
 //   follows then, and the player would be held for its ten seconds.
+// - The requests that change the server's state (start, delete, ticket
+//   purchase and use, shop purchase) are GETs sent once: the HTTP layer's
+//   retry after a time-out could start or charge twice.
 // - A wrapper that needs the signed-in user's number sends nothing before
 //   sign-in and logs its name, as the other endpoint families do.
 #include <cstdint>
