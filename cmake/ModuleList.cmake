@@ -44,7 +44,7 @@ dw_module(expedition_battle  expedition/battle   LINKS core net data ui expediti
 dw_module(expedition_explore expedition/explore  LINKS core net data ui expedition_session expedition_battle)
 dw_module(expedition_screens expedition/screens  LINKS core net data ui battle_panels expedition_session expedition_battle
   expedition_explore)
-dw_module(story_engine       story/engine        LINKS core)
+dw_module(story_engine       story/engine        LINKS core platform_canvas)
 dw_module(story_actors       story/actors        LINKS story_engine)
 dw_module(story_commands     story/commands      LINKS story_actors)
 dw_module(settings           settings            LINKS ui battle_session)

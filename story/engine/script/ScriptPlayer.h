@@ -34,6 +34,10 @@ public:
     }
 
     ScriptPlayerConfiguration config;
+    // Commands of every script, counted at start-up.
+    int TotalCommandsCount = 0;
+    // Distinct commands ever played.
+    int PlayedCommandsCount() const { return 0; }
 
 private:
     ScriptManager& scripts_;

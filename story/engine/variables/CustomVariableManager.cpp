@@ -1,0 +1,89 @@
+#include "story/engine/variables/CustomVariableManager.h"
+
+#include <cctype>
+
+#include "story/engine/common/ParseUtils.h"
+
+namespace Kestrova {
+
+// The map's own hooks fill and read its "keys" and "values" arrays.
+void CustomVariableManager::Store(StateMap& stateMap, const VariableMap& map) {
+    VariableMap copy = map;
+    copy.OnBeforeSerialize();
+    stateMap.SerializeObject(copy);
+}
+
+VariableMap CustomVariableManager::Restore(const StateMap& stateMap) {
+    std::optional<VariableMap> map = stateMap.DeserializeObject<VariableMap>();
+    if (!map) return {};
+    map->OnAfterDeserialize();
+    return std::move(*map);
+}
+
+pf::Task<void> CustomVariableManager::SaveServiceStateAsync(GameStateMap& stateMap) {
+    Store(stateMap, localVariableMap_);
+    co_return;
+}
+
+pf::Task<void> CustomVariableManager::LoadServiceStateAsync(const GameStateMap& stateMap) {
+    localVariableMap_ = Restore(stateMap);
+    co_return;
+}
+
+pf::Task<void> CustomVariableManager::SaveServiceStateAsync(GlobalStateMap& stateMap) {
+    Store(stateMap, globalVariableMap_);
+    co_return;
+}
+
+pf::Task<void> CustomVariableManager::LoadServiceStateAsync(const GlobalStateMap& stateMap) {
+    globalVariableMap_ = Restore(stateMap);
+    co_return;
+}
+
+bool CustomVariableManager::IsGlobalVariable(std::string_view name) { return name.starts_with("g_"); }
+
+bool CustomVariableManager::VariableExists(std::string_view name) const {
+    return MapOf(name).ContainsKey(std::string(name));
+}
+
+std::optional<std::string> CustomVariableManager::GetVariableValue(std::string_view name) const {
+    const std::string* value = MapOf(name).Find(std::string(name));
+    if (!value) return std::nullopt;
+    return *value;
+}
+
+void CustomVariableManager::SetVariableValue(std::string_view name, std::string_view value) {
+    VariableMap& map = MapOf(name);
+    const std::string key(name);
+    std::optional<std::string> initial;
+    if (const std::string* held = map.Find(key)) initial = *held;
+    map.Set(key, std::string(value));
+    if (initial && *initial == value) return;
+    OnVariableUpdated.Raise(CustomVariableUpdatedArgs{key, std::string(value), initial});
+}
+
+pf::ExpressionValue CustomVariableManager::ParseVariableValue(std::string_view text) {
+    if (text.find('.') != std::string_view::npos) {
+        float number = 0;
+        if (ParseUtils::TryInvariantFloat(text, number)) return number;
+    }
+    std::int32_t integer = 0;
+    if (ParseUtils::TryInvariantInt(text, integer)) return integer;
+    // .NET's bool parse allows white space around the word.
+    std::string_view word = text;
+    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0 || c == '\0'; };
+    while (!word.empty() && blank(word.front())) word.remove_prefix(1);
+    while (!word.empty() && blank(word.back())) word.remove_suffix(1);
+    auto equalsIgnoringCase = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
+        }
+        return true;
+    };
+    if (equalsIgnoringCase(word, "true")) return true;
+    if (equalsIgnoringCase(word, "false")) return false;
+    return std::string(text);
+}
+
+} // namespace Kestrova
