@@ -1,12 +1,17 @@
 #pragma once
 // Loads scripts by name. Least form: the host builds and initialises it; the
 // loading is not here yet.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "story/engine/IEngineService.h"
 #include "story/engine/script/ScriptsConfiguration.h"
 
 namespace Kestrova {
 
 class ResourceProviderManager;
+class Script;
 class LocalizationManager;
 
 class ScriptManager : public IEngineService {
@@ -17,6 +22,14 @@ public:
     pf::Task<void> InitializeServiceAsync() override { co_return; }
     void ResetService() override {}
     void DestroyService() override {}
+
+    // The script of that name, none when it does not load.
+    virtual pf::Task<std::shared_ptr<Script>> LoadScriptAsync(const std::string& name) {
+        (void)name;
+        co_return nullptr;
+    }
+    // Every script there is.
+    virtual pf::Task<std::vector<std::shared_ptr<Script>>> LoadAllScriptsAsync() { co_return {}; }
 
     ScriptsConfiguration config;
 

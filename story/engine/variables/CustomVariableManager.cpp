@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "story/engine/commands/Command.h"
 #include "story/engine/common/ParseUtils.h"
+#include "story/engine/variables/ExpressionEvaluator.h"
 
 namespace Kestrova {
 
@@ -39,6 +41,34 @@ pf::Task<void> CustomVariableManager::LoadServiceStateAsync(const GlobalStateMap
     globalVariableMap_ = Restore(stateMap);
     co_return;
 }
+
+namespace {
+// The evaluator's report becomes the message of the error the command raises.
+template <class T>
+T EvaluateForCommand(const std::string& expression) {
+    std::string failure;
+    auto remember = [&failure](const std::string& message) { failure = message; };
+    if constexpr (std::is_same_v<T, std::string>) {
+        std::optional<std::string> value = ExpressionEvaluator::Evaluate<std::string>(expression, remember);
+        if (!value) throw ScriptExpressionException(failure);
+        return *value;
+    } else {
+        try {
+            return ExpressionEvaluator::Evaluate<bool>(expression, remember);
+        } catch (const pf::InvalidOperationException&) {
+            throw ScriptExpressionException(failure.empty() ? "Condition `" + expression + "` is not a boolean."
+                                                            : failure);
+        }
+    }
+}
+} // namespace
+
+pf::Task<void> CustomVariableManager::InitializeServiceAsync() {
+    CommandEvaluation::SetEvaluators(EvaluateForCommand<std::string>, EvaluateForCommand<bool>);
+    co_return;
+}
+
+void CustomVariableManager::DestroyService() { CommandEvaluation::ClearEvaluators(); }
 
 bool CustomVariableManager::IsGlobalVariable(std::string_view name) { return name.starts_with("g_"); }
 

@@ -42,10 +42,12 @@ public:
 
     pf::Task<void> SaveServiceStateAsync(GameStateMap& stateMap) override;
     pf::Task<void> LoadServiceStateAsync(const GameStateMap& stateMap) override;
-    pf::Task<void> InitializeServiceAsync() override { co_return; }
+    // Commands evaluate their conditions and braced values through the
+    // expression evaluator while the service lives.
+    pf::Task<void> InitializeServiceAsync() override;
     // Local variables outlive an engine reset: the story mode clears them itself.
     void ResetService() override {}
-    void DestroyService() override {}
+    void DestroyService() override;
     pf::Task<void> SaveServiceStateAsync(GlobalStateMap& stateMap) override;
     pf::Task<void> LoadServiceStateAsync(const GlobalStateMap& stateMap) override;
 

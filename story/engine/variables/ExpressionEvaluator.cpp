@@ -24,7 +24,8 @@ auto DrawRandom(F&& draw) {
 }
 
 pf::ExpressionValue ProgressOfPlayedCommands() {
-    const ScriptPlayer* player = Engine::GetService<ScriptPlayer>();
+    const std::vector<ScriptPlayer*> players = Engine::GetAllServices<ScriptPlayer>();
+    const ScriptPlayer* player = players.empty() ? nullptr : players.front();
     const int total = player ? player->TotalCommandsCount : 0;
     if (total == 0) {
         ZuLogger::LogWarning(
