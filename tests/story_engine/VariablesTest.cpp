@@ -11,7 +11,9 @@
 #include "platform/lib/Random.h"
 #include "story/engine/Engine.h"
 #include "story/engine/EngineConfiguration.h"
+#include "platform/engine/SceneObject.h"
 #include "story/engine/variables/CustomVariableManager.h"
+#include "story/engine/variables/CustomVariableTrigger.h"
 #include "story/engine/variables/ExpressionEvaluator.h"
 #include "tests/support/EmptyScene.h"
 
@@ -193,6 +195,39 @@ TEST_F(VariablesTest, RandomFunctionsAndProgress) {
     EXPECT_EQ(Eval("CalculateProgress()"), "0");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].rfind("`CalculateProgress` script expression function were used", 0), 0u);
+}
+
+TEST_F(VariablesTest, TriggerPublishesItsVariableAsTextAndAsTheTypesItReadsAs) {
+    variables->SetVariableValue("Level", "3");
+    pf::SceneObject* object = pf::SceneObject::Create("Gauge");
+    object->SetActive(false);
+    auto* trigger = object->AddComponent<CustomVariableTrigger>();
+    trigger->SetCustomVariableName("level");
+    Strings heard;
+    trigger->OnVariableValueChanged.Add(
+        [&](const std::optional<std::string>& v) { heard.push_back("text " + v.value_or("null")); });
+    trigger->onFloatVariableValueChanged.Add([&](float v) { heard.push_back("float " + std::to_string(v)); });
+    trigger->onIntVariableValueChanged.Add([&](int v) { heard.push_back("int " + std::to_string(v)); });
+    trigger->onBoolVariableValueChanged.Add([&](bool v) { heard.push_back(v ? "bool true" : "bool false"); });
+    object->SetActive(true);
+    engine.Step(0.1f); // first frame
+    EXPECT_EQ(heard, (Strings{"text 3", "float 3.000000", "int 3"}));
+
+    heard.clear();
+    variables->SetVariableValue("LEVEL", "true");
+    variables->SetVariableValue("other", "1");
+    variables->SetVariableValue("level", "");
+    EXPECT_EQ(heard, (Strings{"text true", "bool true", "text "}));
+
+    heard.clear();
+    object->SetActive(false);
+    variables->SetVariableValue("level", "4");
+    EXPECT_TRUE(heard.empty()) << "a disabled trigger does not listen";
+    EXPECT_EQ(trigger->CustomVariableValue(), "4");
+    Engine::Destroy();
+    object->SetActive(true);
+    object->SetActive(false); // the services are gone: nothing to leave
+    pf::Destroy(object);
 }
 
 } // namespace Kestrova::variablestest

@@ -92,6 +92,23 @@ void CustomVariableManager::SetVariableValue(std::string_view name, std::string_
     OnVariableUpdated.Raise(CustomVariableUpdatedArgs{key, std::string(value), initial});
 }
 
+// .NET's bool parse allows white space (and trailing NULs) around the word.
+std::optional<bool> CustomVariableManager::ParseBoolean(std::string_view text) {
+    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0 || c == '\0'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    auto equalsIgnoringCase = [text](std::string_view word) {
+        if (text.size() != word.size()) return false;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) return false;
+        }
+        return true;
+    };
+    if (equalsIgnoringCase("true")) return true;
+    if (equalsIgnoringCase("false")) return false;
+    return std::nullopt;
+}
+
 pf::ExpressionValue CustomVariableManager::ParseVariableValue(std::string_view text) {
     if (text.find('.') != std::string_view::npos) {
         float number = 0;
@@ -99,20 +116,7 @@ pf::ExpressionValue CustomVariableManager::ParseVariableValue(std::string_view t
     }
     std::int32_t integer = 0;
     if (ParseUtils::TryInvariantInt(text, integer)) return integer;
-    // .NET's bool parse allows white space around the word.
-    std::string_view word = text;
-    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0 || c == '\0'; };
-    while (!word.empty() && blank(word.front())) word.remove_prefix(1);
-    while (!word.empty() && blank(word.back())) word.remove_suffix(1);
-    auto equalsIgnoringCase = [](std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
-        }
-        return true;
-    };
-    if (equalsIgnoringCase(word, "true")) return true;
-    if (equalsIgnoringCase(word, "false")) return false;
+    if (const std::optional<bool> flag = ParseBoolean(text)) return *flag;
     return std::string(text);
 }
 

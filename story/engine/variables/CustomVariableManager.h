@@ -63,6 +63,8 @@ public:
     // (white space and a sign allowed); else a bool in any letter case; else
     // the text.
     static pf::ExpressionValue ParseVariableValue(std::string_view text);
+    // "true" or "false" in any letter case, white space around allowed.
+    static std::optional<bool> ParseBoolean(std::string_view text);
 
 private:
     static void Store(StateMap& stateMap, const VariableMap& map);
