@@ -1,3 +1,19 @@
 #include "story/commands/StoryCommandsRegistration.h"
 
-void RegisterStoryCommands() {}
+// --- script ---
+#include "story/commands/engine/FlowCommands.h"
+#include "story/commands/engine/PrintText.h"
+#include "story/commands/engine/SetCustomVariable.h"
+#include "story/engine/commands/Command.h"
+// --- (script) ---
+
+void RegisterStoryCommands() {
+    // --- script ---
+    // The parser writes "print" and WaitForInput itself.
+    Kestrova::CommandTypes::Register<Kestrova::PrintText>("PrintText", Kestrova::PrintText::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::WaitForInput>("WaitForInput");
+    Kestrova::CommandTypes::Register<Kestrova::Gosub>("Gosub", Kestrova::Gosub::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::Return>("Return", Kestrova::Return::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::SetCustomVariable>("SetCustomVariable", Kestrova::SetCustomVariable::Alias);
+    // --- (script) ---
+}

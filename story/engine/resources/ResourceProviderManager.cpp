@@ -10,6 +10,7 @@
 #include "story/engine/resources/ImageConverters.h"
 #include "story/engine/resources/LocalResourceProvider.h"
 #include "story/engine/resources/ProjectResourceProvider.h"
+#include "story/engine/script/ScriptAssetConverters.h"
 
 namespace Kestrova {
 
@@ -100,6 +101,7 @@ std::shared_ptr<IResourceProvider> ResourceProviderManager::CreateProvider(Resou
     case ResourceProviderType::Local: {
         auto local = std::make_shared<LocalResourceProvider>(config.LocalRootPath);
         local->AddConverter(std::make_shared<JpgOrPngToTextureConverter>());
+        local->AddConverter(std::make_shared<KestoToScriptAssetConverter>());
         local->AddConverter(std::make_shared<WavToAudioClipConverter>());
         // Audio is already taken by WAV: the first converter of a type wins.
         local->AddConverter(std::make_shared<Mp3ToAudioClipConverter>());

@@ -1,0 +1,42 @@
+#include "story/actors/printers/TextPrinterManager.h"
+
+#include "platform/engine/Wait.h"
+#include "story/engine/common/AsyncExtensions.h"
+
+namespace Kestrova {
+
+void TextPrinterManager::ResetService() {
+    printer_.text.clear();
+    printer_.authorId.clear();
+    printed_.clear();
+    active_ = false;
+}
+
+int TextPrinterManager::VisibleLength(const std::string& text) {
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '<' || c == '[') {
+            const auto close = text.find(c == '<' ? '>' : ']', i + 1);
+            if (close != std::string::npos) {
+                i = close;
+                continue;
+            }
+        }
+        // UTF-8 continuation bytes belong to the character before them.
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    }
+    return count;
+}
+
+pf::Task<void> TextPrinterManager::PrintTextAsync(std::string text, std::string authorId, bool reset) {
+    if (reset) printer_.text.clear();
+    printer_.text += text;
+    printer_.authorId = std::move(authorId);
+    active_ = true;
+    printed_.push_back(text);
+    const float reveal = printer_.printDelay * static_cast<float>(VisibleLength(text));
+    if (reveal > 0.0f) co_await AsyncExtensions::WaitAsync(pf::WaitForSeconds(reveal));
+}
+
+} // namespace Kestrova

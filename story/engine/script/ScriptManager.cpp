@@ -1,0 +1,110 @@
+#include "story/engine/script/ScriptManager.h"
+
+#include "core/log/ZuLogger.h"
+#include "story/engine/localization/LocalizationManager.h"
+#include "story/engine/resources/ResourceProviderManager.h"
+
+namespace Kestrova {
+
+ScriptManager::ScriptManager(const ScriptsConfiguration& config, ResourceProviderManager& providers,
+                             LocalizationManager& localization)
+    : config(config), providers_(providers), localization_(localization) {}
+
+pf::Task<void> ScriptManager::InitializeServiceAsync() {
+    scriptLoader_ = std::make_unique<ScriptLoader>(config.Loader, providers_, &localization_);
+    if (!config.GlobalDefinesScript.empty()) {
+        // Parsed on its own: its defines are not applied to itself.
+        scriptLoader_->GlobalDefinesScript = co_await scriptLoader_->LoadAsync(config.GlobalDefinesScript);
+    }
+    if (config.EnableCommunityModding) {
+        ZuLogger::LogWarning("Community modding is on: scripts from local files will be loaded and their commands "
+                             "run as the project's own.");
+        externalScriptLoader_ = std::make_unique<ScriptLoader>(config.ExternalLoader, providers_, &localization_);
+        externalScriptLoader_->GlobalDefinesScript = scriptLoader_->GlobalDefinesScript;
+    }
+
+    startGameScriptName_.reset();
+    if (!config.StartGameScript.empty()) {
+        startGameScriptName_ = config.StartGameScript;
+    } else {
+        const std::vector<std::string> located = co_await scriptLoader_->LocateAsync();
+        if (!located.empty()) {
+            const std::string marker = scriptLoader_->PathPrefix().empty() ? "" : scriptLoader_->PathPrefix() + "/";
+            const std::string& first = located.front();
+            startGameScriptName_ = first.starts_with(marker) ? first.substr(marker.size()) : first;
+        }
+    }
+}
+
+void ScriptManager::DestroyService() {}
+
+void ScriptManager::BeginLoad() {
+    isLoadingScripts_ = true;
+    OnScriptLoadStarted.Raise();
+}
+
+void ScriptManager::EndLoad() {
+    isLoadingScripts_ = false;
+    OnScriptLoadCompleted.Raise();
+}
+
+// Each load raises the started event, sets the loading flag, and ends both
+// on every exit: a load that fails must not leave the manager "loading".
+template <class T>
+pf::Task<T> ScriptManager::EndLoadAfter(pf::Task<T> load) {
+    std::exception_ptr failure;
+    T result{};
+    try {
+        result = co_await load;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    EndLoad();
+    if (failure) std::rethrow_exception(failure);
+    co_return result;
+}
+
+pf::Task<std::shared_ptr<Script>> ScriptManager::LoadScriptAsync(const std::string& nameRef) {
+    // The caller's string may not outlive the first wait.
+    const std::string name = nameRef;
+    if (!scriptLoader_) {
+        ZuLogger::LogError("Failed to load `" + name + "` kestrova script: the script manager has not started.");
+        co_return nullptr;
+    }
+    BeginLoad();
+    if (auto kept = scriptLoader_->GetLoadedOrNull(name)) {
+        EndLoad();
+        co_return kept;
+    }
+    pf::Task<std::shared_ptr<Script>> load = EndLoadAfter(scriptLoader_->LoadAsync(name));
+    std::shared_ptr<Script> script = co_await load;
+    co_return script;
+}
+
+pf::Task<std::vector<std::shared_ptr<Script>>> ScriptManager::LoadAllScriptsAsync() {
+    if (!scriptLoader_) co_return {};
+    BeginLoad();
+    pf::Task<std::vector<std::shared_ptr<Script>>> load = EndLoadAfter(scriptLoader_->LoadAllAsync());
+    std::vector<std::shared_ptr<Script>> scripts = co_await load;
+    co_return scripts;
+}
+
+pf::Task<std::vector<std::shared_ptr<Script>>> ScriptManager::LoadExternalScriptsAsync() {
+    if (!config.EnableCommunityModding || !externalScriptLoader_) co_return {};
+    BeginLoad();
+    pf::Task<std::vector<std::shared_ptr<Script>>> load = EndLoadAfter(externalScriptLoader_->LoadAllAsync());
+    std::vector<std::shared_ptr<Script>> scripts = co_await load;
+    co_return scripts;
+}
+
+void ScriptManager::UnloadAllScripts() {
+    if (scriptLoader_) scriptLoader_->UnloadAll();
+}
+
+pf::Task<std::vector<std::shared_ptr<Script>>> ScriptManager::ReloadAllScriptsAsync() {
+    UnloadAllScripts();
+    auto scripts = co_await LoadAllScriptsAsync();
+    co_return scripts;
+}
+
+} // namespace Kestrova
