@@ -28,111 +28,35 @@
 #include "story/engine/script/ScriptPlayer.h"
 #include "story/engine/state/StateManager.h"
 #include "story/engine/variables/CustomVariableManager.h"
-#include "tests/support/EmptyScene.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/StoryEngineRun.h"
 
 namespace Kestrova::scriptplaying_test {
 
 using Strings = std::vector<std::string>;
 
-class NoBehaviour : public IEngineBehaviour {
-public:
-    pf::SceneObject* GetRootObject() override { return nullptr; }
-    void AddChildObject(pf::SceneObject*) override {}
-    void Destroy() override {}
-    pf::RoutineHandle StartRoutine(pf::Routine) override { return {}; }
-    void StopRoutine(const pf::RoutineHandle&) override {}
-};
-
-class ScriptPlayingTest : public ::testing::Test {
+class ScriptPlayingTest : public dwtest::StoryEngineRun {
 protected:
     void SetUp() override {
-        dwtest::StartInEmptyScene();
-        pf::Input::Reset();
-        pf::Application::SetDataFolder(data.path());
-        pf::Application::SetPersistentDataPath(data.path());
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
-            if (level == dw::LogLevel::Error) errors.emplace_back(text);
-        });
+        StoryEngineRun::SetUp();
         RegisterStoryCommands();
     }
-    void TearDown() override {
-        Shutdown();
-        pf::Time::SetTimeScale(1);
-        ZuFirebase::SetLineView({});
-        pf::Application::Reset();
-        pf::Input::Reset();
-    }
+    // The scripts as files under "Scripts" of the local resources, played with the
+    // engine's own script manager and the story's text printer.
     void Start(const std::map<std::string, std::string>& scripts) {
         for (const auto& [name, text] : scripts) {
             const std::string path = data.path() + "/Resources/Scripts/" + name + ".kesto";
             pf::Files::CreateDirectory(pf::Files::DirectoryName(path));
             pf::Files::WriteAllText(path, text);
         }
-        auto providers = std::make_unique<ResourceProviderManager>(ResourceProviderConfiguration{});
-        auto localization = std::make_unique<LocalizationManager>(LocalizationConfiguration{}, *providers);
-        InputConfiguration inputConfig;
-        inputConfig.SpawnEventSystem = false;
-        auto input = std::make_unique<InputManager>(inputConfig, behaviour);
-        auto manager = std::make_unique<ScriptManager>(ScriptsConfiguration{}, *providers, *localization);
-        auto player = std::make_unique<ScriptPlayer>(ScriptPlayerConfiguration{}, *manager, *input, *providers);
-        std::vector<std::unique_ptr<IEngineService>> services;
-        services.push_back(std::move(providers));
-        services.push_back(std::move(localization));
-        services.push_back(std::make_unique<CustomVariableManager>());
-        services.push_back(std::move(input));
-        services.push_back(std::move(manager));
-        services.push_back(std::move(player));
-        services.push_back(std::make_unique<StateManager>(StateConfiguration{}, EngineConfiguration{}));
-        services.push_back(std::make_unique<TextPrinterManager>(TextPrintersConfiguration{}));
-        Finish(Engine::InitializeAsync(EngineConfiguration{}, &behaviour, std::move(services)));
+        std::vector<std::unique_ptr<IEngineService>> more;
+        more.push_back(std::make_unique<TextPrinterManager>(TextPrintersConfiguration{}));
+        StartEngine(
+            [](ResourceProviderManager& providers, LocalizationManager& localization) {
+                return std::make_unique<ScriptManager>(ScriptsConfiguration{}, providers, localization);
+            },
+            ScriptPlayerConfiguration{}, std::move(more));
     }
-    void Shutdown() {
-        Engine::Destroy();
-        for (int i = 0; i < 5; ++i) Frame();
-    }
-    void Frame(float seconds = 0.1f) {
-        engine.Step(seconds);
-        behaviour.OnBehaviourUpdate.Raise();
-    }
-    // Slot files and script files are read on a worker in real time.
-    template <class T>
-    void Finish(const pf::Task<T>& task) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < until) {
-            Frame();
-            if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(task.IsCompleted());
-        if (task.IsFaulted()) task.GetResult();
-    }
-    void Continue() {
-        pf::Input::Driver().TapKey(pf::KeyCode::Return);
-        for (int i = 0; i < 5; ++i) Frame();
-    }
-    // Frames until the player waits for input; a global variable's save runs
-    // on a worker, so this gives real time too.
-    void UntilWaiting(int frames = 20) {
-        for (int f = 0; f < frames && !Player().IsWaitingForInput; ++f) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
-    // Plays on, continuing every wait, until nothing is left to play.
-    void PlayThrough(int waits = 15) {
-        for (int i = 0; i < waits; ++i) {
-            UntilWaiting();
-            if (Player().IsWaitingForInput) Continue();
-        }
-    }
-    static ScriptPlayer& Player() { return *Engine::GetService<ScriptPlayer>(); }
-    static CustomVariableManager& Variables() { return *Engine::GetService<CustomVariableManager>(); }
     static Strings Printed() { return Engine::GetService<TextPrinterManager>()->PrintedTexts(); }
-
-    pf::Engine engine;
-    dwtest::TempDir data;
-    NoBehaviour behaviour;
-    Strings errors;
 };
 
 TEST_F(ScriptPlayingTest, ScriptsToPrintedTextsAndVariables) {
@@ -179,9 +103,9 @@ TEST_F(ScriptPlayingTest, ScriptsToPrintedTextsAndVariables) {
 TEST_F(ScriptPlayingTest, SaveToSlotOneResetAndLoadGiveTheSameCommandAndVariables) {
     Start({{"Main", "@set n=7\n@set g_seen=true\none\n@gosub Side\ntwo {n}"}, {"Side", "side\n@return"}});
     Finish(Player().PreloadAndPlayAsync("Main"));
-    UntilWaiting(200);
+    UntilWaiting();
     Continue();
-    UntilWaiting(200);
+    UntilWaiting();
     ASSERT_EQ(Printed(), (Strings{"one", "side"}));
     const std::string script = Player().PlayedScript->Name();
     const int index = Player().PlayedIndex;

@@ -28,8 +28,7 @@
 #include "story/engine/state/StateManager.h"
 #include "story/engine/variables/CustomVariableManager.h"
 #include "story/engine/variables/ExpressionEvaluator.h"
-#include "tests/support/EmptyScene.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/StoryEngineRun.h"
 
 namespace Kestrova::playertest {
 
@@ -240,100 +239,30 @@ public:
     bool active = false;
 };
 
-class FrameBehaviour : public IEngineBehaviour {
-public:
-    pf::SceneObject* GetRootObject() override { return nullptr; }
-    void AddChildObject(pf::SceneObject*) override {}
-    void Destroy() override {}
-    pf::RoutineHandle StartRoutine(pf::Routine) override { return {}; }
-    void StopRoutine(const pf::RoutineHandle&) override {}
-};
-
-class ScriptPlayerTest : public ::testing::Test {
+class ScriptPlayerTest : public dwtest::StoryEngineRun {
 protected:
     void SetUp() override {
-        dwtest::StartInEmptyScene();
-        pf::Input::Reset();
-        pf::Application::SetPersistentDataPath(dir.path());
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
-            if (level == dw::LogLevel::Error) errors.emplace_back(text);
-            if (level == dw::LogLevel::Log) infos.emplace_back(text);
-        });
+        StoryEngineRun::SetUp();
         Printed().clear();
         RegisterTestCommands();
     }
-    void TearDown() override {
-        Shutdown();
-        pf::Time::SetTimeScale(1);
-        ZuFirebase::SetLineView({});
-        pf::Application::Reset();
-        pf::Input::Reset();
-    }
     void Start(std::map<std::string, std::string> texts, ScriptPlayerConfiguration playerConfig = {}) {
-        auto providers = std::make_unique<ResourceProviderManager>(ResourceProviderConfiguration{});
-        auto localization = std::make_unique<LocalizationManager>(LocalizationConfiguration{}, *providers);
-        InputConfiguration inputConfig;
-        inputConfig.SpawnEventSystem = false;
-        auto input = std::make_unique<InputManager>(inputConfig, behaviour);
-        auto scriptManager = std::make_unique<TestScripts>(ScriptsConfiguration{}, *providers, *localization);
-        for (auto& [name, text] : texts) scriptManager->texts[name] = WithTestCommands(text);
-        scripts = scriptManager.get();
-        auto player = std::make_unique<ScriptPlayer>(playerConfig, *scriptManager, *input, *providers);
         auto printerService = std::make_unique<TestPrinters>();
         printers = printerService.get();
-        std::vector<std::unique_ptr<IEngineService>> services;
-        services.push_back(std::move(providers));
-        services.push_back(std::move(localization));
-        services.push_back(std::make_unique<CustomVariableManager>());
-        services.push_back(std::move(input));
-        services.push_back(std::move(scriptManager));
-        services.push_back(std::move(player));
-        services.push_back(std::make_unique<StateManager>(StateConfiguration{}, EngineConfiguration{}));
-        services.push_back(std::move(printerService));
-        Finish(Engine::InitializeAsync(EngineConfiguration{}, &behaviour, std::move(services)));
-    }
-    // Destroys the engine and lets the stopped routines end.
-    void Shutdown() {
-        Engine::Destroy();
-        for (int i = 0; i < 5; ++i) Frame();
-    }
-    void Frame(float seconds = 0.1f) {
-        engine.Step(seconds);
-        behaviour.OnBehaviourUpdate.Raise();
-    }
-    // Slot files are read and written on a worker in real time; what awaits
-    // them resumes on frames.
-    template <class T>
-    void Finish(const pf::Task<T>& task) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < until) {
-            Frame();
-            if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(task.IsCompleted());
-        if (task.IsFaulted()) task.GetResult();
-    }
-    // Return pressed and released; the play routine resumes a few frames on.
-    void Continue() {
-        pf::Input::Driver().TapKey(pf::KeyCode::Return);
-        for (int i = 0; i < 5; ++i) Frame();
-    }
-    // Plays on, continuing every wait, until nothing is left to play.
-    void PlayThrough(int waits = 50) {
-        for (int i = 0; i < waits; ++i) {
-            Frame();
-            if (!Player().IsWaitingForInput) continue;
-            Continue();
-        }
+        std::vector<std::unique_ptr<IEngineService>> more;
+        more.push_back(std::move(printerService));
+        StartEngine(
+            [&](ResourceProviderManager& providers, LocalizationManager& localization) {
+                auto manager = std::make_unique<TestScripts>(ScriptsConfiguration{}, providers, localization);
+                for (auto& [name, text] : texts) manager->texts[name] = WithTestCommands(text);
+                scripts = manager.get();
+                return std::unique_ptr<ScriptManager>(std::move(manager));
+            },
+            playerConfig, std::move(more));
     }
 
-    pf::Engine engine;
-    dwtest::TempDir dir;
-    FrameBehaviour behaviour;
     TestScripts* scripts = nullptr;
     TestPrinters* printers = nullptr;
-    Strings errors;
-    Strings infos;
 };
 
 TEST_F(ScriptPlayerTest, ScriptsPrintTextsAndSetVariables) {
