@@ -60,13 +60,7 @@ protected:
 };
 
 TEST_F(ScriptPlayingTest, ScriptsToPrintedTextsAndVariables) {
-    struct Case {
-        const char* what;
-        std::map<std::string, std::string> scripts;
-        Strings printed;
-        std::map<std::string, std::string> variables;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<PlayCase> cases = {
         {"lines, braced values and set",
          {{"Main", "@set n=2\nMira: I count {n}.\n@set n=n*10\nNow {n}."}},
          {"I count 2.", "Now 20."},
@@ -85,17 +79,8 @@ TEST_F(ScriptPlayingTest, ScriptsToPrintedTextsAndVariables) {
          {"before", "side greets", "after True"},
          {{"g_met", "True"}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        errors.clear();
-        Start(c.scripts);
-        Finish(Player().PreloadAndPlayAsync("Main"));
-        PlayThrough();
-        EXPECT_EQ(Printed(), c.printed);
-        for (const auto& [name, value] : c.variables) EXPECT_EQ(Variables().GetVariableValue(name), value) << name;
-        EXPECT_TRUE(errors.empty()) << errors.front();
-        EXPECT_TRUE(Player().LastGosubReturnSpots.empty());
-        Shutdown();
+    for (const PlayCase& c : cases) {
+        RunPlayCase(c, [this](const PlayCase& one) { Start(one.scripts); }, [] { return Printed(); });
         pf::Files::DeleteDirectory(data.path() + "/Resources", true);
     }
 }

@@ -18,19 +18,11 @@
 #include "story/engine/ActorServices.h"
 #include "story/engine/input/InputManager.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/StoryEngineRun.h"
 
 namespace Kestrova::inputtest {
 
 using pf::KeyCode;
-
-class FrameBehaviour : public IEngineBehaviour {
-public:
-    pf::SceneObject* GetRootObject() override { return nullptr; }
-    void AddChildObject(pf::SceneObject*) override {}
-    void Destroy() override {}
-    pf::RoutineHandle StartRoutine(pf::Routine) override { return {}; }
-    void StopRoutine(const pf::RoutineHandle&) override {}
-};
 
 class ShownUI : public IManagedUI {
 public:
@@ -85,7 +77,7 @@ protected:
         Frame();
     }
 
-    FrameBehaviour behaviour;
+    dwtest::StoryFrameBehaviour behaviour;
     std::unique_ptr<pf::Engine> engine;
     std::unique_ptr<InputManager> input;
     std::vector<std::string> heard;

@@ -266,13 +266,7 @@ protected:
 };
 
 TEST_F(ScriptPlayerTest, ScriptsPrintTextsAndSetVariables) {
-    struct Case {
-        const char* what;
-        std::map<std::string, std::string> scripts;
-        Strings printed;
-        std::map<std::string, std::string> variables;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<PlayCase> cases = {
         {"lines, braced values and an actor",
          {{"Main", "@set n=2\nMira: I count {n}.\n@set n=n*10\nNow {n}."}},
          {"Mira: I count 2.", "Now 20."},
@@ -300,17 +294,9 @@ TEST_F(ScriptPlayerTest, ScriptsPrintTextsAndSetVariables) {
          {"Hello ", "again 2", "done"},
          {{"v", "2"}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const PlayCase& c : cases) {
         Printed().clear();
-        Start(c.scripts);
-        Finish(Player().PreloadAndPlayAsync("Main"));
-        PlayThrough();
-        EXPECT_EQ(Printed(), c.printed);
-        for (const auto& [name, value] : c.variables) EXPECT_EQ(Variables().GetVariableValue(name), value) << name;
-        EXPECT_TRUE(errors.empty()) << errors.front();
-        EXPECT_TRUE(Player().LastGosubReturnSpots.empty());
-        Shutdown();
+        RunPlayCase(c, [this](const PlayCase& one) { Start(one.scripts); }, [] { return Printed(); });
     }
 }
 

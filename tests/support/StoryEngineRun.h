@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -134,6 +135,28 @@ protected:
             if (Player().IsWaitingForInput) Continue();
         }
     }
+    // One case of a script table: "Main" played through, then what was
+    // printed (`printed` reads it) and the variables' values.
+    struct PlayCase {
+        const char* what;
+        std::map<std::string, std::string> scripts;
+        std::vector<std::string> printed;
+        std::map<std::string, std::string> variables;
+    };
+    void RunPlayCase(const PlayCase& c, const std::function<void(const PlayCase&)>& start,
+                     const std::function<std::vector<std::string>()>& printed) {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        start(c);
+        Finish(Player().PreloadAndPlayAsync("Main"));
+        PlayThrough();
+        EXPECT_EQ(printed(), c.printed);
+        for (const auto& [name, value] : c.variables) EXPECT_EQ(Variables().GetVariableValue(name), value) << name;
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_TRUE(Player().LastGosubReturnSpots.empty());
+        Shutdown();
+    }
+
     static Kestrova::ScriptPlayer& Player() { return *Kestrova::Engine::GetService<Kestrova::ScriptPlayer>(); }
     static Kestrova::CustomVariableManager& Variables() {
         return *Kestrova::Engine::GetService<Kestrova::CustomVariableManager>();
