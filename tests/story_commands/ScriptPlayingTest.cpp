@@ -113,4 +113,23 @@ TEST_F(ScriptPlayingTest, SaveToSlotOneResetAndLoadGiveTheSameCommandAndVariable
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(ScriptPlayingTest, ReadOnlySkipStopsAtTheFirstUnreadLine) {
+    Start({{"Main", "a\nb\nc\nd"}});
+    Finish(Player().PreloadAndPlayAsync("Main"));
+    UntilWaiting();
+    Continue(); // a and b read
+    UntilWaiting();
+    ASSERT_EQ(Printed(), (Strings{"a", "b"}));
+    Player().Play(0);
+    Frame();
+    pf::Input::Driver().PressKey(pf::KeyCode::LeftControl);
+    for (int i = 0; i < 60 && !(Printed().size() == 5 && Player().IsWaitingForInput); ++i) Frame();
+    EXPECT_EQ(Printed(), (Strings{"a", "b", "a", "b", "c"}));
+    EXPECT_FALSE(Player().IsSkipActive);
+    EXPECT_EQ(pf::Time::TimeScale(), 1.f);
+    pf::Input::Driver().ReleaseKey(pf::KeyCode::LeftControl);
+    Frame();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 } // namespace Kestrova::scriptplaying_test
