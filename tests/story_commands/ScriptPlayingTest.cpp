@@ -1,0 +1,135 @@
+// Scripts of ours played through the whole story engine on the manual clock,
+// with the story commands: the texts printed and the variables left, the
+// read-only skip, and a game saved to a slot, reset and loaded back.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/log/ZuFirebase.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
+#include "platform/lib/Files.h"
+#include "story/actors/printers/TextPrinterManager.h"
+#include "story/commands/StoryCommandsRegistration.h"
+#include "story/engine/Engine.h"
+#include "story/engine/commands/Command.h"
+#include "story/engine/input/InputManager.h"
+#include "story/engine/localization/LocalizationManager.h"
+#include "story/engine/resources/ResourceProviderManager.h"
+#include "story/engine/script/Script.h"
+#include "story/engine/script/ScriptManager.h"
+#include "story/engine/script/ScriptPlayer.h"
+#include "story/engine/state/StateManager.h"
+#include "story/engine/variables/CustomVariableManager.h"
+#include "tests/support/StoryEngineRun.h"
+
+namespace Kestrova::scriptplaying_test {
+
+using Strings = std::vector<std::string>;
+
+class ScriptPlayingTest : public dwtest::StoryEngineRun {
+protected:
+    void SetUp() override {
+        StoryEngineRun::SetUp();
+        RegisterStoryCommands();
+    }
+    // The scripts as files under "Scripts" of the local resources, played with the
+    // engine's own script manager and the story's text printer.
+    void Start(const std::map<std::string, std::string>& scripts) {
+        for (const auto& [name, text] : scripts) {
+            const std::string path = data.path() + "/Resources/Scripts/" + name + ".kesto";
+            pf::Files::CreateDirectory(pf::Files::DirectoryName(path));
+            pf::Files::WriteAllText(path, text);
+        }
+        std::vector<std::unique_ptr<IEngineService>> more;
+        more.push_back(std::make_unique<TextPrinterManager>(TextPrintersConfiguration{}));
+        StartEngine(
+            [](ResourceProviderManager& providers, LocalizationManager& localization) {
+                return std::make_unique<ScriptManager>(ScriptsConfiguration{}, providers, localization);
+            },
+            ScriptPlayerConfiguration{}, std::move(more));
+    }
+    static Strings Printed() { return Engine::GetService<TextPrinterManager>()->PrintedTexts(); }
+};
+
+TEST_F(ScriptPlayingTest, ScriptsToPrintedTextsAndVariables) {
+    const std::vector<PlayCase> cases = {
+        {"lines, braced values and set",
+         {{"Main", "@set n=2\nMira: I count {n}.\n@set n=n*10\nNow {n}."}},
+         {"I count 2.", "Now 20."},
+         {{"n", "20"}}},
+        {"false conditions are skipped",
+         {{"Main", "@set x=1\n@print \"one\" if:x==1\n@print \"two\" if:x==2\n@set x=5 if:x>3\nend {x}"}},
+         {"one", "end 1"},
+         {{"x", "1"}}},
+        {"a gosub to a label of its own script, guarded on the way down",
+         {{"Main", "@set k=0\n# Aside\n@print \"aside {k}\" if:k==1\n@return if:k==1\n@set k=1\n@gosub .Aside\nlast"}},
+         {"aside 1", "last"},
+         {{"k", "1"}}},
+        {"gosub into another script and return after the call",
+         {{"Main", "before\n@gosub Side.Greet\nafter {g_met}"},
+          {"Side", "ignored\n# Greet\nside greets\n@set g_met=true\n@return"}},
+         {"before", "side greets", "after True"},
+         {{"g_met", "True"}}},
+    };
+    for (const PlayCase& c : cases) {
+        RunPlayCase(c, [this](const PlayCase& one) { Start(one.scripts); }, [] { return Printed(); });
+        pf::Files::DeleteDirectory(data.path() + "/Resources", true);
+    }
+}
+
+TEST_F(ScriptPlayingTest, SaveToSlotOneResetAndLoadGiveTheSameCommandAndVariables) {
+    Start({{"Main", "@set n=7\n@set g_seen=true\none\n@gosub Side\ntwo {n}"}, {"Side", "side\n@return"}});
+    Finish(Player().PreloadAndPlayAsync("Main"));
+    UntilWaiting();
+    Continue();
+    UntilWaiting();
+    ASSERT_EQ(Printed(), (Strings{"one", "side"}));
+    const std::string script = Player().PlayedScript->Name();
+    const int index = Player().PlayedIndex;
+
+    StateManager& state = *Engine::GetService<StateManager>();
+    Finish(state.SaveGameAsync("GameSave001"));
+    Finish(state.ResetStateAsync());
+    Variables().ResetLocalVariables();
+    EXPECT_EQ(Player().PlayedScript, nullptr);
+    Finish(state.LoadGameAsync("GameSave001"));
+    ASSERT_NE(Player().PlayedScript, nullptr);
+    EXPECT_EQ(Player().PlayedScript->Name(), script);
+    EXPECT_EQ(Player().PlayedIndex, index);
+    EXPECT_EQ(Variables().GetVariableValue("n"), "7");
+    EXPECT_EQ(Variables().GetVariableValue("g_seen"), "True");
+
+    Player().Play();
+    PlayThrough(3);
+    EXPECT_EQ(Printed().back(), "two 7");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ScriptPlayingTest, ReadOnlySkipStopsAtTheFirstUnreadLine) {
+    Start({{"Main", "a\nb\nc\nd"}});
+    Finish(Player().PreloadAndPlayAsync("Main"));
+    UntilWaiting();
+    Continue(); // a and b read
+    UntilWaiting();
+    ASSERT_EQ(Printed(), (Strings{"a", "b"}));
+    Player().Play(0);
+    Frame();
+    pf::Input::Driver().PressKey(pf::KeyCode::LeftControl);
+    for (int i = 0; i < 60 && !(Printed().size() == 5 && Player().IsWaitingForInput); ++i) Frame();
+    EXPECT_EQ(Printed(), (Strings{"a", "b", "a", "b", "c"}));
+    EXPECT_FALSE(Player().IsSkipActive);
+    EXPECT_EQ(pf::Time::TimeScale(), 1.f);
+    pf::Input::Driver().ReleaseKey(pf::KeyCode::LeftControl);
+    Frame();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+} // namespace Kestrova::scriptplaying_test
