@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/config/ModelEnums.h"
+#include "core/config/PvEEntryStart.h"
 #include "data/records/LabyrinthData.h"
 #include "data/records/ProductRecords.h"
 #include "data/records/QuestRecords.h"
@@ -104,18 +105,7 @@ struct LobbyHooks {
     // --- expedition entry (entry) ---
     // What the expedition tab hands the entering steps with a start: the
     // chosen difficulty, its ticket checks and what it does for them.
-    struct PvEEntryStart {
-        ZuE_EXPEDITION_DIFFICULTY difficulty = ZuE_EXPEDITION_DIFFICULTY::None;
-        // StartPvE(true) opens the ticket-empty box instead of starting.
-        bool newRunWithoutTicket = false;
-        // The continue box's "new run" answer opens it instead.
-        bool continueBoxNewRunWithoutTicket = false;
-        std::function<void()> openTicketEmptyPopup;
-        // OnClickPrologue(then) of the tab.
-        std::function<void(std::function<void()> then)> playPrologue;
-        // The unusable stored run was deleted on the server.
-        std::function<void()> storedRunDeleted;
-    };
+    using PvEEntryStart = dw::PvEEntryStart;
     // ZuPvELobbyEntry.RequestInfo (LabyrinthApi.RequestInfoLabyrinth): the
     // callback gets the reply's stored run, none without one; no call on an
     // error (expedition_screens).

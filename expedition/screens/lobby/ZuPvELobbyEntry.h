@@ -20,14 +20,14 @@
 #include <string>
 
 #include "core/config/ModelEnums.h"
+#include "core/config/PvEEntryStart.h"
 #include "data/records/LabyrinthData.h"
-#include "lobby/LobbyHooks.h"
 #include "platform/lib/TimeSpan.h"
 
 class ZuPvELobbyEntry {
 public:
     ZuPvELobbyEntry() = delete;
-    using Start = dw::LobbyHooks::PvEEntryStart;
+    using Start = dw::PvEEntryStart;
 
     // Asks the server for the stored run; the callback gets it (none without).
     static void RequestInfo(std::function<void(const std::optional<Duskwarden::Model::LabyrinthData>&)> callback);
