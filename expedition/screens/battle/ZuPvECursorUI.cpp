@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/log/ZuLogger.h"
 #include "expedition/screens/battle/DragableObjectUI.h"
@@ -204,6 +205,20 @@ std::vector<pf::SceneObject*> ZuPvECursorUI::HitsAt(pf::Vector2 point) const {
     return out;
 }
 
+bool ZuPvECursorUI::FirstPointer(pf::Vector2& point, std::optional<pf::TouchPhase>& phase, bool mouseCounts) {
+    if (pf::Input::TouchCount() > 0) {
+        const pf::Touch touch = pf::Input::GetTouch(0);
+        point = touch.position;
+        phase = touch.phase;
+        return true;
+    }
+    if (!mouseCounts) return false;
+    const pf::Vector3 mouse = pf::Input::MousePosition();
+    point = {mouse.x, mouse.y};
+    phase.reset();
+    return true;
+}
+
 void ZuPvECursorUI::Deliver(pf::SceneObject* target, const char* method) {
     pf::Component* dragged = _pickedComponent.Get();
     if (!target || !dragged) return;
@@ -252,18 +267,11 @@ void ZuPvECursorUI::Follow() {
 void ZuPvECursorUI::Hover() {
     if (!_hovering) return;
     pf::Vector2 point{};
-    if (pf::Input::TouchCount() > 0) {
-        const pf::Touch touch = pf::Input::GetTouch(0);
-        if (touch.phase == pf::TouchPhase::Stationary || touch.phase == pf::TouchPhase::Began) return;
-        if (touch.phase != pf::TouchPhase::Moved) {
-            _hovering = false;
-            return;
-        }
-        point = touch.position;
-    } else if (pf::Input::GetMouseButton(0)) {
-        const pf::Vector3 mouse = pf::Input::MousePosition();
-        point = {mouse.x, mouse.y};
-    } else {
+    std::optional<pf::TouchPhase> phase;
+    if (!FirstPointer(point, phase, pf::Input::GetMouseButton(0))) return;
+    if (phase == pf::TouchPhase::Stationary || phase == pf::TouchPhase::Began) return;
+    if (phase && phase != pf::TouchPhase::Moved) {
+        _hovering = false;
         return;
     }
     const std::vector<pf::SceneObject*> hits = HitsAt(point);
@@ -287,16 +295,9 @@ void ZuPvECursorUI::Hover() {
 
 void ZuPvECursorUI::Drop() {
     pf::Vector2 point{};
-    if (pf::Input::TouchCount() > 0) {
-        const pf::Touch touch = pf::Input::GetTouch(0);
-        if (touch.phase != pf::TouchPhase::Ended) return;
-        point = touch.position;
-    } else if (pf::Input::GetMouseButtonUp(0)) {
-        const pf::Vector3 mouse = pf::Input::MousePosition();
-        point = {mouse.x, mouse.y};
-    } else {
-        return;
-    }
+    std::optional<pf::TouchPhase> phase;
+    if (!FirstPointer(point, phase, pf::Input::GetMouseButtonUp(0))) return;
+    if (phase && phase != pf::TouchPhase::Ended) return;
     for (pf::SceneObject* hit : HitsAt(point)) Deliver(hit, "OnDropObj");
     PutDown();
 }

@@ -19,12 +19,14 @@
 // - A cancelled touch ends the hover test; the drag waits for a later touch
 //   to end, the mouse to be released, or CURSOR_DROP_OBJECT.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "core/app/ZuEventManager.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Vector.h"
@@ -105,6 +107,9 @@ private:
     void Hover();
     void Drop();
     void Deliver(pf::SceneObject* target, const char* method);
+    // The first touch's point and phase; without a touch the mouse's point
+    // (no phase) when `mouseCounts`, else false.
+    static bool FirstPointer(pf::Vector2& point, std::optional<pf::TouchPhase>& phase, bool mouseCounts);
 
     std::unordered_map<std::type_index, pf::Ref<pf::Component>> _cloneDic;
     pf::Ref<pf::Component> _pickedComponent;

@@ -238,28 +238,23 @@ bool ZuUIP_BattleUI_CardUI_SkillCardItem::CardSynthesisCondition(const Card& dra
     return IsSynthesisPartner(dragged, _data);
 }
 
-void ZuUIP_BattleUI_CardUI_SkillCardItem::OnTargetOver(const pf::Box& data) {
-    const auto dragged = data.TryObject<ZuPvESimpleCardInfo>();
-    if (_isUntouchable || !CardSynthesisCondition(dragged)) return;
-    ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::BATTLE_CARD_UI_CARD_SYNTHESIS_PREVIEW,
-                            ZuE_OBJECT_ID::BATTLE_CARD_UI_SKILL_CARD_ITEM, ZuE_OBJECT_ID::BATTLE_CARD_UI,
-                            {pf::Box(dragged), pf::Box(_data), pf::Box(true)});
-}
+void ZuUIP_BattleUI_CardUI_SkillCardItem::OnTargetOver(const pf::Box& data) { SendPartnerEvent(data, true, false); }
 
-void ZuUIP_BattleUI_CardUI_SkillCardItem::OnTargetOverOut(const pf::Box& data) {
-    const auto dragged = data.TryObject<ZuPvESimpleCardInfo>();
-    if (_isUntouchable || !CardSynthesisCondition(dragged)) return;
-    ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::BATTLE_CARD_UI_CARD_SYNTHESIS_PREVIEW,
-                            ZuE_OBJECT_ID::BATTLE_CARD_UI_SKILL_CARD_ITEM, ZuE_OBJECT_ID::BATTLE_CARD_UI,
-                            {pf::Box(dragged), pf::Box(_data), pf::Box(false)});
-}
+void ZuUIP_BattleUI_CardUI_SkillCardItem::OnTargetOverOut(const pf::Box& data) { SendPartnerEvent(data, false, false); }
 
-void ZuUIP_BattleUI_CardUI_SkillCardItem::OnDropObj(const pf::Box& data) {
+void ZuUIP_BattleUI_CardUI_SkillCardItem::OnDropObj(const pf::Box& data) { SendPartnerEvent(data, false, true); }
+
+void ZuUIP_BattleUI_CardUI_SkillCardItem::SendPartnerEvent(const pf::Box& data, bool show, bool drop) {
     const auto dragged = data.TryObject<ZuPvESimpleCardInfo>();
     if (_isUntouchable || !CardSynthesisCondition(dragged)) return;
-    ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::BATTLE_CONTROLLER_CARD_SYNTHESIS_2,
-                            ZuE_OBJECT_ID::BATTLE_CARD_UI_SKILL_CARD_ITEM, ZuE_OBJECT_ID::BATTLE_CONTROLLER,
-                            {pf::Box(std::vector<Card>{dragged, _data})});
+    if (drop)
+        ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::BATTLE_CONTROLLER_CARD_SYNTHESIS_2,
+                                ZuE_OBJECT_ID::BATTLE_CARD_UI_SKILL_CARD_ITEM, ZuE_OBJECT_ID::BATTLE_CONTROLLER,
+                                {pf::Box(std::vector<Card>{dragged, _data})});
+    else
+        ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::BATTLE_CARD_UI_CARD_SYNTHESIS_PREVIEW,
+                                ZuE_OBJECT_ID::BATTLE_CARD_UI_SKILL_CARD_ITEM, ZuE_OBJECT_ID::BATTLE_CARD_UI,
+                                {pf::Box(dragged), pf::Box(_data), pf::Box(show)});
 }
 
 void ZuUIP_BattleUI_CardUI_SkillCardItem::_UpdateUI() {

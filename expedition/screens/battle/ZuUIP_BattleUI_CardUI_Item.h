@@ -120,6 +120,8 @@ protected:
 
 private:
     void ApplyLevelLook(std::int32_t level);
+    // The preview (enter or leave) or the merge request, for a partner only.
+    void SendPartnerEvent(const pf::Box& data, bool show, bool drop);
 
     pf::Ref<pf::ui::TextureWidget> _skinTexture;
     pf::Ref<pf::ui::TextureWidget> _skinThumTexture;

@@ -7,7 +7,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
@@ -23,7 +25,12 @@ constexpr const char* kSkillDetailTabs[] = {"Tab_Level_01", "Tab_Level_02", "Tab
 void ZuUIP_InfoPopup_SkillCardDetailUI::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* tabs = pf::CreateChild(root, "Tab", pf::TemplateRoot::UI);
     for (const char* tab : kSkillDetailTabs) pf::CreateChild(*tabs, tab, pf::TemplateRoot::UI);
-    pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI)->AddComponent<ZuUIScrollView>();
+    pf::SceneObject* view = pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI);
+    view->AddComponent<pf::ui::Panel>();
+    // The list finds its container when it wakes, so the container comes first.
+    auto* grid = pf::CreateChild(*view, "Grid", pf::TemplateRoot::UI)->AddComponent<pf::ui::Grid>();
+    grid->arrangement = pf::ui::Grid::Arrangement::Vertical;
+    view->AddComponent<ZuUIScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
     pf::CreateChild(root, "Button_Back", pf::TemplateRoot::UI);
     root.AddComponent<ZuUIP_InfoPopup_SkillCardDetailUI>();
 }
