@@ -5,6 +5,7 @@
 #include "core/config/ModelEnums.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/Inventory.h"
+#include "data/tables/CharacterDB.h"
 #include "data/model/ItemBaseStat.h"
 #include "data/tables/ExpeditionCardDB.h"
 #include "data/tables/GameDB.h"
@@ -266,6 +267,10 @@ void ZuUIP_BattleUI_CardUI_SkillCardItem::_UpdateUI() {
     UpdateCardCategory(_data->GetCardTypeName());
     UpdateCardName(_data->GetCardName());
     UpdateCardDesc(_data->GetCardDesc());
+    if (const auto& owner = _data->p_ch()) {
+        SetTexture(_skinTexture.Get(), CharacterDB::GetSkinTexture(owner->p_SkinCode, false), false);
+        SetTexture(_skinThumTexture.Get(), CharacterDB::GetEventStatTexture(owner->p_SkinCode), false);
+    }
 
     const ExpeditionCardData* row = _data->p_data();
     const std::int32_t cardId = row ? row->cardId : 0;
