@@ -217,3 +217,35 @@ TEST_F(DragCursorTest, ABadPickAndAnUnknownEventAreLogged) {
 
 } // namespace
 } // namespace dwtest::bscreen
+
+namespace dwtest::bscreen {
+namespace {
+
+TEST(CursorArrowTest, TheArcHoldsItsSegmentsAndFadesAtBothEnds) {
+    pf::Engine engine;
+    StartInEmptyScene();
+    auto* arrow = pf::SceneObject::Create("Arrow")->AddComponent<Duskwarden::PvE::ZuPvECursorUI_Arrow>();
+    // chord, height, segment length -> segments (r = h/2 + d^2/8h; n = floor(2ar / len) + 1)
+    EXPECT_EQ(Duskwarden::PvE::ZuPvECursorUI_Arrow::SegmentCount(5.f, 0.5f, 0.5f), 11);
+    EXPECT_EQ(Duskwarden::PvE::ZuPvECursorUI_Arrow::SegmentCount(0.f, 0.5f, 0.5f), 4);
+    EXPECT_EQ(Duskwarden::PvE::ZuPvECursorUI_Arrow::SegmentCount(5.f, 0.f, 0.5f), 0) << "no arc without a height";
+
+    arrow->SetPositions(pf::Vector3{0.f, 0.f, 0.f}, pf::Vector3{0.f, 0.f, 5.f});
+    ASSERT_EQ(arrow->p_activeSegments(), 11);
+    ASSERT_EQ(arrow->alphas.size(), 11u);
+    EXPECT_LT(arrow->alphas.front(), 0.5f) << "fades in at the start";
+    EXPECT_FLOAT_EQ(arrow->alphas[5], 1.f);
+    EXPECT_FLOAT_EQ(arrow->alphas.back(), 0.f) << "gone before the head";
+    // A shorter arrow hides the segments it no longer needs.
+    arrow->SetPositions(pf::Vector3{0.f, 0.f, 0.f}, pf::Vector3{0.f, 0.f, 1.f});
+    const int shorter = arrow->p_activeSegments();
+    EXPECT_LT(shorter, 11);
+    int active = 0;
+    for (const auto& segment : arrow->segments) active += segment->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(active, shorter);
+    ASSERT_NE(arrow->arrow.Get(), nullptr);
+    EXPECT_EQ(arrow->arrow->transform()->LocalPosition(), (pf::Vector3{0.f, 0.f, 1.f}));
+}
+
+} // namespace
+} // namespace dwtest::bscreen

@@ -14,7 +14,9 @@
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Mathf.h"
+#include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Screen.h"
@@ -82,6 +84,13 @@ void ZuPvECursorUI_Arrow::UpdateSegments() {
         if (m != 0.f)
             alphas[i] = pf::Mathf::Clamp01(pf::Mathf::Clamp01(p.z / m) + pf::Mathf::Clamp01((d - fadeDistance - p.z) / m) -
                                            1.f);
+        // The segment's look keeps its colour and takes the fade as alpha.
+        if (auto* renderer = segment->GetComponent<pf::MeshRenderer>(); renderer && renderer->SharedMaterial())
+            if (pf::Material* material = renderer->GetMaterial()) {
+                pf::Color colour = material->GetColor(ColorProperty);
+                colour.a = alphas[i];
+                material->SetColor(ColorProperty, colour);
+            }
     }
     _activeSegments = n;
     if (!arrow.Get())

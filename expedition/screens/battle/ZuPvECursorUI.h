@@ -47,6 +47,7 @@ class DragableObjectUI;
 // fading in at the start and out `fadeDistance` before the head.
 class ZuPvECursorUI_Arrow : public pf::ScriptBehaviour {
 public:
+    static constexpr const char* ColorProperty = "_Color";
     float height = 0.5f;
     float segmentLength = 0.5f;
     float fadeDistance = 0.35f;
