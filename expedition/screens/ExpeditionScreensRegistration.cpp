@@ -22,6 +22,12 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 // --- (bscreen) ---
+// --- card hand, drag and skill cards (hand) ---
+#include "expedition/screens/battle/DragableObjectUI.h"
+#include "expedition/screens/battle/ZuPvECursorUI.h"
+#include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardDetailUI.h"
+#include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardItem.h"
+// --- (hand) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -50,7 +56,7 @@ void RegisterExpeditionScreens() {
     pf::TypeRegistry::Register<ZuUIP_BattlePreparationUI, ZuUIComponent>("ZuUIP_BattlePreparationUI");
     pf::TypeRegistry::Register<ZuUIP_BattleUI, ZuUIComponent>("ZuUIP_BattleUI");
     // --- the card hand (e2e) ---
-    pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI, ZuUIComponent>("ZuUIP_BattleUI_CardUI");
+    RegisterDropTargetMethods(pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI, ZuUIComponent>("ZuUIP_BattleUI_CardUI"));
     // --- (e2e) ---
     pf::TypeRegistry::Register<ZuPvECursorUI, ZuUIComponent>("ZuPvECursorUI");
     pf::TypeRegistry::Register<ZuUIP_BattleUI_EffectDetailPopup, ZuUIComponent>("ZuUIP_BattleUI_EffectDetailPopup");
@@ -157,6 +163,22 @@ void RegisterExpeditionScreens() {
         if (auto* item = card.GetComponent<ZuUIP_BattleUI_CardUI_Item>()) item->SetUntouchable(untouchable);
     };
     // --- (cards) ---
+    // --- card hand, drag and skill cards (hand) ---
+    RegisterDropTargetMethods(pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI_SkillCardItem, ZuUIP_BattleUI_CardUI_Item>(
+        "ZuUIP_BattleUI_CardUI_SkillCardItem"));
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI_ItemCardItem, ZuUIP_BattleUI_CardUI_Item>(
+        "ZuUIP_BattleUI_CardUI_ItemCardItem");
+    pf::TypeRegistry::Register<ZuPvECursorUI_Arrow>("ZuPvECursorUI_Arrow");
+    pf::RegisterTemplate(ZuUIP_BattleUI_CardUI_SkillCardItem::TEMPLATE_NAME,
+                         &ZuUIP_BattleUI_CardUI_SkillCardItem::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIP_BattleUI_CardUI_ItemCardItem::TEMPLATE_NAME,
+                         &ZuUIP_BattleUI_CardUI_ItemCardItem::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIP_InfoPopup_SkillCardItem>("ZuUIP_InfoPopup_SkillCardItem");
+    pf::TypeRegistry::Register<ZuUIP_InfoPopup_SkillCardDetailUI>("ZuUIP_InfoPopup_SkillCardDetailUI");
+    pf::TypeRegistry::Register<ZuUIP_InfoPopup_SkillCardDetailItem>("ZuUIP_InfoPopup_SkillCardDetailItem");
+    pf::RegisterTemplate(ZuUIP_InfoPopup_SkillCardDetailUI::ITEM_TEMPLATE,
+                         &ZuUIP_InfoPopup_SkillCardDetailItem::BuildTemplate, pf::TemplateRoot::UI);
+    // --- (hand) ---
     // --- battle screen (bscreen) ---
     pf::TypeRegistry::Register<ZuUIP_BattleUI_TurnUI, ZuUIComponent>("ZuUIP_BattleUI_TurnUI");
     pf::TypeRegistry::Register<ZuUIP_BattleUI_EnemyUI, ZuUIComponent>("ZuUIP_BattleUI_EnemyUI");

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "core/app/ZuEventManager.h"
+#include "expedition/screens/battle/ZuPvECursorUI.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_CardUI.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_CombatActionUI.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_EnemyUI.h"
@@ -110,9 +111,6 @@ private:
     bool _registered = false;
 };
 
-// The drag cursor of the battle's cards; the scene's screen root only finds
-// and shows it.
-class ZuPvECursorUI : public ZuUIComponent {};
 
 // The popup that details a unit's effect; the scene's screen root only makes
 // and hides it.
