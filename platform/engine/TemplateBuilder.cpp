@@ -3,6 +3,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/Transform.h"
 #include "platform/lib/Exceptions.h"
 
 namespace pf {
@@ -59,6 +60,11 @@ SceneObject* CreateChild(SceneObject& parent, std::string name, TemplateRoot kin
     SceneObject* child = MakeObject(std::move(name), kind);
     child->SetParentObject(&parent);
     return child;
+}
+
+SceneObject* FindOrCreateChild(SceneObject& parent, const std::string& path, TemplateRoot kind) {
+    if (Transform* found = parent.transform()->Find(path)) return found->gameObject();
+    return CreateChild(parent, path, kind);
 }
 
 } // namespace pf

@@ -57,4 +57,8 @@ SceneObject* BuildTemplate(const Template* source, SceneObject* parent = nullptr
 // is added, so its calls follow the parent's activity.
 SceneObject* CreateChild(SceneObject& parent, std::string name, TemplateRoot kind = TemplateRoot::Plain);
 
+// The object at `path` below `parent` (Transform::Find), or a new child of
+// that name: a layout that completes what a screen's template lacks.
+SceneObject* FindOrCreateChild(SceneObject& parent, const std::string& path, TemplateRoot kind = TemplateRoot::Plain);
+
 } // namespace pf

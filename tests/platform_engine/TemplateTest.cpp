@@ -99,4 +99,20 @@ TEST_F(TemplateTest, RefusesWhatItCannotBuild) {
     EXPECT_THROW(pf::RegisterTemplate("Empty", nullptr), pf::ArgumentNullException);
 }
 
+// A layout completes a built tree: what the template has is reused, by path,
+// and only what it lacks is made, of the kind asked for.
+TEST_F(TemplateTest, FindOrCreateChildReusesWhatTheTreeHasAndMakesOnlyWhatItLacks) {
+    SceneObject* popup = BuildTemplate(Popup());
+    ASSERT_NE(popup, nullptr);
+    const SceneObject* title = popup->transform()->Find("Title")->gameObject();
+    EXPECT_EQ(pf::FindOrCreateChild(*popup, "Title"), title);
+    const int children = popup->transform()->ChildCount();
+    SceneObject* body = pf::FindOrCreateChild(*popup, "Body", pf::TemplateRoot::UI);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(popup->transform()->ChildCount(), children + 1);
+    EXPECT_EQ(body->transform()->parent(), popup->transform());
+    EXPECT_NE(dynamic_cast<pf::RectTransform*>(body->transform()), nullptr);
+    EXPECT_EQ(pf::FindOrCreateChild(*popup, "Body"), body) << "made once";
+}
+
 } // namespace

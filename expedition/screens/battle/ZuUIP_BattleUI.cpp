@@ -61,8 +61,7 @@ std::shared_ptr<ZuPvECharacter> BattleUIUnit(const ZuUIP_BattleUI::ZuEventMessag
 
 // A child of that name below the screen, made when it has none.
 pf::SceneObject* BattleUILayoutChild(pf::SceneObject& screen, const char* name) {
-    if (pf::Transform* found = screen.transform()->Find(name)) return found->gameObject();
-    return pf::CreateChild(screen, name, pf::TemplateRoot::UI);
+    return pf::FindOrCreateChild(screen, name, pf::TemplateRoot::UI);
 }
 
 template <class T>

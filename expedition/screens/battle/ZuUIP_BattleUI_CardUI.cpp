@@ -37,8 +37,7 @@ ZuUIP_BattleUI_CardUI::Card CardHandCardAt(const Duskwarden::Event::ZuEventMessa
 }
 
 pf::SceneObject* CardHandChild(pf::SceneObject& parent, const char* name) {
-    if (pf::Transform* found = parent.transform()->Find(name)) return found->gameObject();
-    return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
+    return pf::FindOrCreateChild(parent, name, pf::TemplateRoot::UI);
 }
 
 // A card object made from its kind's template under `parent`; the template's
