@@ -7,6 +7,7 @@
 #include "expedition/screens/item/ZuUIP_ItemPopups.h"
 #include "expedition/screens/preparation/ZuUIP_BattlePreparationUI.h"
 #include "expedition/screens/team/ZuUIP_TeamUI.h"
+#include "expedition/screens/team/ZuUIP_TeamUI_InfoPopup.h"
 // --- map team strip (mapui) ---
 #include "expedition/screens/team/ZuUIP_ExpeditionTeamUI.h"
 // --- (mapui) ---

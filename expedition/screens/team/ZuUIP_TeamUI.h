@@ -1,16 +1,13 @@
 #pragma once
-// The unit team panel (one item per unit), its unit info popup and that
-// popup's item detail. Only what the scene's screen root calls is here so
-// far: binding a panel to a team in a panel kind, and the item shown in the
-// detail, and the target choice's entry (a unit that is none is logged).
+// The unit team panel (one item per unit). Only what the scene's screen
+// root calls is here so far: binding a panel to a team in a panel kind and
+// the target choice's entry (a unit that is none is logged).
 // The items, the stamina and damage animations and what a chosen target
 // does with a pending use request are not built yet.
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "core/log/ZuLogger.h"
-#include "data/model/Inventory.h"
 #include "expedition/session/units/ZuPvETeam.h"
 #include "platform/lib/EnumTable.h"
 #include "ui/ZuUIComponent.h"
@@ -37,17 +34,6 @@ public:
 
     std::shared_ptr<ZuPvETeam> p_team;
     ZuE_UI_TYPE p_type = ZuE_UI_TYPE::Expedition;
-};
-
-class ZuUIP_TeamUI_InfoPopup : public ZuUIComponent {};
-
-class ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp : public ZuUIComponent {
-public:
-    void SetData(const Duskwarden::Model::FieldItem& fieldItem) {
-        p_fieldItem = fieldItem;
-        SetActive(true);
-    }
-    std::optional<Duskwarden::Model::FieldItem> p_fieldItem;
 };
 
 } // namespace Duskwarden::PvE
