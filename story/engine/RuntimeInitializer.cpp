@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "story/engine/ActorServices.h"
+#include "story/engine/ConsoleCommands.h"
 #include "story/engine/Engine.h"
 #include "story/engine/RuntimeBehaviour.h"
 #include "story/engine/common/AsyncExtensions.h"
@@ -45,6 +46,9 @@ const EngineConfiguration& RuntimeInitializer::EngineConfig() {
 
 void RuntimeInitializer::OnApplicationLoaded() {
     SyncContextUtils::Initialize();
+    // --- engine ---
+    ConsoleCommands::SetupDevelopmentConsole();
+    // --- (engine) ---
     StartUpRecord().engineConfig = Configuration::LoadOrDefault<EngineConfiguration>();
     if (StartUpRecord().engineConfig->InitializeOnApplicationLoad) AsyncExtensions::WrapAsync(InitializeAsync());
 }
