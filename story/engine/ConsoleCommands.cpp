@@ -6,7 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/DevConsole.h"
 #include "platform/engine/KeyCode.h"
-#include "story/engine/Engine.h"
+#include "story/engine/RunningService.h"
 #include "story/engine/EngineConfiguration.h"
 #include "story/engine/commands/Command.h"
 #include "story/engine/common/AsyncExtensions.h"
@@ -18,16 +18,9 @@
 namespace Kestrova {
 
 namespace {
-// Silent when the engine is not running: the console outlives stories.
-template <class T>
-T* ConsoleService() {
-    const std::vector<T*> all = Engine::GetAllServices<T>();
-    return all.empty() ? nullptr : all.front();
-}
-
 pf::Task<void> RewindAndPlay(ScriptPlayer& player, int line) {
     co_await player.RewindAsync(line - 1);
-    if (ScriptPlayer* running = ConsoleService<ScriptPlayer>(); running == &player) player.Play();
+    if (ScriptPlayer* running = RunningService<ScriptPlayer>(); running == &player) player.Play();
 }
 } // namespace
 
@@ -70,29 +63,29 @@ std::optional<std::string> ConsoleCommands::ProcessActionInput(const std::option
 }
 
 void ConsoleCommands::ToggleScriptNavigator() {
-    if (ScriptManager* scripts = ConsoleService<ScriptManager>()) scripts->ToggleNavigator();
+    if (ScriptManager* scripts = RunningService<ScriptManager>()) scripts->ToggleNavigator();
 }
 
 void ConsoleCommands::ToggleDebugInfo() {
-    if (IUIManager* ui = ConsoleService<IUIManager>())
+    if (IUIManager* ui = RunningService<IUIManager>())
         if (IDebugInfoUI* panel = ui->GetUI<IDebugInfoUI>()) panel->ToggleDebugInfo();
 }
 
 void ConsoleCommands::Play() {
-    if (ScriptPlayer* player = ConsoleService<ScriptPlayer>()) player->Play();
+    if (ScriptPlayer* player = RunningService<ScriptPlayer>()) player->Play();
 }
 
 void ConsoleCommands::PlayScript(const std::string& name) {
-    if (ScriptPlayer* player = ConsoleService<ScriptPlayer>())
+    if (ScriptPlayer* player = RunningService<ScriptPlayer>())
         AsyncExtensions::WrapAsync(player->PreloadAndPlayAsync(name, 0, 0));
 }
 
 void ConsoleCommands::Stop() {
-    if (ScriptPlayer* player = ConsoleService<ScriptPlayer>()) player->Stop();
+    if (ScriptPlayer* player = RunningService<ScriptPlayer>()) player->Stop();
 }
 
 void ConsoleCommands::Rewind(int line) {
-    if (ScriptPlayer* player = ConsoleService<ScriptPlayer>())
+    if (ScriptPlayer* player = RunningService<ScriptPlayer>())
         AsyncExtensions::WrapAsync(RewindAndPlay(*player, line < 1 ? 1 : line));
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/log/ZuLogger.h"
 #include "platform/engine/SceneObject.h"
-#include "story/engine/Engine.h"
+#include "story/engine/RunningService.h"
 #include "story/engine/commands/Command.h"
 #include "story/engine/common/AsyncExtensions.h"
 #include "story/engine/script/Script.h"
@@ -16,14 +16,6 @@
 namespace Kestrova {
 
 namespace {
-// The services of the engine running at the click: the one running when
-// the button was made may have gone since.
-template <class T>
-T* ClickService() {
-    const std::vector<T*> all = Engine::GetAllServices<T>();
-    return all.empty() ? nullptr : all.front();
-}
-
 bool BlankScriptText(const std::string& text) {
     return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
 }
@@ -42,43 +34,43 @@ void PlayScriptOnButtonClick::OnDisable() {
 }
 
 pf::Task<void> PlayScriptOnButtonClick::OnButtonClickAsync() {
-    const std::shared_ptr<pf::LifeRecord> life = Life();
+    const std::string objectName = gameObject()->Name();
     const pf::Ref<pf::canvas::Button> button = button_;
     if (button) button->SetInteractable(false);
     try {
         if (scriptName.empty())
-            co_await PlayScriptTextAsync(life);
+            co_await PlayScriptTextAsync();
         else
-            co_await PlayNamedScriptAsync(life);
+            co_await PlayNamedScriptAsync();
     } catch (const std::exception& error) {
-        ZuLogger::LogError("The on-click script of button `" + (life->destroyed ? std::string() : gameObject()->Name()) +
-                           "` failed: " + error.what());
+        ZuLogger::LogError("The on-click script of button `" + objectName + "` failed: " + error.what());
     }
     if (button) button->SetInteractable(true);
 }
 
-pf::Task<void> PlayScriptOnButtonClick::PlayScriptTextAsync(std::shared_ptr<pf::LifeRecord> life) {
+pf::Task<void> PlayScriptOnButtonClick::PlayScriptTextAsync() {
     if (BlankScriptText(scriptText)) co_return;
     const Script script(gameObject()->Name(), scriptText);
     const ScriptPlaylist playlist(script);
     for (const std::shared_ptr<Command>& command : playlist.Commands()) {
-        if (life->destroyed) co_return;
         if (!command->ShouldExecute()) continue;
         co_await command->ExecuteAsync();
     }
 }
 
-pf::Task<void> PlayScriptOnButtonClick::PlayNamedScriptAsync(std::shared_ptr<pf::LifeRecord> life) {
-    ScriptManager* scripts = ClickService<ScriptManager>();
-    ScriptPlayer* player = ClickService<ScriptPlayer>();
-    const std::string objectName = gameObject()->Name();
-    const std::string failure = "Failed to play `" + scriptName + "` for the on-click script of button `" + objectName +
-                                "`. Make sure the specified script exists.";
+pf::Task<void> PlayScriptOnButtonClick::PlayNamedScriptAsync() {
+    ScriptManager* scripts = RunningService<ScriptManager>();
+    ScriptPlayer* player = RunningService<ScriptPlayer>();
+    const std::string name = scriptName;
+    const std::string failure = "Failed to play `" + name + "` for the on-click script of button `" +
+                                gameObject()->Name() + "`. Make sure the specified script exists.";
     std::shared_ptr<Script> script;
     if (scripts) {
         try {
-            script = co_await scripts->LoadScriptAsync(scriptName);
-        } catch (const std::exception&) {
+            script = co_await scripts->LoadScriptAsync(name);
+        } catch (const std::exception& error) {
+            // A script that does not parse: its reason, then the failure.
+            ZuLogger::LogException(error);
             script = nullptr;
         }
     }
@@ -86,7 +78,8 @@ pf::Task<void> PlayScriptOnButtonClick::PlayNamedScriptAsync(std::shared_ptr<pf:
         ZuLogger::LogError(failure);
         co_return;
     }
-    if (life->destroyed || ClickService<ScriptPlayer>() != player) co_return;
+    // The engine may have gone, or started anew, while the script loaded.
+    if (RunningService<ScriptPlayer>() != player) co_return;
     co_await player->PreloadAndPlayAsync(std::shared_ptr<const Script>(std::move(script)), 0, 0);
 }
 

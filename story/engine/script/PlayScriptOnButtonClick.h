@@ -32,8 +32,10 @@ public:
     pf::Task<void> OnButtonClickAsync();
 
 private:
-    pf::Task<void> PlayScriptTextAsync(std::shared_ptr<pf::LifeRecord> life);
-    pf::Task<void> PlayNamedScriptAsync(std::shared_ptr<pf::LifeRecord> life);
+    // Neither touches the component after its first wait: a line may take
+    // the button's screen away, and the lines after it still run.
+    pf::Task<void> PlayScriptTextAsync();
+    pf::Task<void> PlayNamedScriptAsync();
 
     pf::Ref<pf::canvas::Button> button_;
     pf::EventToken clickToken_;

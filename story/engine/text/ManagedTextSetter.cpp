@@ -5,18 +5,13 @@
 #include "platform/canvas/Text.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Ascii.h"
-#include "story/engine/Engine.h"
+#include "story/engine/RunningService.h"
 #include "story/engine/localization/LocalizationManager.h"
 #include "story/engine/text/ManagedText.h"
 
 namespace Kestrova {
 
 namespace {
-LocalizationManager* RunningLocalization() {
-    const std::vector<LocalizationManager*> all = Engine::GetAllServices<LocalizationManager>();
-    return all.empty() ? nullptr : all.front();
-}
-
 std::string WithoutUnderscores(std::string_view name) {
     std::string out;
     for (char c : name)
@@ -26,7 +21,7 @@ std::string WithoutUnderscores(std::string_view name) {
 } // namespace
 
 void ManagedTextSetter::OnEnable() {
-    localization_ = RunningLocalization();
+    localization_ = RunningService<LocalizationManager>();
     if (localization_ && !localeToken_)
         localeToken_ = localization_->OnLocaleChanged.Add([this](const std::string& locale) { HandleLocaleChanged(locale); });
     HandleLocaleChanged({});
@@ -34,7 +29,7 @@ void ManagedTextSetter::OnEnable() {
 
 // The manager may have gone with its engine: unsubscribe only from a running one.
 void ManagedTextSetter::OnDisable() {
-    if (localeToken_ && localization_ && localization_ == RunningLocalization())
+    if (localeToken_ && localization_ && localization_ == RunningService<LocalizationManager>())
         localization_->OnLocaleChanged.Remove(localeToken_);
     localeToken_ = {};
 }

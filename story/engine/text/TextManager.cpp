@@ -12,7 +12,7 @@ TextManager::TextManager(const ManagedTextConfiguration& config, ResourceProvide
                          LocalizationManager& localization)
     : config(config), providersManager_(providers), localizationManager_(localization) {}
 
-TextManager::~TextManager() = default;
+TextManager::~TextManager() { *alive_ = false; }
 
 pf::Task<void> TextManager::InitializeServiceAsync() {
     if (!applyCallback_) {
@@ -49,14 +49,17 @@ pf::Task<void> TextManager::ApplyManagedTextAsync() {
     records_.clear();
     if (!documentLoader_) co_return;
     documentLoader_->UnloadAll();
+    const std::shared_ptr<bool> alive = alive_;
     const std::vector<std::string> located = co_await documentLoader_->LocateAsync();
     for (const auto& path : located) {
+        if (!*alive) co_return;
         std::shared_ptr<Script> document;
         try {
             document = co_await documentLoader_->LoadAsync(path, true);
         } catch (const std::exception& error) {
             ZuLogger::LogError("TextManager: the managed text document `" + path + "` is skipped: " + error.what());
         }
+        if (!*alive) co_return;
         // A missing document was logged by the loader.
         if (!document) continue;
         const ManagedTextSet texts = ManagedTextUtils::GetManagedTextFromScript(*document);

@@ -61,6 +61,8 @@ private:
     std::vector<ManagedTextRecord> records_;
     std::unique_ptr<ScriptLoader> documentLoader_;
     LocalizationManager::ChangeLocaleCallback applyCallback_;
+    // Cleared when the manager goes: a load still under way then stops.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace Kestrova

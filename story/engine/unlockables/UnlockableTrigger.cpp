@@ -2,30 +2,23 @@
 
 #include <vector>
 
-#include "story/engine/Engine.h"
+#include "story/engine/RunningService.h"
 #include "story/engine/common/LiteralMap.h"
 #include "story/engine/unlockables/UnlockableManager.h"
 
 namespace Kestrova {
 
-namespace {
-UnlockableManager* RunningUnlockables() {
-    const std::vector<UnlockableManager*> all = Engine::GetAllServices<UnlockableManager>();
-    return all.empty() ? nullptr : all.front();
-}
-} // namespace
-
 bool UnlockableTrigger::UnlockedState() const {
-    UnlockableManager* manager = RunningUnlockables();
+    UnlockableManager* manager = RunningService<UnlockableManager>();
     return manager && manager->ItemUnlocked(unlockableItemId_);
 }
 
-void UnlockableTrigger::Awake() { unlockableManager_ = RunningUnlockables(); }
+void UnlockableTrigger::Awake() { unlockableManager_ = RunningService<UnlockableManager>(); }
 
 // The manager found at creation may have gone with its engine; a trigger
 // enabled again listens to the running one, if any.
 void UnlockableTrigger::OnEnable() {
-    unlockableManager_ = RunningUnlockables();
+    unlockableManager_ = RunningService<UnlockableManager>();
     if (unlockableManager_ && !updateToken_) {
         updateToken_ = unlockableManager_->OnItemUpdated.Add(
             [this](const UnlockableItemUpdatedArgs& args) { HandleItemUpdated(args); });
@@ -33,7 +26,7 @@ void UnlockableTrigger::OnEnable() {
 }
 
 void UnlockableTrigger::OnDisable() {
-    if (updateToken_ && unlockableManager_ && unlockableManager_ == RunningUnlockables())
+    if (updateToken_ && unlockableManager_ && unlockableManager_ == RunningService<UnlockableManager>())
         unlockableManager_->OnItemUpdated.Remove(updateToken_);
     updateToken_ = {};
 }
