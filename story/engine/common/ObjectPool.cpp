@@ -81,6 +81,9 @@ pf::SceneObject* ObjectPool::Spawn(pf::SceneObject* prefab, pf::Transform* paren
     }
     copy->transform()->SetPositionAndRotation(position, rotation);
     copy->SetActive(true);
+    // Copies destroyed while handed out are forgotten here, so the record
+    // does not grow with them.
+    std::erase_if(spawnedObjects_, [](const Spawned& s) { return !s.copy; });
     spawnedObjects_.push_back(Spawned{pf::Ref<pf::SceneObject>(copy), prefab});
     return copy;
 }
