@@ -88,6 +88,15 @@ TEST_F(ScriptButtonTest, TheButtonPlaysANamedScriptFromItsStart) {
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back(), "Failed to play `NoSuchScript` for the on-click script of button `GalleryButton`. Make "
                              "sure the specified script exists.");
+
+    // Written after the start: the engine's start-up reads every script.
+    pf::Files::WriteAllText(data.path() + "/Resources/Scripts/Broken.kesto", "@set x:1 x:2");
+    errors.clear();
+    component->scriptName = "Broken";
+    Finish(component->OnButtonClickAsync());
+    EXPECT_TRUE(button->interactable()) << "a script that does not parse is a failure too";
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[1].rfind("Failed to play `Broken`", 0), 0u);
 }
 
 TEST_F(ScriptButtonTest, WrittenLinesRunInOrderAndHonourTheirConditions) {
