@@ -151,7 +151,7 @@ void ZuUIP_BattleUI_ResultUI_Item::SetData(const std::shared_ptr<ZuPvECharacter>
     _startExp = unit->p_Exp;
     if (ZuPvEGameManager* run = ZuPvEScene::p_sGameManager()) run->AddCharacterExp(unit, addExp);
     _shownLevel = startLevel;
-    SetLabel(_levelLabel.Get(), pf::Format("Lv. {0}", _shownLevel));
+    ShowLevel();
     UpdateEXP(_shownLevel, 0);
     _progressLevelUpEffect = true;
     const std::int32_t endLevel = std::max(startLevel, unit->p_Level);
@@ -159,7 +159,7 @@ void ZuUIP_BattleUI_ResultUI_Item::SetData(const std::shared_ptr<ZuPvECharacter>
     if (!_levelUpRoutine) {
         // No count on a hidden row: it shows where the count would end.
         while (_shownLevel < endLevel) LevelUp();
-        SetLabel(_levelLabel.Get(), pf::Format("Lv. {0}", _shownLevel));
+        ShowLevel();
         UpdateEXP(_shownLevel, static_cast<std::int32_t>(addExp));
         _progressLevelUpEffect = false;
     }
@@ -189,8 +189,14 @@ void ZuUIP_BattleUI_ResultUI_Item::UpdateSP() {
         bar->SetUI(_character->p_CurStamina(), _character->p_MaxStamina);
 }
 
-void ZuUIP_BattleUI_ResultUI_Item::UpdateEXP(std::int32_t level, std::int32_t shown) {
+void ZuUIP_BattleUI_ResultUI_Item::ShowCount(std::int32_t shown) {
     SetLabel(_expLabel.Get(), pf::Format("{0} EXP", StringUtil::GetNumberToDigit(shown)));
+}
+
+void ZuUIP_BattleUI_ResultUI_Item::ShowLevel() { SetLabel(_levelLabel.Get(), pf::Format("Lv. {0}", _shownLevel)); }
+
+void ZuUIP_BattleUI_ResultUI_Item::UpdateEXP(std::int32_t level, std::int32_t shown) {
+    ShowCount(shown);
     const LevelExpTableData* row = ResultLevelRow(level);
     SetValue(_expSlider.Get(), row ? row->GetExpPercent(_startExp + static_cast<float>(shown)) : 0.f);
 }
@@ -210,26 +216,25 @@ void ZuUIP_BattleUI_ResultUI_Item::LevelUp() {
 
 pf::Routine ZuUIP_BattleUI_ResultUI_Item::LevelUpEffect(std::int32_t endLevel) {
     float elapsed = 0.f;
-    while (true) {
+    bool last = false;
+    while (!last) {
         co_await pf::WaitForEndOfFrame{};
         elapsed += pf::Time::DeltaTime();
-        const bool last = elapsed >= EXP_COUNT_TIME;
+        last = elapsed >= EXP_COUNT_TIME;
         // The whole part of the count, as the label shows it.
         const auto shown = static_cast<std::int32_t>(pf::Mathf::Lerp(0.f, _addExp, elapsed / EXP_COUNT_TIME));
-        SetLabel(_expLabel.Get(), pf::Format("{0} EXP", StringUtil::GetNumberToDigit(shown)));
         const LevelExpTableData* row = ResultLevelRow(_shownLevel);
-        const float total = _startExp + static_cast<float>(shown);
-        if (row && row->GetExpPercent(total) >= 1.f && row->hasNext && _shownLevel < endLevel) {
-            LevelUp();
-        } else {
-            SetValue(_expSlider.Get(), row ? row->GetExpPercent(total) : 0.f);
-        }
+        const bool full = row && row->hasNext && row->GetExpPercent(_startExp + static_cast<float>(shown)) >= 1.f;
         if (last) {
             while (_shownLevel < endLevel) LevelUp();
             UpdateEXP(_shownLevel, shown);
+        } else if (full && _shownLevel < endLevel) {
+            ShowCount(shown);
+            LevelUp();
+        } else {
+            UpdateEXP(_shownLevel, shown);
         }
-        SetLabel(_levelLabel.Get(), pf::Format("Lv. {0}", _shownLevel));
-        if (last) break;
+        ShowLevel();
     }
     _progressLevelUpEffect = false;
     _levelUpRoutine = {};

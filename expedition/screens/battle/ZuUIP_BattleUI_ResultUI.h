@@ -110,6 +110,8 @@ private:
     // One level up from the shown level: the bar back to 0, the flash, the
     // bars redrawn, the sound.
     void LevelUp();
+    void ShowCount(std::int32_t shown);
+    void ShowLevel();
     void SetLocalY(float y);
 
     std::int32_t _index = 0;
