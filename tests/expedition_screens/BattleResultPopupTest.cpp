@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/config/ZuUserConfig.h"
+#include "expedition/explore/scene/ZuPvEEffectManager.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_ResultUI.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
 #include "platform/engine/Transform.h"
@@ -263,6 +264,12 @@ TEST_F(BattleResultPopupTest, TheCountLevelsUpAtEachLevelsEndAndNeverBeyondTheLe
     row->SetData(MakeUnit(1), 5000.f);
     Frames(60);
     EXPECT_EQ(Text(row, "Label_EXP"), "5,000 EXP");
+    // Its two flashes played together; every flash went back to its pool
+    // 0.3 s after it began.
+    auto* pool = Duskwarden::PvE::ZuPvEEffectManager::Instance();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_GE(pool->p_idle(Duskwarden::PvE::ZuE_EFFECT_TYPE::BattleUI_ResultUI_LevelUp), 2u);
+    EXPECT_EQ(row->transform()->Find("Slider_EXP")->ChildCount(), 0);
 }
 
 // ---- timing ----
