@@ -29,6 +29,9 @@
 #include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardDetailUI.h"
 #include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardItem.h"
 // --- (hand) ---
+// --- battle result popup (result) ---
+#include "expedition/screens/battle/ZuUIP_BattleUI_ResultUI.h"
+// --- (result) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -211,4 +214,11 @@ void RegisterExpeditionScreens() {
         if (ZuUIComponent* battle = ui.p_uiBattle()) battle->SetActive(false);
     };
     // --- (bscreen) ---
+    // --- battle result popup (result) ---
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_ResultUI_Item, ZuUIComponent>("ZuUIP_BattleUI_ResultUI_Item");
+    pf::RegisterTemplate(ZuUIP_BattleUI_ResultUI_Item::TEMPLATE_NAME, &ZuUIP_BattleUI_ResultUI_Item::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuPvEEffectManager::LEVEL_UP_TEMPLATE, &ZuUIP_BattleUI_ResultUI_Item::BuildLevelUpEffect,
+                         pf::TemplateRoot::UI);
+    // --- (result) ---
 }

@@ -313,7 +313,7 @@ std::vector<RunRow> RunRows() {
         // second turn (the third); the party confirms the result and walks on to the
         // last metre.
         {"CrowFallsToTheSecondCard", 1, 1,
-         intoTheAnimal + RunCardsAndTurnEnds(1) + kRunCard + "; confirm" + RunSteps(1), true, 237.0, 1,
+         intoTheAnimal + RunCardsAndTurnEnds(1) + kRunCard + "; tap ResultUI/Button_Confirm" + RunSteps(1), true, 237.0, 1,
          "11000x1,32001x2,32004x10", "0:1:237", 4, 3},
         // The bear outlasts a card and the turn ends: the party falls in the
         // bear's second turn (the fourth), the run is lost and its last upload
