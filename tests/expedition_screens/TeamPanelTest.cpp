@@ -219,5 +219,29 @@ TEST_F(TeamPanelEventsTest, AnEmptyThirdSlotShowsItsEmptyLookAndAPressOnItOnlyTo
     EXPECT_TRUE(Shown(Entry(Slot::FIRST), "Mark_Main") || Shown(Entry(Slot::FIRST), "ActiveGroup/Mark_Main"));
 }
 
+TEST_F(TeamPanelEventsTest, ASeededBattleWhereTheEnemyOpensShowsItsHitsOnTheHitUnitsAndTheirCostsOnAll) {
+    StartBattle(TeamID::BLUE, true);
+    ZuPvEScene::p_sGameManager()->myTeam = user;
+    panel->SetTeamInfo(user, ZuUIP_TeamUI::ZuE_UI_TYPE::Battle);
+    ZuPvEGameManager::Delete(ZuPvEGameManager::KEY::UserTeam);
+    ASSERT_TRUE(StepUntil([this] { return UserChoosing(); }));
+    Frames(40); // the bars end their runs
+
+    int hit = 0;
+    for (Slot slot : {Slot::FIRST, Slot::SECOND}) {
+        SCOPED_TRACE(static_cast<int>(slot));
+        const Unit unit = user->GetCharacter(slot);
+        ZuUIP_TeamUI_Item* entry = Entry(slot);
+        ASSERT_EQ(entry->p_Character(), unit);
+        EXPECT_FLOAT_EQ(entry->p_hpSlider()->Value(), unit->p_CurHP() / unit->p_MaxHP);
+        if (unit->p_CurHP() < unit->p_MaxHP) ++hit;
+        EXPECT_EQ(LabelAt(entry, "ActiveGroup/Sprite_ActionCost/Label_ActionCost"),
+                  std::to_string(unit->p_ActionCost()));
+    }
+    EXPECT_GE(hit, 1) << "the enemy's opening card hit a user unit";
+    EXPECT_EQ(Entry(Slot::THIRD)->p_Character(), nullptr);
+    EXPECT_TRUE(ZuPvEGameManager::HasKey(ZuPvEGameManager::KEY::UserTeam));
+}
+
 } // namespace
 } // namespace dwtest::team
