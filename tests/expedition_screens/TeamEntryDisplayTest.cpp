@@ -103,6 +103,24 @@ TEST_F(TeamEntryDisplayTest, TheCostLeftByADraggedCardShowsOnItsOwnersEntryOnly)
     EXPECT_FALSE(Shown(second, "ActiveGroup/Sprite_ActionCost"));
 }
 
+TEST_F(TeamEntryDisplayTest, ADraggedCraftMaterialLightsEveryUnitWithItsIconAndANewTeamKeepsThePanelKind) {
+    ToPanel(Id::TEAM_UI_TARGET_ON, {pf::Box(Row(kHelmet, ItemType::HEAD_PROTECTOR, {}))});
+    for (Slot slot : {Slot::FIRST, Slot::SECOND, Slot::THIRD}) {
+        EXPECT_TRUE(Entry(slot)->p_isHighlighted());
+        EXPECT_TRUE(Shown(Entry(slot), "ActiveGroup/Panel_Effect/Texture_CraftMatItem"));
+    }
+    ToPanel(Id::TEAM_UI_TARGET_OFF);
+    EXPECT_FALSE(Entry(Slot::FIRST)->p_isHighlighted());
+
+    auto two = Side(TeamID::BLUE, {1, 1}, false);
+    ToPanel(Id::UPDATE_TEAM_INFO_UI, {pf::Box(two)});
+    EXPECT_EQ(Entry(Slot::FIRST)->p_Character(), two->GetCharacter(Slot::FIRST));
+    EXPECT_EQ(Entry(Slot::THIRD)->p_Character(), nullptr);
+    EXPECT_TRUE(Shown(Entry(Slot::FIRST), "ActiveGroup/Sprite_ActionCost")) << "still the Battle kind";
+    ToPanel(Id::UPDATE_TEAM_INFO_UI, {pf::Box(7)});
+    EXPECT_EQ(Entry(Slot::FIRST)->p_Character(), two->GetCharacter(Slot::FIRST)) << "no team: the entries stay";
+}
+
 TEST_F(TeamEntryDisplayTest, TheEffectButtonSendsTheShownEffectsInOrderAndNothingWithoutOne) {
     ZuUIP_TeamUI_Item* entry = Entry(Slot::FIRST);
     entry->OnClick_Btn_EffectDetail();
