@@ -32,6 +32,9 @@
 // --- battle result popup (result) ---
 #include "expedition/screens/battle/ZuUIP_BattleUI_ResultUI.h"
 // --- (result) ---
+// --- team panel and its entries (team) ---
+#include "expedition/screens/team/ZuUIP_TeamUI_Item.h"
+// --- (team) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -221,4 +224,18 @@ void RegisterExpeditionScreens() {
     pf::RegisterTemplate(ZuPvEEffectManager::LEVEL_UP_TEMPLATE, &ZuUIP_BattleUI_ResultUI_Item::BuildLevelUpEffect,
                          pf::TemplateRoot::UI);
     // --- (result) ---
+    // --- team panel and its entries (team) ---
+    // The entries take the hand's cards by the drop calls' names.
+    RegisterDropTargetMethods(pf::TypeRegistry::Register<ZuUIP_TeamUI_Item, ZuUIComponent>("ZuUIP_TeamUI_Item"));
+    // The search and battle HUD's panel under the scene's screen root, with
+    // its three entries and the choice's cancel button.
+    hooks.sceneUIBuild = [build = hooks.sceneUIBuild](pf::SceneObject& sceneRoot) {
+        if (build) build(sceneRoot);
+        pf::Transform* root = sceneRoot.transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
+        if (!root || root->Find(ZuUIP_SceneUI::CHILD_TEAM_INFO)) return;
+        pf::SceneObject* panel = pf::CreateChild(*root->gameObject(), ZuUIP_SceneUI::CHILD_TEAM_INFO, pf::TemplateRoot::UI);
+        ZuUIP_TeamUI::BuildLayout(*panel);
+        panel->AddComponent<ZuUIP_TeamUI>();
+    };
+    // --- (team) ---
 }

@@ -3,22 +3,10 @@
 #include <memory>
 
 #include "expedition/session/scene/ZuPvEEventIds.h"
-#include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "platform/lib/Box.h"
 
 namespace Duskwarden::PvE {
-
-void ZuUIP_ExpeditionTeamUI::Initialize() {
-    if (registered || !ZuPvEScene::p_sEventMgr()) return;
-    ZuPvEScene::AddReceiver(this);
-    registered = true;
-}
-
-void ZuUIP_ExpeditionTeamUI::OnDestroy() {
-    if (registered && ZuPvEScene::p_sEventMgr()) ZuPvEScene::RemoveReceiver(this);
-    registered = false;
-}
 
 void ZuUIP_ExpeditionTeamUI::OnEvent(Duskwarden::Event::ZuEventMessage eventMessage) {
     if (eventMessage.eventId != static_cast<std::int32_t>(ZuE_EVENT_MESSAGE_ID::SELECT_TARGET_COMMAND)) return;
