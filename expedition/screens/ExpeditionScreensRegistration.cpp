@@ -29,6 +29,10 @@
 #include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardDetailUI.h"
 #include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardItem.h"
 // --- (hand) ---
+// --- enemy panel, cut-in and effect detail (foe) ---
+#include "expedition/screens/battle/ZuUIP_BattleUI_EffectDetailPopup.h"
+#include "expedition/screens/battle/ZuUIP_BattleUI_EnemyUI.h"
+// --- (foe) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -211,4 +215,19 @@ void RegisterExpeditionScreens() {
         if (ZuUIComponent* battle = ui.p_uiBattle()) battle->SetActive(false);
     };
     // --- (bscreen) ---
+    // --- enemy panel, cut-in and effect detail (foe) ---
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_EnemyUI_Item>("ZuUIP_BattleUI_EnemyUI_Item")
+        .Method("OnTargetOver", &ZuUIP_BattleUI_EnemyUI_Item::OnTargetOverByName)
+        .Method("OnTargetOverOut", &ZuUIP_BattleUI_EnemyUI_Item::OnTargetOverOutByName)
+        .Method("OnDropObj", &ZuUIP_BattleUI_EnemyUI_Item::OnDropObjByName);
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_EnemyUI_ItemInfo>("ZuUIP_BattleUI_EnemyUI_ItemInfo");
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_EffectDetailPopup_Item>(
+        "ZuUIP_BattleUI_EffectDetailPopup_Item");
+    pf::RegisterTemplate(ZuUIP_BattleUI_EnemyUI_ItemInfo::TEMPLATE_NAME, &ZuUIP_BattleUI_EnemyUI_ItemInfo::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIP_BattleUI_EffectDetailPopup::TEMPLATE_NAME,
+                         &ZuUIP_BattleUI_EffectDetailPopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIP_BattleUI_EffectDetailPopup::ITEM_TEMPLATE,
+                         &ZuUIP_BattleUI_EffectDetailPopup_Item::BuildTemplate, pf::TemplateRoot::UI);
+    // --- (foe) ---
 }
