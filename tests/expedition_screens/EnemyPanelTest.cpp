@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "expedition/screens/battle/ZuUIP_BattleUI_EffectUI.h"
+#include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardDetailUI.h"
 #include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardItem.h"
 #include "platform/engine/Collider2D.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "tests/expedition_screens/EnemyPanelFixture.h"
@@ -255,6 +258,64 @@ TEST_F(EnemyPanelTest, EffectIconsGrowTheButtonByRowsOfFourAndTheDetailListsThem
     const auto* listed = asked[0].param[1].TryValue<ZuPvECharacter::EffectList>();
     ASSERT_NE(listed, nullptr);
     EXPECT_EQ(*listed, (ZuPvECharacter::EffectList{again, effects[2], effects[3], effects[0]}));
+}
+
+// An effect that brings an overlay onto its holder's picture.
+class OverlayEffect : public Duskwarden::PvE::ZuPvESkillEffectBase {
+public:
+    OverlayEffect(ExpeditionSkillData row, std::string overlay)
+        : ZuPvESkillEffectBase(std::move(row)), overlay(std::move(overlay)) {}
+    std::string GetEffectUIPrefName() const override { return overlay; }
+    std::string overlay;
+};
+
+TEST_F(EnemyPanelTest, AnEffectsOverlayIsMadeOnceShownWhileItLastsAndUnknownNamesShowNothing) {
+    pf::RegisterTemplate("dwtest.BurnOverlay", [](pf::SceneObject&) {}, pf::TemplateRoot::UI);
+    const std::vector<Unit> foes = Foes(1);
+    Show(foes);
+    ExpeditionSkillData row;
+    row.skillGroupId = 9;
+    const auto burn = std::make_shared<OverlayEffect>(row, "dwtest.BurnOverlay");
+    const auto unknown = std::make_shared<OverlayEffect>(row, "dwtest.NoSuchOverlay");
+    ToPanel(Id::BATTLE_UI_ADD_EFFECT, {pf::Box(foes[0]), pf::Box(std::shared_ptr<Duskwarden::PvE::ZuPvESkillEffectBase>(burn))});
+    pf::SceneObject* overlay = Enemy(0)->p_effectUIObject("dwtest.BurnOverlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->transform()->parent(), Enemy(0)->p_effectUIRoot()->transform());
+    EXPECT_TRUE(overlay->ActiveSelf());
+    ToPanel(Id::BATTLE_UI_REMOVE_EFFECT, {pf::Box(foes[0]), pf::Box(std::shared_ptr<Duskwarden::PvE::ZuPvESkillEffectBase>(burn))});
+    EXPECT_FALSE(overlay->ActiveSelf());
+    ToPanel(Id::BATTLE_UI_ADD_EFFECT, {pf::Box(foes[0]), pf::Box(std::shared_ptr<Duskwarden::PvE::ZuPvESkillEffectBase>(burn))});
+    EXPECT_EQ(Enemy(0)->p_effectUIObject("dwtest.BurnOverlay"), overlay) << "made once";
+    EXPECT_TRUE(overlay->ActiveSelf());
+    EXPECT_EQ(Enemy(0)->p_effectUIRoot()->transform()->ChildCount(), 1);
+    ToPanel(Id::BATTLE_UI_ADD_EFFECT, {pf::Box(foes[0]), pf::Box(std::shared_ptr<Duskwarden::PvE::ZuPvESkillEffectBase>(unknown))});
+    EXPECT_EQ(Enemy(0)->p_effectUIObject("dwtest.NoSuchOverlay"), nullptr);
+}
+
+TEST_F(EnemyPanelTest, TheInfoPopupOpensTheSkillDetailAndItsBackDeselectsBothEntries) {
+    const Unit foe = MakeUnit(10008, ZuPvETeam::CharacterID::FIRST);
+    foe->p_CardData.push_back(*Row(kCombat));
+    ZuPvEScene::RegistEvent(Id::OPEN_INFO_POPUP, Obj::BATTLE_BATTLE_UI, Obj::BATTLE_ENEMY_UI_INFO_POPUP, {pf::Box(foe)});
+    Frames(10);
+    ASSERT_TRUE(popup->gameObject()->ActiveSelf());
+    EXPECT_FALSE(popup->p_skillCardDetailUI()->gameObject()->ActiveSelf()) << "closed on opening";
+    popup->p_combatSkillItem()->OnClick_Btn();
+    Frames(2);
+    ASSERT_TRUE(popup->p_skillCardDetailUI()->gameObject()->ActiveSelf());
+    ASSERT_NE(popup->p_skillCardDetailUI()->p_uiData(), nullptr);
+    EXPECT_EQ(popup->p_skillCardDetailUI()->p_uiData()->cardID, kCombat);
+    EXPECT_TRUE(popup->p_combatSkillItem()->p_selected());
+    // Closing the popup closes the detail, whose back deselects the entries.
+    dwtest::TapWidget(popup, "Button_Close");
+    EXPECT_FALSE(popup->p_skillCardDetailUI()->gameObject()->ActiveSelf());
+    EXPECT_FALSE(popup->p_combatSkillItem()->p_selected());
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+
+    warnings.clear();
+    ZuPvEScene::RegistEvent(Id::BATTLE_UI_UPDATE, Obj::BATTLE_BATTLE_UI, Obj::BATTLE_ENEMY_UI_INFO_POPUP);
+    Frames(2);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Not defined event."), std::string::npos);
 }
 
 TEST_F(EnemyPanelTest, TheMasteryLineShowsForCharactersArmedMonstersAndBossesOnly) {

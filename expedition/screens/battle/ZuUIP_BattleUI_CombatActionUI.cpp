@@ -51,7 +51,7 @@ void CutInToCamera(ZuE_EVENT_MESSAGE_ID id, ZuE_OBJECT_ID sender, std::vector<pf
 
 void ZuUIP_BattleUI_CombatActionUI::BuildLayout(pf::SceneObject& cutIn) {
     if (!cutIn.GetComponent<pf::Animator>()) cutIn.AddComponent<pf::Animator>()->SetRuntimeAnimatorController(CutInController());
-    CutInChild(cutIn, "UIL_SkinRenderer");
+    ZuPvEStillPicture::Place(cutIn, "UIL_SkinRenderer");
     if (pf::SceneObject* tex = CutInChild(cutIn, "SkinTexture"); !tex->GetComponent<pf::ui::TextureWidget>())
         tex->AddComponent<pf::ui::TextureWidget>();
     for (const char* name : kCutInNames)

@@ -299,7 +299,7 @@ void ZuUIP_BattleUI_EnemyUI_InfoPopup::BuildLayout(pf::SceneObject& popup) {
     for (const char* label : {"Label_Title", "Label_Grade"})
         if (pf::SceneObject* child = EnemyPanelChild(popup, label); !child->GetComponent<pf::ui::Label>())
             child->AddComponent<pf::ui::Label>();
-    EnemyPanelChild(popup, "UIL_SkinRenderer");
+    ZuPvEStillPicture::Place(popup, "UIL_SkinRenderer");
     if (pf::SceneObject* tex = EnemyPanelChild(popup, "Texture_Skin"); !tex->GetComponent<pf::ui::TextureWidget>())
         tex->AddComponent<pf::ui::TextureWidget>();
     for (const char* entry : {PASSIVE_ITEM, COMBAT_ITEM})

@@ -11,6 +11,7 @@
 #include "data/tables/GameDB.h"
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/battle/ZuPvEBattleEngines.h"
+#include "expedition/explore/ExploreHooks.h"
 #include "expedition/explore/scene/ZuPvEEffectManager.h"
 #include "expedition/explore/scene/ZuUIP_EffectRecycle.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
@@ -93,6 +94,13 @@ bool EnemyItemRigs() { return ZuUserConfig::Instance().p_isPVELive2D(); }
 } // namespace
 
 // ---- helpers ----
+
+pf::SceneObject* ZuPvEStillPicture::Place(pf::SceneObject& parent, const char* childName) {
+    pf::SceneObject* child = EnemyItemChild(parent, childName);
+    const auto& build = dw::ExploreHooks::Get().skinCameraRendererBuild;
+    if (build && !child->GetComponent<ISkinCameraRenderer>()) build(*child);
+    return child;
+}
 
 ZuPvEStillPicture ZuPvEStillPicture::On(pf::Transform* root, const char* childName) {
     ZuPvEStillPicture picture;
@@ -351,7 +359,8 @@ void ZuUIP_BattleUI_EnemyUI_ItemInfo::OnClick_EffectDetail() {
 // ---- one enemy ----
 
 void ZuUIP_BattleUI_EnemyUI_Item::BuildTemplate(pf::SceneObject& root) {
-    for (const char* name : {"Panel_Effect", "DamagePos", "EffectUI", "SkinRenderer"}) EnemyItemChild(root, name);
+    for (const char* name : {"Panel_Effect", "DamagePos", "EffectUI"}) EnemyItemChild(root, name);
+    ZuPvEStillPicture::Place(root, "SkinRenderer");
     EnemyItemPart<pf::ui::TextureWidget>(root, "Texture_Skin");
     if (!root.GetComponent<pf::BoxCollider2D>())
         root.AddComponent<pf::BoxCollider2D>()->SetSize(pf::Vector2{TOUCH_SIZE, TOUCH_SIZE});
