@@ -215,8 +215,9 @@ TEST_F(EnemyPanelTest, AHitAnimatesTheHpBarAndEventsForOtherUnitsChangeNothing) 
     EXPECT_FLOAT_EQ(hp->Value(), 0.5f);
     EXPECT_FALSE(Enemy(0)->p_isDead());
 
-    // A unit that is not shown (a player's) moves nothing.
-    const Unit stranger = MakeUnit(1, ZuPvETeam::CharacterID::THIRD);
+    // A unit that is not shown (a player's in the same slot) moves nothing.
+    const Unit stranger = MakeUnit(1, ZuPvETeam::CharacterID::FIRST);
+    stranger->SetTeamID(TeamID::BLUE);
     ToPanel(Id::BATTLE_UI_DAMAGE, {pf::Box(ZuPvEDamageData(nullptr, stranger, 10.f,
                                                            Duskwarden::PvE::ZuE_DAMAGE_TYPE::ATTACK)),
                                    pf::Box(10.f), pf::Box(0.f)});

@@ -127,10 +127,12 @@ pf::SceneObject* ZuUIP_BattleUI_EnemyUI::p_countObject(int count) const {
                                                                              : nullptr;
 }
 
-ZuUIP_BattleUI_EnemyUI_Item* ZuUIP_BattleUI_EnemyUI::FindEnemy(ZuPvETeam::CharacterID key) const {
-    for (const auto& enemy : _listEnemyItem)
-        if (ZuUIP_BattleUI_EnemyUI_Item* shown = enemy.Get(); shown && shown->p_character() && shown->p_CharacterKey() == key)
-            return shown;
+ZuUIP_BattleUI_EnemyUI_Item* ZuUIP_BattleUI_EnemyUI::FindEnemy(const ZuPvECharacter& unit) const {
+    for (const auto& enemy : _listEnemyItem) {
+        ZuUIP_BattleUI_EnemyUI_Item* shown = enemy.Get();
+        const ZuPvECharacter* bound = shown ? shown->p_character().get() : nullptr;
+        if (bound && shown->p_CharacterKey() == unit.p_characterID && bound->p_teamID == unit.p_teamID) return shown;
+    }
     return nullptr;
 }
 
@@ -219,7 +221,7 @@ void ZuUIP_BattleUI_EnemyUI::OnUnitEvent(const ZuEventMessage& message) {
         const ZuPvEDamageData* hit = EnemyPanelValue<ZuPvEDamageData>(message, 0);
         const std::optional<float> before = EnemyPanelNumber(message, 1);
         const ZuPvEUnit target = hit ? hit->p_target() : nullptr;
-        ZuUIP_BattleUI_EnemyUI_Item* enemy = target ? FindEnemy(target->p_characterID) : nullptr;
+        ZuUIP_BattleUI_EnemyUI_Item* enemy = target ? FindEnemy(*target) : nullptr;
         if (!enemy || !before) return;
         if (id == EnemyPanelId::BATTLE_UI_DEAD) {
             enemy->OnDead(*hit, *before);
@@ -230,7 +232,7 @@ void ZuUIP_BattleUI_EnemyUI::OnUnitEvent(const ZuEventMessage& message) {
     }
 
     const ZuPvEUnit unit = EnemyPanelUnit(message);
-    ZuUIP_BattleUI_EnemyUI_Item* enemy = unit ? FindEnemy(unit->p_characterID) : nullptr;
+    ZuUIP_BattleUI_EnemyUI_Item* enemy = unit ? FindEnemy(*unit) : nullptr;
     ZuUIP_BattleUI_EnemyUI_ItemInfo* info = enemy ? enemy->p_infoUI() : nullptr;
     if (!enemy) return;
     switch (id) {
@@ -413,7 +415,7 @@ void ZuUIP_BattleUI_EnemyUI_InfoPopup::SetData(const ZuPvEUnit& unit) {
     };
     entry(_passiveSkillItem.Get(), ZuE_CARD_TYPE::SKILL_PASSIVE);
     entry(_combatSkillItem.Get(), ZuE_CARD_TYPE::SKILL_COMBAT);
-    if (ZuUIP_InfoPopup_SkillCardDetailUI* detail = _skillCardDetailUI.Get()) detail->gameObject()->SetActive(false);
+    if (ZuUIP_InfoPopup_SkillCardDetailUI* detail = _skillCardDetailUI.Get()) detail->Close();
     if (ZuUIComponent* running = _showHost.Get(); running && _showRoutine) running->StopRoutine(_showRoutine);
     _showRoutine = {};
     // Routines stop with a hidden object, and the popup is hidden until it

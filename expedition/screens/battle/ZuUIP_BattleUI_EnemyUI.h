@@ -21,6 +21,8 @@
 //
 // Decided:
 // - A parameter missing or of another type leaves its event without effect.
+// - A unit event finds its enemy by slot key and side, so an event for a
+//   player's unit in the same slot changes nothing here.
 // - The info blocks are destroyed at once, so a new battle's blocks never
 //   meet the last battle's under the same holder.
 // - A number that is not finite reads as 0 where it is shown as a whole
@@ -291,7 +293,9 @@ public:
     void DeleteAllEnemy();
     // Target marks on or off: only the provoking enemies when one provokes.
     void SetTargetMarks(bool on);
-    ZuUIP_BattleUI_EnemyUI_Item* FindEnemy(ZuPvETeam::CharacterID key) const;
+    // The shown enemy of the unit's key on the unit's side: a unit of the
+    // player's team in the same slot is not it.
+    ZuUIP_BattleUI_EnemyUI_Item* FindEnemy(const ZuPvECharacter& unit) const;
 
     const std::vector<pf::Ref<ZuUIP_BattleUI_EnemyUI_Item>>& p_listEnemyItem() const { return _listEnemyItem; }
     const std::vector<pf::Ref<ZuUIP_BattleUI_EnemyUI_ItemInfo>>& p_listEnemyInfoItem() const {
