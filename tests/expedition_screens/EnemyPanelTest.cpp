@@ -13,6 +13,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
 #include "tests/expedition_screens/EnemyPanelFixture.h"
 #include "tests/support/WidgetTaps.h"
@@ -496,6 +497,22 @@ TEST_F(EnemyPanelDragTest, ACardDroppedOnTheEnemyIsPlayedOnItAndADropOnNothingPu
     EXPECT_EQ(use->p_target(), (std::vector<Unit>{foe->p_character()}));
     EXPECT_TRUE(StepUntil([&] { return skills->played > before; }, 500)) << "the battle played it";
     EXPECT_FALSE(foe->p_infoUI()->p_downIcon()->ActiveSelf()) << "the put-back clears the marks";
+}
+
+TEST_F(EnemyPanelDragTest, ATouchOnTheEnemyOpensItsInfoPopup) {
+    pf::Camera::Main()->gameObject()->AddComponent<pf::ui::UiCamera>();
+    const std::vector<Unit> foes = {MakeUnit(10008, ZuPvETeam::CharacterID::FIRST)};
+    Show(foes);
+    ClearReceived();
+    pf::Input::Driver().TouchBegin(0, ScreenAt(250.f, 250.f));
+    Frames(2);
+    pf::Input::Driver().TouchEnd(0);
+    Frames(12);
+    const auto asked = Got(Obj::BATTLE_ENEMY_UI_INFO_POPUP, Id::OPEN_INFO_POPUP);
+    ASSERT_EQ(asked.size(), 1u) << "through the battle screen";
+    EXPECT_EQ(asked[0].param[0].TryObject<ZuPvECharacter>(), foes[0]);
+    EXPECT_TRUE(popup->gameObject()->ActiveSelf());
+    EXPECT_EQ(popup->p_character(), foes[0]);
 }
 
 } // namespace

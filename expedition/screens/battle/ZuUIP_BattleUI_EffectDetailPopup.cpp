@@ -8,6 +8,7 @@
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "expedition/session/units/ZuPvESkillEffectBase.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -26,7 +27,9 @@ using EffectDetailList = std::vector<std::shared_ptr<ZuPvESkillEffectBase>>;
 
 void ZuUIP_BattleUI_EffectDetailPopup::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<pf::ui::Panel>();
-    pf::CreateChild(root, "Sprite_Bg", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    pf::SceneObject* background = pf::CreateChild(root, "Sprite_Bg", pf::TemplateRoot::UI);
+    background->AddComponent<pf::ui::Sprite>();
+    background->AddComponent<pf::BoxCollider>();
     pf::CreateChild(root, "Label_Title", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     pf::SceneObject* view = pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI);
     view->AddComponent<pf::ui::Panel>();
@@ -34,7 +37,9 @@ void ZuUIP_BattleUI_EffectDetailPopup::BuildTemplate(pf::SceneObject& root) {
     auto* grid = pf::CreateChild(*view, "Grid", pf::TemplateRoot::UI)->AddComponent<pf::ui::Grid>();
     grid->arrangement = pf::ui::Grid::Arrangement::Vertical;
     view->AddComponent<ZuUIScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
-    pf::CreateChild(root, "Button_Close", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    pf::SceneObject* close = pf::CreateChild(root, "Button_Close", pf::TemplateRoot::UI);
+    close->AddComponent<pf::ui::Sprite>();
+    close->AddComponent<pf::BoxCollider>();
     root.AddComponent<ZuUIP_BattleUI_EffectDetailPopup>();
 }
 

@@ -14,6 +14,7 @@
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/units/ZuPvEUnitKinds.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -320,8 +321,9 @@ void ZuUIP_BattleUI_EnemyUI_InfoPopup::BuildLayout(pf::SceneObject& popup) {
         EnemyPanelChild(*detail, "Button_Back");
         detail->AddComponent<ZuUIP_InfoPopup_SkillCardDetailUI>();
     }
-    EnemyPanelChild(popup, "Button_Close");
-    EnemyPanelChild(popup, "Sprite_Bg");
+    for (const char* closer : {"Button_Close", "Sprite_Bg"})
+        if (pf::SceneObject* child = EnemyPanelChild(popup, closer); !child->GetComponent<pf::BoxCollider>())
+            child->AddComponent<pf::BoxCollider>();
 }
 
 void ZuUIP_BattleUI_EnemyUI_InfoPopup::Initialize() {

@@ -23,6 +23,7 @@
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/units/ZuPvEBattleRecords.h"
 #include "expedition/session/units/ZuPvEUnitKinds.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -164,7 +165,7 @@ void ZuUIP_BattleUI_EnemyUI_ItemInfo::BuildTemplate(pf::SceneObject& root) {
     EnemyItemPart<pf::ui::TextureWidget>(root, "Texture_Character");
     pf::SceneObject* button = EnemyItemChild(root, "Button_EffectDetail");
     if (!button->GetComponent<pf::ui::Widget>()) button->AddComponent<pf::ui::Widget>()->SetHeight(EFFECT_ROW_HEIGHT);
-    if (!button->GetComponent<pf::BoxCollider2D>()) button->AddComponent<pf::BoxCollider2D>();
+    if (!button->GetComponent<pf::BoxCollider>()) button->AddComponent<pf::BoxCollider>();
     EnemyItemPart<pf::ui::Table>(*button, "Table_Effect")->columns = EFFECT_TABLE_COLUMNS;
     if (!root.GetComponent<ZuUIP_BattleUI_EnemyUI_ItemInfo>()) root.AddComponent<ZuUIP_BattleUI_EnemyUI_ItemInfo>();
 }
@@ -362,8 +363,12 @@ void ZuUIP_BattleUI_EnemyUI_Item::BuildTemplate(pf::SceneObject& root) {
     for (const char* name : {"Panel_Effect", "DamagePos", "EffectUI"}) EnemyItemChild(root, name);
     ZuPvEStillPicture::Place(root, "SkinRenderer");
     EnemyItemPart<pf::ui::TextureWidget>(root, "Texture_Skin");
+    // The drag cursor finds drop targets by 2D colliders, the UI camera taps
+    // by box colliders: the enemy answers both.
     if (!root.GetComponent<pf::BoxCollider2D>())
         root.AddComponent<pf::BoxCollider2D>()->SetSize(pf::Vector2{TOUCH_SIZE, TOUCH_SIZE});
+    if (!root.GetComponent<pf::BoxCollider>())
+        root.AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3{TOUCH_SIZE, TOUCH_SIZE, 1.f});
     if (!root.GetComponent<ZuUIP_BattleUI_EnemyUI_Item>()) root.AddComponent<ZuUIP_BattleUI_EnemyUI_Item>();
 }
 
