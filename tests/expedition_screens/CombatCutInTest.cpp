@@ -117,6 +117,21 @@ TEST_F(CombatCutInStillTest, WithoutRigsNoEventReachesTheRigAndTheSequenceStillT
     EXPECT_LE(frames, 102);
     Frames(2);
     EXPECT_TRUE(received[Obj::SKIN_CAMERA_UI].empty());
+
+    // A cut-in of its own, its renderer in place before it looks: the card's
+    // owner (a character) is drawn as a character skin, a monster's card by
+    // the monster texture.
+    pf::SceneObject* own = pf::SceneObject::CreateUI("CutInStill");
+    ZuUIP_BattleUI_CombatActionUI::BuildLayout(*own);
+    StillPictureDouble* still = StillOn(own, "UIL_SkinRenderer");
+    auto* stillCutIn = own->AddComponent<ZuUIP_BattleUI_CombatActionUI>();
+    stillCutIn->Initialize();
+    stillCutIn->Show(Play(1));
+    const Unit crow = MakeUnit(10001, ZuPvETeam::CharacterID::FIRST);
+    crow->p_CardData.push_back(*Row(kCombat));
+    stillCutIn->Show(std::make_shared<ZuPvESimpleUseCardInfo>(
+        std::make_shared<ZuPvESimpleCardInfo>(9, crow, Row(kCombat), 1), units[0]));
+    EXPECT_EQ(still->calls, (std::vector<std::string>{"skin " + std::to_string(units[0]->p_SkinCode), "monster 10001"}));
 }
 
 // ---- the effect detail popup ----

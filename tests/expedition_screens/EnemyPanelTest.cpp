@@ -12,7 +12,9 @@
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "expedition/session/units/ZuPvEUnitKinds.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
 #include "tests/expedition_screens/EnemyPanelFixture.h"
@@ -331,6 +333,20 @@ TEST_F(EnemyPanelTest, TheMasteryLineShowsForCharactersArmedMonstersAndBossesOnl
         ASSERT_EQ(panel->p_listEnemyInfoItem().size(), 1u);
         EXPECT_EQ(panel->p_listEnemyInfoItem()[0]->p_masteryObj()->ActiveSelf(), c.shown) << c.unitClass;
     }
+}
+
+TEST_F(EnemyPanelTest, MasteryIconsFollowTheKindGivenAndIgnoreNoKindOrNoValue) {
+    const std::vector<Unit> foes = {MakeUnit(10008, ZuPvETeam::CharacterID::FIRST)};
+    Show(foes);
+    ZuUIP_BattleUI_EnemyUI_ItemInfo* info = Enemy(0)->p_infoUI();
+    using Kind = Duskwarden::PvE::ZuE_MASTERY_TYPE;
+    const std::string blade = Duskwarden::PvE::ZuPvE_MasteryTypeExtension::GetIconName(Kind::BLADE);
+    ASSERT_FALSE(blade.empty());
+    ToPanel(Id::BATTLE_UI_UPDATE_MASTERY, {pf::Box(foes[0]), pf::Box(Kind::BLADE), pf::Box(150.f)});
+    EXPECT_EQ(info->p_masterySprite()->SpriteName(), blade);
+    ToPanel(Id::BATTLE_UI_UPDATE_MASTERY, {pf::Box(foes[0]), pf::Box(Kind::NONE), pf::Box(150.f)});
+    ToPanel(Id::BATTLE_UI_UPDATE_MASTERY, {pf::Box(foes[0]), pf::Box(Kind::GUN), pf::Box(0.f)});
+    EXPECT_EQ(info->p_masterySprite()->SpriteName(), blade) << "no kind or no value changes nothing";
 }
 
 TEST_F(EnemyPanelTest, TappingAnEnemyOpensTheInfoPopupAfterATenthOfASecond) {
