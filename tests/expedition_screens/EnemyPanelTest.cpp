@@ -200,6 +200,14 @@ TEST_F(EnemyPanelTest, DeathHidesTheEnemyAtOnceForNoDamageElseAfterHalfASecond) 
     EXPECT_FALSE(hit->p_isDead());
     EXPECT_TRUE(hit->gameObject()->ActiveSelf());
     EXPECT_TRUE(hit->p_infoUI()->gameObject()->ActiveSelf());
+
+    // A new battle within the half second keeps its enemy shown.
+    ToPanel(Id::BATTLE_UI_DEAD,
+            {pf::Box(ZuPvEDamageData(nullptr, foes[0], 80.f, Duskwarden::PvE::ZuE_DAMAGE_TYPE::ATTACK)), pf::Box(40.f)});
+    Show(Foes(2));
+    Frames(40);
+    EXPECT_TRUE(Enemy(0)->gameObject()->ActiveSelf());
+    EXPECT_FALSE(Enemy(0)->p_isDead());
     EXPECT_TRUE(RealErrors().empty()) << ::testing::PrintToString(RealErrors());
 }
 
@@ -294,6 +302,11 @@ TEST_F(EnemyPanelTest, AnEffectsOverlayIsMadeOnceShownWhileItLastsAndUnknownName
     EXPECT_EQ(Enemy(0)->p_effectUIRoot()->transform()->ChildCount(), 1);
     ToPanel(Id::BATTLE_UI_ADD_EFFECT, {pf::Box(foes[0]), pf::Box(std::shared_ptr<Duskwarden::PvE::ZuPvESkillEffectBase>(unknown))});
     EXPECT_EQ(Enemy(0)->p_effectUIObject("dwtest.NoSuchOverlay"), nullptr);
+
+    // The next battle's enemy on the same object starts without it.
+    Show(Foes(1));
+    EXPECT_EQ(Enemy(0)->p_effectUIObject("dwtest.BurnOverlay"), overlay);
+    EXPECT_FALSE(overlay->ActiveSelf());
 }
 
 TEST_F(EnemyPanelTest, TheInfoPopupOpensTheSkillDetailAndItsBackDeselectsBothEntries) {

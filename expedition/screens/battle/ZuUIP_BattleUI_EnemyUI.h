@@ -27,6 +27,9 @@
 //   meet the last battle's under the same holder.
 // - A number that is not finite reads as 0 where it is shown as a whole
 //   number.
+// - Enemy objects are reused from battle to battle: binding a new unit hides
+//   the overlays the last battle's effects left on the object (they stay
+//   made for reuse) and drops a death look still pending.
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -409,6 +409,13 @@ void ZuUIP_BattleUI_EnemyUI_Item::SetData(ZuPvEUnit unit, ZuUIP_BattleUI_EnemyUI
     if (!_character) return;
     const ZuPvECharacter& unitRef = *_character;
     if (info) info->SetData(_character);
+    // The object is reused from the last battle: a death look still pending
+    // and the overlays of that battle's effects must not reach this unit.
+    if (_deadRoutine) StopRoutine(_deadRoutine);
+    _deadRoutine = {};
+    if (ZuUIP_EffectRecycle_Particle* killed = _killedEffectParticle.Get()) killed->Return();
+    _killedEffectParticle = {};
+    for (const auto& [name, overlay] : _dicEffectUIObject) ZuUIComponent::SetActive(overlay.Get(), false);
     _isDead = false;
     _characterKey = unitRef.p_characterID;
     if (info && ZuPvEShowsMasteryLine(unitRef)) info->UpdateMasteryUI();
