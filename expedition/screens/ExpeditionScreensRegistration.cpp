@@ -35,6 +35,10 @@
 // --- team panel and its entries (team) ---
 #include "expedition/screens/team/ZuUIP_TeamUI_Item.h"
 // --- (team) ---
+// --- enemy panel, cut-in and effect detail (foe) ---
+#include "expedition/screens/battle/ZuUIP_BattleUI_EffectDetailPopup.h"
+#include "expedition/screens/battle/ZuUIP_BattleUI_EnemyUI.h"
+// --- (foe) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -238,4 +242,16 @@ void RegisterExpeditionScreens() {
         panel->AddComponent<ZuUIP_TeamUI>();
     };
     // --- (team) ---
+    // --- enemy panel, cut-in and effect detail (foe) ---
+    RegisterDropTargetMethods(pf::TypeRegistry::Register<ZuUIP_BattleUI_EnemyUI_Item>("ZuUIP_BattleUI_EnemyUI_Item"));
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_EnemyUI_ItemInfo>("ZuUIP_BattleUI_EnemyUI_ItemInfo");
+    pf::TypeRegistry::Register<ZuUIP_BattleUI_EffectDetailPopup_Item>(
+        "ZuUIP_BattleUI_EffectDetailPopup_Item");
+    pf::RegisterTemplate(ZuUIP_BattleUI_EnemyUI_ItemInfo::TEMPLATE_NAME, &ZuUIP_BattleUI_EnemyUI_ItemInfo::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIP_BattleUI_EffectDetailPopup::TEMPLATE_NAME,
+                         &ZuUIP_BattleUI_EffectDetailPopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIP_BattleUI_EffectDetailPopup::ITEM_TEMPLATE,
+                         &ZuUIP_BattleUI_EffectDetailPopup_Item::BuildTemplate, pf::TemplateRoot::UI);
+    // --- (foe) ---
 }

@@ -150,7 +150,7 @@ protected:
         ASSERT_NE(ZuPvEScene::p_sGameManager(), nullptr);
         for (Obj id :
              {Obj::BATTLE_TEAM_INFO_UI, Obj::BATTLE_ENEMY_UI, Obj::TEAM_UI_INFO_POPUP, Obj::BATTLE_ENEMY_UI_INFO_POPUP,
-              Obj::BATTLE_EFFECT_DETAIL_POPUP, Obj::BATTLE_RESULT_UI, Obj::BATTLE_CONTROLLER}) {
+              Obj::BATTLE_EFFECT_DETAIL_POPUP, Obj::BATTLE_RESULT_UI, Obj::BATTLE_CONTROLLER, Obj::SKIN_CAMERA_UI}) {
             inboxes.push_back(std::make_unique<ScreenInbox>(id, received[id]));
             ZuPvEScene::AddReceiver(inboxes.back().get());
         }

@@ -133,7 +133,8 @@ TEST_F(TeamEntryDisplayTest, TheEffectButtonSendsTheShownEffectsInOrderAndNothin
     const auto sent = Sent(Obj::BATTLE_BATTLE_UI, Id::BATTLE_BATTLE_UI_OPEN_EFFECT_DETAIL_POPUP);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].param[0].TryObject<ZuPvECharacter>(), UnitAt(Slot::FIRST));
-    const auto list = sent[0].param[1].TryObject<std::vector<std::shared_ptr<ZuPvESkillEffectBase>>>();
+    // By value, as the effect detail popup reads it.
+    const auto* list = sent[0].param[1].TryValue<std::vector<std::shared_ptr<ZuPvESkillEffectBase>>>();
     ASSERT_TRUE(list);
     EXPECT_EQ(*list, (std::vector<std::shared_ptr<ZuPvESkillEffectBase>>{a, b}));
 }

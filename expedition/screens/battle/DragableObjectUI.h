@@ -8,6 +8,8 @@
 // component, and a target reads its data through DragableObjectUI::GetData.
 // A class answers by name once its registration lists the three methods
 // (RegisterDropTargetMethods); a component without them is passed over.
+#include <type_traits>
+
 #include "platform/engine/Object.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/lib/Box.h"
@@ -49,12 +51,16 @@ public:
 };
 
 // Lists the three name calls of a drop target in its type registration.
+// The calls are registered as the interface's own members, so the registry
+// converts the component to the interface before calling: a member pointer
+// cast to the derived class would call with the component's address, wrong
+// whenever the interface is not the class's first base.
 template <class C>
 pf::TypeBuilder<C> RegisterDropTargetMethods(pf::TypeBuilder<C> type) {
-    using Call = void (C::*)(pf::Object*);
-    type.Method("OnTargetOver", static_cast<Call>(&IDropTargetObject::OnTargetOverByName))
-        .Method("OnTargetOverOut", static_cast<Call>(&IDropTargetObject::OnTargetOverOutByName))
-        .Method("OnDropObj", static_cast<Call>(&IDropTargetObject::OnDropObjByName));
+    static_assert(std::is_base_of_v<IDropTargetObject, C>);
+    type.Method("OnTargetOver", &IDropTargetObject::OnTargetOverByName)
+        .Method("OnTargetOverOut", &IDropTargetObject::OnTargetOverOutByName)
+        .Method("OnDropObj", &IDropTargetObject::OnDropObjByName);
     return type;
 }
 

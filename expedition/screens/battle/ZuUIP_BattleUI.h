@@ -27,6 +27,7 @@
 #include "expedition/screens/battle/ZuPvECursorUI.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_CardUI.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_CombatActionUI.h"
+#include "expedition/screens/battle/ZuUIP_BattleUI_EffectDetailPopup.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_EnemyUI.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_ResultUI.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_TurnUI.h"
@@ -110,10 +111,5 @@ private:
     bool _initialized = false;
     bool _registered = false;
 };
-
-
-// The popup that details a unit's effect; the scene's screen root only makes
-// and hides it.
-class ZuUIP_BattleUI_EffectDetailPopup : public ZuUIComponent {};
 
 } // namespace Duskwarden::PvE

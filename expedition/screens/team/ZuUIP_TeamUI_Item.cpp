@@ -732,7 +732,7 @@ void ZuUIP_TeamUI_Item::OnClick_Btn_EffectDetail() {
         if (ZuUIP_BattleUI_EffectUI* icon = widget.Get(); icon && icon->p_data()) shown.push_back(icon->p_data());
     if (shown.empty() || !_ch) return;
     TeamItemPost(TeamItemId::BATTLE_BATTLE_UI_OPEN_EFFECT_DETAIL_POPUP, TeamItemObj::BATTLE_BATTLE_UI,
-                 {pf::Box(_ch), pf::Box(std::make_shared<std::vector<Effect>>(std::move(shown)))});
+                 {pf::Box(_ch), pf::Box(std::move(shown))});
 }
 
 } // namespace Duskwarden::PvE
