@@ -23,6 +23,7 @@
 #include "data/tables/ItemDB.h"
 #include "expedition/explore/ExploreHooks.h"
 #include "expedition/explore/ExpeditionExploreRegistration.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/scene/ZuUIP_MsgUI.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
@@ -73,6 +74,7 @@ constexpr std::int32_t kUnitInfoGun = 801;
 constexpr std::int32_t kUnitInfoBlade = 802;
 constexpr std::int32_t kUnitInfoHigher = 803;
 constexpr std::int32_t kUnitInfoOther = 804;
+constexpr std::int32_t kUnitInfoEvolution = 805;
 constexpr std::int32_t kUnitInfoPassiveCard = 14;
 constexpr std::int32_t kUnitInfoCombatCard = 12;
 
@@ -177,7 +179,10 @@ protected:
         ItemData higher = ItemRow(kUnitInfoHigher, ItemType::WEAPON, {{ItemBaseAbility::ITEM_AP, 50}}, ZuE_WEAPON_TYPE::GUN);
         higher.mapTypeList = {MapType::EXPEDITION};
         ItemData other = ItemRow(kUnitInfoOther, ItemType::MATERIAL, {});
-        model.items = {gun, blade, higher, other};
+        ItemData evolution = ItemRow(kUnitInfoEvolution, ItemType::WEAPON,
+                                     {{ItemBaseAbility::ITEM_AP, 10}, {ItemBaseAbility::ITEM_DP, 4}}, ZuE_WEAPON_TYPE::BLUNT);
+        evolution.itemSubTypeCode = static_cast<std::int32_t>(Duskwarden::Model::ItemSubType::EVOLUTION);
+        model.items = {gun, blade, higher, other, evolution};
         ItemCombinationData recipe;
         recipe.code = 1;
         recipe.augend = kUnitInfoGun;
@@ -277,6 +282,21 @@ TEST_F(UnitInfoPopupTest, OpensAUnitAfterADelayWithItsSlotsInOrderAndIgnoresAMis
     EXPECT_EQ(Text("Label_Title"), "");
     EXPECT_EQ(Portrait()->skin, 0);
     EXPECT_FALSE(Part("Equipment/EquipmentItem_01/Item")->ActiveSelf());
+}
+
+TEST_F(UnitInfoPopupTest, TheOpenPopupHoldsTheInputContextAndItsCloseReturnsItOnce) {
+    using Duskwarden::PvE::ZuE_PVE_COMMAND_STATE;
+    run->p_commandController = dw::ExpeditionHooks::Get().commandControllerCreate();
+    auto* input = dynamic_cast<Duskwarden::PvE::ZuPvECommandController*>(run->p_commandController.get());
+    ASSERT_NE(input, nullptr);
+    input->ChangeState(ZuE_PVE_COMMAND_STATE::Preparation);
+    Open(Member(Slot::FIRST));
+    EXPECT_EQ(input->p_curState(), ZuE_PVE_COMMAND_STATE::None);
+    popup->Close();
+    EXPECT_EQ(input->p_curState(), ZuE_PVE_COMMAND_STATE::Preparation);
+    input->ChangeState(ZuE_PVE_COMMAND_STATE::Battle);
+    popup->Close();
+    EXPECT_EQ(input->p_curState(), ZuE_PVE_COMMAND_STATE::Battle) << "a closed popup's close takes nothing back";
 }
 
 TEST_F(UnitInfoPopupTest, WithAnimatedPortraitsThePortraitCameraMovesToTheUnitAndAwayOnClose) {
@@ -523,6 +543,46 @@ TEST_F(UnitInfoPopupTest, TheEquippedItemPopupShowsTheItemAndItsHigherItemsAndKe
     EXPECT_FALSE(itemPopup->activeSelf());
     EXPECT_EQ(itemPopup->p_fieldItem(), nullptr);
     EXPECT_EQ(itemPopup->p_topItemScrollView()->GetItemList<ZuUIP_ItemPopup_TopItem>(true)->size(), 0u);
+}
+
+TEST_F(UnitInfoPopupTest, TheEquippedItemsStatRowsAddItsAttackAndDefenceBonusesRoundedDown) {
+    struct Case {
+        const char* what;
+        std::int32_t code;
+        float offenceAdd;
+        std::int32_t skillBonus;
+        float defenceAdd;
+        const char* attackBonus; // on the first row, or none
+        const char* defenceBonus; // on the second row, or none
+    };
+    const Case cases[] = {
+        {"instance and skill attack together", kUnitInfoGun, 2.7f, 12, 0.f, "([54CA58]+14[-])", nullptr},
+        // The growing attack of an evolving item is no plain attack line.
+        {"evolving item", kUnitInfoEvolution, 5.f, 0, -1.5f, nullptr, "([F22613]-2[-])"},
+        {"defence below one point", kUnitInfoEvolution, 0.f, 0, 0.5f, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FieldItem item = Item(c.code, 1, c.skillBonus);
+        item.offenceAdd = c.offenceAdd;
+        item.defenceAdd = c.defenceAdd;
+        itemPopup->SetData(item);
+        const auto value = [this](const char* row) {
+            return itemPopup->transform()->Find(row)->gameObject()->GetComponent<pf::ui::Label>()->Text();
+        };
+        const std::string attack = value("Properties/Property_01/Label_Value");
+        const std::string defence = value("Properties/Property_02/Label_Value");
+        const auto expectBonus = [](const std::string& text, const char* bonus) {
+            if (bonus) {
+                EXPECT_NE(text.find(bonus), std::string::npos) << text;
+            } else {
+                EXPECT_EQ(text.find('('), std::string::npos) << "no bonus: " << text;
+            }
+        };
+        expectBonus(attack, c.attackBonus);
+        expectBonus(defence, c.defenceBonus);
+        itemPopup->OnClick_Btn_Close();
+    }
 }
 
 TEST_F(UnitInfoPopupTest, AHigherItemEntryIsLitOnlyWhenCraftableAndHandsItsItemToTheCallback) {
