@@ -449,6 +449,22 @@ TEST_F(UnitInfoPopupTest, AWornItemOpensTheEquippedItemPopupOutsidePreparationAn
     EXPECT_EQ(asked[0].param[1].TryObject<ZuPvECharacter>(), unit);
 }
 
+TEST_F(UnitInfoPopupTest, TheScenesBackKeyClosesTheEquippedItemPopupBeforeTheUnitPopup) {
+    const auto unit = Member(Slot::SECOND);
+    unit->p_Equipments.EquipFieldItem(Item(kUnitInfoBlade));
+    Open(unit);
+    TapWidget(popup, "Equipment/EquipmentItem_01");
+    Frames(3);
+    ASSERT_TRUE(itemPopup->activeSelf());
+    ZuUIP_SceneUI* root = ZuUIP_SceneUI::sceneUI();
+    ASSERT_NE(root, nullptr);
+    root->OnBack();
+    EXPECT_FALSE(itemPopup->activeSelf());
+    EXPECT_TRUE(popup->activeSelf());
+    root->OnBack();
+    EXPECT_FALSE(popup->activeSelf());
+}
+
 TEST_F(UnitInfoPopupTest, DismissingDuringPreparationRemovesTheUnitOnceAndOnlyOnOk) {
     run->p_IsPreparation = true;
     Open(Member(Slot::FIRST));
