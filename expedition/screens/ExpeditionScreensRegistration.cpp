@@ -39,6 +39,9 @@
 #include "expedition/screens/battle/ZuUIP_BattleUI_EffectDetailPopup.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_EnemyUI.h"
 // --- (foe) ---
+// --- unit info popup (unitinfo) ---
+#include "expedition/screens/item/ZuUIP_ItemPopup_TopItem.h"
+// --- (unitinfo) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -254,4 +257,19 @@ void RegisterExpeditionScreens() {
     pf::RegisterTemplate(ZuUIP_BattleUI_EffectDetailPopup::ITEM_TEMPLATE,
                          &ZuUIP_BattleUI_EffectDetailPopup_Item::BuildTemplate, pf::TemplateRoot::UI);
     // --- (foe) ---
+    // --- unit info popup (unitinfo) ---
+    pf::TypeRegistry::Register<ZuUIP_TeamUI_InfoPopup_EquipmentItem>("ZuUIP_TeamUI_InfoPopup_EquipmentItem");
+    pf::TypeRegistry::Register<ZuUIP_ItemPopup_TopItem, ZuUIScrollViewItem>("ZuUIP_ItemPopup_TopItem");
+    pf::RegisterTemplate(ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::TEMPLATE_NAME,
+                         &ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::BuildTemplate, pf::TemplateRoot::UI);
+    // The scene's screen root finds the unit info popup by its type name
+    // below itself; a layout without one gets it here.
+    hooks.sceneUIBuild = [build = hooks.sceneUIBuild](pf::SceneObject& sceneRoot) {
+        if (build) build(sceneRoot);
+        pf::Transform* root = sceneRoot.transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
+        if (!root || root->gameObject()->GetComponentInChildren<ZuUIP_TeamUI_InfoPopup>(true)) return;
+        ZuUIP_TeamUI_InfoPopup::BuildTemplate(
+            *pf::CreateChild(*root->gameObject(), ZuUIP_TeamUI_InfoPopup::OBJECT_NAME, pf::TemplateRoot::UI));
+    };
+    // --- (unitinfo) ---
 }
