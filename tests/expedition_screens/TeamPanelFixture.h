@@ -84,8 +84,8 @@ protected:
               "PVE_SEARCH_USE_ITEM_TARGET_LABEL_01", "PVE_SEARCH_EQUIP_ITEM_TARGET_LABEL_01"})
             LocalizationDB::localData[key] = key;
 
-        for (Obj id : {Obj::SCENE_UI, Obj::SEARCH_BAG_UI, Obj::PREPARATION_UI, Obj::BATTLE_BATTLE_UI,
-                       Obj::SKIN_CAMERA_UI}) {
+        // The battle fixture already keeps what reaches the portrait camera.
+        for (Obj id : {Obj::SCENE_UI, Obj::SEARCH_BAG_UI, Obj::PREPARATION_UI, Obj::BATTLE_BATTLE_UI}) {
             inboxes.push_back(std::make_unique<bscreen::ScreenInbox>(id, received[id]));
             ZuPvEScene::AddReceiver(inboxes.back().get());
         }

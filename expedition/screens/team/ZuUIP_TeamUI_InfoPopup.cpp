@@ -28,6 +28,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Wait.h"
 #include "platform/lib/Box.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
