@@ -29,6 +29,9 @@
 #include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardDetailUI.h"
 #include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardItem.h"
 // --- (hand) ---
+// --- item detail popup (itemdetail) ---
+#include "expedition/screens/item/ZuUIP_ItemDetailPopUpUI.h"
+// --- (itemdetail) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -211,4 +214,12 @@ void RegisterExpeditionScreens() {
         if (ZuUIComponent* battle = ui.p_uiBattle()) battle->SetActive(false);
     };
     // --- (bscreen) ---
+    // --- item detail popup (itemdetail) ---
+    // The scene's screen root makes the popup from its template on first use;
+    // the higher-rank entries are copies of its "EquipmentItem" child.
+    pf::TypeRegistry::Register<ZuUIP_ItemDetailPopUpUI::HighRankItemUI, ZuUIScrollViewItem>(
+        "ZuUIP_ItemDetailPopUpUI+HighRankItemUI");
+    pf::RegisterTemplate(ZuUIP_ItemDetailPopUpUI::TEMPLATE_NAME, &ZuUIP_ItemDetailPopUpUI::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // --- (itemdetail) ---
 }
