@@ -29,6 +29,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/WidgetTaps.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
 namespace {
@@ -357,6 +358,40 @@ TEST_F(ItemDetailPopupTest, ARelatedItemMissingFromItsRebuiltListIsShownWithoutP
     EXPECT_EQ(popup->p_itemData(), Row(201));
     EXPECT_EQ(popup->p_idx(), 0);
     EXPECT_TRUE(Shown(popup->p_goLeftBtn()));
+}
+
+// The popup's own buttons, tapped.
+TEST_F(ItemDetailPopupTest, TheButtonsPageJumpReturnShowTheDescriptionAndClose) {
+    popup->Open(Rows({203, 202, 201}), Row(203));
+    dwtest::TapWidget(popup, "Btn_Right");
+    EXPECT_EQ(popup->p_itemData(), Row(202));
+    dwtest::TapWidget(popup, "Btn_Left");
+    EXPECT_EQ(popup->p_itemData(), Row(203));
+    dwtest::TapWidget(popup, "Btn_Return");
+    EXPECT_EQ(popup->p_itemData(), Row(202));
+
+    popup->Open(std::vector<const ItemData*>{}, Row(300));
+    dwtest::TapWidget(popup, "MakeTree/Middle_ItemSet_2");
+    EXPECT_EQ(popup->p_itemData(), Row(320));
+    dwtest::TapWidget(popup, "Btn_Return");
+    EXPECT_EQ(popup->p_itemData(), Row(300));
+
+    const auto* info = popup->p_uiItemInfo();
+    EXPECT_FALSE(Shown(info->goItemInfo.Get()));
+    dwtest::TapWidget(popup, "ItemInfo/Btn_ItemDesc");
+    EXPECT_TRUE(Shown(info->goItemInfo.Get()));
+    dwtest::TapWidget(popup, "ItemInfo/ItemDesc/Btn_DescClose");
+    EXPECT_FALSE(Shown(info->goItemInfo.Get()));
+
+    popup->Open(std::vector<const ItemData*>{}, Row(321));
+    const auto entries = popup->p_uiHighRank()->scrollView->GetItemList<ZuUIP_ItemDetailPopUpUI::HighRankItemUI>(true);
+    ASSERT_TRUE(entries && entries->size() == 1u);
+    dwtest::TapWidget(popup->p_uiHighRank()->scrollView.Get(), ("Grid/" + (*entries)[0]->gameObject()->Name()).c_str());
+    EXPECT_EQ(popup->p_itemData(), Row(320));
+
+    dwtest::TapWidget(popup, "Button_Close");
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_TRUE(popup->p_itemStack().empty());
 }
 
 // Through the scene's screen root, which makes the popup from its template on
