@@ -42,6 +42,9 @@
 // --- unit info popup (unitinfo) ---
 #include "expedition/screens/item/ZuUIP_ItemPopup_TopItem.h"
 // --- (unitinfo) ---
+// --- item detail popup (itemdetail) ---
+#include "expedition/screens/item/ZuUIP_ItemDetailPopUpUI.h"
+// --- (itemdetail) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -272,4 +275,12 @@ void RegisterExpeditionScreens() {
             *pf::CreateChild(*root->gameObject(), ZuUIP_TeamUI_InfoPopup::OBJECT_NAME, pf::TemplateRoot::UI));
     };
     // --- (unitinfo) ---
+    // --- item detail popup (itemdetail) ---
+    // The scene's screen root makes the popup from its template on first use;
+    // the higher-rank entries are copies of its "EquipmentItem" child.
+    pf::TypeRegistry::Register<ZuUIP_ItemDetailPopUpUI::HighRankItemUI, ZuUIScrollViewItem>(
+        "ZuUIP_ItemDetailPopUpUI+HighRankItemUI");
+    pf::RegisterTemplate(ZuUIP_ItemDetailPopUpUI::TEMPLATE_NAME, &ZuUIP_ItemDetailPopUpUI::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // --- (itemdetail) ---
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The shared item popups of the expedition scene: the item dictionary, the
-// item detail, the item action popup and the craft popup. Only what the
+// item action popup and the craft popup (the item detail has its own
+// header, ZuUIP_ItemDetailPopUpUI.h). Only what the
 // scene's screen root calls is here so far, each noting what it was asked;
 // their lists, tabs, gestures and buttons are not built yet.
 #include <cstdint>
@@ -40,26 +41,6 @@ public:
 
 private:
     Callback _onClose;
-};
-
-class ZuUIP_ItemDetailPopUpUI : public ZuUIComponent {
-public:
-    void Open(const std::vector<const ItemData*>& list, const ItemData* item) {
-        p_list = list;
-        p_item = item;
-        SetActive(true);
-    }
-    void Open(const ItemData* item, bool push) {
-        p_list.clear();
-        p_item = item;
-        p_push = push;
-        SetActive(true);
-    }
-    void Close() { SetActive(false); }
-
-    std::vector<const ItemData*> p_list;
-    const ItemData* p_item = nullptr;
-    bool p_push = false;
 };
 
 class ZuUIP_ItemUsePopUpUI : public ZuUIComponent {
