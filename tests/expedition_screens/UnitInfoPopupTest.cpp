@@ -54,6 +54,7 @@
 #include "tests/support/PvECharacterFixture.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/WidgetTaps.h"
+#include "ui/widgets/ZuUIScrollView.h"
 
 namespace dwtest {
 namespace {
