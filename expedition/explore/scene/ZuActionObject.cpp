@@ -1,5 +1,7 @@
 #include "expedition/explore/scene/ZuActionObject.h"
 
+#include <utility>
+
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Wait.h"
@@ -33,12 +35,29 @@ void ZuEnlargeObject::Clear() {
     if (pf::Transform* root = _root.Get()) root->SetLocalScale(_vectorOrgSize);
 }
 
+namespace {
+
+// A point in the unit disc from the shake's own generator: the engine-wide
+// one drives the expedition's battles and map, and a shake lasts as many
+// frames as the device draws, so drawing from it would make a seeded run
+// play differently on a slower device.
+std::pair<float, float> ShakeOffset() {
+    static pf::Random generator;
+    for (;;) {
+        const float x = generator.RangeInclusive(-1.0f, 1.0f);
+        const float y = generator.RangeInclusive(-1.0f, 1.0f);
+        if (x * x + y * y <= 1.0f) return {x, y};
+    }
+}
+
+} // namespace
+
 pf::Routine ZuShakeObject::Play() {
     if (pf::Transform* root = _root.Get()) _tranOrg = root->LocalPosition();
     float timer = 0.0f;
     while (timer <= duration) {
         if (pf::Transform* root = _root.Get()) {
-            const auto [x, y] = pf::EngineRandom::InsideUnitCircle();
+            const auto [x, y] = ShakeOffset();
             root->SetLocalPosition(pf::Vector3(_tranOrg.x + x * amount, _tranOrg.y + y * amount, _tranOrg.z));
         }
         co_await pf::NextFrame{};
