@@ -384,9 +384,16 @@ TEST_F(ExpeditionEntryTest, TheTabsTextsIconTipsAndTheScreensItCannotOpenYet) {
         bool on;
         const char* shown;
     } tips[] = {{Part::kMembershipIcon, false, "LOBBY_START_PVE_MEMBERSHIP_OFF_TOOLTIP"},
-                {Part::kBoosterIcon, false, "LOBBY_START_PVE_BOOSTER_OFF_TOOLTIP"}};
+                {Part::kBoosterIcon, false, "LOBBY_START_PVE_BOOSTER_OFF_TOOLTIP"},
+                {Part::kMembershipIcon, true, "LOBBY_START_PVE_MEMBERSHIP_ON_TOOLTIP"}};
     for (const auto& t : tips) {
-        SCOPED_TRACE(t.icon);
+        SCOPED_TRACE(t.shown);
+        if (t.on) {
+            Duskwarden::Model::InvenGoods membership(Duskwarden::Model::GoodsType::MEMBERSHIP, "LABYRINTH_MEMBERSHIP", 1);
+            membership.expireDtm = pf::DateTime::Now().ToUniversalTime().AddDays(1);
+            ZuPlayerInfo::Get().p_invenManager->Replace(std::vector<Duskwarden::Model::InvenGoods>{membership});
+            PvE()->SetData();
+        }
         ASSERT_EQ(t.on, std::string(t.icon) == Part::kMembershipIcon ? PvE()->p_membershipIconOn()
                                                                      : PvE()->p_boosterIconOn());
         Press(PvEPath(t.icon));
