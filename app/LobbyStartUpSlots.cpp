@@ -123,10 +123,13 @@ void WireExpeditionAndStory(dw::LobbyHooks& hooks) {
     hooks.pvELobbyEntryPvEStartProgress = ZuPvELobbyEntry::PvEStartProgress;
     hooks.pvELobbyEntryRefresh = ZuPvELobbyEntry::Refresh;
     hooks.pvELobbyEntryPurchaseTicket = ZuPvELobbyEntry::PurchaseTicket;
-    hooks.labyrinthStoryManagerStartStory = [](const std::string& scriptName, std::function<void()> onEnd,
+    hooks.labyrinthStoryManagerStartStory = [](const std::string& scriptName, std::function<void(bool)> onEnd,
                                                bool isDestroyAtEnd,
                                                const std::vector<std::pair<std::string, std::string>>& variables) {
-        return ZuLabyrinthStoryManager::Instance().StartStory(ZuLabyrinthStoryInfo(scriptName), std::move(onEnd),
+        auto ended = [onEnd = std::move(onEnd)] {
+            if (onEnd) onEnd(ZuLabyrinthStoryManager::Instance().p_lastStoryPlayed());
+        };
+        return ZuLabyrinthStoryManager::Instance().StartStory(ZuLabyrinthStoryInfo(scriptName), std::move(ended),
                                                               isDestroyAtEnd, variables);
     };
     // --- (entry) ---

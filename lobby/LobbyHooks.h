@@ -121,9 +121,10 @@ struct LobbyHooks {
     std::function<void(std::function<void()> callback)> pvELobbyEntryRefresh;
     std::function<void(std::function<void()> callback)> pvELobbyEntryPurchaseTicket;
     // ZuLabyrinthStoryManager.StartStory(ZuLabyrinthStoryInfo(name), onEnd,
-    // destroy at end, variables): false when the story did not start, and
-    // onEnd is then never called (story_commands).
-    std::function<bool(const std::string& scriptName, std::function<void()> onEnd, bool isDestroyAtEnd,
+    // destroy at end, variables): onEnd(played) once the story has ended or
+    // failed (played false); false, and onEnd never called, while another
+    // story plays (story_commands).
+    std::function<bool(const std::string& scriptName, std::function<void(bool played)> onEnd, bool isDestroyAtEnd,
                        const std::vector<std::pair<std::string, std::string>>& variables)>
         labyrinthStoryManagerStartStory;
     // --- (entry) ---

@@ -93,6 +93,11 @@ void BuildPvE(pf::SceneObject& pve) {
         Place(*icon, "Sprite_Off", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kButtonDepth + 1);
     }
     Button(pve, Part::kPrologueButton, 400, -300, kButtonDepth);
+    // --- prologue ---
+    Caption(*Button(pve, Part::kShopButton, 400, -200, kButtonDepth), "Label_Button_Shop", 0, 0, kButtonDepth + 1);
+    Caption(*Button(pve, Part::kRankButton, 400, -100, kButtonDepth), "Label_Rank", 0, 0, kButtonDepth + 1);
+    Caption(*Place(pve, "ScrollView", -400, 100), "Label", 0, 0, kButtonDepth);
+    // --- (prologue) ---
 }
 
 } // namespace

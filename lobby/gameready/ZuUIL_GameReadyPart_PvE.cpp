@@ -8,6 +8,7 @@
 #include "core/app/ZuObjectFinder.h"
 #include "core/app/ZuTimer.h"
 #include "core/log/ZuLogger.h"
+#include "core/sound/ZuSoundManager.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
@@ -18,8 +19,11 @@
 #include "data/tables/GameDB.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
 
@@ -39,6 +43,7 @@ constexpr const char* kMembershipStartText = "LOBBY_START_PVE_MEMBERSHIP_START_B
 constexpr const char* kPrologueStory = "Labyrinth_Prologure";
 constexpr const char* kMembershipSubType = "LABYRINTH_MEMBERSHIP";
 constexpr const char* kMembershipTicketSubType = "LABYRINTH_MEMBERSHIP_TICKET";
+constexpr float kPrologueFadeSeconds = 0.5f;
 
 dw::IMessageBox* GameReadyPvEBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
@@ -70,6 +75,33 @@ pf::SceneObject* PvEChild(pf::SceneObject* parent, std::string_view name) {
 void SetPvELabel(pf::SceneObject* object, const std::string& text) {
     if (!object) return;
     if (auto* label = object->GetComponentInChildren<pf::ui::Label>(true)) label->SetText(text);
+}
+
+// The label an object of the tab shows its text in: its own, else the
+// first among its direct children.
+pf::ui::Label* PvEOwnLabel(pf::SceneObject* object) {
+    if (!object) return nullptr;
+    if (auto* own = object->GetComponent<pf::ui::Label>()) return own;
+    for (int i = 0; i < object->ChildCount(); ++i)
+        if (auto* label = object->GetChild(i)->GetComponent<pf::ui::Label>()) return label;
+    return nullptr;
+}
+
+// The owned goods changed: the navigation bar's counters read them again.
+void RefreshPvENaviGoods() {
+    auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
+    if (ZuUIL_LobbyGlobalUI_NaviBar* bar = overlay ? overlay->p_lobbyNaviBar() : nullptr) bar->GoodsListRefresh();
+}
+
+// A lobby screen reached from the tab; one this client does not have yet is
+// refused (logged) and the tab stays, rather than closing onto nothing.
+void OpenPvELobbyScreen(ZuE_UI_SCENE type) {
+    ZuUIManager& ui = ZuUIManager::Instance();
+    ui.ChangeScene(type, ZuE_UI_PART::None);
+    if (ui.GetSceneUI(type)) return;
+    ZuLogger::LogWarning("ZuUIL_GameReadyPart_PvE: the screen " + std::string(PfEnumTable(type).ToString(type)) +
+                         " is not available.");
+    ui.ChangeScene(ZuE_UI_SCENE::L_GameReady, ZuE_UI_PART::L_GameReady_PvE);
 }
 
 } // namespace
@@ -170,6 +202,7 @@ void ZuUIL_GameReadyPart_PvE_TicketBoard::PurchaseTicket() {
     pf::Ref<ZuUIL_GameReadyPart_PvE_TicketBoard> self(this);
     purchase([self] {
         if (!self) return;
+        RefreshPvENaviGoods();
         if (dw::IMessageBox* box = GameReadyPvEBox())
             box->ShowMessage(LocalizationDB::Dynamic(kPurchased), std::string(), ZuE_MESSAGE_BOX_TYPE::OK,
                              [self](ZuE_MESSAGE_BOX_CONFIRM_TYPE) {
@@ -192,12 +225,22 @@ void ZuUIL_GameReadyPart_PvE::Awake() {
     ZuUIButton::EventClick(gameObject(), kStartButton, [this] { OnClickStartButton(); });
     ZuUIButton::EventClick(gameObject(), kMembershipStartButton, [this] { OnClickStartButton(); });
     ZuUIButton::EventClick(gameObject(), kPrologueButton, [this] { OnClickPrologue({}); });
+    ZuUIButton::EventClick(gameObject(), kShopButton, [] { OpenPvELobbyScreen(ZuE_UI_SCENE::L_PvE_Shop); });
+    ZuUIButton::EventClick(gameObject(), kRankButton, [] { OpenPvELobbyScreen(ZuE_UI_SCENE::L_PvE_Ranking); });
+    ZuUIButton::EventClick(gameObject(), kMembershipIcon, [this] {
+        ShowIconTooltip(kMembershipIcon, _membershipOn, "LOBBY_START_PVE_MEMBERSHIP_ON_TOOLTIP",
+                        "LOBBY_START_PVE_MEMBERSHIP_OFF_TOOLTIP");
+    });
+    ZuUIButton::EventClick(gameObject(), kBoosterIcon, [this] {
+        ShowIconTooltip(kBoosterIcon, _boosterOn, "LOBBY_START_PVE_BOOSTER_ON_TOOLTIP",
+                        "LOBBY_START_PVE_BOOSTER_OFF_TOOLTIP");
+    });
     _startButton = PvEChild(gameObject(), kStartButton);
     _membershipStartButton = PvEChild(gameObject(), kMembershipStartButton);
     if (pf::SceneObject* label = PvEChild(_membershipStartButton.Get(), "Label"))
         _membershipStartLabel = label->GetComponent<pf::ui::Label>();
     // Neither state shows before the first owned goods have been read.
-    for (const char* icon : {"Button_PvEMembership", "Button_PvEBooster"})
+    for (const char* icon : {kMembershipIcon, kBoosterIcon})
         for (const char* state : {"Sprite_On", "Sprite_Off"})
             if (pf::SceneObject* sprite = PvEChild(PvEChild(gameObject(), icon), state)) sprite->SetActive(false);
     if (pf::SceneObject* board = PvEChild(gameObject(), kTicketBoard)) {
@@ -206,7 +249,21 @@ void ZuUIL_GameReadyPart_PvE::Awake() {
     }
 }
 
+void ZuUIL_GameReadyPart_PvE::ShowIconTooltip(const char* icon, bool isOn, const char* onKey, const char* offKey) {
+    ZuUIG_ToolTipBox* tooltip = ZuUIManager::Instance().p_tooltipBox();
+    if (!tooltip) return;
+    tooltip->ShowMessageFromGameText(isOn ? onKey : offKey, PvEChild(gameObject(), icon), E_DIRECTION::Bottom, 0.f,
+                                     0.f);
+}
+
 void ZuUIL_GameReadyPart_PvE::FirstShow() {
+    const std::pair<const char*, const char*> labels[] = {{"Label_CharacterInfo", "PVE_INVOKED_CHARACTER_BTN_01"},
+                                                          {"Label_Rank", "LOBBY_COLLAPSED_08"},
+                                                          {"Label_Button_Shop", "PVE_STORE_BTN_LABEL_01"},
+                                                          {"ScrollView", "PVE_SYNOPSIS"},
+                                                          {"MainUI", "PVE_TITLE_01"}};
+    for (const auto& [name, key] : labels)
+        if (pf::ui::Label* label = PvEOwnLabel(PvEChild(gameObject(), name))) label->SetText(LocalizationDB::Dynamic(key));
     const std::pair<const char*, ZuE_EXPEDITION_DIFFICULTY> difficulties[] = {
         {kEasyButton, ZuE_EXPEDITION_DIFFICULTY::EASY},
         {kNormalButton, ZuE_EXPEDITION_DIFFICULTY::NORMAL},
@@ -267,8 +324,8 @@ void ZuUIL_GameReadyPart_PvE::SetData() {
     _bindMembershipTicket = PvEOwned(GoodsType::TICKET, kMembershipTicketSubType);
     const bool hasMembership = _bindMembership && !_bindMembership->isExpired();
     const ZuInvenManager* inven = PvEInven();
-    ActiveIcon("Button_PvEMembership", hasMembership, _membershipOn);
-    ActiveIcon("Button_PvEBooster", inven && inven->HasMembership(MembershipType::LABYRINTH_BOOSTER), _boosterOn);
+    ActiveIcon(kMembershipIcon, hasMembership, _membershipOn);
+    ActiveIcon(kBoosterIcon, inven && inven->HasMembership(MembershipType::LABYRINTH_BOOSTER), _boosterOn);
     SetStartButton(hasMembership);
     OnClickDifficultyButton(ZuE_EXPEDITION_DIFFICULTY::EASY);
     if (_ticketBoard) _ticketBoard->StartBoard();
@@ -352,12 +409,11 @@ void ZuUIL_GameReadyPart_PvE::PvEStartProgress(const std::optional<Duskwarden::M
     };
     start.playPrologue = [self](std::function<void()> then) {
         if (!self) return;
-        const bool played = self->OnClickPrologue([then] {
-            ZuUserConfig::Instance().SetPvEPrologue(true);
+        // Not played: the first run still starts, and the prologue stays due.
+        self->OnClickPrologue([then](bool played) {
+            if (played) ZuUserConfig::Instance().SetPvEPrologue(true);
             if (then) then();
         });
-        // Not played: the first run still starts, and the prologue stays due.
-        if (!played && then) then();
     };
     start.storedRunDeleted = [self] {
         if (self) self->_cacheData.reset();
@@ -375,12 +431,33 @@ void ZuUIL_GameReadyPart_PvE::OpenTicketEmptyPopup() {
     });
 }
 
-bool ZuUIL_GameReadyPart_PvE::OnClickPrologue(std::function<void()> callback) {
-    const auto& story = dw::LobbyHooks::Get().labyrinthStoryManagerStartStory;
-    const auto& user = ZuPlayerInfo::Get().p_user();
-    const std::vector<std::pair<std::string, std::string>> variables = {
-        {"nickName", user ? user->nickname : std::string()}};
-    if (story && story(kPrologueStory, std::move(callback), true, variables)) return true;
-    ZuLogger::LogWarning("ZuUIL_GameReadyPart_PvE: the prologue could not be played.");
-    return false;
+void ZuUIL_GameReadyPart_PvE::OnClickPrologue(std::function<void(bool played)> callback) {
+    if (_isPlayingPrologue) {
+        ZuLogger::LogWarning("ZuUIL_GameReadyPart_PvE: the prologue is playing already.");
+        return;
+    }
+    _isPlayingPrologue = true;
+    pf::Ref<ZuUIL_GameReadyPart_PvE> self(this);
+    auto ended = [self, callback = std::move(callback)](bool played) {
+        if (!self) return;
+        self->_isPlayingPrologue = false;
+        if (auto* fade = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>()) fade->FadeIn(0, kPrologueFadeSeconds, {});
+        ZuSoundManager::Instance().PlayBgm(ZuE_LobbyBgmType::LOBBY);
+        ZuLogger::Log(played ? "ZuUIL_GameReadyPart_PvE: the prologue has ended."
+                             : "ZuUIL_GameReadyPart_PvE: the prologue could not be played.");
+        if (callback) callback(played);
+    };
+    auto play = [self, ended] {
+        if (!self) return;
+        const auto& story = dw::LobbyHooks::Get().labyrinthStoryManagerStartStory;
+        const auto& user = ZuPlayerInfo::Get().p_user();
+        const std::vector<std::pair<std::string, std::string>> variables = {
+            {"nickName", user ? user->nickname : std::string()}};
+        // Refused (no story module, or another story playing): the lobby goes on at once.
+        if (!story || !story(kPrologueStory, ended, true, variables)) ended(false);
+    };
+    if (auto* fade = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>())
+        fade->FadeOut(0, kPrologueFadeSeconds, play);
+    else
+        play();
 }

@@ -18,6 +18,14 @@
 // - The ticket purchase asks before it buys; the server checks the price.
 // - A prologue that cannot be played does not hold the first run back: the
 //   run starts, and the prologue is still due next time.
+// - The shop and the ranking are lobby screens; while this client has
+//   neither, their buttons log the refusal and the tab stays.
+// - A first-show text goes to the object's own label, else to the first
+//   label among its direct children (never to a label deeper down, which
+//   belongs to something else).
+// - The prologue fades the lobby out; when it ends the lobby fades back in
+//   with its music, or the player would be left before a dark screen. A
+//   press while it fades or plays is ignored.
 #include <functional>
 #include <map>
 #include <optional>
@@ -83,6 +91,10 @@ public:
     static constexpr const char* kMembershipStartButton = "Button_MembershipStart";
     static constexpr const char* kPrologueButton = "Button_Prologue";
     static constexpr const char* kTicketBoard = "PvE_Ticket";
+    static constexpr const char* kShopButton = "Button_Shop";
+    static constexpr const char* kRankButton = "Button_Rank";
+    static constexpr const char* kMembershipIcon = "Button_PvEMembership";
+    static constexpr const char* kBoosterIcon = "Button_PvEBooster";
     // The difficulty buttons, children of the part.
     static constexpr const char* kEasyButton = "Easy";
     static constexpr const char* kNormalButton = "Normal";
@@ -102,9 +114,11 @@ public:
     void OnClickStartButton();
     void PvEStartProgress(const std::optional<Duskwarden::Model::LabyrinthData>& data);
     void OpenTicketEmptyPopup();
-    // The prologue; callback (if any) after the story has ended. False,
-    // without the callback, when the story did not start.
-    bool OnClickPrologue(std::function<void()> callback);
+    // The prologue; callback (if any) once the story has ended, with whether
+    // it played (false: it could not). Ignored, without the callback, while
+    // the prologue fades or plays.
+    void OnClickPrologue(std::function<void(bool played)> callback);
+    bool p_isPlayingPrologue() const { return _isPlayingPrologue; }
 
     ZuE_EXPEDITION_DIFFICULTY p_selectDifficultyType() const { return _selectDifficultyType; }
     ZuUIL_GameReadyPart_PvE_TicketBoard* p_ticketBoard() const { return _ticketBoard.Get(); }
@@ -114,7 +128,10 @@ public:
     const std::optional<Duskwarden::Model::LabyrinthData>& p_cacheData() const { return _cacheData; }
 
 private:
+    // The first showing's labels and the difficulty buttons.
     void FirstShow();
+    // Below the icon: the text of its state.
+    void ShowIconTooltip(const char* icon, bool isOn, const char* onKey, const char* offKey);
     void ActiveIcon(const char* name, bool isOn, bool& state);
 
     ZuE_EXPEDITION_DIFFICULTY _selectDifficultyType = ZuE_EXPEDITION_DIFFICULTY::None;
@@ -129,4 +146,5 @@ private:
     bool _membershipOn = false;
     bool _boosterOn = false;
     bool _shownOnce = false;
+    bool _isPlayingPrologue = false;
 };

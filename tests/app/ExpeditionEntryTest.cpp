@@ -13,6 +13,7 @@
 #include "app/LobbyStartUpSlots.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/app/ZuTimer.h"
+#include "core/config/ZuUserConfig.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuTimeCacheService.h"
 #include "data/tables/CharacterDB.h"
@@ -20,8 +21,19 @@
 #include "expedition/session/api/LabyrinthApi.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_PvE.h"
 #include "net/api/InvenApi.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/TextAsset.h"
 #include "platform/ui/Label.h"
 #include "platform/lib/Json.h"
+#include "story/actors/StoryActorsRegistration.h"
+#include "story/actors/printers/TextPrinterManager.h"
+#include "story/commands/StoryCommandsRegistration.h"
+#include "story/commands/ZuLabyrinthStoryManager.h"
+#include "story/engine/Engine.h"
+#include "story/engine/ServiceTable.h"
+#include "story/engine/StoryEngineRegistration.h"
+#include "story/engine/script/ScriptPlayer.h"
+#include "ui/ZuUIG_ToolTipBox.h"
 #include "tests/support/GameReadyPartsFixture.h"
 #include "tests/support/DevControl.h"
 
@@ -352,6 +364,153 @@ TEST_F(ExpeditionEntryTest, ACharacterTheExpeditionCannotPlayIsRefusedBeforeAnyR
     EXPECT_TRUE(Since(before).empty());
     EXPECT_FALSE(InExpeditionScene());
     EXPECT_EQ(ZuPlayerInfo::Get().p_selectPvEDifficulty, ZuE_EXPEDITION_DIFFICULTY::None);
+}
+
+// The first showing writes the tab's own texts; the icons explain their state
+// below themselves; the shop and the ranking, which this client does not
+// have yet, are refused with the tab left as it was.
+TEST_F(ExpeditionEntryTest, TheTabsTextsIconTipsAndTheScreensItCannotOpenYet) {
+    EXPECT_EQ(Text("Part_PvE/Button_Shop/Label_Button_Shop"), "PVE_STORE_BTN_LABEL_01");
+    EXPECT_EQ(Text("Part_PvE/Button_Rank/Label_Rank"), "LOBBY_COLLAPSED_08");
+    EXPECT_EQ(Text("Part_PvE/ScrollView/Label"), "PVE_SYNOPSIS");
+
+    pf::SceneObject* tipObject = pf::SceneObject::Create("UIG_TooltipBox");
+    ZuUIG_ToolTipBox::BuildTemplate(*tipObject);
+    auto* tip = tipObject->GetComponent<ZuUIG_ToolTipBox>();
+    ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_TooltipBox, tip);
+    StepFor(0.1);
+    const struct {
+        const char* icon;
+        bool on;
+        const char* shown;
+    } tips[] = {{Part::kMembershipIcon, false, "LOBBY_START_PVE_MEMBERSHIP_OFF_TOOLTIP"},
+                {Part::kBoosterIcon, false, "LOBBY_START_PVE_BOOSTER_OFF_TOOLTIP"},
+                {Part::kMembershipIcon, true, "LOBBY_START_PVE_MEMBERSHIP_ON_TOOLTIP"}};
+    for (const auto& t : tips) {
+        SCOPED_TRACE(t.shown);
+        if (t.on) {
+            Duskwarden::Model::InvenGoods membership(Duskwarden::Model::GoodsType::MEMBERSHIP, "LABYRINTH_MEMBERSHIP", 1);
+            membership.expireDtm = pf::DateTime::Now().ToUniversalTime().AddDays(1);
+            ZuPlayerInfo::Get().p_invenManager->Replace(std::vector<Duskwarden::Model::InvenGoods>{membership});
+            PvE()->SetData();
+        }
+        ASSERT_EQ(t.on, std::string(t.icon) == Part::kMembershipIcon ? PvE()->p_membershipIconOn()
+                                                                     : PvE()->p_boosterIconOn());
+        Press(PvEPath(t.icon));
+        auto* label = ZuObjectFinder::FindComponent<pf::ui::Label>(tipObject, "Label_Message", false);
+        ASSERT_TRUE(tipObject->ActiveSelf() && label);
+        EXPECT_EQ(label->Text(), t.shown);
+        tip->Close();
+        StepFor(0.5);
+    }
+
+    for (const char* button : {Part::kShopButton, Part::kRankButton}) {
+        SCOPED_TRACE(button);
+        logLines.clear();
+        Press(PvEPath(button));
+        EXPECT_TRUE(Logged("is not available")) << "refused, logged";
+        EXPECT_TRUE(Shown("Part_PvE")) << "the tab stays";
+    }
+}
+
+// Without its story among the resources the prologue cannot play: the first
+// run starts all the same, and the prologue stays due for the next one.
+TEST_F(ExpeditionEntryTest, AFirstRunWhosePrologueCannotPlayStartsAndLeavesItDue) {
+    DeleteStoredRun();
+    ASSERT_FALSE(ZuUserConfig::Instance().GetPvEPrologue());
+    const std::size_t before = LabyrinthPaths().size();
+    Press(PvEPath(Part::kStartButton));
+    ASSERT_TRUE(StepUntil([&] { return InExpeditionScene(); }));
+    EXPECT_EQ(Since(before), (std::vector<std::string>{"/labyrinth/info", "/labyrinth/autoStart/1/1"}));
+    EXPECT_FALSE(ZuUserConfig::Instance().GetPvEPrologue());
+}
+
+// The tab with the story engine the application registers and our own
+// prologue among the built-in resources.
+class ExpeditionPrologueTest : public ExpeditionEntryTest {
+protected:
+    void SetUp() override {
+        ExpeditionEntryTest::SetUp();
+        Kestrova::ServiceTable::Clear();
+        RegisterStoryEngine();
+        RegisterStoryActors();
+        RegisterStoryCommands();
+        ASSERT_GT(pf::Resources::AddContentFolder(std::string(DW_SOURCE_DIR) + "/content/Resources"), 0u);
+    }
+    void TearDown() override {
+        Kestrova::Engine::Destroy();
+        Kestrova::ServiceTable::Clear();
+        ExpeditionEntryTest::TearDown();
+    }
+    static bool StoryWaits() {
+        const auto players = Kestrova::Engine::GetAllServices<Kestrova::ScriptPlayer>();
+        return !players.empty() && players.front()->IsWaitingForInput;
+    }
+    static std::vector<std::string> Printed() {
+        const auto printers = Kestrova::Engine::GetAllServices<Kestrova::TextPrinterManager>();
+        return printers.empty() ? std::vector<std::string>{} : printers.front()->PrintedTexts();
+    }
+    // "Continue" (Return) at each of the story's waits until it has ended
+    // (the tab may be gone then: the first run leaves the lobby).
+    void ContinueToTheEnd() {
+        const ZuLabyrinthStoryManager& stories = ZuLabyrinthStoryManager::Instance();
+        for (int wait = 0; wait < 20 && stories.p_isPlaying(); ++wait) {
+            ASSERT_TRUE(StepUntil([&] { return StoryWaits() || !stories.p_isPlaying(); }));
+            if (!StoryWaits()) break;
+            printed = Printed();
+            pf::Input::Driver().TapKey(pf::KeyCode::Return);
+            StepFor(0.1);
+        }
+        EXPECT_FALSE(stories.p_isPlaying());
+    }
+    std::vector<std::string> printed;
+};
+
+// The replay plays the prologue to its end with the player's nickname; a
+// second press while it plays changes nothing; at its end the engine is gone
+// and the lobby goes on, without the first-run preference.
+TEST_F(ExpeditionPrologueTest, TheReplayButtonPlaysThePrologueToItsEnd) {
+    const std::size_t before = LabyrinthPaths().size();
+    ZuPlayerInfo::Get().p_user()->nickname = "Wren";
+    Press(PvEPath(Part::kPrologueButton));
+    ASSERT_TRUE(StepUntil(StoryWaits));
+    ASSERT_FALSE(Printed().empty());
+    EXPECT_NE(Printed().front().find(", Wren."), std::string::npos) << Printed().front();
+    Press(PvEPath(Part::kPrologueButton));
+    EXPECT_TRUE(Logged("the prologue is playing already"));
+    ContinueToTheEnd();
+    EXPECT_FALSE(PvE()->p_isPlayingPrologue());
+    EXPECT_GE(printed.size(), 3u);
+    EXPECT_TRUE(Logged("the prologue has ended"));
+    EXPECT_FALSE(Kestrova::Engine::IsInitialized());
+    EXPECT_FALSE(ZuUserConfig::Instance().GetPvEPrologue()) << "a replay is no first run";
+    EXPECT_TRUE(Since(before).empty());
+}
+
+// The first new run plays the prologue before it asks for the start, and
+// saves that it was seen; the next run starts at once.
+TEST_F(ExpeditionPrologueTest, TheFirstNewRunPlaysThePrologueBeforeItStartsAndLaterRunsDoNot) {
+    DeleteStoredRun();
+    std::size_t before = LabyrinthPaths().size();
+    Press(PvEPath(Part::kStartButton));
+    ASSERT_TRUE(StepUntil(StoryWaits));
+    EXPECT_EQ(Since(before), (std::vector<std::string>{"/labyrinth/info"})) << "no start before the story's end";
+    EXPECT_FALSE(ZuUserConfig::Instance().GetPvEPrologue());
+    ContinueToTheEnd();
+    ASSERT_TRUE(StepUntil([&] { return InExpeditionScene(); }));
+    EXPECT_EQ(Since(before), (std::vector<std::string>{"/labyrinth/info", "/labyrinth/autoStart/1/1"}));
+    EXPECT_TRUE(ZuUserConfig::Instance().GetPvEPrologue());
+
+    pf::SceneManager::LoadScene(1);
+    StepFor(0.1);
+    DeleteStoredRun();
+    BuildScreen();
+    ShowPart(ZuE_UI_PART::L_GameReady_PvE);
+    before = LabyrinthPaths().size();
+    Press(PvEPath(Part::kStartButton));
+    ASSERT_TRUE(StepUntil([&] { return InExpeditionScene(); }));
+    EXPECT_EQ(Since(before), (std::vector<std::string>{"/labyrinth/info", "/labyrinth/autoStart/1/1"}));
+    EXPECT_FALSE(Kestrova::Engine::IsInitialized()) << "no story the second time";
 }
 
 } // namespace

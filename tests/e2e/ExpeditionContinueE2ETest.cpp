@@ -48,7 +48,8 @@ constexpr const char* kExpeditionE2EView = "every:60";
 const std::string kIntoTheExpedition = "tap Btn_GameReady when log LobbyData Request - Complete; tap UIL_Tab_02;"
                                        "tap Part_PvE/Button_Start";
 // Field 201's third district: two enemy teams on a track of 30.
-const std::string kIntoTheSearch = kIntoTheExpedition + "; district 201 3; prepare";
+// The first visit's new run plays the prologue first; the second visit continues.
+const std::string kIntoTheSearch = kIntoTheExpedition + e2e::kFirstRunPrologue + "; district 201 3; prepare";
 
 constexpr const char* kSceneLine = "PvEScene: ZuPvEScene ";
 constexpr const char* kWaiting = "search=Ready2Action field=201 district=3";
@@ -136,7 +137,7 @@ TEST_F(ExpeditionContinueE2E, AKilledSearchContinuesInItsDistrictWithTheSameTeam
     std::string before;
     {
         ClientProcess client(ClientArgs(kIntoTheSearch));
-        ASSERT_TRUE(client.WaitFor("script: step 5 prepare", kExpeditionE2ESeconds)) << client.out();
+        ASSERT_TRUE(client.WaitFor("script: step 9 prepare", kExpeditionE2ESeconds)) << client.out();
         before = SearchLine(client, kWaiting);
         ASSERT_FALSE(before.empty()) << client.out();
         // What the continue needs is on disk before the kill: the search

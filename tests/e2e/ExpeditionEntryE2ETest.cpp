@@ -44,7 +44,8 @@ TEST_F(ExpeditionEntryE2E, TheTabReadsItsTicketsRefreshesOnceAndANewRunReachesTh
     StartServer(R"({"hideLabyrinth": false, "labyrinth": {"storedRun": null}})");
     const std::string script = std::string("tap Btn_GameReady when log LobbyData Request - Complete; tap UIL_Tab_02;") +
                                "tap UIL_Tab_01 when shows " + kEntryTabRead + "; wait 1; tap UIL_Tab_02;" +
-                               "tap Part_PvE/Normal when shows " + kEntryTabRead + "; wait 1; tap Part_PvE/Button_Start";
+                               "tap Part_PvE/Normal when shows " + kEntryTabRead + "; wait 1; tap Part_PvE/Button_Start" +
+                               e2e::kFirstRunPrologue;
     std::vector<std::string> args = {"--server", Root(), "--data",  data.path(), "--fast", "--steps", "--view",
                                      "every:30",    "--until", "scene=PvE", "--frames", std::to_string(kEntryE2EFrames)};
     args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());

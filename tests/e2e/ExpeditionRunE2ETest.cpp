@@ -48,8 +48,9 @@ constexpr double kRunFirstStepSeconds = 15;
 // default); the map's areas are drawn once the run has counted its survival
 // day; the spot card of slot 1 or 2.
 std::string RunIntoTheSearch(int slot) {
-    return "tap Btn_GameReady when log LobbyData Request - Complete; tap UIL_Tab_02; tap Part_PvE/Button_Start;"
-           "tap Map/1 when log SurvivalDay[1];"
+    return "tap Btn_GameReady when log LobbyData Request - Complete; tap UIL_Tab_02; tap Part_PvE/Button_Start" +
+           e2e::kFirstRunPrologue +
+           "; tap Map/1 when log SurvivalDay[1];"
            "tap Slot_SelectSpot_0" +
            std::to_string(slot) + "/SelectSpotUI_SelectSpot_Nomal/Button_Selected; prepare";
 }

@@ -86,4 +86,12 @@ inline std::vector<std::string> ShownInOrder(const std::string& out, const std::
     return seen;
 }
 
+// --- the first run's prologue (prologue) ---
+// A player's first new run plays the expedition's prologue before the start
+// is sent: Return at each of its four waits, as each line reaches the log.
+inline const std::string kFirstRunPrologue =
+    "; key Return when log [Story] Labyrinth_Prologure: ; key Return when log [Story] Labyrinth_Prologure: "
+    "; key Return when log [Story] Labyrinth_Prologure: ; key Return when log [Story] Labyrinth_Prologure: ";
+// --- (prologue) ---
+
 } // namespace e2e

@@ -274,6 +274,13 @@ bool ScriptPlayer::SelectNextCommand() {
 // must not touch a player that may be gone.
 
 pf::Task<void> ScriptPlayer::PlayRoutineAsync(pf::CancellationToken token) {
+    struct Running {
+        std::shared_ptr<int> count;
+        explicit Running(std::shared_ptr<int> shared) : count(std::move(shared)) { ++*count; }
+        ~Running() { --*count; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } running(runningRoutines_);
     try {
         while (true) {
             if (!Engine::IsInitialized() || !playCTS_) co_return;

@@ -127,6 +127,10 @@ public:
     pf::Task<int> UpdateTotalActionCountAsync();
 
     bool IsPlaying() const { return playCTS_.has_value(); }
+    // Whether a play routine still runs. IsPlaying stays true after the
+    // routine ended by itself (the playlist's end, a failed command) until
+    // Stop; this tells a caller waiting for a script's end that it came.
+    bool IsPlayRoutineRunning() const { return *runningRoutines_ > 0; }
     bool IsNextCommandAvailable() const { return Playlist && Playlist->IsIndexValid(PlayedIndex + 1); }
     Command* PlayedCommand() const { return Playlist ? Playlist->GetCommandByIndex(PlayedIndex) : nullptr; }
     int PlayedCommandsCount() const { return playedScriptRegister_.CountPlayed(); }
@@ -171,6 +175,8 @@ private:
     std::vector<ExecutionSnapshot> executionStack_;
     PlayedScriptRegister playedScriptRegister_;
     std::optional<pf::CancellationTokenSource> playCTS_;
+    // Shared with the routines: a stopped one may finish after the player is gone.
+    std::shared_ptr<int> runningRoutines_ = std::make_shared<int>(0);
     std::optional<pf::TaskCompletionSource<void>> waitingEndTCS_;
     struct Binding {
         pf::Event<>* event = nullptr;

@@ -1,0 +1,80 @@
+// The expedition's prologue end to end: the client binary signs in on the
+// development server (a player without a stored run, three tickets), shows
+// the game-ready screen's expedition tab and replays the prologue, each of
+// its lines continued with Return; back on the tab it starts a new run,
+// whose first time plays the prologue again before the start is sent. The
+// story's lines reach the engine's printer (the log shows them), each ends
+// with the engine gone and the lobby back, and the client sent one new-run
+// start only after the second story had ended.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/RoadFixture.h"
+#include "tests/support/DevControl.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr long kPrologueE2EFrames = 36000;
+constexpr double kPrologueE2ESeconds = 120;
+constexpr const char* kPrologueTabRead = "Part_PvE/Button_PvEMembership/Sprite_Off";
+constexpr const char* kFirstLine = "[Story] Labyrinth_Prologure: The roads under the old city have opened again, ";
+constexpr const char* kLastLine = "[Story] Labyrinth_Prologure: The gate groans open.";
+constexpr const char* kEnded = "ZuUIL_GameReadyPart_PvE: the prologue has ended.";
+
+class ExpeditionPrologueE2E : public e2e::RoadTest {
+protected:
+    std::vector<std::vector<std::string>> AutoStarts() const {
+        std::vector<std::vector<std::string>> out;
+        for (const json& r : json::parse(dwtest::DevControl(*server, "/_dev/labyrinth/requests"))) {
+            const auto segments = r["segments"].get<std::vector<std::string>>();
+            if (segments.size() < 2 || segments[0] != "labyrinth" || segments[1] != "autoStart") continue;
+            out.emplace_back(segments.begin() + 3, segments.end());
+        }
+        return out;
+    }
+    static std::size_t Count(const std::string& out, const std::string& text) {
+        std::size_t n = 0;
+        for (auto at = out.find(text); at != std::string::npos; at = out.find(text, at + text.size())) ++n;
+        return n;
+    }
+};
+
+TEST_F(ExpeditionPrologueE2E, TheProloguePlaysOurScriptToItsEndAndTheFirstRunPlaysItBeforeItStarts) {
+    StartServer(R"({"hideLabyrinth": false, "labyrinth": {"storedRun": null}})");
+    const std::string script = std::string("tap Btn_GameReady when log LobbyData Request - Complete; tap UIL_Tab_02;") +
+                               "tap Part_PvE/Button_Prologue when shows " + kPrologueTabRead + e2e::kFirstRunPrologue +
+                               "; wait 2; tap Part_PvE/Button_Start" + e2e::kFirstRunPrologue;
+    std::vector<std::string> args = {"--server", Root(),  "--data",    data.path(), "--fast", "--steps",
+                                     "-v",       "--view", "every:60", "--until",   "scene=PvE",
+                                     "--frames", std::to_string(kPrologueE2EFrames)};
+    args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
+    args.insert(args.end(), {"--script-steps", script});
+    const e2e::ClientRun run = e2e::RunClient(args, kPrologueE2ESeconds);
+    const std::string tail = run.out.size() > 20000 ? run.out.substr(run.out.size() - 20000) : run.out;
+
+    ASSERT_TRUE(Has(run, ": until scene=PvE\n")) << tail;
+    EXPECT_EQ(Count(run.out, kFirstLine), 2u) << "the replay and the first run each greet the player\n" << tail;
+    EXPECT_EQ(Count(run.out, kLastLine), 2u) << "both reach the last line\n" << tail;
+    EXPECT_EQ(Count(run.out, kEnded), 2u) << tail;
+    const std::vector<std::string> order = e2e::ShownInOrder(
+        run.out, {kFirstLine, kLastLine, kEnded, kFirstLine, kLastLine, kEnded, "/labyrinth/autoStart/"});
+    EXPECT_EQ(order.size(), 7u) << "each story ends before the next begins, the start after the second\n" << tail;
+    // The first view after the replay's end: the lobby without the engine's root object.
+    const std::size_t end = run.out.find(kEnded);
+    ASSERT_NE(end, std::string::npos);
+    const std::size_t view = run.out.find("--- view:", end);
+    ASSERT_NE(view, std::string::npos);
+    const std::string shown = run.out.substr(view, run.out.find("--- view:", view + 1) - view);
+    EXPECT_EQ(shown.find("Kestrova<Runtime>"), std::string::npos) << "destroyed at the story's end\n" << shown;
+    EXPECT_NE(shown.find("scene LobbyScene #1 (active)"), std::string::npos) << shown;
+    EXPECT_EQ(AutoStarts(), (std::vector<std::vector<std::string>>{{"1", "1"}})) << "one new run, at EASY";
+}
+
+} // namespace
