@@ -29,6 +29,10 @@
 #include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardDetailUI.h"
 #include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardItem.h"
 // --- (hand) ---
+// --- the expedition ranking (ranking) ---
+#include "expedition/screens/ranking/ZuUIL_PvE_Ranking.h"
+#include "expedition/screens/ranking/ZuUIL_PvE_RankingPopups.h"
+// --- (ranking) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -211,4 +215,20 @@ void RegisterExpeditionScreens() {
         if (ZuUIComponent* battle = ui.p_uiBattle()) battle->SetActive(false);
     };
     // --- (bscreen) ---
+    // --- the expedition ranking (ranking) ---
+    pf::TypeRegistry::Register<ZuUIL_PvE_Ranking>("ZuUIL_PvE_Ranking");
+    pf::TypeRegistry::Register<ZuUIL_PvE_RankingItem, ZuUIScrollViewItem>("ZuUIL_PvE_RankingItem");
+    pf::TypeRegistry::Register<ZuUIL_PvE_RankingDetail>("ZuUIL_PvE_RankingDetail");
+    pf::TypeRegistry::Register<ZuUIL_PvE_RankingCharacterItem>("ZuUIL_PvE_RankingCharacterItem");
+    pf::TypeRegistry::Register<ZuUIL_PvE_RankingEquipmentItem>("ZuUIL_PvE_RankingEquipmentItem");
+    pf::TypeRegistry::Register<ZuUIL_PvE_RankingItemDetailPopup>("ZuUIL_PvE_RankingItemDetailPopup");
+    pf::TypeRegistry::Register<ZuUIL_PvE_RankingRewardPopup>("ZuUIL_PvE_RankingRewardPopup");
+    pf::RegisterTemplate(ZuUIL_PvE_Ranking::TEMPLATE_NAME, &ZuUIL_PvE_Ranking::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_PvE_RankingItem::TEMPLATE_NAME, &ZuUIL_PvE_RankingItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_PvE_RankingItemDetailPopup::TEMPLATE_NAME,
+                         &ZuUIL_PvE_RankingItemDetailPopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_PvE_RankingRewardPopup::TEMPLATE_NAME, &ZuUIL_PvE_RankingRewardPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // --- (ranking) ---
 }
