@@ -279,6 +279,20 @@ TEST_F(PvERankingScreenTest, TotalRankingShowsBandsPinsOwnLineAndOpensTheTopDeta
     EXPECT_EQ(detail->EquipmentSlot(ItemType::ARM_PROTECTOR)->p_bindItemCode(), 0);
 }
 
+TEST_F(PvERankingScreenTest, TheLobbyOpensItThroughTheScreenSwitchAndBackLeadsToTheExpeditionTab) {
+    UseBands();
+    // From the game-ready screen's expedition tab (its template is not made here).
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameReady, ZuE_UI_PART::L_GameReady_PvE);
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_PvE_Ranking, ZuE_UI_PART::None);
+    screen = ZuUIManager::Instance().p_pveRanking();
+    ASSERT_NE(screen, nullptr);
+    WaitForList(5);
+    EXPECT_EQ(ZuUIManager::Instance().p_reservationScene(), ZuE_UI_SCENE::L_GameReady);
+    EXPECT_EQ(ZuUIManager::Instance().p_reservationPart(), ZuE_UI_PART::L_GameReady_PvE);
+    EXPECT_EQ(screen->p_selectCategory(), ZuE_RANK_CATEGORY::ALL);
+    ASSERT_TRUE(DetailShows("top-one"));
+}
+
 TEST_F(PvERankingScreenTest, APlayersDetailIsAskedOnceAndReusedUntilTheScreenIsEnteredAgain) {
     UseBands();
     ASSERT_TRUE(Enter());
