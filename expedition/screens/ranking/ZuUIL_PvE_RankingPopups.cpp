@@ -3,6 +3,7 @@
 #include "core/config/ZuConstants.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIManager.h"
 #include "data/tables/GameDB.h"
 #include "expedition/session/ZuPvEStatisticsManager.h"
 #include "platform/engine/SceneObject.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/ZuUIComponent.h"
+#include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
 
@@ -56,6 +58,14 @@ void ZuUIL_PvE_RankingItemDetailPopup::_OnCreate() {
     _itemSkillSprite = PopupFind<pf::ui::Sprite>(self, "Button_ItemSkill");
     ZuUIComponent::SetLabel(self->transform(), "Label_TopItemTitle",
                             LocalizationDB::Dynamic("PVE_READY_CRAFT_POPUP_UPPER_ITEM_LABEL_01"));
+    ZuUIButton::EventClick(self, "Button_ItemSkill", [this] { OnClickItemSkill(); });
+}
+
+void ZuUIL_PvE_RankingItemDetailPopup::OnClickItemSkill() {
+    const std::optional<SkillTip> tip = SkillTooltip();
+    ZuUIG_ToolTipBox* box = ZuUIManager::Instance().p_tooltipBox();
+    if (!tip || !box || !_itemSkillSprite) return;
+    box->ShowMessage(tip->title, tip->text, _itemSkillSprite->gameObject(), E_DIRECTION::TopRight, 0.0f, 0.0f);
 }
 
 void ZuUIL_PvE_RankingItemDetailPopup::_SetData(const std::any& data) {
@@ -89,6 +99,12 @@ std::optional<ZuUIL_PvE_RankingItemDetailPopup::SkillTip> ZuUIL_PvE_RankingItemD
     const std::string added = row->GetItemSkillDescAdd(true);
     if (!added.empty()) tip.text += " " + added;
     return tip;
+}
+
+void ZuUIL_PvE_RankingItemDetailPopup::_Close() {
+    ZuUIG_ToolTipBox* box = ZuUIManager::Instance().p_tooltipBox();
+    if (box && box->gameObject()->ActiveSelf()) box->Close();
+    ClearView();
 }
 
 void ZuUIL_PvE_RankingItemDetailPopup::ClearView() {

@@ -35,6 +35,8 @@ public:
         std::string text;
     };
     std::optional<SkillTip> SkillTooltip() const;
+    // Shows that tooltip at the skill button, towards its top right.
+    void OnClickItemSkill();
 
     const std::optional<Duskwarden::Model::FieldItem>& p_fieldItem() const { return _fieldItem; }
     pf::ui::Label* p_nameLabel() const { return _nameLabel.Get(); }
@@ -48,7 +50,8 @@ protected:
     // Only an item code (an int) is taken: below 1 clears the popup, a code
     // the item table lacks is logged and leaves it as it was.
     void _SetData(const std::any& data) override;
-    void _Close() override { ClearView(); }
+    // Closes a showing tooltip, then clears the popup.
+    void _Close() override;
 
 private:
     void ClearView();
