@@ -20,6 +20,7 @@
 #include "core/app/ZuTimer.h"
 #include "core/config/ZuConstants.h"
 #include "core/log/ZuFirebase.h"
+#include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "data/model/ItemTypeExtension.h"
@@ -410,8 +411,13 @@ TEST_F(PvERankingScreenTest, RewardPopupShowsOwnRankRewardAndTheWeeksEnd) {
     EXPECT_NE(Text(root->transform()->Find("Reward_04")->Find("Label_Rank")->gameObject()->GetComponent<pf::ui::Label>())
                   .find(" ~ "),
               std::string::npos);
+    EXPECT_EQ(Text(root->transform()->Find("Reward_01")->Find("Label_Rank")->gameObject()->GetComponent<pf::ui::Label>())
+                  .find(" ~ "),
+              std::string::npos);
     // Rank 1001: out of the ranking, no points.
-    EXPECT_NE(Text(popup->p_myRankingLabel()).find("(850)"), std::string::npos);
+    EXPECT_EQ(ZuUIL_PvE_RankingRewardPopup::RankText(1001), LocalizationDB::Dynamic("순위 외"));
+    EXPECT_EQ(ZuUIL_PvE_RankingRewardPopup::RankText(0), "-");
+    EXPECT_NE(Text(popup->p_myRankingLabel()).find(" : " + LocalizationDB::Dynamic("순위 외") + " (850)"), std::string::npos);
     EXPECT_FALSE(Shown(popup->p_myPointDecoObject()));
     EXPECT_FALSE(Shown(popup->p_myRankingRewardPointLabel()->gameObject()));
 
