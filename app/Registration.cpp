@@ -20,6 +20,9 @@
 // --- the expedition screens (sceneui) ---
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 // --- (sceneui) ---
+// --- the expedition ranking's category buttons (ranking) ---
+#include "app/PvERankingSlots.h"
+// --- (ranking) ---
 #include "expedition/session/ExpeditionSessionRegistration.h"
 #include "features/characters/CharactersRegistration.h"
 #include "features/codex/CodexRegistration.h"
@@ -190,6 +193,9 @@ void RegisterGameModules(const RegistrationOptions& options) {
     // --- the expedition screens (sceneui) ---
     RegisterExpeditionScreens();
     // --- (sceneui) ---
+    // --- the expedition ranking's category buttons (ranking) ---
+    app::WirePvERankingSlots();
+    // --- (ranking) ---
     RegisterStoryEngine();
     RegisterStoryActors();
     RegisterStoryCommands();

@@ -487,9 +487,29 @@ def _week_end_ms(now_ms):
     return kst_midnight + ((7 - sunday_based) % 7) * DAY_MS + DAY_MS - KST_OFFSET_MS
 
 
-def _ranking(app, category):
-    sample = content_json(app, RANKING_SAMPLE)
+def _ranking(request, category):
+    # --- the rank-band sample (ranking) ---
+    name = request.app.setdefault("labyrinth_ranking_sample", {}).get(request["session"]["snm"], RANKING_SAMPLE)
+    # --- (ranking) ---
+    sample = content_json(request.app, name)
     return sample["lists"].get(str(category), []), sample["units"].get(str(category), {})
+
+
+# --- the rank-band sample (ranking) ---
+# POST "/_dev/labyrinth/rankingSample" {"userNum", "sample"}: "bands"
+# (content/expedition/ranking-bands.json: ranks 1, 30, 31, 1000 and the
+# user's "dev" line at 1001, lines and units with fields left out or unknown)
+# or "default" answers that user's four ranking paths from that sample.
+RANKING_SAMPLES = {"default": RANKING_SAMPLE, "bands": os.path.join("expedition", "ranking-bands.json")}
+
+
+async def choose_ranking_sample(request):
+    body = await request.json()
+    if body.get("sample") not in RANKING_SAMPLES or not isinstance(body.get("userNum"), int):
+        return web.json_response({"error": "sample is one of " + ", ".join(sorted(RANKING_SAMPLES))}, status=400)
+    request.app.setdefault("labyrinth_ranking_sample", {})[body["userNum"]] = RANKING_SAMPLES[body["sample"]]
+    return web.json_response({"sample": body["sample"]})
+# --- (ranking) ---
 
 
 def _ranking_closed(request):
@@ -511,7 +531,7 @@ async def close_ranking(request):
 
 
 def _rank_list(request, category):
-    lines, _units = _ranking(request.app, category)
+    lines, _units = _ranking(request, category)
     nickname = user_record(request["session"]["snm"])["nnm"]
     result = {"rankList": lines}
     mine = next((line for line in lines if line["nn"] == nickname), None)
@@ -552,7 +572,7 @@ def _rank_detail(categories):
         if (not isinstance(param, dict) or not isinstance(param.get("nn"), str)
                 or param.get("dif") not in categories):
             return _reply(code=BAD_ARGUMENT, msg="the body must be {nn, dif} of this ranking")
-        lines, units = _ranking(request.app, param["dif"])
+        lines, units = _ranking(request, param["dif"])
         line = next((line for line in lines if line["nn"] == param["nn"]), None)
         if line is None:
             return _reply({})
@@ -567,6 +587,9 @@ def setup_ranking(app, signed_in):
     app.router.add_post("/labyrinth/totalRankDetail", signed_in(_rank_detail((0,))))
     app.router.add_post("/labyrinth/rankDetail", signed_in(_rank_detail((1, 2, 3))))
     app.router.add_post("/_dev/labyrinth/ranking", close_ranking)
+    # --- the rank-band sample (ranking) ---
+    app.router.add_post("/_dev/labyrinth/rankingSample", choose_ranking_sample)
+    # --- (ranking) ---
 # --- end of rankings ---
 
 

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+// --- the expedition ranking (ranking) ---
+#include "expedition/screens/ranking/ZuUIL_PvE_Ranking.h"
+#include "expedition/screens/ranking/ZuUIL_PvE_RankingPopups.h"
+// --- (ranking) ---
 #include "expedition/screens/battle/ZuUIP_BattleUI.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_CardUI_Item.h"
 #include "expedition/screens/item/ZuUIP_ItemPopups.h"
@@ -69,6 +73,22 @@ Duskwarden::PvE::ZuUIP_ItemUsePopUpUI* FindsSearchItemUse(Duskwarden::PvE::ZuUIP
 
 void RegisterExpeditionScreens() {
     using namespace Duskwarden::PvE;
+    // --- the expedition ranking (ranking) ---
+    pf::TypeRegistry::Register<ZuUIL_PvE_Ranking>("ZuUIL_PvE_Ranking");
+    pf::TypeRegistry::Register<ZuUIL_PvE_RankingItem, ZuUIScrollViewItem>("ZuUIL_PvE_RankingItem");
+    pf::TypeRegistry::Register<ZuUIL_PvE_RankingDetail>("ZuUIL_PvE_RankingDetail");
+    pf::TypeRegistry::Register<ZuUIL_PvE_RankingCharacterItem>("ZuUIL_PvE_RankingCharacterItem");
+    pf::TypeRegistry::Register<ZuUIL_PvE_RankingEquipmentItem>("ZuUIL_PvE_RankingEquipmentItem");
+    pf::TypeRegistry::Register<ZuUIL_PvE_RankingItemDetailPopup>("ZuUIL_PvE_RankingItemDetailPopup");
+    pf::TypeRegistry::Register<ZuUIL_PvE_RankingRewardPopup>("ZuUIL_PvE_RankingRewardPopup");
+    pf::RegisterTemplate(ZuUIL_PvE_Ranking::TEMPLATE_NAME, &ZuUIL_PvE_Ranking::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_PvE_RankingItem::TEMPLATE_NAME, &ZuUIL_PvE_RankingItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_PvE_RankingItemDetailPopup::TEMPLATE_NAME,
+                         &ZuUIL_PvE_RankingItemDetailPopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_PvE_RankingRewardPopup::TEMPLATE_NAME, &ZuUIL_PvE_RankingRewardPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // --- (ranking) ---
     // --- scene screen root (sceneui) ---
     pf::TypeRegistry::Register<ZuUIP_BattlePreparationUI, ZuUIComponent>("ZuUIP_BattlePreparationUI");
     pf::TypeRegistry::Register<ZuUIP_BattleUI, ZuUIComponent>("ZuUIP_BattleUI");

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 #include <string_view>
 
@@ -303,6 +304,14 @@ struct ExpeditionHooks {
     // of the battle on hand, 0 without one. Empty: the view shows no turn.
     std::function<std::int32_t(RunMachine& battleController)> battleTurnCount;
     // --- (turns) ---
+    // --- the ranking's category buttons (ranking) ---
+    // The lobby's ZuPvE_DifficultyButton on that object (added when missing):
+    // Init, then SetData(categoryName, onClick), its labels from the name.
+    std::function<void(pf::SceneObject& button, const std::string& categoryName, std::function<void()> onClick)>
+        difficultyButtonSetData;
+    // Its SetSelect(isSelect).
+    std::function<void(pf::SceneObject& button, bool isSelect)> difficultyButtonSetSelect;
+    // --- (ranking) ---
 };
 
 } // namespace dw

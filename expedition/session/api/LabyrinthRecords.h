@@ -91,6 +91,18 @@ struct RefreshResult {
 };
 PF_JSON_FIELDS(RefreshResult, user);
 
+// --- worn items read as far as they go (ranking) ---
+// The worn items of a unit as a server sends them: a slot name this client
+// does not know, or a value that is no item code, is passed over so the rest
+// of the unit still reads; anything but an object reads as no items. Written
+// as the plain map.
+struct EquipItemsConverter {
+    using Map = pf::OrderedMap<Duskwarden::Model::ItemType, std::int32_t>;
+    static void Read(pf::JsonReader& reader, Map& value);
+    static void Write(pf::JsonWriter& writer, const Map& value);
+};
+// --- (ranking) ---
+
 // One unit of the run result sent for the reward.
 struct LabyrinthCharInfo {
     std::int32_t unitClass = 0;
@@ -101,7 +113,8 @@ struct LabyrinthCharInfo {
     pf::OrderedMap<Duskwarden::Model::ItemType, std::int32_t> equipItems;
 };
 PF_JSON_FIELDS(LabyrinthCharInfo, PF_JSON_KEY(unitClass, "uc"), PF_JSON_KEY(level, "lvl"),
-               PF_JSON_KEY(masteryGrade, "mg"), PF_JSON_KEY(masteryTypeCode, "mt"), PF_JSON_KEY(equipItems, "eqi"));
+               PF_JSON_KEY(masteryGrade, "mg"), PF_JSON_KEY(masteryTypeCode, "mt"),
+               PF_JSON_WITH(equipItems, "eqi", EquipItemsConverter));
 
 // The run result sent for the reward.
 struct LabyrinthResultParam {
