@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "tests/expedition_screens/ResultScreensFixture.h"
 
 namespace dwtest::runresult {
@@ -93,6 +94,19 @@ TEST_F(ResultScreensTest, WithAnimatedPortraitsTheBossGoesToTheSkinCamera) {
     EXPECT_EQ(camera[1].eventId, static_cast<std::int32_t>(Id::SKIN_CAMERA_UI_DELETE_DEFAULT_SKIN));
 }
 
+// The scene's screen root finds both screens by their children's names.
+TEST_F(ResultScreensTest, SceneBuildGivesTheScreenRootBothResultScreens) {
+    using Duskwarden::PvE::ZuUIP_SceneUI;
+    pf::SceneObject* sceneRoot = pf::SceneObject::CreateUI("ResultSceneRoot");
+    pf::CreateChild(*sceneRoot, ZuUIP_SceneUI::OBJECT_NAME, pf::TemplateRoot::UI);
+    ASSERT_TRUE(dw::ExpeditionHooks::Get().sceneUIBuild);
+    dw::ExpeditionHooks::Get().sceneUIBuild(*sceneRoot);
+    pf::Transform* root = sceneRoot->transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(ZuUIComponent::FindComponent<ZuUIP_ResultUI_Win>(root, ZuUIP_SceneUI::CHILD_RESULT_WIN, true), nullptr);
+    EXPECT_NE(ZuUIComponent::FindComponent<ZuUIP_ResultUI_Lose>(root, ZuUIP_SceneUI::CHILD_RESULT_LOSE, true), nullptr);
+}
+
 // ---- the lost run's step 1 ----
 
 TEST_F(ResultScreensTest, LostRunAgainstOneAnimalShowsItOnTheFirstPositionWithoutMastery) {
@@ -158,7 +172,7 @@ TEST_F(ResultScreensTest, EnemyPositionsSkipChildrenWhoseNamesAreNotNumbers) {
     screen->Initialize();
 
     std::vector<std::string> names;
-    for (pf::Transform* position : screen->p_posTransformList()) names.push_back(position->gameObject()->Name());
+    for (const auto& position : screen->p_posTransformList()) names.push_back(position->gameObject()->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"0", "1", "2", "3", "4"}));
 
     LastBattle({kUnitClass}, {kUnitClass, kUnitClass});

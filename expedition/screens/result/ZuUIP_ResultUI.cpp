@@ -363,7 +363,7 @@ void ZuUIP_ResultUI_Lose::_InitStep1() {
     }
     std::stable_sort(numbered.begin(), numbered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& entry : numbered) _posTransformList.push_back(entry.second);
+    for (const auto& entry : numbered) _posTransformList.emplace_back(entry.second);
     _labDayLose = ResultObject(step1, "DDayLose");
     _labDayLoseLabel = ResultFind<pf::ui::Label>(ResultTransform(_labDayLose), "Label_DDayLose");
     SetLabel(_labDayLoseLabel.Get(), LocalizationDB::LoadText("PVE_RESULT_LOSE_REASON_TITLE"));
@@ -392,8 +392,9 @@ void ZuUIP_ResultUI_Lose::ShowEnemies(const std::shared_ptr<ZuPvETeam>& team) {
     else if (units.size() == 2) positions = {1, 2};
     else if (units.size() == 1) positions = {0};
     for (std::size_t i = 0; i < positions.size() && i < static_cast<std::size_t>(kResultEnemyItemMax); ++i) {
-        if (positions[i] >= _posTransformList.size()) continue;
-        auto* item = ZuUIComponentManager::AttatchUI<ZuUIP_ResultUI_Lose_EnemyUI_Item>(_posTransformList[positions[i]]->gameObject(),
+        pf::Transform* position = positions[i] < _posTransformList.size() ? _posTransformList[positions[i]].Get() : nullptr;
+        if (!position) continue;
+        auto* item = ZuUIComponentManager::AttatchUI<ZuUIP_ResultUI_Lose_EnemyUI_Item>(position->gameObject(),
                                                                   ZuUIP_ResultUI_Lose_EnemyUI_Item::TEMPLATE_NAME, true);
         if (!item) continue;
         item->Initialize();

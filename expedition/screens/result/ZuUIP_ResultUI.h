@@ -168,7 +168,7 @@ public:
 
     // The children of "Enemy" in the order of their names read as integers;
     // a child whose name is no integer is no position and is left out.
-    const std::vector<pf::Transform*>& p_posTransformList() const { return _posTransformList; }
+    const std::vector<pf::Ref<pf::Transform>>& p_posTransformList() const { return _posTransformList; }
     const std::vector<pf::Ref<ZuUIP_ResultUI_Lose_EnemyUI_Item>>& p_enemyItemList() const { return _enemyItemList; }
 
 protected:
@@ -183,7 +183,7 @@ private:
     void ShowEnemies(const std::shared_ptr<ZuPvETeam>& team);
 
     pf::Ref<pf::SceneObject> _enemyObj;
-    std::vector<pf::Transform*> _posTransformList;
+    std::vector<pf::Ref<pf::Transform>> _posTransformList;
     pf::Ref<pf::SceneObject> _enemyItemTemplate;
     std::vector<pf::Ref<ZuUIP_ResultUI_Lose_EnemyUI_Item>> _enemyItemList;
     pf::Ref<pf::SceneObject> _labDayLose;
