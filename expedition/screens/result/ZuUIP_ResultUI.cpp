@@ -15,6 +15,7 @@
 #include "data/tables/GameDB.h"
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
+#include "expedition/screens/result/ResultLayoutParts.h"
 #include "expedition/screens/result/ZuUIP_ResultUI_Steps.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
@@ -43,43 +44,14 @@ namespace {
 constexpr const char* kResultSkinRendererType = "SkinCameraRenderer";
 constexpr std::int32_t kResultEnemyItemMax = 3;
 
-pf::SceneObject* ResultChild(pf::SceneObject& parent, const char* name) {
-    return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
-}
-pf::SceneObject* ResultLabel(pf::SceneObject& parent, const char* name) {
-    pf::SceneObject* object = ResultChild(parent, name);
-    object->AddComponent<pf::ui::Label>();
-    return object;
-}
-pf::SceneObject* ResultSprite(pf::SceneObject& parent, const char* name) {
-    pf::SceneObject* object = ResultChild(parent, name);
-    object->AddComponent<pf::ui::Sprite>();
-    return object;
-}
-pf::SceneObject* ResultButton(pf::SceneObject& parent, const char* name, const char* labelName) {
-    pf::SceneObject* button = ResultSprite(parent, name);
-    ResultLabel(*button, labelName);
-    return button;
-}
 // A unit's picture with the widgets around it.
 void ResultUnitParts(pf::SceneObject& parent) {
-    pf::SceneObject* skin = ResultChild(parent, "UIL_SkinRenderer");
+    pf::SceneObject* skin = ResultParts::Child(parent, "UIL_SkinRenderer");
     skin->AddComponent(kResultSkinRendererType);
-    ResultSprite(parent, "Sprite_Mastery");
-    ResultSprite(parent, "Sprite_Rank");
-    ResultLabel(parent, "Label_Level");
-    ResultLabel(parent, "Label_Name");
-}
-
-template <class T>
-pf::Ref<T> ResultFind(const pf::Transform* under, std::string_view name) {
-    return pf::Ref<T>(under ? ZuUIComponent::FindComponent<T>(under, name, true) : nullptr);
-}
-pf::Ref<pf::SceneObject> ResultObject(const pf::Transform* under, std::string_view name) {
-    return pf::Ref<pf::SceneObject>(under ? ZuUIComponent::FindChildObject(under, name) : nullptr);
-}
-pf::Transform* ResultTransform(const pf::Ref<pf::SceneObject>& object) {
-    return object ? object->transform() : nullptr;
+    ResultParts::Sprite(parent, "Sprite_Mastery");
+    ResultParts::Sprite(parent, "Sprite_Rank");
+    ResultParts::Label(parent, "Label_Level");
+    ResultParts::Label(parent, "Label_Name");
 }
 
 // The icon of the unit's current mastery and the rank sprite the mastery
@@ -132,7 +104,7 @@ void ZuUIP_ResultUI_SkinSlot::Draw(const ZuPvECharacter& unit) const {
 
 void ZuUIP_ResultUI_Lose_EnemyUI_Item::BuildTemplate(pf::SceneObject& root) {
     ResultUnitParts(root);
-    pf::SceneObject* mastery = ResultChild(root, "Mastery");
+    pf::SceneObject* mastery = ResultParts::Child(root, "Mastery");
     // The mastery widgets sit in their own group so a plain monster hides
     // both at once.
     for (const char* name : {"Sprite_Mastery", "Sprite_Rank"})
@@ -142,11 +114,11 @@ void ZuUIP_ResultUI_Lose_EnemyUI_Item::BuildTemplate(pf::SceneObject& root) {
 
 void ZuUIP_ResultUI_Lose_EnemyUI_Item::Initialize() {
     _skinRenderer.Find(transform());
-    _statusMasteryObj = ResultObject(transform(), "Mastery");
-    _rankSprite = ResultFind<pf::ui::Sprite>(transform(), "Sprite_Rank");
-    _masterySprite = ResultFind<pf::ui::Sprite>(transform(), "Sprite_Mastery");
-    _levelLabel = ResultFind<pf::ui::Label>(transform(), "Label_Level");
-    _nameLabel = ResultFind<pf::ui::Label>(transform(), "Label_Name");
+    _statusMasteryObj = ResultParts::Object(transform(), "Mastery");
+    _rankSprite = ResultParts::Find<pf::ui::Sprite>(transform(), "Sprite_Rank");
+    _masterySprite = ResultParts::Find<pf::ui::Sprite>(transform(), "Sprite_Mastery");
+    _levelLabel = ResultParts::Find<pf::ui::Label>(transform(), "Label_Level");
+    _nameLabel = ResultParts::Find<pf::ui::Label>(transform(), "Label_Name");
 }
 
 void ZuUIP_ResultUI_Lose_EnemyUI_Item::SetData(std::shared_ptr<ZuPvECharacter> character) {
@@ -163,43 +135,43 @@ void ZuUIP_ResultUI_Lose_EnemyUI_Item::SetData(std::shared_ptr<ZuPvECharacter> c
 // ---- the screen ----
 
 void ZuUIP_ResultUI::BuildLayout(pf::SceneObject& root, bool isWin) {
-    ResultChild(root, "Texture_Bg")->AddComponent<pf::ui::TextureWidget>();
+    ResultParts::Child(root, "Texture_Bg")->AddComponent<pf::ui::TextureWidget>();
 
-    pf::SceneObject* step1 = ResultChild(root, "Step_01");
-    pf::SceneObject* info = ResultChild(*step1, "Panel_Info");
-    ResultLabel(*info, "Label_Guide");
-    ResultButton(*info, "Button_Confirm", "Label");
+    pf::SceneObject* step1 = ResultParts::Child(root, "Step_01");
+    pf::SceneObject* info = ResultParts::Child(*step1, "Panel_Info");
+    ResultParts::Label(*info, "Label_Guide");
+    ResultParts::Button(*info, "Button_Confirm", "Label");
     if (isWin) {
-        ResultLabel(*step1, "Label_Win");
+        ResultParts::Label(*step1, "Label_Win");
     } else {
-        ResultLabel(*step1, "Label_Lose");
-        pf::SceneObject* enemies = ResultChild(*step1, "Enemy");
-        for (const char* position : {"0", "1", "2", "3", "4"}) ResultChild(*enemies, position);
-        ResultLabel(*ResultChild(*step1, "DDayLose"), "Label_DDayLose");
+        ResultParts::Label(*step1, "Label_Lose");
+        pf::SceneObject* enemies = ResultParts::Child(*step1, "Enemy");
+        for (const char* position : {"0", "1", "2", "3", "4"}) ResultParts::Child(*enemies, position);
+        ResultParts::Label(*ResultParts::Child(*step1, "DDayLose"), "Label_DDayLose");
     }
-    ResultUnitParts(*ResultChild(*step1, "Enemy_Boss"));
-    ResultChild(*step1, "SkinTexture")->AddComponent<pf::ui::TextureWidget>();
+    ResultUnitParts(*ResultParts::Child(*step1, "Enemy_Boss"));
+    ResultParts::Child(*step1, "SkinTexture")->AddComponent<pf::ui::TextureWidget>();
 
-    ZuUIP_ResultUI_Step02::BuildLayout(*ResultChild(root, "Step_02"));
-    pf::SceneObject* step3 = ResultChild(root, "Step_03");
+    ZuUIP_ResultUI_Step02::BuildLayout(*ResultParts::Child(root, "Step_02"));
+    pf::SceneObject* step3 = ResultParts::Child(root, "Step_03");
     ZuUIP_ResultUI_Step03::BuildLayout(*step3);
     if (!isWin) {
-        ResultSprite(*step3, "Sprite_Icon");
-        ResultChild(*step3, "Texture_DDayLose")->AddComponent<pf::ui::TextureWidget>();
+        ResultParts::Sprite(*step3, "Sprite_Icon");
+        ResultParts::Child(*step3, "Texture_DDayLose")->AddComponent<pf::ui::TextureWidget>();
     }
     if (isWin) root.AddComponent<ZuUIP_ResultUI_Win>();
     else root.AddComponent<ZuUIP_ResultUI_Lose>();
 }
 
 void ZuUIP_ResultUI::Initialize() {
-    _bgTexture = ResultFind<pf::ui::TextureWidget>(transform(), "Texture_Bg");
+    _bgTexture = ResultParts::Find<pf::ui::TextureWidget>(transform(), "Texture_Bg");
     _InitStep1();
     _InitStep2();
     _InitStep3();
-    pf::Transform* step2 = ResultTransform(ResultObject(transform(), "Step_02"));
+    pf::Transform* step2 = ResultParts::TransformOf(ResultParts::Object(transform(), "Step_02"));
     _step2 = pf::Ref<ZuUIP_ResultUI_Step02>(step2 ? step2->gameObject()->GetComponent<ZuUIP_ResultUI_Step02>() : nullptr);
     if (!_step2 && step2) _step2 = step2->gameObject()->AddComponent<ZuUIP_ResultUI_Step02>();
-    pf::Transform* step3 = ResultTransform(ResultObject(transform(), "Step_03"));
+    pf::Transform* step3 = ResultParts::TransformOf(ResultParts::Object(transform(), "Step_03"));
     _step3 = pf::Ref<ZuUIP_ResultUI_Step03>(step3 ? step3->gameObject()->GetComponent<ZuUIP_ResultUI_Step03>() : nullptr);
     if (!_step3 && step3) _step3 = step3->gameObject()->AddComponent<ZuUIP_ResultUI_Step03>();
     if (auto* receiver = dynamic_cast<Duskwarden::Event::IEventReceiver*>(this)) {
@@ -229,21 +201,21 @@ void ZuUIP_ResultUI::_Show() {
 }
 
 void ZuUIP_ResultUI::_InitStep1() {
-    _step1Obj = ResultObject(transform(), "Step_01");
-    pf::Transform* step1 = ResultTransform(_step1Obj);
-    _bossEnemyObj = ResultObject(step1, "Enemy_Boss");
-    pf::Transform* boss = ResultTransform(_bossEnemyObj);
+    _step1Obj = ResultParts::Object(transform(), "Step_01");
+    pf::Transform* step1 = ResultParts::TransformOf(_step1Obj);
+    _bossEnemyObj = ResultParts::Object(step1, "Enemy_Boss");
+    pf::Transform* boss = ResultParts::TransformOf(_bossEnemyObj);
     _bossSkinRenderer.Find(boss);
-    _bossMasterySprite = ResultFind<pf::ui::Sprite>(boss, "Sprite_Mastery");
-    _bossMasteryRankSprite = ResultFind<pf::ui::Sprite>(boss, "Sprite_Rank");
-    _bossLevelLabel = ResultFind<pf::ui::Label>(boss, "Label_Level");
-    _bossNameLabel = ResultFind<pf::ui::Label>(boss, "Label_Name");
-    _texSkin = ResultFind<pf::ui::TextureWidget>(step1, "SkinTexture");
+    _bossMasterySprite = ResultParts::Find<pf::ui::Sprite>(boss, "Sprite_Mastery");
+    _bossMasteryRankSprite = ResultParts::Find<pf::ui::Sprite>(boss, "Sprite_Rank");
+    _bossLevelLabel = ResultParts::Find<pf::ui::Label>(boss, "Label_Level");
+    _bossNameLabel = ResultParts::Find<pf::ui::Label>(boss, "Label_Name");
+    _texSkin = ResultParts::Find<pf::ui::TextureWidget>(step1, "SkinTexture");
     if (!ZuUserConfig::Instance().p_isPVELive2D()) {
         SetTexture(_texSkin.Get(), nullptr, false);
         _texSkin = {};
     }
-    pf::Transform* info = ResultTransform(ResultObject(step1, "Panel_Info"));
+    pf::Transform* info = ResultParts::TransformOf(ResultParts::Object(step1, "Panel_Info"));
     SetLabel(info, "Label_Guide", LocalizationDB::LoadText("PVE_RESULT_LABEL_01"));
     if (pf::SceneObject* infoObj = info ? info->gameObject() : nullptr) {
         pf::Ref<ZuUIP_ResultUI> self(this);
@@ -321,7 +293,7 @@ void ZuUIP_ResultUI_Win::Initialize() {
 
 void ZuUIP_ResultUI_Win::_InitStep1() {
     ZuUIP_ResultUI::_InitStep1();
-    SetLabel(ResultTransform(_step1Obj), "Label_Win", LocalizationDB::LoadText("PVE_WIN_REASON_LABEL_01"));
+    SetLabel(ResultParts::TransformOf(_step1Obj), "Label_Win", LocalizationDB::LoadText("PVE_WIN_REASON_LABEL_01"));
 }
 
 void ZuUIP_ResultUI_Win::_SetStep1() {
@@ -347,11 +319,11 @@ void ZuUIP_ResultUI_Lose::Initialize() {
 
 void ZuUIP_ResultUI_Lose::_InitStep1() {
     ZuUIP_ResultUI::_InitStep1();
-    pf::Transform* step1 = ResultTransform(_step1Obj);
-    _enemyObj = ResultObject(step1, "Enemy");
+    pf::Transform* step1 = ResultParts::TransformOf(_step1Obj);
+    _enemyObj = ResultParts::Object(step1, "Enemy");
     _posTransformList.clear();
     std::vector<std::pair<std::int32_t, pf::Transform*>> numbered;
-    if (pf::Transform* enemies = ResultTransform(_enemyObj)) {
+    if (pf::Transform* enemies = ResultParts::TransformOf(_enemyObj)) {
         for (int i = 0; i < enemies->ChildCount(); ++i) {
             pf::Transform* child = enemies->GetChild(i);
             // A child that is no numbered position (a decoration, a
@@ -364,15 +336,15 @@ void ZuUIP_ResultUI_Lose::_InitStep1() {
     std::stable_sort(numbered.begin(), numbered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& entry : numbered) _posTransformList.emplace_back(entry.second);
-    _labDayLose = ResultObject(step1, "DDayLose");
-    _labDayLoseLabel = ResultFind<pf::ui::Label>(ResultTransform(_labDayLose), "Label_DDayLose");
+    _labDayLose = ResultParts::Object(step1, "DDayLose");
+    _labDayLoseLabel = ResultParts::Find<pf::ui::Label>(ResultParts::TransformOf(_labDayLose), "Label_DDayLose");
     SetLabel(_labDayLoseLabel.Get(), LocalizationDB::LoadText("PVE_RESULT_LOSE_REASON_TITLE"));
 }
 
 void ZuUIP_ResultUI_Lose::_InitStep3() {
-    pf::Transform* step3 = ResultTransform(ResultObject(transform(), "Step_03"));
-    _allDeadLoseSpr = ResultObject(step3, "Sprite_Icon");
-    _labDayLoseTex = ResultObject(step3, "Texture_DDayLose");
+    pf::Transform* step3 = ResultParts::TransformOf(ResultParts::Object(transform(), "Step_03"));
+    _allDeadLoseSpr = ResultParts::Object(step3, "Sprite_Icon");
+    _labDayLoseTex = ResultParts::Object(step3, "Texture_DDayLose");
 }
 
 void ZuUIP_ResultUI_Lose::ClearEnemyItems() {
@@ -406,7 +378,7 @@ void ZuUIP_ResultUI_Lose::ShowEnemies(const std::shared_ptr<ZuPvETeam>& team) {
 void ZuUIP_ResultUI_Lose::_SetStep1() {
     ZuUIP_ResultUI::_SetStep1();
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::DEAD);
-    pf::Transform* step1 = ResultTransform(_step1Obj);
+    pf::Transform* step1 = ResultParts::TransformOf(_step1Obj);
     if (p_IsDefeatLabDay()) {
         SetLabel(step1, "Label_Lose", LocalizationDB::LoadText("PVE_RESULT_LOSE_REASON_DESC"));
         SetActive(_enemyObj.Get(), false);

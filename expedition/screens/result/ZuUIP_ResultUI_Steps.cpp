@@ -18,6 +18,7 @@
 #include "data/tables/ResearchLevelDB.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
+#include "expedition/screens/result/ResultLayoutParts.h"
 #include "expedition/screens/result/ZuUIP_ResultUI.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
@@ -62,45 +63,18 @@ constexpr StepSlotKind kStepSlots[] = {
     {StepItemType::TRINKET, "Ingame_Status_Icon_deco_02"},    {StepItemType::LEG_PROTECTOR, "Ingame_Status_Icon_leg_02"},
 };
 
-pf::SceneObject* StepChild(pf::SceneObject& parent, const std::string& name) {
-    return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
-}
-pf::SceneObject* StepLabel(pf::SceneObject& parent, const char* name) {
-    pf::SceneObject* object = StepChild(parent, name);
-    object->AddComponent<pf::ui::Label>();
-    return object;
-}
-pf::SceneObject* StepSprite(pf::SceneObject& parent, const std::string& name) {
-    pf::SceneObject* object = StepChild(parent, name);
-    object->AddComponent<pf::ui::Sprite>();
-    return object;
-}
-pf::SceneObject* StepButton(pf::SceneObject& parent, const char* name, const char* labelName) {
-    pf::SceneObject* button = StepSprite(parent, name);
-    StepLabel(*button, labelName);
-    return button;
-}
 std::string StepSlotObjectName(int slot) {
     return slot == 0 ? std::string(kStepEquipmentSlotName) : pf::Format("{0} ({1})", kStepEquipmentSlotName, slot);
 }
 void StepEquipmentSlots(pf::SceneObject& parent) {
     for (int slot = 0; slot < ZuUIP_ResultUI_Step02::EQUIPMENT_SLOT_COUNT; ++slot) {
-        pf::SceneObject* object = StepSprite(parent, StepSlotObjectName(slot));
-        StepChild(*object, "Item")->AddComponent<pf::ui::TextureWidget>();
+        pf::SceneObject* object = ResultParts::Sprite(parent, StepSlotObjectName(slot));
+        ResultParts::Child(*object, "Item")->AddComponent<pf::ui::TextureWidget>();
         pf::Transform* item = object->transform()->Find("Item");
-        StepChild(*item->gameObject(), "Texture_Item")->AddComponent<pf::ui::TextureWidget>();
-        StepSprite(*object, "NoneItem");
+        ResultParts::Child(*item->gameObject(), "Texture_Item")->AddComponent<pf::ui::TextureWidget>();
+        ResultParts::Sprite(*object, "NoneItem");
     }
 }
-
-template <class T>
-pf::Ref<T> StepFind(const pf::Transform* under, std::string_view name) {
-    return pf::Ref<T>(under ? ZuUIComponent::FindComponent<T>(under, name, true) : nullptr);
-}
-pf::Ref<pf::SceneObject> StepObject(const pf::Transform* under, std::string_view name) {
-    return pf::Ref<pf::SceneObject>(under ? ZuUIComponent::FindChildObject(under, name) : nullptr);
-}
-pf::Transform* StepTransform(const pf::Ref<pf::SceneObject>& object) { return object ? object->transform() : nullptr; }
 
 // The player's units, living and dead, by unit id.
 std::vector<std::shared_ptr<ZuPvECharacter>> StepUnitsById() {
@@ -129,23 +103,23 @@ pf::SceneObject* StepBind(pf::SceneObject* under, std::string_view name, Step* s
 // ---- map report row ----
 
 void ZuUIP_ResultUI_MapReportViewItem::BuildTemplate(pf::SceneObject& root) {
-    StepSprite(root, "Sprite_ Dimmed");
-    StepSprite(root, "Sprite_Clear");
-    StepSprite(root, "Sprite_Map");
-    StepLabel(root, "Label_Location");
-    pf::SceneObject* gauge = StepChild(root, "Slider_Gauge");
+    ResultParts::Sprite(root, "Sprite_ Dimmed");
+    ResultParts::Sprite(root, "Sprite_Clear");
+    ResultParts::Sprite(root, "Sprite_Map");
+    ResultParts::Label(root, "Label_Location");
+    pf::SceneObject* gauge = ResultParts::Child(root, "Slider_Gauge");
     gauge->AddComponent<pf::ui::Slider>();
-    StepLabel(*gauge, "Label_Progress");
+    ResultParts::Label(*gauge, "Label_Progress");
     root.AddComponent<ZuUIP_ResultUI_MapReportViewItem>();
 }
 
 void ZuUIP_ResultUI_MapReportViewItem::Initialize() {
-    _dimmedObj = StepObject(transform(), "Sprite_ Dimmed");
-    _clearObj = StepObject(transform(), "Sprite_Clear");
-    _mapIconSprite = StepFind<pf::ui::Sprite>(transform(), "Sprite_Map");
-    _mapNameLabel = StepFind<pf::ui::Label>(transform(), "Label_Location");
-    _progressSlider = StepFind<pf::ui::Slider>(transform(), "Slider_Gauge");
-    _progressLabel = StepFind<pf::ui::Label>(transform(), "Label_Progress");
+    _dimmedObj = ResultParts::Object(transform(), "Sprite_ Dimmed");
+    _clearObj = ResultParts::Object(transform(), "Sprite_Clear");
+    _mapIconSprite = ResultParts::Find<pf::ui::Sprite>(transform(), "Sprite_Map");
+    _mapNameLabel = ResultParts::Find<pf::ui::Label>(transform(), "Label_Location");
+    _progressSlider = ResultParts::Find<pf::ui::Slider>(transform(), "Slider_Gauge");
+    _progressLabel = ResultParts::Find<pf::ui::Label>(transform(), "Label_Progress");
 }
 
 void ZuUIP_ResultUI_MapReportViewItem::SetData(std::int32_t fieldType) {
@@ -171,44 +145,44 @@ void ZuUIP_ResultUI_MapReportViewItem::SetData(std::int32_t fieldType) {
 // ---- step 2 ----
 
 void ZuUIP_ResultUI_Step02::BuildLayout(pf::SceneObject& root) {
-    StepLabel(root, "Label_ReportTitle");
-    pf::SceneObject* main = StepChild(root, "Main");
-    StepButton(*main, "CharacterReport", "Label_CharacterReport");
-    StepButton(*main, "MapReport", "Label_MapReport");
-    StepButton(*main, "Button_Confirm", "Label_Confirm");
-    pf::SceneObject* map = StepChild(*main, "Map");
+    ResultParts::Label(root, "Label_ReportTitle");
+    pf::SceneObject* main = ResultParts::Child(root, "Main");
+    ResultParts::Button(*main, "CharacterReport", "Label_CharacterReport");
+    ResultParts::Button(*main, "MapReport", "Label_MapReport");
+    ResultParts::Button(*main, "Button_Confirm", "Label_Confirm");
+    pf::SceneObject* map = ResultParts::Child(*main, "Map");
     for (std::int32_t field = ZuPvEGameManager::kFirstExpeditionField; field <= ZuPvEGameManager::kLastExpeditionField;
          ++field) {
         const std::string name = pf::Format("Map_{0}", field);
-        StepSprite(*StepSprite(*map, name), "Sprite_Clear");
+        ResultParts::Sprite(*ResultParts::Sprite(*map, name), "Sprite_Clear");
     }
 
-    pf::SceneObject* characters = StepChild(root, "CharacterReportView");
-    StepLabel(*characters, "Label_Title");
-    StepSprite(*characters, "Button_Close");
+    pf::SceneObject* characters = ResultParts::Child(root, "CharacterReportView");
+    ResultParts::Label(*characters, "Label_Title");
+    ResultParts::Sprite(*characters, "Button_Close");
     for (int i = 1; i <= REPORT_ITEM_COUNT; ++i) {
-        pf::SceneObject* item = StepChild(*characters, pf::Format("CharacterReport_Item_{0:00}", i));
-        pf::SceneObject* full = StepChild(*item, "Full");
-        StepChild(*full, "Texture_CharProfile")->AddComponent<pf::ui::TextureWidget>();
-        for (const char* label : {"Label_Level", "Label_Name", "Label_ATK", "Label_DEF"}) StepLabel(*full, label);
-        StepSprite(*full, "Sprite_Mastery");
-        StepSprite(*full, "Sprite_MasteryRank");
+        pf::SceneObject* item = ResultParts::Child(*characters, pf::Format("CharacterReport_Item_{0:00}", i));
+        pf::SceneObject* full = ResultParts::Child(*item, "Full");
+        ResultParts::Child(*full, "Texture_CharProfile")->AddComponent<pf::ui::TextureWidget>();
+        for (const char* label : {"Label_Level", "Label_Name", "Label_ATK", "Label_DEF"}) ResultParts::Label(*full, label);
+        ResultParts::Sprite(*full, "Sprite_Mastery");
+        ResultParts::Sprite(*full, "Sprite_MasteryRank");
         StepEquipmentSlots(*full);
-        StepEquipmentSlots(*StepChild(*item, "Empty"));
+        StepEquipmentSlots(*ResultParts::Child(*item, "Empty"));
     }
 
-    pf::SceneObject* maps = StepChild(root, "MapReportView");
-    StepLabel(*maps, "Label_Title");
-    StepSprite(*maps, "Button_Close");
-    StepChild(*maps, "ScrollView");
+    pf::SceneObject* maps = ResultParts::Child(root, "MapReportView");
+    ResultParts::Label(*maps, "Label_Title");
+    ResultParts::Sprite(*maps, "Button_Close");
+    ResultParts::Child(*maps, "ScrollView");
     root.AddComponent<ZuUIP_ResultUI_Step02>();
 }
 
 void ZuUIP_ResultUI_Step02::Create(std::int32_t ownerId) {
     _ownerId = ownerId;
     SetLabel(transform(), "Label_ReportTitle", LocalizationDB::LoadText("PVE_RESULT_REPORT_TITLE_LABEL_01"));
-    _mainObj = StepObject(transform(), "Main");
-    pf::Transform* main = StepTransform(_mainObj);
+    _mainObj = ResultParts::Object(transform(), "Main");
+    pf::Transform* main = ResultParts::TransformOf(_mainObj);
     if (StepBind(_mainObj.Get(), "CharacterReport", this, &ZuUIP_ResultUI_Step02::OpenCharacterReport))
         SetLabel(main, "Label_CharacterReport", LocalizationDB::LoadText("PVE_RESULT_REPORT_CHARACTER_LABEL_01"));
     if (StepBind(_mainObj.Get(), "MapReport", this, &ZuUIP_ResultUI_Step02::OpenMapReport))
@@ -217,17 +191,17 @@ void ZuUIP_ResultUI_Step02::Create(std::int32_t ownerId) {
             StepBind(_mainObj.Get(), "Button_Confirm", this, &ZuUIP_ResultUI_Step02::OnClick_Btn_Confirm))
         SetLabel(confirm->transform(), "Label_Confirm", LocalizationDB::LoadText("확인"));
     _mapItems.clear();
-    if (pf::Transform* map = StepTransform(StepObject(main, "Map")))
+    if (pf::Transform* map = ResultParts::TransformOf(ResultParts::Object(main, "Map")))
         for (int i = 0; i < map->ChildCount(); ++i) {
             pf::Transform* child = map->GetChild(i);
             MapItem item;
-            item._sprite = StepFind<pf::ui::Sprite>(child, child->gameObject()->Name());
-            item._clearObj = StepObject(child, "Sprite_Clear");
+            item._sprite = ResultParts::Find<pf::ui::Sprite>(child, child->gameObject()->Name());
+            item._clearObj = ResultParts::Object(child, "Sprite_Clear");
             _mapItems.push_back(std::move(item));
         }
-    _characterReportViewObj = StepObject(transform(), "CharacterReportView");
-    _mapReportViewObj = StepObject(transform(), "MapReportView");
-    _mapReportViewScrollView = StepObject(StepTransform(_mapReportViewObj), "ScrollView");
+    _characterReportViewObj = ResultParts::Object(transform(), "CharacterReportView");
+    _mapReportViewObj = ResultParts::Object(transform(), "MapReportView");
+    _mapReportViewScrollView = ResultParts::Object(ResultParts::TransformOf(_mapReportViewObj), "ScrollView");
     SetActive(false);
 }
 
@@ -235,36 +209,36 @@ void ZuUIP_ResultUI_Step02::SetData(bool isWin) {
     _isWin = isWin;
     SetActive(true);
 
-    pf::Transform* characters = StepTransform(_characterReportViewObj);
+    pf::Transform* characters = ResultParts::TransformOf(_characterReportViewObj);
     SetLabel(characters, "Label_Title", LocalizationDB::LoadText("PVE_RESULT_REPORT_CHARACTER_LABEL_01"));
     StepBind(_characterReportViewObj.Get(), "Button_Close", this, &ZuUIP_ResultUI_Step02::ShowMain);
     _charactertItems.clear();
     for (int i = 1; i <= REPORT_ITEM_COUNT; ++i) {
         CharacterReportItem item;
-        item._root = StepObject(characters, pf::Format("CharacterReport_Item_{0:00}", i));
-        pf::Transform* root = StepTransform(item._root);
-        item._fullObj = StepObject(root, "Full");
-        item._emptyObj = StepObject(root, "Empty");
-        pf::Transform* full = StepTransform(item._fullObj);
-        item._characterProfileTexture = StepFind<pf::ui::TextureWidget>(full, "Texture_CharProfile");
-        item._levelLabel = StepFind<pf::ui::Label>(full, "Label_Level");
-        item._nameLabel = StepFind<pf::ui::Label>(full, "Label_Name");
-        item._masterySprite = StepFind<pf::ui::Sprite>(full, "Sprite_Mastery");
-        item._masteryRankSprite = StepFind<pf::ui::Sprite>(full, "Sprite_MasteryRank");
-        item._atkLabel = StepFind<pf::ui::Label>(full, "Label_ATK");
-        item._defLabel = StepFind<pf::ui::Label>(full, "Label_DEF");
+        item._root = ResultParts::Object(characters, pf::Format("CharacterReport_Item_{0:00}", i));
+        pf::Transform* root = ResultParts::TransformOf(item._root);
+        item._fullObj = ResultParts::Object(root, "Full");
+        item._emptyObj = ResultParts::Object(root, "Empty");
+        pf::Transform* full = ResultParts::TransformOf(item._fullObj);
+        item._characterProfileTexture = ResultParts::Find<pf::ui::TextureWidget>(full, "Texture_CharProfile");
+        item._levelLabel = ResultParts::Find<pf::ui::Label>(full, "Label_Level");
+        item._nameLabel = ResultParts::Find<pf::ui::Label>(full, "Label_Name");
+        item._masterySprite = ResultParts::Find<pf::ui::Sprite>(full, "Sprite_Mastery");
+        item._masteryRankSprite = ResultParts::Find<pf::ui::Sprite>(full, "Sprite_MasteryRank");
+        item._atkLabel = ResultParts::Find<pf::ui::Label>(full, "Label_ATK");
+        item._defLabel = ResultParts::Find<pf::ui::Label>(full, "Label_DEF");
         for (int slot = 0; slot < EQUIPMENT_SLOT_COUNT; ++slot) {
-            pf::Transform* object = StepTransform(StepObject(full, StepSlotObjectName(slot)));
+            pf::Transform* object = ResultParts::TransformOf(ResultParts::Object(full, StepSlotObjectName(slot)));
             EquipmentItem& equipment = item._equipmentItems[static_cast<std::size_t>(slot)];
             equipment._buttonObj = pf::Ref<pf::SceneObject>(object ? object->gameObject() : nullptr);
-            equipment._itemObj = StepObject(object, "Item");
-            equipment._itemTexture = StepFind<pf::ui::TextureWidget>(object, "Texture_Item");
-            equipment._noneitemObj = StepFind<pf::ui::Sprite>(object, "NoneItem");
+            equipment._itemObj = ResultParts::Object(object, "Item");
+            equipment._itemTexture = ResultParts::Find<pf::ui::TextureWidget>(object, "Texture_Item");
+            equipment._noneitemObj = ResultParts::Find<pf::ui::Sprite>(object, "NoneItem");
         }
         _charactertItems.push_back(std::move(item));
     }
 
-    pf::Transform* maps = StepTransform(_mapReportViewObj);
+    pf::Transform* maps = ResultParts::TransformOf(_mapReportViewObj);
     SetLabel(maps, "Label_Title", LocalizationDB::LoadText("PVE_RESULT_REPORT_AREA_LABEL_01"));
     StepBind(_mapReportViewObj.Get(), "Button_Close", this, &ZuUIP_ResultUI_Step02::ShowMain);
 
@@ -378,9 +352,9 @@ void ZuUIP_ResultUI_Step02::OnClick_Btn_Confirm() {
 // ---- step 3 ----
 
 void ZuUIP_ResultUI_Step03::ZuUIP_ResultUI_Label::Find(pf::Transform* under, const char* name) {
-    _tr = StepObject(under, name);
-    _titleLabel = StepFind<pf::ui::Label>(StepTransform(_tr), "Label_Title");
-    _countLabel = StepFind<pf::ui::Label>(StepTransform(_tr), "Label_Count");
+    _tr = ResultParts::Object(under, name);
+    _titleLabel = ResultParts::Find<pf::ui::Label>(ResultParts::TransformOf(_tr), "Label_Title");
+    _countLabel = ResultParts::Find<pf::ui::Label>(ResultParts::TransformOf(_tr), "Label_Count");
 }
 
 void ZuUIP_ResultUI_Step03::ZuUIP_ResultUI_Label::SetData(const std::string& title, const std::string& count) const {
@@ -393,48 +367,48 @@ void ZuUIP_ResultUI_Step03::ZuUIP_ResultUI_Label::SetData(const std::string& tit
 void ZuUIP_ResultUI_Step03::ZuUIP_ResultUI_Label::Hide() const { ZuUIComponent::SetActive(_tr.Get(), false); }
 
 void ZuUIP_ResultUI_Step03::BuildLayout(pf::SceneObject& root) {
-    pf::SceneObject* info = StepChild(root, "Panel_Info");
+    pf::SceneObject* info = ResultParts::Child(root, "Panel_Info");
     for (const char* label : {"Label_Title", "Label_Score", "Label_Level", "Label_NicName", "Label_Point",
                               "Label_KillCount", "Label_SurvivalDay", "Label_SurvivalDayCount"})
-        StepLabel(*info, label);
-    StepChild(*info, "UIL_SkinRenderer")->AddComponent(kStepSkinRendererType);
-    StepChild(*info, "SkinTexture")->AddComponent<pf::ui::TextureWidget>();
-    StepSprite(*info, "Sprite_Point");
-    StepButton(*info, "Award", "Label_Award");
-    StepButton(*info, "Kill", "Label_Kill");
-    StepButton(*info, "Button_Confirm", "Label");
+        ResultParts::Label(*info, label);
+    ResultParts::Child(*info, "UIL_SkinRenderer")->AddComponent(kStepSkinRendererType);
+    ResultParts::Child(*info, "SkinTexture")->AddComponent<pf::ui::TextureWidget>();
+    ResultParts::Sprite(*info, "Sprite_Point");
+    ResultParts::Button(*info, "Award", "Label_Award");
+    ResultParts::Button(*info, "Kill", "Label_Kill");
+    ResultParts::Button(*info, "Button_Confirm", "Label");
     auto row = [](pf::SceneObject& parent, const char* name) {
-        pf::SceneObject* object = StepChild(parent, name);
-        StepLabel(*object, "Label_Title");
-        StepLabel(*object, "Label_Count");
+        pf::SceneObject* object = ResultParts::Child(parent, name);
+        ResultParts::Label(*object, "Label_Title");
+        ResultParts::Label(*object, "Label_Count");
         return object;
     };
-    pf::SceneObject* award = StepChild(root, "Award_Detail");
-    StepLabel(*award, "Label_Title");
-    StepSprite(*award, "Button_Close");
-    pf::SceneObject* grid = StepChild(*award, "Grid");
+    pf::SceneObject* award = ResultParts::Child(root, "Award_Detail");
+    ResultParts::Label(*award, "Label_Title");
+    ResultParts::Sprite(*award, "Button_Close");
+    pf::SceneObject* grid = ResultParts::Child(*award, "Grid");
     grid->AddComponent<pf::ui::Grid>();
-    StepSprite(*row(*grid, "Total"), "Sprite_Point");
+    ResultParts::Sprite(*row(*grid, "Total"), "Sprite_Point");
     for (const char* name : {"Basic", "Difficulty", "Clear", "Penalty", "Booster"}) row(*grid, name);
-    pf::SceneObject* kill = StepChild(root, "Kill_Detail");
-    StepLabel(*kill, "Label_Title");
-    StepSprite(*kill, "Button_Close");
+    pf::SceneObject* kill = ResultParts::Child(root, "Kill_Detail");
+    ResultParts::Label(*kill, "Label_Title");
+    ResultParts::Sprite(*kill, "Button_Close");
     for (const char* name : {"Test", "DummyTest", "Animal", "Researcher", "Boss"}) row(*kill, name);
     root.AddComponent<ZuUIP_ResultUI_Step03>();
 }
 
 void ZuUIP_ResultUI_Step03::Create() {
-    pf::Transform* info = StepTransform(StepObject(transform(), "Panel_Info"));
-    _titleLabel = StepFind<pf::ui::Label>(info, "Label_Title");
-    _scoreLabel = StepFind<pf::ui::Label>(info, "Label_Score");
-    _skinObj = StepObject(info, "UIL_SkinRenderer");
-    _levelLabel = StepFind<pf::ui::Label>(info, "Label_Level");
-    _nameLabel = StepFind<pf::ui::Label>(info, "Label_NicName");
-    _awardPointSprite = StepFind<pf::ui::Sprite>(info, "Sprite_Point");
-    _awardPointLabel = StepFind<pf::ui::Label>(info, "Label_Point");
-    _killCountLabel = StepFind<pf::ui::Label>(info, "Label_KillCount");
-    _survivalDayCountLabel = StepFind<pf::ui::Label>(info, "Label_SurvivalDayCount");
-    _texSkin = StepFind<pf::ui::TextureWidget>(info, "SkinTexture");
+    pf::Transform* info = ResultParts::TransformOf(ResultParts::Object(transform(), "Panel_Info"));
+    _titleLabel = ResultParts::Find<pf::ui::Label>(info, "Label_Title");
+    _scoreLabel = ResultParts::Find<pf::ui::Label>(info, "Label_Score");
+    _skinObj = ResultParts::Object(info, "UIL_SkinRenderer");
+    _levelLabel = ResultParts::Find<pf::ui::Label>(info, "Label_Level");
+    _nameLabel = ResultParts::Find<pf::ui::Label>(info, "Label_NicName");
+    _awardPointSprite = ResultParts::Find<pf::ui::Sprite>(info, "Sprite_Point");
+    _awardPointLabel = ResultParts::Find<pf::ui::Label>(info, "Label_Point");
+    _killCountLabel = ResultParts::Find<pf::ui::Label>(info, "Label_KillCount");
+    _survivalDayCountLabel = ResultParts::Find<pf::ui::Label>(info, "Label_SurvivalDayCount");
+    _texSkin = ResultParts::Find<pf::ui::TextureWidget>(info, "SkinTexture");
     if (!ZuUserConfig::Instance().p_isPVELive2D()) {
         SetTexture(_texSkin.Get(), nullptr, false);
         _texSkin = {};
@@ -448,18 +422,18 @@ void ZuUIP_ResultUI_Step03::Create() {
     if (pf::SceneObject* confirm = StepBind(infoObj, "Button_Confirm", this, &ZuUIP_ResultUI_Step03::OnClick_Btn_Confirm))
         SetLabel(confirm->transform(), "Label", LocalizationDB::LoadText("확인"));
 
-    _awardDetail._tr = StepObject(transform(), "Award_Detail");
-    pf::Transform* award = StepTransform(_awardDetail._tr);
-    _awardDetail._grid = StepFind<pf::ui::Grid>(award, "Grid");
+    _awardDetail._tr = ResultParts::Object(transform(), "Award_Detail");
+    pf::Transform* award = ResultParts::TransformOf(_awardDetail._tr);
+    _awardDetail._grid = ResultParts::Find<pf::ui::Grid>(award, "Grid");
     _awardDetail._total.Find(award, "Total");
-    _awardDetail._totalSprite = StepFind<pf::ui::Sprite>(StepTransform(_awardDetail._total._tr), "Sprite_Point");
+    _awardDetail._totalSprite = ResultParts::Find<pf::ui::Sprite>(ResultParts::TransformOf(_awardDetail._total._tr), "Sprite_Point");
     _awardDetail._basic.Find(award, "Basic");
     _awardDetail._difficulty.Find(award, "Difficulty");
     _awardDetail._clear.Find(award, "Clear");
     _awardDetail._penalty.Find(award, "Penalty");
     _awardDetail._booster.Find(award, "Booster");
-    _killDetail._tr = StepObject(transform(), "Kill_Detail");
-    pf::Transform* kill = StepTransform(_killDetail._tr);
+    _killDetail._tr = ResultParts::Object(transform(), "Kill_Detail");
+    pf::Transform* kill = ResultParts::TransformOf(_killDetail._tr);
     _killDetail._enemy.Find(kill, "Test");
     _killDetail._dummyEnemy.Find(kill, "DummyTest");
     _killDetail._wildAnimal.Find(kill, "Animal");
