@@ -353,6 +353,21 @@ TEST_F(ResultRewardTest, LostRunShowsItsFirstUnitEvenWhenFallen) {
     EXPECT_EQ(ZuUIP_ResultUI_Step03::PickUnit(true), nullptr) << "a won run shows only a living unit";
 }
 
+TEST_F(ResultRewardTest, WithAnimatedPortraitsTheUnitGoesToTheSkinCameraWithItsMotion) {
+    ZuUserConfig::Instance().SetPVELive2DOption(true);
+    LastBattle({kUnitClass}, {kAnimalClass});
+    OpenStep3(false);
+    Frame();
+    const std::vector<ZuEventMessage>& camera = received[Obj::SKIN_CAMERA_UI];
+    ASSERT_EQ(camera.size(), 2u);
+    EXPECT_EQ(camera[0].eventId, static_cast<std::int32_t>(Id::SKIN_CAMERA_UI_SET_DEFAULT_SKIN));
+    EXPECT_EQ(camera[0].senderId, static_cast<std::int32_t>(Obj::BATTLE_RESULT_UI));
+    EXPECT_EQ(camera[1].eventId, static_cast<std::int32_t>(Id::SKIN_CAMERA_UI_MOTION_DEFAULT_SKIN));
+    ASSERT_EQ(camera[1].param.size(), 1u);
+    EXPECT_EQ(camera[1].param[0].Unbox<std::string>(), "E_failed");
+    EXPECT_TRUE(Drawn(lose, "Step_03/Panel_Info/UIL_SkinRenderer").empty());
+}
+
 TEST_F(ResultRewardTest, BreakdownsFillTheirRowsAndCloseEachOther) {
     LastBattle({kUnitClass}, {kAnimalClass});
     OpenStep3(true);
