@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/player/ZuInvenManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/tables/ResearchLevelDB.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "tests/expedition_screens/ResultScreensFixture.h"
 
@@ -390,6 +393,45 @@ TEST_F(ResultRewardTest, BreakdownsFillTheirRowsAndCloseEachOther) {
 
     TapWidget(win, "Step_03/Award_Detail/Button_Close");
     EXPECT_FALSE(Shown(win, "Step_03/Award_Detail"));
+}
+
+// The signed-in player with a running expedition booster.
+class ResultBoosterTest : public ResultRewardTest {
+protected:
+    void SetUp() override {
+        ResultRewardTest::SetUp();
+        ZuPlayerInfo& player = ZuPlayerInfo::Create();
+        player.p_invenManager = std::make_shared<ZuInvenManager>();
+        Duskwarden::Model::InvenGoods booster;
+        booster.goodsCode = std::to_string(static_cast<int>(Duskwarden::Model::GoodsType::MEMBERSHIP)) +
+                            "-LABYRINTH_BOOSTER";
+        booster.amount = 1;
+        booster.expireDtm = pf::DateTime::Now().AddDays(1);
+        player.p_invenManager->Replace(std::vector<Duskwarden::Model::InvenGoods>{booster});
+        Duskwarden::Model::User user;
+        user.nickname = "Ash";
+        user.researcherExp = 150;
+        player.UpdateUserData(user);
+        GameDB::set_researcherLevel(std::make_shared<ResearchLevelDB>(pf::FromJson<ResearchLevelDB::Model>(
+            R"({"researcherLevels":[{"l":1,"e":0},{"l":2,"e":100},{"l":3,"e":300}]})")));
+    }
+    void TearDown() override {
+        GameDB::set_researcherLevel(nullptr);
+        ZuPlayerInfo::Clear();
+        ResultRewardTest::TearDown();
+    }
+};
+
+TEST_F(ResultBoosterTest, BoosterShowsItsIconAndHalfTheTotalAndThePlayerIsNamed) {
+    LastBattle({kUnitClass}, {kAnimalClass});
+    OpenStep3(true);
+    EXPECT_EQ(SpriteOf(win, "Step_03/Panel_Info/Sprite_Point"), "PvE_BoosterIcon_01");
+    EXPECT_EQ(Text(win, "Step_03/Panel_Info/Label_NicName"), "Ash");
+    EXPECT_EQ(Text(win, "Step_03/Panel_Info/Label_Level"), "2");
+    TapWidget(win, "Step_03/Panel_Info/Award");
+    EXPECT_EQ(SpriteOf(win, "Step_03/Award_Detail/Grid/Total/Sprite_Point"), "PvE_BoosterIcon_01");
+    ASSERT_TRUE(Shown(win, "Step_03/Award_Detail/Grid/Booster"));
+    EXPECT_EQ(Text(win, "Step_03/Award_Detail/Grid/Booster/Label_Count"), std::to_string(run->GetTotalReward(true) / 2));
 }
 
 } // namespace
