@@ -49,6 +49,11 @@
 // --- item detail popup (itemdetail) ---
 #include "expedition/screens/item/ZuUIP_ItemDetailPopUpUI.h"
 // --- (itemdetail) ---
+// --- run result screens (runresult) ---
+#include "expedition/screens/result/ZuUIP_ResultUI.h"
+#include "expedition/screens/result/ZuUIP_ResultUI_Message.h"
+#include "expedition/screens/result/ZuUIP_ResultUI_Steps.h"
+// --- (runresult) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -303,4 +308,36 @@ void RegisterExpeditionScreens() {
     pf::RegisterTemplate(ZuUIP_ItemDetailPopUpUI::TEMPLATE_NAME, &ZuUIP_ItemDetailPopUpUI::BuildTemplate,
                          pf::TemplateRoot::UI);
     // --- (itemdetail) ---
+    // --- run result screens (runresult) ---
+    pf::TypeRegistry::Register<ZuUIP_ResultUI_Message_Win, ZuUIComponent>("ZuUIP_ResultUI_Message_Win");
+    pf::TypeRegistry::Register<ZuUIP_ResultUI_Message_Lose, ZuUIComponent>("ZuUIP_ResultUI_Message_Lose");
+    pf::TypeRegistry::Register<ZuUIP_ResultUI_Message_Lose_DDAY, ZuUIComponent>("ZuUIP_ResultUI_Message_Lose_DDAY");
+    pf::TypeRegistry::Register<ZuUIP_ResultUI_Win, ZuUIComponent>("ZuUIP_ResultUI_Win");
+    pf::TypeRegistry::Register<ZuUIP_ResultUI_Lose, ZuUIComponent>("ZuUIP_ResultUI_Lose");
+    pf::TypeRegistry::Register<ZuUIP_ResultUI_Lose_EnemyUI_Item, ZuUIComponent>("ZuUIP_ResultUI_Lose_EnemyUI_Item");
+    pf::TypeRegistry::Register<ZuUIP_ResultUI_Step02, ZuUIComponent>("ZuUIP_ResultUI_Step02");
+    pf::TypeRegistry::Register<ZuUIP_ResultUI_Step03, ZuUIComponent>("ZuUIP_ResultUI_Step03");
+    pf::TypeRegistry::Register<ZuUIP_ResultUI_MapReportViewItem, ZuUIComponent>("ZuUIP_ResultUI_MapReportViewItem");
+    pf::RegisterTemplate(ZuUIP_ResultUI_Message_Win::TEMPLATE_NAME, &ZuUIP_ResultUI_Message_Win::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIP_ResultUI_Message_Lose::TEMPLATE_NAME, &ZuUIP_ResultUI_Message_Lose::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIP_ResultUI_Message_Lose_DDAY::TEMPLATE_NAME,
+                         &ZuUIP_ResultUI_Message_Lose_DDAY::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIP_ResultUI_Lose_EnemyUI_Item::TEMPLATE_NAME,
+                         &ZuUIP_ResultUI_Lose_EnemyUI_Item::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIP_ResultUI_MapReportViewItem::TEMPLATE_NAME,
+                         &ZuUIP_ResultUI_MapReportViewItem::BuildTemplate, pf::TemplateRoot::UI);
+    // The two result screens are children of the scene's screen root, which
+    // finds them by name.
+    hooks.sceneUIBuild = [build = hooks.sceneUIBuild](pf::SceneObject& sceneRoot) {
+        if (build) build(sceneRoot);
+        pf::Transform* root = sceneRoot.transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
+        if (!root) return;
+        ZuUIP_ResultUI::BuildLayout(
+            *pf::CreateChild(*root->gameObject(), ZuUIP_SceneUI::CHILD_RESULT_WIN, pf::TemplateRoot::UI), true);
+        ZuUIP_ResultUI::BuildLayout(
+            *pf::CreateChild(*root->gameObject(), ZuUIP_SceneUI::CHILD_RESULT_LOSE, pf::TemplateRoot::UI), false);
+    };
+    // --- (runresult) ---
 }
