@@ -101,9 +101,7 @@ protected:
         run->AddKillCount(ZuE_UNIT_TYPE::BOSS_TYPE, ZuE_UNIT_GRADE::GRADE_COMMON, 1);
         run->p_SurvivalDay = 1234;
 
-        inboxes.push_back(std::make_unique<ScreenInbox>(Obj::SKIN_CAMERA_UI, received[Obj::SKIN_CAMERA_UI]));
-        ZuPvEScene::AddReceiver(inboxes.back().get());
-
+        // What reaches the portrait camera is kept by the battle fixture.
         win = MakeScreen<ZuUIP_ResultUI_Win>("UIP_Result_Win", true);
         lose = MakeScreen<ZuUIP_ResultUI_Lose>("UIP_Result_Lose", false);
         holder = pf::SceneObject::CreateUI("Messages");
