@@ -6,6 +6,10 @@
 #include "expedition/screens/ranking/ZuUIL_PvE_Ranking.h"
 #include "expedition/screens/ranking/ZuUIL_PvE_RankingPopups.h"
 // --- (ranking) ---
+// --- unitpopup ---
+#include "expedition/screens/unitpopup/ZuUIL_GameReadyPart_PvE_Help.h"
+#include "expedition/screens/unitpopup/ZuUIL_GameReadyPart_PvE_Popup.h"
+// --- (unitpopup) ---
 #include "expedition/screens/battle/ZuUIP_BattleUI.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_CardUI_Item.h"
 #include "expedition/screens/item/ZuUIP_ItemPopups.h"
@@ -340,4 +344,36 @@ void RegisterExpeditionScreens() {
             *pf::CreateChild(*root->gameObject(), ZuUIP_SceneUI::CHILD_RESULT_LOSE, pf::TemplateRoot::UI), false);
     };
     // --- (runresult) ---
+    // --- unitpopup ---
+    pf::TypeRegistry::Register<ZuUIL_GameReadyPart_PvE_Popup>("ZuUIL_GameReadyPart_PvE_Popup");
+    pf::TypeRegistry::Register<ZuUIL_GameReadyPart_PvE_Popup_Item, ZuUIScrollViewItem>(
+        "ZuUIL_GameReadyPart_PvE_Popup_Item");
+    pf::TypeRegistry::Register<ZuUIL_GameReadyPart_PvE_Popup_ThumbItem>("ZuUIL_GameReadyPart_PvE_Popup_ThumbItem");
+    pf::TypeRegistry::Register<ZuUIL_GameReadyPart_PvE_Popup_Detail>("ZuUIL_GameReadyPart_PvE_Popup_Detail");
+    pf::TypeRegistry::Register<ZuUIL_GameReadyPart_PvE_Popup_Detail_Status>(
+        "ZuUIL_GameReadyPart_PvE_Popup_Detail_Status");
+    pf::TypeRegistry::Register<ZuUIL_GameReadyPart_PvE_Popup_Detail_CardItem, ZuUIP_InfoPopup_SkillCardItem>(
+        "ZuUIL_GameReadyPart_PvE_Popup_Detail_CardItem");
+    pf::TypeRegistry::Register<ZuUIL_GameReadyPart_PvE_Popup_SkillCardDetail, ZuUIP_InfoPopup_SkillCardDetailUI>(
+        "ZuUIL_GameReadyPart_PvE_Popup_SkillCardDetail");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Mastery_Item>("ZuUIL_CharacterDetail_Mastery_Item");
+    // The expedition tab reaches its help panel by name and starts it with
+    // the message "Init".
+    pf::TypeRegistry::Register<ZuUIL_GameReadyPart_PvE_Help>("ZuUIL_GameReadyPart_PvE_Help")
+        .Method("Init", &ZuUIL_GameReadyPart_PvE_Help::Init);
+    pf::TypeRegistry::Register<ZuUIL_GameReadyPart_PvE_IndexItem, ZuUIScrollViewItem>(
+        "ZuUIL_GameReadyPart_PvE_IndexItem");
+    pf::TypeRegistry::Register<ZuUIL_GameReadyPart_PvE_HelpItem, ZuUIScrollViewItem>(
+        "ZuUIL_GameReadyPart_PvE_HelpItem");
+    pf::RegisterTemplate(ZuUIL_GameReadyPart_PvE_Popup::TEMPLATE_NAME, &ZuUIL_GameReadyPart_PvE_Popup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_GameReadyPart_PvE_Popup_Item::TEMPLATE_NAME,
+                         &ZuUIL_GameReadyPart_PvE_Popup_Item::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_GameReadyPart_PvE_Popup_ThumbItem::TEMPLATE_NAME,
+                         &ZuUIL_GameReadyPart_PvE_Popup_ThumbItem::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_GameReadyPart_PvE_Help::INDEX_ITEM_TEMPLATE,
+                         &ZuUIL_GameReadyPart_PvE_IndexItem::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_GameReadyPart_PvE_Help::HELP_ITEM_TEMPLATE,
+                         &ZuUIL_GameReadyPart_PvE_HelpItem::BuildTemplate, pf::TemplateRoot::UI);
+    // --- (unitpopup) ---
 }
