@@ -54,6 +54,9 @@
 #include "expedition/screens/result/ZuUIP_ResultUI_Message.h"
 #include "expedition/screens/result/ZuUIP_ResultUI_Steps.h"
 // --- (runresult) ---
+// --- craft popup (craft) ---
+#include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
+// --- (craft) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -340,4 +343,8 @@ void RegisterExpeditionScreens() {
             *pf::CreateChild(*root->gameObject(), ZuUIP_SceneUI::CHILD_RESULT_LOSE, pf::TemplateRoot::UI), false);
     };
     // --- (runresult) ---
+    // --- craft popup (craft) ---
+    // The scene's screen root makes the popup from its template.
+    pf::RegisterTemplate(ZuUIP_CraftPopUpUI::TEMPLATE_NAME, &ZuUIP_CraftPopUpUI::BuildTemplate, pf::TemplateRoot::UI);
+    // --- (craft) ---
 }
