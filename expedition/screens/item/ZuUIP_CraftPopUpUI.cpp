@@ -15,6 +15,7 @@
 #include "data/tables/ItemData.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/screens/item/ItemPopupParts.h"
 #include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/screens/item/ZuUIP_ItemPopup_TopItem.h"
 #include "expedition/screens/item/ZuUIP_ItemPopups.h"
@@ -45,29 +46,6 @@ using Duskwarden::Model::MapType;
 
 constexpr int kCraftPropertyRows = 6;
 
-template <class T>
-pf::Ref<T> CraftPart(const pf::SceneObject* at, std::string_view name) {
-    return pf::Ref<T>(at ? ZuUIComponent::FindComponent<T>(at->transform(), name, true) : nullptr);
-}
-
-pf::Ref<pf::SceneObject> CraftObject(const pf::SceneObject* at, std::string_view name) {
-    return pf::Ref<pf::SceneObject>(at ? ZuUIComponent::FindChildObject(at->transform(), name) : nullptr);
-}
-
-std::string CraftText(std::string_view key) { return LocalizationDB::Dynamic(key); }
-
-pf::SceneObject* CraftChild(pf::SceneObject& parent, const char* name) {
-    return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
-}
-
-void CraftLabel(pf::SceneObject& parent, const char* name) { CraftChild(parent, name)->AddComponent<pf::ui::Label>(); }
-
-pf::SceneObject* CraftButton(pf::SceneObject& parent, const char* name) {
-    pf::SceneObject* button = CraftChild(parent, name);
-    button->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(60.0f, 60.0f, 0.0f));
-    return button;
-}
-
 ZuPvECommandController* CraftCommandController() {
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     return run ? dynamic_cast<ZuPvECommandController*>(run->p_commandController.get()) : nullptr;
@@ -88,24 +66,24 @@ void CraftColor(pf::ui::Widget* widget, bool have) {
 // ---- the item's information ----
 
 ZuUIP_CraftPopUpUI::ItemInfoUI::ItemInfoUI(pf::SceneObject* root) : ZuScriptObject(root) {
-    texture_Icon = CraftPart<pf::ui::TextureWidget>(root, "Texture_CurrentItemItem");
-    label_Name = CraftPart<pf::ui::Label>(root, "Label_CurrentItemName");
-    label_Mastery = CraftPart<pf::ui::Label>(root, "Label_CurrentItemMastery");
-    label_AddAbility = CraftPart<pf::ui::Label>(root, "Label_CurrentItemAdd");
-    label_Desc = CraftPart<pf::ui::Label>(root, "Label_CurrentItemDesc");
-    label_Bullet = CraftPart<pf::ui::Label>(root, "Label_Bullet");
-    goItemInfo = CraftObject(root, "ItemDesc");
-    uiItemProperties = CraftPart<Item_Properties>(root, "Properties");
-    sprite_SkillIcon = CraftPart<pf::ui::Sprite>(root, "Button_Skill");
-    _findTable = CraftPart<pf::ui::Table>(root, "Table");
-    label_FindTitle = CraftPart<pf::ui::Label>(root, "Label_FindDescTitle");
-    label_FindDetail = CraftPart<pf::ui::Label>(root, "Label_FindDescDetail");
-    goLocation_01 = CraftObject(root, "Location_01");
-    goLocation_02 = CraftObject(root, "Location_02");
-    label_Location_01 = CraftPart<pf::ui::Label>(goLocation_01.Get(), "Label_Location");
-    label_LocationCount_01 = CraftPart<pf::ui::Label>(goLocation_01.Get(), "Label_Number");
-    label_Location_02 = CraftPart<pf::ui::Label>(goLocation_02.Get(), "Label_Location");
-    label_LocationCount_02 = CraftPart<pf::ui::Label>(goLocation_02.Get(), "Label_Number");
+    texture_Icon = ItemPopupParts::Part<pf::ui::TextureWidget>(root, "Texture_CurrentItemItem");
+    label_Name = ItemPopupParts::Part<pf::ui::Label>(root, "Label_CurrentItemName");
+    label_Mastery = ItemPopupParts::Part<pf::ui::Label>(root, "Label_CurrentItemMastery");
+    label_AddAbility = ItemPopupParts::Part<pf::ui::Label>(root, "Label_CurrentItemAdd");
+    label_Desc = ItemPopupParts::Part<pf::ui::Label>(root, "Label_CurrentItemDesc");
+    label_Bullet = ItemPopupParts::Part<pf::ui::Label>(root, "Label_Bullet");
+    goItemInfo = ItemPopupParts::Object(root, "ItemDesc");
+    uiItemProperties = ItemPopupParts::Part<Item_Properties>(root, "Properties");
+    sprite_SkillIcon = ItemPopupParts::Part<pf::ui::Sprite>(root, "Button_Skill");
+    _findTable = ItemPopupParts::Part<pf::ui::Table>(root, "Table");
+    label_FindTitle = ItemPopupParts::Part<pf::ui::Label>(root, "Label_FindDescTitle");
+    label_FindDetail = ItemPopupParts::Part<pf::ui::Label>(root, "Label_FindDescDetail");
+    goLocation_01 = ItemPopupParts::Object(root, "Location_01");
+    goLocation_02 = ItemPopupParts::Object(root, "Location_02");
+    label_Location_01 = ItemPopupParts::Part<pf::ui::Label>(goLocation_01.Get(), "Label_Location");
+    label_LocationCount_01 = ItemPopupParts::Part<pf::ui::Label>(goLocation_01.Get(), "Label_Number");
+    label_Location_02 = ItemPopupParts::Part<pf::ui::Label>(goLocation_02.Get(), "Label_Location");
+    label_LocationCount_02 = ItemPopupParts::Part<pf::ui::Label>(goLocation_02.Get(), "Label_Number");
 }
 
 void ZuUIP_CraftPopUpUI::ItemInfoUI::OnItemDesc() { ZuUIComponent::SetActive(goItemInfo.Get(), true); }
@@ -125,16 +103,16 @@ std::string ZuUIP_CraftPopUpUI::ItemInfoUI::FindDetailText(const ItemData& item)
         if (std::shared_ptr<PlacedItemData> placed = fields->FindPlacedItemData(MapType::EXPEDITION, item.code))
             for (int i = 2; i < placed->Count(); ++i)
                 if (const PlacedItemData::Entry* entry = placed->AtIndex(i)) names.push_back(entry->GetFieldName());
-    if (item.randomQuantity > 0) names.push_back(CraftText("무작위위치"));
+    if (item.randomQuantity > 0) names.push_back(ItemPopupParts::Text("무작위위치"));
     std::string text;
     if (!names.empty()) {
         std::string joined;
         for (std::size_t i = 0; i < names.size(); ++i) joined += (i ? ", " : "") + names[i];
-        text = pf::Format(CraftText(names.size() >= 2 ? "에도 등장합니다." : "에 등장합니다."), joined);
+        text = pf::Format(ItemPopupParts::Text(names.size() >= 2 ? "에도 등장합니다." : "에 등장합니다."), joined);
     }
     if (item.IsHighRankItem(MapType::EXPEDITION)) {
         if (!text.empty()) text += "\n";
-        text += CraftText("제작으로만 만들 수 있습니다");
+        text += ItemPopupParts::Text("제작으로만 만들 수 있습니다");
     }
     return text;
 }
@@ -163,7 +141,7 @@ void ZuUIP_CraftPopUpUI::ItemInfoUI::Set(const ItemData& item) {
     }
 
     ZuUIComponent::SetLabel(label_FindTitle.Get(),
-                            Korean::ReplaceJosa(pf::Format(CraftText("탐색: {0}(을)를 찾으려면..."), item.GetItemName())));
+                            Korean::ReplaceJosa(pf::Format(ItemPopupParts::Text("탐색: {0}(을)를 찾으려면..."), item.GetItemName())));
     std::shared_ptr<PlacedItemData> placed;
     if (const FieldTypeDB* fields = GameDB::fieldType()) placed = fields->FindPlacedItemData(MapType::EXPEDITION, item.code);
     const struct {
@@ -177,7 +155,7 @@ void ZuUIP_CraftPopUpUI::ItemInfoUI::Set(const ItemData& item) {
         ZuUIComponent::SetActive(locations[i].group, entry != nullptr);
         if (!entry) continue;
         ZuUIComponent::SetLabel(locations[i].name, entry->GetFieldName());
-        ZuUIComponent::SetLabel(locations[i].count, pf::Format(CraftText("{0}개"), entry->count));
+        ZuUIComponent::SetLabel(locations[i].count, pf::Format(ItemPopupParts::Text("{0}개"), entry->count));
     }
     ZuUIComponent::SetLabel(label_FindDetail.Get(), FindDetailText(item));
     if (pf::ui::Table* table = _findTable.Get()) table->Reposition();
@@ -187,9 +165,9 @@ void ZuUIP_CraftPopUpUI::ItemInfoUI::Set(const ItemData& item) {
 
 ZuUIP_CraftPopUpUI::HighRankUI::HighRankUI(pf::SceneObject* root, ZuUIP_CraftPopUpUI& owner)
     : ZuScriptObject(root), _owner(&owner) {
-    label_HighRank = CraftPart<pf::ui::Label>(root, "Label_Title");
-    ZuUIComponent::SetLabel(label_HighRank.Get(), CraftText("PVE_READY_CRAFT_POPUP_UPPER_ITEM_LABEL_01"));
-    scrollView = CraftPart<ZuUIScrollView>(root, "ScrollView_TopItem");
+    label_HighRank = ItemPopupParts::Part<pf::ui::Label>(root, "Label_Title");
+    ZuUIComponent::SetLabel(label_HighRank.Get(), ItemPopupParts::Text("PVE_READY_CRAFT_POPUP_UPPER_ITEM_LABEL_01"));
+    scrollView = ItemPopupParts::Part<ZuUIScrollView>(root, "ScrollView_TopItem");
     if (ZuUIScrollView* view = scrollView.Get()) {
         view->p_findAlreadyItem(false);
         // The bag popup registers its own row under the entry's template
@@ -237,7 +215,7 @@ void ZuUIP_CraftPopUpUI::HighRankUI::Reposition() {
 // ---- the recipe tree ----
 
 ZuUIP_CraftPopUpUI::MakeTreeUI::MakeTreeUI(pf::SceneObject* root) : ZuUIP_ItemDetailPopUpUI::MakeTreeUI(root) {
-    const auto line = [](pf::SceneObject* group, const char* name) { return CraftPart<pf::ui::Widget>(group, name); };
+    const auto line = [](pf::SceneObject* group, const char* name) { return ItemPopupParts::Part<pf::ui::Widget>(group, name); };
     pf::SceneObject* top = goLineTop.Get();
     wLineTopT = line(top, "Line_Top");
     wLineTopL = line(top, "Line_Left");
@@ -286,63 +264,55 @@ void ZuUIP_CraftPopUpUI::MakeTreeUI::Set(const ItemData& item) {
 // ---- the popup ----
 
 void ZuUIP_CraftPopUpUI::BuildTemplate(pf::SceneObject& root) {
-    CraftButton(root, "Sprite_Bg")->AddComponent<pf::ui::Sprite>();
-    CraftButton(root, "Button_Close");
+    ItemPopupParts::Button(root, "Sprite_Bg")->AddComponent<pf::ui::Sprite>();
+    ItemPopupParts::Button(root, "Button_Close");
 
-    pf::SceneObject* craft = CraftChild(root, "Craft");
-    CraftLabel(*craft, "Label_Empty");
-    CraftLabel(*CraftButton(*craft, "Button_Craft"), "Label");
-    CraftButton(*craft, "Btn_Return")->AddComponent<pf::ui::Sprite>();
-    CraftButton(*craft, "Btn_Dictionary");
+    pf::SceneObject* craft = ItemPopupParts::Child(root, "Craft");
+    ItemPopupParts::Label(*craft, "Label_Empty");
+    ItemPopupParts::Label(*ItemPopupParts::Button(*craft, "Button_Craft"), "Label");
+    ItemPopupParts::Button(*craft, "Btn_Return")->AddComponent<pf::ui::Sprite>();
+    ItemPopupParts::Button(*craft, "Btn_Dictionary");
 
-    pf::SceneObject* info = CraftChild(*craft, "ItemInfo");
-    CraftChild(*info, "Texture_CurrentItemItem")->AddComponent<pf::ui::TextureWidget>();
-    CraftLabel(*info, "Label_CurrentItemName");
-    CraftLabel(*info, "Label_CurrentItemMastery");
-    CraftLabel(*info, "Label_CurrentItemAdd");
-    CraftLabel(*info, "Label_Bullet");
-    Item_Properties::Build(*CraftChild(*info, "Properties"), kCraftPropertyRows);
-    CraftButton(*info, "Button_Skill")->AddComponent<pf::ui::Sprite>();
-    CraftButton(*info, "Btn_ItemDesc");
-    pf::SceneObject* desc = CraftChild(*info, "ItemDesc");
-    CraftLabel(*desc, "Label_CurrentItemDesc");
-    CraftButton(*desc, "Btn_DescClose");
-    pf::SceneObject* table = CraftChild(*info, "Table");
+    pf::SceneObject* info = ItemPopupParts::Child(*craft, "ItemInfo");
+    ItemPopupParts::Child(*info, "Texture_CurrentItemItem")->AddComponent<pf::ui::TextureWidget>();
+    ItemPopupParts::Label(*info, "Label_CurrentItemName");
+    ItemPopupParts::Label(*info, "Label_CurrentItemMastery");
+    ItemPopupParts::Label(*info, "Label_CurrentItemAdd");
+    ItemPopupParts::Label(*info, "Label_Bullet");
+    Item_Properties::Build(*ItemPopupParts::Child(*info, "Properties"), kCraftPropertyRows);
+    ItemPopupParts::Button(*info, "Button_Skill")->AddComponent<pf::ui::Sprite>();
+    ItemPopupParts::Button(*info, "Btn_ItemDesc");
+    pf::SceneObject* desc = ItemPopupParts::Child(*info, "ItemDesc");
+    ItemPopupParts::Label(*desc, "Label_CurrentItemDesc");
+    ItemPopupParts::Button(*desc, "Btn_DescClose");
+    pf::SceneObject* table = ItemPopupParts::Child(*info, "Table");
     table->AddComponent<pf::ui::Table>()->columns = 1;
-    CraftLabel(*table, "Label_FindDescTitle");
+    ItemPopupParts::Label(*table, "Label_FindDescTitle");
     for (const char* name : {"Location_01", "Location_02"}) {
-        pf::SceneObject* location = CraftChild(*table, name);
-        CraftLabel(*location, "Label_Location");
-        CraftLabel(*location, "Label_Number");
+        pf::SceneObject* location = ItemPopupParts::Child(*table, name);
+        ItemPopupParts::Label(*location, "Label_Location");
+        ItemPopupParts::Label(*location, "Label_Number");
     }
-    CraftLabel(*table, "Label_FindDescDetail");
+    ItemPopupParts::Label(*table, "Label_FindDescDetail");
 
-    pf::SceneObject* top = CraftChild(*craft, "TopItem");
-    CraftLabel(*top, "Label_Title");
-    pf::SceneObject* view = CraftChild(*top, "ScrollView_TopItem");
+    pf::SceneObject* top = ItemPopupParts::Child(*craft, "TopItem");
+    ItemPopupParts::Label(*top, "Label_Title");
+    pf::SceneObject* view = ItemPopupParts::Child(*top, "ScrollView_TopItem");
     view->AddComponent<ZuUIScrollView>();
-    CraftChild(*view, "Grid")->AddComponent<pf::ui::Grid>();
+    ItemPopupParts::Child(*view, "Grid")->AddComponent<pf::ui::Grid>();
 
-    pf::SceneObject* tree = CraftChild(*craft, "MakeTree");
-    CraftLabel(*tree, "Label_NoMake");
-    pf::SceneObject* lineTop = CraftChild(*tree, "LineTop");
-    for (const char* line : {"Line_Top", "Line_Left", "Line_Right"}) CraftChild(*lineTop, line)->AddComponent<pf::ui::Sprite>();
+    pf::SceneObject* tree = ItemPopupParts::Child(*craft, "MakeTree");
+    ItemPopupParts::Label(*tree, "Label_NoMake");
+    pf::SceneObject* lineTop = ItemPopupParts::Child(*tree, "LineTop");
+    for (const char* line : {"Line_Top", "Line_Left", "Line_Right"}) ItemPopupParts::Child(*lineTop, line)->AddComponent<pf::ui::Sprite>();
     for (const char* group : {"LineLeft", "LineRight"}) {
-        pf::SceneObject* lines = CraftChild(*tree, group);
+        pf::SceneObject* lines = ItemPopupParts::Child(*tree, group);
         for (const char* line : {"Line_Top", "Line_Left", "Line_Left_02", "Line_Right", "Line_Right_02"})
-            CraftChild(*lines, line)->AddComponent<pf::ui::Sprite>();
+            ItemPopupParts::Child(*lines, line)->AddComponent<pf::ui::Sprite>();
     }
-    for (int i = 0; i < ZuUIP_ItemDetailPopUpUI::TREE_NODE_COUNT; ++i) {
-        pf::SceneObject* node = CraftButton(*tree, ZuUIP_ItemDetailPopUpUI::MakeTreeUI::NODE_NAMES[i]);
-        node->transform()->SetLocalPosition(pf::Vector3(-180.0f + 60.0f * static_cast<float>(i), -60.0f, 0.0f));
-        CraftChild(*node, "Texture_MakeTreeIcon")->AddComponent<pf::ui::TextureWidget>();
-        CraftLabel(*node, "Label_MakeTreeName");
-        CraftLabel(*node, "Label_MakeTreePoint");
-        CraftLabel(*node, "Label_MakeCount");
-        CraftChild(*node, "More")->AddComponent<pf::ui::Sprite>();
-    }
+    MakeTreeUI::BuildSlots(*tree);
 
-    pf::SceneObject* dictionary = CraftChild(root, "ItemDictionary");
+    pf::SceneObject* dictionary = ItemPopupParts::Child(root, "ItemDictionary");
     dictionary->AddComponent<ZuUIP_ItemDictionaryPopUpUI>();
     dictionary->SetActive(false);
     root.AddComponent<ZuUIP_CraftPopUpUI>();
@@ -351,7 +321,7 @@ void ZuUIP_CraftPopUpUI::BuildTemplate(pf::SceneObject& root) {
 void ZuUIP_CraftPopUpUI::Initialize() {
     if (uiItemInfo || uiHighRank || uiMakeTree) return; // once: the parts keep their buttons
     pf::Ref<ZuUIP_CraftPopUpUI> self(this);
-    _craftObj = CraftObject(gameObject(), "Craft");
+    _craftObj = ItemPopupParts::Object(gameObject(), "Craft");
 
     if (pf::SceneObject* info = FindChildObject(transform(), "ItemInfo")) {
         uiItemInfo = std::make_unique<ItemInfoUI>(info);
@@ -379,7 +349,7 @@ void ZuUIP_CraftPopUpUI::Initialize() {
     if ((uiBtnCraft = pf::Ref<pf::SceneObject>(ZuUIButton::EventClick(gameObject(), "Button_Craft", [self] {
              if (self) self->OnCraft();
          }))))
-        if (auto* label = uiBtnCraft->GetComponentInChildren<pf::ui::Label>(true)) SetLabel(label, CraftText("제작"));
+        if (auto* label = uiBtnCraft->GetComponentInChildren<pf::ui::Label>(true)) SetLabel(label, ItemPopupParts::Text("제작"));
     for (const char* close : {"Button_Close", "Sprite_Bg"})
         ZuUIButton::EventClick(gameObject(), close, [self] {
             if (self) self->Close();
@@ -394,11 +364,11 @@ void ZuUIP_CraftPopUpUI::Initialize() {
         _returnBtnSprite = pf::Ref<pf::ui::Sprite>(back->GetComponent<pf::ui::Sprite>());
     }
 
-    _highRankItemEmptyLabelObj = CraftObject(_craftObj.Get(), "Label_Empty");
+    _highRankItemEmptyLabelObj = ItemPopupParts::Object(_craftObj.Get(), "Label_Empty");
     if (pf::SceneObject* empty = _highRankItemEmptyLabelObj.Get())
-        SetLabel(empty->GetComponent<pf::ui::Label>(), CraftText("[ffc938]만들 수 있는 아이템이 없습니다"));
+        SetLabel(empty->GetComponent<pf::ui::Label>(), ItemPopupParts::Text("[ffc938]만들 수 있는 아이템이 없습니다"));
 
-    _dictionaryPopup = CraftPart<ZuUIP_ItemDictionaryPopUpUI>(gameObject(), "ItemDictionary");
+    _dictionaryPopup = ItemPopupParts::Part<ZuUIP_ItemDictionaryPopUpUI>(gameObject(), "ItemDictionary");
     if (ZuUIP_ItemDictionaryPopUpUI* dictionary = _dictionaryPopup.Get()) {
         dictionary->Initialize();
         dictionary->SetActive(false);
@@ -475,7 +445,7 @@ bool ZuUIP_CraftPopUpUI::OnBack() {
 void ZuUIP_CraftPopUpUI::OnCraft() {
     if (_popupType == ZuE_POPUP_TYPE::Search) {
         if (ZuUIP_ToastMsgUI* toast = ZuUIP_ToastMsgUI::Instance())
-            toast->Show(CraftText("PVE_ITEM_CRAFT_POPUP_NOT_BTN_TM_01"), TOAST_TIME, nullptr);
+            toast->Show(ItemPopupParts::Text("PVE_ITEM_CRAFT_POPUP_NOT_BTN_TM_01"), TOAST_TIME, nullptr);
         return;
     }
     if (!_itemData) return;
