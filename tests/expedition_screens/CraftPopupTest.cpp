@@ -16,6 +16,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 #include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
@@ -42,6 +43,7 @@ using Duskwarden::Model::ItemType;
 using Duskwarden::Model::MapType;
 using Duskwarden::PvE::ZuUIP_CraftPopUpUI;
 using Duskwarden::PvE::ZuUIP_ItemPopup_TopItem;
+using Duskwarden::PvE::ZuUIP_SceneUI;
 using Duskwarden::PvE::ZuUIP_ToastMsgUI;
 using PopupType = ZuUIP_CraftPopUpUI::ZuE_POPUP_TYPE;
 
@@ -406,6 +408,20 @@ TEST_F(CraftPopupTest, TheDictionaryReplacesTheCraftingPageUntilItClosesAndBackC
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_EQ(popup->p_ItemData(), nullptr);
     EXPECT_FALSE(popup->OnBack()) << "a hidden popup leaves the back key alone";
+}
+
+TEST_F(CraftPopupTest, TheScenesScreenRootMakesThePopupAndOpensItInTheAskedKind) {
+    pf::SceneObject* sceneUI = pf::SceneObject::Find(std::string("PvEScene/") + ZuUIP_SceneUI::OBJECT_NAME);
+    ASSERT_NE(sceneUI, nullptr);
+    sceneUI->GetComponent<ZuUIP_SceneUI>()->Initialize();
+    auto* made = dynamic_cast<ZuUIP_CraftPopUpUI*>(ZuUIP_SceneUI::p_craftPopup());
+    ASSERT_NE(made, nullptr) << "made from its registered template";
+    EXPECT_FALSE(made->activeSelf());
+    ZuUIP_SceneUI::OpenCraftPopup(static_cast<std::int32_t>(PopupType::Search), Row(kTop), Unit(ZuPvETeam::CharacterID::SECOND));
+    EXPECT_TRUE(made->activeSelf());
+    EXPECT_EQ(made->p_ItemData(), Row(kTop));
+    EXPECT_EQ(made->p_popupType(), PopupType::Search);
+    EXPECT_EQ(made->p_TargetCharacter(), Unit(ZuPvETeam::CharacterID::SECOND));
 }
 
 } // namespace
