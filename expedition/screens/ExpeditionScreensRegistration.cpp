@@ -58,6 +58,9 @@
 #include "expedition/screens/result/ZuUIP_ResultUI_Message.h"
 #include "expedition/screens/result/ZuUIP_ResultUI_Steps.h"
 // --- (runresult) ---
+// --- craft popup (craft) ---
+#include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
+// --- (craft) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -376,4 +379,8 @@ void RegisterExpeditionScreens() {
     pf::RegisterTemplate(ZuUIL_GameReadyPart_PvE_Help::HELP_ITEM_TEMPLATE,
                          &ZuUIL_GameReadyPart_PvE_HelpItem::BuildTemplate, pf::TemplateRoot::UI);
     // --- (unitpopup) ---
+    // --- craft popup (craft) ---
+    // The scene's screen root makes the popup from its template.
+    pf::RegisterTemplate(ZuUIP_CraftPopUpUI::TEMPLATE_NAME, &ZuUIP_CraftPopUpUI::BuildTemplate, pf::TemplateRoot::UI);
+    // --- (craft) ---
 }

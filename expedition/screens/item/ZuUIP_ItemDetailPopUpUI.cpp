@@ -13,6 +13,7 @@
 #include "data/tables/ItemData.h"
 #include "battle/panels/items/Item_Properties.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/screens/item/ItemPopupParts.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -36,53 +37,30 @@ using Duskwarden::Model::MapType;
 
 constexpr int kDetailPropertyRows = 6;
 
-template <class T>
-pf::Ref<T> DetailPart(const pf::SceneObject* at, std::string_view name) {
-    return pf::Ref<T>(at ? ZuUIComponent::FindComponent<T>(at->transform(), name, true) : nullptr);
-}
-
-pf::Ref<pf::SceneObject> DetailObject(const pf::SceneObject* at, std::string_view name) {
-    return pf::Ref<pf::SceneObject>(at ? ZuUIComponent::FindChildObject(at->transform(), name) : nullptr);
-}
-
-std::string DetailText(std::string_view key) { return LocalizationDB::Dynamic(key); }
-
-pf::SceneObject* DetailChild(pf::SceneObject& parent, const char* name) {
-    return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
-}
-
-void DetailLabel(pf::SceneObject& parent, const char* name) { DetailChild(parent, name)->AddComponent<pf::ui::Label>(); }
-
-pf::SceneObject* DetailButton(pf::SceneObject& parent, const char* name) {
-    pf::SceneObject* button = DetailChild(parent, name);
-    button->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(60.0f, 60.0f, 0.0f));
-    return button;
-}
-
 } // namespace
 
 // ---- the information column ----
 
 ZuUIP_ItemDetailPopUpUI::ItemInfoUI::ItemInfoUI(pf::SceneObject* root) : ZuScriptObject(root) {
-    texture_Icon = DetailPart<pf::ui::TextureWidget>(root, "Texture_CurrentItemItem");
-    label_Name = DetailPart<pf::ui::Label>(root, "Label_CurrentItemName");
-    label_Mastery = DetailPart<pf::ui::Label>(root, "Label_CurrentItemMastery");
-    label_Desc = DetailPart<pf::ui::Label>(root, "Label_CurrentItemDesc");
-    label_Bullet = DetailPart<pf::ui::Label>(root, "Label_Bullet");
-    label_PropertiesTitle = DetailPart<pf::ui::Label>(root, "Label_PropertiesTitle");
-    ZuUIComponent::SetLabel(label_PropertiesTitle.Get(), DetailText("아이템정보"));
-    label_SkillTitle = DetailPart<pf::ui::Label>(root, "Label_SkillTitle");
-    ZuUIComponent::SetLabel(label_SkillTitle.Get(), DetailText("스킬"));
-    table_Info = DetailPart<pf::ui::Table>(root, "Table_Info");
-    goItemInfo = DetailObject(root, "ItemDesc");
-    uiItemProperties = DetailPart<Item_Properties>(root, "Properties");
-    sprite_SkillIcon = DetailPart<pf::ui::Sprite>(root, "Sprite_Skill");
-    label_SkillName = DetailPart<pf::ui::Label>(root, "Label_SkillName");
-    label_SkillDesc = DetailPart<pf::ui::Label>(root, "Label_SkillDesc");
-    scrollView = DetailPart<pf::ui::ScrollView>(root, "ScrollView_Skill");
-    goSkillInfo = DetailObject(root, "ItemSkill");
-    label_FindTitle = DetailPart<pf::ui::Label>(root, "Label_FindDescTitle");
-    label_FindDetail = DetailPart<pf::ui::Label>(root, "Label_FindDescDetail");
+    texture_Icon = ItemPopupParts::Part<pf::ui::TextureWidget>(root, "Texture_CurrentItemItem");
+    label_Name = ItemPopupParts::Part<pf::ui::Label>(root, "Label_CurrentItemName");
+    label_Mastery = ItemPopupParts::Part<pf::ui::Label>(root, "Label_CurrentItemMastery");
+    label_Desc = ItemPopupParts::Part<pf::ui::Label>(root, "Label_CurrentItemDesc");
+    label_Bullet = ItemPopupParts::Part<pf::ui::Label>(root, "Label_Bullet");
+    label_PropertiesTitle = ItemPopupParts::Part<pf::ui::Label>(root, "Label_PropertiesTitle");
+    ZuUIComponent::SetLabel(label_PropertiesTitle.Get(), ItemPopupParts::Text("아이템정보"));
+    label_SkillTitle = ItemPopupParts::Part<pf::ui::Label>(root, "Label_SkillTitle");
+    ZuUIComponent::SetLabel(label_SkillTitle.Get(), ItemPopupParts::Text("스킬"));
+    table_Info = ItemPopupParts::Part<pf::ui::Table>(root, "Table_Info");
+    goItemInfo = ItemPopupParts::Object(root, "ItemDesc");
+    uiItemProperties = ItemPopupParts::Part<Item_Properties>(root, "Properties");
+    sprite_SkillIcon = ItemPopupParts::Part<pf::ui::Sprite>(root, "Sprite_Skill");
+    label_SkillName = ItemPopupParts::Part<pf::ui::Label>(root, "Label_SkillName");
+    label_SkillDesc = ItemPopupParts::Part<pf::ui::Label>(root, "Label_SkillDesc");
+    scrollView = ItemPopupParts::Part<pf::ui::ScrollView>(root, "ScrollView_Skill");
+    goSkillInfo = ItemPopupParts::Object(root, "ItemSkill");
+    label_FindTitle = ItemPopupParts::Part<pf::ui::Label>(root, "Label_FindDescTitle");
+    label_FindDetail = ItemPopupParts::Part<pf::ui::Label>(root, "Label_FindDescDetail");
 }
 
 void ZuUIP_ItemDetailPopUpUI::ItemInfoUI::OnItemDesc() { ZuUIComponent::SetActive(goItemInfo.Get(), true); }
@@ -96,7 +74,7 @@ std::string ZuUIP_ItemDetailPopUpUI::ItemInfoUI::LoadText(const ItemData& item) 
         key = "추가화살장전수";
     else if (item.IsMagazineItem())
         key = "추가탄환장전수";
-    return key ? pf::Format(DetailText(key), item.loadingCapacity) : std::string();
+    return key ? pf::Format(ItemPopupParts::Text(key), item.loadingCapacity) : std::string();
 }
 
 std::string ZuUIP_ItemDetailPopUpUI::ItemInfoUI::FindDetailText(const ItemData& item) {
@@ -104,16 +82,16 @@ std::string ZuUIP_ItemDetailPopUpUI::ItemInfoUI::FindDetailText(const ItemData& 
     if (const FieldTypeDB* fields = GameDB::fieldType())
         if (std::shared_ptr<PlacedItemData> placed = fields->FindPlacedItemData(MapType::EXPEDITION, item.code))
             for (const PlacedItemData::Entry& entry : placed->entries) names.push_back(entry.GetFieldName());
-    if (item.randomQuantity > 0) names.push_back(DetailText("무작위위치"));
+    if (item.randomQuantity > 0) names.push_back(ItemPopupParts::Text("무작위위치"));
     std::string text;
     if (!names.empty()) {
         std::string joined;
         for (std::size_t i = 0; i < names.size(); ++i) joined += (i ? ", " : "") + names[i];
-        text = pf::Format(DetailText("에 등장합니다."), joined);
+        text = pf::Format(ItemPopupParts::Text("에 등장합니다."), joined);
     }
     if (item.IsHighRankItem(MapType::EXPEDITION)) {
         if (!text.empty()) text += "\n";
-        text += DetailText("제작으로만 만들 수 있습니다");
+        text += ItemPopupParts::Text("제작으로만 만들 수 있습니다");
     }
     return text;
 }
@@ -151,16 +129,16 @@ void ZuUIP_ItemDetailPopUpUI::ItemInfoUI::Set(const ItemData& item) {
 
     ZuUIComponent::SetLabel(label_FindDetail.Get(), FindDetailText(item));
     ZuUIComponent::SetLabel(label_FindTitle.Get(),
-                            Korean::ReplaceJosa(pf::Format(DetailText("탐색: {0}(을)를 찾으려면..."), item.GetItemName())));
+                            Korean::ReplaceJosa(pf::Format(ItemPopupParts::Text("탐색: {0}(을)를 찾으려면..."), item.GetItemName())));
     if (pf::ui::Table* table = table_Info.Get()) table->Reposition();
 }
 
 // ---- the higher-rank column ----
 
 void ZuUIP_ItemDetailPopUpUI::HighRankItemUI::_Init() {
-    texture_Icon = DetailPart<pf::ui::TextureWidget>(gameObject(), "Texture_EquipmentItemIcon");
-    label_Name = DetailPart<pf::ui::Label>(gameObject(), "Label_EquipmentItemName");
-    label_Desc = DetailPart<pf::ui::Label>(gameObject(), "Label_EquipmentItemDesc");
+    texture_Icon = ItemPopupParts::Part<pf::ui::TextureWidget>(gameObject(), "Texture_EquipmentItemIcon");
+    label_Name = ItemPopupParts::Part<pf::ui::Label>(gameObject(), "Label_EquipmentItemName");
+    label_Desc = ItemPopupParts::Part<pf::ui::Label>(gameObject(), "Label_EquipmentItemDesc");
     pf::Ref<HighRankItemUI> self(this);
     ZuUIButton::EventClick(gameObject(), [self] {
         if (self) self->OnClick_Btn();
@@ -182,10 +160,10 @@ void ZuUIP_ItemDetailPopUpUI::HighRankItemUI::_OnClick_Btn() {
 
 ZuUIP_ItemDetailPopUpUI::HighRankUI::HighRankUI(pf::SceneObject* root, pf::SceneObject* itemTemplate)
     : ZuScriptObject(root), template_HighRankItem(itemTemplate) {
-    label_HighRank = DetailPart<pf::ui::Label>(root, "Label_HighRank");
-    label_NoHighRank = DetailPart<pf::ui::Label>(root, "Label_NoHighRank");
-    ZuUIComponent::SetLabel(label_NoHighRank.Get(), DetailText("[ffc938]만들 수 있는 아이템이 없습니다"));
-    scrollView = DetailPart<ZuUIScrollView>(root, "ScrollView_HighRank");
+    label_HighRank = ItemPopupParts::Part<pf::ui::Label>(root, "Label_HighRank");
+    label_NoHighRank = ItemPopupParts::Part<pf::ui::Label>(root, "Label_NoHighRank");
+    ZuUIComponent::SetLabel(label_NoHighRank.Get(), ItemPopupParts::Text("[ffc938]만들 수 있는 아이템이 없습니다"));
+    scrollView = ItemPopupParts::Part<ZuUIScrollView>(root, "ScrollView_HighRank");
     if (ZuUIScrollView* view = scrollView.Get()) {
         view->p_findAlreadyItem(false);
         view->SetTemplate(itemTemplate);
@@ -194,7 +172,7 @@ ZuUIP_ItemDetailPopUpUI::HighRankUI::HighRankUI(pf::SceneObject* root, pf::Scene
 
 void ZuUIP_ItemDetailPopUpUI::HighRankUI::Set(const ItemData& item) {
     ZuUIComponent::SetLabel(label_HighRank.Get(),
-                            Korean::ReplaceJosa(pf::Format(DetailText("제작 : {0}(으)로 만들기"), item.GetItemName())));
+                            Korean::ReplaceJosa(pf::Format(ItemPopupParts::Text("제작 : {0}(으)로 만들기"), item.GetItemName())));
     const std::vector<const ItemData*>& higher = item.synthesizableItems;
     if (ZuUIScrollView* view = scrollView.Get()) {
         if (higher.empty())
@@ -208,11 +186,11 @@ void ZuUIP_ItemDetailPopUpUI::HighRankUI::Set(const ItemData& item) {
 // ---- the crafting tree ----
 
 ZuUIP_ItemDetailPopUpUI::TreeItemUI::TreeItemUI(pf::SceneObject* root) : ZuScriptObject(root) {
-    texture_Icon = DetailPart<pf::ui::TextureWidget>(root, "Texture_MakeTreeIcon");
-    label_Name = DetailPart<pf::ui::Label>(root, "Label_MakeTreeName");
-    label_Desc = DetailPart<pf::ui::Label>(root, "Label_MakeTreePoint");
-    label_Count = DetailPart<pf::ui::Label>(root, "Label_MakeCount");
-    goMore = DetailObject(root, "More");
+    texture_Icon = ItemPopupParts::Part<pf::ui::TextureWidget>(root, "Texture_MakeTreeIcon");
+    label_Name = ItemPopupParts::Part<pf::ui::Label>(root, "Label_MakeTreeName");
+    label_Desc = ItemPopupParts::Part<pf::ui::Label>(root, "Label_MakeTreePoint");
+    label_Count = ItemPopupParts::Part<pf::ui::Label>(root, "Label_MakeCount");
+    goMore = ItemPopupParts::Object(root, "More");
 }
 
 void ZuUIP_ItemDetailPopUpUI::TreeItemUI::Set(const ItemData* item) {
@@ -221,7 +199,7 @@ void ZuUIP_ItemDetailPopUpUI::TreeItemUI::Set(const ItemData* item) {
     ZuUIComponent::SetTexture(texture_Icon.Get(), item->GetIconTexture(), false);
     ZuUIComponent::SetLabel(label_Name.Get(), pf::Format("[{1}]{0}", item->GetItemName(), item->GetGradeColor(false)));
     ZuUIComponent::SetLabel(label_Desc.Get(), item->GetCompletePoint());
-    ZuUIComponent::SetLabel(label_Count.Get(), pf::Format(DetailText("{0}개"), item->initialBundleQty));
+    ZuUIComponent::SetLabel(label_Count.Get(), pf::Format(ItemPopupParts::Text("{0}개"), item->initialBundleQty));
     ZuUIComponent::SetActive(goMore.Get(), item->IsHighRankItem(MapType::EXPEDITION));
     SetActive(true);
 }
@@ -231,11 +209,11 @@ void ZuUIP_ItemDetailPopUpUI::TreeItemUI::OnClick() const {
 }
 
 ZuUIP_ItemDetailPopUpUI::MakeTreeUI::MakeTreeUI(pf::SceneObject* root) : ZuScriptObject(root) {
-    goLineTop = DetailObject(root, "LineTop");
-    goLineLeft = DetailObject(root, "LineLeft");
-    goLineRight = DetailObject(root, "LineRight");
-    label_NoMake = DetailPart<pf::ui::Label>(root, "Label_NoMake");
-    ZuUIComponent::SetLabel(label_NoMake.Get(), DetailText("[ffc938]만들 수 없는 아이템 입니다"));
+    goLineTop = ItemPopupParts::Object(root, "LineTop");
+    goLineLeft = ItemPopupParts::Object(root, "LineLeft");
+    goLineRight = ItemPopupParts::Object(root, "LineRight");
+    label_NoMake = ItemPopupParts::Part<pf::ui::Label>(root, "Label_NoMake");
+    ZuUIComponent::SetLabel(label_NoMake.Get(), ItemPopupParts::Text("[ffc938]만들 수 없는 아이템 입니다"));
     for (int i = 0; i < TREE_NODE_COUNT; ++i)
         if (pf::SceneObject* node = ZuUIComponent::FindChildObject(root->transform(), NODE_NAMES[i]))
             treeItems[static_cast<std::size_t>(i)] = std::make_unique<TreeItemUI>(node);
@@ -268,62 +246,66 @@ void ZuUIP_ItemDetailPopUpUI::MakeTreeUI::Set(const ItemData& item) {
     }
 }
 
+void ZuUIP_ItemDetailPopUpUI::MakeTreeUI::BuildSlots(pf::SceneObject& tree) {
+    for (int i = 0; i < TREE_NODE_COUNT; ++i) {
+        pf::SceneObject* node = ItemPopupParts::Button(tree, NODE_NAMES[i]);
+        node->transform()->SetLocalPosition(pf::Vector3(-180.0f + 60.0f * static_cast<float>(i), -60.0f, 0.0f));
+        ItemPopupParts::Child(*node, "Texture_MakeTreeIcon")->AddComponent<pf::ui::TextureWidget>();
+        ItemPopupParts::Label(*node, "Label_MakeTreeName");
+        ItemPopupParts::Label(*node, "Label_MakeTreePoint");
+        ItemPopupParts::Label(*node, "Label_MakeCount");
+        ItemPopupParts::Child(*node, "More")->AddComponent<pf::ui::Sprite>();
+    }
+}
+
 // ---- the popup ----
 
 void ZuUIP_ItemDetailPopUpUI::BuildTemplate(pf::SceneObject& root) {
-    DetailButton(root, "Button_Close");
-    DetailButton(root, "Button_Back");
-    DetailButton(root, "Btn_Left");
-    DetailButton(root, "Btn_Right");
-    DetailButton(root, "Btn_Return");
+    ItemPopupParts::Button(root, "Button_Close");
+    ItemPopupParts::Button(root, "Button_Back");
+    ItemPopupParts::Button(root, "Btn_Left");
+    ItemPopupParts::Button(root, "Btn_Right");
+    ItemPopupParts::Button(root, "Btn_Return");
 
-    pf::SceneObject* info = DetailChild(root, "ItemInfo");
-    DetailChild(*info, "Texture_CurrentItemItem")->AddComponent<pf::ui::TextureWidget>();
-    DetailLabel(*info, "Label_CurrentItemName");
-    DetailLabel(*info, "Label_CurrentItemMastery");
-    DetailLabel(*info, "Label_Bullet");
-    DetailButton(*info, "Btn_ItemDesc");
-    pf::SceneObject* desc = DetailChild(*info, "ItemDesc");
-    DetailLabel(*desc, "Label_CurrentItemDesc");
-    DetailButton(*desc, "Btn_DescClose");
-    pf::SceneObject* table = DetailChild(*info, "Table_Info");
+    pf::SceneObject* info = ItemPopupParts::Child(root, "ItemInfo");
+    ItemPopupParts::Child(*info, "Texture_CurrentItemItem")->AddComponent<pf::ui::TextureWidget>();
+    ItemPopupParts::Label(*info, "Label_CurrentItemName");
+    ItemPopupParts::Label(*info, "Label_CurrentItemMastery");
+    ItemPopupParts::Label(*info, "Label_Bullet");
+    ItemPopupParts::Button(*info, "Btn_ItemDesc");
+    pf::SceneObject* desc = ItemPopupParts::Child(*info, "ItemDesc");
+    ItemPopupParts::Label(*desc, "Label_CurrentItemDesc");
+    ItemPopupParts::Button(*desc, "Btn_DescClose");
+    pf::SceneObject* table = ItemPopupParts::Child(*info, "Table_Info");
     table->AddComponent<pf::ui::Table>()->columns = 1;
-    DetailLabel(*table, "Label_PropertiesTitle");
-    Item_Properties::Build(*DetailChild(*table, "Properties"), kDetailPropertyRows);
-    pf::SceneObject* skill = DetailChild(*table, "ItemSkill");
-    DetailLabel(*skill, "Label_SkillTitle");
-    DetailChild(*skill, "Sprite_Skill")->AddComponent<pf::ui::Sprite>();
-    DetailLabel(*skill, "Label_SkillName");
-    pf::SceneObject* skillView = DetailChild(*skill, "ScrollView_Skill");
+    ItemPopupParts::Label(*table, "Label_PropertiesTitle");
+    Item_Properties::Build(*ItemPopupParts::Child(*table, "Properties"), kDetailPropertyRows);
+    pf::SceneObject* skill = ItemPopupParts::Child(*table, "ItemSkill");
+    ItemPopupParts::Label(*skill, "Label_SkillTitle");
+    ItemPopupParts::Child(*skill, "Sprite_Skill")->AddComponent<pf::ui::Sprite>();
+    ItemPopupParts::Label(*skill, "Label_SkillName");
+    pf::SceneObject* skillView = ItemPopupParts::Child(*skill, "ScrollView_Skill");
     skillView->AddComponent<pf::ui::ScrollView>();
-    DetailLabel(*skillView, "Label_SkillDesc");
-    DetailLabel(*table, "Label_FindDescTitle");
-    DetailLabel(*table, "Label_FindDescDetail");
+    ItemPopupParts::Label(*skillView, "Label_SkillDesc");
+    ItemPopupParts::Label(*table, "Label_FindDescTitle");
+    ItemPopupParts::Label(*table, "Label_FindDescDetail");
 
-    pf::SceneObject* high = DetailChild(root, "HighRank");
-    DetailLabel(*high, "Label_HighRank");
-    DetailLabel(*high, "Label_NoHighRank");
-    pf::SceneObject* view = DetailChild(*high, "ScrollView_HighRank");
+    pf::SceneObject* high = ItemPopupParts::Child(root, "HighRank");
+    ItemPopupParts::Label(*high, "Label_HighRank");
+    ItemPopupParts::Label(*high, "Label_NoHighRank");
+    pf::SceneObject* view = ItemPopupParts::Child(*high, "ScrollView_HighRank");
     view->AddComponent<ZuUIScrollView>();
-    DetailChild(*view, "Grid")->AddComponent<pf::ui::Grid>();
-    pf::SceneObject* entry = DetailChild(root, "EquipmentItem");
+    ItemPopupParts::Child(*view, "Grid")->AddComponent<pf::ui::Grid>();
+    pf::SceneObject* entry = ItemPopupParts::Child(root, "EquipmentItem");
     entry->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(90.0f, 90.0f, 0.0f));
-    DetailChild(*entry, "Texture_EquipmentItemIcon")->AddComponent<pf::ui::TextureWidget>();
-    DetailLabel(*entry, "Label_EquipmentItemName");
-    DetailLabel(*entry, "Label_EquipmentItemDesc");
+    ItemPopupParts::Child(*entry, "Texture_EquipmentItemIcon")->AddComponent<pf::ui::TextureWidget>();
+    ItemPopupParts::Label(*entry, "Label_EquipmentItemName");
+    ItemPopupParts::Label(*entry, "Label_EquipmentItemDesc");
 
-    pf::SceneObject* tree = DetailChild(root, "MakeTree");
-    DetailLabel(*tree, "Label_NoMake");
-    for (const char* line : {"LineTop", "LineLeft", "LineRight"}) DetailChild(*tree, line)->AddComponent<pf::ui::Sprite>();
-    for (int i = 0; i < TREE_NODE_COUNT; ++i) {
-        pf::SceneObject* node = DetailButton(*tree, MakeTreeUI::NODE_NAMES[i]);
-        node->transform()->SetLocalPosition(pf::Vector3(-180.0f + 60.0f * static_cast<float>(i), -60.0f, 0.0f));
-        DetailChild(*node, "Texture_MakeTreeIcon")->AddComponent<pf::ui::TextureWidget>();
-        DetailLabel(*node, "Label_MakeTreeName");
-        DetailLabel(*node, "Label_MakeTreePoint");
-        DetailLabel(*node, "Label_MakeCount");
-        DetailChild(*node, "More")->AddComponent<pf::ui::Sprite>();
-    }
+    pf::SceneObject* tree = ItemPopupParts::Child(root, "MakeTree");
+    ItemPopupParts::Label(*tree, "Label_NoMake");
+    for (const char* line : {"LineTop", "LineLeft", "LineRight"}) ItemPopupParts::Child(*tree, line)->AddComponent<pf::ui::Sprite>();
+    MakeTreeUI::BuildSlots(*tree);
     root.AddComponent<ZuUIP_ItemDetailPopUpUI>();
 }
 

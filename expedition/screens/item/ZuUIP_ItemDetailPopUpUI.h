@@ -138,6 +138,8 @@ public:
 
         explicit MakeTreeUI(pf::SceneObject* root);
         void Set(const ItemData& item);
+        // The seven slots of a template's tree, with the parts they look for.
+        static void BuildSlots(pf::SceneObject& tree);
 
         pf::Ref<pf::SceneObject> goLineTop;
         pf::Ref<pf::SceneObject> goLineLeft;

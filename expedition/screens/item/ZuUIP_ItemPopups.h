@@ -1,7 +1,7 @@
 #pragma once
-// The shared item popups of the expedition scene: the item dictionary, the
-// item action popup and the craft popup (the item detail has its own
-// header, ZuUIP_ItemDetailPopUpUI.h). Only what the
+// The shared item popups of the expedition scene: the item dictionary and
+// the item action popup (the item detail and the craft popup have their own
+// headers, ZuUIP_ItemDetailPopUpUI.h and ZuUIP_CraftPopUpUI.h). Only what the
 // scene's screen root calls is here so far, each noting what it was asked;
 // their lists, tabs, gestures and buttons are not built yet.
 #include <cstdint>
@@ -68,25 +68,6 @@ public:
     int p_moveCount = 0;
     int p_craftCount = 0;
     std::optional<Duskwarden::Model::FieldItem> p_foundItem;
-};
-
-class ZuUIP_CraftPopUpUI : public ZuUIComponent {
-public:
-    void Open(std::int32_t popupType, const ItemData* itemData, std::shared_ptr<ZuPvECharacter> target) {
-        p_popupType = popupType;
-        p_itemData = itemData;
-        p_target = std::move(target);
-        SetActive(true);
-    }
-    // The keys' choice of a higher-rank row (0 to 3) and the craft press.
-    void DirectHighRankItem(std::int32_t index) { p_highRankChoices.push_back(index); }
-    void DirectCraft() { ++p_craftPressCount; }
-
-    std::vector<std::int32_t> p_highRankChoices;
-    int p_craftPressCount = 0;
-    std::int32_t p_popupType = 0;
-    const ItemData* p_itemData = nullptr;
-    std::shared_ptr<ZuPvECharacter> p_target;
 };
 
 } // namespace Duskwarden::PvE
