@@ -47,9 +47,8 @@ Paths (each answers the common envelope; the records use their short keys):
   ticket (NO_TICKET without either). Below 3 tickets the refill clock runs:
   the user record's "lpvd" is its last refill (epoch ms; left out at 3 or
   more), and a refresh 8 h or more after it adds a ticket per 8 h, up to 3.
-- GET "/labyrinth/shop": {"productList"}; GET "/labyrinth/shop/purchase/{id}"
-  (one percent-decoded segment): the product's purchase record
-  {"productId", "user"}, or UNKNOWN_PRODUCT.
+- The shop: GET "/labyrinth/shop" and "/labyrinth/shop/purchase/{id}", see
+  labyrinth_shop.py (the sample's "shop" is its product list).
 - GET "/_dev/labyrinth/requests": every request of these paths, in order:
   {"method", "path" (raw, as sent), "segments" (decoded), "body" (text)}.
 - GET "/_dev/labyrinth/state": the session user's run, districts and tickets.
@@ -412,20 +411,6 @@ async def use_ticket(request, user_num, player, _body):
     return _reply({"user": _user(user_num, player)})
 
 
-async def shop(request):
-    _note(request)
-    return _reply({"productList": _sample(request.app)["shop"]["products"]})
-
-
-async def shop_purchase(request):
-    _note(request)
-    product_id = request.match_info["productId"]
-    if not any(p["pid"] == product_id for p in _sample(request.app)["shop"]["products"]):
-        return _reply(code=UNKNOWN_PRODUCT, msg="no such product")
-    user_num = request["session"]["snm"]
-    return _reply({"productId": product_id, "user": _user(user_num, _player(request.app, user_num))})
-
-
 async def script(request):
     try:
         user_num = int(request.match_info["u"])
@@ -610,8 +595,6 @@ def setup(app):
         app.router.add_get(path, signed_in(own(handler)))
     app.router.add_post("/labyrinth/update/{u}", signed_in(own(update)))
     app.router.add_post("/labyrinth/reward/{u}", signed_in(own(reward)))
-    app.router.add_get("/labyrinth/shop", signed_in(shop))
-    app.router.add_get("/labyrinth/shop/purchase/{productId}", signed_in(shop_purchase))
     app.router.add_get("/_dev/labyrinth/requests", recorded)
     app.router.add_post("/_dev/labyrinth/script/{u}", script)
     app.router.add_get("/_dev/labyrinth/state", signed_in(state))

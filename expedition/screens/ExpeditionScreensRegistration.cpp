@@ -10,6 +10,9 @@
 #include "expedition/screens/unitpopup/ZuUIL_GameReadyPart_PvE_Help.h"
 #include "expedition/screens/unitpopup/ZuUIL_GameReadyPart_PvE_Popup.h"
 // --- (unitpopup) ---
+// --- the expedition shop (shop) ---
+#include "expedition/screens/shop/ZuUIL_PvE_Shop.h"
+// --- (shop) ---
 #include "expedition/screens/battle/ZuUIP_BattleUI.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_CardUI_Item.h"
 #include "expedition/screens/item/ZuUIP_ItemPopups.h"
@@ -101,6 +104,15 @@ void RegisterExpeditionScreens() {
     pf::RegisterTemplate(ZuUIL_PvE_RankingRewardPopup::TEMPLATE_NAME, &ZuUIL_PvE_RankingRewardPopup::BuildTemplate,
                          pf::TemplateRoot::UI);
     // --- (ranking) ---
+    // --- the expedition shop (shop) ---
+    pf::TypeRegistry::Register<ZuUIL_PvE_Shop>("ZuUIL_PvE_Shop");
+    pf::TypeRegistry::Register<ZuUIL_PvE_ShopCategoryItem, ZuUIScrollViewItem>("ZuUIL_PvE_ShopCategoryItem");
+    pf::TypeRegistry::Register<ZuUIL_PvE_ShopItem, ZuGridItem>("ZuUIL_PvE_ShopItem");
+    pf::RegisterTemplate(ZuUIL_PvE_Shop::TEMPLATE_NAME, &ZuUIL_PvE_Shop::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_PvE_ShopCategoryItem::TEMPLATE_NAME, &ZuUIL_PvE_ShopCategoryItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_PvE_ShopItem::TEMPLATE_NAME, &ZuUIL_PvE_ShopItem::BuildTemplate, pf::TemplateRoot::UI);
+    // --- (shop) ---
     // --- scene screen root (sceneui) ---
     pf::TypeRegistry::Register<ZuUIP_BattlePreparationUI, ZuUIComponent>("ZuUIP_BattlePreparationUI");
     pf::TypeRegistry::Register<ZuUIP_BattleUI, ZuUIComponent>("ZuUIP_BattleUI");

@@ -12,6 +12,7 @@
 //   sale, and the screens that show a countdown read the dates themselves.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/ZuSingleton.h"
@@ -43,6 +44,18 @@ public:
     void UpdateTodayPurchaseHistory(const std::vector<Duskwarden::Model::PurchaseHistory>& list) {
         todaysPurchaseHistory = list;
     }
+    // --- today's purchases (shop) ---
+    const std::vector<Duskwarden::Model::PurchaseHistory>& GetTodayPurchaseHistory() const {
+        return todaysPurchaseHistory;
+    }
+    // A purchase just made counts as today's until the next history from
+    // the server replaces the list (the server decides after midnight).
+    void AddTodayPurchaseHistory(const std::string& productId) {
+        Duskwarden::Model::PurchaseHistory entry;
+        entry.productId = productId;
+        todaysPurchaseHistory.push_back(std::move(entry));
+    }
+    // --- (shop) ---
     // The daily deals replace the held ones, ordered by the ProductName value
     // of their product ids, ascending (ids without a name count as 0); deals
     // of one name keep their reply order.

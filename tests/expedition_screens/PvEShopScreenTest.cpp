@@ -1,0 +1,266 @@
+// The expedition shop against the development server: the background skin
+// turning at each visit, one shop request per five minutes, the exchange goods
+// by price, a daily exchange bought once (a second refused that day), owned
+// skins refused, and replies with unknown goods or missing fields.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Hooks.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/player/ZuTimeCacheService.h"
+#include "expedition/screens/ExpeditionScreensRegistration.h"
+#include "expedition/screens/shop/ZuUIL_PvE_Shop.h"
+#include "expedition/session/api/LabyrinthApi.h"
+#include "features/shop/ZuProductManager.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/lib/DateTime.h"
+#include "platform/lib/Json.h"
+#include "platform/ui/Label.h"
+#include "tests/support/DevControl.h"
+#include "tests/support/EmptyScene.h"
+#include "tests/support/RestSessionTest.h"
+#include "ui/UiRegistration.h"
+
+namespace dwtest {
+namespace {
+
+using Duskwarden::Model::Product;
+
+struct ShopNoted {
+    std::string path;
+};
+PF_JSON_FIELDS(ShopNoted, path);
+
+bool ShopShown(const pf::SceneObject* object) { return object && object->ActiveSelf(); }
+
+std::vector<std::string> ShopIds(const std::vector<Product>& products) {
+    std::vector<std::string> ids;
+    for (const Product& p : products) ids.push_back(p.productId);
+    return ids;
+}
+
+class PvEShopScreenTest : public RestSessionTest {
+protected:
+    void SetUp() override {
+        RestSessionTest::SetUp();
+        StartInEmptyScene();
+        RegisterUi();
+        RegisterExpeditionScreens();
+        auto& core = dw::CoreHooks::Get();
+        core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
+        core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+            auto* source = pf::Resources::Load<pf::Template>(name);
+            pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
+            if (object) object->SetName(name);
+            return object;
+        };
+        ZuTimeCacheService::Instance().Clear();
+        ZuProductManager::Instance().todaysPurchaseHistory.clear();
+        ZuProductManager::Instance().ownSkins.reset();
+        SignInFreshUser();
+        notedBefore = 0;
+        notedBefore = AllNoted().size();
+    }
+    void TearDown() override {
+        DevControl(*server, "/_dev/labyrinth/shopClock", R"({"offsetMs":0})");
+        ZuTimeCacheService::Instance().Clear();
+        ZuProductManager::Instance().todaysPurchaseHistory.clear();
+        ZuProductManager::Instance().ownSkins.reset();
+        RestSessionTest::TearDown();
+    }
+
+    void UseSample(const std::string& sample) {
+        DevControl(*server, "/_dev/labyrinth/shopSample",
+                   R"({"userNum":)" + std::to_string(userNum) + R"(,"sample":")" + sample + R"("})");
+    }
+    std::vector<ShopNoted> AllNoted() {
+        auto all = pf::FromJson<std::vector<ShopNoted>>(DevControl(*server, "/_dev/labyrinth/requests"));
+        all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(notedBefore, all.size())));
+        return all;
+    }
+    std::size_t Noted(const std::string& path) {
+        const auto all = AllNoted();
+        return static_cast<std::size_t>(
+            std::count_if(all.begin(), all.end(), [&](const ShopNoted& n) { return n.path == path; }));
+    }
+    ZuUIL_PvE_Shop* Make() {
+        pf::SceneObject* object = dw::CoreHooks::Get().loadInstantiate(ZuUIL_PvE_Shop::TEMPLATE_NAME);
+        screen = object ? object->GetComponent<ZuUIL_PvE_Shop>() : nullptr;
+        if (screen) screen->SetData(ZuE_UI_SCENE::L_PvE_Shop);
+        return screen;
+    }
+    // One visit; waits until the background shows a skin other than before
+    // when the screen holds products, otherwise for the reply.
+    void Visit() {
+        const std::int32_t before = screen->p_showSkinIndex();
+        screen->ChangeScene(ZuE_UI_PART::None, ZuE_UI_PART::None);
+        ASSERT_TRUE(StepUntil([&] { return screen->p_showSkinIndex() != before || screen->p_skinList().size() == 1; }));
+    }
+    std::vector<ZuUIL_PvE_ShopItem*> Cells() {
+        std::vector<ZuUIL_PvE_ShopItem*> cells;
+        for (ZuUIL_PvE_ShopItem* cell : screen->gameObject()->GetComponentsInChildren<ZuUIL_PvE_ShopItem>(false))
+            if (cell->p_bindProduct()) cells.push_back(cell);
+        return cells;
+    }
+    ZuUIL_PvE_ShopItem* Cell(const std::string& productId) {
+        for (ZuUIL_PvE_ShopItem* cell : Cells())
+            if (cell->p_bindProduct()->productId == productId) return cell;
+        return nullptr;
+    }
+    // A purchase sent straight to the server: whether it was taken.
+    bool Buy(const std::string& productId) {
+        std::optional<bool> taken;
+        LabyrinthApi::RequestPurchasePvEShop(
+            userNum, productId,
+            [&](const std::optional<RequestDelegateError>& error, const std::optional<ProductApi::PurchaseResult>&) {
+                taken = !error;
+            });
+        EXPECT_TRUE(StepUntil([&] { return taken.has_value(); }));
+        return taken.value_or(false);
+    }
+
+    ZuUIL_PvE_Shop* screen = nullptr;
+    std::size_t notedBefore = 0;
+};
+
+TEST_F(PvEShopScreenTest, VisitsTurnTheBackgroundSkinAndAskTheShopOnceInFiveMinutes) {
+    UseSample("skins");
+    ASSERT_TRUE(Make());
+    std::vector<std::int32_t> shown;
+    for (int i = 0; i < 4; ++i) {
+        Visit();
+        ASSERT_TRUE(screen->p_shownSkin());
+        shown.push_back(*screen->p_shownSkin());
+    }
+    EXPECT_EQ(shown, (std::vector<std::int32_t>{10102, 20101, 30101, 10102}));
+    EXPECT_EQ(Noted("/labyrinth/shop"), 1u);
+
+    // Skins keep the server's order; the exchange goods go by price, equal
+    // prices in the server's order.
+    EXPECT_EQ(ShopIds(screen->p_skinList()),
+              (std::vector<std::string>{"pve-skin-10102", "pve-skin-20101", "pve-skin-30101"}));
+    EXPECT_EQ(ShopIds(screen->p_gemChangeList()),
+              (std::vector<std::string>{"pve-gold-5000", "pve-ticket-1", "pve-gem-300"}));
+    ASSERT_EQ(screen->p_categoryItemList().size(), 2u);
+    EXPECT_EQ(screen->p_categoryItemList()[0]._expiredTimeSpan, pf::TimeSpan::Zero);
+    EXPECT_GT(screen->p_categoryItemList()[1]._expiredTimeSpan, pf::TimeSpan::Zero);
+    EXPECT_LE(screen->p_categoryItemList()[1]._expiredTimeSpan, pf::TimeSpan::FromHours(24));
+
+    // Past five minutes the next visit asks again.
+    ZuTimeCacheService::Instance().SetRequestTime(ZuE_TimeCacheType::PVE_SHOP_PRODUCT_LIST_CALL,
+                                                  pf::DateTime::Now() - pf::TimeSpan::FromMinutes(6));
+    Visit();
+    EXPECT_EQ(Noted("/labyrinth/shop"), 2u);
+}
+
+TEST_F(PvEShopScreenTest, AnExchangeBoughtOnceIsDimmedAndASecondThatDayRefused) {
+    UseSample("skins");
+    // Opened as the expedition tab opens it, so a purchase finds the screen to redraw.
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameReady, ZuE_UI_PART::L_GameReady_PvE);
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_PvE_Shop, ZuE_UI_PART::None);
+    screen = ZuUIManager::Instance().p_pveShop();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return screen->p_shownSkin().has_value(); }));
+    EXPECT_EQ(ZuUIManager::Instance().p_reservationScene(), ZuE_UI_SCENE::L_GameReady);
+    EXPECT_EQ(ZuUIManager::Instance().p_reservationPart(), ZuE_UI_PART::L_GameReady_PvE);
+    ZuUIL_PvE_ShopItem* gold = Cell("pve-gold-5000");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_TRUE(ShopShown(gold->p_gemChangeObject()));
+    EXPECT_TRUE(ShopShown(gold->p_priceTable()));
+    EXPECT_FALSE(ShopShown(gold->p_haveObject()));
+    EXPECT_EQ(gold->p_priceLabel()->Text(), "150");
+    const std::int32_t skinBefore = *screen->p_shownSkin();
+
+    gold->PurchaseExchange();
+    ASSERT_TRUE(StepUntil([&] {
+        ZuUIL_PvE_ShopItem* cell = Cell("pve-gold-5000");
+        return cell && ShopShown(cell->p_haveObject());
+    }));
+    gold = Cell("pve-gold-5000");
+    EXPECT_TRUE(ShopShown(gold->p_gemChangeDimmedObject()));
+    EXPECT_FALSE(ShopShown(gold->p_priceTable()));
+    EXPECT_EQ(*screen->p_shownSkin(), skinBefore); // a purchase redraws without turning the skin
+    ASSERT_EQ(ZuProductManager::Instance().GetTodayPurchaseHistory().size(), 1u);
+    EXPECT_EQ(Noted("/labyrinth/shop/purchase/pve-gold-5000"), 1u);
+
+    // Tapped again it only tells, and sends nothing.
+    gold->OnClickItem();
+    for (int i = 0; i < 5; ++i) StepUntil([] { return true; });
+    EXPECT_EQ(Noted("/labyrinth/shop/purchase/pve-gold-5000"), 1u);
+
+    // The server refuses a second that day and takes it again the next day
+    // in Korea time; other exchange goods stay buyable.
+    EXPECT_FALSE(Buy("pve-gold-5000"));
+    EXPECT_TRUE(Buy("pve-ticket-1"));
+    DevControl(*server, "/_dev/labyrinth/shopClock", R"({"offsetMs":86400000})");
+    EXPECT_TRUE(Buy("pve-gold-5000"));
+}
+
+TEST_F(PvEShopScreenTest, OwnedSkinsShowOwnedAndTheServerRefusesThem) {
+    UseSample("skins");
+    EXPECT_TRUE(Buy("pve-skin-20101"));
+    EXPECT_FALSE(Buy("pve-skin-20101"));
+    EXPECT_FALSE(Buy("no-such-product"));
+
+    Duskwarden::Model::CharacterSkin owned;
+    owned.characterSkinType = 20101;
+    owned.owned = true;
+    ZuProductManager::Instance().ownSkins = std::vector<Duskwarden::Model::CharacterSkin>{owned};
+    ASSERT_TRUE(Make());
+    Visit();
+    ZuUIL_PvE_ShopItem* live = Cell("pve-skin-20101");
+    ZuUIL_PvE_ShopItem* plain = Cell("pve-skin-10102");
+    ASSERT_TRUE(live && plain);
+    EXPECT_TRUE(ShopShown(live->p_haveObject()));
+    EXPECT_FALSE(ShopShown(live->p_priceTable()));
+    EXPECT_TRUE(ShopShown(live->p_tagObject())); // the animated-rig skin carries the tag
+    EXPECT_EQ(live->p_priceLabel()->Text(), "4500.5");
+    EXPECT_FALSE(ShopShown(plain->p_haveObject()));
+    EXPECT_TRUE(ShopShown(plain->p_priceTable()));
+    EXPECT_FALSE(ShopShown(plain->p_tagObject()));
+    EXPECT_FALSE(ShopShown(plain->p_gemChangeObject()));
+}
+
+TEST_F(PvEShopScreenTest, UnknownGoodsAndMissingFieldsShowWhatTheyCan) {
+    UseSample("bad");
+    ASSERT_TRUE(Make());
+    screen->ChangeScene(ZuE_UI_PART::None, ZuE_UI_PART::None);
+    ASSERT_TRUE(StepUntil([&] { return !screen->p_cacheProductList().empty(); }));
+    // Without goods a product is left out; unknown types count as exchange goods.
+    EXPECT_TRUE(screen->p_skinList().size() == 1u);
+    EXPECT_EQ(ShopIds(screen->p_gemChangeList()), (std::vector<std::string>{"bad-no-price", "", "bad-unknown-type"}));
+    EXPECT_EQ(Cells().size(), 4u);
+    EXPECT_FALSE(screen->p_shownSkin().has_value() && *screen->p_shownSkin() != 0);
+    // A product the server delivers nothing for is not recorded as bought.
+    ZuUIL_PvE_ShopItem* noPrice = Cell("bad-no-price");
+    ASSERT_NE(noPrice, nullptr);
+    EXPECT_EQ(noPrice->p_priceLabel()->Text(), "0");
+
+    // An empty shop leaves the screen as it was.
+    screen->OnShopData(std::vector<Product>{});
+    screen->OnShopData(std::nullopt);
+    EXPECT_EQ(screen->p_cacheProductList().size(), 5u);
+}
+
+TEST(PvEShopDelivered, ReadsTheProvideResultsGoodsOnly) {
+    ProductApi::PurchaseResult result;
+    EXPECT_FALSE(ZuUIL_PvE_ShopItem::DeliveredGoods(result));
+    result.json = pf::JsonValue::Parse(R"({"provideResult":{"gs":{"c":"1-GOLD","a":5}}})");
+    auto goods = ZuUIL_PvE_ShopItem::DeliveredGoods(result);
+    ASSERT_TRUE(goods);
+    EXPECT_EQ(goods->subType(), "GOLD");
+    result.json = pf::JsonValue::Parse(R"({"provideResult":"x"})");
+    EXPECT_FALSE(ZuUIL_PvE_ShopItem::DeliveredGoods(result));
+    result.json = pf::JsonValue::Parse(R"({"provideResult":{"gs":{"a":"many"}}})");
+    EXPECT_FALSE(ZuUIL_PvE_ShopItem::DeliveredGoods(result));
+}
+
+} // namespace
+} // namespace dwtest
