@@ -226,6 +226,19 @@ TEST_F(PreparationScreenTest, NoLimitShowsTheIconAndOnlyStartEndsIt) {
     EXPECT_EQ(Starts(), 1u);
 }
 
+TEST_F(PreparationScreenTest, AWornItemFromTheUnitInfoOpensTheItemPopupForThatUnit) {
+    const FieldItem worn = PrepStack(100, 1, "w");
+    ZuPvEScene::RegistEvent(SearchId::BATTLE_PREPARATION_OPEN_ITEM_USE_UI, SearchObj::TEAM_UI_INFO_POPUP,
+                            SearchObj::PREPARATION_UI, {pf::Box(worn), pf::Box(Unit(ZuPvETeam::CharacterID::SECOND))});
+    Settle();
+    ASSERT_TRUE(screen->p_popupItem.has_value());
+    EXPECT_EQ(screen->p_popupItem->fieldItemCode, "w");
+    EXPECT_EQ(screen->p_popupUnit, Unit(ZuPvETeam::CharacterID::SECOND));
+    Post(SearchId::PREPARATION_SELECT_USE_ITEM, {pf::Box(PrepStack(kMeal, 1, "m"))});
+    EXPECT_EQ(screen->p_popupItem->fieldItemCode, "m");
+    EXPECT_EQ(screen->p_popupUnit, nullptr) << "a slot's item is opened for no unit";
+}
+
 TEST_F(PreparationScreenTest, TheTeamListAnswersUnderItsOwnIdAndReadsANonTeamAsNone) {
     pf::SceneObject* go = pf::SceneObject::CreateUI("UIP_TeamUI");
     Duskwarden::PvE::ZuUIP_TeamUI::BuildLayout(*go);

@@ -417,6 +417,17 @@ void ZuUIP_BattlePreparationUI::OnEvent(Duskwarden::Event::ZuEventMessage eventM
         ZuPvEScene::RegistEvent(static_cast<std::int32_t>(PrepId::PREPARATION_IS_ACTIVE), kObjId,
                                 eventMessage.senderId, {pf::Box(gameObject() && gameObject()->ActiveSelf())});
         break;
+    case PrepId::BATTLE_PREPARATION_OPEN_ITEM_USE_UI:
+    case PrepId::PREPARATION_SELECT_USE_ITEM: {
+        const FieldItem* item = itemAt(0);
+        if (!item) break;
+        p_popupItem = *item;
+        p_popupUnit = eventMessage.eventId == static_cast<std::int32_t>(PrepId::BATTLE_PREPARATION_OPEN_ITEM_USE_UI)
+                          ? unitAt(1)
+                          : nullptr;
+        SetActive(static_cast<pf::Component*>(_uiItemUsePopup.Get()), true);
+        break;
+    }
     case PrepId::PREPARATION_START_COMMAND:
         OnGameStart();
         break;

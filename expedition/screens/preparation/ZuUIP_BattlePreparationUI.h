@@ -81,6 +81,10 @@ public:
     bool p_sortOffered() const { return _sortOffered; }
     int p_startCount() const { return _startCount; }
 
+    // The item (and unit, from the unit info) the item popup was last opened on.
+    std::optional<FieldItem> p_popupItem;
+    std::shared_ptr<ZuPvECharacter> p_popupUnit;
+
     std::int32_t p_fieldType = 0;
     std::optional<ExpeditionAreaData> p_areaData;
     float p_preparationTime = 0.0f;
