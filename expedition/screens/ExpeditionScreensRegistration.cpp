@@ -17,6 +17,7 @@
 #include "expedition/screens/battle/ZuUIP_BattleUI_CardUI_Item.h"
 #include "expedition/screens/item/ZuUIP_ItemPopups.h"
 #include "expedition/screens/preparation/ZuUIP_BattlePreparationUI.h"
+#include "expedition/screens/preparation/ZuUIP_PreparationTeamUI.h"
 #include "expedition/screens/team/ZuUIP_TeamUI.h"
 #include "expedition/screens/team/ZuUIP_TeamUI_InfoPopup.h"
 // --- map team strip (mapui) ---
@@ -113,6 +114,10 @@ void RegisterExpeditionScreens() {
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_PvE_ShopItem::TEMPLATE_NAME, &ZuUIL_PvE_ShopItem::BuildTemplate, pf::TemplateRoot::UI);
     // --- (shop) ---
+    // --- prep ---
+    pf::TypeRegistry::Register<ZuUIP_PreparationTeamUI, ZuUIComponent>(ZuUIP_PreparationTeamUI::TYPE_NAME);
+    pf::TypeRegistry::Register<ZuUIP_PreparationTeamUI_Item, ZuUIComponent>("ZuUIP_PreparationTeamUI_Item");
+    // --- (prep) ---
     // --- scene screen root (sceneui) ---
     pf::TypeRegistry::Register<ZuUIP_BattlePreparationUI, ZuUIComponent>("ZuUIP_BattlePreparationUI");
     pf::TypeRegistry::Register<ZuUIP_BattleUI, ZuUIComponent>("ZuUIP_BattleUI");
