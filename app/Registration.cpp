@@ -22,6 +22,7 @@
 // --- (sceneui) ---
 // --- the expedition ranking's category buttons (ranking) ---
 #include "app/PvERankingSlots.h"
+#include "app/PvEShopSlots.h"
 // --- (ranking) ---
 #include "expedition/session/ExpeditionSessionRegistration.h"
 #include "features/characters/CharactersRegistration.h"
@@ -196,6 +197,9 @@ void RegisterGameModules(const RegistrationOptions& options) {
     // --- the expedition ranking's category buttons (ranking) ---
     app::WirePvERankingSlots();
     // --- (ranking) ---
+    // --- the expedition shop's daily history (shop) ---
+    app::WirePvEShopSlots();
+    // --- (shop) ---
     RegisterStoryEngine();
     RegisterStoryActors();
     RegisterStoryCommands();

@@ -312,6 +312,13 @@ struct ExpeditionHooks {
     // Its SetSelect(isSelect).
     std::function<void(pf::SceneObject& button, bool isSelect)> difficultyButtonSetSelect;
     // --- (ranking) ---
+    // --- the shop's daily history (shop) ---
+    // ZuProductManager.GetTodayPurchaseHistory(): whether today's purchases
+    // hold that product id. Empty: nothing was bought today.
+    std::function<bool(const std::string& productId)> boughtToday;
+    // ZuPurchaseManager.AddTodayPurchaseHistory(productId).
+    std::function<void(const std::string& productId)> addTodayPurchaseHistory;
+    // --- (shop) ---
 };
 
 } // namespace dw

@@ -12,11 +12,12 @@
 
 #include "core/Hooks.h"
 #include "core/ui/ZuUIManager.h"
+#include "data/player/ZuPlayerInfo.h"
 #include "data/player/ZuTimeCacheService.h"
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 #include "expedition/screens/shop/ZuUIL_PvE_Shop.h"
+#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/api/LabyrinthApi.h"
-#include "features/shop/ZuProductManager.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -62,17 +63,23 @@ protected:
             return object;
         };
         ZuTimeCacheService::Instance().Clear();
-        ZuProductManager::Instance().todaysPurchaseHistory.clear();
-        ZuProductManager::Instance().ownSkins.reset();
+        // Today's history stands in for the shop module's, which these screens do not link.
+        auto& hooks = dw::ExpeditionHooks::Get();
+        hooks.boughtToday = [this](const std::string& id) {
+            return std::find(todays.begin(), todays.end(), id) != todays.end();
+        };
+        hooks.addTodayPurchaseHistory = [this](const std::string& id) { todays.push_back(id); };
         SignInFreshUser();
+        ZuPlayerInfo::Get().p_characterSkins.reset();
         notedBefore = 0;
         notedBefore = AllNoted().size();
     }
     void TearDown() override {
         DevControl(*server, "/_dev/labyrinth/shopClock", R"({"offsetMs":0})");
         ZuTimeCacheService::Instance().Clear();
-        ZuProductManager::Instance().todaysPurchaseHistory.clear();
-        ZuProductManager::Instance().ownSkins.reset();
+        dw::ExpeditionHooks::Get().boughtToday = nullptr;
+        dw::ExpeditionHooks::Get().addTodayPurchaseHistory = nullptr;
+        ZuPlayerInfo::Get().p_characterSkins.reset();
         RestSessionTest::TearDown();
     }
 
@@ -128,6 +135,7 @@ protected:
 
     ZuUIL_PvE_Shop* screen = nullptr;
     std::size_t notedBefore = 0;
+    std::vector<std::string> todays; // today's purchase history
 };
 
 TEST_F(PvEShopScreenTest, VisitsTurnTheBackgroundSkinAndAskTheShopOnceInFiveMinutes) {
@@ -187,7 +195,7 @@ TEST_F(PvEShopScreenTest, AnExchangeBoughtOnceIsDimmedAndASecondThatDayRefused) 
     EXPECT_TRUE(ShopShown(gold->p_gemChangeDimmedObject()));
     EXPECT_FALSE(ShopShown(gold->p_priceTable()));
     EXPECT_EQ(*screen->p_shownSkin(), skinBefore); // a purchase redraws without turning the skin
-    ASSERT_EQ(ZuProductManager::Instance().GetTodayPurchaseHistory().size(), 1u);
+    ASSERT_EQ(todays, std::vector<std::string>{"pve-gold-5000"});
     EXPECT_EQ(Noted("/labyrinth/shop/purchase/pve-gold-5000"), 1u);
 
     // Tapped again it only tells, and sends nothing.
@@ -212,7 +220,7 @@ TEST_F(PvEShopScreenTest, OwnedSkinsShowOwnedAndTheServerRefusesThem) {
     Duskwarden::Model::CharacterSkin owned;
     owned.characterSkinType = 20101;
     owned.owned = true;
-    ZuProductManager::Instance().ownSkins = std::vector<Duskwarden::Model::CharacterSkin>{owned};
+    ZuPlayerInfo::Get().p_characterSkins = std::vector<Duskwarden::Model::CharacterSkin>{owned};
     ASSERT_TRUE(Make());
     Visit();
     ZuUIL_PvE_ShopItem* live = Cell("pve-skin-20101");

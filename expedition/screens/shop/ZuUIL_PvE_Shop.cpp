@@ -10,14 +10,15 @@
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "data/model/GoodsTexts.h"
+#include "data/player/ZuPlayerInfo.h"
 #include "data/player/ZuTimeCacheService.h"
 #include "data/records/GoodsTypeExtension.h"
 #include "data/records/ProvideResult.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
+#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/api/LabyrinthApi.h"
-#include "features/shop/ZuProductManager.h"
 #include "net/api/EndpointApi.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -66,13 +67,12 @@ void ShopMessage(const std::string& key) {
 }
 
 bool ShopBoughtToday(const std::string& productId) {
-    const auto& history = ZuProductManager::Instance().GetTodayPurchaseHistory();
-    return std::any_of(history.begin(), history.end(),
-                       [&](const Duskwarden::Model::PurchaseHistory& h) { return h.productId == productId; });
+    const auto& boughtToday = dw::ExpeditionHooks::Get().boughtToday;
+    return boughtToday && boughtToday(productId);
 }
 
 bool ShopOwnsSkin(std::int32_t skinCode) {
-    const auto& skins = ZuProductManager::Instance().ownSkins;
+    const auto& skins = ZuPlayerInfo::Get().p_characterSkins;
     if (!skins) return false;
     return std::any_of(skins->begin(), skins->end(), [&](const Duskwarden::Model::CharacterSkin& s) {
         return s.owned && s.characterSkinType == skinCode;
@@ -263,7 +263,7 @@ void ZuUIL_PvE_ShopItem::OnPurchased(const std::optional<ProductApi::PurchaseRes
         return;
     }
     if (showMessage) ShopMessage(BOUGHT_KEY);
-    ZuProductManager::Instance().AddTodayPurchaseHistory(_bindProduct->productId);
+    if (const auto& add = dw::ExpeditionHooks::Get().addTodayPurchaseHistory) add(_bindProduct->productId);
     if (ZuUIL_PvE_Shop* shop = ZuUIManager::Instance().p_pveShop()) shop->SetData(true);
 }
 
