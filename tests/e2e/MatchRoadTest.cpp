@@ -419,7 +419,7 @@ TEST_F(MatchRoad, AFieldSkillIsCastFromTheHudAndAPushedFightHitsThePlayerOnTheWa
     const std::vector<View> views = Views(client);
     std::vector<float> bar;           // the casting bar between the tap and the request
     long lastBarFrame = 0;
-    std::vector<int> countdown;       // the icon's seconds after the reply, to the fight's end
+    std::vector<int> countdown;       // the icon's seconds after the reply
     bool hitShown = false;
     for (const View& view : views) {
         if (view.at > tapAt && view.at < requestAt) {
@@ -428,7 +428,10 @@ TEST_F(MatchRoad, AFieldSkillIsCastFromTheHudAndAPushedFightHitsThePlayerOnTheWa
             bar.push_back(std::stof(LineAfter(casting, "ProgressBar value ")));
             lastBarFrame = view.frame;
         }
-        if (view.at > requestAt && view.at < attackAt) {
+        // Every view after the reply while the icon shows: the peer's fight
+        // comes a wall-clock moment after the reply, so the views before the
+        // client's attack may span less than two of the icon's seconds.
+        if (view.at > requestAt) {
             const std::string icon = LinesFrom(view.text, "icon: Sprite /SkillIcon_2007", 4);
             const std::string seconds = LineAfter(icon, "label: Label \"");
             if (!seconds.empty() && seconds.front() != '"') countdown.push_back(std::stoi(seconds));
