@@ -1,0 +1,449 @@
+// Crafting on the preparation screen inside a loaded expedition scene with a
+// run of three units: the craft popup's request settled from the bag, the
+// storage and the units' equipment, the storage's limit, the craft
+// experience, and the member choice when several members wear the missing
+// material (its slots, icons, choice, close and back key).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Hooks.h"
+#include "core/config/ModelEnums.h"
+#include "core/text/LocalizationDB.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/ItemData.h"
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/screens/ExpeditionScreensRegistration.h"
+#include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
+#include "expedition/screens/preparation/ZuUIP_BattlePreparationUI.h"
+#include "expedition/screens/preparation/ZuUIP_BattlePreparationUI_TeamItemCraft.h"
+#include "expedition/screens/team/ZuUIP_TeamUI_InfoPopup.h"
+#include "platform/engine/Finding.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
+#include "platform/lib/Box.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextureWidget.h"
+#include "tests/support/NamedPictures.h"
+#include "tests/support/SearchSceneFixture.h"
+#include "tests/support/WidgetTaps.h"
+
+namespace dwtest {
+namespace {
+
+using Duskwarden::Model::FieldItem;
+using Duskwarden::Model::ItemGrade;
+using Duskwarden::Model::ItemType;
+using Duskwarden::Model::MapType;
+using Duskwarden::PvE::ZuUIP_BattlePreparationUI;
+using Duskwarden::PvE::ZuUIP_BattlePreparationUI_TeamItemCraft;
+using Duskwarden::PvE::ZuUIP_CraftPopUpUI;
+using Duskwarden::PvE::ZuUIP_SceneUI;
+using Duskwarden::PvE::ZuUIP_TeamUI_InfoPopup;
+using Slot = ZuPvETeam::CharacterID;
+
+// 600 (RARE weapon) from a blade 601 and a helmet 602, which units wear;
+// 700 (LEGEND) from stone 900 and plank 901; 701 (COMMON) from stone and
+// straw 902. 950 fills the storage.
+constexpr std::int32_t kPair = 600, kBlade = 601, kHelmet = 602;
+constexpr std::int32_t kGem = 700, kPebble = 701;
+constexpr std::int32_t kStone = 900, kPlank = 901, kStraw = 902, kFiller = 950;
+
+ItemData TeamCraftRow(std::int32_t code, ItemType type = ItemType::MATERIAL, ItemGrade grade = ItemGrade::COMMON) {
+    ItemData row;
+    row.code = code;
+    row.itemTypeCode = static_cast<std::int32_t>(type);
+    row.itemGrade = grade;
+    row.initialBundleQty = 1;
+    row.maxInventorOverlapQty = 5;
+    row.mapTypeList = {MapType::EXPEDITION};
+    return row;
+}
+
+ItemCombinationData TeamCraftRecipe(std::int32_t code, std::int32_t augend, std::int32_t addend,
+                                    std::int32_t result) {
+    ItemCombinationData recipe;
+    recipe.code = code;
+    recipe.augend = augend;
+    recipe.addend = addend;
+    recipe.result = result;
+    recipe.mapType = {MapType::EXPEDITION};
+    return recipe;
+}
+
+FieldItem TeamCraftStack(std::int32_t code, std::int32_t quantity = 1) {
+    FieldItem item;
+    item.item = code;
+    item.quantity = quantity;
+    item.fieldItemCode = "k" + std::to_string(code) + "_" + std::to_string(quantity);
+    return item;
+}
+
+// An inventory or equipment as "code x quantity" in order.
+using Held = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+struct Wearing {
+    std::vector<FieldItem> first, second, third;
+};
+
+class TeamItemCraftTest : public SearchSceneFixture {
+protected:
+    void SetUp() override {
+        SearchSceneFixture::SetUp();
+        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+        RegisterExpeditionScreens();
+        dw::ExpeditionHooks::Get().toastShow = [this](std::string_view text, float) { toasts.emplace_back(text); };
+        LocalizationDB::localData["PVE_READY_CRAFT_TARGET_ITEM_LABEL_01"] = "Use {0} with";
+        for (const auto& [code, name] : std::vector<std::pair<std::int32_t, std::string>>{
+                 {kBlade, "Blade"}, {kHelmet, "Helmet"}, {kStone, "Stone"}})
+            LocalizationDB::localData["Item/Name/" + std::to_string(code)] = name;
+
+        ItemDB::Model model;
+        ItemData blade = TeamCraftRow(kBlade, ItemType::WEAPON);
+        blade.weaponType = Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE;
+        model.items = {TeamCraftRow(kPair, ItemType::WEAPON, ItemGrade::RARE),
+                       blade,
+                       TeamCraftRow(kHelmet, ItemType::HEAD_PROTECTOR),
+                       TeamCraftRow(kGem, ItemType::MATERIAL, ItemGrade::LEGEND),
+                       TeamCraftRow(kPebble),
+                       TeamCraftRow(kStone),
+                       TeamCraftRow(kPlank),
+                       TeamCraftRow(kStraw),
+                       TeamCraftRow(kFiller)};
+        model.itemCombination = {TeamCraftRecipe(1, kBlade, kHelmet, kPair), TeamCraftRecipe(2, kStone, kPlank, kGem),
+                                 TeamCraftRecipe(3, kStone, kStraw, kPebble)};
+        GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
+        run->p_Warehouse = {};
+        run->p_Warehouse.capacity = 3;
+        run->p_Bag = {};
+        run->p_Bag.capacity = 3;
+
+        // The scene's screen root with the preparation screen and the unit
+        // info popup below it; its Initialize makes the craft popup.
+        auto* scene = pf::FindObjectOfType<ZuPvEScene>(true);
+        ASSERT_NE(scene, nullptr);
+        ZuUIP_SceneUI* ui = scene->p_SceneUI();
+        ASSERT_NE(ui, nullptr);
+        pf::SceneObject* preparationObject = pf::CreateChild(*ui->gameObject(), "UIP_BattlePreparation", pf::TemplateRoot::UI);
+        screen = preparationObject->AddComponent<ZuUIP_BattlePreparationUI>();
+        ZuUIP_TeamUI_InfoPopup::BuildTemplate(
+            *pf::CreateChild(*ui->gameObject(), ZuUIP_TeamUI_InfoPopup::OBJECT_NAME, pf::TemplateRoot::UI));
+        ui->Initialize();
+        screen->SetActive(true);
+        craftPopup = dynamic_cast<ZuUIP_CraftPopUpUI*>(ZuUIP_SceneUI::p_craftPopup());
+        ASSERT_NE(craftPopup, nullptr);
+        infoPopup = dynamic_cast<ZuUIP_TeamUI_InfoPopup*>(ZuUIP_SceneUI::p_teamUIInfoPopup());
+        ASSERT_NE(infoPopup, nullptr);
+        navigator = dynamic_cast<ZuUIP_BattlePreparationUI_TeamItemCraft*>(screen->p_teamItemCraft());
+        ASSERT_NE(navigator, nullptr) << "made from its template by the screen";
+
+        for (SearchObj id : {SearchObj::PREPARATION_TEAM_UI, SearchObj::PREPARATION_TEAM_CRAFT_UI}) {
+            inboxes.push_back(std::make_unique<SearchInbox>(id, posted));
+            ZuPvEScene::AddReceiver(inboxes.back().get());
+        }
+        Settle();
+        posted.clear();
+    }
+    void TearDown() override {
+        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        LocalizationDB::localData.clear();
+        GameDB::set_item(nullptr);
+        SearchSceneFixture::TearDown();
+    }
+
+    static const ItemData* Row(std::int32_t code) { return &GameDB::item()->Find(code); }
+    static pf::Box RowBox(std::int32_t code) {
+        return pf::Box(std::shared_ptr<const ItemData>(std::shared_ptr<void>(), Row(code)));
+    }
+
+    // Lays the case out: the inventories, each unit's equipment, no exp.
+    void Lay(const std::vector<FieldItem>& storage, const std::vector<FieldItem>& bag, const Wearing& wearing) {
+        run->p_Warehouse.FieldItems = storage;
+        run->p_Bag.FieldItems = bag;
+        const std::pair<Slot, const std::vector<FieldItem>*> units[] = {
+            {Slot::FIRST, &wearing.first}, {Slot::SECOND, &wearing.second}, {Slot::THIRD, &wearing.third}};
+        for (const auto& [slot, worn] : units) {
+            const std::shared_ptr<ZuPvECharacter> unit = Unit(slot);
+            for (const ItemType type : {ItemType::WEAPON, ItemType::HEAD_PROTECTOR}) unit->RemoveEquipItem(static_cast<std::int32_t>(type));
+            for (const FieldItem& item : *worn) unit->EquipFieldItem(item);
+            unit->SetExp(0);
+        }
+        toasts.clear();
+        posted.clear();
+    }
+    // The craft popup is open on the item, as when its craft button is pressed.
+    void Request(std::int32_t code, std::optional<Slot> slot) {
+        const std::shared_ptr<ZuPvECharacter> unit = slot ? Unit(*slot) : nullptr;
+        ZuUIP_SceneUI::OpenCraftPopup(static_cast<std::int32_t>(ZuUIP_CraftPopUpUI::ZuE_POPUP_TYPE::BattlePreparation),
+                                      Row(code), unit);
+        ASSERT_TRUE(craftPopup->activeSelf());
+        infoPopup->gameObject()->SetActive(true);
+        ZuPvEScene::RegistEvent(SearchId::PREPARATION_CRAFT_ITEM, SearchObj::PREPARATION_UI, SearchObj::PREPARATION_UI,
+                                {RowBox(code), pf::Box(unit)});
+        Settle();
+    }
+
+    static Held HeldIn(const Duskwarden::Model::Inventory& inventory) {
+        Held held;
+        for (const FieldItem& item : inventory.FieldItems) held.emplace_back(item.item, item.quantity);
+        return held;
+    }
+    Held Worn(Slot slot) const {
+        Held held;
+        for (const FieldItem* item : Unit(slot)->GetEquipments().GetAllItems())
+            if (item) held.emplace_back(item->item, item->quantity);
+        return held;
+    }
+    std::size_t Count(SearchId id, SearchObj to) const {
+        return static_cast<std::size_t>(std::count_if(posted.begin(), posted.end(), [&](const ZuEventMessage& m) {
+            return m.eventId == static_cast<std::int32_t>(id) && m.receiverId == static_cast<std::int32_t>(to);
+        }));
+    }
+    std::vector<Slot> ShownSlots() const {
+        std::vector<Slot> shown;
+        for (const auto& slot : navigator->p_teamuiItemList())
+            if (slot.IsActive()) shown.push_back(slot.characterID);
+        return shown;
+    }
+    static std::string Icon(const pf::ui::TextureWidget* texture) {
+        return texture ? NamedPictures::NameOf(texture->MainTexture()) : "(no widget)";
+    }
+    std::string SlotIcon(Slot slot) const {
+        for (const auto& entry : navigator->p_teamuiItemList())
+            if (entry.characterID == slot) return Icon(entry.craftMatItemTexture.Get());
+        return "(no slot)";
+    }
+
+    NamedPictures pictures;
+    ZuUIP_BattlePreparationUI* screen = nullptr;
+    ZuUIP_CraftPopUpUI* craftPopup = nullptr;
+    ZuUIP_TeamUI_InfoPopup* infoPopup = nullptr;
+    ZuUIP_BattlePreparationUI_TeamItemCraft* navigator = nullptr;
+    std::vector<std::string> toasts;
+};
+
+TEST_F(TeamItemCraftTest, CraftsFromWhatIsAtHandOrWornAndRefusesWhatCannotBeMade) {
+    struct Case {
+        const char* name;
+        std::vector<FieldItem> storage, bag;
+        Wearing wearing;
+        std::int32_t item;
+        std::optional<Slot> unit;
+        const char* toast; // none: crafted
+        Held storageAfter, bagAfter, firstAfter, secondAfter;
+        float expEach;
+    };
+    const FieldItem blade = TeamCraftStack(kBlade), helmet = TeamCraftStack(kHelmet);
+    const FieldItem filler = TeamCraftStack(kFiller, 5);
+    const std::vector<Case> cases = {
+        {"both in the storage: the new item goes to its end", {TeamCraftStack(kFiller, 2), blade, helmet}, {}, {},
+         kPair, std::nullopt, nullptr, {{kFiller, 2}, {kPair, 1}}, {}, {}, {}, 20},
+        {"one in the bag, one in the storage", {blade}, {helmet}, {}, kPair, std::nullopt, nullptr, {{kPair, 1}}, {},
+         {}, {}, 20},
+        {"the unit's own worn material", {}, {helmet}, {{blade}, {}, {}}, kPair, Slot::FIRST, nullptr, {{kPair, 1}},
+         {}, {}, {}, 20},
+        {"the one other member who wears it gives it up", {blade}, {}, {{}, {helmet}, {}}, kPair, Slot::FIRST,
+         nullptr, {{kPair, 1}}, {}, {}, {}, 20},
+        {"one of a worn stack", {blade}, {}, {{}, {TeamCraftStack(kHelmet, 3)}, {}}, kPair, std::nullopt, nullptr,
+         {{kPair, 1}}, {}, {}, {{kHelmet, 2}}, 20},
+        {"both worn: the unit and the one other wearer", {}, {}, {{blade}, {helmet}, {}}, kPair, Slot::FIRST, nullptr,
+         {{kPair, 1}}, {}, {}, {}, 20},
+        {"LEGEND gives every unit 100", {TeamCraftStack(kStone)}, {TeamCraftStack(kPlank)}, {}, kGem, std::nullopt,
+         nullptr, {{kGem, 1}}, {}, {}, {}, 100},
+        {"COMMON gives none", {TeamCraftStack(kStone)}, {TeamCraftStack(kStraw)}, {}, kPebble, std::nullopt, nullptr,
+         {{kPebble, 1}}, {}, {}, {}, 0},
+        {"full storage, a material of one there frees its place", {filler, filler, TeamCraftStack(kStone)},
+         {TeamCraftStack(kPlank)}, {}, kGem, std::nullopt, nullptr, {{kFiller, 5}, {kFiller, 5}, {kGem, 1}}, {}, {}, {},
+         100},
+        {"full storage, a stack of the result with room", {filler, filler, TeamCraftStack(kGem, 2)},
+         {TeamCraftStack(kStone), TeamCraftStack(kPlank)}, {}, kGem, std::nullopt, nullptr,
+         {{kFiller, 5}, {kFiller, 5}, {kGem, 3}}, {}, {}, {}, 100},
+        {"full storage without room", {filler, filler, TeamCraftStack(kStone, 2)}, {TeamCraftStack(kPlank)}, {}, kGem,
+         std::nullopt, "PVE_READY_EXCEPTION_ITEM_TM_04", {{kFiller, 5}, {kFiller, 5}, {kStone, 2}}, {{kPlank, 1}}, {},
+         {}, 0},
+        {"a material nobody holds", {TeamCraftStack(kStone)}, {}, {}, kGem, std::nullopt,
+         "PVE_READY_EXCEPTION_ITEM_TM_03", {{kStone, 1}}, {}, {}, {}, 0},
+        {"worn by another member but asked without a unit", {}, {}, {{blade}, {helmet}, {}}, kPair, std::nullopt,
+         nullptr, {}, {}, {{kBlade, 1}}, {{kHelmet, 1}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lay(c.storage, c.bag, c.wearing);
+        Request(c.item, c.unit);
+        const bool crafted = !c.storageAfter.empty() && c.storageAfter.back().first == c.item && !c.toast;
+        EXPECT_EQ(HeldIn(run->p_Warehouse), c.storageAfter);
+        EXPECT_EQ(HeldIn(run->p_Bag), c.bagAfter);
+        EXPECT_EQ(Worn(Slot::FIRST), c.firstAfter);
+        EXPECT_EQ(Worn(Slot::SECOND), c.secondAfter);
+        for (Slot slot : {Slot::FIRST, Slot::SECOND, Slot::THIRD}) EXPECT_FLOAT_EQ(Unit(slot)->p_Exp, c.expEach);
+        EXPECT_EQ(toasts, c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
+        EXPECT_FALSE(navigator->activeSelf()) << "nobody had to be asked";
+        if (crafted) {
+            EXPECT_FALSE(craftPopup->activeSelf());
+            EXPECT_FALSE(infoPopup->activeSelf());
+            ASSERT_TRUE(screen->p_popupItem.has_value()) << "the item popup opens on the new item";
+            EXPECT_EQ(screen->p_popupItem->item, c.item);
+            EXPECT_EQ(screen->p_popupUnit, nullptr);
+            EXPECT_EQ(Count(SearchId::UPDATE_TEAM_INFO_UI, SearchObj::PREPARATION_TEAM_UI), 1u);
+        } else if (c.toast) {
+            EXPECT_TRUE(craftPopup->activeSelf()) << "a refusal leaves the popup open";
+            EXPECT_TRUE(infoPopup->activeSelf());
+        }
+        screen->p_popupItem.reset();
+        craftPopup->CraftClose();
+    }
+}
+
+TEST_F(TeamItemCraftTest, SeveralWearersAreAskedAndTheChosenOneGivesUpTheMaterial) {
+    struct Case {
+        const char* name;
+        std::vector<FieldItem> bag;
+        Wearing wearing;
+        std::optional<Slot> unit;
+        std::vector<Slot> shown;
+        const char* atHand;  // the title's material
+        std::string topIcon, slotIcon;
+        Slot chosen;
+        bool byPad; // the pad's target command instead of a press
+        Held bagAfter, firstAfter, secondAfter, thirdAfter;
+    };
+    const FieldItem blade = TeamCraftStack(kBlade), helmet = TeamCraftStack(kHelmet);
+    const std::vector<Case> cases = {
+        {"bag material, worn by the first and the third", {helmet}, {{blade}, {}, {blade}}, std::nullopt,
+         {Slot::FIRST, Slot::THIRD}, "Helmet", "ItemIcon_00602", "ItemIcon_00601", Slot::THIRD, false, {},
+         {{kBlade, 1}}, {}, {}},
+        {"the unit wears one, two others the other", {}, {{blade}, {helmet}, {blade}}, Slot::SECOND,
+         {Slot::FIRST, Slot::THIRD}, "Helmet", "ItemIcon_00602", "ItemIcon_00601", Slot::FIRST, true, {}, {}, {},
+         {{kBlade, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lay({}, c.bag, c.wearing);
+        Request(kPair, c.unit);
+        ASSERT_TRUE(navigator->activeSelf());
+        EXPECT_EQ(ShownSlots(), c.shown);
+        EXPECT_EQ(navigator->p_titleLabel()->Text(), std::string("Use ") + c.atHand + " with");
+        EXPECT_EQ(Icon(navigator->p_selectItemTexture()), c.topIcon);
+        for (Slot slot : c.shown) EXPECT_EQ(SlotIcon(slot), c.slotIcon);
+        EXPECT_EQ(navigator->p_craftInfo().targetCharacter, c.unit ? Unit(*c.unit) : nullptr);
+        EXPECT_FALSE(craftPopup->activeSelf()) << "the craft popup gives way to the choice";
+        EXPECT_FALSE(infoPopup->activeSelf());
+        EXPECT_TRUE(run->p_Warehouse.FieldItems.empty()) << "nothing crafted before the choice";
+
+        // A member who is not a candidate is not taken.
+        ZuPvEScene::RegistEvent(SearchId::SELECT_TARGET_COMMAND, SearchObj::SCENE_UI,
+                                SearchObj::PREPARATION_TEAM_CRAFT_UI, {pf::Box(Unit(Slot::SECOND))});
+        Settle();
+        EXPECT_TRUE(navigator->activeSelf());
+        EXPECT_TRUE(run->p_Warehouse.FieldItems.empty());
+
+        if (c.byPad) {
+            ZuPvEScene::RegistEvent(SearchId::SELECT_TARGET_COMMAND, SearchObj::SCENE_UI,
+                                    SearchObj::PREPARATION_TEAM_CRAFT_UI, {pf::Box(Unit(c.chosen))});
+        } else {
+            TapWidget(navigator, ("UIP_TeamUI_Item_0" + std::to_string(static_cast<int>(c.chosen))).c_str());
+        }
+        Settle();
+        EXPECT_FALSE(navigator->activeSelf());
+        EXPECT_EQ(Icon(navigator->p_selectItemTexture()), "") << "the icons are forgotten";
+        EXPECT_EQ(HeldIn(run->p_Warehouse), (Held{{kPair, 1}}));
+        EXPECT_EQ(HeldIn(run->p_Bag), c.bagAfter);
+        EXPECT_EQ(Worn(Slot::FIRST), c.firstAfter);
+        EXPECT_EQ(Worn(Slot::SECOND), c.secondAfter);
+        EXPECT_EQ(Worn(Slot::THIRD), c.thirdAfter);
+        ASSERT_TRUE(screen->p_popupItem.has_value());
+        EXPECT_EQ(screen->p_popupItem->item, kPair);
+        EXPECT_TRUE(toasts.empty());
+
+        // The same choice again crafts nothing more: the navigator is closed.
+        TapWidget(navigator, ("UIP_TeamUI_Item_0" + std::to_string(static_cast<int>(c.chosen))).c_str());
+        Settle();
+        EXPECT_EQ(HeldIn(run->p_Warehouse), (Held{{kPair, 1}}));
+        screen->p_popupItem.reset();
+    }
+}
+
+TEST_F(TeamItemCraftTest, CloseButtonAndBackKeyHideTheChoiceWithoutCrafting) {
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "close button");
+        Lay({}, {TeamCraftStack(kHelmet)}, {{TeamCraftStack(kBlade)}, {TeamCraftStack(kBlade)}, {}});
+        Request(kPair, std::nullopt);
+        ASSERT_TRUE(navigator->activeSelf());
+        if (backKey) {
+            EXPECT_TRUE(navigator->OnBack()) << "a shown navigator takes the key";
+        } else {
+            TapWidget(navigator, "Button_Close");
+        }
+        Settle();
+        EXPECT_FALSE(navigator->activeSelf());
+        EXPECT_FALSE(navigator->OnBack()) << "a hidden one leaves it";
+        EXPECT_TRUE(run->p_Warehouse.FieldItems.empty());
+        EXPECT_EQ(HeldIn(run->p_Bag), (Held{{kHelmet, 1}}));
+        EXPECT_EQ(Worn(Slot::FIRST), (Held{{kBlade, 1}}));
+        EXPECT_EQ(Worn(Slot::SECOND), (Held{{kBlade, 1}}));
+
+        // A choice after closing is not taken.
+        ZuPvEScene::RegistEvent(SearchId::BATTLE_PREPARATION_SELECT_TEAM_CRAFT_UI, SearchObj::PREPARATION_TEAM_UI,
+                                SearchObj::PREPARATION_TEAM_CRAFT_UI, {pf::Box(Unit(Slot::FIRST))});
+        Settle();
+        EXPECT_TRUE(run->p_Warehouse.FieldItems.empty());
+        EXPECT_EQ(Count(SearchId::PREPARATION_SELECT_CRAFT_ITEM, SearchObj::PREPARATION_UI), 0u);
+    }
+}
+
+TEST_F(TeamItemCraftTest, AChosenMemberCraftThatFailsIsReportedAndAnIncompleteRequestIsIgnored) {
+    // The chosen member no longer wears the material when the choice arrives.
+    Lay({}, {TeamCraftStack(kHelmet)}, {{TeamCraftStack(kBlade)}, {}, {}});
+    ZuPvEScene::RegistEvent(SearchId::PREPARATION_SELECT_CRAFT_ITEM, SearchObj::PREPARATION_TEAM_CRAFT_UI,
+                            SearchObj::PREPARATION_UI, {RowBox(kPair), pf::Box(nullptr), pf::Box(Unit(Slot::SECOND))});
+    Settle();
+    EXPECT_EQ(toasts, std::vector<std::string>{"PVE_READY_EXCEPTION_ITEM_TM_03"});
+    EXPECT_TRUE(run->p_Warehouse.FieldItems.empty());
+    EXPECT_EQ(HeldIn(run->p_Bag), (Held{{kHelmet, 1}}));
+
+    // Without a chosen member, or a request without its item or materials.
+    toasts.clear();
+    ZuPvEScene::RegistEvent(SearchId::PREPARATION_SELECT_CRAFT_ITEM, SearchObj::PREPARATION_TEAM_CRAFT_UI,
+                            SearchObj::PREPARATION_UI, {RowBox(kPair), pf::Box(nullptr), pf::Box(std::int32_t{1})});
+    ZuPvEScene::RegistEvent(SearchId::PREPARATION_CRAFT_ITEM, SearchObj::PREPARATION_UI, SearchObj::PREPARATION_UI,
+                            {pf::Box(std::string("600"))});
+    ZuUIP_BattlePreparationUI_TeamItemCraft::CraftInfo partial;
+    partial.targetItemData = Row(kPair);
+    partial.selectMatItemData = Row(kHelmet);
+    partial.otherCharacterIDs = {Slot::FIRST};
+    ZuPvEScene::RegistEvent(SearchId::BATTLE_PREPARATION_OPEN_TEAM_CRAFT_UI, SearchObj::PREPARATION_UI,
+                            SearchObj::PREPARATION_TEAM_CRAFT_UI, {pf::Box(partial)});
+    Settle();
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(run->p_Warehouse.FieldItems.empty());
+    EXPECT_FALSE(navigator->activeSelf()) << "no other material: nothing to ask";
+}
+
+TEST_F(TeamItemCraftTest, AnEventTheNavigatorDoesNotHandleIsWarnedOfOnce) {
+    lines.clear();
+    ZuPvEScene::RegistEvent(SearchId::PREPARATION_USE, SearchObj::PREPARATION_UI, SearchObj::PREPARATION_TEAM_CRAFT_UI);
+    Settle();
+    std::vector<std::string> warned;
+    for (const std::string& line : lines)
+        if (line.find("Not defined event.") != std::string::npos && line.find("receiverId:2002") != std::string::npos)
+            warned.push_back(line);
+    ASSERT_EQ(warned.size(), 1u);
+    const std::string& line = warned[0];
+    const std::size_t text = line.find("[EventMessage] eventId:");
+    ASSERT_NE(text, std::string::npos) << line;
+    EXPECT_EQ(line.find("[EventMessage] eventId:", text + 1), std::string::npos) << "the message once: " << line;
+}
+
+} // namespace
+} // namespace dwtest
