@@ -18,6 +18,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 #include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
@@ -50,6 +51,7 @@ using Duskwarden::PvE::ZuUIP_CraftPopUpUI;
 using Duskwarden::PvE::ZuUIP_SceneUI;
 using Duskwarden::PvE::ZuUIP_TeamUI_InfoPopup;
 using Slot = ZuPvETeam::CharacterID;
+using Duskwarden::PvE::ZuE_PVE_COMMAND_STATE;
 
 // 600 (RARE weapon) from a blade 601 and a helmet 602, which units wear;
 // 700 (LEGEND) from stone 900 and plank 901; 701 (COMMON) from stone and
@@ -349,8 +351,9 @@ TEST_F(TeamItemCraftTest, SeveralWearersAreAskedAndTheChosenOneGivesUpTheMateria
         EXPECT_TRUE(run->p_Warehouse.FieldItems.empty());
 
         if (c.byPad) {
-            ZuPvEScene::RegistEvent(SearchId::SELECT_TARGET_COMMAND, SearchObj::SCENE_UI,
-                                    SearchObj::PREPARATION_TEAM_CRAFT_UI, {pf::Box(Unit(c.chosen))});
+            // The screen root hands the pad's choice to the shown navigator.
+            ZuPvEScene::RegistEvent(SearchId::SELECT_TARGET_COMMAND, SearchObj::SCENE, SearchObj::SCENE_UI,
+                                    {pf::Box(Unit(c.chosen))});
         } else {
             TapWidget(navigator, ("UIP_TeamUI_Item_0" + std::to_string(static_cast<int>(c.chosen))).c_str());
         }
@@ -374,20 +377,31 @@ TEST_F(TeamItemCraftTest, SeveralWearersAreAskedAndTheChosenOneGivesUpTheMateria
     }
 }
 
-TEST_F(TeamItemCraftTest, CloseButtonAndBackKeyHideTheChoiceWithoutCrafting) {
-    for (const bool backKey : {false, true}) {
-        SCOPED_TRACE(backKey ? "back key" : "close button");
+TEST_F(TeamItemCraftTest, CloseButtonBackKeyAndTheScreensHideEndTheChoiceWithoutCrafting) {
+    ASSERT_TRUE(dw::ExpeditionHooks::Get().commandControllerCreate);
+    run->p_commandController = dw::ExpeditionHooks::Get().commandControllerCreate();
+    auto* input = dynamic_cast<Duskwarden::PvE::ZuPvECommandController*>(run->p_commandController.get());
+    ASSERT_NE(input, nullptr);
+    enum class End { Button, BackKey, ScreenHide };
+    for (const End end : {End::Button, End::BackKey, End::ScreenHide}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        screen->SetActive(true);
+        input->ResetState(ZuE_PVE_COMMAND_STATE::Preparation);
         Lay({}, {TeamCraftStack(kHelmet)}, {{TeamCraftStack(kBlade)}, {TeamCraftStack(kBlade)}, {}});
         Request(kPair, std::nullopt);
         ASSERT_TRUE(navigator->activeSelf());
-        if (backKey) {
-            EXPECT_TRUE(navigator->OnBack()) << "a shown navigator takes the key";
-        } else {
-            TapWidget(navigator, "Button_Close");
+        EXPECT_EQ(input->p_curState(), ZuE_PVE_COMMAND_STATE::SelectTarget);
+        switch (end) {
+        case End::Button: TapWidget(navigator, "Button_Close"); break;
+        case End::BackKey: EXPECT_TRUE(navigator->OnBack()) << "a shown navigator takes the key"; break;
+        case End::ScreenHide: screen->Hide(); break;
         }
         Settle();
         EXPECT_FALSE(navigator->activeSelf());
         EXPECT_FALSE(navigator->OnBack()) << "a hidden one leaves it";
+        if (end != End::ScreenHide) {
+            EXPECT_EQ(input->p_curState(), ZuE_PVE_COMMAND_STATE::Preparation) << "back to the screen's context";
+        }
         EXPECT_TRUE(run->p_Warehouse.FieldItems.empty());
         EXPECT_EQ(HeldIn(run->p_Bag), (Held{{kHelmet, 1}}));
         EXPECT_EQ(Worn(Slot::FIRST), (Held{{kBlade, 1}}));
