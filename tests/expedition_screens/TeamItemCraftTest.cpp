@@ -56,9 +56,9 @@ using Duskwarden::PvE::ZuE_PVE_COMMAND_STATE;
 // 600 (RARE weapon) from a blade 601 and a helmet 602, which units wear;
 // 700 (LEGEND) from stone 900 and plank 901; 701 (COMMON) from stone and
 // straw 902. 950 fills the storage.
-constexpr std::int32_t kPair = 600, kBlade = 601, kHelmet = 602;
-constexpr std::int32_t kGem = 700, kPebble = 701;
-constexpr std::int32_t kStone = 900, kPlank = 901, kStraw = 902, kFiller = 950;
+constexpr std::int32_t kTcPair = 600, kTcBlade = 601, kTcHelmet = 602;
+constexpr std::int32_t kTcGem = 700, kTcPebble = 701;
+constexpr std::int32_t kTcStone = 900, kTcPlank = 901, kTcStraw = 902, kTcFiller = 950;
 
 ItemData TeamCraftRow(std::int32_t code, ItemType type = ItemType::MATERIAL, ItemGrade grade = ItemGrade::COMMON) {
     ItemData row;
@@ -91,9 +91,9 @@ FieldItem TeamCraftStack(std::int32_t code, std::int32_t quantity = 1) {
 }
 
 // An inventory or equipment as "code x quantity" in order.
-using Held = std::vector<std::pair<std::int32_t, std::int32_t>>;
+using TeamCraftHeld = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
-struct Wearing {
+struct TeamCraftWearing {
     std::vector<FieldItem> first, second, third;
 };
 
@@ -108,23 +108,23 @@ protected:
         dw::ExpeditionHooks::Get().toastShow = [this](std::string_view text, float) { toasts.emplace_back(text); };
         LocalizationDB::localData["PVE_READY_CRAFT_TARGET_ITEM_LABEL_01"] = "Use {0} with";
         for (const auto& [code, name] : std::vector<std::pair<std::int32_t, std::string>>{
-                 {kBlade, "Blade"}, {kHelmet, "Helmet"}, {kStone, "Stone"}})
+                 {kTcBlade, "Blade"}, {kTcHelmet, "Helmet"}, {kTcStone, "Stone"}})
             LocalizationDB::localData["Item/Name/" + std::to_string(code)] = name;
 
         ItemDB::Model model;
-        ItemData blade = TeamCraftRow(kBlade, ItemType::WEAPON);
+        ItemData blade = TeamCraftRow(kTcBlade, ItemType::WEAPON);
         blade.weaponType = Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE;
-        model.items = {TeamCraftRow(kPair, ItemType::WEAPON, ItemGrade::RARE),
+        model.items = {TeamCraftRow(kTcPair, ItemType::WEAPON, ItemGrade::RARE),
                        blade,
-                       TeamCraftRow(kHelmet, ItemType::HEAD_PROTECTOR),
-                       TeamCraftRow(kGem, ItemType::MATERIAL, ItemGrade::LEGEND),
-                       TeamCraftRow(kPebble),
-                       TeamCraftRow(kStone),
-                       TeamCraftRow(kPlank),
-                       TeamCraftRow(kStraw),
-                       TeamCraftRow(kFiller)};
-        model.itemCombination = {TeamCraftRecipe(1, kBlade, kHelmet, kPair), TeamCraftRecipe(2, kStone, kPlank, kGem),
-                                 TeamCraftRecipe(3, kStone, kStraw, kPebble)};
+                       TeamCraftRow(kTcHelmet, ItemType::HEAD_PROTECTOR),
+                       TeamCraftRow(kTcGem, ItemType::MATERIAL, ItemGrade::LEGEND),
+                       TeamCraftRow(kTcPebble),
+                       TeamCraftRow(kTcStone),
+                       TeamCraftRow(kTcPlank),
+                       TeamCraftRow(kTcStraw),
+                       TeamCraftRow(kTcFiller)};
+        model.itemCombination = {TeamCraftRecipe(1, kTcBlade, kTcHelmet, kTcPair), TeamCraftRecipe(2, kTcStone, kTcPlank, kTcGem),
+                                 TeamCraftRecipe(3, kTcStone, kTcStraw, kTcPebble)};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
         run->p_Warehouse = {};
         run->p_Warehouse.capacity = 3;
@@ -170,7 +170,7 @@ protected:
     }
 
     // Lays the case out: the inventories, each unit's equipment, no exp.
-    void Lay(const std::vector<FieldItem>& storage, const std::vector<FieldItem>& bag, const Wearing& wearing) {
+    void Lay(const std::vector<FieldItem>& storage, const std::vector<FieldItem>& bag, const TeamCraftWearing& wearing) {
         run->p_Warehouse.FieldItems = storage;
         run->p_Bag.FieldItems = bag;
         const std::pair<Slot, const std::vector<FieldItem>*> units[] = {
@@ -196,13 +196,13 @@ protected:
         Settle();
     }
 
-    static Held HeldIn(const Duskwarden::Model::Inventory& inventory) {
-        Held held;
+    static TeamCraftHeld HeldIn(const Duskwarden::Model::Inventory& inventory) {
+        TeamCraftHeld held;
         for (const FieldItem& item : inventory.FieldItems) held.emplace_back(item.item, item.quantity);
         return held;
     }
-    Held Worn(Slot slot) const {
-        Held held;
+    TeamCraftHeld Worn(Slot slot) const {
+        TeamCraftHeld held;
         for (const FieldItem* item : Unit(slot)->GetEquipments().GetAllItems())
             if (item) held.emplace_back(item->item, item->quantity);
         return held;
@@ -239,45 +239,45 @@ TEST_F(TeamItemCraftTest, CraftsFromWhatIsAtHandOrWornAndRefusesWhatCannotBeMade
     struct Case {
         const char* name;
         std::vector<FieldItem> storage, bag;
-        Wearing wearing;
+        TeamCraftWearing wearing;
         std::int32_t item;
         std::optional<Slot> unit;
         const char* toast; // none: crafted
-        Held storageAfter, bagAfter, firstAfter, secondAfter;
+        TeamCraftHeld storageAfter, bagAfter, firstAfter, secondAfter;
         float expEach;
     };
-    const FieldItem blade = TeamCraftStack(kBlade), helmet = TeamCraftStack(kHelmet);
-    const FieldItem filler = TeamCraftStack(kFiller, 5);
+    const FieldItem blade = TeamCraftStack(kTcBlade), helmet = TeamCraftStack(kTcHelmet);
+    const FieldItem filler = TeamCraftStack(kTcFiller, 5);
     const std::vector<Case> cases = {
-        {"both in the storage: the new item goes to its end", {TeamCraftStack(kFiller, 2), blade, helmet}, {}, {},
-         kPair, std::nullopt, nullptr, {{kFiller, 2}, {kPair, 1}}, {}, {}, {}, 20},
-        {"one in the bag, one in the storage", {blade}, {helmet}, {}, kPair, std::nullopt, nullptr, {{kPair, 1}}, {},
+        {"both in the storage: the new item goes to its end", {TeamCraftStack(kTcFiller, 2), blade, helmet}, {}, {},
+         kTcPair, std::nullopt, nullptr, {{kTcFiller, 2}, {kTcPair, 1}}, {}, {}, {}, 20},
+        {"one in the bag, one in the storage", {blade}, {helmet}, {}, kTcPair, std::nullopt, nullptr, {{kTcPair, 1}}, {},
          {}, {}, 20},
-        {"the unit's own worn material", {}, {helmet}, {{blade}, {}, {}}, kPair, Slot::FIRST, nullptr, {{kPair, 1}},
+        {"the unit's own worn material", {}, {helmet}, {{blade}, {}, {}}, kTcPair, Slot::FIRST, nullptr, {{kTcPair, 1}},
          {}, {}, {}, 20},
-        {"the one other member who wears it gives it up", {blade}, {}, {{}, {helmet}, {}}, kPair, Slot::FIRST,
-         nullptr, {{kPair, 1}}, {}, {}, {}, 20},
-        {"one of a worn stack", {blade}, {}, {{}, {TeamCraftStack(kHelmet, 3)}, {}}, kPair, std::nullopt, nullptr,
-         {{kPair, 1}}, {}, {}, {{kHelmet, 2}}, 20},
-        {"both worn: the unit and the one other wearer", {}, {}, {{blade}, {helmet}, {}}, kPair, Slot::FIRST, nullptr,
-         {{kPair, 1}}, {}, {}, {}, 20},
-        {"LEGEND gives every unit 100", {TeamCraftStack(kStone)}, {TeamCraftStack(kPlank)}, {}, kGem, std::nullopt,
-         nullptr, {{kGem, 1}}, {}, {}, {}, 100},
-        {"COMMON gives none", {TeamCraftStack(kStone)}, {TeamCraftStack(kStraw)}, {}, kPebble, std::nullopt, nullptr,
-         {{kPebble, 1}}, {}, {}, {}, 0},
-        {"full storage, a material of one there frees its place", {filler, filler, TeamCraftStack(kStone)},
-         {TeamCraftStack(kPlank)}, {}, kGem, std::nullopt, nullptr, {{kFiller, 5}, {kFiller, 5}, {kGem, 1}}, {}, {}, {},
+        {"the one other member who wears it gives it up", {blade}, {}, {{}, {helmet}, {}}, kTcPair, Slot::FIRST,
+         nullptr, {{kTcPair, 1}}, {}, {}, {}, 20},
+        {"one of a worn stack", {blade}, {}, {{}, {TeamCraftStack(kTcHelmet, 3)}, {}}, kTcPair, std::nullopt, nullptr,
+         {{kTcPair, 1}}, {}, {}, {{kTcHelmet, 2}}, 20},
+        {"both worn: the unit and the one other wearer", {}, {}, {{blade}, {helmet}, {}}, kTcPair, Slot::FIRST, nullptr,
+         {{kTcPair, 1}}, {}, {}, {}, 20},
+        {"LEGEND gives every unit 100", {TeamCraftStack(kTcStone)}, {TeamCraftStack(kTcPlank)}, {}, kTcGem, std::nullopt,
+         nullptr, {{kTcGem, 1}}, {}, {}, {}, 100},
+        {"COMMON gives none", {TeamCraftStack(kTcStone)}, {TeamCraftStack(kTcStraw)}, {}, kTcPebble, std::nullopt, nullptr,
+         {{kTcPebble, 1}}, {}, {}, {}, 0},
+        {"full storage, a material of one there frees its place", {filler, filler, TeamCraftStack(kTcStone)},
+         {TeamCraftStack(kTcPlank)}, {}, kTcGem, std::nullopt, nullptr, {{kTcFiller, 5}, {kTcFiller, 5}, {kTcGem, 1}}, {}, {}, {},
          100},
-        {"full storage, a stack of the result with room", {filler, filler, TeamCraftStack(kGem, 2)},
-         {TeamCraftStack(kStone), TeamCraftStack(kPlank)}, {}, kGem, std::nullopt, nullptr,
-         {{kFiller, 5}, {kFiller, 5}, {kGem, 3}}, {}, {}, {}, 100},
-        {"full storage without room", {filler, filler, TeamCraftStack(kStone, 2)}, {TeamCraftStack(kPlank)}, {}, kGem,
-         std::nullopt, "PVE_READY_EXCEPTION_ITEM_TM_04", {{kFiller, 5}, {kFiller, 5}, {kStone, 2}}, {{kPlank, 1}}, {},
+        {"full storage, a stack of the result with room", {filler, filler, TeamCraftStack(kTcGem, 2)},
+         {TeamCraftStack(kTcStone), TeamCraftStack(kTcPlank)}, {}, kTcGem, std::nullopt, nullptr,
+         {{kTcFiller, 5}, {kTcFiller, 5}, {kTcGem, 3}}, {}, {}, {}, 100},
+        {"full storage without room", {filler, filler, TeamCraftStack(kTcStone, 2)}, {TeamCraftStack(kTcPlank)}, {}, kTcGem,
+         std::nullopt, "PVE_READY_EXCEPTION_ITEM_TM_04", {{kTcFiller, 5}, {kTcFiller, 5}, {kTcStone, 2}}, {{kTcPlank, 1}}, {},
          {}, 0},
-        {"a material nobody holds", {TeamCraftStack(kStone)}, {}, {}, kGem, std::nullopt,
-         "PVE_READY_EXCEPTION_ITEM_TM_03", {{kStone, 1}}, {}, {}, {}, 0},
-        {"worn by another member but asked without a unit", {}, {}, {{blade}, {helmet}, {}}, kPair, std::nullopt,
-         nullptr, {}, {}, {{kBlade, 1}}, {{kHelmet, 1}}, 0},
+        {"a material nobody holds", {TeamCraftStack(kTcStone)}, {}, {}, kTcGem, std::nullopt,
+         "PVE_READY_EXCEPTION_ITEM_TM_03", {{kTcStone, 1}}, {}, {}, {}, 0},
+        {"worn by another member but asked without a unit", {}, {}, {{blade}, {helmet}, {}}, kTcPair, std::nullopt,
+         nullptr, {}, {}, {{kTcBlade, 1}}, {{kTcHelmet, 1}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,28 +311,28 @@ TEST_F(TeamItemCraftTest, SeveralWearersAreAskedAndTheChosenOneGivesUpTheMateria
     struct Case {
         const char* name;
         std::vector<FieldItem> bag;
-        Wearing wearing;
+        TeamCraftWearing wearing;
         std::optional<Slot> unit;
         std::vector<Slot> shown;
         const char* atHand;  // the title's material
         std::string topIcon, slotIcon;
         Slot chosen;
         bool byPad; // the pad's target command instead of a press
-        Held bagAfter, firstAfter, secondAfter, thirdAfter;
+        TeamCraftHeld bagAfter, firstAfter, secondAfter, thirdAfter;
     };
-    const FieldItem blade = TeamCraftStack(kBlade), helmet = TeamCraftStack(kHelmet);
+    const FieldItem blade = TeamCraftStack(kTcBlade), helmet = TeamCraftStack(kTcHelmet);
     const std::vector<Case> cases = {
         {"bag material, worn by the first and the third", {helmet}, {{blade}, {}, {blade}}, std::nullopt,
          {Slot::FIRST, Slot::THIRD}, "Helmet", "ItemIcon_00602", "ItemIcon_00601", Slot::THIRD, false, {},
-         {{kBlade, 1}}, {}, {}},
+         {{kTcBlade, 1}}, {}, {}},
         {"the unit wears one, two others the other", {}, {{blade}, {helmet}, {blade}}, Slot::SECOND,
          {Slot::FIRST, Slot::THIRD}, "Helmet", "ItemIcon_00602", "ItemIcon_00601", Slot::FIRST, true, {}, {}, {},
-         {{kBlade, 1}}},
+         {{kTcBlade, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Lay({}, c.bag, c.wearing);
-        Request(kPair, c.unit);
+        Request(kTcPair, c.unit);
         ASSERT_TRUE(navigator->activeSelf());
         EXPECT_EQ(ShownSlots(), c.shown);
         EXPECT_EQ(navigator->p_titleLabel()->Text(), std::string("Use ") + c.atHand + " with");
@@ -360,19 +360,19 @@ TEST_F(TeamItemCraftTest, SeveralWearersAreAskedAndTheChosenOneGivesUpTheMateria
         Settle();
         EXPECT_FALSE(navigator->activeSelf());
         EXPECT_EQ(Icon(navigator->p_selectItemTexture()), "") << "the icons are forgotten";
-        EXPECT_EQ(HeldIn(run->p_Warehouse), (Held{{kPair, 1}}));
+        EXPECT_EQ(HeldIn(run->p_Warehouse), (TeamCraftHeld{{kTcPair, 1}}));
         EXPECT_EQ(HeldIn(run->p_Bag), c.bagAfter);
         EXPECT_EQ(Worn(Slot::FIRST), c.firstAfter);
         EXPECT_EQ(Worn(Slot::SECOND), c.secondAfter);
         EXPECT_EQ(Worn(Slot::THIRD), c.thirdAfter);
         ASSERT_TRUE(screen->p_popupItem.has_value());
-        EXPECT_EQ(screen->p_popupItem->item, kPair);
+        EXPECT_EQ(screen->p_popupItem->item, kTcPair);
         EXPECT_TRUE(toasts.empty());
 
         // The same choice again crafts nothing more: the navigator is closed.
         TapWidget(navigator, ("UIP_TeamUI_Item_0" + std::to_string(static_cast<int>(c.chosen))).c_str());
         Settle();
-        EXPECT_EQ(HeldIn(run->p_Warehouse), (Held{{kPair, 1}}));
+        EXPECT_EQ(HeldIn(run->p_Warehouse), (TeamCraftHeld{{kTcPair, 1}}));
         screen->p_popupItem.reset();
     }
 }
@@ -387,8 +387,8 @@ TEST_F(TeamItemCraftTest, CloseButtonBackKeyAndTheScreensHideEndTheChoiceWithout
         SCOPED_TRACE(static_cast<int>(end));
         screen->SetActive(true);
         input->ResetState(ZuE_PVE_COMMAND_STATE::Preparation);
-        Lay({}, {TeamCraftStack(kHelmet)}, {{TeamCraftStack(kBlade)}, {TeamCraftStack(kBlade)}, {}});
-        Request(kPair, std::nullopt);
+        Lay({}, {TeamCraftStack(kTcHelmet)}, {{TeamCraftStack(kTcBlade)}, {TeamCraftStack(kTcBlade)}, {}});
+        Request(kTcPair, std::nullopt);
         ASSERT_TRUE(navigator->activeSelf());
         EXPECT_EQ(input->p_curState(), ZuE_PVE_COMMAND_STATE::SelectTarget);
         switch (end) {
@@ -403,9 +403,9 @@ TEST_F(TeamItemCraftTest, CloseButtonBackKeyAndTheScreensHideEndTheChoiceWithout
             EXPECT_EQ(input->p_curState(), ZuE_PVE_COMMAND_STATE::Preparation) << "back to the screen's context";
         }
         EXPECT_TRUE(run->p_Warehouse.FieldItems.empty());
-        EXPECT_EQ(HeldIn(run->p_Bag), (Held{{kHelmet, 1}}));
-        EXPECT_EQ(Worn(Slot::FIRST), (Held{{kBlade, 1}}));
-        EXPECT_EQ(Worn(Slot::SECOND), (Held{{kBlade, 1}}));
+        EXPECT_EQ(HeldIn(run->p_Bag), (TeamCraftHeld{{kTcHelmet, 1}}));
+        EXPECT_EQ(Worn(Slot::FIRST), (TeamCraftHeld{{kTcBlade, 1}}));
+        EXPECT_EQ(Worn(Slot::SECOND), (TeamCraftHeld{{kTcBlade, 1}}));
 
         // A choice after closing is not taken.
         ZuPvEScene::RegistEvent(SearchId::BATTLE_PREPARATION_SELECT_TEAM_CRAFT_UI, SearchObj::PREPARATION_TEAM_UI,
@@ -418,23 +418,23 @@ TEST_F(TeamItemCraftTest, CloseButtonBackKeyAndTheScreensHideEndTheChoiceWithout
 
 TEST_F(TeamItemCraftTest, AChosenMemberCraftThatFailsIsReportedAndAnIncompleteRequestIsIgnored) {
     // The chosen member no longer wears the material when the choice arrives.
-    Lay({}, {TeamCraftStack(kHelmet)}, {{TeamCraftStack(kBlade)}, {}, {}});
+    Lay({}, {TeamCraftStack(kTcHelmet)}, {{TeamCraftStack(kTcBlade)}, {}, {}});
     ZuPvEScene::RegistEvent(SearchId::PREPARATION_SELECT_CRAFT_ITEM, SearchObj::PREPARATION_TEAM_CRAFT_UI,
-                            SearchObj::PREPARATION_UI, {RowBox(kPair), pf::Box(nullptr), pf::Box(Unit(Slot::SECOND))});
+                            SearchObj::PREPARATION_UI, {RowBox(kTcPair), pf::Box(nullptr), pf::Box(Unit(Slot::SECOND))});
     Settle();
     EXPECT_EQ(toasts, std::vector<std::string>{"PVE_READY_EXCEPTION_ITEM_TM_03"});
     EXPECT_TRUE(run->p_Warehouse.FieldItems.empty());
-    EXPECT_EQ(HeldIn(run->p_Bag), (Held{{kHelmet, 1}}));
+    EXPECT_EQ(HeldIn(run->p_Bag), (TeamCraftHeld{{kTcHelmet, 1}}));
 
     // Without a chosen member, or a request without its item or materials.
     toasts.clear();
     ZuPvEScene::RegistEvent(SearchId::PREPARATION_SELECT_CRAFT_ITEM, SearchObj::PREPARATION_TEAM_CRAFT_UI,
-                            SearchObj::PREPARATION_UI, {RowBox(kPair), pf::Box(nullptr), pf::Box(std::int32_t{1})});
+                            SearchObj::PREPARATION_UI, {RowBox(kTcPair), pf::Box(nullptr), pf::Box(std::int32_t{1})});
     ZuPvEScene::RegistEvent(SearchId::PREPARATION_CRAFT_ITEM, SearchObj::PREPARATION_UI, SearchObj::PREPARATION_UI,
                             {pf::Box(std::string("600"))});
     ZuUIP_BattlePreparationUI_TeamItemCraft::CraftInfo partial;
-    partial.targetItemData = Row(kPair);
-    partial.selectMatItemData = Row(kHelmet);
+    partial.targetItemData = Row(kTcPair);
+    partial.selectMatItemData = Row(kTcHelmet);
     partial.otherCharacterIDs = {Slot::FIRST};
     ZuPvEScene::RegistEvent(SearchId::BATTLE_PREPARATION_OPEN_TEAM_CRAFT_UI, SearchObj::PREPARATION_UI,
                             SearchObj::PREPARATION_TEAM_CRAFT_UI, {pf::Box(partial)});
