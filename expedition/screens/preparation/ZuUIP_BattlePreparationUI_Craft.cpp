@@ -114,7 +114,12 @@ void ZuUIP_BattlePreparationUI::CraftRequest(const std::vector<pf::Box>& param) 
     FieldItem* crafted = nullptr;
     if (atHand != PrepCraftMat::None) {
         candidates = PrepCraftWearers(*info, PrepCraftOther(atHand));
-        if (candidates.empty()) return;
+        if (candidates.empty()) {
+            // Everything was at hand, so the storage refused the result: the
+            // unit's worn copy went first and freed no place there.
+            if (run->IsCraftable(item, unit.get())) PrepCraftToast("PVE_READY_EXCEPTION_ITEM_TM_04");
+            return;
+        }
         ask.selectMatItemData = PrepCraftMaterial(*item, atHand);
         ask.otherCharMatItemData = PrepCraftMaterial(*item, PrepCraftOther(atHand));
         if (candidates.size() == 1) crafted = run->CraftItem(item, candidates.front().get());
