@@ -65,6 +65,9 @@
 // --- craft popup (craft) ---
 #include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
 // --- (craft) ---
+// --- team item craft (teamcraft) ---
+#include "expedition/screens/preparation/ZuUIP_BattlePreparationUI_TeamItemCraft.h"
+// --- (teamcraft) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -400,4 +403,11 @@ void RegisterExpeditionScreens() {
     // The scene's screen root makes the popup from its template.
     pf::RegisterTemplate(ZuUIP_CraftPopUpUI::TEMPLATE_NAME, &ZuUIP_CraftPopUpUI::BuildTemplate, pf::TemplateRoot::UI);
     // --- (craft) ---
+    // --- team item craft (teamcraft) ---
+    // The preparation screen makes its member choice from the template.
+    pf::TypeRegistry::Register<ZuUIP_BattlePreparationUI_TeamItemCraft, ZuUIComponent>(
+        "ZuUIP_BattlePreparationUI_TeamItemCraft");
+    pf::RegisterTemplate(ZuUIP_BattlePreparationUI_TeamItemCraft::TEMPLATE_NAME,
+                         &ZuUIP_BattlePreparationUI_TeamItemCraft::BuildTemplate, pf::TemplateRoot::UI);
+    // --- (teamcraft) ---
 }

@@ -121,6 +121,9 @@ bool PrepBefore(const PrepSortKey& a, const PrepSortKey& b) {
 void ZuUIP_BattlePreparationUI::Initialize() {
     if (_initialized) return;
     _initialized = true;
+    // --- team item craft (teamcraft) ---
+    MakeTeamItemCraft();
+    // --- (teamcraft) ---
     if (pf::SceneObject* bagObj = FindChildObject(transform(), "Bag"))
         _bagCount = pf::Ref<pf::ui::Label>(FindComponent<pf::ui::Label>(bagObj->transform(), "Label_Number", true));
     if (pf::SceneObject* whObj = FindChildObject(transform(), "Warehouse"))
@@ -428,6 +431,10 @@ void ZuUIP_BattlePreparationUI::OnEvent(Duskwarden::Event::ZuEventMessage eventM
         SetActive(static_cast<pf::Component*>(_uiItemUsePopup.Get()), true);
         break;
     }
+    // --- team item craft (teamcraft) ---
+    case PrepId::PREPARATION_CRAFT_ITEM: CraftRequest(param); break;
+    case PrepId::PREPARATION_SELECT_CRAFT_ITEM: SelectCraftRequest(param); break;
+    // --- (teamcraft) ---
     case PrepId::PREPARATION_START_COMMAND:
         OnGameStart();
         break;
