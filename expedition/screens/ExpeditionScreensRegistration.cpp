@@ -72,6 +72,9 @@
 #include "expedition/screens/preparation/ZuUIP_BattlePreparation_BagItemUI.h"
 #include "expedition/screens/preparation/ZuUIP_FieldItemUI.h"
 // --- (prepui) ---
+// --- item dictionary (dict) ---
+#include "expedition/screens/item/ZuUIP_ItemDictionaryPopUpUI.h"
+// --- (dict) ---
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -168,7 +171,7 @@ void RegisterExpeditionScreens() {
             panel->SetTeamInfo(team, static_cast<ZuUIP_TeamUI::ZuE_UI_TYPE>(form));
     };
     hooks.itemDicOpen = [](ZuUIComponent& ui, std::function<void()> onClose) {
-        if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui)) dictionary->Open(std::move(onClose));
+        if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui)) dictionary->Open(ZuUIP_ItemDictionaryPopUpUI::ZuE_DICTIONARY_POPUP_TYPE::Dictionary, std::move(onClose));
     };
     hooks.itemDicClose = [](ZuUIComponent& ui) {
         if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui)) dictionary->Close();
@@ -431,4 +434,15 @@ void RegisterExpeditionScreens() {
             *pf::CreateChild(*root->gameObject(), ZuUIP_BattlePreparationUI::OBJECT_NAME, pf::TemplateRoot::UI));
     };
     // --- (prepui) ---
+    // --- item dictionary (dict) ---
+    // The scene's screen root makes the dictionary from its template on first
+    // use; the dictionary makes its sub-tabs and entries from theirs.
+    pf::TypeRegistry::Register<ZuUIP_DictionaryPopup_ItemUI, ZuUIComponent>("ZuUIP_DictionaryPopup_ItemUI");
+    pf::RegisterTemplate(ZuUIP_ItemDictionaryPopUpUI::TEMPLATE_NAME, &ZuUIP_ItemDictionaryPopUpUI::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIP_ItemDictionaryPopUpUI::SUB_TAB_TEMPLATE,
+                         &ZuUIP_ItemDictionaryPopUpUI::BuildSubTabTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIP_ItemDictionaryPopUpUI::ITEM_TEMPLATE, &ZuUIP_DictionaryPopup_ItemUI::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // --- (dict) ---
 }

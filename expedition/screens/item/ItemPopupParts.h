@@ -1,10 +1,15 @@
 #pragma once
 // How the expedition's item popups find their widgets by name (a missing one
 // is none) and build the children their templates need.
+#include <cmath>
 #include <string>
 #include <string_view>
 
+#include "battle/panels/items/Item_Properties.h"
 #include "core/text/LocalizationDB.h"
+#include "data/model/Inventory.h"
+#include "data/model/ItemBaseStat.h"
+#include "data/tables/ItemData.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
@@ -36,6 +41,32 @@ inline pf::SceneObject* Button(pf::SceneObject& parent, const char* name) {
     pf::SceneObject* button = Child(parent, name);
     button->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(60.0f, 60.0f, 0.0f));
     return button;
+}
+
+// Rounded down to whole points; not a number counts as none.
+inline int WholePoints(float value) { return std::isfinite(value) ? static_cast<int>(std::floor(value)) : 0; }
+
+// The stat rows of an item row: emptied, then its own stats.
+inline void ShowProperties(Item_Properties* rows, const ItemData& row) {
+    if (!rows) return;
+    rows->ResetProperty();
+    rows->UpdateProperty(&row.properties);
+}
+
+// The stat rows of a held item: the row's stats, then its attack bonus (an
+// evolving item's grows with the level; any other adds its expedition skill's
+// bonus) and its defence bonus.
+inline void ShowProperties(Item_Properties* rows, const ItemData& row, Duskwarden::Model::FieldItem& item) {
+    if (!rows) return;
+    using Ability = Duskwarden::Model::ItemBaseAbility;
+    ShowProperties(rows, row);
+    if (row.itemSubType() == Duskwarden::Model::ItemSubType::EVOLUTION) {
+        rows->AddProperty(WholePoints(item.offenceAdd), Ability::ITEM_AP_GROWING_BY_CHR_LV);
+    } else {
+        const float skillBonus = static_cast<float>(item.p_pveItemSkillData().offenceAdd);
+        rows->AddProperty(WholePoints(item.offenceAdd + skillBonus), Ability::ITEM_AP);
+    }
+    if (const int defence = WholePoints(item.defenceAdd); defence != 0) rows->AddProperty(defence, Ability::ITEM_DP);
 }
 
 } // namespace Duskwarden::PvE::ItemPopupParts

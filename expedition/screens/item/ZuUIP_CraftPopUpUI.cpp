@@ -18,7 +18,7 @@
 #include "expedition/screens/item/ItemPopupParts.h"
 #include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/screens/item/ZuUIP_ItemPopup_TopItem.h"
-#include "expedition/screens/item/ZuUIP_ItemPopups.h"
+#include "expedition/screens/item/ZuUIP_ItemDictionaryPopUpUI.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -313,7 +313,7 @@ void ZuUIP_CraftPopUpUI::BuildTemplate(pf::SceneObject& root) {
     MakeTreeUI::BuildSlots(*tree);
 
     pf::SceneObject* dictionary = ItemPopupParts::Child(root, "ItemDictionary");
-    dictionary->AddComponent<ZuUIP_ItemDictionaryPopUpUI>();
+    ZuUIP_ItemDictionaryPopUpUI::BuildTemplate(*dictionary);
     dictionary->SetActive(false);
     root.AddComponent<ZuUIP_CraftPopUpUI>();
 }
@@ -480,7 +480,7 @@ void ZuUIP_CraftPopUpUI::OpenDictionary() {
     if (!dictionary) return;
     SetActive(_craftObj.Get(), false);
     pf::Ref<ZuUIP_CraftPopUpUI> self(this);
-    dictionary->Open([self] {
+    dictionary->Open(ZuUIP_ItemDictionaryPopUpUI::ZuE_DICTIONARY_POPUP_TYPE::CraftDictionary, [self] {
         if (self) self->OnBackDictionary();
     });
 }

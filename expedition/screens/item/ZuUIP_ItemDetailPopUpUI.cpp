@@ -104,10 +104,7 @@ void ZuUIP_ItemDetailPopUpUI::ItemInfoUI::Set(const ItemData& item) {
     ZuUIComponent::SetTexture(texture_Icon.Get(), item.GetIconTexture(), false);
     ZuUIComponent::SetLabel(label_Bullet.Get(), LoadText(item));
 
-    if (Item_Properties* stats = uiItemProperties.Get()) {
-        stats->ResetProperty();
-        stats->UpdateProperty(&item.properties);
-    }
+    ItemPopupParts::ShowProperties(uiItemProperties.Get(), item);
 
     if (item.GetUseableSkill(true)) {
         ZuUIComponent::SetSprite(sprite_SkillIcon.Get(), item.GetItemSkillIcon(true), false);

@@ -1,9 +1,9 @@
 #pragma once
-// The shared item popups of the expedition scene: the item dictionary and
-// the item action popup (the item detail and the craft popup have their own
-// headers, ZuUIP_ItemDetailPopUpUI.h and ZuUIP_CraftPopUpUI.h). Only what the
-// scene's screen root calls is here so far, each noting what it was asked;
-// their lists, tabs, gestures and buttons are not built yet.
+// The shared item popups of the expedition scene: the item action popup (the
+// item detail, the item dictionary and the craft popup have their own
+// headers, ZuUIP_ItemDetailPopUpUI.h, ZuUIP_ItemDictionaryPopUpUI.h and
+// ZuUIP_CraftPopUpUI.h). Only what the scene's screen root calls is here so
+// far, noting what it was asked; its other modes are not built yet.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/model/Inventory.h"
+#include "expedition/screens/item/ZuUIP_ItemDictionaryPopUpUI.h"
 #include "ui/ZuUIComponent.h"
 
 class ItemData;
@@ -18,30 +19,6 @@ class ItemData;
 namespace Duskwarden::PvE {
 
 class ZuPvECharacter;
-
-class ZuUIP_ItemDictionaryPopUpUI : public ZuUIComponent {
-public:
-    using Callback = std::function<void()>;
-    // Opens as the dictionary; nothing when already shown.
-    void Open(Callback onClose) {
-        if (activeSelf()) return;
-        _onClose = std::move(onClose);
-        SetActive(true);
-    }
-    // Nothing when hidden; hides, then runs the close callback.
-    void Close() {
-        if (!activeSelf()) return;
-        StopAllRoutines();
-        SetActive(false);
-        if (Callback run = std::move(_onClose)) run();
-    }
-    void ExecuteGesture() { ++p_gestureCount; }
-
-    int p_gestureCount = 0;
-
-private:
-    Callback _onClose;
-};
 
 class ZuUIP_ItemUsePopUpUI : public ZuUIComponent {
 public:

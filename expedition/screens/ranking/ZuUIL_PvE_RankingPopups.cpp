@@ -5,6 +5,7 @@
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/tables/GameDB.h"
+#include "expedition/screens/item/ItemPopupParts.h"
 #include "expedition/session/ZuPvEStatisticsManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -46,7 +47,7 @@ void ZuUIL_PvE_RankingItemDetailPopup::BuildTemplate(pf::SceneObject& root) {
     PopupChild(root, "Label_Name")->AddComponent<pf::ui::Label>();
     PopupChild(root, "Label_Stat")->AddComponent<pf::ui::Label>();
     PopupChild(root, "Button_ItemSkill")->AddComponent<pf::ui::Sprite>();
-    PopupChild(root, "Properties");
+    Item_Properties::Build(*PopupChild(root, "Properties"), PROPERTY_ROWS);
     root.AddComponent<ZuUIL_PvE_RankingItemDetailPopup>();
 }
 
@@ -56,6 +57,7 @@ void ZuUIL_PvE_RankingItemDetailPopup::_OnCreate() {
     _nameLabel = PopupFind<pf::ui::Label>(self, "Label_Name");
     _statLabel = PopupFind<pf::ui::Label>(self, "Label_Stat");
     _itemSkillSprite = PopupFind<pf::ui::Sprite>(self, "Button_ItemSkill");
+    _properties = PopupFind<Item_Properties>(self, "Properties");
     ZuUIComponent::SetLabel(self->transform(), "Label_TopItemTitle",
                             LocalizationDB::Dynamic("PVE_READY_CRAFT_POPUP_UPPER_ITEM_LABEL_01"));
     ZuUIButton::EventClick(self, "Button_ItemSkill", [this] { OnClickItemSkill(); });
@@ -90,6 +92,7 @@ void ZuUIL_PvE_RankingItemDetailPopup::_SetData(const std::any& data) {
     ZuUIComponent::SetLabel(_nameLabel.Get(), _fieldItem->GetFieldCompleteName());
     ZuUIComponent::SetLabel(_statLabel.Get(), _fieldItem->GetFieldCompletePoint());
     ZuUIComponent::SetSprite(_itemSkillSprite.Get(), row->GetItemSkillIcon(true), false);
+    Duskwarden::PvE::ItemPopupParts::ShowProperties(_properties.Get(), *row, *_fieldItem);
 }
 
 std::optional<ZuUIL_PvE_RankingItemDetailPopup::SkillTip> ZuUIL_PvE_RankingItemDetailPopup::SkillTooltip() const {
@@ -112,6 +115,7 @@ void ZuUIL_PvE_RankingItemDetailPopup::ClearView() {
     ZuUIComponent::SetLabel(_nameLabel.Get(), "");
     ZuUIComponent::SetLabel(_statLabel.Get(), "");
     ZuUIComponent::SetSprite(_itemSkillSprite.Get(), "", false);
+    if (Item_Properties* properties = _properties.Get()) properties->ResetProperty();
     _fieldItem.reset();
 }
 

@@ -21,11 +21,13 @@ class Sprite;
 class TextureWidget;
 } // namespace ui
 } // namespace pf
+class Item_Properties;
 class ZuUIL_ExpiredTimeLabel;
 
 class ZuUIL_PvE_RankingItemDetailPopup : public ZuUIPopup {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIL_ItemDetailPopUp";
+    static constexpr int PROPERTY_ROWS = 6;
     static void BuildTemplate(pf::SceneObject& root);
 
     // The skill button's tooltip: the skill's name and the item's specialty
@@ -43,12 +45,14 @@ public:
     pf::ui::Label* p_statLabel() const { return _statLabel.Get(); }
     pf::ui::Sprite* p_itemSkillSprite() const { return _itemSkillSprite.Get(); }
     pf::ui::TextureWidget* p_itemTexture() const { return _itemTexture.Get(); }
+    Item_Properties* p_properties() const { return _properties.Get(); }
 
 protected:
     void _OnCreate() override;
     bool _OnBack() override { return false; }
     // Only an item code (an int) is taken: below 1 clears the popup, a code
-    // the item table lacks is logged and leaves it as it was.
+    // the item table lacks is logged and leaves it as it was. The stat rows
+    // are the item detail popup's, with the unworn item's attack line.
     void _SetData(const std::any& data) override;
     // Closes a showing tooltip, then clears the popup.
     void _Close() override;
@@ -60,6 +64,7 @@ private:
     pf::Ref<pf::ui::Label> _nameLabel;
     pf::Ref<pf::ui::Label> _statLabel;
     pf::Ref<pf::ui::Sprite> _itemSkillSprite;
+    pf::Ref<Item_Properties> _properties;
     std::optional<Duskwarden::Model::FieldItem> _fieldItem;
 };
 

@@ -1,6 +1,5 @@
 #include "expedition/screens/team/ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "data/model/ItemBaseStat.h"
 #include "data/tables/ItemData.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/screens/item/ItemPopupParts.h"
 #include "expedition/screens/item/ZuUIP_ItemPopup_TopItem.h"
 #include "expedition/screens/team/ZuUIP_TeamUI_InfoPopup_EquipmentItem.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
@@ -29,12 +29,6 @@
 namespace Duskwarden::PvE {
 
 namespace {
-
-// Rounded down, as a whole number of points.
-int ItemDetailFloor(float value) {
-    if (!std::isfinite(value)) return 0;
-    return static_cast<int>(std::floor(value));
-}
 
 pf::SceneObject* ItemDetailPart(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
@@ -123,19 +117,7 @@ void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::SetData(const FieldItem* item) {
 }
 
 void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::SetProperties(const ::ItemData& row) {
-    Item_Properties* properties = _properties.Get();
-    if (!properties) return;
-    using Ability = Duskwarden::Model::ItemBaseAbility;
-    properties->ResetProperty();
-    properties->UpdateProperty(&row.properties);
-    if (row.itemSubType() == Duskwarden::Model::ItemSubType::EVOLUTION) {
-        properties->AddProperty(ItemDetailFloor(_fieldItem->offenceAdd), Ability::ITEM_AP_GROWING_BY_CHR_LV);
-    } else {
-        const float skillBonus = static_cast<float>(_fieldItem->p_pveItemSkillData().offenceAdd);
-        properties->AddProperty(ItemDetailFloor(_fieldItem->offenceAdd + skillBonus), Ability::ITEM_AP);
-    }
-    if (const int defence = ItemDetailFloor(_fieldItem->defenceAdd); defence != 0)
-        properties->AddProperty(defence, Ability::ITEM_DP);
+    if (_fieldItem) ItemPopupParts::ShowProperties(_properties.Get(), row, *_fieldItem);
 }
 
 void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::SetTopItems(const ::ItemData& row) {
