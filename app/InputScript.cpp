@@ -108,6 +108,30 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             if (!condition.empty()) throw bad("wait takes no condition");
             step.action = ScriptStep::Action::Wait;
             step.seconds = seconds;
+        } else if (verb == "drag" && Split(argument).first == "card" &&
+                   Split(Split(Split(argument).second).second).first == "onto") {
+            // --- a card dragged onto a unit (e2e): drag card N onto SIDE K ---
+            const auto [cardWord, rest] = Split(Split(argument).second);
+            const auto [ontoWord, rest2] = Split(rest);
+            const auto [sideWord, unitWord] = Split(rest2);
+            const char* usage = "drag card needs: drag card N onto enemy|ally K, N and K from 1 to 100";
+            const auto ordinal = [&](std::string_view word) {
+                const std::string number_text(word);
+                char* endp = nullptr;
+                errno = 0;
+                const long value = std::strtol(number_text.c_str(), &endp, 10);
+                if (number_text.empty() || *endp != '\0' || value < 1 || value > 100 || errno == ERANGE)
+                    throw bad(usage);
+                return static_cast<int>(value);
+            };
+            if (ontoWord != "onto" || (sideWord != "enemy" && sideWord != "ally") ||
+                unitWord.find_first_of(" \t") != std::string_view::npos)
+                throw bad(usage);
+            step.action = ScriptStep::Action::DragCard;
+            step.card = ordinal(cardWord);
+            step.enemy = sideWord == "enemy";
+            step.unit = ordinal(unitWord);
+            // --- (e2e) ---
         } else if (verb == "drag") {
             // --- the drag (teame2e): the path may hold spaces, the offset is its last two words ---
             const auto last = argument.find_last_of(" \t");
@@ -187,7 +211,7 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.action = ScriptStep::Action::Confirm;
         } else {
             throw bad("unknown step \"" + std::string(verb) +
-                      "\" (tap, move, wait, drag, district, key, card, prepare, end turn or confirm)");
+                      "\" (tap, move, wait, drag, drag card, district, key, card, prepare, end turn or confirm)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -233,6 +257,14 @@ bool InputScript::Holds(const ScriptStep& step) {
         return false;
     if (step.action == ScriptStep::Action::Confirm && calls_.battleResultShown && !calls_.battleResultShown())
         return false;
+    // --- a card dragged onto a unit (e2e) ---
+    // Both ends on screen while the battle waits for the player's card.
+    if (step.action == ScriptStep::Action::DragCard) {
+        if (!calls_.choosingCard || !calls_.handCardObject || !calls_.unitObject || !calls_.choosingCard())
+            return false;
+        if (!calls_.handCardObject(step.card - 1) || !calls_.unitObject(step.enemy, step.unit - 1)) return false;
+    }
+    // --- (e2e) ---
     if (step.action == ScriptStep::Action::Wait) {
         const double now = pf::Time::TimeAsDouble();
         if (began_ < 0) began_ = now;
@@ -287,6 +319,8 @@ std::string InputScript::Act(const ScriptStep& step) {
         return calls_.confirmBattleResult ? calls_.confirmBattleResult() : "no expedition battle in this run";
     case ScriptStep::Action::EndTurn:
         return calls_.endTurn ? calls_.endTurn() : "no expedition battle in this run";
+    case ScriptStep::Action::DragCard:
+        return PressCardOntoUnit(step);
     }
     return "unknown step";
 }
@@ -337,12 +371,16 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
 std::string InputScript::Press(const ScriptStep& step) {
     pf::SceneObject* object = FindShown(step.target);
     if (!object) return "\"" + step.target + "\" is not on screen";
+    return PressObject(object, step.offset);
+}
+
+std::string InputScript::PressObject(pf::SceneObject* object, pf::Vector2 offset) {
     pf::Camera* camera = pf::Camera::Main();
     if (!camera) return "no main camera to place the finger";
     const pf::Vector3 at = camera->WorldToScreenPoint(object->transform()->Position());
     const pf::Vector2 from{at.x, at.y};
     pf::Input::Driver().TouchBegin(0, from);
-    finger_ = Finger{pf::Ref<pf::SceneObject>(object), from, step.offset, 0};
+    finger_ = Finger{pf::Ref<pf::SceneObject>(object), from, offset, 0};
     pf::ui::UiCamera::NotifyBool(object, pf::ui::UiEventKind::Press, true);
     return {};
 }
@@ -360,6 +398,24 @@ bool InputScript::MoveFinger() {
     pf::ui::UiCamera::NotifyBool(finger.pressed.Get(), pf::ui::UiEventKind::Press, false);
     return true;
 }
+
+// --- a card dragged onto a unit (e2e) ---
+
+std::string InputScript::PressCardOntoUnit(const ScriptStep& step) {
+    pf::SceneObject* card = calls_.handCardObject ? calls_.handCardObject(step.card - 1) : nullptr;
+    if (!card) return "hand card " + std::to_string(step.card) + " is not on screen";
+    pf::SceneObject* unit = calls_.unitObject ? calls_.unitObject(step.enemy, step.unit - 1) : nullptr;
+    if (!unit)
+        return "unit " + std::to_string(step.unit) + " of the " + (step.enemy ? "enemy" : "ally") +
+               " side is not on screen";
+    pf::Camera* camera = pf::Camera::Main();
+    if (!camera) return "no main camera to place the finger";
+    const pf::Vector3 from = camera->WorldToScreenPoint(card->transform()->Position());
+    const pf::Vector3 to = camera->WorldToScreenPoint(unit->transform()->Position());
+    return PressObject(card, {to.x - from.x, to.y - from.y});
+}
+
+// --- (e2e) ---
 
 std::string InputScript::Pending() const {
     if (Done()) return {};

@@ -11,6 +11,13 @@
 //                            a second click within its guard time)
 //   drag PATH DX DY [when COND]  press the object at PATH, move the finger DX,
 //                            DY screen pixels over a few frames, release
+//   drag card N onto SIDE K [when COND]  once the battle waits for the
+//                            player's card, press hand card N (1 the first)
+//                            where it shows, move the finger onto unit K of
+//                            SIDE ("enemy" or "ally") and lift it there: the
+//                            card screen's own drag and drop decide the play
+//                            (a drag of an object named "card" by pixels
+//                            still reads as a drag: its third word is no "onto")
 //   district FIELD NUMBER [when COND]  in the expedition, once its map is up
 //                            (the run fetched, its start upload answered),
 //                            pick the field's district NUMBER as the spot
@@ -78,7 +85,7 @@ class SceneObject;
 namespace app {
 
 struct ScriptStep {
-    enum class Action { Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn };
+    enum class Action { Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
     std::string target; // tap, drag: the path
@@ -135,6 +142,13 @@ struct ScriptCalls {
     std::string (*confirmBattleResult)() = nullptr;
     // The battle screen's turn end button.
     std::string (*endTurn)() = nullptr;
+    // --- a card dragged onto a unit (e2e) ---
+    // The shown object of hand card `card` (0 the first) and of unit `unit`
+    // (0 the first) of the enemy side or the player's; none when it is not
+    // on screen.
+    pf::SceneObject* (*handCardObject)(int card) = nullptr;
+    pf::SceneObject* (*unitObject)(bool enemy, int unit) = nullptr;
+    // --- (e2e) ---
 };
 // The client's own: the battle facade's and the expedition scene's.
 ScriptCalls GameScriptCalls();
@@ -178,6 +192,12 @@ private:
     };
     // Presses the step's object and puts the finger down; empty when it did.
     std::string Press(const ScriptStep& step);
+    // Presses `object` and puts the finger down, to travel `offset`.
+    std::string PressObject(pf::SceneObject* object, pf::Vector2 offset);
+    // --- a card dragged onto a unit (e2e) ---
+    // Presses the hand card and aims the finger at the unit's object.
+    std::string PressCardOntoUnit(const ScriptStep& step);
+    // --- (e2e) ---
     // Moves the finger one part on, or lifts it after the last; true once lifted.
     bool MoveFinger();
     std::optional<Finger> finger_;

@@ -15,6 +15,13 @@
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
 #include "platform/lib/Box.h"
+// --- a card dragged onto a unit (e2e) ---
+#include "expedition/screens/battle/ZuUIP_BattleUI_CardUI_Item.h"
+#include "expedition/screens/battle/ZuUIP_BattleUI_EnemyUI.h"
+#include "expedition/screens/team/ZuUIP_TeamUI_Item.h"
+#include "platform/engine/Finding.h"
+#include "platform/engine/SceneObject.h"
+// --- (e2e) ---
 
 namespace app {
 
@@ -154,6 +161,49 @@ std::string EndExpeditionTurn() {
 }
 // --- (e2e) ---
 
+// --- a card dragged onto a unit (e2e) ---
+// The first shown object carrying a component of type T for which `is` holds.
+template <class T, class Is>
+pf::SceneObject* ShownWith(Is is) {
+    pf::SceneObject* found = nullptr;
+    pf::VisitLoadedObjects(false, [&](pf::SceneObject* o) {
+        const T* component = o->ActiveInHierarchy() ? o->GetComponent<T>() : nullptr;
+        if (component && is(*component)) found = o;
+        return found == nullptr;
+    });
+    return found;
+}
+
+pf::SceneObject* HandCardObject(int card) {
+    const ZuPvEBattleController* battle = ScriptBattle();
+    if (!battle || card < 0) return nullptr;
+    const auto& hand = battle->p_battleData()->p_listCard();
+    if (static_cast<std::size_t>(card) >= hand.size() || !hand[card]) return nullptr;
+    const std::int32_t number = hand[card]->p_cardNum();
+    return ShownWith<Duskwarden::PvE::ZuUIP_BattleUI_CardUI_Item>(
+        [number](const Duskwarden::PvE::ZuUIP_BattleUI_CardUI_Item& item) {
+            return item.p_data() && item.p_data()->p_cardNum() == number;
+        });
+}
+
+pf::SceneObject* UnitObject(bool enemy, int unit) {
+    const ZuPvEBattleController* battle = ScriptBattle();
+    if (!battle || unit < 0) return nullptr;
+    const ZuPvEBattleData& data = *battle->p_battleData();
+    const auto team = data.GetTeam(enemy ? ZuPvEBattleData::GetEnemyTeamID(data.p_userTeam()) : data.p_userTeam());
+    const auto units = team ? team->GetCharacters() : std::vector<ZuPvETeam::Unit>{};
+    if (static_cast<std::size_t>(unit) >= units.size() || !units[unit]) return nullptr;
+    const auto* wanted = units[unit].get();
+    if (enemy)
+        return ShownWith<Duskwarden::PvE::ZuUIP_BattleUI_EnemyUI_Item>(
+            [wanted](const Duskwarden::PvE::ZuUIP_BattleUI_EnemyUI_Item& item) {
+                return item.p_character().get() == wanted;
+            });
+    return ShownWith<Duskwarden::PvE::ZuUIP_TeamUI_Item>(
+        [wanted](const Duskwarden::PvE::ZuUIP_TeamUI_Item& item) { return item.p_Character().get() == wanted; });
+}
+// --- (e2e) ---
+
 } // namespace
 
 ScriptCalls GameScriptCalls() {
@@ -169,6 +219,8 @@ ScriptCalls GameScriptCalls() {
     calls.battleResultShown = ExpeditionBattleResultShown;
     calls.confirmBattleResult = ConfirmExpeditionBattleResult;
     calls.endTurn = EndExpeditionTurn;
+    calls.handCardObject = HandCardObject;
+    calls.unitObject = UnitObject;
     return calls;
 }
 

@@ -138,7 +138,7 @@ def _player(app, user_num):
         now = _now_ms()
         players[user_num] = {
             "run": None if stored is None else {
-                "roomKey": stored["roomKey"], "startDtm": stored["startDtm"], "dat": stored["data"],
+                "roomKey": stored["roomKey"], "startDtm": stored["startDtm"], "dat": _stored_record_text(stored, user_num),
                 "cdtm": now - stored["updatedMsAgo"], "edtm": now + stored["expiresInMs"]},
             "districts": _fresh_districts(sample, user_num),
             "gem": user_record(user_num)["gem"],
@@ -147,6 +147,53 @@ def _player(app, user_num):
         if _amount(app, user_num, TICKET) < MAX_TICKETS:
             players[user_num]["refill_ms"] = now
     return players[user_num]
+
+
+# --- the stored run before the boss (e2e) ---
+# A stored run's "data" is the run record's text, or the record itself as a
+# JSON object: the server then writes it for the user, with that user's number
+# ("un") and the stored run's room key and start time, as the client's upload
+# would have left it.
+STORED_RUN_SAMPLES = {"before-boss": os.path.join("expedition", "labyrinth-boss.json"),
+                      "none": None}
+
+
+def _stored_record_text(stored, user_num):
+    record = stored["data"]
+    if not isinstance(record, dict):
+        return record
+    record = dict(record, un=user_num, rky=stored["roomKey"], sdt=stored["startDtm"])
+    return json.dumps(record, ensure_ascii=False, separators=(",", ":"))
+
+
+async def choose_stored_run(request):
+    """POST "/_dev/labyrinth/storedRun" {"userNum", "sample"}: that user's stored
+    run and districts become those of the sample ("before-boss":
+    content/expedition/labyrinth-boss.json, the laboratory's boss district one
+    step away; "none": no run, the districts left as they are)."""
+    try:
+        body = await request.json()
+    except ValueError:
+        body = None
+    if (not isinstance(body, dict) or body.get("sample") not in STORED_RUN_SAMPLES
+            or not isinstance(body.get("userNum"), int) or isinstance(body.get("userNum"), bool)):
+        return web.json_response({"error": "userNum and a sample: " + ", ".join(sorted(STORED_RUN_SAMPLES))},
+                                 status=400)
+    user_num = body["userNum"]
+    player = _player(request.app, user_num)
+    name = STORED_RUN_SAMPLES[body["sample"]]
+    if name is None:
+        player["run"] = None
+        return web.json_response({"sample": body["sample"]})
+    sample = content_json(request.app, name)
+    stored = sample["storedRun"]
+    now = _now_ms()
+    player["run"] = {"roomKey": stored["roomKey"], "startDtm": stored["startDtm"],
+                     "dat": _stored_record_text(stored, user_num), "cdtm": now - stored["updatedMsAgo"],
+                     "edtm": now + stored["expiresInMs"]}
+    player["districts"] = _fresh_districts(sample, user_num)
+    return web.json_response({"sample": body["sample"]})
+# --- (e2e) ---
 
 
 def seed_goods(app, user_num):
@@ -598,4 +645,7 @@ def setup(app):
     app.router.add_get("/_dev/labyrinth/requests", recorded)
     app.router.add_post("/_dev/labyrinth/script/{u}", script)
     app.router.add_get("/_dev/labyrinth/state", signed_in(state))
+    # --- the stored run before the boss (e2e) ---
+    app.router.add_post("/_dev/labyrinth/storedRun", choose_stored_run)
+    # --- (e2e) ---
     setup_ranking(app, signed_in)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -581,3 +582,116 @@ TEST(InputScript, TheGamesConfirmSaysWhyWithoutABattleResult) {
 }
 
 } // namespace
+
+// --- a card dragged onto a unit (e2e) ---
+
+namespace {
+
+TEST(InputScriptCardDrag, ReadsTheCardTheSideAndTheUnitAndRefusesOtherForms) {
+    const auto steps = app::ParseScript("drag card 2 onto enemy 1; drag card 1 onto ally 3 when log turn; "
+                                        "drag card 3 4",
+                                        ';');
+    ASSERT_EQ(steps.size(), 3u);
+    using Step = app::ScriptStep;
+    EXPECT_EQ(steps[0].action, Step::Action::DragCard);
+    EXPECT_EQ((std::vector<int>{steps[0].card, steps[0].unit}), (std::vector<int>{2, 1}));
+    EXPECT_TRUE(steps[0].enemy);
+    EXPECT_EQ(steps[1].action, Step::Action::DragCard);
+    EXPECT_FALSE(steps[1].enemy);
+    EXPECT_EQ(steps[1].unit, 3);
+    EXPECT_EQ(steps[1].when, Step::When::Log);
+    // An object named "card" dragged by pixels is still an ordinary drag.
+    EXPECT_EQ(steps[2].action, Step::Action::Drag);
+    EXPECT_EQ(steps[2].target, "card");
+
+    for (const char* text : {"drag card 1 onto", "drag card 1 onto enemy", "drag card 0 onto enemy 1",
+                             "drag card 1 onto foe 1", "drag card 1 onto enemy 101", "drag card x onto enemy 1",
+                             "drag card 1 onto enemy 1 2", "drag card 1 onto enemy 1 when"}) {
+        EXPECT_THROW(app::ParseScript(text), std::invalid_argument) << text;
+    }
+}
+
+bool dragChoosing = false;
+pf::SceneObject* dragCardObject = nullptr;
+pf::SceneObject* dragEnemyObject = nullptr;
+int dragAskedCard = -1, dragAskedUnit = -1;
+bool dragAskedEnemy = false;
+
+TEST_F(InputScriptRun, ACardDragWaitsForTheChoiceAndBothEndsThenMovesTheFingerFromTheCardOntoTheUnit) {
+    pf::SceneObject* eye = pf::SceneObject::Create("Camera");
+    pf::Camera* camera = eye->AddComponent<pf::Camera>();
+    camera->SetOrthographic(true);
+    eye->SetTag("MainCamera");
+    pf::SceneObject* card = pf::SceneObject::Create("Card");
+    card->transform()->SetPosition({-0.5f, -0.75f, 0.f});
+    pf::SceneObject* enemy = pf::SceneObject::Create("Enemy");
+    enemy->transform()->SetPosition({0.25f, 0.5f, 0.f});
+    std::vector<std::pair<pf::SceneObject*, bool>> presses;
+    pf::ui::UiCamera::onGenericEvent = [&presses](pf::SceneObject* go, pf::ui::UiEventKind kind, pf::Vector2 state) {
+        if (kind == pf::ui::UiEventKind::Press) presses.emplace_back(go, state.x != 0.f);
+    };
+    app::ScriptCalls calls;
+    calls.choosingCard = [] { return dragChoosing; };
+    calls.handCardObject = [](int n) {
+        dragAskedCard = n;
+        return dragCardObject;
+    };
+    calls.unitObject = [](bool isEnemy, int n) {
+        dragAskedEnemy = isEnemy;
+        dragAskedUnit = n;
+        return dragEnemyObject;
+    };
+    app::InputScript script(app::ParseScript("drag card 2 onto enemy 3"), calls);
+
+    // Each of the three conditions holds the step back on its own.
+    struct Wait {
+        bool choosing;
+        pf::SceneObject* card;
+        pf::SceneObject* enemy;
+    };
+    for (const Wait& wait : {Wait{false, card, enemy}, Wait{true, nullptr, enemy}, Wait{true, card, nullptr}}) {
+        dragChoosing = wait.choosing;
+        dragCardObject = wait.card;
+        dragEnemyObject = wait.enemy;
+        EXPECT_TRUE(Frame(script).empty());
+        EXPECT_EQ(pf::Input::TouchCount(), 0);
+    }
+    EXPECT_TRUE(presses.empty());
+
+    dragChoosing = true;
+    dragCardObject = card;
+    dragEnemyObject = enemy;
+    EXPECT_EQ(Frame(script), Lines{"script: step 1 drag card 2 onto enemy 3"});
+    EXPECT_EQ((std::vector<int>{dragAskedCard, dragAskedUnit}), (std::vector<int>{1, 2})) << "counted from 0";
+    EXPECT_TRUE(dragAskedEnemy);
+    EXPECT_EQ(presses, (std::vector<std::pair<pf::SceneObject*, bool>>{{card, true}}));
+    const pf::Vector3 from = camera->WorldToScreenPoint(card->transform()->Position());
+    const pf::Vector3 to = camera->WorldToScreenPoint(enemy->transform()->Position());
+    ASSERT_GT(std::abs(to.x - from.x) + std::abs(to.y - from.y), 10.f) << "the two ends apart on screen";
+    for (int part = 0; part <= app::InputScript::kDragFrames; ++part) {
+        EXPECT_TRUE(Frame(script).empty()) << "part " << part;
+        ASSERT_EQ(pf::Input::TouchCount(), 1) << "part " << part;
+        const pf::Touch touch = pf::Input::GetTouch(0);
+        const float k = static_cast<float>(part) / app::InputScript::kDragFrames;
+        EXPECT_NEAR(touch.position.x, from.x + (to.x - from.x) * k, 1e-3f) << "part " << part;
+        EXPECT_NEAR(touch.position.y, from.y + (to.y - from.y) * k, 1e-3f) << "part " << part;
+    }
+    EXPECT_EQ(presses, (std::vector<std::pair<pf::SceneObject*, bool>>{{card, true}, {card, false}}));
+    EXPECT_TRUE(Frame(script).empty());
+    ASSERT_EQ(pf::Input::TouchCount(), 1);
+    EXPECT_EQ(pf::Input::GetTouch(0).phase, pf::TouchPhase::Ended) << "lifted over the unit";
+    EXPECT_NEAR(pf::Input::GetTouch(0).position.x, to.x, 1e-3f);
+    EXPECT_TRUE(script.Done());
+}
+
+TEST(InputScriptCardDrag, TheGamesObjectsAreNoneWithoutABattle) {
+    const app::ScriptCalls calls = app::GameScriptCalls();
+    ASSERT_NE(calls.handCardObject, nullptr);
+    ASSERT_NE(calls.unitObject, nullptr);
+    EXPECT_EQ(calls.handCardObject(0), nullptr);
+    EXPECT_EQ(calls.unitObject(true, 0), nullptr);
+    EXPECT_EQ(calls.unitObject(false, 0), nullptr);
+}
+
+} // namespace
+// --- (e2e) ---

@@ -1,0 +1,166 @@
+// The expedition's journey end to end, on the development server's stored run
+// one district from the laboratory's boss (content/expedition/labyrinth-boss.json):
+// the client binary, --fast and seeded, signs in as a new guest and, from the
+// lobby scene's game-ready screen, opens the expedition ranking (each ranked
+// player's detail asked once, however often the line is chosen), visits the
+// expedition shop, and continues the stored run from the expedition tab's
+// start button. On the map it taps the laboratory and the boss district's
+// ready button; the search starts, the boss team stands halfway along the
+// track, and the party walks.
+//
+// What the server saw is checked against the run: the continue's auto-start
+// (type 2, never a new run), the district chosen, and the ranking and shop
+// requests.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/RoadFixture.h"
+#include "tests/support/DevControl.h"
+
+namespace {
+
+using e2e::ClientProcess;
+using nlohmann::json;
+
+// A safety net only: the run is stopped once it has shown what it waits for.
+constexpr long kJourneyFrames = 60000;
+constexpr double kJourneySeconds = 120;
+constexpr const char* kJourneyView = "every:30";
+constexpr std::uint64_t kJourneySeed = 1;
+
+// From the lobby to the game-ready screen's expedition tab.
+const std::string kJourneyToTheTab = "tap Btn_GameReady when log LobbyData Request - Complete; tap UIL_Tab_02";
+// The ranking opens on ALL with its first line chosen (that player's detail
+// asked); the second line is chosen, then the first again, whose detail the
+// client keeps; back to the tab.
+const std::string kJourneyRanking = "; tap Part_PvE/Button_Rank; wait 1; tap UIL_PvE_Ranking_Item(Clone)1; wait 1;"
+                                    "tap UIL_PvE_Ranking_Item(Clone)0; wait 1; tap BTN_Back";
+// The shop lists its skins and the day's exchange goods; back to the tab.
+const std::string kJourneyShop = "; tap Part_PvE/Button_Shop; wait 1; tap BTN_Back";
+// The start button with a stored run asks whether to continue it (every box
+// is answered OK); on the map the laboratory is area 11, its boss district
+// the first spot card, a search district; the preparation's start begins
+// the search, and the party takes its first step.
+const std::string kJourneyContinue = "; tap Part_PvE/Button_Start; tap Map/11 when log SurvivalDay[10];"
+                                     "tap Slot_SelectSpot_01/SelectSpotUI_SelectSpot_Nomal/Button_Selected; prepare;"
+                                     "key Space when search Ready2Action";
+
+// The stored run's room key and start time, and its party as the headless
+// view shows it (slot:class:HP).
+constexpr const char* kStoredRoom = "ROOM-BOSS-0001";
+constexpr std::int64_t kStoredStart = 1767000000000;
+constexpr const char* kStoredParty = "team=[0:2:408,1:1:408]";
+// The laboratory's boss team (group BOSS_EASY_01) halfway along the 50 metres.
+constexpr const char* kBossOnTheRadar = "enemies=[101@25.0]";
+constexpr const char* kBossDistrictSearched = "search=ItemFound field=211 district=1";
+
+class ExpeditionJourneyE2E : public e2e::RoadTest {
+protected:
+    struct Seen {
+        std::string method;
+        std::vector<std::string> segments; // after "labyrinth"
+        std::string body;
+    };
+
+    std::vector<std::string> JourneyArgs(const std::string& script) const {
+        std::vector<std::string> args = {"--server", Root(),  "--data",   data.path(),  "--fast", "--seed",
+                                         std::to_string(kJourneySeed), "--steps", "--view", kJourneyView,
+                                         "--frames", std::to_string(kJourneyFrames)};
+        args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
+        args.insert(args.end(), {"--script-steps", script});
+        return args;
+    }
+    // The end of a run's output, for a failure's message.
+    static std::string Tail(const std::string& out) {
+        constexpr std::size_t kTail = 20000;
+        return out.size() > kTail ? out.substr(out.size() - kTail) : out;
+    }
+    // Reads until `text` shows after `from`; its place, or npos.
+    static std::size_t After(ClientProcess& client, const std::string& text, std::size_t from = 0,
+                             double seconds = kJourneySeconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            const auto at = client.out().find(text, from);
+            if (at != std::string::npos) return at;
+            client.WaitFor("\x01\x02", 0.05); // reads what has come meanwhile
+        }
+        return client.out().find(text, from);
+    }
+    // The whole line of the output that holds `at`.
+    static std::string LineAt(const std::string& out, std::size_t at) {
+        const auto begin = out.rfind('\n', at);
+        const auto end = out.find('\n', at);
+        return out.substr(begin == std::string::npos ? 0 : begin + 1,
+                          end == std::string::npos ? std::string::npos : end - (begin == std::string::npos ? 0 : begin + 1));
+    }
+    std::vector<Seen> LabyrinthSeen() const {
+        std::vector<Seen> out;
+        for (const json& r : json::parse(dwtest::DevControl(*server, "/_dev/labyrinth/requests"))) {
+            const auto segments = r["segments"].get<std::vector<std::string>>();
+            if (segments.size() < 2 || segments[0] != "labyrinth") continue;
+            out.push_back({r["method"].get<std::string>(), {segments.begin() + 1, segments.end()},
+                           r["body"].is_string() ? r["body"].get<std::string>() : std::string()});
+        }
+        return out;
+    }
+    // The path segments after the user number of each request of `route`.
+    static std::vector<std::vector<std::string>> Routes(const std::vector<Seen>& seen, const std::string& route) {
+        std::vector<std::vector<std::string>> out;
+        for (const Seen& s : seen)
+            if (s.segments[0] == route) out.emplace_back(s.segments.begin() + std::min<std::size_t>(2, s.segments.size()), s.segments.end());
+        return out;
+    }
+    static std::vector<std::string> Bodies(const std::vector<Seen>& seen, const std::string& route) {
+        std::vector<std::string> out;
+        for (const Seen& s : seen)
+            if (s.segments[0] == route) out.push_back(s.body);
+        return out;
+    }
+};
+
+TEST_F(ExpeditionJourneyE2E, FromTheLobbyThroughRankingAndShopTheStoredRunContinuesToTheBossDistrict) {
+    StartServer(R"({"hideLabyrinth": false, "labyrinth": {"sample": "expedition/labyrinth-boss.json"}})");
+    std::string out;
+    std::size_t searched = std::string::npos;
+    {
+        ClientProcess client(JourneyArgs(kJourneyToTheTab + kJourneyRanking + kJourneyShop + kJourneyContinue));
+        searched = After(client, kBossDistrictSearched);
+        client.WaitFor("\n", 5); // the rest of that view line
+        client.Signal(SIGTERM);
+        client.Finish(30);
+        out = client.out();
+    }
+    ASSERT_NE(searched, std::string::npos) << Tail(out);
+    const std::string shown = LineAt(out, searched);
+    EXPECT_NE(shown.find(kStoredParty), std::string::npos) << "the stored run's party: " << shown;
+    EXPECT_NE(shown.find(kBossOnTheRadar), std::string::npos) << "the boss team on the radar: " << shown;
+
+    const std::vector<Seen> seen = LabyrinthSeen();
+    // Each ranked player's detail once: the first line's again comes from
+    // what the client kept.
+    std::vector<std::string> asked;
+    for (const std::string& body : Bodies(seen, "totalRankDetail")) asked.push_back(json::parse(body).value("nn", ""));
+    EXPECT_EQ(asked, (std::vector<std::string>{"하늘빛", "dev"}));
+    EXPECT_EQ(Routes(seen, "totalRanking").size(), 1u);
+    EXPECT_EQ(Routes(seen, "shop").size(), 1u) << "the shop's list, once";
+
+    // The stored run continued at EASY, never a new run; the boss district chosen.
+    EXPECT_EQ(Routes(seen, "autoStart"), (std::vector<std::vector<std::string>>{{"2", "1"}}));
+    EXPECT_EQ(Routes(seen, "selectArea"), (std::vector<std::vector<std::string>>{{"211", "1"}}));
+    EXPECT_TRUE(Routes(seen, "deletePlayData").empty());
+    // The continue's upload carries the stored run on.
+    const std::vector<std::string> uploads = Bodies(seen, "update");
+    ASSERT_FALSE(uploads.empty());
+    const json record = json::parse(json::parse(uploads.front()).get<std::string>());
+    EXPECT_EQ(record.value("rky", ""), kStoredRoom);
+    EXPECT_EQ(record.value("sdt", std::int64_t{0}), kStoredStart);
+}
+
+} // namespace
