@@ -12,6 +12,7 @@
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Box.h"
 #include "platform/lib/Format.h"
