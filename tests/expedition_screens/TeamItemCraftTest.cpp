@@ -71,8 +71,7 @@ ItemData TeamCraftRow(std::int32_t code, ItemType type = ItemType::MATERIAL, Ite
     return row;
 }
 
-ItemCombinationData TeamCraftRecipe(std::int32_t code, std::int32_t augend, std::int32_t addend,
-                                    std::int32_t result) {
+ItemCombinationData TeamCraftRecipe(std::int32_t code, std::int32_t augend, std::int32_t addend, std::int32_t result) {
     ItemCombinationData recipe;
     recipe.code = code;
     recipe.augend = augend;
@@ -123,7 +122,8 @@ protected:
                        TeamCraftRow(kTcPlank),
                        TeamCraftRow(kTcStraw),
                        TeamCraftRow(kTcFiller)};
-        model.itemCombination = {TeamCraftRecipe(1, kTcBlade, kTcHelmet, kTcPair), TeamCraftRecipe(2, kTcStone, kTcPlank, kTcGem),
+        model.itemCombination = {TeamCraftRecipe(1, kTcBlade, kTcHelmet, kTcPair),
+                                 TeamCraftRecipe(2, kTcStone, kTcPlank, kTcGem),
                                  TeamCraftRecipe(3, kTcStone, kTcStraw, kTcPebble)};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
         run->p_Warehouse = {};
@@ -137,7 +137,8 @@ protected:
         ASSERT_NE(scene, nullptr);
         ZuUIP_SceneUI* ui = scene->p_SceneUI();
         ASSERT_NE(ui, nullptr);
-        pf::SceneObject* preparationObject = pf::CreateChild(*ui->gameObject(), "UIP_BattlePreparation", pf::TemplateRoot::UI);
+        pf::SceneObject* preparationObject =
+            pf::CreateChild(*ui->gameObject(), "UIP_BattlePreparation", pf::TemplateRoot::UI);
         screen = preparationObject->AddComponent<ZuUIP_BattlePreparationUI>();
         ZuUIP_TeamUI_InfoPopup::BuildTemplate(
             *pf::CreateChild(*ui->gameObject(), ZuUIP_TeamUI_InfoPopup::OBJECT_NAME, pf::TemplateRoot::UI));
@@ -170,14 +171,16 @@ protected:
     }
 
     // Lays the case out: the inventories, each unit's equipment, no exp.
-    void Lay(const std::vector<FieldItem>& storage, const std::vector<FieldItem>& bag, const TeamCraftWearing& wearing) {
+    void Lay(const std::vector<FieldItem>& storage, const std::vector<FieldItem>& bag,
+             const TeamCraftWearing& wearing) {
         run->p_Warehouse.FieldItems = storage;
         run->p_Bag.FieldItems = bag;
         const std::pair<Slot, const std::vector<FieldItem>*> units[] = {
             {Slot::FIRST, &wearing.first}, {Slot::SECOND, &wearing.second}, {Slot::THIRD, &wearing.third}};
         for (const auto& [slot, worn] : units) {
             const std::shared_ptr<ZuPvECharacter> unit = Unit(slot);
-            for (const ItemType type : {ItemType::WEAPON, ItemType::HEAD_PROTECTOR}) unit->RemoveEquipItem(static_cast<std::int32_t>(type));
+            for (const ItemType type : {ItemType::WEAPON, ItemType::HEAD_PROTECTOR})
+                unit->RemoveEquipItem(static_cast<std::int32_t>(type));
             for (const FieldItem& item : *worn) unit->EquipFieldItem(item);
             unit->SetExp(0);
         }
@@ -247,40 +250,43 @@ TEST_F(TeamItemCraftTest, CraftsFromWhatIsAtHandOrWornAndRefusesWhatCannotBeMade
         float expEach;
     };
     const FieldItem blade = TeamCraftStack(kTcBlade), helmet = TeamCraftStack(kTcHelmet);
-    const FieldItem filler = TeamCraftStack(kTcFiller, 5);
+    const FieldItem stone = TeamCraftStack(kTcStone), plank = TeamCraftStack(kTcPlank);
+    const FieldItem straw = TeamCraftStack(kTcStraw), filler = TeamCraftStack(kTcFiller, 5);
+    const TeamCraftHeld fullOf = {{kTcFiller, 5}, {kTcFiller, 5}};
+    const auto then = [&fullOf](std::pair<std::int32_t, std::int32_t> last) {
+        TeamCraftHeld held = fullOf;
+        held.push_back(last);
+        return held;
+    };
+    const std::optional<Slot> none;
+    const char* const tm03 = "PVE_READY_EXCEPTION_ITEM_TM_03";
+    const char* const tm04 = "PVE_READY_EXCEPTION_ITEM_TM_04";
     const std::vector<Case> cases = {
         {"both in the storage: the new item goes to its end", {TeamCraftStack(kTcFiller, 2), blade, helmet}, {}, {},
-         kTcPair, std::nullopt, nullptr, {{kTcFiller, 2}, {kTcPair, 1}}, {}, {}, {}, 20},
-        {"one in the bag, one in the storage", {blade}, {helmet}, {}, kTcPair, std::nullopt, nullptr, {{kTcPair, 1}}, {},
-         {}, {}, 20},
-        {"the unit's own worn material", {}, {helmet}, {{blade}, {}, {}}, kTcPair, Slot::FIRST, nullptr, {{kTcPair, 1}},
-         {}, {}, {}, 20},
+         kTcPair, none, nullptr, {{kTcFiller, 2}, {kTcPair, 1}}, {}, {}, {}, 20},
+        {"one in the bag, one in the storage", {blade}, {helmet}, {}, kTcPair, none, nullptr, {{kTcPair, 1}}, {}, {},
+         {}, 20},
+        {"the unit's own worn material", {}, {helmet}, {{blade}, {}, {}}, kTcPair, Slot::FIRST, nullptr,
+         {{kTcPair, 1}}, {}, {}, {}, 20},
         {"the one other member who wears it gives it up", {blade}, {}, {{}, {helmet}, {}}, kTcPair, Slot::FIRST,
          nullptr, {{kTcPair, 1}}, {}, {}, {}, 20},
-        {"one of a worn stack", {blade}, {}, {{}, {TeamCraftStack(kTcHelmet, 3)}, {}}, kTcPair, std::nullopt, nullptr,
+        {"one of a worn stack", {blade}, {}, {{}, {TeamCraftStack(kTcHelmet, 3)}, {}}, kTcPair, none, nullptr,
          {{kTcPair, 1}}, {}, {}, {{kTcHelmet, 2}}, 20},
-        {"both worn: the unit and the one other wearer", {}, {}, {{blade}, {helmet}, {}}, kTcPair, Slot::FIRST, nullptr,
-         {{kTcPair, 1}}, {}, {}, {}, 20},
-        {"LEGEND gives every unit 100", {TeamCraftStack(kTcStone)}, {TeamCraftStack(kTcPlank)}, {}, kTcGem, std::nullopt,
-         nullptr, {{kTcGem, 1}}, {}, {}, {}, 100},
-        {"COMMON gives none", {TeamCraftStack(kTcStone)}, {TeamCraftStack(kTcStraw)}, {}, kTcPebble, std::nullopt, nullptr,
-         {{kTcPebble, 1}}, {}, {}, {}, 0},
-        {"full storage, a material of one there frees its place", {filler, filler, TeamCraftStack(kTcStone)},
-         {TeamCraftStack(kTcPlank)}, {}, kTcGem, std::nullopt, nullptr, {{kTcFiller, 5}, {kTcFiller, 5}, {kTcGem, 1}}, {}, {}, {},
-         100},
+        {"both worn: the unit and the one other wearer", {}, {}, {{blade}, {helmet}, {}}, kTcPair, Slot::FIRST,
+         nullptr, {{kTcPair, 1}}, {}, {}, {}, 20},
+        {"LEGEND gives every unit 100", {stone}, {plank}, {}, kTcGem, none, nullptr, {{kTcGem, 1}}, {}, {}, {}, 100},
+        {"COMMON gives none", {stone}, {straw}, {}, kTcPebble, none, nullptr, {{kTcPebble, 1}}, {}, {}, {}, 0},
+        {"full storage, a material of one there frees its place", {filler, filler, stone}, {plank}, {}, kTcGem, none,
+         nullptr, then({kTcGem, 1}), {}, {}, {}, 100},
         {"full storage, a stack of the result with room", {filler, filler, TeamCraftStack(kTcGem, 2)},
-         {TeamCraftStack(kTcStone), TeamCraftStack(kTcPlank)}, {}, kTcGem, std::nullopt, nullptr,
-         {{kTcFiller, 5}, {kTcFiller, 5}, {kTcGem, 3}}, {}, {}, {}, 100},
-        {"full storage without room", {filler, filler, TeamCraftStack(kTcStone, 2)}, {TeamCraftStack(kTcPlank)}, {}, kTcGem,
-         std::nullopt, "PVE_READY_EXCEPTION_ITEM_TM_04", {{kTcFiller, 5}, {kTcFiller, 5}, {kTcStone, 2}}, {{kTcPlank, 1}}, {},
-         {}, 0},
-        {"full storage, the unit's worn copy goes first and frees no place",
-         {filler, filler, blade}, {helmet}, {{blade}, {}, {}}, kTcPair, Slot::FIRST, "PVE_READY_EXCEPTION_ITEM_TM_04",
-         {{kTcFiller, 5}, {kTcFiller, 5}, {kTcBlade, 1}}, {{kTcHelmet, 1}}, {{kTcBlade, 1}}, {}, 0},
-        {"a material nobody holds", {TeamCraftStack(kTcStone)}, {}, {}, kTcGem, std::nullopt,
-         "PVE_READY_EXCEPTION_ITEM_TM_03", {{kTcStone, 1}}, {}, {}, {}, 0},
-        {"worn by another member but asked without a unit", {}, {}, {{blade}, {helmet}, {}}, kTcPair, std::nullopt,
-         nullptr, {}, {}, {{kTcBlade, 1}}, {{kTcHelmet, 1}}, 0},
+         {stone, plank}, {}, kTcGem, none, nullptr, then({kTcGem, 3}), {}, {}, {}, 100},
+        {"full storage without room", {filler, filler, TeamCraftStack(kTcStone, 2)}, {plank}, {}, kTcGem, none, tm04,
+         then({kTcStone, 2}), {{kTcPlank, 1}}, {}, {}, 0},
+        {"full storage, the unit's worn copy goes first and frees no place", {filler, filler, blade}, {helmet},
+         {{blade}, {}, {}}, kTcPair, Slot::FIRST, tm04, then({kTcBlade, 1}), {{kTcHelmet, 1}}, {{kTcBlade, 1}}, {}, 0},
+        {"a material nobody holds", {stone}, {}, {}, kTcGem, none, tm03, {{kTcStone, 1}}, {}, {}, {}, 0},
+        {"worn by another member but asked without a unit", {}, {}, {{blade}, {helmet}, {}}, kTcPair, none, nullptr,
+         {}, {}, {{kTcBlade, 1}}, {{kTcHelmet, 1}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -423,7 +429,8 @@ TEST_F(TeamItemCraftTest, AChosenMemberCraftThatFailsIsReportedAndAnIncompleteRe
     // The chosen member no longer wears the material when the choice arrives.
     Lay({}, {TeamCraftStack(kTcHelmet)}, {{TeamCraftStack(kTcBlade)}, {}, {}});
     ZuPvEScene::RegistEvent(SearchId::PREPARATION_SELECT_CRAFT_ITEM, SearchObj::PREPARATION_TEAM_CRAFT_UI,
-                            SearchObj::PREPARATION_UI, {RowBox(kTcPair), pf::Box(nullptr), pf::Box(Unit(Slot::SECOND))});
+                            SearchObj::PREPARATION_UI,
+                            {RowBox(kTcPair), pf::Box(nullptr), pf::Box(Unit(Slot::SECOND))});
     Settle();
     EXPECT_EQ(toasts, std::vector<std::string>{"PVE_READY_EXCEPTION_ITEM_TM_03"});
     EXPECT_TRUE(run->p_Warehouse.FieldItems.empty());

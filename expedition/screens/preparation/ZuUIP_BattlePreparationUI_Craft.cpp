@@ -78,7 +78,8 @@ void PrepCraftClosePopups() {
 
 void ZuUIP_BattlePreparationUI::MakeTeamItemCraft() {
     if (_teamItemCraft) return;
-    auto* navigator = ZuUIComponentManager::AttatchUI<PrepCraftNavigator>(gameObject(), PrepCraftNavigator::TEMPLATE_NAME, true);
+    auto* navigator = ZuUIComponentManager::AttatchUI<PrepCraftNavigator>(gameObject(),
+                                                                          PrepCraftNavigator::TEMPLATE_NAME, true);
     if (!navigator) return;
     navigator->SetActive(false);
     navigator->Initialize();

@@ -35,8 +35,7 @@ std::string TeamCraftSlotName(std::size_t slot) { return pf::Format("UIP_TeamUI_
 
 // ---- one slot ----
 
-TeamCraftUI::ZuUIP_TeamUI_Item::ZuUIP_TeamUI_Item(pf::Transform* slot, CharacterID id)
-    : tr(slot), characterID(id) {
+TeamCraftUI::ZuUIP_TeamUI_Item::ZuUIP_TeamUI_Item(pf::Transform* slot, CharacterID id) : tr(slot), characterID(id) {
     if (slot)
         craftMatItemTexture = pf::Ref<pf::ui::TextureWidget>(
             ZuUIComponent::FindComponent<pf::ui::TextureWidget>(slot, "Texture_CraftMatItem", true));
@@ -117,9 +116,7 @@ void TeamCraftUI::OnEvent(ZuEventMessage eventMessage) {
     case TeamCraftId::SELECT_TARGET_COMMAND:
         SelectMatFromCharacter(param.empty() ? nullptr : param[0].TryObject<ZuPvECharacter>());
         return;
-    default:
-        Duskwarden::Event::LogNotDefinedEvent(eventMessage);
-        return;
+    default: Duskwarden::Event::LogNotDefinedEvent(eventMessage); return;
     }
 }
 
