@@ -56,8 +56,8 @@ using DicWeapon = Duskwarden::Model::ZuE_WEAPON_TYPE;
 // stabs: 15 stabs and that weapon (16); three blunt weapons; one expedition
 // helmet and one of another map; a material and an ammunition item; a trap
 // only of another map.
-constexpr std::int32_t kBladeStab = 1300;
-constexpr std::int32_t kHelmet = 3001, kOtherHelmet = 3002, kMaterial = 4001, kAmmo = 4002, kOtherTrap = 5001;
+constexpr std::int32_t kDicBladeStab = 1300;
+constexpr std::int32_t kDicHelmet = 3001, kDicOtherHelmet = 3002, kDicMaterial = 4001, kDicAmmo = 4002, kDicOtherTrap = 5001;
 
 ItemData DicRow(std::int32_t code, ItemType type, DicWeapon weapon = DicWeapon::NONE,
                 MapType map = MapType::EXPEDITION) {
@@ -75,14 +75,14 @@ ItemData DicRow(std::int32_t code, ItemType type, DicWeapon weapon = DicWeapon::
 std::shared_ptr<ItemDB> DicTable() {
     ItemDB::Model model;
     for (std::int32_t i = 0; i < 16; ++i) model.items.push_back(DicRow(1100 + i, ItemType::WEAPON, DicWeapon::BLADE));
-    model.items.push_back(DicRow(kBladeStab, ItemType::WEAPON, DicWeapon::BLADE_STAB));
+    model.items.push_back(DicRow(kDicBladeStab, ItemType::WEAPON, DicWeapon::BLADE_STAB));
     for (std::int32_t i = 0; i < 15; ++i) model.items.push_back(DicRow(1600 + i, ItemType::WEAPON, DicWeapon::STAB));
     for (std::int32_t i = 0; i < 3; ++i) model.items.push_back(DicRow(1400 + i, ItemType::WEAPON, DicWeapon::BLUNT));
-    model.items.push_back(DicRow(kHelmet, ItemType::HEAD_PROTECTOR));
-    model.items.push_back(DicRow(kOtherHelmet, ItemType::HEAD_PROTECTOR, DicWeapon::NONE, MapType::TARSEL));
-    model.items.push_back(DicRow(kMaterial, ItemType::MATERIAL));
-    model.items.push_back(DicRow(kAmmo, ItemType::AMMO));
-    model.items.push_back(DicRow(kOtherTrap, ItemType::TRAP, DicWeapon::NONE, MapType::TARSEL));
+    model.items.push_back(DicRow(kDicHelmet, ItemType::HEAD_PROTECTOR));
+    model.items.push_back(DicRow(kDicOtherHelmet, ItemType::HEAD_PROTECTOR, DicWeapon::NONE, MapType::TARSEL));
+    model.items.push_back(DicRow(kDicMaterial, ItemType::MATERIAL));
+    model.items.push_back(DicRow(kDicAmmo, ItemType::AMMO));
+    model.items.push_back(DicRow(kDicOtherTrap, ItemType::TRAP, DicWeapon::NONE, MapType::TARSEL));
     return std::make_shared<ItemDB>(std::move(model));
 }
 
@@ -255,7 +255,7 @@ TEST_F(ItemDictionaryPopupTest, TabsShowTheirSubTabsAndOnlyAnEmptyTrapListSaysSo
     popup->OnClick_Tab_Armor();
     EXPECT_EQ(SubTabLabels(), (std::vector<std::string>{"머리", "옷", "팔", "다리", "장식"}));
     EXPECT_EQ(popup->p_lstSubTab().size(), 8u) << "sub-tabs are kept, the surplus hidden";
-    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{kHelmet})) << "the other map's helmet is left out";
+    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{kDicHelmet})) << "the other map's helmet is left out";
     EXPECT_EQ(Dots(), (std::vector<bool>{true}));
     EXPECT_EQ(popup->p_curPage(), 1);
     EXPECT_FALSE(EmptyShown());
@@ -290,7 +290,7 @@ TEST_F(ItemDictionaryPopupTest, OpeningTakesTheInputContextAndClosingRunsItsCall
     popup->OnClick_Tab_Armor();
     popup->Open(DicKind::CraftDictionary, [&closed] { closed += 100; });
     EXPECT_EQ(popup->p_popupType(), DicKind::Dictionary) << "an open dictionary stays as it is";
-    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{kHelmet}));
+    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{kDicHelmet}));
 
     Settle();
     toPreparation.clear();
@@ -360,7 +360,7 @@ TEST_F(ItemDictionaryPopupTest, TheCraftDictionaryAsksForTheCraftPageOfThePresse
     const auto unit = Unit(ZuPvETeam::CharacterID::SECOND);
     using CraftKind = ZuUIP_CraftPopUpUI::ZuE_POPUP_TYPE;
     ZuUIP_SceneUI::OpenCraftPopup(static_cast<std::int32_t>(CraftKind::BattlePreparation),
-                                  &GameDB::item()->Find(kHelmet), unit);
+                                  &GameDB::item()->Find(kDicHelmet), unit);
     TapWidget(craft, "Craft/Btn_Dictionary");
     ZuUIP_ItemDictionaryPopUpUI* dictionary = craft->p_dictionaryPopup();
     ASSERT_NE(dictionary, nullptr);

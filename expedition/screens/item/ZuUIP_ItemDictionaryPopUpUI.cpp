@@ -246,11 +246,13 @@ void ZuUIP_ItemDictionaryPopUpUI::SetSubTabUI(ZuE_SEARCH_TYPE startType, ZuE_SEA
         tab->gameObject()->SetActive(true);
         if (const char* key = Filter(type).labelKey) ZuUIManager::Instance().SetUILabel(tab->gameObject(), "Label", key, true);
     }
-    if (!lstSubTab.empty() && lstSubTab.front())
-        if (ZuUITabButton* first = ZuUITabButton::ActiveTabButtonUI(kDictionarySubTabs, lstSubTab.front()->gameObject()->Name())) {
-            first->_time = pf::DateTime::MinValue; // a category switch is never a repeated press
-            first->OnClick();
-        }
+    // The group is program-wide and matches by name: the press goes to this
+    // popup's own first sub-tab, whichever tab of that name the group found.
+    ZuUITabButton* first = lstSubTab.empty() ? nullptr : lstSubTab.front().Get();
+    if (first && ZuUITabButton::ActiveTabButtonUI(kDictionarySubTabs, first->gameObject()->Name())) {
+        first->_time = pf::DateTime::MinValue; // a category switch is never a repeated press
+        first->OnClick();
+    }
     DictionaryReposition(uiGridSubTab.Get());
 }
 
