@@ -246,13 +246,17 @@ TEST_F(ItemDictionaryPopupTest, ArrowsAndSwipesStopAtBothEnds) {
 
 TEST_F(ItemDictionaryPopupTest, TabsShowTheirSubTabsAndOnlyAnEmptyTrapListSaysSo) {
     popup->Open(DicKind::Dictionary, nullptr);
+    for (const char* label : {"Tab_Weapon/Label", "Tab_Weapon/Label_Selected"})
+        EXPECT_EQ(popup->transform()->Find(label)->gameObject()->GetComponent<pf::ui::Label>()->Text(), "무기");
+    EXPECT_TRUE(popup->transform()->Find("Tab_Weapon/Selected")->gameObject()->ActiveSelf()) << "opens on the weapon tab";
+    EXPECT_FALSE(popup->transform()->Find("Tab_Armor/Selected")->gameObject()->ActiveSelf());
     EXPECT_EQ(SubTabLabels(), (std::vector<std::string>{"베기", "찌르기", "둔기", "던지기", "총", "활", "권법", "트랩"}));
     EXPECT_EQ(popup->p_lstSubTab()[0]->gameObject()->Name(), "SubTab_0");
     popup->SetSearchUI(3);
     EXPECT_EQ(Dots().size(), 3u);
 
     // Three pages to one: two dots hide and page 1 shows.
-    popup->OnClick_Tab_Armor();
+    TapWidget(popup, "Tab_Armor");
     EXPECT_EQ(SubTabLabels(), (std::vector<std::string>{"머리", "옷", "팔", "다리", "장식"}));
     EXPECT_EQ(popup->p_lstSubTab().size(), 8u) << "sub-tabs are kept, the surplus hidden";
     EXPECT_EQ(Shown(), (std::vector<std::int32_t>{kDicHelmet})) << "the other map's helmet is left out";
@@ -260,16 +264,16 @@ TEST_F(ItemDictionaryPopupTest, TabsShowTheirSubTabsAndOnlyAnEmptyTrapListSaysSo
     EXPECT_EQ(popup->p_curPage(), 1);
     EXPECT_FALSE(EmptyShown());
 
-    popup->OnClick_Tab_Food();
+    TapWidget(popup, "Tab_Food");
     EXPECT_EQ(SubTabLabels(), (std::vector<std::string>{"체력", "스태미너"}));
     EXPECT_TRUE(Shown().empty());
     EXPECT_TRUE(Dots().empty());
     EXPECT_FALSE(EmptyShown()) << "only the trap list has the empty text";
 
-    popup->OnClick_Tab_Normal();
+    TapWidget(popup, "Tab_Nomal");
     EXPECT_EQ(SubTabLabels(), (std::vector<std::string>{"강화", "특수", "재료"}));
 
-    popup->OnClick_Tab_Weapon();
+    TapWidget(popup, "Tab_Weapon");
     popup->SetSearchUI(2);
     popup->OnClick_SubTab(DicTab::TRAP);
     EXPECT_TRUE(EmptyShown());
