@@ -57,7 +57,8 @@ using DicWeapon = Duskwarden::Model::ZuE_WEAPON_TYPE;
 // helmet and one of another map; a material and an ammunition item; a trap
 // only of another map.
 constexpr std::int32_t kDicBladeStab = 1300;
-constexpr std::int32_t kDicHelmet = 3001, kDicOtherHelmet = 3002, kDicMaterial = 4001, kDicAmmo = 4002, kDicOtherTrap = 5001;
+constexpr std::int32_t kDicHelmet = 3001, kDicOtherHelmet = 3002, kDicMaterial = 4001, kDicAmmo = 4002,
+                       kDicOtherTrap = 5001;
 
 ItemData DicRow(std::int32_t code, ItemType type, DicWeapon weapon = DicWeapon::NONE,
                 MapType map = MapType::EXPEDITION) {
@@ -107,8 +108,8 @@ protected:
         ASSERT_NE(input, nullptr);
 
         root = pf::SceneObject::CreateUI("Root");
-        pf::SceneObject* object =
-            pf::Instantiate(pf::Resources::Load<pf::Template>(ZuUIP_ItemDictionaryPopUpUI::TEMPLATE_NAME), root);
+        pf::SceneObject* object = pf::Instantiate(
+            pf::Resources::Load<pf::Template>(ZuUIP_ItemDictionaryPopUpUI::TEMPLATE_NAME), root);
         ASSERT_NE(object, nullptr);
         popup = object->GetComponent<ZuUIP_ItemDictionaryPopUpUI>();
         ASSERT_NE(popup, nullptr);
@@ -192,11 +193,8 @@ TEST_F(ItemDictionaryPopupTest, EightToAPageWithADotPerPage) {
         std::size_t listed;
         std::vector<std::size_t> perPage;
     } cases[] = {
-        {DicTab::BLADE, 17, {8, 8, 1}},
-        {DicTab::STAB, 16, {8, 8}},
-        {DicTab::BLUNT, 3, {3}},
-        {DicTab::HEAD, 1, {1}},
-        {DicTab::MATERIAL, 2, {2}},
+        {DicTab::BLADE, 17, {8, 8, 1}}, {DicTab::STAB, 16, {8, 8}}, {DicTab::BLUNT, 3, {3}},
+        {DicTab::HEAD, 1, {1}},         {DicTab::MATERIAL, 2, {2}},
     };
     popup->Open(DicKind::Dictionary, nullptr);
     for (const auto& c : cases) {
@@ -248,9 +246,11 @@ TEST_F(ItemDictionaryPopupTest, TabsShowTheirSubTabsAndOnlyAnEmptyTrapListSaysSo
     popup->Open(DicKind::Dictionary, nullptr);
     for (const char* label : {"Tab_Weapon/Label", "Tab_Weapon/Label_Selected"})
         EXPECT_EQ(popup->transform()->Find(label)->gameObject()->GetComponent<pf::ui::Label>()->Text(), "무기");
-    EXPECT_TRUE(popup->transform()->Find("Tab_Weapon/Selected")->gameObject()->ActiveSelf()) << "opens on the weapon tab";
+    EXPECT_TRUE(popup->transform()->Find("Tab_Weapon/Selected")->gameObject()->ActiveSelf())
+        << "opens on the weapon tab";
     EXPECT_FALSE(popup->transform()->Find("Tab_Armor/Selected")->gameObject()->ActiveSelf());
-    EXPECT_EQ(SubTabLabels(), (std::vector<std::string>{"베기", "찌르기", "둔기", "던지기", "총", "활", "권법", "트랩"}));
+    EXPECT_EQ(SubTabLabels(),
+              (std::vector<std::string>{"베기", "찌르기", "둔기", "던지기", "총", "활", "권법", "트랩"}));
     EXPECT_EQ(popup->p_lstSubTab()[0]->gameObject()->Name(), "SubTab_0");
     popup->SetSearchUI(3);
     EXPECT_EQ(Dots().size(), 3u);
