@@ -171,7 +171,8 @@ void RegisterExpeditionScreens() {
             panel->SetTeamInfo(team, static_cast<ZuUIP_TeamUI::ZuE_UI_TYPE>(form));
     };
     hooks.itemDicOpen = [](ZuUIComponent& ui, std::function<void()> onClose) {
-        if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui)) dictionary->Open(ZuUIP_ItemDictionaryPopUpUI::ZuE_DICTIONARY_POPUP_TYPE::Dictionary, std::move(onClose));
+        if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui))
+            dictionary->Open(ZuUIP_ItemDictionaryPopUpUI::ZuE_DICTIONARY_POPUP_TYPE::Dictionary, std::move(onClose));
     };
     hooks.itemDicClose = [](ZuUIComponent& ui) {
         if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui)) dictionary->Close();

@@ -56,8 +56,9 @@ using DicWeapon = Duskwarden::Model::ZuE_WEAPON_TYPE;
 // stabs: 15 stabs and that weapon (16); three blunt weapons; one expedition
 // helmet and one of another map; a material and an ammunition item; a trap
 // only of another map.
-constexpr std::int32_t kBladeStab = 1300;
-constexpr std::int32_t kHelmet = 3001, kOtherHelmet = 3002, kMaterial = 4001, kAmmo = 4002, kOtherTrap = 5001;
+constexpr std::int32_t kDicBladeStab = 1300;
+constexpr std::int32_t kDicHelmet = 3001, kDicOtherHelmet = 3002, kDicMaterial = 4001, kDicAmmo = 4002,
+                       kDicOtherTrap = 5001;
 
 ItemData DicRow(std::int32_t code, ItemType type, DicWeapon weapon = DicWeapon::NONE,
                 MapType map = MapType::EXPEDITION) {
@@ -75,14 +76,14 @@ ItemData DicRow(std::int32_t code, ItemType type, DicWeapon weapon = DicWeapon::
 std::shared_ptr<ItemDB> DicTable() {
     ItemDB::Model model;
     for (std::int32_t i = 0; i < 16; ++i) model.items.push_back(DicRow(1100 + i, ItemType::WEAPON, DicWeapon::BLADE));
-    model.items.push_back(DicRow(kBladeStab, ItemType::WEAPON, DicWeapon::BLADE_STAB));
+    model.items.push_back(DicRow(kDicBladeStab, ItemType::WEAPON, DicWeapon::BLADE_STAB));
     for (std::int32_t i = 0; i < 15; ++i) model.items.push_back(DicRow(1600 + i, ItemType::WEAPON, DicWeapon::STAB));
     for (std::int32_t i = 0; i < 3; ++i) model.items.push_back(DicRow(1400 + i, ItemType::WEAPON, DicWeapon::BLUNT));
-    model.items.push_back(DicRow(kHelmet, ItemType::HEAD_PROTECTOR));
-    model.items.push_back(DicRow(kOtherHelmet, ItemType::HEAD_PROTECTOR, DicWeapon::NONE, MapType::TARSEL));
-    model.items.push_back(DicRow(kMaterial, ItemType::MATERIAL));
-    model.items.push_back(DicRow(kAmmo, ItemType::AMMO));
-    model.items.push_back(DicRow(kOtherTrap, ItemType::TRAP, DicWeapon::NONE, MapType::TARSEL));
+    model.items.push_back(DicRow(kDicHelmet, ItemType::HEAD_PROTECTOR));
+    model.items.push_back(DicRow(kDicOtherHelmet, ItemType::HEAD_PROTECTOR, DicWeapon::NONE, MapType::TARSEL));
+    model.items.push_back(DicRow(kDicMaterial, ItemType::MATERIAL));
+    model.items.push_back(DicRow(kDicAmmo, ItemType::AMMO));
+    model.items.push_back(DicRow(kDicOtherTrap, ItemType::TRAP, DicWeapon::NONE, MapType::TARSEL));
     return std::make_shared<ItemDB>(std::move(model));
 }
 
@@ -107,8 +108,8 @@ protected:
         ASSERT_NE(input, nullptr);
 
         root = pf::SceneObject::CreateUI("Root");
-        pf::SceneObject* object =
-            pf::Instantiate(pf::Resources::Load<pf::Template>(ZuUIP_ItemDictionaryPopUpUI::TEMPLATE_NAME), root);
+        pf::SceneObject* object = pf::Instantiate(
+            pf::Resources::Load<pf::Template>(ZuUIP_ItemDictionaryPopUpUI::TEMPLATE_NAME), root);
         ASSERT_NE(object, nullptr);
         popup = object->GetComponent<ZuUIP_ItemDictionaryPopUpUI>();
         ASSERT_NE(popup, nullptr);
@@ -192,11 +193,8 @@ TEST_F(ItemDictionaryPopupTest, EightToAPageWithADotPerPage) {
         std::size_t listed;
         std::vector<std::size_t> perPage;
     } cases[] = {
-        {DicTab::BLADE, 17, {8, 8, 1}},
-        {DicTab::STAB, 16, {8, 8}},
-        {DicTab::BLUNT, 3, {3}},
-        {DicTab::HEAD, 1, {1}},
-        {DicTab::MATERIAL, 2, {2}},
+        {DicTab::BLADE, 17, {8, 8, 1}}, {DicTab::STAB, 16, {8, 8}}, {DicTab::BLUNT, 3, {3}},
+        {DicTab::HEAD, 1, {1}},         {DicTab::MATERIAL, 2, {2}},
     };
     popup->Open(DicKind::Dictionary, nullptr);
     for (const auto& c : cases) {
@@ -246,30 +244,36 @@ TEST_F(ItemDictionaryPopupTest, ArrowsAndSwipesStopAtBothEnds) {
 
 TEST_F(ItemDictionaryPopupTest, TabsShowTheirSubTabsAndOnlyAnEmptyTrapListSaysSo) {
     popup->Open(DicKind::Dictionary, nullptr);
-    EXPECT_EQ(SubTabLabels(), (std::vector<std::string>{"베기", "찌르기", "둔기", "던지기", "총", "활", "권법", "트랩"}));
+    for (const char* label : {"Tab_Weapon/Label", "Tab_Weapon/Label_Selected"})
+        EXPECT_EQ(popup->transform()->Find(label)->gameObject()->GetComponent<pf::ui::Label>()->Text(), "무기");
+    EXPECT_TRUE(popup->transform()->Find("Tab_Weapon/Selected")->gameObject()->ActiveSelf())
+        << "opens on the weapon tab";
+    EXPECT_FALSE(popup->transform()->Find("Tab_Armor/Selected")->gameObject()->ActiveSelf());
+    EXPECT_EQ(SubTabLabels(),
+              (std::vector<std::string>{"베기", "찌르기", "둔기", "던지기", "총", "활", "권법", "트랩"}));
     EXPECT_EQ(popup->p_lstSubTab()[0]->gameObject()->Name(), "SubTab_0");
     popup->SetSearchUI(3);
     EXPECT_EQ(Dots().size(), 3u);
 
     // Three pages to one: two dots hide and page 1 shows.
-    popup->OnClick_Tab_Armor();
+    TapWidget(popup, "Tab_Armor");
     EXPECT_EQ(SubTabLabels(), (std::vector<std::string>{"머리", "옷", "팔", "다리", "장식"}));
     EXPECT_EQ(popup->p_lstSubTab().size(), 8u) << "sub-tabs are kept, the surplus hidden";
-    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{kHelmet})) << "the other map's helmet is left out";
+    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{kDicHelmet})) << "the other map's helmet is left out";
     EXPECT_EQ(Dots(), (std::vector<bool>{true}));
     EXPECT_EQ(popup->p_curPage(), 1);
     EXPECT_FALSE(EmptyShown());
 
-    popup->OnClick_Tab_Food();
+    TapWidget(popup, "Tab_Food");
     EXPECT_EQ(SubTabLabels(), (std::vector<std::string>{"체력", "스태미너"}));
     EXPECT_TRUE(Shown().empty());
     EXPECT_TRUE(Dots().empty());
     EXPECT_FALSE(EmptyShown()) << "only the trap list has the empty text";
 
-    popup->OnClick_Tab_Normal();
+    TapWidget(popup, "Tab_Nomal");
     EXPECT_EQ(SubTabLabels(), (std::vector<std::string>{"강화", "특수", "재료"}));
 
-    popup->OnClick_Tab_Weapon();
+    TapWidget(popup, "Tab_Weapon");
     popup->SetSearchUI(2);
     popup->OnClick_SubTab(DicTab::TRAP);
     EXPECT_TRUE(EmptyShown());
@@ -290,7 +294,7 @@ TEST_F(ItemDictionaryPopupTest, OpeningTakesTheInputContextAndClosingRunsItsCall
     popup->OnClick_Tab_Armor();
     popup->Open(DicKind::CraftDictionary, [&closed] { closed += 100; });
     EXPECT_EQ(popup->p_popupType(), DicKind::Dictionary) << "an open dictionary stays as it is";
-    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{kHelmet}));
+    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{kDicHelmet}));
 
     Settle();
     toPreparation.clear();
@@ -360,7 +364,7 @@ TEST_F(ItemDictionaryPopupTest, TheCraftDictionaryAsksForTheCraftPageOfThePresse
     const auto unit = Unit(ZuPvETeam::CharacterID::SECOND);
     using CraftKind = ZuUIP_CraftPopUpUI::ZuE_POPUP_TYPE;
     ZuUIP_SceneUI::OpenCraftPopup(static_cast<std::int32_t>(CraftKind::BattlePreparation),
-                                  &GameDB::item()->Find(kHelmet), unit);
+                                  &GameDB::item()->Find(kDicHelmet), unit);
     TapWidget(craft, "Craft/Btn_Dictionary");
     ZuUIP_ItemDictionaryPopUpUI* dictionary = craft->p_dictionaryPopup();
     ASSERT_NE(dictionary, nullptr);

@@ -42,13 +42,15 @@ protected:
         StartInEmptyScene();
         RegisterUi();
         RegisterExpeditionScreens();
-        ItemDB::Model model = pf::FromJson<ItemDB::Model>(R"({"itemOptionColor":[{"iba":101,"ioc":2},{"iba":103,"ioc":2}]})");
-        model.items = {RankRow(kRankSword, ItemType::WEAPON, {{ItemBaseAbility::ITEM_AP, 12}, {ItemBaseAbility::ITEM_DP, 3}}),
-                       RankRow(kRankHelmet, ItemType::HEAD_PROTECTOR, {{ItemBaseAbility::ITEM_DP, 7}}),
-                       RankRow(kRankPlain, ItemType::MATERIAL, {})};
+        ItemDB::Model model = pf::FromJson<ItemDB::Model>(
+            R"({"itemOptionColor":[{"iba":101,"ioc":2},{"iba":103,"ioc":2}]})");
+        model.items = {
+            RankRow(kRankSword, ItemType::WEAPON, {{ItemBaseAbility::ITEM_AP, 12}, {ItemBaseAbility::ITEM_DP, 3}}),
+            RankRow(kRankHelmet, ItemType::HEAD_PROTECTOR, {{ItemBaseAbility::ITEM_DP, 7}}),
+            RankRow(kRankPlain, ItemType::MATERIAL, {})};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
-        pf::SceneObject* object =
-            pf::Instantiate(pf::Resources::Load<pf::Template>(ZuUIL_PvE_RankingItemDetailPopup::TEMPLATE_NAME));
+        pf::SceneObject* object = pf::Instantiate(
+            pf::Resources::Load<pf::Template>(ZuUIL_PvE_RankingItemDetailPopup::TEMPLATE_NAME));
         ASSERT_NE(object, nullptr);
         popup = object->GetComponent<ZuUIL_PvE_RankingItemDetailPopup>();
         ASSERT_NE(popup, nullptr);

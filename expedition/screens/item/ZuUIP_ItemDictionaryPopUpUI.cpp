@@ -132,7 +132,8 @@ void ZuUIP_ItemDictionaryPopUpUI::BuildTemplate(pf::SceneObject& root) {
     for (const char* grid : {"Grid_SubTab", "Grid_SearchItem", "Grid_Dot"})
         ItemPopupParts::Child(root, grid)->AddComponent<pf::ui::Grid>();
     ItemPopupParts::Label(root, "Label_Empty");
-    for (const char* button : {"Btn_LeftCursor", "Btn_RightCursor", "Button_Close"}) ItemPopupParts::Button(root, button);
+    for (const char* button : {"Btn_LeftCursor", "Btn_RightCursor", "Button_Close"})
+        ItemPopupParts::Button(root, button);
     ItemPopupParts::Button(root, "Sprite_Black")->AddComponent<pf::ui::Sprite>();
     root.AddComponent<TouchGesture>();
     root.AddComponent<ZuUIP_ItemDictionaryPopUpUI>();
@@ -159,9 +160,10 @@ void ZuUIP_ItemDictionaryPopUpUI::Initialize() {
 
     pf::Ref<ZuUIP_ItemDictionaryPopUpUI> self(this);
     for (const DictionaryTab& tab : kDictionaryTabList) {
-        pf::SceneObject* button = ZuUITabButton::EventClick(kDictionaryTabs, gameObject(), tab.child, [self, open = tab.open] {
-            if (self) (self.Get()->*open)();
-        });
+        pf::SceneObject* button = ZuUITabButton::EventClick(kDictionaryTabs, gameObject(), tab.child,
+                                                            [self, open = tab.open] {
+                                                                if (self) (self.Get()->*open)();
+                                                            });
         if (!button) continue;
         for (const char* label : {"Label", "Label_Selected"})
             ZuUIManager::Instance().SetUILabel(button, label, tab.labelKey, true);
@@ -213,9 +215,15 @@ void ZuUIP_ItemDictionaryPopUpUI::OnClick_Btn_Close() {
         ZuUIP_SceneUI::Close_ItemDicUI();
 }
 
-void ZuUIP_ItemDictionaryPopUpUI::OnClick_Tab_Weapon() { SetSubTabUI(ZuE_SEARCH_TYPE::BLADE, ZuE_SEARCH_TYPE::WeaponCount); }
-void ZuUIP_ItemDictionaryPopUpUI::OnClick_Tab_Armor() { SetSubTabUI(ZuE_SEARCH_TYPE::HEAD, ZuE_SEARCH_TYPE::ArmorCount); }
-void ZuUIP_ItemDictionaryPopUpUI::OnClick_Tab_Food() { SetSubTabUI(ZuE_SEARCH_TYPE::HEALTH, ZuE_SEARCH_TYPE::FoodCount); }
+void ZuUIP_ItemDictionaryPopUpUI::OnClick_Tab_Weapon() {
+    SetSubTabUI(ZuE_SEARCH_TYPE::BLADE, ZuE_SEARCH_TYPE::WeaponCount);
+}
+void ZuUIP_ItemDictionaryPopUpUI::OnClick_Tab_Armor() {
+    SetSubTabUI(ZuE_SEARCH_TYPE::HEAD, ZuE_SEARCH_TYPE::ArmorCount);
+}
+void ZuUIP_ItemDictionaryPopUpUI::OnClick_Tab_Food() {
+    SetSubTabUI(ZuE_SEARCH_TYPE::HEALTH, ZuE_SEARCH_TYPE::FoodCount);
+}
 void ZuUIP_ItemDictionaryPopUpUI::OnClick_Tab_Normal() {
     SetSubTabUI(ZuE_SEARCH_TYPE::ENHANCEMENT, ZuE_SEARCH_TYPE::MiscellanyCount);
 }
@@ -224,8 +232,8 @@ void ZuUIP_ItemDictionaryPopUpUI::SetSubTabUI(ZuE_SEARCH_TYPE startType, ZuE_SEA
     const int start = static_cast<int>(startType);
     const int count = static_cast<int>(countType) - start;
     while (static_cast<int>(lstSubTab.size()) < count) {
-        pf::SceneObject* copy =
-            DictionaryClone(template_SubTab.Get(), uiGridSubTab.Get(), "SubTab_" + std::to_string(lstSubTab.size()));
+        pf::SceneObject* copy = DictionaryClone(template_SubTab.Get(), uiGridSubTab.Get(),
+                                                "SubTab_" + std::to_string(lstSubTab.size()));
         if (!copy) break;
         ZuUITabButton* tab = copy->GetComponent<ZuUITabButton>();
         lstSubTab.emplace_back(tab ? tab : copy->AddComponent<ZuUITabButton>());
@@ -244,13 +252,16 @@ void ZuUIP_ItemDictionaryPopUpUI::SetSubTabUI(ZuE_SEARCH_TYPE startType, ZuE_SEA
             if (self) self->OnClick_SubTab(type);
         });
         tab->gameObject()->SetActive(true);
-        if (const char* key = Filter(type).labelKey) ZuUIManager::Instance().SetUILabel(tab->gameObject(), "Label", key, true);
+        if (const char* key = Filter(type).labelKey)
+            ZuUIManager::Instance().SetUILabel(tab->gameObject(), "Label", key, true);
     }
-    if (!lstSubTab.empty() && lstSubTab.front())
-        if (ZuUITabButton* first = ZuUITabButton::ActiveTabButtonUI(kDictionarySubTabs, lstSubTab.front()->gameObject()->Name())) {
-            first->_time = pf::DateTime::MinValue; // a category switch is never a repeated press
-            first->OnClick();
-        }
+    // The group is program-wide and matches by name: the press goes to this
+    // popup's own first sub-tab, whichever tab of that name the group found.
+    ZuUITabButton* first = lstSubTab.empty() ? nullptr : lstSubTab.front().Get();
+    if (first && ZuUITabButton::ActiveTabButtonUI(kDictionarySubTabs, first->gameObject()->Name())) {
+        first->_time = pf::DateTime::MinValue; // a category switch is never a repeated press
+        first->OnClick();
+    }
     DictionaryReposition(uiGridSubTab.Get());
 }
 
@@ -349,7 +360,8 @@ void ZuUIP_DictionaryPopup_ItemUI::Initialize() {
     });
 }
 
-void ZuUIP_DictionaryPopup_ItemUI::SetData(Kind type, const std::vector<const ItemData*>& list, const ItemData* itemData) {
+void ZuUIP_DictionaryPopup_ItemUI::SetData(Kind type, const std::vector<const ItemData*>& list,
+                                           const ItemData* itemData) {
     _popupType = type;
     itemDatas = list;
     data = itemData;

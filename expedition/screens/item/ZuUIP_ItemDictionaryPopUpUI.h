@@ -51,10 +51,10 @@ public:
 
     PF_ENUM_IN_CLASS(ZuE_DICTIONARY_POPUP_TYPE, std::int32_t, (Dictionary, 0), (CraftDictionary, 1));
     // The sub-tabs; the *Count values end a tab's range and list nothing.
-    PF_ENUM_IN_CLASS(ZuE_SEARCH_TYPE, std::int32_t, (None, 0), (BLADE, 1), (STAB, 2), (BLUNT, 3), (THROW, 4),
-                     (GUN, 5), (BOW, 6), (PUNCH, 7), (TRAP, 8), (WeaponCount, 9), (HEAD, 10), (CHEST, 11),
-                     (ARM, 12), (LEG, 13), (TRINKET, 14), (ArmorCount, 15), (HEALTH, 16), (STAMINA, 17),
-                     (FoodCount, 18), (ENHANCEMENT, 19), (SPECIAL, 20), (MATERIAL, 21), (MiscellanyCount, 22));
+    PF_ENUM_IN_CLASS(ZuE_SEARCH_TYPE, std::int32_t, (None, 0), (BLADE, 1), (STAB, 2), (BLUNT, 3), (THROW, 4), (GUN, 5),
+                     (BOW, 6), (PUNCH, 7), (TRAP, 8), (WeaponCount, 9), (HEAD, 10), (CHEST, 11), (ARM, 12), (LEG, 13),
+                     (TRINKET, 14), (ArmorCount, 15), (HEALTH, 16), (STAMINA, 17), (FoodCount, 18), (ENHANCEMENT, 19),
+                     (SPECIAL, 20), (MATERIAL, 21), (MiscellanyCount, 22));
 
     using Callback = std::function<void()>;
     using Items = std::vector<const ItemData*>;
