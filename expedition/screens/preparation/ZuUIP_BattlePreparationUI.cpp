@@ -12,6 +12,7 @@
 #include "data/model/ItemBaseStat.h"
 #include "data/model/ItemTypeExtension.h"
 #include "data/tables/ItemData.h"
+#include "expedition/screens/item/ZuUIP_ItemUsePopUpUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
@@ -425,7 +426,7 @@ void ZuUIP_BattlePreparationUI::OnEvent(Duskwarden::Event::ZuEventMessage eventM
         p_popupUnit = eventMessage.eventId == static_cast<std::int32_t>(PrepId::BATTLE_PREPARATION_OPEN_ITEM_USE_UI)
                           ? unitAt(1)
                           : nullptr;
-        SetActive(static_cast<pf::Component*>(_uiItemUsePopup.Get()), true);
+        if (auto* popup = dynamic_cast<ZuUIP_ItemUsePopUpUI*>(_uiItemUsePopup.Get())) popup->Open(*item, p_popupUnit);
         break;
     }
     case PrepId::PREPARATION_START_COMMAND:
