@@ -211,11 +211,9 @@ void ZuUIP_ItemUsePopUpUI::SearchUseOpen(const FieldItem& fieldItem) {
 
 void ZuUIP_ItemUsePopUpUI::ResumeSearchOnClose() {
     _backgroundDrops = true;
-    pf::Ref<ZuUIP_ItemUsePopUpUI> self(this);
-    closeCall = [self] {
+    closeCall = [] {
         ItemUsePost(UseId::SEARCH_CHANGE_STATE_READY2ACTION, UseObj::SCENE_UI, UseObj::SCENE);
         ItemUsePost(UseId::SEARCH_WAIT_FOR_MOVE_ENEMIES, UseObj::SCENE_UI, UseObj::SCENE);
-        if (self) self->_backgroundDrops = false;
     };
 }
 
@@ -323,6 +321,8 @@ bool ZuUIP_ItemUsePopUpUI::IsButtonShown(const char* name) const {
 
 void ZuUIP_ItemUsePopUpUI::Close() {
     _popupInfo = {};
+    // Also when a battle start took the close action away first.
+    _backgroundDrops = false;
     SetActive(false);
     if (Callback run = std::move(closeCall)) run();
     closeCall = nullptr;
@@ -341,6 +341,7 @@ bool ZuUIP_ItemUsePopUpUI::OnBack() {
 // ---- the keys ----
 
 void ZuUIP_ItemUsePopUpUI::DirectApplyButton() {
+    if (!activeSelf()) return; // keys reach a shown popup only
     if (IsButtonShown("Button_Use")) {
         // As a touch: the button's guard against repeats holds for keys too.
         if (ZuUIButton* button = goBtnUseOrEquip ? goBtnUseOrEquip->GetComponent<ZuUIButton>() : nullptr)
@@ -351,6 +352,7 @@ void ZuUIP_ItemUsePopUpUI::DirectApplyButton() {
 }
 
 void ZuUIP_ItemUsePopUpUI::DirectDrop() {
+    if (!activeSelf()) return; // keys reach a shown popup only
     if (IsButtonShown("Button_DropSmall"))
         OnDropSmall();
     else if (IsButtonShown("Button_Drop"))
@@ -358,10 +360,12 @@ void ZuUIP_ItemUsePopUpUI::DirectDrop() {
 }
 
 void ZuUIP_ItemUsePopUpUI::DirectMoveBag() {
+    if (!activeSelf()) return; // keys reach a shown popup only
     if (IsButtonShown("Button_Bag")) On2Bag();
 }
 
 void ZuUIP_ItemUsePopUpUI::DirectOpenCraft() {
+    if (!activeSelf()) return; // keys reach a shown popup only
     if (IsButtonShown("Button_Craft")) OnCraft();
 }
 
@@ -427,7 +431,6 @@ void ZuUIP_ItemUsePopUpUI::OnGet() {
     // The take or the exchange returns the search; the close action would
     // return it a second time, under a step that may already have started.
     closeCall = nullptr;
-    _backgroundDrops = false;
     Close();
 }
 

@@ -106,7 +106,8 @@ public:
     // the input context back.
     void Close();
 
-    // The keys of the Item input context.
+    // The keys of the Item input context: each presses its button when the
+    // popup and that button are shown.
     void DirectApplyButton();
     void DirectDrop();
     void DirectMoveBag();
@@ -167,7 +168,7 @@ private:
     PopupInfo _popupInfo;
     ZuE_POPUP_TYPE _popupType = ZuE_POPUP_TYPE::NONE;
     bool _initialized = false;
-    // The background leaves the item (FOUND and SEARCH_USE until closed).
+    // The background leaves the item (FOUND and SEARCH_USE, until closed).
     bool _backgroundDrops = false;
     bool _contextTaken = false;
 };
