@@ -327,6 +327,34 @@ TEST_F(SceneHandlersTest, TakingAnItemFillsTheBagOrToastsAndAlwaysReturnsToRest)
     EXPECT_EQ(State(), "Ready2Action");
 }
 
+TEST_F(SceneHandlersTest, RemovingFromTheBagTakesTheNamedStackAndNeverAnEqualOne) {
+    const auto stack = [](const char* key) {
+        FieldItem item;
+        item.item = kHandlerItem;
+        item.quantity = 1;
+        item.fieldItemCode = key;
+        return item;
+    };
+    const struct {
+        const char* what;
+        FieldItem sent;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"a screen's copy of the second stack", stack("b"), {"a", "c"}},
+        {"a copy of a stack the bag does not hold", stack("z"), {"a", "b", "c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run->p_Bag = {};
+        run->p_Bag.capacity = 4;
+        run->p_Bag.FieldItems = {stack("a"), stack("b"), stack("c")};
+        Post(Id::SEARCH_BAG_REMOVE_ITEM, {pf::Box(c.sent)});
+        std::vector<std::string> left;
+        for (const FieldItem& held : run->p_Bag.FieldItems) left.push_back(held.fieldItemCode);
+        EXPECT_EQ(left, c.left);
+    }
+}
+
 TEST_F(SceneHandlersTest, AChosenFieldOffersItsFirstTwoDistrictsOrSaysWhyNot) {
     std::vector<std::pair<std::int32_t, std::int32_t>> offered;
     dw::ExpeditionHooks::Get().sceneUIShowExplorableSpot =

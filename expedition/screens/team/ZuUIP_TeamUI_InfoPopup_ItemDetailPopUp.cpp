@@ -112,12 +112,12 @@ void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::SetData(const FieldItem* item) {
         if (ZuUIScrollView* view = _topItemScrollView.Get()) view->Clear(false);
         return;
     }
-    SetProperties(*row);
+    SetProperties(_properties.Get(), *_fieldItem);
     SetTopItems(*row);
 }
 
-void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::SetProperties(const ::ItemData& row) {
-    if (_fieldItem) ItemPopupParts::ShowProperties(_properties.Get(), row, *_fieldItem);
+void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::SetProperties(Item_Properties* properties, FieldItem& item) {
+    if (const ::ItemData* row = item.GetItemData()) ItemPopupParts::ShowProperties(properties, *row, item);
 }
 
 void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::SetTopItems(const ::ItemData& row) {
@@ -150,11 +150,15 @@ void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::OnClick_Btn_Close() {
 }
 
 void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::OnClick_Btn_ItemSkill() {
-    const ::ItemData* row = _fieldItem ? _fieldItem->GetItemData() : nullptr;
+    if (!_fieldItem) return;
+    ShowItemSkillTooltip(*_fieldItem, _itemSkillSprite ? _itemSkillSprite->gameObject() : gameObject());
+}
+
+void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::ShowItemSkillTooltip(const FieldItem& item, pf::SceneObject* target) {
+    const ::ItemData* row = item.GetItemData();
     if (!row) return;
     std::string text = row->GetItemSpecialtyDesc(true);
     if (const std::string add = row->GetItemSkillDescAdd(true); !add.empty()) text += " " + add;
-    pf::SceneObject* target = _itemSkillSprite ? _itemSkillSprite->gameObject() : gameObject();
     ZuUIP_SceneUI::ShowTooltip(row->GetItemSkillName(true), text, target, E_DIRECTION::TopRight, 0.f, 0.f);
 }
 
