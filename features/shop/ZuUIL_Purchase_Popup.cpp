@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/app/EngineReset.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/StringUtil.h"
@@ -13,6 +14,7 @@
 #include "data/records/GoodsTypeExtension.h"
 #include "data/records/PurchaseMethod.h"
 #include "data/tables/CharacterDB.h"
+#include "features/shop/PopupWidgets.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -31,19 +33,6 @@ using Duskwarden::Model::GoodsType;
 using Duskwarden::Model::Product;
 using Duskwarden::Model::PurchaseMethod;
 
-pf::SceneObject* PurchaseChild(pf::SceneObject* root, std::string_view name) {
-    return root ? ZuUIComponent::FindChildObject(root->transform(), name) : nullptr;
-}
-
-template <class T>
-pf::Ref<T> PurchaseFind(pf::SceneObject* root, std::string_view name) {
-    return pf::Ref<T>(root ? ZuUIComponent::FindComponent<T>(root->transform(), name, true) : nullptr);
-}
-
-pf::SceneObject* PurchaseMakeChild(pf::SceneObject& parent, const char* name) {
-    return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
-}
-
 // The player's record of the skin counts as owned unless it is only a trial
 // of it (EXPERIENCE).
 bool PurchaseOwnsSkin(std::int32_t skinCode) {
@@ -59,9 +48,15 @@ std::string PurchaseRefusal(const std::string& text) { return StringUtil::Colori
 
 } // namespace
 
+namespace {
+// Back to none at each engine static reset, as the slots are.
+struct PurchaseRouteTable {
+    std::map<PurchaseMethod, ZuUIL_Purchase_Popup::PurchaseRoute> routes;
+};
+} // namespace
+
 std::map<PurchaseMethod, ZuUIL_Purchase_Popup::PurchaseRoute>& ZuUIL_Purchase_Popup::Routes() {
-    static std::map<PurchaseMethod, PurchaseRoute> routes;
-    return routes;
+    return dw::ResetWithEngineInstance<PurchaseRouteTable>().routes;
 }
 
 void ZuUIL_Purchase_Popup::SetPurchaseRoute(PurchaseMethod method, PurchaseRoute route) {
@@ -72,35 +67,35 @@ void ZuUIL_Purchase_Popup::SetPurchaseRoute(PurchaseMethod method, PurchaseRoute
 }
 
 void ZuUIL_Purchase_Popup::BuildTemplate(pf::SceneObject& root) {
-    PurchaseMakeChild(root, "Texture_Skin")->AddComponent<pf::ui::TextureWidget>();
-    pf::SceneObject* tags = PurchaseMakeChild(root, "Tags");
+    shop::PopupMakeChild(root, "Texture_Skin")->AddComponent<pf::ui::TextureWidget>();
+    pf::SceneObject* tags = shop::PopupMakeChild(root, "Tags");
     tags->AddComponent<pf::ui::Grid>();
-    PurchaseMakeChild(*tags, "Sprite_Live2D")->AddComponent<pf::ui::Sprite>();
+    shop::PopupMakeChild(*tags, "Sprite_Live2D")->AddComponent<pf::ui::Sprite>();
     for (const char* name : {"Label_Name", "Label_Desc", "Label_Info", "Label_Caution"})
-        PurchaseMakeChild(root, name)->AddComponent<pf::ui::Label>();
-    pf::SceneObject* button = PurchaseMakeChild(root, "Button_Purchase");
-    pf::SceneObject* price = PurchaseMakeChild(*button, "Price");
-    PurchaseMakeChild(*price, "Table")->AddComponent<pf::ui::Table>();
-    PurchaseMakeChild(*price, "Sprite_Icon")->AddComponent<pf::ui::Sprite>();
-    PurchaseMakeChild(*price, "Label")->AddComponent<pf::ui::Label>();
-    PurchaseMakeChild(*PurchaseMakeChild(*button, "NonPrice"), "Label")->AddComponent<pf::ui::Label>();
-    PurchaseMakeChild(*PurchaseMakeChild(*PurchaseMakeChild(root, "Info"), "Button_Close"), "Label")
+        shop::PopupMakeChild(root, name)->AddComponent<pf::ui::Label>();
+    pf::SceneObject* button = shop::PopupMakeChild(root, "Button_Purchase");
+    pf::SceneObject* price = shop::PopupMakeChild(*button, "Price");
+    shop::PopupMakeChild(*price, "Table")->AddComponent<pf::ui::Table>();
+    shop::PopupMakeChild(*price, "Sprite_Icon")->AddComponent<pf::ui::Sprite>();
+    shop::PopupMakeChild(*price, "Label")->AddComponent<pf::ui::Label>();
+    shop::PopupMakeChild(*shop::PopupMakeChild(*button, "NonPrice"), "Label")->AddComponent<pf::ui::Label>();
+    shop::PopupMakeChild(*shop::PopupMakeChild(*shop::PopupMakeChild(root, "Info"), "Button_Close"), "Label")
         ->AddComponent<pf::ui::Label>();
     root.AddComponent<ZuUIL_Purchase_Popup>();
 }
 
 void ZuUIL_Purchase_Popup::_OnCreate() {
     pf::SceneObject* self = gameObject();
-    _skinTexture = PurchaseFind<pf::ui::TextureWidget>(self, "Texture_Skin");
-    _live2DTag = pf::Ref<pf::SceneObject>(PurchaseChild(PurchaseChild(self, "Tags"), "Sprite_Live2D"));
-    _nameLabel = PurchaseFind<pf::ui::Label>(self, "Label_Name");
-    _descLabel = PurchaseFind<pf::ui::Label>(self, "Label_Desc");
-    _infoLabel = PurchaseFind<pf::ui::Label>(self, "Label_Info");
-    _purchaseButton = pf::Ref<pf::SceneObject>(PurchaseChild(self, "Button_Purchase"));
-    _priceObject = pf::Ref<pf::SceneObject>(PurchaseChild(_purchaseButton.Get(), "Price"));
-    _currencySprite = PurchaseFind<pf::ui::Sprite>(_priceObject.Get(), "Sprite_Icon");
-    _priceLabel = PurchaseFind<pf::ui::Label>(_priceObject.Get(), "Label");
-    if (pf::SceneObject* close = PurchaseChild(PurchaseChild(self, "Info"), "Button_Close"))
+    _skinTexture = shop::PopupFind<pf::ui::TextureWidget>(self, "Texture_Skin");
+    _live2DTag = pf::Ref<pf::SceneObject>(shop::PopupChild(shop::PopupChild(self, "Tags"), "Sprite_Live2D"));
+    _nameLabel = shop::PopupFind<pf::ui::Label>(self, "Label_Name");
+    _descLabel = shop::PopupFind<pf::ui::Label>(self, "Label_Desc");
+    _infoLabel = shop::PopupFind<pf::ui::Label>(self, "Label_Info");
+    _purchaseButton = pf::Ref<pf::SceneObject>(shop::PopupChild(self, "Button_Purchase"));
+    _priceObject = pf::Ref<pf::SceneObject>(shop::PopupChild(_purchaseButton.Get(), "Price"));
+    _currencySprite = shop::PopupFind<pf::ui::Sprite>(_priceObject.Get(), "Sprite_Icon");
+    _priceLabel = shop::PopupFind<pf::ui::Label>(_priceObject.Get(), "Label");
+    if (pf::SceneObject* close = shop::PopupChild(shop::PopupChild(self, "Info"), "Button_Close"))
         ZuUIComponent::SetLabel(close->transform(), "Label", LocalizationDB::Dynamic(CLOSE_KEY));
     pf::Ref<ZuUIL_Purchase_Popup> me(this);
     if (_purchaseButton) ZuUIButton::EventClick(_purchaseButton.Get(), [me] {
@@ -174,7 +169,7 @@ void ZuUIL_Purchase_Popup::SetOnClick_Btn_Purchase(const Product& product) {
     if (product.purchaseMethod != PurchaseMethod::IAP && icon.empty()) return;
     ZuUIComponent::SetActive(_purchaseButton.Get(), true);
     ZuUIComponent::SetActive(_priceObject.Get(), true);
-    ZuUIComponent::SetActive(PurchaseChild(_purchaseButton.Get(), "NonPrice"), false);
+    ZuUIComponent::SetActive(shop::PopupChild(_purchaseButton.Get(), "NonPrice"), false);
     if (auto* table = ZuUIComponent::FindComponent<pf::ui::Table>(_priceObject->transform(), "Table", true))
         table->Reposition();
 }

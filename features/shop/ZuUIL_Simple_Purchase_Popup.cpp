@@ -5,6 +5,7 @@
 #include "core/Hooks.h"
 #include "core/text/LocalizationDB.h"
 #include "data/records/PurchaseMethod.h"
+#include "features/shop/PopupWidgets.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -14,51 +15,34 @@
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 
-namespace {
-
-pf::SceneObject* SimpleChild(pf::SceneObject* root, std::string_view name) {
-    return root ? ZuUIComponent::FindChildObject(root->transform(), name) : nullptr;
-}
-
-template <class T>
-pf::Ref<T> SimpleFind(pf::SceneObject* root, std::string_view name) {
-    return pf::Ref<T>(root ? ZuUIComponent::FindComponent<T>(root->transform(), name, true) : nullptr);
-}
-
-pf::SceneObject* SimpleMakeChild(pf::SceneObject& parent, const char* name) {
-    return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
-}
-
-} // namespace
-
 void ZuUIL_Simple_Purchase_Popup::BuildTemplate(pf::SceneObject& root) {
-    SimpleMakeChild(root, "BTN_Close");
-    pf::SceneObject* image = SimpleMakeChild(root, "IncludeImage");
-    SimpleMakeChild(*image, "Sprite_Icon")->AddComponent<pf::ui::Sprite>();
-    SimpleMakeChild(*image, "Label_Message")->AddComponent<pf::ui::Label>();
-    SimpleMakeChild(*SimpleMakeChild(root, "OnlyMessage"), "Label_Message")->AddComponent<pf::ui::Label>();
-    pf::SceneObject* purchase = SimpleMakeChild(root, "Button_Purchase");
-    pf::SceneObject* table = SimpleMakeChild(*purchase, "Table");
+    shop::PopupMakeChild(root, "BTN_Close");
+    pf::SceneObject* image = shop::PopupMakeChild(root, "IncludeImage");
+    shop::PopupMakeChild(*image, "Sprite_Icon")->AddComponent<pf::ui::Sprite>();
+    shop::PopupMakeChild(*image, "Label_Message")->AddComponent<pf::ui::Label>();
+    shop::PopupMakeChild(*shop::PopupMakeChild(root, "OnlyMessage"), "Label_Message")->AddComponent<pf::ui::Label>();
+    pf::SceneObject* purchase = shop::PopupMakeChild(root, "Button_Purchase");
+    pf::SceneObject* table = shop::PopupMakeChild(*purchase, "Table");
     table->AddComponent<pf::ui::Table>();
-    SimpleMakeChild(*table, "Sprite_Icon")->AddComponent<pf::ui::Sprite>();
-    SimpleMakeChild(*table, "Label")->AddComponent<pf::ui::Label>();
-    SimpleMakeChild(*SimpleMakeChild(root, "Button_OK"), "Label")->AddComponent<pf::ui::Label>();
+    shop::PopupMakeChild(*table, "Sprite_Icon")->AddComponent<pf::ui::Sprite>();
+    shop::PopupMakeChild(*table, "Label")->AddComponent<pf::ui::Label>();
+    shop::PopupMakeChild(*shop::PopupMakeChild(root, "Button_OK"), "Label")->AddComponent<pf::ui::Label>();
     root.AddComponent<ZuUIL_Simple_Purchase_Popup>();
 }
 
 void ZuUIL_Simple_Purchase_Popup::_OnCreate() {
     pf::SceneObject* self = gameObject();
     SetCloseButton("BTN_Close");
-    _imageGroup = pf::Ref<pf::SceneObject>(SimpleChild(self, "IncludeImage"));
-    _iconSprite = SimpleFind<pf::ui::Sprite>(_imageGroup.Get(), "Sprite_Icon");
-    _imageMessageLabel = SimpleFind<pf::ui::Label>(_imageGroup.Get(), "Label_Message");
-    _onlyMessageGroup = pf::Ref<pf::SceneObject>(SimpleChild(self, "OnlyMessage"));
-    _onlyMessageLabel = SimpleFind<pf::ui::Label>(_onlyMessageGroup.Get(), "Label_Message");
-    _purchaseButton = pf::Ref<pf::SceneObject>(SimpleChild(self, "Button_Purchase"));
-    _priceTable = pf::Ref<pf::SceneObject>(SimpleChild(_purchaseButton.Get(), "Table"));
-    _currencySprite = SimpleFind<pf::ui::Sprite>(_priceTable.Get(), "Sprite_Icon");
-    _priceLabel = SimpleFind<pf::ui::Label>(_priceTable.Get(), "Label");
-    _okButton = pf::Ref<pf::SceneObject>(SimpleChild(self, "Button_OK"));
+    _imageGroup = pf::Ref<pf::SceneObject>(shop::PopupChild(self, "IncludeImage"));
+    _iconSprite = shop::PopupFind<pf::ui::Sprite>(_imageGroup.Get(), "Sprite_Icon");
+    _imageMessageLabel = shop::PopupFind<pf::ui::Label>(_imageGroup.Get(), "Label_Message");
+    _onlyMessageGroup = pf::Ref<pf::SceneObject>(shop::PopupChild(self, "OnlyMessage"));
+    _onlyMessageLabel = shop::PopupFind<pf::ui::Label>(_onlyMessageGroup.Get(), "Label_Message");
+    _purchaseButton = pf::Ref<pf::SceneObject>(shop::PopupChild(self, "Button_Purchase"));
+    _priceTable = pf::Ref<pf::SceneObject>(shop::PopupChild(_purchaseButton.Get(), "Table"));
+    _currencySprite = shop::PopupFind<pf::ui::Sprite>(_priceTable.Get(), "Sprite_Icon");
+    _priceLabel = shop::PopupFind<pf::ui::Label>(_priceTable.Get(), "Label");
+    _okButton = pf::Ref<pf::SceneObject>(shop::PopupChild(self, "Button_OK"));
     pf::Ref<ZuUIL_Simple_Purchase_Popup> me(this);
     const auto purchase = [me] {
         if (me) me->OnClickPurchase();
