@@ -170,7 +170,8 @@ void ZuUIL_Purchase_Popup::SetOnClick_Btn_Purchase(const Product& product) {
     ZuUIComponent::SetActive(_purchaseButton.Get(), true);
     ZuUIComponent::SetActive(_priceObject.Get(), true);
     ZuUIComponent::SetActive(shop::PopupChild(_purchaseButton.Get(), "NonPrice"), false);
-    if (auto* table = ZuUIComponent::FindComponent<pf::ui::Table>(_priceObject->transform(), "Table", true))
+    if (auto* table = _priceObject ? ZuUIComponent::FindComponent<pf::ui::Table>(_priceObject->transform(), "Table", true)
+                                   : nullptr)
         table->Reposition();
 }
 
