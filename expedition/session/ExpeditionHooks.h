@@ -14,6 +14,11 @@
 
 #include "core/app/ZuStateMachine.h"
 #include "core/config/ModelEnums.h"
+// --- the shop's purchase popups (purchase) ---
+#include "data/records/GoodsSubTypes.h"
+#include "data/records/ProductRecords.h"
+#include "net/api/ProductApi.h"
+// --- (purchase) ---
 
 namespace pf {
 class SceneObject;
@@ -319,6 +324,21 @@ struct ExpeditionHooks {
     // ZuPurchaseManager.AddTodayPurchaseHistory(productId).
     std::function<void(const std::string& productId)> addTodayPurchaseHistory;
     // --- (shop) ---
+    // --- the shop's purchase popups (purchase) ---
+    // ZuUIPopupManager.p_purchase.SetData({product, purchasedCallback}): the
+    // lobby's purchase popup on the product; the callback gets the reply of a
+    // purchase made there. Empty: no popup, nothing bought.
+    std::function<void(const Duskwarden::Model::Product& product,
+                       std::function<void(const ProductApi::PurchaseResult&)> purchasedCallback)>
+        openPurchasePopup;
+    // ZuUIPopupManager.p_simplePurchase.SetData({message, atlas, spriteName,
+    // purchaseMethod, price, callback}): the confirmation popup, whose confirm
+    // runs the callback. Empty: no popup, nothing bought.
+    std::function<void(const std::string& message, const std::string& atlas, const std::string& spriteName,
+                       Duskwarden::Model::PurchaseMethod purchaseMethod, const std::string& price,
+                       std::function<void()> callback)>
+        openSimplePurchasePopup;
+    // --- (purchase) ---
 };
 
 } // namespace dw

@@ -13,6 +13,12 @@
 #include "data/tables/ProductData.h"
 #include "features/shop/NicknameRequests.h"
 #include "features/shop/ZuProductManager.h"
+// --- purchase popups (purchase) ---
+#include "features/shop/ZuUIL_Purchase_Popup.h"
+#include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
+// --- (purchase) ---
 #include "net/Hooks.h"
 
 namespace {
@@ -58,4 +64,11 @@ void RegisterFeaturesShop() {
     dw::NetHooks::Get().updateDailyProductList = [](const std::vector<Duskwarden::Model::UserDailyProduct>& list) {
         ZuProductManager::Instance().UpdateDailyProductList(list);
     };
+    // --- purchase popups (purchase) ---
+    pf::TypeRegistry::Register<ZuUIL_Purchase_Popup>("ZuUIL_Purchase_Popup");
+    pf::TypeRegistry::Register<ZuUIL_Simple_Purchase_Popup>("ZuUIL_Simple_Purchase_Popup");
+    pf::RegisterTemplate(ZuUIL_Purchase_Popup::TEMPLATE_NAME, &ZuUIL_Purchase_Popup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Simple_Purchase_Popup::TEMPLATE_NAME, &ZuUIL_Simple_Purchase_Popup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // --- (purchase) ---
 }

@@ -10,10 +10,13 @@
 #include "lobby/loadout/GameReadySettingTemplate.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "startup/TemplateParts.h"
+#include "ui/widgets/ZuUIScrollView.h"
 
 namespace {
 
@@ -68,6 +71,17 @@ void BuildMultiPlay(pf::SceneObject& part) {
     ModeButton(*team, "Btn_PrivateMode", -200);
 }
 
+// --- the unit popup and help buttons (purchase) ---
+// A vertical list of the help panel; the list finds its container when it
+// wakes, so the container comes first.
+void HelpList(pf::SceneObject& help, const char* name, float x) {
+    pf::SceneObject* view = Place(help, name, x, 0);
+    view->AddComponent<pf::ui::Panel>();
+    Place(*view, "Grid", 0, 0)->AddComponent<pf::ui::Grid>()->arrangement = pf::ui::Grid::Arrangement::Vertical;
+    view->AddComponent<ZuUIScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
+}
+// --- (purchase) ---
+
 // The expedition tab: start buttons, difficulty toggles, the ticket board,
 // the membership and booster icons and the prologue's replay.
 void BuildPvE(pf::SceneObject& pve) {
@@ -98,6 +112,18 @@ void BuildPvE(pf::SceneObject& pve) {
     Caption(*Button(pve, Part::kRankButton, 400, -100, kButtonDepth), "Label_Rank", 0, 0, kButtonDepth + 1);
     Caption(*Place(pve, "ScrollView", -400, 100), "Label", 0, 0, kButtonDepth);
     // --- (prologue) ---
+    // --- the unit popup and help buttons (purchase) ---
+    Caption(*Button(pve, Part::kCharacterInfoButton, -400, -200, kButtonDepth), "Label_CharacterInfo", 0, 0,
+            kButtonDepth + 1);
+    Button(pve, Part::kHelpButton, -400, -100, kButtonDepth);
+    Caption(*Place(pve, Part::kMainUI, 0, 350), "Label", 0, 0, kButtonDepth);
+    // The help panel: its title, chapter list, page list and back button.
+    pf::SceneObject* help = Place(pve, Part::kHelpUI, 0, 0);
+    Caption(*help, "Label_Title", 0, 300, kButtonDepth);
+    HelpList(*help, "ScrollView_Contents", -400);
+    HelpList(*help, "ScrollView_SubContents", 200);
+    Button(*help, "Button_Back", -500, 300, kButtonDepth);
+    // --- (purchase) ---
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "lobby/gameready/ZuUIL_GameReadyPart_PvE.h"
 
 #include <algorithm>
+#include <any>
 #include <cctype>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/config/ZuUserConfig.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
+#include "core/ui/ZuUIPopupManager.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/player/ZuTimeCacheService.h"
@@ -21,9 +23,11 @@
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
+#include "platform/engine/MethodTable.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "ui/ZuUIG_ToolTipBox.h"
+#include "ui/ZuUIPopup.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
 
@@ -247,7 +251,45 @@ void ZuUIL_GameReadyPart_PvE::Awake() {
         _ticketBoard = board->GetComponent<ZuUIL_GameReadyPart_PvE_TicketBoard>();
         if (!_ticketBoard) _ticketBoard = board->AddComponent<ZuUIL_GameReadyPart_PvE_TicketBoard>();
     }
+    // --- the unit popup and help buttons (purchase) ---
+    ZuUIButton::EventClick(gameObject(), kCharacterInfoButton, [this] { OnClickCharacterInfo(); });
+    ZuUIButton::EventClick(gameObject(), kHelpButton, [this] { OnClickHelp(); });
+    _mainUI = PvEChild(gameObject(), kMainUI);
+    _helpUI = PvEChild(gameObject(), kHelpUI);
+    if (pf::SceneObject* help = _helpUI.Get()) {
+        // The panel belongs to the expedition screens: added by its type name
+        // and started by its named method, also while the tab is still
+        // inactive; without those screens the panel stays as it is.
+        pf::Component* panel = help->GetComponent(kHelpPanelType);
+        if (!panel) panel = help->AddComponent(kHelpPanelType);
+        if (panel) pf::CallNamedMethod(*panel, "Init");
+        ZuUIButton::EventClick(help, "Button_Back", [this] { OnClickHelpBack(); });
+    }
+    // --- (purchase) ---
 }
+
+// --- the unit popup and help buttons (purchase) ---
+void ZuUIL_GameReadyPart_PvE::OnClickCharacterInfo() {
+    dw::IUIPopup* found =
+        ZuUIPopupManager::Instance().GetPopupUI(ZuE_UIPopup_Type::GameReadyPvE, "UIL_GameReady_PvE_PopUp");
+    if (auto* popup = dynamic_cast<ZuUIPopup*>(found))
+        popup->SetData(std::any());
+    else
+        ZuLogger::LogWarning("ZuUIL_GameReadyPart_PvE: no unit popup");
+}
+
+void ZuUIL_GameReadyPart_PvE::OnClickHelp() {
+    if (!_mainUI || !_mainUI->ActiveSelf()) return;
+    _mainUI->SetActive(false);
+    if (_helpUI) _helpUI->SetActive(true);
+}
+
+void ZuUIL_GameReadyPart_PvE::OnClickHelpBack() {
+    if (!_helpUI || !_helpUI->ActiveSelf()) return;
+    _helpUI->SetActive(false);
+    if (_mainUI) _mainUI->SetActive(true);
+}
+// --- (purchase) ---
 
 void ZuUIL_GameReadyPart_PvE::ShowIconTooltip(const char* icon, bool isOn, const char* onKey, const char* offKey) {
     ZuUIG_ToolTipBox* tooltip = ZuUIManager::Instance().p_tooltipBox();

@@ -99,6 +99,15 @@ public:
     static constexpr const char* kEasyButton = "Easy";
     static constexpr const char* kNormalButton = "Normal";
     static constexpr const char* kHardButton = "Hard";
+    // --- the unit popup and help buttons (purchase) ---
+    static constexpr const char* kCharacterInfoButton = "Button_CharacterInfo";
+    static constexpr const char* kHelpButton = "Button_Help";
+    static constexpr const char* kMainUI = "MainUI";
+    static constexpr const char* kHelpUI = "HelpUI";
+    // The help panel's type, which the lobby adds by name and starts with
+    // the message "Init".
+    static constexpr const char* kHelpPanelType = "ZuUIL_GameReadyPart_PvE_Help";
+    // --- (purchase) ---
     static constexpr double kRefreshMinRequestMinutes = 2.0;
     static constexpr double kStartMinRequestMinutes = 2.0;
 
@@ -119,6 +128,15 @@ public:
     // the prologue fades or plays.
     void OnClickPrologue(std::function<void(bool played)> callback);
     bool p_isPlayingPrologue() const { return _isPlayingPrologue; }
+    // --- the unit popup and help buttons (purchase) ---
+    // The unit popup (p_gameReadyPvE) opened without data.
+    void OnClickCharacterInfo();
+    // From the main view to the help panel, and back.
+    void OnClickHelp();
+    void OnClickHelpBack();
+    pf::SceneObject* p_mainUI() const { return _mainUI.Get(); }
+    pf::SceneObject* p_helpUI() const { return _helpUI.Get(); }
+    // --- (purchase) ---
 
     ZuE_EXPEDITION_DIFFICULTY p_selectDifficultyType() const { return _selectDifficultyType; }
     ZuUIL_GameReadyPart_PvE_TicketBoard* p_ticketBoard() const { return _ticketBoard.Get(); }
@@ -147,4 +165,8 @@ private:
     bool _boosterOn = false;
     bool _shownOnce = false;
     bool _isPlayingPrologue = false;
+    // --- the unit popup and help buttons (purchase) ---
+    pf::Ref<pf::SceneObject> _mainUI;
+    pf::Ref<pf::SceneObject> _helpUI;
+    // --- (purchase) ---
 };

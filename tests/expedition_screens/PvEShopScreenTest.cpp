@@ -1,16 +1,19 @@
 // The expedition shop against the development server: the background skin
 // turning at each visit, one shop request per five minutes, the exchange goods
 // by price, a daily exchange bought once (a second refused that day), owned
-// skins refused, and replies with unknown goods or missing fields.
+// skins refused, replies with unknown goods or missing fields, and the purchase
+// popups the cells open through the expedition's slots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/player/ZuTimeCacheService.h"
@@ -22,6 +25,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/lib/DateTime.h"
+#include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "tests/support/DevControl.h"
@@ -79,6 +83,8 @@ protected:
         ZuTimeCacheService::Instance().Clear();
         dw::ExpeditionHooks::Get().boughtToday = nullptr;
         dw::ExpeditionHooks::Get().addTodayPurchaseHistory = nullptr;
+        dw::ExpeditionHooks::Get().openPurchasePopup = nullptr;
+        dw::ExpeditionHooks::Get().openSimplePurchasePopup = nullptr;
         ZuPlayerInfo::Get().p_characterSkins.reset();
         RestSessionTest::TearDown();
     }
@@ -131,6 +137,15 @@ protected:
             });
         EXPECT_TRUE(StepUntil([&] { return taken.has_value(); }));
         return taken.value_or(false);
+    }
+
+    // Opens the screen as the expedition tab does, so a purchase finds it to redraw.
+    void OpenFromTheTab() {
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameReady, ZuE_UI_PART::L_GameReady_PvE);
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_PvE_Shop, ZuE_UI_PART::None);
+        screen = ZuUIManager::Instance().p_pveShop();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return screen->p_shownSkin().has_value(); }));
     }
 
     ZuUIL_PvE_Shop* screen = nullptr;
@@ -255,6 +270,81 @@ TEST_F(PvEShopScreenTest, UnknownGoodsAndMissingFieldsShowWhatTheyCan) {
     screen->OnShopData(std::vector<Product>{});
     screen->OnShopData(std::nullopt);
     EXPECT_EQ(screen->p_cacheProductList().size(), 5u);
+}
+
+// What a cell opened the confirmation with.
+struct ShopConfirmation {
+    std::string message, atlas, spriteName, price;
+    Duskwarden::Model::PurchaseMethod method = Duskwarden::Model::PurchaseMethod::NONE;
+    std::function<void()> confirm;
+};
+
+TEST_F(PvEShopScreenTest, AnExchangeTapAsksFirstAndItsConfirmBuysItOnce) {
+    UseSample("skins");
+    std::vector<ShopConfirmation> asked;
+    dw::ExpeditionHooks::Get().openSimplePurchasePopup =
+        [&](const std::string& message, const std::string& atlas, const std::string& spriteName,
+            Duskwarden::Model::PurchaseMethod method, const std::string& price, std::function<void()> confirm) {
+            asked.push_back({message, atlas, spriteName, price, method, std::move(confirm)});
+        };
+    bool skinPopup = false;
+    dw::ExpeditionHooks::Get().openPurchasePopup = [&](const Product&, std::function<void(const ProductApi::PurchaseResult&)>) {
+        skinPopup = true;
+    };
+    OpenFromTheTab();
+    ZuUIL_PvE_ShopItem* gold = Cell("pve-gold-5000");
+    ASSERT_NE(gold, nullptr);
+    gold->OnClickItem();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(skinPopup);
+    EXPECT_EQ(asked[0].price, "150");
+    EXPECT_EQ(asked[0].method, Duskwarden::Model::PurchaseMethod::LABYRINTH_POINT);
+    EXPECT_EQ(asked[0].message, pf::Format(LocalizationDB::Dynamic(ZuUIL_PvE_ShopItem::EXCHANGE_DESC_KEY), 5000));
+    EXPECT_FALSE(asked[0].spriteName.empty());
+    // Asking sends nothing; the confirm buys.
+    for (int i = 0; i < 5; ++i) StepUntil([] { return true; });
+    EXPECT_EQ(Noted("/labyrinth/shop/purchase/pve-gold-5000"), 0u);
+    asked[0].confirm();
+    ASSERT_TRUE(StepUntil([&] {
+        ZuUIL_PvE_ShopItem* cell = Cell("pve-gold-5000");
+        return cell && ShopShown(cell->p_haveObject());
+    }));
+    EXPECT_EQ(Noted("/labyrinth/shop/purchase/pve-gold-5000"), 1u);
+    EXPECT_EQ(todays, std::vector<std::string>{"pve-gold-5000"});
+    // Bought today, a tap no longer asks.
+    Cell("pve-gold-5000")->OnClickItem();
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(PvEShopScreenTest, AnOwnedSkinShowsOwnedAndStillOpensThePurchasePopup) {
+    UseSample("skins");
+    Duskwarden::Model::CharacterSkin owned;
+    owned.characterSkinType = 20101;
+    owned.owned = true;
+    ZuPlayerInfo::Get().p_characterSkins = std::vector<Duskwarden::Model::CharacterSkin>{owned};
+    std::vector<std::string> opened;
+    std::function<void(const ProductApi::PurchaseResult&)> purchased;
+    dw::ExpeditionHooks::Get().openPurchasePopup = [&](const Product& product,
+                                                      std::function<void(const ProductApi::PurchaseResult&)> done) {
+        opened.push_back(product.productId);
+        purchased = std::move(done);
+    };
+    OpenFromTheTab();
+    ZuUIL_PvE_ShopItem* live = Cell("pve-skin-20101");
+    ASSERT_NE(live, nullptr);
+    EXPECT_TRUE(ShopShown(live->p_haveObject()));
+    EXPECT_EQ(live->p_haveLabel()->Text(), LocalizationDB::Dynamic(ZuUIL_PvE_ShopItem::OWNED_KEY));
+    live->OnClickItem();
+    EXPECT_EQ(opened, std::vector<std::string>{"pve-skin-20101"});
+
+    // Only a reply that delivers this skin counts as today's purchase.
+    ProductApi::PurchaseResult reply;
+    reply.json = pf::JsonValue::Parse(R"({"provideResult":{"gs":{"c":"4-10102","a":1}}})");
+    purchased(reply);
+    EXPECT_TRUE(todays.empty());
+    reply.json = pf::JsonValue::Parse(R"({"provideResult":{"gs":{"c":"5-20101","a":1}}})");
+    purchased(reply);
+    EXPECT_EQ(todays, std::vector<std::string>{"pve-skin-20101"});
 }
 
 TEST(PvEShopDelivered, ReadsTheProvideResultsGoodsOnly) {

@@ -8,7 +8,6 @@
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
-#include "core/ui/ZuUIPopupManager.h"
 #include "data/model/GoodsTexts.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/player/ZuTimeCacheService.h"
@@ -31,7 +30,6 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/ZuUIComponent.h"
-#include "ui/ZuUIPopup.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
 #include "ui/widgets/ZuUIGrid.h"
@@ -200,41 +198,39 @@ void ZuUIL_PvE_ShopItem::OnClickItem() {
         return;
     }
     const Product& product = *_bindProduct;
-    ZuUIPopupManager& popups = ZuUIPopupManager::Instance();
     if (!IsSkinProduct(product)) {
         if (_haveObject && _haveObject->ActiveSelf()) {
             ShopMessage(ONCE_A_DAY_KEY);
             return;
         }
-        ZuSimplePurchaseParam param;
         const std::int32_t amount = product.goods ? product.goods->amount : 0;
-        param.message = pf::Format(LocalizationDB::Dynamic(EXCHANGE_DESC_KEY), amount);
+        std::string atlas;
+        std::string spriteName;
         if (product.goods) {
-            if (auto atlas = GoodsTexts::GetSpriteAtlas(*product.goods)) param.atlas = PfEnumTable(*atlas).ToString(*atlas);
-            param.spriteName = GoodsTexts::GetSpriteName(*product.goods).value_or("");
+            if (auto kind = GoodsTexts::GetSpriteAtlas(*product.goods)) atlas = PfEnumTable(*kind).ToString(*kind);
+            spriteName = GoodsTexts::GetSpriteName(*product.goods).value_or("");
         }
-        param.purchaseMethod = product.purchaseMethod;
-        param.price = ShopPriceText(product.price);
-        pf::Ref<ZuUIL_PvE_ShopItem> self(this);
-        param.callback = [self] {
-            if (ZuUIL_PvE_ShopItem* item = self.Get()) item->PurchaseExchange();
-        };
-        if (auto* popup = popups.GetPopupUI<ZuUIPopup>(ZuE_UIPopup_Type::SimplePurchase, "UIL_Simple_Purchase_Popup"))
-            popup->SetData(std::any(std::move(param)));
-        else
+        const auto& open = dw::ExpeditionHooks::Get().openSimplePurchasePopup;
+        if (!open) {
             ZuLogger::LogWarning("no simple purchase popup");
+            return;
+        }
+        pf::Ref<ZuUIL_PvE_ShopItem> self(this);
+        open(pf::Format(LocalizationDB::Dynamic(EXCHANGE_DESC_KEY), amount), atlas, spriteName, product.purchaseMethod,
+             ShopPriceText(product.price), [self] {
+                 if (ZuUIL_PvE_ShopItem* item = self.Get()) item->PurchaseExchange();
+             });
         return;
     }
-    ZuPurchaseParam param;
-    param.product = product;
-    pf::Ref<ZuUIL_PvE_ShopItem> self(this);
-    param.purchasedCallback = [self](const std::optional<ProductApi::PurchaseResult>& result) {
-        if (ZuUIL_PvE_ShopItem* item = self.Get()) item->OnPurchased(result, false);
-    };
-    if (auto* popup = popups.GetPopupUI<ZuUIPopup>(ZuE_UIPopup_Type::Purchase, "UIL_Purchase_Popup"))
-        popup->SetData(std::any(std::move(param)));
-    else
+    const auto& open = dw::ExpeditionHooks::Get().openPurchasePopup;
+    if (!open) {
         ZuLogger::LogWarning("no purchase popup");
+        return;
+    }
+    pf::Ref<ZuUIL_PvE_ShopItem> self(this);
+    open(product, [self](const ProductApi::PurchaseResult& result) {
+        if (ZuUIL_PvE_ShopItem* item = self.Get()) item->OnPurchased(result, false);
+    });
 }
 
 void ZuUIL_PvE_ShopItem::PurchaseExchange() {

@@ -11,8 +11,9 @@
 //   and show what their texts give; the row never blanks for one bad entry.
 // - The exchange goods are ordered by price with a stable sort, so equal
 //   prices keep the server's order.
-// - The shared purchase popups are opened by their popup types; where the
-//   lobby has none (their templates missing) the tap only logs.
+// - The shared purchase popups belong to the lobby's shop and are opened
+//   through the expedition's slots; where the application filled none the
+//   tap only logs.
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -54,22 +55,6 @@ struct ZuPvEShopCategoryItemInfo {
     std::tuple<std::string, pf::TimeSpan, std::vector<ZuPvEShopItemInfo>> Deconstruct() const {
         return {_title, _expiredTimeSpan, _itemInfoList};
     }
-};
-
-// What the simple purchase popup is opened with.
-struct ZuSimplePurchaseParam {
-    std::string message;
-    std::string atlas;
-    std::string spriteName;
-    Duskwarden::Model::PurchaseMethod purchaseMethod = Duskwarden::Model::PurchaseMethod::NONE;
-    std::string price;
-    std::function<void()> callback;
-};
-
-// What the skin purchase popup is opened with; the callback gets the reply.
-struct ZuPurchaseParam {
-    Duskwarden::Model::Product product;
-    std::function<void(const std::optional<ProductApi::PurchaseResult>&)> purchasedCallback;
 };
 
 class ZuUIL_PvE_ShopItem : public ZuGridItem {
