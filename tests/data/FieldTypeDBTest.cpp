@@ -155,8 +155,9 @@ TEST_F(FieldTypeDBTest, AreasByMapEndWithThePrisonCampUnlessItIsExcepted) {
     EXPECT_EQ(Codes(table->FindAllByMapType(MapType::TARSEL, false)), (V{1, 2, 11, 21, 23, 23}));
     EXPECT_EQ(Codes(table->FindAll(MapType::SEOUL, false)), (V{101, 102, 23}));
     EXPECT_EQ(Codes(table->FindAll(MapType::SEOUL, true)), (V{101, 102}));
-    // The sample's one expedition area (the run sample's field 201), then the camp.
-    EXPECT_EQ(Codes(table->FindAll(MapType::EXPEDITION, false)), (V{201, 23}));
+    // The sample's expedition areas (the run sample's field 201, the
+    // laboratory of the stored run), then the camp.
+    EXPECT_EQ(Codes(table->FindAll(MapType::EXPEDITION, false)), (V{201, 211, 23}));
     const FieldTypeDB noCamp = Built(R"([{"cod":1,"mtp":1}])", nullptr);
     EXPECT_EQ(Codes(noCamp.FindAll(MapType::TARSEL, false)), (V{1}));
 
