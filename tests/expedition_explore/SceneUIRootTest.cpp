@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/Hooks.h"
-#include "expedition/explore/input/ZuPvECommandController.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuFirebase.h"
 #include "data/model/Inventory.h"
@@ -633,44 +632,6 @@ TEST_F(SceneUIRootTest, ClosingEveryPopupHidesTheSharedOnesTheEnemyInfoAndTheToa
     for (ZuUIComponent* popup : popups) EXPECT_FALSE(popup->activeSelf()) << popup->Name();
     EXPECT_EQ(toastFinished, 1);
     EXPECT_TRUE(ui->p_uiBattle()->activeSelf()) << "the screens themselves stay";
-}
-
-
-// The input contexts ask the preparation screen whether it is up and take
-// the answer a dispatch later; a search begun in between keeps its keys.
-TEST_F(SceneUIRootTest, APreparationAnswerArrivingAfterTheSearchBeganLeavesTheSearchContext) {
-    BuildScreens();
-    SceneUITestInbox preparationInbox(static_cast<std::int32_t>(ObjId::PREPARATION_UI), posted);
-    ZuPvEScene::AddReceiver(&preparationInbox);
-    ZuPvECommandController commands;
-    commands.Initialize();
-    struct Case {
-        bool searchBegan;
-        bool answer;
-        ZuE_PVE_COMMAND_STATE context;
-    };
-    for (const Case c : {Case{false, true, ZuE_PVE_COMMAND_STATE::Preparation},
-                         Case{false, false, ZuE_PVE_COMMAND_STATE::Expedition},
-                         Case{true, false, ZuE_PVE_COMMAND_STATE::Search}}) {
-        SCOPED_TRACE(c.searchBegan);
-        ui->p_uiExpedition()->SetActive(false);
-        ui->p_uiSearch()->SetActive(false);
-        ui->p_uiBattlePreparation()->SetActive(true);
-        posted.clear();
-        commands.ResetState();
-        Step(2);
-        ASSERT_EQ(PostedTo(ObjId::PREPARATION_UI), std::vector<std::string>{"PREPARATION_IS_ACTIVE"});
-        if (c.searchBegan) {
-            ui->p_uiBattlePreparation()->SetActive(false);
-            ui->p_uiSearch()->SetActive(true);
-        }
-        ZuPvEScene::RegistEvent(static_cast<std::int32_t>(EventId::PREPARATION_IS_ACTIVE),
-                                static_cast<std::int32_t>(ObjId::PREPARATION_UI),
-                                static_cast<std::int32_t>(ObjId::COMMAND_CONTROLLER), {pf::Box(c.answer)});
-        Step(2);
-        EXPECT_EQ(commands.p_curState(), c.context);
-    }
-    ZuPvEScene::RemoveReceiver(&preparationInbox);
 }
 
 } // namespace

@@ -317,13 +317,6 @@ void ZuPvECommandController::OnEvent(Duskwarden::Event::ZuEventMessage eventMess
     case Id::PREPARATION_IS_ACTIVE: {
         const bool* active = eventMessage.param.empty() ? nullptr : eventMessage.param[0].TryValue<bool>();
         if (!active) return;
-        // The answer comes a dispatch after the question: a search begun
-        // meanwhile (a start pressed in the frame the screen opened) keeps
-        // its own context rather than the map's.
-        if (ZuUIP_SceneUI::IsActiveSearch()) {
-            ResetState(ZuE_PVE_COMMAND_STATE::Search);
-            return;
-        }
         ResetState(*active ? ZuE_PVE_COMMAND_STATE::Preparation : ZuE_PVE_COMMAND_STATE::Expedition);
         return;
     }
