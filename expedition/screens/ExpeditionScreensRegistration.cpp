@@ -65,6 +65,10 @@
 // --- craft popup (craft) ---
 #include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
 // --- (craft) ---
+// --- preparation lists and layout (prepui) ---
+#include "expedition/screens/preparation/ZuUIP_BattlePreparation_BagItemUI.h"
+#include "expedition/screens/preparation/ZuUIP_FieldItemUI.h"
+// --- (prepui) ---
 #include "platform/engine/SceneObject.h"
 // --- the drag cursor and the screens' camera (e2e) ---
 #include "platform/engine/Camera.h"
@@ -437,4 +441,21 @@ void RegisterExpeditionScreens() {
         }
     };
     // --- (e2e) ---
+    // --- preparation lists and layout (prepui) ---
+    pf::TypeRegistry::Register<ZuUIP_BattlePreparation_BagItemUI, ZuUIScrollViewItem>(
+        ZuUIP_BattlePreparation_BagItemUI::TYPE_NAME);
+    pf::RegisterTemplate(ZuUIP_BattlePreparation_BagItemUI::TEMPLATE_NAME,
+                         &ZuUIP_BattlePreparation_BagItemUI::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIP_FieldItemUI, ZuUIComponent>(ZuUIP_FieldItemUI::TYPE_NAME)
+        .Method("OnPress", &ZuUIP_FieldItemUI::OnPressByName);
+    // The preparation screen is a child of the scene's screen root, which
+    // finds it by its class.
+    hooks.sceneUIBuild = [build = hooks.sceneUIBuild](pf::SceneObject& sceneRoot) {
+        if (build) build(sceneRoot);
+        pf::Transform* root = sceneRoot.transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
+        if (!root || root->Find(ZuUIP_BattlePreparationUI::OBJECT_NAME)) return;
+        ZuUIP_BattlePreparationUI::BuildLayout(
+            *pf::CreateChild(*root->gameObject(), ZuUIP_BattlePreparationUI::OBJECT_NAME, pf::TemplateRoot::UI));
+    };
+    // --- (prepui) ---
 }

@@ -290,6 +290,9 @@ TEST_F(UnitInfoPopupTest, TheOpenPopupHoldsTheInputContextAndItsCloseReturnsItOn
     run->p_commandController = dw::ExpeditionHooks::Get().commandControllerCreate();
     auto* input = dynamic_cast<Duskwarden::PvE::ZuPvECommandController*>(run->p_commandController.get());
     ASSERT_NE(input, nullptr);
+    // Its first question goes to the scene's preparation screen; the answer
+    // comes before the context is set here.
+    Frames(2);
     input->ChangeState(ZuE_PVE_COMMAND_STATE::Preparation);
     Open(Member(Slot::FIRST));
     EXPECT_EQ(input->p_curState(), ZuE_PVE_COMMAND_STATE::None);

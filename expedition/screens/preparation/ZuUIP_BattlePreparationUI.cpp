@@ -7,11 +7,22 @@
 #include <string>
 #include <utility>
 
+#include "core/Hooks.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ItemBaseStat.h"
 #include "data/model/ItemTypeExtension.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
+#include "expedition/explore/map/ZuUIP_Expedition_AreaDetailPopUpUI.h"
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
+#include "expedition/explore/search/FindsInputContext.h"
+#include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
+#include "expedition/screens/item/ZuUIP_ItemPopups.h"
+#include "expedition/screens/preparation/ZuUIP_BattlePreparationUI_Inventory.h"
+#include "expedition/screens/preparation/ZuUIP_PreparationTeamUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
@@ -22,7 +33,13 @@
 #include "platform/engine/Wait.h"
 #include "platform/lib/Box.h"
 #include "platform/lib/Format.h"
+#include "platform/engine/BoxCollider.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "ui/base/ZuUIButton.h"
 
 namespace Duskwarden::PvE {
 
@@ -118,19 +135,67 @@ bool PrepBefore(const PrepSortKey& a, const PrepSortKey& b) {
 
 } // namespace
 
+ZuUIP_BattlePreparationUI::ZuUIP_BattlePreparationUI() = default;
+
+// A copy finds its own parts again in Initialize.
+ZuUIP_BattlePreparationUI::ZuUIP_BattlePreparationUI(const ZuUIP_BattlePreparationUI& other)
+    : ZuUIComponentManager(other) {}
+
+ZuUIP_BattlePreparationUI::~ZuUIP_BattlePreparationUI() = default;
+
 void ZuUIP_BattlePreparationUI::Initialize() {
     if (_initialized) return;
     _initialized = true;
-    if (pf::SceneObject* bagObj = FindChildObject(transform(), "Bag"))
-        _bagCount = pf::Ref<pf::ui::Label>(FindComponent<pf::ui::Label>(bagObj->transform(), "Label_Number", true));
-    if (pf::SceneObject* whObj = FindChildObject(transform(), "Warehouse"))
-        _warehouseCount =
-            pf::Ref<pf::ui::Label>(FindComponent<pf::ui::Label>(whObj->transform(), "Label_Number", true));
-    _timer = pf::Ref<pf::ui::Label>(FindComponent<pf::ui::Label>(transform(), "Label_Timer", true));
+    pf::Transform* self = transform();
+    // A layout without one of the sub-screens goes on without it.
+    if (auto* team = FindComponent<ZuUIP_PreparationTeamUI>(self, "UIP_TeamUI", true))
+        _uiTeam = pf::Ref<ZuUIP_PreparationTeamUI>(AddUI(team, true, true));
+    if (auto* area = FindComponent<ZuUIP_Expedition_AreaDetailPopUpUI>(self, "Popup_AreaDetail", true))
+        _uiAreaItemPopup = pf::Ref<ZuUIP_Expedition_AreaDetailPopUpUI>(AddUI(area, false, true));
+    if (!_uiItemUsePopup)
+        if (auto* itemUse = FindComponent<ZuUIP_ItemUsePopUpUI>(self, "UIP_ItemUsePopUp", true))
+            _uiItemUsePopup = pf::Ref<ZuUIComponent>(AddUI(itemUse, false, true));
     if (const ZuPvEGameManager* run = ZuPvEScene::p_sGameManager()) {
         _bagCapacity = run->INVENTORY_BAG_CAPACITY;
         _warehouseCapacity = run->INVENTORY_WAREHOUSE_CAPACITY;
     }
+    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
+    _templateItem = load ? load(SLOT_TEMPLATE) : nullptr;
+    if (pf::SceneObject* bagObj = FindChildObject(self, "Bag")) {
+        _uiBag = std::make_unique<BagUI>(bagObj, _bagCapacity);
+        _uiBag->SetTemplate(_templateItem);
+        SetLabel(bagObj->transform(), "Label_Bag", LocalizationDB::Dynamic("PVE_READY_BAG_TITLE_01"));
+    }
+    if (pf::SceneObject* whObj = FindChildObject(self, "Warehouse")) {
+        _uiWarehouse = std::make_unique<WarehouseUI>(whObj, _warehouseCapacity);
+        _uiWarehouse->SetTemplate(_templateItem);
+        SetLabel(whObj->transform(), "Label_Title", LocalizationDB::Dynamic("PVE_READY_STORAGE_TITLE_01"));
+    }
+    pf::Ref<ZuUIP_BattlePreparationUI> me(this);
+    // The button's object, none when the layout has no such button.
+    const auto bind = [self](std::string_view name, ZuUIButton::ClickCallback onClick) -> pf::SceneObject* {
+        pf::SceneObject* button = FindChildObject(self, name);
+        return button ? ZuUIButton::EventClick(button, std::move(onClick)) : nullptr;
+    };
+    bind("Button_MapItem", [me] {
+        if (me) me->OpenAreaDetail();
+    });
+    bind("Button_Dictionary", [] { ZuUIP_SceneUI::Open_ItemDicUI(); });
+    bind("Button_Start", [me] {
+        if (me) me->OnGameStart();
+    });
+    if (pf::SceneObject* sort = bind("Button_Rearrange", [me] {
+            if (me) me->OnSort();
+        })) {
+        _sortCollider = pf::Ref<pf::BoxCollider>(sort->GetComponent<pf::BoxCollider>());
+        _sortSprite = pf::Ref<pf::ui::Sprite>(FindComponent<pf::ui::Sprite>(sort->transform(), "Sprite_Rearrange", true));
+    }
+    SetLabel(self, "Label_Start", LocalizationDB::Dynamic("PVE_READY_START_SKIP_BTN_01"));
+    _labelTime = pf::Ref<pf::ui::Label>(FindComponent<pf::ui::Label>(self, "Label_Time", true));
+    SetLabel(_labelTime.Get(), LocalizationDB::Dynamic("PVE_READY_START_TIME_LABEL_01"));
+    _timer = pf::Ref<pf::ui::Label>(FindComponent<pf::ui::Label>(self, "Label_Timer", true));
+    _infinity = pf::Ref<pf::ui::Sprite>(FindComponent<pf::ui::Sprite>(self, "Sprite_Icon", true));
+    SetActive(static_cast<pf::Component*>(_infinity.Get()), false);
     _bagCountText = pf::Format("0 / {0}", _bagCapacity);
     _warehouseCountText = pf::Format("0 / {0}", _warehouseCapacity);
     if (!_registered && ZuPvEScene::p_sEventMgr()) {
@@ -170,35 +235,65 @@ void ZuUIP_BattlePreparationUI::Show(std::int32_t fieldType, const ExpeditionAre
     p_areaData = *areaData;
     p_preparationTime = preparationTime;
     _started = false;
+    const int show = ++_showCount;
     if (ZuPvEGameManager* run = ZuPvEScene::p_sGameManager()) run->SetIsPreparation(true);
     ShowTeam();
     RefreshBag();
     RefreshWarehouse();
-    SetUI_Timer(preparationTime);
+    pf::Ref<ZuUIP_BattlePreparationUI> me(this);
+    _waitingForGuide = ZuUIP_TutorialGuideUI::Show(GUIDE_KEY, [me, show, preparationTime] {
+        // Only the Show that offered the page waits for it.
+        if (!me || !me->_waitingForGuide || me->_showCount != show) return;
+        me->_waitingForGuide = false;
+        me->SetUI_Timer(preparationTime);
+    });
+    if (!_waitingForGuide) SetUI_Timer(preparationTime);
+    const Inventory* storage = warehouse();
+    SetEnable_Sort(storage && storage->FieldItems.size() >= 2);
+    FindsChangeInputContext(ZuE_PVE_COMMAND_STATE::Preparation);
 }
 
 void ZuUIP_BattlePreparationUI::Hide() {
     if (ZuPvEGameManager* run = ZuPvEScene::p_sGameManager()) run->SetIsPreparation(false);
     p_fieldType = 0;
     p_areaData.reset();
+    _waitingForGuide = false;
     StopAllRoutines();
+    SetActive(false);
+    SetActive(static_cast<pf::Component*>(_uiAreaItemPopup.Get()), false);
     SetActive(static_cast<pf::Component*>(_uiItemUsePopup.Get()), false);
     SetActive(static_cast<pf::Component*>(_teamItemCraft.Get()), false);
-    SetActive(false);
+}
+
+void ZuUIP_BattlePreparationUI::OnEnable() {
+    ZuUIComponentManager::OnEnable();
+    for (pf::ui::Anchor* anchor : gameObject()->GetComponentsInChildren<pf::ui::Anchor>(true))
+        anchor->SetEnabled(true);
+    StartRoutine(RePositionBag(), "RePositionBag");
+}
+
+pf::Routine ZuUIP_BattlePreparationUI::RePositionBag() {
+    co_await pf::WaitForEndOfFrame{};
+    if (_uiBag) _uiBag->RePosition();
 }
 
 void ZuUIP_BattlePreparationUI::SetUI_Timer(float time) {
     SetActive(true);
-    StopAllRoutines();
+    StopRoutine("Countdown");
+    SetActive(static_cast<pf::Component*>(_labelTime.Get()), true);
     if (std::isinf(time)) {
         _infinityShown = true;
         _timerText.clear();
         SetLabel(_timer.Get(), _timerText);
+        SetActive(static_cast<pf::Component*>(_timer.Get()), false);
+        SetActive(static_cast<pf::Component*>(_infinity.Get()), true);
         return;
     }
     _infinityShown = false;
+    SetActive(static_cast<pf::Component*>(_timer.Get()), true);
+    SetActive(static_cast<pf::Component*>(_infinity.Get()), false);
     // The unscaled game clock: the device's wall clock may be set at will.
-    StartRoutine(Countdown(pf::Time::UnscaledTimeAsDouble() + static_cast<double>(time)));
+    StartRoutine(Countdown(pf::Time::UnscaledTimeAsDouble() + static_cast<double>(time)), "Countdown");
 }
 
 pf::Routine ZuUIP_BattlePreparationUI::Countdown(double endMoment) {
@@ -248,22 +343,62 @@ void ZuUIP_BattlePreparationUI::OnSort() {
     storage->FieldItems = std::move(sorted);
     RefreshWarehouse();
     // Sorted already: offered again once the storage changes.
-    _sortOffered = false;
+    SetEnable_Sort(false);
 }
 
-void ZuUIP_BattlePreparationUI::RefreshBag() {
-    const Inventory* inven = bag();
-    const std::size_t held = inven ? inven->FieldItems.size() : 0;
-    _bagCountText = pf::Format("{0} / {1}", static_cast<std::int32_t>(held), _bagCapacity);
-    SetLabel(_bagCount.Get(), _bagCountText);
+void ZuUIP_BattlePreparationUI::SetUI_Inventory(const Inventory* inventory, bool storage) {
+    static const std::vector<FieldItem> kNone;
+    const std::vector<FieldItem>& items = inventory ? inventory->FieldItems : kNone;
+    InventoryUI* panel = storage ? static_cast<InventoryUI*>(_uiWarehouse.get()) : _uiBag.get();
+    if (panel) panel->Set(items);
+    (storage ? _warehouseCountText : _bagCountText) =
+        InventoryUI::CountText(items.size(), storage ? _warehouseCapacity : _bagCapacity);
+    if (storage) SetEnable_Sort(items.size() >= 2);
 }
 
-void ZuUIP_BattlePreparationUI::RefreshWarehouse() {
-    const Inventory* inven = warehouse();
-    const std::size_t held = inven ? inven->FieldItems.size() : 0;
-    _warehouseCountText = pf::Format("{0} / {1}", static_cast<std::int32_t>(held), _warehouseCapacity);
-    SetLabel(_warehouseCount.Get(), _warehouseCountText);
-    _sortOffered = held >= 2;
+void ZuUIP_BattlePreparationUI::UpdateUI_Inventory() {
+    SetUI_Inventory(bag(), false);
+    SetUI_Inventory(warehouse(), true);
+    SetEnable_Sort(true);
+}
+
+void ZuUIP_BattlePreparationUI::SetEnable_Sort(bool enabled) {
+    _sortOffered = enabled;
+    SetAlpha(_sortSprite.Get(), enabled ? 1.0f : 0.2f);
+    SetEnable(_sortCollider.Get(), enabled);
+}
+
+void ZuUIP_BattlePreparationUI::RefreshBag() { SetUI_Inventory(bag(), false); }
+
+void ZuUIP_BattlePreparationUI::RefreshWarehouse() { SetUI_Inventory(warehouse(), true); }
+
+void ZuUIP_BattlePreparationUI::OpenAreaDetail() {
+    if (ZuUIP_Expedition_AreaDetailPopUpUI* popup = _uiAreaItemPopup.Get())
+        popup->Show(p_fieldType, p_areaData ? &*p_areaData : nullptr);
+}
+
+void ZuUIP_BattlePreparationUI::CloseAreaDetail() {
+    ZuUIP_Expedition_AreaDetailPopUpUI* popup = _uiAreaItemPopup.Get();
+    if (popup && popup->activeSelf()) popup->Close();
+}
+
+void ZuUIP_BattlePreparationUI::OpenCraft(const Duskwarden::Event::ZuEventMessage& eventMessage) {
+    const auto& param = eventMessage.param;
+    if (param.size() < 2) return;
+    std::optional<std::int32_t> kind;
+    if (const auto* type = param[0].TryValue<ZuUIP_CraftPopUpUI::ZuE_POPUP_TYPE>())
+        kind = static_cast<std::int32_t>(*type);
+    else if (const auto* number = param[0].TryValue<std::int32_t>())
+        kind = *number;
+    // The table's own row: the popup keeps the row beyond this message.
+    std::optional<std::int32_t> code;
+    if (const auto row = param[1].TryObject<const ItemData>()) code = row->code;
+    else if (const FieldItem* item = param[1].TryValue<FieldItem>()) code = item->item;
+    const ItemDB* table = GameDB::item();
+    const ItemData* row = nullptr;
+    if (!kind || !code || !table || !table->TryFindFast(*code, row) || !row) return;
+    ZuUIP_SceneUI::OpenCraftPopup(*kind, row,
+                                  param.size() > 2 ? param[2].TryObject<ZuPvECharacter>() : nullptr);
 }
 
 void ZuUIP_BattlePreparationUI::ShowTeam() {
@@ -428,6 +563,15 @@ void ZuUIP_BattlePreparationUI::OnEvent(Duskwarden::Event::ZuEventMessage eventM
         SetActive(static_cast<pf::Component*>(_uiItemUsePopup.Get()), true);
         break;
     }
+    case PrepId::PREPARATION_OPEN_CRAFT:
+        OpenCraft(eventMessage);
+        break;
+    case PrepId::PREPARATION_AREA_DETAIL_OPEN_COMMAND:
+        OpenAreaDetail();
+        break;
+    case PrepId::AREA_DETAIL_CLOSE_COMMAND:
+        CloseAreaDetail();
+        break;
     case PrepId::PREPARATION_START_COMMAND:
         OnGameStart();
         break;
