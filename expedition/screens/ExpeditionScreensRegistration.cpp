@@ -69,6 +69,9 @@
 #include "expedition/screens/preparation/ZuUIP_BattlePreparation_BagItemUI.h"
 #include "expedition/screens/preparation/ZuUIP_FieldItemUI.h"
 // --- (prepui) ---
+// --- item use popup (itemuse) ---
+#include "expedition/screens/item/ZuUIP_ItemUsePopUpUI.h"
+// --- (itemuse) ---
 #include "platform/engine/SceneObject.h"
 // --- the drag cursor and the screens' camera (e2e) ---
 #include "platform/engine/Camera.h"
@@ -239,6 +242,13 @@ void RegisterExpeditionScreens() {
         if (auto* itemUse = FindsSearchItemUse(ui)) itemUse->Close();
     };
     // --- (finds) ---
+    // --- item use popup (itemuse) ---
+    pf::RegisterTemplate(ZuUIP_ItemUsePopUpUI::TEMPLATE_NAME, &ZuUIP_ItemUsePopUpUI::BuildTemplate, pf::TemplateRoot::UI);
+    // The search bag's item opens the search screen's own item popup.
+    hooks.itemUsePopupSearchUseOpen = [](Duskwarden::PvE::ZuUIP_SceneUI& ui, const Duskwarden::Model::FieldItem& item) {
+        if (auto* itemUse = FindsSearchItemUse(ui)) itemUse->SearchUseOpen(item);
+    };
+    // --- (itemuse) ---
     // --- card action playback (cards) ---
     pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI_Item, ZuUIComponent>("ZuUIP_BattleUI_CardUI_Item");
     hooks.cardItemChangeDepth = [](pf::SceneObject& card, int depth) {

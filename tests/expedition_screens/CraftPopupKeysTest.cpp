@@ -74,7 +74,8 @@ TEST_F(CraftPopupKeysTest, TheKeysChooseAHigherRankRowAndPressCraftOnTheCraftPop
     auto* other = pf::SceneObject::CreateUI("ItemUse")->AddComponent<ZuUIP_ItemUsePopUpUI>();
     hooks.craftPopupDirectHighRankItem(*other, 1);
     hooks.craftPopupDirectCraft(*other);
-    EXPECT_EQ(other->p_craftCount, 0) << "the item popup's own craft button is not the craft popup's";
+    EXPECT_EQ(other->p_popupType(), ZuUIP_ItemUsePopUpUI::ZuE_POPUP_TYPE::NONE)
+        << "the item popup's own craft button is not the craft popup's";
     EXPECT_FALSE(toast->gameObject()->ActiveSelf());
 
     // In a search the craft key reaches the grey button, which says why.

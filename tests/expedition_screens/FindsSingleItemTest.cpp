@@ -56,7 +56,7 @@ TEST_F(FindsSingleItemTest, TakingAFindThatFitsPutsItInTheBagAndReturnsTheSearch
     EXPECT_EQ(ToScene(SearchId::SEARCH_ITEM_SELECT), 1u);
     EXPECT_EQ(ToScene(SearchId::SEARCH_CHANGE_STATE_READY2ACTION), 0u) << "the take returns the search itself";
     EXPECT_EQ(State(), "Ready2Action");
-    EXPECT_EQ(popup->p_applyCount, 0);
+    EXPECT_EQ(popup->p_FieldItem(), nullptr) << "closed: nothing is shown any more";
 }
 
 TEST_F(FindsSingleItemTest, AFullBagSendsTheFindToTheChangePopupWithoutCompletion) {

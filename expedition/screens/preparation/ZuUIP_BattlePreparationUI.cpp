@@ -23,6 +23,7 @@
 #include "expedition/screens/item/ZuUIP_ItemPopups.h"
 #include "expedition/screens/preparation/ZuUIP_BattlePreparationUI_Inventory.h"
 #include "expedition/screens/preparation/ZuUIP_PreparationTeamUI.h"
+#include "expedition/screens/item/ZuUIP_ItemUsePopUpUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
@@ -560,7 +561,7 @@ void ZuUIP_BattlePreparationUI::OnEvent(Duskwarden::Event::ZuEventMessage eventM
         p_popupUnit = eventMessage.eventId == static_cast<std::int32_t>(PrepId::BATTLE_PREPARATION_OPEN_ITEM_USE_UI)
                           ? unitAt(1)
                           : nullptr;
-        SetActive(static_cast<pf::Component*>(_uiItemUsePopup.Get()), true);
+        if (auto* popup = dynamic_cast<ZuUIP_ItemUsePopUpUI*>(_uiItemUsePopup.Get())) popup->Open(*item, p_popupUnit);
         break;
     }
     case PrepId::PREPARATION_OPEN_CRAFT:

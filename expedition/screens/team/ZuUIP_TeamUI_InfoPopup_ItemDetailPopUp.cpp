@@ -118,23 +118,23 @@ void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::SetData(const FieldItem* item) {
         if (ZuUIScrollView* view = _topItemScrollView.Get()) view->Clear(false);
         return;
     }
-    SetProperties(*row);
+    SetProperties(_properties.Get(), *_fieldItem);
     SetTopItems(*row);
 }
 
-void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::SetProperties(const ::ItemData& row) {
-    Item_Properties* properties = _properties.Get();
-    if (!properties) return;
+void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::SetProperties(Item_Properties* properties, FieldItem& item) {
+    const ::ItemData* row = item.GetItemData();
+    if (!properties || !row) return;
     using Ability = Duskwarden::Model::ItemBaseAbility;
     properties->ResetProperty();
-    properties->UpdateProperty(&row.properties);
-    if (row.itemSubType() == Duskwarden::Model::ItemSubType::EVOLUTION) {
-        properties->AddProperty(ItemDetailFloor(_fieldItem->offenceAdd), Ability::ITEM_AP_GROWING_BY_CHR_LV);
+    properties->UpdateProperty(&row->properties);
+    if (row->itemSubType() == Duskwarden::Model::ItemSubType::EVOLUTION) {
+        properties->AddProperty(ItemDetailFloor(item.offenceAdd), Ability::ITEM_AP_GROWING_BY_CHR_LV);
     } else {
-        const float skillBonus = static_cast<float>(_fieldItem->p_pveItemSkillData().offenceAdd);
-        properties->AddProperty(ItemDetailFloor(_fieldItem->offenceAdd + skillBonus), Ability::ITEM_AP);
+        const float skillBonus = static_cast<float>(item.p_pveItemSkillData().offenceAdd);
+        properties->AddProperty(ItemDetailFloor(item.offenceAdd + skillBonus), Ability::ITEM_AP);
     }
-    if (const int defence = ItemDetailFloor(_fieldItem->defenceAdd); defence != 0)
+    if (const int defence = ItemDetailFloor(item.defenceAdd); defence != 0)
         properties->AddProperty(defence, Ability::ITEM_DP);
 }
 
@@ -168,11 +168,15 @@ void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::OnClick_Btn_Close() {
 }
 
 void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::OnClick_Btn_ItemSkill() {
-    const ::ItemData* row = _fieldItem ? _fieldItem->GetItemData() : nullptr;
+    if (!_fieldItem) return;
+    ShowItemSkillTooltip(*_fieldItem, _itemSkillSprite ? _itemSkillSprite->gameObject() : gameObject());
+}
+
+void ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::ShowItemSkillTooltip(const FieldItem& item, pf::SceneObject* target) {
+    const ::ItemData* row = item.GetItemData();
     if (!row) return;
     std::string text = row->GetItemSpecialtyDesc(true);
     if (const std::string add = row->GetItemSkillDescAdd(true); !add.empty()) text += " " + add;
-    pf::SceneObject* target = _itemSkillSprite ? _itemSkillSprite->gameObject() : gameObject();
     ZuUIP_SceneUI::ShowTooltip(row->GetItemSkillName(true), text, target, E_DIRECTION::TopRight, 0.f, 0.f);
 }
 

@@ -45,12 +45,16 @@ public:
     void OnClick_Btn_Close();
     void OnClick_Btn_ItemSkill();
 
+    // The row's stat rows with the item's own bonuses, and the item skill's
+    // tooltip at `target`: the item popup shows an item the same way.
+    static void SetProperties(Item_Properties* properties, FieldItem& item);
+    static void ShowItemSkillTooltip(const FieldItem& item, pf::SceneObject* target);
+
     const FieldItem* p_fieldItem() const { return _fieldItem ? &*_fieldItem : nullptr; }
     ZuUIScrollView* p_topItemScrollView() const { return _topItemScrollView.Get(); }
     Item_Properties* p_properties() const { return _properties.Get(); }
 
 private:
-    void SetProperties(const ::ItemData& row);
     void SetTopItems(const ::ItemData& row);
 
     pf::Ref<pf::ui::TextureWidget> _itemTexture;

@@ -475,8 +475,14 @@ void ZuPvEScene::OnRecv_SEARCH_BAG_REMOVE_ITEM(const ZuEventMessage& message) {
     ZuPvEGameManager* run = p_sGameManager();
     const FieldItem* item = HandlerRecord<FieldItem>(message, 0);
     if (!run || !item) return;
-    // The bag removes the very stack the screen shows, not an equal one.
-    run->p_Bag.RemoveItem(item);
+    // The bag removes the very stack the screen shows, not an equal one; a
+    // screen's copy names that stack by its instance key.
+    if (!run->p_Bag.RemoveItem(item))
+        for (const FieldItem* own : run->p_Bag.GetAllItems())
+            if (own && own->item == item->item && own->fieldItemCode == item->fieldItemCode) {
+                run->p_Bag.RemoveItem(own);
+                break;
+            }
     const Hooks& hooks = Hooks::Get();
     if (p_SceneUI() && hooks.bagUpdate) hooks.bagUpdate(*p_SceneUI());
 }
