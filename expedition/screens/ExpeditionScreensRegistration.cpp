@@ -72,6 +72,9 @@
 // --- item use popup (itemuse) ---
 #include "expedition/screens/item/ZuUIP_ItemUsePopUpUI.h"
 // --- (itemuse) ---
+// --- team item craft (teamcraft) ---
+#include "expedition/screens/preparation/ZuUIP_BattlePreparationUI_TeamItemCraft.h"
+// --- (teamcraft) ---
 #include "platform/engine/SceneObject.h"
 // --- the drag cursor and the screens' camera (e2e) ---
 #include "platform/engine/Camera.h"
@@ -468,4 +471,11 @@ void RegisterExpeditionScreens() {
             *pf::CreateChild(*root->gameObject(), ZuUIP_BattlePreparationUI::OBJECT_NAME, pf::TemplateRoot::UI));
     };
     // --- (prepui) ---
+    // --- team item craft (teamcraft) ---
+    // The preparation screen makes its member choice from the template.
+    pf::TypeRegistry::Register<ZuUIP_BattlePreparationUI_TeamItemCraft, ZuUIComponent>(
+        "ZuUIP_BattlePreparationUI_TeamItemCraft");
+    pf::RegisterTemplate(ZuUIP_BattlePreparationUI_TeamItemCraft::TEMPLATE_NAME,
+                         &ZuUIP_BattlePreparationUI_TeamItemCraft::BuildTemplate, pf::TemplateRoot::UI);
+    // --- (teamcraft) ---
 }

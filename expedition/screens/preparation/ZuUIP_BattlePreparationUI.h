@@ -171,6 +171,24 @@ private:
     // Counts the Shows, so a late guide close knows whether its Show is over.
     int _showCount = 0;
     int _startCount = 0;
+
+    // --- team item craft (teamcraft) ---
+public:
+    // Ends a craft: none is refused with a toast; otherwise the bag and
+    // storage are shown again, the craft and unit info popups close, the
+    // item popup opens on the new item (no unit), and with refreshTeam the
+    // team list shows the team again.
+    void SuccessCraft(const FieldItem* craftedItem, bool refreshTeam);
+
+private:
+    // Makes the team item craft navigator, hidden, once (p_teamItemCraft).
+    void MakeTeamItemCraft();
+    // PREPARATION_CRAFT_ITEM: the item row and the craft popup's unit or none.
+    void CraftRequest(const std::vector<pf::Box>& param);
+    // PREPARATION_SELECT_CRAFT_ITEM: the item row, the request's unit or
+    // none, and the member chosen in the navigator.
+    void SelectCraftRequest(const std::vector<pf::Box>& param);
+    // --- (teamcraft) ---
 };
 
 } // namespace Duskwarden::PvE
