@@ -371,12 +371,12 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
 std::string InputScript::Press(const ScriptStep& step) {
     pf::SceneObject* object = FindShown(step.target);
     if (!object) return "\"" + step.target + "\" is not on screen";
-    return PressObject(object, step.offset);
-}
-
-std::string InputScript::PressObject(pf::SceneObject* object, pf::Vector2 offset) {
     pf::Camera* camera = pf::Camera::Main();
     if (!camera) return "no main camera to place the finger";
+    return PressObject(object, step.offset, camera);
+}
+
+std::string InputScript::PressObject(pf::SceneObject* object, pf::Vector2 offset, pf::Camera* camera) {
     const pf::Vector3 at = camera->WorldToScreenPoint(object->transform()->Position());
     const pf::Vector2 from{at.x, at.y};
     pf::Input::Driver().TouchBegin(0, from);
@@ -408,11 +408,13 @@ std::string InputScript::PressCardOntoUnit(const ScriptStep& step) {
     if (!unit)
         return "unit " + std::to_string(step.unit) + " of the " + (step.enemy ? "enemy" : "ally") +
                " side is not on screen";
-    pf::Camera* camera = pf::Camera::Main();
-    if (!camera) return "no main camera to place the finger";
+    // The camera that shows the card, as the drag cursor tells what lies under the finger.
+    pf::Camera* camera = pf::Camera::FindCameraForLayer(card->Layer());
+    if (!camera) camera = pf::Camera::Main();
+    if (!camera) return "no camera shows the card";
     const pf::Vector3 from = camera->WorldToScreenPoint(card->transform()->Position());
     const pf::Vector3 to = camera->WorldToScreenPoint(unit->transform()->Position());
-    return PressObject(card, {to.x - from.x, to.y - from.y});
+    return PressObject(card, {to.x - from.x, to.y - from.y}, camera);
 }
 
 // --- (e2e) ---

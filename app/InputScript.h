@@ -79,6 +79,7 @@
 #include "platform/engine/Vector.h"
 
 namespace pf {
+class Camera;
 class SceneObject;
 }
 
@@ -192,8 +193,8 @@ private:
     };
     // Presses the step's object and puts the finger down; empty when it did.
     std::string Press(const ScriptStep& step);
-    // Presses `object` and puts the finger down, to travel `offset`.
-    std::string PressObject(pf::SceneObject* object, pf::Vector2 offset);
+    // Presses `object` and puts the finger down where `camera` shows it, to travel `offset`.
+    std::string PressObject(pf::SceneObject* object, pf::Vector2 offset, pf::Camera* camera);
     // --- a card dragged onto a unit (e2e) ---
     // Presses the hand card and aims the finger at the unit's object.
     std::string PressCardOntoUnit(const ScriptStep& step);

@@ -78,7 +78,14 @@
 // --- item use popup (itemuse) ---
 #include "expedition/screens/item/ZuUIP_ItemUsePopUpUI.h"
 // --- (itemuse) ---
+// --- team item craft (teamcraft) ---
+#include "expedition/screens/preparation/ZuUIP_BattlePreparationUI_TeamItemCraft.h"
+// --- (teamcraft) ---
 #include "platform/engine/SceneObject.h"
+// --- the drag cursor and the screens' camera (e2e) ---
+#include "platform/engine/Camera.h"
+#include "platform/engine/Transform.h"
+// --- (e2e) ---
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
@@ -99,6 +106,17 @@ Duskwarden::PvE::ZuUIP_ItemUsePopUpUI* FindsSearchItemUse(Duskwarden::PvE::ZuUIP
 }
 } // namespace
 // --- (finds) ---
+
+// --- the drag cursor and the screens' camera (e2e) ---
+namespace {
+constexpr const char* kScreensCursorName = "UIP_Cursor";
+constexpr const char* kScreensCameraName = "UICamera";
+// The screens are laid out in pixels of a 1280 by 720 screen around the
+// origin; the camera looks at them from in front.
+constexpr float kScreensHalfHeight = 360.f;
+constexpr float kScreensCameraDistance = 100.f;
+} // namespace
+// --- (e2e) ---
 
 void RegisterExpeditionScreens() {
     using namespace Duskwarden::PvE;
@@ -251,10 +269,12 @@ void RegisterExpeditionScreens() {
     };
     // --- (cards) ---
     // --- card hand, drag and skill cards (hand) ---
-    RegisterDropTargetMethods(pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI_SkillCardItem, ZuUIP_BattleUI_CardUI_Item>(
-        "ZuUIP_BattleUI_CardUI_SkillCardItem"));
-    pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI_ItemCardItem, ZuUIP_BattleUI_CardUI_Item>(
-        "ZuUIP_BattleUI_CardUI_ItemCardItem");
+    // A finger on a card picks it up (RegisterPressMethod, e2e).
+    RegisterPressMethod(RegisterDropTargetMethods(
+        pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI_SkillCardItem, ZuUIP_BattleUI_CardUI_Item>(
+            "ZuUIP_BattleUI_CardUI_SkillCardItem")));
+    RegisterPressMethod(pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI_ItemCardItem, ZuUIP_BattleUI_CardUI_Item>(
+        "ZuUIP_BattleUI_CardUI_ItemCardItem"));
     pf::TypeRegistry::Register<ZuPvECursorUI_Arrow>("ZuPvECursorUI_Arrow");
     pf::RegisterTemplate(ZuUIP_BattleUI_CardUI_SkillCardItem::TEMPLATE_NAME,
                          &ZuUIP_BattleUI_CardUI_SkillCardItem::BuildTemplate, pf::TemplateRoot::UI);
@@ -428,6 +448,26 @@ void RegisterExpeditionScreens() {
     pf::RegisterTemplate(ZuUIP_BattlePreparationUI_TeamItemCraft::TEMPLATE_NAME,
                          &ZuUIP_BattlePreparationUI_TeamItemCraft::BuildTemplate, pf::TemplateRoot::UI);
     // --- (teamcraft) ---
+    // --- the drag cursor and the screens' camera (e2e) ---
+    // A finger on a hand card is followed by the cursor, which the screen
+    // root finds by its type name, and the cursor tells what lies under the
+    // finger through the camera that shows the screens' layer: a scene
+    // without either could not play a card by touch.
+    hooks.sceneUIBuild = [build = hooks.sceneUIBuild](pf::SceneObject& sceneRoot) {
+        if (build) build(sceneRoot);
+        pf::Transform* root = sceneRoot.transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
+        if (!root) return;
+        if (!root->gameObject()->GetComponentInChildren<ZuPvECursorUI>(true))
+            pf::CreateChild(*root->gameObject(), kScreensCursorName, pf::TemplateRoot::UI)->AddComponent<ZuPvECursorUI>();
+        if (!pf::Camera::FindCameraForLayer(root->gameObject()->Layer())) {
+            pf::Camera* camera =
+                pf::CreateChild(sceneRoot, kScreensCameraName, pf::TemplateRoot::UI)->AddComponent<pf::Camera>();
+            camera->SetOrthographic(true);
+            camera->SetOrthographicSize(kScreensHalfHeight);
+            camera->transform()->SetLocalPosition(pf::Vector3{0.f, 0.f, -kScreensCameraDistance});
+        }
+    };
+    // --- (e2e) ---
     // --- preparation lists and layout (prepui) ---
     pf::TypeRegistry::Register<ZuUIP_BattlePreparation_BagItemUI, ZuUIScrollViewItem>(
         ZuUIP_BattlePreparation_BagItemUI::TYPE_NAME);
@@ -456,4 +496,11 @@ void RegisterExpeditionScreens() {
     pf::RegisterTemplate(ZuUIP_ItemDictionaryPopUpUI::ITEM_TEMPLATE, &ZuUIP_DictionaryPopup_ItemUI::BuildTemplate,
                          pf::TemplateRoot::UI);
     // --- (dict) ---
+    // --- team item craft (teamcraft) ---
+    // The preparation screen makes its member choice from the template.
+    pf::TypeRegistry::Register<ZuUIP_BattlePreparationUI_TeamItemCraft, ZuUIComponent>(
+        "ZuUIP_BattlePreparationUI_TeamItemCraft");
+    pf::RegisterTemplate(ZuUIP_BattlePreparationUI_TeamItemCraft::TEMPLATE_NAME,
+                         &ZuUIP_BattlePreparationUI_TeamItemCraft::BuildTemplate, pf::TemplateRoot::UI);
+    // --- (teamcraft) ---
 }
