@@ -465,3 +465,36 @@ TEST_F(PreparationSlotsTest, TheFieldItemWidgetShowsTheCountAndDragsNoData) {
 
 } // namespace
 } // namespace dwtest
+
+namespace dwtest {
+namespace {
+
+// The scene's layout gives its screen root one preparation screen, found by
+// its class, with the parts a script reaches by name.
+TEST_F(PreparationSlotsTest, TheSceneLayoutAddsOnePreparationScreenBelowTheScreenRoot) {
+    pf::SceneObject* sceneRoot = pf::SceneObject::CreateUI("PreparationSceneRoot");
+    pf::CreateChild(*sceneRoot, ZuUIP_SceneUI::OBJECT_NAME, pf::TemplateRoot::UI);
+    const auto& build = dw::ExpeditionHooks::Get().sceneUIBuild;
+    ASSERT_TRUE(build);
+    build(*sceneRoot);
+    build(*sceneRoot);
+    pf::Transform* root = sceneRoot->transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
+    ASSERT_NE(root, nullptr);
+    std::size_t screens = 0;
+    for (int i = 0; i < root->ChildCount(); ++i)
+        if (root->GetChild(i)->gameObject()->Name() == ZuUIP_BattlePreparationUI::OBJECT_NAME) ++screens;
+    EXPECT_EQ(screens, 1u);
+    EXPECT_NE(dynamic_cast<ZuUIP_BattlePreparationUI*>(
+                  ZuUIP_SceneUI::FindByTypeName(root, ZuUIP_SceneUI::TYPE_BATTLE_PREPARATION)),
+              nullptr);
+    for (const char* part : {"PreparationGroup/Anchor_T/Panel_TopUI/Button_Start",
+                             "PreparationGroup/Anchor_T/Panel_TopUI/Anchor_TR/Button_MapItem/Sprite_MapItem",
+                             "PreparationGroup/Anchor_T/Panel_TopUI/Anchor_TR/Button_Dictionary/Sprite_Dictionary",
+                             "PreparationGroup/UIP_TeamUI/Anchor_L/UIP_TeamUI_Item (2)/ActiveGroup",
+                             "PreparationGroup/Bag/ScrollView/Grid", "PreparationGroup/Warehouse/Button_Rearrange",
+                             "UIP_ItemUsePopUp", "Popup_AreaDetail/Button_Close"})
+        EXPECT_NE(root->Find(std::string(ZuUIP_BattlePreparationUI::OBJECT_NAME) + "/" + part), nullptr) << part;
+}
+
+} // namespace
+} // namespace dwtest
