@@ -22,6 +22,7 @@
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 #include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
+#include "expedition/screens/item/ZuUIP_ItemPopups.h"
 #include "expedition/screens/preparation/ZuUIP_BattlePreparationUI.h"
 #include "expedition/screens/preparation/ZuUIP_BattlePreparationUI_Inventory.h"
 #include "expedition/screens/preparation/ZuUIP_BattlePreparation_BagItemUI.h"
@@ -107,7 +108,6 @@ protected:
         ZuUIP_TutorialGuideUI::ResetStatics();
         dw::CoreHooks::Get().signedInPlayer = nullptr;
         dw::CoreHooks::Get().loadTemplateAsset = nullptr;
-        dw::CoreHooks::Get().loadInstantiate = nullptr;
         LocalizationDB::localData.clear();
         GameDB::set_item(nullptr);
         SearchSceneFixture::TearDown();
@@ -392,12 +392,7 @@ TEST_F(PreparationSlotsTest, TheActiveQuestionIsAnsweredToItsSender) {
 }
 
 TEST_F(PreparationSlotsTest, TheCraftRequestOpensTheCraftPopupOnTheTablesRow) {
-    // A screen root of its own (the fixture's run has no player to start
-    // one), making only the craft popup of its shared popups.
-    dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-        if (name != ZuUIP_CraftPopUpUI::TEMPLATE_NAME) return nullptr;
-        return pf::Instantiate(pf::Resources::Load<pf::Template>(name));
-    };
+    // A screen root of its own: the fixture's run has no player to start one.
     pf::SceneObject::CreateUI(ZuUIP_SceneUI::OBJECT_NAME)->AddComponent<ZuUIP_SceneUI>()->Initialize();
     auto* craft = dynamic_cast<ZuUIP_CraftPopUpUI*>(ZuUIP_SceneUI::p_craftPopup());
     ASSERT_NE(craft, nullptr);
@@ -494,6 +489,30 @@ TEST_F(PreparationSlotsTest, TheSceneLayoutAddsOnePreparationScreenBelowTheScree
                              "PreparationGroup/Bag/ScrollView/Grid", "PreparationGroup/Warehouse/Button_Rearrange",
                              "UIP_ItemUsePopUp", "Popup_AreaDetail/Button_Close"})
         EXPECT_NE(root->Find(std::string(ZuUIP_BattlePreparationUI::OBJECT_NAME) + "/" + part), nullptr) << part;
+}
+
+} // namespace
+} // namespace dwtest
+
+namespace dwtest {
+namespace {
+
+// The dictionary button asks the scene's screen root for its dictionary,
+// which the root makes on first use.
+TEST_F(PreparationSlotsTest, TheDictionaryButtonOpensTheScreenRootsDictionary) {
+    // A stand-in dictionary under a name of this test's own.
+    constexpr const char* kStandIn = "Test/PreparationSlotsDictionary";
+    pf::RegisterTemplate(
+        kStandIn, [](pf::SceneObject& root) { root.AddComponent<Duskwarden::PvE::ZuUIP_ItemDictionaryPopUpUI>(); },
+        pf::TemplateRoot::UI);
+    dw::CoreHooks::Get().loadTemplateAsset = [kStandIn](const std::string& name) {
+        return pf::Resources::Load<pf::Template>(name == ZuUIP_SceneUI::TEMPLATE_ITEM_DICTIONARY ? kStandIn : name);
+    };
+    pf::SceneObject::CreateUI(ZuUIP_SceneUI::OBJECT_NAME)->AddComponent<ZuUIP_SceneUI>()->Initialize();
+    ASSERT_EQ(ZuUIP_SceneUI::p_uiItemDicPopup(), nullptr);
+    ShowScreen();
+    Tap("PreparationGroup/Anchor_T/Panel_TopUI/Anchor_TR/Button_Dictionary");
+    EXPECT_NE(ZuUIP_SceneUI::p_uiItemDicPopup(), nullptr);
 }
 
 } // namespace
