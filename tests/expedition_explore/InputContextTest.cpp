@@ -359,34 +359,3 @@ TEST_F(InputContextTest, TheCraftKeysPassWhileNoCraftPopupIsShown) {
 
 } // namespace
 } // namespace dwtest
-
-namespace dwtest {
-namespace {
-
-// The preparation screen answers a reset's question a frame or two later; a
-// screen that switched the context meanwhile (the search entered at once)
-// keeps its context.
-TEST_F(InputContextTest, APreparationAnswerOvertakenByASwitchIsDropped) {
-    struct Case {
-        const char* what;
-        bool switchBeforeAnswer;
-        Ctx after;
-    };
-    const Case cases[] = {
-        {"answered first", false, Ctx::Preparation},
-        {"the search switched first", true, Ctx::Search},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        commands->ResetState(Ctx::Expedition);
-        commands->ResetState(); // the search screen is not up: the preparation screen is asked
-        if (c.switchBeforeAnswer) commands->ChangeState(Ctx::Search);
-        ZuPvEScene::RegistEvent(SearchId::PREPARATION_IS_ACTIVE, SearchObj::PREPARATION_UI,
-                                SearchObj::COMMAND_CONTROLLER, {pf::Box(true)});
-        Frame();
-        EXPECT_EQ(commands->p_curState(), c.after);
-    }
-}
-
-} // namespace
-} // namespace dwtest

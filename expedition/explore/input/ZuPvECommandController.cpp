@@ -277,7 +277,6 @@ void ZuPvECommandController::DispatchInput() {
 }
 
 bool ZuPvECommandController::ChangeState(ZuE_PVE_COMMAND_STATE state) {
-    _switchedSinceAsked = true;
     _prevState = _curState;
     _curState = state;
     return Base::ChangeState(PfEnumTable(state).ToString(state), false);
@@ -288,7 +287,6 @@ void ZuPvECommandController::ReturnState() {
         ResetState();
         return;
     }
-    _switchedSinceAsked = true;
     _curState = _prevState;
     _prevState = ZuE_PVE_COMMAND_STATE::None;
     Base::ChangeState(PfEnumTable(_curState).ToString(_curState), false);
@@ -299,16 +297,10 @@ void ZuPvECommandController::ResetState() {
         ResetState(ZuE_PVE_COMMAND_STATE::Search);
         return;
     }
-    _switchedSinceAsked = false;
     ZuPvEScene::RegistEvent(Id::PREPARATION_IS_ACTIVE, Obj::COMMAND_CONTROLLER, Obj::PREPARATION_UI);
 }
 
 void ZuPvECommandController::ResetState(ZuE_PVE_COMMAND_STATE type) {
-    _switchedSinceAsked = true;
-    ApplyState(type);
-}
-
-void ZuPvECommandController::ApplyState(ZuE_PVE_COMMAND_STATE type) {
     _curState = type;
     _prevState = ZuE_PVE_COMMAND_STATE::None;
     Base::ChangeState(PfEnumTable(type).ToString(type), false);
@@ -324,8 +316,8 @@ void ZuPvECommandController::OnEvent(Duskwarden::Event::ZuEventMessage eventMess
     }
     case Id::PREPARATION_IS_ACTIVE: {
         const bool* active = eventMessage.param.empty() ? nullptr : eventMessage.param[0].TryValue<bool>();
-        if (!active || _switchedSinceAsked) return;
-        ApplyState(*active ? ZuE_PVE_COMMAND_STATE::Preparation : ZuE_PVE_COMMAND_STATE::Expedition);
+        if (!active) return;
+        ResetState(*active ? ZuE_PVE_COMMAND_STATE::Preparation : ZuE_PVE_COMMAND_STATE::Expedition);
         return;
     }
     default:

@@ -19,10 +19,6 @@
 //   the key hints are built once the root answers.
 // - The controller leaves the bus when it goes, as the bus holds receivers
 //   by plain pointer.
-// - The preparation screen's answer to a reset's question is dropped when a
-//   screen switched the context after the question: the search entered in
-//   the same frame as the preparation came up would otherwise be put back
-//   into the Preparation context, and its keys would do nothing.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -139,12 +135,8 @@ public:
     const ZuPvECommandOverlay* p_commandOverlay() const { return _commandOverlay.get(); }
 
 private:
-    void ApplyState(ZuE_PVE_COMMAND_STATE type);
-
     ZuE_PVE_COMMAND_STATE _curState = ZuE_PVE_COMMAND_STATE::None;
     ZuE_PVE_COMMAND_STATE _prevState = ZuE_PVE_COMMAND_STATE::None;
-    // A screen switched the context since the preparation screen was asked.
-    bool _switchedSinceAsked = false;
     std::unique_ptr<ZuPvECommandOverlay> _commandOverlay;
     bool registered_ = false;
 };
