@@ -359,3 +359,43 @@ TEST_F(InputContextTest, TheCraftKeysPassWhileNoCraftPopupIsShown) {
 
 } // namespace
 } // namespace dwtest
+
+// --- a stale answer of the preparation screen (e2e) ---
+namespace dwtest {
+namespace {
+
+// The preparation screen's answer comes a frame after the question; the
+// search may have begun meanwhile (its start can follow the screen's opening
+// within the same frame): an answer about a screen since closed must not
+// take the search's keys away.
+TEST_F(InputContextTest, AnAnswerOfThePreparationScreenAfterTheContextMovedIsDropped) {
+    struct Row {
+        const char* what;
+        void (*move)(ZuPvECommandController&);
+        Ctx after;
+    };
+    const Row rows[] = {
+        {"a change", [](ZuPvECommandController& c) { c.ChangeState(Ctx::Search); }, Ctx::Search},
+        {"a return",
+         [](ZuPvECommandController& c) {
+             c.ChangeState(Ctx::Item);
+             c.ReturnState();
+         },
+         Ctx::Search},
+        {"nothing", [](ZuPvECommandController&) {}, Ctx::Expedition},
+    };
+    for (const Row& row : rows) {
+        commands->ResetState(Ctx::Search);
+        commands->ResetState(); // the search screen is not up: asks
+        Frame();
+        row.move(*commands);
+        ZuPvEScene::RegistEvent(SearchId::PREPARATION_IS_ACTIVE, SearchObj::PREPARATION_UI,
+                                SearchObj::COMMAND_CONTROLLER, {pf::Box(false)});
+        Frame();
+        EXPECT_EQ(commands->p_curState(), row.after) << row.what;
+    }
+}
+
+} // namespace
+} // namespace dwtest
+// --- (e2e) ---

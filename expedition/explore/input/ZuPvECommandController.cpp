@@ -277,6 +277,7 @@ void ZuPvECommandController::DispatchInput() {
 }
 
 bool ZuPvECommandController::ChangeState(ZuE_PVE_COMMAND_STATE state) {
+    _movedSinceAsk = true;
     _prevState = _curState;
     _curState = state;
     return Base::ChangeState(PfEnumTable(state).ToString(state), false);
@@ -287,6 +288,7 @@ void ZuPvECommandController::ReturnState() {
         ResetState();
         return;
     }
+    _movedSinceAsk = true;
     _curState = _prevState;
     _prevState = ZuE_PVE_COMMAND_STATE::None;
     Base::ChangeState(PfEnumTable(_curState).ToString(_curState), false);
@@ -294,9 +296,11 @@ void ZuPvECommandController::ReturnState() {
 
 void ZuPvECommandController::ResetState() {
     if (ZuUIP_SceneUI::IsActiveSearch()) {
+        _movedSinceAsk = true;
         ResetState(ZuE_PVE_COMMAND_STATE::Search);
         return;
     }
+    _movedSinceAsk = false;
     ZuPvEScene::RegistEvent(Id::PREPARATION_IS_ACTIVE, Obj::COMMAND_CONTROLLER, Obj::PREPARATION_UI);
 }
 
@@ -316,7 +320,9 @@ void ZuPvECommandController::OnEvent(Duskwarden::Event::ZuEventMessage eventMess
     }
     case Id::PREPARATION_IS_ACTIVE: {
         const bool* active = eventMessage.param.empty() ? nullptr : eventMessage.param[0].TryValue<bool>();
-        if (!active) return;
+        // --- a stale answer of the preparation screen (e2e) ---
+        if (!active || _movedSinceAsk) return;
+        // --- (e2e) ---
         ResetState(*active ? ZuE_PVE_COMMAND_STATE::Preparation : ZuE_PVE_COMMAND_STATE::Expedition);
         return;
     }

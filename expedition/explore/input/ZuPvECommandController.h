@@ -123,6 +123,9 @@ public:
     void ReturnState();
     // The search when its screen is up; else asks the preparation screen
     // whether it is up (its answer, PREPARATION_IS_ACTIVE, picks the context).
+    // An answer that comes after the context was moved meanwhile (a change, a
+    // return, the search's own reset) is dropped: it tells of a screen that
+    // may have closed since.
     void ResetState();
     void ResetState(ZuE_PVE_COMMAND_STATE type);
 
@@ -139,6 +142,10 @@ private:
     ZuE_PVE_COMMAND_STATE _prevState = ZuE_PVE_COMMAND_STATE::None;
     std::unique_ptr<ZuPvECommandOverlay> _commandOverlay;
     bool registered_ = false;
+    // --- a stale answer of the preparation screen (e2e) ---
+    // The context moved since the preparation screen was last asked.
+    bool _movedSinceAsk = false;
+    // --- (e2e) ---
 };
 
 } // namespace Duskwarden::PvE
