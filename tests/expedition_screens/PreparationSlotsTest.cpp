@@ -22,6 +22,7 @@
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 #include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
+#include "expedition/screens/item/ZuUIP_ItemPopups.h"
 #include "expedition/screens/preparation/ZuUIP_BattlePreparationUI.h"
 #include "expedition/screens/preparation/ZuUIP_BattlePreparationUI_Inventory.h"
 #include "expedition/screens/preparation/ZuUIP_BattlePreparation_BagItemUI.h"
@@ -109,7 +110,6 @@ protected:
         ZuUIP_TutorialGuideUI::ResetStatics();
         dw::CoreHooks::Get().signedInPlayer = nullptr;
         dw::CoreHooks::Get().loadTemplateAsset = nullptr;
-        dw::CoreHooks::Get().loadInstantiate = nullptr;
         LocalizationDB::localData.clear();
         GameDB::set_item(nullptr);
         SearchSceneFixture::TearDown();
@@ -394,12 +394,7 @@ TEST_F(PreparationSlotsTest, TheActiveQuestionIsAnsweredToItsSender) {
 }
 
 TEST_F(PreparationSlotsTest, TheCraftRequestOpensTheCraftPopupOnTheTablesRow) {
-    // A screen root of its own (the fixture's run has no player to start
-    // one), making only the craft popup of its shared popups.
-    dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-        if (name != ZuUIP_CraftPopUpUI::TEMPLATE_NAME) return nullptr;
-        return pf::Instantiate(pf::Resources::Load<pf::Template>(name));
-    };
+    // A screen root of its own: the fixture's run has no player to start one.
     pf::SceneObject::CreateUI(ZuUIP_SceneUI::OBJECT_NAME)->AddComponent<ZuUIP_SceneUI>()->Initialize();
     auto* craft = dynamic_cast<ZuUIP_CraftPopUpUI*>(ZuUIP_SceneUI::p_craftPopup());
     ASSERT_NE(craft, nullptr);
@@ -463,6 +458,63 @@ TEST_F(PreparationSlotsTest, TheFieldItemWidgetShowsTheCountAndDragsNoData) {
         if (m.eventId == static_cast<std::int32_t>(SearchId::CURSOR_PICK_OBJECT)) ++picks;
     EXPECT_EQ(picks, 1u) << "a press picks it up";
     ZuPvEScene::RemoveReceiver(cursor.get());
+}
+
+} // namespace
+} // namespace dwtest
+
+namespace dwtest {
+namespace {
+
+// The scene's layout gives its screen root one preparation screen, found by
+// its class, with the parts a script reaches by name.
+TEST_F(PreparationSlotsTest, TheSceneLayoutAddsOnePreparationScreenBelowTheScreenRoot) {
+    pf::SceneObject* sceneRoot = pf::SceneObject::CreateUI("PreparationSceneRoot");
+    pf::CreateChild(*sceneRoot, ZuUIP_SceneUI::OBJECT_NAME, pf::TemplateRoot::UI);
+    const auto& build = dw::ExpeditionHooks::Get().sceneUIBuild;
+    ASSERT_TRUE(build);
+    build(*sceneRoot);
+    build(*sceneRoot);
+    pf::Transform* root = sceneRoot->transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
+    ASSERT_NE(root, nullptr);
+    std::size_t screens = 0;
+    for (int i = 0; i < root->ChildCount(); ++i)
+        if (root->GetChild(i)->gameObject()->Name() == ZuUIP_BattlePreparationUI::OBJECT_NAME) ++screens;
+    EXPECT_EQ(screens, 1u);
+    EXPECT_NE(dynamic_cast<ZuUIP_BattlePreparationUI*>(
+                  ZuUIP_SceneUI::FindByTypeName(root, ZuUIP_SceneUI::TYPE_BATTLE_PREPARATION)),
+              nullptr);
+    for (const char* part : {"PreparationGroup/Anchor_T/Panel_TopUI/Button_Start",
+                             "PreparationGroup/Anchor_T/Panel_TopUI/Anchor_TR/Button_MapItem/Sprite_MapItem",
+                             "PreparationGroup/Anchor_T/Panel_TopUI/Anchor_TR/Button_Dictionary/Sprite_Dictionary",
+                             "PreparationGroup/UIP_TeamUI/Anchor_L/UIP_TeamUI_Item (2)/ActiveGroup",
+                             "PreparationGroup/Bag/ScrollView/Grid", "PreparationGroup/Warehouse/Button_Rearrange",
+                             "UIP_ItemUsePopUp", "Popup_AreaDetail/Button_Close"})
+        EXPECT_NE(root->Find(std::string(ZuUIP_BattlePreparationUI::OBJECT_NAME) + "/" + part), nullptr) << part;
+}
+
+} // namespace
+} // namespace dwtest
+
+namespace dwtest {
+namespace {
+
+// The dictionary button asks the scene's screen root for its dictionary,
+// which the root makes on first use.
+TEST_F(PreparationSlotsTest, TheDictionaryButtonOpensTheScreenRootsDictionary) {
+    // A stand-in dictionary under a name of this test's own.
+    constexpr const char* kStandIn = "Test/PreparationSlotsDictionary";
+    pf::RegisterTemplate(
+        kStandIn, [](pf::SceneObject& root) { root.AddComponent<Duskwarden::PvE::ZuUIP_ItemDictionaryPopUpUI>(); },
+        pf::TemplateRoot::UI);
+    dw::CoreHooks::Get().loadTemplateAsset = [kStandIn](const std::string& name) {
+        return pf::Resources::Load<pf::Template>(name == ZuUIP_SceneUI::TEMPLATE_ITEM_DICTIONARY ? kStandIn : name);
+    };
+    pf::SceneObject::CreateUI(ZuUIP_SceneUI::OBJECT_NAME)->AddComponent<ZuUIP_SceneUI>()->Initialize();
+    ASSERT_EQ(ZuUIP_SceneUI::p_uiItemDicPopup(), nullptr);
+    ShowScreen();
+    Tap("PreparationGroup/Anchor_T/Panel_TopUI/Anchor_TR/Button_Dictionary");
+    EXPECT_NE(ZuUIP_SceneUI::p_uiItemDicPopup(), nullptr);
 }
 
 } // namespace
