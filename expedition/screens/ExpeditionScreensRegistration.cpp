@@ -78,9 +78,6 @@
 // --- item use popup (itemuse) ---
 #include "expedition/screens/item/ZuUIP_ItemUsePopUpUI.h"
 // --- (itemuse) ---
-// --- team item craft (teamcraft) ---
-#include "expedition/screens/preparation/ZuUIP_BattlePreparationUI_TeamItemCraft.h"
-// --- (teamcraft) ---
 #include "platform/engine/SceneObject.h"
 // --- the drag cursor and the screens' camera (e2e) ---
 #include "platform/engine/Camera.h"
@@ -496,11 +493,4 @@ void RegisterExpeditionScreens() {
     pf::RegisterTemplate(ZuUIP_ItemDictionaryPopUpUI::ITEM_TEMPLATE, &ZuUIP_DictionaryPopup_ItemUI::BuildTemplate,
                          pf::TemplateRoot::UI);
     // --- (dict) ---
-    // --- team item craft (teamcraft) ---
-    // The preparation screen makes its member choice from the template.
-    pf::TypeRegistry::Register<ZuUIP_BattlePreparationUI_TeamItemCraft, ZuUIComponent>(
-        "ZuUIP_BattlePreparationUI_TeamItemCraft");
-    pf::RegisterTemplate(ZuUIP_BattlePreparationUI_TeamItemCraft::TEMPLATE_NAME,
-                         &ZuUIP_BattlePreparationUI_TeamItemCraft::BuildTemplate, pf::TemplateRoot::UI);
-    // --- (teamcraft) ---
 }

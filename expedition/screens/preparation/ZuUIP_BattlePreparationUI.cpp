@@ -159,9 +159,6 @@ void ZuUIP_BattlePreparationUI::Initialize() {
     if (!_uiItemUsePopup)
         if (auto* itemUse = FindComponent<ZuUIP_ItemUsePopUpUI>(self, "UIP_ItemUsePopUp", true))
             _uiItemUsePopup = pf::Ref<ZuUIComponent>(AddUI(itemUse, false, true));
-    // --- team item craft (teamcraft) ---
-    MakeTeamItemCraft();
-    // --- (teamcraft) ---
     if (const ZuPvEGameManager* run = ZuPvEScene::p_sGameManager()) {
         _bagCapacity = run->INVENTORY_BAG_CAPACITY;
         _warehouseCapacity = run->INVENTORY_WAREHOUSE_CAPACITY;
@@ -583,10 +580,6 @@ void ZuUIP_BattlePreparationUI::OnEvent(Duskwarden::Event::ZuEventMessage eventM
     case PrepId::AREA_DETAIL_CLOSE_COMMAND:
         CloseAreaDetail();
         break;
-    // --- team item craft (teamcraft) ---
-    case PrepId::PREPARATION_CRAFT_ITEM: CraftRequest(param); break;
-    case PrepId::PREPARATION_SELECT_CRAFT_ITEM: SelectCraftRequest(param); break;
-    // --- (teamcraft) ---
     case PrepId::PREPARATION_START_COMMAND:
         OnGameStart();
         break;
