@@ -25,7 +25,15 @@
 
 namespace {
 
-using namespace Duskwarden::Model;
+// Declarations rather than the namespace: the names must not reach the
+// files after this one in a unity batch.
+using Duskwarden::Model::Goods;
+using Duskwarden::Model::GoodsType;
+using Duskwarden::Model::NewProduct;
+using Duskwarden::Model::Promotion;
+using Duskwarden::Model::User;
+using Duskwarden::Model::ZuNewProductHistory;
+using Duskwarden::Model::ZuPromotionHistory;
 using pf::DateTime;
 using pf::DateTimeKind;
 
