@@ -30,6 +30,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/expedition_screens/CraftTableRows.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/WidgetTaps.h"
 
@@ -55,26 +56,7 @@ constexpr std::int32_t kTop = 300, kLeft = 310, kRight = 320, kOther = 400, kOth
 constexpr std::int32_t kPair = 600, kBlade = 601, kHelmet = 602;
 constexpr std::int32_t kFound = 100, kFoundRandom = 101, kFoundThree = 102;
 
-ItemData CraftRow(std::int32_t code, ItemType type = ItemType::MATERIAL, ItemGrade grade = ItemGrade::COMMON) {
-    ItemData row;
-    row.code = code;
-    row.itemTypeCode = static_cast<std::int32_t>(type);
-    row.itemGrade = grade;
-    row.initialBundleQty = 1;
-    row.maxInventorOverlapQty = 5;
-    row.mapTypeList = {MapType::EXPEDITION};
-    return row;
-}
 
-ItemCombinationData CraftRecipe(std::int32_t code, std::int32_t augend, std::int32_t addend, std::int32_t result) {
-    ItemCombinationData recipe;
-    recipe.code = code;
-    recipe.augend = augend;
-    recipe.addend = addend;
-    recipe.result = result;
-    recipe.mapType = {MapType::EXPEDITION};
-    return recipe;
-}
 
 class CraftPopupTest : public SearchSceneFixture {
 protected:
@@ -89,20 +71,20 @@ protected:
         LocalizationDB::localData["{0}개"] = "x{0}";
 
         ItemDB::Model model;
-        model.items.push_back(CraftRow(kTop, ItemType::MATERIAL, ItemGrade::LEGEND));
+        model.items.push_back(ExpeditionItemRow(kTop, ItemType::MATERIAL, ItemGrade::LEGEND));
         for (std::int32_t code : {kLeft, 311, 312, kRight, 321, 322, kOther, kOtherMat, kFound, kFoundThree})
-            model.items.push_back(CraftRow(code));
-        ItemData random = CraftRow(kFoundRandom);
+            model.items.push_back(ExpeditionItemRow(code));
+        ItemData random = ExpeditionItemRow(kFoundRandom);
         random.randomQuantity = 1;
         model.items.push_back(random);
-        model.items.push_back(CraftRow(kPair, ItemType::WEAPON, ItemGrade::RARE));
-        ItemData blade = CraftRow(kBlade, ItemType::WEAPON);
+        model.items.push_back(ExpeditionItemRow(kPair, ItemType::WEAPON, ItemGrade::RARE));
+        ItemData blade = ExpeditionItemRow(kBlade, ItemType::WEAPON);
         blade.weaponType = Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE;
         model.items.push_back(blade);
-        model.items.push_back(CraftRow(kHelmet, ItemType::HEAD_PROTECTOR));
-        model.itemCombination = {CraftRecipe(1, kLeft, kRight, kTop), CraftRecipe(2, 311, 312, kLeft),
-                                 CraftRecipe(3, 321, 322, kRight), CraftRecipe(4, 311, kOtherMat, kOther),
-                                 CraftRecipe(5, kBlade, kHelmet, kPair)};
+        model.items.push_back(ExpeditionItemRow(kHelmet, ItemType::HEAD_PROTECTOR));
+        model.itemCombination = {ExpeditionRecipe(1, kLeft, kRight, kTop), ExpeditionRecipe(2, 311, 312, kLeft),
+                                 ExpeditionRecipe(3, 321, 322, kRight), ExpeditionRecipe(4, 311, kOtherMat, kOther),
+                                 ExpeditionRecipe(5, kBlade, kHelmet, kPair)};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
         run->p_Warehouse.capacity = 4;
         run->p_Bag.capacity = 4;

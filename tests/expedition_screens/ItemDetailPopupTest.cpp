@@ -28,6 +28,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "tests/expedition_screens/CraftTableRows.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/widgets/ZuUIScrollView.h"
@@ -56,15 +57,6 @@ ItemData DetailRow(std::int32_t code, ItemType type = ItemType::MATERIAL) {
     return row;
 }
 
-ItemCombinationData DetailRecipe(std::int32_t code, std::int32_t augend, std::int32_t addend, std::int32_t result) {
-    ItemCombinationData recipe;
-    recipe.code = code;
-    recipe.augend = augend;
-    recipe.addend = addend;
-    recipe.result = result;
-    recipe.mapType = {MapType::EXPEDITION};
-    return recipe;
-}
 
 class ItemDetailPopupTest : public ::testing::Test {
 protected:
@@ -97,8 +89,8 @@ protected:
         magazine.loadingCapacity = 10;
         model.items.push_back(magazine);
         model.items.push_back(DetailRow(430, ItemType::HEALTH_FOOD));
-        model.itemCombination = {DetailRecipe(1, 310, 320, 300), DetailRecipe(2, 311, 312, 310),
-                                 DetailRecipe(3, 321, 322, 320)};
+        model.itemCombination = {dwtest::ExpeditionRecipe(1, 310, 320, 300), dwtest::ExpeditionRecipe(2, 311, 312, 310),
+                                 dwtest::ExpeditionRecipe(3, 321, 322, 320)};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
 
         // 311 lies in two areas of the expedition.
@@ -339,7 +331,7 @@ TEST_F(ItemDetailPopupTest, ARelatedItemMissingFromItsRebuiltListIsShownWithoutP
     ItemData made = DetailRow(500);
     made.mapTypeList = {MapType::EXPEDITION};
     model.items = {blade, DetailRow(501), made};
-    model.itemCombination = {DetailRecipe(1, 201, 501, 500)};
+    model.itemCombination = {dwtest::ExpeditionRecipe(1, 201, 501, 500)};
     GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
 
     popup->Open(Rows({201}), Row(201));

@@ -34,6 +34,7 @@
 #include "platform/lib/Box.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextureWidget.h"
+#include "tests/expedition_screens/CraftTableRows.h"
 #include "tests/support/NamedPictures.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/WidgetTaps.h"
@@ -60,26 +61,7 @@ constexpr std::int32_t kTcPair = 600, kTcBlade = 601, kTcHelmet = 602;
 constexpr std::int32_t kTcGem = 700, kTcPebble = 701;
 constexpr std::int32_t kTcStone = 900, kTcPlank = 901, kTcStraw = 902, kTcFiller = 950;
 
-ItemData TeamCraftRow(std::int32_t code, ItemType type = ItemType::MATERIAL, ItemGrade grade = ItemGrade::COMMON) {
-    ItemData row;
-    row.code = code;
-    row.itemTypeCode = static_cast<std::int32_t>(type);
-    row.itemGrade = grade;
-    row.initialBundleQty = 1;
-    row.maxInventorOverlapQty = 5;
-    row.mapTypeList = {MapType::EXPEDITION};
-    return row;
-}
 
-ItemCombinationData TeamCraftRecipe(std::int32_t code, std::int32_t augend, std::int32_t addend, std::int32_t result) {
-    ItemCombinationData recipe;
-    recipe.code = code;
-    recipe.augend = augend;
-    recipe.addend = addend;
-    recipe.result = result;
-    recipe.mapType = {MapType::EXPEDITION};
-    return recipe;
-}
 
 FieldItem TeamCraftStack(std::int32_t code, std::int32_t quantity = 1) {
     FieldItem item;
@@ -111,20 +93,20 @@ protected:
             LocalizationDB::localData["Item/Name/" + std::to_string(code)] = name;
 
         ItemDB::Model model;
-        ItemData blade = TeamCraftRow(kTcBlade, ItemType::WEAPON);
+        ItemData blade = ExpeditionItemRow(kTcBlade, ItemType::WEAPON);
         blade.weaponType = Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE;
-        model.items = {TeamCraftRow(kTcPair, ItemType::WEAPON, ItemGrade::RARE),
+        model.items = {ExpeditionItemRow(kTcPair, ItemType::WEAPON, ItemGrade::RARE),
                        blade,
-                       TeamCraftRow(kTcHelmet, ItemType::HEAD_PROTECTOR),
-                       TeamCraftRow(kTcGem, ItemType::MATERIAL, ItemGrade::LEGEND),
-                       TeamCraftRow(kTcPebble),
-                       TeamCraftRow(kTcStone),
-                       TeamCraftRow(kTcPlank),
-                       TeamCraftRow(kTcStraw),
-                       TeamCraftRow(kTcFiller)};
-        model.itemCombination = {TeamCraftRecipe(1, kTcBlade, kTcHelmet, kTcPair),
-                                 TeamCraftRecipe(2, kTcStone, kTcPlank, kTcGem),
-                                 TeamCraftRecipe(3, kTcStone, kTcStraw, kTcPebble)};
+                       ExpeditionItemRow(kTcHelmet, ItemType::HEAD_PROTECTOR),
+                       ExpeditionItemRow(kTcGem, ItemType::MATERIAL, ItemGrade::LEGEND),
+                       ExpeditionItemRow(kTcPebble),
+                       ExpeditionItemRow(kTcStone),
+                       ExpeditionItemRow(kTcPlank),
+                       ExpeditionItemRow(kTcStraw),
+                       ExpeditionItemRow(kTcFiller)};
+        model.itemCombination = {ExpeditionRecipe(1, kTcBlade, kTcHelmet, kTcPair),
+                                 ExpeditionRecipe(2, kTcStone, kTcPlank, kTcGem),
+                                 ExpeditionRecipe(3, kTcStone, kTcStraw, kTcPebble)};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
         run->p_Warehouse = {};
         run->p_Warehouse.capacity = 3;
