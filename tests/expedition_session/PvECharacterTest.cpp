@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/config/ZuGameConfig.h"
 #include "data/tables/CharacterDB.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "platform/engine/SystemInfo.h"
@@ -438,7 +439,9 @@ TEST_F(UnitSkinTest, EveryCandidateCanComeUpButNeverTheBossSkinOrAnUnreleasedOne
 
 TEST_F(UnitSkinTest, WithTheRigsOnOnlySkinsWithARigAreCandidates) {
     LoadSkins(Skin(100101, true) + Skin(100103, false, nullptr, true));
-    // Without a stored choice the rigs follow the device memory.
+    // Without a stored choice the rigs follow the device memory (another run
+    // in this folder may have stored one).
+    ZuGameConfig::Delete("PVELive2D");
     const struct {
         int memory;
         std::set<std::int32_t> skins;
