@@ -5,7 +5,9 @@
 // player's detail asked once, however often the line is chosen), visits the
 // expedition shop, and continues the stored run from the expedition tab's
 // start button. On the map it taps the laboratory and the boss district's
-// ready button; the preparation screen's start button begins the search, the
+// ready button; in the preparation an item is moved, one equipped, one
+// crafted and a unit's info opened, all by touch, and the preparation screen's
+// start button begins the search; the
 // party walks (finds given up) to the boss, and the battle is played by
 // dragging hand cards onto the boss with the finger until the party falls.
 // The lost run's message, the result's three steps and the last confirm lead
@@ -55,7 +57,18 @@ const std::string kJourneyShop = "; tap Part_PvE/Button_Shop; wait 1; tap BTN_Ba
 // the search, and the party takes its first step.
 const std::string kJourneyContinue = "; tap Part_PvE/Button_Start; tap Map/11 when log SurvivalDay[10];"
                                      "tap Slot_SelectSpot_01/SelectSpotUI_SelectSpot_Nomal/Button_Selected";
-// The preparation screen's start button; the walk to the boss.
+// The preparation by touch: the storage's food (its second slot) moved to
+// the bag; the storage's weapon (its first) equipped on the first unit; the
+// bag's iron ore crafted with the nail into bullets; the second unit's info
+// opened and closed. Then the screen's start button and the walk to the boss.
+const std::string kJourneyPreparation =
+    "; wait 1; tap Warehouse/ScrollView/Grid/Item_1/Full; wait 1; tap UIP_ItemUsePopUp/Button_Bag; wait 1;"
+    "tap Warehouse/ScrollView/Grid/Item_0/Full; wait 1; tap UIP_ItemUsePopUp/BtnGrid/Button_Use; wait 1;"
+    "tap PreparationGroup/UIP_TeamUI/Anchor_L/UIP_TeamUI_Item; wait 1;"
+    "tap Bag/ScrollView/Grid/Item_0/Full; wait 1; tap UIP_ItemUsePopUp/BtnGrid/Button_Craft; wait 1;"
+    "tap Craft/Button_Craft; wait 1;"
+    "tap PreparationGroup/UIP_TeamUI/Anchor_L/UIP_TeamUI_Item (1); wait 1; tap UIP_TeamUI_InfoPopup/Button_Close;"
+    "wait 1";
 const std::string kJourneySearch = "; tap Panel_TopUI/Button_Start; walk until EnemySpotted";
 // Each of the player's turns: three hand cards dragged onto the boss (one
 // the battle cannot pay for goes back to the hand), then the turn's end. The
@@ -82,8 +95,15 @@ constexpr const char* kStoredParty = "team=[0:2:408,1:1:408]";
 constexpr const char* kBossOnTheRadar = "enemies=[101@25.0]";
 constexpr const char* kBossMet = "search=EnemySpotted field=211 district=1";
 constexpr const char* kPartyFallen = "team=[0:2:0,1:1:0]";
-// The boss's HP on its info block after the dragged cards (2,000 at the start).
-constexpr const char* kBossAfterTheCards = "Label_HP: Label \"1,510 / 2,000\"";
+// The boss's HP on its info block after the dragged cards (2,012 at the start).
+constexpr const char* kBossAfterTheCards = "Label_HP: Label \"1,421 / 2,012\"";
+// The bag the search starts with: the craft's two materials gone, the food
+// moved in from the storage.
+constexpr const char* kPreparedBag = "bag=[32001x3,31007x2]";
+constexpr const char* kUnitInfoShown = "UIP_TeamUI_InfoPopup: Panel";
+// The storage after the preparation: the weapon the first unit wore, and the crafted bullets.
+constexpr const char* kStoredSword = "Label_Name: Label \"[2ac0ff]Item/Name/103201\"";
+constexpr const char* kCraftedBullets = "Label_Name: Label \"[C4C4C4]Item/Name/42001\"";
 constexpr const char* kBackInTheLobby = "scene LobbyScene #1\n";
 constexpr const char* kExpeditionScene = "scene PvE #8\n";
 
@@ -157,7 +177,7 @@ TEST_F(ExpeditionJourneyE2E, FromTheLobbyThroughRankingShopAndTheStoredRunsBossB
     std::size_t expedition = std::string::npos, back = std::string::npos;
     {
         ClientProcess client(JourneyArgs(kJourneyToTheTab + kJourneyRanking + kJourneyShop + kJourneyContinue +
-                                         kJourneySearch + JourneyBattle(3) + kJourneyResults));
+                                         kJourneyPreparation + kJourneySearch + JourneyBattle(3) + kJourneyResults));
         expedition = After(client, kExpeditionScene);
         if (expedition != std::string::npos) back = After(client, kBackInTheLobby, expedition);
         client.WaitFor("\x01\x02", 1.0); // anything the client would send after it
@@ -175,6 +195,11 @@ TEST_F(ExpeditionJourneyE2E, FromTheLobbyThroughRankingShopAndTheStoredRunsBossB
     const std::string shown = LineAt(out, met);
     EXPECT_NE(shown.find(kStoredParty), std::string::npos) << "the stored run's party: " << shown;
     EXPECT_NE(shown.find(kBossOnTheRadar), std::string::npos) << "the boss team on the radar: " << shown;
+    EXPECT_NE(shown.find(kPreparedBag), std::string::npos) << "the item moved and the craft: " << shown;
+    const std::size_t start = out.find("script: step", out.find("tap Panel_TopUI/Button_Start"));
+    EXPECT_NE(out.rfind(kUnitInfoShown, start), std::string::npos) << "a unit's info opened in the preparation";
+    EXPECT_NE(out.rfind(kStoredSword, start), std::string::npos) << "the equipped weapon's predecessor in the storage";
+    EXPECT_NE(out.rfind(kCraftedBullets, start), std::string::npos) << "the craft's result in the storage";
     EXPECT_NE(out.find(kBossAfterTheCards, met), std::string::npos) << "the cards dropped on the boss by touch";
     EXPECT_NE(out.find(kPartyFallen, met), std::string::npos);
     for (const char* step : {"tap Step_01/Panel_Info/Button_Confirm", "tap Step_02/Main/Button_Confirm",
@@ -218,7 +243,8 @@ TEST_F(ExpeditionJourneyE2E, FromTheLobbyThroughRankingShopAndTheStoredRunsBossB
     std::vector<std::pair<int, int>> party;
     for (const json& unit : claim.value("lci", json::array()))
         party.emplace_back(unit.value("uc", 0), unit.value("eqi", json::object()).value("WEAPON", 0));
-    EXPECT_EQ(party, (std::vector<std::pair<int, int>>{{2, 103201}, {1, 12000}})) << claim.dump();
+    EXPECT_EQ(party, (std::vector<std::pair<int, int>>{{2, 103202}, {1, 12000}}))
+        << "the first unit wears the weapon equipped in the preparation: " << claim.dump();
 }
 
 } // namespace
