@@ -198,6 +198,15 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.card = ordinal(cardWord);
             step.enemy = sideWord == "enemy";
             step.unit = ordinal(unitWord);
+        } else if (verb == "walk") {
+            // --- the walk (e2e) ---
+            const auto [untilWord, state] = Split(argument);
+            if (untilWord != "until" || state.empty() || state.find_first_of(" \t") != std::string_view::npos)
+                throw bad("walk needs: walk until STATE");
+            if (!condition.empty()) throw bad("walk takes no condition");
+            step.action = ScriptStep::Action::Walk;
+            step.target = std::string(state);
+            // --- (e2e) ---
         } else if (verb == "prepare") {
             if (!argument.empty()) throw bad("prepare takes no argument");
             step.action = ScriptStep::Action::Prepare;
@@ -211,7 +220,7 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.action = ScriptStep::Action::Confirm;
         } else {
             throw bad("unknown step \"" + std::string(verb) +
-                      "\" (tap, move, wait, drag, drag card, district, key, card, prepare, end turn or confirm)");
+                      "\" (tap, move, wait, drag, drag card, district, key, card, walk, prepare, end turn or confirm)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -257,6 +266,8 @@ bool InputScript::Holds(const ScriptStep& step) {
         return false;
     if (step.action == ScriptStep::Action::Confirm && calls_.battleResultShown && !calls_.battleResultShown())
         return false;
+    // --- the walk (e2e) ---
+    if (step.action == ScriptStep::Action::Walk) return calls_.searchState && calls_.searchState() == step.target;
     // --- a card dragged onto a unit (e2e) ---
     // Both ends on screen while the battle waits for the player's card.
     if (step.action == ScriptStep::Action::DragCard) {
@@ -321,6 +332,8 @@ std::string InputScript::Act(const ScriptStep& step) {
         return calls_.endTurn ? calls_.endTurn() : "no expedition battle in this run";
     case ScriptStep::Action::DragCard:
         return PressCardOntoUnit(step);
+    case ScriptStep::Action::Walk:
+        return {};
     }
     return "unknown step";
 }
@@ -342,6 +355,17 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         began_ = -1;
         return;
     }
+    // --- the walk (e2e): it presses its keys until its state holds ---
+    if (!Done() && steps_[next_].action == ScriptStep::Action::Walk && !Holds(steps_[next_])) {
+        std::string why;
+        if (!Walk(steps_[next_], why)) {
+            lines.push_back("script: step " + std::to_string(next_ + 1) + " " + steps_[next_].text + " failed: " + why +
+                            "; script ended");
+            next_ = steps_.size();
+        }
+        return;
+    }
+    // --- (e2e) ---
     // Several steps may run in one frame when their conditions already hold.
     while (!Done() && Holds(steps_[next_])) {
         const ScriptStep& step = steps_[next_];
@@ -358,6 +382,8 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         ++next_;
         seen_.clear();
         began_ = -1;
+        walkPresses_ = 0;
+        walkPause_ = 0;
         // A tap or a key takes effect in the next frame; the step after it looks then.
         if (step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Key ||
             step.action == ScriptStep::Action::Card || step.action == ScriptStep::Action::Confirm ||
@@ -396,6 +422,32 @@ bool InputScript::MoveFinger() {
     pf::Input::Driver().TouchEnd(0);
     // Null-safe: the pressed object may be gone by now.
     pf::ui::UiCamera::NotifyBool(finger.pressed.Get(), pf::ui::UiEventKind::Press, false);
+    return true;
+}
+
+// --- the walk (e2e) ---
+
+bool InputScript::Walk(const ScriptStep& step, std::string& why) {
+    if (!calls_.searchState) {
+        why = "no expedition in this run";
+        return false;
+    }
+    if (walkPause_ > 0) {
+        --walkPause_;
+        return true;
+    }
+    const std::string state = calls_.searchState();
+    pf::KeyCode key = pf::KeyCode::None;
+    if (state == "Ready2Action") key = pf::KeyCode::Space;
+    else if (state == "ItemFound") key = pf::KeyCode::G;
+    if (key == pf::KeyCode::None) return true; // the search is busy: wait
+    if (walkPresses_ >= kWalkPresses) {
+        why = "the search did not reach " + step.target + " in " + std::to_string(kWalkPresses) + " presses";
+        return false;
+    }
+    ++walkPresses_;
+    walkPause_ = kWalkPause;
+    pf::Input::Driver().TapKey(key);
     return true;
 }
 

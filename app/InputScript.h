@@ -30,6 +30,12 @@
 //                            drop hand card N (1 the first) on unit K (1 the
 //                            first) of SIDE, "enemy" or "ally", as the card
 //                            screen's drop would (BATTLE_CONTROLLER_USE_CARD)
+//   walk until STATE         in an expedition search, take steps with the
+//                            search key (Space in the base key bindings)
+//                            whenever the party stands ready, and give up
+//                            every find with the drop key (G), until the
+//                            search is in STATE ("EnemySpotted"); a walk of
+//                            more than kWalkPresses presses ends the script
 //   prepare [when COND]      once the server has confirmed a district, start
 //                            its search as the preparation screen's start
 //                            does (SEARCH_ENTER_SEARCHING on the scene's bus)
@@ -86,7 +92,7 @@ class SceneObject;
 namespace app {
 
 struct ScriptStep {
-    enum class Action { Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard };
+    enum class Action { Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
     std::string target; // tap, drag: the path
@@ -202,6 +208,19 @@ private:
     // Moves the finger one part on, or lifts it after the last; true once lifted.
     bool MoveFinger();
     std::optional<Finger> finger_;
+    // --- the walk (e2e) ---
+public:
+    static constexpr int kWalkPresses = 200;
+    // Frames between two presses of a walk: a key goes down and up again.
+    static constexpr int kWalkPause = 6;
+
+private:
+    // Presses the walk's next key when the search waits for one; false when
+    // the walk gave up (`why` says why).
+    bool Walk(const ScriptStep& step, std::string& why);
+    int walkPresses_ = 0;
+    int walkPause_ = 0;
+    // --- (e2e) ---
 };
 
 } // namespace app

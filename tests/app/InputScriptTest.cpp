@@ -695,3 +695,71 @@ TEST(InputScriptCardDrag, TheGamesObjectsAreNoneWithoutABattle) {
 
 } // namespace
 // --- (e2e) ---
+
+// --- the walk (e2e) ---
+
+namespace {
+
+std::string walkState;
+
+TEST(InputScriptWalk, ReadsTheStateItWalksToAndRefusesOtherForms) {
+    const auto steps = app::ParseScript("walk until EnemySpotted");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].action, app::ScriptStep::Action::Walk);
+    EXPECT_EQ(steps[0].target, "EnemySpotted");
+    for (const char* text : {"walk", "walk EnemySpotted", "walk until", "walk until A B", "walk to EnemySpotted",
+                             "walk until EnemySpotted when log x"}) {
+        EXPECT_THROW(app::ParseScript(text), std::invalid_argument) << text;
+    }
+}
+
+// Which key each frame's walk pressed: Space while the party stands ready, G
+// on a find, none while the search is busy, then the step ends at its state.
+TEST_F(InputScriptRun, AWalkStepsWhenReadyGivesUpFindsAndEndsAtItsState) {
+    app::ScriptCalls calls;
+    calls.searchState = [] { return walkState; };
+    calls.startMoveMap = Move;
+    app::InputScript script(app::ParseScript("walk until EnemySpotted; move 4", ';'), calls);
+    const auto pressed = [&](const char* state) {
+        walkState = state;
+        Frame(script);
+        engine.Step(1.f / 60.f); // the key goes down in this frame
+        if (pf::Input::GetKeyDown(pf::KeyCode::Space)) return std::string("Space");
+        if (pf::Input::GetKeyDown(pf::KeyCode::G)) return std::string("G");
+        return std::string();
+    };
+    struct Row {
+        const char* state;
+        const char* key;
+    };
+    for (const Row& row : {Row{"Ready2Action", "Space"}, Row{"Searching", ""}, Row{"ItemFound", "G"},
+                           Row{"Ready2Action", "Space"}}) {
+        EXPECT_EQ(pressed(row.state), row.key) << row.state;
+        // The pause between two presses: the key goes up again first.
+        for (int i = 0; i < app::InputScript::kWalkPause; ++i) pressed(row.state);
+    }
+    EXPECT_EQ(moves, 0);
+    walkState = "EnemySpotted";
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 walk until EnemySpotted", "script: step 2 move 4"}));
+    EXPECT_EQ(moves, 4);
+}
+
+TEST_F(InputScriptRun, AWalkThatNeverArrivesEndsTheScriptSayingWhy) {
+    app::ScriptCalls calls;
+    calls.searchState = [] { return walkState; };
+    app::InputScript script(app::ParseScript("walk until EnemySpotted"), calls);
+    walkState = "Ready2Action";
+    Lines last;
+    for (int frame = 0; frame < (app::InputScript::kWalkPause + 1) * (app::InputScript::kWalkPresses + 1) && last.empty();
+         ++frame)
+        last = Frame(script);
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_NE(last[0].find("failed: the search did not reach EnemySpotted in"), std::string::npos) << last[0];
+    EXPECT_TRUE(script.Done());
+
+    app::InputScript blind(app::ParseScript("walk until EnemySpotted"), app::ScriptCalls{});
+    EXPECT_EQ(Frame(blind), (Lines{"script: step 1 walk until EnemySpotted failed: no expedition in this run; script ended"}));
+}
+
+} // namespace
+// --- (e2e) ---

@@ -56,7 +56,7 @@ class BossSampleTest(unittest.TestCase):
         self.assertGreaterEqual(len(cleared), easy["olc"], "the laboratory opens after this many days")
         self.assertLess(len(cleared) - easy["olc"], easy["alc"], "within the grace days after it opened")
 
-    def test_units_and_items_are_in_the_tables_and_the_bag_holds_a_craft_and_a_weapon_to_equip(self):
+    def test_units_and_items_are_in_the_tables_the_bag_holds_a_craft_and_the_storage_a_weapon_to_equip(self):
         units = {(u["uc"], u["ug"]) for u in meta("expeditionUnit")["expeditionUnit"]}
         items = {i["cod"]: i for i in meta("item")["items"]}
         team = self.record["lcr"]
@@ -71,11 +71,15 @@ class BossSampleTest(unittest.TestCase):
             self.assertIn(i["ic"], items)
             self.assertTrue(i["fic"].startswith(f'{i["ic"]}-') and len(i["fic"].split("-", 1)[1]) == 12, i["fic"])
         bag = {i["ic"] for i in self.record["ib"]}
+        # A recipe holds on the maps its "mtp" lists: the expedition's is the laboratory field's.
+        expedition_map = next(f for f in meta("field")["fields"] if f["cod"] == LABORATORY)["mtp"]
         craftable = [c for c in meta("item")["itemCombination"]
-                     if c["agd"] in bag and c["add"] in bag and self.record["df"] in c["mtp"]]
+                     if c["agd"] in bag and c["add"] in bag and expedition_map in c["mtp"]]
         self.assertTrue(craftable, "two materials of one recipe in the bag")
-        self.assertTrue(any(items[c]["itp"] == 8 for c in bag), "a weapon to equip")
-        self.assertTrue(self.record["iw"], "something in the storage to move")
+        # Equipping and moving take from the storage.
+        storage = {i["ic"] for i in self.record["iw"]}
+        self.assertTrue(any(items[c]["itp"] == 8 for c in storage), "a weapon to equip")
+        self.assertGreater(len(self.record["iw"]), 1, "something else in the storage to move")
 
 
 class BossRunTest(LabyrinthServerTest):

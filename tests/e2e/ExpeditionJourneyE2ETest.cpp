@@ -5,12 +5,18 @@
 // player's detail asked once, however often the line is chosen), visits the
 // expedition shop, and continues the stored run from the expedition tab's
 // start button. On the map it taps the laboratory and the boss district's
-// ready button; the search starts, the boss team stands halfway along the
-// track, and the party walks.
+// ready button; in the preparation an item is moved, one equipped, one
+// crafted and a unit's info opened, all by touch, and the preparation screen's
+// start button begins the search; the
+// party walks (finds given up) to the boss, and the battle is played by
+// dragging hand cards onto the boss with the finger until the party falls.
+// The lost run's message, the result's three steps and the last confirm lead
+// back to the lobby scene.
 //
 // What the server saw is checked against the run: the continue's auto-start
-// (type 2, never a new run), the district chosen, and the ranking and shop
-// requests.
+// (type 2, never a new run), the district chosen, the ranking and shop
+// requests, and the one reward claimed, which names the stored run's start,
+// difficulty and party.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +24,7 @@
 #include <chrono>
 #include <csignal>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/ClientProcess.h"
@@ -49,8 +56,35 @@ const std::string kJourneyShop = "; tap Part_PvE/Button_Shop; wait 1; tap BTN_Ba
 // the first spot card, a search district; the preparation's start begins
 // the search, and the party takes its first step.
 const std::string kJourneyContinue = "; tap Part_PvE/Button_Start; tap Map/11 when log SurvivalDay[10];"
-                                     "tap Slot_SelectSpot_01/SelectSpotUI_SelectSpot_Nomal/Button_Selected; prepare;"
-                                     "key Space when search Ready2Action";
+                                     "tap Slot_SelectSpot_01/SelectSpotUI_SelectSpot_Nomal/Button_Selected";
+// The preparation by touch: the storage's food (its second slot) moved to
+// the bag; the storage's weapon (its first) equipped on the first unit; the
+// bag's iron ore crafted with the nail into bullets; the second unit's info
+// opened and closed. Then the screen's start button and the walk to the boss.
+const std::string kJourneyPreparation =
+    "; wait 1; tap Warehouse/ScrollView/Grid/Item_1/Full; wait 1; tap UIP_ItemUsePopUp/Button_Bag; wait 1;"
+    "tap Warehouse/ScrollView/Grid/Item_0/Full; wait 1; tap UIP_ItemUsePopUp/BtnGrid/Button_Use; wait 1;"
+    "tap PreparationGroup/UIP_TeamUI/Anchor_L/UIP_TeamUI_Item; wait 1;"
+    "tap Bag/ScrollView/Grid/Item_0/Full; wait 1; tap UIP_ItemUsePopUp/BtnGrid/Button_Craft; wait 1;"
+    "tap Craft/Button_Craft; wait 1;"
+    "tap PreparationGroup/UIP_TeamUI/Anchor_L/UIP_TeamUI_Item (1); wait 1; tap UIP_TeamUI_InfoPopup/Button_Close;"
+    "wait 1";
+const std::string kJourneySearch = "; tap Panel_TopUI/Button_Start; walk until EnemySpotted";
+// Each of the player's turns: three hand cards dragged onto the boss (one
+// the battle cannot pay for goes back to the hand), then the turn's end. The
+// boss outlasts three such turns and the party falls in the boss's third.
+std::string JourneyBattle(int turns) {
+    std::string out;
+    for (int i = 0; i < turns; ++i)
+        out += "; drag card 1 onto enemy 1; wait 1; drag card 1 onto enemy 1; wait 1;"
+               "drag card 1 onto enemy 1; wait 1; end turn; wait 1";
+    return out;
+}
+// The lost run's message, then the result's steps 1 to 3; the last confirm
+// loads the lobby scene.
+const std::string kJourneyResults = "; tap UIP_Result_LoseMessage(Clone)/Button_Confirm;"
+                                    "tap Step_01/Panel_Info/Button_Confirm; wait 1; tap Step_02/Main/Button_Confirm;"
+                                    "wait 1; tap Step_03/Panel_Info/Button_Confirm";
 
 // The stored run's room key and start time, and its party as the headless
 // view shows it (slot:class:HP).
@@ -59,7 +93,19 @@ constexpr std::int64_t kStoredStart = 1767000000000;
 constexpr const char* kStoredParty = "team=[0:2:408,1:1:408]";
 // The laboratory's boss team (group BOSS_EASY_01) halfway along the 50 metres.
 constexpr const char* kBossOnTheRadar = "enemies=[101@25.0]";
-constexpr const char* kBossDistrictSearched = "search=ItemFound field=211 district=1";
+constexpr const char* kBossMet = "search=EnemySpotted field=211 district=1";
+constexpr const char* kPartyFallen = "team=[0:2:0,1:1:0]";
+// The boss's HP on its info block after the dragged cards (2,012 at the start).
+constexpr const char* kBossAfterTheCards = "Label_HP: Label \"1,421 / 2,012\"";
+// The bag the search starts with: the craft's two materials gone, the food
+// moved in from the storage.
+constexpr const char* kPreparedBag = "bag=[32001x3,31007x2]";
+constexpr const char* kUnitInfoShown = "UIP_TeamUI_InfoPopup: Panel";
+// The storage after the preparation: the weapon the first unit wore, and the crafted bullets.
+constexpr const char* kStoredSword = "Label_Name: Label \"[2ac0ff]Item/Name/103201\"";
+constexpr const char* kCraftedBullets = "Label_Name: Label \"[C4C4C4]Item/Name/42001\"";
+constexpr const char* kBackInTheLobby = "scene LobbyScene #1\n";
+constexpr const char* kExpeditionScene = "scene PvE #8\n";
 
 class ExpeditionJourneyE2E : public e2e::RoadTest {
 protected:
@@ -125,22 +171,41 @@ protected:
     }
 };
 
-TEST_F(ExpeditionJourneyE2E, FromTheLobbyThroughRankingAndShopTheStoredRunContinuesToTheBossDistrict) {
+TEST_F(ExpeditionJourneyE2E, FromTheLobbyThroughRankingShopAndTheStoredRunsBossBattleBackToTheLobby) {
     StartServer(R"({"hideLabyrinth": false, "labyrinth": {"sample": "expedition/labyrinth-boss.json"}})");
     std::string out;
-    std::size_t searched = std::string::npos;
+    std::size_t expedition = std::string::npos, back = std::string::npos;
     {
-        ClientProcess client(JourneyArgs(kJourneyToTheTab + kJourneyRanking + kJourneyShop + kJourneyContinue));
-        searched = After(client, kBossDistrictSearched);
-        client.WaitFor("\n", 5); // the rest of that view line
+        ClientProcess client(JourneyArgs(kJourneyToTheTab + kJourneyRanking + kJourneyShop + kJourneyContinue +
+                                         kJourneyPreparation + kJourneySearch + JourneyBattle(3) + kJourneyResults));
+        expedition = After(client, kExpeditionScene);
+        if (expedition != std::string::npos) back = After(client, kBackInTheLobby, expedition);
+        client.WaitFor("\x01\x02", 1.0); // anything the client would send after it
         client.Signal(SIGTERM);
         client.Finish(30);
         out = client.out();
     }
-    ASSERT_NE(searched, std::string::npos) << Tail(out);
-    const std::string shown = LineAt(out, searched);
+    ASSERT_NE(expedition, std::string::npos) << Tail(out);
+    ASSERT_NE(back, std::string::npos) << "the result's last confirm loads the lobby scene\n" << Tail(out);
+
+    // The search met the boss with the stored run's party; the dragged cards
+    // hurt it; the party fell.
+    const std::size_t met = out.find(kBossMet, expedition);
+    ASSERT_NE(met, std::string::npos) << Tail(out);
+    const std::string shown = LineAt(out, met);
     EXPECT_NE(shown.find(kStoredParty), std::string::npos) << "the stored run's party: " << shown;
     EXPECT_NE(shown.find(kBossOnTheRadar), std::string::npos) << "the boss team on the radar: " << shown;
+    EXPECT_NE(shown.find(kPreparedBag), std::string::npos) << "the item moved and the craft: " << shown;
+    const std::size_t start = out.find("script: step", out.find("tap Panel_TopUI/Button_Start"));
+    EXPECT_NE(out.rfind(kUnitInfoShown, start), std::string::npos) << "a unit's info opened in the preparation";
+    EXPECT_NE(out.rfind(kStoredSword, start), std::string::npos) << "the equipped weapon's predecessor in the storage";
+    EXPECT_NE(out.rfind(kCraftedBullets, start), std::string::npos) << "the craft's result in the storage";
+    EXPECT_NE(out.find(kBossAfterTheCards, met), std::string::npos) << "the cards dropped on the boss by touch";
+    EXPECT_NE(out.find(kPartyFallen, met), std::string::npos);
+    for (const char* step : {"tap Step_01/Panel_Info/Button_Confirm", "tap Step_02/Main/Button_Confirm",
+                             "tap Step_03/Panel_Info/Button_Confirm"}) {
+        EXPECT_NE(out.find(step, met), std::string::npos) << step;
+    }
 
     const std::vector<Seen> seen = LabyrinthSeen();
     // Each ranked player's detail once: the first line's again comes from
@@ -155,12 +220,31 @@ TEST_F(ExpeditionJourneyE2E, FromTheLobbyThroughRankingAndShopTheStoredRunContin
     EXPECT_EQ(Routes(seen, "autoStart"), (std::vector<std::vector<std::string>>{{"2", "1"}}));
     EXPECT_EQ(Routes(seen, "selectArea"), (std::vector<std::vector<std::string>>{{"211", "1"}}));
     EXPECT_TRUE(Routes(seen, "deletePlayData").empty());
+    EXPECT_TRUE(Routes(seen, "clearArea").empty()) << "a lost battle clears no district";
     // The continue's upload carries the stored run on.
     const std::vector<std::string> uploads = Bodies(seen, "update");
     ASSERT_FALSE(uploads.empty());
     const json record = json::parse(json::parse(uploads.front()).get<std::string>());
     EXPECT_EQ(record.value("rky", ""), kStoredRoom);
     EXPECT_EQ(record.value("sdt", std::int64_t{0}), kStoredStart);
+
+    // One reward, claimed for this run: lost (lose case 1, all units dead) at
+    // EASY on the tenth day, the stored run's start, its continue counted,
+    // and its party with the weapons they wore.
+    const std::vector<std::string> claims = Bodies(seen, "reward");
+    ASSERT_EQ(claims.size(), 1u);
+    const json claim = json::parse(claims.front());
+    EXPECT_EQ(claim.value("wn", true), false) << claim.dump();
+    EXPECT_EQ(claim.value("df", 0), 1);
+    EXPECT_EQ(claim.value("lc", 0), 1);
+    EXPECT_EQ(claim.value("dy", 0), 10);
+    EXPECT_EQ(claim.value("cc", 0), 1);
+    EXPECT_DOUBLE_EQ(claim.value("stm", 0.0), static_cast<double>(kStoredStart));
+    std::vector<std::pair<int, int>> party;
+    for (const json& unit : claim.value("lci", json::array()))
+        party.emplace_back(unit.value("uc", 0), unit.value("eqi", json::object()).value("WEAPON", 0));
+    EXPECT_EQ(party, (std::vector<std::pair<int, int>>{{2, 103202}, {1, 12000}}))
+        << "the first unit wears the weapon equipped in the preparation: " << claim.dump();
 }
 
 } // namespace
