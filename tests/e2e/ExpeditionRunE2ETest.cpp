@@ -4,8 +4,8 @@
 // tab and, on the map, taps the area "1" (field 201) and the ready button of
 // a spot card: the first offers a short district with a crow, the second the
 // same track with a bear (8 metres, one wild-animal team, two finds each).
-// The preparation screen is not built yet: the script's "prepare" step
-// starts the search as its start button would. Then the party walks by the
+// The preparation is skipped: the script's "prepare" step starts the
+// search as the preparation screen's start button would. Then the party walks by the
 // search key, takes its finds from the found-items popup, meets the animal
 // and plays the battle by card drops and turn ends against the AI. A won
 // battle's result is confirmed and the party walks to the last metre, where
