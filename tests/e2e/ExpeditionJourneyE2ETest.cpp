@@ -2,14 +2,15 @@
 // one district from the laboratory's boss (content/expedition/labyrinth-boss.json):
 // the client binary, --fast and seeded, signs in as a new guest and, from the
 // lobby scene's game-ready screen, opens the expedition ranking (each ranked
-// player's detail asked once, however often the line is chosen), visits the
-// expedition shop, and continues the stored run from the expedition tab's
-// start button. On the map it taps the laboratory and the boss district's
-// ready button; in the preparation an item is moved, one equipped, one
-// crafted and a unit's info opened, all by touch, and the preparation screen's
-// start button begins the search; the
-// party walks (finds given up) to the boss, and the battle is played by
-// dragging hand cards onto the boss with the finger until the party falls.
+// player's detail asked once, however often the line is chosen), buys the
+// expedition shop's cheapest exchange product (a second the same day refused),
+// and continues the stored run from the expedition tab's start button. On
+// the map it taps the laboratory and the boss district's ready button; in
+// the preparation an item is moved, one equipped, one crafted and a unit's
+// info opened, all by touch, and the preparation screen's start button
+// begins the search; the party walks (finds given up) to the boss, and the
+// battle is played by dragging hand cards onto the boss with the finger
+// until the party falls.
 // The lost run's message, the result's three steps and the last confirm lead
 // back to the lobby scene.
 //
@@ -49,8 +50,13 @@ const std::string kJourneyToTheTab = "tap Btn_GameReady when log LobbyData Reque
 // client keeps; back to the tab.
 const std::string kJourneyRanking = "; tap Part_PvE/Button_Rank; wait 1; tap UIL_PvE_Ranking_Item(Clone)1; wait 1;"
                                     "tap UIL_PvE_Ranking_Item(Clone)0; wait 1; tap BTN_Back";
-// The shop lists its skins and the day's exchange goods; back to the tab.
-const std::string kJourneyShop = "; tap Part_PvE/Button_Shop; wait 1; tap BTN_Back";
+// The shop lists its skins and the day's exchange goods, the cheapest first;
+// that product is bought through the confirmation popup's price button, and
+// tapped again the same day it is refused by the client; back to the tab.
+const std::string kJourneyShop =
+    "; tap Part_PvE/Button_Shop; wait 1; tap UIL_PvE_Shop_CategoryItem(Clone)1/Grid/UIL_PvE_Shop_Item;"
+    "wait 1; tap UIL_Simple_Purchase_Popup/Button_Purchase; wait 1;"
+    "tap UIL_PvE_Shop_CategoryItem(Clone)1/Grid/UIL_PvE_Shop_Item; wait 1; tap BTN_Back";
 // The start button with a stored run asks whether to continue it (every box
 // is answered OK); on the map the laboratory is area 11, its boss district
 // the first spot card, a search district; the preparation's start begins
@@ -104,6 +110,9 @@ constexpr const char* kUnitInfoShown = "UIP_TeamUI_InfoPopup: Panel";
 // The storage after the preparation: the weapon the first unit wore, and the crafted bullets.
 constexpr const char* kStoredSword = "Label_Name: Label \"[2ac0ff]Item/Name/103201\"";
 constexpr const char* kCraftedBullets = "Label_Name: Label \"[C4C4C4]Item/Name/42001\"";
+// The shop's messages: a purchase done, and the product already bought today.
+constexpr const char* kExchangeBought = "box \"\": 상품 구매 성공 [OK]";
+constexpr const char* kOnceADay = "box \"\": 하루에 한번만 구매가능한 상품입니다. [OK]";
 constexpr const char* kBackInTheLobby = "scene LobbyScene #1\n";
 constexpr const char* kExpeditionScene = "scene PvE #8\n";
 
@@ -116,9 +125,18 @@ protected:
     };
 
     std::vector<std::string> JourneyArgs(const std::string& script) const {
-        std::vector<std::string> args = {"--server", Root(),  "--data",   data.path(),  "--fast", "--seed",
-                                         std::to_string(kJourneySeed), "--steps", "--view", kJourneyView,
-                                         "--frames", std::to_string(kJourneyFrames)};
+        std::vector<std::string> args = {"--server",
+                                         Root(),
+                                         "--data",
+                                         data.path(),
+                                         "--fast",
+                                         "--seed",
+                                         std::to_string(kJourneySeed),
+                                         "--steps",
+                                         "--view",
+                                         kJourneyView,
+                                         "--frames",
+                                         std::to_string(kJourneyFrames)};
         args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
         args.insert(args.end(), {"--script-steps", script});
         return args;
@@ -144,14 +162,16 @@ protected:
         const auto begin = out.rfind('\n', at);
         const auto end = out.find('\n', at);
         return out.substr(begin == std::string::npos ? 0 : begin + 1,
-                          end == std::string::npos ? std::string::npos : end - (begin == std::string::npos ? 0 : begin + 1));
+                          end == std::string::npos ? std::string::npos
+                                                   : end - (begin == std::string::npos ? 0 : begin + 1));
     }
     std::vector<Seen> LabyrinthSeen() const {
         std::vector<Seen> out;
         for (const json& r : json::parse(dwtest::DevControl(*server, "/_dev/labyrinth/requests"))) {
             const auto segments = r["segments"].get<std::vector<std::string>>();
             if (segments.size() < 2 || segments[0] != "labyrinth") continue;
-            out.push_back({r["method"].get<std::string>(), {segments.begin() + 1, segments.end()},
+            out.push_back({r["method"].get<std::string>(),
+                           {segments.begin() + 1, segments.end()},
                            r["body"].is_string() ? r["body"].get<std::string>() : std::string()});
         }
         return out;
@@ -160,7 +180,8 @@ protected:
     static std::vector<std::vector<std::string>> Routes(const std::vector<Seen>& seen, const std::string& route) {
         std::vector<std::vector<std::string>> out;
         for (const Seen& s : seen)
-            if (s.segments[0] == route) out.emplace_back(s.segments.begin() + std::min<std::size_t>(2, s.segments.size()), s.segments.end());
+            if (s.segments[0] == route)
+                out.emplace_back(s.segments.begin() + std::min<std::size_t>(2, s.segments.size()), s.segments.end());
         return out;
     }
     static std::vector<std::string> Bodies(const std::vector<Seen>& seen, const std::string& route) {
@@ -214,7 +235,16 @@ TEST_F(ExpeditionJourneyE2E, FromTheLobbyThroughRankingShopAndTheStoredRunsBossB
     for (const std::string& body : Bodies(seen, "totalRankDetail")) asked.push_back(json::parse(body).value("nn", ""));
     EXPECT_EQ(asked, (std::vector<std::string>{"하늘빛", "dev"}));
     EXPECT_EQ(Routes(seen, "totalRanking").size(), 1u);
-    EXPECT_EQ(Routes(seen, "shop").size(), 1u) << "the shop's list, once";
+    // The shop's list once; the cheapest exchange product bought once, the
+    // second tap refused by the client with the once-a-day message.
+    std::vector<std::vector<std::string>> shop;
+    for (const Seen& s : seen)
+        if (s.segments[0] == "shop") shop.push_back(s.segments);
+    EXPECT_EQ(shop, (std::vector<std::vector<std::string>>{{"shop"}, {"shop", "purchase", "pve-gold-5000"}}));
+    const std::size_t bought = out.find(kExchangeBought);
+    EXPECT_NE(bought, std::string::npos) << "the purchase's message";
+    EXPECT_NE(out.find(kOnceADay, bought == std::string::npos ? 0 : bought), std::string::npos)
+        << "the second tap the same day";
 
     // The stored run continued at EASY, never a new run; the boss district chosen.
     EXPECT_EQ(Routes(seen, "autoStart"), (std::vector<std::vector<std::string>>{{"2", "1"}}));
