@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/engine/Camera.h"
@@ -58,6 +59,38 @@ bool PathEndsWith(pf::SceneObject* object, std::string_view path) {
     return true;
 }
 
+// The whole word as a number from `low` to `high`; none when it is not one.
+std::optional<long> WholeIn(std::string_view word, long low, long high) {
+    const std::string text(word);
+    char* endp = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &endp, 10);
+    if (text.empty() || *endp != '\0' || errno == ERANGE || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+std::optional<double> NumberIn(std::string_view word, double low, double high) {
+    const std::string text(word);
+    char* endp = nullptr;
+    const double value = std::strtod(text.c_str(), &endp);
+    if (text.empty() || *endp != '\0' || !(value >= low && value <= high)) return std::nullopt;
+    return value;
+}
+
+// "N JOIN enemy|ally K" into the step's card, side and unit, N and K from 1 to 100; false when it is not that.
+bool ParseCardOntoUnit(std::string_view argument, std::string_view join, ScriptStep& step) {
+    const auto [cardWord, rest] = Split(argument);
+    const auto [joinWord, rest2] = Split(rest);
+    const auto [sideWord, unitWord] = Split(rest2);
+    const auto card = WholeIn(cardWord, 1, 100);
+    const auto unit = WholeIn(unitWord, 1, 100);
+    if (!card || !unit || joinWord != join || (sideWord != "enemy" && sideWord != "ally")) return false;
+    step.card = static_cast<int>(*card);
+    step.enemy = sideWord == "enemy";
+    step.unit = static_cast<int>(*unit);
+    return true;
+}
+
 } // namespace
 
 std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
@@ -91,59 +124,33 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.when = ScriptStep::When::Shows;
             step.condition = step.target;
         } else if (verb == "move") {
-            char* endp = nullptr;
-            const std::string number_text(argument);
-            errno = 0;
-            const long area = std::strtol(number_text.c_str(), &endp, 10);
-            if (number_text.empty() || *endp != '\0' || area < 0 || area > 100000 || errno == ERANGE)
-                throw bad("move needs an area number");
+            const auto area = WholeIn(argument, 0, 100000);
+            if (!area) throw bad("move needs an area number");
             step.action = ScriptStep::Action::Move;
-            step.area = static_cast<int>(area);
+            step.area = static_cast<int>(*area);
         } else if (verb == "wait") {
-            const std::string number_text(argument);
-            char* endp = nullptr;
-            const double seconds = std::strtod(number_text.c_str(), &endp);
-            if (number_text.empty() || *endp != '\0' || !(seconds >= 0 && seconds <= 3600))
-                throw bad("wait needs seconds, 0 to 3600");
+            const auto seconds = NumberIn(argument, 0, 3600);
+            if (!seconds) throw bad("wait needs seconds, 0 to 3600");
             if (!condition.empty()) throw bad("wait takes no condition");
             step.action = ScriptStep::Action::Wait;
-            step.seconds = seconds;
+            step.seconds = *seconds;
         } else if (verb == "drag" && Split(argument).first == "card" &&
                    Split(Split(Split(argument).second).second).first == "onto") {
             // --- a card dragged onto a unit (e2e): drag card N onto SIDE K ---
-            const auto [cardWord, rest] = Split(Split(argument).second);
-            const auto [ontoWord, rest2] = Split(rest);
-            const auto [sideWord, unitWord] = Split(rest2);
-            const char* usage = "drag card needs: drag card N onto enemy|ally K, N and K from 1 to 100";
-            const auto ordinal = [&](std::string_view word) {
-                const std::string number_text(word);
-                char* endp = nullptr;
-                errno = 0;
-                const long value = std::strtol(number_text.c_str(), &endp, 10);
-                if (number_text.empty() || *endp != '\0' || value < 1 || value > 100 || errno == ERANGE)
-                    throw bad(usage);
-                return static_cast<int>(value);
-            };
-            if (ontoWord != "onto" || (sideWord != "enemy" && sideWord != "ally") ||
-                unitWord.find_first_of(" \t") != std::string_view::npos)
-                throw bad(usage);
+            if (!ParseCardOntoUnit(Split(argument).second, "onto", step))
+                throw bad("drag card needs: drag card N onto enemy|ally K, N and K from 1 to 100");
             step.action = ScriptStep::Action::DragCard;
-            step.card = ordinal(cardWord);
-            step.enemy = sideWord == "enemy";
-            step.unit = ordinal(unitWord);
             // --- (e2e) ---
         } else if (verb == "drag") {
             // --- the drag (teame2e): the path may hold spaces, the offset is its last two words ---
             const auto last = argument.find_last_of(" \t");
-            const auto before = last == std::string_view::npos ? last : Trim(argument.substr(0, last)).find_last_of(" \t");
+            const auto before = last == std::string_view::npos ? last
+                                                               : Trim(argument.substr(0, last)).find_last_of(" \t");
             if (before == std::string_view::npos) throw bad("drag needs an object path and two pixel offsets");
             const auto pixels = [&](std::string_view word) {
-                const std::string number_text(Trim(word));
-                char* endp = nullptr;
-                const double value = std::strtod(number_text.c_str(), &endp);
-                if (number_text.empty() || *endp != '\0' || !(value >= -100000 && value <= 100000))
-                    throw bad("drag needs pixel offsets, -100000 to 100000");
-                return static_cast<float>(value);
+                const auto value = NumberIn(Trim(word), -100000, 100000);
+                if (!value) throw bad("drag needs pixel offsets, -100000 to 100000");
+                return static_cast<float>(*value);
             };
             step.action = ScriptStep::Action::Drag;
             step.target = std::string(Trim(argument.substr(0, before)));
@@ -152,52 +159,27 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.condition = step.target;
         } else if (verb == "district") {
             // --- the expedition's steps (e2e) ---
-            const auto [field, number] = Split(argument);
-            const auto whole = [&](std::string_view word) {
-                const std::string number_text(word);
-                char* endp = nullptr;
-                errno = 0;
-                const long value = std::strtol(number_text.c_str(), &endp, 10);
-                if (number_text.empty() || *endp != '\0' || value < 0 || value > 100000 || errno == ERANGE)
-                    throw bad("district needs a field type and a district number");
-                return static_cast<int>(value);
-            };
-            if (number.find_first_of(" \t") != std::string_view::npos)
-                throw bad("district needs a field type and a district number");
+            const auto [fieldWord, numberWord] = Split(argument);
+            const auto field = WholeIn(fieldWord, 0, 100000);
+            const auto number = WholeIn(numberWord, 0, 100000);
+            if (!field || !number) throw bad("district needs a field type and a district number");
             step.action = ScriptStep::Action::District;
-            step.area = whole(field);
-            step.district = whole(number);
+            step.area = static_cast<int>(*field);
+            step.district = static_cast<int>(*number);
         } else if (verb == "key") {
             // --- the app's input script (input) ---
             // Names only, exactly as the engine spells them: a digit would be a key code.
-            const std::optional<pf::KeyCode> key =
-                argument.empty() || std::isdigit(static_cast<unsigned char>(argument.front()))
-                    ? std::nullopt
-                    : pf::ParseKeyCode(argument);
+            const std::optional<pf::KeyCode> key = argument.empty() ||
+                                                           std::isdigit(static_cast<unsigned char>(argument.front()))
+                                                       ? std::nullopt
+                                                       : pf::ParseKeyCode(argument);
             if (!key || *key == pf::KeyCode::None) throw bad("key needs an engine key name (Space, Alpha1, F)");
             step.action = ScriptStep::Action::Key;
             step.key = static_cast<int>(*key);
         } else if (verb == "card") {
-            // card N on SIDE K
-            const auto [cardWord, rest] = Split(argument);
-            const auto [onWord, rest2] = Split(rest);
-            const auto [sideWord, unitWord] = Split(rest2);
-            const auto ordinal = [&](std::string_view word) {
-                const std::string number_text(word);
-                char* endp = nullptr;
-                errno = 0;
-                const long value = std::strtol(number_text.c_str(), &endp, 10);
-                if (number_text.empty() || *endp != '\0' || value < 1 || value > 100 || errno == ERANGE)
-                    throw bad("card needs: card N on enemy|ally K, N and K from 1 to 100");
-                return static_cast<int>(value);
-            };
-            if (onWord != "on" || (sideWord != "enemy" && sideWord != "ally") ||
-                unitWord.find_first_of(" \t") != std::string_view::npos)
+            if (!ParseCardOntoUnit(argument, "on", step))
                 throw bad("card needs: card N on enemy|ally K, N and K from 1 to 100");
             step.action = ScriptStep::Action::Card;
-            step.card = ordinal(cardWord);
-            step.enemy = sideWord == "enemy";
-            step.unit = ordinal(unitWord);
         } else if (verb == "walk") {
             // --- the walk (e2e) ---
             const auto [untilWord, state] = Split(argument);
@@ -225,11 +207,16 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
             if (value.empty()) throw bad("the condition \"" + std::string(kind) + "\" needs a value");
-            if (kind == "shows") step.when = ScriptStep::When::Shows;
-            else if (kind == "scene") step.when = ScriptStep::When::Scene;
-            else if (kind == "log") step.when = ScriptStep::When::Log;
-            else if (kind == "search") step.when = ScriptStep::When::Search;
-            else throw bad("unknown condition \"" + std::string(kind) + "\" (shows, scene, log or search)");
+            if (kind == "shows")
+                step.when = ScriptStep::When::Shows;
+            else if (kind == "scene")
+                step.when = ScriptStep::When::Scene;
+            else if (kind == "log")
+                step.when = ScriptStep::When::Log;
+            else if (kind == "search")
+                step.when = ScriptStep::When::Search;
+            else
+                throw bad("unknown condition \"" + std::string(kind) + "\" (shows, scene, log or search)");
             step.condition = std::string(value);
         }
         steps.push_back(std::move(step));
@@ -261,8 +248,8 @@ bool InputScript::Holds(const ScriptStep& step) {
         return false;
     if (step.action == ScriptStep::Action::Prepare && calls_.districtSelected && !calls_.districtSelected())
         return false;
-    if ((step.action == ScriptStep::Action::Card || step.action == ScriptStep::Action::EndTurn) && calls_.choosingCard &&
-        !calls_.choosingCard())
+    if ((step.action == ScriptStep::Action::Card || step.action == ScriptStep::Action::EndTurn) &&
+        calls_.choosingCard && !calls_.choosingCard())
         return false;
     if (step.action == ScriptStep::Action::Confirm && calls_.battleResultShown && !calls_.battleResultShown())
         return false;
@@ -282,10 +269,8 @@ bool InputScript::Holds(const ScriptStep& step) {
         return now - began_ >= step.seconds;
     }
     switch (step.when) {
-    case ScriptStep::When::Now:
-        return true;
-    case ScriptStep::When::Shows:
-        return FindShown(step.condition) != nullptr;
+    case ScriptStep::When::Now: return true;
+    case ScriptStep::When::Shows: return FindShown(step.condition) != nullptr;
     case ScriptStep::When::Scene: {
         pf::Scene* active = pf::SceneManager::GetActiveScene();
         return active && active->Name() == step.condition;
@@ -294,8 +279,7 @@ bool InputScript::Holds(const ScriptStep& step) {
         for (const auto& line : seen_)
             if (line.find(step.condition) != std::string::npos) return true;
         return false;
-    case ScriptStep::When::Search:
-        return calls_.searchState && calls_.searchState() == step.condition;
+    case ScriptStep::When::Search: return calls_.searchState && calls_.searchState() == step.condition;
     }
     return false;
 }
@@ -307,33 +291,28 @@ std::string InputScript::Act(const ScriptStep& step) {
         if (!object) return "\"" + step.target + "\" is not on screen";
         // A studio button fires on a touch released over it; anything else
         // hears the widget kit's click, the event a touch on it sends.
-        if (auto* button = object->GetComponent<OvikTweenButton>()) button->Tap();
-        else pf::ui::UiCamera::Notify(object, pf::ui::UiEventKind::Click);
+        if (auto* button = object->GetComponent<OvikTweenButton>())
+            button->Tap();
+        else
+            pf::ui::UiCamera::Notify(object, pf::ui::UiEventKind::Click);
         return {};
     }
     case ScriptStep::Action::Move:
         return calls_.startMoveMap ? calls_.startMoveMap(step.area) : "no area moves in this run";
-    case ScriptStep::Action::Wait:
-        return {};
-    case ScriptStep::Action::Drag:
-        return Press(step);
+    case ScriptStep::Action::Wait: return {};
+    case ScriptStep::Action::Drag: return Press(step);
     case ScriptStep::Action::District:
         return calls_.selectDistrict ? calls_.selectDistrict(step.area, step.district) : "no expedition in this run";
-    case ScriptStep::Action::Prepare:
-        return calls_.enterSearch ? calls_.enterSearch() : "no expedition in this run";
-    case ScriptStep::Action::Key:
-        pf::Input::Driver().TapKey(static_cast<pf::KeyCode>(step.key));
-        return {};
+    case ScriptStep::Action::Prepare: return calls_.enterSearch ? calls_.enterSearch() : "no expedition in this run";
+    case ScriptStep::Action::Key: pf::Input::Driver().TapKey(static_cast<pf::KeyCode>(step.key)); return {};
     case ScriptStep::Action::Card:
-        return calls_.dropCard ? calls_.dropCard(step.card - 1, step.enemy, step.unit - 1) : "no expedition battle in this run";
+        return calls_.dropCard ? calls_.dropCard(step.card - 1, step.enemy, step.unit - 1)
+                               : "no expedition battle in this run";
     case ScriptStep::Action::Confirm:
         return calls_.confirmBattleResult ? calls_.confirmBattleResult() : "no expedition battle in this run";
-    case ScriptStep::Action::EndTurn:
-        return calls_.endTurn ? calls_.endTurn() : "no expedition battle in this run";
-    case ScriptStep::Action::DragCard:
-        return PressCardOntoUnit(step);
-    case ScriptStep::Action::Walk:
-        return {};
+    case ScriptStep::Action::EndTurn: return calls_.endTurn ? calls_.endTurn() : "no expedition battle in this run";
+    case ScriptStep::Action::DragCard: return PressCardOntoUnit(step);
+    case ScriptStep::Action::Walk: return {};
     }
     return "unknown step";
 }
@@ -416,7 +395,8 @@ bool InputScript::MoveFinger() {
     if (finger.moves < kDragFrames) {
         ++finger.moves;
         const float part = static_cast<float>(finger.moves) / kDragFrames;
-        pf::Input::Driver().TouchMove(0, {finger.from.x + finger.offset.x * part, finger.from.y + finger.offset.y * part});
+        pf::Input::Driver().TouchMove(0,
+                                      {finger.from.x + finger.offset.x * part, finger.from.y + finger.offset.y * part});
         return false;
     }
     pf::Input::Driver().TouchEnd(0);
@@ -438,8 +418,10 @@ bool InputScript::Walk(const ScriptStep& step, std::string& why) {
     }
     const std::string state = calls_.searchState();
     pf::KeyCode key = pf::KeyCode::None;
-    if (state == "Ready2Action") key = pf::KeyCode::Space;
-    else if (state == "ItemFound") key = pf::KeyCode::G;
+    if (state == "Ready2Action")
+        key = pf::KeyCode::Space;
+    else if (state == "ItemFound")
+        key = pf::KeyCode::G;
     if (key == pf::KeyCode::None) return true; // the search is busy: wait
     if (walkPresses_ >= kWalkPresses) {
         why = "the search did not reach " + step.target + " in " + std::to_string(kWalkPresses) + " presses";

@@ -92,6 +92,8 @@ TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
                          // --- the expedition's district and preparation (e2e) ---
                          "district", "district 201", "district 201 x", "district 201 3 4", "district -1 3",
                          "district 201 100001", "prepare now", "tap A when search",
+                         "drag card 0 onto enemy 1", "drag card 1 onto foe 1", "drag card 1 onto enemy",
+                         "drag card 1 onto ally 101", "drag card 1 onto enemy 1 2",
                          // --- the app's input script (input) ---
                          "key", "key 32", "key space", "key None", "key Space Bar", "key Alpha1 when",
                          "card", "card 1", "card 1 on", "card 1 on enemy", "card 0 on enemy 1", "card 1 on foe 1",
