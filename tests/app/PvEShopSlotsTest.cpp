@@ -28,6 +28,8 @@
 #include "platform/lib/Json.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/ExpeditionLoopback.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/WidgetTaps.h"
@@ -37,11 +39,6 @@ namespace {
 using Duskwarden::Model::Product;
 using Duskwarden::Model::PurchaseMethod;
 
-struct SlotsNoted {
-    std::string path;
-};
-PF_JSON_FIELDS(SlotsNoted, path);
-
 class PvEShopSlotsTest : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
@@ -50,12 +47,7 @@ protected:
         app::RegistrationOptions options;
         options.apiRoot = server->url("/");
         app::RegisterGameModules(options);
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-            if (object) object->SetName(name);
-            return object;
-        };
+        dwtest::InstantiateScreensFromRegisteredTemplates();
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().set_p_s_messageBox(box);
@@ -65,8 +57,8 @@ protected:
                            R"({"userNum":)" + std::to_string(userNum) + R"(,"sample":"skins"})");
     }
     std::size_t Purchases(const std::string& productId) {
-        const auto all = pf::FromJson<std::vector<SlotsNoted>>(dwtest::DevControl(*server, "/_dev/labyrinth/requests"));
-        return static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [&](const SlotsNoted& n) {
+        const auto all = dwtest::LabyrinthNoted(*server);
+        return static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [&](const dwtest::Noted& n) {
             return n.path == "/labyrinth/shop/purchase/" + productId;
         }));
     }
@@ -75,7 +67,8 @@ protected:
 };
 
 TEST_F(PvEShopSlotsTest, ASkinIsBoughtOnceThroughTheExpeditionShopAndASecondRefused) {
-    const Product skin = pf::FromJson<Product>(R"({"pid":"pve-skin-10102","pm":12,"pri":3000.0,"gs":{"c":"4-10102","a":1}})");
+    const Product skin = pf::FromJson<Product>(
+        R"({"pid":"pve-skin-10102","pm":12,"pri":3000.0,"gs":{"c":"4-10102","a":1}})");
     std::vector<std::string> delivered;
     const auto& open = dw::ExpeditionHooks::Get().openPurchasePopup;
     ASSERT_TRUE(open);
@@ -100,8 +93,8 @@ TEST_F(PvEShopSlotsTest, ASkinIsBoughtOnceThroughTheExpeditionShopAndASecondRefu
 TEST_F(PvEShopSlotsTest, TheConfirmationServesTheExchangeGoodsAndTheLobbysMessageOnlyOpenings) {
     int exchanged = 0;
     int lobby = 0;
-    dw::ExpeditionHooks::Get().openSimplePurchasePopup("300 gems", "Common", "Goods_Gem", PurchaseMethod::LABYRINTH_POINT,
-                                                       "900", [&] { ++exchanged; });
+    dw::ExpeditionHooks::Get().openSimplePurchasePopup("300 gems", "Common", "Goods_Gem",
+                                                       PurchaseMethod::LABYRINTH_POINT, "900", [&] { ++exchanged; });
     ZuUIL_Simple_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_simplePurchase();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->p_imageGroup()->ActiveSelf());

@@ -21,6 +21,7 @@
 #include "platform/engine/Template.h"
 #include "platform/lib/Json.h"
 #include "tests/support/GameReadyPartsFixture.h"
+#include "tests/support/GlobalScreens.h"
 
 namespace {
 
@@ -34,12 +35,7 @@ protected:
         dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-            if (object) object->SetName(name);
-            return object;
-        };
+        dwtest::InstantiateScreensFromRegisteredTemplates();
         GameDB::set_expeditionUnit(std::make_shared<ExpeditionUnitDB>(pf::FromJson<ExpeditionUnitDB::Model>(
             R"({"expeditionUnit":[{"uc":5,"ug":201,"pab":true},{"uc":12,"ug":201,"pab":false}]})")));
         CharacterDB::Model characters;

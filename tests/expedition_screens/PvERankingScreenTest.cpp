@@ -8,9 +8,9 @@
 #include <any>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +38,8 @@
 #include "platform/ui/Sprite.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/ExpeditionLoopback.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
 #include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
@@ -48,13 +50,6 @@ namespace {
 
 using Duskwarden::Model::ItemType;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
-
-// What the server noted of one request.
-struct RankNoted {
-    std::string path;
-    std::optional<std::string> body;
-};
-PF_JSON_FIELDS(RankNoted, path, body);
 
 struct RankNotedBody {
     std::string nn;
@@ -70,8 +65,8 @@ TEST(PvERankingTexts, RankIconsAndLabels) {
         const char* icon;
         const char* label;
     } cases[] = {
-        {0, "PvE_Rank_04", "-"},     {1, "PvE_Rank_01", ""},      {2, "PvE_Rank_02", ""},
-        {3, "PvE_Rank_03", ""},      {4, "PvE_Rank_04", "4"},     {30, "PvE_Rank_04", "30"},
+        {0, "PvE_Rank_04", "-"},       {1, "PvE_Rank_01", ""},     {2, "PvE_Rank_02", ""},
+        {3, "PvE_Rank_03", ""},        {4, "PvE_Rank_04", "4"},    {30, "PvE_Rank_04", "30"},
         {1000, "PvE_Rank_04", "1000"}, {1001, "PvE_Rank_04", "-"}, {-5, "PvE_Rank_04", "-"},
     };
     for (const auto& c : cases) {
@@ -87,9 +82,8 @@ TEST(PvERankingTexts, RankIconsAndLabels) {
 
 TEST(PvERankingTexts, RankToRewardPoints) {
     const std::pair<std::int32_t, std::int32_t> cases[] = {
-        {0, 0},      {1, 10000},  {2, 9000},  {3, 8000},   {4, 5000},  {30, 5000}, {31, 2000},
-        {100, 2000}, {101, 1000}, {200, 1000}, {201, 500}, {500, 500}, {501, 300}, {1000, 300},
-        {1001, 0},   {-1, 0},
+        {0, 0},      {1, 10000},  {2, 9000},  {3, 8000},  {4, 5000},  {30, 5000},  {31, 2000}, {100, 2000},
+        {101, 1000}, {200, 1000}, {201, 500}, {500, 500}, {501, 300}, {1000, 300}, {1001, 0},  {-1, 0},
     };
     for (const auto& [rank, points] : cases) EXPECT_EQ(ZuUIL_PvE_RankingRewardPopup::RewardPoint(rank), points) << rank;
 }
@@ -103,12 +97,7 @@ protected:
         RegisterExpeditionScreens();
         auto& core = dw::CoreHooks::Get();
         core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
-        core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-            if (object) object->SetName(name);
-            return object;
-        };
+        dwtest::InstantiateScreensFromRegisteredTemplates();
         auto& hooks = dw::ExpeditionHooks::Get();
         hooks.difficultyButtonSetData = [this](pf::SceneObject& button, const std::string& name,
                                                std::function<void()> onClick) {
@@ -165,20 +154,20 @@ protected:
     // The list requests and detail requests the server noted for this user.
     // The server's notes are of every user of the suite: this test's are
     // those after the sign-in.
-    std::vector<RankNoted> AllNoted() {
-        auto all = pf::FromJson<std::vector<RankNoted>>(DevControl(*server, "/_dev/labyrinth/requests"));
+    std::vector<dwtest::Noted> AllNoted() {
+        auto all = LabyrinthNoted(*server);
         all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(notedBefore, all.size())));
         return all;
     }
     std::size_t Noted(const std::string& path) {
         std::size_t n = 0;
-        for (const RankNoted& entry : AllNoted())
+        for (const dwtest::Noted& entry : AllNoted())
             if (entry.path == path) ++n;
         return n;
     }
     std::size_t NotedDetail(const std::string& path, const std::string& nickName) {
         std::size_t n = 0;
-        for (const RankNoted& entry : AllNoted())
+        for (const dwtest::Noted& entry : AllNoted())
             if (entry.path == path && entry.body && pf::FromJson<RankNotedBody>(*entry.body).nn == nickName) ++n;
         return n;
     }
@@ -194,7 +183,9 @@ protected:
         return StepUntil([&] { return Text(screen->p_rankingDetail()->p_nickNameLabel()) == nickName; });
     }
     void WaitForList(std::size_t expected) {
-        ASSERT_TRUE(StepUntil([&] { return screen->p_itemInfoList().size() == expected && (expected > 0 || Shown(screen->p_emptyObject())); }));
+        ASSERT_TRUE(StepUntil([&] {
+            return screen->p_itemInfoList().size() == expected && (expected > 0 || Shown(screen->p_emptyObject()));
+        }));
     }
 
     ZuUIL_PvE_Ranking* screen = nullptr;
@@ -209,7 +200,8 @@ TEST_F(PvERankingScreenTest, TotalRankingShowsBandsPinsOwnLineAndOpensTheTopDeta
     UseBands();
     ASSERT_TRUE(Enter());
     EXPECT_EQ(buttonNames, (std::vector<std::string>{"All", "Easy", "Normal", "Hard"}));
-    EXPECT_EQ(buttonSelected, (std::map<std::string, bool>{{"All", true}, {"Easy", false}, {"Normal", false}, {"Hard", false}}));
+    EXPECT_EQ(buttonSelected,
+              (std::map<std::string, bool>{{"All", true}, {"Easy", false}, {"Normal", false}, {"Hard", false}}));
     WaitForList(5);
     EXPECT_TRUE(Shown(screen->p_rankingRewardObject()));
     EXPECT_FALSE(Shown(screen->p_emptyObject()));
@@ -222,7 +214,7 @@ TEST_F(PvERankingScreenTest, TotalRankingShowsBandsPinsOwnLineAndOpensTheTopDeta
         const char* nickName;
         const char* score;
     } expected[] = {
-        {"PvE_Rank_01", "", "top-one", "120,000"}, {"PvE_Rank_04", "30", "band-30", "50,000"},
+        {"PvE_Rank_01", "", "top-one", "120,000"},  {"PvE_Rank_04", "30", "band-30", "50,000"},
         {"PvE_Rank_04", "31", "band-31", "49,000"}, {"PvE_Rank_04", "1000", "band-1000", "900"},
         {"PvE_Rank_04", "-", "dev", "850"},
     };
@@ -260,13 +252,15 @@ TEST_F(PvERankingScreenTest, TotalRankingShowsBandsPinsOwnLineAndOpensTheTopDeta
     EXPECT_FALSE(Shown(units[1]->p_selectObject()));
     EXPECT_EQ(units[0]->p_masteryIconSprite()->SpriteName(),
               Duskwarden::Model::WeaponTypeExtension::GetIconName(ZuE_WEAPON_TYPE::BLADE));
-    EXPECT_EQ(units[0]->p_masteryRankSprite()->SpriteName(),
-              Duskwarden::PvE::Zu_MasteryRankTypeExtention::GetMainRankSprName(Duskwarden::PvE::ZuE_MASTERY_RANK_TYPE::C));
+    EXPECT_EQ(
+        units[0]->p_masteryRankSprite()->SpriteName(),
+        Duskwarden::PvE::Zu_MasteryRankTypeExtention::GetMainRankSprName(Duskwarden::PvE::ZuE_MASTERY_RANK_TYPE::C));
     // A mastery code the table lacks: the punch icon and rank F.
     EXPECT_EQ(units[1]->p_masteryIconSprite()->SpriteName(),
               Duskwarden::Model::WeaponTypeExtension::GetIconName(ZuE_WEAPON_TYPE::PUNCH));
-    EXPECT_EQ(units[1]->p_masteryRankSprite()->SpriteName(),
-              Duskwarden::PvE::Zu_MasteryRankTypeExtention::GetMainRankSprName(Duskwarden::PvE::ZuE_MASTERY_RANK_TYPE::F));
+    EXPECT_EQ(
+        units[1]->p_masteryRankSprite()->SpriteName(),
+        Duskwarden::PvE::Zu_MasteryRankTypeExtention::GetMainRankSprName(Duskwarden::PvE::ZuE_MASTERY_RANK_TYPE::F));
     EXPECT_EQ(detail->EquipmentSlot(ItemType::WEAPON)->p_bindItemCode(), 1101);
     EXPECT_TRUE(Shown(detail->EquipmentSlot(ItemType::WEAPON)->p_fullObject()));
     EXPECT_EQ(detail->EquipmentSlot(ItemType::ARM_PROTECTOR)->p_bindItemCode(), 2201);
@@ -401,23 +395,26 @@ TEST_F(PvERankingScreenTest, RewardPopupShowsOwnRankRewardAndTheWeeksEnd) {
     ASSERT_NE(popup, nullptr);
     // The bands: single ranks and ranges, each with its points.
     pf::SceneObject* root = popup->gameObject();
-    const std::pair<const char*, const char*> bands[] = {{"Reward_01", "10000"}, {"Reward_04", "5000"},
-                                                         {"Reward_08", "300"}};
+    const std::pair<const char*, const char*> bands[] = {
+        {"Reward_01", "10000"}, {"Reward_04", "5000"}, {"Reward_08", "300"}};
     for (const auto& [name, points] : bands) {
         pf::Transform* row = root->transform()->Find(name);
         ASSERT_NE(row, nullptr) << name;
         EXPECT_EQ(Text(row->Find("Label_PvEPoint")->gameObject()->GetComponent<pf::ui::Label>()), points) << name;
     }
-    EXPECT_NE(Text(root->transform()->Find("Reward_04")->Find("Label_Rank")->gameObject()->GetComponent<pf::ui::Label>())
-                  .find(" ~ "),
-              std::string::npos);
-    EXPECT_EQ(Text(root->transform()->Find("Reward_01")->Find("Label_Rank")->gameObject()->GetComponent<pf::ui::Label>())
-                  .find(" ~ "),
-              std::string::npos);
+    EXPECT_NE(
+        Text(root->transform()->Find("Reward_04")->Find("Label_Rank")->gameObject()->GetComponent<pf::ui::Label>())
+            .find(" ~ "),
+        std::string::npos);
+    EXPECT_EQ(
+        Text(root->transform()->Find("Reward_01")->Find("Label_Rank")->gameObject()->GetComponent<pf::ui::Label>())
+            .find(" ~ "),
+        std::string::npos);
     // Rank 1001: out of the ranking, no points.
     EXPECT_EQ(ZuUIL_PvE_RankingRewardPopup::RankText(1001), LocalizationDB::Dynamic("순위 외"));
     EXPECT_EQ(ZuUIL_PvE_RankingRewardPopup::RankText(0), "-");
-    EXPECT_NE(Text(popup->p_myRankingLabel()).find(" : " + LocalizationDB::Dynamic("순위 외") + " (850)"), std::string::npos);
+    EXPECT_NE(Text(popup->p_myRankingLabel()).find(" : " + LocalizationDB::Dynamic("순위 외") + " (850)"),
+              std::string::npos);
     EXPECT_FALSE(Shown(popup->p_myPointDecoObject()));
     EXPECT_FALSE(Shown(popup->p_myRankingRewardPointLabel()->gameObject()));
 

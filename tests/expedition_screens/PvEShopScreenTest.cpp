@@ -30,6 +30,8 @@
 #include "platform/ui/Label.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/ExpeditionLoopback.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
 
@@ -37,11 +39,6 @@ namespace dwtest {
 namespace {
 
 using Duskwarden::Model::Product;
-
-struct ShopNoted {
-    std::string path;
-};
-PF_JSON_FIELDS(ShopNoted, path);
 
 bool ShopShown(const pf::SceneObject* object) { return object && object->ActiveSelf(); }
 
@@ -60,12 +57,7 @@ protected:
         RegisterExpeditionScreens();
         auto& core = dw::CoreHooks::Get();
         core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
-        core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-            if (object) object->SetName(name);
-            return object;
-        };
+        dwtest::InstantiateScreensFromRegisteredTemplates();
         ZuTimeCacheService::Instance().Clear();
         // Today's history stands in for the shop module's, which these screens do not link.
         auto& hooks = dw::ExpeditionHooks::Get();
@@ -93,15 +85,15 @@ protected:
         DevControl(*server, "/_dev/labyrinth/shopSample",
                    R"({"userNum":)" + std::to_string(userNum) + R"(,"sample":")" + sample + R"("})");
     }
-    std::vector<ShopNoted> AllNoted() {
-        auto all = pf::FromJson<std::vector<ShopNoted>>(DevControl(*server, "/_dev/labyrinth/requests"));
+    std::vector<dwtest::Noted> AllNoted() {
+        auto all = LabyrinthNoted(*server);
         all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(notedBefore, all.size())));
         return all;
     }
     std::size_t Noted(const std::string& path) {
         const auto all = AllNoted();
         return static_cast<std::size_t>(
-            std::count_if(all.begin(), all.end(), [&](const ShopNoted& n) { return n.path == path; }));
+            std::count_if(all.begin(), all.end(), [&](const dwtest::Noted& n) { return n.path == path; }));
     }
     ZuUIL_PvE_Shop* Make() {
         pf::SceneObject* object = dw::CoreHooks::Get().loadInstantiate(ZuUIL_PvE_Shop::TEMPLATE_NAME);
@@ -130,11 +122,9 @@ protected:
     // A purchase sent straight to the server: whether it was taken.
     bool Buy(const std::string& productId) {
         std::optional<bool> taken;
-        LabyrinthApi::RequestPurchasePvEShop(
-            userNum, productId,
-            [&](const std::optional<RequestDelegateError>& error, const std::optional<ProductApi::PurchaseResult>&) {
-                taken = !error;
-            });
+        LabyrinthApi::RequestPurchasePvEShop(userNum, productId,
+                                             [&](const std::optional<RequestDelegateError>& error,
+                                                 const std::optional<ProductApi::PurchaseResult>&) { taken = !error; });
         EXPECT_TRUE(StepUntil([&] { return taken.has_value(); }));
         return taken.value_or(false);
     }
@@ -288,9 +278,8 @@ TEST_F(PvEShopScreenTest, AnExchangeTapAsksFirstAndItsConfirmBuysItOnce) {
             asked.push_back({message, atlas, spriteName, price, method, std::move(confirm)});
         };
     bool skinPopup = false;
-    dw::ExpeditionHooks::Get().openPurchasePopup = [&](const Product&, std::function<void(const ProductApi::PurchaseResult&)>) {
-        skinPopup = true;
-    };
+    dw::ExpeditionHooks::Get().openPurchasePopup =
+        [&](const Product&, std::function<void(const ProductApi::PurchaseResult&)>) { skinPopup = true; };
     OpenFromTheTab();
     ZuUIL_PvE_ShopItem* gold = Cell("pve-gold-5000");
     ASSERT_NE(gold, nullptr);
@@ -325,7 +314,7 @@ TEST_F(PvEShopScreenTest, AnOwnedSkinShowsOwnedAndStillOpensThePurchasePopup) {
     std::vector<std::string> opened;
     std::function<void(const ProductApi::PurchaseResult&)> purchased;
     dw::ExpeditionHooks::Get().openPurchasePopup = [&](const Product& product,
-                                                      std::function<void(const ProductApi::PurchaseResult&)> done) {
+                                                       std::function<void(const ProductApi::PurchaseResult&)> done) {
         opened.push_back(product.productId);
         purchased = std::move(done);
     };

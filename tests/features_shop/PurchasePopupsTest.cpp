@@ -31,6 +31,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
@@ -58,12 +59,7 @@ protected:
         dwtest::StartInEmptyScene();
         RegisterUi();
         RegisterFeaturesShop();
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-            if (object) object->SetName(name);
-            return object;
-        };
+        dwtest::InstantiateScreensFromRegisteredTemplates();
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<Box>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().set_p_s_messageBox(box);
@@ -89,8 +85,10 @@ protected:
     ZuUIL_Purchase_Popup* OpenPurchase(const Product& product) {
         ZuUIL_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_purchase();
         if (popup)
-            popup->SetData(std::any(ZuUIL_Purchase_Popup::PopupData{
-                product, [this](const ProductApi::PurchaseResult& r) { handedOn.push_back(r.json.Get("productId").AsString()); }}));
+            popup->SetData(
+                std::any(ZuUIL_Purchase_Popup::PopupData{product, [this](const ProductApi::PurchaseResult& r) {
+                                                             handedOn.push_back(r.json.Get("productId").AsString());
+                                                         }}));
         return popup;
     }
     void OwnSkin(int code, SkinEnableType kind) {
@@ -165,8 +163,8 @@ TEST_F(PurchasePopupsTest, OnlyThePriceOrConfirmButtonRunsTheAction) {
     for (const char* button : {"Button_Purchase", "Button_OK"}) {
         SCOPED_TRACE(button);
         const int before = ran;
-        OpenSimple({"buy?", "", "", PurchaseMethod::GEM, std::string(button) == "Button_OK" ? "" : "300",
-                    [&] { ++ran; }});
+        OpenSimple(
+            {"buy?", "", "", PurchaseMethod::GEM, std::string(button) == "Button_OK" ? "" : "300", [&] { ++ran; }});
         dwtest::TapWidget(popup, button);
         EXPECT_EQ(ran, before + 1);
         EXPECT_TRUE(popup->p_isClosing());
@@ -209,7 +207,8 @@ TEST_F(PurchasePopupsTest, ASkinIsOfferedUnlessOwnedOrNotForSale) {
     }
     // A plain skin has no rig tag; the next opening shows nothing of the last.
     ZuPlayerInfo::Get().p_characterSkins.reset();
-    ZuUIL_Purchase_Popup* popup = OpenPurchase(SkinProduct("pve-skin-10102", "4-10102", PurchaseMethod::LABYRINTH_POINT));
+    ZuUIL_Purchase_Popup* popup = OpenPurchase(
+        SkinProduct("pve-skin-10102", "4-10102", PurchaseMethod::LABYRINTH_POINT));
     EXPECT_FALSE(PopupShown(popup->p_live2DTag()));
     popup->SetData(std::any(42));
     EXPECT_FALSE(PopupShown(popup->p_purchaseButton()));
@@ -218,7 +217,8 @@ TEST_F(PurchasePopupsTest, ASkinIsOfferedUnlessOwnedOrNotForSale) {
 }
 
 TEST_F(PurchasePopupsTest, APurchaseIsSentOnceAfterTheOkAndItsReplyHandedOn) {
-    ZuUIL_Purchase_Popup* popup = OpenPurchase(SkinProduct("pve-skin-10102", "4-10102", PurchaseMethod::LABYRINTH_POINT));
+    ZuUIL_Purchase_Popup* popup = OpenPurchase(
+        SkinProduct("pve-skin-10102", "4-10102", PurchaseMethod::LABYRINTH_POINT));
     ASSERT_NE(popup, nullptr);
     dwtest::TapWidget(popup, "Button_Purchase");
     ASSERT_EQ(box->shown.size(), 1u);
@@ -229,7 +229,8 @@ TEST_F(PurchasePopupsTest, APurchaseIsSentOnceAfterTheOkAndItsReplyHandedOn) {
     EXPECT_FALSE(popup->p_isClosing());
 
     reply.emplace();
-    reply->json = pf::JsonValue::Parse(R"({"productId":"pve-skin-10102","provideResult":{"gs":{"c":"4-10102","a":1}}})");
+    reply->json = pf::JsonValue::Parse(
+        R"({"productId":"pve-skin-10102","provideResult":{"gs":{"c":"4-10102","a":1}}})");
     dwtest::TapWidget(popup, "Button_Purchase");
     box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
     EXPECT_EQ(sent, std::vector<std::string>{"pve-skin-10102"});

@@ -49,6 +49,7 @@
 #include "tests/lobby/LobbyServerTest.h"
 #include "tests/lobby/MatchingStateOverlay.h"
 #include "tests/lobby/OverlayFixture.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
 #include "ui/base/UiSound.h"
@@ -109,12 +110,7 @@ protected:
 
         pf::TypeRegistry::Register<LobbyHomeFakeSkinRenderer>("SkinRenderer");
         RegisterLobbyHome();
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-            if (object) object->SetName(name);
-            return object;
-        };
+        dwtest::InstantiateScreensFromRegisteredTemplates();
         if (RealOverlay()) {
             overlaytest::EnterLobbyScene();
         } else {
@@ -127,7 +123,9 @@ protected:
         ui().RegisterGlobalUI(Scene::G_MessageBox, box);
 
         auto& hooks = dw::LobbyHooks::Get();
-        hooks.tutorialManagerSetFinishLobbyLoad = [this](bool value) { if (value) ++tutorialReleases; };
+        hooks.tutorialManagerSetFinishLobbyLoad = [this](bool value) {
+            if (value) ++tutorialReleases;
+        };
         hooks.eventBannerPopupViewerSetData = [this](const std::vector<dw::LobbyHooks::HomePopupInfo>& list) {
             popupLists.push_back(list);
         };

@@ -18,6 +18,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tests/support/GameReadyPartsFixture.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/ZuUIPopup.h"
 
 namespace {
@@ -56,12 +57,7 @@ protected:
         pf::RegisterTemplate(
             "UIL_GameReady_PvE_PopUp", [](pf::SceneObject& root) { root.AddComponent<PvETabUnitPopup>(); },
             pf::TemplateRoot::UI);
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-            if (object) object->SetName(name);
-            return object;
-        };
+        dwtest::InstantiateScreensFromRegisteredTemplates();
         BuildScreen();
     }
 };

@@ -13,13 +13,21 @@
 
 namespace dwtest {
 
+// A copy of the registered template `name`, named after it; none without one.
+inline pf::SceneObject* InstantiateRegisteredTemplate(const std::string& name) {
+    auto* source = pf::Resources::Load<pf::Template>(name);
+    pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
+    if (object) object->SetName(name);
+    return object;
+}
+
 inline void InstantiateGlobalsFromRegisteredTemplates() {
-    dw::CoreHooks::Get().loadGlobalInstantiate = [](const std::string& name) -> pf::SceneObject* {
-        auto* source = pf::Resources::Load<pf::Template>(name);
-        pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-        if (object) object->SetName(name);
-        return object;
-    };
+    dw::CoreHooks::Get().loadGlobalInstantiate = &InstantiateRegisteredTemplate;
+}
+
+// The screens and popups the same way (the UI manager's and the popups' own loads).
+inline void InstantiateScreensFromRegisteredTemplates() {
+    dw::CoreHooks::Get().loadInstantiate = &InstantiateRegisteredTemplate;
 }
 
 } // namespace dwtest

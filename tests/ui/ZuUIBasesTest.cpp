@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/app/ZuObjectFinder.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
-#include "core/app/ZuObjectFinder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Finding.h"
 #include "platform/engine/HeadlessView.h"
@@ -29,6 +29,7 @@
 #include "platform/engine/Wait.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/ZuUIBaseLinks.h"
 #include "ui/ZuUIGlobal.h"
 #include "ui/ZuUIPart.h"
@@ -154,9 +155,7 @@ protected:
     bool _OnBack() override { return takesBack; }
 };
 
-pf::SceneObject* Child(pf::SceneObject& parent, const std::string& name) {
-    return pf::CreateChild(parent, name);
-}
+pf::SceneObject* Child(pf::SceneObject& parent, const std::string& name) { return pf::CreateChild(parent, name); }
 
 void AddPanels(pf::SceneObject& root, int count) {
     for (int i = 0; i < count; ++i) Child(root, "Panel" + std::to_string(i))->AddComponent<pf::ui::Panel>();
@@ -170,12 +169,7 @@ protected:
         journal.clear();
         dw::UiBaseLinks::Get().addFade = [](pf::SceneObject& o) { return o.AddComponent<FakeFade>(); };
         dw::UiBaseLinks::Get().addNotch = [](pf::SceneObject& o) { return o.AddComponent<FakeNotch>(); };
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-            if (object) object->SetName(name);
-            return object;
-        };
+        dwtest::InstantiateScreensFromRegisteredTemplates();
         dw::CoreHooks::Get().clearScreenPreloads = [] { Note("preloads dropped"); };
 
         pf::RegisterTemplate("UIL_Shop", [](pf::SceneObject& root) {

@@ -85,11 +85,11 @@ void ZuUIP_BattleUI_EffectDetailPopup::OnEvent(Duskwarden::Event::ZuEventMessage
         return;
     }
     const auto unit = eventMessage.param.empty() ? nullptr : eventMessage.param[0].TryObject<ZuPvECharacter>();
-    const auto* effects =
-        eventMessage.param.size() < 2 ? nullptr : eventMessage.param[1].TryValue<EffectDetailList>();
+    const auto* effects = eventMessage.param.size() < 2 ? nullptr : eventMessage.param[1].TryValue<EffectDetailList>();
     if (!unit || !effects) return;
     gameObject()->SetActive(true);
-    SetLabel(_titleLabel.Get(), LocalizationDB::StringFormat("PVE_STATE_CONDITION_POPUP_TITLE_01", unit->p_className()));
+    SetLabel(_titleLabel.Get(),
+             LocalizationDB::StringFormat("PVE_STATE_CONDITION_POPUP_TITLE_01", unit->p_className()));
     if (ZuUIScrollView* view = _scrollView.Get()) view->SetData(*effects, true);
 }
 
@@ -100,34 +100,19 @@ void ZuUIP_BattleUI_EffectDetailPopup::Close() {
 }
 
 void ZuUIP_BattleUI_EffectDetailPopup_Item::BuildTemplate(pf::SceneObject& root) {
-    pf::CreateChild(root, "Sprite_Skill", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    pf::CreateChild(root, "Label_SkillName", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
-    pf::CreateChild(root, "Label_SkillDesc", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    SkillLineParts::Build(root);
     root.AddComponent<ZuUIP_BattleUI_EffectDetailPopup_Item>();
 }
 
-void ZuUIP_BattleUI_EffectDetailPopup_Item::_Init() {
-    _skillIconSprite =
-        pf::Ref<pf::ui::Sprite>(ZuUIComponent::FindComponent<pf::ui::Sprite>(transform(), "Sprite_Skill", true));
-    _skillNameLabel =
-        pf::Ref<pf::ui::Label>(ZuUIComponent::FindComponent<pf::ui::Label>(transform(), "Label_SkillName", true));
-    _skillDescLabel =
-        pf::Ref<pf::ui::Label>(ZuUIComponent::FindComponent<pf::ui::Label>(transform(), "Label_SkillDesc", true));
-}
+void ZuUIP_BattleUI_EffectDetailPopup_Item::_Init() { _line.Find(transform()); }
 
 void ZuUIP_BattleUI_EffectDetailPopup_Item::SetData(const std::any& data) {
     const auto* effect = std::any_cast<std::shared_ptr<ZuPvESkillEffectBase>>(&data);
     if (!effect || !*effect) return;
-    if (!_skillNameLabel.Get()) _Init();
-    ZuUIComponent::SetSprite(_skillIconSprite.Get(), (*effect)->GetIconName(), false);
-    ZuUIComponent::SetLabel(_skillNameLabel.Get(), (*effect)->GetSkillName());
-    ZuUIComponent::SetLabel(_skillDescLabel.Get(), (*effect)->GetSkillDesc());
+    if (!_line.Found()) _Init();
+    _line.Show((*effect)->GetIconName(), (*effect)->GetSkillName(), (*effect)->GetSkillDesc());
 }
 
-void ZuUIP_BattleUI_EffectDetailPopup_Item::_Clear() {
-    ZuUIComponent::SetSprite(_skillIconSprite.Get(), "", false);
-    ZuUIComponent::SetLabel(_skillNameLabel.Get(), "");
-    ZuUIComponent::SetLabel(_skillDescLabel.Get(), "");
-}
+void ZuUIP_BattleUI_EffectDetailPopup_Item::_Clear() { _line.Clear(); }
 
 } // namespace Duskwarden::PvE

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/app/ZuEventManager.h"
+#include "expedition/screens/SkillLineParts.h"
 #include "platform/engine/Object.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
@@ -65,18 +66,16 @@ public:
     void SetData(const std::any& data) override;
     using ZuUIScrollViewItem::SetData;
 
-    pf::ui::Sprite* p_skillIconSprite() const { return _skillIconSprite.Get(); }
-    pf::ui::Label* p_skillNameLabel() const { return _skillNameLabel.Get(); }
-    pf::ui::Label* p_skillDescLabel() const { return _skillDescLabel.Get(); }
+    pf::ui::Sprite* p_skillIconSprite() const { return _line.icon.Get(); }
+    pf::ui::Label* p_skillNameLabel() const { return _line.name.Get(); }
+    pf::ui::Label* p_skillDescLabel() const { return _line.desc.Get(); }
 
 protected:
     void _Init() override;
     void _Clear() override;
 
 private:
-    pf::Ref<pf::ui::Sprite> _skillIconSprite;
-    pf::Ref<pf::ui::Label> _skillNameLabel;
-    pf::Ref<pf::ui::Label> _skillDescLabel;
+    SkillLineParts _line;
 };
 
 } // namespace Duskwarden::PvE

@@ -4,17 +4,20 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/panels/items/Item_Properties.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/Inventory.h"
 #include "data/model/ItemBaseStat.h"
+#include "data/records/MapType.h"
 #include "data/tables/ItemData.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
+#include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "ui/ZuUIComponent.h"
 
@@ -67,6 +70,30 @@ inline void ShowProperties(Item_Properties* rows, const ItemData& row, Duskwarde
         rows->AddProperty(WholePoints(item.offenceAdd + skillBonus), Ability::ITEM_AP);
     }
     if (const int defence = WholePoints(item.defenceAdd); defence != 0) rows->AddProperty(defence, Ability::ITEM_DP);
+}
+
+// The item's skill text: its specialty, then the skill's added description on the next line.
+inline std::string SkillDescText(const ItemData& item) {
+    const std::string specialty = item.GetItemSpecialtyDesc(true);
+    return pf::Format(specialty.empty() ? "{0}{1}" : "{0}\n{1}", specialty, item.GetItemSkillDescAdd(true));
+}
+
+// Where the item is found: the fields named (and random places, when it is placed at random) in the
+// appearance line — "also appears" for two or more when `alsoForSeveral` —, then whether only crafting makes it.
+inline std::string FindDetailText(const ItemData& item, std::vector<std::string> names, bool alsoForSeveral) {
+    if (item.randomQuantity > 0) names.push_back(Text("무작위위치"));
+    std::string text;
+    if (!names.empty()) {
+        std::string joined;
+        for (std::size_t i = 0; i < names.size(); ++i) joined += (i ? ", " : "") + names[i];
+        const bool also = alsoForSeveral && names.size() >= 2;
+        text = pf::Format(Text(also ? "에도 등장합니다." : "에 등장합니다."), joined);
+    }
+    if (item.IsHighRankItem(Duskwarden::Model::MapType::EXPEDITION)) {
+        if (!text.empty()) text += "\n";
+        text += Text("제작으로만 만들 수 있습니다");
+    }
+    return text;
 }
 
 } // namespace Duskwarden::PvE::ItemPopupParts

@@ -15,10 +15,10 @@
 #include "data/tables/ItemData.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
-#include "expedition/screens/item/ItemPopupParts.h"
 #include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
-#include "expedition/screens/item/ZuUIP_ItemPopup_TopItem.h"
+#include "expedition/screens/item/ItemPopupParts.h"
 #include "expedition/screens/item/ZuUIP_ItemDictionaryPopUpUI.h"
+#include "expedition/screens/item/ZuUIP_ItemPopup_TopItem.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -58,7 +58,8 @@ bool CraftHeld(const ItemData* item) {
 }
 
 void CraftColor(pf::ui::Widget* widget, bool have) {
-    if (widget) widget->SetColor(have ? ZuUIP_CraftPopUpUI::MakeTreeUI::HAVE : ZuUIP_CraftPopUpUI::MakeTreeUI::HAVE_NOT);
+    if (widget)
+        widget->SetColor(have ? ZuUIP_CraftPopUpUI::MakeTreeUI::HAVE : ZuUIP_CraftPopUpUI::MakeTreeUI::HAVE_NOT);
 }
 
 } // namespace
@@ -98,52 +99,37 @@ void ZuUIP_CraftPopUpUI::ItemInfoUI::OnSkill() const {
 }
 
 std::string ZuUIP_CraftPopUpUI::ItemInfoUI::FindDetailText(const ItemData& item) {
+    // The first two places have their own rows with counts.
     std::vector<std::string> names;
     if (const FieldTypeDB* fields = GameDB::fieldType())
         if (std::shared_ptr<PlacedItemData> placed = fields->FindPlacedItemData(MapType::EXPEDITION, item.code))
             for (int i = 2; i < placed->Count(); ++i)
                 if (const PlacedItemData::Entry* entry = placed->AtIndex(i)) names.push_back(entry->GetFieldName());
-    if (item.randomQuantity > 0) names.push_back(ItemPopupParts::Text("무작위위치"));
-    std::string text;
-    if (!names.empty()) {
-        std::string joined;
-        for (std::size_t i = 0; i < names.size(); ++i) joined += (i ? ", " : "") + names[i];
-        text = pf::Format(ItemPopupParts::Text(names.size() >= 2 ? "에도 등장합니다." : "에 등장합니다."), joined);
-    }
-    if (item.IsHighRankItem(MapType::EXPEDITION)) {
-        if (!text.empty()) text += "\n";
-        text += ItemPopupParts::Text("제작으로만 만들 수 있습니다");
-    }
-    return text;
+    return ItemPopupParts::FindDetailText(item, std::move(names), true);
 }
 
 void ZuUIP_CraftPopUpUI::ItemInfoUI::Set(const ItemData& item) {
     OnItemDescClose();
-    ZuUIComponent::SetLabel(label_Name.Get(), pf::Format("[{0}]{1}[-]", item.GetGradeColor(false), item.GetItemName()));
+    ZuUIComponent::SetLabel(label_Name.Get(), item.GetItemColorName());
     ZuUIComponent::SetLabel(label_Mastery.Get(), item.GetItemTypeName());
     ZuUIComponent::SetActive(label_AddAbility.Get(), false);
     ZuUIComponent::SetLabel(label_Desc.Get(), item.itemDesc);
     ZuUIComponent::SetTexture(texture_Icon.Get(), item.GetIconTexture(), false);
     ZuUIComponent::SetLabel(label_Bullet.Get(), ZuUIP_ItemDetailPopUpUI::ItemInfoUI::LoadText(item));
 
-    if (Item_Properties* stats = uiItemProperties.Get()) {
-        stats->ResetProperty();
-        stats->UpdateProperty(&item.properties);
-    }
+    ItemPopupParts::ShowProperties(uiItemProperties.Get(), item);
 
     const bool hasSkill = item.GetUseableSkill(true);
     ZuUIComponent::SetSprite(sprite_SkillIcon.Get(), hasSkill ? item.GetItemSkillIcon(true) : std::string(), false);
     _skillTooltip = {};
-    if (hasSkill) {
-        _skillTooltip.titleMsg = item.GetItemSkillName(true);
-        const std::string desc = item.GetItemSpecialtyDesc(true);
-        _skillTooltip.descMsg = pf::Format(desc.empty() ? "{0}{1}" : "{0}\n{1}", desc, item.GetItemSkillDescAdd(true));
-    }
+    if (hasSkill) _skillTooltip = {item.GetItemSkillName(true), ItemPopupParts::SkillDescText(item)};
 
-    ZuUIComponent::SetLabel(label_FindTitle.Get(),
-                            Korean::ReplaceJosa(pf::Format(ItemPopupParts::Text("탐색: {0}(을)를 찾으려면..."), item.GetItemName())));
+    ZuUIComponent::SetLabel(
+        label_FindTitle.Get(),
+        Korean::ReplaceJosa(pf::Format(ItemPopupParts::Text("탐색: {0}(을)를 찾으려면..."), item.GetItemName())));
     std::shared_ptr<PlacedItemData> placed;
-    if (const FieldTypeDB* fields = GameDB::fieldType()) placed = fields->FindPlacedItemData(MapType::EXPEDITION, item.code);
+    if (const FieldTypeDB* fields = GameDB::fieldType())
+        placed = fields->FindPlacedItemData(MapType::EXPEDITION, item.code);
     const struct {
         pf::SceneObject* group;
         pf::ui::Label* name;
@@ -215,7 +201,9 @@ void ZuUIP_CraftPopUpUI::HighRankUI::Reposition() {
 // ---- the recipe tree ----
 
 ZuUIP_CraftPopUpUI::MakeTreeUI::MakeTreeUI(pf::SceneObject* root) : ZuUIP_ItemDetailPopUpUI::MakeTreeUI(root) {
-    const auto line = [](pf::SceneObject* group, const char* name) { return ItemPopupParts::Part<pf::ui::Widget>(group, name); };
+    const auto line = [](pf::SceneObject* group, const char* name) {
+        return ItemPopupParts::Part<pf::ui::Widget>(group, name);
+    };
     pf::SceneObject* top = goLineTop.Get();
     wLineTopT = line(top, "Line_Top");
     wLineTopL = line(top, "Line_Left");
@@ -237,7 +225,8 @@ ZuUIP_CraftPopUpUI::MakeTreeUI::MakeTreeUI(pf::SceneObject* root) : ZuUIP_ItemDe
 void ZuUIP_CraftPopUpUI::MakeTreeUI::Set(const ItemData& item) {
     ZuUIP_ItemDetailPopUpUI::MakeTreeUI::Set(item);
     if (!item.IsHighRankItem(MapType::EXPEDITION)) return;
-    const ItemData* materials[2] = {item.GetMaterialData1(MapType::EXPEDITION), item.GetMaterialData2(MapType::EXPEDITION)};
+    const ItemData* materials[2] = {item.GetMaterialData1(MapType::EXPEDITION),
+                                    item.GetMaterialData2(MapType::EXPEDITION)};
     const bool a = CraftHeld(materials[0]);
     const bool b = CraftHeld(materials[1]);
     CraftColor(wLineTopT.Get(), a && b);
@@ -304,7 +293,8 @@ void ZuUIP_CraftPopUpUI::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* tree = ItemPopupParts::Child(*craft, "MakeTree");
     ItemPopupParts::Label(*tree, "Label_NoMake");
     pf::SceneObject* lineTop = ItemPopupParts::Child(*tree, "LineTop");
-    for (const char* line : {"Line_Top", "Line_Left", "Line_Right"}) ItemPopupParts::Child(*lineTop, line)->AddComponent<pf::ui::Sprite>();
+    for (const char* line : {"Line_Top", "Line_Left", "Line_Right"})
+        ItemPopupParts::Child(*lineTop, line)->AddComponent<pf::ui::Sprite>();
     for (const char* group : {"LineLeft", "LineRight"}) {
         pf::SceneObject* lines = ItemPopupParts::Child(*tree, group);
         for (const char* line : {"Line_Top", "Line_Left", "Line_Left_02", "Line_Right", "Line_Right_02"})
@@ -335,7 +325,8 @@ void ZuUIP_CraftPopUpUI::Initialize() {
             if (self && self->uiItemInfo) self->uiItemInfo->OnSkill();
         });
     }
-    if (pf::SceneObject* top = FindChildObject(transform(), "TopItem")) uiHighRank = std::make_unique<HighRankUI>(top, *this);
+    if (pf::SceneObject* top = FindChildObject(transform(), "TopItem"))
+        uiHighRank = std::make_unique<HighRankUI>(top, *this);
     if (pf::SceneObject* tree = FindChildObject(transform(), "MakeTree")) {
         uiMakeTree = std::make_unique<MakeTreeUI>(tree);
         for (std::size_t i = 0; i < uiMakeTree->treeItems.size(); ++i)
@@ -349,7 +340,8 @@ void ZuUIP_CraftPopUpUI::Initialize() {
     if ((uiBtnCraft = pf::Ref<pf::SceneObject>(ZuUIButton::EventClick(gameObject(), "Button_Craft", [self] {
              if (self) self->OnCraft();
          }))))
-        if (auto* label = uiBtnCraft->GetComponentInChildren<pf::ui::Label>(true)) SetLabel(label, ItemPopupParts::Text("제작"));
+        if (auto* label = uiBtnCraft->GetComponentInChildren<pf::ui::Label>(true))
+            SetLabel(label, ItemPopupParts::Text("제작"));
     for (const char* close : {"Button_Close", "Sprite_Bg"})
         ZuUIButton::EventClick(gameObject(), close, [self] {
             if (self) self->Close();
@@ -375,14 +367,16 @@ void ZuUIP_CraftPopUpUI::Initialize() {
     }
 }
 
-void ZuUIP_CraftPopUpUI::Open(std::int32_t popupType, const ItemData* itemData, std::shared_ptr<ZuPvECharacter> character) {
+void ZuUIP_CraftPopUpUI::Open(std::int32_t popupType, const ItemData* itemData,
+                              std::shared_ptr<ZuPvECharacter> character) {
     if (_itemData) stackItems.push_back(_itemData);
     _popupType = static_cast<ZuE_POPUP_TYPE>(popupType);
     _targetCharacter = std::move(character);
     _itemData = itemData;
     if (!itemData) return;
 
-    if (ZuPvECommandController* controller = CraftCommandController()) controller->ChangeState(ZuE_PVE_COMMAND_STATE::Craft);
+    if (ZuPvECommandController* controller = CraftCommandController())
+        controller->ChangeState(ZuE_PVE_COMMAND_STATE::Craft);
     SetActive(_craftObj.Get(), true);
 
     if (uiItemInfo) uiItemInfo->Set(*itemData);
@@ -454,10 +448,9 @@ void ZuUIP_CraftPopUpUI::OnCraft() {
                                           ? ZuE_SOUND_FX_TYPE::SEARCH_ITEM_LOW
                                           : ZuE_SOUND_FX_TYPE::SEARCH_ITEM_HIGH);
     // The row is the table's own: the box refers to it without owning it.
-    ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::PREPARATION_CRAFT_ITEM, ZuE_OBJECT_ID::PREPARATION_UI,
-                            ZuE_OBJECT_ID::PREPARATION_UI,
-                            {pf::Box(std::shared_ptr<const ::ItemData>(std::shared_ptr<void>(), _itemData)),
-                             pf::Box(_targetCharacter)});
+    ZuPvEScene::RegistEvent(
+        ZuE_EVENT_MESSAGE_ID::PREPARATION_CRAFT_ITEM, ZuE_OBJECT_ID::PREPARATION_UI, ZuE_OBJECT_ID::PREPARATION_UI,
+        {pf::Box(std::shared_ptr<const ::ItemData>(std::shared_ptr<void>(), _itemData)), pf::Box(_targetCharacter)});
 }
 
 void ZuUIP_CraftPopUpUI::OnItem(const ItemData* itemData) {
@@ -487,7 +480,8 @@ void ZuUIP_CraftPopUpUI::OpenDictionary() {
 
 void ZuUIP_CraftPopUpUI::OnBackDictionary() {
     SetActive(_craftObj.Get(), true);
-    if (ZuPvECommandController* controller = CraftCommandController()) controller->ChangeState(ZuE_PVE_COMMAND_STATE::Craft);
+    if (ZuPvECommandController* controller = CraftCommandController())
+        controller->ChangeState(ZuE_PVE_COMMAND_STATE::Craft);
 }
 
 void ZuUIP_CraftPopUpUI::DirectCraft() {

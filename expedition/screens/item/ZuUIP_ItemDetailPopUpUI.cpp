@@ -5,13 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "battle/panels/items/Item_Properties.h"
 #include "core/text/Korean.h"
 #include "core/text/LocalizationDB.h"
 #include "data/records/MapType.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
-#include "battle/panels/items/Item_Properties.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/screens/item/ItemPopupParts.h"
 #include "platform/engine/BoxCollider.h"
@@ -82,23 +82,12 @@ std::string ZuUIP_ItemDetailPopUpUI::ItemInfoUI::FindDetailText(const ItemData& 
     if (const FieldTypeDB* fields = GameDB::fieldType())
         if (std::shared_ptr<PlacedItemData> placed = fields->FindPlacedItemData(MapType::EXPEDITION, item.code))
             for (const PlacedItemData::Entry& entry : placed->entries) names.push_back(entry.GetFieldName());
-    if (item.randomQuantity > 0) names.push_back(ItemPopupParts::Text("무작위위치"));
-    std::string text;
-    if (!names.empty()) {
-        std::string joined;
-        for (std::size_t i = 0; i < names.size(); ++i) joined += (i ? ", " : "") + names[i];
-        text = pf::Format(ItemPopupParts::Text("에 등장합니다."), joined);
-    }
-    if (item.IsHighRankItem(MapType::EXPEDITION)) {
-        if (!text.empty()) text += "\n";
-        text += ItemPopupParts::Text("제작으로만 만들 수 있습니다");
-    }
-    return text;
+    return ItemPopupParts::FindDetailText(item, std::move(names), false);
 }
 
 void ZuUIP_ItemDetailPopUpUI::ItemInfoUI::Set(const ItemData& item) {
     OnItemDescClose();
-    ZuUIComponent::SetLabel(label_Name.Get(), pf::Format("[{0}]{1}[-]", item.GetGradeColor(false), item.GetItemName()));
+    ZuUIComponent::SetLabel(label_Name.Get(), item.GetItemColorName());
     ZuUIComponent::SetLabel(label_Mastery.Get(), item.GetItemTypeName());
     ZuUIComponent::SetLabel(label_Desc.Get(), item.itemDesc);
     ZuUIComponent::SetTexture(texture_Icon.Get(), item.GetIconTexture(), false);
@@ -109,15 +98,8 @@ void ZuUIP_ItemDetailPopUpUI::ItemInfoUI::Set(const ItemData& item) {
     if (item.GetUseableSkill(true)) {
         ZuUIComponent::SetSprite(sprite_SkillIcon.Get(), item.GetItemSkillIcon(true), false);
         const bool hasSkill = item.skillData() != nullptr;
-        std::string name;
-        std::string text;
-        if (hasSkill) {
-            name = item.GetItemSkillName(true);
-            const std::string specialty = item.GetItemSpecialtyDesc(true);
-            text = pf::Format(specialty.empty() ? "{0}{1}" : "{0}\n{1}", specialty, item.GetItemSkillDescAdd(true));
-        }
-        ZuUIComponent::SetLabel(label_SkillName.Get(), name);
-        ZuUIComponent::SetLabel(label_SkillDesc.Get(), text);
+        ZuUIComponent::SetLabel(label_SkillName.Get(), hasSkill ? item.GetItemSkillName(true) : std::string());
+        ZuUIComponent::SetLabel(label_SkillDesc.Get(), hasSkill ? ItemPopupParts::SkillDescText(item) : std::string());
         if (pf::ui::ScrollView* view = scrollView.Get()) view->ResetPosition();
         ZuUIComponent::SetActive(goSkillInfo.Get(), hasSkill);
     } else {
@@ -125,8 +107,9 @@ void ZuUIP_ItemDetailPopUpUI::ItemInfoUI::Set(const ItemData& item) {
     }
 
     ZuUIComponent::SetLabel(label_FindDetail.Get(), FindDetailText(item));
-    ZuUIComponent::SetLabel(label_FindTitle.Get(),
-                            Korean::ReplaceJosa(pf::Format(ItemPopupParts::Text("탐색: {0}(을)를 찾으려면..."), item.GetItemName())));
+    ZuUIComponent::SetLabel(
+        label_FindTitle.Get(),
+        Korean::ReplaceJosa(pf::Format(ItemPopupParts::Text("탐색: {0}(을)를 찾으려면..."), item.GetItemName())));
     if (pf::ui::Table* table = table_Info.Get()) table->Reposition();
 }
 
@@ -168,8 +151,9 @@ ZuUIP_ItemDetailPopUpUI::HighRankUI::HighRankUI(pf::SceneObject* root, pf::Scene
 }
 
 void ZuUIP_ItemDetailPopUpUI::HighRankUI::Set(const ItemData& item) {
-    ZuUIComponent::SetLabel(label_HighRank.Get(),
-                            Korean::ReplaceJosa(pf::Format(ItemPopupParts::Text("제작 : {0}(으)로 만들기"), item.GetItemName())));
+    ZuUIComponent::SetLabel(
+        label_HighRank.Get(),
+        Korean::ReplaceJosa(pf::Format(ItemPopupParts::Text("제작 : {0}(으)로 만들기"), item.GetItemName())));
     const std::vector<const ItemData*>& higher = item.synthesizableItems;
     if (ZuUIScrollView* view = scrollView.Get()) {
         if (higher.empty())
@@ -229,7 +213,8 @@ void ZuUIP_ItemDetailPopUpUI::MakeTreeUI::Set(const ItemData& item) {
     show(0, &item);
     if (!craftable) return;
 
-    const ItemData* materials[2] = {item.GetMaterialData1(MapType::EXPEDITION), item.GetMaterialData2(MapType::EXPEDITION)};
+    const ItemData* materials[2] = {item.GetMaterialData1(MapType::EXPEDITION),
+                                    item.GetMaterialData2(MapType::EXPEDITION)};
     show(1, materials[0]);
     show(2, materials[1]);
     ZuUIComponent::SetActive(goLineTop.Get(), true);
@@ -301,7 +286,8 @@ void ZuUIP_ItemDetailPopUpUI::BuildTemplate(pf::SceneObject& root) {
 
     pf::SceneObject* tree = ItemPopupParts::Child(root, "MakeTree");
     ItemPopupParts::Label(*tree, "Label_NoMake");
-    for (const char* line : {"LineTop", "LineLeft", "LineRight"}) ItemPopupParts::Child(*tree, line)->AddComponent<pf::ui::Sprite>();
+    for (const char* line : {"LineTop", "LineLeft", "LineRight"})
+        ItemPopupParts::Child(*tree, line)->AddComponent<pf::ui::Sprite>();
     MakeTreeUI::BuildSlots(*tree);
     root.AddComponent<ZuUIP_ItemDetailPopUpUI>();
 }
@@ -331,7 +317,8 @@ void ZuUIP_ItemDetailPopUpUI::Initialize() {
         for (std::size_t i = 0; i < uiMakeTree->treeItems.size(); ++i)
             if (TreeItemUI* node = uiMakeTree->treeItems[i].get())
                 ZuUIButton::EventClick(node->sceneObject(), [self, i] {
-                    if (self && self->uiMakeTree && self->uiMakeTree->treeItems[i]) self->uiMakeTree->treeItems[i]->OnClick();
+                    if (self && self->uiMakeTree && self->uiMakeTree->treeItems[i])
+                        self->uiMakeTree->treeItems[i]->OnClick();
                 });
     }
 

@@ -37,7 +37,8 @@ void ZuUIP_InfoPopup_SkillCardDetailUI::BuildTemplate(pf::SceneObject& root) {
 
 void ZuUIP_InfoPopup_SkillCardDetailUI::Awake() {
     _levelTabsObj = pf::Ref<pf::SceneObject>(ZuUIComponent::FindChildObject(transform(), "Tab"));
-    _scrollView = pf::Ref<ZuUIScrollView>(ZuUIComponent::FindComponent<ZuUIScrollView>(transform(), "ScrollView", true));
+    _scrollView = pf::Ref<ZuUIScrollView>(
+        ZuUIComponent::FindComponent<ZuUIScrollView>(transform(), "ScrollView", true));
     ZuUIButton::EventClick(gameObject(), "Button_Back", [this] { Close(); });
     const std::function<void()> levels[] = {[this] { OnClick_Tab_Level_01(); }, [this] { OnClick_Tab_Level_02(); },
                                             [this] { OnClick_Tab_Level_03(); }};
@@ -77,8 +78,9 @@ void ZuUIP_InfoPopup_SkillCardDetailUI::Close() {
 void ZuUIP_InfoPopup_SkillCardDetailUI::SetScrollViewData(std::int32_t skillLevel) {
     ZuUIScrollView* view = _scrollView.Get();
     if (!view) return;
-    const std::vector<ZuPvESkillDetailData>* rows =
-        _uiData ? ZuPvESkillDetailDB::Instance().FindSkillDatas(_uiData->cardID, skillLevel) : nullptr;
+    const std::vector<ZuPvESkillDetailData>* rows = _uiData ? ZuPvESkillDetailDB::Instance().FindSkillDatas(
+                                                                  _uiData->cardID, skillLevel)
+                                                            : nullptr;
     if (!rows || rows->empty()) {
         view->Clear(false);
         return;
@@ -92,33 +94,19 @@ void ZuUIP_InfoPopup_SkillCardDetailUI::SetScrollViewData(std::int32_t skillLeve
 }
 
 void ZuUIP_InfoPopup_SkillCardDetailItem::BuildTemplate(pf::SceneObject& root) {
-    pf::CreateChild(root, "Sprite_Skill", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    pf::CreateChild(root, "Label_SkillName", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
-    pf::CreateChild(root, "Label_SkillDesc", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    SkillLineParts::Build(root);
     root.AddComponent<ZuUIP_InfoPopup_SkillCardDetailItem>();
 }
 
-void ZuUIP_InfoPopup_SkillCardDetailItem::_Init() {
-    _skillSprite = pf::Ref<pf::ui::Sprite>(ZuUIComponent::FindComponent<pf::ui::Sprite>(transform(), "Sprite_Skill", true));
-    _skillNameLabel =
-        pf::Ref<pf::ui::Label>(ZuUIComponent::FindComponent<pf::ui::Label>(transform(), "Label_SkillName", true));
-    _skillDescLabel =
-        pf::Ref<pf::ui::Label>(ZuUIComponent::FindComponent<pf::ui::Label>(transform(), "Label_SkillDesc", true));
-}
+void ZuUIP_InfoPopup_SkillCardDetailItem::_Init() { _line.Find(transform()); }
 
 void ZuUIP_InfoPopup_SkillCardDetailItem::SetData(const std::any& data) {
     const auto* row = std::any_cast<ZuPvESkillDetailData>(&data);
     if (!row) return;
-    if (!_skillNameLabel.Get()) _Init();
-    ZuUIComponent::SetSprite(_skillSprite.Get(), row->skillIconSpriteName, false);
-    ZuUIComponent::SetLabel(_skillNameLabel.Get(), row->GetSkillName());
-    ZuUIComponent::SetLabel(_skillDescLabel.Get(), row->GetSkillDesc());
+    if (!_line.Found()) _Init();
+    _line.Show(row->skillIconSpriteName, row->GetSkillName(), row->GetSkillDesc());
 }
 
-void ZuUIP_InfoPopup_SkillCardDetailItem::_Clear() {
-    ZuUIComponent::SetSprite(_skillSprite.Get(), "", false);
-    ZuUIComponent::SetLabel(_skillNameLabel.Get(), "");
-    ZuUIComponent::SetLabel(_skillDescLabel.Get(), "");
-}
+void ZuUIP_InfoPopup_SkillCardDetailItem::_Clear() { _line.Clear(); }
 
 } // namespace Duskwarden::PvE

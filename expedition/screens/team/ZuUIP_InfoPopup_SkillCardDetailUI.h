@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/tables/ExpeditionCardDB.h"
+#include "expedition/screens/SkillLineParts.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
@@ -61,18 +62,16 @@ public:
     void SetData(const std::any& data) override;
     using ZuUIScrollViewItem::SetData;
 
-    pf::ui::Label* p_skillNameLabel() const { return _skillNameLabel.Get(); }
-    pf::ui::Label* p_skillDescLabel() const { return _skillDescLabel.Get(); }
-    pf::ui::Sprite* p_skillSprite() const { return _skillSprite.Get(); }
+    pf::ui::Label* p_skillNameLabel() const { return _line.name.Get(); }
+    pf::ui::Label* p_skillDescLabel() const { return _line.desc.Get(); }
+    pf::ui::Sprite* p_skillSprite() const { return _line.icon.Get(); }
 
 protected:
     void _Init() override;
     void _Clear() override;
 
 private:
-    pf::Ref<pf::ui::Sprite> _skillSprite;
-    pf::Ref<pf::ui::Label> _skillNameLabel;
-    pf::Ref<pf::ui::Label> _skillDescLabel;
+    SkillLineParts _line;
 };
 
 } // namespace Duskwarden::PvE
