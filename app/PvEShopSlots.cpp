@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/api/LabyrinthApi.h"
@@ -14,7 +13,6 @@
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
 #include "lobby/LobbyHooks.h"
-#include "net/api/EndpointApi.h"
 
 namespace app {
 
@@ -38,33 +36,27 @@ void WirePvEShopSlots() {
                                        const std::string& spriteName, Duskwarden::Model::PurchaseMethod method,
                                        const std::string& price, std::function<void()> callback) {
         if (auto* popup = ZuUIPopupManager::Instance().p_simplePurchase())
-            popup->SetData(std::any(
-                ZuUIL_Simple_Purchase_Popup::PopupData{message, atlas, spriteName, method, price, std::move(callback)}));
+            popup->SetData(std::any(ZuUIL_Simple_Purchase_Popup::PopupData{message, atlas, spriteName, method, price,
+                                                                           std::move(callback)}));
     };
     // The lobby's message-only openings are the same popup without a picture.
-    dw::LobbyHooks::Get().simplePurchasePopupSetMessage = [](const std::string& message,
-                                                             Duskwarden::Model::PurchaseMethod method,
-                                                             const std::string& priceText,
-                                                             std::function<void()> onConfirm) {
-        if (auto* popup = ZuUIPopupManager::Instance().p_simplePurchase())
-            popup->SetData(
-                std::any(ZuUIL_Simple_Purchase_Popup::PopupData{message, "", "", method, priceText, std::move(onConfirm)}));
-    };
+    dw::LobbyHooks::Get().simplePurchasePopupSetMessage =
+        [](const std::string& message, Duskwarden::Model::PurchaseMethod method, const std::string& priceText,
+           std::function<void()> onConfirm) {
+            if (auto* popup = ZuUIPopupManager::Instance().p_simplePurchase())
+                popup->SetData(std::any(
+                    ZuUIL_Simple_Purchase_Popup::PopupData{message, "", "", method, priceText, std::move(onConfirm)}));
+        };
     // Products paid in expedition points are the expedition shop's: sent
     // once, as every purchase is.
     ZuUIL_Purchase_Popup::SetPurchaseRoute(
         Duskwarden::Model::PurchaseMethod::LABYRINTH_POINT,
         [](const Duskwarden::Model::Product& product,
            std::function<void(const std::optional<ProductApi::PurchaseResult>&)> done) {
-            const auto own = dw::endpoint::OwnUserNum("ZuUIL_Purchase_Popup.Purchase");
-            if (!own) return;
-            dw::endpoint::ShowLoading();
-            LabyrinthApi::RequestPurchasePvEShop(
-                *own, product.productId,
+            LabyrinthApi::RequestPurchasePvEShopAsSignedIn(
+                "ZuUIL_Purchase_Popup.Purchase", product.productId,
                 [done](const std::optional<RequestDelegateError>& error,
                        const std::optional<ProductApi::PurchaseResult>& result) {
-                    dw::endpoint::HideLoading();
-                    if (error) ZuLogger::LogError("labyrinth shop purchase failed");
                     done(error ? std::nullopt : result);
                 });
         });

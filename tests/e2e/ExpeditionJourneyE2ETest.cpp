@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/ExpeditionRoad.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/DevControl.h"
 
@@ -39,7 +40,6 @@ using nlohmann::json;
 
 // A safety net only: the run is stopped once it has shown what it waits for.
 constexpr long kJourneyFrames = 60000;
-constexpr double kJourneySeconds = 120;
 constexpr const char* kJourneyView = "every:30";
 constexpr std::uint64_t kJourneySeed = 1;
 
@@ -116,14 +116,8 @@ constexpr const char* kOnceADay = "box \"\": 하루에 한번만 구매가능한
 constexpr const char* kBackInTheLobby = "scene LobbyScene #1\n";
 constexpr const char* kExpeditionScene = "scene PvE #8\n";
 
-class ExpeditionJourneyE2E : public e2e::RoadTest {
+class ExpeditionJourneyE2E : public e2e::ExpeditionRoadTest {
 protected:
-    struct Seen {
-        std::string method;
-        std::vector<std::string> segments; // after "labyrinth"
-        std::string body;
-    };
-
     std::vector<std::string> JourneyArgs(const std::string& script) const {
         std::vector<std::string> args = {"--server",
                                          Root(),
@@ -141,22 +135,6 @@ protected:
         args.insert(args.end(), {"--script-steps", script});
         return args;
     }
-    // The end of a run's output, for a failure's message.
-    static std::string Tail(const std::string& out) {
-        constexpr std::size_t kTail = 20000;
-        return out.size() > kTail ? out.substr(out.size() - kTail) : out;
-    }
-    // Reads until `text` shows after `from`; its place, or npos.
-    static std::size_t After(ClientProcess& client, const std::string& text, std::size_t from = 0,
-                             double seconds = kJourneySeconds) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
-            const auto at = client.out().find(text, from);
-            if (at != std::string::npos) return at;
-            client.WaitFor("\x01\x02", 0.05); // reads what has come meanwhile
-        }
-        return client.out().find(text, from);
-    }
     // The whole line of the output that holds `at`.
     static std::string LineAt(const std::string& out, std::size_t at) {
         const auto begin = out.rfind('\n', at);
@@ -164,17 +142,6 @@ protected:
         return out.substr(begin == std::string::npos ? 0 : begin + 1,
                           end == std::string::npos ? std::string::npos
                                                    : end - (begin == std::string::npos ? 0 : begin + 1));
-    }
-    std::vector<Seen> LabyrinthSeen() const {
-        std::vector<Seen> out;
-        for (const json& r : json::parse(dwtest::DevControl(*server, "/_dev/labyrinth/requests"))) {
-            const auto segments = r["segments"].get<std::vector<std::string>>();
-            if (segments.size() < 2 || segments[0] != "labyrinth") continue;
-            out.push_back({r["method"].get<std::string>(),
-                           {segments.begin() + 1, segments.end()},
-                           r["body"].is_string() ? r["body"].get<std::string>() : std::string()});
-        }
-        return out;
     }
     // The path segments after the user number of each request of `route`.
     static std::vector<std::vector<std::string>> Routes(const std::vector<Seen>& seen, const std::string& route) {

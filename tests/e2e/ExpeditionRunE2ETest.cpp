@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/ExpeditionRoad.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/DevControl.h"
 
@@ -39,7 +40,6 @@ using nlohmann::json;
 
 // A safety net only: each run is stopped once it has shown what it waits for.
 constexpr long kRunE2EFrames = 60000;
-constexpr double kRunE2ESeconds = 120;
 constexpr const char* kRunE2EView = "every:30";
 // The first step follows the district's entry within a few frames.
 constexpr double kRunFirstStepSeconds = 15;
@@ -104,56 +104,25 @@ struct RunRow {
     const char* bag;    // the last uploaded bag, "code x count" in its order
     const char* shown;  // the party on the last headless view: slot:class:HP
     int district;
-    int turns;          // the battle's last turn on the view, both sides' turns counted
+    int turns; // the battle's last turn on the view, both sides' turns counted
 };
 
-class ExpeditionRunE2E : public e2e::RoadTest, public ::testing::WithParamInterface<RunRow> {
+class ExpeditionRunE2E : public e2e::ExpeditionRoadTest, public ::testing::WithParamInterface<RunRow> {
 protected:
-    struct Seen {
-        std::string method;
-        std::vector<std::string> segments; // after "labyrinth"
-        std::string body;
-    };
     struct Played {
         std::string out;
         std::vector<Seen> seen;
         bool entered = false; // the district's search waited for the player
         bool walked = false;  // the search key took the party a step
     };
-    // The end of a run's output, for a failure's message.
-    static std::string Tail(const std::string& out) {
-        constexpr std::size_t kTail = 20000;
-        return out.size() > kTail ? out.substr(out.size() - kTail) : out;
-    }
 
     std::vector<std::string> RunArgs(const std::string& script, std::uint64_t seed, const std::string& folder) const {
-        std::vector<std::string> args = {"--server", Root(),  "--data",   folder,     "--fast", "--seed",
-                                         std::to_string(seed), "--steps", "--view", kRunE2EView, "--frames",
-                                         std::to_string(kRunE2EFrames)};
+        std::vector<std::string> args = {
+            "--server",           Root(),    "--data", folder,      "--fast",   "--seed",
+            std::to_string(seed), "--steps", "--view", kRunE2EView, "--frames", std::to_string(kRunE2EFrames)};
         args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
         args.insert(args.end(), {"--script-steps", script});
         return args;
-    }
-    // Reads until `text` shows after `from` in the output; its place, or npos.
-    static std::size_t After(ClientProcess& client, const std::string& text, std::size_t from,
-                             double seconds = kRunE2ESeconds) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
-            const auto at = client.out().find(text, from);
-            if (at != std::string::npos) return at;
-            client.WaitFor("\x01\x02", 0.05); // reads what has come meanwhile
-        }
-        return client.out().find(text, from);
-    }
-    std::vector<Seen> LabyrinthSeen() const {
-        std::vector<Seen> out;
-        for (const json& r : json::parse(dwtest::DevControl(*server, "/_dev/labyrinth/requests"))) {
-            const auto segments = r["segments"].get<std::vector<std::string>>();
-            if (segments.size() < 2 || segments[0] != "labyrinth") continue;
-            out.push_back({r["method"].get<std::string>(), {segments.begin() + 1, segments.end()},
-                           r["body"].is_string() ? r["body"].get<std::string>() : std::string()});
-        }
-        return out;
     }
     // The last uploaded run record, its times taken out.
     static json UploadedRecord(const std::vector<Seen>& seen) {
@@ -314,13 +283,13 @@ std::vector<RunRow> RunRows() {
         // second turn (the third); the party confirms the result and walks on to the
         // last metre.
         {"CrowFallsToTheSecondCard", 1, 1,
-         intoTheAnimal + RunCardsAndTurnEnds(1) + kRunCard + "; tap ResultUI/Button_Confirm" + RunSteps(1), true, 237.0, 1,
-         "11000x1,32001x2,32004x10", "0:1:237", 4, 3},
+         intoTheAnimal + RunCardsAndTurnEnds(1) + kRunCard + "; tap ResultUI/Button_Confirm" + RunSteps(1), true, 237.0,
+         1, "11000x1,32001x2,32004x10", "0:1:237", 4, 3},
         // The bear outlasts a card and the turn ends: the party falls in the
         // bear's second turn (the fourth), the run is lost and its last upload
         // is the start's.
-        {"BearWinsAgainstOneCard", 1, 2, intoTheAnimal + RunCardsAndTurnEnds(1) + RunTurnEnds(2), false, 300.0,
-         0, "32004x10", "0:1:0", 5, 4},
+        {"BearWinsAgainstOneCard", 1, 2, intoTheAnimal + RunCardsAndTurnEnds(1) + RunTurnEnds(2), false, 300.0, 0,
+         "32004x10", "0:1:0", 5, 4},
     };
 }
 

@@ -20,37 +20,19 @@
 #include "story/engine/script/ScriptManager.h"
 #include "story/engine/script/ScriptPlayer.h"
 #include "story/engine/variables/CustomVariableManager.h"
+#include "tests/story_commands/StoryScriptsRun.h"
 #include "tests/support/StoryEngineRun.h"
 
 namespace Kestrova::scriptbutton_test {
 
 using Strings = std::vector<std::string>;
 
-class ScriptButtonTest : public dwtest::StoryEngineRun {
+class ScriptButtonTest : public dwtest::StoryScriptsRun {
 protected:
-    void SetUp() override {
-        StoryEngineRun::SetUp();
-        RegisterStoryCommands();
-    }
     void TearDown() override {
         pf::DevConsole::Reset();
-        StoryEngineRun::TearDown();
+        StoryScriptsRun::TearDown();
     }
-    void Start(const std::map<std::string, std::string>& scripts) {
-        for (const auto& [name, text] : scripts) {
-            const std::string path = data.path() + "/Resources/Scripts/" + name + ".kesto";
-            pf::Files::CreateDirectory(pf::Files::DirectoryName(path));
-            pf::Files::WriteAllText(path, text);
-        }
-        std::vector<std::unique_ptr<IEngineService>> more;
-        more.push_back(std::make_unique<TextPrinterManager>(TextPrintersConfiguration{}));
-        StartEngine(
-            [](ResourceProviderManager& providers, LocalizationManager& localization) {
-                return std::make_unique<ScriptManager>(ScriptsConfiguration{}, providers, localization);
-            },
-            ScriptPlayerConfiguration{}, std::move(more));
-    }
-    static Strings Printed() { return Engine::GetService<TextPrinterManager>()->PrintedTexts(); }
 
     // A button on an object of that name, carrying the component.
     PlayScriptOnButtonClick* MakeButton(const std::string& name, const std::string& script,
@@ -101,8 +83,9 @@ TEST_F(ScriptButtonTest, TheButtonPlaysANamedScriptFromItsStart) {
 
 TEST_F(ScriptButtonTest, WrittenLinesRunInOrderAndHonourTheirConditions) {
     Start({});
-    auto* component = MakeButton("Bell", "", "@set rung=1\n@set rung=rung+1 if:rung>5\n@set told=rung if:rung==1\n"
-                                           "; a comment\n@set after=true");
+    auto* component = MakeButton("Bell", "",
+                                 "@set rung=1\n@set rung=rung+1 if:rung>5\n@set told=rung if:rung==1\n"
+                                 "; a comment\n@set after=true");
     Finish(component->OnButtonClickAsync());
     EXPECT_EQ(Variables().GetVariableValue("rung"), "1") << "a false condition skips its command";
     EXPECT_EQ(Variables().GetVariableValue("told"), "1");

@@ -28,36 +28,14 @@
 #include "story/engine/script/ScriptPlayer.h"
 #include "story/engine/state/StateManager.h"
 #include "story/engine/variables/CustomVariableManager.h"
+#include "tests/story_commands/StoryScriptsRun.h"
 #include "tests/support/StoryEngineRun.h"
 
 namespace Kestrova::scriptplaying_test {
 
 using Strings = std::vector<std::string>;
 
-class ScriptPlayingTest : public dwtest::StoryEngineRun {
-protected:
-    void SetUp() override {
-        StoryEngineRun::SetUp();
-        RegisterStoryCommands();
-    }
-    // The scripts as files under "Scripts" of the local resources, played with the
-    // engine's own script manager and the story's text printer.
-    void Start(const std::map<std::string, std::string>& scripts) {
-        for (const auto& [name, text] : scripts) {
-            const std::string path = data.path() + "/Resources/Scripts/" + name + ".kesto";
-            pf::Files::CreateDirectory(pf::Files::DirectoryName(path));
-            pf::Files::WriteAllText(path, text);
-        }
-        std::vector<std::unique_ptr<IEngineService>> more;
-        more.push_back(std::make_unique<TextPrinterManager>(TextPrintersConfiguration{}));
-        StartEngine(
-            [](ResourceProviderManager& providers, LocalizationManager& localization) {
-                return std::make_unique<ScriptManager>(ScriptsConfiguration{}, providers, localization);
-            },
-            ScriptPlayerConfiguration{}, std::move(more));
-    }
-    static Strings Printed() { return Engine::GetService<TextPrinterManager>()->PrintedTexts(); }
-};
+class ScriptPlayingTest : public dwtest::StoryScriptsRun {};
 
 TEST_F(ScriptPlayingTest, ScriptsToPrintedTextsAndVariables) {
     const std::vector<PlayCase> cases = {
@@ -80,7 +58,8 @@ TEST_F(ScriptPlayingTest, ScriptsToPrintedTextsAndVariables) {
          {{"g_met", "True"}}},
     };
     for (const PlayCase& c : cases) {
-        RunPlayCase(c, [this](const PlayCase& one) { Start(one.scripts); }, [] { return Printed(); });
+        RunPlayCase(
+            c, [this](const PlayCase& one) { Start(one.scripts); }, [] { return Printed(); });
         pf::Files::DeleteDirectory(data.path() + "/Resources", true);
     }
 }

@@ -18,7 +18,6 @@
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/api/LabyrinthApi.h"
-#include "net/api/EndpointApi.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -235,20 +234,14 @@ void ZuUIL_PvE_ShopItem::OnClickItem() {
 
 void ZuUIL_PvE_ShopItem::PurchaseExchange() {
     if (!_bindProduct) return;
-    const auto own = dw::endpoint::OwnUserNum("ZuUIL_PvE_ShopItem.PurchaseExchange");
-    if (!own) return;
-    dw::endpoint::ShowLoading();
     pf::Ref<ZuUIL_PvE_ShopItem> self(this);
-    LabyrinthApi::RequestPurchasePvEShop(
-        *own, _bindProduct->productId,
-        [self](const std::optional<RequestDelegateError>& error, const std::optional<ProductApi::PurchaseResult>& result) {
-            dw::endpoint::HideLoading();
-            if (error) {
-                ZuLogger::LogError("labyrinth shop purchase failed");
-                return;
-            }
-            if (ZuUIL_PvE_ShopItem* item = self.Get()) item->OnPurchased(result, true);
-        });
+    LabyrinthApi::RequestPurchasePvEShopAsSignedIn("ZuUIL_PvE_ShopItem.PurchaseExchange", _bindProduct->productId,
+                                                   [self](const std::optional<RequestDelegateError>& error,
+                                                          const std::optional<ProductApi::PurchaseResult>& result) {
+                                                       if (error) return;
+                                                       if (ZuUIL_PvE_ShopItem* item = self.Get())
+                                                           item->OnPurchased(result, true);
+                                                   });
 }
 
 void ZuUIL_PvE_ShopItem::OnPurchased(const std::optional<ProductApi::PurchaseResult>& result, bool showMessage) {
@@ -315,14 +308,14 @@ void ZuUIL_PvE_Shop::_OnCreate() {
         view->SetTemplate(ZuUIL_PvE_ShopCategoryItem::TEMPLATE_NAME);
     }
     if (pf::SceneObject* skin = ShopChild(self, "UIL_SkinRenderer"))
-        _skinRenderer = pf::Ref<pf::Component>(dynamic_cast<pf::Component*>(skin->GetComponent<Duskwarden::PvE::ISkinCameraRenderer>()));
+        _skinRenderer = pf::Ref<pf::Component>(
+            dynamic_cast<pf::Component*>(skin->GetComponent<Duskwarden::PvE::ISkinCameraRenderer>()));
 }
 
 void ZuUIL_PvE_Shop::_ChangeScene(ZuE_UI_PART /*iPartType*/) {
     ZuUIManager::Instance().SetReservationScene(ZuE_UI_SCENE::L_GameReady, ZuE_UI_PART::L_GameReady_PvE);
-    if (!_cacheProductList.empty() &&
-        !ZuTimeCacheService::Instance().IsSpanOverMinutes(ZuE_TimeCacheType::PVE_SHOP_PRODUCT_LIST_CALL,
-                                                          CACHE_MINUTES)) {
+    if (!_cacheProductList.empty() && !ZuTimeCacheService::Instance().IsSpanOverMinutes(
+                                          ZuE_TimeCacheType::PVE_SHOP_PRODUCT_LIST_CALL, CACHE_MINUTES)) {
         SetData(false);
         return;
     }
@@ -354,8 +347,8 @@ void ZuUIL_PvE_Shop::SetData(bool isRefresh) {
     _categoryItemList.clear();
     ZuPvEShopCategoryItemInfo skins{LocalizationDB::Dynamic("PVE_STORE_SKIN_LABEL_01"), pf::TimeSpan::Zero, {}};
     for (const Product& product : _skinList) skins._itemInfoList.push_back({product});
-    ZuPvEShopCategoryItemInfo exchange{LocalizationDB::Dynamic("PVE_STORE_ASSET_TRANS_LABEL_01"),
-                                       ZuTimer::GetRemainingTimeUntilMidnightInKst(), {}};
+    ZuPvEShopCategoryItemInfo exchange{
+        LocalizationDB::Dynamic("PVE_STORE_ASSET_TRANS_LABEL_01"), ZuTimer::GetRemainingTimeUntilMidnightInKst(), {}};
     for (const Product& product : _gemChangeList) exchange._itemInfoList.push_back({product});
     _categoryItemList.push_back(std::move(skins));
     _categoryItemList.push_back(std::move(exchange));
@@ -371,5 +364,6 @@ void ZuUIL_PvE_Shop::ShowBackgroundSkin() {
     showSkinIndex = index + 1;
     const std::int32_t code = _skinList[static_cast<std::size_t>(index)].goods->GetIntSubType();
     _shownSkin = code;
-    if (auto* renderer = dynamic_cast<Duskwarden::PvE::ISkinCameraRenderer*>(_skinRenderer.Get())) renderer->SetSkin(code, false, 0, true);
+    if (auto* renderer = dynamic_cast<Duskwarden::PvE::ISkinCameraRenderer*>(_skinRenderer.Get()))
+        renderer->SetSkin(code, false, 0, true);
 }

@@ -42,21 +42,25 @@ template <class T>
 void Run(RequestPtr req, Family family, std::function<void(const T&)> onSuccess) {
     if (family.overlay != Overlay::None) dw::endpoint::ShowLoading();
     RequestDelegate::request<T>(
-        std::move(req), [family, onSuccess = std::move(onSuccess)](std::optional<RequestDelegateError> error,
-                                                                   std::optional<T> result) {
+        std::move(req),
+        [family, onSuccess = std::move(onSuccess)](std::optional<RequestDelegateError> error, std::optional<T> result) {
             const bool failed = error || !result;
             if (family.overlay == Overlay::HideOnReply || (failed && family.overlay == Overlay::HideOnError))
                 dw::endpoint::HideLoading();
             if (error) {
-                if (family.log == ErrorLog::Error) ZuLogger::LogError(error->message);
-                else ZuLogger::SimpleTraceError(error->message);
+                if (family.log == ErrorLog::Error)
+                    ZuLogger::LogError(error->message);
+                else
+                    ZuLogger::SimpleTraceError(error->message);
                 return;
             }
             if (result && onSuccess) onSuccess(*result);
         });
 }
 
-void StoreRun(const std::optional<Duskwarden::Model::LabyrinthData>& data) { ZuPlayerInfo::Get().p_labyrinthData = data; }
+void StoreRun(const std::optional<Duskwarden::Model::LabyrinthData>& data) {
+    ZuPlayerInfo::Get().p_labyrinthData = data;
+}
 
 void StoreUser(const std::optional<Duskwarden::Model::User>& user) {
     if (user) ZuPlayerInfo::Get().UpdateUserData(*user);
@@ -207,6 +211,22 @@ void LabyrinthApi::RequestPurchasePvEShop(
             if (auto& inven = ZuPlayerInfo::Get().p_invenManager) inven->set_p_isInstantForceRefresh(true);
             if (callback) callback(error, result);
         });
+}
+
+void LabyrinthApi::RequestPurchasePvEShopAsSignedIn(
+    std::string_view caller, std::string_view productId,
+    std::function<void(const std::optional<RequestDelegateError>&, const std::optional<ProductApi::PurchaseResult>&)>
+        callback) {
+    const auto own = dw::endpoint::OwnUserNum(caller);
+    if (!own) return;
+    dw::endpoint::ShowLoading();
+    RequestPurchasePvEShop(*own, productId,
+                           [callback = std::move(callback)](const std::optional<RequestDelegateError>& error,
+                                                            const std::optional<ProductApi::PurchaseResult>& result) {
+                               dw::endpoint::HideLoading();
+                               if (error) ZuLogger::LogError("labyrinth shop purchase failed");
+                               if (callback) callback(error, result);
+                           });
 }
 
 void LabyrinthApi::RequestGetTotalRanking(

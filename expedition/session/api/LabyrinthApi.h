@@ -77,10 +77,17 @@ public:
     static void RequestUsePvETicket(std::int64_t userNum, Done callback);
     static void RequestGetShopData(Callback<LabyrinthShopResult> callback);
     // The callback gets the error (or none) and the result (or none) in every case.
-    static void RequestPurchasePvEShop(
-        std::int64_t userNum, std::string_view productId,
-        std::function<void(const std::optional<RequestDelegateError>&, const std::optional<ProductApi::PurchaseResult>&)>
-            callback);
+    static void RequestPurchasePvEShop(std::int64_t userNum, std::string_view productId,
+                                       std::function<void(const std::optional<RequestDelegateError>&,
+                                                          const std::optional<ProductApi::PurchaseResult>&)>
+                                           callback);
+    // A shop button's purchase: for the signed-in user (nothing is sent
+    // without one), under the loading overlay, a failure logged; the callback
+    // as above.
+    static void RequestPurchasePvEShopAsSignedIn(std::string_view caller, std::string_view productId,
+                                                 std::function<void(const std::optional<RequestDelegateError>&,
+                                                                    const std::optional<ProductApi::PurchaseResult>&)>
+                                                     callback);
 
     // --- ranking wrappers ---
     // The total ranking: no overlay; the callback also runs after a failure,
