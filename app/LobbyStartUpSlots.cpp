@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/SkinRenderer.h"
 #include "core/Hooks.h"
 #include "data/player/ZuPlayerInfo.h"

@@ -1,6 +1,6 @@
 #include "app/Registration.h"
 
-#include "battle/connection/BattleConnectionRegistration.h"
+#include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/presentation/BattlePresentationRegistration.h"
 #include "battle/session/BattleSessionRegistration.h"

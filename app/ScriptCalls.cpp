@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "data/tables/ExpeditionAreaDB.h"
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/battle/ZuPvEBattleData.h"

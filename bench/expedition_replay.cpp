@@ -1,7 +1,7 @@
 // The replayed expedition battles played headless, beside as many frames of
 // the same engine with an empty scene, in the same run: battles per second,
 // and what a battle frame costs over the engine's own frame. The battles are
-// the replay tests' rows (tests/expedition_battle/ReplayRows.h): the sample
+// the replay tests' rows (tests/expedition/ReplayRows.h): the sample
 // content's rows, the real battle controller, card maker, skill engine and
 // computer team on the expedition scene's bus, nobody signed in, so nothing
 // is sent to a server.
@@ -19,8 +19,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "tests/expedition_battle/ReplayRows.h"
-#include "tests/expedition_battle/ReplayRun.h"
+#include "tests/expedition/ReplayRows.h"
+#include "tests/expedition/ReplayRun.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include <thread>
 #include <vector>
 
-#include "battle/connection/NotificationTable.h"
+#include "battle/notifications/NotificationTable.h"
 #include "battle/connection/client/IngameClient.h"
-#include "battle/connection/notifications/Socket_Notification.h"
+#include "battle/notifications/Socket_Notification.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"

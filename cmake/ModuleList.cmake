@@ -30,32 +30,25 @@ dw_module(data               data                LINKS core net data_records)
 dw_module(ui                 ui                  LINKS core platform_ui platform_canvas)
 dw_module(startup            startup             LINKS core net data ui)
 dw_module(battle_connection  battle/connection   LINKS net data)
-dw_module(battle_session     battle/session      LINKS ui battle_connection)
-dw_module(battle_panels      battle/panels       LINKS battle_session)
-dw_module(battle_presentation battle/presentation LINKS battle_session battle_panels platform_rig)
-dw_module(tutorial           tutorial            LINKS ui battle_session)
+dw_module(battle             battle              LINKS ui battle_connection platform_rig)
+dw_module(tutorial           tutorial            LINKS ui battle)
 dw_module(features_shop      features/shop       LINKS data ui)
 dw_module(features_characters features/characters LINKS data ui)
 dw_module(features_social    features/social     LINKS data ui)
 dw_module(features_codex     features/codex      LINKS data ui)
-dw_module(features_spectator features/spectator  LINKS battle_connection battle_session)
-dw_module(expedition_session expedition/session  LINKS core net data ui)
-dw_module(expedition_battle  expedition/battle   LINKS core net data ui expedition_session)
-dw_module(expedition_explore expedition/explore  LINKS core net data ui expedition_session expedition_battle)
-dw_module(expedition_screens expedition/screens  LINKS core net data ui battle_panels expedition_session expedition_battle
-  expedition_explore)
+dw_module(features_spectator features/spectator  LINKS battle)
+dw_module(expedition         expedition          LINKS core net data ui battle)
 dw_module(story_engine       story/engine        LINKS core platform_canvas)
 dw_module(story_actors       story/actors        LINKS story_engine)
 dw_module(story_commands     story/commands      LINKS story_actors)
-dw_module(settings           settings            LINKS ui battle_session)
-dw_module(lobby              lobby               LINKS ui startup battle_connection)
+dw_module(settings           settings            LINKS ui battle)
+dw_module(lobby              lobby               LINKS ui startup battle)
 dw_module(features_events    features/events     LINKS lobby)
 
 # The executable's logic, a library so tests can drive it; the one place that
 # calls every module's registration.
 dw_module(app                app
-  LINKS core data_records net data ui startup battle_connection battle_session battle_panels battle_presentation tutorial
-        features_shop features_characters features_social features_codex features_spectator expedition_session
-        expedition_battle expedition_explore expedition_screens
+  LINKS core data_records net data ui startup battle_connection battle tutorial
+        features_shop features_characters features_social features_codex features_spectator expedition
         story_engine story_actors story_commands settings lobby features_events
   EXCLUDE main.cpp)

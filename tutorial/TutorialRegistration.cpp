@@ -1,8 +1,8 @@
 #include "tutorial/TutorialRegistration.h"
 
 #include "battle/connection/client/IngameClientHooks.h"
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "core/Hooks.h"
 #include "platform/engine/SceneObject.h"

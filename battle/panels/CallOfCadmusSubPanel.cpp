@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/session/skills/CharacterSkillContext_Special.h"
 #include "battle/session/state/Ingame.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattleUITemplates.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/session/panels/Ingame_RememberBox.h"

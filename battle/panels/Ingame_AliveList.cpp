@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/panels/ResultDetailItem.h"
 #include "battle/session/state/GameContext.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "core/app/ZuObjectFinder.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/CharInfoEquipItem.h"
 #include "battle/panels/Ingame_CharInfoParts.h"

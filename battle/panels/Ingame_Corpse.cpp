@@ -1,6 +1,6 @@
 #include "battle/panels/Ingame_Corpse.h"
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/PanelTooltipHooks.h"
 #include "battle/session/state/GameContext.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/connection/client/IngameClientHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/items/FindedItemFrame.h"
@@ -38,7 +38,7 @@ using Duskwarden::Model::ItemUseType;
 namespace {
 
 constexpr int kItemPopupActionsHackingDevice = 53009;
-constexpr int kPrisonCamp = 23; // RIZERAD
+constexpr int kPopupPrisonCamp = 23; // RIZERAD
 constexpr std::size_t kScenarioInventorySize = 5;
 
 constexpr const char* kInventoryFull = "인벤토리가 가득 찼어";
@@ -73,7 +73,7 @@ const char* UseRefusal(const ItemData& row) {
         if (!equipments.IsUsableSilencer()) return "소음기는 총에만 장착할 수 있어.";
         if (equipments.UseSilencer(row.code)) return "이미 소음기가 부착돼있어.";
     }
-    if (row.code == kItemPopupActionsHackingDevice && player->currentFieldType == kPrisonCamp) return "지금 그 아이템은 사용할 수 없어";
+    if (row.code == kItemPopupActionsHackingDevice && player->currentFieldType == kPopupPrisonCamp) return "지금 그 아이템은 사용할 수 없어";
     if (row.itemType() == ItemType::AMMO &&
         equipments.GetProjectileQuantity() >= equipments.LoadableProjectileQuantity())
         return "장전할 수 없어";

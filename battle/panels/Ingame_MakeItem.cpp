@@ -5,7 +5,7 @@
 #include <tuple>
 #include <utility>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/TeamAlertType.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
@@ -61,7 +61,7 @@ constexpr const char* kNoPreviousItem = "이전에 선택한 아이템이 없어
 constexpr const char* kInventoryFull = "인벤토리가 가득 찼어";
 constexpr int kTeamMode = 40;
 constexpr int kTeamPrivateMode = 41;
-constexpr int kHackingDevice = 53009;
+constexpr int kMakeItemHackingDevice = 53009;
 constexpr pf::Color32 kMakeDisabledSprite{0x8C, 0x8C, 0x8C, 255};
 constexpr pf::Color32 kMakeDisabledLabel{0xA6, 0xA6, 0xA6, 255};
 constexpr pf::Color32 kLineOn{255, 255, 255, 255};
@@ -576,7 +576,7 @@ void Ingame_MakeItem::SetupMainItem(const ItemData* item) {
     SetActiveAbilityDesc(false);
 
     // The hacking device's ability does nothing in the team modes.
-    const bool showAbility = item->skillData() && !(item->code == kHackingDevice && IsTeamMode());
+    const bool showAbility = item->skillData() && !(item->code == kMakeItemHackingDevice && IsTeamMode());
     SetActive(AbilityIcon, showAbility);
     if (showAbility) {
         if (pf::SceneObject* icon = AbilityIcon.Get())

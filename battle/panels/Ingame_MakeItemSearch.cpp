@@ -42,7 +42,7 @@ namespace {
 
 constexpr const char* kPageDotOn = "Ingame_Create_Search_Icon_Page_02";
 constexpr const char* kPageDotOff = "Ingame_Create_Search_Icon_Page_01";
-constexpr float kMaxSwipeTime = 3.f;
+constexpr float kSearchListMaxSwipeTime = 3.f;
 constexpr std::array<const char*, 4> kGroups = {"Check_Weapon", "Check_Armor", "Check_Food", "Check_Miscellany"};
 
 // The template's type toggles of each big category: "<Toggle>_<category>_<number>".
@@ -208,10 +208,10 @@ void Ingame_MakeItem::StartSwipePaging() {
         pf::SceneObject* holder = pf::CreateChild(*gameObject(), "TouchGesture", pf::TemplateRoot::UI);
         touch = pf::Ref<TouchGesture>(holder->AddComponent<TouchGesture>());
         // The watch runs on the detector as long as it lives: started once.
-        touch->settings.maxSwipeTime = kMaxSwipeTime;
+        touch->settings.maxSwipeTime = kSearchListMaxSwipeTime;
         touch->StartRoutine(touch->CheckHorizontalSwipes([this] { SearchNextPage(); }, [this] { SearchBeforePage(); }));
     }
-    touch->settings.maxSwipeTime = kMaxSwipeTime;
+    touch->settings.maxSwipeTime = kSearchListMaxSwipeTime;
 }
 
 // --- choosing ---

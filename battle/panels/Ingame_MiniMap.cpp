@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "battle/connection/client/IngameClientHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/AreaNamePlate.h"
 #include "battle/panels/FieldMapSkillIcon.h"
 #include "battle/panels/Ingame_TreeNavigator.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/FieldSkillPanelMinimap.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/session/skills/CharacterSkillContext_Special.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/ReviveCountdown.h"
 #include "core/app/SlotCalls.h"
 #include "data/model/IngameHooks.h"

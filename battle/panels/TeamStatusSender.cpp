@@ -1,6 +1,6 @@
 #include "battle/panels/TeamStatusSender.h"
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <string>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattleUITemplates.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/session/skills/StatusEffectContext.h"

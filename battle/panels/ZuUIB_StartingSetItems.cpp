@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattleUITemplates.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuUIB_StartSetToastMessage.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattleUITemplates.h"
 #include "battle/panels/ZuUIB_StartingSetItems.h"
 #include "battle/session/state/Ingame.h"

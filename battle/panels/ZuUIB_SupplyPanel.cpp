@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattleUITemplates.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuSupplyService.h"

@@ -1,6 +1,6 @@
 #include "battle/presentation/BattlePresentationRegistration.h"
 
-#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/facade/IngameActionHooks.h"
 #include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/RigRenderController.h"
 #include "battle/session/hud/IngameHudHooks.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/EndScreenFlavour.h"

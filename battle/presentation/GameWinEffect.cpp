@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/EndScreenFlavour.h"

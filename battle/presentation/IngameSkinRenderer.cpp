@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/facade/IngameActionHooks.h"
 #include "battle/panels/DamageEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/state/GameContext.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/connection/client/IngameClientHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/MoveMapEffect.h"
 #include "battle/presentation/DoorAnimationManager.h"
 #include "battle/session/hud/Ingame_Basic.h"

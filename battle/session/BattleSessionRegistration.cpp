@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "battle/connection/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/IngameConnectionWatchHooks.h"
-#include "battle/connection/facade/IngameRequestFailedHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/notifications/NotificationPumpHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/notifications/NotificationPumpHooks.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Panel.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/connection/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/IngameReconnectUIControl.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/IngameLoading.h"

@@ -3,7 +3,7 @@
 // actions, area effects, sounds, wild animals, the end of the match and, in
 // team modes, the mates' states, the shared box and the score. The battle
 // connection picks the record by the notification's method name and decodes
-// its param into it (battle/connection/NotificationTable.h); the battle's
+// its param into it (battle/notifications/NotificationTable.h); the battle's
 // state holder applies it. The method names are given beside each record.
 //
 // Every field travels under its own name; a missing key or a null keeps the

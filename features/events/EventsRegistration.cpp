@@ -8,7 +8,7 @@
 
 #include "data/records/LeagueRecords.h"
 #include "features/events/ZuTournamentManager.h"
-#include "battle/connection/matching/MatchingSocketHooks.h"
+#include "battle/matching/MatchingSocketHooks.h"
 #include "features/events/ZuVoteManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/Hooks.h"

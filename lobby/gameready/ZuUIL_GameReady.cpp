@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/connection/facade/Ingame_Socket.h"
-#include "battle/connection/matching/MatchingSocket.h"
+#include "battle/facade/Ingame_Socket.h"
+#include "battle/matching/MatchingSocket.h"
 #include "core/Hooks.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/SlotCalls.h"

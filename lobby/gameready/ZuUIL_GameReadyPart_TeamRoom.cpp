@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/connection/matching/MatchingSocket.h"
+#include "battle/matching/MatchingSocket.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"

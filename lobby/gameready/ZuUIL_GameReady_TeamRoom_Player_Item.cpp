@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/connection/matching/MatchingSocket.h"
+#include "battle/matching/MatchingSocket.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"

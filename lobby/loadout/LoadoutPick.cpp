@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"

@@ -1,4 +1,4 @@
-#include "battle/connection/matching/MatchingSocketHooks.h"
+#include "battle/matching/MatchingSocketHooks.h"
 #include "core/Hooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "lobby/gameready/GameReadyTemplate.h"

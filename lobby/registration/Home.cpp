@@ -1,6 +1,6 @@
 #include "lobby/registration/LobbyRegistrationParts.h"
 
-#include "battle/connection/matching/MatchingSocketHooks.h"
+#include "battle/matching/MatchingSocketHooks.h"
 #include "core/Hooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "lobby/shell/ZuUIL_DeadMark.h"

@@ -1,8 +1,8 @@
 #include "lobby/registration/LobbyRegistrationParts.h"
 
-#include "battle/connection/facade/IngameRequestFailedHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/matching/MatchingSocketHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/matching/MatchingSocketHooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "lobby/shell/ZuUIL_LobbyBackground.h"
 #include "net/Hooks.h"

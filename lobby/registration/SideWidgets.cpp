@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "battle/connection/matching/MatchingSocketHooks.h"
+#include "battle/matching/MatchingSocketHooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "lobby/shell/ZuUIL_Lobby.h"
 #include "lobby/shell/ZuUIL_LobbyIsmpassButton.h"

@@ -1,4 +1,4 @@
-#include "battle/connection/matching/MatchingSocketHooks.h"
+#include "battle/matching/MatchingSocketHooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_TeamRoom.h"

@@ -4,7 +4,7 @@
 // season pass, the caches and the client tables, the support desk.
 #include <string>
 
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuSocialManager.h"

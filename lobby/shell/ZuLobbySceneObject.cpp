@@ -5,7 +5,7 @@
 
 #include "battle/connection/client/OvikLatencyLogger.h"
 #include "battle/connection/client/OvikPingChecker.h"
-#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <random>
 
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/matching/MatchingSocket.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/matching/MatchingSocket.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/sound/SoundEnums.h"
 #include "core/text/LocalizationDB.h"

@@ -1,7 +1,7 @@
 #include "lobby/waiting/ZuUIL_Chat_Matching.h"
 
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/matching/MatchingSocket.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/matching/MatchingSocket.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
 #include "platform/engine/BoxCollider.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/connection/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"

@@ -1,6 +1,6 @@
 #include "lobby/waiting/ZuUIL_GameWaitingPart_Team.h"
 
-#include "battle/connection/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/sound/SoundEnums.h"
 #include "core/text/LocalizationDB.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/connection/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/connection/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "core/log/ZuLogger.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"

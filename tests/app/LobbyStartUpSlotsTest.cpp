@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Registration.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/SkinRenderer.h"
 #include "core/Hooks.h"
 #include "data/player/ZuPlayerInfo.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/connection/client/IngameTimeSync.h"
-#include "battle/connection/facade/BattleActionErrorType.h"
+#include "battle/connection/records/BattleActionErrorType.h"
 #include "battle/connection/messages/IngameException.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/messages/WebSocketLogText.h"

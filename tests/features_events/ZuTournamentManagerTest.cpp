@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "battle/connection/matching/MatchingSocketHooks.h"
+#include "battle/matching/MatchingSocketHooks.h"
 #include "core/text/LocalizationDB.h"
 #include "data/records/LeagueRecords.h"
 #include "features/events/EventsRegistration.h"

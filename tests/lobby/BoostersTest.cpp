@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/connection/BattleOptionBuilder.h"
+#include "battle/facade/BattleOptionBuilder.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "lobby/gameready/ZuUIL_GameReady_Help_Popup.h"
 #include "tests/lobby/BoostersFixture.h"

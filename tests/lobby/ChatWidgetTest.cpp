@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/connection/matching/MatchingSocket.h"
+#include "battle/matching/MatchingSocket.h"
 #include "data/records/BattleOptionParam.h"
 #include "lobby/waiting/ZuUIL_Chat.h"
 #include "lobby/waiting/ZuUIL_Chat_Item.h"

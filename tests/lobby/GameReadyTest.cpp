@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/connection/BattleConnectionRegistration.h"
-#include "battle/connection/facade/Ingame_Socket.h"
-#include "battle/connection/matching/MatchingSocket.h"
+#include "battle/facade/BattleConnectionRegistration.h"
+#include "battle/facade/Ingame_Socket.h"
+#include "battle/matching/MatchingSocket.h"
 #include "core/Hooks.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"

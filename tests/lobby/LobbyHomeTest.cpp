@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/connection/matching/MatchingSocketHooks.h"
+#include "battle/matching/MatchingSocketHooks.h"
 #include "core/Hooks.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"

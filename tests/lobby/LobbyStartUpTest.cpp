@@ -16,7 +16,7 @@
 #include "core/app/CoreRegistration.h"
 #include "core/Hooks.h"
 #include "core/log/ZuFirebase.h"
-#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"

@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "battle/connection/BattleConnectionRegistration.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
-#include "battle/connection/matching/MatchingSocket.h"
-#include "battle/connection/matching/MatchingSocketHooks.h"
+#include "battle/facade/BattleConnectionRegistration.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
+#include "battle/matching/MatchingSocket.h"
+#include "battle/matching/MatchingSocketHooks.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuFirebase.h"
 #include "data/records/BattleOptionParam.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "data/model/BattleNotifications.h"
 #include "data/model/RoomResults.h"
 #include "data/records/BattleOptionParam.h"

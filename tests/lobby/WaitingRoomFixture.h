@@ -17,11 +17,11 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/connection/BattleConnectionRegistration.h"
-#include "battle/connection/Ingame_Socket.h"
+#include "battle/facade/BattleConnectionRegistration.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/client/OvikPingChecker.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/notifications/Ingame_Socket_Notification.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/notifications/Ingame_Socket_Notification.h"
 #include "core/Hooks.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"

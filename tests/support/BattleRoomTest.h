@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/connection/BattleConnectionRegistration.h"
-#include "battle/connection/Ingame_Socket.h"
+#include "battle/facade/BattleConnectionRegistration.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/client/OvikPingChecker.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuNetworkManager.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/connection/BattleConnectionRegistration.h"
+#include "battle/facade/BattleConnectionRegistration.h"
 #include "core/Hooks.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuFirebase.h"

@@ -7,8 +7,8 @@
 
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/IngameClientHooks.h"
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/IngameUIManager.h"
 #include "platform/engine/Engine.h"

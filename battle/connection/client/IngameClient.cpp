@@ -4,7 +4,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "battle/connection/Ingame_Socket.h"
+#include "battle/connection/client/IngameClientOwner.h"
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/IngameConnectionWatch.h"
 #include "battle/connection/client/IngameClientResponse.h"
@@ -108,7 +108,7 @@ pf::Routine IngameClient::WaitingConnect(IngameClient* self, std::string url, st
         ZuLogger::Debug(
             pf::Format("==========[WaitingConnect.while TimeOut] : [{0}][{1}]", url, StateName(self->state_)));
         self->Close();
-        if (auto* facade = self->gameObject()->GetComponent<Ingame_Socket>()) facade->DestroySocket(1.0f);
+        if (auto* owner = self->gameObject()->GetComponent<dw::IngameClientOwner>()) owner->DestroySocket(1.0f);
         ShowErrorToStart(LocalizationDB::Dynamic(kCannotConnect), LocalizationDB::Dynamic(kNotice));
         co_return;
     }

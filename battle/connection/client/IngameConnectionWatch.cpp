@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "battle/connection/Ingame_Socket.h"
+#include "battle/connection/client/IngameClientOwner.h"
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/IngameConnectionWatchHooks.h"
@@ -334,8 +334,8 @@ void IngameConnectionWatch::ReconnectInternal() {
             }
             self.ShowReconnectUI(false);
             const Result reply = result.value_or(Result{});
-            Ingame_Socket* facade = live->gameObject()->GetComponent<Ingame_Socket>();
-            if (!facade) facade = Ingame_Socket::instance();
+            dw::IngameClientOwner* facade = live->gameObject()->GetComponent<dw::IngameClientOwner>();
+            if (!facade) facade = dw::IngameClientOwner::Newest();
             if (!facade) {
                 ZuLogger::LogError("[ReconnectInternal] no battle socket to rejoin through");
                 return;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/connection/facade/BattleActionErrorType.h"
+#include "battle/connection/records/BattleActionErrorType.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "core/log/ZuLogger.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/TeamAlertType.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"

@@ -1,6 +1,6 @@
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
-#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/CharInfoEquipItem.h"
 #include "battle/panels/Ingame_CharInfo.h"
 #include "battle/panels/Ingame_CharInfoParts.h"

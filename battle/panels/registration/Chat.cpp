@@ -1,6 +1,6 @@
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/ActionLogUI.h"
 #include "battle/panels/ChattingManager.h"
 #include "battle/panels/Ingame_Emoji.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/Ingame_Corpse.h"
 #include "battle/session/panels/PanelFailureSlots.h"
 #include "battle/session/skills/SearchHooks.h"

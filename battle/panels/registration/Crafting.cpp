@@ -2,7 +2,7 @@
 // and the failed-reply slots that lead to it.
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
-#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/Ingame_MakeItem.h"
 #include "battle/session/panels/PanelFailureSlots.h"

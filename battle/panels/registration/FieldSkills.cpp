@@ -1,7 +1,7 @@
 #include <memory>
 
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/CallOfCadmusSubPanel.h"
 #include "battle/panels/FieldSkillPanel.h"
 #include "battle/panels/FieldSkillPanelMinimap.h"

@@ -1,5 +1,5 @@
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/FieldMapSkillIcon.h"
 #include "battle/panels/Ingame_MiniMap.h"

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameRequestFailedHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/items/FindedItemFrame.h"
 #include "battle/panels/items/ItemPopup_Option.h"

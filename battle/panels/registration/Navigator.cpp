@@ -1,6 +1,6 @@
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
-#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/facade/IngameActionHooks.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/NavigatorTargetList.h"

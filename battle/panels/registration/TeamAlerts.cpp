@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/TeamAlert.h"
 #include "platform/engine/TypeRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/PanelTeamStatus.h"
 #include "battle/panels/TeamPlayerViewEntries.h"

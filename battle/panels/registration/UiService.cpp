@@ -1,4 +1,4 @@
-#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/facade/IngameActionHooks.h"
 #include "battle/panels/ZuBattleUI.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuUIB_Casting.h"

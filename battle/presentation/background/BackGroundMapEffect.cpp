@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/connection/client/IngameClientHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/SearchManager.h"

@@ -1,6 +1,6 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/alerts/RestrictionAlertControl.h"
 #include "battle/presentation/alerts/RestrictionPopupControl.h"
 #include "battle/presentation/effects/BloodEffect.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "battle/connection/client/IngameConnectionWatchHooks.h"
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/effects/FindItemEffect.h"

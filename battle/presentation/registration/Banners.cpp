@@ -1,6 +1,6 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
-#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/facade/IngameActionHooks.h"
 #include "battle/presentation/DoorAnimationManager.h"
 #include "battle/presentation/EventEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"

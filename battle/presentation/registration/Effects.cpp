@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/facade/IngameActionHooks.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/effects/ExpEffect.h"

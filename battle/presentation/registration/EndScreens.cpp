@@ -1,8 +1,8 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameRequestFailedHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/ChattingManager.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameOverEffect.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/presentation/result/Ingame_Result_Players.h"
 #include "battle/presentation/result/OvikRatioScale.h"

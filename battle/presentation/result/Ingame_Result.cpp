@@ -3,9 +3,9 @@
 #include <charconv>
 #include <utility>
 
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/presentation/EndScreenSteps.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/GameWinEffect.h"

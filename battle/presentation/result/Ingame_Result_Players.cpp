@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "battle/connection/client/IngameClientHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/panels/ResultDetailItem.h"
 #include "battle/presentation/result/Ingame_Result.h"

@@ -1,12 +1,14 @@
 #include "battle/session/hud/Ingame_Basic.h"
 
+#include "battle/session/hud/HudWidgets.h"
+
 #include <array>
 #include <string_view>
 #include <utility>
 
 #include "battle/connection/client/IngameClientHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/panels/IngamePanelManager.h"
@@ -120,17 +122,8 @@ std::pair<std::string_view, std::string_view> GiveUpMessageKeys(int tutorialCode
     }
 }
 
-template <class T>
-T* ComponentAt(pf::SceneObject* root, std::string_view path) {
-    if (!root) return nullptr;
-    pf::Transform* found = root->transform()->Find(path);
-    return found ? found->gameObject()->GetComponent<T>() : nullptr;
-}
-pf::SceneObject* ObjectAt(pf::SceneObject* root, std::string_view path) {
-    if (!root) return nullptr;
-    pf::Transform* found = root->transform()->Find(path);
-    return found ? found->gameObject() : nullptr;
-}
+using dw::hud::ComponentAt;
+using dw::hud::ObjectAt;
 void SetActive(pf::SceneObject* object, bool active) {
     if (object) object->SetActive(active);
 }

@@ -1,7 +1,7 @@
 #include "battle/session/hud/Ingame_Basic.h"
 
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/session/hud/HudWidgets.h"
 #include "battle/session/hud/IngameHudHooks.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/HudWidgets.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/InventoryRotate.h"

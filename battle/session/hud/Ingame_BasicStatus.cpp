@@ -78,7 +78,7 @@ PlayerContext* StatusPlayer() {
     return session ? session->player.get() : nullptr;
 }
 
-bool GameEnded() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
+bool StatusGameEnded() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
 
 // The colour mark of a detection rate: good above 0, bad below; `reversed`
 // swaps the two for a rate whose rise is bad.
@@ -261,7 +261,7 @@ void Ingame_Basic::OnUpdateCharacterStamina(float /*delta*/, float current, floa
 
 void Ingame_Basic::SetHealth(float current, float max) {
     PlayerContext* player = StatusPlayer();
-    if (beforeHealthPoint <= 0.f && !GameEnded() && player) beforeHealthPoint = player->ability->health;
+    if (beforeHealthPoint <= 0.f && !StatusGameEnded() && player) beforeHealthPoint = player->ability->health;
     isChangeHp = ChangedByAtLeastATenth(beforeHealthPoint, current);
     healthBar_.ShowHighlight(isChangeHp);
     beforeHealthPoint = current;
@@ -295,7 +295,7 @@ void Ingame_Basic::SetStamina(float current, float max) {
     CurrentStaminaPoint = current;
     MaxStaminaPoint = max;
     const float shown = std::min(current, max);
-    if (beforeStaminaPoint <= 0.f && !GameEnded() && player) beforeStaminaPoint = player->ability->stamina;
+    if (beforeStaminaPoint <= 0.f && !StatusGameEnded() && player) beforeStaminaPoint = player->ability->stamina;
     isChangeST = ChangedByAtLeastATenth(beforeStaminaPoint, shown);
     const float drop = beforeStaminaPoint - shown;
     staminaBar_.ShowHighlight(drop >= 8.f || drop < 0.f);

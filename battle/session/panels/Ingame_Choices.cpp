@@ -1,6 +1,6 @@
 #include "battle/session/panels/Ingame_Choices.h"
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/BoxCollider.h"

@@ -1,6 +1,6 @@
 #include "battle/session/panels/Ingame_RememberBox.h"
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/SearchManager.h"

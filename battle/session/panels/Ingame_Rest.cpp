@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/state/Ingame.h"

@@ -1,6 +1,6 @@
 #include "battle/session/panels/Ingame_StartEquip.h"
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
 #include "core/log/ZuLogger.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
 
 namespace dw {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/state/Ingame.h"
@@ -36,7 +36,7 @@ namespace {
 constexpr float kTooltipX = -286.7f;
 constexpr float kTooltipY = -107.9f;
 constexpr float kTooltipSeconds = 60.f;
-constexpr int kTooltipArrowBottomLeft = 5;
+constexpr int kStartWeaponTooltipArrowBottomLeft = 5;
 
 const pf::Color kEnabledName{1.f, 1.f, 1.f, 1.f};
 const pf::Color kDisabledName = pf::Color::FromColor32({69, 69, 69, 255});
@@ -227,5 +227,5 @@ void PanelStartWeapon::ShowToolTip(const Duskwarden::Model::FieldItem* equipWeap
     // The reminder's button (reopening this panel) needs the tooltip's
     // button event, which its slot does not carry yet.
     if (const auto& show = dw::IngameHudHooks::Get().ingameUIManagerShowTooltip)
-        show(ToolTipText(equipWeapon, topFamiliarity), kTooltipX, kTooltipY, kTooltipSeconds, kTooltipArrowBottomLeft);
+        show(ToolTipText(equipWeapon, topFamiliarity), kTooltipX, kTooltipY, kTooltipSeconds, kStartWeaponTooltipArrowBottomLeft);
 }

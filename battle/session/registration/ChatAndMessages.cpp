@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/GameContext.h"

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/CharacterSkillContext.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "data/model/DeadReasonResult.h"

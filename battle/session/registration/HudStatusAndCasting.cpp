@@ -1,4 +1,4 @@
-#include "battle/connection/facade/IngameActionHooks.h"
+#include "battle/facade/IngameActionHooks.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/MasteryUI.h"

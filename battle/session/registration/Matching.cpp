@@ -1,6 +1,6 @@
 #include "battle/session/registration/SessionRegistrationParts.h"
 
-#include "battle/connection/matching/MatchingSocketHooks.h"
+#include "battle/matching/MatchingSocketHooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "ui/ZuUIG_BoxBase.h"
 

@@ -1,9 +1,9 @@
 #include <memory>
 #include <utility>
 
-#include "battle/connection/Ingame_Socket.h"
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/Ingame_Socket.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"

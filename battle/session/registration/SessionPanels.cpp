@@ -4,9 +4,9 @@
 // the failed-reply handling and the search sequence that lead to them.
 #include <utility>
 
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameRequestFailedHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/Ingame_Choices.h"
 #include "battle/session/panels/Ingame_GameStartMonologue.h"

@@ -1,9 +1,9 @@
 #include <functional>
 #include <utility>
 
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/registration/SessionRegistrationParts.h"

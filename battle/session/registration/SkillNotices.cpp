@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/CharacterSkillContext.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/IngamePanelManager.h"

@@ -4,7 +4,7 @@
 
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/IngameConnectionWatchHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/IngameMapPlace.h"
 #include "battle/session/IngameReconnectUIControl.h"
 #include "battle/session/IngameUIManager.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "battle/connection/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/BackKeyControl.h"
@@ -26,7 +26,7 @@ using Duskwarden::Model::CastingTypeExtension;
 
 namespace {
 
-constexpr float kFadeSeconds = 0.2f;
+constexpr float kCastingFadeSeconds = 0.2f;
 
 // The facade's operations run only while a facade exists and its slot is
 // filled; otherwise the caller ends the action on the client.
@@ -50,7 +50,7 @@ void CastingUI::BuildTemplate(pf::SceneObject& root) {
     auto* fade = root.AddComponent<pf::ui::TweenAlpha>();
     fade->from = 0.f;
     fade->to = 1.f;
-    fade->duration = kFadeSeconds;
+    fade->duration = kCastingFadeSeconds;
     fade->SetEnabled(false);
     pf::CreateChild(root, "Label_Title", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     pf::CreateChild(root, "Label_Time", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();

@@ -1,7 +1,7 @@
 #include "battle/session/skills/CheckHackStatus.h"
 
-#include "battle/connection/facade/IngameRequestFailedHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/connection/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/FilledBar.h"
 #include "battle/session/state/Ingame.h"

@@ -2,15 +2,16 @@
 
 #include <utility>
 
-#include "battle/connection/facade/IngameActionHooks.h"
-#include "battle/connection/facade/IngameSocketHooks.h"
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
 #include "battle/session/state/NotificationsQueueManangerHooks.h"
+#include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
@@ -33,7 +34,7 @@ using IngameStatus = GameContext::IngameStatus;
 namespace {
 
 // FieldType.RIZERAD: the prison camp in which a match starts.
-constexpr int PrisonCampField = 23;
+constexpr int SearchPrisonCampField = 23;
 // The guided first tutorials (AT_First, AT_Second) keep their own monologues.
 constexpr int TutorialFirst = 201;
 constexpr int TutorialSecond = 202;
@@ -48,10 +49,7 @@ constexpr int CluePassCode = 1;
 
 const dw::SearchHooks& Hooks() { return dw::SearchHooks::Get(); }
 
-template <class F, class... A>
-void Call(const F& slot, A&&... args) {
-    if (slot) slot(std::forward<A>(args)...);
-}
+using dw::Call;
 
 BattleMode FightMode() {
     const auto& view = dw::NotificationsQueueManangerHooks::Get().fightView;
@@ -61,7 +59,7 @@ BattleMode FightMode() {
 
 int BackgroundSequence() { return Hooks().backgroundSequence ? Hooks().backgroundSequence() : 0; }
 
-GameContext* Game() {
+GameContext* SearchGame() {
     Ingame* session = Ingame::inst();
     return session ? session->game.get() : nullptr;
 }
@@ -72,16 +70,16 @@ PlayerContext* Player() {
 }
 
 IngameStatus GameStatus() {
-    GameContext* game = Game();
+    GameContext* game = SearchGame();
     return game ? game->gameStatus : IngameStatus::None;
 }
 
 void SetGameStatus(IngameStatus status) {
-    if (GameContext* game = Game()) game->gameStatus = status;
+    if (GameContext* game = SearchGame()) game->gameStatus = status;
 }
 
 PlayMode Mode() {
-    GameContext* game = Game();
+    GameContext* game = SearchGame();
     return game ? static_cast<PlayMode>(game->mode) : PlayMode::NONE;
 }
 
@@ -144,7 +142,7 @@ void SearchResultProcess::ProcessSearchResult() {
         }
         case BattleSearchResultType::ENCOUNTER_ENEMY: {
             Duskwarden::Model::EnemyInfomation enemy;
-            GameContext* game = Game();
+            GameContext* game = SearchGame();
             if (result->enemyInformation) {
                 if (game) game->EnemyFindUpdated(*result->enemyInformation);
                 enemy = *result->enemyInformation;
@@ -358,14 +356,14 @@ bool SearchManager::IsSearchable() {
     }
     PlayerContext* player = Player();
     const int area = player ? player->currentFieldType : 0;
-    if (area == PrisonCampField) {
+    if (area == SearchPrisonCampField) {
         if (HudExists()) SearchActionLog(LocalizationDB::Dynamic("어서 이곳을 빠져나가자..."));
         ZuLogger::Debug(pf::Format("[IsSearchable] don't search : staring map = {0}", area));
         return false;
     }
     Ingame_Socket* facade = Ingame_Socket::instance();
     if (!facade) return true;
-    GameContext* game = Game();
+    GameContext* game = SearchGame();
     if (game && game->IsSameFieldStatus(area, Duskwarden::Model::FieldStatus::Ban)) {
         ZuLogger::Debug(pf::Format("[IsSearchable] don't search : ban Map = {0}", area));
         return false;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "battle/connection/facade/Ingame_Socket.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/HudWidgets.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Mathf.h"

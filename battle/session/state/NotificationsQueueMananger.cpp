@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "battle/connection/notifications/NotificationDelivery.h"
+#include "battle/notifications/NotificationDelivery.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueManangerHooks.h"

@@ -12,7 +12,7 @@
 // and the one-per-tick spacing holds.
 #include <deque>
 
-#include "battle/connection/notifications/NotificationPumpHooks.h"
+#include "battle/notifications/NotificationPumpHooks.h"
 #include "core/app/SingletonComponent.h"
 #include "platform/engine/Routine.h"
 

@@ -1,6 +1,6 @@
 #include "battle/session/state/ScenarioPlayerContext.h"
 
-#include "battle/connection/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/skills/CastingUI.h"

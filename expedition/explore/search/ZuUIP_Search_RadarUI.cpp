@@ -23,6 +23,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"

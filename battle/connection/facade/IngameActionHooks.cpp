@@ -1,5 +1,0 @@
-#include "battle/connection/facade/IngameActionHooks.h"
-
-#include "core/app/EngineReset.h"
-
-dw::IngameActionHooks& dw::IngameActionHooks::Get() { return dw::ResetWithEngineInstance<IngameActionHooks>(); }

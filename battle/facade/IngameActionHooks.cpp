@@ -1,0 +1,5 @@
+#include "battle/facade/IngameActionHooks.h"
+
+#include "core/app/EngineReset.h"
+
+dw::IngameActionHooks& dw::IngameActionHooks::Get() { return dw::ResetWithEngineInstance<IngameActionHooks>(); }

@@ -1,0 +1,108 @@
+#include "battle/facade/IngameFailureEffects.h"
+
+#include <utility>
+
+#include "battle/facade/Ingame_Socket.h"
+#include "battle/facade/IngameRequestFailed.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
+#include "core/app/SlotCalls.h"
+#include "core/app/EngineReset.h"
+#include "core/app/ZuGameManager.h"
+#include "core/app/ZuNetworkManager.h"
+#include "core/config/ModelEnums.h"
+#include "core/log/EventLogger.h"
+#include "core/log/ZuLogger.h"
+#include "core/sound/SoundEnums.h"
+#include "core/sound/ZuSoundManager.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/model/IngameHooks.h"
+
+dw::IngameRequestFailedHooks& dw::IngameRequestFailedHooks::Get() {
+    return dw::ResetWithEngineInstance<IngameRequestFailedHooks>();
+}
+
+namespace {
+
+dw::IngameRequestFailedHooks& H() { return dw::IngameRequestFailedHooks::Get(); }
+
+using dw::Call;
+template <class F, class... A>
+bool Ask(const F& slot, A&&... args) {
+    return slot && slot(std::forward<A>(args)...);
+}
+
+class LiveEffects final : public IngameFailureEffects {
+public:
+    bool IsLoadedScene(ZuE_GAMESCENE_TYPE scene) override { return ZuGameManager::Instance().IsLoadedScene(scene); }
+    bool IsPlayEnd() override { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
+    bool IsTeamMode() override {
+        using Duskwarden::Model::PlayMode;
+        const auto& playMode = dw::IngameHooks::Get().playMode;
+        if (!playMode) return false;
+        const int mode = playMode();
+        return mode == static_cast<int>(PlayMode::TEAM) || mode == static_cast<int>(PlayMode::TEAM_PRIVATE);
+    }
+    bool IsBattlePlaying() override { return Ask(H().isBattlePlaying); }
+    bool IsPanelOpen(Panel panel) override { return Ask(H().isPanelOpen, panel); }
+    bool IsFieldSkillPanelActive(int skillId) override { return Ask(H().fieldSkillPanelActive, skillId); }
+    int SearchSequence() override { return H().searchSequence ? H().searchSequence() : 0; }
+    bool HasHeldNotifications() override { return Ask(H().hasHeldNotifications); }
+    bool IsMatchingWaiting() override { return Ask(H().matchingIsWaiting); }
+    bool IsReadyRoomProgress() override { return Ask(H().isReadyRoomProgress); }
+    bool IsChatRestricted() override { return Ask(H().isChatRestricted); }
+
+    void Log(const std::string& line) override { ZuLogger::Debug(line); }
+    void PlayFx(int soundFxType) override {
+        ZuSoundManager::Instance().PlayFx(static_cast<ZuE_SOUND_FX_TYPE>(soundFxType));
+    }
+    std::string Text(const std::string& key) override { return LocalizationDB::Dynamic(key); }
+    void ActionLog(const std::string& text) override { IngameRequestFailed::MakeActionLog(text); }
+    void Vibrate(Panel panel, const std::string& text) override { Call(H().vibrate, panel, text); }
+    void ClosePanel(Panel panel) override { Call(H().closePanel, panel); }
+    void CloseWidget(Widget widget) override { Call(H().closeWidget, widget); }
+    void ForceEndBattle() override { Call(H().forceEndBattle); }
+    void AnimationUpdate(const std::string& name) override { Call(H().animationUpdate, name); }
+    void SetActiveAction(bool active) override { Call(H().setActiveAction, active); }
+    void CloseMainCollider() override { Call(H().closeMainCollider); }
+    void CancelSearch() override { Call(H().cancelSearch); }
+    void ShowMessage(const std::string& message, const std::string& title, BoxType type,
+                     std::function<void()> onOk) override {
+        dw::IMessageBox* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>();
+        if (!box) {
+            ZuLogger::LogError("[IngameRequestFailed] no message box for: " + message);
+            return;
+        }
+        box->ShowMessage(message, title, static_cast<ZuE_MESSAGE_BOX_TYPE>(static_cast<int>(type)),
+                         [onOk = std::move(onOk)](ZuE_MESSAGE_BOX_CONFIRM_TYPE) {
+                             if (onOk) onOk();
+                         });
+    }
+    void ErrorPopup(const std::string& message) override { Call(H().errorPopup, std::string(), message); }
+    void ChangeScene(ZuE_GAMESCENE_TYPE scene) override { ZuGameManager::Instance().ChangeScene(scene); }
+    void ChangeToLobbyScreen() override { ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None); }
+    void RestartStartScene() override {
+        if (auto* start = ZuUIManager::Instance().p_startUI<dw::IStartScreen>()) start->GameStart();
+    }
+    void CloseSocket() override {
+        if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->DestroySocket(0.1f);
+    }
+    void ClearSecretRoomKey() override { ZuNetworkManager::Instance().secretRoomKey.clear(); }
+    void CancelMatch() override { Call(H().cancelMatch); }
+    void CloseBigPopup() override { Call(H().closeBigPopup); }
+    void LogMatchingSocketError(const std::string& reason) override {
+        EventLogger::Instance().LogMatchingSocketError(reason);
+    }
+    void GetGameResult(std::function<void()> onResult) override { Call(H().getGameResult, std::move(onResult)); }
+    void GameLose() override { Call(H().gameLose); }
+    void ExecuteNotification() override { Call(H().executeNotification); }
+    void ReJoinRoom(bool isChatRestricted) override { Call(H().reJoinRoom, isChatRestricted); }
+};
+
+} // namespace
+
+IngameFailureEffects& DefaultEffects() {
+    static LiveEffects effects;
+    return effects;
+}

@@ -1,0 +1,171 @@
+// The battle facade's chat, team alerts, mute, last words, the restriction
+// announcer, the team revival, the players' status list, the reconnaissance
+// and the skill cut-in.
+//
+// Chat lines of other players are not shown here: they arrive as "userChat"
+// notices. Only the sender's own line is shown, and only once the server has
+// accepted it, so a refused line never looks sent.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/connection/client/IngameClient.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameSocketReplies.h"
+#include "battle/facade/Ingame_Socket.h"
+#include "battle/connection/records/TeamAlertType.h"
+#include "core/app/GameSceneTypes.h"
+#include "core/app/ZuGameManager.h"
+#include "core/log/ZuLogger.h"
+#include "core/sound/SoundEnums.h"
+#include "core/sound/ZuSoundManager.h"
+#include "core/ui/ZuUIManager.h"
+#include "core/ui/ZuUITypes.h"
+#include "data/model/ActionResults.h"
+#include "data/model/FieldCharacter.h"
+#include "data/model/IngameHooks.h"
+#include "data/model/MatchSideRecords.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "platform/engine/Wait.h"
+#include "platform/lib/Format.h"
+
+using namespace Duskwarden::Model;
+
+using dw::facade::Act;
+using dw::facade::Call;
+using dw::facade::Hooks;
+
+namespace {
+
+// The last words go out this long after the defeat screen asked for them.
+constexpr float kDeadMessageDelay = 2.0f;
+
+std::string SignedInNickname() {
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    return player && player->p_user() ? player->p_user()->nickname : std::string();
+}
+
+bool SessionExists() { return dw::Ask(dw::IngameHooks::Get().sessionExists); }
+
+} // namespace
+
+void Ingame_Socket::SendChatMessage(const std::string& msg, ChatType chatType, int chatSubType) {
+    Act<pf::JsonValue>(
+        this, "SendChatMessage",
+        [&msg, chatType, chatSubType](IngameClient& client, auto reply) {
+            client.SendChatMessage(msg, chatType, chatSubType, std::move(reply));
+        },
+        [msg, chatType, chatSubType](Ingame_Socket& self, std::shared_ptr<pf::JsonValue>) {
+            self.OnChatAccepted(msg, chatType, chatSubType);
+        });
+}
+
+void Ingame_Socket::OnChatAccepted(const std::string& msg, ChatType chatType, int chatSubType) {
+    const bool waitingRoom = ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene) &&
+                             ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_GameWaiting;
+    if (waitingRoom) {
+        Call(dw::IngameSocketHooks::Get().waitingRoomChat, SignedInNickname(), msg);
+        return;
+    }
+    // An empty slot is a battle chat panel that is not there.
+    ChatModel line;
+    line.message = msg;
+    line.userNick = dw::Ask(dw::IngameHooks::Get().myNickname, std::string());
+    line.chatType = static_cast<std::int32_t>(chatType);
+    line.chatSubType = chatSubType;
+    Call(dw::IngameSocketHooks::Get().chatTextAdd, line);
+}
+
+void Ingame_Socket::SendTeamAlert(TeamAlertType alertType, int option1, const std::string& option2) {
+    if (!isTeamMode()) return;
+    ZuLogger::Debug(pf::Format("[SendTeamAlert] alertType = {0}", PfEnumTable(alertType).ToString(alertType)));
+    Act<pf::JsonValue>(
+        this, "SendTeamAlert",
+        [alertType, option1, &option2](IngameClient& client, auto reply) {
+            client.SendTeamAlert(alertType, option1, option2, std::move(reply));
+        },
+        [alertType, option1, option2](Ingame_Socket&, std::shared_ptr<pf::JsonValue>) {
+            const auto& hooks = Hooks();
+            TeamPlayerLog log;
+            log.alertType = alertType;
+            log.desc = dw::Ask(hooks.teamAlertTypeGetDesc, std::string(), alertType, option1, option2);
+            log.nickName = SignedInNickname();
+            log.actvieSkinType = dw::Ask(hooks.playerSkinType, 0);
+            log.fieldType = dw::Ask(dw::IngameHooks::Get().currentFieldType, 0);
+            Call(hooks.panelAllTeamPlayersShowMyLog, log);
+        });
+}
+
+void Ingame_Socket::MuteChat(const std::string& nickname, int type) {
+    Act<ActionResult>(
+        this, "MuteChat",
+        [&nickname, type](IngameClient& client, auto reply) { client.MuteChat(nickname, type, std::move(reply)); },
+        [nickname, type](Ingame_Socket&, std::shared_ptr<ActionResult>) {
+            Call(Hooks().playerMute, nickname, type == 1);
+        });
+}
+
+void Ingame_Socket::ShoutDeadMessage() { StartRoutine(ShoutDeadMessageRoutine(), "ShoutDeadMessage"); }
+
+pf::Routine Ingame_Socket::ShoutDeadMessageRoutine() {
+    // Runs on the facade, so a facade destroyed meanwhile sends nothing.
+    co_await pf::WaitForSeconds(kDeadMessageDelay);
+    const std::string lastWord = dw::Ask(Hooks().playerGetLastWord, std::string());
+    if (!lastWord.empty()) SendChatMessage(lastWord, ChatType::DEADWORD, 0);
+}
+
+void Ingame_Socket::PlayAnnounceBan(int step) {
+    if (!PfEnumTable(ZuE_BAN_KEY{}).IsDefinedNumber(step - 1)) return;
+    ZuSoundManager::Instance().PlayIngameAnnounce(ZuE_ANNOUNCE_VOICE_TYPE::alarm_megaphone_ban, step - 1);
+}
+
+void Ingame_Socket::ReviveTeam(int teamPlayer, std::function<void(bool)> callback) {
+    ZuLogger::Debug(pf::Format("[Ingame_Socket.ReviveTeamPlayer] teamPlayerUserNumber = {0}", teamPlayer));
+    Act<ReviveTeamPlayerReusult>(
+        this, "reviveTeamPlayer",
+        [teamPlayer](IngameClient& client, auto reply) { client.ReviveTeam(teamPlayer, std::move(reply)); },
+        [callback = std::move(callback)](Ingame_Socket&, std::shared_ptr<ReviveTeamPlayerReusult> result) {
+            if (callback) callback(result->isSuccess);
+        });
+}
+
+void Ingame_Socket::BattleStatus(BattleStatusCallback callback) { SendBattleStatus(std::move(callback), false); }
+
+void Ingame_Socket::BattleStatusObserver(BattleStatusCallback callback) { SendBattleStatus(std::move(callback), true); }
+
+void Ingame_Socket::SendBattleStatus(BattleStatusCallback callback, bool observer) {
+    // Both ends of the result screens wait on this answer, so a failure
+    // still calls back (with none).
+    auto onFailure = [callback](Ingame_Socket&) {
+        if (callback) callback(nullptr);
+    };
+    Act<BattleStatusResult>(
+        this, "BattleStatus", [](IngameClient& client, auto reply) { client.ShowBattleStatus(std::move(reply)); },
+        [callback, observer](Ingame_Socket&, std::shared_ptr<BattleStatusResult> result) {
+            Call(Hooks().resultPlayersUpdatePlayerStatus, result->fieldCharacterStatus, observer);
+            if (callback) callback(result);
+        },
+        std::move(onFailure));
+}
+
+void Ingame_Socket::Reconnoiter(std::function<void(int, const std::vector<SilenceSet>&)> callback) {
+    Act<ReconResult>(
+        this, "Ready", [](IngameClient& client, auto reply) { client.Reconnoiter(std::move(reply)); },
+        [callback = std::move(callback)](Ingame_Socket&, std::shared_ptr<ReconResult> result) {
+            if (result->enemyInformations.empty()) return;
+            if (SessionExists()) {
+                const auto& hooks = Hooks();
+                Call(hooks.gameContextEnemyUpdatedbyRecon, result->enemyInformations);
+                Call(hooks.playerUpdateMuteList, result->silenceSet);
+            }
+            if (callback) callback(result->reconCount, result->silenceSet);
+        });
+}
+
+void Ingame_Socket::ShowSkillEffect(const std::string& skillName) {
+    const auto& hooks = Hooks();
+    if (!dw::Ask(hooks.hudExists)) return;
+    Call(hooks.hudSkillEffectPlay, skillName);
+}

@@ -1,0 +1,211 @@
+// The hacking device's outcome, the two end actions of the hacking bar, the
+// hacking cancel, and the pass-code scene with its entry and its win.
+//
+// Decided:
+// - The win of the pass-code scene waits for the server's consent: the
+//   scene's entry starts it only once "enterPasscode" has been answered with
+//   success, and a later success starts it when the entry came first. A
+//   refused pass code removes the scene, shows no victory and reopens the
+//   HUD the scene had closed, so the player plays on.
+// - "restrictRemainSec" is a 64-bit number used as a 32-bit one: the low 32
+//   bits, as the server's countdown never needs more.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "battle/connection/client/IngameClient.h"
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameSocketReplies.h"
+#include "battle/facade/Ingame_Socket.h"
+#include "core/Hooks.h"
+#include "core/app/ZuGameManager.h"
+#include "core/app/ZuNetworkManager.h"
+#include "core/config/GlobalConfig.h"
+#include "core/config/ModelEnums.h"
+#include "core/log/ZuLogger.h"
+#include "core/sound/SoundEnums.h"
+#include "core/sound/ZuSoundManager.h"
+#include "core/text/LocalizationDB.h"
+#include "data/model/ActionResults.h"
+#include "data/model/IngameHooks.h"
+#include "data/model/MatchSideRecords.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
+
+using namespace Duskwarden::Model;
+
+namespace {
+
+constexpr int TeamHackingSkillId = 1511;
+constexpr const char* PassCodeSceneTemplate = "Hacking_Camera_Obj";
+constexpr const char* TeamHackingMessage = "HackMsg1";
+
+using dw::facade::Act;
+using dw::facade::Call;
+using dw::facade::Hooks;
+
+void PlayFx(ZuE_SOUND_FX_TYPE type) { ZuSoundManager::Instance().PlayFx(type); }
+
+std::string MyNickname() {
+    const auto& nick = dw::IngameHooks::Get().myNickname;
+    return nick ? nick() : std::string();
+}
+
+} // namespace
+
+// --- The hacking device ---
+
+void Ingame_Socket::ApplyHackResult(const UseInventoryItemResult& result) {
+    if (!result.hackResult) return;
+    const HackResult outcome = *result.hackResult;
+    const bool team = isTeamMode();
+    switch (outcome) {
+    case HackResult::SUCCESS:
+        if (team)
+            Call(Hooks().ingameSocketSendChatMessage, TeamHackingMessage, static_cast<int>(ChatType::Hacking), 0);
+        Call(Hooks().uiManagerShowHackingUI, HackingEndAction());
+        break;
+    case HackResult::PC_BROKEN: MakeActionLog(LocalizationDB::Dynamic("useitem/hacking_broken")); break;
+    case HackResult::DEAD:
+        if (!team) MakeActionLog(LocalizationDB::Dynamic("useitem/hacking_killed"));
+        break;
+    case HackResult::FAIL:
+        if (!team) MakeActionLog(LocalizationDB::Dynamic("useitem/hacking_failed"));
+        break;
+    case HackResult::COOL_TIME:
+        MakeActionLog(LocalizationDB::StringFormat("useitem/hacking_coolTime", result.hackCoolTime));
+        break;
+    case HackResult::NONE: break;
+    }
+    if (static_cast<int>(outcome) >= static_cast<int>(HackResult::PC_BROKEN)) PlayFx(ZuE_SOUND_FX_TYPE::USE_LAPTOP_FAIL);
+}
+
+std::function<void()> Ingame_Socket::HackingEndAction() {
+    const bool team = isTeamMode();
+    return [self = pf::Ref<Ingame_Socket>(this), team] {
+        if (!self) return;
+        if (team)
+            self->KillEnemy();
+        else
+            self->UnLockMap();
+    };
+}
+
+void Ingame_Socket::UnLockMap() {
+    Act<ActionResult>(
+        this, "UnlockMap", [](IngameClient& client, auto reply) { client.UnlockMap(std::move(reply)); },
+        [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
+            PlayFx(ZuE_SOUND_FX_TYPE::USE_LAPTOP_OK);
+            self.HackSuccessAction(static_cast<std::int32_t>(static_cast<std::uint32_t>(result->restrictRemainSec)));
+            self.MakeActionLog(LocalizationDB::Dynamic("useitem/hacking_success"));
+        });
+}
+
+void Ingame_Socket::HackSuccessAction(int restrictRemainSec) {
+    PlayFx(ZuE_SOUND_FX_TYPE::USE_LAPTOP_OK);
+    auto& hooks = Hooks();
+    if (restrictRemainSec < 1 && hooks.gameContextGetRestrictFieldDuration)
+        restrictRemainSec = hooks.gameContextGetRestrictFieldDuration();
+    if (restrictRemainSec >= 0) m_fieldRestrictRemainSec = restrictRemainSec;
+    const auto& session = dw::IngameHooks::Get().sessionExists;
+    if (session && session()) Call(hooks.gameContextResetFieldInformation);
+    Call(dw::IngameSocketHooks::Get().restrictionAlert);
+}
+
+void Ingame_Socket::KillEnemy() {
+    Act<ActionResult>(
+        this, "killEnemy", [](IngameClient& client, auto reply) { client.KillEnemy(std::move(reply)); },
+        [](Ingame_Socket&, std::shared_ptr<ActionResult> result) {
+            PlayFx(ZuE_SOUND_FX_TYPE::USE_LAPTOP_OK);
+            if (!result->me) return;
+            auto& hooks = Hooks();
+            for (const SkillStatus& status : result->me->skillStatusList) {
+                if (status.skillId != TeamHackingSkillId) continue;
+                Call(hooks.playerSkillContextActivate, TeamHackingSkillId, status);
+                break;
+            }
+            if (const auto& ability = result->me->characterAbility)
+                Call(hooks.playerUpdateLevelAndExp, ability->level, ability->exp);
+        });
+}
+
+void Ingame_Socket::CancelHackingProgress() { CancelHackingForMove(); }
+
+// --- The pass code ---
+
+void Ingame_Socket::ShowPassCodeEnter() {
+    auto& hooks = Hooks();
+    ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PASSCODE);
+    Call(hooks.hudSetOpenForPassCode, false);
+    Call(hooks.battleUIServiceSetOpenForPassCode, false);
+    passCodeReply_ = PassCodeReply::None;
+    winAwaitsPassCode_ = false;
+
+    pf::SceneObject* parent = hooks.hackObjectParent ? hooks.hackObjectParent() : nullptr;
+    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
+    const pf::Template* source = load ? load(PassCodeSceneTemplate) : nullptr;
+    if (!parent || !source) {
+        // Without its scene the entry can never be reached: the match goes on.
+        ZuLogger::LogError(std::string("[Ingame_Socket.ShowPassCodeEnter] no ") +
+                           (parent ? PassCodeSceneTemplate : "HackObject"));
+        ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
+        ReopenHudAfterPassCode();
+        return;
+    }
+    pf::SceneObject* scene = pf::BuildTemplate(source, parent);
+    scene->transform()->SetLocalPosition(pf::Vector3::zero);
+    scene->transform()->SetLocalScale(GlobalConfig::scale_Init);
+    checkHackStatus_ = hooks.checkHackStatusAttach ? hooks.checkHackStatusAttach(*scene) : nullptr;
+}
+
+void Ingame_Socket::AllKillPassCode() {
+    passCodeReply_ = PassCodeReply::Sent;
+    Act<ActionResult>(
+        this, "AllKillPassCode", [](IngameClient& client, auto reply) { client.EnterPassCode(std::move(reply)); },
+        [](Ingame_Socket& self, std::shared_ptr<ActionResult>) {
+            PlayFx(ZuE_SOUND_FX_TYPE::USE_PASSWORD);
+            self.OnPassCodeReply(true);
+        },
+        [](Ingame_Socket& self) { self.OnPassCodeReply(false); });
+}
+
+void Ingame_Socket::OnPassCodeReply(bool accepted) {
+    passCodeReply_ = accepted ? PassCodeReply::Accepted : PassCodeReply::Refused;
+    if (!std::exchange(winAwaitsPassCode_, false)) return;
+    if (accepted) {
+        StartPassCodeWin();
+        return;
+    }
+    ZuLogger::LogWarning("[Ingame_Socket.HackScene] the pass code was refused: no win");
+    ReopenHudAfterPassCode();
+}
+
+void Ingame_Socket::HackScene(bool flag) {
+    pf::Component* scene = checkHackStatus_.Get();
+    if (!scene) return;
+    pf::Destroy(scene->gameObject());
+    checkHackStatus_.Reset();
+    if (!flag || ZuNetworkManager::Instance().isGameWin) return;
+    switch (passCodeReply_) {
+    case PassCodeReply::Accepted: StartPassCodeWin(); break;
+    case PassCodeReply::Sent: winAwaitsPassCode_ = true; break;
+    case PassCodeReply::None:
+    case PassCodeReply::Refused:
+        ZuLogger::LogWarning("[Ingame_Socket.HackScene] the pass code was not accepted: no win");
+        ReopenHudAfterPassCode();
+        break;
+    }
+}
+
+void Ingame_Socket::StartPassCodeWin() {
+    if (ZuNetworkManager::Instance().isGameWin) return;
+    StartRoutine(WinStart(MyNickname(), 0.f), "WinStart");
+}
+
+void Ingame_Socket::ReopenHudAfterPassCode() {
+    Call(Hooks().hudSetOpenForPassCode, true);
+    Call(Hooks().battleUIServiceSetOpenForPassCode, true);
+}

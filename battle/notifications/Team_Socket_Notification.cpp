@@ -1,0 +1,532 @@
+#include "battle/notifications/Team_Socket_Notification.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
+#include "battle/connection/messages/WebSocketMessage.h"
+#include "battle/connection/records/IngameStatusValues.h"
+#include "battle/connection/records/TeamAlertType.h"
+#include "core/app/GameSceneTypes.h"
+#include "core/app/SlotCalls.h"
+#include "core/app/ZuGameManager.h"
+#include "core/app/ZuNetworkManager.h"
+#include "core/log/ZuLogger.h"
+#include "core/sound/SoundModelTypes.h"
+#include "core/sound/ZuSoundManager.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/model/BattleNotifications.h"
+#include "data/model/DeadReasonResult.h"
+#include "data/model/FieldCharacter.h"
+#include "data/model/FightRecords.h"
+#include "data/model/IngameHooks.h"
+#include "data/model/RoomResults.h"
+#include "data/model/WorldRecords.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/records/PlayModeExtension.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Wait.h"
+#include "platform/lib/Format.h"
+#include "platform/ui/Markup.h"
+
+using namespace Duskwarden::Model;
+using dw::Ask;
+using dw::Call;
+using WaitState = dw::IGameWaitingScreen::ZuE_STATE;
+
+namespace {
+
+constexpr std::string_view TeamNames[] = {
+    "alertTeam",          "appearNewSlayer",      "disappearSlayers",     "updateTeamScore",
+    "winTeam",            "revive",               "updateTeamPlayer",     "updateTeamExp",
+    "damagedTeamPlayer",  "updateTeamEquipments", "updateTeamInventory",  "infraredDetectPlaces",
+    "monsterSkill",       "changeTeamUser",       "changedTeamCharacter", "updateTeamReady",
+    "updateTeamSearchResult", "reviveTeamPlayer"};
+
+// TeamAlertType values this receiver sends or shows.
+constexpr int AlertDeadTeamPlayer = 21;
+// The enemy cast a team fight shows no Damaged for, beside the solo one.
+constexpr int SkillNoDamagedTeamCast = 3007;
+using dw::ingame_status::StatusIdle;
+using dw::ingame_status::StatusBattle;
+// TeamGameContext's end result.
+constexpr int EndPlaying = 0;
+constexpr int EndWin = 1;
+constexpr int EndLose = 2;
+constexpr int EndDraw = 3;
+// CastingType.BULLET_LOAD: the kinds below it are rests, which a death ends.
+constexpr int TeamSocketNotificationCastingBulletLoad = 5;
+// The health bar counts as settled below this share of its animation.
+constexpr float HealthEffectSettled = 0.001f;
+
+const dw::IngameSocketHooks& TeamSocketNotificationHooks() { return dw::IngameSocketHooks::Get(); }
+const dw::IngameActionHooks& TeamSocketNotificationActions() { return dw::IngameActionHooks::Get(); }
+const dw::IngameRequestFailedHooks& Failed() { return dw::IngameRequestFailedHooks::Get(); }
+
+bool TeamSocketNotificationInLobby() { return ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene); }
+bool TeamSocketNotificationSessionExists() { return Ask(dw::IngameHooks::Get().sessionExists); }
+bool TeamContext() { return Ask(TeamSocketNotificationHooks().teamContextExists); }
+bool PlayEnd() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
+int TeamSocketNotificationCurrentGameStatus() { return Ask(TeamSocketNotificationActions().gameContextGameStatus, StatusIdle); }
+
+std::string TeamSocketNotificationMyNickname() { return Ask(dw::IngameHooks::Get().myNickname, std::string()); }
+
+// IngameEventManager.MakeActionLog, whatever scene is loaded.
+void TeamSocketNotificationSessionActionLog(const std::string& text) { Call(Failed().makeActionLog, text); }
+
+void EndFightView() {
+    if (TeamSocketNotificationCurrentGameStatus() == StatusBattle) Call(Failed().forceEndBattle);
+}
+
+void CancelHacking() {
+    if (!Ask(TeamSocketNotificationActions().uiManagerHackingOpened)) return;
+    if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->CancelHackingProgress();
+    Call(TeamSocketNotificationActions().uiManagerHideHackingUI, true);
+}
+
+void ShowTeamLog(int alertType, const std::string& desc, const std::string& nickname, int skin, int fieldType) {
+    TeamPlayerLog log;
+    log.alertType = static_cast<TeamAlertType>(alertType);
+    log.desc = desc;
+    log.nickName = nickname;
+    log.actvieSkinType = skin;
+    log.fieldType = fieldType;
+    Call(TeamSocketNotificationHooks().panelAllTeamPlayersShowLog, log);
+}
+
+std::string AlertDesc(int alertType, int option1, const std::string& option2) {
+    return Ask(TeamSocketNotificationHooks().teamAlertTypeGetDesc, std::string(), alertType, option1, option2);
+}
+
+PlayMode TeamSocketNotificationPlayerPlayMode() {
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    return player ? player->p_PlayMode : PlayMode::NONE;
+}
+
+// Waits until the screen is calm, or the longest wait has passed, then calls back.
+pf::Routine WaitUntilCalm(std::string debugDesc, std::function<void()> callback) {
+    float waited = 0;
+    while (Team_Socket_Notification::IsWaitingStatus()) {
+        waited += pf::Time::DeltaTime();
+        if (waited > Team_Socket_Notification::MAX_WAIT_REVIVE_TIME) {
+            ZuLogger::LogError(pf::Format("[Revive] time out / desc = {0}", debugDesc));
+            break;
+        }
+        co_await pf::WaitForEndOfFrame{};
+    }
+    if (callback) callback();
+}
+
+} // namespace
+
+const NotificationTable<Team_Socket_Notification>& Team_Socket_Notification::TeamTable() {
+    using R = Team_Socket_Notification;
+    static const NotificationTable<R> table = [] {
+        NotificationTable<R> t(Ingame_Socket_Notification::SoloTable());
+        t.On("InformationAll", &R::InformationAll)
+            .On("UserLeft", &R::UserLeft)
+            .On("Dead", &R::Dead)
+            .On("AlertTeam", &R::AlertTeam)
+            .On("AppearNewSlayer", &R::AppearNewSlayer)
+            .On("DisappearSlayers", &R::DisappearSlayers)
+            .On("UpdateTeamScore", &R::UpdateTeamScore)
+            .On("WinTeam", &R::WinTeam)
+            .On("Revive", &R::Revive)
+            .On("UpdateTeamPlayer", &R::UpdateTeamPlayer)
+            .On("UpdateTeamExp", &R::UpdateTeamExp)
+            .On("DamagedTeamPlayer", &R::DamagedTeamPlayer)
+            .On("UpdateTeamEquipments", &R::UpdateTeamEquipments)
+            .On("UpdateTeamInventory", &R::UpdateTeamInventory)
+            .On("InfraredDetectPlaces", &R::InfraredDetectPlaces)
+            .On("MonsterSkill", &R::MonsterSkill)
+            .On("ChangeTeamUser", &R::ChangeTeamUser)
+            .On("ChangedTeamCharacter", &R::ChangedTeamCharacter)
+            .On("UpdateTeamReady", &R::UpdateTeamReady)
+            .On("ReadyTeamGame", &R::ReadyTeamGame);
+        return t;
+    }();
+    return table;
+}
+
+bool Team_Socket_Notification::IsTeamName(std::string_view method) {
+    for (std::string_view name : TeamNames)
+        if (name == method) return true;
+    return false;
+}
+
+std::string Team_Socket_Notification::DeserializeParam(const WebSocketMessage& webSocketMsg) {
+    if (IsTeamName(webSocketMsg.method)) return GetNotificationParam(webSocketMsg);
+    return Ingame_Socket_Notification::DeserializeParam(webSocketMsg);
+}
+
+bool Team_Socket_Notification::AnswerNotification(std::string_view handlerName, std::string_view paramJson) {
+    return TeamTable().Deliver(*this, handlerName, paramJson);
+}
+
+// --- Solo handlers replaced ---
+
+void Team_Socket_Notification::InformationAll(const InformationAllNoti* info) {
+    if (PlayEnd()) return;
+    if (!info || info->enemyInfomationList.empty()) {
+        ZuLogger::LogError("[Ingame_Soceket.Notification.InformationAll] result is null");
+        return;
+    }
+    if (TeamSocketNotificationSessionExists() && TeamContext()) Call(TeamSocketNotificationHooks().teamGameContextEnemyUpdatedTeam, info->enemyInfomationList);
+}
+
+void Team_Socket_Notification::UserLeft(const ChangeCharacter* user) {
+    if (!user) {
+        ZuLogger::LogError("[Ingame_Socket.Notification.UserLeft] result is null");
+        return;
+    }
+    const auto& hooks = TeamSocketNotificationHooks();
+    const std::string nickname = user->character ? user->character->userNickname : std::string();
+    if (TeamSocketNotificationInLobby()) {
+        if (TeamSocketNotificationPlayerPlayMode() == PlayMode::TEAM) {
+            // A mate left while the team match was being prepared: the
+            // matching is off for everyone.
+            Call(hooks.setWaitRoomStatus, static_cast<int>(WaitState::NONE));
+            Call(hooks.waitingRoomLeave);
+            ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
+            CloseConnection();
+            if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
+                box->ShowMessageFromGameText("게임 이탈자로 인하여 매칭이 취소되었습니다.", "알림",
+                                             ZuE_MESSAGE_BOX_TYPE::ERROR_OK, {});
+        } else {
+            Call(hooks.waitingRoomLeftUser, *user);
+        }
+    }
+    if (TeamSocketNotificationSessionExists()) {
+        TeamSocketNotificationSessionActionLog(LocalizationDB::StringFormat("{0}님이 방에서 나갔습니다.",
+                                                      pf::ui::Markup::EscapeSymbols(nickname)));
+        Call(hooks.resultPlayersUserLeft, nickname);
+    }
+}
+
+void Team_Socket_Notification::Dead(const DeathInfoClass* info) {
+    if (!info) {
+        ZuLogger::LogWarning("[Notification.Dead] null parameter");
+        return;
+    }
+    if (TeamSocketNotificationInLobby()) {
+        Ingame_Socket_Notification::Dead(info);
+        // The solo steps play the player's own lobby music after a reason;
+        // a team room returns to the default one.
+        if (info->deadReasonResult && PlayModeExtension::IsQueueMatch(TeamSocketNotificationPlayerPlayMode()))
+            ZuSoundManager::Instance().PlayBgm(ZuE_LobbyBgmType::LOBBY);
+        return;
+    }
+    if (PlayEnd()) return;
+    if (info->deadReasonResult) {
+        ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::EFFECT_DEAD);
+        DeadInTeam();
+        return;
+    }
+    const std::string me = TeamSocketNotificationMyNickname();
+    const auto& hooks = TeamSocketNotificationHooks();
+    for (const DeathInformation& entry : info->deathInformations) {
+        if (TeamContext()) {
+            ZuLogger::Log(pf::Format("[DEAD INFOMATION] killer = {0}", entry.killerNickname));
+            ShowTeamLog(AlertDeadTeamPlayer, AlertDesc(AlertDeadTeamPlayer, 0, ""), entry.nickname,
+                        entry.characterSkinType, FieldRizerad);
+        }
+        if (entry.nickname != me && hooks.anyoneDieBanner) {
+            hooks.anyoneDieBanner(entry.characterSkinType, entry.nickname);
+            ZuSoundManager::Instance().PlayIngameAnnounce(ZuE_ANNOUNCE_VOICE_TYPE::alarm_someone_die, 0);
+        }
+    }
+}
+
+// --- Death, revival and the team result ---
+
+bool Team_Socket_Notification::FightRaisesDamaged(int castSkillCode) const {
+    return castSkillCode != SkillNoDamagedTeamCast && Ingame_Socket_Notification::FightRaisesDamaged(castSkillCode);
+}
+
+void Team_Socket_Notification::FightKilledPlayer(const DamagedByUserAttack&) { DeadInTeam(); }
+
+bool Team_Socket_Notification::IsWaitingStatus() {
+    if (!TeamSocketNotificationSessionExists()) return false;
+    return TeamSocketNotificationCurrentGameStatus() != StatusIdle || Ask(TeamSocketNotificationHooks().hudHealthEffectProgress, 0.0f) > HealthEffectSettled;
+}
+
+pf::RoutineHandle Team_Socket_Notification::CheckGameStatus(std::string debugDesc, std::function<void()> callback) {
+    return StartRoutine(WaitUntilCalm(std::move(debugDesc), std::move(callback)), "CheckGameStatus");
+}
+
+std::string Team_Socket_Notification::ReviveTimeText(float seconds) {
+    // In single precision, as the seconds travel: 0.29 stays 0.29 (in double
+    // its hundredths would read 28.99...).
+    return pf::Format("{0}", std::trunc(seconds * 100.0f) / 100.0f);
+}
+
+void Team_Socket_Notification::DeadInTeam() {
+    const auto& actions = TeamSocketNotificationActions();
+    const auto& hooks = TeamSocketNotificationHooks();
+    if (TeamSocketNotificationCurrentGameStatus() == StatusBattle) Call(hooks.battleManagerCancelEncounterSequence);
+    if (Ask(Failed().isPanelOpen, false, dw::IngameRequestFailedHooks::Panel::ItemPopup))
+        Call(hooks.itemPopupClearAllHandItem);
+    if (Ask(actions.hudExists)) Call(hooks.hudStopCheckMove);
+
+    pf::Ref<Team_Socket_Notification> self(this);
+    CheckGameStatus("DeadInTeam", [self] {
+        ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
+        if (Ingame_Socket* facade = Ingame_Socket::instance()) {
+            facade->StopRoutine("TimeProcess");
+            facade->StartRoutine(facade->TimeProcess(), "TimeProcess");
+        }
+        MakeActionLog(LocalizationDB::StringFormat("사망하여 지하통로로 옮겨졌습니다."));
+        const auto& slots = TeamSocketNotificationHooks();
+        const auto& acts = TeamSocketNotificationActions();
+        Call(slots.panelManagerCloseAllPopupPanelExceptReviveGage);
+        if (Ask(acts.castingGetRestStatus, false, false) &&
+            Ask(acts.castingGetCastingType, 0) < TeamSocketNotificationCastingBulletLoad)
+            Call(acts.castingOnEventEndRest);
+        if (Ask(slots.uiManagerSkillCastingOpened)) Call(slots.uiManagerHideCastingUI);
+        CancelHacking();
+    });
+}
+
+void Team_Socket_Notification::UpdateMe(const FieldCharacter& me) {
+    ZuLogger::LogTrace("TeamSocket", "UpdateMe", "");
+    if (PlayEnd()) return;
+    Call(TeamSocketNotificationActions().playerUpdateFieldCharacter, std::make_shared<FieldCharacter>(me));
+    if (TeamContext()) Call(TeamSocketNotificationHooks().teamGameContextUpdateMe, me);
+}
+
+void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
+    if (!revive || !TeamContext()) return;
+    ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
+    const auto& hooks = TeamSocketNotificationHooks();
+    const auto& actions = TeamSocketNotificationActions();
+    Call(hooks.teamGameContextSetFieldInfo, *revive);
+    Call(hooks.textAlertClose);
+    Call(actions.rememberBoxClearRememberBox);
+    if (Ask(actions.castingGetRestStatus, false, false)) Call(actions.castingOnEventEndRest);
+    if (Ask(actions.hudExists)) Call(hooks.hudShowHealthEmpty);
+
+    auto record = std::make_shared<ReviveNoti>(*revive);
+    pf::Ref<Team_Socket_Notification> self(this);
+    CheckGameStatus("Revive", [self, record] {
+        const auto& slots = TeamSocketNotificationHooks();
+        const auto& acts = TeamSocketNotificationActions();
+        Call(slots.panelManagerCloseOpenedPanel);
+        Ingame_Socket* facade = Ingame_Socket::instance();
+        if (facade) facade->SetMovingMap(false);
+        Call(slots.setNight, record->isNight);
+        if (facade) facade->SetLeftTime(record->fieldRestrictRemainSec);
+        Call(slots.teamPlayerSetDead, false);
+        Call(acts.playerSetCurrentFieldType, record->fieldType);
+        if (record->me && self) self->UpdateMe(*record->me);
+
+        const int field = record->fieldType;
+        const int deadCount = record->me ? record->me->deadCount : 0;
+        const float reviveTime = record->reviveTime;
+        // The gauge follows the area transition; without the transition it
+        // shows at once.
+        auto afterMove = [field, deadCount, reviveTime] {
+            const auto& later = TeamSocketNotificationHooks();
+            Call(later.uiManagerShwoReviveGage, reviveTime, LocalizationDB::Dynamic("부활중"),
+                 [field, deadCount] { Call(TeamSocketNotificationHooks().hudStartCheckNoMove, field, deadCount); });
+            if (Ingame_Socket* socket = Ingame_Socket::instance())
+                socket->SendTeamAlert(TeamAlertType::ReviveStart, 0, ReviveTimeText(reviveTime));
+        };
+        if (slots.moveMapEffectOnStartMoveEffectThen) slots.moveMapEffectOnStartMoveEffectThen(field, afterMove);
+        else afterMove();
+
+        Call(acts.treeNavigatorUpdateCurrentMap);
+        if (slots.effectManagerSetRestrictionAlert)
+            slots.effectManagerSetRestrictionAlert(Ask(slots.gameContextIsWarningField, false, field),
+                                                   Ask(slots.gameContextIsReservedForeverRestriction, false, field));
+        Call(acts.gameContextSetGameStatus, StatusIdle);
+        if (facade) facade->RestartUI();
+        Call(slots.eventManagerResetStatus, record->skillEffects);
+        Call(slots.eventManagerUpdateHealthStatus);
+    });
+}
+
+void Team_Socket_Notification::WinTeam(const WinTeamNoti* notice) {
+    ZuLogger::Log("[Notification] Win Team****************");
+    if (!notice) {
+        ZuLogger::LogError("[Notification.WinTeam] result is null");
+        return;
+    }
+    ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
+    CancelHacking();
+    Call(TeamSocketNotificationActions().mainColliderCloseAllPopupPanel);
+    if (!TeamContext()) return;
+    const auto& hooks = TeamSocketNotificationHooks();
+    const int endResult = Ask(hooks.teamGameContextSetWinTeamNumber, EndPlaying, notice->winTeamNumber);
+    Call(hooks.teamGameContextUpdateTeamScore, notice->scoreRed, notice->scoreBlue);
+
+    switch (endResult) {
+    case EndDraw:
+        EndFightView();
+        ZuLogger::Log("[Notification] Draw");
+        [[fallthrough]];
+    case EndWin: {
+        if (endResult == EndWin) ZuLogger::Log("[Notification] Win my team");
+        ZuNetworkManager& network = ZuNetworkManager::Instance();
+        network.isGameWin = true;
+        network.previousPlayMode = static_cast<PlayMode>(Ask(dw::IngameHooks::Get().playMode, 0));
+        Ingame_Socket* facade = Ingame_Socket::instance();
+        if (facade && Ask(TeamSocketNotificationActions().gameWinEffectExists)) {
+            const WinTeamNoti shown = *notice;
+            facade->GetGameResult([shown](std::shared_ptr<BattleResult>) {
+                Call(TeamSocketNotificationHooks().gameWinEffectGameWinTeam, shown, 0.0f);
+            });
+        }
+        break;
+    }
+    case EndLose:
+        EndFightView();
+        ZuLogger::Log("[Notification] 패배");
+        Call(hooks.gameOverEffectSetupLoseTeam, DeadReasonResult(DeadReasonResult::Type::Team_Lose), *notice);
+        Call(hooks.gameOverEffectGameLoseActive);
+        break;
+    default: break;
+    }
+}
+
+// --- The team panel, slayers and scores ---
+
+void Team_Socket_Notification::AlertTeam(const AlertTeamNoti* alert) {
+    if (!alert) return;
+    // The alert's own text shows as it is for some kinds: no mark-up of a player's.
+    ShowTeamLog(alert->alertType,
+                AlertDesc(alert->alertType, alert->option1, pf::ui::Markup::EscapeSymbols(alert->option2)),
+                alert->nickName, alert->activeSkinType, alert->fieldType);
+}
+
+std::string Team_Socket_Notification::SlayerLine(const std::string& key, const std::string& nickname) {
+    const int team = Ask(TeamSocketNotificationHooks().teamGameContextGetTeamNumber, 0, nickname);
+    return LocalizationDB::StringFormat(key, TeamNumberExtension::GetColorActionLog(static_cast<TeamNumber>(team)),
+                                        pf::ui::Markup::EscapeSymbols(nickname));
+}
+
+void Team_Socket_Notification::AppearNewSlayer(const AppearNewSlayerNoti* notice) {
+    if (!notice) {
+        ZuLogger::LogError("[Ingame_Soceket.Notification.AppearNewSlayer] result is null");
+        return;
+    }
+    ZuLogger::Log("[ApearNewSlayers]");
+    if (!TeamContext()) return;
+    Call(TeamSocketNotificationHooks().teamGameContextEnemySlayerUpdated, notice->newSlayerNickName, true,
+         SlayerLine("[{0}]{1}[-](이)가 실험체를 학살하고 있습니다.", notice->newSlayerNickName));
+}
+
+void Team_Socket_Notification::DisappearSlayers(const DisappearSlayerNoti* notice) {
+    if (!notice) {
+        ZuLogger::LogError("[Ingame_Socket.Notification,DisappearSlayers] result is null");
+        return;
+    }
+    ZuLogger::Log("[DisappearNewSlayers]");
+    if (!TeamSocketNotificationSessionExists() || !TeamContext()) return;
+    Call(TeamSocketNotificationHooks().teamGameContextEnemySlayerUpdated, notice->disableSlayerNickName, false,
+         SlayerLine("학살자 [{0}]{1}[-](이)가 사망했습니다.", notice->disableSlayerNickName));
+}
+
+void Team_Socket_Notification::UpdateTeamScore(const UpdateTeamScoreNoti* score) {
+    if (!score || !TeamContext()) return;
+    Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamScore, score->scoreRed, score->scoreBlue);
+}
+
+void Team_Socket_Notification::UpdateTeamPlayer(const UpdateTeamPlayerNoti* notice) {
+    if (!notice) {
+        ZuLogger::LogError("[UpdateTeamPlayer] resulit is null");
+        return;
+    }
+    if (!notice->teamPlayers.empty() && TeamContext())
+        Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamPlayers, notice->teamPlayers);
+}
+
+void Team_Socket_Notification::UpdateTeamExp(const UpdateTeamExpNoti* notice) {
+    if (!notice) {
+        ZuLogger::LogError("[UpdateTeamExp] resulit is null");
+        return;
+    }
+    if (notice->fieldCharacter) UpdateMe(*notice->fieldCharacter);
+    if (!notice->teamPlayers.empty() && TeamContext())
+        Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamPlayers, notice->teamPlayers);
+}
+
+void Team_Socket_Notification::DamagedTeamPlayer(const DamagedTeamPlayerNoti* notice) {
+    if (!notice) {
+        ZuLogger::LogError("[Notification.DamagedTeamPlayer] result is null");
+        return;
+    }
+    if (!TeamContext() || !notice->enemyInformation) return;
+    Call(TeamSocketNotificationActions().gameContextEnemyFindUpdated, *notice->enemyInformation);
+    Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamPlayer, *notice->enemyInformation);
+}
+
+void Team_Socket_Notification::UpdateTeamEquipments(const UpdateTeamEquipmentsNoti* notice) {
+    if (!notice) {
+        ZuLogger::LogError("[Notification.UpdateTeamEquipments] result is null");
+        return;
+    }
+    if (!TeamContext()) return;
+    Call(TeamSocketNotificationHooks().teamGameContextEnemyEquipmentsUpdated, notice->nickName,
+         notice->equipments ? &*notice->equipments : nullptr, notice->weaponType,
+         static_cast<int>(notice->veteranGrade));
+}
+
+void Team_Socket_Notification::UpdateTeamInventory(const UpdateTeamInventoryResultNoti* notice) {
+    if (!notice) {
+        ZuLogger::LogError("[Notification.UpdateTeamInventory] result is null");
+        return;
+    }
+    if (!TeamContext() || !notice->teamInventory) return;
+    Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamInventory, notice->teamInventory->items);
+}
+
+void Team_Socket_Notification::InfraredDetectPlaces(const UpdateTeamInfraredDetectNoti* notice) {
+    if (!notice) {
+        ZuLogger::LogError("[Notification.UpdateTeamInfraredDetectNoti] result is null");
+        return;
+    }
+    if (!TeamContext() || notice->infraredDetectPlaces.empty()) return;
+    std::string places;
+    for (std::int32_t area : notice->infraredDetectPlaces) {
+        if (!places.empty()) places += ", ";
+        places += "[EE82EE]" + LocalizationDB::FieldName(static_cast<FieldType>(area)) + "[-]";
+    }
+    MakeActionLog(LocalizationDB::StringFormat("actionlog/skill_field/2509", places));
+}
+
+void Team_Socket_Notification::MonsterSkill(const MonsterDebuffResult* debuff) {
+    if (!debuff) return;
+    std::string line = LocalizationDB::Dynamic(pf::Format("monster_debuff_{0}", debuff->index));
+    if (debuff->isShowEffect()) {
+        line += " [b](" + LocalizationDB::StringFormat("피해 [{1}]{0}[-]", debuff->damage, "FF4500") + ")";
+        Call(TeamSocketNotificationHooks().eventManagerMonsterEffectActivate, static_cast<int>(debuff->Index()));
+    }
+    MakeActionLog(line);
+}
+
+// --- The team rooms ---
+
+void Team_Socket_Notification::ChangeTeamUser(const ChangeTeamUserNoti* notice) {
+    if (notice) Call(TeamSocketNotificationHooks().gameWaitingUpdateTeamPrivate, notice->characters);
+}
+
+void Team_Socket_Notification::ChangedTeamCharacter(const ChangedTeamCharacterNoti* notice) {
+    const auto& hooks = TeamSocketNotificationHooks();
+    if (!notice || Ask(hooks.waitRoomStatus, -1) != static_cast<int>(WaitState::SELECT_CHARACTER)) return;
+    Call(hooks.teamRoomSetDataPlayer, notice->userNumber, notice->characterClass, notice->skinType,
+         notice->potentialSkillId, notice->perkList);
+}
+
+void Team_Socket_Notification::UpdateTeamReady(const UpdateTeamReadyNoti* notice) {
+    const auto& hooks = TeamSocketNotificationHooks();
+    if (!notice || Ask(hooks.waitRoomStatus, -1) != static_cast<int>(WaitState::SELECT_CHARACTER)) return;
+    Call(hooks.teamRoomReadyPlayer, notice->userNumber, notice->isReady);
+}
+
+void Team_Socket_Notification::ReadyTeamGame() { Call(TeamSocketNotificationHooks().teamRoomStartGame); }

@@ -1,0 +1,478 @@
+// The fight operations of the battle facade against the development
+// server's battle peer: what each attack sends, how a fight reply reaches the
+// fight player and the session, death and the practice revival, corpses,
+// stance and the failure tags; and, without a socket, the hit banner and the
+// win sequence.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/facade/Ingame_Socket.h"
+#include "battle/connection/records/BattleUserInfo.h"
+#include "core/app/ZuGameManager.h"
+#include "core/app/ZuNetworkManager.h"
+#include "core/config/ModelEnums.h"
+#include "core/text/Korean.h"
+#include "core/text/LocalizationDB.h"
+#include "data/model/FightRecords.h"
+#include "data/model/WorldRecords.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/SkillDB.h"
+#include "platform/lib/Json.h"
+#include "tests/battle/FacadeActionFixture.h"
+
+namespace {
+
+using Duskwarden::Model::DamagedByUserAttack;
+using Duskwarden::Model::FieldItem;
+using Duskwarden::Model::FightInfo;
+using Duskwarden::Model::HealthStatus;
+using Duskwarden::Model::RestrictFieldInfo;
+using Duskwarden::Model::SkillStatus;
+using Duskwarden::Model::ZuE_WEAPON_TYPE;
+
+// What the fight player was given.
+struct Fight {
+    BattleUserInfo enemy;
+    std::size_t fights = 0;
+    std::string myAttacker, enemyAttacker;
+    std::size_t items = 0;
+    ZuE_WEAPON_TYPE weapon = ZuE_WEAPON_TYPE::NONE;
+};
+
+class CombatActionsTest : public dwtest::FacadeActionFixture {
+protected:
+    void SetUp() override {
+        FacadeActionFixture::SetUp();
+        actions.battleManagerSetEnemyInfo = [this](const BattleUserInfo& enemy) { fight.enemy = enemy; };
+        actions.battleManagerStartBattle = [this](const std::vector<FightInfo>& list, const FightInfo* mine,
+                                                  const FightInfo* theirs, const std::vector<FieldItem>& items,
+                                                  ZuE_WEAPON_TYPE weapon) {
+            ++fightsStarted;
+            fight.fights = list.size();
+            fight.myAttacker = mine && mine->attackerInfo ? mine->attackerInfo->nickname : "";
+            fight.enemyAttacker = theirs && theirs->attackerInfo ? theirs->attackerInfo->nickname : "";
+            fight.items = items.size();
+            fight.weapon = weapon;
+        };
+        actions.gameContextEnemyFindUpdated = [this](const Duskwarden::Model::EnemyInfomation& enemy) {
+            refreshed.push_back(enemy.userNickname);
+        };
+        actions.hudLockChangeInventoryTypeForSetItem = [this] { ++inventoryLocked; };
+        actions.corpseClearCorpseItem = [this] { ++corpseCleared; };
+        socketHooks.showDefeat = [this](const Duskwarden::Model::DeadReasonResult&, const std::string& killer) {
+            defeats.push_back(killer);
+        };
+    }
+
+    Fight fight;
+    int fightsStarted = 0;
+    int inventoryLocked = 0;
+    int corpseCleared = 0;
+    std::vector<std::string> refreshed;
+    std::vector<std::string> defeats;
+};
+
+TEST_F(CombatActionsTest, TheTargetFollowsTheMonsterClassAndTheAttackTypeTheWeaponAndSkill) {
+    Play(Scenario("combat-actions"));
+    struct Row {
+        int monsterClass;
+        ZuE_WEAPON_TYPE weapon;
+        int skillId;
+        const char* method;
+        int attackType;
+    };
+    const std::vector<Row> rows = {
+        {7, ZuE_WEAPON_TYPE::BLADE, 0, "attackMonster", 1},
+        {0, ZuE_WEAPON_TYPE::STAB, 0, "attackFieldCharacter", 2},
+        {0, ZuE_WEAPON_TYPE::GUN, 0, "attackFieldCharacter", 0},
+        {0, ZuE_WEAPON_TYPE::GUN, 1301, "attackFieldCharacter", 3},
+        {7, ZuE_WEAPON_TYPE::BLADE_STAB, 1301, "attackMonster", 3},
+    };
+    for (const Row& row : rows) {
+        if (row.skillId == 0)
+            facade->StartAttack(row.monsterClass, "Moss", row.weapon);
+        else
+            facade->UseCombatAbility(row.monsterClass, "Moss", row.weapon, row.skillId);
+    }
+    ASSERT_TRUE(Answered(rows.size()));
+    const auto received = Received();
+    ASSERT_EQ(received.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const nlohmann::json& prm = received[i]["prm"];
+        EXPECT_EQ(received[i]["mtd"], rows[i].method);
+        EXPECT_EQ(prm["attackType"], rows[i].attackType);
+        EXPECT_EQ(prm["skillId"], rows[i].skillId);
+        if (rows[i].monsterClass != 0) {
+            EXPECT_EQ(prm["monster"], rows[i].monsterClass);
+            EXPECT_FALSE(prm.contains("enemyUserNick"));
+        } else {
+            EXPECT_EQ(prm["enemyUserNick"], "Moss");
+        }
+    }
+}
+
+TEST_F(CombatActionsTest, AMonsterFightTakesTheOpponentFromTheMonsterFieldsEvenWithAnEnemyRecord) {
+    Play(Scenario("combat-actions"));
+    facade->StartAttack(7, "", ZuE_WEAPON_TYPE::BLUNT);
+    ASSERT_TRUE(Answered(1));
+    ASSERT_EQ(fightsStarted, 1);
+    ASSERT_TRUE(fight.enemy.isMonster);
+    ASSERT_TRUE(fight.enemy.monsterInfo);
+    EXPECT_EQ(fight.enemy.monsterClass, 7);
+    EXPECT_EQ(fight.enemy.monsterInfo->health, 30);
+    EXPECT_EQ(fight.enemy.monsterInfo->sigendHealth, 18);
+    EXPECT_EQ(fight.enemy.monsterInfo->maxHealth, 60);
+    ASSERT_TRUE(fight.enemy.monsterInfo->dropItemInfo);
+    EXPECT_EQ(fight.enemy.monsterInfo->dropItemInfo->monsterDropItems.size(), 1u);
+    EXPECT_EQ(fight.enemy.monsterInfo->dropItemInfo->monsterRandomDropCount, 2);
+    EXPECT_TRUE(refreshed.empty()) << "the enemy book is not touched by a wild-animal fight";
+    EXPECT_EQ(fight.weapon, ZuE_WEAPON_TYPE::BLUNT);
+}
+
+TEST_F(CombatActionsTest, ASurvivorFightWithoutARecordInTheReplyUsesTheEnemyBookAndAppliesTheReply) {
+    Duskwarden::Model::EnemyInfomation moss;
+    moss.userNickname = "Moss";
+    moss.activeCharacterSkinType = 100201;
+    book["Moss"] = moss;
+    Play(Scenario("combat-actions"));
+    facade->StartAttack(0, "Moss", ZuE_WEAPON_TYPE::BLADE);
+    ASSERT_TRUE(Answered(1));
+    ASSERT_EQ(fightsStarted, 1);
+    EXPECT_FALSE(fight.enemy.isMonster);
+    EXPECT_EQ(fight.enemy.nickname, "Moss");
+    ASSERT_TRUE(fight.enemy.enemyInfo);
+    EXPECT_EQ(fight.enemy.enemyInfo->activeCharacterSkinType, 100201);
+    EXPECT_EQ(refreshed, std::vector<std::string>{"Moss"});
+    EXPECT_EQ(fight.fights, 2u);
+    EXPECT_EQ(fight.myAttacker, "Wren");
+    EXPECT_EQ(fight.enemyAttacker, "Moss");
+    EXPECT_EQ(fight.items, 1u);
+    EXPECT_EQ(inventoryLocked, 1);
+    EXPECT_EQ(characters.size(), 1u) << "the reply's character replaces the player's";
+}
+
+TEST_F(CombatActionsTest, ACombatSkillRefreshesAndActivatesItsContextFromTheReplysCharacter) {
+    std::vector<std::pair<int, int>> activated;
+    actions.playerActivateSkillContext = [&](int skillId, const SkillStatus& status) {
+        activated.emplace_back(skillId, status.stackCount);
+    };
+    Play(Scenario("combat-actions"));
+    facade->StartAttack(0, "Moss", ZuE_WEAPON_TYPE::GUN);
+    ASSERT_TRUE(Answered(1));
+    EXPECT_TRUE(activated.empty()) << "a weapon attack has no skill";
+    facade->UseCombatAbility(0, "Moss", ZuE_WEAPON_TYPE::GUN, 1301);
+    facade->UseCombatAbility(0, "Moss", ZuE_WEAPON_TYPE::GUN, 1999);
+    ASSERT_TRUE(Answered(3));
+    EXPECT_EQ(activated, (std::vector<std::pair<int, int>>{{1301, 2}})) << "1999 has no status in the reply";
+}
+
+// The attack reply of a fight that killed the player.
+nlohmann::json Fatal(nlohmann::json scenario) {
+    scenario["methods"]["attackFieldCharacter"] = {
+        {"rst",
+         {{"me", {{"unn", "Wren"}, {"ctt", 3}}},
+          {"enemyNickname", "Moss"},
+          {"enemyInformation", {{"unn", "Moss"}}},
+          {"deadReasonResult", {{"knn", "Moss"}}},
+          {"fightInfoList", {{{"aif", {{"nn", "Wren"}}}, {"dif", {{"nn", "Moss"}}}, {"fat", 1}, {"frt", 1}}}}}}};
+    return scenario;
+}
+
+TEST_F(CombatActionsTest, AFatalFightInASoloMatchEndsTheGameWithTheDefeatAndAppliesNothingElse) {
+    Play(Fatal(Scenario("combat-actions")));
+    facade->StartAttack(0, "Moss", ZuE_WEAPON_TYPE::BLADE);
+    ASSERT_TRUE(Answered(1));
+    EXPECT_EQ(fightsStarted, 1) << "the fight still plays";
+    EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
+    EXPECT_EQ(defeats, std::vector<std::string>{"Moss"});
+    EXPECT_TRUE(characters.empty());
+    EXPECT_EQ(inventoryLocked, 0);
+}
+
+TEST_F(CombatActionsTest, AFatalFightInATeamMatchEndsTheGameWithoutStartingTheDefeat) {
+    mode = 40;
+    Play(Fatal(Scenario("combat-actions")));
+    facade->StartAttack(0, "Moss", ZuE_WEAPON_TYPE::BLADE);
+    ASSERT_TRUE(Answered(1));
+    EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
+    EXPECT_TRUE(defeats.empty());
+}
+
+TEST_F(CombatActionsTest, AFatalFightInThePracticeMatchRevivesInstead) {
+    mode = 60;
+    Play(Fatal(Scenario("combat-actions")));
+    facade->StartAttack(0, "Moss", ZuE_WEAPON_TYPE::BLADE);
+    ASSERT_TRUE(Answered(2));
+    EXPECT_EQ(Received()[1]["mtd"], "reviveForPractice");
+    EXPECT_NE(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
+    EXPECT_TRUE(defeats.empty());
+}
+
+TEST_F(CombatActionsTest, APracticeRevivalPutsThePlayerBackInTheNamedAreaAndWorld) {
+    std::vector<int> areas, moves;
+    std::optional<bool> night;
+    std::optional<RestrictFieldInfo> restriction;
+    int alerts = 0, popupsClosed = 0;
+    actions.playerSetCurrentFieldType = [&](int field) { areas.push_back(field); };
+    actions.moveMapEffectOnStartMoveEffect = [&](int field) { moves.push_back(field); };
+    actions.mainColliderCloseAllPopupPanel = [&] { ++popupsClosed; };
+    socketHooks.setNight = [&](bool value) { night = value; };
+    socketHooks.setFieldInfo = [&](const RestrictFieldInfo& info) { restriction = info; };
+    socketHooks.restrictionAlert = [&] { ++alerts; };
+    socketHooks.reopenFieldStep = [] { return 3; };
+    Play(Scenario("combat-actions"));
+
+    facade->ReviveForPractice();
+    EXPECT_TRUE(facade->GetMovingMap()) << "set while the request is out";
+    EXPECT_EQ(popupsClosed, 1);
+    ASSERT_TRUE(Answered(1));
+    EXPECT_FALSE(facade->GetMovingMap());
+    EXPECT_EQ(areas, std::vector<int>{5});
+    EXPECT_EQ(moves, std::vector<int>{5});
+    EXPECT_EQ(fightsEnded, 1);
+    EXPECT_EQ(characters.size(), 1u);
+    EXPECT_EQ(night, true);
+    EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 90);
+    ASSERT_TRUE(restriction);
+    EXPECT_EQ(restriction->restrictedFieldTypes, std::vector<std::int32_t>{11});
+    EXPECT_EQ(restriction->willRestrictFieldTypes, std::vector<std::int32_t>{12});
+    EXPECT_EQ(restriction->remainRestrictionCounts.at(11), 1);
+    EXPECT_EQ(restriction->restrictionFieldStep, 4);
+    EXPECT_EQ(alerts, 1);
+    EXPECT_TRUE(actionLog.empty()) << "step 4 is not the step from which areas stay closed (3 is)";
+}
+
+TEST_F(CombatActionsTest, APracticeRevivalAtTheNoReopenStepSaysSoAndCancelsARunningHacking) {
+    socketHooks.reopenFieldStep = [] { return 4; };
+    std::vector<bool> hidden;
+    actions.uiManagerHackingOpened = [] { return true; };
+    actions.uiManagerHideHackingUI = [&](bool showLog) { hidden.push_back(showLog); };
+    Play(Scenario("combat-actions"));
+    facade->ReviveForPractice();
+    ASSERT_TRUE(Answered(2));
+    EXPECT_EQ(Received()[1]["mtd"], "cancelHacking");
+    EXPECT_EQ(hidden, std::vector<bool>{true});
+    EXPECT_EQ(actionLog, std::vector<std::string>{"지금부터 금지구역은 재개방되지 않는다."});
+}
+
+TEST_F(CombatActionsTest, AFailedPracticeRevivalClearsTheMovingFlag) {
+    auto scenario = Scenario("combat-actions");
+    Refuse(scenario, "reviveForPractice");
+    Play(scenario);
+    facade->ReviveForPractice();
+    ASSERT_TRUE(Answered(1));
+    EXPECT_FALSE(facade->GetMovingMap()) << "else the player could never change area again";
+    EXPECT_TRUE(Logged("reviveForPractice_refused"));
+}
+
+TEST_F(CombatActionsTest, AStanceChangeReportsTrueAfterTheReplyAndFalseBeforeTheFailureIsShown) {
+    auto scenario = Scenario("combat-actions");
+    scenario["methods"]["changeStance"] = nlohmann::json::array(
+        {scenario["methods"]["changeStance"], {{"cod", 4999}, {"msg", "refused"}}});
+    Play(scenario);
+    std::vector<std::pair<bool, std::size_t>> answers; // the answer, and the characters applied by then
+    bool failureShownFirst = false;
+    const auto callback = [&](bool ok) {
+        answers.emplace_back(ok, characters.size());
+        if (!ok) failureShownFirst = Logged("StartChangeStance_refused");
+    };
+    facade->SendChangeStance(1, callback);
+    ASSERT_TRUE(Answered(1));
+    facade->SendChangeStance(2, callback);
+    ASSERT_TRUE(Answered(2));
+    EXPECT_EQ(Received()[0]["prm"]["stanceCode"], 1);
+    EXPECT_EQ(Received()[1]["prm"]["stanceCode"], 2);
+    EXPECT_EQ(answers, (std::vector<std::pair<bool, std::size_t>>{{true, 1}, {false, 1}}));
+    EXPECT_FALSE(failureShownFirst);
+    EXPECT_TRUE(Logged("StartChangeStance_refused"));
+}
+
+TEST_F(CombatActionsTest, TakingFromACorpseAppliesTheReplyAndLeavingItOnlyClosesThePanel) {
+    Play(Scenario("combat-actions"));
+    struct Row {
+        std::function<void()> act;
+        const char* method;
+        bool applied;
+    };
+    const std::vector<Row> rows = {
+        {[&] { facade->TakeEnemyItem("fi-1"); }, "takeEnemyItem", true},
+        {[&] { facade->TakeMonsterItem("fi-2"); }, "takeMonsterItem", true},
+        {[&] { facade->AbandonDeadEnemy(); }, "abandonDeadEnemy", false},
+        {[&] { facade->AbandonDeadMonster(); }, "abandonDeadMonster", false},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].method);
+        const std::size_t before = characters.size();
+        rows[i].act();
+        ASSERT_TRUE(Answered(i + 1));
+        EXPECT_EQ(Received()[i]["mtd"], rows[i].method);
+        EXPECT_EQ(characters.size() - before, rows[i].applied ? 1u : 0u);
+        EXPECT_EQ(colliderClosed, static_cast<int>(i + 1));
+        EXPECT_EQ(corpseCleared, static_cast<int>(i + 1));
+    }
+    EXPECT_EQ(Received()[0]["prm"]["fieldItemCode"], "fi-1");
+}
+
+TEST_F(CombatActionsTest, EveryFailedFightRequestReportsItsTagAndChangesNothing) {
+    auto scenario = Scenario("combat-actions");
+    for (const char* method : {"attackFieldCharacter", "attackMonster", "targetingEnemy", "runaway", "takeEnemyItem",
+                               "takeMonsterItem", "abandonDeadEnemy", "abandonDeadMonster"})
+        Refuse(scenario, method);
+    Play(scenario);
+    facade->StartAttack(0, "Moss", ZuE_WEAPON_TYPE::BLADE);
+    facade->StartAttack(7, "", ZuE_WEAPON_TYPE::BLADE);
+    facade->TargetingEnemy("Moss");
+    facade->SendRunaway();
+    facade->TakeEnemyItem("fi-1");
+    facade->TakeMonsterItem("fi-2");
+    facade->AbandonDeadEnemy();
+    facade->AbandonDeadMonster();
+    ASSERT_TRUE(Answered(8));
+    for (const char* tag : {"SendAttackEnemy", "SendAttackMonster", "TargetingEnemy", "Runaway", "TakeEnemyItem",
+                            "TakeMonsterItem", "AbandonDeadEnemy", "AbandonDeadMonster"})
+        EXPECT_TRUE(Logged(std::string(tag) + "_refused")) << tag;
+    EXPECT_EQ(fightsStarted, 0);
+    EXPECT_EQ(corpseCleared, 0);
+    EXPECT_TRUE(characters.empty());
+}
+
+// --- the hit banner, without a socket ---
+
+struct Banner {
+    int kind, skin, damage, skill;
+    std::string attacker;
+    bool hit;
+};
+
+class HitNoticeTest : public dwtest::FacadeActionFixture {
+protected:
+    void SetUp() override {
+        FacadeActionFixture::SetUp();
+        actions.eventEffectExists = [this] { return bannerLayer; };
+        actions.eventEffectAddNewEventEffect = [this](int kind, int skin, const std::string& attacker, int damage,
+                                                      int skill, bool hit) {
+            banners.push_back({kind, skin, damage, skill, attacker, hit});
+        };
+        actions.playerUpdateHealthStatus = [this](HealthStatus status) { health.push_back(status); };
+        actions.effectManagerOnStartHitEffect = [this](bool attacked) { flashes += attacked ? 1 : 0; };
+        // An item skill logged as a cast, and a character skill.
+        SkillDB::Model skills;
+        for (auto [id, holder] : {std::pair{5001, Duskwarden::Model::SkillHolder::ITEM},
+                                  std::pair{1401, Duskwarden::Model::SkillHolder::CHARACTER}}) {
+            SkillData row;
+            row.id = id;
+            row.skillId = id;
+            row.holder = holder;
+            row.skillLogNotiType = Duskwarden::Model::SkillLogNotiType::Cast;
+            skills.skillData.push_back(row);
+        }
+        GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
+    }
+    static DamagedByUserAttack Notice(const std::string& json) { return pf::FromJson<DamagedByUserAttack>(json); }
+
+    bool bannerLayer = true;
+    std::vector<Banner> banners;
+    std::vector<HealthStatus> health;
+    int flashes = 0;
+};
+
+TEST_F(HitNoticeTest, TheBannerKindFollowsTheCriticalMarkTheResultAndTheCastSkillsHolder) {
+    struct Row {
+        const char* name;
+        const char* fights;
+        int kind;
+        int damage;
+        int skill;
+        bool hit;
+    };
+    const std::vector<Row> rows = {
+        {"a critical blow that hurt",
+         R"([{"aif":{"nn":"Moss","cst":100201,"fae":[4]},"dif":{"nn":"Wren","cht":3},"fat":1,"frt":2,"tdm":12.9,"hs":true}])",
+         2, 12, 0, true},
+        {"a critical blow that killed",
+         R"([{"aif":{"nn":"Moss","cst":100201,"fae":[4]},"dif":{"nn":"Wren","cht":3},"fat":1,"frt":1,"tdm":40,"hs":true}])",
+         2, 40, 0, true},
+        {"a critical blow that did no damage",
+         R"([{"aif":{"nn":"Moss","cst":100201,"fae":[4]},"dif":{"nn":"Wren","cht":3},"fat":1,"frt":3,"tdm":0,"hs":false}])",
+         1, 0, 0, false},
+        {"a cast of an item skill",
+         R"([{"aif":{"nn":"Moss","cst":100201,"hsl":[5001]},"dif":{"nn":"Wren","cht":4},"fat":3,"frt":2,"tdm":7.5,"hs":true}])",
+         4, 7, 5001, true},
+        {"a cast of a character skill",
+         R"([{"aif":{"nn":"Moss","cst":100201,"hsl":[1401]},"dif":{"nn":"Wren","cht":4},"fat":3,"frt":2,"tdm":3,"hs":true}])",
+         1, 3, 1401, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        banners.clear();
+        facade->ShowEventEffect(
+            Notice(std::string(R"({"enemyInformation":{"unn":"Moss"},"fightInfoList":)") + row.fights + "}"));
+        ASSERT_EQ(banners.size(), 1u);
+        EXPECT_EQ(banners[0].kind, row.kind);
+        EXPECT_EQ(banners[0].skin, 100201);
+        EXPECT_EQ(banners[0].damage, row.damage);
+        EXPECT_EQ(banners[0].skill, row.skill);
+        EXPECT_EQ(banners[0].hit, row.hit);
+        EXPECT_NE(banners[0].attacker.find("Moss"), std::string::npos);
+    }
+    EXPECT_EQ(health.size(), rows.size());
+    EXPECT_EQ(health.front(), HealthStatus::SLIGHT);
+    EXPECT_EQ(flashes, static_cast<int>(rows.size()));
+}
+
+TEST_F(HitNoticeTest, NoticesWithoutTheBannerLayerTheAttackersRecordOrAnEntryAgainstThePlayerAreIgnored) {
+    const std::string fight =
+        R"([{"aif":{"nn":"Moss","cst":100201},"dif":{"nn":"Wren","cht":3},"fat":1,"frt":2,"tdm":5,"hs":true}])";
+    facade->ShowEventEffect(Notice(R"({"fightInfoList":)" + fight + "}"));
+    facade->ShowEventEffect(Notice(R"({"enemyInformation":{"unn":"Moss"},"fightInfoList":[]})"));
+    // An exchange between two others: no entry in which the player was hit.
+    facade->ShowEventEffect(Notice(
+        R"({"enemyInformation":{"unn":"Moss"},"fightInfoList":[{"aif":{"nn":"Moss"},"dif":{"nn":"Ash"},"fat":1}]})"));
+    bannerLayer = false;
+    facade->ShowEventEffect(Notice(R"({"enemyInformation":{"unn":"Moss"},"fightInfoList":)" + fight + "}"));
+    EXPECT_TRUE(banners.empty());
+    EXPECT_TRUE(health.empty());
+    EXPECT_EQ(flashes, 0);
+}
+
+// --- the win, on the manual clock ---
+
+class WinTest : public dwtest::FacadeActionFixture {
+protected:
+    void SetUp() override {
+        FacadeActionFixture::SetUp();
+        LocalizationDB::localData.Set(WinKey, WinKey);
+        engine.Step(0.016f); // the facade starts
+    }
+    void TearDown() override {
+        LocalizationDB::localData.clear();
+        FacadeActionFixture::TearDown();
+    }
+    static constexpr const char* WinKey = "{0}(이)가 승리했습니다";
+    const std::string line = Korean::ReplaceJosa("Wren(이)가 승리했습니다");
+};
+
+TEST_F(WinTest, TheWinIsMarkedAtOnceAndItsLineWaitsOnePointOneSeconds) {
+    facade->StartWin("Wren");
+    EXPECT_TRUE(ZuNetworkManager::Instance().isGameWin);
+    EXPECT_EQ(ZuNetworkManager::Instance().previousPlayMode, Duskwarden::Model::PlayMode::NORMAL);
+    for (int i = 0; i < 10; ++i) engine.Step(0.1f);
+    EXPECT_TRUE(actionLog.empty()) << "1.0 s";
+    engine.Step(0.1f);
+    engine.Step(0.1f);
+    EXPECT_EQ(actionLog, std::vector<std::string>{line});
+}
+
+TEST_F(WinTest, AWinWithoutDelayWritesItsLineAtOnce) {
+    facade->StartRoutine(facade->WinStart("Wren", 0), "WinStart");
+    EXPECT_EQ(actionLog, std::vector<std::string>{line});
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// The victory screen on the manual clock: at most 2 s for the battle view,
+// then the win's own delay; the team headline's kind; one hand-over however
+// often the end is tapped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
+#include "battle/presentation/EndGameAnimation.h"
+#include "battle/presentation/GameWinEffect.h"
+#include "battle/presentation/result/Ingame_Result.h"
+#include "battle/session/panels/IngamePanelManager.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/PlayerContext.h"
+#include "battle/session/state/TeamContexts.h"
+#include "core/app/ZuGameManager.h"
+#include "data/model/BattleNotifications.h"
+#include "data/model/MatchSideRecords.h"
+#include "data/records/BattleRecords.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "tests/battle/EndScreenScene.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/EmptyScene.h"
+
+namespace {
+
+constexpr float kEndScreenVictoryStep = 0.02f;
+
+class EndScreenVictory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dwtest::StartInEmptyScene();
+        session = dwtest::StartEndScreenScene({"UI/GameWinEffect"});
+    }
+    void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kEndScreenVictoryStep + 0.5f); ++i) pf::Engine::Current()->Step(kEndScreenVictoryStep);
+    }
+    static GameWinEffect& Screen() { return *GameWinEffect::inst(); }
+    void Win(float delay) { dw::IngameActionHooks::Get().gameWinEffectGameWin(result, delay); }
+    TeamGameContext& MakeTeamMatch(TeamGameContext::TeamResult end) {
+        Duskwarden::Model::MyInfoData info;
+        info.mode = static_cast<int>(Duskwarden::Model::PlayMode::TEAM);
+        auto team = std::make_unique<TeamGameContext>(*session->eventManager, info);
+        team->gameStatus = GameContext::IngameStatus::Idle;
+        team->endResult = end;
+        TeamGameContext& kept = *team;
+        session->game = std::move(team);
+        session->player->game = session->game.get();
+        return kept;
+    }
+    int Logged(const std::string& text) const {
+        const auto texts = log.Texts();
+        return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+    }
+
+    dw::test::CapturedLog log;
+    Ingame* session = nullptr;
+    Duskwarden::Model::BattleResult result;
+};
+
+TEST_F(EndScreenVictory, ASettledViewWaitsOnlyTheWinsDelay) {
+    Win(1.1f);
+    EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
+    Run(1.0f);
+    EXPECT_FALSE(Screen().IsOpened());
+    Run(0.3f);
+    EXPECT_TRUE(Screen().IsOpened());
+}
+
+TEST_F(EndScreenVictory, AnUnsettledViewDelaysAtMostTwoSecondsBeforeTheDelay) {
+    session->game->gameStatus = GameContext::IngameStatus::Searching;
+    Win(1.1f);
+    Run(2.9f);
+    EXPECT_FALSE(Screen().IsOpened());
+    Run(0.4f);
+    EXPECT_TRUE(Screen().IsOpened());
+}
+
+TEST_F(EndScreenVictory, TappingTheEndTwiceHandsOverOnce) {
+    Win(0);
+    Run(0.2f);
+    ASSERT_TRUE(Screen().IsOpened());
+    Screen().endGameAnimation->result();
+    Screen().OnClickEnd();
+    EXPECT_EQ(Logged("OnClickEnd_Win"), 1);
+    Run(0.5f);
+    EXPECT_FALSE(Screen().IsOpened());
+}
+
+TEST_F(EndScreenVictory, TheTeamEndPicksTheAnimationKind) {
+    const Duskwarden::Model::WinTeamNoti notice{1, 12, 4};
+    dw::IngameSocketHooks::Get().gameWinEffectGameWinTeam(notice, 0);
+    EXPECT_EQ(Screen().endGameAnimation->gamemode, EndGameAnimation::GameMode::Normal)
+        << "no team context: the connection is poor";
+
+    MakeTeamMatch(TeamGameContext::TeamResult::WIN);
+    dw::IngameSocketHooks::Get().gameWinEffectGameWinTeam(notice, 0);
+    EXPECT_EQ(Screen().endGameAnimation->gamemode, EndGameAnimation::GameMode::Team);
+
+    MakeTeamMatch(TeamGameContext::TeamResult::DRAW);
+    dw::IngameSocketHooks::Get().gameWinEffectGameWinTeam(notice, 0);
+    EXPECT_EQ(Screen().endGameAnimation->gamemode, EndGameAnimation::GameMode::Draw);
+    Run(0.2f);
+    EXPECT_TRUE(Screen().IsOpened());
+}
+
+TEST_F(EndScreenVictory, AGuidedTutorialsWinPlaysItsStoryFirst) {
+    struct Case {
+        int tutorial;
+        bool night;
+        const char* story;
+        std::vector<std::pair<std::string, std::string>> variables;
+    };
+    const Case cases[] = {
+        {202, false, "Expert_4", {}},
+        {201, false, "Expert_2", {{"currentField", "area5"}}},
+        {201, true, "Expert_2", {{"currentField", "area1005"}}},
+    };
+    auto* facade = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
+    session->player->currentFieldType = 5;
+    auto& hooks = ResultScreenHooks::Get();
+    hooks.storyBackgroundName = [](int value) { return "area" + std::to_string(value); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tutorial);
+        session->game->isNight = c.night;
+        dw::IngameSocketHooks::Get().tutorialCode = [&] { return c.tutorial; };
+        std::vector<std::string> stories;
+        std::function<void()> storyEnd;
+        hooks.zuTutorialStoryManagerStartStory = [&](const std::string& code, const auto& variables,
+                                                     std::function<void()> onEnd) {
+            stories.push_back(code);
+            EXPECT_EQ(variables, c.variables);
+            storyEnd = std::move(onEnd);
+        };
+        Win(0);
+        Run(0.5f);
+        EXPECT_EQ(stories, std::vector<std::string>{c.story});
+        EXPECT_FALSE(Screen().IsOpened()) << "the story plays first";
+        ASSERT_TRUE(storyEnd);
+        storyEnd();
+        Run(0.3f);
+        EXPECT_TRUE(Screen().IsOpened());
+        IngamePanelManager::Instance().closePanel(&Screen());
+        Run(0.5f);
+    }
+    ResultScreenHooks::Get() = {};
+    dw::IngameSocketHooks::Get().tutorialCode = {};
+    pf::Destroy(facade->gameObject());
+}
+
+} // namespace

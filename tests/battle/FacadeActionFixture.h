@@ -1,0 +1,118 @@
+#pragma once
+// The battle facade beside its client on one socket object, connected to the
+// development server's battle peer, with the session's answers given by the
+// test and the slots above the battle connection recorded: what a player
+// action sends, and what its reply or refusal changes, seen from outside.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameFailureEffects.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
+#include "core/app/ZuGameManager.h"
+#include "core/app/ZuNetworkManager.h"
+#include "data/model/EnemyRecords.h"
+#include "data/model/FieldCharacter.h"
+#include "data/model/IngameHooks.h"
+#include "tests/battle/IngameClientFixture.h"
+
+namespace dwtest {
+
+class FacadeActionFixture : public IngameClientFixture {
+protected:
+    using Panel = IngameFailureEffects::Panel;
+
+    void SetUp() override {
+        IngameClientFixture::SetUp();
+        ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
+        auto& ingame = dw::IngameHooks::Get();
+        ingame = {};
+        ingame.sessionExists = [] { return true; };
+        ingame.playMode = [this] { return mode; };
+        ingame.myNickname = [] { return std::string("Wren"); };
+        ingame.currentFieldType = [this] { return area; };
+        ingame.enemyInfomation = [this](const std::string& nickname) -> const Duskwarden::Model::EnemyInfomation* {
+            auto found = book.find(nickname);
+            return found == book.end() ? nullptr : &found->second;
+        };
+        auto& failed = dw::IngameRequestFailedHooks::Get();
+        failed.makeActionLog = [this](const std::string& text) { actionLog.push_back(text); };
+        failed.closeMainCollider = [this] { ++colliderClosed; };
+        failed.vibrate = [this](Panel panel, const std::string& text) { shaken.emplace_back(panel, text); };
+        failed.closePanel = [this](Panel panel) { closedPanels.push_back(panel); };
+        failed.forceEndBattle = [this] { ++fightsEnded; };
+        actions.playerUpdateFieldCharacter = [this](std::shared_ptr<Duskwarden::Model::FieldCharacter> me) {
+            characters.push_back(std::move(me));
+        };
+        facade = client->gameObject()->AddComponent<Ingame_Socket>();
+    }
+    void TearDown() override {
+        dw::IngameHooks::Get() = {};
+        IngameClientFixture::TearDown();
+    }
+
+    // A scenario of content/battle/scenarios/, changed by the test before the
+    // peer plays it.
+    static nlohmann::json Scenario(const std::string& name) {
+        std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/" + name + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return nlohmann::json::parse(text.str());
+    }
+    void Play(const nlohmann::json& scenario) {
+        peer.Load(scenario);
+        ASSERT_TRUE(Connect());
+    }
+    // A failure the peer answers for that method: code 4999 is in no row of
+    // the battle table, so the failure only logs "{tag}_{msg}".
+    static void Refuse(nlohmann::json& scenario, const std::string& method) {
+        scenario["methods"][method] = {{"cod", 4999}, {"msg", "refused"}};
+    }
+    bool Logged(const std::string& text) const {
+        for (const std::string& line : lines.Texts())
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    // The requests the peer received, in order.
+    std::vector<nlohmann::json> Received() const { return peer.Requests(); }
+    // Waits until the peer has received n requests and the client has no
+    // reply outstanding (the last one has been applied).
+    // Frames run meanwhile, so a reply can send the next request.
+    bool Answered(std::size_t n) {
+        return StepUntil([&] { return peer.Requests().size() >= n && client->PendingRequests().empty(); });
+    }
+    // Nothing went out before the one request sent after it: "targetingEnemy".
+    bool NothingSentBefore() {
+        facade->TargetingEnemy("Sentinel");
+        if (!Answered(1)) return false;
+        const auto received = Received();
+        return received.size() == 1 && received[0]["mtd"] == "targetingEnemy";
+    }
+
+    Ingame_Socket* facade = nullptr;
+    Lines lines;
+    dw::IngameActionHooks& actions = dw::IngameActionHooks::Get();
+    dw::IngameSocketHooks& socketHooks = dw::IngameSocketHooks::Get();
+    int mode = 20; // a solo match
+    int area = 23;
+    std::map<std::string, Duskwarden::Model::EnemyInfomation> book;
+    std::vector<std::pair<Panel, std::string>> shaken;
+    std::vector<Panel> closedPanels;
+    std::vector<std::shared_ptr<Duskwarden::Model::FieldCharacter>> characters;
+    int colliderClosed = 0;
+    int fightsEnded = 0;
+};
+
+} // namespace dwtest

@@ -1,0 +1,526 @@
+// The facade's area moves, searches, prison-camp check and rests against the
+// development server's battle peer, and the reply helpers and the search
+// result queue every action shares. What the facade reaches above the battle
+// connection is recorded through its slots.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
+#include "core/app/ZuGameManager.h"
+#include "core/text/LocalizationDB.h"
+#include "data/model/ActionResults.h"
+#include "data/model/IngameHooks.h"
+#include "platform/lib/Format.h"
+#include "tests/battle/IngameClientFixture.h"
+
+namespace {
+
+using Duskwarden::Model::ActionResult;
+using Duskwarden::Model::BattleSearchResultType;
+using Duskwarden::Model::CastingType;
+using Duskwarden::Model::SearchResult;
+using Steps = std::vector<std::string>;
+using nlohmann::json;
+
+constexpr int PrisonCamp = 23;
+
+class FieldActionsTest : public dwtest::IngameClientFixture {
+protected:
+    void SetUp() override {
+        IngameClientFixture::SetUp();
+        savedIngame = dw::IngameHooks::Get();
+        facade = client->gameObject()->AddComponent<Ingame_Socket>();
+        engine.Step(0.016f); // started: the search queue exists
+
+        auto& ingame = dw::IngameHooks::Get();
+        ingame.sessionExists = [] { return true; };
+        ingame.currentFieldType = [this] { return area; };
+        ingame.playMode = [this] { return mode; };
+        ingame.myNickname = [] { return std::string("me"); };
+
+        auto& a = dw::IngameActionHooks::Get();
+        a.hudExists = [this] { return hud; };
+        a.hudUpdateInfo = [this] { Note("hudUpdateInfo"); };
+        a.hudStartMoveCoolDown = [this](float s) { Note(pf::Format("moveCoolDown {0}", s)); };
+        a.hudLockChangeInventoryTypeForSetItem = [this] { Note("lockInventoryType"); };
+        a.castingGetRestStatus = [this](bool) { return casting != 0; };
+        a.castingGetCastingType = [this] { return casting; };
+        a.castingOnEventEndRest = [this] {
+            Note("castingEnd");
+            casting = 0;
+        };
+        a.uiManagerHackingOpened = [this] { return hacking; };
+        a.uiManagerHideHackingUI = [this](bool log) { Note(pf::Format("hideHacking {0}", log)); };
+        a.playerSetCurrentFieldType = [this](int f) {
+            area = f;
+            Note(pf::Format("area {0}", f));
+        };
+        a.playerUpdateFieldCharacter = [this](std::shared_ptr<Duskwarden::Model::FieldCharacter> me) {
+            Note("me " + me->userNickname);
+        };
+        a.playerUpdateEquipments = [this](std::shared_ptr<Duskwarden::Model::Equipments>) { Note("equipments"); };
+        a.playerUpdateCharacterAbility = [this](std::shared_ptr<Duskwarden::Model::CharacterAbility> ab) {
+            Note(pf::Format("ability {0}", ab->level));
+        };
+        a.playerUpdateBattleAbility = [this](float o, float d) { Note(pf::Format("battleAbility {0} {1}", o, d)); };
+        a.eventManagerFieldEffectForceDeactivated = [this] { Note("fieldEffectsOff"); };
+        a.eventManagerAnimationSetTrigger = [this](const std::string& t) { Note("trigger " + t); };
+        a.searchManagerInterrupt = [this](int type) { Note(pf::Format("interrupt {0}", type)); };
+        a.effectManagerOnStartExhaust = [this] { Note("exhaust"); };
+        a.moveMapEffectOnStartMoveEffect = [this](int f) { Note(pf::Format("moveEffect {0}", f)); };
+        a.navigatorUpdateCurrentMap = [this] { Note("navigator"); };
+        a.teamViewUpdateTeamSameField = [this](int f) { Note(pf::Format("teamSameField {0}", f)); };
+        a.itemPopupSetPreviewItemData = [this](const std::vector<Duskwarden::Model::FieldItem>& items) {
+            Note(pf::Format("preview {0}", static_cast<int>(items.size())));
+        };
+        a.rememberBoxSetRememberBox = [this](const std::vector<Duskwarden::Model::FieldItem>& items) {
+            Note(pf::Format("rememberBox {0}", static_cast<int>(items.size())));
+        };
+        a.rememberBoxClearRememberBox = [this] { Note("rememberBoxClear"); };
+
+        auto& s = dw::IngameSocketHooks::Get();
+        s.activeSearchCollider = [this](bool on) { Note(pf::Format("searchCollider {0}", on)); };
+        s.hudStartItemChangeButton = [this](bool on) { Note(pf::Format("startItemButton {0}", on)); };
+
+        auto& f = dw::IngameRequestFailedHooks::Get();
+        f.makeActionLog = [this](const std::string& text) { log.push_back(text); };
+        f.closeMainCollider = [this] { Note("closeCollider"); };
+        f.isPanelOpen = [this](IngameFailureEffects::Panel p) {
+            return p == IngameFailureEffects::Panel::Rest && restOpen;
+        };
+        f.closePanel = [this](IngameFailureEffects::Panel) { Note("closeRest"); };
+        f.cancelSearch = [this] { Note("cancelSearch"); };
+    }
+    void TearDown() override {
+        dw::IngameHooks::Get() = savedIngame;
+        ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
+        LocalizationDB::ResetForTests();
+        IngameClientFixture::TearDown();
+    }
+
+    void Note(const std::string& step) { steps.push_back(step); }
+    bool Has(const std::string& step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
+
+    void Play(const json& scenario) {
+        peer.Load(scenario);
+        ASSERT_TRUE(Connect());
+    }
+    // The methods the peer received, pings left out.
+    Steps Sent() const {
+        Steps methods = peer.RequestMethods();
+        std::erase(methods, std::string("ping"));
+        return methods;
+    }
+    // No request arrives within a short while.
+    bool NothingSent() {
+        for (int i = 0; i < 10; ++i) engine.Step(0.016f);
+        return !peer.WaitFor([](const json& l) { return !l["received"].empty(); }, std::chrono::milliseconds(150));
+    }
+    bool StepUntilSteps(const std::string& step) {
+        return StepUntil([&] { return Has(step); });
+    }
+
+    static std::shared_ptr<SearchResult> Result(BattleSearchResultType type) {
+        auto r = std::make_shared<SearchResult>();
+        r->searchResultType = type;
+        return r;
+    }
+    // An exchange between the local player ("me") and "foe".
+    static Duskwarden::Model::FightInfo Exchange(bool meAttacks) {
+        Duskwarden::Model::FightUnitInfo me, foe;
+        me.nickname = "me";
+        foe.nickname = "foe";
+        Duskwarden::Model::FightInfo fight;
+        fight.attackerInfo = meAttacks ? me : foe;
+        fight.defenderInfo = meAttacks ? foe : me;
+        fight.fightAttackType = Duskwarden::Model::FightAttackType::Normal;
+        return fight;
+    }
+
+    Ingame_Socket* facade = nullptr;
+    dw::IngameHooks savedIngame;
+    int area = 7;
+    int mode = 20; // a solo mode
+    int casting = 0;
+    bool hud = true;
+    bool hacking = false;
+    bool restOpen = false;
+    Steps steps;
+    Steps log;
+};
+
+// --- area moves ---
+
+TEST_F(FieldActionsTest, AMoveToNoAreaOrToTheCurrentOneSendsNothing) {
+    Play(json::object());
+    dwtest::Lines lines;
+    facade->StartMoveMap(0);
+    EXPECT_TRUE(std::any_of(lines.Errors().begin(), lines.Errors().end(),
+                            [](const std::string& l) { return l.find("StartMoveMap") != std::string::npos; }));
+    EXPECT_FALSE(Has("closeCollider"));
+    facade->StartMoveMap(area);
+    EXPECT_TRUE(Has("closeCollider"));
+    EXPECT_TRUE(NothingSent());
+    EXPECT_FALSE(facade->GetMovingMap());
+}
+
+TEST_F(FieldActionsTest, ASecondMoveWhileOneIsUnderWaySendsNothingYetEndsTheRunningRest) {
+    Play(json::object());
+    facade->SetMovingMap(true);
+    casting = static_cast<int>(CastingType::HP_CURE);
+    facade->StartMoveMap(5);
+    ASSERT_TRUE(peer.WaitForRequests(1));
+    for (int i = 0; i < 10; ++i) engine.Step(0.016f);
+    EXPECT_EQ(Sent(), Steps{"suspendRest"});
+    EXPECT_FALSE(Has("fieldEffectsOff"));
+}
+
+TEST_F(FieldActionsTest, AFailedMoveKeepsTheAreaAndRestoresTheFlagAndTheSearchTouchArea) {
+    Play({{"methods", {{"shiftField", {{"cod", 4024}}}}}});
+    restOpen = true;
+    facade->StartMoveMap(5);
+    EXPECT_TRUE(facade->GetMovingMap());
+    EXPECT_EQ(steps, (Steps{"searchCollider False", "fieldEffectsOff"}));
+    steps.clear();
+    ASSERT_TRUE(StepUntilSteps("searchCollider True"));
+    EXPECT_EQ(steps, (Steps{"hudUpdateInfo", "closeRest", "searchCollider True"}));
+    EXPECT_FALSE(facade->GetMovingMap());
+    EXPECT_EQ(area, 7);
+    EXPECT_EQ(log, Steps{"이동할수 있는곳이 아냐"});
+}
+
+TEST_F(FieldActionsTest, AMoveOutOfThePrisonCampTakesTheRequestedAreaAndKeepsTheFlagForTheTransition) {
+    area = PrisonCamp;
+    // 2^32 + 95: the countdown keeps the low 32 bits.
+    Play(
+        {{"methods",
+          {{"shiftField",
+            {{"expectPrm", {{"typeCode", 5}}},
+             {"rst", {{"restrictRemainSec", 4294967391LL}, {"shiftFieldCoolTime", 4.5}, {"me", {{"unn", "me"}}}}}}}}}});
+    facade->StartMoveMap(5);
+    ASSERT_TRUE(StepUntilSteps("moveCoolDown 4.5"));
+    EXPECT_EQ(steps, (Steps{"searchCollider False", "fieldEffectsOff", "hudUpdateInfo", "startItemButton False",
+                            "area 5", "moveEffect 5", "rememberBoxClear", "me me", "navigator", "moveCoolDown 4.5"}));
+    EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 95);
+    EXPECT_TRUE(facade->GetMovingMap());
+    EXPECT_TRUE(peer.Log()["mismatches"].empty());
+}
+
+TEST_F(FieldActionsTest, NoCoolDownWithoutOneAndTeamMatesInTheNewAreaAreMarkedInTeamModes) {
+    mode = 40; // TEAM
+    Play({{"methods", {{"shiftField", {{"rst", {{"shiftFieldCoolTime", 0}}}}}}}});
+    facade->StartMoveMap(9);
+    ASSERT_TRUE(StepUntilSteps("teamSameField 9"));
+    EXPECT_FALSE(
+        std::any_of(steps.begin(), steps.end(), [](const std::string& s) { return s.rfind("moveCoolDown", 0) == 0; }));
+    EXPECT_FALSE(Has("startItemButton False")) << "not in the prison camp";
+}
+
+TEST_F(FieldActionsTest, AMoveWhileHackingCancelsTheHackingFirst) {
+    Play(json::object());
+    hacking = true;
+    facade->StartMoveMap(5);
+    ASSERT_TRUE(peer.WaitForRequests(2));
+    EXPECT_EQ(Sent(), (Steps{"cancelHacking", "shiftField"}));
+    EXPECT_TRUE(Has("hideHacking True"));
+}
+
+// --- searches ---
+
+TEST_F(FieldActionsTest, ASearchReplyIsQueuedForTheSequence) {
+    Play({{"methods", {{"search", {{"rst", {{"searchResultType", 7}, {"itemList", {{{"itm", 101}}}}}}}}}}});
+    facade->StartSearch();
+    ASSERT_TRUE(StepUntilSteps("preview 1"));
+    const auto result = facade->GetSearchResult();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->searchResultType, BattleSearchResultType::FIND_FIELD_ITEM);
+    EXPECT_GT(result->receiveTime, 0.0f);
+    EXPECT_EQ(facade->GetSearchResult(), nullptr) << "an empty queue answers none";
+}
+
+TEST_F(FieldActionsTest, EitherFailedSearchCancelsTheSequence) {
+    // The item search does too: its walk would otherwise wait for ever.
+    for (const bool itemSearch : {false, true}) {
+        SCOPED_TRACE(itemSearch ? "item search" : "area search");
+        Play({{"methods", {{"search", {{"cod", 4112}}}}}});
+        steps.clear();
+        log.clear();
+        if (itemSearch) {
+            Duskwarden::Model::FieldItem item;
+            item.item = 301;
+            item.fieldItemCode = "77";
+            facade->StartItemSearch(item);
+        } else {
+            facade->StartSearch();
+        }
+        ASSERT_TRUE(StepUntilSteps("cancelSearch"));
+        EXPECT_EQ(log, Steps{"탐색할 수 없어"});
+    }
+    const auto received = peer.Requests();
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.back()["prm"], (json{{"itemCode", 301}, {"fieldItemCode", "77"}}));
+}
+
+TEST_F(FieldActionsTest, ASearchReplyWithoutAReadableRecordEndsTheSearchWithALogLine) {
+    const json replies[] = {
+        json::object(),                         // no "rst" at all
+        {{"rst", "not a record"}},              // does not decode
+        {{"rst", {{"searchResultType", "x"}}}}, // a kind that is not a number
+    };
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(reply.dump());
+        Play({{"methods", {{"search", reply}}}});
+        steps.clear();
+        dwtest::Lines lines;
+        facade->StartSearch();
+        ASSERT_TRUE(StepUntilSteps("cancelSearch"));
+        EXPECT_TRUE(facade->SearchResultList()->empty());
+        EXPECT_TRUE(std::any_of(lines.Texts().begin(), lines.Texts().end(), [](const std::string& l) {
+            return l.find("[Ingame_Socket.Debug] ErrorCode: 200") != std::string::npos;
+        }));
+    }
+}
+
+TEST_F(FieldActionsTest, AResultOfAnUnknownKindIsQueuedForTheSequenceToLogAndDrop) {
+    Play({{"methods", {{"search", {{"rst", {{"searchResultType", 42}}}}}}}});
+    facade->StartSearch();
+    ASSERT_TRUE(StepUntilSteps("preview 0"));
+    const auto result = facade->GetSearchResult();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(static_cast<int>(result->searchResultType), 42);
+    // As a leftover it is settled as nothing.
+    facade->SearchResultList()->push_back(result);
+    facade->EnqueueSearchResult(Result(BattleSearchResultType::NONE));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(facade->SearchResultList()->size(), 1u);
+}
+
+TEST_F(FieldActionsTest, ASearchOnAClosedSocketCancelsAndLogsTheMissingReply) {
+    dwtest::Lines lines;
+    facade->StartSearch(); // never connected
+    EXPECT_TRUE(Has("cancelSearch"));
+    EXPECT_NE(std::find(lines.Errors().begin(), lines.Errors().end(), "[Error] StartSearch :  response is null"),
+              lines.Errors().end());
+}
+
+TEST_F(FieldActionsTest, ATrapOrAFirstStrikingEnemyFirstInQueueInterruptsWithoutPreview) {
+    auto trap = Result(BattleSearchResultType::TRAP);
+    auto ambush = Result(BattleSearchResultType::ENCOUNTER_ENEMY);
+    ambush->fightInfoList = {Exchange(false), Exchange(true)};
+    auto fairFight = Result(BattleSearchResultType::ENCOUNTER_ENEMY);
+    fairFight->fightInfoList = {Exchange(true), Exchange(false)};
+    struct Case {
+        const char* name;
+        std::shared_ptr<SearchResult> result;
+        Steps expected;
+    } cases[] = {
+        {"trap", trap, {"interrupt 2"}},
+        {"enemy strikes first", ambush, {"interrupt 3"}},
+        {"player strikes first", fairFight, {"preview 0"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        steps.clear();
+        facade->RemoveSearchResult();
+        facade->EnqueueSearchResult(c.result);
+        EXPECT_EQ(steps, c.expected);
+        EXPECT_EQ(facade->SearchResultList()->size(), 1u);
+    }
+}
+
+TEST_F(FieldActionsTest, ANewResultSettlesTheOlderOnesFirstThenIsQueuedAlone) {
+    Play(json::object());
+    auto trap = Result(BattleSearchResultType::TRAP);
+    trap->damage = 12.5f;
+    trap->trap.emplace();
+    auto corpse = Result(BattleSearchResultType::FIND_DEAD_ENEMY);
+    auto animal = Result(BattleSearchResultType::FIND_DEAD_MONSTER);
+    auto exp = Result(BattleSearchResultType::EXP_ACQUISITION);
+    auto clue = Result(BattleSearchResultType::FIND_CLUE); // dropped without effect
+    auto* queue = facade->SearchResultList();
+    for (const auto& r : {trap, corpse, animal, exp, clue}) queue->push_back(r);
+
+    auto found = Result(BattleSearchResultType::FIND_FIELD_ITEM);
+    found->itemList.resize(2);
+    found->me.emplace();
+    found->me->CharacterOffence = 30;
+    found->me->CharacterDefence = 12;
+    found->me->characterAbility.emplace();
+    found->me->characterAbility->level = 4;
+    facade->EnqueueSearchResult(found);
+
+    EXPECT_EQ(log, (Steps{"[트랩] 에 의해 12.5의 피해를 입었습니다", "[C9C9C9][FFFFFF]경험치[-]를 획득했습니다"}));
+    EXPECT_EQ(steps, (Steps{"preview 2", "ability 4", "battleAbility 30 12"}));
+    ASSERT_EQ(queue->size(), 1u);
+    EXPECT_EQ(queue->front(), found);
+    ASSERT_TRUE(peer.WaitForRequests(2));
+    EXPECT_EQ(Sent(), (Steps{"abandonDeadEnemy", "abandonDeadMonster"}));
+}
+
+TEST_F(FieldActionsTest, WithoutTheHudLeftoverTrapAndExperienceWriteNoLine) {
+    hud = false;
+    facade->SearchResultList()->push_back(Result(BattleSearchResultType::TRAP));
+    facade->SearchResultList()->push_back(Result(BattleSearchResultType::EXP_ACQUISITION));
+    facade->EnqueueSearchResult(Result(BattleSearchResultType::NONE));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FieldActionsTest, RemovingTheQueueLogsEachResultByPosition) {
+    for (auto type : {BattleSearchResultType::TRAP, BattleSearchResultType::NONE, BattleSearchResultType::FIND_CLUE})
+        facade->SearchResultList()->push_back(Result(type));
+    dwtest::Lines lines;
+    facade->RemoveSearchResult();
+    EXPECT_TRUE(facade->SearchResultList()->empty());
+    Steps warnings;
+    for (const auto& l : lines.Texts())
+        if (l.rfind("Clear remaining", 0) == 0) warnings.push_back(l);
+    EXPECT_EQ(warnings,
+              (Steps{"Clear remaining searchResults[0] type = TRAP", "Clear remaining searchResults[1] type = NONE",
+                     "Clear remaining searchResults[2] type = FIND_CLUE"}));
+}
+
+// --- the prison camp and rests ---
+
+TEST_F(FieldActionsTest, TheNoMoveCheckCallsBackWithTheCountOnlyOnSuccess) {
+    Play({{"methods", {{"checkNoMove", json::array({{{"rst", {{"remainCount", 2}}}}, {{"cod", 4027}}})}}}});
+    std::vector<int> counts;
+    facade->SendCheckNoMove([&](int n) { counts.push_back(n); });
+    ASSERT_TRUE(StepUntil([&] { return !counts.empty(); }));
+    facade->SendCheckNoMove([&](int n) { counts.push_back(n); });
+    ASSERT_TRUE(peer.WaitForRequests(2));
+    for (int i = 0; i < 20; ++i) engine.Step(0.016f);
+    EXPECT_EQ(counts, std::vector<int>{2});
+}
+
+TEST_F(FieldActionsTest, WhileCastingRestInformationAndARestSendNothingAndNeverCallBack) {
+    Play(json::object());
+    casting = static_cast<int>(CastingType::BULLET_LOAD);
+    int calls = 0;
+    facade->GetRestInfomation([&](auto) { ++calls; });
+    facade->StartRest(3, [&] { ++calls; });
+    EXPECT_TRUE(NothingSent());
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(FieldActionsTest, RestInformationAndTheRestStartCallBackOnSuccess) {
+    Play({{"methods",
+           {{"restInfo", {{"rst", {{"healthTic", 5}, {"cureTime", 10.5}, {"restType", 3}}}}},
+            {"beginRest", {{"expectPrm", {{"restTypeCode", 4}}}, {"rst", json::object()}}}}}});
+    std::shared_ptr<Duskwarden::Model::RestResult> info;
+    bool started = false;
+    facade->GetRestInfomation([&](auto r) { info = std::move(r); });
+    facade->StartRest(4, [&] { started = true; });
+    ASSERT_TRUE(StepUntil([&] { return info && started; }));
+    EXPECT_FLOAT_EQ(info->healthTic, 5);
+    EXPECT_FLOAT_EQ(info->cureTime, 10.5f);
+    EXPECT_TRUE(peer.Log()["mismatches"].empty());
+}
+
+TEST_F(FieldActionsTest, HowEachCastEnds) {
+    struct Case {
+        CastingType type;
+        bool endCast; // EndCast rather than EndRest
+        bool sends;   // "suspendRest"
+        bool endsOnClient;
+    } cases[] = {
+        {CastingType::DURATION_POTENTIAL, false, false, true},
+        {CastingType::HP_CURE, false, true, false},
+        {CastingType::BULLET_LOAD, false, false, true},
+        {CastingType::ARROW_LOAD, true, false, false},
+        {CastingType::ST_CURE, true, true, false},
+    };
+    Play({{"methods", {{"suspendRest", {{"silent", true}}}}}});
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(pf::Format("{0} {1}", c.type, c.endCast ? "EndCast" : "EndRest"));
+        steps.clear();
+        casting = static_cast<int>(c.type);
+        if (c.endCast)
+            facade->EndCast();
+        else
+            facade->EndRest();
+        if (c.sends) ++sent;
+        EXPECT_EQ(Has("castingEnd"), c.endsOnClient);
+        if (c.sends) {
+            ASSERT_TRUE(peer.WaitForRequests(sent));
+        }
+    }
+    for (int i = 0; i < 10; ++i) engine.Step(0.016f);
+    EXPECT_EQ(Sent(), Steps(sent, "suspendRest"));
+}
+
+TEST_F(FieldActionsTest, TheRestEndReplyRaisesIdleAlsoOnFailureAndEndsTheBarOnSuccess) {
+    Play({{"methods", {{"suspendRest", json::array({{{"cod", 4052}}, {{"rst", {{"me", {{"unn", "me"}}}}}}})}}}});
+    casting = static_cast<int>(CastingType::ST_CURE);
+    facade->RequestEndRest();
+    ASSERT_TRUE(StepUntilSteps("trigger idle"));
+    EXPECT_EQ(steps, Steps{"trigger idle"});
+    EXPECT_EQ(log, Steps{"여기에서는 휴식할 수 없어."});
+    steps.clear();
+    facade->RequestEndRest();
+    ASSERT_TRUE(StepUntilSteps("castingEnd"));
+    EXPECT_EQ(steps, (Steps{"trigger idle", "me me", "castingEnd"}));
+}
+
+// --- the shared reply helpers ---
+
+TEST_F(FieldActionsTest, AnActionResultAppliesItsPartsInOrder) {
+    const std::string exhausted = "탈진하여 스태미너 대신 체력이 {0} 감소하였다.";
+    LocalizationDB::localData.clear();
+    LocalizationDB::LoadDB(SupportLanguage::Korean, {{exhausted, std::vector<std::string>(16, exhausted)}});
+    auto result = std::make_shared<ActionResult>();
+    result->exhaust = true;
+    result->exhaustDamage = 12.7f;
+    result->me.emplace();
+    result->me->userNickname = "me";
+    result->me->memoryFieldItem.resize(3);
+    result->equipments.emplace();
+    facade->ProcessActionResult(result);
+    EXPECT_EQ(steps, (Steps{"exhaust", "rememberBox 3", "me me", "equipments"}));
+    EXPECT_EQ(log, Steps{"탈진하여 스태미너 대신 체력이 12 감소하였다."}) << "the damage is rounded down";
+}
+
+TEST_F(FieldActionsTest, AFieldSkillReplyWithoutInventoryLocksTheInventoryType) {
+    auto bare = std::make_shared<Duskwarden::Model::UseFieldSkillResult>();
+    facade->ProcessActionResult(bare);
+    EXPECT_EQ(steps, Steps{"lockInventoryType"});
+    steps.clear();
+    auto withBag = std::make_shared<Duskwarden::Model::UseFieldSkillResult>();
+    withBag->inventory.emplace();
+    facade->ProcessActionResult(withBag);
+    facade->ProcessActionResult(std::make_shared<ActionResult>()); // not a field-skill reply
+    EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(FieldActionsTest, AfterTheGameHasEndedRepliesKeepThePlayersCharacter) {
+    ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
+    auto result = std::make_shared<ActionResult>();
+    result->me.emplace();
+    result->equipments.emplace();
+    facade->ProcessActionResult(result);
+    EXPECT_EQ(steps, Steps{"equipments"});
+}
+
+TEST_F(FieldActionsTest, ThePracticeTutorialRunsItsMasteryWarningOnEachUpdate) {
+    mode = 60; // TUTORIAL
+    int warnings = 0;
+    facade->SetWarningWeaponMasteryCallback([&] { ++warnings; });
+    facade->UpdateMe(nullptr);
+    auto result = std::make_shared<ActionResult>();
+    result->me.emplace();
+    facade->UpdateMe(Ingame_Socket::MeOf(result));
+    EXPECT_EQ(warnings, 2);
+    EXPECT_EQ(steps, Steps{"me "});
+}
+
+} // namespace

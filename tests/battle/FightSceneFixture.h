@@ -1,0 +1,212 @@
+#pragma once
+// A battle scene with a session (the local player "Wren"), the fight player,
+// the opponent's figure with a stand-in picture whose strikes take a known
+// time, and the enemy panel; every slot a fight calls is recorded, each line
+// stamped with the manual clock's time.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/panels/BattleCharacter.h"
+#include "battle/panels/BattleManager.h"
+#include "battle/panels/BattlePanelsHooks.h"
+#include "battle/panels/BattlePanelsRegistration.h"
+#include "battle/panels/IIngameSkinRenderer.h"
+#include "battle/panels/Ingame_EnemyInfo.h"
+#include "battle/session/BattleSessionRegistration.h"
+#include "battle/session/skills/SearchHooks.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
+#include "core/app/GameSceneTypes.h"
+#include "data/model/FightRecords.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Wait.h"
+#include "platform/lib/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "tests/support/EmptyScene.h"
+
+namespace dwtest {
+
+// The opponent's picture: the player's strike lands over kHitSeconds, the
+// opponent's over kAttackSeconds.
+class FakeSkinRenderer : public pf::ScriptBehaviour, public dw::IIngameSkinRenderer {
+public:
+    static constexpr float kHitSeconds = 0.5f;
+    static constexpr float kAttackSeconds = 0.4f;
+
+    void SetSkin(int skinCode, bool, bool transformMode, bool) override {
+        Note(pf::Format("skin {0}{1}", skinCode, transformMode ? " transformed" : ""));
+    }
+    void SetMonsterSkin(int monsterClass) override { Note(pf::Format("monster skin {0}", monsterClass)); }
+    void UpdateHealthStatus(float level) override { healthBand = level; }
+    // Both places are the origin here.
+    void ResetCharacterPosition(bool isShow) override {
+        transform()->SetLocalPosition({});
+        Note(isShow ? "picture shown" : "picture hidden");
+    }
+    pf::RoutineHandle Hit(const BattleUserInfo&, const BattleManager::AttackResultAttributes& a) override {
+        Note(pf::Format("hit {0}{1}", a.damage, a.isDead ? " dead" : ""));
+        return StartRoutine(Wait(kHitSeconds), "Hit");
+    }
+    pf::RoutineHandle EnemyAttack(const BattleUserInfo&, const BattleManager::AttackResultAttributes& a,
+                                  bool) override {
+        Note(pf::Format("struck {0}", a.damage));
+        return StartRoutine(Wait(kAttackSeconds), "EnemyAttack");
+    }
+
+    std::function<void(const std::string&)> note;
+    float healthBand = 0;
+
+private:
+    static pf::Routine Wait(float seconds) { co_await pf::WaitForSeconds(seconds); }
+    void Note(const std::string& line) {
+        if (note) note(line);
+    }
+};
+
+struct Line {
+    float at = 0;
+    std::string text;
+};
+
+class FightScene : public ::testing::Test {
+public:
+    static constexpr float kStep = 0.01f;
+    using Status = GameContext::IngameStatus;
+    using Seq = BattleSequence;
+    using FightList = BattleManager::FightList;
+    using FightInfo = Duskwarden::Model::FightInfo;
+
+    void SetUp() override {
+        pf::SetLogEcho(false);
+        StartInEmptyScene();
+        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
+        engine.Step(kStep);
+        RegisterBattleSession();
+        RegisterBattlePanels();
+        session = Ingame::InitScenario();
+        ASSERT_NE(session, nullptr);
+        session->game->gameStatus = Status::Idle;
+        session->game->mode = 20; // solo
+        session->player->fieldCharacter->userNickname = "Wren";
+        Record();
+
+        pf::SceneObject* panel = pf::SceneObject::Create("Ingame_EnemyInfo");
+        Ingame_EnemyInfo::BuildTemplate(*panel);
+        pf::SceneObject* figure = pf::SceneObject::Create("BattleCharacter");
+        BattleCharacter::BuildTemplate(*figure);
+        renderer = figure->transform()->Find("Container/IngameSkinRenderer")->gameObject()->AddComponent<
+            FakeSkinRenderer>();
+        renderer->note = [this](const std::string& line) { Note(line); };
+        fight = BattleManager::Instance();
+    }
+    void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
+        pf::SetLogEcho(true);
+    }
+
+    void Record() {
+        auto& hub = *session->eventManager;
+        hub.OnStartBattle.Subscribe(this, [this](BattleMode mode, const BattleUserInfo*) {
+            Note("start " + PfEnumTable(mode).ToString(mode));
+        });
+        hub.OnEndBattle.Subscribe(this, [this](BattleMode, const BattleUserInfo*) { Note("end"); });
+        hub.OnActionLog.Subscribe(this, [this](AllLogType, const std::string& text, const std::string&) {
+            fightLines.push_back(text);
+        });
+        hub.OnAddWound.Subscribe(this, [this](Duskwarden::Model::WoundType wound) {
+            Note(pf::Format("wound {0}", static_cast<int>(wound)));
+        });
+        auto& panels = dw::BattlePanelsHooks::Get();
+        panels.hudOnStartBattle = [this](BattleMode, const BattleUserInfo&) { Note("hud combat"); };
+        panels.hudOnEndBattle = [this] { Note("hud field"); };
+        panels.effectManagerOnStartBattleAppear = [this](bool surprise) {
+            Note(surprise ? "banner ambush" : "banner found");
+        };
+        panels.effectManagerOnStartKillEffect = [this](int kills, bool monster) {
+            Note(pf::Format("kill effect {0}{1}", kills, monster ? " monster" : ""));
+        };
+        auto& search = dw::SearchHooks::Get();
+        search.backgroundSetBlurEffect = [this](bool on) { Note(on ? "blur on" : "blur off"); };
+        search.supplyDroneSetHide = [this](bool hidden) { Note(hidden ? "drone hidden" : "drone shown"); };
+        search.corpseSetupCorpseName = [this](const std::string& nick, const std::string& killer) {
+            Note("corpse " + nick + " by " + killer);
+        };
+        search.corpseSetupMonsterCorpseName = [this](int monster, const std::string& killer) {
+            Note(pf::Format("corpse monster {0} by {1}", monster, killer));
+        };
+        search.corpseSetupCorpsePlayer = [this](int skin) { Note(pf::Format("corpse skin {0}", skin)); };
+        search.corpseSetupCorpseMonster = [this](int monster) { Note(pf::Format("corpse class {0}", monster)); };
+        search.corpseSetupCorpseItems = [this](const BattleManager::Items& items) {
+            Note(pf::Format("corpse items {0}", items.size()));
+        };
+        search.corpseOpenPopup = [this] { Note("corpse open"); };
+        dw::IngameSocketHooks::Get().eventEffectAddBanner = [this](int type) { Note(pf::Format("banner {0}", type)); };
+    }
+
+    void Note(const std::string& text) { lines.push_back({now, text}); }
+    void Run(float seconds) {
+        const int frames = static_cast<int>(std::lround(seconds / kStep));
+        for (int i = 0; i < frames; ++i) {
+            engine.Step(kStep);
+            now += kStep;
+        }
+    }
+    // The time of the first line that reads `text`; -1 when none does.
+    float At(const std::string& text) const {
+        for (const Line& line : lines)
+            if (line.text == text) return line.at;
+        return -1;
+    }
+    int Count(const std::string& text) const {
+        int n = 0;
+        for (const Line& line : lines) n += line.text == text ? 1 : 0;
+        return n;
+    }
+    // The lines' texts in order, without those of the picture's placing.
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const Line& line : lines)
+            if (line.text.rfind("picture", 0) != 0 && line.text.rfind("skin", 0) != 0) texts.push_back(line.text);
+        return texts;
+    }
+    Status GameStatus() const { return session->game->gameStatus; }
+
+    // A strike between the player and "Moss".
+    static FightInfo Strike(bool mine, float damage,
+                            Duskwarden::Model::FightResultType result = Duskwarden::Model::FightResultType::DAMAGED) {
+        using namespace Duskwarden::Model;
+        FightUnitInfo wren("Wren", 0, 0, ZuE_WEAPON_TYPE::BLADE, HealthStatus::NORMAL);
+        FightUnitInfo moss("Moss", 0, 0, ZuE_WEAPON_TYPE::BLUNT, HealthStatus::NORMAL);
+        return mine ? FightInfo(wren, moss, FightAttackType::Normal, result, damage, 0, true)
+                    : FightInfo(moss, wren, FightAttackType::Normal, result, damage, 0, true);
+    }
+    static BattleUserInfo Moss(float health = 50, float maxHealth = 100) {
+        Duskwarden::Model::EnemyInfomation enemy;
+        enemy.userNickname = "Moss";
+        enemy.activeCharacterSkinType = 10203;
+        enemy.health = enemy.signedHealth = health;
+        enemy.maxHealth = maxHealth;
+        return BattleUserInfo(enemy);
+    }
+
+    pf::Engine engine;
+    Ingame* session = nullptr;
+    BattleManager* fight = nullptr;
+    FakeSkinRenderer* renderer = nullptr;
+    float now = 0;
+    std::vector<Line> lines;
+    std::vector<std::string> fightLines;
+};
+
+} // namespace dwtest

@@ -1,0 +1,518 @@
+// The main battle HUD as a whole, in the battle scene, frame by frame on the
+// manual clock: what creation finds and sets, the first-frame set-up of solo
+// and team games, the tabs of the top bar, the start of the game, giving up
+// with and without a server, the prison camp's no-move poll and the cutout
+// layout. The facade's operations and the panels above the session are
+// recorded through the HUD's hook slots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
+#include "battle/session/BattleSceneBuild.h"
+#include "battle/session/BattleSessionRegistration.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/state/Ingame.h"
+#include "core/app/GameSceneTypes.h"
+#include "core/app/ZuGameManager.h"
+#include "core/Hooks.h"
+#include "core/config/ZuUserConfig.h"
+#include "core/log/ZuFirebase.h"
+#include "core/text/LocalizationDB.h"
+#include "data/model/DeadReasonResult.h"
+#include "data/model/MatchSideRecords.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/lib/Json.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "tests/support/EmptyScene.h"
+#include "ui/UiRegistration.h"
+#include "ui/lobbykit/LobbyCustomAnchor.h"
+#include "ui/popup/PopUpControl.h"
+#include "ui/popup/PopupBlocks.h"
+#include "ui/studio/OvikTweenButton.h"
+
+namespace {
+
+using Duskwarden::Model::DeadReasonResult;
+using Duskwarden::Model::MyInfoData;
+
+constexpr int kIngameScene = static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame);
+constexpr float kFrame = 0.1f;
+
+const std::vector<std::string> kTexts = {
+    "{0}명", "통로가 개방되었습니다.", "알림", "게임을 종료하시겠습니까?", "at1_mission_popup_quit1",
+    "at1_mission_popup_quit2", "메이지가 당신을 지켜보고 있습니다.", "당장 지하통로에서 벗어나세요!"};
+
+std::shared_ptr<MyInfoData> Join(const std::string& json) {
+    return std::make_shared<MyInfoData>(pf::FromJson<MyInfoData>(json));
+}
+
+// A solo or team join of the player "Me"; area and death count as given.
+std::string JoinJson(int mode, int fieldType, int deadCount, bool slayer = false) {
+    return R"({"mode":)" + std::to_string(mode) + R"(,"teamNumber":1,"fieldType":)" + std::to_string(fieldType) +
+           R"(,"allInformations":[{"unn":"Me","lvl":1,"sly":)" + (slayer ? "true" : "false") +
+           R"(}],"fieldCharacter":{"unn":"Me","cls":1,"ddc":)" + std::to_string(deadCount) + R"(,"cha":{"lvl":1}}})";
+}
+
+class IngameBasicTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dwtest::StartInEmptyScene();
+        RegisterUi();
+        RegisterBattleSession();
+        pf::SceneManager::RegisterScene(kIngameScene, "Ingame", BuildBattleScene);
+        std::vector<LocalizationDataRawData> records;
+        for (const std::string& key : kTexts) records.push_back({key, std::vector<std::string>(16, key)});
+        LocalizationDB::localData.clear();
+        LocalizationDB::LoadDB(SupportLanguage::Korean, records);
+        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
+        ZuUserConfig::Instance().SetDisplayCutout(false);
+        // The popup builds its blocks from their templates.
+        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+        ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
+
+        auto& hud = dw::IngameHudHooks::Get();
+        hud.ingameSocketSendCheckNoMove = [this](std::function<void(int)> callback) {
+            checkNoMoveAnswers.push_back(std::move(callback));
+        };
+        hud.ingameSocketExitGame = [this](const DeadReasonResult& reason) { exits.push_back(reason.type); };
+        hud.ingameSocketReady = [this](std::function<void(bool)> callback) { readyAnswer = std::move(callback); };
+        hud.ingameStateMachineInit = [this] { ++stateMachineInits; };
+        hud.introEffectExists = [this] { return introExists; };
+        hud.introEffectIsPlaying = [this] { return introPlaying; };
+        hud.introEffectClear = [this](bool fromTitle) { introCleared.push_back(fromTitle); };
+        hud.ingameAliveListOpenPopup = [this] { opened.push_back("AliveList"); };
+        hud.chattingManagerOpenPopup = [this] { opened.push_back("Chat"); };
+        hud.ingameEmojiOpenSelectEmoji = [this] { opened.push_back("Emoji"); };
+        dw::IngameSocketHooks::Get().showDefeat = [this](const DeadReasonResult& reason, const std::string&) {
+            defeats.push_back(reason.type);
+        };
+    }
+    void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
+        ZuFirebase::SetLineView({});
+        LocalizationDB::ResetForTests();
+        dw::IngameHudHooks::Get() = {};
+    }
+
+    // The battle scene loaded, its HUD created and through its first frame.
+    Ingame_Basic* LoadBattle(const std::string& join) {
+        if (!join.empty()) Ingame::Init(Join(join));
+        if (Ingame::inst()) Ingame::inst()->eventManager->OnActionLog.Subscribe(
+            [this](AllLogType, const std::string& text, const std::string&) { actionLog.push_back(text); });
+        pf::SceneManager::LoadScene(kIngameScene);
+        Steps(2);
+        return Ingame_Basic::inst();
+    }
+    void Steps(int frames) {
+        for (int i = 0; i < frames; ++i) engine.Step(kFrame);
+    }
+    void StepSeconds(float seconds) { Steps(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+    pf::SceneObject* Hud() const { return Ingame_Basic::inst()->gameObject(); }
+    pf::SceneObject* At(std::string_view path) const {
+        pf::Transform* found = Hud()->transform()->Find(path);
+        return found ? found->gameObject() : nullptr;
+    }
+    template <class T>
+    T* At(std::string_view path) const {
+        pf::SceneObject* object = At(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    // The button's click list, as a tap on it runs it.
+    void Click(std::string_view path) { pf::ui::EventDelegate::Execute(At<OvikTweenButton>(path)->onClick); }
+    bool Logged(std::string_view text) const {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    // The message line's text while it is shown, else empty.
+    std::string DebuffLine() const {
+        return At<pf::ui::Widget>("DebuffMsg")->Alpha() > 0 ? At<pf::ui::Label>("DebuffMsg/Label")->Text() : "";
+    }
+
+    pf::Engine engine;
+    std::vector<std::string> lines, actionLog, opened;
+    std::vector<std::function<void(int)>> checkNoMoveAnswers;
+    std::vector<DeadReasonResult::Type> exits, defeats;
+    std::function<void(bool)> readyAnswer;
+    int stateMachineInits = 0;
+    bool introExists = false, introPlaying = false;
+    std::vector<bool> introCleared;
+};
+
+TEST_F(IngameBasicTest, CreationMakesTheStaticHudOfThePlayingSceneWithItsPopup) {
+    Ingame_Basic* hud = LoadBattle(JoinJson(20, 3, 0));
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->IsStaticPanel());
+    EXPECT_FALSE(hud->IsClosable());
+    EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
+    ASSERT_NE(PopUpControl::inst(), nullptr);
+    EXPECT_EQ(PopUpControl::inst()->gameObject()->Name(), "PopUp") << "the HUD's sibling is the scene's popup";
+    EXPECT_TRUE(At<pf::ui::Sprite>("InfoCommand/LeftTime/SrirenIcon")->IsGray());
+    EXPECT_EQ(At<pf::ui::Label>("InfoCommand/Buttons/Btn_Alive/label")->Text(), "1명");
+    EXPECT_FALSE(hud->IsOpened()) << "static panels open with the start of the game";
+}
+
+TEST_F(IngameBasicTest, ASoloGameHidesTheTeamPartsAndShowsTheNavigator) {
+    LoadBattle(JoinJson(20, 3, 0));
+    EXPECT_FALSE(At("InfoCommand/Btn_Team")->ActiveSelf());
+    EXPECT_FALSE(At("InfoCommand/Btn_Navi")->ActiveSelf());
+    EXPECT_FALSE(At("TeamScore")->ActiveSelf());
+    EXPECT_FALSE(At("TeamTagSlayer")->ActiveSelf());
+    EXPECT_TRUE(At("TreetNavigator")->ActiveSelf());
+    EXPECT_FALSE(At("TeamPlayers")->ActiveSelf());
+}
+
+TEST_F(IngameBasicTest, ATeamGameShowsTheTeamViewFirstAndTheTabsSwitch) {
+    LoadBattle(JoinJson(40, 3, 0, /*slayer=*/true));
+    EXPECT_TRUE(At("InfoCommand/Btn_Team")->ActiveSelf());
+    EXPECT_TRUE(At("TeamScore")->ActiveSelf());
+    EXPECT_TRUE(At("TeamTagSlayer")->ActiveSelf()) << "the own entry is a slayer";
+    const auto views = [this] {
+        return std::vector<bool>{At("TeamPlayers")->ActiveSelf(), At("TreetNavigator")->ActiveSelf(),
+                                 At<pf::ui::Sprite>("InfoCommand/Btn_Team")->IsGray(),
+                                 At<pf::ui::Sprite>("InfoCommand/Btn_Navi")->IsGray()};
+    };
+    EXPECT_EQ(views(), (std::vector<bool>{true, false, false, true}));
+    Click("InfoCommand/Btn_Navi");
+    EXPECT_EQ(views(), (std::vector<bool>{false, true, true, false}));
+    Click("InfoCommand/Btn_Team");
+    EXPECT_EQ(views(), (std::vector<bool>{true, false, false, true}));
+}
+
+TEST_F(IngameBasicTest, TheSlayerTagFollowsTheEnemyUpdatesUntilTheHudIsGone) {
+    LoadBattle(JoinJson(40, 3, 0, /*slayer=*/false));
+    EXPECT_FALSE(At("TeamTagSlayer")->ActiveSelf());
+    Ingame* session = Ingame::inst();
+    auto* me = const_cast<Duskwarden::Model::EnemyInfomation*>(session->game->GetEnemyInfomation("Me"));
+    ASSERT_NE(me, nullptr);
+    me->isSlayer = true;
+    session->eventManager->EnemyUpdated();
+    EXPECT_TRUE(At("TeamTagSlayer")->ActiveSelf());
+
+    const std::size_t withHud = session->eventManager->OnEnemyUpdated.Count();
+    pf::DestroyImmediate(Hud());
+    EXPECT_EQ(session->eventManager->OnEnemyUpdated.Count(), withHud - 1) << "the removal takes its handler back";
+    session->eventManager->EnemyUpdated();
+}
+
+TEST_F(IngameBasicTest, WithoutASessionTheHudLogsAndStaysUsable) {
+    Ingame_Basic* hud = LoadBattle("");
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(Logged("[Ingame_Basic.OnInit] no battle session"));
+    hud->StartGame(false);
+    Steps(2);
+    EXPECT_TRUE(hud->IsOpened());
+    hud->StartCheckNoMove(23, 1);
+    EXPECT_TRUE(hud->p_isCheckingNoMove()) << "without a session only the area is asked";
+    StepSeconds(3.1f);
+    EXPECT_FALSE(hud->p_isCheckingNoMove()) << "and the poll ends when no player stands in the camp";
+}
+
+TEST_F(IngameBasicTest, TheStartWaitsForTheIntroThenOpensTheHudOnce) {
+    introExists = introPlaying = true;
+    Ingame_Basic* hud = LoadBattle(JoinJson(20, 3, 0));
+    hud->StartGame(false);
+    EXPECT_EQ(Ingame::inst()->game->gameStatus, GameContext::IngameStatus::Idle);
+    Steps(3);
+    EXPECT_TRUE(introCleared.empty());
+    EXPECT_FALSE(hud->IsOpened());
+    introPlaying = false;
+    Steps(3);
+    EXPECT_EQ(introCleared, std::vector<bool>{false});
+    EXPECT_TRUE(hud->IsOpened());
+    EXPECT_EQ(actionLog, std::vector<std::string>{"통로가 개방되었습니다."});
+
+    hud->StartGame(true);
+    Steps(2);
+    EXPECT_TRUE(Logged("already was started game"));
+    EXPECT_EQ(introCleared.size(), 1u);
+}
+
+TEST_F(IngameBasicTest, AStartAfterTheGameEndedOpensNothing) {
+    Ingame_Basic* hud = LoadBattle(JoinJson(20, 3, 0));
+    ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
+    hud->StartGame(false);
+    Steps(2);
+    EXPECT_FALSE(hud->IsOpened());
+    EXPECT_TRUE(actionLog.empty());
+}
+
+TEST_F(IngameBasicTest, TheReadyAnswerStartsTheGameOnlyWhenItHadStarted) {
+    Ingame_Basic* hud = LoadBattle(JoinJson(20, 3, 0));
+    hud->ReadyGame();
+    ASSERT_TRUE(readyAnswer);
+    readyAnswer(false);
+    EXPECT_FALSE(hud->p_wasStartGame());
+    hud->ReadyGame();
+    readyAnswer(true);
+    EXPECT_TRUE(hud->p_wasStartGame());
+    EXPECT_EQ(stateMachineInits, 1);
+}
+
+// Joining a running game: the prison camp's check starts only for a player
+// who has died before, in a team game, standing in the camp.
+TEST_F(IngameBasicTest, AJoinIntoARunningGameStartsThePrisonCampCheckWhenItApplies) {
+    struct Case {
+        int mode, fieldType, deadCount;
+        bool checks;
+    };
+    for (const Case& c : {Case{40, 23, 1, true}, Case{41, 23, 2, true}, Case{40, 23, 0, false},
+                          Case{40, 22, 1, false}, Case{20, 23, 1, false}}) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " area " + std::to_string(c.fieldType) + " deaths " +
+                     std::to_string(c.deadCount));
+        checkNoMoveAnswers.clear();
+        actionLog.clear();
+        Ingame_Basic* hud = LoadBattle(JoinJson(c.mode, c.fieldType, c.deadCount));
+        hud->StartGame(true);
+        Steps(2);
+        EXPECT_EQ(hud->p_isCheckingNoMove(), c.checks);
+        EXPECT_EQ(checkNoMoveAnswers.size(), c.checks ? 1u : 0u);
+        EXPECT_TRUE(actionLog.empty()) << "no opening line for a running game";
+        Ingame::Destroy();
+        pf::SceneManager::LoadScene(0);
+        Steps(1);
+    }
+}
+
+TEST_F(IngameBasicTest, ThePrisonCampCheckPollsEveryThreeSecondsUntilThePlayerLeaves) {
+    Ingame_Basic* hud = LoadBattle(JoinJson(40, 23, 1));
+    hud->StartCheckNoMove(23, 1);
+    EXPECT_EQ(checkNoMoveAnswers.size(), 1u);
+    StepSeconds(2.9f);
+    EXPECT_EQ(checkNoMoveAnswers.size(), 1u);
+    StepSeconds(0.2f);
+    EXPECT_EQ(checkNoMoveAnswers.size(), 2u);
+    StepSeconds(3.0f);
+    EXPECT_EQ(checkNoMoveAnswers.size(), 3u) << "an unanswered request does not stop the poll";
+
+    Ingame::inst()->player->currentFieldType = 5;
+    StepSeconds(3.0f);
+    EXPECT_FALSE(hud->p_isCheckingNoMove());
+    StepSeconds(6.0f);
+    EXPECT_EQ(checkNoMoveAnswers.size(), 3u);
+}
+
+// Each answer in turn, the line hidden again before the next one: a warning
+// already shown in this check does not come back.
+TEST_F(IngameBasicTest, ThePrisonCampWarningsShowOnceEachByTheRemainingCount) {
+    const std::string first = "메이지가 당신을 지켜보고 있습니다.";
+    const std::string second = "당장 지하통로에서 벗어나세요!";
+    struct Case {
+        std::vector<int> answers;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : {Case{{5, 9}, {"", ""}}, Case{{4, 3}, {first, ""}}, Case{{3, 2}, {first, second}},
+                          Case{{2, 1}, {second, ""}}, Case{{1, 4}, {second, ""}}}) {
+        SCOPED_TRACE(::testing::PrintToString(c.answers));
+        checkNoMoveAnswers.clear();
+        Ingame_Basic* hud = LoadBattle(JoinJson(40, 23, 1));
+        hud->StartCheckNoMove(23, 1);
+        std::vector<std::string> lines;
+        for (int remain : c.answers) {
+            checkNoMoveAnswers.back()(remain);
+            StepSeconds(0.6f); // the line fades in over 0.5 s
+            lines.push_back(DebuffLine());
+            hud->RemoveWarnningMsg();
+            StepSeconds(3.0f);
+        }
+        EXPECT_EQ(lines, c.lines);
+        Ingame::Destroy();
+        pf::SceneManager::LoadScene(0);
+        Steps(1);
+    }
+}
+
+TEST_F(IngameBasicTest, ANewPrisonCampCheckReplacesTheRunningOneAndStopEndsIt) {
+    Ingame_Basic* hud = LoadBattle(JoinJson(40, 23, 1));
+    hud->StartCheckNoMove(23, 1);
+    hud->StartCheckNoMove(23, 1);
+    EXPECT_EQ(checkNoMoveAnswers.size(), 2u);
+    StepSeconds(3.0f);
+    EXPECT_EQ(checkNoMoveAnswers.size(), 3u) << "one poll runs, not two";
+    hud->StopCheckMove();
+    StepSeconds(6.0f);
+    EXPECT_EQ(checkNoMoveAnswers.size(), 3u);
+    EXPECT_FALSE(hud->p_isCheckingNoMove());
+}
+
+TEST_F(IngameBasicTest, GivingUpAsksWithTheTutorialsWordingAndExitsThroughTheFacade) {
+    Ingame_Basic* hud = LoadBattle(JoinJson(20, 3, 0));
+    pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
+    int tutorial = 201;
+    bool cleared = false;
+    int hiddenTutorialUi = 0;
+    dw::IngameSocketHooks::Get().tutorialCode = [&] { return tutorial; };
+    dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear = [&] { return cleared; };
+    dw::IngameHudHooks::Get().tutorialManagerHideTutorialUI = [&] { ++hiddenTutorialUi; };
+
+    const auto ask = [&] {
+        hud->OnPopupGiveup();
+        Steps(5);
+        std::vector<std::string> texts;
+        for (auto* label : PopUpControl::inst()->gameObject()->GetComponentsInChildren<pf::ui::Label>(true))
+            texts.push_back(label->Text());
+        return texts;
+    };
+    const auto shows = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    std::vector<std::string> texts = ask();
+    EXPECT_TRUE(shows(texts, "알림"));
+    EXPECT_TRUE(shows(texts, "at1_mission_popup_quit1"));
+    PopUpControl::inst()->ClosePopUp();
+    Steps(5);
+    cleared = true;
+    texts = ask();
+    EXPECT_TRUE(shows(texts, "at1_mission_popup_quit2"));
+
+    pf::Transform* yes = PopUpControl::inst()->gameObject()->transform()->Find("ButtonPivot/Button_-1");
+    ASSERT_NE(yes, nullptr);
+    yes->gameObject()->GetComponent<Popup_Button>()->Click();
+    EXPECT_EQ(hiddenTutorialUi, 1);
+    EXPECT_EQ(exits, std::vector<DeadReasonResult::Type>{DeadReasonResult::Type::GiveUp});
+    EXPECT_TRUE(defeats.empty()) << "the server's answer ends the game";
+    EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
+
+    Steps(5);
+    tutorial = 0;
+    texts = ask();
+    EXPECT_TRUE(shows(texts, "게임을 종료하시겠습니까?"));
+}
+
+TEST_F(IngameBasicTest, GivingUpAfterTheEndAsksNothing) {
+    Ingame_Basic* hud = LoadBattle(JoinJson(20, 3, 0));
+    ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
+    hud->OnPopupGiveup();
+    Steps(5);
+    EXPECT_FALSE(PopUpControl::inst()->isOpened());
+}
+
+TEST_F(IngameBasicTest, GivingUpInALocalBattleShowsTheDefeatAndEndsTheGame) {
+    Ingame_Basic* hud = LoadBattle(JoinJson(60, 3, 0));
+    bool resting = true;
+    int restEnded = 0;
+    dw::IngameHudHooks::Get().castingUIGetRestStatus = [&] { return resting; };
+    dw::IngameHudHooks::Get().castingUIOnEventEndRest = [&] { ++restEnded; };
+    hud->OnClickGiveUp();
+    EXPECT_TRUE(exits.empty());
+    EXPECT_EQ(defeats, std::vector<DeadReasonResult::Type>{DeadReasonResult::Type::GiveUp});
+    EXPECT_EQ(restEnded, 1);
+    EXPECT_FALSE(At("SearchCollider")->ActiveSelf());
+    EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
+}
+
+TEST_F(IngameBasicTest, TheTopBarOpensItsPopupsOnlyWhenReadyAndChatNotInTutorialOrAiGames) {
+    struct Case {
+        int mode;
+        std::vector<std::string> opened;
+    };
+    for (const Case& c : {Case{20, {"AliveList", "Chat", "Emoji", "Chat"}}, Case{60, {"AliveList"}}, Case{12, {"AliveList"}}}) {
+        SCOPED_TRACE(c.mode);
+        opened.clear();
+        LoadBattle(JoinJson(c.mode, 3, 0));
+        Click("InfoCommand/Buttons/Btn_Alive");
+        Click("InfoCommand/Buttons/Btn_Chat");
+        Click("InfoCommand/Buttons/Emoji/Btn_Emoji");
+        Ingame_Basic::inst()->OnClickChat();
+        EXPECT_EQ(opened, c.opened);
+        Ingame::Destroy();
+        pf::SceneManager::LoadScene(0);
+        Steps(1);
+    }
+    opened.clear();
+    LoadBattle(JoinJson(20, 3, 0));
+    At("SearchCollider")->SetActive(false);
+    Click("InfoCommand/Buttons/Btn_Alive");
+    Click("InfoCommand/Buttons/Btn_Chat");
+    EXPECT_TRUE(opened.empty()) << "not while the search area is hidden";
+}
+
+class IngameBasicCutoutTest : public IngameBasicTest {
+protected:
+    // An anchored widget under the HUD tagged with that type, listed last.
+    pf::ui::Widget* Tagged(const std::string& type) {
+        pf::SceneObject* object = pf::SceneObject::CreateUI(type);
+        object->transform()->SetParent(Hud()->transform(), false);
+        auto* widget = object->AddComponent<pf::ui::Widget>();
+        for (auto* side : {&widget->leftAnchor, &widget->rightAnchor, &widget->bottomAnchor, &widget->topAnchor})
+            side->Set(Hud()->transform(), 0.25f, 7);
+        auto* anchor = object->AddComponent<LobbyCustomAnchor>();
+        anchor->AnchorType = type;
+        Ingame_Basic::inst()->customAnchors->emplace_back(anchor);
+        return widget;
+    }
+    static std::vector<float> Sides(const pf::ui::Widget* w) {
+        return {w->leftAnchor.relative,  float(w->leftAnchor.absolute),   w->rightAnchor.relative,
+                float(w->rightAnchor.absolute), w->bottomAnchor.relative, float(w->bottomAnchor.absolute),
+                w->topAnchor.relative,   float(w->topAnchor.absolute)};
+    }
+};
+
+TEST_F(IngameBasicCutoutTest, TheCutoutSettingMovesTheListedAnchorsExactlyByType) {
+    LoadBattle(JoinJson(20, 3, 0));
+    struct Case {
+        std::string type;
+        std::vector<float> sides;
+    };
+    const std::vector<float> untouched{0.25f, 7, 0.25f, 7, 0.25f, 7, 0.25f, 7};
+    const std::vector<Case> cases{
+        {"Chatting", {0, 660, 0, 760, 0.25f, 7, 0.25f, 7}},
+        {"CharacterStatus", {0, 660, 0, 760, 0.25f, 7, 0.25f, 7}},
+        {"Inventory", {1, -250, 1, -150, 0.25f, 7, 0.25f, 7}},
+        {"invenCenter", {1, 414, 1, 514, 0.25f, 7, 0.25f, 7}},
+        {"wound", {1, 80, 1, 180, 0.25f, 7, 0.25f, 7}},
+        {"ActionLog", {0.5f, -50, 0.5f, 50, 0, 80, 0, 180}},
+        {"inventory", untouched},
+        {"Chat", untouched},
+        {"Unknown", untouched},
+    };
+    std::vector<pf::ui::Widget*> widgets;
+    for (const Case& c : cases) widgets.push_back(Tagged(c.type));
+    Ingame_Basic::inst()->customAnchors->emplace_back(); // a missing entry is skipped
+
+    Ingame_Basic::inst()->ChangeAnchors();
+    for (pf::ui::Widget* w : widgets) EXPECT_EQ(Sides(w), untouched) << "the setting is off";
+
+    ZuUserConfig::Instance().SetDisplayCutout(true);
+    Ingame_Basic::inst()->ChangeAnchors();
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(Sides(widgets[i]), cases[i].sides) << cases[i].type;
+}
+
+TEST_F(IngameBasicCutoutTest, AHudWithoutAnchorListLogsAndMovesNothing) {
+    LoadBattle(JoinJson(20, 3, 0));
+    ZuUserConfig::Instance().SetDisplayCutout(true);
+    Ingame_Basic::inst()->customAnchors.reset();
+    Ingame_Basic::inst()->ChangeAnchors();
+    EXPECT_TRUE(Logged("[Ingame_Basic.ChangeAnchors] customAnchors is null"));
+}
+
+TEST_F(IngameBasicCutoutTest, TheTemplateTagsItsOwnWidgetsForTheLayout) {
+    ZuUserConfig::Instance().SetDisplayCutout(true);
+    LoadBattle(JoinJson(20, 3, 0));
+    const auto* navigator = At<pf::ui::Widget>("TreetNavigator");
+    EXPECT_EQ(navigator->leftAnchor.absolute, 170);
+    EXPECT_EQ(navigator->rightAnchor.absolute, 270);
+    EXPECT_EQ(At<pf::ui::Widget>("ActionLog")->topAnchor.absolute, 180);
+}
+
+} // namespace

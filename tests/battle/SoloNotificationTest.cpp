@@ -1,0 +1,311 @@
+// The solo receiver's match-flow handlers, reached through its table by name
+// with the development server's sample params (content/battle/), applied to
+// a real battle session: the start, restricted areas, deaths, the win, chat,
+// and what a name outside the table reaches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/facade/BattleConnectionRegistration.h"
+#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/Ingame_Socket.h"
+#include "battle/connection/messages/WebSocketMessage.h"
+#include "battle/notifications/NotificationDelivery.h"
+#include "battle/notifications/Ingame_Socket_Notification.h"
+#include "battle/session/BattleSessionRegistration.h"
+#include "battle/session/state/Ingame.h"
+#include "core/app/GameSceneTypes.h"
+#include "core/app/ZuGameManager.h"
+#include "core/app/ZuNetworkManager.h"
+#include "core/config/ModelEnums.h"
+#include "core/log/ZuFirebase.h"
+#include "core/text/LocalizationDB.h"
+#include "core/text/LocalizationData.h"
+#include "core/text/SupportLanguage.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/model/DeadReasonResult.h"
+#include "data/model/MatchSideRecords.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "tests/support/EmptyScene.h"
+#include "tests/support/RecordingMessageBox.h"
+
+namespace {
+
+using Duskwarden::Model::PlayMode;
+
+constexpr int SoloNotificationLobbyScene = static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene);
+constexpr int SoloNotificationIngameScene = static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame);
+
+std::string ContentFile(const std::string& path) {
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/" + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The texts the handlers format, each its own key (the Korean source).
+const std::vector<std::string> TextKeys = {
+    "{0}회차 금지구역이 지정되었다.", "새로운 금지구역", "지금부터 금지구역은 재개방되지 않는다.",
+    "[C9C9C9]남아 있는 생존자는 [FFFFFF]{0}명[-]입니다.[-]",
+    "{0}분동안 게임 시작조건을 만족하지 못해\\n로비로 돌아왔습니다.", "알림", "{0}님이 방에서 나갔습니다."};
+
+class SoloNotificationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dwtest::StartInEmptyScene();
+        pf::SceneManager::RegisterScene(SoloNotificationLobbyScene, "Lobby", [](pf::Scene&) {});
+        pf::SceneManager::RegisterScene(SoloNotificationIngameScene, "Ingame", [](pf::Scene&) {});
+        RegisterBattleConnection();
+        RegisterBattleSession();
+        std::vector<LocalizationDataRawData> records;
+        for (const std::string& key : TextKeys) records.push_back({key, std::vector<std::string>(16, key)});
+        LocalizationDB::localData.clear();
+        LocalizationDB::LoadDB(SupportLanguage::Korean, records);
+        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
+        dw::IngameRequestFailedHooks::Get().makeActionLog = [this](const std::string& text) {
+            actionLog.push_back(text);
+        };
+        auto& hooks = dw::IngameSocketHooks::Get();
+        hooks.showDefeat = [this](const Duskwarden::Model::DeadReasonResult& reason, const std::string& killer) {
+            defeats.push_back(std::to_string(static_cast<int>(reason.type)) + " " + killer);
+        };
+        hooks.hudSetAliveCount = [this](int count) { aliveShown.push_back(count); };
+        hooks.playAnnounceBan = [this](int step) { bans.push_back(step); };
+        hooks.startWin = [this] { ++wins; };
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
+        pf::DontDestroyOnLoad(box->gameObject());
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        NewSocket();
+    }
+    void NewSocket() {
+        facade = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
+        engine.Step(0.016f); // the socket starts: it stays across scene loads
+        facade->Notification(PlayMode::NORMAL, false);
+        receiver = facade->notification();
+        ASSERT_NE(receiver, nullptr);
+    }
+    void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
+        ZuFirebase::SetLineView({});
+        LocalizationDB::ResetForTests();
+    }
+    void Load(int scene) {
+        pf::SceneManager::LoadScene(scene);
+        engine.Step(0.016f);
+    }
+    // What the pump does with a notification not held: the receiver's param,
+    // then delivery by handler name to the socket object; whether any
+    // component answered.
+    bool Push(const std::string& method, const std::string& param) {
+        WebSocketMessage message;
+        message.method = method;
+        message.json = R"({"mtd":")" + method + R"(","tme":0)" + (param.empty() ? "" : ",\"prm\":" + param) + "}";
+        const std::string decided = receiver->DeserializeParam(message);
+        return DeliverNotification(*receiver->gameObject(), NotificationHandlerName(method), decided) > 0;
+    }
+    // A session in the battle scene from the sample join record.
+    void StartBattle() {
+        Load(SoloNotificationIngameScene);
+        ASSERT_TRUE(Push("startGame", ContentFile("battle/myInfoData.json")));
+        ASSERT_NE(Ingame::inst(), nullptr);
+        ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
+    }
+    bool Logged(const std::string& text) const { return std::find(lines.begin(), lines.end(), text) != lines.end(); }
+
+    pf::Engine engine;
+    Ingame_Socket* facade = nullptr;
+    Ingame_Socket_Notification* receiver = nullptr;
+    dwtest::RecordingMessageBox* box = nullptr;
+    std::vector<std::string> lines, actionLog, defeats;
+    std::vector<int> aliveShown, bans;
+    int wins = 0;
+};
+
+TEST_F(SoloNotificationTest, StartGameBuildsTheSessionFromTheJoinRecordAndLoadsTheBattleScene) {
+    Load(SoloNotificationLobbyScene);
+    ASSERT_TRUE(Push("startGame", ContentFile("battle/myInfoData.json")));
+    ASSERT_NE(Ingame::inst(), nullptr);
+    EXPECT_EQ(Ingame::inst()->player->GetMyNickname(), "Wren");
+    EXPECT_EQ(Ingame::inst()->game->GetAliveCount(), 2) << "the two others of the sample";
+    engine.Step(0.016f);
+    EXPECT_TRUE(ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame));
+}
+
+TEST_F(SoloNotificationTest, StartGameWithoutItsRecordLogsAndBuildsNothing) {
+    Load(SoloNotificationLobbyScene);
+    EXPECT_TRUE(Push("startGame", "null"));
+    EXPECT_TRUE(Push("startGame", R"({"averageLeague": "not a league"})")) << "undecodable: delivered without it";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[StartGame] _Data is null"), 2);
+    EXPECT_EQ(Ingame::inst(), nullptr);
+}
+
+TEST_F(SoloNotificationTest, RestrictFieldSetsNightTheCountdownTheAreasAndTheStepLine) {
+    StartBattle();
+    Ingame::inst()->game->isOpenLab = true;
+    ASSERT_TRUE(Push("restrictField", ContentFile("battle/notices/restrictField.json")));
+    GameContext& game = *Ingame::inst()->game;
+    EXPECT_TRUE(game.IsNight());
+    EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 150);
+    EXPECT_EQ(game.GetRestrictionFieldStep(), 2);
+    EXPECT_TRUE(game.IsRestrictedField(11));
+    EXPECT_TRUE(game.IsWarningField(21));
+    EXPECT_TRUE(game.IsOpenLab()) << "the player stands in the underground area: the laboratory stays open";
+    EXPECT_EQ(Ingame::inst()->player->ability->health, 650);
+    ASSERT_FALSE(actionLog.empty());
+    EXPECT_EQ(actionLog.back(), "1회차 금지구역이 지정되었다.\n새로운 금지구역");
+    EXPECT_EQ(bans, std::vector<int>{1});
+}
+
+TEST_F(SoloNotificationTest, RestrictFieldStepOneWithoutAbilityAddsAnEmptyLineAndNoAnnouncement) {
+    StartBattle();
+    Ingame::inst()->player->currentFieldType = 3;
+    Ingame::inst()->game->isOpenLab = true;
+    ASSERT_TRUE(Push("restrictField", R"({"restrictedFieldTypes": [11], "restrictionFieldStep": 1,
+                                          "fieldRestrictRemainSec": -5})"));
+    EXPECT_EQ(actionLog, std::vector<std::string>{""});
+    EXPECT_TRUE(Logged("[SceneState.RestrictField] characterAbility is null"));
+    EXPECT_TRUE(bans.empty());
+    EXPECT_FALSE(Ingame::inst()->game->IsOpenLab()) << "outside the underground area the laboratory closes";
+    EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 0) << "a negative remainder leaves the countdown";
+}
+
+TEST_F(SoloNotificationTest, RestrictFieldWithoutASessionOnlyWarns) {
+    Load(SoloNotificationIngameScene);
+    ASSERT_TRUE(Push("restrictField", ContentFile("battle/notices/restrictField.json")));
+    EXPECT_TRUE(Logged("[Notification.RestrictField] null Ingame.inst"));
+    EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 0);
+    ASSERT_TRUE(Push("restrictField", "null"));
+    EXPECT_TRUE(Logged("[Notification.RestrictField] null parameter"));
+}
+
+TEST_F(SoloNotificationTest, AnotherPlayersDeathMarksThemDeadAndCountsTheSurvivors) {
+    StartBattle();
+    ASSERT_TRUE(Push("dead", ContentFile("battle/notices/deadOther.json")));
+    EXPECT_EQ(Ingame::inst()->game->GetAliveCount(), 1);
+    EXPECT_EQ(aliveShown, std::vector<int>{1});
+    ASSERT_EQ(actionLog.size(), 1u);
+    EXPECT_NE(actionLog[0].find("\n[C9C9C9]남아 있는 생존자는 [FFFFFF]1명[-]입니다.[-]"), std::string::npos)
+        << actionLog[0];
+    EXPECT_TRUE(defeats.empty());
+    EXPECT_NE(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
+}
+
+TEST_F(SoloNotificationTest, ThePlayersOwnDeathShowsTheDefeatOnceAndEndsPlay) {
+    StartBattle();
+    facade->SetStartAtLobby(true);
+    ASSERT_TRUE(Push("dead", ContentFile("battle/notices/deadMine.json")));
+    EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
+    EXPECT_EQ(defeats, std::vector<std::string>{"3 Moss"});
+    EXPECT_FALSE(facade->IsStartedFromLobby());
+    ASSERT_TRUE(Push("dead", ContentFile("battle/notices/deadMine.json")));
+    ASSERT_TRUE(Push("dead", ContentFile("battle/notices/deadOther.json")));
+    EXPECT_EQ(defeats.size(), 1u) << "after the end of play a death changes nothing";
+    EXPECT_EQ(Ingame::inst()->game->GetAliveCount(), 2);
+}
+
+// A death while the lobby is loaded: the match never started.
+struct LobbyDeathCase {
+    PlayMode mode;
+    const char* param;
+    const char* box; // the message asked for; empty: none
+};
+
+TEST_F(SoloNotificationTest, ADeathInTheLobbySendsTheRoomBackByPlayMode) {
+    const LobbyDeathCase cases[] = {
+        {PlayMode::AI, R"({"deathInformations": []})", "30분동안 게임 시작조건을 만족하지 못해\\n로비로 돌아왔습니다."},
+        {PlayMode::LABYRINTH, R"({"deathInformations": []})",
+         "3분동안 게임 시작조건을 만족하지 못해\\n로비로 돌아왔습니다."},
+        {PlayMode::NORMAL, R"({"deadReasonResult": {"drt": 7}})", "시작조건을 만족하지 못해\\n로비로 돌아왔습니다."},
+        {PlayMode::NORMAL, R"({"deadReasonResult": {"drt": 3}})", ""},
+    };
+    Load(SoloNotificationLobbyScene);
+    for (const LobbyDeathCase& c : cases) {
+        SCOPED_TRACE(c.param);
+        box->shown.clear();
+        NewSocket(); // the last case's connection was closed
+        ZuPlayerInfo::Get().p_PlayMode = c.mode;
+        ASSERT_TRUE(Push("dead", c.param));
+        if (*c.box) {
+            ASSERT_EQ(box->shown.size(), 1u);
+            EXPECT_EQ(box->Last().message, c.box);
+            EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
+        } else {
+            EXPECT_TRUE(box->shown.empty());
+        }
+    }
+    EXPECT_TRUE(Logged("[Notification.Dead] deadReason is NoAction"));
+    EXPECT_TRUE(defeats.empty());
+}
+
+TEST_F(SoloNotificationTest, AWinOfAnotherPlayerIsTheLastWinOfTheSession) {
+    StartBattle();
+    ASSERT_TRUE(Push("win", R"({"userNick": "Moss"})"));
+    ZuNetworkManager& network = ZuNetworkManager::Instance();
+    EXPECT_TRUE(network.isGameWin);
+    EXPECT_EQ(network.previousPlayMode, PlayMode::NORMAL);
+    EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::NONE);
+    ASSERT_TRUE(Push("win", ContentFile("battle/notices/win.json")));
+    EXPECT_EQ(wins, 0) << "the player's own win after it is ignored";
+}
+
+TEST_F(SoloNotificationTest, ThePlayersOwnWinEndsPlayUnlessThePassCodeRuns) {
+    StartBattle();
+    ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PASSCODE);
+    ASSERT_TRUE(Push("win", ContentFile("battle/notices/win.json")));
+    EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PASSCODE);
+    EXPECT_EQ(wins, 0);
+    ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
+    ASSERT_TRUE(Push("win", ContentFile("battle/notices/win.json")));
+    EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
+    EXPECT_EQ(wins, 1);
+}
+
+TEST_F(SoloNotificationTest, AMutedSendersPlainAndEmojiLinesAreDroppedAndEmojiIsNeverFiltered) {
+    StartBattle();
+    std::vector<std::string> chat;
+    auto& hooks = dw::IngameSocketHooks::Get();
+    hooks.isMuteUser = [](const std::string& nick) { return nick == "Moss"; };
+    hooks.filterChat = [](const std::string& text) { return "*" + text; };
+    hooks.chatTextAdd = [&](const Duskwarden::Model::ChatModel& line) { chat.push_back(line.message); };
+    Push("userChat", R"({"userNick": "Moss", "message": "team", "chatType": 4})");
+    Push("userChat", R"({"userNick": "Moss", "message": "plain", "chatType": 0})");
+    Push("userChat", R"({"userNick": "Moss", "message": "smile", "chatType": 10})");
+    Push("userChat", R"({"userNick": "Ash", "message": "smile", "chatType": 10})");
+    Push("userChat", R"({"userNick": "Ash", "message": "hello", "chatType": 0})");
+    EXPECT_EQ(chat, (std::vector<std::string>{"*team", "smile", "*hello"}));
+}
+
+TEST_F(SoloNotificationTest, OnlyTheTablesNamesAreReachable) {
+    EXPECT_FALSE(Push("closeSocket", "")) << "a facade operation is no handler";
+    EXPECT_TRUE(Logged("Unknown Notification method = closeSocket"));
+    EXPECT_FALSE(Push("destroySocket", ""));
+    lines.clear();
+    EXPECT_FALSE(Push("readyTeamGame", ""));
+    EXPECT_FALSE(Push("forceChangeStance", "{}")) << "decoded and dropped";
+    EXPECT_TRUE(lines.empty());
+    int status = -1;
+    dw::IngameSocketHooks::Get().setWaitRoomStatus = [&](int s) { status = s; };
+    EXPECT_TRUE(Push("exitBan", ""));
+    EXPECT_TRUE(Logged("Unknown Notification method = exitBan")) << "outside the name table, still delivered";
+    EXPECT_EQ(status, static_cast<int>(dw::IGameWaitingScreen::ZuE_STATE::EXIT_BAN));
+}
+
+// Survivors left, known enemies, the variant of "alarm_survivor" (-1: none).
+TEST(SurvivorAnnouncementTest, TheVariantFollowsTheSurvivorsLeft) {
+    const int cases[][3] = {{5, 10, 2}, {5, 9, -1}, {4, 8, 2}, {4, 10, -1}, {3, 10, 1},
+                            {2, 10, 0}, {1, 2, -1}, {0, 0, -1}, {6, 12, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Ingame_Socket_Notification::SurvivorAnnounceVariant(c[0], c[1]), c[2]) << c[0] << " of " << c[1];
+}
+
+} // namespace

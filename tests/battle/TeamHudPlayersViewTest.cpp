@@ -1,0 +1,369 @@
+// The team players view in the built battle scene, frame by frame on the
+// manual clock: its place in the HUD's team area, the slots the HUD and the
+// request facade call it through, the routing of team logs to the lanes
+// and countdowns, the tap that moves to a mate, and its inertness outside
+// the team modes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameSocketHooks.h"
+#include "battle/panels/BattlePanelsHooks.h"
+#include "battle/panels/BattlePanelsRegistration.h"
+#include "battle/panels/PanelAllTeamPlayers.h"
+#include "battle/panels/TeamAlert.h"
+#include "battle/panels/TeamInventory.h"
+#include "battle/panels/TeamPlayerViewEntries.h"
+#include "battle/panels/TeamReviveView.h"
+#include "battle/panels/TeamViews.h"
+#include "battle/panels/items/ItemToolTip.h"
+#include "battle/session/BattleSceneBuild.h"
+#include "battle/session/BattleSessionRegistration.h"
+#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/PlayerContext.h"
+#include "battle/session/state/TeamContexts.h"
+#include "core/app/GameSceneTypes.h"
+#include "core/app/ZuGameManager.h"
+#include "core/config/ModelEnums.h"
+#include "data/model/BattleNotifications.h"
+#include "data/model/FieldCharacter.h"
+#include "data/model/Inventory.h"
+#include "platform/engine/ColorMath.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SpriteAnimation.h"
+#include "platform/ui/TextureWidget.h"
+#include "tests/battle/TeamHudFixture.h"
+
+namespace {
+
+using Duskwarden::Model::PlayMode;
+using Duskwarden::Model::TeamAlertType;
+using Duskwarden::Model::TeamPlayer;
+using Duskwarden::Model::TeamPlayerLog;
+
+TeamPlayer TeamHudPlayersViewMate(const std::string& name, float hp, int field = 5) { return dwtest::TeamMate(name, hp, field); }
+
+TeamPlayerLog TeamHudPlayersViewLog(TeamAlertType type, const std::string& nickName, const std::string& desc = "text") {
+    TeamPlayerLog log;
+    log.alertType = type;
+    log.nickName = nickName;
+    log.desc = desc;
+    return log;
+}
+
+// The banners a lane shows now.
+int Shown(const PanelTeamAlert* lane) {
+    int n = 0;
+    for (const auto& banner : lane->alertEntries) n += banner->gameObject()->ActiveSelf();
+    return n;
+}
+
+class TeamHudPlayersView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dwtest::RegisterTeamHudScene();
+        savedMove = dw::BattlePanelsHooks::Get().miniMapMoveMap;
+        savedAssist = dw::BattlePanelsHooks::Get().effectManagerShowAssist;
+        dw::BattlePanelsHooks::Get().miniMapMoveMap = [this](int area) { moves.push_back(area); };
+        dw::BattlePanelsHooks::Get().effectManagerShowAssist = [this] { ++assists; };
+    }
+    void TearDown() override {
+        dw::BattlePanelsHooks::Get().miniMapMoveMap = savedMove;
+        dw::BattlePanelsHooks::Get().effectManagerShowAssist = savedAssist;
+        if (Ingame::inst()) Ingame::Destroy();
+        ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
+    }
+    TeamGameContext& TeamMatch(PlayMode mode = PlayMode::TEAM) {
+        team = &dwtest::StartTeamMatch(mode);
+        return *team;
+    }
+    void Load() {
+        pf::SceneManager::LoadScene(dwtest::kTeamHudScene);
+        engine.Step(0.1f);
+        view = PanelAllTeamPlayers::inst();
+    }
+    // Ash and Fox in a team match, the scene loaded.
+    void LoadTwoMates() {
+        TeamMatch();
+        team->teamPlayers.Set("Ash", TeamHudPlayersViewMate("Ash", 50));
+        team->teamPlayers.Set("Fox", TeamHudPlayersViewMate("Fox", 60, 4));
+        Load();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->GetView(), nullptr);
+    }
+    TeamPlayerViewEntry& Entry(int i) { return *view->GetView()->ViewEntries()[i].Get(); }
+    std::string AreaText(int i) {
+        return Entry(i).transform()->Find("FieldName")->gameObject()->GetComponent<pf::ui::Label>()->Text();
+    }
+    void Frames(int n, float dt = 0.02f) {
+        for (int i = 0; i < n; ++i) engine.Step(dt);
+    }
+
+    pf::Engine engine;
+    TeamGameContext* team = nullptr;
+    PanelAllTeamPlayers* view = nullptr;
+    std::vector<int> moves;
+    int assists = 0;
+    std::function<void(int)> savedMove;
+    std::function<void()> savedAssist;
+};
+
+TEST_F(TeamHudPlayersView, InATeamMatchTheViewSitsInTheHudsTeamAreaAndFollowsTheContext) {
+    LoadTwoMates();
+    Ingame_Basic* hud = Ingame_Basic::inst();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(view->transform()->parent(), hud->transform()->Find("TeamPlayers"));
+    EXPECT_EQ(Entry(0).UserNickName(), "Ash");
+    EXPECT_EQ(Entry(1).UserNickName(), "Fox");
+    EXPECT_FALSE(Entry(2).gameObject()->ActiveSelf()) << "two mates, three entries";
+    EXPECT_EQ(Entry(0).ItemTooltip(), view->transform()->Find("ItemToolTip")->gameObject()->GetComponent<ItemToolTip>());
+
+    team->UpdateTeamPlayer(std::vector<TeamPlayer>{TeamHudPlayersViewMate("Fox", 25, 4)});
+    EXPECT_TRUE(Entry(1).IsLowHealth());
+    Duskwarden::Model::EnemyInfomation ash;
+    ash.userNickname = "Ash";
+    ash.isSlayer = true;
+    team->EnemyFindUpdated(ash);
+    EXPECT_TRUE(Entry(0).transform()->Find("TagSlayer")->gameObject()->ActiveSelf());
+
+    // The facade's successful move re-colours the shared area.
+    const std::string fox = AreaText(1);
+    EXPECT_EQ(fox.rfind("[00DD13FF]", 0), 0u) << "Fox stands in the player's area";
+    dw::IngameActionHooks::Get().teamViewUpdateTeamSameField(5);
+    EXPECT_EQ(AreaText(1), fox.substr(10, fox.size() - 13));
+    EXPECT_EQ(AreaText(0).rfind("[00DD13FF]", 0), 0u) << "now Ash's area";
+
+    view->Open(true);
+    EXPECT_TRUE(view->transform()->Find("CloseBg")->gameObject()->ActiveSelf());
+    view->Open(false);
+    EXPECT_FALSE(view->transform()->Find("CloseBg")->gameObject()->ActiveSelf());
+}
+
+TEST_F(TeamHudPlayersView, TheToggleOpensTheAlertWheelOverItselfAndTheReleaseClosesIt) {
+    LoadTwoMates();
+    pf::Transform* toggle = view->transform()->Find("Toggle");
+    pf::SceneObject* wheel = view->transform()->Find("TeamMassgae")->gameObject();
+    EXPECT_EQ(wheel->transform()->LocalPosition(), toggle->LocalPosition());
+    auto* trigger = toggle->gameObject()->GetComponent<pf::ui::EventTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    trigger->OnPress(true);
+    EXPECT_TRUE(wheel->ActiveSelf());
+    Frames(1);
+    std::vector<std::string> names;
+    for (auto* entry : wheel->GetComponentsInChildren<SelectTeamAlertEntry>())
+        names.push_back(entry->desc->Text());
+    EXPECT_EQ(names, (std::vector<std::string>{"Enemy", "Monster", "RunAway", "Help"}));
+    trigger->OnPress(false);
+    EXPECT_FALSE(wheel->ActiveSelf());
+    Frames(2); // no touch moved: the selection stays none and nothing is sent
+}
+
+TEST_F(TeamHudPlayersView, TheTeamBoxFollowsTheContextsBox) {
+    TeamMatch();
+    team->teamPlayers.Set("Ash", TeamHudPlayersViewMate("Ash", 50));
+    Duskwarden::Model::TeamInvenBox mine;
+    mine.userNum = 1;
+    mine.itemCode = 0;
+    team->teamInventory.items = {mine};
+    Load();
+    ASSERT_NE(view, nullptr);
+    TeamInventory* box = view->GetTeamInventory();
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->entries.empty());
+    EXPECT_TRUE(box->entries[0]->IsDirty()) << "filled when the view starts";
+    box->entries[0]->Clear();
+    team->UpdateTeamInventory({mine});
+    EXPECT_TRUE(box->entries[0]->IsDirty()) << "refilled on OnUpdateTeamInventory";
+    box->entries[0]->Clear();
+    dw::IngameHudHooks::Get().panelAllTeamPlayersUpdateTeamInventory(team->teamInventory);
+    EXPECT_TRUE(box->entries[0]->IsDirty()) << "and through the HUD's slot";
+}
+
+TEST_F(TeamHudPlayersView, MateLogsReachTheirEntryAndOwnLogsTheOwnLane) {
+    LoadTwoMates();
+    auto& showLog = dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog;
+    auto& showMyLog = dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog;
+    ASSERT_TRUE(showLog && showMyLog);
+
+    showLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
+    Frames(1);
+    EXPECT_EQ(Shown(Entry(1).Alert()), 1);
+    EXPECT_EQ(Shown(Entry(0).Alert()), 0);
+    EXPECT_EQ(Shown(view->MyTeamAlert()), 0);
+
+    auto* dead = Entry(0).transform()->Find("AnimationDead")->gameObject()->GetComponent<pf::ui::SpriteAnimation>();
+    showLog(TeamHudPlayersViewLog(TeamAlertType::DeadTeamPlayer, "Ash"));
+    Frames(1);
+    EXPECT_TRUE(dead->gameObject()->ActiveSelf()) << "a mate down plays the dead animation";
+    EXPECT_EQ(Shown(Entry(0).Alert()), 1) << "and shows its banner";
+
+    showLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Nobody")); // no entry carries that name: dropped
+    showMyLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Me"));
+    Frames(1);
+    EXPECT_EQ(Shown(view->MyTeamAlert()), 1);
+    showMyLog(TeamHudPlayersViewLog(TeamAlertType::ReviveStart, "Me", "5"));
+    Frames(20);
+    EXPECT_EQ(view->MyTeamAlert()->queueAlert.size(), 0u) << "the own revive start shows in no lane";
+
+    // The local player's assist, as the facade passes it: the effect, no banner.
+    auto assistBanners = [&] {
+        int n = 0;
+        for (PanelTeamAlert* lane : {Entry(0).Alert(), Entry(1).Alert(), view->MyTeamAlert()})
+            for (const auto& banner : lane->alertEntries)
+                n += banner->gameObject()->ActiveSelf() && banner->alertLog.alertType == TeamAlertType::Assist;
+        return n;
+    };
+    showLog(TeamHudPlayersViewLog(TeamAlertType::Assist, "Me"));
+    Frames(1);
+    EXPECT_EQ(assists, 1);
+    EXPECT_EQ(assistBanners(), 0);
+    showLog(TeamHudPlayersViewLog(TeamAlertType::Assist, "Fox"));
+    Frames(1);
+    EXPECT_EQ(assists, 1) << "a mate's assist plays no effect";
+    EXPECT_EQ(assistBanners(), 1) << "it shows in Fox's lane";
+}
+
+TEST_F(TeamHudPlayersView, ARevivesStartsTheMatesCountdownForTheSecondsItCarries) {
+    LoadTwoMates();
+    auto& showLog = dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog;
+    const struct {
+        const char* nickName;
+        const char* desc;
+        bool ashRuns, foxRuns;
+    } cases[] = {
+        {"Fox", "12.50", false, true},
+        {"Fox", "12,50", false, false}, // a comma decimal separator: refused
+        {"Fox", "soon", false, false},
+        {"Fox", "-3", false, false},
+        {"Me", "12.50", false, false}, // the local player is in no entry
+        {"Ash", "0.5", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nickName << " " << c.desc);
+        Entry(0).ReviveView()->Reset();
+        Entry(1).ReviveView()->Reset();
+        showLog(TeamHudPlayersViewLog(TeamAlertType::ReviveStart, c.nickName, c.desc));
+        EXPECT_EQ(Entry(0).ReviveView()->IsRunning(), c.ashRuns);
+        EXPECT_EQ(Entry(1).ReviveView()->IsRunning(), c.foxRuns);
+        EXPECT_EQ(Shown(Entry(0).Alert()) + Shown(Entry(1).Alert()), 0) << "a revive start is no banner";
+    }
+    Frames(30);
+    EXPECT_FALSE(Entry(0).ReviveView()->IsRunning()) << "half a second later Ash's countdown is over";
+}
+
+TEST_F(TeamHudPlayersView, TheNavigatorTabClearsTheLogsAndTheTeamTabRefillsTheEntries) {
+    LoadTwoMates();
+    Ingame_Basic* hud = Ingame_Basic::inst();
+    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
+    dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Me"));
+    Frames(1);
+    hud->OnClickNavigator();
+    EXPECT_FALSE(view->gameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(Entry(0).IsDirty());
+    EXPECT_FALSE(Entry(1).IsDirty());
+    EXPECT_TRUE(view->MyTeamAlert()->queueAlert.empty());
+
+    // Hidden, the own lane only queues; a mate's log finds no entry.
+    dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Monster, "Me"));
+    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Ash"));
+    team->teamPlayers.Set("Fox", TeamHudPlayersViewMate("Fox", 10, 4));
+    hud->OnClickTeamPlayers();
+    Frames(1);
+    EXPECT_EQ(Entry(0).UserNickName(), "Ash");
+    EXPECT_EQ(Entry(1).UserNickName(), "Fox");
+    EXPECT_TRUE(Entry(1).IsFlickering()) << "refilled with the current record";
+    EXPECT_EQ(Shown(view->MyTeamAlert()), 1) << "the queued call shows once the lane is shown";
+    EXPECT_EQ(Shown(Entry(0).Alert()), 0);
+}
+
+TEST_F(TeamHudPlayersView, ALaneHiddenMidPassShowsItsQueueWhenShownAgain) {
+    LoadTwoMates();
+    PanelTeamAlert* lane = view->MyTeamAlert();
+    for (TeamAlertType type : {TeamAlertType::Enemy, TeamAlertType::Monster, TeamAlertType::RunAway,
+                               TeamAlertType::Help})
+        view->ShowMyLog(TeamHudPlayersViewLog(type, "Me"));
+    Frames(3); // the first banner slides in; the pass waits its interval
+    ASSERT_FALSE(lane->IsDone());
+    lane->gameObject()->SetActive(false);
+    lane->gameObject()->SetActive(true);
+    EXPECT_FALSE(lane->queueAlert.empty());
+    Frames(5 * 60);
+    EXPECT_TRUE(lane->queueAlert.empty()) << "the pass the hiding ended did not block the lane";
+}
+
+TEST_F(TeamHudPlayersView, ATapMovesToTheMatesAreaOnlyWhileIdleAndOutOfTheCamp) {
+    LoadTwoMates();
+    const struct {
+        GameContext::IngameStatus status;
+        int area;
+        bool moves;
+    } cases[] = {
+        {GameContext::IngameStatus::Idle, 7, true},
+        {GameContext::IngameStatus::Searching, 7, false},
+        {GameContext::IngameStatus::Battle, 7, false},
+        {GameContext::IngameStatus::FieldCasting, 7, false},
+        {GameContext::IngameStatus::Idle, 23, false}, // the camp where dead mates wait
+        {GameContext::IngameStatus::Idle, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.status) << " area " << c.area);
+        moves.clear();
+        team->gameStatus = c.status;
+        Entry(0).UpdateStatus(50.f, 100.f, 3, c.area, 1, 0, nullptr);
+        Entry(0).transform()->Find("Touch")->gameObject()->GetComponent<pf::ui::EventTrigger>()->OnClick();
+        EXPECT_EQ(moves, c.moves ? std::vector<int>{c.area} : std::vector<int>{});
+    }
+}
+
+TEST_F(TeamHudPlayersView, TheFadeBackFromRedIsShortWhileTheRestrictionIsNear) {
+    LoadTwoMates();
+    Ingame_Basic* hud = Ingame_Basic::inst();
+    // The seconds from the start of the fade back until the picture is its own colour again.
+    auto fadeBack = [&](int secondsToRestriction) {
+        hud->ShowTime(secondsToRestriction);
+        TeamPlayerViewEntry& fox = Entry(1);
+        fox.UpdateStatus(60.f, 100.f, 3, 4, 1, 0, nullptr);
+        Frames(1);
+        fox.UpdateStatus(20.f, 100.f, 3, 4, 1, 0, nullptr);
+        int steps = 0;
+        while (fox.FlickerPhase() != TeamPlayerStatusViewEntry::Phase::original && steps < 500) Frames(1), ++steps;
+        int fade = 0;
+        while (fox.FlickerPhase() == TeamPlayerStatusViewEntry::Phase::original && fade < 500) Frames(1), ++fade;
+        return fade * 0.02f;
+    };
+    EXPECT_NEAR(fadeBack(20), 0.45f, 0.05f);
+    EXPECT_NEAR(fadeBack(100), 1.5f, 0.05f);
+}
+
+TEST_F(TeamHudPlayersView, OutsideTheTeamModesTheViewHidesAndItsSlotsDoNothing) {
+    Ingame* session = Ingame::InitScenario();
+    session->game->mode = static_cast<int>(PlayMode::NORMAL);
+    Load();
+    PanelAllTeamPlayers* hidden = PanelAllTeamPlayers::inst();
+    if (hidden) {
+        EXPECT_EQ(hidden->GetView(), nullptr);
+    }
+    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
+    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::ReviveStart, "Fox", "3"));
+    dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Me"));
+    dw::IngameHudHooks::Get().panelAllTeamPlayersClearLog();
+    dw::IngameHudHooks::Get().panelAllTeamPlayersUpdateTeamInventory(Duskwarden::Model::TeamInventory{});
+    dw::IngameActionHooks::Get().teamViewUpdateTeamSameField(3);
+    session->eventManager->OnUpdateAllTeamPlayers.Raise();
+    Frames(5);
+    EXPECT_EQ(assists, 0);
+}
+
+} // namespace
