@@ -1,7 +1,9 @@
 # Every module of the tree, in build order: a module links only modules above
-# it. The game modules link exactly the subsystems they build on; what a
-# module reaches through what it links (net through data_records to core) is
-# theirs to use too. A new subsystem is one line here, and its tests are
+# it. A module is a group of classes that call each other; a link stands only
+# where the calls go down, and a call that must run up goes through a role
+# (core/app/Roles.h) that the higher module's registration sets. What a module
+# reaches through what it links (net through data_records to core) is its to
+# use too. A new subsystem is one line here, and its tests are
 # tests/<target>/*.cpp. The include check (ctest ModuleGraph.IncludesFollowLinks)
 # fails when a file includes a header of a module its target does not reach.
 #

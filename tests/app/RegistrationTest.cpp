@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/records/BattleOptionParam.h"
@@ -166,4 +167,15 @@ TEST_F(RegistrationTest, EveryNetworkSessionSlotIsFilled) {
         << "battle connection";
     EXPECT_TRUE(dw::NetHooks::Get().setActivatedPotentialSkillId && dw::NetHooks::Get().pingAndRecord);
     EXPECT_NE(ZuNetworkManager::Instance().GetBattleOption(), nullptr);
+}
+
+// Every role a module names in its registration has a player once the
+// application has registered every module: a call up through a role never
+// finds it empty in the application.
+TEST_F(RegistrationTest, EveryRoleTheModulesExpectHasAPlayer) {
+    app::RegisterGameModules({});
+    const std::vector<std::string> unset = dw::UnsetRoles();
+    std::string names;
+    for (const std::string& name : unset) names += " " + name;
+    EXPECT_TRUE(unset.empty()) << "roles without a player:" << names;
 }
