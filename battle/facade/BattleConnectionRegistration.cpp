@@ -12,7 +12,6 @@
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/OvikPingChecker.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "battle/notifications/Socket_Notification.h"
 #include "core/Hooks.h"
@@ -97,16 +96,6 @@ void RegisterBattleConnection() {
         if (auto* facade = client.GetComponent<Ingame_Socket>()) facade->EndSocketMessage(message);
         else if (auto* receiver = client.GetComponent<ISocketNotification>()) receiver->EndSocketMessage(message);
     };
-    auto& socketHooks = dw::IngameSocketHooks::Get();
-    socketHooks.startNotificationPump = [](Ingame_Socket_Notification& receiver) {
-        if (auto* pump = dynamic_cast<ISocketNotification*>(&receiver))
-            receiver.StartRoutine(pump->Notification(), "Notification");
-        else
-            ZuLogger::LogError("[Ingame_Socket.Notification] the receiver has no pump: notifications stay queued");
-    };
-    socketHooks.endSocketMessage = [](Ingame_Socket_Notification& receiver, const WebSocketMessage& message) {
-        if (auto* pump = dynamic_cast<ISocketNotification*>(&receiver)) pump->EndSocketMessage(message);
-    };
 
     // --- Ingame_Socket: the facade core and the solo receiver ---
     pf::TypeRegistry::Register<Ingame_Socket_Notification>("Ingame_Socket_Notification");
@@ -127,8 +116,4 @@ void RegisterBattleConnection() {
     // --- Hacking and the pass code (hacking) ---
 
     // --- Chat, alerts and other requests (chat) ---
-    // The restriction notice's announcer line is the facade's own.
-    socketHooks.playAnnounceBan = [](int step) {
-        if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->PlayAnnounceBan(step);
-    };
 }

@@ -51,38 +51,6 @@ struct WinTeamNoti;
 namespace dw {
 
 struct IngameSocketHooks {
-    // --- The notification pump (battle_connection) ---
-    // ISocketNotification.Notification: starts one more pump on the receiver.
-    std::function<void(Ingame_Socket_Notification& receiver)> startNotificationPump;
-    // ISocketNotification.EndSocketMessage: delivers the message at once by
-    // name, never held.
-    std::function<void(Ingame_Socket_Notification& receiver, const WebSocketMessage& message)> endSocketMessage;
-
-    // --- The battle session (battle_session) ---
-    // Ingame.Init from the join record.
-    std::function<void(std::shared_ptr<Duskwarden::Model::MyInfoData> data)> initSession;
-    // Ingame.inst.game exists; Ingame.inst.player exists.
-    std::function<bool()> hasGameContext;
-    std::function<bool()> hasPlayerContext;
-    // GameContext.SetNight, SetFieldInfo (the restricted, the next and the
-    // reopening counts, the step), IsOpenLab / SetIsOpenLab, GetReopenFieldStep.
-    std::function<void(bool night)> setNight;
-    std::function<void(const Duskwarden::Model::RestrictFieldInfo& info)> setFieldInfo;
-    std::function<bool()> isOpenLab;
-    std::function<void(bool open)> setIsOpenLab;
-    std::function<int()> reopenFieldStep;
-    // GameContext.SetEnemyDie, then GetAliveCount; the number of entries of
-    // allEnemyInfos.enemyInfos.
-    std::function<void(const std::string& nickname)> setEnemyDie;
-    std::function<int()> aliveCount;
-    std::function<int()> knownEnemyCount;
-    // PlayerContext.UpdateCharacterAbility, UpdateFamiliarity, IsMuteUser.
-    std::function<void(const Duskwarden::Model::CharacterAbility& ability)> updateCharacterAbility;
-    std::function<void(int weaponType, float value)> updateFamiliarity;
-    std::function<bool(const std::string& nickname)> isMuteUser;
-    // IngameEventManager.SendNotiMsg.
-    std::function<void(const std::string& label)> sendNotiMsg;
-
     // --- The main HUD and the island map (Ingame_Basic, Ingame_MiniMap) ---
     std::function<void(int seconds)> showTime;
     std::function<void(int seconds)> miniMapTime;
@@ -115,17 +83,10 @@ struct IngameSocketHooks {
     std::function<void(const Duskwarden::Model::DeadReasonResult& reason, const std::string& killer)> showDefeat;
     // BackGroundMapEffect.SetRestrictionAlert.
     std::function<void()> restrictionAlert;
-    // EventEffect.AddNewEventEffect(ANYONE_DIE, skin, nickname) when the banner panel exists.
-    std::function<void(int characterSkinType, const std::string& nickname)> anyoneDieBanner;
     // CheckHackStatus.DeadStatus.
     std::function<void()> hackStatusDead;
-    // Ingame_Socket.PlayAnnounceBan and StartWin (the chat and fight operations).
-    std::function<void(int step)> playAnnounceBan;
-    std::function<void()> startWin;
     // ChattingManager.ChatTextAdd when the battle chat panel exists.
     std::function<void(const Duskwarden::Model::ChatModel& chat)> chatTextAdd;
-    // SwearWordManager.CheckAndReplaceChat; none: no filter.
-    std::function<std::string(const std::string& message)> filterChat;
     // ZuSupplyService.SetSupplySchedule.
     std::function<void(const Duskwarden::Model::SupplyInfo& info)> setSupplySchedule;
 
@@ -202,10 +163,6 @@ struct IngameSocketHooks {
         passiveAndFieldSkillActionLoggerFieldSkill;
     // IngameUIManager.CloseCharInfo: the character information overlay.
     std::function<void()> uiManagerCloseCharInfo;
-    // EventEffect.AddNewEventEffect(type) when the banner panel exists (an
-    // EventEffectType value: BROKEN_WEAPON 6, NOISY 8, SCREAM 9,
-    // GUN_SHOT_SOUND 10, HALF_BROKEN_WEAPON 12).
-    std::function<void(int type)> eventEffectAddBanner;
     // BackGroundMapEffect.MoveUpDown(strong).
     std::function<void(bool strong)> backGroundMapEffectMoveUpDown;
 

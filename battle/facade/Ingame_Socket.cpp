@@ -162,9 +162,7 @@ bool Ingame_Socket::isReconnecting() const {
 }
 
 void Ingame_Socket::EndSocketMessage(const WebSocketMessage& message) {
-    Ingame_Socket_Notification* receiver = notification();
-    const auto& deliver = dw::IngameSocketHooks::Get().endSocketMessage;
-    if (receiver && deliver) deliver(*receiver, message);
+    if (Ingame_Socket_Notification* receiver = notification()) receiver->EndSocketMessage(message);
 }
 
 void Ingame_Socket::CloseSocket() {
@@ -297,6 +295,6 @@ void Ingame_Socket::Notification(PlayMode mode, bool observer) {
         else receiver = object.AddComponent<Ingame_Socket_Notification>();
         notification_ = pf::Ref<Ingame_Socket_Notification>(receiver);
     }
-    const auto& hooks = dw::IngameSocketHooks::Get();
-    if (hooks.startNotificationPump && notification_) hooks.startNotificationPump(*notification_);
+    if (Ingame_Socket_Notification* receiver = notification_.Get())
+        receiver->StartRoutine(receiver->Notification(), "Notification");
 }

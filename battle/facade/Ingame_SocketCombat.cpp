@@ -22,6 +22,8 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/records/BattleUserInfo.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/config/ModelEnums.h"
@@ -307,16 +309,15 @@ void Ingame_Socket::OnRevivedForPractice(const std::shared_ptr<ReviveForPractice
     Call(hooks.treeNavigatorUpdateCurrentMap);
     Call(dw::IngameRequestFailedHooks::Get().forceEndBattle);
     UpdateMe(MeOf(result));
-    Call(socket.setNight, result->isNight);
+    Ingame* session = Ingame::inst();
+    GameContext* game = session ? session->game.get() : nullptr;
+    if (game) game->SetNight(result->isNight);
     SetLeftTime(result->fieldRestrictRemainSec);
-    RestrictFieldInfo restriction;
-    restriction.restrictedFieldTypes = result->restrictedFieldTypes;
-    restriction.willRestrictFieldTypes = result->willRestrictFieldTypes;
-    restriction.remainRestrictionCounts = result->remainRestrictionCounts;
-    restriction.restrictionFieldStep = result->restrictionFieldStep;
-    Call(socket.setFieldInfo, restriction);
+    if (game)
+        game->SetFieldInfo(&result->restrictedFieldTypes, &result->willRestrictFieldTypes,
+                           &result->remainRestrictionCounts, result->restrictionFieldStep);
     Call(socket.restrictionAlert);
-    if (socket.reopenFieldStep && result->restrictionFieldStep == socket.reopenFieldStep())
+    if (game && result->restrictionFieldStep == game->GetReopenFieldStep())
         MakeActionLog(LocalizationDB::StringFormat(NoReopenKey));
 }
 

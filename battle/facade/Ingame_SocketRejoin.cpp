@@ -13,6 +13,8 @@
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/connection/messages/IngameRequest.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -157,8 +159,8 @@ void Ingame_Socket::OnRejoinReply(const std::shared_ptr<IngameRequest>& request,
         if (current != reply->fieldType && actions.ingameSocketStartMoveMap)
             actions.ingameSocketStartMoveMap(reply->fieldType);
         if (actions.ingameUpdate) actions.ingameUpdate(reply);
-    } else if (socket.initSession) {
-        socket.initSession(reply);
+    } else {
+        Ingame::Init(reply);
     }
 
     // Taken as a 32-bit number, as the countdown holds it.

@@ -18,6 +18,7 @@
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
+#include "core/text/SwearWordManager.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/MatchSideRecords.h"
@@ -620,9 +621,8 @@ void MatchingSocket::StartTeamMatching(const std::string& roomKey) {
 void MatchingSocket::SendChatMessage(const std::string& message) {
     if (message.empty()) return;
     ZuLogger::Log("[SendChatMessage]" + message);
-    const auto& filter = dw::IngameSocketHooks::Get().filterChat;
     pf::JsonValue prm = pf::JsonValue::Object();
-    prm.Set("message", filter ? filter(message) : message);
+    prm.Set("message", SwearWordManager::Instance()->CheckAndReplaceChat(message));
     prm.Set("chatType", 0);
     prm.Set("chatSubType", 0);
     Send("chat", std::move(prm), {});

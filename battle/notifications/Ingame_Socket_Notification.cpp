@@ -10,6 +10,11 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/records/SkillNoticeRecords.h"
+#include "battle/presentation/EventEffect.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
+#include "battle/session/state/PlayerContext.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -17,6 +22,7 @@
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
+#include "core/text/SwearWordManager.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/BattleNotifications.h"
@@ -67,6 +73,16 @@ constexpr int ChatNone = 0;
 constexpr int ChatEmoji = 10;
 
 const dw::IngameSocketHooks& Hooks() { return dw::IngameSocketHooks::Get(); }
+
+GameContext* SoloNoticeGame() {
+    Ingame* session = Ingame::inst();
+    return session ? session->game.get() : nullptr;
+}
+
+PlayerContext* SoloNoticePlayer() {
+    Ingame* session = Ingame::inst();
+    return session ? session->player.get() : nullptr;
+}
 
 bool InLobby() { return ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene); }
 bool InBattleScene() { return ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame); }
@@ -194,8 +210,7 @@ void Ingame_Socket_Notification::StartGame(const MyInfoData* data) {
     auto record = std::make_shared<MyInfoData>(*data);
     if (hooks.waitingRoomBlockChat) record->SetChatRestricted(hooks.waitingRoomBlockChat());
     if (hooks.waitingRoomAvgLeague) hooks.waitingRoomAvgLeague(static_cast<int>(record->avgLeague));
-    if (hooks.initSession) hooks.initSession(record);
-    else ZuLogger::LogError("[StartGame] no battle session to build");
+    Ingame::Init(record);
     EventLogger::Instance().NewUserEvent(EventLogger::NewUserEventType::BattleStart);
 
     if (hooks.matchingStripExists && hooks.matchingStripExists()) {
@@ -278,14 +293,15 @@ void Ingame_Socket_Notification::UserChat(const ChatModel* chat) {
     if (!chat) return;
     const auto& hooks = Hooks();
     ChatModel line = *chat;
-    if (hooks.filterChat && line.chatType != ChatEmoji) line.message = hooks.filterChat(line.message);
+    if (line.chatType != ChatEmoji) line.message = SwearWordManager::Instance()->CheckAndReplaceChat(line.message);
     if (InLobby()) {
         if (ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_GameWaiting && hooks.waitingRoomChat)
             hooks.waitingRoomChat(line.userNick, line.message);
         return;
     }
     if (!SessionExists()) return;
-    const bool muted = hooks.isMuteUser && hooks.isMuteUser(line.userNick);
+    PlayerContext* player = SoloNoticePlayer();
+    const bool muted = player && player->IsMuteUser(line.userNick);
     if (muted && (line.chatType == ChatNone || line.chatType == ChatEmoji)) return;
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_CHAT);
     if (hooks.chatTextAdd) hooks.chatTextAdd(line);
@@ -319,7 +335,7 @@ void Ingame_Socket_Notification::SystemShutdown(const SystemShutDownInfo* info) 
 
 void Ingame_Socket_Notification::GameInfo(const GameInfoResult* info) {
     if (!info) return;
-    if (const auto& send = Hooks().sendNotiMsg) send(info->GetLabel());
+    if (Ingame* session = Ingame::inst()) session->eventManager->SendNotiMsg(info->GetLabel());
 }
 
 void Ingame_Socket_Notification::InformationAll(const InformationAllNoti* /*info*/) {}
@@ -344,38 +360,41 @@ void Ingame_Socket_Notification::RestrictField(const RestrictFieldInfo* info) {
         ZuLogger::LogWarning("[Notification.RestrictField] null Ingame.inst");
         return;
     }
-    if (!hooks.hasGameContext || !hooks.hasGameContext()) {
+    GameContext* game = SoloNoticeGame();
+    if (!game) {
         ZuLogger::LogWarning("[Notification.RestrictField] null Ingame.inst.game");
         return;
     }
-    if (hooks.setNight) hooks.setNight(info->isNight);
+    game->SetNight(info->isNight);
     if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->SetLeftTime(info->fieldRestrictRemainSec);
-    if (hooks.setFieldInfo) hooks.setFieldInfo(*info);
+    game->SetFieldInfo(&info->restrictedFieldTypes, &info->willRestrictFieldTypes, &info->remainRestrictionCounts,
+                       info->restrictionFieldStep);
     if (hooks.restrictionAlert) hooks.restrictionAlert();
 
     const auto& field = dw::IngameHooks::Get().currentFieldType;
     const bool inRizerad = field && field() == FieldRizerad;
     bool labRestricted = false;
     for (std::int32_t type : info->restrictedFieldTypes) labRestricted = labRestricted || type == FieldLaboratory;
-    if (!inRizerad && labRestricted && hooks.isOpenLab && hooks.isOpenLab() && hooks.setIsOpenLab)
-        hooks.setIsOpenLab(false);
+    if (!inRizerad && labRestricted && game->IsOpenLab()) game->SetIsOpenLab(false);
 
     std::string text;
     if (info->restrictionFieldStep != 1)
         text = LocalizationDB::StringFormat("{0}회차 금지구역이 지정되었다.", info->restrictionFieldStep - 1);
-    if (info->characterAbility && hooks.hasPlayerContext && hooks.hasPlayerContext()) {
-        if (hooks.updateCharacterAbility) hooks.updateCharacterAbility(*info->characterAbility);
+    PlayerContext* player = SoloNoticePlayer();
+    if (info->characterAbility && player) {
+        player->UpdateCharacterAbility(std::make_shared<CharacterAbility>(*info->characterAbility));
         text += "\n" + LocalizationDB::StringFormat("새로운 금지구역");
-        if (info->weaponType != ZuE_WEAPON_TYPE::NONE && hooks.updateFamiliarity)
-            hooks.updateFamiliarity(static_cast<int>(info->weaponType), info->weaponValue);
+        if (info->weaponType != ZuE_WEAPON_TYPE::NONE)
+            player->UpdateFamiliarity(static_cast<PlayerContext::WeaponType>(info->weaponType), info->weaponValue);
     } else {
         ZuLogger::LogWarning("[SceneState.RestrictField] characterAbility is null");
     }
     MakeActionLog(text);
 
-    if (hooks.reopenFieldStep && info->restrictionFieldStep == hooks.reopenFieldStep())
+    if (info->restrictionFieldStep == game->GetReopenFieldStep())
         MakeActionLog(LocalizationDB::StringFormat("지금부터 금지구역은 재개방되지 않는다."));
-    if (info->restrictionFieldStep - 1 > 0 && hooks.playAnnounceBan) hooks.playAnnounceBan(info->restrictionFieldStep - 1);
+    if (info->restrictionFieldStep - 1 > 0)
+        if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->PlayAnnounceBan(info->restrictionFieldStep - 1);
 }
 
 void Ingame_Socket_Notification::Hacked(const RestrictFieldInfo* info) {
@@ -386,7 +405,7 @@ void Ingame_Socket_Notification::Hacked(const RestrictFieldInfo* info) {
     SessionActionLog(
         LocalizationDB::StringFormat("누군가 해킹에 성공했습니다. 일정시간동안 모든 금지구역이 해제됩니다."));
     RestrictField(info);
-    if (const auto& open = Hooks().setIsOpenLab) open(true);
+    if (GameContext* game = SoloNoticeGame()) game->SetIsOpenLab(true);
     if (const auto& animation = dw::IngameRequestFailedHooks::Get().animationUpdate) animation("E_surprise");
 }
 
@@ -463,8 +482,10 @@ void Ingame_Socket_Notification::Dead(const DeathInfoClass* info) {
     for (const DeathInformation& entry : info->deathInformations) {
         const DeadReasonResult reason = entry.deadReasonResult.value_or(DeadReasonResult());
         SendDeadNotice(entry.nickname, reason.GetDeadReasonString(DeadReasonResult::MsgType::EnemyDied, entry.nickname));
-        if (entry.nickname != me && hooks.anyoneDieBanner) {
-            hooks.anyoneDieBanner(entry.characterSkinType, entry.nickname);
+        if (entry.nickname != me) {
+            if (EventEffect* banners = EventEffect::inst())
+                banners->AddNewEventEffect(EventEffectType::ANYONE_DIE, entry.characterSkinType, entry.nickname, 0, 0,
+                                           true);
             ZuSoundManager::Instance().PlayIngameAnnounce(ZuE_ANNOUNCE_VOICE_TYPE::alarm_someone_die, 0);
         }
     }
@@ -480,14 +501,16 @@ int Ingame_Socket_Notification::SurvivorAnnounceVariant(int survivors, int known
 
 void Ingame_Socket_Notification::SendDeadNotice(const std::string& nickName, std::string result) {
     const auto& hooks = Hooks();
-    if (hooks.setEnemyDie) hooks.setEnemyDie(nickName);
-    const int alive = hooks.aliveCount ? hooks.aliveCount() : 0;
+    GameContext* game = SoloNoticeGame();
+    if (game) game->SetEnemyDie(nickName);
+    const int alive = game ? game->GetAliveCount() : 0;
     if (alive > 0)
         result += "\n" + LocalizationDB::StringFormat("[C9C9C9]남아 있는 생존자는 [FFFFFF]{0}명[-]입니다.[-]", alive);
     if (hooks.hudSetAliveCount) hooks.hudSetAliveCount(alive);
     SessionActionLog(result);
     if (nickName == MyNickname()) return;
-    const int variant = SurvivorAnnounceVariant(alive, hooks.knownEnemyCount ? hooks.knownEnemyCount() : 0);
+    const int known = game ? static_cast<int>(game->allEnemyInfomation().enemyInfos().size()) : 0;
+    const int variant = SurvivorAnnounceVariant(alive, known);
     if (variant >= 0) ZuSoundManager::Instance().PlayIngameAnnounce(ZuE_ANNOUNCE_VOICE_TYPE::alarm_survivor, variant);
 }
 
@@ -532,5 +555,5 @@ void Ingame_Socket_Notification::WinEnd(const std::string& userNick) {
         return;
     }
     if (userNick == MyNickname())
-        if (const auto& start = Hooks().startWin) start();
+        if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->StartWin(userNick);
 }

@@ -24,6 +24,7 @@
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/SkillNoticeRecords.h"
+#include "battle/presentation/EventEffect.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
@@ -113,7 +114,9 @@ void PlayPlayerVoice(ZuE_CHARACTER_SITUATION situation) {
     ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, skin, situation, voice);
 }
 
-void QueueBanner(int type) { Call(CombatHooks().eventEffectAddBanner, type); }
+void QueueBanner(int type) {
+    if (EventEffect* banners = EventEffect::inst()) banners->AddNewEventEffect(static_cast<EventEffectType>(type));
+}
 
 // The broken-weapon banners a fight result asks for.
 void QueueWeaponBanners(const FightInfo& result) {

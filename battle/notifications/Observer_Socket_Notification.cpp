@@ -10,6 +10,7 @@
 #include "core/app/ZuGameManager.h"
 #include "core/log/EventLogger.h"
 #include "core/log/ZuLogger.h"
+#include "core/text/SwearWordManager.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/BattleNotifications.h"
@@ -120,7 +121,7 @@ void Observer_Socket_Notification::UserChat(const ChatModel* chat) {
     const auto& hooks = dw::IngameSocketHooks::Get();
     ChatModel line = *chat;
     // A watcher's filter spares no kind of line, emojis included.
-    if (hooks.filterChat) line.message = hooks.filterChat(line.message);
+    line.message = SwearWordManager::Instance()->CheckAndReplaceChat(line.message);
     if (ObserverSocketNotificationInLobby() && ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_GameWaiting)
         Call(hooks.waitingRoomChat, line.userNick, line.message);
 }

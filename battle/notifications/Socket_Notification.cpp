@@ -6,8 +6,8 @@
 
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/messages/WebSocketMessage.h"
-#include "battle/notifications/NotificationPumpHooks.h"
 #include "battle/notifications/NotificationTable.h"
+#include "battle/session/state/NotificationsQueueMananger.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/SceneObject.h"
@@ -80,12 +80,7 @@ void Socket_Notification::Deliver(const WebSocketMessage& webSocketMsg) {
     if (ingameClientComp && ingameClientComp->GetExecuteType(handlerName) == "Que") {
         HeldNotification held{pf::Ref<pf::SceneObject>(gameObject()), std::move(handlerName),
                               DeserializeParam(webSocketMsg)};
-        auto& hooks = dw::NotificationPumpHooks::Get();
-        if (hooks.enqueueHeld) {
-            hooks.enqueueHeld(std::move(held));
-            return;
-        }
-        DeliverNotification(*gameObject(), held.method, held.param);
+        NotificationsQueueMananger::Instance()->EnqueueNoti(std::move(held));
         return;
     }
     const std::string param = DeserializeParam(webSocketMsg);

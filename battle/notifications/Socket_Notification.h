@@ -3,7 +3,8 @@
 // that drains the battle client's queue once a frame and delivers each
 // notification by handler name to the socket object's answering components
 // (NotificationDelivery.h). "Dead" and "Win" go to the held queue instead
-// (NotificationPumpHooks::enqueueHeld), or at once when none is there.
+// (NotificationsQueueMananger), which delivers them at once unless a search
+// or a fight is on screen.
 //
 // The solo, team and observer receivers derive from it, each answering
 // through its own notification table and deciding its params

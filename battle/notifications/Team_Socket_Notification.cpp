@@ -11,6 +11,9 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/TeamAlertType.h"
+#include "battle/presentation/EventEffect.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
@@ -229,15 +232,16 @@ void Team_Socket_Notification::Dead(const DeathInfoClass* info) {
         return;
     }
     const std::string me = TeamSocketNotificationMyNickname();
-    const auto& hooks = TeamSocketNotificationHooks();
     for (const DeathInformation& entry : info->deathInformations) {
         if (TeamContext()) {
             ZuLogger::Log(pf::Format("[DEAD INFOMATION] killer = {0}", entry.killerNickname));
             ShowTeamLog(AlertDeadTeamPlayer, AlertDesc(AlertDeadTeamPlayer, 0, ""), entry.nickname,
                         entry.characterSkinType, FieldRizerad);
         }
-        if (entry.nickname != me && hooks.anyoneDieBanner) {
-            hooks.anyoneDieBanner(entry.characterSkinType, entry.nickname);
+        if (entry.nickname != me) {
+            if (EventEffect* banners = EventEffect::inst())
+                banners->AddNewEventEffect(EventEffectType::ANYONE_DIE, entry.characterSkinType, entry.nickname, 0, 0,
+                                           true);
             ZuSoundManager::Instance().PlayIngameAnnounce(ZuE_ANNOUNCE_VOICE_TYPE::alarm_someone_die, 0);
         }
     }
@@ -319,7 +323,7 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
         Call(slots.panelManagerCloseOpenedPanel);
         Ingame_Socket* facade = Ingame_Socket::instance();
         if (facade) facade->SetMovingMap(false);
-        Call(slots.setNight, record->isNight);
+        if (Ingame* session = Ingame::inst(); session && session->game) session->game->SetNight(record->isNight);
         if (facade) facade->SetLeftTime(record->fieldRestrictRemainSec);
         Call(slots.teamPlayerSetDead, false);
         Call(acts.playerSetCurrentFieldType, record->fieldType);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattleCharacter.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/Ingame_EnemyInfo.h"
+#include "battle/presentation/EventEffect.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -23,8 +23,6 @@ using namespace Duskwarden::Model;
 namespace {
 
 // The banners a fight queues (EventEffectType).
-constexpr int BannerBrokenWeapon = 6;
-constexpr int BannerHalfBrokenWeapon = 12;
 constexpr const char* FightLine = "[C9C9C9]{0}[-]";
 
 GameContext* Game() {
@@ -296,12 +294,12 @@ void BattleManager::CheckAdditionalEffect(const FightInfo* myResult) {
     PlayerContext* player = Player();
     if (player)
         for (WoundType wound : myResult->woundList()) player->AddWound(wound);
-    const auto& banner = dw::IngameSocketHooks::Get().eventEffectAddBanner;
+    EventEffect* banners = EventEffect::inst();
     if (myResult->weaponDestroyed()) {
         if (player) player->RemoveEquipment(ItemType::WEAPON);
-        dw::Call(banner, BannerBrokenWeapon);
+        if (banners) banners->AddNewEventEffect(EventEffectType::BROKEN_WEAPON);
     }
-    if (myResult->weaponAlmostBroken()) dw::Call(banner, BannerHalfBrokenWeapon);
+    if (myResult->weaponAlmostBroken() && banners) banners->AddNewEventEffect(EventEffectType::HALF_BROKEN_WEAPON);
 }
 
 void BattleManager::ShowCorpseItems(const Items& items) {

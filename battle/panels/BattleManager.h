@@ -26,12 +26,15 @@
 #include <vector>
 
 #include "battle/connection/records/BattleUserInfo.h"
-#include "battle/session/state/NotificationsQueueManangerHooks.h"
 #include "core/app/SingletonComponent.h"
 #include "core/config/ModelEnums.h"
 #include "data/model/FightRecords.h"
 #include "data/model/Inventory.h"
 #include "platform/engine/Routine.h"
+#include "platform/lib/EnumTable.h"
+
+PF_ENUM(BattleSequence, std::int32_t, (None, 0), (Encounter, 1), (Fighting, 2), (Attack, 3), (Attacked, 4),
+        (PostProcess, 5));
 
 class BattleManager : public SingletonComponent<BattleManager> {
 public:

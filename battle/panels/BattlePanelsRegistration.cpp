@@ -20,21 +20,12 @@
 #include "battle/session/skills/SearchHooks.h"
 #include "core/app/SlotCalls.h"
 #include "battle/session/skills/SearchManager.h"
-#include "battle/session/state/NotificationsQueueManangerHooks.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterBattlePanels() {
     pf::TypeRegistry::Register<BattleManager>("BattleManager");
     pf::TypeRegistry::Register<MoveMapEffect>("MoveMapEffect");
-
-    // --- NotificationsQueueMananger: the fight being shown ---
-    dw::NotificationsQueueManangerHooks::Get().fightView =
-        []() -> std::optional<dw::NotificationsQueueManangerHooks::FightView> {
-        BattleManager* fight = BattleManager::Live();
-        if (!fight) return std::nullopt;
-        return dw::NotificationsQueueManangerHooks::FightView{fight->battleMode, fight->currentSequence};
-    };
 
     // --- IngameRequestFailed: a failed reply ends the fight being shown ---
     auto& failed = dw::IngameRequestFailedHooks::Get();

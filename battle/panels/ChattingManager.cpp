@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -17,6 +16,7 @@
 #include "core/sound/SoundModelTypes.h"
 #include "core/text/Korean.h"
 #include "core/text/LocalizationDB.h"
+#include "core/text/SwearWordManager.h"
 #include "data/model/IngameHooks.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/records/PlayModeExtension.h"
@@ -281,7 +281,7 @@ void ChattingManager::SendChatMessage(const std::string& typed) {
     std::string message = typed;
     if (pf::ui::InputField* input = input_.Get()) input->SetValue({});
     if (pf::ui::Label* label = inputLabel_.Get()) label->SetText({});
-    if (const auto& filter = dw::IngameSocketHooks::Get().filterChat) message = filter(message);
+    message = SwearWordManager::Instance()->CheckAndReplaceChat(message);
     Ingame_Socket* socket = Ingame_Socket::instance();
     if (socket && CheckMessage(myChatType_, message)) socket->SendChatMessage(message, myChatType_, 0);
 }

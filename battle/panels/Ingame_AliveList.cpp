@@ -48,7 +48,7 @@ GameContext* Game() {
     return session ? session->game.get() : nullptr;
 }
 
-PlayerContext* Player() {
+PlayerContext* AliveListPlayer() {
     Ingame* session = Ingame::inst();
     return session ? session->player.get() : nullptr;
 }
@@ -56,7 +56,7 @@ PlayerContext* Player() {
 TeamGameContext* TeamGame() { return dynamic_cast<TeamGameContext*>(Game()); }
 
 bool IsMuted(const std::string& nick) {
-    const PlayerContext* player = Player();
+    const PlayerContext* player = AliveListPlayer();
     return player && player->IsMuteUser(nick);
 }
 
@@ -144,7 +144,7 @@ void AliveListItem::SetLabelMeetInfo(const std::string& nickName, std::int64_t s
     const auto text = [&]() -> std::string {
         if (isDead) return {};
         if (areaName.empty() || areaName == "null") return LocalizationDB::Dynamic("만난적없음");
-        const PlayerContext* player = Player();
+        const PlayerContext* player = AliveListPlayer();
         if (player && nickName == player->GetMyNickname()) return areaName;
         if (IsTeamMode(SessionMode())) {
             const TeamGameContext* teamGame = TeamGame();
@@ -230,7 +230,7 @@ void Ingame_AliveList::_OnCreate() {
 }
 
 void Ingame_AliveList::OnInit() {
-    const PlayerContext* player = Player();
+    const PlayerContext* player = AliveListPlayer();
     UpdateReconButton(player ? player->fieldCharacter->reconCount : 0);
     AutoUpdateUI();
     if (Ingame* session = Ingame::inst()) {
@@ -274,7 +274,7 @@ int Ingame_AliveList::CompareEnemy(const EnemyInfomation& x, const EnemyInfomati
     const GameContext* game = Game();
     const bool teamMode = game && IsTeamMode(game->mode);
     const TeamGameContext* teamGame = teamMode ? TeamGame() : nullptr;
-    const PlayerContext* player = Player();
+    const PlayerContext* player = AliveListPlayer();
     const std::string me = player ? player->GetMyNickname() : std::string();
     const auto key = [&](const EnemyInfomation& e) {
         const int otherTeam = teamGame && !teamGame->IsSameTeam(e.teamNumber) ? 1 : 0;

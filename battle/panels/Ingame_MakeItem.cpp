@@ -58,7 +58,7 @@ namespace {
 
 constexpr const char* kMakeTitle = "뭔가 만들어 볼 수 있을 것 같은데...";
 constexpr const char* kNoPreviousItem = "이전에 선택한 아이템이 없어";
-constexpr const char* kInventoryFull = "인벤토리가 가득 찼어";
+constexpr const char* kMakeItemInventoryFull = "인벤토리가 가득 찼어";
 constexpr int kTeamMode = 40;
 constexpr int kTeamPrivateMode = 41;
 constexpr int kMakeItemHackingDevice = 53009;
@@ -72,12 +72,12 @@ constexpr pf::Vector3 kDropDetailLeft{-152.f, -95.f, 0.f};
 constexpr std::array<const char*, 5> kSideLines = {"Line_Top", "Line_LeftMid", "Line_LeftBot", "Line_RightMid",
                                                    "Line_RightBot"};
 
-Ingame* Session() { return Ingame::inst(); }
-GameContext* Game() { return Session() ? Session()->game.get() : nullptr; }
-PlayerContext* Player() { return Session() ? Session()->player.get() : nullptr; }
+Ingame* MakeItemSession() { return Ingame::inst(); }
+GameContext* Game() { return MakeItemSession() ? MakeItemSession()->game.get() : nullptr; }
+PlayerContext* Player() { return MakeItemSession() ? MakeItemSession()->player.get() : nullptr; }
 Ingame_Basic* Hud() { return Ingame_Panel<Ingame_Basic>::inst(); }
 MapType CurrentMap() { return Game() ? Game()->GetMapType() : MapType::NONE; }
-bool IsTeamMode() {
+bool MakeItemIsTeamMode() {
     const GameContext* game = Game();
     return game && (game->PlayMode() == kTeamMode || game->PlayMode() == kTeamPrivateMode);
 }
@@ -100,7 +100,7 @@ bool ActiveSelf(const pf::Ref<pf::SceneObject>& object) {
     const pf::SceneObject* live = object.Get();
     return live && live->ActiveSelf();
 }
-void SetText(const pf::Ref<pf::ui::Label>& label, const std::string& text) {
+void MakeItemSetText(const pf::Ref<pf::ui::Label>& label, const std::string& text) {
     if (pf::ui::Label* live = label.Get()) live->SetText(text);
 }
 template <class W>
@@ -143,7 +143,7 @@ pf::SceneObject* Node(pf::SceneObject& parent, const std::string& name, bool wit
     return node;
 }
 
-pf::SceneObject* Button(pf::SceneObject& parent, const std::string& name) {
+pf::SceneObject* MakeItemButton(pf::SceneObject& parent, const std::string& name) {
     pf::SceneObject* button = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
     button->AddComponent<pf::ui::Sprite>();
     button->AddComponent<pf::BoxCollider2D>();
@@ -178,17 +178,17 @@ void ItemSetObj::SetupInfo(const ItemData* item) {
         return;
     }
     currentItem = item;
-    SetText(Name, NameWithGrade(*item, false));
-    SetText(Point, item->GetCompletePoint());
-    SetText(MakeCount, LocalizationDB::StringFormat("{0}개", item->initialBundleQty));
+    MakeItemSetText(Name, NameWithGrade(*item, false));
+    MakeItemSetText(Point, item->GetCompletePoint());
+    MakeItemSetText(MakeCount, LocalizationDB::StringFormat("{0}개", item->initialBundleQty));
     SetIcon(Icon, item);
 }
 
 void ItemSetObj::ClearItem() {
     currentItem = nullptr;
-    SetText(Name, {});
-    SetText(Point, {});
-    SetText(MakeCount, {});
+    MakeItemSetText(Name, {});
+    MakeItemSetText(Point, {});
+    MakeItemSetText(MakeCount, {});
     SetIcon(Icon, nullptr);
 }
 
@@ -198,7 +198,7 @@ void ItemSetObj::SetGray(bool gray) {
 }
 
 void ItemSetObj::SetupGradeHaveColor(bool have) {
-    if (currentItem) SetText(Name, NameWithGrade(*currentItem, !have));
+    if (currentItem) MakeItemSetText(Name, NameWithGrade(*currentItem, !have));
     const pf::Color tint = have ? GlobalConfig::color_Full : GlobalConfig::color_Half;
     SetColor(Icon, tint);
     SetColor(IconBG, tint);
@@ -233,7 +233,7 @@ void HighRankInfo::SetupInfo(const ItemData* item) {
         return;
     }
     currentItem = item;
-    SetText(Point, item->GetCompletePoint());
+    MakeItemSetText(Point, item->GetCompletePoint());
     SetIcon(Icon, item);
     const bool craftable = CanCraftNow(*item);
     SetGray(!craftable);
@@ -242,13 +242,13 @@ void HighRankInfo::SetupInfo(const ItemData* item) {
     SetColor(ItemBG, tint);
     SetColor(Point, craftable ? GlobalConfig::color_Full : GlobalConfig::color_Quater);
     if (!craftable) {
-        SetText(Name, NameWithGrade(*item, true));
+        MakeItemSetText(Name, NameWithGrade(*item, true));
         if (OvikUIRecycle_NewIcon* mark = newMark.Get()) mark->Return();
         newMark.Reset();
         return;
     }
-    SetText(Name, pf::Format("[{1}]{0}", StringUtil::GetAddedFirstNewLine(item->GetItemName(), 14),
-                             item->GetGradeColor(false)));
+    MakeItemSetText(Name, pf::Format("[{1}]{0}", StringUtil::GetAddedFirstNewLine(item->GetItemName(), 14),
+                                     item->GetGradeColor(false)));
     if (!newMark && Parent)
         if (OvikUIRecyclePool* pool = OvikUIRecyclePool::instance()) {
             newMark = pf::Ref<OvikUIRecycle_NewIcon>(pool->GetUI<OvikUIRecycle_NewIcon>(Parent->transform()));
@@ -263,8 +263,8 @@ void HighRankInfo::SetGray(bool gray) {
 
 void HighRankInfo::ClearItem() {
     currentItem = nullptr;
-    SetText(Name, {});
-    SetText(Point, {});
+    MakeItemSetText(Name, {});
+    MakeItemSetText(Point, {});
     SetIcon(Icon, nullptr);
 }
 
@@ -299,21 +299,21 @@ void Ingame_MakeItem::BuildTemplate(pf::SceneObject& root) {
             ->AddComponent<pf::ui::Sprite>();
         const_cast<ButtonProperty*>(property)->optionNumber = i - 1;
     }
-    Button(*make, "Return");
-    Button(*make, "Btn_Search");
+    MakeItemButton(*make, "Return");
+    MakeItemButton(*make, "Btn_Search");
     pf::SceneObject* current = pf::CreateChild(*make, "CurrentItem", TemplateRoot::UI);
     pf::SceneObject* name = pf::CreateChild(*current, "Name", TemplateRoot::UI);
     for (const char* label : {"Label_Name", "Label_Point", "Label_Compare"}) MakeItemLabelChild(*name, label);
     pf::SceneObject* desc = pf::CreateChild(*current, "ItemDesc", TemplateRoot::UI);
     MakeItemLabelChild(*desc, "Label_Item");
-    Button(*current, "AbilityIcon");
+    MakeItemButton(*current, "AbilityIcon");
     pf::SceneObject* ability = pf::CreateChild(*current, "AbilityDesc", TemplateRoot::UI);
     MakeItemLabelChild(*ability, "Label_Ability");
     pf::SceneObject* set = pf::CreateChild(*current, "ItemSet", TemplateRoot::UI);
     pf::CreateChild(*set, "Tx_Icon", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
-    MakeItemLabelChild(*Button(*current, "Btn_Make"), "Label_Produce");
-    MakeItemLabelChild(*Button(*current, "Btn_Target"), "Label_Target");
-    Button(*current, "Btn_Request");
+    MakeItemLabelChild(*MakeItemButton(*current, "Btn_Make"), "Label_Produce");
+    MakeItemLabelChild(*MakeItemButton(*current, "Btn_Target"), "Label_Target");
+    MakeItemButton(*current, "Btn_Request");
     MakeItemLabelChild(*current, "loadingCapacity");
     Item_Properties::Build(*pf::CreateChild(*current, "Properties", TemplateRoot::UI), 4);
     MakeItemLabelChild(*make, "HighRank_Label");
@@ -321,7 +321,7 @@ void Ingame_MakeItem::BuildTemplate(pf::SceneObject& root) {
     MakeItemLabelChild(*drop, "Label_Drop");
     MakeItemLabelChild(*drop, "Label_Detail");
     for (const char* place : {"Place_1", "Place_2"}) {
-        pf::SceneObject* button = Button(*drop, place);
+        pf::SceneObject* button = MakeItemButton(*drop, place);
         MakeItemLabelChild(*button, "Label_Place");
         MakeItemLabelChild(*button, "Label_Count");
     }
@@ -532,11 +532,11 @@ void Ingame_MakeItem::SetActiveMakeOrSearch(bool isSearchPanel) {
 
 void Ingame_MakeItem::Vibration(const std::string& text) {
     if (getAlpha() != 1.f) return;
-    SetText(TitleLabel, pf::Format("[FF0000]{0}[-]", text));
+    MakeItemSetText(TitleLabel, pf::Format("[FF0000]{0}[-]", text));
     pf::tween::DOShakePosition(transform(), 0.5f, 5.f, 10, 90.f, false, true);
 }
 
-void Ingame_MakeItem::SetTitleText(const std::string& text) { SetText(TitleLabel, text); }
+void Ingame_MakeItem::SetTitleText(const std::string& text) { MakeItemSetText(TitleLabel, text); }
 
 void Ingame_MakeItem::ScrollActive(bool active) {
     if (pf::SceneObject* list = HighRankList.Get())
@@ -557,10 +557,11 @@ void Ingame_MakeItem::SetupMainItem(const ItemData* item) {
     if (Item_Properties* rows = properties.Get()) rows->ResetProperty();
     if (!item) return;
     CurrentItem = item;
-    SetText(NameLabel, item->GetItemName());
-    SetText(PointLabel, item->itemType() == ItemType::WEAPON ? item->GetWeaponTypeName() : item->GetItemTypeName());
-    SetText(DescLabel, item->GetItemDesc());
-    SetText(CompareLabel, CompareEquipedItem(*item));
+    MakeItemSetText(NameLabel, item->GetItemName());
+    MakeItemSetText(PointLabel,
+                    item->itemType() == ItemType::WEAPON ? item->GetWeaponTypeName() : item->GetItemTypeName());
+    MakeItemSetText(DescLabel, item->GetItemDesc());
+    MakeItemSetText(CompareLabel, CompareEquipedItem(*item));
 
     std::string loading;
     if (item->IsProjectileWeapon())
@@ -569,20 +570,21 @@ void Ingame_MakeItem::SetupMainItem(const ItemData* item) {
         loading = LocalizationDB::StringFormat(LocalizationDB::Dynamic("추가화살장전수"), item->loadingCapacity);
     else if (item->IsMagazineItem())
         loading = LocalizationDB::StringFormat(LocalizationDB::Dynamic("추가탄환장전수"), item->loadingCapacity);
-    SetText(LoadingLabel, loading);
+    MakeItemSetText(LoadingLabel, loading);
 
     SetIcon(MainIcon, item);
     SetActiveItemDesc(false);
     SetActiveAbilityDesc(false);
 
     // The hacking device's ability does nothing in the team modes.
-    const bool showAbility = item->skillData() && !(item->code == kMakeItemHackingDevice && IsTeamMode());
+    const bool showAbility = item->skillData() && !(item->code == kMakeItemHackingDevice && MakeItemIsTeamMode());
     SetActive(AbilityIcon, showAbility);
     if (showAbility) {
         if (pf::SceneObject* icon = AbilityIcon.Get())
             if (auto* sprite = icon->GetComponent<pf::ui::Sprite>()) sprite->SetSpriteName(item->GetItemSkillIcon(false));
-        SetText(AbilityLabel, pf::Format("{0} : {1}\n{2}", item->GetItemSkillName(false) + item->GetItemSpecialtyCooltime(false),
-                                         item->GetItemSpecialtyDesc(false), item->GetItemSkillDescAdd(false)));
+        MakeItemSetText(AbilityLabel, pf::Format("{0} : {1}\n{2}",
+                                                 item->GetItemSkillName(false) + item->GetItemSpecialtyCooltime(false),
+                                                 item->GetItemSpecialtyDesc(false), item->GetItemSkillDescAdd(false)));
     }
 
     if (Hud()) {
@@ -621,7 +623,7 @@ std::string Ingame_MakeItem::CompareEquipedItem(const ItemData& item) const {
 void Ingame_MakeItem::SetNavigatorTargetButton(bool isTarget) {
     if (ZuUIButton* button = spriteBtnTarget.Get() ? spriteBtnTarget->gameObject()->GetComponent<ZuUIButton>() : nullptr)
         button->GrayScale(isTarget);
-    SetText(labelTarget, LocalizationDB::Dynamic(isTarget ? "현재 목표" : "목표 설정"));
+    MakeItemSetText(labelTarget, LocalizationDB::Dynamic(isTarget ? "현재 목표" : "목표 설정"));
 }
 
 // --- the recipe tree ---
@@ -719,7 +721,8 @@ void Ingame_MakeItem::TreeFocus(int type) {
 
 void Ingame_MakeItem::SetupHighRankList(const ItemData* item) {
     if (!item) return;
-    SetText(HighRankLabel, Korean::ReplaceJosa(LocalizationDB::StringFormat("제작 : {0}(으)로 만들기", item->GetItemName())));
+    MakeItemSetText(HighRankLabel,
+                    Korean::ReplaceJosa(LocalizationDB::StringFormat("제작 : {0}(으)로 만들기", item->GetItemName())));
     SetActive(HighRankList, false);
     if (pf::SceneObject* list = HighRankList.Get()) {
         // A spring still moving would carry the new list off its start.
@@ -800,10 +803,11 @@ void Ingame_MakeItem::UpdateHighRankItem(int index) {
 void Ingame_MakeItem::SetupDropInfo(const ItemData* item) {
     ciTempItem = item;
     FirstMap = SecondMap = 0;
-    SetText(DropDetailLabel, {});
+    MakeItemSetText(DropDetailLabel, {});
     if (!item) return;
-    SetText(DropTitleLabel, Korean::ReplaceJosa(LocalizationDB::StringFormat("탐색: {0}(을)를 찾으려면...", item->GetItemName())));
-    const MapType map = IsTeamMode() ? MapType::SEOUL : MapType::TARSEL;
+    MakeItemSetText(DropTitleLabel, Korean::ReplaceJosa(LocalizationDB::StringFormat("탐색: {0}(을)를 찾으려면...",
+                                                                                     item->GetItemName())));
+    const MapType map = MakeItemIsTeamMode() ? MapType::SEOUL : MapType::TARSEL;
     const FieldTypeDB* fields = GameDB::fieldType();
     std::shared_ptr<PlacedItemData> placed = fields ? fields->FindPlacedItemData(map, item->code) : nullptr;
     const std::vector<std::int32_t> noRestricted;
@@ -818,8 +822,8 @@ void Ingame_MakeItem::SetupDropInfo(const ItemData* item) {
         SetActive(DropBtn[i], shown[i] != nullptr);
         if (!shown[i]) continue;
         (i == 0 ? FirstMap : SecondMap) = shown[i]->fieldTypeCode;
-        SetText(lbDropPlace[i], shown[i]->GetFieldName());
-        SetText(lbDropCount[i], LocalizationDB::StringFormat("{0}개", shown[i]->count));
+        MakeItemSetText(lbDropPlace[i], shown[i]->GetFieldName());
+        MakeItemSetText(lbDropCount[i], LocalizationDB::StringFormat("{0}개", shown[i]->count));
     }
 
     std::vector<std::string> others;
@@ -836,7 +840,7 @@ void Ingame_MakeItem::SetupDropInfo(const ItemData* item) {
         if (!text.empty()) text += "\n";
         text += LocalizationDB::Dynamic("제작으로만 만들 수 있습니다");
     }
-    SetText(DropDetailLabel, text);
+    MakeItemSetText(DropDetailLabel, text);
 }
 
 // --- history ---
@@ -867,8 +871,8 @@ void Ingame_MakeItem::OnClickBeforeItem() {
         SetupAllMakeInfo(item);
         return;
     }
-    if (Session() && Session()->eventManager)
-        Session()->eventManager->MakeActionLog(AllLogType::LOG, LocalizationDB::Dynamic(kNoPreviousItem));
+    if (MakeItemSession() && MakeItemSession()->eventManager)
+        MakeItemSession()->eventManager->MakeActionLog(AllLogType::LOG, LocalizationDB::Dynamic(kNoPreviousItem));
 }
 
 void Ingame_MakeItem::OnClearSelectedList() {
@@ -978,7 +982,7 @@ void Ingame_MakeItem::CraftOnScenarioPlayer(std::int32_t material1, std::int32_t
         if (--held->quantity <= 0) bag.erase(held);
     }
     if (bag.size() >= ScenarioPlayerContext::kMaxBagItems) {
-        Vibration(LocalizationDB::Dynamic(kInventoryFull));
+        Vibration(LocalizationDB::Dynamic(kMakeItemInventoryFull));
         return;
     }
     for (std::size_t i = 0; i < materials.size(); ++i) {

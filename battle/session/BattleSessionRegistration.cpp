@@ -8,8 +8,6 @@
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
-#include "battle/notifications/NotificationPumpHooks.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Panel.h"
@@ -132,58 +130,11 @@ void RegisterBattleSession() {
 
     // --- NotificationsQueueMananger: the held "Dead" and "Win" ---
     pf::TypeRegistry::Register<NotificationsQueueMananger>("NotificationsQueueMananger");
-    dw::NotificationPumpHooks::Get().enqueueHeld = [](HeldNotification held) {
-        NotificationsQueueMananger::Instance()->EnqueueNoti(std::move(held));
-    };
     failed.hasHeldNotifications = [] {
         NotificationsQueueMananger* queue = NotificationsQueueMananger::Live();
         return queue && queue->IsRemainQue();
     };
     failed.executeNotification = [] { NotificationsQueueMananger::Instance()->ExecuteNotification(); };
-
-    // --- Ingame_Socket and its solo receiver: what the notices change in the session ---
-    auto& socket = dw::IngameSocketHooks::Get();
-    const auto game = []() -> GameContext* {
-        Ingame* session = Ingame::inst();
-        return session ? session->game.get() : nullptr;
-    };
-    const auto player = []() -> PlayerContext* {
-        Ingame* session = Ingame::inst();
-        return session ? session->player.get() : nullptr;
-    };
-    socket.initSession = [](std::shared_ptr<Duskwarden::Model::MyInfoData> data) { Ingame::Init(std::move(data)); };
-    socket.hasGameContext = [game] { return game() != nullptr; };
-    socket.hasPlayerContext = [player] { return player() != nullptr; };
-    socket.setNight = [game](bool night) {
-        if (GameContext* g = game()) g->SetNight(night);
-    };
-    socket.setFieldInfo = [game](const Duskwarden::Model::RestrictFieldInfo& info) {
-        if (GameContext* g = game())
-            g->SetFieldInfo(&info.restrictedFieldTypes, &info.willRestrictFieldTypes, &info.remainRestrictionCounts,
-                            info.restrictionFieldStep);
-    };
-    socket.isOpenLab = [game] { return game() && game()->IsOpenLab(); };
-    socket.setIsOpenLab = [game](bool open) {
-        if (GameContext* g = game()) g->SetIsOpenLab(open);
-    };
-    socket.reopenFieldStep = [game] { return game() ? game()->GetReopenFieldStep() : 0; };
-    socket.setEnemyDie = [game](const std::string& nickname) {
-        if (GameContext* g = game()) g->SetEnemyDie(nickname);
-    };
-    socket.aliveCount = [game] { return game() ? game()->GetAliveCount() : 0; };
-    socket.knownEnemyCount = [game] {
-        return game() ? static_cast<int>(game()->allEnemyInfomation().enemyInfos().size()) : 0;
-    };
-    socket.updateCharacterAbility = [player](const Duskwarden::Model::CharacterAbility& ability) {
-        if (PlayerContext* p = player()) p->UpdateCharacterAbility(std::make_shared<Duskwarden::Model::CharacterAbility>(ability));
-    };
-    socket.updateFamiliarity = [player](int weaponType, float value) {
-        if (PlayerContext* p = player()) p->UpdateFamiliarity(static_cast<PlayerContext::WeaponType>(weaponType), value);
-    };
-    socket.isMuteUser = [player](const std::string& nickname) { return player() && player()->IsMuteUser(nickname); };
-    socket.sendNotiMsg = [](const std::string& label) {
-        if (Ingame* session = Ingame::inst()) session->eventManager->SendNotiMsg(label);
-    };
 
     // --- IngameConnectionWatch: what the reconnect reaches of the session and the popup kit ---
     auto& watch = dw::IngameConnectionWatchHooks::Get();

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/sound/SoundEnums.h"
 #include "core/text/LocalizationDB.h"
+#include "core/text/SwearWordManager.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUITypes.h"
 #include "data/model/MatchSideRecords.h"
@@ -93,8 +93,7 @@ void ZuUIL_Chat::SendChatMessage(const std::string& typed) {
         CreateChat(LocalizationDB::Dynamic(kBlockedLine));
         return;
     }
-    const auto& filter = dw::IngameSocketHooks::Get().filterChat;
-    const std::string text = filter ? filter(message) : message;
+    const std::string text = SwearWordManager::Instance()->CheckAndReplaceChat(message);
     Ingame_Socket* socket = Ingame_Socket::instance();
     if (!socket) return;
     const ZuPlayerInfo* player = ZuPlayerInfo::Instance();

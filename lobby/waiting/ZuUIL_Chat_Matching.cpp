@@ -1,9 +1,9 @@
 #include "lobby/waiting/ZuUIL_Chat_Matching.h"
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/matching/MatchingSocket.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
+#include "core/text/SwearWordManager.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/InputField.h"
@@ -30,10 +30,9 @@ void ZuUIL_Chat_Matching::SendChatMessage(const std::string& typed) {
     if (typed.empty()) return;
     const std::string message = typed; // may be the input's own value
     if (_input) _input->SetValue("");
-    const auto& filter = dw::IngameSocketHooks::Get().filterChat;
     // The socket filters again before it sends; the line shows once it is queued.
     if (MatchingSocket* socket = MatchingSocket::Instance())
-        socket->SendChatMessage(filter ? filter(message) : message);
+        socket->SendChatMessage(SwearWordManager::Instance()->CheckAndReplaceChat(message));
 }
 
 void ZuUIL_Chat_Matching::ClearChat() {

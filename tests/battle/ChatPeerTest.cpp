@@ -20,6 +20,7 @@
 #include "core/config/ModelEnums.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/LocalizationData.h"
+#include "core/text/SwearWordData.h"
 #include "data/model/FieldCharacter.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Resources.h"
@@ -51,6 +52,7 @@ protected:
         LocalizationDB::localData.clear();
         LocalizationDB::LoadDB(SupportLanguage::Korean, {{"Concept/Map_Name/HARBOR", std::vector<std::string>(16, "Harbor")}});
         dwtest::AnswerPingsAtOnce();
+        dw::RegisterSwearWordTemplate();
         pf::SceneObject* camera = pf::SceneObject::Create("Camera");
         camera->AddComponent<pf::Camera>();
         camera->SetTag("MainCamera");
@@ -123,6 +125,22 @@ TEST_F(ChatPeerTest, ATypedLineAndAnEmojiGoOutAndComeBackAsLinesAndAPeersMarkupS
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0]["prm"], (json{{"message", "meet at [b]the dock"}, {"chatType", 0}, {"chatSubType", 0}}));
     EXPECT_EQ(sent[1]["prm"], (json{{"message", "Comeon_default"}, {"chatType", 10}, {"chatSubType", 1}}));
+}
+
+TEST_F(ChatPeerTest, BannedWordsAreMaskedInAPeersLineAndInATypedLineBeforeItLeaves) {
+    Play("chat-room");
+    ASSERT_TRUE(peer.Push({{"mtd", "userChat"},
+                           {"prm",
+                            {{"message", "you shit \xEB\xB3\x91\xEC\x8B\xA0"}, // 병신
+                             {"userNick", "Fox"},
+                             {"chatType", 0},
+                             {"chatSubType", 0}}}}));
+    ASSERT_TRUE(StepUntil([&] { return HistoryHas("Fox : you **** **"); }));
+
+    Type("SHIT happens");
+    ASSERT_TRUE(StepUntil([&] { return Sent("chat").size() == 1; }));
+    EXPECT_EQ(Sent("chat")[0]["prm"]["message"], "**** happens") << "the filter ignores case";
+    ASSERT_TRUE(StepUntil([&] { return HistoryHas("Wren : **** happens"); }));
 }
 
 TEST_F(ChatPeerTest, OnlyTheComeOnEmojiOfThePickerCarriesTheAreaThePlayerStandsIn) {

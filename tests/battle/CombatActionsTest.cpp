@@ -14,6 +14,8 @@
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/config/ModelEnums.h"
@@ -32,7 +34,6 @@ using Duskwarden::Model::DamagedByUserAttack;
 using Duskwarden::Model::FieldItem;
 using Duskwarden::Model::FightInfo;
 using Duskwarden::Model::HealthStatus;
-using Duskwarden::Model::RestrictFieldInfo;
 using Duskwarden::Model::SkillStatus;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
 
@@ -68,6 +69,15 @@ protected:
         socketHooks.showDefeat = [this](const Duskwarden::Model::DeadReasonResult&, const std::string& killer) {
             defeats.push_back(killer);
         };
+    }
+    void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
+        FacadeActionFixture::TearDown();
+    }
+    // The battle session, made on first use.
+    static Ingame& Session() {
+        if (!Ingame::inst()) Ingame::InitScenario();
+        return *Ingame::inst();
     }
 
     Fight fight;
@@ -217,16 +227,14 @@ TEST_F(CombatActionsTest, AFatalFightInThePracticeMatchRevivesInstead) {
 
 TEST_F(CombatActionsTest, APracticeRevivalPutsThePlayerBackInTheNamedAreaAndWorld) {
     std::vector<int> areas, moves;
-    std::optional<bool> night;
-    std::optional<RestrictFieldInfo> restriction;
     int alerts = 0, popupsClosed = 0;
     actions.playerSetCurrentFieldType = [&](int field) { areas.push_back(field); };
     actions.moveMapEffectOnStartMoveEffect = [&](int field) { moves.push_back(field); };
     actions.mainColliderCloseAllPopupPanel = [&] { ++popupsClosed; };
-    socketHooks.setNight = [&](bool value) { night = value; };
-    socketHooks.setFieldInfo = [&](const RestrictFieldInfo& info) { restriction = info; };
     socketHooks.restrictionAlert = [&] { ++alerts; };
-    socketHooks.reopenFieldStep = [] { return 3; };
+    // A session whose map reopens no area from step 6 on; both areas on its map.
+    GameContext& game = *Session().game;
+    for (std::int32_t area : {11, 12}) game.fieldInfo().SetFieldInfo(area, Duskwarden::Model::FieldStatus::Normal, 0);
     Play(Scenario("combat-actions"));
 
     facade->ReviveForPractice();
@@ -238,19 +246,19 @@ TEST_F(CombatActionsTest, APracticeRevivalPutsThePlayerBackInTheNamedAreaAndWorl
     EXPECT_EQ(moves, std::vector<int>{5});
     EXPECT_EQ(fightsEnded, 1);
     EXPECT_EQ(characters.size(), 1u);
-    EXPECT_EQ(night, true);
+    EXPECT_TRUE(game.IsNight());
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 90);
-    ASSERT_TRUE(restriction);
-    EXPECT_EQ(restriction->restrictedFieldTypes, std::vector<std::int32_t>{11});
-    EXPECT_EQ(restriction->willRestrictFieldTypes, std::vector<std::int32_t>{12});
-    EXPECT_EQ(restriction->remainRestrictionCounts.at(11), 1);
-    EXPECT_EQ(restriction->restrictionFieldStep, 4);
+    EXPECT_TRUE(game.IsRestrictedField(11));
+    EXPECT_FALSE(game.IsRestrictedField(12));
+    EXPECT_TRUE(game.IsWarningField(12));
+    EXPECT_FALSE(game.fieldInfo().IsForeverRestriction(11)) << "one more step before it may reopen";
+    EXPECT_EQ(game.GetRestrictionFieldStep(), 4);
     EXPECT_EQ(alerts, 1);
-    EXPECT_TRUE(actionLog.empty()) << "step 4 is not the step from which areas stay closed (3 is)";
+    EXPECT_TRUE(actionLog.empty()) << "step 4 is not the step from which areas stay closed (6 is)";
 }
 
 TEST_F(CombatActionsTest, APracticeRevivalAtTheNoReopenStepSaysSoAndCancelsARunningHacking) {
-    socketHooks.reopenFieldStep = [] { return 4; };
+    Session().game->mapType = Duskwarden::Model::MapType::SEOUL; // no area reopens from step 4 on
     std::vector<bool> hidden;
     actions.uiManagerHackingOpened = [] { return true; };
     actions.uiManagerHideHackingUI = [&](bool showLog) { hidden.push_back(showLog); };

@@ -15,7 +15,6 @@
 
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/connection/client/IngameClient.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattleCharacter.h"
 #include "battle/panels/BattleManager.h"
@@ -34,6 +33,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "tests/battle/BannerPanel.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
@@ -57,9 +57,6 @@ protected:
             events.push_back(surprise ? "banner ambush" : "banner found");
         };
         dw::SearchHooks::Get().corpseOpenPopup = [this] { events.push_back("corpse"); };
-        dw::IngameSocketHooks::Get().eventEffectAddBanner = [this](int type) {
-            events.push_back("banner " + std::to_string(type));
-        };
         pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene));
         engine.Step(0.016f);
     }
@@ -99,6 +96,7 @@ protected:
         Ingame_EnemyInfo::BuildTemplate(*pf::SceneObject::Create("Ingame_EnemyInfo"));
         BattleCharacter::BuildTemplate(*pf::SceneObject::Create("BattleCharacter"));
         pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
+        banners = dwtest::BuildBannerPanel(true);
         engine.Step(0.016f);
     }
     BattleManager& Fight() const { return *BattleManager::Instance(); }
@@ -106,6 +104,7 @@ protected:
     int Count(const std::string& text) const {
         int n = 0;
         for (const std::string& e : events) n += e == text ? 1 : 0;
+        for (const std::string& b : dwtest::BannersTaken(banners)) n += b == text ? 1 : 0;
         return n;
     }
 
@@ -113,6 +112,7 @@ protected:
     dwtest::BattlePeer peer{*server};
     Ingame_Socket* facade = nullptr;
     IngameClient* client = nullptr;
+    EventEffect* banners = nullptr;
     std::vector<std::string> events;
     std::vector<std::string> actionLog;
 };

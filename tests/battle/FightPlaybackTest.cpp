@@ -14,7 +14,6 @@
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/notifications/NotificationDelivery.h"
-#include "battle/notifications/NotificationPumpHooks.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
 #include "core/text/LocalizationDB.h"
 #include "data/tables/GameDB.h"
@@ -451,7 +450,7 @@ TEST_F(FightPlayback, AWinArrivingDuringTheStrikesWaitsForTheFightsEnd) {
     fight->Counter(list, &list[0], &list[1], {}, Moss());
     pf::SceneObject* target = pf::SceneObject::Create("Ingame_Socket");
     auto* answerer = target->AddComponent<WinAnswerer>();
-    dw::NotificationPumpHooks::Get().enqueueHeld(HeldNotification{pf::Ref<pf::SceneObject>(target), "Win", {}});
+    NotificationsQueueMananger::Instance()->EnqueueNoti(HeldNotification{pf::Ref<pf::SceneObject>(target), "Win", {}});
     Run(H + P + A);
     EXPECT_EQ(answerer->wins, 0) << "held while the strikes play";
     Run(1.f);
@@ -460,19 +459,18 @@ TEST_F(FightPlayback, AWinArrivingDuringTheStrikesWaitsForTheFightsEnd) {
 }
 
 TEST_F(FightPlayback, TheSlotsBelowSeeAndEndTheFight) {
-    const auto& view = dw::NotificationsQueueManangerHooks::Get().fightView;
     auto& failed = dw::IngameRequestFailedHooks::Get();
-    ASSERT_TRUE(view && failed.isBattlePlaying && failed.forceEndBattle);
+    ASSERT_TRUE(failed.isBattlePlaying && failed.forceEndBattle);
     EXPECT_FALSE(failed.isBattlePlaying());
     fight->Encounter({}, nullptr, nullptr, {}, Moss());
-    ASSERT_TRUE(view().has_value());
-    EXPECT_EQ(view()->currentSequence, Seq::Encounter);
+    ASSERT_EQ(BattleManager::Live(), fight) << "the fight the held queue looks at";
+    EXPECT_EQ(fight->currentSequence, Seq::Encounter);
     EXPECT_TRUE(failed.isBattlePlaying());
     failed.forceEndBattle();
     Run(X + 0.05f);
     EXPECT_FALSE(fight->IsBattle());
     pf::DestroyImmediate(fight->gameObject());
-    EXPECT_FALSE(view().has_value());
+    EXPECT_EQ(BattleManager::Live(), nullptr);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/BattleCharacter.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/BattlePanelsHooks.h"
@@ -32,6 +31,7 @@
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/battle/BannerPanel.h"
 #include "tests/support/EmptyScene.h"
 
 namespace dwtest {
@@ -109,6 +109,7 @@ public:
             FakeSkinRenderer>();
         renderer->note = [this](const std::string& line) { Note(line); };
         fight = BattleManager::Instance();
+        banners = BuildBannerPanel(true);
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
@@ -151,30 +152,44 @@ public:
             Note(pf::Format("corpse items {0}", items.size()));
         };
         search.corpseOpenPopup = [this] { Note("corpse open"); };
-        dw::IngameSocketHooks::Get().eventEffectAddBanner = [this](int type) { Note(pf::Format("banner {0}", type)); };
     }
 
-    void Note(const std::string& text) { lines.push_back({now, text}); }
+    void Note(const std::string& text) {
+        TakeBanners();
+        lines.push_back({now, text});
+    }
+    // The banners the held banner panel queued since the last look, as lines
+    // ("banner TYPE") at the time they are seen.
+    void TakeBanners() const {
+        if (!banners) return;
+        for (const EventEffectData& queued : banners->queEventEffect)
+            lines.push_back({now, BannerText(queued.GetEventType(), queued.GetNickName())});
+        banners->queEventEffect.clear();
+    }
     void Run(float seconds) {
         const int frames = static_cast<int>(std::lround(seconds / kStep));
         for (int i = 0; i < frames; ++i) {
             engine.Step(kStep);
+            TakeBanners();
             now += kStep;
         }
     }
     // The time of the first line that reads `text`; -1 when none does.
     float At(const std::string& text) const {
+        TakeBanners();
         for (const Line& line : lines)
             if (line.text == text) return line.at;
         return -1;
     }
     int Count(const std::string& text) const {
+        TakeBanners();
         int n = 0;
         for (const Line& line : lines) n += line.text == text ? 1 : 0;
         return n;
     }
     // The lines' texts in order, without those of the picture's placing.
     std::vector<std::string> Texts() const {
+        TakeBanners();
         std::vector<std::string> texts;
         for (const Line& line : lines)
             if (line.text.rfind("picture", 0) != 0 && line.text.rfind("skin", 0) != 0) texts.push_back(line.text);
@@ -205,7 +220,8 @@ public:
     BattleManager* fight = nullptr;
     FakeSkinRenderer* renderer = nullptr;
     float now = 0;
-    std::vector<Line> lines;
+    EventEffect* banners = nullptr;
+    mutable std::vector<Line> lines;
     std::vector<std::string> fightLines;
 };
 

@@ -148,7 +148,6 @@ protected:
         dwtest::StartInEmptyScene();
         RegisterBattleConnection();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        dw::IngameSocketHooks::Get().startNotificationPump = [this](Ingame_Socket_Notification&) { ++pumps; };
         facade = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
     }
     void TearDown() override { ZuFirebase::SetLineView({}); }
@@ -156,17 +155,21 @@ protected:
 
     pf::Engine engine;
     Ingame_Socket* facade = nullptr;
-    int pumps = 0;
     std::vector<std::string> lines;
 };
 
 TEST_F(IngameSocketReceiverTest, ASecondCallReusesTheReceiverAndStartsAnotherPump) {
+    // Beside a client that never connected, each pump says so as it starts and ends.
+    facade->gameObject()->AddComponent<IngameClient>();
     facade->Notification(PlayMode::NORMAL, false);
     Ingame_Socket_Notification* first = facade->notification();
     ASSERT_NE(first, nullptr);
     facade->Notification(PlayMode::NORMAL, false);
     EXPECT_EQ(facade->notification(), first);
     EXPECT_EQ(Receivers(), 1u);
+    const auto pumps = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("[Notification] Invalid statement :", 0) == 0;
+    });
     EXPECT_EQ(pumps, 2);
 }
 

@@ -14,8 +14,10 @@
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/notifications/NotificationTable.h"
 #include "battle/notifications/NotificationDelivery.h"
-#include "battle/notifications/NotificationPumpHooks.h"
 #include "battle/notifications/Socket_Notification.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/NotificationsQueueMananger.h"
 #include "core/app/ZuNetworkManager.h"
 #include "platform/engine/MethodTable.h"
 #include "platform/engine/TypeRegistry.h"
@@ -167,26 +169,34 @@ TEST_F(NotificationPumpTest, AParamThatDoesNotDecodeReachesTheHandlerAsNull) {
 }
 
 TEST_F(NotificationPumpTest, DeadAndWinGoToTheHeldQueueAndTheRestAtOnce) {
-    std::vector<std::string> held;
-    dw::NotificationPumpHooks::Get().enqueueHeld = [&](HeldNotification model) {
-        EXPECT_EQ(model.target.Get(), client->gameObject());
-        held.push_back(model.method + " " + model.param);
-    };
+    // A search on screen: the held queue keeps them.
+    Ingame* session = Ingame::InitScenario();
+    ASSERT_NE(session, nullptr);
+    session->game->gameStatus = GameContext::IngameStatus::Searching;
     Queue(json::array({{{"mtd", "dead"}, {"prm", {{"leftUserCount", 1}}}},
                        {{"mtd", "userChat"}, {"prm", {{"userNick", "Moss"}}}},
                        {{"mtd", "win"}},
                        {{"mtd", "Dead"}}}),
           4);
     StartPump();
+    NotificationsQueueMananger* queue = NotificationsQueueMananger::Live();
+    ASSERT_NE(queue, nullptr);
+    std::vector<std::string> held;
+    for (const HeldNotification& model : queue->Held()) {
+        EXPECT_EQ(model.target.Get(), client->gameObject());
+        held.push_back(model.method + " " + model.param);
+    }
     EXPECT_EQ(held, (std::vector<std::string>{"Dead {\"leftUserCount\":1}", "Win ", "Dead "}));
     EXPECT_EQ(Seen(), std::vector<std::string>{"chat Moss"});
 
-    // Without a held queue there is nothing to wait in: at once.
-    dw::NotificationPumpHooks::Get().enqueueHeld = {};
+    // Nothing on screen to wait for: at once, behind none of the held ones.
+    session->game->gameStatus = GameContext::IngameStatus::Idle;
     ASSERT_TRUE(peer.Push(json::array({{{"mtd", "win"}}, {{"mtd", "dead"}}})));
     ASSERT_TRUE(StepUntil([&] { return Seen().size() == 3; }));
     EXPECT_EQ(Seen()[1], "win");
     EXPECT_EQ(Seen()[2], "dead");
+    EXPECT_EQ(queue->HeldCount(), 3u);
+    Ingame::Destroy();
 }
 
 TEST_F(NotificationPumpTest, ThePumpRunsOnlyOnAConnectedClientAndEndsWhenItCloses) {
@@ -214,14 +224,18 @@ TEST_F(NotificationPumpTest, TwoPumpsOnOneReceiverHandleEachNoticeOnce) {
 
 TEST_F(NotificationPumpTest, ReleasingTheSocketDeliversWhatIsQueuedAtOnceDeadAndWinIncluded) {
     RegisterBattleConnection();
-    std::vector<std::string> held;
-    dw::NotificationPumpHooks::Get().enqueueHeld = [&](HeldNotification model) { held.push_back(model.method); };
+    // A search on screen would hold them, but a release does not wait.
+    Ingame* session = Ingame::InitScenario();
+    ASSERT_NE(session, nullptr);
+    session->game->gameStatus = GameContext::IngameStatus::Searching;
     Queue(json::array({{{"mtd", "dead"}}, {{"mtd", "userChat"}, {"prm", {{"userNick", "Moss"}}}}, {{"mtd", "win"}}}),
           3);
     ASSERT_TRUE(peer.Drop({{"code", 1000}, {"reason", "bye"}}));
     ASSERT_TRUE(StepUntil([&] { return client->State() == IngameClientStates::Closed; }));
     EXPECT_EQ(Seen(), (std::vector<std::string>{"dead", "chat Moss", "win"}));
-    EXPECT_TRUE(held.empty());
+    const NotificationsQueueMananger* queue = NotificationsQueueMananger::Live();
+    EXPECT_TRUE(!queue || queue->HeldCount() == 0);
+    Ingame::Destroy();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The held "Dead" and "Win": they wait while a search or the fighting of a
 // fight is shown, are released one per fixed-step tick, and go at once
-// everywhere else. Frames on the manual clock; the fight view is the slot the
-// battle panels fill.
+// everywhere else. Frames on the manual clock; the fight on screen is the
+// scene's fight player (BattleManager).
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -17,13 +17,12 @@
 #include "battle/notifications/NotificationTable.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/notifications/NotificationDelivery.h"
-#include "battle/notifications/NotificationPumpHooks.h"
 #include "battle/notifications/Socket_Notification.h"
+#include "battle/panels/BattleManager.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
-#include "battle/session/state/NotificationsQueueManangerHooks.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/log/ZuFirebase.h"
 #include "platform/engine/Engine.h"
@@ -38,7 +37,6 @@
 namespace {
 
 using QueueStatus = GameContext::IngameStatus;
-using FightView = dw::NotificationsQueueManangerHooks::FightView;
 
 int& FixedTicks() {
     static int ticks = 0;
@@ -76,7 +74,6 @@ protected:
         engine.Step(0.02f);
         RegisterBattleSession();
         ASSERT_NE(Ingame::InitScenario(), nullptr);
-        dw::NotificationsQueueManangerHooks::Get().fightView = [this] { return fight; };
         MakeTarget();
     }
     void TearDown() override {
@@ -91,7 +88,7 @@ protected:
     void SetStatus(QueueStatus status) { Ingame::inst()->game->gameStatus = status; }
     // As the pump hands a held name over.
     void Hand(const std::string& method, std::string param = {}) {
-        dw::NotificationPumpHooks::Get().enqueueHeld(HeldNotification{pf::Ref<pf::SceneObject>(target), method, param});
+        Queue().EnqueueNoti(HeldNotification{pf::Ref<pf::SceneObject>(target), method, param});
     }
     NotificationsQueueMananger& Queue() { return *NotificationsQueueMananger::Instance(); }
     void Steps(int n) {
@@ -99,7 +96,16 @@ protected:
     }
 
     pf::Engine engine;
-    std::optional<FightView> fight;
+    // The scene's fight player showing a fight in this mode and step.
+    void Fight(BattleMode mode, BattleSequence sequence) {
+        BattleManager* fight = BattleManager::Instance();
+        fight->battleMode = mode;
+        fight->currentSequence = sequence;
+    }
+    // The scene without a fight player.
+    void NoFight() {
+        if (BattleManager* fight = BattleManager::Live()) pf::DestroyImmediate(fight->gameObject());
+    }
     pf::SceneObject* target = nullptr;
     Answerer* answerer = nullptr;
 };
@@ -146,12 +152,12 @@ TEST_F(NotificationsQueueManangerTest, AFightHoldsOnlyWhileFightingOrInASurprise
     };
     SetStatus(QueueStatus::Battle);
     for (const Case& c : cases) {
-        fight = FightView{c.mode, c.sequence};
+        Fight(c.mode, c.sequence);
         EXPECT_EQ(NotificationsQueueMananger::ShouldHold(), c.held)
             << static_cast<int>(c.mode) << "/" << static_cast<int>(c.sequence);
     }
-    fight.reset();
-    EXPECT_FALSE(NotificationsQueueMananger::ShouldHold()) << "no fight view, nothing to wait for";
+    NoFight();
+    EXPECT_FALSE(NotificationsQueueMananger::ShouldHold()) << "no fight player, nothing to wait for";
     for (QueueStatus status : {QueueStatus::None, QueueStatus::Idle, QueueStatus::FieldCasting, QueueStatus::WaitingResponse}) {
         SetStatus(status);
         EXPECT_FALSE(NotificationsQueueMananger::ShouldHold()) << static_cast<int>(status);
@@ -160,7 +166,7 @@ TEST_F(NotificationsQueueManangerTest, AFightHoldsOnlyWhileFightingOrInASurprise
 
 TEST_F(NotificationsQueueManangerTest, ASurpriseAttackKeepsTheDeathUntilTheFightEnds) {
     SetStatus(QueueStatus::Battle);
-    fight = FightView{BattleMode::SurpriseAttack, BattleSequence::Encounter};
+    Fight(BattleMode::SurpriseAttack, BattleSequence::Encounter);
     Hand("Dead");
     // The search result of the surprise attack is applied: no release yet,
     // and what comes meanwhile is shown at once.
@@ -168,7 +174,7 @@ TEST_F(NotificationsQueueManangerTest, ASurpriseAttackKeepsTheDeathUntilTheFight
     Steps(2);
     EXPECT_EQ(answerer->seen, std::vector<std::string>{"UserChat"});
     // The fight view ends: status back to Idle, then the release.
-    fight = FightView{};
+    Fight(BattleMode::NormalAttack, BattleSequence::None);
     SetStatus(QueueStatus::Idle);
     Queue().ExecuteNotification();
     EXPECT_EQ(answerer->seen, (std::vector<std::string>{"UserChat", "Dead"}));
@@ -193,7 +199,7 @@ TEST_F(NotificationsQueueManangerTest, AFailedDeliveryIsLoggedAndTheDrainGoesOnA
     pf::SceneObject* gone = pf::SceneObject::Create("Old socket");
     SetStatus(QueueStatus::Searching);
     Hand("Fail");
-    dw::NotificationPumpHooks::Get().enqueueHeld(HeldNotification{pf::Ref<pf::SceneObject>(gone), "Dead", ""});
+    Queue().EnqueueNoti(HeldNotification{pf::Ref<pf::SceneObject>(gone), "Dead", ""});
     Hand("Dead");
     Hand("Win");
     pf::Destroy(gone);

@@ -20,6 +20,9 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/notifications/NotificationDelivery.h"
 #include "battle/notifications/Observer_Socket_Notification.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
+#include "core/text/SwearWordData.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/MatchSideRecords.h"
@@ -58,10 +61,9 @@ protected:
         hooks.waitingRoomChat = [this](const std::string& nick, const std::string& message) {
             Record("room chat " + nick + ": " + message);
         };
-        hooks.filterChat = [](const std::string& message) { return "filtered " + message; };
+        dw::RegisterSwearWordTemplate();
         hooks.waitingRoomLeftUser = [this](const auto&) { Record("room left user"); };
         hooks.showDefeat = [this](const auto&, const std::string&) { Record("defeat"); };
-        hooks.setIsOpenLab = [this](bool) { Record("lab"); };
         hooks.chatTextAdd = [this](const auto&) { Record("battle chat"); };
         dw::IngameRequestFailedHooks::Get().makeActionLog = [this](const std::string& text) { Record("log " + text); };
         dw::IngameRequestFailedHooks::Get().closeMainCollider = [this] { Record("collider"); };
@@ -116,9 +118,9 @@ TEST_F(ObserverNoticeTest, AnObservedRoomStartsTheWatchAndSilencesWhatOnlyPlayer
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "spectator Wren"), 1);
     EXPECT_TRUE(Called("countdown"));
     // The watched match shows no chat; deaths, hacking and shutdowns change nothing.
-    for (const char* never : {"room chat Moss: filtered anyone near the lab?", "battle chat", "defeat", "lab",
-                              "collider"})
+    for (const char* never : {"room chat Moss: anyone near the lab?", "battle chat", "defeat", "collider"})
         EXPECT_FALSE(Called(never)) << never;
+    EXPECT_TRUE(!Ingame::inst() || !Ingame::inst()->game->IsOpenLab()) << "the hacking opens no laboratory";
     EXPECT_FALSE(Logged("[Notification.Dead] null parameter"));
     EXPECT_FALSE(Logged("[Ingame_Socket.Notifications.Hacked] result is null"));
     EXPECT_FALSE(Logged("StartWaitngTime is null.")) << "the countdown is the watcher's own";
@@ -158,8 +160,8 @@ TEST_F(ObserverNoticeTest, TheStartOfTheWatchInTheLobbyKeepsTheWatcherInTheWaiti
 
 TEST_F(ObserverNoticeTest, ChatAndDeparturesReachTheWaitingRoomOnly) {
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameWaiting, ZuE_UI_PART::None);
-    ASSERT_TRUE(Push("userChat", R"j({"message": ":)", "userNick": "Moss", "chatType": 10})j"));
-    EXPECT_EQ(calls, std::vector<std::string>{"room chat Moss: filtered :)"}) << "emojis are filtered too";
+    ASSERT_TRUE(Push("userChat", R"j({"message": "shit :)", "userNick": "Moss", "chatType": 10})j"));
+    EXPECT_EQ(calls, std::vector<std::string>{"room chat Moss: **** :)"}) << "emojis are filtered too";
     ASSERT_TRUE(Push("userLeft", ContentFile("battle/notices/userLeft.json")));
     EXPECT_TRUE(Called("room left user"));
 

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "battle/connection/client/IngameConnectionWatch.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/PlayerContext.h"
 #include "data/model/DeadReasonResult.h"
 #include "data/model/SpectatorRecords.h"
 #include "net/Hooks.h"
@@ -102,8 +105,11 @@ TEST_F(RejoinTest, FromTheTitleTheReplyBuildsTheSessionAndEntersTheBattle) {
     facade->StartRejoinRoom(peer.Address(), true, true);
     ASSERT_TRUE(StepUntil([&] { return Called("supplies") && Called("hudWaiting"); }));
     EXPECT_TRUE(SceneIs(ZuE_GAMESCENE_TYPE::Ingame));
-    EXPECT_EQ(calls, (std::vector<std::string>{"tutorial 202 1", "tutorialStep 4", "init 23 chat 1", "tutorialOff",
-                                               "supplies", "hudWaiting", "startItemButton 1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"tutorial 202 1", "tutorialStep 4", "tutorialOff", "supplies",
+                                               "hudWaiting", "startItemButton 1"}));
+    ASSERT_NE(Ingame::inst(), nullptr) << "the reply built the session";
+    EXPECT_EQ(Ingame::inst()->player->currentFieldType, 23);
+    EXPECT_TRUE(Ingame::inst()->game->IsChatRestricted());
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 180);
     EXPECT_FALSE(facade->IsStartedFromLobby());
     EXPECT_TRUE(facade->p_isPingScheduled());

@@ -23,6 +23,7 @@
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/client/OvikPingChecker.h"
+#include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
@@ -51,6 +52,10 @@ protected:
         // The start scene's own overlays are the same stand-ins.
         ZuUIManager::Instance().set_p_s_messageBox(box);
         ZuUIManager::Instance().set_p_s_loading(loading);
+    }
+    void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
+        BattleRoomTest::TearDown();
     }
     void FillSlots() override { RecordSlots(); }
 
@@ -112,10 +117,6 @@ private:
         socket.matchingStripSuccess = [this] { calls.push_back("matchingSuccess"); };
         socket.setTutorial = [this](int code, bool cleared) {
             calls.push_back("tutorial " + std::to_string(code) + " " + std::to_string(cleared));
-        };
-        socket.initSession = [this](std::shared_ptr<Duskwarden::Model::MyInfoData> reply) {
-            calls.push_back("init " + std::to_string(reply->fieldType) + " chat " +
-                            std::to_string(reply->GetChatRestricted()));
         };
         socket.setSupplySchedule = [this](const Duskwarden::Model::SupplyInfo&) { calls.push_back("supplies"); };
         socket.hudSetWaitingTime = [this](const pf::DateTime&) { calls.push_back("hudWaiting"); };

@@ -15,13 +15,13 @@
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
+#include "battle/panels/BattleManager.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
-#include "battle/session/state/NotificationsQueueManangerHooks.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuFirebase.h"
@@ -152,10 +152,6 @@ protected:
             // The fight view takes the fight over, as a surprise attack.
             if (surpriseFight) session->game->gameStatus = Status::Battle;
         };
-        dw::NotificationsQueueManangerHooks::Get().fightView = [this] {
-            return std::optional<dw::NotificationsQueueManangerHooks::FightView>(
-                {surpriseFight ? BattleMode::SurpriseAttack : BattleMode::NormalAttack, BattleSequence::None});
-        };
         h.corpseSetupCorpseName = [this](const std::string& n, const std::string& k) {
             Note("corpse " + n + " by " + k);
         };
@@ -284,6 +280,7 @@ TEST_F(SearchManagerTest, ATrapCutsTheWalkShortAndIsPlayedAtOnce) {
 TEST_F(SearchManagerTest, AnEnemyStrikingFirstStartsTheFightAndKeepsTheHeldNotices) {
     NotificationsQueueMananger& held = HoldADeath();
     surpriseFight = true;
+    BattleManager::Instance()->battleMode = BattleMode::SurpriseAttack;
     manager->PrepareSearch();
     Play(0.3f);
     auto ambush = Result(BattleSearchResultType::ENCOUNTER_ENEMY);

@@ -43,6 +43,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Json.h"
+#include "tests/battle/BannerPanel.h"
 #include "tests/battle/SampleTables.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
@@ -92,11 +93,9 @@ protected:
 
         // The last notice of each batch: everything before it has been handled.
         auto& hooks = dw::IngameSocketHooks::Get();
-        hooks.sendNotiMsg = [this](const std::string&) { ++batches; };
         hooks.showDefeat = [this](const Duskwarden::Model::DeadReasonResult& reason, const std::string& killer) {
             defeats.push_back(std::to_string(static_cast<int>(reason.type)) + " " + killer);
         };
-        hooks.eventEffectAddBanner = [this](int type) { banners.push_back(type); };
         pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene));
         engine.Step(0.016f);
     }
@@ -132,10 +131,12 @@ protected:
         hub.OnFieldStatusActivated.Subscribe(
             [this](const Duskwarden::Model::FieldStatusNoti& noti) { fieldStatuses.push_back(noti.fieldType); });
         hub.OnStatusEffectDeactivated.Subscribe([this](int skillId) { effectsEnded.push_back(skillId); });
+        hub.OnSendNotiMsg.Subscribe([this](const std::string&) { ++batches; });
         // The main HUD, holding the player's detection skill.
         pf::SceneObject* root = pf::SceneObject::Create("Ingame_Basic");
         Ingame_Basic::BuildTemplate(*root);
         root->GetComponent<Ingame_Basic>()->InitCharacterSpecialty();
+        banners = dwtest::BuildBannerPanel(true);
         engine.Step(0.016f);
     }
     // Sends "ready2Move"; the peer answers with the scenario's next batch.
@@ -156,7 +157,8 @@ protected:
     IngameClient* client = nullptr;
     int batches = 0;
     std::vector<std::string> actionLog, defeats, animations;
-    std::vector<int> banners, fieldStatuses, effectsEnded;
+    EventEffect* banners = nullptr;
+    std::vector<int> fieldStatuses, effectsEnded;
 };
 
 TEST_F(SkillActionLogNoticesTest, PushedFightTrapNoiseDetectionAndAbilityReachTheSession) {
@@ -167,7 +169,8 @@ TEST_F(SkillActionLogNoticesTest, PushedFightTrapNoiseDetectionAndAbilityReachTh
     // The fight: Moss hit the player, who struck back.
     EXPECT_NE(Ingame::inst()->game->GetEnemyInfomation("Moss"), nullptr);
     EXPECT_EQ(Player().woundTypes, std::vector<WoundType>{WoundType::ARM});
-    EXPECT_EQ(banners, (std::vector<int>{12, 8})) << "the weapon almost broke; the noise";
+    EXPECT_EQ(dwtest::BannersTaken(banners), (std::vector<std::string>{"banner 12", "banner 8"}))
+        << "the weapon almost broke; the noise";
     EXPECT_EQ(std::count(animations.begin(), animations.end(), "damage"), 1);
     ASSERT_GE(actionLog.size(), 2u);
     EXPECT_EQ(actionLog[0].rfind("[C9C9C9]", 0), 0u) << "the enemy's blow: " << actionLog[0];

@@ -35,6 +35,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Json.h"
+#include "tests/battle/BannerPanel.h"
 #include "tests/battle/IngameClientFixture.h"
 #include "tests/support/EmptyScene.h"
 
@@ -98,6 +99,7 @@ protected:
         ingame.currentFieldType = [this] { return area; };
         Record();
         receiver = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket_Notification>();
+        banners = dwtest::BuildBannerPanel(true);
     }
     void TearDown() override {
         dw::IngameHooks::Get() = {};
@@ -150,7 +152,6 @@ protected:
         };
         hooks.eventManagerStatusEffectDeactivated = [note](int id) { note("effectGone " + std::to_string(id)); };
         dw::IngameActionHooks::Get().hudSkillEffectPlay = [note](const std::string& name) { note("skillEffect " + name); };
-        hooks.eventEffectAddBanner = [note](int type) { note("banner " + std::to_string(type)); };
     }
 
     // The pump's delivery of one notice: its param decoded by the receiver,
@@ -163,6 +164,11 @@ protected:
                             receiver->DeserializeParam(message));
     }
     bool Called(const std::string& what) const { return std::find(calls.begin(), calls.end(), what) != calls.end(); }
+    // How often the banner panel took the banner ("banner TYPE").
+    int Banners(const std::string& banner) const {
+        const std::vector<std::string> taken = dwtest::BannersTaken(banners);
+        return static_cast<int>(std::count(taken.begin(), taken.end(), banner));
+    }
     // A log line holding the text, among those from the index on.
     bool Logged(const std::string& text, std::size_t from = 0) const {
         const auto& texts = lines.Texts();
@@ -174,6 +180,7 @@ protected:
     pf::Engine engine;
     dwtest::Lines lines;
     Ingame_Socket_Notification* receiver = nullptr;
+    EventEffect* banners = nullptr;
     std::vector<std::string> calls, actionLog;
     int area = 1;
     int gameStatus = 1; // Idle
@@ -195,7 +202,7 @@ TEST_F(SoloCombatNoticeTest, AFightThatHurtsThePlayerUpdatesTheEnemyWoundsAndHea
     Push("fight", Attack(EnemyBlow("", "2", R"(,"fae":[7,2])")));
     EXPECT_TRUE(Called("enemy Moss"));
     EXPECT_TRUE(Called("wound 2")) << "the arm";
-    EXPECT_TRUE(Called("banner 12")) << "the weapon almost broke";
+    EXPECT_EQ(Banners("banner 12"), 1) << "the weapon almost broke";
     EXPECT_TRUE(Called("level 2"));
     EXPECT_TRUE(Called("battleAbility 31/11"));
     EXPECT_TRUE(Called("health 640/700"));
@@ -215,12 +222,11 @@ TEST_F(SoloCombatNoticeTest, ACounterAttacksWeaponBannerComesOnceFromWhoeverShow
                                EnemyBlow("", "2", "");
     Push("fight", Attack(fights));
     EXPECT_TRUE(Called("counter"));
-    EXPECT_FALSE(Called("banner 12")) << "the fight player's to show";
+    EXPECT_EQ(Banners("banner 12"), 0) << "the fight player's to show";
 
-    calls.clear();
     dw::IngameActionHooks::Get().battleManagerCounter = nullptr;
     Push("fight", Attack(fights));
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "banner 12"), 1) << ::testing::PrintToString(calls);
+    EXPECT_EQ(Banners("banner 12"), 1) << ::testing::PrintToString(dwtest::BannersTaken(banners));
 }
 
 TEST_F(SoloCombatNoticeTest, AFightThatKillsThePlayerEndsThePlayAndSkipsTheRest) {
@@ -259,7 +265,7 @@ TEST_F(SoloCombatNoticeTest, ANoiseIsLoggedFromAnAreaButNotFromNoneOrAfterThePla
     EXPECT_TRUE(actionLog.empty());
     Push("noisySound", R"({"fieldType":1})");
     EXPECT_EQ(actionLog, std::vector<std::string>{"Noise from Harbor"});
-    EXPECT_TRUE(Called("banner 8"));
+    EXPECT_EQ(Banners("banner 8"), 1);
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
     Push("noisySound", R"({"fieldType":1})");
     EXPECT_EQ(actionLog.size(), 1u);
@@ -349,6 +355,7 @@ TEST_F(SoloCombatNoticeTest, NoticesNamingAnUnknownSkillEffectOrAreaAreLoggedAnd
         Push(c.method, c.param);
         EXPECT_TRUE(calls.empty()) << c.method << " " << c.param << ": " << calls.front();
         EXPECT_TRUE(actionLog.empty()) << c.method << " " << c.param;
+        EXPECT_TRUE(dwtest::BannersTaken(banners).empty()) << c.method << " " << c.param;
         EXPECT_TRUE(Logged(c.line, from)) << c.method << " " << c.param;
         calls.clear();
         actionLog.clear();

@@ -20,11 +20,11 @@
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
+#include "battle/panels/BattleManager.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
-#include "battle/session/state/NotificationsQueueManangerHooks.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/ModelEnums.h"
@@ -126,12 +126,6 @@ TEST_F(SoloMatchRoadTest, FromTheJoinToOneRewardWithThePlayersDeathHeldThroughAF
             reward = std::move(result);
         });
     };
-    bool fighting = false;
-    dw::NotificationsQueueManangerHooks::Get().fightView =
-        [&]() -> std::optional<dw::NotificationsQueueManangerHooks::FightView> {
-        if (!fighting) return std::nullopt;
-        return dw::NotificationsQueueManangerHooks::FightView{BattleMode::NormalAttack, BattleSequence::Fighting};
-    };
 
     bool connected = false;
     client->Connect(peer.Address(), [&] { connected = true; });
@@ -154,7 +148,7 @@ TEST_F(SoloMatchRoadTest, FromTheJoinToOneRewardWithThePlayersDeathHeldThroughAF
 
     // A fight is on screen: the player's own death waits for its end.
     Ingame::inst()->game->gameStatus = GameContext::IngameStatus::Battle;
-    fighting = true;
+    BattleManager::Instance()->currentSequence = BattleSequence::Fighting;
     ASSERT_TRUE(peer.Push({{"mtd", "dead"}, {"prmFile", "battle/notices/deadMine.json"}}));
     ASSERT_TRUE(StepUntil([] {
         NotificationsQueueMananger* held = NotificationsQueueMananger::Live();
@@ -164,7 +158,7 @@ TEST_F(SoloMatchRoadTest, FromTheJoinToOneRewardWithThePlayersDeathHeldThroughAF
     EXPECT_EQ(defeats, 0);
     EXPECT_NE(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
 
-    fighting = false;
+    BattleManager::Instance()->currentSequence = BattleSequence::None;
     Ingame::inst()->game->gameStatus = GameContext::IngameStatus::Idle;
     NotificationsQueueMananger::Live()->ExecuteNotification();
     ASSERT_TRUE(StepUntil([&] { return rewards > 0; }));

@@ -28,6 +28,7 @@
 #include "core/text/LocalizationDB.h"
 #include "core/text/LocalizationData.h"
 #include "core/text/SupportLanguage.h"
+#include "core/text/SwearWordData.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/DeadReasonResult.h"
 #include "data/model/MatchSideRecords.h"
@@ -80,8 +81,6 @@ protected:
             defeats.push_back(std::to_string(static_cast<int>(reason.type)) + " " + killer);
         };
         hooks.hudSetAliveCount = [this](int count) { aliveShown.push_back(count); };
-        hooks.playAnnounceBan = [this](int step) { bans.push_back(step); };
-        hooks.startWin = [this] { ++wins; };
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         pf::DontDestroyOnLoad(box->gameObject());
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
@@ -121,14 +120,19 @@ protected:
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
     }
     bool Logged(const std::string& text) const { return std::find(lines.begin(), lines.end(), text) != lines.end(); }
+    int Count(const std::string& text) const { return static_cast<int>(std::count(lines.begin(), lines.end(), text)); }
+    // The announcements played (the ban's, the laboratory's, ...): the test has
+    // no announcer, so each one leaves the sound manager's line.
+    int Announcements() const { return Count("_soundAnnounce is Null"); }
+    // The facade's win sequences started for the player.
+    int Wins() const { return Count("[WIN] WinStart : _UserNick = Wren"); }
 
     pf::Engine engine;
     Ingame_Socket* facade = nullptr;
     Ingame_Socket_Notification* receiver = nullptr;
     dwtest::RecordingMessageBox* box = nullptr;
     std::vector<std::string> lines, actionLog, defeats;
-    std::vector<int> aliveShown, bans;
-    int wins = 0;
+    std::vector<int> aliveShown;
 };
 
 TEST_F(SoloNotificationTest, StartGameBuildsTheSessionFromTheJoinRecordAndLoadsTheBattleScene) {
@@ -163,7 +167,7 @@ TEST_F(SoloNotificationTest, RestrictFieldSetsNightTheCountdownTheAreasAndTheSte
     EXPECT_EQ(Ingame::inst()->player->ability->health, 650);
     ASSERT_FALSE(actionLog.empty());
     EXPECT_EQ(actionLog.back(), "1회차 금지구역이 지정되었다.\n새로운 금지구역");
-    EXPECT_EQ(bans, std::vector<int>{1});
+    EXPECT_EQ(Announcements(), 1) << "the first step's ban: the laboratory stays open, so no other";
 }
 
 TEST_F(SoloNotificationTest, RestrictFieldStepOneWithoutAbilityAddsAnEmptyLineAndNoAnnouncement) {
@@ -174,7 +178,7 @@ TEST_F(SoloNotificationTest, RestrictFieldStepOneWithoutAbilityAddsAnEmptyLineAn
                                           "fieldRestrictRemainSec": -5})"));
     EXPECT_EQ(actionLog, std::vector<std::string>{""});
     EXPECT_TRUE(Logged("[SceneState.RestrictField] characterAbility is null"));
-    EXPECT_TRUE(bans.empty());
+    EXPECT_EQ(Announcements(), 1) << "the laboratory's closing only; no ban before the second step";
     EXPECT_FALSE(Ingame::inst()->game->IsOpenLab()) << "outside the underground area the laboratory closes";
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 0) << "a negative remainder leaves the countdown";
 }
@@ -255,7 +259,7 @@ TEST_F(SoloNotificationTest, AWinOfAnotherPlayerIsTheLastWinOfTheSession) {
     EXPECT_EQ(network.previousPlayMode, PlayMode::NORMAL);
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::NONE);
     ASSERT_TRUE(Push("win", ContentFile("battle/notices/win.json")));
-    EXPECT_EQ(wins, 0) << "the player's own win after it is ignored";
+    EXPECT_EQ(Wins(), 0) << "the player's own win after it is ignored";
 }
 
 TEST_F(SoloNotificationTest, ThePlayersOwnWinEndsPlayUnlessThePassCodeRuns) {
@@ -263,26 +267,26 @@ TEST_F(SoloNotificationTest, ThePlayersOwnWinEndsPlayUnlessThePassCodeRuns) {
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PASSCODE);
     ASSERT_TRUE(Push("win", ContentFile("battle/notices/win.json")));
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PASSCODE);
-    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(Wins(), 0);
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
     ASSERT_TRUE(Push("win", ContentFile("battle/notices/win.json")));
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
-    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(Wins(), 1);
 }
 
 TEST_F(SoloNotificationTest, AMutedSendersPlainAndEmojiLinesAreDroppedAndEmojiIsNeverFiltered) {
     StartBattle();
     std::vector<std::string> chat;
     auto& hooks = dw::IngameSocketHooks::Get();
-    hooks.isMuteUser = [](const std::string& nick) { return nick == "Moss"; };
-    hooks.filterChat = [](const std::string& text) { return "*" + text; };
+    Ingame::inst()->player->Mute("Moss", true);
+    dw::RegisterSwearWordTemplate();
     hooks.chatTextAdd = [&](const Duskwarden::Model::ChatModel& line) { chat.push_back(line.message); };
-    Push("userChat", R"({"userNick": "Moss", "message": "team", "chatType": 4})");
+    Push("userChat", R"({"userNick": "Moss", "message": "shit team", "chatType": 4})");
     Push("userChat", R"({"userNick": "Moss", "message": "plain", "chatType": 0})");
     Push("userChat", R"({"userNick": "Moss", "message": "smile", "chatType": 10})");
-    Push("userChat", R"({"userNick": "Ash", "message": "smile", "chatType": 10})");
-    Push("userChat", R"({"userNick": "Ash", "message": "hello", "chatType": 0})");
-    EXPECT_EQ(chat, (std::vector<std::string>{"*team", "smile", "*hello"}));
+    Push("userChat", R"({"userNick": "Ash", "message": "shit", "chatType": 10})");
+    Push("userChat", R"({"userNick": "Ash", "message": "hello bitch", "chatType": 0})");
+    EXPECT_EQ(chat, (std::vector<std::string>{"**** team", "shit", "hello *****"}));
 }
 
 TEST_F(SoloNotificationTest, OnlyTheTablesNamesAreReachable) {

@@ -21,7 +21,6 @@
 #include "battle/notifications/Team_Socket_Notification.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/Ingame.h"
-#include "battle/session/state/NotificationsQueueManangerHooks.h"
 #include "battle/session/state/TeamContexts.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
@@ -74,9 +73,6 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
     };
     std::vector<std::string> actionLog;
     dw::IngameRequestFailedHooks::Get().makeActionLog = [&](const std::string& text) { actionLog.push_back(text); };
-    dw::NotificationsQueueManangerHooks::Get().fightView = [] {
-        return std::optional<dw::NotificationsQueueManangerHooks::FightView>();
-    };
 
     bool connected = false;
     client->Connect(peer.Address(), [&] { connected = true; });

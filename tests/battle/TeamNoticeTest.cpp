@@ -19,6 +19,8 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/notifications/NotificationDelivery.h"
 #include "battle/notifications/Team_Socket_Notification.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -30,6 +32,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/model/BattleNotifications.h"
 #include "data/model/DeadReasonResult.h"
+#include "data/model/EnemyRecords.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/IngameHooks.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -40,6 +43,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "tests/battle/BannerPanel.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RecordingMessageBox.h"
 
@@ -89,9 +93,11 @@ protected:
         receiver = dynamic_cast<Team_Socket_Notification*>(facade->notification());
         ASSERT_NE(receiver, nullptr);
         Load(TeamNoticeIngameScene);
+        banners = dwtest::BuildBannerPanel(true);
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
     }
     void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
         GameDB::Clear();
         ZuFirebase::SetLineView({});
         LocalizationDB::ResetForTests();
@@ -142,7 +148,6 @@ protected:
             Record("team log " + std::to_string(static_cast<int>(log.alertType)) + " " + log.desc + " " + log.nickName +
                    " " + std::to_string(log.fieldType));
         };
-        hooks.anyoneDieBanner = [this](int, const std::string& nick) { Record("banner " + nick); };
         hooks.moveMapEffectOnStartMoveEffectThen = [this](int f, std::function<void()> done) {
             Record("move effect " + std::to_string(f));
             moveDone = std::move(done);
@@ -184,6 +189,7 @@ protected:
     Ingame_Socket* facade = nullptr;
     Team_Socket_Notification* receiver = nullptr;
     dwtest::RecordingMessageBox* box = nullptr;
+    EventEffect* banners = nullptr;
     bool session = true, team = true;
     int status = Idle;
     int endResult = 0;
@@ -323,8 +329,9 @@ TEST_F(TeamNoticeTest, ReviveAndTheTeamHandlersChangeNothingWithoutATeamContext)
         {"winTeam", "battle/notices/teamWin.json"}};
     for (const auto& [name, file] : notices) EXPECT_TRUE(Push(name, ContentFile(file))) << name;
     Frames(0.5f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"banner Fen", "close popups"}))
-        << "another's death still has its banner; the win still closes the popups";
+    EXPECT_EQ(calls, (std::vector<std::string>{"close popups"})) << "the win still closes the popups";
+    EXPECT_EQ(dwtest::BannersTaken(banners), (std::vector<std::string>{"banner 7 Fen"}))
+        << "another's death still has its banner";
 }
 
 TEST_F(TeamNoticeTest, TheTeamResultFollowsTheEndResult) {
@@ -356,12 +363,18 @@ TEST_F(TeamNoticeTest, TheTeamResultFollowsTheEndResult) {
 }
 
 TEST_F(TeamNoticeTest, AnotherPlayersDeathGoesToTheTeamPanelUndergroundWithTheBannerAndNoSurvivorCount) {
-    int survivorsAsked = 0;
-    dw::IngameSocketHooks::Get().aliveCount = [&] { return ++survivorsAsked; };
+    // Fen is known alive; the team's dead are no survivors' count.
+    Ingame* live = Ingame::InitScenario();
+    ASSERT_NE(live, nullptr);
+    Duskwarden::Model::EnemyInfomation fen;
+    fen.userNickname = "Fen";
+    live->game->EnemyUpdated({fen});
+    const int survivors = live->game->GetAliveCount();
     ASSERT_TRUE(Push("dead", ContentFile("battle/notices/teamDeadOther.json")));
-    EXPECT_EQ(calls, (std::vector<std::string>{"team log 21 21/0/ Fen 23", "banner Fen"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"team log 21 21/0/ Fen 23"}));
+    EXPECT_EQ(dwtest::BannersTaken(banners), (std::vector<std::string>{"banner 7 Fen"}));
     EXPECT_TRUE(Logged("[DEAD INFOMATION] killer = Moss"));
-    EXPECT_EQ(survivorsAsked, 0);
+    EXPECT_EQ(live->game->GetAliveCount(), survivors);
     EXPECT_TRUE(actionLog.empty());
 
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
@@ -369,6 +382,7 @@ TEST_F(TeamNoticeTest, AnotherPlayersDeathGoesToTheTeamPanelUndergroundWithTheBa
     ASSERT_TRUE(Push("dead", ContentFile("battle/notices/teamDeadMine.json")));
     Frames(0.5f);
     EXPECT_TRUE(calls.empty()) << "after the end of play a death changes nothing";
+    EXPECT_EQ(dwtest::BannersTaken(banners).size(), 1u);
 }
 
 TEST_F(TeamNoticeTest, ATeamAlertShowsItsOwnTextEscapedSoNoPlayerCanColourTheLine) {

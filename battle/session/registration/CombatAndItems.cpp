@@ -2,8 +2,6 @@
 #include <vector>
 
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
-#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/CharacterSkillContext.h"
@@ -17,11 +15,6 @@ void RegisterCombatAndItems() {
     using namespace Duskwarden::Model;
 
     // --- The win notice: the player's own win starts the victory ---
-    dw::IngameSocketHooks::Get().startWin = [] {
-        Ingame_Socket* facade = Ingame_Socket::instance();
-        PlayerContext* player = Player();
-        if (facade && player) facade->StartWin(player->GetMyNickname());
-    };
 
     auto& hooks = dw::IngameActionHooks::Get();
 

@@ -6,11 +6,11 @@
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
+#include "battle/panels/BattleManager.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
-#include "battle/session/state/NotificationsQueueManangerHooks.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
@@ -52,8 +52,7 @@ const dw::SearchHooks& Hooks() { return dw::SearchHooks::Get(); }
 using dw::Call;
 
 BattleMode FightMode() {
-    const auto& view = dw::NotificationsQueueManangerHooks::Get().fightView;
-    const auto fight = view ? view() : std::nullopt;
+    const BattleManager* fight = BattleManager::Live();
     return fight ? fight->battleMode : BattleMode::NormalAttack;
 }
 
@@ -481,8 +480,7 @@ void SearchManager::GiveUpReTry() {
 
 void SearchManager::OnClickPreventiveCollider() {
     if (currentSequence != SequenceSearch::None) return;
-    const auto& view = dw::NotificationsQueueManangerHooks::Get().fightView;
-    const auto fight = view ? view() : std::nullopt;
+    const BattleManager* fight = BattleManager::Live();
     ZuLogger::LogWarning(pf::Format("[OnClick = PreventiveCollider] Search = {0}/ Battle = {1} / BG = {2}",
                                     currentSequence, fight ? fight->currentSequence : BattleSequence::None,
                                     BackgroundSequence()));

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "battle/notifications/NotificationDelivery.h"
+#include "battle/panels/BattleManager.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
-#include "battle/session/state/NotificationsQueueManangerHooks.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
@@ -38,11 +38,9 @@ bool NotificationsQueueMananger::ShouldHold() {
     case GameContext::IngameStatus::Searching:
         return true;
     case GameContext::IngameStatus::Battle: {
-        const auto& fightView = dw::NotificationsQueueManangerHooks::Get().fightView;
-        if (!fightView) return false;
-        const auto view = fightView();
-        return view && (view->battleMode == BattleMode::SurpriseAttack ||
-                        view->currentSequence == BattleSequence::Fighting);
+        const BattleManager* fight = BattleManager::Live();
+        return fight &&
+               (fight->battleMode == BattleMode::SurpriseAttack || fight->currentSequence == BattleSequence::Fighting);
     }
     default:
         return false;

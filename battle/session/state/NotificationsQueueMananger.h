@@ -11,10 +11,22 @@
 // still marked as draining, so a release during it starts no second drain
 // and the one-per-tick spacing holds.
 #include <deque>
+#include <string>
 
-#include "battle/notifications/NotificationPumpHooks.h"
 #include "core/app/SingletonComponent.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+
+namespace pf {
+class SceneObject;
+}
+
+// One notification handed to the held queue.
+struct HeldNotification {
+    pf::Ref<pf::SceneObject> target; // the socket object whose components answer it
+    std::string method;              // the handler name, "Dead" or "Win"
+    std::string param;               // the param as JSON text; empty for none
+};
 
 class NotificationsQueueMananger : public SingletonComponent<NotificationsQueueMananger> {
 public:
@@ -31,6 +43,7 @@ public:
     bool IsRemainQue() const { return !notiQue.empty(); }
     bool IsRunningDeque() const { return drain_.IsRunning(); }
     std::size_t HeldCount() const { return notiQue.size(); }
+    const std::deque<Model>& Held() const { return notiQue; }
 
     // The live one, never made here; none when the scene has none.
     static NotificationsQueueMananger* Live();
