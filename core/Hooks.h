@@ -434,11 +434,8 @@ struct CoreHooks {
     // MatchingSocket.Instance.p_startTeamMatching; empty: no matchmaking
     // socket (battle_connection).
     std::function<bool()> teamMatchingStarted;
-    // The technology screen's tabs (data): ZuPlayerInfo.IsActiveEventGacha,
-    // IsActiveConfirmedPickUpEvent and ProductDB.CheckSchedule of a draw
+    // The technology screen's tabs (data): ProductDB.CheckSchedule of a draw
     // (ZuE_ROULETTE_TYPE: 1 the season draw, 2 the Zovuza draw). Empty: off.
-    std::function<bool()> isActiveEventGacha;
-    std::function<bool()> isActiveConfirmedPickUpEvent;
     std::function<bool(int rouletteType)> rouletteOnSchedule;
     // The tournament screen's tab (ZuTournamentManager, features_events):
     // IsEnd, summary.IsParticipated(), summary.IsParticipated(stage),

@@ -1,21 +1,26 @@
 #include "data/DataRegistration.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
 #include "data/tables/UrlDB.h"
 #include "data/model/GoodsCatalog.h"
+#include "data/model/GoodsResource.h"
 #include "data/model/BattleEnums.h"
 #include "data/model/GoodsTexts.h"
 #include "data/model/ItemTypeExtension.h"
+#include "data/player/PlayerDrawEvents.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/GoodsTypeExtension.h"
@@ -209,6 +214,9 @@ void RegisterData() {
     };
     dw::NetHooks& net = dw::NetHooks::Get();
 
+    // --- ZuPlayerInfo: the research draws' event tabs ---
+    dw::SetRole<dw::TechnologyDrawEvents>(std::make_unique<PlayerDrawEvents>());
+
     // --- ZuPlayerInfo: the account and the balances ---
     // Signed in once the login stored its user (the reply-header reader
     // changes no balance before).
@@ -332,6 +340,13 @@ void RegisterData() {
         const Duskwarden::Model::InvenGoods* entry = player->p_invenManager->FindLabComponent(invenNum);
         if (!entry) return std::nullopt;
         return *entry;
+    };
+    dw::OwnedGoodsHooks::Get().findBackground = [](std::string_view subType) -> const BackgroundType* {
+        const ProductDB* products = GameDB::product();
+        return products ? products->FindBackground(subType) : nullptr;
+    };
+    dw::OwnedGoodsHooks::Get().backgroundResource = [](const std::string& subType) {
+        return Duskwarden::Resource::GoodsResource::Get(Duskwarden::Model::GoodsType::BACKGROUND, subType);
     };
     dw::InvenServices& inven = dw::InvenServices::Get();
     inven.goodsName = [](const Duskwarden::Model::Goods& goods) { return GoodsTexts::GetName(goods); };

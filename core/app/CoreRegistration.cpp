@@ -1,6 +1,7 @@
 #include "core/app/CoreRegistration.h"
 
 #include "core/app/BackKeyControl.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGlobalObject.h"
 #include "core/app/ZuSceneObject.h"
 #include "core/log/ZuFirebase.h"
@@ -9,6 +10,7 @@
 #include "core/text/SwearWordData.h"
 #include "core/text/SwearWordManager.h"
 #include "core/ui/GoogleUILabel.h"
+#include "core/ui/TechnologyDrawEvents.h"
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterCore() {
@@ -31,6 +33,9 @@ void RegisterCore() {
     // Carried by the sound assets that list the strings banks.
     pf::TypeRegistry::Register<SoundStringsData>("SoundStringsData");
     pf::TypeRegistry::Register<SoundStringsDataLoader>("SoundStringsDataLoader");
+
+    // --- ZuUIManager: the research draws' event tabs ---
+    dw::ExpectRole<dw::TechnologyDrawEvents>("dw::TechnologyDrawEvents");
 
     // --- SwearWordManager ---
     // The banned-word list ships as the template "PluginObject/SwearWordData".

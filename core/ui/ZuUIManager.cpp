@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
+#include "core/ui/TechnologyDrawEvents.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -193,14 +195,15 @@ ZuE_UI_PART ZuUIManager::CheckChangePart(ZuE_UI_SCENE scene, ZuE_UI_PART part) c
         return Part::L_Tournament_Final;
     }
     if (scene == Scene::L_Technology) {
+        const dw::TechnologyDrawEvents* events = dw::RoleOf<dw::TechnologyDrawEvents>();
         if (part == Part::None) part = Part::L_Technology_Event;
         const auto* start = std::find(std::begin(kTechnologyTabs), std::end(kTechnologyTabs), part);
         if (start == std::end(kTechnologyTabs)) return part;
         for (const Part* tab = start; tab != std::end(kTechnologyTabs); ++tab) {
             bool open = false;
             switch (*tab) {
-            case Part::L_Technology_Event: open = Hook(hooks.isActiveEventGacha, false); break;
-            case Part::L_Technology_ConfirmedPickUp: open = Hook(hooks.isActiveConfirmedPickUpEvent, false); break;
+            case Part::L_Technology_Event: open = events && events->IsActiveEventGacha(); break;
+            case Part::L_Technology_ConfirmedPickUp: open = events && events->IsActiveConfirmedPickUpEvent(); break;
             case Part::L_Technology_Season:
                 open = hooks.rouletteOnSchedule && hooks.rouletteOnSchedule(kSeasonRoulette);
                 break;

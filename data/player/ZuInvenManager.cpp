@@ -6,6 +6,7 @@
 #include "core/app/EngineReset.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
+#include "data/records/ProductTableRecords.h"
 #include "platform/lib/Format.h"
 
 using Duskwarden::Model::Goods;
@@ -193,6 +194,10 @@ const InvenGoods* ZuInvenManager::GetInvenGoods(GoodsType type, std::string_view
     return nullptr;
 }
 
+const InvenGoods* ZuInvenManager::GetInvenGoods(GoodsType type, Duskwarden::Model::ProductName name) const {
+    return GetInvenGoods(type, PfEnumTable(name).ToString(name));
+}
+
 bool ZuInvenManager::TryGetInvenGoods(GoodsType type, std::string_view subType, const InvenGoods*& entry) const {
     entry = GetInvenGoods(type, subType);
     return entry != nullptr;
@@ -201,6 +206,10 @@ bool ZuInvenManager::TryGetInvenGoods(GoodsType type, std::string_view subType, 
 bool ZuInvenManager::ExistsItem(std::string_view subType) const {
     return std::any_of(invenGoodsList.begin(), invenGoodsList.end(),
                        [&](const InvenGoods& entry) { return entry.subType() == subType; });
+}
+
+bool ZuInvenManager::ExistsItem(Duskwarden::Model::ProductName name) const {
+    return ExistsItem(PfEnumTable(name).ToString(name));
 }
 
 bool ZuInvenManager::HasMembership(MembershipType type) const {

@@ -20,6 +20,10 @@
 #include "data/records/OwnedGoods.h"
 #include "data/records/ProvideResult.h"
 
+namespace Duskwarden::Model {
+enum class ProductName : std::int32_t; // data/records/ProductTableRecords.h
+}
+
 namespace dw {
 
 // What the manager asks of the catalogues, the character table, the goods
@@ -107,9 +111,12 @@ public:
     // The first entry of that type and sub type, or none. The pointer lives
     // until the owned goods next change.
     const InvenGoods* GetInvenGoods(GoodsType type, std::string_view subType) const;
+    // The same with the product name's text as the sub type.
+    const InvenGoods* GetInvenGoods(GoodsType type, Duskwarden::Model::ProductName name) const;
     bool TryGetInvenGoods(GoodsType type, std::string_view subType, const InvenGoods*& entry) const;
     // Any entry, of any type, with that sub type.
     bool ExistsItem(std::string_view subType) const;
+    bool ExistsItem(Duskwarden::Model::ProductName name) const;
     // A membership of that kind that has not expired.
     bool HasMembership(MembershipType type) const;
     bool isActivePvEBooster() const;

@@ -11,6 +11,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/records/PurchaseMethod.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Exceptions.h"
@@ -281,4 +282,12 @@ bool ZuPlayerInfo::IsPickUpEventProgress(const PickUpApi::PickUpEvent& event) {
 
 bool ZuPlayerInfo::IsActiveConfirmedPickUpEvent() const {
     return p_pickUpEvents && !p_pickUpEvents->empty() && IsPickUpEventProgress(p_pickUpEvents->front());
+}
+
+bool ZuPlayerInfo::IsActiveEventGacha() const {
+    const ProductDB* products = GameDB::product();
+    const Duskwarden::Model::Product* product = nullptr;
+    if (!products || !products->TryFindRoulette(Duskwarden::Model::ZuE_ROULETTE_TYPE::EVENT_ROULETTE, product))
+        return false;
+    return product->IsActiveEventRoulette();
 }

@@ -280,6 +280,10 @@ public:
     static bool IsPickUpEventProgress(const PickUpApi::PickUpEvent& event);
     // The pick-up events are there, and the first of them is in progress.
     bool IsActiveConfirmedPickUpEvent() const;
+    // The product table sells the event draw (the ROULETTE product of
+    // EVENT_ROULETTE) and that product is on sale now
+    // (Product.IsActiveEventRoulette).
+    bool IsActiveEventGacha() const;
 
 private:
     std::shared_ptr<User> user_;

@@ -160,6 +160,16 @@ bool LabGoods::RemoveComponent(std::int64_t invenNum) {
     return true;
 }
 
+const BackgroundType* LabGoods::Background() const {
+    const dw::OwnedGoodsHooks& hooks = dw::OwnedGoodsHooks::Get();
+    return hooks.findBackground ? hooks.findBackground(bgSubType) : nullptr;
+}
+
+std::shared_ptr<const Duskwarden::Resource::GoodsResource> LabGoods::BackGroundResource() const {
+    const dw::OwnedGoodsHooks& hooks = dw::OwnedGoodsHooks::Get();
+    return hooks.backgroundResource ? hooks.backgroundResource(bgSubType) : nullptr;
+}
+
 bool LabGoods::Contains(std::int64_t invenNum) const {
     return invenGoodsList_ &&
            std::find(invenGoodsList_->begin(), invenGoodsList_->end(), invenNum) != invenGoodsList_->end();

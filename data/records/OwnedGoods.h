@@ -4,11 +4,12 @@
 // (LabGoods) and the timed productions of the production labs
 // (LabProduction).
 //
-// The owned-goods manager (data/player/ZuInvenManager) sits above this
-// library; a room reaches it through the slot dw::OwnedGoodsHooks, which the
-// data module fills at registration.
+// The owned-goods manager (data/player/ZuInvenManager) and the product table
+// sit above this library; a room reaches them through the slots of
+// dw::OwnedGoodsHooks, which the data module fills at registration.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@
 #include "data/records/ShopEnums.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
+
+class BackgroundType;
+namespace Duskwarden::Resource {
+class GoodsResource;
+}
 
 namespace Duskwarden::Model {
 
@@ -81,6 +87,12 @@ public:
     LabType labType = LabType::NONE;
     std::string bgSubType; // sub type of the room's BACKGROUND goods
     bool isActivated = false;
+
+    // The product table's background row of bgSubType; none without one.
+    const BackgroundType* Background() const;
+    // The picture of the room's BACKGROUND goods (the goods-resource
+    // registry's entry of bgSubType); none before the data module is there.
+    std::shared_ptr<const Duskwarden::Resource::GoodsResource> BackGroundResource() const;
 
     // Appends the entry's number (twice in the room when added twice) and
     // rewrites the components text; false for no entry.
@@ -163,6 +175,11 @@ namespace dw {
 // owned entry with that inventory number, or none. Empty: no entry is found.
 struct OwnedGoodsHooks {
     std::function<std::optional<Duskwarden::Model::InvenGoods>(std::int64_t invenNum)> findInvenGoods;
+    // ProductDB.FindBackground(subType) and GoodsResource.Get(BACKGROUND,
+    // subType), for a room's background. Empty: none.
+    std::function<const BackgroundType*(std::string_view subType)> findBackground;
+    std::function<std::shared_ptr<const Duskwarden::Resource::GoodsResource>(const std::string& subType)>
+        backgroundResource;
 
     static OwnedGoodsHooks& Get();
 };

@@ -196,4 +196,4 @@ struct TicketType {
     std::string type;         // the sub type of TICKET goods
     std::string texture;      // icon texture
 };
-PF_JSON_FIELDS(TicketType, PF_JSON_KEY(episode, "ep"), PF_JSON_KEY(type, "t"), PF_JSON_KEY(texture, "tex"));
+PF_JSON_FIELDS(::TicketType, PF_JSON_KEY(episode, "ep"), PF_JSON_KEY(type, "t"), PF_JSON_KEY(texture, "tex"));

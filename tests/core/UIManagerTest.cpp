@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuGlobalObject.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/text/LocalizationDB.h"
+#include "core/ui/TechnologyDrawEvents.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "platform/android/Bridge.h"
 #include "platform/engine/Application.h"
@@ -372,6 +374,14 @@ TEST_F(UIManagerTest, TheTournamentLandsOnThePreliminaryOrTheFinalTabOnly) {
     EXPECT_EQ(ui().p_curUIPart(), Part::L_Tournament_Preliminary) << "no tournament";
 }
 
+// The player state's answers as a case gives them.
+class CaseDrawEvents : public dw::TechnologyDrawEvents {
+public:
+    bool IsActiveEventGacha() const override { return event; }
+    bool IsActiveConfirmedPickUpEvent() const override { return pickUp; }
+    bool event = false, pickUp = false;
+};
+
 TEST_F(UIManagerTest, TheTechnologyScreenSearchesItsOpenDrawTabsFromTheRequestedOne) {
     struct Case {
         Part requested;
@@ -392,10 +402,12 @@ TEST_F(UIManagerTest, TheTechnologyScreenSearchesItsOpenDrawTabsFromTheRequested
     };
     Enter(ZuE_GAMESCENE_TYPE::LobbyScene);
     dw::CoreHooks& hooks = dw::CoreHooks::Get();
+    CaseDrawEvents events;
+    dw::SetRole<dw::TechnologyDrawEvents>(&events);
     for (const Case& c : cases) {
         SCOPED_TRACE(UiEnumText(c.requested) + " -> " + UiEnumText(c.expected));
-        hooks.isActiveEventGacha = [c] { return c.event; };
-        hooks.isActiveConfirmedPickUpEvent = [c] { return c.pickUp; };
+        events.event = c.event;
+        events.pickUp = c.pickUp;
         hooks.rouletteOnSchedule = [c](int type) { return (type == 1 && c.season) || (type == 2 && c.zovuza); };
         ui().ChangeScene(Scene::L_Lobby, Part::None);
         ui().ChangeScene(Scene::L_Technology, c.requested);

@@ -41,7 +41,7 @@ LabGoods Lab(std::int64_t labNum, LabType type, const std::string& igl = "[]") {
                                   std::to_string(static_cast<int>(type)) + R"(,"igl":)" + igl + "}");
 }
 
-std::vector<std::string> Codes(const std::vector<InvenGoods>& list) {
+std::vector<std::string> OwnedCodes(const std::vector<InvenGoods>& list) {
     std::vector<std::string> codes;
     for (const InvenGoods& entry : list) codes.push_back(entry.goodsCode + (entry.isActivated ? "*" : ""));
     return codes;
@@ -92,7 +92,7 @@ const std::vector<std::string> FixedDefaultsInUse{"17-BASIC*",           "34-BAS
 
 TEST_F(ZuInvenManagerRulesTest, ReplacingWithNothingOwnedLeavesTheSixDefaultsInUse) {
     manager.Replace(std::vector<InvenGoods>{});
-    EXPECT_EQ(Codes(manager.GetInvenGoodsList()), FixedDefaultsInUse);
+    EXPECT_EQ(OwnedCodes(manager.GetInvenGoodsList()), FixedDefaultsInUse);
     EXPECT_EQ(raised, 1);
     for (const InvenGoods& entry : manager.GetInvenGoodsList()) {
         EXPECT_EQ(entry.num, 0);
@@ -126,7 +126,7 @@ TEST_F(ZuInvenManagerRulesTest, EachCharacterWithAVoicePackGetsOneDefaultVoice) 
     const std::vector<InvenGoods>& list = manager.GetInvenGoodsList();
     ASSERT_EQ(list.size(), 5u + 6u + 2u);
     // Character 1 has none in use: its default is; character 2 has one.
-    EXPECT_EQ(Codes({list[11], list[12]}), (std::vector<std::string>{"20-V_1001*", "20-V_2001"}));
+    EXPECT_EQ(OwnedCodes({list[11], list[12]}), (std::vector<std::string>{"20-V_1001*", "20-V_2001"}));
 
     EXPECT_EQ(manager.GetVoicePack(2), "Sound_2002");
     EXPECT_EQ(manager.GetVoicePack(1), "Sound_1001");
@@ -181,7 +181,7 @@ TEST_F(ZuInvenManagerRulesTest, ASignatureReplyTakesEveryDnaEntryAwayFirst) {
                                             Owned(GoodsType::DNA, "DNA_SAMPLE", false, 2, 1)});
     raised = 0;
     manager.UpdateSignature(std::vector<InvenGoods>{Owned(GoodsType::DNA, "Rurad-B", false, 3, 1)});
-    EXPECT_EQ(Codes(manager.GetInvenGoodsList(GoodsType::DNA)), std::vector<std::string>{"35-Rurad-B"});
+    EXPECT_EQ(OwnedCodes(manager.GetInvenGoodsList(GoodsType::DNA)), std::vector<std::string>{"35-Rurad-B"});
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(manager.GetInvenGoodsList().size(), 7u);
 }
@@ -208,6 +208,20 @@ TEST_F(ZuInvenManagerRulesTest, OwnedGoodsQueries) {
     EXPECT_EQ(found, nullptr);
     EXPECT_EQ(manager.FindLabComponent(3)->goodsCode, "12-LABYRINTH_MEMBERSHIP_TICKET");
     EXPECT_EQ(manager.FindLabComponent(99), nullptr);
+}
+
+// A product name asks by its text, so it finds an entry whose sub type is
+// that name and nothing of another type.
+TEST_F(ZuInvenManagerRulesTest, AProductNameAsksByItsName) {
+    manager.Replace(std::vector<InvenGoods>{Owned(GoodsType::SUPPLY_BOX, "ICE_BOX", false, 5, 2),
+                                            Owned(GoodsType::INSTANT, "NICKNAME_CHANGE", false, 6)});
+    const InvenGoods* box = manager.GetInvenGoods(GoodsType::SUPPLY_BOX, ProductName::ICE_BOX);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->num, 5);
+    EXPECT_EQ(manager.GetInvenGoods(GoodsType::TICKET, ProductName::ICE_BOX), nullptr) << "another type";
+    EXPECT_EQ(manager.GetInvenGoods(GoodsType::SUPPLY_BOX, ProductName::LIGHT_LUNCH_BOX), nullptr);
+    EXPECT_TRUE(manager.ExistsItem(ProductName::NICKNAME_CHANGE)) << "of any type";
+    EXPECT_FALSE(manager.ExistsItem(ProductName::OBSERVER));
 }
 
 TEST_F(ZuInvenManagerRulesTest, TheLobbyMusicIsTheFirstInUseWithARow) {
@@ -271,8 +285,8 @@ TEST_F(ZuInvenManagerRulesTest, AvatarsInLabsComeFromTheOwnedGoodsInLabOrder) {
     };
     manager.UpdateLabList({Lab(5, LabType::AVATAR, "[12,13]"), Lab(4, LabType::AVATAR, "[11]"),
                            Lab(6, LabType::PRODUCT, "[14]"), Lab(7, LabType::NORMAL, "[11]")});
-    EXPECT_EQ(Codes(manager.GetAvatarsInLab()), (std::vector<std::string>{"22-A1", "22-A2"}));
-    EXPECT_EQ(Codes(manager.GetAvatarsInProductionLab()), std::vector<std::string>{"22-A3"});
+    EXPECT_EQ(OwnedCodes(manager.GetAvatarsInLab()), (std::vector<std::string>{"22-A1", "22-A2"}));
+    EXPECT_EQ(OwnedCodes(manager.GetAvatarsInProductionLab()), std::vector<std::string>{"22-A3"});
 
     const LabGoods* lab = nullptr;
     EXPECT_TRUE(manager.IsContainsInLab(11, LabType::NORMAL, lab));
@@ -346,7 +360,7 @@ protected:
         services.goodsName = [](const Goods& goods) { return "Name(" + goods.subType() + ")"; };
         services.goodsTypeName = [](GoodsType type) { return "Type" + std::to_string(static_cast<int>(type)); };
         services.saveInven = [this](const std::vector<InvenGoods>& list, auto onSaved) {
-            sent.push_back(Codes(list));
+            sent.push_back(OwnedCodes(list));
             pendingSave = std::move(onSaved);
         };
         services.showOkMessage = [this](const std::string& message) { messages.push_back(message); };
