@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/SkinRenderer.h"
 #include "core/Hooks.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -53,9 +52,6 @@ void WirePlatformAndTutorial(dw::LobbyHooks& hooks) {
     };
     hooks.tutorialManagerSetFinishLobbyLoad = [](bool value) { ZuTutorialManager::Instance().p_finishLobbyLoad = value; };
     hooks.zuTutorialManagerSetIsTutorial = [](bool isTutorial) { ZuTutorialManager::Instance().isTutorial = isTutorial; };
-    // The lobby record clears the running tutorial through the battle
-    // connection's slot of the same operation.
-    dw::IngameSocketHooks::Get().clearTutorialRunning = [] { ZuTutorialManager::Instance().isTutorial = false; };
 }
 
 void WireShop(dw::LobbyHooks& hooks) {

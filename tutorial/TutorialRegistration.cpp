@@ -1,15 +1,34 @@
 #include "tutorial/TutorialRegistration.h"
 
+#include <memory>
+
 #include "battle/connection/client/IngameClientHooks.h"
+#include "battle/facade/BattleTutorial.h"
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tutorial/ZuTutorialManager.h"
 #include "tutorial/ZuTutorialOpening.h"
+
+namespace {
+
+// The tutorial's state as the battle reads and sets it.
+class TutorialBattleState final : public dw::BattleTutorial {
+public:
+    int Code() const override { return static_cast<int>(ZuTutorialManager::Instance().p_TutorialCode); }
+    void Set(int code, bool cleared) override {
+        ZuTutorialManager& tutorial = ZuTutorialManager::Instance();
+        tutorial.p_TutorialCode = static_cast<ZuE_TUTORIAL_CODE>(code);
+        tutorial.ingameTutorialClear = cleared;
+    }
+    void ClearRunning() override { ZuTutorialManager::Instance().isTutorial = false; }
+};
+
+} // namespace
 
 void RegisterTutorial() {
     dw::CoreHooks::Get().tutorialUpdate = [] { ZuTutorialManager::Instance().Update(); };
@@ -44,13 +63,8 @@ void RegisterTutorial() {
     };
 
     // --- The battle's copy of the tutorial state: the join and rejoin replies set it,
-    // the give-up question reads it ---
-    auto& socket = dw::IngameSocketHooks::Get();
-    socket.tutorialCode = [] { return static_cast<int>(ZuTutorialManager::Instance().p_TutorialCode); };
-    socket.setTutorial = [](int code, bool cleared) {
-        ZuTutorialManager::Instance().p_TutorialCode = static_cast<ZuE_TUTORIAL_CODE>(code);
-        ZuTutorialManager::Instance().ingameTutorialClear = cleared;
-    };
+    // the give-up question reads it, a real match clears the running mark ---
+    dw::SetRole<dw::BattleTutorial>(std::make_unique<TutorialBattleState>());
     dw::IngameActionHooks::Get().tutorialManagerSetTutorialStep = [](int step) {
         ZuTutorialManager::Instance().p_TutorialStep = step;
     };

@@ -3,10 +3,14 @@
 #include <utility>
 
 #include "battle/facade/BattleOptionBuilder.h"
+#include "battle/facade/BattleTutorial.h"
+#include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/messages/WebSocketMessage.h"
+#include "battle/matching/BattleMatchingStrip.h"
 #include "battle/notifications/Ingame_Socket_Notification.h"
+#include "core/app/Roles.h"
 #include "data/records/BattleRecords.h"
 #include "battle/matching/MatchingSocket.h"
 #include "battle/connection/client/IngameClient.h"
@@ -106,6 +110,12 @@ void RegisterBattleConnection() {
             if (onResult) onResult();
         });
     };
+
+    // --- What the notices and the room operations change above the battle: the lobby's waiting room and
+    // matching strip, the tutorial's state ---
+    dw::ExpectRole<dw::BattleWaitingRoom>("dw::BattleWaitingRoom");
+    dw::ExpectRole<dw::BattleMatchingStrip>("dw::BattleMatchingStrip");
+    dw::ExpectRole<dw::BattleTutorial>("dw::BattleTutorial");
 
     // --- Field skills, item choices and admin operations (skills) ---
 

@@ -90,33 +90,6 @@ struct IngameSocketHooks {
     // ZuSupplyService.SetSupplySchedule.
     std::function<void(const Duskwarden::Model::SupplyInfo& info)> setSupplySchedule;
 
-    // --- The tutorial (tutorial) ---
-    // ZuTutorialManager.p_TutorialCode, and its setting with the cleared flag.
-    std::function<int()> tutorialCode;
-    std::function<void(int code, bool cleared)> setTutorial;
-    // ZuTutorialManager.isTutorial = false.
-    std::function<void()> clearTutorialRunning;
-
-    // --- The lobby: the waiting room and the matching strip ---
-    // ZuUIL_GameWaiting exists; p_isBlockChat; SetAvgLeague.
-    std::function<bool()> waitingRoomExists;
-    std::function<bool()> waitingRoomBlockChat;
-    std::function<void(int league)> waitingRoomAvgLeague;
-    // ZuUIL_GameWaitingPart_Team.CoveringJoinUserList, then JoinUser / DeleteLastLeftUser.
-    std::function<void(const Duskwarden::Model::ChangeCharacter& user)> waitingRoomJoinUser;
-    std::function<void(const Duskwarden::Model::ChangeCharacter& user)> waitingRoomLeftUser;
-    // ZuUIL_GameWaiting.UpdateChat.
-    std::function<void(const std::string& nick, const std::string& message)> waitingRoomChat;
-    // ZuUIL_GameWaiting.p_waitRoomStatus (a ZuE_WAITROOM_STATUS value) and LeftRoom.
-    std::function<int()> waitRoomStatus;
-    std::function<void(int status)> setWaitRoomStatus;
-    std::function<void()> waitingRoomLeave;
-    // ZuUIL_MatchingUI exists; IsWaiting; OnSuccessMatching.
-    std::function<bool()> matchingStripExists;
-    std::function<bool()> matchingStripWaiting;
-    std::function<void()> matchingStripSuccess;
-
-
     // --- Solo combat, skill and area notices (notices) ---
     // PlayerContext: UpdateLevelAndExp, UpdateOffenceAndDeffence, set
     // (UpdateCharacterHealth, UpdateCharacterStamina) and add (AddHealth,
@@ -236,14 +209,6 @@ struct IngameSocketHooks {
     std::function<void(const Duskwarden::Model::DeadReasonResult& reason, const Duskwarden::Model::WinTeamNoti& notice)>
         gameOverEffectSetupLoseTeam;
     std::function<void()> gameOverEffectGameLoseActive;
-    // The lobby: ZuUIL_GameWaiting.UpdateTeamPrivate(characters);
-    // ZuUIL_GameWaitingPart_TeamRoom.SetData_Player, ReadyPlayer and StartGame.
-    std::function<void(const std::vector<Duskwarden::Model::Character>& characters)> gameWaitingUpdateTeamPrivate;
-    std::function<void(std::int64_t userNumber, int characterClass, int skinType, int potentialSkillId,
-                       const std::vector<std::int32_t>& perkList)>
-        teamRoomSetDataPlayer;
-    std::function<void(std::int64_t userNumber, bool isReady)> teamRoomReadyPlayer;
-    std::function<void()> teamRoomStartGame;
 
     // --- Observer notices (team) ---
     // Spectator.PlayMode when a spectator exists; SpectatorLogProcess.ReadyGame.

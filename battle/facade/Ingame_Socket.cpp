@@ -7,6 +7,7 @@
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/OvikLatencyLogger.h"
 #include "battle/connection/client/OvikPingChecker.h"
+#include "battle/facade/BattleTutorial.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/connection/messages/IngameRequest.h"
@@ -245,7 +246,7 @@ pf::Routine Ingame_Socket::BattleResult(BattleResultCallback callback) {
         auto battleResult = std::make_shared<Duskwarden::Model::BattleResult>(reply->battleResult);
         keptResult_ = battleResult;
         if (SessionMode(PlayMode::TUTORIAL)) {
-            const int code = hooks.tutorialCode ? hooks.tutorialCode() : 0;
+            const int code = dw::BattleTutorialCode();
             if (hooks.setResultScenario)
                 hooks.setResultScenario(battleResult->showRank == 1, code == CombatTutorialCode, battleResult.get());
         } else {

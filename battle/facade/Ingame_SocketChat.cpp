@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "battle/connection/client/IngameClient.h"
+#include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/IngameSocketReplies.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/TeamAlertType.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnums.h"
@@ -66,7 +68,7 @@ void Ingame_Socket::OnChatAccepted(const std::string& msg, ChatType chatType, in
     const bool waitingRoom = ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene) &&
                              ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_GameWaiting;
     if (waitingRoom) {
-        Call(dw::IngameSocketHooks::Get().waitingRoomChat, SignedInNickname(), msg);
+        if (auto* room = dw::RoleOf<dw::BattleWaitingRoom>()) room->Chat(SignedInNickname(), msg);
         return;
     }
     // An empty slot is a battle chat panel that is not there.

@@ -8,6 +8,8 @@
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/IngameConnectionWatch.h"
+#include "battle/facade/BattleTutorial.h"
+#include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailed.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
@@ -16,6 +18,7 @@
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuLogger.h"
@@ -39,9 +42,8 @@ using namespace Duskwarden::Model;
 
 namespace {
 
-// GameContext.IngameStatus.Idle; ZuUIL_GameWaiting.ZuE_STATE.NONE.
+// GameContext.IngameStatus.Idle.
 constexpr int GameStatusIdle = 1;
-constexpr int WaitRoomNone = 0;
 constexpr float LoadingCloseTime = 10.0f;
 
 dw::IMessageBox* MessageBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
@@ -145,9 +147,9 @@ void Ingame_Socket::OnRejoinReply(const std::shared_ptr<IngameRequest>& request,
     }
 
     ZuLogger::Log(pf::Format("[ReJoinRoom] tutorialNum[{0}]", reply->tutorialNum));
-    const auto& socket = Socket();
     const auto& actions = Actions();
-    if (socket.setTutorial) socket.setTutorial(reply->tutorialNum, reply->tutorialCleared);
+    dw::BattleTutorial* tutorial = dw::RoleOf<dw::BattleTutorial>();
+    if (tutorial) tutorial->Set(reply->tutorialNum, reply->tutorialCleared);
     if (actions.tutorialManagerSetTutorialStep) actions.tutorialManagerSetTutorialStep(reply->tutorialStep);
     reply->SetChatRestricted(isChatRestricted);
 
@@ -170,7 +172,7 @@ void Ingame_Socket::OnRejoinReply(const std::shared_ptr<IngameRequest>& request,
     ZuGameManager& game = ZuGameManager::Instance();
     if (isfromTitle) {
         SetStartAtLobby(false);
-        if (socket.clearTutorialRunning) socket.clearTutorialRunning();
+        if (tutorial) tutorial->ClearRunning();
         if (reply->isObserverMode) {
             game.ChangeScene(ZuE_GAMESCENE_TYPE::Observer);
         } else {
@@ -299,7 +301,7 @@ void Ingame_Socket::OnLeftRoomReply(const std::shared_ptr<IngameRequest>& reques
     } else {
         ui.ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
     }
-    if (const auto& status = Socket().setWaitRoomStatus) status(WaitRoomNone);
+    if (auto* room = dw::RoleOf<dw::BattleWaitingRoom>()) room->SetStatus(dw::BattleWaitingRoom::State::NONE);
     if (auto* loading = ui.p_loading<dw::ILoadingOverlay>()) loading->Show(false, LoadingCloseTime);
 }
 

@@ -5,11 +5,15 @@
 #include <utility>
 
 #include "battle/connection/client/IngameClient.h"
+#include "battle/facade/BattleTutorial.h"
+#include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailed.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/connection/messages/IngameRequest.h"
+#include "battle/matching/BattleMatchingStrip.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/EventLogger.h"
@@ -37,8 +41,6 @@ using namespace Duskwarden::Model;
 
 namespace {
 
-// The waiting room's states (ZuUIL_GameWaiting.ZuE_STATE).
-constexpr int WaitRoomWait = 1;
 // The loading overlay closes itself after this long.
 constexpr float RoomsLoadingCloseTime = 10.0f;
 
@@ -194,7 +196,7 @@ void Ingame_Socket::EnterAfterRequest(std::shared_ptr<Tolvane::Http::HttpRequest
 void Ingame_Socket::EnterReadyRoom(const IngameServerInfo& serverInfo, const std::string& operation,
                                    bool isChatRestricted, SendRoomRequest send) {
     if (const auto& block = RoomsActions().gameWaitingSetBlockChat) block(isChatRestricted);
-    if (const auto& clear = dw::IngameSocketHooks::Get().clearTutorialRunning) clear();
+    if (auto* tutorial = dw::RoleOf<dw::BattleTutorial>()) tutorial->ClearRunning();
     ConnectThen(serverInfo.address, operation, "ReadyRoom Connected", serverInfo.battleSeatKey, std::move(send));
 }
 
@@ -300,10 +302,10 @@ void Ingame_Socket::JoinMatchedRoom(bool fromTitle, std::int64_t userNum, const 
                 ZuLogger::Log("[Characters] Noti");
                 const PlayMode mode = room->GetBattleMode();
                 if (PlayModeExtension::IsTeamMode(mode)) {
-                    const auto& hooks = dw::IngameSocketHooks::Get();
-                    if (hooks.matchingStripWaiting && hooks.matchingStripWaiting()) {
+                    dw::BattleMatchingStrip* strip = dw::RoleOf<dw::BattleMatchingStrip>();
+                    if (strip && strip->Waiting()) {
                         ZuLogger::Log("[Noti : Characters] IsWaiting = true");
-                        if (hooks.matchingStripSuccess) hooks.matchingStripSuccess();
+                        strip->MatchFound();
                     } else {
                         ZuLogger::LogError(
                             "[Ingame_Socekt.Lobby.JoinMatchedRoom] Lobby_WaitingMatch.inst is not waiting");
@@ -344,7 +346,7 @@ void Ingame_Socket::HandlePrivateRoom(const RoomResult& room, const std::string&
                                                     ? ZuE_UI_PART::L_GameWaiting_Team
                                                     : ZuE_UI_PART::L_GameWaiting_Normal);
     if (actions.gameWaitingSetDataUserList) actions.gameWaitingSetDataUserList(room, 0);
-    if (const auto& status = dw::IngameSocketHooks::Get().setWaitRoomStatus) status(WaitRoomWait);
+    if (auto* waitingRoom = dw::RoleOf<dw::BattleWaitingRoom>()) waitingRoom->SetStatus(dw::BattleWaitingRoom::State::WAIT);
     if (actions.gameWaitingSetRoomCode) actions.gameWaitingSetRoomCode(roomKey);
     Loading(false);
 

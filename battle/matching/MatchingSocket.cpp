@@ -4,14 +4,15 @@
 #include <utility>
 
 #include "battle/connection/client/OvikPingChecker.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/matching/BattleMatchingStrip.h"
 #include "battle/matching/MatchingSocketHooks.h"
 #include "battle/connection/messages/PendingRequests.h"
 #include "battle/connection/messages/WebSocketLogText.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/messages/WebSocketRequest.h"
 #include "core/app/EngineReset.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/EventLogger.h"
@@ -73,8 +74,8 @@ void ShowText(const std::string& text) {
 }
 
 bool StripWaiting() {
-    const auto& waiting = dw::IngameSocketHooks::Get().matchingStripWaiting;
-    return waiting && waiting();
+    const dw::BattleMatchingStrip* strip = dw::RoleOf<dw::BattleMatchingStrip>();
+    return strip && strip->Waiting();
 }
 
 // ZuUIL_MatchingUI.CancelMatch when the strip waits.

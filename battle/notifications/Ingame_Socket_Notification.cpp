@@ -5,17 +5,21 @@
 
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/OvikLatencyLogger.h"
+#include "battle/facade/BattleTutorial.h"
+#include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/records/SkillNoticeRecords.h"
+#include "battle/matching/BattleMatchingStrip.h"
 #include "battle/presentation/EventEffect.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/EventLogger.h"
@@ -106,8 +110,11 @@ void CloseMainCollider() {
     if (const auto& close = dw::IngameRequestFailedHooks::Get().closeMainCollider) close();
 }
 
+dw::BattleWaitingRoom* SoloNoticeRoom() { return dw::RoleOf<dw::BattleWaitingRoom>(); }
+dw::BattleMatchingStrip* SoloNoticeStrip() { return dw::RoleOf<dw::BattleMatchingStrip>(); }
+
 void SetWaitRoomStatus(WaitState state) {
-    if (const auto& set = Hooks().setWaitRoomStatus) set(static_cast<int>(state));
+    if (dw::BattleWaitingRoom* room = SoloNoticeRoom()) room->SetStatus(state);
 }
 
 dw::IMessageBox* MessageBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
@@ -206,21 +213,25 @@ void Ingame_Socket_Notification::StartGame(const MyInfoData* data) {
                                                                            : static_cast<int>(PlayerPlayMode());
     EventLogger::Instance().LogBattleStart(mode, false);
 
-    const auto& hooks = Hooks();
     auto record = std::make_shared<MyInfoData>(*data);
-    if (hooks.waitingRoomBlockChat) record->SetChatRestricted(hooks.waitingRoomBlockChat());
-    if (hooks.waitingRoomAvgLeague) hooks.waitingRoomAvgLeague(static_cast<int>(record->avgLeague));
+    dw::BattleWaitingRoom* room = SoloNoticeRoom();
+    if (room) {
+        record->SetChatRestricted(room->ChatBlocked());
+        room->SetAvgLeague(static_cast<int>(record->avgLeague));
+    }
     Ingame::Init(record);
     EventLogger::Instance().NewUserEvent(EventLogger::NewUserEventType::BattleStart);
 
-    if (hooks.matchingStripExists && hooks.matchingStripExists()) {
+    dw::BattleTutorial* tutorial = dw::RoleOf<dw::BattleTutorial>();
+    dw::BattleMatchingStrip* strip = SoloNoticeStrip();
+    if (strip && strip->Exists()) {
         const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
         OvikLatencyLogger::SendHttpLatencyLog(player && player->p_user() ? player->p_user()->userNum : 0);
-        if (hooks.matchingStripWaiting && hooks.matchingStripWaiting()) {
-            if (hooks.matchingStripSuccess) hooks.matchingStripSuccess();
+        if (strip->Waiting()) {
+            strip->MatchFound();
             return;
         }
-        if (hooks.setTutorial) hooks.setTutorial(record->tutorialNum, record->tutorialCleared);
+        if (tutorial) tutorial->Set(record->tutorialNum, record->tutorialCleared);
         using LogType = ZuPluginLogManager::ZuE_EVENT_LOG_TYPE;
         switch (record->tutorialNum) {
         case TutorialBasic:
@@ -236,15 +247,14 @@ void Ingame_Socket_Notification::StartGame(const MyInfoData* data) {
             ZuPluginLogManager::Instance().TrackEvent(static_cast<LogType>(24));
             break;
         default: {
-            const bool counting =
-                hooks.waitRoomStatus && hooks.waitRoomStatus() == static_cast<int>(WaitState::COUNT_DOWN);
+            const bool counting = room && room->Status() == WaitState::COUNT_DOWN;
             SetWaitRoomStatus(counting ? WaitState::START : WaitState::COUNT_DOWN);
             return;
         }
         }
     } else {
         if (InBattleScene()) return;
-        if (hooks.clearTutorialRunning) hooks.clearTutorialRunning();
+        if (tutorial) tutorial->ClearRunning();
     }
     ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::Ingame);
 }
@@ -270,7 +280,7 @@ void Ingame_Socket_Notification::UserJoin(const ChangeCharacter* user) {
         ZuLogger::LogError("[Ingame_Socket.Notification.UserJoin] result is null");
         return;
     }
-    if (const auto& join = Hooks().waitingRoomJoinUser) join(*user);
+    if (dw::BattleWaitingRoom* room = SoloNoticeRoom()) room->JoinUser(*user);
 }
 
 void Ingame_Socket_Notification::UserLeft(const ChangeCharacter* user) {
@@ -280,7 +290,7 @@ void Ingame_Socket_Notification::UserLeft(const ChangeCharacter* user) {
     }
     const std::string nickname = user->character ? user->character->userNickname : std::string();
     if (InLobby()) {
-        if (const auto& left = Hooks().waitingRoomLeftUser) left(*user);
+        if (dw::BattleWaitingRoom* room = SoloNoticeRoom()) room->LeftUser(*user);
         return;
     }
     if (SessionExists()) {
@@ -295,8 +305,9 @@ void Ingame_Socket_Notification::UserChat(const ChatModel* chat) {
     ChatModel line = *chat;
     if (line.chatType != ChatEmoji) line.message = SwearWordManager::Instance()->CheckAndReplaceChat(line.message);
     if (InLobby()) {
-        if (ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_GameWaiting && hooks.waitingRoomChat)
-            hooks.waitingRoomChat(line.userNick, line.message);
+        dw::BattleWaitingRoom* room = SoloNoticeRoom();
+        if (ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_GameWaiting && room)
+            room->Chat(line.userNick, line.message);
         return;
     }
     if (!SessionExists()) return;
@@ -428,9 +439,10 @@ void Ingame_Socket_Notification::Dead(const DeathInfoClass* info) {
     if (InLobby()) {
         const PlayMode mode = PlayerPlayMode();
         if (!PlayModeExtension::IsQueueMatch(mode)) {
-            if (hooks.waitingRoomExists && hooks.waitingRoomExists()) {
-                SetWaitRoomStatus(WaitState::NONE);
-                if (hooks.waitingRoomLeave) hooks.waitingRoomLeave();
+            dw::BattleWaitingRoom* room = SoloNoticeRoom();
+            if (room && room->Exists()) {
+                room->SetStatus(WaitState::NONE);
+                room->Leave();
             }
             ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
             CloseConnection();

@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "battle/facade/BattleTutorial.h"
+#include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/connection/messages/WebSocketMessage.h"
+#include "battle/matching/BattleMatchingStrip.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/EventLogger.h"
@@ -88,18 +92,19 @@ void Observer_Socket_Notification::StartObserve(const MyInfoData* data) {
 
     Call(dw::IngameActionHooks::Get().spectatorUpdate, std::make_shared<MyInfoData>(*data), false);
 
-    if (Ask(hooks.matchingStripExists)) {
-        if (Ask(hooks.matchingStripWaiting)) {
-            Call(hooks.matchingStripSuccess);
+    dw::BattleMatchingStrip* strip = dw::RoleOf<dw::BattleMatchingStrip>();
+    if (strip && strip->Exists()) {
+        if (strip->Waiting()) {
+            strip->MatchFound();
             return;
         }
-        Call(hooks.setWaitRoomStatus, static_cast<int>(WaitState::COUNT_DOWN));
+        if (auto* room = dw::RoleOf<dw::BattleWaitingRoom>()) room->SetStatus(WaitState::COUNT_DOWN);
         if (LocksRoomButtons(ObserverSocketNotificationPlayerPlayMode()))
             Call(dw::IngameActionHooks::Get().gameWaitingEnableBtnsForMatchingStart, true);
         return;
     }
     if (!game.IsLoadedScene(ZuE_GAMESCENE_TYPE::Observer)) {
-        Call(hooks.clearTutorialRunning);
+        if (auto* tutorial = dw::RoleOf<dw::BattleTutorial>()) tutorial->ClearRunning();
         game.ChangeScene(ZuE_GAMESCENE_TYPE::Observer);
     }
 }
@@ -113,17 +118,17 @@ void Observer_Socket_Notification::UserLeft(const ChangeCharacter* user) {
         ZuLogger::LogError("[Ingame_Socket.Notification.UserLeft] result is null");
         return;
     }
-    if (ObserverSocketNotificationInLobby()) Call(dw::IngameSocketHooks::Get().waitingRoomLeftUser, *user);
+    if (!ObserverSocketNotificationInLobby()) return;
+    if (auto* room = dw::RoleOf<dw::BattleWaitingRoom>()) room->LeftUser(*user);
 }
 
 void Observer_Socket_Notification::UserChat(const ChatModel* chat) {
     if (!chat) return;
-    const auto& hooks = dw::IngameSocketHooks::Get();
     ChatModel line = *chat;
     // A watcher's filter spares no kind of line, emojis included.
     line.message = SwearWordManager::Instance()->CheckAndReplaceChat(line.message);
     if (ObserverSocketNotificationInLobby() && ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_GameWaiting)
-        Call(hooks.waitingRoomChat, line.userNick, line.message);
+        if (auto* room = dw::RoleOf<dw::BattleWaitingRoom>()) room->Chat(line.userNick, line.message);
 }
 
 void Observer_Socket_Notification::Dead(const DeathInfoClass*) {}

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
@@ -11,10 +12,20 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/TeamAlertType.h"
+#include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/presentation/EventEffect.h"
+#include "battle/session/IngameUIManager.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/IngamePanelManager.h"
+#include "battle/session/panels/PanelTextAlert.h"
+#include "battle/session/skills/PanelSkillCasting.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
+#include "battle/session/state/PlayerContext.h"
+#include "battle/session/state/TeamContexts.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -76,6 +87,12 @@ bool TeamSocketNotificationInLobby() { return ZuGameManager::Instance().IsLoaded
 bool TeamSocketNotificationSessionExists() { return Ask(dw::IngameHooks::Get().sessionExists); }
 bool TeamContext() { return Ask(TeamSocketNotificationHooks().teamContextExists); }
 bool PlayEnd() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
+
+// The session's team game context; none outside a team match.
+TeamGameContext* TeamSocketNotificationTeamGame() {
+    Ingame* session = Ingame::inst();
+    return session ? dynamic_cast<TeamGameContext*>(session->game.get()) : nullptr;
+}
 int TeamSocketNotificationCurrentGameStatus() { return Ask(TeamSocketNotificationActions().gameContextGameStatus, StatusIdle); }
 
 std::string TeamSocketNotificationMyNickname() { return Ask(dw::IngameHooks::Get().myNickname, std::string()); }
@@ -180,7 +197,8 @@ void Team_Socket_Notification::InformationAll(const InformationAllNoti* info) {
         ZuLogger::LogError("[Ingame_Soceket.Notification.InformationAll] result is null");
         return;
     }
-    if (TeamSocketNotificationSessionExists() && TeamContext()) Call(TeamSocketNotificationHooks().teamGameContextEnemyUpdatedTeam, info->enemyInfomationList);
+    if (TeamSocketNotificationSessionExists() && TeamContext())
+        if (TeamGameContext* game = TeamSocketNotificationTeamGame()) game->EnemyUpdatedTeam(info->enemyInfomationList);
 }
 
 void Team_Socket_Notification::UserLeft(const ChangeCharacter* user) {
@@ -194,15 +212,17 @@ void Team_Socket_Notification::UserLeft(const ChangeCharacter* user) {
         if (TeamSocketNotificationPlayerPlayMode() == PlayMode::TEAM) {
             // A mate left while the team match was being prepared: the
             // matching is off for everyone.
-            Call(hooks.setWaitRoomStatus, static_cast<int>(WaitState::NONE));
-            Call(hooks.waitingRoomLeave);
+            if (auto* room = dw::RoleOf<dw::BattleWaitingRoom>()) {
+                room->SetStatus(WaitState::NONE);
+                room->Leave();
+            }
             ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
             CloseConnection();
             if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
                 box->ShowMessageFromGameText("게임 이탈자로 인하여 매칭이 취소되었습니다.", "알림",
                                              ZuE_MESSAGE_BOX_TYPE::ERROR_OK, {});
-        } else {
-            Call(hooks.waitingRoomLeftUser, *user);
+        } else if (auto* room = dw::RoleOf<dw::BattleWaitingRoom>()) {
+            room->LeftUser(*user);
         }
     }
     if (TeamSocketNotificationSessionExists()) {
@@ -275,7 +295,7 @@ void Team_Socket_Notification::DeadInTeam() {
     const auto& hooks = TeamSocketNotificationHooks();
     if (TeamSocketNotificationCurrentGameStatus() == StatusBattle) Call(hooks.battleManagerCancelEncounterSequence);
     if (Ask(Failed().isPanelOpen, false, dw::IngameRequestFailedHooks::Panel::ItemPopup))
-        Call(hooks.itemPopupClearAllHandItem);
+        if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst()) popup->ClearAllHandItem();
     if (Ask(actions.hudExists)) Call(hooks.hudStopCheckMove);
 
     pf::Ref<Team_Socket_Notification> self(this);
@@ -292,7 +312,10 @@ void Team_Socket_Notification::DeadInTeam() {
         if (Ask(acts.castingGetRestStatus, false, false) &&
             Ask(acts.castingGetCastingType, 0) < TeamSocketNotificationCastingBulletLoad)
             Call(acts.castingOnEventEndRest);
-        if (Ask(slots.uiManagerSkillCastingOpened)) Call(slots.uiManagerHideCastingUI);
+        if (IngameUIManager* manager = IngameUIManager::Instance()) {
+            PanelSkillCasting* casting = manager->panelSkillCasting();
+            if (casting && casting->IsOpened()) manager->HideCastingUI();
+        }
         CancelHacking();
     });
 }
@@ -309,18 +332,25 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
     const auto& hooks = TeamSocketNotificationHooks();
     const auto& actions = TeamSocketNotificationActions();
-    Call(hooks.teamGameContextSetFieldInfo, *revive);
-    Call(hooks.textAlertClose);
+    if (TeamGameContext* game = TeamSocketNotificationTeamGame())
+        game->SetFieldInfo(&revive->restrictedFieldTypes, &revive->willRestrictFieldTypes,
+                           &revive->remainRestrictionCounts, revive->restrictionFieldStep);
+    if (PanelTextAlert* alert = PanelTextAlert::inst()) alert->close();
     Call(actions.rememberBoxClearRememberBox);
     if (Ask(actions.castingGetRestStatus, false, false)) Call(actions.castingOnEventEndRest);
-    if (Ask(actions.hudExists)) Call(hooks.hudShowHealthEmpty);
+    if (Ask(actions.hudExists)) {
+        Ingame_Basic* hud = Ingame_Basic::inst();
+        Ingame* session = Ingame::inst();
+        PlayerContext* player = session ? session->player.get() : nullptr;
+        if (hud && player && player->GetHealth() != 0) hud->SetHealth(0, player->GetMaxHealth());
+    }
 
     auto record = std::make_shared<ReviveNoti>(*revive);
     pf::Ref<Team_Socket_Notification> self(this);
     CheckGameStatus("Revive", [self, record] {
         const auto& slots = TeamSocketNotificationHooks();
         const auto& acts = TeamSocketNotificationActions();
-        Call(slots.panelManagerCloseOpenedPanel);
+        IngamePanelManager::Instance().closeOpenedPanel();
         Ingame_Socket* facade = Ingame_Socket::instance();
         if (facade) facade->SetMovingMap(false);
         if (Ingame* session = Ingame::inst(); session && session->game) session->game->SetNight(record->isNight);
@@ -345,13 +375,20 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
         else afterMove();
 
         Call(acts.treeNavigatorUpdateCurrentMap);
-        if (slots.effectManagerSetRestrictionAlert)
-            slots.effectManagerSetRestrictionAlert(Ask(slots.gameContextIsWarningField, false, field),
-                                                   Ask(slots.gameContextIsReservedForeverRestriction, false, field));
+        if (slots.effectManagerSetRestrictionAlert) {
+            const Ingame* session = Ingame::inst();
+            const GameContext* game = session ? session->game.get() : nullptr;
+            slots.effectManagerSetRestrictionAlert(game && game->IsWarningField(field),
+                                                   game && game->IsReservedForeverRestriction(field));
+        }
         Call(acts.gameContextSetGameStatus, StatusIdle);
         if (facade) facade->RestartUI();
-        Call(slots.eventManagerResetStatus, record->skillEffects);
-        Call(slots.eventManagerUpdateHealthStatus);
+        Ingame* session = Ingame::inst();
+        if (session && session->player) {
+            const FieldCharacter& me = *session->player->fieldCharacter;
+            session->eventManager->ResetStatus(me.skillStatusList, record->skillEffects);
+            session->eventManager->UpdateHealthStatus(me.characterHealthStatus);
+        }
     });
 }
 
@@ -447,7 +484,7 @@ void Team_Socket_Notification::UpdateTeamPlayer(const UpdateTeamPlayerNoti* noti
         return;
     }
     if (!notice->teamPlayers.empty() && TeamContext())
-        Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamPlayers, notice->teamPlayers);
+        if (TeamGameContext* game = TeamSocketNotificationTeamGame()) game->UpdateTeamPlayer(notice->teamPlayers);
 }
 
 void Team_Socket_Notification::UpdateTeamExp(const UpdateTeamExpNoti* notice) {
@@ -457,7 +494,7 @@ void Team_Socket_Notification::UpdateTeamExp(const UpdateTeamExpNoti* notice) {
     }
     if (notice->fieldCharacter) UpdateMe(*notice->fieldCharacter);
     if (!notice->teamPlayers.empty() && TeamContext())
-        Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamPlayers, notice->teamPlayers);
+        if (TeamGameContext* game = TeamSocketNotificationTeamGame()) game->UpdateTeamPlayer(notice->teamPlayers);
 }
 
 void Team_Socket_Notification::DamagedTeamPlayer(const DamagedTeamPlayerNoti* notice) {
@@ -467,7 +504,7 @@ void Team_Socket_Notification::DamagedTeamPlayer(const DamagedTeamPlayerNoti* no
     }
     if (!TeamContext() || !notice->enemyInformation) return;
     Call(TeamSocketNotificationActions().gameContextEnemyFindUpdated, *notice->enemyInformation);
-    Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamPlayer, *notice->enemyInformation);
+    if (TeamGameContext* game = TeamSocketNotificationTeamGame()) game->UpdateTeamPlayer(*notice->enemyInformation);
 }
 
 void Team_Socket_Notification::UpdateTeamEquipments(const UpdateTeamEquipmentsNoti* notice) {
@@ -476,9 +513,9 @@ void Team_Socket_Notification::UpdateTeamEquipments(const UpdateTeamEquipmentsNo
         return;
     }
     if (!TeamContext()) return;
-    Call(TeamSocketNotificationHooks().teamGameContextEnemyEquipmentsUpdated, notice->nickName,
-         notice->equipments ? &*notice->equipments : nullptr, notice->weaponType,
-         static_cast<int>(notice->veteranGrade));
+    if (TeamGameContext* game = TeamSocketNotificationTeamGame())
+        game->EnemyEquipmentsUpdated(notice->nickName, notice->equipments ? &*notice->equipments : nullptr,
+                                     notice->weaponType, static_cast<int>(notice->veteranGrade));
 }
 
 void Team_Socket_Notification::UpdateTeamInventory(const UpdateTeamInventoryResultNoti* notice) {
@@ -487,7 +524,7 @@ void Team_Socket_Notification::UpdateTeamInventory(const UpdateTeamInventoryResu
         return;
     }
     if (!TeamContext() || !notice->teamInventory) return;
-    Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamInventory, notice->teamInventory->items);
+    if (TeamGameContext* game = TeamSocketNotificationTeamGame()) game->UpdateTeamInventory(notice->teamInventory->items);
 }
 
 void Team_Socket_Notification::InfraredDetectPlaces(const UpdateTeamInfraredDetectNoti* notice) {
@@ -517,20 +554,32 @@ void Team_Socket_Notification::MonsterSkill(const MonsterDebuffResult* debuff) {
 // --- The team rooms ---
 
 void Team_Socket_Notification::ChangeTeamUser(const ChangeTeamUserNoti* notice) {
-    if (notice) Call(TeamSocketNotificationHooks().gameWaitingUpdateTeamPrivate, notice->characters);
+    if (!notice) return;
+    if (auto* room = dw::RoleOf<dw::BattleWaitingRoom>()) room->UpdateTeamPrivate(notice->characters);
 }
 
+namespace {
+
+// The private team room while its members pick their characters; none otherwise.
+dw::BattleWaitingRoom* PickingTeamRoom() {
+    dw::BattleWaitingRoom* room = dw::RoleOf<dw::BattleWaitingRoom>();
+    return room && room->Status() == WaitState::SELECT_CHARACTER ? room : nullptr;
+}
+
+} // namespace
+
 void Team_Socket_Notification::ChangedTeamCharacter(const ChangedTeamCharacterNoti* notice) {
-    const auto& hooks = TeamSocketNotificationHooks();
-    if (!notice || Ask(hooks.waitRoomStatus, -1) != static_cast<int>(WaitState::SELECT_CHARACTER)) return;
-    Call(hooks.teamRoomSetDataPlayer, notice->userNumber, notice->characterClass, notice->skinType,
-         notice->potentialSkillId, notice->perkList);
+    dw::BattleWaitingRoom* room = notice ? PickingTeamRoom() : nullptr;
+    if (room)
+        room->SetTeamPlayer(notice->userNumber, notice->characterClass, notice->skinType, notice->potentialSkillId,
+                            notice->perkList);
 }
 
 void Team_Socket_Notification::UpdateTeamReady(const UpdateTeamReadyNoti* notice) {
-    const auto& hooks = TeamSocketNotificationHooks();
-    if (!notice || Ask(hooks.waitRoomStatus, -1) != static_cast<int>(WaitState::SELECT_CHARACTER)) return;
-    Call(hooks.teamRoomReadyPlayer, notice->userNumber, notice->isReady);
+    dw::BattleWaitingRoom* room = notice ? PickingTeamRoom() : nullptr;
+    if (room) room->ReadyTeamPlayer(notice->userNumber, notice->isReady);
 }
 
-void Team_Socket_Notification::ReadyTeamGame() { Call(TeamSocketNotificationHooks().teamRoomStartGame); }
+void Team_Socket_Notification::ReadyTeamGame() {
+    if (auto* room = dw::RoleOf<dw::BattleWaitingRoom>()) room->StartTeamGame();
+}

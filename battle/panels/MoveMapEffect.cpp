@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/BattleTutorial.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/session/state/GameContext.h"
@@ -75,7 +75,7 @@ bool MonologueWanted() {
     const Ingame* session = Ingame::inst();
     if (!session || !session->game || session->game->PlayMode() != static_cast<int>(Duskwarden::Model::PlayMode::TUTORIAL))
         return true;
-    const int code = dw::Ask(dw::IngameSocketHooks::Get().tutorialCode, 0);
+    const int code = dw::BattleTutorialCode();
     return code != 201 && code != 202;
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/BattleTutorial.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/presentation/EndGameAnimation.h"
@@ -127,8 +127,7 @@ void GameWinEffect::GameWin(const BattleResult* result, float time) {
 
     std::shared_ptr<const BattleResult> kept = result ? std::make_shared<BattleResult>(*result) : nullptr;
     if (Ingame_Socket::instance()) {
-        const auto& hooks = dw::IngameSocketHooks::Get();
-        const int tutorial = hooks.tutorialCode ? hooks.tutorialCode() : 0;
+        const int tutorial = dw::BattleTutorialCode();
         pf::Ref<GameWinEffect> self(this);
         if (tutorial == kTutorialAtSecond) {
             FadeScreen(true, [self, kept, time] {

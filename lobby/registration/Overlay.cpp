@@ -1,8 +1,11 @@
 #include "lobby/registration/LobbyRegistrationParts.h"
 
+#include <memory>
+
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
+#include "battle/matching/BattleMatchingStrip.h"
 #include "battle/matching/MatchingSocketHooks.h"
+#include "core/app/Roles.h"
 #include "core/ui/ZuUIManager.h"
 #include "lobby/shell/ZuUIL_LobbyBackground.h"
 #include "net/Hooks.h"
@@ -32,6 +35,16 @@ void Cancel() {
     if (ZuUIL_MatchingUI* matching = Matching()) matching->CancelMatch();
 }
 
+// The overlay's matching strip as the battle socket's join notices reach it.
+class LobbyMatchingStrip final : public dw::BattleMatchingStrip {
+public:
+    bool Exists() const override { return Matching() != nullptr; }
+    bool Waiting() const override { return ::Waiting(); }
+    void MatchFound() override {
+        if (ZuUIL_MatchingUI* strip = Matching()) strip->OnSuccessMatching();
+    }
+};
+
 } // namespace
 
 void RegisterLobbyOverlay() {
@@ -58,12 +71,7 @@ void RegisterLobbyOverlay() {
     };
     matching.matchingStripCancel = Cancel;
 
-    auto& socket = dw::IngameSocketHooks::Get();
-    socket.matchingStripExists = [] { return Matching() != nullptr; };
-    socket.matchingStripWaiting = Waiting;
-    socket.matchingStripSuccess = [] {
-        if (ZuUIL_MatchingUI* strip = Matching()) strip->OnSuccessMatching();
-    };
+    dw::SetRole<dw::BattleMatchingStrip>(std::make_unique<LobbyMatchingStrip>());
 
     dw::NetHooks::Get().showLobbyBackground = [] {
         auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();

@@ -1,7 +1,10 @@
 #include "lobby/registration/LobbyRegistrationParts.h"
 
+#include <memory>
+
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/BattleWaitingRoom.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/RoomResults.h"
@@ -34,47 +37,68 @@ void WithRoom(F&& f) {
     if (ZuUIL_GameWaiting* room = Room()) f(*room);
 }
 
-void FillBattleConnectionSlots() {
-    using State = ZuUIL_GameWaiting::ZuE_STATE;
-    auto& socket = dw::IngameSocketHooks::Get();
-    socket.waitingRoomExists = [] { return Room() != nullptr; };
-    socket.waitingRoomBlockChat = [] {
+// The room on the screen as the battle socket's notices reach it.
+class LobbyWaitingRoom final : public dw::BattleWaitingRoom {
+public:
+    bool Exists() const override { return Room() != nullptr; }
+    bool ChatBlocked() const override {
         const ZuUIL_GameWaiting* room = Room();
         return room && room->p_isBlockChat();
-    };
-    socket.waitingRoomAvgLeague = [](int league) {
+    }
+    void SetAvgLeague(int league) override {
         WithRoom([&](ZuUIL_GameWaiting& r) { r.SetAvgLeague(static_cast<Duskwarden::Model::League>(league)); });
-    };
-    socket.waitingRoomJoinUser = [](const Duskwarden::Model::ChangeCharacter& user) {
+    }
+    void JoinUser(const Duskwarden::Model::ChangeCharacter& user) override {
         if (!user.character) return;
         WithRoom([&](ZuUIL_GameWaiting& r) {
             if (ZuUIL_GameWaitingPart_Team* team = r.p_partTeam()) team->CoveringJoinUserList();
             r.JoinUser(*user.character, user.perkIdList, user.titleCode, user.matchingCardCode);
         });
-    };
-    socket.waitingRoomLeftUser = [](const Duskwarden::Model::ChangeCharacter& user) {
+    }
+    void LeftUser(const Duskwarden::Model::ChangeCharacter& user) override {
         if (!user.character) return;
         WithRoom([&](ZuUIL_GameWaiting& r) {
             if (ZuUIL_GameWaitingPart_Team* team = r.p_partTeam()) team->CoveringJoinUserList();
             r.DeleteLastLeftUser(*user.character);
         });
-    };
-    socket.waitingRoomChat = [](const std::string& nick, const std::string& message) {
+    }
+    void Chat(const std::string& nick, const std::string& message) override {
         WithRoom([&](ZuUIL_GameWaiting& r) { r.UpdateChat(nick, message); });
-    };
-    socket.waitRoomStatus = [] {
+    }
+    State Status() const override {
         const ZuUIL_GameWaiting* room = Room();
-        return static_cast<int>(room ? room->p_waitRoomStatus() : State::NONE);
-    };
-    socket.setWaitRoomStatus = [](int status) {
-        // A number outside the states is a caller's slip; the room keeps its state.
-        if (status < static_cast<int>(State::NONE) || status > static_cast<int>(State::START)) {
-            ZuLogger::LogWarning("[ZuUIL_GameWaiting] no room state " + std::to_string(status));
-            return;
-        }
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.set_p_waitRoomStatus(static_cast<State>(status)); });
-    };
-    socket.waitingRoomLeave = [] { WithRoom([](ZuUIL_GameWaiting& r) { r.LeftRoom(); }); };
+        return room ? room->p_waitRoomStatus() : State::NONE;
+    }
+    void SetStatus(State status) override {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.set_p_waitRoomStatus(status); });
+    }
+    void Leave() override {
+        WithRoom([](ZuUIL_GameWaiting& r) { r.LeftRoom(); });
+    }
+    void UpdateTeamPrivate(const std::vector<Duskwarden::Model::Character>& characters) override {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.UpdateTeamPrivate(characters); });
+    }
+    void SetTeamPlayer(std::int64_t userNumber, int characterClass, int skinType, int potentialSkillId,
+                       const std::vector<std::int32_t>& perkList) override {
+        if (ZuUIL_GameWaitingPart_TeamRoom* part = TeamRoom())
+            part->SetData_Player(userNumber, characterClass, skinType, potentialSkillId, perkList);
+    }
+    void ReadyTeamPlayer(std::int64_t userNumber, bool isReady) override {
+        if (ZuUIL_GameWaitingPart_TeamRoom* part = TeamRoom()) part->ReadyPlayer(userNumber, isReady);
+    }
+    void StartTeamGame() override {
+        if (ZuUIL_GameWaitingPart_TeamRoom* part = TeamRoom()) part->StartGame();
+    }
+
+private:
+    static ZuUIL_GameWaitingPart_TeamRoom* TeamRoom() {
+        ZuUIL_GameWaiting* room = Room();
+        return room ? room->p_partTeamRoom() : nullptr;
+    }
+};
+
+void FillBattleConnectionSlots() {
+    dw::SetRole<dw::BattleWaitingRoom>(std::make_unique<LobbyWaitingRoom>());
 
     auto& actions = dw::IngameActionHooks::Get();
     actions.gameWaitingSetBlockChat = [](bool blocked) {
@@ -94,25 +118,6 @@ void FillBattleConnectionSlots() {
     };
     actions.gameWaitingEnableBtnsForMatchingStart = [](bool enable) {
         WithRoom([&](ZuUIL_GameWaiting& r) { r.EnableBtnsForMatchingStart(enable); });
-    };
-    // --- the team waiting room (teamroom) ---
-    dw::IngameSocketHooks::Get().gameWaitingUpdateTeamPrivate = [](const std::vector<Duskwarden::Model::Character>& characters) {
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.UpdateTeamPrivate(characters); });
-    };
-    const auto pick = [] {
-        ZuUIL_GameWaiting* room = Room();
-        return room ? room->p_partTeamRoom() : nullptr;
-    };
-    dw::IngameSocketHooks::Get().teamRoomSetDataPlayer = [pick](std::int64_t user, int characterClass, int skinType,
-                                                                int potentialSkillId,
-                                                                const std::vector<std::int32_t>& perks) {
-        if (auto* part = pick()) part->SetData_Player(user, characterClass, skinType, potentialSkillId, perks);
-    };
-    dw::IngameSocketHooks::Get().teamRoomReadyPlayer = [pick](std::int64_t user, bool isReady) {
-        if (auto* part = pick()) part->ReadyPlayer(user, isReady);
-    };
-    dw::IngameSocketHooks::Get().teamRoomStartGame = [pick] {
-        if (auto* part = pick()) part->StartGame();
     };
 }
 

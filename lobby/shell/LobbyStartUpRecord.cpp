@@ -4,7 +4,7 @@
 // season pass, the caches and the client tables, the support desk.
 #include <string>
 
-#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/BattleTutorial.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuSocialManager.h"
@@ -79,7 +79,7 @@ void ZuLobbySceneObject::FillLobbyRecord(const LobbyApi::LobbyInitResult& r) {
     const dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
 
-    Call(dw::IngameSocketHooks::Get().clearTutorialRunning);
+    if (auto* tutorial = dw::RoleOf<dw::BattleTutorial>()) tutorial->ClearRunning();
     TouchGesture::gestureLock = false;
     ZuNetworkManager::Instance().isGameWin = false;
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <random>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/matching/MatchingSocket.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/config/ZuUserConfig.h"
@@ -21,6 +20,7 @@
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
 #include "lobby/shell/ZuUIL_LobbyBackground.h"
+#include "lobby/waiting/ZuUIL_GameWaiting.h"
 #include "net/api/LobbyApi.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SystemInfo.h"
@@ -362,8 +362,8 @@ void ZuUIL_MatchingUI::OnSuccessMatching() {
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameWaiting,
                                         team ? ZuE_UI_PART::L_GameWaiting_TeamRoom : ZuE_UI_PART::L_GameWaiting_Normal);
     using State = dw::IGameWaitingScreen::ZuE_STATE;
-    if (const auto& setStatus = dw::IngameSocketHooks::Get().setWaitRoomStatus)
-        setStatus(static_cast<int>(team ? State::SELECT_CHARACTER : State::COUNT_DOWN));
+    if (auto* room = ZuUIManager::Instance().p_gameWaitingUI<ZuUIL_GameWaiting>())
+        room->set_p_waitRoomStatus(team ? State::SELECT_CHARACTER : State::COUNT_DOWN);
     _isWaiting = false;
     HidePanel();
     ZuLogger::Log("[Lobby_WaitingMatch] OnSuccessMatching");

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Registration.h"
-#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/BattleTutorial.h"
 #include "battle/presentation/SkinRenderer.h"
 #include "core/Hooks.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -49,7 +49,7 @@ TEST_F(LobbyStartUpSlotsTest, EveryStartUpSlotOfAModuleThatExistsIsFilled) {
                 h.helpShiftObjectRequestUnreadMessagesCount)
         << "settings";
     EXPECT_TRUE(h.tutorialManagerSetFinishLobbyLoad && h.zuTutorialManagerSetIsTutorial &&
-                dw::IngameSocketHooks::Get().clearTutorialRunning)
+                dw::RoleOf<dw::BattleTutorial>())
         << "tutorial";
     EXPECT_TRUE(h.zovuzaPassManagerRequestZovuzaPassProgress && h.zovuzaPassManagerClearCaching &&
                 h.zovuzaPassManagerSetActiveZovuzaPass && h.productManagerUpdateTodayPurchaseHistory &&
@@ -70,8 +70,9 @@ TEST_F(LobbyStartUpSlotsTest, EveryStartUpSlotOfAModuleThatExistsIsFilled) {
                 h.zovuzaStoryManagerGetZovuzaStoryScriptInfo)
         << "story";
 
+    // The lobby record clears the running tutorial through the tutorial's battle role.
     ZuTutorialManager::Instance().isTutorial = true;
-    dw::IngameSocketHooks::Get().clearTutorialRunning();
+    dw::RoleOf<dw::BattleTutorial>()->ClearRunning();
     EXPECT_FALSE(ZuTutorialManager::Instance().isTutorial);
 }
 

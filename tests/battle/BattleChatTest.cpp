@@ -20,6 +20,7 @@
 #include "data/model/MatchSideRecords.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/User.h"
+#include "tests/battle/BattleRoleDoubles.h"
 #include "tests/battle/FacadeActionFixture.h"
 
 namespace {
@@ -43,9 +44,10 @@ protected:
         user.nickname = "WrenAccount";
         ZuPlayerInfo::Get().UpdateUserData(user);
         socketHooks.chatTextAdd = [this](const ChatModel& line) { battleChat.push_back(line); };
-        socketHooks.waitingRoomChat = [this](const std::string& nick, const std::string& msg) {
+        room.chat = [this](const std::string& nick, const std::string& msg) {
             waitingChat.push_back(nick + " : " + msg);
         };
+        dw::SetRole<dw::BattleWaitingRoom>(&room);
         actions.panelAllTeamPlayersShowMyLog = [this](const TeamPlayerLog& log) { myLogs.push_back(log); };
         actions.teamAlertTypeGetDesc = [](TeamAlertType type, int option1, const std::string& option2) {
             return PfEnumTable(type).ToString(type) + "/" + std::to_string(option1) + "/" + option2;
@@ -65,6 +67,7 @@ protected:
     json Sent(std::size_t index) const { return Received().at(index); }
 
     std::vector<ChatModel> battleChat;
+    dwtest::WaitingRoomDouble room;
     std::vector<std::string> waitingChat;
     std::vector<TeamPlayerLog> myLogs;
     std::vector<std::pair<std::string, bool>> mutes;

@@ -29,6 +29,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "tests/battle/BattleRoleDoubles.h"
 #include "tests/battle/EndScreenScene.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
@@ -134,10 +135,12 @@ TEST_F(EndScreenVictory, AGuidedTutorialsWinPlaysItsStoryFirst) {
     session->player->currentFieldType = 5;
     auto& hooks = ResultScreenHooks::Get();
     hooks.storyBackgroundName = [](int value) { return "area" + std::to_string(value); };
+    dwtest::TutorialDouble tutorial;
+    const dwtest::ScopedRole<dw::BattleTutorial> playing(tutorial);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tutorial);
         session->game->isNight = c.night;
-        dw::IngameSocketHooks::Get().tutorialCode = [&] { return c.tutorial; };
+        tutorial.code = [&] { return c.tutorial; };
         std::vector<std::string> stories;
         std::function<void()> storyEnd;
         hooks.zuTutorialStoryManagerStartStory = [&](const std::string& code, const auto& variables,
@@ -158,7 +161,7 @@ TEST_F(EndScreenVictory, AGuidedTutorialsWinPlaysItsStoryFirst) {
         Run(0.5f);
     }
     ResultScreenHooks::Get() = {};
-    dw::IngameSocketHooks::Get().tutorialCode = {};
+    tutorial.code = {};
     pf::Destroy(facade->gameObject());
 }
 

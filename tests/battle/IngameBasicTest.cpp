@@ -40,6 +40,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "tests/battle/BattleRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "ui/UiRegistration.h"
 #include "ui/lobbykit/LobbyCustomAnchor.h"
@@ -361,7 +362,9 @@ TEST_F(IngameBasicTest, GivingUpAsksWithTheTutorialsWordingAndExitsThroughTheFac
     int tutorial = 201;
     bool cleared = false;
     int hiddenTutorialUi = 0;
-    dw::IngameSocketHooks::Get().tutorialCode = [&] { return tutorial; };
+    dwtest::TutorialDouble battleTutorial;
+    battleTutorial.code = [&] { return tutorial; };
+    const dwtest::ScopedRole<dw::BattleTutorial> playing(battleTutorial);
     dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear = [&] { return cleared; };
     dw::IngameHudHooks::Get().tutorialManagerHideTutorialUI = [&] { ++hiddenTutorialUi; };
 

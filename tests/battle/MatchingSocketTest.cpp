@@ -34,6 +34,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
+#include "tests/battle/BattleRoleDoubles.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
@@ -412,7 +413,9 @@ TEST_F(MatchingSocketTest, ABreakByAnotherPlayerIsShownAndEveryBreakCancelsAWait
     peer.LoadSample("break");
     bool waiting = true;
     int cancels = 0;
-    dw::IngameSocketHooks::Get().matchingStripWaiting = [&] { return waiting; };
+    dwtest::MatchingStripDouble strip;
+    strip.waiting = [&] { return waiting; };
+    const dwtest::ScopedRole<dw::BattleMatchingStrip> playing(strip);
     dw::MatchingSocketHooks::Get().matchingStripCancel = [&] { ++cancels; };
     EnterQueue();
     ASSERT_TRUE(StepUntil([&] { return cancels == 1; }));

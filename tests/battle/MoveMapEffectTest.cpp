@@ -19,6 +19,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Sprite.h"
+#include "tests/battle/BattleRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -130,9 +131,11 @@ TEST_F(MoveMapEffectTest, TheTutorialStepsWithTheirOwnLinesHideTheMoveMonologue)
         int tutorialCode;
         bool shown;
     };
+    dwtest::TutorialDouble tutorial;
+    const dwtest::ScopedRole<dw::BattleTutorial> playing(tutorial);
     for (const Case c : {Case{0, true}, Case{200, true}, Case{201, false}, Case{202, false}, Case{203, true}}) {
         notes.clear();
-        dw::IngameSocketHooks::Get().tutorialCode = [c] { return c.tutorialCode; };
+        tutorial.code = [c] { return c.tutorialCode; };
         Effect().OnStartMoveEffect(5, nullptr);
         Run(2.f);
         const bool shown = std::find(notes.begin(), notes.end(), "monologue 5") != notes.end();

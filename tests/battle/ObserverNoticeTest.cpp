@@ -22,12 +22,14 @@
 #include "battle/notifications/Observer_Socket_Notification.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
+#include "core/app/Roles.h"
 #include "core/text/SwearWordData.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/model/RoomResults.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "tests/battle/BattleRoleDoubles.h"
 #include "tests/battle/IngameClientFixture.h"
 
 namespace {
@@ -58,19 +60,23 @@ protected:
             Record("spectator " + data->userNick + (fromTitle ? " from title" : ""));
         };
         hooks.spectatorLogProcessReadyGame = [this] { Record("countdown"); };
-        hooks.waitingRoomChat = [this](const std::string& nick, const std::string& message) {
+        room.chat = [this](const std::string& nick, const std::string& message) {
             Record("room chat " + nick + ": " + message);
         };
         dw::RegisterSwearWordTemplate();
-        hooks.waitingRoomLeftUser = [this](const auto&) { Record("room left user"); };
+        room.leftUser = [this](const auto&) { Record("room left user"); };
         hooks.showDefeat = [this](const auto&, const std::string&) { Record("defeat"); };
         hooks.chatTextAdd = [this](const auto&) { Record("battle chat"); };
         dw::IngameRequestFailedHooks::Get().makeActionLog = [this](const std::string& text) { Record("log " + text); };
         dw::IngameRequestFailedHooks::Get().closeMainCollider = [this] { Record("collider"); };
-        hooks.matchingStripExists = [this] { return strip; };
-        hooks.matchingStripWaiting = [this] { return stripWaiting; };
-        hooks.matchingStripSuccess = [this] { Record("matching success"); };
-        hooks.setWaitRoomStatus = [this](int state) { Record("room state " + std::to_string(state)); };
+        matchingStrip.exists = [this] { return strip; };
+        matchingStrip.waiting = [this] { return stripWaiting; };
+        matchingStrip.matchFound = [this] { Record("matching success"); };
+        room.setStatus = [this](dw::BattleWaitingRoom::State state) {
+            Record("room state " + std::to_string(static_cast<int>(state)));
+        };
+        dw::SetRole<dw::BattleWaitingRoom>(&room);
+        dw::SetRole<dw::BattleMatchingStrip>(&matchingStrip);
         actions.gameWaitingEnableBtnsForMatchingStart = [this](bool locked) {
             Record(locked ? "room buttons locked" : "room buttons free");
         };
@@ -102,6 +108,8 @@ protected:
 
     dwtest::Lines lines;
     Ingame_Socket* facade = nullptr;
+    dwtest::WaitingRoomDouble room;
+    dwtest::MatchingStripDouble matchingStrip;
     bool strip = false, stripWaiting = false;
     std::vector<std::string> calls;
 };

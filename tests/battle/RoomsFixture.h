@@ -26,6 +26,7 @@
 #include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuFirebase.h"
@@ -39,6 +40,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/HttpTransport.h"
+#include "tests/battle/BattleRoleDoubles.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/BattleRoomTest.h"
@@ -110,14 +112,19 @@ private:
         actions.castingGetRestStatus = [](bool) { return true; };
         actions.castingOnEventEndRest = [this] { calls.push_back("endRest"); };
 
-        auto& socket = dw::IngameSocketHooks::Get();
-        socket.setWaitRoomStatus = [this](int s) { calls.push_back("waitStatus " + std::to_string(s)); };
-        socket.clearTutorialRunning = [this] { calls.push_back("tutorialOff"); };
-        socket.matchingStripWaiting = [] { return true; };
-        socket.matchingStripSuccess = [this] { calls.push_back("matchingSuccess"); };
-        socket.setTutorial = [this](int code, bool cleared) {
+        room.setStatus = [this](dw::BattleWaitingRoom::State s) {
+            calls.push_back("waitStatus " + std::to_string(static_cast<int>(s)));
+        };
+        dw::SetRole<dw::BattleWaitingRoom>(&room);
+        tutorial.clearRunning = [this] { calls.push_back("tutorialOff"); };
+        tutorial.set = [this](int code, bool cleared) {
             calls.push_back("tutorial " + std::to_string(code) + " " + std::to_string(cleared));
         };
+        dw::SetRole<dw::BattleTutorial>(&tutorial);
+        strip.waiting = [] { return true; };
+        strip.matchFound = [this] { calls.push_back("matchingSuccess"); };
+        dw::SetRole<dw::BattleMatchingStrip>(&strip);
+        auto& socket = dw::IngameSocketHooks::Get();
         socket.setSupplySchedule = [this](const Duskwarden::Model::SupplyInfo&) { calls.push_back("supplies"); };
         socket.hudSetWaitingTime = [this](const pf::DateTime&) { calls.push_back("hudWaiting"); };
         socket.hudStartItemChangeButton = [this](bool on) { calls.push_back("startItemButton " + std::to_string(on)); };
@@ -141,6 +148,9 @@ private:
     }
 
 public:
+    dwtest::WaitingRoomDouble room;
+    dwtest::MatchingStripDouble strip;
+    dwtest::TutorialDouble tutorial;
     bool introExists = false;
     bool serverClose = false;
     bool sessionExists = false;

@@ -37,6 +37,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "tests/battle/BattleRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RecordingMessageBox.h"
 
@@ -298,7 +299,9 @@ TEST_F(SoloNotificationTest, OnlyTheTablesNamesAreReachable) {
     EXPECT_FALSE(Push("forceChangeStance", "{}")) << "decoded and dropped";
     EXPECT_TRUE(lines.empty());
     int status = -1;
-    dw::IngameSocketHooks::Get().setWaitRoomStatus = [&](int s) { status = s; };
+    dwtest::WaitingRoomDouble room;
+    room.setStatus = [&](dw::BattleWaitingRoom::State s) { status = static_cast<int>(s); };
+    const dwtest::ScopedRole<dw::BattleWaitingRoom> playing(room);
     EXPECT_TRUE(Push("exitBan", ""));
     EXPECT_TRUE(Logged("Unknown Notification method = exitBan")) << "outside the name table, still delivered";
     EXPECT_EQ(status, static_cast<int>(dw::IGameWaitingScreen::ZuE_STATE::EXIT_BAN));

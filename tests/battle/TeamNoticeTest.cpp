@@ -44,6 +44,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "tests/battle/BannerPanel.h"
+#include "tests/battle/BattleRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RecordingMessageBox.h"
 
@@ -448,9 +449,10 @@ TEST_F(TeamNoticeTest, AMateLeavingTheTeamPreparationCancelsTheMatchingAndStillW
     Load(TeamNoticeLobbyScene);
     ZuPlayerInfo::Get().p_PlayMode = PlayMode::TEAM;
     int leftRoom = 0;
-    auto& hooks = dw::IngameSocketHooks::Get();
-    hooks.waitingRoomLeave = [&] { ++leftRoom; };
-    hooks.waitingRoomLeftUser = [this](const auto&) { Record("room left user"); };
+    dwtest::WaitingRoomDouble room;
+    room.leave = [&] { ++leftRoom; };
+    room.leftUser = [this](const auto&) { Record("room left user"); };
+    const dwtest::ScopedRole<dw::BattleWaitingRoom> playing(room);
     ASSERT_TRUE(Push("userLeft", ContentFile("battle/notices/userLeft.json")));
     EXPECT_EQ(leftRoom, 1);
     ASSERT_EQ(box->shown.size(), 1u);

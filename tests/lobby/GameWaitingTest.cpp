@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/app/ZuGameManager.h"
+#include "battle/facade/BattleWaitingRoom.h"
+#include "core/app/Roles.h"
 #include "data/model/FightRecords.h"
 #include "data/model/RoomResults.h"
 #include "data/player/ZuInvenManager.h"
@@ -288,16 +290,16 @@ TEST_F(GameWaitingTest, ATeamQueueGivesTheTeamRoomItsOwnTeamWithThePlayerFirst) 
 
 TEST_F(GameWaitingTest, JoinsFillTheCardsAndOnlyTheLastOnePopsIn) {
     EnterRoom(PlayMode::HIDDEN, 1);
-    auto& hooks = dw::IngameSocketHooks::Get();
-    hooks.waitingRoomJoinUser(Change(Player(801, "Moss")));
-    hooks.waitingRoomJoinUser(Change(Player(802, "Fern")));
+    dw::BattleWaitingRoom& room = *dw::RoleOf<dw::BattleWaitingRoom>();
+    room.JoinUser(Change(Player(801, "Moss")));
+    room.JoinUser(Change(Player(802, "Fern")));
     EXPECT_EQ(ShownCards(), 3);
     const auto cards = Cards();
     EXPECT_TRUE(cards[0]->p_isTappable());
     EXPECT_TRUE(cards[1]->p_isTappable());
     EXPECT_TRUE(cards[2]->p_needJoinEffect());
     EXPECT_FLOAT_EQ(cards[2]->gameObject()->transform()->LocalScale().x, 2.f);
-    hooks.waitingRoomLeftUser(Change(Player(801, "Moss")));
+    room.LeftUser(Change(Player(801, "Moss")));
     EXPECT_EQ(ShownCards(), 2);
     EXPECT_EQ(cards[1]->p_character()->userNickname, "Fern") << "the cards close up";
 }
@@ -339,17 +341,15 @@ TEST_F(GameWaitingTest, TheRoomSoundsTheLastPlayersLeagueWhenItIsFilled) {
 
 TEST_F(GameWaitingTest, BadRoomNoticesAreLoggedAndChangeNothing) {
     EnterRoom(PlayMode::HIDDEN, 2);
-    auto& hooks = dw::IngameSocketHooks::Get();
-    hooks.waitingRoomJoinUser(Change(Player(901, "P1")));
+    dw::BattleWaitingRoom& room = *dw::RoleOf<dw::BattleWaitingRoom>();
+    room.JoinUser(Change(Player(901, "P1")));
     EXPECT_EQ(Room()->p_joinedUserCharacters().size(), 2u) << "a repeated join adds no second player";
     EXPECT_TRUE(Logged("already in the room: P1"));
-    hooks.waitingRoomLeftUser(Change(Player(4242, "Ghost")));
+    room.LeftUser(Change(Player(4242, "Ghost")));
     EXPECT_EQ(Room()->p_joinedUserCharacters().size(), 2u);
     EXPECT_TRUE(Logged("[Remove 실패] = Ghost"));
-    hooks.waitingRoomJoinUser(ChangeCharacter{}); // no character at all
-    hooks.waitingRoomLeftUser(ChangeCharacter{});
-    hooks.setWaitRoomStatus(99);
-    EXPECT_TRUE(Logged("no room state 99"));
+    room.JoinUser(ChangeCharacter{}); // no character at all
+    room.LeftUser(ChangeCharacter{});
     EXPECT_EQ(Room()->p_joinedUserCharacters().size(), 2u);
     EXPECT_EQ(Room()->p_waitRoomStatus(), State::WAIT);
 }
@@ -438,7 +438,7 @@ TEST_F(GameWaitingTest, AFullRoomDisablesTheComputerPlayerButton) {
     MakeFacade();
     EnterRoom(PlayMode::AI, 9);
     EXPECT_TRUE(ButtonEnabled("Button_InviteAI"));
-    dw::IngameSocketHooks::Get().waitingRoomJoinUser(Change(Player(990, "Tenth")));
+    dw::RoleOf<dw::BattleWaitingRoom>()->JoinUser(Change(Player(990, "Tenth")));
     EXPECT_FALSE(ButtonEnabled("Button_InviteAI"));
     EXPECT_TRUE(Logged("[Lobby_WaitRoom.SetInviteAlButton] room is full -> force enable false"));
     Room()->OnClick_Btn_InviteAI();

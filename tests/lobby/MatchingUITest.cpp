@@ -13,15 +13,18 @@
 #include <vector>
 
 #include "battle/facade/BattleConnectionRegistration.h"
-#include "battle/facade/IngameSocketHooks.h"
+#include "battle/matching/BattleMatchingStrip.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/matching/MatchingSocket.h"
 #include "battle/matching/MatchingSocketHooks.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuFirebase.h"
 #include "data/records/BattleOptionParam.h"
 #include "data/records/PlayModeExtension.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
+#include "lobby/registration/LobbyRegistrationParts.h"
+#include "lobby/waiting/ZuUIL_GameWaiting.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/ui/Label.h"
 #include "tests/lobby/OverlayFixture.h"
@@ -220,27 +223,31 @@ TEST_F(MatchingUITest, AMatchOpensTheWaitingRoomInItsFirstState) {
         Part part;
         int status;
     };
+    RegisterLobbyWaiting(); // the room the success opens
     for (const Case& c : {Case{PlayMode::NORMAL, Part::L_GameWaiting_Normal, 2},
                           Case{PlayMode::TEAM, Part::L_GameWaiting_TeamRoom, 3}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
-        std::vector<int> statuses;
-        dw::IngameSocketHooks::Get().setWaitRoomStatus = [&](int status) { statuses.push_back(status); };
         ZuPlayerInfo::Get().p_PlayMode = c.mode;
         const int vibrations = pf::Handheld::VibrateCount();
         StartQueue(c.mode);
-        dw::IngameSocketHooks::Get().matchingStripSuccess();
+        dw::BattleMatchingStrip* strip = dw::RoleOf<dw::BattleMatchingStrip>();
+        ASSERT_NE(strip, nullptr) << "the overlay plays the battle's matching strip";
+        strip->MatchFound();
         EXPECT_EQ(ui().p_curUIScene(), Scene::L_GameWaiting);
         EXPECT_EQ(ui().p_curUIPart(), c.part);
-        EXPECT_EQ(statuses, std::vector<int>{c.status});
+        ZuUIL_GameWaiting* room = ui().p_gameWaitingUI<ZuUIL_GameWaiting>();
+        ASSERT_NE(room, nullptr);
+        EXPECT_EQ(static_cast<int>(room->p_waitRoomStatus()), c.status);
         EXPECT_FALSE(matching->IsWaiting(false));
         EXPECT_TRUE(matching->p_isMatching()) << "a match leaves the matching flag set";
         EXPECT_FALSE(Strip()->ActiveSelf());
         EXPECT_FALSE(Shown(matching->gameObject(), "Anim_Panel"));
         EXPECT_EQ(pf::Handheld::VibrateCount(), vibrations + 1);
 
-        dw::IngameSocketHooks::Get().matchingStripSuccess();
+        room->set_p_waitRoomStatus(ZuUIL_GameWaiting::ZuE_STATE::WAIT);
+        strip->MatchFound();
         EXPECT_TRUE(Logged("[Lobby_WaitingMatch] OnSuccessMatching : isWaiting = false"));
-        EXPECT_EQ(statuses.size(), 1u) << "a second success changes nothing";
+        EXPECT_EQ(room->p_waitRoomStatus(), ZuUIL_GameWaiting::ZuE_STATE::WAIT) << "a second success changes nothing";
         ui().ChangeScene(Scene::L_Lobby, Part::None);
     }
 }
@@ -394,8 +401,7 @@ TEST_F(MatchingUIServerTest, ACompleteNoticeWithoutAHostIsLoggedAndTheQueueGoesO
 
 TEST_F(MatchingUIServerTest, ATeamQueueEndsInTheTeamPickOfTheWaitingRoom) {
     peer.LoadSample("team-room");
-    std::vector<int> statuses;
-    dw::IngameSocketHooks::Get().setWaitRoomStatus = [&](int status) { statuses.push_back(status); };
+    RegisterLobbyWaiting(); // the room the match opens
     ZuPlayerInfo::Get().p_PlayMode = PlayMode::TEAM;
     socket->CreateTeamMatchingPrepareRoom(77001, "Wren", 1200, Duskwarden::Model::BattleOptionParam{}, 2);
     ASSERT_TRUE(Until([&] { return ZuNetworkManager::Instance().p_teamRoomUserList().size() == 2; }));
@@ -406,7 +412,9 @@ TEST_F(MatchingUIServerTest, ATeamQueueEndsInTheTeamPickOfTheWaitingRoom) {
     socket->StartTeamMatching("room-m1");
     ASSERT_TRUE(Until([&] { return ZuUIManager::Instance().p_curUIScene() == Scene::L_GameWaiting; }));
     EXPECT_EQ(ZuUIManager::Instance().p_curUIPart(), Part::L_GameWaiting_TeamRoom);
-    EXPECT_EQ(statuses, std::vector<int>{3});
+    ZuUIL_GameWaiting* room = ZuUIManager::Instance().p_gameWaitingUI<ZuUIL_GameWaiting>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->p_waitRoomStatus(), ZuUIL_GameWaiting::ZuE_STATE::SELECT_CHARACTER);
     EXPECT_FALSE(matching->IsWaiting(false));
     EXPECT_TRUE(matching->p_isMatching());
 }

@@ -257,9 +257,8 @@ protected:
         player.p_user()->activatedPotentialSkillId = ActivatedPotential;
 
         // The matching overlay while it waits: its success opens the pick (as ZuUIL_MatchingUI does).
-        auto& socket = dw::IngameSocketHooks::Get();
-        socket.matchingStripWaiting = [this] { return overlayWaiting; };
-        socket.matchingStripSuccess = [this] {
+        strip.waiting = [this] { return overlayWaiting; };
+        strip.found = [this] {
             overlayWaiting = false;
             ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameWaiting, ZuE_UI_PART::L_GameWaiting_TeamRoom);
             Room()->set_p_waitRoomStatus(State::SELECT_CHARACTER);

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/BattleWaitingRoom.h"
+#include "core/app/Roles.h"
 #include "data/model/BattleNotifications.h"
 #include "data/model/RoomResults.h"
 #include "data/records/BattleOptionParam.h"
@@ -194,10 +195,10 @@ TEST_F(TeamLayoutTest, AJoinOrLeaveMidEditPutsTheTeamsBackAndClosesTheEdit) {
         if (notice == "join") {
             change.character = Player(990, "Late");
             change.character->teamNumber = 2;
-            dw::IngameSocketHooks::Get().waitingRoomJoinUser(change);
+            dw::RoleOf<dw::BattleWaitingRoom>()->JoinUser(change);
         } else {
             change.character = *players[4];
-            dw::IngameSocketHooks::Get().waitingRoomLeftUser(change);
+            dw::RoleOf<dw::BattleWaitingRoom>()->LeftUser(change);
         }
         const std::vector<int> expected =
             notice == "join" ? std::vector<int>{1, 2, 1, 2, 1, 2} : std::vector<int>{1, 2, 1, 2};

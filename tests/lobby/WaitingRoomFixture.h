@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,10 +21,11 @@
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/client/OvikPingChecker.h"
-#include "battle/facade/IngameSocketHooks.h"
+#include "battle/matching/BattleMatchingStrip.h"
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "core/Hooks.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
@@ -61,14 +63,26 @@ using Duskwarden::Model::League;
 using Duskwarden::Model::PlayMode;
 using State = ZuUIL_GameWaiting::ZuE_STATE;
 
+// The lobby's matching strip as the battle sees it, without the overlay: it
+// is there, waits while `waiting` says so, and a found match runs `found`.
+class StripDouble final : public dw::BattleMatchingStrip {
+public:
+    bool Exists() const override { return true; }
+    bool Waiting() const override { return waiting && waiting(); }
+    void MatchFound() override {
+        if (found) found();
+    }
+
+    std::function<bool()> waiting;
+    std::function<void()> found;
+};
+
 class WaitingRoomFixture : public dwtest::BattleRoomTest {
 public:
     void FillSlots() override {
         RegisterLobbyWaiting();
         // The lobby's matching strip is there and idle: a start notice moves the room.
-        auto& socket = dw::IngameSocketHooks::Get();
-        socket.matchingStripExists = [] { return true; };
-        socket.matchingStripWaiting = [] { return false; };
+        dw::SetRole<dw::BattleMatchingStrip>(&strip);
         auto& core = dw::CoreHooks::Get();
         core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
         core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
@@ -194,6 +208,8 @@ public:
     int CountOf(ZuE_SOUND_FX_TYPE s) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), s)); }
 
     std::vector<ZuE_SOUND_FX_TYPE> sounds;
+
+    StripDouble strip;
 };
 
 } // namespace waitingtest

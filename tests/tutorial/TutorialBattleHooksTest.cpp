@@ -7,8 +7,8 @@
 
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/IngameClientHooks.h"
+#include "battle/facade/BattleTutorial.h"
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/IngameUIManager.h"
 #include "platform/engine/Engine.h"
@@ -63,13 +63,14 @@ TEST(TutorialBattleHooksTest, TheBattleRepliesSetTheTutorialStateTheGiveUpQuesti
     RegisterTutorial();
     ZuTutorialManager& tutorial = ZuTutorialManager::Instance();
     tutorial.ResetBattleTutorial();
-    auto& socket = dw::IngameSocketHooks::Get();
-    ASSERT_TRUE(socket.setTutorial && socket.tutorialCode);
+    dw::BattleTutorial* battle = dw::RoleOf<dw::BattleTutorial>();
+    ASSERT_NE(battle, nullptr);
     ASSERT_TRUE(dw::IngameActionHooks::Get().tutorialManagerSetTutorialStep);
     ASSERT_TRUE(dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear);
-    socket.setTutorial(202, true);
+    battle->Set(202, true);
     dw::IngameActionHooks::Get().tutorialManagerSetTutorialStep(5);
-    EXPECT_EQ(socket.tutorialCode(), 202);
+    EXPECT_EQ(battle->Code(), 202);
+    EXPECT_EQ(dw::BattleTutorialCode(), 202);
     EXPECT_EQ(tutorial.p_TutorialCode, ZuE_TUTORIAL_CODE::AT_Second);
     EXPECT_TRUE(dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear());
     EXPECT_EQ(tutorial.p_TutorialStep, 5);

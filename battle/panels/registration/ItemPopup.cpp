@@ -88,9 +88,6 @@ void FillFacadeSlots() {
     socket.initItemPopup = [] {
         if (Ingame_ItemPopup* popup = Popup()) popup->InitPopupStatus();
     };
-    socket.itemPopupClearAllHandItem = [] {
-        if (Ingame_ItemPopup* popup = Popup()) popup->ClearAllHandItem();
-    };
 }
 
 void FillSessionSlots() {

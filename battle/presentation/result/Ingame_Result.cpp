@@ -3,8 +3,8 @@
 #include <charconv>
 #include <utility>
 
+#include "battle/facade/BattleTutorial.h"
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/presentation/EndScreenSteps.h"
 #include "battle/presentation/GameOverEffect.h"
@@ -671,7 +671,6 @@ void Ingame_Result::OnClickLeft() {
 
 pf::Routine Ingame_Result::LeaveRoutine() {
     co_await pf::WaitForSeconds(LeaveDelay);
-    const auto& socketHooks = dw::IngameSocketHooks::Get();
     ZuGameManager& game = ZuGameManager::Instance();
     if (endscreen::TutorialRunning()) {
         if (isServerClose) {
@@ -690,7 +689,7 @@ pf::Routine Ingame_Result::LeaveRoutine() {
     } else {
         game.ChangeScene(ZuE_GAMESCENE_TYPE::StartScene);
     }
-    if (socketHooks.setTutorial) socketHooks.setTutorial(0, false);
+    if (auto* tutorial = dw::RoleOf<dw::BattleTutorial>()) tutorial->Set(0, false);
     if (Ingame::inst()) Ingame::Destroy();
 }
 

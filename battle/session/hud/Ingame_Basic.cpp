@@ -1,5 +1,6 @@
 #include "battle/session/hud/Ingame_Basic.h"
 
+#include "battle/facade/BattleTutorial.h"
 #include "battle/session/hud/HudWidgets.h"
 
 #include <array>
@@ -64,10 +65,7 @@ bool TutorialRunning() {
     const auto& running = dw::IngameClientHooks::Get().tutorialRunning;
     return running && running();
 }
-int TutorialCode() {
-    const auto& code = dw::IngameSocketHooks::Get().tutorialCode;
-    return code ? code() : 0;
-}
+int TutorialCode() { return dw::BattleTutorialCode(); }
 
 // Calls a hook slot when it is filled; an empty slot is a part that is not
 // in the scene.

@@ -1,6 +1,6 @@
 #include "battle/session/hud/Ingame_Basic.h"
 
-#include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/BattleTutorial.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/session/hud/HudWidgets.h"
@@ -527,8 +527,7 @@ void Ingame_Basic::ViewMap() {
     }
     if (!hooks.miniMapExists || !hooks.miniMapExists()) return;
     if (socket) {
-        const auto& tutorial = dw::IngameSocketHooks::Get().tutorialCode;
-        const bool combatTutorial = tutorial && tutorial() == kCombatTutorial;
+        const bool combatTutorial = dw::BattleTutorialCode() == kCombatTutorial;
         socket->FindEverythingLocation(static_cast<Duskwarden::Model::VarietyLocation>(
             combatTutorial ? kLocationKindAi : kLocationKindPublicMark));
         if (PlayerContext* player = Player())

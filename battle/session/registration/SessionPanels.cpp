@@ -51,9 +51,6 @@ void RegisterTypesAndTemplates() {
 void RegisterSessionPanels() {
     // The team receiver's revival closes the alert shown; the HUD's start-item
     // warnings show the match-start monologue.
-    dw::IngameSocketHooks::Get().textAlertClose = [] {
-        if (PanelTextAlert* alert = PanelTextAlert::inst()) alert->close();
-    };
     dw::IngameHudHooks::Get().gameStartMonologueShow = [] {
         if (Ingame_GameStartMonologue* monologue = Ingame_GameStartMonologue::Instance()) monologue->Show();
     };

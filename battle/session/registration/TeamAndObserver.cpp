@@ -58,51 +58,11 @@ void RegisterTeamAndObserver() {
     hooks.teamGameContextEnemySlayerUpdated = [](const std::string& nickname, bool isSlayer, const std::string& text) {
         if (TeamGameContext* game = TeamGame()) game->EnemySlayerUpdated(nickname, isSlayer, text);
     };
-    hooks.teamGameContextEnemyUpdatedTeam = [](const std::vector<EnemyInfomation>& enemies) {
-        if (TeamGameContext* game = TeamGame()) game->EnemyUpdatedTeam(enemies);
-    };
-    hooks.teamGameContextUpdateTeamPlayers = [](const std::vector<Duskwarden::Model::TeamPlayer>& mates) {
-        if (TeamGameContext* game = TeamGame()) game->UpdateTeamPlayer(mates);
-    };
-    hooks.teamGameContextUpdateTeamPlayer = [](const EnemyInfomation& mate) {
-        if (TeamGameContext* game = TeamGame()) game->UpdateTeamPlayer(mate);
-    };
-    hooks.teamGameContextEnemyEquipmentsUpdated = [](const std::string& nickname, const Equipments* equipments,
-                                                     int weaponType, int veteranGrade) {
-        if (TeamGameContext* game = TeamGame())
-            game->EnemyEquipmentsUpdated(nickname, equipments, weaponType, veteranGrade);
-    };
-    hooks.teamGameContextUpdateTeamInventory = [](const std::vector<TeamInvenBox>& items) {
-        if (TeamGameContext* game = TeamGame()) game->UpdateTeamInventory(items);
-    };
-    hooks.teamGameContextSetFieldInfo = [](const ReviveNoti& revive) {
-        if (TeamGameContext* game = TeamGame())
-            game->SetFieldInfo(&revive.restrictedFieldTypes, &revive.willRestrictFieldTypes,
-                               &revive.remainRestrictionCounts, revive.restrictionFieldStep);
-    };
     hooks.teamPlayerSetDead = [](bool dead) {
         if (TeamPlayerContext* player = TeamPlayerCtx()) player->SetDead(dead);
     };
-    hooks.gameContextIsWarningField = [](int fieldType) {
-        GameContext* game = Game();
-        return game && game->IsWarningField(fieldType);
-    };
-    hooks.gameContextIsReservedForeverRestriction = [](int fieldType) {
-        GameContext* game = Game();
-        return game && game->IsReservedForeverRestriction(fieldType);
-    };
 
     // --- The event hub ---
-    hooks.eventManagerResetStatus = [](const std::vector<StatusEffect>& effects) {
-        Ingame* session = Ingame::inst();
-        PlayerContext* player = Player();
-        if (session && player) session->eventManager->ResetStatus(player->fieldCharacter->skillStatusList, effects);
-    };
-    hooks.eventManagerUpdateHealthStatus = [] {
-        Ingame* session = Ingame::inst();
-        PlayerContext* player = Player();
-        if (session && player) session->eventManager->UpdateHealthStatus(player->fieldCharacter->characterHealthStatus);
-    };
     hooks.eventManagerMonsterEffectActivate = [](int debuff) {
         if (Ingame* session = Ingame::inst())
             session->eventManager->MonsterEffectActivate(static_cast<MonsterDebuffResult::MonsterDebuff>(debuff));
@@ -119,11 +79,6 @@ void RegisterTeamAndObserver() {
     hooks.hudStartCheckNoMove = [](int fieldType, int deadCount) {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->StartCheckNoMove(fieldType, deadCount);
     };
-    hooks.hudShowHealthEmpty = [] {
-        Ingame_Basic* hud = Ingame_Basic::inst();
-        PlayerContext* player = Player();
-        if (hud && player && player->GetHealth() != 0) hud->SetHealth(0, player->GetMaxHealth());
-    };
 
     // --- The panels and the battle UI manager ---
     hooks.panelManagerCloseAllPopupPanelExceptReviveGage = [] {
@@ -132,14 +87,5 @@ void RegisterTeamAndObserver() {
         panels.findPanel([](Ingame_Panel_Interface* panel) { return panel->Name() == ReviveGagePanel; },
                          [&gauge](Ingame_Panel_Interface* panel) { gauge = panel; });
         panels.closeAllPopupPanel(gauge);
-    };
-    hooks.panelManagerCloseOpenedPanel = [] { IngamePanelManager::Instance().closeOpenedPanel(); };
-    hooks.uiManagerSkillCastingOpened = [] {
-        IngameUIManager* manager = IngameUIManager::Instance();
-        PanelSkillCasting* panel = manager ? manager->panelSkillCasting() : nullptr;
-        return panel && panel->IsOpened();
-    };
-    hooks.uiManagerHideCastingUI = [] {
-        if (IngameUIManager* manager = IngameUIManager::Instance()) manager->HideCastingUI();
     };
 }

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "battle/facade/BattleTutorial.h"
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/panels/BattleManager.h"
@@ -102,8 +102,7 @@ void SearchActionLog(const std::string& text) {
 // The guided first tutorials, whose scripts speak for the search themselves.
 bool IsGuidedTutorial() {
     if (Mode() != PlayMode::TUTORIAL) return false;
-    const auto& code = dw::IngameSocketHooks::Get().tutorialCode;
-    const int tutorial = code ? code() : 0;
+    const int tutorial = dw::BattleTutorialCode();
     return tutorial == TutorialFirst || tutorial == TutorialSecond;
 }
 
