@@ -1,15 +1,28 @@
 #include "tutorial/TutorialRegistration.h"
 
 #include "battle/connection/client/IngameClientHooks.h"
-#include "battle/facade/IngameActionHooks.h"
+#include <memory>
+
+#include "battle/facade/BattleTutorial.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tutorial/ZuTutorialManager.h"
 #include "tutorial/ZuTutorialOpening.h"
+
+namespace {
+
+// The tutorial's progress as the battle's rejoin brings it back.
+class TutorialBattleProgress final : public dw::BattleTutorial {
+public:
+    void SetTutorialStep(int step) override { ZuTutorialManager::Instance().p_TutorialStep = step; }
+};
+
+} // namespace
 
 void RegisterTutorial() {
     dw::CoreHooks::Get().tutorialUpdate = [] { ZuTutorialManager::Instance().Update(); };
@@ -51,9 +64,7 @@ void RegisterTutorial() {
         ZuTutorialManager::Instance().p_TutorialCode = static_cast<ZuE_TUTORIAL_CODE>(code);
         ZuTutorialManager::Instance().ingameTutorialClear = cleared;
     };
-    dw::IngameActionHooks::Get().tutorialManagerSetTutorialStep = [](int step) {
-        ZuTutorialManager::Instance().p_TutorialStep = step;
-    };
+    dw::SetRole<dw::BattleTutorial>(std::make_unique<TutorialBattleProgress>());
     dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear = [] {
         return ZuTutorialManager::Instance().ingameTutorialClear;
     };

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "battle/facade/BattleOptionBuilder.h"
+#include "battle/facade/BattleTutorial.h"
+#include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/messages/WebSocketMessage.h"
@@ -16,6 +18,7 @@
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "battle/notifications/Socket_Notification.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "net/Hooks.h"
 #include "platform/engine/SceneObject.h"
@@ -26,6 +29,10 @@ void RegisterBattleConnection() {
     pf::TypeRegistry::Register<Ingame_Socket>("Ingame_Socket");
     pf::TypeRegistry::Register<MatchingSocket>("MatchingSocket");
     pf::TypeRegistry::Register<OvikPingChecker>("OvikPingChecker");
+    // What the lobby's waiting room and the tutorial are to the facade's room
+    // and rejoin actions.
+    dw::ExpectRole<dw::BattleWaitingRoom>("dw::BattleWaitingRoom");
+    dw::ExpectRole<dw::BattleTutorial>("dw::BattleTutorial");
     // --- IngameClient: the battle socket client, beside the facade ---
     pf::TypeRegistry::Register<IngameClient>("IngameClient");
     dw::CoreHooks::Get().destroyBattleSocket = [](float delay) {

@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/EventLogger.h"
@@ -94,7 +96,7 @@ void Observer_Socket_Notification::StartObserve(const MyInfoData* data) {
         }
         Call(hooks.setWaitRoomStatus, static_cast<int>(WaitState::COUNT_DOWN));
         if (LocksRoomButtons(ObserverSocketNotificationPlayerPlayMode()))
-            Call(dw::IngameActionHooks::Get().gameWaitingEnableBtnsForMatchingStart, true);
+            if (auto* room = dw::RoleOf<dw::BattleWaitingRoom>()) room->EnableMatchingStart(true);
         return;
     }
     if (!game.IsLoadedScene(ZuE_GAMESCENE_TYPE::Observer)) {

@@ -1,7 +1,12 @@
 #include "lobby/registration/LobbyRegistrationParts.h"
 
-#include "battle/facade/IngameActionHooks.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/IngameSocketHooks.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/RoomResults.h"
@@ -33,6 +38,30 @@ template <class F>
 void WithRoom(F&& f) {
     if (ZuUIL_GameWaiting* room = Room()) f(*room);
 }
+
+// The waiting room screen as the battle facade's room actions fill it: each
+// step reaches the screen when it exists.
+class LobbyBattleWaitingRoom final : public dw::BattleWaitingRoom {
+public:
+    void SetBlockChat(bool blocked) override {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.set_p_isBlockChat(blocked); });
+    }
+    void SetObserver(bool hasObserver, const std::string& nick, std::int64_t userNum) override {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetObserver(hasObserver, nick, userNum); });
+    }
+    void SetOwner(bool isOwner, const std::string& nick, std::int64_t userNum) override {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetOwner(isOwner, nick, userNum); });
+    }
+    void SetUserList(const Duskwarden::Model::BaseRoomResult& room, int myTeamNumber) override {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetData_UserList(room, myTeamNumber); });
+    }
+    void SetRoomCode(const std::string& roomKey) override {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetRoomCode(roomKey); });
+    }
+    void EnableMatchingStart(bool enable) override {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.EnableBtnsForMatchingStart(enable); });
+    }
+};
 
 void FillBattleConnectionSlots() {
     using State = ZuUIL_GameWaiting::ZuE_STATE;
@@ -76,25 +105,7 @@ void FillBattleConnectionSlots() {
     };
     socket.waitingRoomLeave = [] { WithRoom([](ZuUIL_GameWaiting& r) { r.LeftRoom(); }); };
 
-    auto& actions = dw::IngameActionHooks::Get();
-    actions.gameWaitingSetBlockChat = [](bool blocked) {
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.set_p_isBlockChat(blocked); });
-    };
-    actions.gameWaitingSetObserver = [](bool hasObserver, const std::string& nick, std::int64_t userNum) {
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetObserver(hasObserver, nick, userNum); });
-    };
-    actions.gameWaitingSetOwner = [](bool isOwner, const std::string& nick, std::int64_t userNum) {
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetOwner(isOwner, nick, userNum); });
-    };
-    actions.gameWaitingSetDataUserList = [](const Duskwarden::Model::BaseRoomResult& room, int myTeamNumber) {
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetData_UserList(room, myTeamNumber); });
-    };
-    actions.gameWaitingSetRoomCode = [](const std::string& roomKey) {
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetRoomCode(roomKey); });
-    };
-    actions.gameWaitingEnableBtnsForMatchingStart = [](bool enable) {
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.EnableBtnsForMatchingStart(enable); });
-    };
+    dw::SetRole<dw::BattleWaitingRoom>(std::make_unique<LobbyBattleWaitingRoom>());
     // --- the team waiting room (teamroom) ---
     dw::IngameSocketHooks::Get().gameWaitingUpdateTeamPrivate = [](const std::vector<Duskwarden::Model::Character>& characters) {
         WithRoom([&](ZuUIL_GameWaiting& r) { r.UpdateTeamPrivate(characters); });

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "battle/facade/BattleConnectionRegistration.h"
+#include "battle/facade/BattleWaitingRoom.h"
+#include "core/app/Roles.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
@@ -69,9 +71,7 @@ protected:
         hooks.matchingStripWaiting = [this] { return stripWaiting; };
         hooks.matchingStripSuccess = [this] { Record("matching success"); };
         hooks.setWaitRoomStatus = [this](int state) { Record("room state " + std::to_string(state)); };
-        actions.gameWaitingEnableBtnsForMatchingStart = [this](bool locked) {
-            Record(locked ? "room buttons locked" : "room buttons free");
-        };
+        dw::SetRole<dw::BattleWaitingRoom>(&room);
         facade = client->gameObject()->AddComponent<Ingame_Socket>();
         engine.Step(0.016f); // the socket starts: it stays across scene loads
         Load(ObserverNoticeLobbyScene);
@@ -81,6 +81,21 @@ protected:
         engine.Step(0.016f);
     }
     void Record(const std::string& call) { calls.push_back(call); }
+
+    // The lobby's waiting room: only its start buttons are reached here.
+    struct WaitingRoomButtons final : dw::BattleWaitingRoom {
+        explicit WaitingRoomButtons(ObserverNoticeTest& test) : test(test) {}
+        void SetBlockChat(bool) override {}
+        void SetObserver(bool, const std::string&, std::int64_t) override {}
+        void SetOwner(bool, const std::string&, std::int64_t) override {}
+        void SetUserList(const Duskwarden::Model::BaseRoomResult&, int) override {}
+        void SetRoomCode(const std::string&) override {}
+        void EnableMatchingStart(bool locked) override {
+            test.Record(locked ? "room buttons locked" : "room buttons free");
+        }
+        ObserverNoticeTest& test;
+    };
+    WaitingRoomButtons room{*this};
     bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
     bool Logged(const std::string& text) const {
         return std::find(lines.Texts().begin(), lines.Texts().end(), text) != lines.Texts().end();

@@ -1,8 +1,10 @@
 #pragma once
 // The battle facade on a fresh socket object (the "Ingame_Socket" template:
 // facade and client), a signed-in player on the development server, and its
-// battle peer. The slots the rooms and the rejoin reach above the battle
-// connection are recorded as lines in `calls`, in the order they ran; the
+// battle peer. The lobby's waiting room and the tutorial (role doubles) and
+// the slots the rooms and the rejoin reach above the battle connection are
+// recorded as lines in `calls`, in the order they ran; a test that needs the
+// running session, the intro or the result screen makes the real one. The
 // global message box and loading overlay are recording stand-ins that live
 // across scene changes.
 #include <gtest/gtest.h>
@@ -18,12 +20,20 @@
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/client/IngameClient.h"
+#include "battle/facade/BattleTutorial.h"
+#include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/client/OvikPingChecker.h"
+#include "battle/presentation/IntroEffect.h"
+#include "battle/presentation/result/Ingame_Result.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/PlayerContext.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -43,6 +53,37 @@
 #include "tests/support/BattleRoomTest.h"
 
 namespace dwtest {
+
+// The lobby's waiting room and the tutorial as the facade reaches them, each
+// call a line of the fixture's `calls`.
+class RoomsWaitingRoom final : public dw::BattleWaitingRoom {
+public:
+    explicit RoomsWaitingRoom(std::vector<std::string>& calls) : calls_(calls) {}
+    void SetBlockChat(bool blocked) override { calls_.push_back("blockChat " + std::to_string(blocked)); }
+    void SetObserver(bool on, const std::string& nick, std::int64_t num) override {
+        calls_.push_back("observer " + std::to_string(on) + " " + nick + " " + std::to_string(num));
+    }
+    void SetOwner(bool on, const std::string& nick, std::int64_t num) override {
+        calls_.push_back("owner " + std::to_string(on) + " " + nick + " " + std::to_string(num));
+    }
+    void SetUserList(const Duskwarden::Model::BaseRoomResult& room, int team) override {
+        calls_.push_back("users " + std::to_string(room.characters.size()) + " team " + std::to_string(team));
+    }
+    void SetRoomCode(const std::string& key) override { calls_.push_back("roomCode " + key); }
+    void EnableMatchingStart(bool on) override { calls_.push_back("startButtons " + std::to_string(on)); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+class RoomsTutorial final : public dw::BattleTutorial {
+public:
+    explicit RoomsTutorial(std::vector<std::string>& calls) : calls_(calls) {}
+    void SetTutorialStep(int step) override { calls_.push_back("tutorialStep " + std::to_string(step)); }
+
+private:
+    std::vector<std::string>& calls_;
+};
 
 class RoomsFixture : public BattleRoomTest {
 protected:
@@ -65,45 +106,35 @@ protected:
     // A room reply of the battle peer: the members of content/battle/rooms/.
     static json RoomReply(const std::string& file) { return {{"rstFile", "battle/rooms/" + file}}; }
 
+    // A running session in `field` (its game status Searching, no play mode
+    // yet), which the IngameHooks report as well.
+    Ingame& StartSession(int field) {
+        Ingame* session = Ingame::InitScenario();
+        session->player->currentFieldType = field;
+        session->game->gameStatus = GameContext::IngameStatus::Searching;
+        session->game->mode = 0;
+        sessionExists = true;
+        currentField = field;
+        return *session;
+    }
+    // The battle intro, idle (it found no socket when it started).
+    IntroEffect& MakeIntro() {
+        IntroEffect* intro = pf::SceneObject::Create("IntroEffect")->AddComponent<IntroEffect>();
+        engine.Step(0.016f);
+        return *intro;
+    }
+
     std::vector<std::string> calls;
 
 private:
     void RecordSlots() {
+        dw::SetRole<dw::BattleWaitingRoom>(&waitingRoom);
+        dw::SetRole<dw::BattleTutorial>(&tutorial);
         auto& actions = dw::IngameActionHooks::Get();
-        actions.gameWaitingSetBlockChat = [this](bool b) { calls.push_back("blockChat " + std::to_string(b)); };
-        actions.gameWaitingSetObserver = [this](bool on, const std::string& nick, std::int64_t num) {
-            calls.push_back("observer " + std::to_string(on) + " " + nick + " " + std::to_string(num));
-        };
-        actions.gameWaitingSetOwner = [this](bool on, const std::string& nick, std::int64_t num) {
-            calls.push_back("owner " + std::to_string(on) + " " + nick + " " + std::to_string(num));
-        };
-        actions.gameWaitingSetDataUserList = [this](const Duskwarden::Model::BaseRoomResult& room, int team) {
-            calls.push_back("users " + std::to_string(room.characters.size()) + " team " + std::to_string(team));
-        };
-        actions.gameWaitingSetRoomCode = [this](const std::string& key) { calls.push_back("roomCode " + key); };
-        actions.gameWaitingEnableBtnsForMatchingStart = [this](bool on) {
-            calls.push_back("startButtons " + std::to_string(on));
-        };
-        actions.tutorialManagerSetTutorialStep = [this](int step) {
-            calls.push_back("tutorialStep " + std::to_string(step));
-        };
         actions.scenarioLoaderClear = [this] { calls.push_back("scenarioClear"); };
         actions.spectatorUpdate = [this](std::shared_ptr<Duskwarden::Model::MyInfoData>, bool fromTitle) {
             calls.push_back("spectator " + std::to_string(fromTitle));
         };
-        actions.ingameUpdate = [this](std::shared_ptr<Duskwarden::Model::MyInfoData> reply) {
-            calls.push_back("update " + std::to_string(reply->fieldType) + " chat " +
-                            std::to_string(reply->GetChatRestricted()));
-        };
-        actions.gameContextSetGameStatus = [this](int s) { calls.push_back("gameStatus " + std::to_string(s)); };
-        actions.ingameSocketStartMoveMap = [this](int field) { calls.push_back("move " + std::to_string(field)); };
-        actions.introEffectExists = [this] { return introExists; };
-        actions.introEffectIsEnd = [] { return false; };
-        actions.introEffectClear = [this](bool now) { calls.push_back("introClear " + std::to_string(now)); };
-        actions.introEffectWaitOtherPlayers = [this] { calls.push_back("introWait"); };
-        actions.ingameResultIsServerClose = [this] { return serverClose; };
-        actions.castingGetRestStatus = [](bool) { return true; };
-        actions.castingOnEventEndRest = [this] { calls.push_back("endRest"); };
 
         auto& socket = dw::IngameSocketHooks::Get();
         socket.setWaitRoomStatus = [this](int s) { calls.push_back("waitStatus " + std::to_string(s)); };
@@ -139,9 +170,10 @@ private:
         };
     }
 
+    RoomsWaitingRoom waitingRoom{calls};
+    RoomsTutorial tutorial{calls};
+
 public:
-    bool introExists = false;
-    bool serverClose = false;
     bool sessionExists = false;
     int currentField = 0;
 };

@@ -7,10 +7,11 @@
 
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/IngameClientHooks.h"
-#include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/BattleTutorial.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/IngameUIManager.h"
+#include "core/app/Roles.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/support/CapturedLog.h"
@@ -65,10 +66,11 @@ TEST(TutorialBattleHooksTest, TheBattleRepliesSetTheTutorialStateTheGiveUpQuesti
     tutorial.ResetBattleTutorial();
     auto& socket = dw::IngameSocketHooks::Get();
     ASSERT_TRUE(socket.setTutorial && socket.tutorialCode);
-    ASSERT_TRUE(dw::IngameActionHooks::Get().tutorialManagerSetTutorialStep);
+    auto* battleTutorial = dw::RoleOf<dw::BattleTutorial>();
+    ASSERT_NE(battleTutorial, nullptr) << "the tutorial plays the battle's tutorial role";
     ASSERT_TRUE(dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear);
     socket.setTutorial(202, true);
-    dw::IngameActionHooks::Get().tutorialManagerSetTutorialStep(5);
+    battleTutorial->SetTutorialStep(5);
     EXPECT_EQ(socket.tutorialCode(), 202);
     EXPECT_EQ(tutorial.p_TutorialCode, ZuE_TUTORIAL_CODE::AT_Second);
     EXPECT_TRUE(dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear());
