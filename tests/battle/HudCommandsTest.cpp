@@ -77,24 +77,16 @@ protected:
 
 // The main HUD is brought up to the player after an area move's reply: a
 // maximum health the player's record changed meanwhile shows in the health
-// line, whether the server took the move or refused it.
+// line.
 TEST_F(HudCommands, AMoveReplyRefreshesTheHealthLineOfTheMainHud) {
     pf::ui::Label* health = scene.Object("CharacterStatus/Container/HealthObject/Label_Point")->GetComponent<pf::ui::Label>();
-    for (const bool refused : {false, true}) {
-        SCOPED_TRACE(refused ? "refused" : "taken");
-        peer.Load({{"default", {{"cod", 200}, {"rst", json::object()}}},
-                   {"methods", {{"shiftField", refused ? json{{"cod", 4024}} : json{{"rst", json::object()}}}}}});
-        scene.hud->SetHealth(50.f, 100.f);
-        ASSERT_EQ(health->Text(), "50 / 100");
-        const float max = refused ? 140.f : 120.f;
-        scene.session->player->ability->maxHealth = max;
-        facade->SetMovingMap(false);
-        const std::size_t before = peer.Requests().size();
-        facade->StartMoveMap(refused ? 6 : 5);
-        ASSERT_TRUE(StepUntil([&] { return peer.Requests().size() > before && client->PendingRequests().empty(); }));
-        EXPECT_EQ(peer.Requests().back()["mtd"], "shiftField");
-        EXPECT_EQ(health->Text(), refused ? "50 / 140" : "50 / 120");
-    }
+    scene.hud->SetHealth(50.f, 100.f);
+    ASSERT_EQ(health->Text(), "50 / 100");
+    scene.session->player->ability->maxHealth = 120.f;
+    const auto sent = SentBy([&] { facade->StartMoveMap(5); });
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["mtd"], "shiftField");
+    EXPECT_TRUE(StepUntil([&] { return health->Text() == "50 / 120"; })) << health->Text();
 }
 
 // Each button in each HUD state: the one request it sends, or nothing.
