@@ -4,7 +4,6 @@
 
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/facade/BattleTutorial.h"
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "core/Hooks.h"
 #include "core/app/Roles.h"
@@ -25,11 +24,11 @@ public:
         tutorial.p_TutorialCode = static_cast<ZuE_TUTORIAL_CODE>(code);
         tutorial.ingameTutorialClear = cleared;
     }
+    void SetTutorialStep(int step) override { ZuTutorialManager::Instance().p_TutorialStep = step; }
     void ClearRunning() override { ZuTutorialManager::Instance().isTutorial = false; }
 };
 
 } // namespace
-
 void RegisterTutorial() {
     dw::CoreHooks::Get().tutorialUpdate = [] { ZuTutorialManager::Instance().Update(); };
 
@@ -65,9 +64,6 @@ void RegisterTutorial() {
     // --- The battle's copy of the tutorial state: the join and rejoin replies set it,
     // the give-up question reads it, a real match clears the running mark ---
     dw::SetRole<dw::BattleTutorial>(std::make_unique<TutorialBattleState>());
-    dw::IngameActionHooks::Get().tutorialManagerSetTutorialStep = [](int step) {
-        ZuTutorialManager::Instance().p_TutorialStep = step;
-    };
     dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear = [] {
         return ZuTutorialManager::Instance().ingameTutorialClear;
     };

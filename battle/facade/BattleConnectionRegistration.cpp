@@ -19,6 +19,7 @@
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "battle/notifications/Socket_Notification.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "net/Hooks.h"
 #include "platform/engine/SceneObject.h"
@@ -29,6 +30,10 @@ void RegisterBattleConnection() {
     pf::TypeRegistry::Register<Ingame_Socket>("Ingame_Socket");
     pf::TypeRegistry::Register<MatchingSocket>("MatchingSocket");
     pf::TypeRegistry::Register<OvikPingChecker>("OvikPingChecker");
+    // What the lobby's waiting room and the tutorial are to the facade's room
+    // and rejoin actions.
+    dw::ExpectRole<dw::BattleWaitingRoom>("dw::BattleWaitingRoom");
+    dw::ExpectRole<dw::BattleTutorial>("dw::BattleTutorial");
     // --- IngameClient: the battle socket client, beside the facade ---
     pf::TypeRegistry::Register<IngameClient>("IngameClient");
     dw::CoreHooks::Get().destroyBattleSocket = [](float delay) {

@@ -1,8 +1,9 @@
 #pragma once
 // What the tutorial is to the battle: the code of the tutorial a match plays,
 // which the join and rejoin replies set and the HUD, the search, the map
-// moves and the end screens read, and the running mark a real match clears.
-// The tutorial module plays it; without it no tutorial runs (code 0).
+// moves and the end screens read; the guided tutorial's step, which a rejoin
+// brings back; and the running mark a real match clears. The tutorial module
+// plays it; without it no tutorial runs (code 0).
 #include "core/app/Roles.h"
 
 namespace dw {
@@ -15,6 +16,8 @@ public:
     virtual int Code() const = 0;
     // The code and whether the player has cleared that tutorial.
     virtual void Set(int code, bool cleared) = 0;
+    // The guided tutorial's progress.
+    virtual void SetTutorialStep(int step) = 0;
     // No tutorial runs any more.
     virtual void ClearRunning() = 0;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // What the lobby's waiting room is to the battle socket: the room a join
-// record, the room's chat, a member joining or leaving and the private team
-// room's picks change while the lobby shows it. The lobby plays it; every
-// call does nothing while the lobby shows no waiting room.
+// record, a room reply, the room's chat, a member joining or leaving and the
+// private team room's picks change while the lobby shows it, and whose start
+// buttons the socket switches. The lobby plays it; every call does nothing
+// while the lobby shows no waiting room.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/ui/ZuUIInterfaces.h"
 
 namespace Duskwarden::Model {
+struct BaseRoomResult;
 struct ChangeCharacter;
 struct Character;
 } // namespace Duskwarden::Model
@@ -26,6 +28,7 @@ public:
     virtual bool Exists() const = 0;
     // The room's chat is blocked: the match starts with the chat restricted.
     virtual bool ChatBlocked() const = 0;
+    virtual void SetBlockChat(bool blocked) = 0;
     // The room's members' average league (a League value).
     virtual void SetAvgLeague(int league) = 0;
     // A member joins or leaves; the team part covers its list first.
@@ -37,6 +40,15 @@ public:
     virtual void SetStatus(State status) = 0;
     // The room is left as its exit button leaves it.
     virtual void Leave() = 0;
+
+    // What a room reply fills: the observer (also shown as the room's owner),
+    // the owner, the members with their perks, titles and matching cards, and
+    // the room code; and whether the matching start button is live.
+    virtual void SetObserver(bool hasObserver, const std::string& nick, std::int64_t userNum) = 0;
+    virtual void SetOwner(bool isOwner, const std::string& nick, std::int64_t userNum) = 0;
+    virtual void SetUserList(const Duskwarden::Model::BaseRoomResult& room, int myTeamNumber) = 0;
+    virtual void SetRoomCode(const std::string& roomKey) = 0;
+    virtual void EnableMatchingStart(bool enable) = 0;
 
     // The private team room: the members' characters, one member's pick and
     // readiness, and the start once all are ready.

@@ -94,8 +94,6 @@ struct IngameActionHooks {
     // --- The main HUD ---
     // Ingame_Panel<Ingame_Basic>.inst exists.
     std::function<bool()> hudExists;
-    // Ingame_Basic.UpdateInfo.
-    std::function<void()> hudUpdateInfo;
     // Ingame_Basic.StartMoveCoolDown(seconds).
     std::function<void(float seconds)> hudStartMoveCoolDown;
     // Ingame_Basic.LockChangeInventoryTypeForSetItem.
@@ -229,34 +227,13 @@ struct IngameActionHooks {
     std::function<void(Duskwarden::Model::ItemGrade grade)> effectManagerOnStartFindItem;
 
     // --- Rooms, rejoin and leaving ---
-    // The lobby's waiting room (ZuUIL_GameWaiting): p_isBlockChat;
-    // SetObserver(true, nick, userNum), which also shows the observer as the
-    // owner; SetOwner(true, nick, userNum); SetData_UserList(characters,
-    // myTeamNumber, perks, titles, matching cards); SetRoomCode;
-    // EnableBtnsForMatchingStart.
-    std::function<void(bool blocked)> gameWaitingSetBlockChat;
-    std::function<void(bool hasObserver, const std::string& nick, std::int64_t userNum)> gameWaitingSetObserver;
-    std::function<void(bool isOwner, const std::string& nick, std::int64_t userNum)> gameWaitingSetOwner;
-    std::function<void(const Duskwarden::Model::BaseRoomResult& room, int myTeamNumber)> gameWaitingSetDataUserList;
-    std::function<void(const std::string& roomKey)> gameWaitingSetRoomCode;
-    std::function<void(bool enable)> gameWaitingEnableBtnsForMatchingStart;
-    // ZuTutorialManager.p_TutorialStep; ScenarioLoader.Clear.
-    std::function<void(int step)> tutorialManagerSetTutorialStep;
+    // The lobby's waiting room and the tutorial's step are roles
+    // (BattleWaitingRoom.h, BattleTutorial.h); the session, the intro and the
+    // result screen are called directly.
+    // ScenarioLoader.Clear.
     std::function<void()> scenarioLoaderClear;
     // Spectator.Init when no spectator root exists, then Spectator.Update(reply, fromTitle).
     std::function<void(std::shared_ptr<Duskwarden::Model::MyInfoData> reply, bool fromTitle)> spectatorUpdate;
-    // Ingame.Update: the rejoin reply applied to the running session.
-    std::function<void(std::shared_ptr<Duskwarden::Model::MyInfoData> reply)> ingameUpdate;
-    // Ingame_Socket.StartMoveMap: the area move of the facade's field actions.
-    std::function<void(int fieldType)> ingameSocketStartMoveMap;
-    // IntroEffect exists; has ended; Clear(true); WaitOtherPlayers.
-    std::function<bool()> introEffectExists;
-    std::function<bool()> introEffectIsEnd;
-    std::function<void(bool immediately)> introEffectClear;
-    std::function<void()> introEffectWaitOtherPlayers;
-    // Ingame_Result exists and its isServerClose is set.
-    std::function<bool()> ingameResultIsServerClose;
-    // CastingUI.GetRestStatus(false) and OnEventEndRest: the casting bar's slots above.
 
 
     // --- Field skills and their item choices (skills) ---

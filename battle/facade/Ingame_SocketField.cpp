@@ -11,6 +11,7 @@
 #include "battle/facade/IngameSocketReplies.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
@@ -167,7 +168,7 @@ void Ingame_Socket::StartMoveMap(int fieldType) {
 void Ingame_Socket::OnMoveMapReply(int fieldType, std::shared_ptr<ActionResult> result,
                                    const std::shared_ptr<IngameRequest>& request) {
     const auto& failedHooks = dw::IngameRequestFailedHooks::Get();
-    Call(Hooks().hudUpdateInfo);
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->UpdateInfo();
     if (failedHooks.isPanelOpen && failedHooks.isPanelOpen(IngameFailureEffects::Panel::Rest))
         Call(failedHooks.closePanel, IngameFailureEffects::Panel::Rest);
     if (!result) {

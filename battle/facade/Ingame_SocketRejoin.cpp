@@ -14,9 +14,13 @@
 #include "battle/facade/IngameRequestFailed.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
+#include "battle/facade/IngameActionTargets.h"
+#include "battle/presentation/IntroEffect.h"
+#include "battle/presentation/result/Ingame_Result.h"
+#include "battle/session/skills/CastingUI.h"
+#include "battle/session/state/Ingame.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/session/state/GameContext.h"
-#include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
@@ -149,8 +153,10 @@ void Ingame_Socket::OnRejoinReply(const std::shared_ptr<IngameRequest>& request,
     ZuLogger::Log(pf::Format("[ReJoinRoom] tutorialNum[{0}]", reply->tutorialNum));
     const auto& actions = Actions();
     dw::BattleTutorial* tutorial = dw::RoleOf<dw::BattleTutorial>();
-    if (tutorial) tutorial->Set(reply->tutorialNum, reply->tutorialCleared);
-    if (actions.tutorialManagerSetTutorialStep) actions.tutorialManagerSetTutorialStep(reply->tutorialStep);
+    if (tutorial) {
+        tutorial->Set(reply->tutorialNum, reply->tutorialCleared);
+        tutorial->SetTutorialStep(reply->tutorialStep);
+    }
     reply->SetChatRestricted(isChatRestricted);
 
     const auto& ingame = dw::IngameHooks::Get();
@@ -158,9 +164,9 @@ void Ingame_Socket::OnRejoinReply(const std::shared_ptr<IngameRequest>& request,
         if (actions.spectatorUpdate) actions.spectatorUpdate(reply, true);
     } else if (ingame.sessionExists && ingame.sessionExists()) {
         const int current = ingame.currentFieldType ? ingame.currentFieldType() : 0;
-        if (current != reply->fieldType && actions.ingameSocketStartMoveMap)
-            actions.ingameSocketStartMoveMap(reply->fieldType);
-        if (actions.ingameUpdate) actions.ingameUpdate(reply);
+        // The server has the player in another area: the client moves there.
+        if (current != reply->fieldType) StartMoveMap(reply->fieldType);
+        if (Ingame* session = Ingame::inst()) session->Update(reply);
     } else {
         Ingame::Init(reply);
     }
@@ -220,15 +226,13 @@ void Ingame_Socket::SendRejoinReady(bool battleScene, const std::shared_ptr<MyIn
         if (IngameClient* live = facade->ingameClientComp()) live->isReconnecting = false;
         if (!battleScene) return;
 
-        const auto& actions = Actions();
+        IntroEffect* intro = IntroEffect::Instance();
         if (result->wasStarted) {
-            if (actions.gameContextSetGameStatus) actions.gameContextSetGameStatus(GameStatusIdle);
+            dw::facade::SetGameStatus(GameStatusIdle);
             facade->RestartUI();
-            if (actions.introEffectExists && actions.introEffectExists() &&
-                !(actions.introEffectIsEnd && actions.introEffectIsEnd()) && actions.introEffectClear)
-                actions.introEffectClear(true);
-        } else if (actions.introEffectExists && actions.introEffectExists()) {
-            if (actions.introEffectWaitOtherPlayers) actions.introEffectWaitOtherPlayers();
+            if (intro && !intro->isEnd()) intro->Clear(true);
+        } else if (intro) {
+            intro->WaitOtherPlayers();
         } else {
             ZuLogger::Log("[rejoi] was not started : introEffect is null");
         }
@@ -288,9 +292,9 @@ void Ingame_Socket::OnLeftRoomReply(const std::shared_ptr<IngameRequest>& reques
     CloseSocket();
     ZuGameManager& game = ZuGameManager::Instance();
     if (!game.IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene)) {
-        const auto& serverClose = Actions().ingameResultIsServerClose;
-        game.ChangeScene(serverClose && serverClose() ? ZuE_GAMESCENE_TYPE::StartScene
-                                                      : ZuE_GAMESCENE_TYPE::LobbyScene);
+        const Ingame_Result* result = Ingame_Result::inst();
+        game.ChangeScene(result && result->GetServerClose() ? ZuE_GAMESCENE_TYPE::StartScene
+                                                            : ZuE_GAMESCENE_TYPE::LobbyScene);
         return;
     }
     ZuUIManager& ui = ZuUIManager::Instance();
@@ -331,9 +335,8 @@ void Ingame_Socket::ExitGame(const DeadReasonResult& deadReasonResult, Callback 
             return;
         }
         ZuLogger::Log("[ExitRoom SUCCESS]");
-        const auto& actions = Actions();
-        if (actions.castingGetRestStatus && actions.castingGetRestStatus(false) && actions.castingOnEventEndRest)
-            actions.castingOnEventEndRest();
+        if (CastingUI* casting = CastingUI::Instance(); casting && casting->GetRestStatus(false))
+            casting->OnEventEndRest();
         if (const auto& close = dw::IngameRequestFailedHooks::Get().closeMainCollider) close();
         if (const auto& defeat = Socket().showDefeat) defeat(deadReasonResult, deadReasonResult.killerNickName);
         facade->SetStartAtLobby(false);

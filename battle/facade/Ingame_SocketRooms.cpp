@@ -54,6 +54,7 @@ void Loading(bool show) {
 dw::IMessageBox* RoomsMessageBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
 const dw::IngameActionHooks& RoomsActions() { return dw::IngameActionHooks::Get(); }
+dw::BattleWaitingRoom* WaitingRoom() { return dw::RoleOf<dw::BattleWaitingRoom>(); }
 
 std::int64_t SignedInUserNum() {
     const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
@@ -187,7 +188,7 @@ void Ingame_Socket::EnterAfterRequest(std::shared_ptr<Tolvane::Http::HttpRequest
                 return;
             }
             if (blockChat)
-                if (const auto& block = RoomsActions().gameWaitingSetBlockChat) block(reply->isChatRestricted);
+                if (dw::BattleWaitingRoom* room = WaitingRoom()) room->SetBlockChat(reply->isChatRestricted);
             facade->ConnectThen(reply->ingameServerInfo.address, operation, "Connected",
                                 reply->ingameServerInfo.battleSeatKey, send);
         });
@@ -195,7 +196,7 @@ void Ingame_Socket::EnterAfterRequest(std::shared_ptr<Tolvane::Http::HttpRequest
 
 void Ingame_Socket::EnterReadyRoom(const IngameServerInfo& serverInfo, const std::string& operation,
                                    bool isChatRestricted, SendRoomRequest send) {
-    if (const auto& block = RoomsActions().gameWaitingSetBlockChat) block(isChatRestricted);
+    if (dw::BattleWaitingRoom* room = WaitingRoom()) room->SetBlockChat(isChatRestricted);
     if (auto* tutorial = dw::RoleOf<dw::BattleTutorial>()) tutorial->ClearRunning();
     ConnectThen(serverInfo.address, operation, "ReadyRoom Connected", serverInfo.battleSeatKey, std::move(send));
 }
@@ -311,8 +312,8 @@ void Ingame_Socket::JoinMatchedRoom(bool fromTitle, std::int64_t userNum, const 
                             "[Ingame_Socekt.Lobby.JoinMatchedRoom] Lobby_WaitingMatch.inst is not waiting");
                     }
                 }
-                if (!room->characters.empty())
-                    if (const auto& fill = RoomsActions().gameWaitingSetDataUserList) fill(*room, room->myTeamNumber);
+                if (dw::BattleWaitingRoom* waiting = WaitingRoom(); waiting && !room->characters.empty())
+                    waiting->SetUserList(*room, room->myTeamNumber);
                 facade->Notification(mode, false);
             });
     });
@@ -326,11 +327,10 @@ void Ingame_Socket::HandlePrivateRoom(const RoomResult& room, const std::string&
     ZuUIManager& ui = ZuUIManager::Instance();
     ui.SetReservationScene();
 
-    const auto& actions = RoomsActions();
+    dw::BattleWaitingRoom* waiting = WaitingRoom();
     if (observerInfo.isObserver || (!observerInfo.observerNick.empty() && observerInfo.observerUserNum != 0)) {
-        if (actions.gameWaitingSetObserver)
-            actions.gameWaitingSetObserver(true, observerInfo.observerNick, observerInfo.observerUserNum);
-    } else if (actions.gameWaitingSetOwner) {
+        if (waiting) waiting->SetObserver(true, observerInfo.observerNick, observerInfo.observerUserNum);
+    } else if (waiting) {
         std::string ownerNick;
         std::int64_t ownerNum = 0;
         for (const Character& member : room.characters)
@@ -339,15 +339,17 @@ void Ingame_Socket::HandlePrivateRoom(const RoomResult& room, const std::string&
                 ownerNum = member.userNum;
                 break;
             }
-        actions.gameWaitingSetOwner(true, ownerNick, ownerNum);
+        waiting->SetOwner(true, ownerNick, ownerNum);
     }
 
     ui.ChangeScene(ZuE_UI_SCENE::L_GameWaiting, PlayModeExtension::IsTeamMode(playMode)
                                                     ? ZuE_UI_PART::L_GameWaiting_Team
                                                     : ZuE_UI_PART::L_GameWaiting_Normal);
-    if (actions.gameWaitingSetDataUserList) actions.gameWaitingSetDataUserList(room, 0);
-    if (auto* waitingRoom = dw::RoleOf<dw::BattleWaitingRoom>()) waitingRoom->SetStatus(dw::BattleWaitingRoom::State::WAIT);
-    if (actions.gameWaitingSetRoomCode) actions.gameWaitingSetRoomCode(roomKey);
+    if (waiting) {
+        waiting->SetUserList(room, 0);
+        waiting->SetStatus(dw::BattleWaitingRoom::State::WAIT);
+        waiting->SetRoomCode(roomKey);
+    }
     Loading(false);
 
     ZuNetworkManager::Instance().secretRoomKey = roomKey;
@@ -378,7 +380,7 @@ void Ingame_Socket::OnStartReply(const std::shared_ptr<IngameRequest>& request, 
         ZuLogger::Log(pf::Format("[{0}] Success", operation));
         return;
     }
-    if (const auto& buttons = RoomsActions().gameWaitingEnableBtnsForMatchingStart) buttons(false);
+    if (dw::BattleWaitingRoom* room = WaitingRoom()) room->EnableMatchingStart(false);
     IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), operation);
 }
 

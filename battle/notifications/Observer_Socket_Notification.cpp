@@ -100,7 +100,7 @@ void Observer_Socket_Notification::StartObserve(const MyInfoData* data) {
         }
         if (auto* room = dw::RoleOf<dw::BattleWaitingRoom>()) room->SetStatus(WaitState::COUNT_DOWN);
         if (LocksRoomButtons(ObserverSocketNotificationPlayerPlayMode()))
-            Call(dw::IngameActionHooks::Get().gameWaitingEnableBtnsForMatchingStart, true);
+            if (auto* room = dw::RoleOf<dw::BattleWaitingRoom>()) room->EnableMatchingStart(true);
         return;
     }
     if (!game.IsLoadedScene(ZuE_GAMESCENE_TYPE::Observer)) {

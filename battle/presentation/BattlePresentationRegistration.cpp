@@ -1,6 +1,5 @@
 #include "battle/presentation/BattlePresentationRegistration.h"
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/RigRenderController.h"
 #include "battle/session/hud/IngameHudHooks.h"
@@ -15,7 +14,7 @@ void RegisterBattlePresentation() {
     pf::rig::RegisterRigTypes();
     pf::TypeRegistry::Register<RigRenderController>("RigRenderController");
 
-    // --- The battle intro: what the HUD and the facade's rejoin ask of it ---
+    // --- The battle intro: what the HUD asks of it ---
     pf::TypeRegistry::Register<IntroEffect>("IntroEffect");
     const auto live = [] { return IntroEffect::Instance(); };
     auto& hud = dw::IngameHudHooks::Get();
@@ -25,13 +24,6 @@ void RegisterBattlePresentation() {
         if (IntroEffect* intro = live()) intro->Clear(fromTitle);
     };
     hud.introEffectIsRunning = [live] { return live() && !live()->isEnd(); };
-    auto& actions = dw::IngameActionHooks::Get();
-    actions.introEffectExists = hud.introEffectExists;
-    actions.introEffectIsEnd = [live] { return live() && live()->isEnd(); };
-    actions.introEffectClear = hud.introEffectClear;
-    actions.introEffectWaitOtherPlayers = [live] {
-        if (IntroEffect* intro = live()) intro->WaitOtherPlayers();
-    };
 
     RegisterBackground();
     RegisterFightPresentation();

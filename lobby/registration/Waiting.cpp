@@ -1,8 +1,9 @@
 #include "lobby/registration/LobbyRegistrationParts.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/BattleWaitingRoom.h"
 #include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
@@ -37,10 +38,29 @@ void WithRoom(F&& f) {
     if (ZuUIL_GameWaiting* room = Room()) f(*room);
 }
 
-// The room on the screen as the battle socket's notices reach it.
+// The room on the screen as the battle socket's notices and room replies
+// reach it: each step reaches the screen when it exists.
 class LobbyWaitingRoom final : public dw::BattleWaitingRoom {
 public:
     bool Exists() const override { return Room() != nullptr; }
+    void SetBlockChat(bool blocked) override {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.set_p_isBlockChat(blocked); });
+    }
+    void SetObserver(bool hasObserver, const std::string& nick, std::int64_t userNum) override {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetObserver(hasObserver, nick, userNum); });
+    }
+    void SetOwner(bool isOwner, const std::string& nick, std::int64_t userNum) override {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetOwner(isOwner, nick, userNum); });
+    }
+    void SetUserList(const Duskwarden::Model::BaseRoomResult& room, int myTeamNumber) override {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetData_UserList(room, myTeamNumber); });
+    }
+    void SetRoomCode(const std::string& roomKey) override {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetRoomCode(roomKey); });
+    }
+    void EnableMatchingStart(bool enable) override {
+        WithRoom([&](ZuUIL_GameWaiting& r) { r.EnableBtnsForMatchingStart(enable); });
+    }
     bool ChatBlocked() const override {
         const ZuUIL_GameWaiting* room = Room();
         return room && room->p_isBlockChat();
@@ -99,26 +119,6 @@ private:
 
 void FillBattleConnectionSlots() {
     dw::SetRole<dw::BattleWaitingRoom>(std::make_unique<LobbyWaitingRoom>());
-
-    auto& actions = dw::IngameActionHooks::Get();
-    actions.gameWaitingSetBlockChat = [](bool blocked) {
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.set_p_isBlockChat(blocked); });
-    };
-    actions.gameWaitingSetObserver = [](bool hasObserver, const std::string& nick, std::int64_t userNum) {
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetObserver(hasObserver, nick, userNum); });
-    };
-    actions.gameWaitingSetOwner = [](bool isOwner, const std::string& nick, std::int64_t userNum) {
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetOwner(isOwner, nick, userNum); });
-    };
-    actions.gameWaitingSetDataUserList = [](const Duskwarden::Model::BaseRoomResult& room, int myTeamNumber) {
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetData_UserList(room, myTeamNumber); });
-    };
-    actions.gameWaitingSetRoomCode = [](const std::string& roomKey) {
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.SetRoomCode(roomKey); });
-    };
-    actions.gameWaitingEnableBtnsForMatchingStart = [](bool enable) {
-        WithRoom([&](ZuUIL_GameWaiting& r) { r.EnableBtnsForMatchingStart(enable); });
-    };
 }
 
 

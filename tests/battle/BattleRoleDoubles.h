@@ -54,6 +54,24 @@ public:
     void StartTeamGame() override {
         if (startTeamGame) startTeamGame();
     }
+    void SetBlockChat(bool blocked) override {
+        if (setBlockChat) setBlockChat(blocked);
+    }
+    void SetObserver(bool hasObserver, const std::string& nick, std::int64_t userNum) override {
+        if (setObserver) setObserver(hasObserver, nick, userNum);
+    }
+    void SetOwner(bool isOwner, const std::string& nick, std::int64_t userNum) override {
+        if (setOwner) setOwner(isOwner, nick, userNum);
+    }
+    void SetUserList(const Duskwarden::Model::BaseRoomResult& room, int myTeamNumber) override {
+        if (setUserList) setUserList(room, myTeamNumber);
+    }
+    void SetRoomCode(const std::string& roomKey) override {
+        if (setRoomCode) setRoomCode(roomKey);
+    }
+    void EnableMatchingStart(bool enable) override {
+        if (enableMatchingStart) enableMatchingStart(enable);
+    }
 
     std::function<bool()> exists, chatBlocked;
     std::function<void(int)> avgLeague;
@@ -65,6 +83,10 @@ public:
     std::function<void(const std::vector<Duskwarden::Model::Character>&)> updateTeamPrivate;
     std::function<void(std::int64_t, int, int, int, const std::vector<std::int32_t>&)> setTeamPlayer;
     std::function<void(std::int64_t, bool)> readyTeamPlayer;
+    std::function<void(bool)> setBlockChat, enableMatchingStart;
+    std::function<void(bool, const std::string&, std::int64_t)> setObserver, setOwner;
+    std::function<void(const Duskwarden::Model::BaseRoomResult&, int)> setUserList;
+    std::function<void(const std::string&)> setRoomCode;
 };
 
 class MatchingStripDouble final : public dw::BattleMatchingStrip {
@@ -85,12 +107,16 @@ public:
     void Set(int value, bool cleared) override {
         if (set) set(value, cleared);
     }
+    void SetTutorialStep(int step) override {
+        if (setTutorialStep) setTutorialStep(step);
+    }
     void ClearRunning() override {
         if (clearRunning) clearRunning();
     }
 
     std::function<int()> code;
     std::function<void(int, bool)> set;
+    std::function<void(int)> setTutorialStep;
     std::function<void()> clearRunning;
 };
 

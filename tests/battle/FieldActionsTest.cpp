@@ -50,7 +50,6 @@ protected:
 
         auto& a = dw::IngameActionHooks::Get();
         a.hudExists = [this] { return hud; };
-        a.hudUpdateInfo = [this] { Note("hudUpdateInfo"); };
         a.hudStartMoveCoolDown = [this](float s) { Note(pf::Format("moveCoolDown {0}", s)); };
         a.hudLockChangeInventoryTypeForSetItem = [this] { Note("lockInventoryType"); };
         a.castingGetRestStatus = [this](bool) { return casting != 0; };
@@ -193,7 +192,7 @@ TEST_F(FieldActionsTest, AFailedMoveKeepsTheAreaAndRestoresTheFlagAndTheSearchTo
     EXPECT_EQ(steps, (Steps{"searchCollider False", "fieldEffectsOff"}));
     steps.clear();
     ASSERT_TRUE(StepUntilSteps("searchCollider True"));
-    EXPECT_EQ(steps, (Steps{"hudUpdateInfo", "closeRest", "searchCollider True"}));
+    EXPECT_EQ(steps, (Steps{"closeRest", "searchCollider True"}));
     EXPECT_FALSE(facade->GetMovingMap());
     EXPECT_EQ(area, 7);
     EXPECT_EQ(log, Steps{"이동할수 있는곳이 아냐"});
@@ -209,7 +208,7 @@ TEST_F(FieldActionsTest, AMoveOutOfThePrisonCampTakesTheRequestedAreaAndKeepsThe
              {"rst", {{"restrictRemainSec", 4294967391LL}, {"shiftFieldCoolTime", 4.5}, {"me", {{"unn", "me"}}}}}}}}}});
     facade->StartMoveMap(5);
     ASSERT_TRUE(StepUntilSteps("moveCoolDown 4.5"));
-    EXPECT_EQ(steps, (Steps{"searchCollider False", "fieldEffectsOff", "hudUpdateInfo", "startItemButton False",
+    EXPECT_EQ(steps, (Steps{"searchCollider False", "fieldEffectsOff", "startItemButton False",
                             "area 5", "moveEffect 5", "rememberBoxClear", "me me", "navigator", "moveCoolDown 4.5"}));
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 95);
     EXPECT_TRUE(facade->GetMovingMap());

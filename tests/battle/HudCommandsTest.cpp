@@ -75,6 +75,20 @@ protected:
     int fightsEnded = 0;
 };
 
+// The main HUD is brought up to the player after an area move's reply: a
+// maximum health the player's record changed meanwhile shows in the health
+// line.
+TEST_F(HudCommands, AMoveReplyRefreshesTheHealthLineOfTheMainHud) {
+    pf::ui::Label* health = scene.Object("CharacterStatus/Container/HealthObject/Label_Point")->GetComponent<pf::ui::Label>();
+    scene.hud->SetHealth(50.f, 100.f);
+    ASSERT_EQ(health->Text(), "50 / 100");
+    scene.session->player->ability->maxHealth = 120.f;
+    const auto sent = SentBy([&] { facade->StartMoveMap(5); });
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["mtd"], "shiftField");
+    EXPECT_TRUE(StepUntil([&] { return health->Text() == "50 / 120"; })) << health->Text();
+}
+
 // Each button in each HUD state: the one request it sends, or nothing.
 TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
     const BattleUserInfo wolf = Monster(7), ash = Survivor("Ash");

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "battle/facade/BattleConnectionRegistration.h"
+#include "battle/facade/BattleWaitingRoom.h"
+#include "core/app/Roles.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
@@ -75,11 +77,11 @@ protected:
         room.setStatus = [this](dw::BattleWaitingRoom::State state) {
             Record("room state " + std::to_string(static_cast<int>(state)));
         };
-        dw::SetRole<dw::BattleWaitingRoom>(&room);
-        dw::SetRole<dw::BattleMatchingStrip>(&matchingStrip);
-        actions.gameWaitingEnableBtnsForMatchingStart = [this](bool locked) {
+        room.enableMatchingStart = [this](bool locked) {
             Record(locked ? "room buttons locked" : "room buttons free");
         };
+        dw::SetRole<dw::BattleWaitingRoom>(&room);
+        dw::SetRole<dw::BattleMatchingStrip>(&matchingStrip);
         facade = client->gameObject()->AddComponent<Ingame_Socket>();
         engine.Step(0.016f); // the socket starts: it stays across scene loads
         Load(ObserverNoticeLobbyScene);
@@ -89,6 +91,7 @@ protected:
         engine.Step(0.016f);
     }
     void Record(const std::string& call) { calls.push_back(call); }
+
     bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
     bool Logged(const std::string& text) const {
         return std::find(lines.Texts().begin(), lines.Texts().end(), text) != lines.Texts().end();

@@ -11,6 +11,7 @@
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
+#include "battle/session/skills/CastingUI.h"
 #include "data/model/DeadReasonResult.h"
 #include "data/model/SpectatorRecords.h"
 #include "net/Hooks.h"
@@ -134,34 +135,49 @@ TEST_F(RejoinTest, InTheBattleTheReplyMovesUpdatesAndTheReadyRestoresTheHud) {
         bool wasStarted;
         bool intro;
         std::vector<std::string> after; // what follows the ready reply
+        GameContext::IngameStatus status;
     };
+    using Status = GameContext::IngameStatus;
     const std::vector<Case> cases = {
         {"started, intro showing", false, true, true,
-         {"gameStatus 1", "restartUI", "searchCollider 1", "introClear 1", "hudWaiting", "startItemButton 1"}},
-        {"started at once", true, true, false, {"gameStatus 1", "restartUI", "searchCollider 1"}},
-        {"waiting for players", true, false, true, {"introWait"}},
-        {"waiting, no intro", true, false, false, {}},
+         {"restartUI", "searchCollider 1", "hudWaiting", "startItemButton 1"}, Status::Idle},
+        {"started at once", true, true, false, {"restartUI", "searchCollider 1"}, Status::Idle},
+        {"waiting for players", true, false, true, {}, Status::Searching},
+        {"waiting, no intro", true, false, false, {}, Status::Searching},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoadScene(ZuE_GAMESCENE_TYPE::Ingame);
         peer.Load({{"methods",
                     {{"reJoinRoom", {{"rst", MyInfo({{"startInstant", c.startInstant}})}}},
+                     {"shiftField", {{"rst", {{"restrictRemainSec", 180}}}}},
                      {"ready2Move", {{"rst", {{"wasStarted", c.wasStarted}}}}}}}});
-        sessionExists = true;
-        currentField = 7;
-        introExists = c.intro;
+        Ingame& session = StartSession(7);
+        IntroEffect* intro = c.intro ? &MakeIntro() : nullptr;
         calls.clear();
         MakeFacade();
         Client()->isReconnecting = true;
         facade->StartRejoinRoom(peer.Address(), false, false);
         ASSERT_TRUE(StepUntil([&] { return !Client()->isReconnecting; }));
-        ASSERT_GE(calls.size(), 4u);
-        const std::vector<std::string> before(calls.begin(), calls.begin() + 4);
-        EXPECT_EQ(before, (std::vector<std::string>{"tutorial 0 0", "tutorialStep 0", "move 23", "update 23 chat 0"}));
-        EXPECT_EQ(std::vector<std::string>(calls.begin() + 4, calls.end()), c.after);
+        ASSERT_GE(calls.size(), 3u);
+        // The server has the player in area 23: the client moves there (its
+        // search touch area goes for the move) and the session takes the reply.
+        const std::vector<std::string> before(calls.begin(), calls.begin() + 3);
+        EXPECT_EQ(before, (std::vector<std::string>{"tutorial 0 0", "tutorialStep 0", "searchCollider 0"}));
+        const auto moves = Received("shiftField");
+        ASSERT_EQ(moves.size(), 1u);
+        EXPECT_EQ(moves[0]["prm"]["typeCode"], 23);
+        EXPECT_EQ(session.game->mode, 20);
+        EXPECT_FALSE(session.game->isChatRestricted);
+        EXPECT_EQ(std::vector<std::string>(calls.begin() + 3, calls.end()), c.after);
+        EXPECT_EQ(session.game->gameStatus, c.status);
+        if (intro) {
+            EXPECT_EQ(intro->isEnd(), c.wasStarted) << "a started match clears the intro";
+            EXPECT_EQ(intro->IsWaitingOtherPlayers(), !c.wasStarted);
+        }
         EXPECT_NE(facade->notification(), nullptr);
         facade->DestroySocket(0);
+        Ingame::Destroy();
         engine.Step(0.016f);
     }
 }
@@ -169,12 +185,11 @@ TEST_F(RejoinTest, InTheBattleTheReplyMovesUpdatesAndTheReadyRestoresTheHud) {
 TEST_F(RejoinTest, TheSameAreaIsNotMovedTo) {
     LoadScene(ZuE_GAMESCENE_TYPE::Ingame);
     peer.Load({{"methods", {{"reJoinRoom", {{"rst", MyInfo()}}}, {"ready2Move", {{"rst", {{"wasStarted", true}}}}}}}});
-    sessionExists = true;
-    currentField = 23;
+    Ingame& session = StartSession(23);
     MakeFacade()->StartRejoinRoom(peer.Address(), false, false);
-    ASSERT_TRUE(StepUntil([&] { return Called("gameStatus 1"); }));
-    EXPECT_EQ(At("move 23"), -1);
-    EXPECT_TRUE(Called("update 23 chat 0"));
+    ASSERT_TRUE(StepUntil([&] { return session.game->gameStatus == GameContext::IngameStatus::Idle; }));
+    EXPECT_TRUE(Received("shiftField").empty());
+    EXPECT_EQ(session.game->mode, 20) << "the session took the reply";
 }
 
 // A failed step of a rejoin that the reconnect cycle handed over counts the
@@ -259,7 +274,7 @@ TEST_F(RejoinTest, LeavingAFinishedBattleGoesToTheLobbyOrForAServerCloseToTheTit
     for (bool close : {false, true}) {
         SCOPED_TRACE(close);
         LoadScene(ZuE_GAMESCENE_TYPE::Ingame);
-        serverClose = close;
+        if (close) pf::SceneObject::Create("Ingame_Result")->AddComponent<Ingame_Result>()->SetServerClose(true);
         peer.Load(json::object());
         Connected();
         facade->LeftRoom(false);
@@ -329,6 +344,11 @@ TEST_F(RejoinTest, GivingUpEndsTheGameAndShowsTheDefeatOnlyWhenTheServerAgrees) 
         peer.Load({{"methods", {{"gameExit", agreed ? json::object() : json{{"cod", 4114}}}}}});
         Connected();
         facade->SetStartAtLobby(true);
+        // A rest under way, which an agreed give-up ends.
+        pf::SceneObject* overlay = pf::SceneObject::Create("CastingUI");
+        CastingUI::BuildTemplate(*overlay);
+        CastingUI* casting = overlay->AddComponent<CastingUI>();
+        casting->ShowUI(Duskwarden::Model::CastingType::HP_CURE, 10.f, {}, nullptr);
         calls.clear();
         int done = 0;
         facade->ExitGame(DeadReasonResult(DeadReasonResult::Type::GiveUp), [&] { ++done; });
@@ -336,15 +356,19 @@ TEST_F(RejoinTest, GivingUpEndsTheGameAndShowsTheDefeatOnlyWhenTheServerAgrees) 
         ASSERT_TRUE(StepUntil([&] { return Client()->PendingRequests().empty(); }));
         engine.Step(0.016f);
         if (agreed) {
-            EXPECT_EQ(calls, (std::vector<std::string>{"searchCollider 0", "endRest", "closeCollider", "defeat 8"}));
+            EXPECT_EQ(calls, (std::vector<std::string>{"searchCollider 0", "closeCollider", "defeat 8"}));
+            EXPECT_FALSE(casting->GetRestStatus(false)) << "the rest ended";
             EXPECT_EQ(done, 1);
             EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
             EXPECT_FALSE(facade->IsStartedFromLobby());
         } else {
             EXPECT_EQ(calls, (std::vector<std::string>{"searchCollider 0"}));
+            EXPECT_TRUE(casting->GetRestStatus(false)) << "the rest goes on";
             EXPECT_EQ(done, 0);
             EXPECT_NE(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
         }
+        pf::Destroy(overlay);
+        engine.Step(0.016f);
     }
 }
 

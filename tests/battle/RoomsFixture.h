@@ -1,8 +1,10 @@
 #pragma once
 // The battle facade on a fresh socket object (the "Ingame_Socket" template:
 // facade and client), a signed-in player on the development server, and its
-// battle peer. The slots the rooms and the rejoin reach above the battle
-// connection are recorded as lines in `calls`, in the order they ran; the
+// battle peer. The lobby's waiting room and the tutorial (role doubles) and
+// the slots the rooms and the rejoin reach above the battle connection are
+// recorded as lines in `calls`, in the order they ran; a test that needs the
+// running session, the intro or the result screen makes the real one. The
 // global message box and loading overlay are recording stand-ins that live
 // across scene changes.
 #include <gtest/gtest.h>
@@ -18,12 +20,18 @@
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/client/IngameClient.h"
+#include "battle/facade/BattleTutorial.h"
+#include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/client/OvikPingChecker.h"
+#include "battle/presentation/IntroEffect.h"
+#include "battle/presentation/result/Ingame_Result.h"
+#include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
+#include "battle/session/state/PlayerContext.h"
 #include "core/Hooks.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/Roles.h"
@@ -72,50 +80,51 @@ protected:
     // A room reply of the battle peer: the members of content/battle/rooms/.
     static json RoomReply(const std::string& file) { return {{"rstFile", "battle/rooms/" + file}}; }
 
+    // A running session in `field` (its game status Searching, no play mode
+    // yet), which the IngameHooks report as well.
+    Ingame& StartSession(int field) {
+        Ingame* session = Ingame::InitScenario();
+        session->player->currentFieldType = field;
+        session->game->gameStatus = GameContext::IngameStatus::Searching;
+        session->game->mode = 0;
+        sessionExists = true;
+        currentField = field;
+        return *session;
+    }
+    // The battle intro, idle (it found no socket when it started).
+    IntroEffect& MakeIntro() {
+        IntroEffect* intro = pf::SceneObject::Create("IntroEffect")->AddComponent<IntroEffect>();
+        engine.Step(0.016f);
+        return *intro;
+    }
+
     std::vector<std::string> calls;
 
 private:
     void RecordSlots() {
         auto& actions = dw::IngameActionHooks::Get();
-        actions.gameWaitingSetBlockChat = [this](bool b) { calls.push_back("blockChat " + std::to_string(b)); };
-        actions.gameWaitingSetObserver = [this](bool on, const std::string& nick, std::int64_t num) {
-            calls.push_back("observer " + std::to_string(on) + " " + nick + " " + std::to_string(num));
-        };
-        actions.gameWaitingSetOwner = [this](bool on, const std::string& nick, std::int64_t num) {
-            calls.push_back("owner " + std::to_string(on) + " " + nick + " " + std::to_string(num));
-        };
-        actions.gameWaitingSetDataUserList = [this](const Duskwarden::Model::BaseRoomResult& room, int team) {
-            calls.push_back("users " + std::to_string(room.characters.size()) + " team " + std::to_string(team));
-        };
-        actions.gameWaitingSetRoomCode = [this](const std::string& key) { calls.push_back("roomCode " + key); };
-        actions.gameWaitingEnableBtnsForMatchingStart = [this](bool on) {
-            calls.push_back("startButtons " + std::to_string(on));
-        };
-        actions.tutorialManagerSetTutorialStep = [this](int step) {
-            calls.push_back("tutorialStep " + std::to_string(step));
-        };
         actions.scenarioLoaderClear = [this] { calls.push_back("scenarioClear"); };
         actions.spectatorUpdate = [this](std::shared_ptr<Duskwarden::Model::MyInfoData>, bool fromTitle) {
             calls.push_back("spectator " + std::to_string(fromTitle));
         };
-        actions.ingameUpdate = [this](std::shared_ptr<Duskwarden::Model::MyInfoData> reply) {
-            calls.push_back("update " + std::to_string(reply->fieldType) + " chat " +
-                            std::to_string(reply->GetChatRestricted()));
-        };
-        actions.gameContextSetGameStatus = [this](int s) { calls.push_back("gameStatus " + std::to_string(s)); };
-        actions.ingameSocketStartMoveMap = [this](int field) { calls.push_back("move " + std::to_string(field)); };
-        actions.introEffectExists = [this] { return introExists; };
-        actions.introEffectIsEnd = [] { return false; };
-        actions.introEffectClear = [this](bool now) { calls.push_back("introClear " + std::to_string(now)); };
-        actions.introEffectWaitOtherPlayers = [this] { calls.push_back("introWait"); };
-        actions.ingameResultIsServerClose = [this] { return serverClose; };
-        actions.castingGetRestStatus = [](bool) { return true; };
-        actions.castingOnEventEndRest = [this] { calls.push_back("endRest"); };
 
         room.setStatus = [this](dw::BattleWaitingRoom::State s) {
             calls.push_back("waitStatus " + std::to_string(static_cast<int>(s)));
         };
+        room.setBlockChat = [this](bool on) { calls.push_back("blockChat " + std::to_string(on)); };
+        room.setObserver = [this](bool on, const std::string& nick, std::int64_t num) {
+            calls.push_back("observer " + std::to_string(on) + " " + nick + " " + std::to_string(num));
+        };
+        room.setOwner = [this](bool on, const std::string& nick, std::int64_t num) {
+            calls.push_back("owner " + std::to_string(on) + " " + nick + " " + std::to_string(num));
+        };
+        room.setUserList = [this](const Duskwarden::Model::BaseRoomResult& r, int team) {
+            calls.push_back("users " + std::to_string(r.characters.size()) + " team " + std::to_string(team));
+        };
+        room.setRoomCode = [this](const std::string& key) { calls.push_back("roomCode " + key); };
+        room.enableMatchingStart = [this](bool on) { calls.push_back("startButtons " + std::to_string(on)); };
         dw::SetRole<dw::BattleWaitingRoom>(&room);
+        tutorial.setTutorialStep = [this](int step) { calls.push_back("tutorialStep " + std::to_string(step)); };
         tutorial.clearRunning = [this] { calls.push_back("tutorialOff"); };
         tutorial.set = [this](int code, bool cleared) {
             calls.push_back("tutorial " + std::to_string(code) + " " + std::to_string(cleared));
@@ -151,8 +160,6 @@ public:
     dwtest::WaitingRoomDouble room;
     dwtest::MatchingStripDouble strip;
     dwtest::TutorialDouble tutorial;
-    bool introExists = false;
-    bool serverClose = false;
     bool sessionExists = false;
     int currentField = 0;
 };

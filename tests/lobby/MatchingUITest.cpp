@@ -28,6 +28,7 @@
 #include "platform/engine/SystemInfo.h"
 #include "platform/ui/Label.h"
 #include "tests/lobby/OverlayFixture.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RestSessionTest.h"
@@ -223,9 +224,12 @@ TEST_F(MatchingUITest, AMatchOpensTheWaitingRoomInItsFirstState) {
         Part part;
         int status;
     };
-    RegisterLobbyWaiting(); // the room the success opens
-    for (const Case& c : {Case{PlayMode::NORMAL, Part::L_GameWaiting_Normal, 2},
-                          Case{PlayMode::TEAM, Part::L_GameWaiting_TeamRoom, 3}}) {
+    RegisterLobbyWaiting(); // the room the success opens, as the lobby scene makes it
+    dwtest::InstantiateScreensFromRegisteredTemplates();
+    ui().RegisterSceneUI(Scene::L_GameWaiting, ui().LoadUI(Scene::L_GameWaiting));
+    // The team room's pick asks the server for its characters: the team case
+    // is MatchingUIServerTest.ATeamQueueEndsInTheTeamPickOfTheWaitingRoom.
+    for (const Case& c : {Case{PlayMode::NORMAL, Part::L_GameWaiting_Normal, 2}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         ZuPlayerInfo::Get().p_PlayMode = c.mode;
         const int vibrations = pf::Handheld::VibrateCount();
@@ -401,7 +405,9 @@ TEST_F(MatchingUIServerTest, ACompleteNoticeWithoutAHostIsLoggedAndTheQueueGoesO
 
 TEST_F(MatchingUIServerTest, ATeamQueueEndsInTheTeamPickOfTheWaitingRoom) {
     peer.LoadSample("team-room");
-    RegisterLobbyWaiting(); // the room the match opens
+    RegisterLobbyWaiting(); // the room the match opens, as the lobby scene makes it
+    dwtest::InstantiateScreensFromRegisteredTemplates();
+    ZuUIManager::Instance().RegisterSceneUI(Scene::L_GameWaiting, ZuUIManager::Instance().LoadUI(Scene::L_GameWaiting));
     ZuPlayerInfo::Get().p_PlayMode = PlayMode::TEAM;
     socket->CreateTeamMatchingPrepareRoom(77001, "Wren", 1200, Duskwarden::Model::BattleOptionParam{}, 2);
     ASSERT_TRUE(Until([&] { return ZuNetworkManager::Instance().p_teamRoomUserList().size() == 2; }));
@@ -409,6 +415,7 @@ TEST_F(MatchingUIServerTest, ATeamQueueEndsInTheTeamPickOfTheWaitingRoom) {
     EXPECT_EQ(matching->p_playMode(), PlayMode::TEAM);
     EXPECT_FALSE(matching->p_infoStrip()->ActiveSelf());
 
+    const int vibrations = pf::Handheld::VibrateCount();
     socket->StartTeamMatching("room-m1");
     ASSERT_TRUE(Until([&] { return ZuUIManager::Instance().p_curUIScene() == Scene::L_GameWaiting; }));
     EXPECT_EQ(ZuUIManager::Instance().p_curUIPart(), Part::L_GameWaiting_TeamRoom);
@@ -417,6 +424,11 @@ TEST_F(MatchingUIServerTest, ATeamQueueEndsInTheTeamPickOfTheWaitingRoom) {
     EXPECT_EQ(room->p_waitRoomStatus(), ZuUIL_GameWaiting::ZuE_STATE::SELECT_CHARACTER);
     EXPECT_FALSE(matching->IsWaiting(false));
     EXPECT_TRUE(matching->p_isMatching());
+    EXPECT_EQ(pf::Handheld::VibrateCount(), vibrations + 1);
+
+    room->set_p_waitRoomStatus(ZuUIL_GameWaiting::ZuE_STATE::WAIT);
+    dw::RoleOf<dw::BattleMatchingStrip>()->MatchFound();
+    EXPECT_EQ(room->p_waitRoomStatus(), ZuUIL_GameWaiting::ZuE_STATE::WAIT) << "a second success changes nothing";
 }
 
 } // namespace

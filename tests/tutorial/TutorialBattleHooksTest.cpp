@@ -8,9 +8,9 @@
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/facade/BattleTutorial.h"
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/IngameUIManager.h"
+#include "core/app/Roles.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/support/CapturedLog.h"
@@ -64,11 +64,10 @@ TEST(TutorialBattleHooksTest, TheBattleRepliesSetTheTutorialStateTheGiveUpQuesti
     ZuTutorialManager& tutorial = ZuTutorialManager::Instance();
     tutorial.ResetBattleTutorial();
     dw::BattleTutorial* battle = dw::RoleOf<dw::BattleTutorial>();
-    ASSERT_NE(battle, nullptr);
-    ASSERT_TRUE(dw::IngameActionHooks::Get().tutorialManagerSetTutorialStep);
+    ASSERT_NE(battle, nullptr) << "the tutorial plays the battle's tutorial role";
     ASSERT_TRUE(dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear);
     battle->Set(202, true);
-    dw::IngameActionHooks::Get().tutorialManagerSetTutorialStep(5);
+    battle->SetTutorialStep(5);
     EXPECT_EQ(battle->Code(), 202);
     EXPECT_EQ(dw::BattleTutorialCode(), 202);
     EXPECT_EQ(tutorial.p_TutorialCode, ZuE_TUTORIAL_CODE::AT_Second);

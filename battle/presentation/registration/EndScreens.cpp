@@ -79,10 +79,6 @@ void RegisterEndScreens() {
     socket.setResultServerClose = [](bool serverClose) {
         if (Ingame_Result* screen = Ingame_Result::inst()) screen->SetServerClose(serverClose);
     };
-    actions.ingameResultIsServerClose = [] {
-        const Ingame_Result* screen = Ingame_Result::inst();
-        return screen && screen->GetServerClose();
-    };
     ResultScreenHooks::Get().chattingManagerOpenPopup = [] {
         if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();
     };

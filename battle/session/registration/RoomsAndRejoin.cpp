@@ -9,11 +9,8 @@
 #include "battle/session/state/Ingame.h"
 
 void RegisterRoomsAndRejoin() {
-    // --- The rejoin reply applied to the running session ---
+    // --- The game status the facade's actions set ---
     auto& actions = dw::IngameActionHooks::Get();
-    actions.ingameUpdate = [](std::shared_ptr<Duskwarden::Model::MyInfoData> reply) {
-        if (Ingame* session = Ingame::inst()) session->Update(reply);
-    };
     actions.gameContextSetGameStatus = [](int status) {
         Ingame* session = Ingame::inst();
         if (session && session->game) session->game->gameStatus = static_cast<GameContext::IngameStatus>(status);
