@@ -1,15 +1,33 @@
 #include "tutorial/TutorialRegistration.h"
 
-#include "battle/connection/client/IngameClientHooks.h"
+#include <memory>
+#include <string>
+
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tutorial/ZuTutorialManager.h"
 #include "tutorial/ZuTutorialOpening.h"
+
+namespace {
+
+// The tutorial's state as the battle client and the battle read it.
+class TutorialConnectionState final : public dw::ConnectionTutorial {
+public:
+    bool Running() override { return ZuTutorialManager::Instance().isTutorial; }
+    std::string CodeName(int code) override {
+        const auto value = static_cast<ZuE_TUTORIAL_CODE>(code);
+        return PfEnumTable(value).ToString(value);
+    }
+};
+
+} // namespace
 
 void RegisterTutorial() {
     dw::CoreHooks::Get().tutorialUpdate = [] { ZuTutorialManager::Instance().Update(); };
@@ -31,12 +49,7 @@ void RegisterTutorial() {
     dw::CoreHooks::Get().tutorialFinishLoginOpenEvent = [] { ZuTutorialManager::Instance().finishLoginOpenEvent = true; };
 
     // --- IngameClient: the tutorial's socket error box and its codes' names ---
-    auto& battleClient = dw::IngameClientHooks::Get();
-    battleClient.tutorialRunning = [] { return ZuTutorialManager::Instance().isTutorial; };
-    battleClient.tutorialCodeName = [](int code) {
-        const auto value = static_cast<ZuE_TUTORIAL_CODE>(code);
-        return PfEnumTable(value).ToString(value);
-    };
+    dw::SetRole<dw::ConnectionTutorial>(std::make_unique<TutorialConnectionState>());
 
     // --- IngameUIManager: leaving the battle scene resets the battle tutorial (battlerest) ---
     dw::IngameHudHooks::Get().tutorialManagerResetBattleTutorial = [] {

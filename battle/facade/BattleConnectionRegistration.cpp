@@ -10,12 +10,15 @@
 #include "data/records/BattleRecords.h"
 #include "battle/matching/MatchingSocket.h"
 #include "battle/connection/client/IngameClient.h"
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/ConnectionBattleScreens.h"
+#include "battle/connection/client/ConnectionSpectatorScreens.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/connection/client/OvikPingChecker.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "battle/notifications/Socket_Notification.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "net/Hooks.h"
 #include "platform/engine/SceneObject.h"
@@ -28,6 +31,9 @@ void RegisterBattleConnection() {
     pf::TypeRegistry::Register<OvikPingChecker>("OvikPingChecker");
     // --- IngameClient: the battle socket client, beside the facade ---
     pf::TypeRegistry::Register<IngameClient>("IngameClient");
+    dw::ExpectRole<dw::ConnectionBattleScreens>("dw::ConnectionBattleScreens");
+    dw::ExpectRole<dw::ConnectionSpectatorScreens>("dw::ConnectionSpectatorScreens");
+    dw::ExpectRole<dw::ConnectionTutorial>("dw::ConnectionTutorial");
     dw::CoreHooks::Get().destroyBattleSocket = [](float delay) {
         if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->DestroySocket(delay);
     };
@@ -91,12 +97,7 @@ void RegisterBattleConnection() {
         return socket && socket->p_startTeamMatching();
     };
 
-    // --- Socket_Notification: the pump of the facade's receiver, and the notifications still queued at a
-    // release reaching it at once (through the facade when there is one) ---
-    dw::IngameClientHooks::Get().endSocketMessage = [](IngameClient& client, const WebSocketMessage& message) {
-        if (auto* facade = client.GetComponent<Ingame_Socket>()) facade->EndSocketMessage(message);
-        else if (auto* receiver = client.GetComponent<ISocketNotification>()) receiver->EndSocketMessage(message);
-    };
+    // --- Socket_Notification: the pump of the facade's receiver ---
     auto& socketHooks = dw::IngameSocketHooks::Get();
     socketHooks.startNotificationPump = [](Ingame_Socket_Notification& receiver) {
         if (auto* pump = dynamic_cast<ISocketNotification*>(&receiver))

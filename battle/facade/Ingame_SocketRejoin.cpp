@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "battle/connection/client/IngameClient.h"
-#include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/IngameConnectionWatch.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailed.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "core/Hooks.h"
 #include "core/app/ZuGameManager.h"
@@ -273,7 +273,7 @@ void Ingame_Socket::LeftRoom(bool isWaitRoom) {
 
 void Ingame_Socket::OnLeftRoomReply(const std::shared_ptr<IngameRequest>& request, bool success, bool isWaitRoom) {
     if (!success) {
-        if (const auto& loading = dw::IngameClientHooks::Get().battleLoading) loading(false);
+        if (IngameUIManager* manager = IngameUIManager::Instance()) manager->CloseLoading();
         if (dw::IMessageBox* box = MessageBox())
             box->ShowMessageFromGameText("방을 나가던중 에러가 발생했습니다", "나가기 실패",
                                          ZuE_MESSAGE_BOX_TYPE::ERROR_OK, ToStartScene);

@@ -16,7 +16,8 @@
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/matching/MatchingSocket.h"
-#include "battle/matching/MatchingSocketHooks.h"
+#include "battle/matching/MatchingLobbyScreens.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuFirebase.h"
 #include "data/records/BattleOptionParam.h"
@@ -63,7 +64,7 @@ protected:
 
     // What the matchmaking socket does on a queue entry.
     void StartQueue(PlayMode mode) {
-        dw::MatchingSocketHooks::Get().matchingStripStartWaiting(static_cast<int>(mode));
+        dw::RoleOf<dw::MatchingLobbyScreens>()->StripStartWaiting(static_cast<int>(mode));
         ui().ChangeScene(Scene::L_Lobby, Part::None);
     }
     pf::SceneObject* Strip() const { return matching->p_infoStrip(); }
@@ -199,7 +200,7 @@ TEST_F(MatchingUITest, BackWhileQueuedOnTheLobbyAsksToLeaveEvenWithAWindowOpen) 
 }
 
 TEST_F(MatchingUITest, ATeamPrepareRoomIsBusyWithoutAnyPanel) {
-    dw::MatchingSocketHooks::Get().matchingStripSetWaiting(true, static_cast<int>(PlayMode::TEAM));
+    dw::RoleOf<dw::MatchingLobbyScreens>()->StripSetWaiting(true, static_cast<int>(PlayMode::TEAM));
     ui().ChangeScene(Scene::L_Shop, Part::None);
     EXPECT_TRUE(matching->IsWaiting(false));
     EXPECT_FALSE(Shown(matching->gameObject(), "Anim_Panel"));
