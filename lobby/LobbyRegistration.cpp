@@ -10,6 +10,7 @@ void RegisterLobby() {
     RegisterLobbyStartUp();
     RegisterLobbyHome();
     RegisterLobbyOverlay();
+    RegisterLobbyMatchingScreens();
     RegisterLobbyGameReady();
     RegisterLobbyWaiting();
     RegisterLobbyResearch();

@@ -1,8 +1,9 @@
 #include "tutorial/TutorialRegistration.h"
 
 #include <memory>
+#include <string>
 
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/facade/BattleTutorial.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "core/Hooks.h"
@@ -28,6 +29,16 @@ public:
     void ClearRunning() override { ZuTutorialManager::Instance().isTutorial = false; }
 };
 
+// The tutorial's state as the battle client reads it.
+class TutorialConnectionState final : public dw::ConnectionTutorial {
+public:
+    bool Running() override { return ZuTutorialManager::Instance().isTutorial; }
+    std::string CodeName(int code) override {
+        const auto value = static_cast<ZuE_TUTORIAL_CODE>(code);
+        return PfEnumTable(value).ToString(value);
+    }
+};
+
 } // namespace
 void RegisterTutorial() {
     dw::CoreHooks::Get().tutorialUpdate = [] { ZuTutorialManager::Instance().Update(); };
@@ -49,12 +60,7 @@ void RegisterTutorial() {
     dw::CoreHooks::Get().tutorialFinishLoginOpenEvent = [] { ZuTutorialManager::Instance().finishLoginOpenEvent = true; };
 
     // --- IngameClient: the tutorial's socket error box and its codes' names ---
-    auto& battleClient = dw::IngameClientHooks::Get();
-    battleClient.tutorialRunning = [] { return ZuTutorialManager::Instance().isTutorial; };
-    battleClient.tutorialCodeName = [](int code) {
-        const auto value = static_cast<ZuE_TUTORIAL_CODE>(code);
-        return PfEnumTable(value).ToString(value);
-    };
+    dw::SetRole<dw::ConnectionTutorial>(std::make_unique<TutorialConnectionState>());
 
     // --- IngameUIManager: leaving the battle scene resets the battle tutorial (battlerest) ---
     dw::IngameHudHooks::Get().tutorialManagerResetBattleTutorial = [] {

@@ -14,7 +14,9 @@
 #include "data/records/BattleRecords.h"
 #include "battle/matching/MatchingSocket.h"
 #include "battle/connection/client/IngameClient.h"
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/ConnectionBattleScreens.h"
+#include "battle/connection/client/ConnectionSpectatorScreens.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/connection/client/OvikPingChecker.h"
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "battle/notifications/Socket_Notification.h"
@@ -36,6 +38,9 @@ void RegisterBattleConnection() {
     dw::ExpectRole<dw::BattleTutorial>("dw::BattleTutorial");
     // --- IngameClient: the battle socket client, beside the facade ---
     pf::TypeRegistry::Register<IngameClient>("IngameClient");
+    dw::ExpectRole<dw::ConnectionBattleScreens>("dw::ConnectionBattleScreens");
+    dw::ExpectRole<dw::ConnectionSpectatorScreens>("dw::ConnectionSpectatorScreens");
+    dw::ExpectRole<dw::ConnectionTutorial>("dw::ConnectionTutorial");
     dw::CoreHooks::Get().destroyBattleSocket = [](float delay) {
         if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->DestroySocket(delay);
     };
@@ -99,12 +104,7 @@ void RegisterBattleConnection() {
         return socket && socket->p_startTeamMatching();
     };
 
-    // --- Socket_Notification: the pump of the facade's receiver, and the notifications still queued at a
-    // release reaching it at once (through the facade when there is one) ---
-    dw::IngameClientHooks::Get().endSocketMessage = [](IngameClient& client, const WebSocketMessage& message) {
-        if (auto* facade = client.GetComponent<Ingame_Socket>()) facade->EndSocketMessage(message);
-        else if (auto* receiver = client.GetComponent<ISocketNotification>()) receiver->EndSocketMessage(message);
-    };
+
 
     // --- Ingame_Socket: the facade core and the solo receiver ---
     pf::TypeRegistry::Register<Ingame_Socket_Notification>("Ingame_Socket_Notification");

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "battle/connection/client/IngameClient.h"
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/connection/client/OvikLatencyLogger.h"
 #include "battle/connection/client/OvikPingChecker.h"
 #include "battle/facade/BattleTutorial.h"
@@ -49,11 +49,6 @@ bool SessionMode(PlayMode mode) {
 int SessionModeValue() {
     const auto& ingame = dw::IngameHooks::Get();
     return ingame.playMode ? ingame.playMode() : 0;
-}
-
-bool TutorialRunning() {
-    const auto& running = dw::IngameClientHooks::Get().tutorialRunning;
-    return running && running();
 }
 
 } // namespace
@@ -166,6 +161,11 @@ void Ingame_Socket::EndSocketMessage(const WebSocketMessage& message) {
     if (Ingame_Socket_Notification* receiver = notification()) receiver->EndSocketMessage(message);
 }
 
+void Ingame_Socket::CheckAndAddNotiSocket() {
+    if (notification()) return;
+    Notification(PlayMode::NONE, false);
+}
+
 void Ingame_Socket::CloseSocket() {
     ZuLogger::Log(pf::Format("[Ingame_Socket.CloseSocket]{0}", gameObject()->Name()));
     clientClosed_ = true;
@@ -189,7 +189,7 @@ float Ingame_Socket::GetLatency() const {
 void Ingame_Socket::GetGameResult(BattleResultCallback callback) {
     ZuLogger::Log("[Ingame_Socket.GetGameResult]");
     ZuLogger::Log("[GetGameResult]");
-    if (TutorialRunning()) {
+    if (dw::TutorialRunning()) {
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
         if (const auto& scenario = dw::IngameSocketHooks::Get().setResultScenario) scenario(false, false, nullptr);
         return;

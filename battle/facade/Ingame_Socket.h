@@ -165,7 +165,11 @@ public:
     bool isReconnecting() const;
     // One queued notification delivered at once by the receiver, as the client
     // releases its socket.
-    void EndSocketMessage(const WebSocketMessage& message);
+    void EndSocketMessage(const WebSocketMessage& message) override;
+    // A notification arrived: with no live receiver (none attached yet, as
+    // after a failed room request) the solo receiver is attached and its pump
+    // started, so what is queued is delivered.
+    void CheckAndAddNotiSocket() override;
     // Logs and removes the battle client; the facade stays for the result
     // screens.
     void CloseSocket();

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "battle/connection/client/IngameClient.h"
-#include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/IngameConnectionWatch.h"
 #include "battle/facade/BattleTutorial.h"
 #include "battle/facade/BattleWaitingRoom.h"
@@ -19,6 +18,7 @@
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/state/Ingame.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/session/state/GameContext.h"
 #include "core/Hooks.h"
@@ -281,7 +281,7 @@ void Ingame_Socket::LeftRoom(bool isWaitRoom) {
 
 void Ingame_Socket::OnLeftRoomReply(const std::shared_ptr<IngameRequest>& request, bool success, bool isWaitRoom) {
     if (!success) {
-        if (const auto& loading = dw::IngameClientHooks::Get().battleLoading) loading(false);
+        if (IngameUIManager* manager = IngameUIManager::Instance()) manager->CloseLoading();
         if (dw::IMessageBox* box = MessageBox())
             box->ShowMessageFromGameText("방을 나가던중 에러가 발생했습니다", "나가기 실패",
                                          ZuE_MESSAGE_BOX_TYPE::ERROR_OK, ToStartScene);

@@ -6,7 +6,8 @@
 #include "battle/connection/client/OvikPingChecker.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/matching/BattleMatchingStrip.h"
-#include "battle/matching/MatchingSocketHooks.h"
+#include "battle/matching/MatchingLobbyScreens.h"
+#include "battle/matching/MatchingTournamentEntry.h"
 #include "battle/connection/messages/PendingRequests.h"
 #include "battle/connection/messages/WebSocketLogText.h"
 #include "battle/connection/messages/WebSocketMessage.h"
@@ -37,6 +38,7 @@
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Format.h"
 #include "platform/lib/TimeSpan.h"
+#include "ui/ZuUIG_BoxBase.h"
 
 using Duskwarden::Model::BattleOptionParam;
 using Duskwarden::Model::PlayMode;
@@ -80,8 +82,8 @@ bool StripWaiting() {
 
 // ZuUIL_MatchingUI.CancelMatch when the strip waits.
 void CancelWaitingStrip() {
-    const auto& cancel = dw::MatchingSocketHooks::Get().matchingStripCancel;
-    if (StripWaiting() && cancel) cancel();
+    auto* lobby = dw::RoleOf<dw::MatchingLobbyScreens>();
+    if (StripWaiting() && lobby) lobby->StripCancel();
 }
 
 std::string MessageOf(const std::exception_ptr& error) {
@@ -115,8 +117,6 @@ std::shared_ptr<T> NoticeParam(const WebSocketMessage& message) {
 }
 
 } // namespace
-
-dw::MatchingSocketHooks& dw::MatchingSocketHooks::Get() { return dw::ResetWithEngineInstance<MatchingSocketHooks>(); }
 
 // --- Requests and their failures ----------------------------------------------
 
@@ -206,8 +206,9 @@ void MatchingSocket::EnterRankMatching(std::int64_t userNum, std::int32_t rankPo
 void MatchingSocket::EnterTournamentMatching(std::int64_t userNum, std::int32_t rankPoint,
                                              const BattleOptionParam& battleOption) {
     MatchedLoading(true);
-    const auto& choose = dw::MatchingSocketHooks::Get().tournamentEntryChoice;
-    const dw::TournamentEntryChoice choice = (choose ? choose() : std::nullopt).value_or(dw::TournamentEntryChoice{});
+    auto* tournament = dw::RoleOf<dw::MatchingTournamentEntry>();
+    const dw::TournamentEntryChoice choice =
+        (tournament ? tournament->EntryChoice() : std::nullopt).value_or(dw::TournamentEntryChoice{});
     Duskwarden::Model::TournamentEnter enter;
     enter.tournamentType = choice.selectedMode;
     enter.leagueBorder = static_cast<Duskwarden::Model::LeagueBorder>(choice.selectedLeagueBorder);
@@ -419,12 +420,12 @@ void MatchingSocket::OnResponse(const std::shared_ptr<WebSocketMessage>& reply) 
 // --- Notices ---------------------------------------------------------------------------
 
 void MatchingSocket::OnNotification(const WebSocketMessage& message) {
-    const auto& hooks = dw::MatchingSocketHooks::Get();
+    auto* lobby = dw::RoleOf<dw::MatchingLobbyScreens>();
     const std::string& method = message.method;
     if (method == "MatchingWaiting") {
         auto result = NoticeParam<PrepareMatchingResult>(message);
         if (!result) return;
-        if (hooks.teamRoomTabLeaving && hooks.teamRoomTabLeaving()) {
+        if (lobby && lobby->TeamRoomTabLeaving()) {
             ZuLogger::LogError("[MatchingSocket] MatchingWaiting exit");
             return;
         }
@@ -432,9 +433,9 @@ void MatchingSocket::OnNotification(const WebSocketMessage& message) {
         network.secretRoomKey = result->roomKey;
         network.set_p_teamRoomUserList(result->matchingUserList);
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameReady, ZuE_UI_PART::L_GameReady_TeamRoom);
-        if (hooks.teamRoomTabUpdate) hooks.teamRoomTabUpdate();
+        if (lobby) lobby->TeamRoomTabUpdate();
     } else if (method == "MatchingStart") {
-        if (hooks.matchingStripSetWaiting) hooks.matchingStripSetWaiting(false, 0);
+        if (lobby) lobby->StripSetWaiting(false, 0);
         HandleEnter(PlayMode::TEAM);
     } else if (method == "MatchingComplete") {
         auto result = NoticeParam<MatchingResult>(message);
@@ -445,7 +446,8 @@ void MatchingSocket::OnNotification(const WebSocketMessage& message) {
             ZuLogger::LogError("[MatchingSocket] MatchingComplete without a battle host or room key: ignored");
             return;
         }
-        if (hooks.closeMessageBox) hooks.closeMessageBox();
+        // A found match closes the box that is open.
+        if (auto* box = ZuUIManager::Instance().p_messageBox<ZuUIG_BoxBase>()) box->Close();
         if (_matchingStatus == MatchingStatus::Exited) return;
         if (_matchingStatus == MatchingStatus::WaitingExit) MatchedLoading(false);
         set_matchingStatus(MatchingStatus::Matched);
@@ -470,13 +472,13 @@ void MatchingSocket::OnNotification(const WebSocketMessage& message) {
         if (auto chat = NoticeParam<Duskwarden::Model::ChatModel>(message)) CreateChat(chat->userNick, chat->message);
     } else if (method == "TournamentParticipantCount") {
         auto info = NoticeParam<TournamentApi::TournamentParticipantInfo>(message);
-        if (info && hooks.lobbyTournamentInfo) hooks.lobbyTournamentInfo(info->count, info->reward);
+        if (info && lobby) lobby->LobbyTournamentInfo(info->count, info->reward);
     } else if (method == "TournamentCandidateMatchingFailed" || method == "TournamentDefaultWin") {
         ShowText(method == "TournamentDefaultWin"
                      ? LocalizationDB::Dynamic("TOURNAMENT_SP_11")
                      : LocalizationDB::StringFormat("TOURNAMENT_SP_12", LocalizationDB::Dynamic("TOURNAMENT_FINAL")));
         CancelWaitingStrip();
-        if (hooks.lobbyUpdateTournament) hooks.lobbyUpdateTournament();
+        if (lobby) lobby->LobbyUpdateTournament();
     } else if (method == "NoBattleHost") {
         // Recognised; the queue goes on.
     }
@@ -486,8 +488,7 @@ void MatchingSocket::HandleEnter(PlayMode mode) {
     set_matchingStatus(MatchingStatus::Matching);
     if (StripWaiting()) ZuLogger::LogError("[Lobby_WaitRoom] already waiting status in lobby");
     ZuLogger::Log(pf::Format("[MatchingSocket.HandleEnter] PLAY MODE  = {0}", PfEnumTable(mode).ToString(mode)));
-    const auto& start = dw::MatchingSocketHooks::Get().matchingStripStartWaiting;
-    if (start) start(static_cast<std::int32_t>(mode));
+    if (auto* lobby = dw::RoleOf<dw::MatchingLobbyScreens>()) lobby->StripStartWaiting(static_cast<std::int32_t>(mode));
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
     MatchedLoading(false);
 }
@@ -498,8 +499,8 @@ void MatchingSocket::HandleEnterRoom() {
     ZuSoundManager::Instance().StopBgm();
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::WAITROOM_READY);
     MatchedLoading(false);
-    const auto& setWaiting = dw::MatchingSocketHooks::Get().matchingStripSetWaiting;
-    if (setWaiting) setWaiting(true, static_cast<std::int32_t>(PlayMode::TEAM));
+    if (auto* lobby = dw::RoleOf<dw::MatchingLobbyScreens>())
+        lobby->StripSetWaiting(true, static_cast<std::int32_t>(PlayMode::TEAM));
 }
 
 void MatchingSocket::HandleError(const MatchingRequest& request) {
@@ -640,13 +641,13 @@ void MatchingSocket::UserBan(const std::string& nickname, Callback callback) {
 void MatchingSocket::CreateChat(const std::string& nick, const std::string& msg) {
     if (_chatQueue.size() >= _CHAT_QUEUE_MAX_COUNT) _chatQueue.pop_front();
     _chatQueue.push_back(pf::Format("{0} : {1}", nick, msg));
-    const auto& hooks = dw::MatchingSocketHooks::Get();
+    auto* lobby = dw::RoleOf<dw::MatchingLobbyScreens>();
+    if (!lobby) return;
     const ZuUIManager& ui = ZuUIManager::Instance();
-    if (ui.p_curUIScene() == ZuE_UI_SCENE::L_GameReady && ui.p_curUIPart() == ZuE_UI_PART::L_GameReady_TeamRoom) {
-        if (hooks.teamRoomChat) hooks.teamRoomChat(_chatQueue);
-    } else if (ui.p_curUIScene() == ZuE_UI_SCENE::L_Lobby) {
-        if (hooks.lobbyTeamChat) hooks.lobbyTeamChat(_chatQueue);
-    }
+    if (ui.p_curUIScene() == ZuE_UI_SCENE::L_GameReady && ui.p_curUIPart() == ZuE_UI_PART::L_GameReady_TeamRoom)
+        lobby->TeamRoomChat(_chatQueue);
+    else if (ui.p_curUIScene() == ZuE_UI_SCENE::L_Lobby)
+        lobby->LobbyTeamChat(_chatQueue);
 }
 
 // --- Closing ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <string>
 
+#include "battle/connection/client/IngameClientReceiver.h"
 #include "battle/notifications/NotificationDelivery.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -26,12 +27,12 @@
 class IngameClient;
 struct WebSocketMessage;
 
-// What the facade holds of its receiver.
-class ISocketNotification {
+// What the facade holds of its receiver; the client reaches it for the
+// released socket's queue when no facade is there.
+class ISocketNotification : public dw::IngameClientReceiver {
 public:
-    virtual ~ISocketNotification() = default;
     // Delivers one notification at once by name, never through the held queue.
-    virtual void EndSocketMessage(const WebSocketMessage& webSocketMsg) = 0;
+    void EndSocketMessage(const WebSocketMessage& webSocketMsg) override = 0;
     // The pump routine, to be started on a component of the socket object.
     virtual pf::Routine Notification() = 0;
 };

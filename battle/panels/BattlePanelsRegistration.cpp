@@ -10,7 +10,6 @@
 #include "battle/panels/MoveMapEffect.h"
 #include "battle/panels/PanelReviveGage.h"
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
-#include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
@@ -67,18 +66,6 @@ void RegisterBattlePanels() {
     actions.battleManagerEncounter = [](const Fights& fights, const Fight* mine, const Fight* theirs,
                                         const Items& items, const BattleUserInfo& enemy) {
         BattleManager::Instance()->Encounter(fights, mine, theirs, items, enemy);
-    };
-    // The reconnect leaves the fight or the search on screen: the rejoin
-    // puts the player back in the field.
-    dw::IngameConnectionWatchHooks::Get().leaveFightForReconnect = [] {
-        dw::Call(dw::SearchHooks::Get().backgroundSetBlurEffect, false);
-        if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
-        if (Ingame_EnemyInfo* panel = Ingame_EnemyInfo::inst()) panel->DisappearUI();
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) {
-            hud->SetBtnStatusBattle(false);
-            hud->ActiveSearchCollider(false);
-        }
-        if (SearchManager* search = SearchManager::Instance()) search->CancelSearch();
     };
     // The search sequence plays the fights a search ran into the same way.
     dw::SearchHooks::Get().battleManagerEncounter = actions.battleManagerEncounter;

@@ -3,7 +3,7 @@
 // the request status.
 #include <string>
 
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/Ingame_ItemPopup.h"
@@ -244,8 +244,7 @@ void Ingame_ItemPopup::OnClickUseItem() {
     }
     SetItemPopUpStatus(ItemPopupStatus::SUCCESS);
     ClosePanels();
-    const auto& tutorial = dw::IngameClientHooks::Get().tutorialRunning;
-    if (row && tutorial && tutorial())
+    if (row && dw::TutorialRunning())
         if (Ingame_Basic* hud = Ingame_Basic::inst()) {
             const auto point = static_cast<float>(row->GetActivePoint());
             hud->ResultUseItem(row, point, point);

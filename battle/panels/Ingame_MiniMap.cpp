@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/AreaNamePlate.h"
 #include "battle/panels/FieldMapSkillIcon.h"
@@ -381,7 +381,7 @@ void Ingame_MiniMap::_OnRemove() {
 }
 
 void Ingame_MiniMap::OnInit() {
-    if (Ingame_Socket::instance() || dw::Ask(dw::IngameClientHooks::Get().tutorialRunning))
+    if (Ingame_Socket::instance() || dw::TutorialRunning())
         UpdateFields();
     else
         ZuLogger::LogError("[Ingame_MiniMap.Start] socket is null");

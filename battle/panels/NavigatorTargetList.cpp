@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/NavigatorMatch.h"
 #include "battle/panels/PanelParts.h"
@@ -101,8 +101,7 @@ int NumberOrZero(const std::string& text) {
 }
 
 bool IsTutorial() {
-    const auto& running = dw::IngameClientHooks::Get().tutorialRunning;
-    if (running && running()) return true;
+    if (dw::TutorialRunning()) return true;
     const GameContext* game = Game();
     return game && game->PlayMode() == static_cast<int>(PlayMode::TUTORIAL);
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuSupplyService.h"
@@ -44,10 +44,7 @@ GameContext::IngameStatus GameStatus() {
     return session && session->game ? session->game->gameStatus : GameContext::IngameStatus::None;
 }
 
-bool TutorialRunning() {
-    const auto& running = dw::IngameClientHooks::Get().tutorialRunning;
-    return running && running();
-}
+bool TutorialRunning() { return dw::TutorialRunning(); }
 
 void SetText(pf::ui::Label* label, std::string text) {
     if (label) label->SetText(std::move(text));

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/MoveMapEffect.h"
 #include "battle/presentation/DoorAnimationManager.h"
@@ -92,8 +92,7 @@ void IntroEffect::Clear(bool fromTitle) {
     if (pf::ui::Sprite* s = shade.Get()) s->gameObject()->SetActive(false);
     if (DoorAnimationManager* door = DoorAnimationManager::inst()) door->PlayEnd();
 
-    const auto& tutorial = dw::IngameClientHooks::Get().tutorialRunning;
-    if ((tutorial && tutorial()) || fromTitle) return;
+    if (dw::TutorialRunning() || fromTitle) return;
     ZuSoundManager& sound = ZuSoundManager::Instance();
     sound.PlayIngameAnnounce(ZuE_ANNOUNCE_VOICE_TYPE::alarm_game_start, 0);
     Ingame* session = Ingame::inst();

@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/connection/client/IngameClientHooks.h"
-#include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
@@ -110,12 +108,10 @@ void RegisterBattleSession() {
         .Method("CloseAllPopupPanel", &Ingame_MainCollider::CloseAllPopupPanel)
         .Method("CloseAllPanel", &Ingame_MainCollider::CloseAllPanel);
 
-    // --- IngameClient and IngameRequestFailed: what refused and failed battle requests reach of the session ---
-    // A request refused while the socket is closed and a failed reply's line go to one action log.
+    // --- IngameRequestFailed: what failed battle requests reach of the session ---
     const auto actionLog = [](const std::string& text) {
         if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);
     };
-    dw::IngameClientHooks::Get().sessionActionLog = actionLog;
     auto& failed = dw::IngameRequestFailedHooks::Get();
     failed.makeActionLog = actionLog;
     failed.animationUpdate = [](const std::string& clip) {
@@ -136,18 +132,6 @@ void RegisterBattleSession() {
     };
     failed.executeNotification = [] { NotificationsQueueMananger::Instance()->ExecuteNotification(); };
 
-    // --- IngameConnectionWatch: what the reconnect reaches of the session and the popup kit ---
-    auto& watch = dw::IngameConnectionWatchHooks::Get();
-    watch.battleSessionExists = [] { return Ingame::inst() != nullptr; };
-    watch.errorPopup = [](const std::string& title, const std::string& message, std::function<void()> onConfirm) {
-        if (PopUpControl* popup = PopUpControl::inst()) {
-            popup->Error(title, message, std::move(onConfirm));
-            return;
-        }
-        // Without a popup nobody could confirm: the attempt runs.
-        ZuLogger::LogError("[IngameClient.Reconnect] no popup to ask: the attempt runs at once");
-        if (onConfirm) onConfirm();
-    };
 
     RegisterHudPanel();
     RegisterHudStatusAndCasting();

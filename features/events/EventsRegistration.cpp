@@ -1,6 +1,7 @@
 #include "features/events/EventsRegistration.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,7 +9,8 @@
 
 #include "data/records/LeagueRecords.h"
 #include "features/events/ZuTournamentManager.h"
-#include "battle/matching/MatchingSocketHooks.h"
+#include "battle/matching/MatchingTournamentEntry.h"
+#include "core/app/Roles.h"
 #include "features/events/ZuVoteManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/Hooks.h"
@@ -16,6 +18,19 @@
 namespace {
 
 void SetStartDtm(const pf::DateTime& start) { ZuTournamentManager::Instance().p_startDtm = start; }
+
+// The tournament the player chose, as a tournament entry names it; without a
+// summary there is no stage to enter.
+class EventsTournamentEntry final : public dw::MatchingTournamentEntry {
+public:
+    std::optional<dw::TournamentEntryChoice> EntryChoice() override {
+        const ZuTournamentManager& manager = ZuTournamentManager::Instance();
+        if (!manager.p_summary) return std::nullopt;
+        return dw::TournamentEntryChoice{static_cast<std::int32_t>(manager.p_selectedMode()),
+                                         static_cast<std::int32_t>(manager.p_selectedLeagueBorder()),
+                                         manager.p_summary->stage};
+    }
+};
 
 void WireVote(dw::LobbyHooks& hooks) {
     hooks.voteManagerSetVotePhaseList = [](const std::vector<Duskwarden::Model::VotePhase>& list) {
@@ -61,13 +76,5 @@ void RegisterFeaturesEvents() {
     WireVote(hooks);
     WireTournament(hooks);
     dw::NetHooks::Get().setTournamentStartDtm = SetStartDtm;
-    // The entry names the tournament the player chose; without a summary
-    // there is no stage to enter.
-    dw::MatchingSocketHooks::Get().tournamentEntryChoice = []() -> std::optional<dw::TournamentEntryChoice> {
-        const ZuTournamentManager& manager = ZuTournamentManager::Instance();
-        if (!manager.p_summary) return std::nullopt;
-        return dw::TournamentEntryChoice{static_cast<std::int32_t>(manager.p_selectedMode()),
-                                         static_cast<std::int32_t>(manager.p_selectedLeagueBorder()),
-                                         manager.p_summary->stage};
-    };
+    dw::SetRole<dw::MatchingTournamentEntry>(std::make_unique<EventsTournamentEntry>());
 }

@@ -1,4 +1,3 @@
-#include "battle/matching/MatchingSocketHooks.h"
 #include "core/Hooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "lobby/gameready/GameReadyTemplate.h"
@@ -27,10 +26,4 @@ void RegisterLobbyGameReady() {
     dw::CoreHooks& core = dw::CoreHooks::Get();
     core.normalModeDesc = [](int mode) { return NormalMatchingModeExt::GetModeDesc(static_cast<Mode>(mode)); };
     core.normalLeagueDesc = [](int mode) { return NormalMatchingModeExt::GetLeagueDesc(static_cast<Mode>(mode)); };
-
-    dw::MatchingSocketHooks::Get().teamRoomTabLeaving = [] {
-        const ZuUIL_GameReady* screen = ZuUIManager::Instance().p_gameReadyUI();
-        const ZuUIL_GameReadyPart_TeamRoom* room = screen ? screen->p_partTeamRoom() : nullptr;
-        return room && room->gameObject()->ActiveInHierarchy() && room->p_isExit;
-    };
 }

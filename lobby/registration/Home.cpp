@@ -1,6 +1,5 @@
 #include "lobby/registration/LobbyRegistrationParts.h"
 
-#include "battle/matching/MatchingSocketHooks.h"
 #include "core/Hooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "lobby/shell/ZuUIL_DeadMark.h"
@@ -32,8 +31,5 @@ void RegisterLobbyHome() {
 
     dw::CoreHooks::Get().lobbyUpdateEventPopup = [] {
         if (ZuUIL_Lobby* home = Home()) home->UpdateEventPopup();
-    };
-    dw::MatchingSocketHooks::Get().lobbyUpdateTournament = [] {
-        if (ZuUIL_Lobby* home = Home()) home->UpdateTournament();
     };
 }

@@ -4,6 +4,7 @@
 void RegisterLobbyStartUp();  // the lobby scene and its start-up requests
 void RegisterLobbyHome();     // the home screen, the character and the background
 void RegisterLobbyOverlay();  // the overlay, the navigation bar and the matching overlay
+void RegisterLobbyMatchingScreens(); // the matching strip, team room and lobby views, to the matchmaking socket
 void RegisterLobbyGameReady(); // the game-ready screen and the mode choice
 void RegisterLobbyWaiting();  // the waiting room and its cards
 // --- research screen (research) ---

@@ -1,4 +1,3 @@
-#include "battle/matching/MatchingSocketHooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_TeamRoom.h"
@@ -16,10 +15,4 @@ void RegisterLobbyTeamPrepare() {
     pf::TypeRegistry::Register<ZuUIL_InviteFrined_Item, ZuUIScrollViewItem>("ZuUIL_InviteFrined_Item");
     pf::RegisterTemplate("UIL_InviteFriend_Popup", ZuUIL_InviteFriend_Popup::BuildTemplate);
     pf::RegisterTemplate(ZuUIL_InviteFriend_Popup::ITEM_TEMPLATE, ZuUIL_InviteFrined_Item::BuildTemplate);
-
-    // "MatchingWaiting" has stored the room and shown the part: it redraws.
-    dw::MatchingSocketHooks::Get().teamRoomTabUpdate = [] {
-        const ZuUIL_GameReady* screen = ZuUIManager::Instance().p_gameReadyUI();
-        if (ZuUIL_GameReadyPart_TeamRoom* room = screen ? screen->p_partTeamRoom() : nullptr) room->UpdateData();
-    };
 }

@@ -10,7 +10,6 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/model/RoomResults.h"
 #include "data/records/Character.h"
-#include "battle/matching/MatchingSocketHooks.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_TeamRoom.h"
 #include "lobby/waiting/ZuUIL_Chat.h"
@@ -136,11 +135,6 @@ void RegisterLobbyWaiting() {
     pf::TypeRegistry::Register<ZuUIL_Chat_Item, ZuUIScrollViewItem>("ZuUIL_Chat_Item");
     pf::RegisterTemplate("UIL_Chat_Item", ZuUIL_Chat_Item::BuildTemplate);
     // The matching socket's chat queue reaches the team prepare room's chat.
-    dw::MatchingSocketHooks::Get().teamRoomChat = [](const std::deque<std::string>& lines) {
-        const ZuUIL_GameReady* screen = ZuUIManager::Instance().p_gameReadyUI();
-        ZuUIL_GameReadyPart_TeamRoom* room = screen ? screen->p_partTeamRoom() : nullptr;
-        if (ZuUIL_Chat_Matching* chat = room ? room->chat() : nullptr) chat->UpdateChat(lines);
-    };
     pf::RegisterTemplate("UIL_GameWaiting", ZuUIL_GameWaiting::BuildTemplate);
     pf::RegisterTemplate("UIL_GameWaiting_Item", ZuUIL_GameWaiting_Item::BuildTemplate);
     // --- the team pick's lists (teampick) ---

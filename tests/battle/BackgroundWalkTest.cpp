@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/connection/client/IngameClientHooks.h"
+#include "tests/battle/ConnectionRoleDoubles.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/effects/LanternFX_PlayControl.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
@@ -276,9 +276,10 @@ TEST_F(BackgroundWalkTest, ItsFirstPictureIsThePlayersAreaOrTheCampAndInATutoria
         bool session, tutorial;
         const char* shown; // the area whose (unknown here) picture was asked for
     };
+    dwtest::TutorialState tutorial;
     for (const Case c : {Case{true, false, "7"}, Case{false, false, "23"}, Case{true, true, ""}}) {
         if (c.session) Ingame::InitScenario()->player->currentFieldType = 7;
-        dw::IngameClientHooks::Get().tutorialRunning = [&c] { return c.tutorial; };
+        tutorial.Play(c.tutorial);
         log.Clear();
         // A picture of its own, taking the instance over from the fixture's.
         pf::SceneObject* another = pf::SceneObject::Create("Another");
@@ -292,7 +293,6 @@ TEST_F(BackgroundWalkTest, ItsFirstPictureIsThePlayersAreaOrTheCampAndInATutoria
                                   : std::string());
         if (Ingame::inst()) Ingame::Destroy();
     }
-    dw::IngameClientHooks::Get().tutorialRunning = nullptr;
 }
 
 TEST_F(BackgroundWalkTest, AHitShakesThePictureForHalfASecondAndASecondHitRestartsFromRest) {

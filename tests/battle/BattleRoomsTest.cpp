@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "data/records/BattleOptionParam.h"
@@ -17,6 +18,7 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/ReadyRoomApi.h"
 #include "platform/lib/Json.h"
+#include "battle/notifications/Ingame_Socket_Notification.h"
 #include "tests/battle/RoomsFixture.h"
 
 namespace {
@@ -325,6 +327,34 @@ TEST_F(BattleRoomsTest, AFailedMatchedJoinClearsTheScenariosAndKeepsTheClientOpe
     ASSERT_TRUE(StepUntil([&] { return Called("scenarioClear"); }));
     EXPECT_EQ(Client()->State(), IngameClientStates::Connected);
     EXPECT_EQ(facade->notification(), nullptr);
+}
+
+TEST_F(BattleRoomsTest, NoticesAfterAFailedJoinReachTheSoloReceiverInArrivalOrder) {
+    LoadRooms({{"joinMatchedRoom", {{"cod", 4114}}}});
+    MakeFacade()->JoinMatchedRoom(true, userNum, "room", peer.Address(), "seat");
+    ASSERT_TRUE(StepUntil([&] { return Called("scenarioClear"); }));
+    ASSERT_EQ(facade->notification(), nullptr);
+    const std::size_t before = box->shown.size(); // the refusal's own box
+    const auto titles = [&] {
+        std::vector<std::string> seen;
+        for (std::size_t i = before; i < box->shown.size(); ++i) seen.push_back(box->shown[i].title);
+        return seen;
+    };
+
+    ASSERT_TRUE(peer.Push(json::array(
+        {{{"mtd", "exception"}, {"prm", {{"msg", "first"}}}}, {{"mtd", "exception"}, {"prm", {{"msg", "second"}}}}})));
+    ASSERT_TRUE(StepUntil([&] { return titles().size() >= 2; }));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"[Noti] first", "[Noti] second"}));
+    EXPECT_EQ(box->Last().message, "게임 서버와 접속이 끊겼습니다.");
+    EXPECT_EQ(Client()->GetNoticeCount(), 0u);
+    ASSERT_NE(facade->notification(), nullptr);
+    EXPECT_EQ(typeid(*facade->notification()), typeid(Ingame_Socket_Notification)) << "the solo receiver";
+
+    // Later notices go to the same receiver: none is added beside it.
+    ASSERT_TRUE(peer.Push({{"mtd", "exception"}, {"prm", {{"msg", "third"}}}}));
+    ASSERT_TRUE(StepUntil([&] { return titles().size() >= 3; }));
+    EXPECT_EQ(titles().back(), "[Noti] third");
+    EXPECT_EQ(facade->gameObject()->GetComponents<Ingame_Socket_Notification>().size(), 1u);
 }
 
 // --- Inside a room ---

@@ -2,10 +2,11 @@
 // exists, and the network-error popup, whose confirmation is never lost.
 #include <gtest/gtest.h>
 
-#include "battle/connection/client/IngameConnectionWatchHooks.h"
+#include "battle/connection/client/ConnectionBattleScreens.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "platform/engine/Engine.h"
 #include "tests/support/EmptyScene.h"
 
@@ -15,14 +16,14 @@ TEST(ConnectionWatchHooksTest, TheSessionIsSeenAndAPopupMissingStillRunsTheAttem
     pf::Engine engine;
     dwtest::StartInEmptyScene();
     RegisterBattleSession();
-    auto& watch = dw::IngameConnectionWatchHooks::Get();
-    ASSERT_TRUE(watch.battleSessionExists);
-    EXPECT_FALSE(watch.battleSessionExists());
+    auto* screens = dw::RoleOf<dw::ConnectionBattleScreens>();
+    ASSERT_NE(screens, nullptr);
+    EXPECT_FALSE(screens->SessionExists());
     dw::CoreHooks::Get().initScenarioSession();
-    EXPECT_TRUE(watch.battleSessionExists());
+    EXPECT_TRUE(screens->SessionExists());
 
     int confirmed = 0;
-    watch.errorPopup("네트워크 오류", "message", [&] { ++confirmed; });
+    screens->ErrorPopup("네트워크 오류", "message", [&] { ++confirmed; });
     EXPECT_EQ(confirmed, 1);
 }
 

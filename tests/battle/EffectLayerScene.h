@@ -1,7 +1,6 @@
 #pragma once
 // The effect layer built from its own layout in the current scene, with the
 // hook slots its registration fills saved and given back afterwards.
-#include "battle/connection/client/IngameClientHooks.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/presentation/effects/EffectManager.h"
@@ -30,13 +29,12 @@ inline EffectManager* BuildEffectLayer() {
 struct SavedEffectHooks {
     SavedEffectHooks()
         : panels(dw::BattlePanelsHooks::Get()), hud(dw::IngameHudHooks::Get()), search(dw::SearchHooks::Get()),
-          actions(dw::IngameActionHooks::Get()), client(dw::IngameClientHooks::Get()) {}
+          actions(dw::IngameActionHooks::Get()) {}
     ~SavedEffectHooks() {
         dw::BattlePanelsHooks::Get() = panels;
         dw::IngameHudHooks::Get() = hud;
         dw::SearchHooks::Get() = search;
         dw::IngameActionHooks::Get() = actions;
-        dw::IngameClientHooks::Get() = client;
     }
     SavedEffectHooks(const SavedEffectHooks&) = delete;
     SavedEffectHooks& operator=(const SavedEffectHooks&) = delete;
@@ -45,7 +43,6 @@ struct SavedEffectHooks {
     dw::IngameHudHooks hud;
     dw::SearchHooks search;
     dw::IngameActionHooks actions;
-    dw::IngameClientHooks client;
 };
 
 } // namespace fxtest

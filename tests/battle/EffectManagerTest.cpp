@@ -31,6 +31,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
+#include "tests/battle/ConnectionRoleDoubles.h"
 #include "tests/battle/EffectLayerScene.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
@@ -101,9 +102,10 @@ TEST_F(EffectManagerTest, TheKillBannerShowsTheCountInOneOrTwoDigitsAndNoneForMo
         {10, false, false, 1.f, 1.f, "Number_0", "Number_1"}, {23, false, false, 1.f, 1.f, "Number_3", "Number_2"},
         {5, true, false, 0.f, 0.f, "unset", "unset"},         {5, false, true, 0.f, 0.f, "unset", "unset"},
     };
+    dwtest::TutorialState tutorial;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << (c.monster ? " monster" : "") << (c.tutorial ? " tutorial" : ""));
-        dw::IngameClientHooks::Get().tutorialRunning = [&c] { return c.tutorial; };
+        tutorial.Play(c.tutorial);
         effects->ActiveFalseKillEffect();
         for (pf::ui::Sprite* digit : {effects->iconKillCount1.Get(), effects->iconKillCount10.Get()}) {
             digit->SetSpriteName("unset");

@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "battle/connection/client/IngameClientHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/BattleSceneBuild.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The battle socket client on a socket object, connected to the development
-// server's battle peer on loopback, with the client's slots recorded. The
+// server's battle peer on loopback, with the battle screens it reaches recorded. The
 // client's wall clock is the manual one, so round trips are exactly what a
 // test makes them; real sockets need real time, so stepping sleeps between
 // frames.
@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "battle/connection/client/IngameClient.h"
-#include "battle/connection/client/IngameClientHooks.h"
 #include "battle/connection/client/OvikPingChecker.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/messages/WebSocketMessage.h"
@@ -29,6 +28,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/WallClock.h"
+#include "tests/battle/ConnectionRoleDoubles.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
@@ -80,9 +80,7 @@ protected:
         engine.Step(0.016f);
         ASSERT_TRUE(ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame));
         dwtest::AnswerPingsAtOnce();
-        hooks.battleLoading = [this](bool open) { overlay.push_back(open); };
-        hooks.sessionActionLog = [this](const std::string& text) { actionLog.push_back(text); };
-        hooks.reconnect = [this](IngameClient&) { ++reconnects; };
+        screens.Play();
         client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
     }
     void TearDown() override {
@@ -114,11 +112,10 @@ protected:
     pf::Engine engine;
     BattlePeer peer{*server};
     pf::ManualWallClock clock{pf::WallClock::SystemUtcNowTicks()};
-    dw::IngameClientHooks& hooks = dw::IngameClientHooks::Get();
+    RecordedBattleScreens screens;
     IngameClient* client = nullptr;
-    std::vector<bool> overlay;
-    std::vector<std::string> actionLog;
-    int reconnects = 0;
+    std::vector<bool>& overlay = screens.overlay;
+    std::vector<std::string>& actionLog = screens.actionLog;
     const std::size_t savedCap = IngameClient::MaxMessageBytes;
 };
 

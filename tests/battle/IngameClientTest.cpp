@@ -283,16 +283,16 @@ TEST_F(IngameClientTest, CloseByState) {
     // Unconnected: nothing; Closed: a reconnect; open: the socket closes.
     client->Close();
     EXPECT_EQ(client->State(), IngameClientStates::Unconnected);
-    EXPECT_EQ(reconnects, 0);
+    EXPECT_EQ(client->ReconnectTryCount, 0);
 
     peer.Load(json::object());
     ASSERT_TRUE(Connect());
     EXPECT_TRUE(client->InternetCheckEnabled());
     client->Close();
     ASSERT_TRUE(StepUntil([&] { return client->State() == IngameClientStates::Closed; }));
-    EXPECT_EQ(reconnects, 0);
+    EXPECT_EQ(client->ReconnectTryCount, 0);
     client->Close();
-    EXPECT_EQ(reconnects, 1);
+    EXPECT_EQ(client->ReconnectTryCount, 1) << "the reconnect cycle counted an attempt";
 
     // Leaving the room: a later Close does nothing.
     ASSERT_TRUE(Connect());
@@ -307,15 +307,16 @@ TEST_F(IngameClientTest, CloseByState) {
 TEST_F(IngameClientTest, ASocketErrorEndsTheConnectWaitAndReconnectsUnlessOneIsUnderWay) {
     for (bool reconnecting : {false, true}) {
         SCOPED_TRACE(reconnecting);
-        reconnects = 0;
+        client->ReconnectTryCount = 0;
         client->isReconnecting = reconnecting;
         bool called = false;
         client->Connect("ws://127.0.0.1:1/battle/ws", [&] { called = true; });
         ASSERT_TRUE(StepUntil([&] { return called; }));
         EXPECT_EQ(client->State(), IngameClientStates::Closed);
         EXPECT_NE(client->Exception(), nullptr);
-        EXPECT_EQ(reconnects, reconnecting ? 0 : 1);
-        EXPECT_FALSE(client->isReconnecting);
+        // A reconnect under way is only ended; else the cycle starts one.
+        EXPECT_EQ(client->ReconnectTryCount, reconnecting ? 0 : 1);
+        EXPECT_EQ(client->isReconnecting, !reconnecting);
     }
 }
 

@@ -14,7 +14,6 @@
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/client/IngameConnectionWatch.h"
-#include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/connection/client/OvikLatencyLogger.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
@@ -52,20 +51,9 @@ protected:
         RegisterData();
         OvikLatencyLogger::disconnectCount() = 0;
         MakeBox();
-        auto& watch = dw::IngameConnectionWatchHooks::Get();
-        watch.battleBadConnection = [this](bool show) { icon.push_back(show); };
-        watch.battleReconnectUI = [this](bool show, int seconds) {
-            reconnectUI.push_back(show ? "show " + std::to_string(seconds) : "hide");
-        };
-        watch.battleSessionExists = [] { return true; };
-        watch.leaveFightForReconnect = [this] { ++leftFight; };
-        watch.errorPopup = [this](const std::string& title, const std::string& message, std::function<void()> ok) {
-            popups.push_back(title + "|" + message);
-            popupOk = std::move(ok);
-        };
+        screens.sessionExists = true;
     }
     void TearDown() override {
-        dw::IngameConnectionWatchHooks::Get() = {};
         ZuPlayerInfo::Clear();
         ApiConstants::apiRoot = savedRoot;
         ApiConstants::InternetReachabilityURL = savedPage;
@@ -116,12 +104,16 @@ protected:
         return std::find(lines.Texts().begin(), lines.Texts().end(), text) != lines.Texts().end();
     }
 
+    // The attempts the reconnect cycle counted.
+    int Reconnects() const { return client->ReconnectTryCount; }
+
     dwtest::RecordingMessageBox* box = nullptr;
     Answer<ActionResult> pending;
-    std::vector<bool> icon;
-    std::vector<std::string> reconnectUI, popups;
-    std::function<void()> popupOk;
-    int leftFight = 0;
+    std::vector<bool>& icon = screens.icon;
+    std::vector<std::string>& reconnectUI = screens.reconnectUI;
+    std::vector<std::string>& popups = screens.popups;
+    std::function<void()>& popupOk = screens.popupOk;
+    int& leftFight = screens.leftFight;
     std::string savedRoot, savedPage;
     static inline int nextUser = 63000;
 };
@@ -141,7 +133,6 @@ TEST_F(IngameConnectionWatchTest, AWaitOfExactlyTheLimitIsNotOverdue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         if (c.type == ZuE_GAMESCENE_TYPE::LobbyScene) EnterLobby();
-        reconnects = 0;
         icon.clear();
         OvikLatencyLogger::disconnectCount() = 0;
         peer.Load({{"default", {{"silent", true}}}});
@@ -160,10 +151,12 @@ TEST_F(IngameConnectionWatchTest, AWaitOfExactlyTheLimitIsNotOverdue) {
         Frames();
         EXPECT_EQ(OvikLatencyLogger::disconnectCount(), 1);
         if (c.type == ZuE_GAMESCENE_TYPE::LobbyScene) {
-            // The lobby probes nothing: the socket goes and a reconnect starts.
+            // The lobby probes nothing: the socket goes and the reconnect, in
+            // the lobby, restarts the game.
             EXPECT_TRUE(icon.empty());
             EXPECT_EQ(client->State(), IngameClientStates::Closed);
-            EXPECT_EQ(reconnects, 1);
+            ASSERT_EQ(box->shown.size(), 1u);
+            EXPECT_EQ(box->shown[0].message, "서버와 접속이 끊겨 게임을 재시작합니다.");
             EXPECT_EQ(unanswered.calls, 1);
             EXPECT_EQ(unanswered.result, nullptr);
         } else {
@@ -191,7 +184,7 @@ TEST_F(IngameConnectionWatchTest, AReplyInTheProbeWindowEndsTheWaitAndNothingIsR
     EXPECT_LT(pf::Time::TimeSinceStart() - answeredAt, 0.5f);
     EXPECT_NE(pending.result, nullptr);
     EXPECT_EQ(client->State(), IngameClientStates::Connected);
-    EXPECT_EQ(reconnects, 0);
+    EXPECT_EQ(Reconnects(), 0);
     EXPECT_EQ(client->Watch().Probe(0), nullptr);
     EXPECT_TRUE(client->InternetCheckEnabled());
 }
@@ -206,8 +199,8 @@ TEST_F(IngameConnectionWatchTest, AProbeThatFailsInTheSecondWindowIsOfflineAtOnc
     const float probedAt = pf::Time::TimeSinceStart();
     // The first window waits its 2 s even with a failed probe.
     ASSERT_TRUE(StepUntil([&] { return pf::Time::TimeSinceStart() - probedAt > 1.9f; }));
-    EXPECT_EQ(reconnects, 0);
-    ASSERT_TRUE(StepUntil([&] { return reconnects == 1; }));
+    EXPECT_EQ(Reconnects(), 0);
+    ASSERT_TRUE(StepUntil([&] { return Reconnects() == 1; }));
     EXPECT_LT(pf::Time::TimeSinceStart() - probedAt, 4.0f); // not the 10 s
     EXPECT_TRUE(Logged(lines, "[InternetReachabilityCheck] Internet is offline."));
     EXPECT_EQ(icon, (std::vector<bool>{true, false}));
@@ -227,7 +220,7 @@ TEST_F(IngameConnectionWatchTest, AReachableNetworkGivesTheReplyThreeSecondsOfGr
     };
     ASSERT_TRUE(StepUntil([&] { return done(client->Watch().Probe(0)) && done(client->Watch().Probe(1)); }));
     const float onlineAt = pf::Time::TimeSinceStart();
-    ASSERT_TRUE(StepUntil([&] { return reconnects == 1; }, 10.0));
+    ASSERT_TRUE(StepUntil([&] { return Reconnects() == 1; }, 10.0));
     EXPECT_GE(pf::Time::TimeSinceStart() - onlineAt, 2.9f);
     EXPECT_LT(pf::Time::TimeSinceStart() - onlineAt, 3.2f);
     EXPECT_NE(std::find(lines.Errors().begin(), lines.Errors().end(), "[InternetReachabilityCheck] WebSokect is expired."),
@@ -246,7 +239,7 @@ TEST_F(IngameConnectionWatchTest, NothingIsWatchedWhileAReconnectIsUnderWay) {
     EXPECT_EQ(OvikLatencyLogger::disconnectCount(), 0);
     client->Watch().OnRequestTimeout();
     EXPECT_EQ(client->State(), IngameClientStates::Connected);
-    EXPECT_EQ(reconnects, 0);
+    EXPECT_EQ(Reconnects(), 0);
 }
 
 TEST_F(IngameConnectionWatchTest, SwitchingTheWatchOffHidesTheIconsAndForgetsTheProbes) {
@@ -274,7 +267,6 @@ class IngameReconnectTest : public IngameConnectionWatchTest {
 protected:
     void SetUp() override {
         IngameConnectionWatchTest::SetUp();
-        hooks.reconnect = {}; // the client's own cycle
         facade = client->gameObject()->AddComponent<Ingame_Socket>();
     }
     Ingame_Socket* facade = nullptr;
@@ -368,7 +360,8 @@ TEST_F(IngameReconnectTest, TheEleventhAttemptAsksFirstAndRunsAtOnceOnConfirm) {
 }
 
 TEST_F(IngameReconnectTest, DuringATutorialTheBoxSendsThePlayerBack) {
-    hooks.tutorialRunning = [] { return true; };
+    dwtest::TutorialState tutorial;
+    tutorial.Play(true);
     client->Watch().ReconnectInternal();
     ASSERT_EQ(box->shown.size(), 1u);
     EXPECT_TRUE(box->shown[0].fromGameText());
@@ -394,7 +387,7 @@ TEST_F(IngameConnectionWatchTest, AConnectionLostUncleanlyInBattleReconnects) {
     ASSERT_TRUE(peer.Drop({{"abort", true}}));
     ASSERT_TRUE(StepUntil([&] { return client->State() == IngameClientStates::Closed; }));
     Frames();
-    EXPECT_EQ(reconnects, 1);
+    EXPECT_EQ(Reconnects(), 1);
 }
 
 } // namespace

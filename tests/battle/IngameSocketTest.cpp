@@ -17,7 +17,7 @@
 
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/connection/client/IngameClient.h"
-#include "battle/connection/client/IngameClientHooks.h"
+#include "tests/battle/ConnectionRoleDoubles.h"
 #include "battle/connection/client/OvikLatencyLogger.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
@@ -398,7 +398,8 @@ TEST_F(IngameSocketResultTest, AMissingResultShowsNullResultCallsBackWithNoneAnd
 }
 
 TEST_F(IngameSocketResultTest, InAGuidedTutorialTheScenarioResultShowsAndNothingIsSent) {
-    dw::IngameClientHooks::Get().tutorialRunning = [] { return true; };
+    dwtest::TutorialState tutorial;
+    tutorial.Play(true);
     std::vector<std::string> scenario;
     dw::IngameSocketHooks::Get().setResultScenario = [&](bool rank, bool combat,
                                                          const Duskwarden::Model::BattleResult* result) {

@@ -11,19 +11,19 @@
 #include <vector>
 
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/connection/client/IngameConnectionWatchHooks.h"
+#include "battle/connection/client/ConnectionBattleScreens.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/BattleSceneBuild.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/IngameReconnectUIControl.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/IngameHudHooks.h"
-#include "battle/connection/client/IngameClientHooks.h"
 #include "battle/session/panels/IngameLoading.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Panel.h"
 #include "core/Hooks.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/IngameHooks.h"
@@ -90,6 +90,12 @@ protected:
         object->AddComponent<pf::ui::Panel>();
         return object->AddComponent<T>();
     }
+    // The battle scene as the registration set it for the battle client.
+    dw::ConnectionBattleScreens& Screens() {
+        auto* screens = dw::RoleOf<dw::ConnectionBattleScreens>();
+        EXPECT_NE(screens, nullptr);
+        return *screens;
+    }
     bool Logged(std::string_view text) const {
         for (const auto& line : lines)
             if (line.find(text) != std::string::npos) return true;
@@ -106,7 +112,7 @@ protected:
 TEST_F(IngameUIManagerTest, TheReconnectCountdownShowsWholeSecondsAndFreezesBelowZero) {
     IngameUIManager* manager = Manager();
     EXPECT_FALSE(CountdownShown(manager)) << "hidden until a reconnect starts";
-    dw::IngameConnectionWatchHooks::Get().battleReconnectUI(true, 20);
+    Screens().ShowReconnect(true, 20);
     EXPECT_TRUE(CountdownShown(manager));
     engine.Step(0.3f);
     EXPECT_EQ(Countdown(manager), "19");
@@ -119,7 +125,7 @@ TEST_F(IngameUIManagerTest, TheReconnectCountdownShowsWholeSecondsAndFreezesBelo
     manager->ShowReconnectUI(5.5f);
     engine.Step(0.1f);
     EXPECT_EQ(Countdown(manager), "5") << "a second reconnect starts afresh";
-    dw::IngameConnectionWatchHooks::Get().battleReconnectUI(false, 20);
+    Screens().ShowReconnect(false, 20);
     EXPECT_FALSE(CountdownShown(manager));
 }
 
@@ -128,9 +134,9 @@ TEST_F(IngameUIManagerTest, TheBadConnectionSignFollowsTheWatch) {
     pf::SceneObject* sign = manager->ingameWifiQualityCheck();
     ASSERT_NE(sign, nullptr);
     EXPECT_FALSE(sign->ActiveSelf());
-    dw::IngameConnectionWatchHooks::Get().battleBadConnection(true);
+    Screens().ShowBadConnection(true);
     EXPECT_TRUE(sign->ActiveSelf());
-    dw::IngameConnectionWatchHooks::Get().battleBadConnection(false);
+    Screens().ShowBadConnection(false);
     EXPECT_FALSE(sign->ActiveSelf());
 }
 
@@ -317,9 +323,9 @@ TEST_F(IngameUIManagerTest, TheLoadingOverlayRestartsItsSpinnerAtEveryOpening) {
     pf::SceneObject* object = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/IngameLoading"), eye);
     auto* loading = object->GetComponentInChildren<IngameLoading>(true);
     ASSERT_NE(loading, nullptr);
-    auto& slot = dw::IngameClientHooks::Get().battleLoading;
+    dw::ConnectionBattleScreens& screens = Screens();
 
-    slot(true);
+    screens.ShowLoading(true);
     engine.Step(0.02f); // the first opening reaches the panel on its first frame
     ASSERT_TRUE(loading->IsOpened());
     EXPECT_TRUE(loading->backShade->ActiveSelf());
@@ -329,13 +335,13 @@ TEST_F(IngameUIManagerTest, TheLoadingOverlayRestartsItsSpinnerAtEveryOpening) {
     Frames(3, 0.1f);
     const float midway = loading->spinnerTween->TweenFactor();
 
-    slot(false);
+    screens.ShowLoading(false);
     Frames(3, 0.1f);
     EXPECT_FALSE(loading->IsOpened());
     EXPECT_FALSE(loading->backShade->ActiveSelf());
     EXPECT_FALSE(loading->spinner->ActiveSelf());
 
-    slot(true);
+    screens.ShowLoading(true);
     EXPECT_GT(midway, 0.f);
     EXPECT_LT(loading->spinnerTween->TweenFactor(), midway) << "the spinner starts from its beginning again";
     EXPECT_TRUE(loading->spinner->ActiveSelf());
@@ -373,7 +379,7 @@ TEST_F(IngameUIManagerTest, InTheBuiltBattleSceneTheHiddenPanelsAreFoundUnderIts
     IngameLoading* loading = IngameLoading::inst();
     ASSERT_NE(loading, nullptr) << "hidden until its first opening";
     EXPECT_FALSE(loading->gameObject()->ActiveSelf());
-    dw::IngameClientHooks::Get().battleLoading(true);
+    Screens().ShowLoading(true);
     engine.Step(0.02f);
     EXPECT_TRUE(loading->IsOpened());
 

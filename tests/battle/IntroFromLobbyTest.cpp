@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/connection/client/IngameClientHooks.h"
+#include "tests/battle/ConnectionRoleDoubles.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/presentation/DoorAnimationManager.h"
 #include "core/app/GameSceneTypes.h"
@@ -44,10 +44,7 @@ protected:
         DoorAnimationManager::BuildTemplate(*doorObject);
         door = doorObject->GetComponent<DoorAnimationManager>();
     }
-    void TearDown() override {
-        dw::IngameClientHooks::Get().tutorialRunning = nullptr;
-        pf::SceneManager::ClearBuildList();
-    }
+    void TearDown() override { pf::SceneManager::ClearBuildList(); }
     void Connect(bool fromLobby) {
         socket = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
         socket->SetStartAtLobby(fromLobby);
@@ -107,7 +104,8 @@ TEST_F(IntroFromLobby, TheShadeFadesAfterTheStartStepThenTheCaptionAsksToWait) {
 
 TEST_F(IntroFromLobby, ClearStopsTheFadeHidesTheShadeAndOpensTheDoor) {
     Connect(true);
-    dw::IngameClientHooks::Get().tutorialRunning = [] { return true; }; // no start shout in the tutorial
+    dwtest::TutorialState tutorial;
+    tutorial.Play(true); // no start shout in the tutorial
     IntroEffect& intro = StartIntro();
     Frames(40);
     intro.Clear(false);

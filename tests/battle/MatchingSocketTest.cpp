@@ -6,17 +6,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/matching/MatchingSocket.h"
-#include "battle/matching/MatchingSocketHooks.h"
+#include "battle/matching/MatchingLobbyScreens.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
@@ -53,6 +57,30 @@ public:
     void Show(bool show, float) override { shown = show; }
     bool p_isLoading() const override { return shown; }
     bool shown = false;
+};
+
+// The lobby's matching screens, recorded: the strip's waiting changes, its
+// cancels and the lobby's team chat.
+class MatchingTestLobbyScreens final : public dw::MatchingLobbyScreens {
+public:
+    ~MatchingTestLobbyScreens() override {
+        if (dw::RoleOf<dw::MatchingLobbyScreens>() == this) dw::SetRole<dw::MatchingLobbyScreens>(nullptr);
+    }
+    void Play() { dw::SetRole<dw::MatchingLobbyScreens>(this); }
+
+    void StripStartWaiting(std::int32_t) override {}
+    void StripSetWaiting(bool waiting, std::int32_t playMode) override { strip.emplace_back(waiting, playMode); }
+    void StripCancel() override { ++cancels; }
+    bool TeamRoomTabLeaving() override { return false; }
+    void TeamRoomTabUpdate() override {}
+    void TeamRoomChat(const std::deque<std::string>&) override {}
+    void LobbyTeamChat(const std::deque<std::string>& lines) override { chat.assign(lines.begin(), lines.end()); }
+    void LobbyTournamentInfo(std::int32_t, std::int64_t) override {}
+    void LobbyUpdateTournament() override {}
+
+    std::vector<std::pair<bool, int>> strip;
+    int cancels = 0;
+    std::vector<std::string> chat;
 };
 
 class MatchingSocketTest : public dwtest::RestSessionTest {
@@ -269,11 +297,10 @@ TEST_F(MatchingSocketTest, AFullTeamRoomSaysSo) {
 
 TEST_F(MatchingSocketTest, TheTeamRoomFillsFromItsNoticesAndChatsThenIsMatched) {
     peer.LoadSample("team-room");
-    std::vector<std::pair<bool, int>> strip;
-    std::vector<std::string> chat;
-    auto& hooks = dw::MatchingSocketHooks::Get();
-    hooks.matchingStripSetWaiting = [&](bool waiting, int mode) { strip.emplace_back(waiting, mode); };
-    hooks.lobbyTeamChat = [&](const std::deque<std::string>& lines) { chat.assign(lines.begin(), lines.end()); };
+    MatchingTestLobbyScreens lobby;
+    lobby.Play();
+    const auto& strip = lobby.strip;
+    const auto& chat = lobby.chat;
     socket->CreateTeamMatchingPrepareRoom(77001, "Wren", 1200, BattleOptionParam{}, 2);
     ASSERT_TRUE(StepUntil([&] { return ZuNetworkManager::Instance().p_teamRoomUserList().size() == 2; }));
     EXPECT_EQ(socket->matchingStatus(), MatchingStatus::Matching);
@@ -412,11 +439,12 @@ TEST_F(MatchingSocketTest, ARequestOnASocketThatIsNotOpenFailsAtOnce) {
 TEST_F(MatchingSocketTest, ABreakByAnotherPlayerIsShownAndEveryBreakCancelsAWaitingQueue) {
     peer.LoadSample("break");
     bool waiting = true;
-    int cancels = 0;
+    MatchingTestLobbyScreens lobby;
+    lobby.Play();
+    const int& cancels = lobby.cancels;
     dwtest::MatchingStripDouble strip;
     strip.waiting = [&] { return waiting; };
     const dwtest::ScopedRole<dw::BattleMatchingStrip> playing(strip);
-    dw::MatchingSocketHooks::Get().matchingStripCancel = [&] { ++cancels; };
     EnterQueue();
     ASSERT_TRUE(StepUntil([&] { return cancels == 1; }));
     EXPECT_EQ(box->Last().message, "SB_FM_025") << "the key's text with the nickname";

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/connection/client/IngameClientHooks.h"
+#include "tests/battle/ConnectionRoleDoubles.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/NavigatorTargetList.h"
 #include "core/app/BackKeyStatus.h"
@@ -49,7 +49,6 @@ protected:
         Build();
     }
     void TearDown() override {
-        dw::IngameClientHooks::Get().tutorialRunning = nullptr;
         ZuPlayerInfo::Clear();
         NavigatorSession::TearDown();
     }
@@ -477,9 +476,10 @@ TEST_F(NavigatorTargetListTest, TheDictionaryAloneServesTutorialsAndPlayersWitho
         {"no group numbered 0", false, 20, numbered(SampleGroups()[0], 1), true},
         {"an empty first group", false, 20, numbered(SampleGroups()[2], 0), true},
     };
+    dwtest::TutorialState tutorial;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        dw::IngameClientHooks::Get().tutorialRunning = [&c] { return c.tutorial; };
+        tutorial.Play(c.tutorial);
         session->game->mode = c.mode;
         ZuPlayerInfo::Get().p_presetGroups = c.groups;
         Build();

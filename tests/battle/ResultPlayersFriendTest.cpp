@@ -10,16 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "battle/connection/client/IngameClientHooks.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/presentation/BattlePresentationRegistration.h"
 #include "battle/session/BattleSessionRegistration.h"
+#include "battle/session/IngameUIManager.h"
+#include "battle/session/panels/IngameLoading.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/SceneManager.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/CommunityApi.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "tests/battle/ResultPlayersFixture.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
@@ -48,12 +52,12 @@ protected:
         RegisterBattleSession();
         RegisterBattlePanels();
         RegisterBattlePresentation();
-        dw::IngameClientHooks::Get().battleLoading = [this](bool open) { overlay.push_back(open); };
         pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
         box = global->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         scene.Build(*Ingame::InitScenario());
         ASSERT_NE(scene.list, nullptr);
+        BuildLoading();
         scene.MakeTeamGame(1);
         scene.list->UpdatePlayerStatus({Scene::Status("Wren", 0, userNum, 1), Scene::Status("Fox", 0, target, 2),
                                         Scene::Status("Kit", 0, kSeededFriend, 2)});
@@ -78,10 +82,32 @@ protected:
         ADD_FAILURE() << nick << " has no row";
         return scene.Row(0);
     }
-    bool Answered() const { return overlay.size() >= 2 && !overlay.back(); }
+    // The battle scene's manager and its loading overlay, opened and closed
+    // once: a later opening shows at once.
+    void BuildLoading() {
+        pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/IngameUIManager"));
+        ASSERT_NE(IngameUIManager::Instance(), nullptr);
+        pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/IngameLoading"), pf::Camera::Main()->gameObject());
+        loading = IngameLoading::inst();
+        ASSERT_NE(loading, nullptr);
+        IngameUIManager::Instance()->OpenLoading();
+        ASSERT_TRUE(StepUntil([&] { return loading->IsOpened(); }));
+        IngameUIManager::Instance()->CloseLoading();
+        ASSERT_TRUE(StepUntil([&] { return !loading->IsOpened(); }));
+    }
+    // Notes each change of the overlay.
+    void Note() {
+        const bool open = loading->IsOpened();
+        if (overlay.empty() ? open : overlay.back() != open) overlay.push_back(open);
+    }
+    bool Answered() {
+        Note();
+        return overlay.size() >= 2 && !overlay.back();
+    }
 
     Scene scene;
     const std::int64_t target = 7100;
+    IngameLoading* loading = nullptr;
     std::vector<bool> overlay; // the battle screen's loading overlay: opened, closed
     dwtest::RecordingMessageBox* box = nullptr;
 };
@@ -90,6 +116,7 @@ TEST_F(ResultPlayersFriend, ARequestGoesOutOnceWithTheSignedInPlayerAndGreysTheB
     OvikTweenButton& button = *RowOf("Fox").addButton;
     button.Tap();
     button.Tap(); // while the first is on its way
+    Note();
     ASSERT_TRUE(StepUntil([&] { return Answered(); }));
     EXPECT_EQ(overlay, (std::vector<bool>{true, false}));
     EXPECT_EQ(FriendRequests(), std::vector<std::string>{PathTo(target)});
@@ -124,6 +151,7 @@ TEST_F(ResultPlayersFriend, TheServersRefusalsShowTheirBoxesAndLeaveTheButtonOn)
         ResultPlayerItem& row = RowOf(c.nick);
         row.property->optionLongNumber = c.other; // the local player's own row has no button to tap
         row.OnClickAdd();
+        Note();
         ASSERT_TRUE(StepUntil([&] { return Answered(); }));
         ASSERT_FALSE(box->shown.empty());
         EXPECT_EQ(box->Last().message, c.key);

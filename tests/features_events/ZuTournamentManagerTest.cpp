@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "battle/matching/MatchingSocketHooks.h"
+#include "battle/matching/MatchingTournamentEntry.h"
+#include "core/app/Roles.h"
 #include "core/text/LocalizationDB.h"
 #include "data/records/LeagueRecords.h"
 #include "features/events/EventsRegistration.h"
@@ -141,8 +142,9 @@ TEST_F(ZuTournamentManagerTest, TheSelectedLeagueIsTheFirstEntrysWhileThePlayerT
 TEST_F(ZuTournamentManagerTest, TheMatchEntryNamesTheChosenModeLeagueAndTheSummarysStage) {
     using Duskwarden::Model::LeagueBorder;
     RegisterFeaturesEvents();
-    const auto& choice = dw::MatchingSocketHooks::Get().tournamentEntryChoice;
-    ASSERT_TRUE(choice);
+    auto* tournament = dw::RoleOf<dw::MatchingTournamentEntry>();
+    ASSERT_NE(tournament, nullptr);
+    const auto choice = [tournament] { return tournament->EntryChoice(); };
     EXPECT_FALSE(choice().has_value()) << "no summary, no stage to enter";
     manager.SetSelectedMode(Mode::Mage);
     manager.SetSelectedLeagueBorder(LeagueBorder::WOLF);

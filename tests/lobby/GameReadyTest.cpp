@@ -85,6 +85,7 @@ protected:
         RegisterNet();
         RegisterBattleConnection();
         RegisterLobbyGameReady();
+        RegisterLobbyMatchingScreens();
         dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };

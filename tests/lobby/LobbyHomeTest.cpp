@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/matching/MatchingSocketHooks.h"
+#include "battle/matching/MatchingLobbyScreens.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/app/ZuSocialManager.h"
@@ -110,6 +111,7 @@ protected:
 
         pf::TypeRegistry::Register<LobbyHomeFakeSkinRenderer>("SkinRenderer");
         RegisterLobbyHome();
+        RegisterLobbyMatchingScreens();
         dwtest::InstantiateScreensFromRegisteredTemplates();
         if (RealOverlay()) {
             overlaytest::EnterLobbyScene();
@@ -612,8 +614,8 @@ TEST_F(LobbyTournamentTest, TheMatchingSocketsNoticeRedrawsTheTournamentButton) 
     EXPECT_FALSE(lobby->p_isTournamentCountdown());
     running = false;
     remain = 600;
-    ASSERT_TRUE(dw::MatchingSocketHooks::Get().lobbyUpdateTournament);
-    dw::MatchingSocketHooks::Get().lobbyUpdateTournament();
+    ASSERT_NE(dw::RoleOf<dw::MatchingLobbyScreens>(), nullptr);
+    dw::RoleOf<dw::MatchingLobbyScreens>()->LobbyUpdateTournament();
     EXPECT_TRUE(lobby->p_isTournamentCountdown());
     EXPECT_EQ(Countdown(lobby), "opens in 10m 0s");
 }
@@ -671,6 +673,7 @@ protected:
     void SetUp() override {
         LobbyHomeTest::SetUp();
         RegisterLobbySideWidgets();
+        RegisterLobbyMatchingScreens();
         auto& hooks = dw::LobbyHooks::Get();
         hooks.broadcastManagerIsStreamer = [] { return true; };
         hooks.broadcastManagerIsExistMyRoom = [] { return false; };
@@ -736,7 +739,8 @@ TEST_F(HomeSideWidgetsTest, TheTournamentPanelShowsWhileATournamentMatchIsSearch
     overlay->waiting = true;
     ZuUIL_Lobby* lobby = Open();
     ASSERT_TRUE(Shown(lobby, "TournamentInfo"));
-    dw::MatchingSocketHooks::Get().lobbyTournamentInfo(12345, 0);
+    ASSERT_NE(dw::RoleOf<dw::MatchingLobbyScreens>(), nullptr);
+    dw::RoleOf<dw::MatchingLobbyScreens>()->LobbyTournamentInfo(12345, 0);
     EXPECT_EQ(TextUnder(lobby, "TournamentInfo", "Label_Participant_Count"), "12,345");
     EXPECT_EQ(TextUnder(lobby, "TournamentInfo", "Label_PrizeMoney_Count"), "0");
     overlay->waiting = false;

@@ -16,7 +16,7 @@
 #include "battle/matching/BattleMatchingStrip.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/matching/MatchingSocket.h"
-#include "battle/matching/MatchingSocketHooks.h"
+#include "battle/matching/MatchingLobbyScreens.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuFirebase.h"
@@ -67,7 +67,7 @@ protected:
 
     // What the matchmaking socket does on a queue entry.
     void StartQueue(PlayMode mode) {
-        dw::MatchingSocketHooks::Get().matchingStripStartWaiting(static_cast<int>(mode));
+        dw::RoleOf<dw::MatchingLobbyScreens>()->StripStartWaiting(static_cast<int>(mode));
         ui().ChangeScene(Scene::L_Lobby, Part::None);
     }
     pf::SceneObject* Strip() const { return matching->p_infoStrip(); }
@@ -203,7 +203,7 @@ TEST_F(MatchingUITest, BackWhileQueuedOnTheLobbyAsksToLeaveEvenWithAWindowOpen) 
 }
 
 TEST_F(MatchingUITest, ATeamPrepareRoomIsBusyWithoutAnyPanel) {
-    dw::MatchingSocketHooks::Get().matchingStripSetWaiting(true, static_cast<int>(PlayMode::TEAM));
+    dw::RoleOf<dw::MatchingLobbyScreens>()->StripSetWaiting(true, static_cast<int>(PlayMode::TEAM));
     ui().ChangeScene(Scene::L_Shop, Part::None);
     EXPECT_TRUE(matching->IsWaiting(false));
     EXPECT_FALSE(Shown(matching->gameObject(), "Anim_Panel"));

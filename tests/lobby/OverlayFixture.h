@@ -40,6 +40,7 @@ namespace overlaytest {
 inline void EnterLobbyScene() {
     RegisterUi();
     RegisterLobbyOverlay();
+    RegisterLobbyMatchingScreens();
     dwtest::InstantiateGlobalsFromRegisteredTemplates();
     pf::SceneManager::ClearBuildList();
     pf::SceneManager::RegisterScene(0, "Start", [](pf::Scene&) {});

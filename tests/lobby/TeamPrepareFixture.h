@@ -94,6 +94,7 @@ protected:
         RegisterLobbyGameReady();
         RegisterLobbyWaiting();
         RegisterLobbyTeamPrepare();
+        RegisterLobbyMatchingScreens();
         dw::CoreHooks& core = dw::CoreHooks::Get();
         core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
         core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {

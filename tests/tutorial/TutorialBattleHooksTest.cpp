@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/connection/client/IngameClient.h"
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/facade/BattleTutorial.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/IngameUIManager.h"
@@ -24,11 +24,10 @@ TEST(TutorialBattleHooksTest, TheClientReadsTheTutorialStateAndNamesItsCodes) {
     dw::test::CapturedLog log;
     dwtest::StartInEmptyScene();
     RegisterTutorial();
-    auto& hooks = dw::IngameClientHooks::Get();
-    ASSERT_TRUE(hooks.tutorialRunning);
-    EXPECT_FALSE(hooks.tutorialRunning());
+    ASSERT_NE(dw::RoleOf<dw::ConnectionTutorial>(), nullptr);
+    EXPECT_FALSE(dw::TutorialRunning());
     ZuTutorialManager::Instance().isTutorial = true;
-    EXPECT_TRUE(hooks.tutorialRunning());
+    EXPECT_TRUE(dw::TutorialRunning());
 
     auto* client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
     int calls = 0;

@@ -4,8 +4,11 @@
 #include <typeinfo>
 #include <utility>
 
+#include "battle/connection/client/ConnectionBattleScreens.h"
+#include "battle/connection/client/ConnectionSpectatorScreens.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/connection/client/IngameClientOwner.h"
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/IngameClientReceiver.h"
 #include "battle/connection/client/IngameConnectionWatch.h"
 #include "battle/connection/client/IngameClientResponse.h"
 #include "battle/connection/client/OvikLatencyLogger.h"
@@ -16,6 +19,7 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/messages/WebSocketRequest.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/EventLogger.h"
@@ -181,8 +185,8 @@ void IngameClient::SendTyped(const WebSocketRequest& request, const std::type_in
     entry->ingameRequest = ingameRequest;
     if (!SocketOpen()) {
         ZuLogger::DebugHighlight("ws null");
-        auto& hooks = dw::IngameClientHooks::Get();
-        if (hooks.sessionActionLog) hooks.sessionActionLog(LocalizationDB::Dynamic(kDisconnected));
+        if (auto* battle = dw::RoleOf<dw::ConnectionBattleScreens>())
+            battle->ActionLog(LocalizationDB::Dynamic(kDisconnected));
         entry->Refuse();
         return;
     }
@@ -228,12 +232,11 @@ std::shared_ptr<IngameRequest> IngameClient::Send(const std::string& method, con
 }
 
 void IngameClient::BlockControl(bool open) {
-    auto& hooks = dw::IngameClientHooks::Get();
     const ZuGameManager& game = ZuGameManager::Instance();
     if (game.IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame)) {
-        if (hooks.battleLoading) hooks.battleLoading(open);
+        if (auto* battle = dw::RoleOf<dw::ConnectionBattleScreens>()) battle->ShowLoading(open);
     } else if (game.IsLoadedScene(ZuE_GAMESCENE_TYPE::Observer)) {
-        if (hooks.spectatorLoading) hooks.spectatorLoading(open);
+        if (auto* spectator = dw::RoleOf<dw::ConnectionSpectatorScreens>()) spectator->ShowLoading(open);
     }
 }
 
@@ -329,11 +332,15 @@ void IngameClient::ReleaseWebSocket(bool close, bool callBack) {
     if (ws_) {
         std::deque<std::shared_ptr<WebSocketMessage>> queued;
         queued.swap(notifications_);
-        auto& hooks = dw::IngameClientHooks::Get();
         for (const auto& message : queued) {
-            if (!hooks.endSocketMessage) break;
+            auto* owner = GetComponent<dw::IngameClientOwner>();
+            auto* receiver = owner ? nullptr : GetComponent<dw::IngameClientReceiver>();
+            if (!owner && !receiver) break;
             try {
-                hooks.endSocketMessage(*this, *message);
+                if (owner)
+                    owner->EndSocketMessage(*message);
+                else
+                    receiver->EndSocketMessage(*message);
             } catch (const std::exception& error) {
                 ZuLogger::LogException(error);
             }
@@ -372,9 +379,8 @@ void IngameClient::OnClose(bool wasClean, int code, const std::string& reason) {
                       ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame);
     EnableInternetCheck(false);
     ReleaseWebSocket(false);
-    auto& hooks = dw::IngameClientHooks::Get();
-    if (hooks.battleLoading && ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame))
-        hooks.battleLoading(false);
+    if (auto* battle = dw::RoleOf<dw::ConnectionBattleScreens>())
+        if (ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame)) battle->ShowLoading(false);
     if (wasClean) return;
     ZuLogger::LogError(
         pf::Format("[IngameClinet.OnClose] wasClean: {0}, code: {1}, reason: {2}", wasClean, code, reason));
@@ -403,8 +409,7 @@ void IngameClient::OnError(const std::exception& error) {
     const std::string text = error.what();
     exception_ = std::make_exception_ptr(pf::Exception(text));
     ZuLogger::LogError("[IngameClient.OnError] " + text);
-    auto& hooks = dw::IngameClientHooks::Get();
-    const bool tutorial = hooks.tutorialRunning && hooks.tutorialRunning();
+    const bool tutorial = dw::TutorialRunning();
     if (tutorial && ZuGameManager::Instance().p_modeStatus() != ZuE_GAME_MODE::PLAYEND) {
         ShowErrorToStart(LocalizationDB::Dynamic(kDisconnected), text);
     } else if (!isReconnecting) {
@@ -415,14 +420,7 @@ void IngameClient::OnError(const std::exception& error) {
     }
 }
 
-void IngameClient::Reconnect() {
-    auto& hooks = dw::IngameClientHooks::Get();
-    if (hooks.reconnect) {
-        hooks.reconnect(*this);
-        return;
-    }
-    Watch().Reconnect();
-}
+void IngameClient::Reconnect() { Watch().Reconnect(); }
 
 IngameConnectionWatch& IngameClient::Watch() {
     if (!watch_) watch_ = std::make_unique<IngameConnectionWatch>(*this);
@@ -446,8 +444,7 @@ void IngameClient::OnDestroy() {
 // --- Notifications ---------------------------------------------------------------
 
 void IngameClient::CheckAndAddNotiSocket() {
-    auto& hooks = dw::IngameClientHooks::Get();
-    if (hooks.checkAndAddNotiSocket) hooks.checkAndAddNotiSocket(*this);
+    if (auto* owner = GetComponent<dw::IngameClientOwner>()) owner->CheckAndAddNotiSocket();
 }
 
 bool IngameClient::TryGetNextNotification(std::shared_ptr<WebSocketMessage>& webSocketMsg) {

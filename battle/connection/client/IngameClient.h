@@ -33,7 +33,7 @@
 // - A stamp that is not a time (before 1970 or past the year 9999) is logged
 //   and leaves the clock alone.
 // - The connection watch and the reconnect cycle are IngameConnectionWatch
-//   (Watch()); IngameClientHooks::reconnect, when filled, replaces the cycle.
+//   (Watch()).
 // - A close that the client did not ask for and that did not end cleanly, in
 //   the battle scene, starts a reconnect: otherwise a connection lost that way
 //   stays lost, with the watch stopped, for the rest of the battle.

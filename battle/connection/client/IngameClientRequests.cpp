@@ -1,8 +1,9 @@
 // The typed requests: each names its row of IngameRequestCatalogue and gives
 // the values of its keys.
 #include "battle/connection/client/IngameClient.h"
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/connection/client/IngameClientResponse.h"
+#include "core/app/Roles.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundModelTypes.h"
@@ -111,8 +112,8 @@ void IngameClient::RequestObserverLog(Response<ObserverActionResult> callback) {
 }
 void IngameClient::SaveTutorialStep(int tutorialNum, int tutorialStep, Untyped callback) {
     if (tutorialNum != AtFirst && tutorialNum != AtSecond) {
-        auto& names = dw::IngameClientHooks::Get().tutorialCodeName;
-        std::string name = names ? names(tutorialNum) : std::string();
+        auto* tutorial = dw::RoleOf<dw::ConnectionTutorial>();
+        std::string name = tutorial ? tutorial->CodeName(tutorialNum) : std::string();
         if (name.empty()) name = std::to_string(tutorialNum);
         ZuLogger::LogError(pf::Format("Invalid tutorial code : {0}", name));
         return;

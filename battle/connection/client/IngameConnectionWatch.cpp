@@ -3,13 +3,15 @@
 #include <optional>
 #include <utility>
 
+#include "battle/connection/client/ConnectionBattleScreens.h"
+#include "battle/connection/client/ConnectionSpectatorScreens.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/connection/client/IngameClientOwner.h"
 #include "battle/connection/client/IngameClient.h"
-#include "battle/connection/client/IngameClientHooks.h"
-#include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/connection/client/OvikLatencyLogger.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuFirebase.h"
 #include "core/log/ZuLogger.h"
@@ -154,15 +156,15 @@ void IngameConnectionWatch::ForgetProbes() {
 }
 
 void IngameConnectionWatch::ShowBadConnection(bool show) {
-    const auto& hooks = dw::IngameConnectionWatchHooks::Get();
-    if (hooks.battleBadConnection) hooks.battleBadConnection(show);
-    if (hooks.spectatorBadConnection) hooks.spectatorBadConnection(show);
+    if (auto* battle = dw::RoleOf<dw::ConnectionBattleScreens>()) battle->ShowBadConnection(show);
+    if (auto* spectator = dw::RoleOf<dw::ConnectionSpectatorScreens>()) spectator->ShowBadConnection(show);
 }
 
 void IngameConnectionWatch::ShowReconnectUI(bool show) {
-    const auto& hooks = dw::IngameConnectionWatchHooks::Get();
-    if (hooks.battleReconnectUI) hooks.battleReconnectUI(show, IngameClient::RECONNECT_TIMEOUT);
-    if (hooks.spectatorReconnectUI) hooks.spectatorReconnectUI(show, IngameClient::RECONNECT_TIMEOUT);
+    if (auto* battle = dw::RoleOf<dw::ConnectionBattleScreens>())
+        battle->ShowReconnect(show, IngameClient::RECONNECT_TIMEOUT);
+    if (auto* spectator = dw::RoleOf<dw::ConnectionSpectatorScreens>())
+        spectator->ShowReconnect(show, IngameClient::RECONNECT_TIMEOUT);
 }
 
 pf::Routine IngameConnectionWatch::InternetReachabilityCheck(IngameConnectionWatch* self) {
@@ -266,18 +268,18 @@ void IngameConnectionWatch::Reconnect() {
         delayCall_ = client_.StartRoutine(DelayCall(this), "DelayCall");
         return;
     }
-    const auto& hooks = dw::IngameConnectionWatchHooks::Get();
-    if (!hooks.errorPopup) {
+    auto* battle = dw::RoleOf<dw::ConnectionBattleScreens>();
+    if (!battle) {
         // Without the popup kit nobody could confirm: the attempt runs.
         ZuLogger::LogError("[Reconnect] no error popup: the attempt runs at once");
         ReconnectInternal();
         return;
     }
     const pf::Ref<IngameClient> client(&client_);
-    hooks.errorPopup(LocalizationDB::Dynamic(kNetworkErrorTitle), LocalizationDB::Dynamic(kNetworkErrorMessage),
-                     [client] {
-                         if (IngameClient* live = client.Get()) live->Watch().ReconnectInternal();
-                     });
+    battle->ErrorPopup(LocalizationDB::Dynamic(kNetworkErrorTitle), LocalizationDB::Dynamic(kNetworkErrorMessage),
+                       [client] {
+                           if (IngameClient* live = client.Get()) live->Watch().ReconnectInternal();
+                       });
 }
 
 pf::Routine IngameConnectionWatch::DelayCall(IngameConnectionWatch* self) {
@@ -289,19 +291,19 @@ pf::Routine IngameConnectionWatch::DelayCall(IngameConnectionWatch* self) {
 
 void IngameConnectionWatch::ReconnectInternal() {
     ZuLogger::Debug("[ReconnectInternal] ");
-    const auto& hooks = dw::IngameConnectionWatchHooks::Get();
-    if (hooks.battleSessionExists && hooks.battleSessionExists()) {
-        if (hooks.battleReconnectUI) hooks.battleReconnectUI(true, IngameClient::RECONNECT_TIMEOUT);
-        if (hooks.leaveFightForReconnect) hooks.leaveFightForReconnect();
-        const auto& clientHooks = dw::IngameClientHooks::Get();
-        if (clientHooks.tutorialRunning && clientHooks.tutorialRunning()) {
+    auto* battle = dw::RoleOf<dw::ConnectionBattleScreens>();
+    if (battle && battle->SessionExists()) {
+        battle->ShowReconnect(true, IngameClient::RECONNECT_TIMEOUT);
+        battle->LeaveFightForReconnect();
+        if (dw::TutorialRunning()) {
             if (auto* box = MessageBox(kTutorialMessage))
                 box->ShowMessageFromGameText(kTutorialMessage, kTutorialTitle, ZuE_MESSAGE_BOX_TYPE::ERROR_OK,
                                              ToStartScene);
             return;
         }
     }
-    if (hooks.spectatorReconnectUI) hooks.spectatorReconnectUI(true, IngameClient::RECONNECT_TIMEOUT);
+    if (auto* spectator = dw::RoleOf<dw::ConnectionSpectatorScreens>())
+        spectator->ShowReconnect(true, IngameClient::RECONNECT_TIMEOUT);
 
     using Result = BattleApi::BattleRunningResult;
     RequestDelegate::RequestPtr running;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
@@ -40,11 +40,6 @@ constexpr const char* ObserverPicture = "O1";
 
 float Step() { return pf::Time::FixedDeltaTime(); }
 float Lerp(float from, float to, float t) { return from + (to - from) * std::clamp(t, 0.0f, 1.0f); }
-
-bool InTutorial() {
-    const auto& running = dw::IngameClientHooks::Get().tutorialRunning;
-    return running && running();
-}
 
 void ShowPlace(int area) {
     if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetCurMapPlace(area);
@@ -94,7 +89,7 @@ void BackGroundMapEffect::SetUp() {
 
 void BackGroundMapEffect::Start() {
     Ingame* session = Ingame::inst();
-    if (!InTutorial()) {
+    if (!dw::TutorialRunning()) {
         const int area = session && session->player ? session->player->currentFieldType : PrisonCampField;
         ChangeBackGround(area, false);
         ShowPlace(area);

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/panels/DamageEffect.h"
 #include "battle/presentation/alerts/RestrictionAlertControl.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
@@ -263,8 +263,7 @@ void EffectManager::_OnRemove() {
 
 void EffectManager::OnStartKillEffect(int killCount, bool isMonster) {
     FxSetShown(KillObject, true);
-    const auto& tutorialRunning = dw::IngameClientHooks::Get().tutorialRunning;
-    if (isMonster || (tutorialRunning && tutorialRunning())) {
+    if (isMonster || dw::TutorialRunning()) {
         FxSetSpriteAlpha(iconKillCount1, 0.f);
         FxSetSpriteAlpha(iconKillCount10, 0.f);
     } else {

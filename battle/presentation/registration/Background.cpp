@@ -3,7 +3,6 @@
 #include <functional>
 #include <utility>
 
-#include "battle/connection/client/IngameConnectionWatchHooks.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
@@ -106,13 +105,6 @@ void RegisterBackground() {
     dw::IngameActionHooks::Get().effectManagerOnStartFindItem = FindItemSparkle;
     dw::IngameHudHooks::Get().effectManagerStopLantern = [] {
         if (EffectManager* effects = EffectManager::inst()) effects->StopLantern();
-    };
-
-    // --- The reconnect leaves the fight: its blur goes first ---
-    auto& watch = dw::IngameConnectionWatchHooks::Get();
-    watch.leaveFightForReconnect = [others = std::move(watch.leaveFightForReconnect)] {
-        if (BackGroundMapEffect* live = Background()) live->SetBlurEffect(false);
-        if (others) others();
     };
 }
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/ConnectionSpectatorScreens.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/panels/ResultDetailItem.h"
 #include "battle/presentation/result/Ingame_Result.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/MasteryUI.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -15,6 +16,7 @@
 #include "core/Hooks.h"
 #include "core/app/BackKeyControl.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/config/ModelEnums.h"
@@ -72,9 +74,11 @@ std::int64_t SignedInUserNum() {
 dw::IMessageBox* Box() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
 void Loading(bool open) {
-    const auto& hooks = dw::IngameClientHooks::Get();
-    if (hooks.battleLoading) hooks.battleLoading(open);
-    if (hooks.spectatorLoading) hooks.spectatorLoading(open);
+    if (IngameUIManager* manager = IngameUIManager::Instance()) {
+        if (open) manager->OpenLoading();
+        else manager->CloseLoading();
+    }
+    if (auto* spectator = dw::RoleOf<dw::ConnectionSpectatorScreens>()) spectator->ShowLoading(open);
 }
 
 // The box of a refused friend request; codes without one show none.

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "battle/connection/client/IngameClientHooks.h"
+#include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/IngameHudHooks.h"
@@ -61,10 +61,6 @@ bool IsChatlessMode(int mode) {
     return mode == static_cast<int>(PlayMode::TUTORIAL) || mode == static_cast<int>(PlayMode::AI);
 }
 bool GameEnded() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
-bool TutorialRunning() {
-    const auto& running = dw::IngameClientHooks::Get().tutorialRunning;
-    return running && running();
-}
 int TutorialCode() { return dw::BattleTutorialCode(); }
 
 // Calls a hook slot when it is filled; an empty slot is a part that is not
@@ -276,7 +272,7 @@ void Ingame_Basic::OnInit() {
 
     Ingame* session = Ingame::inst();
     PlayerContext* player = session ? session->player.get() : nullptr;
-    const bool showCharacter = player && player->fieldCharacter && !TutorialRunning();
+    const bool showCharacter = player && player->fieldCharacter && !dw::TutorialRunning();
     if (showCharacter) FillInventorySlots(*player);
     auto& hooks = dw::IngameHudHooks::Get();
     CallIfFilled(hooks.effectManagerStopLantern);
@@ -393,7 +389,7 @@ void Ingame_Basic::ChangeAnchors() {
 void Ingame_Basic::InitButtons(int mode) {
     if (teamViewButton) SetActive(teamViewButton->gameObject(), BasicIsTeamMode(mode));
     // The guided practice match shows neither the quick inventory nor the remembered boxes.
-    if (mode == static_cast<int>(PlayMode::TUTORIAL) && TutorialRunning())
+    if (mode == static_cast<int>(PlayMode::TUTORIAL) && dw::TutorialRunning())
         SetActive(quick_and_remember_parent_obj.Get(), false);
 }
 
@@ -424,7 +420,7 @@ void Ingame_Basic::OnClickAliveList() {
 }
 
 void Ingame_Basic::OnClickChat() {
-    if (!IsReadySearch() || TutorialRunning()) return;
+    if (!IsReadySearch() || dw::TutorialRunning()) return;
     const Ingame* session = Ingame::inst();
     if (session && session->game && IsChatlessMode(session->game->mode)) return;
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
@@ -472,7 +468,7 @@ pf::Routine Ingame_Basic::StartGameRoutine(bool fromTitle) {
     while (introExists() && hooks.introEffectIsPlaying && hooks.introEffectIsPlaying()) co_await pf::NextFrame{};
     if (introExists()) CallIfFilled(hooks.introEffectClear, fromTitle);
     if (GameEnded()) co_return;
-    if (!TutorialRunning()) IngamePanelManager::Instance().openAllStaticPanel();
+    if (!dw::TutorialRunning()) IngamePanelManager::Instance().openAllStaticPanel();
 
     Ingame* session = Ingame::inst();
     if (!fromTitle) {

@@ -1,12 +1,11 @@
 #include "battle/session/registration/SessionRegistrationParts.h"
 
-#include "battle/matching/MatchingSocketHooks.h"
-#include "core/ui/ZuUIManager.h"
-#include "ui/ZuUIG_BoxBase.h"
+#include "battle/matching/MatchingLobbyScreens.h"
+#include "battle/matching/MatchingTournamentEntry.h"
+#include "core/app/Roles.h"
 
 void RegisterMatching() {
-    // A found match closes the box that is open (ZuUIG_BoxBase.Close).
-    dw::MatchingSocketHooks::Get().closeMessageBox = [] {
-        if (auto* box = ZuUIManager::Instance().p_messageBox<ZuUIG_BoxBase>()) box->Close();
-    };
+    // What the matchmaking socket reaches of the lobby and of the tournament manager.
+    dw::ExpectRole<dw::MatchingLobbyScreens>("dw::MatchingLobbyScreens");
+    dw::ExpectRole<dw::MatchingTournamentEntry>("dw::MatchingTournamentEntry");
 }

@@ -8,7 +8,7 @@ void RegisterHudCommands();         // the inventory slots and the command panel
 void RegisterFieldActions();        // moves, searches, rests and the search sequence
 void RegisterCombatAndItems();      // fights and item actions
 void RegisterRoomsAndRejoin();      // rooms, rejoin, leaving and exit
-void RegisterMatching();            // the matchmaking socket's slots
+void RegisterMatching();            // the roles the matchmaking socket expects
 void RegisterFieldSkills();          // field skills, their item choices, the admin requests
 void RegisterSkillNotices();         // pushed fights, skills and areas; the skill action log
 void RegisterStatusIcons();          // the status icon strip and the special skill contexts
