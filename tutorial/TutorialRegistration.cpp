@@ -1,13 +1,16 @@
 #include "tutorial/TutorialRegistration.h"
 
+#include <memory>
+
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
+#include "tutorial/TutorialBattleGuide.h"
 #include "tutorial/ZuTutorialManager.h"
 #include "tutorial/ZuTutorialOpening.h"
 
@@ -38,10 +41,8 @@ void RegisterTutorial() {
         return PfEnumTable(value).ToString(value);
     };
 
-    // --- IngameUIManager: leaving the battle scene resets the battle tutorial (battlerest) ---
-    dw::IngameHudHooks::Get().tutorialManagerResetBattleTutorial = [] {
-        ZuTutorialManager::Instance().ResetBattleTutorial();
-    };
+    // --- The battle screens: the battle tutorial's state, its guidance and scripted battle ---
+    dw::SetRole<dw::BattleTutorial>(std::make_unique<TutorialBattleGuide>());
 
     // --- The battle's copy of the tutorial state: the join and rejoin replies set it,
     // the give-up question reads it ---
@@ -53,8 +54,5 @@ void RegisterTutorial() {
     };
     dw::IngameActionHooks::Get().tutorialManagerSetTutorialStep = [](int step) {
         ZuTutorialManager::Instance().p_TutorialStep = step;
-    };
-    dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear = [] {
-        return ZuTutorialManager::Instance().ingameTutorialClear;
     };
 }

@@ -24,7 +24,6 @@ void RegisterBattlePresentation() {
     hud.introEffectClear = [live](bool fromTitle) {
         if (IntroEffect* intro = live()) intro->Clear(fromTitle);
     };
-    hud.introEffectIsRunning = [live] { return live() && !live()->isEnd(); };
     auto& actions = dw::IngameActionHooks::Get();
     actions.introEffectExists = hud.introEffectExists;
     actions.introEffectIsEnd = [live] { return live() && live()->isEnd(); };
@@ -38,7 +37,6 @@ void RegisterBattlePresentation() {
     RegisterEndScreens();
     RegisterMoveMapPresentation();
     RegisterLeagueEffects();
-    RegisterCharacterPanelPicture();
     RegisterResultPlayers();
     RegisterSkillEffects();
     RegisterAreaAlerts();

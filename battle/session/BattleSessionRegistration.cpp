@@ -10,7 +10,9 @@
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/notifications/NotificationPumpHooks.h"
+#include "battle/session/BattleTutorial.h"
 #include "battle/session/IngameProgress.h"
+#include "battle/session/hud/BattleKeyControl.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Panel.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
@@ -18,6 +20,7 @@
 #include "battle/session/state/NotificationsQueueMananger.h"
 #include "battle/session/state/TeamContexts.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"
 #include "data/model/IngameHooks.h"
@@ -37,6 +40,9 @@ bool IsTeamMode(int mode) {
 
 void RegisterBattleSession() {
     pf::TypeRegistry::Register<Ingame>("Ingame");
+    // --- What the tutorial and the settings are to the battle screens ---
+    dw::ExpectRole<dw::BattleTutorial>("dw::BattleTutorial");
+    dw::ExpectRole<dw::BattleKeyControl>("dw::BattleKeyControl");
     dw::CoreHooks::Get().destroyIngameSession = [] {
         if (Ingame::inst()) Ingame::Destroy();
     };

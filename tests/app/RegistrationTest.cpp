@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "battle/session/BattleTutorial.h"
+#include "battle/session/hud/BattleKeyControl.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/records/BattleOptionParam.h"
@@ -166,4 +170,13 @@ TEST_F(RegistrationTest, EveryNetworkSessionSlotIsFilled) {
         << "battle connection";
     EXPECT_TRUE(dw::NetHooks::Get().setActivatedPotentialSkillId && dw::NetHooks::Get().pingAndRecord);
     EXPECT_NE(ZuNetworkManager::Instance().GetBattleOption(), nullptr);
+}
+
+TEST_F(RegistrationTest, TheTutorialAndTheSettingsPlayWhatTheBattleScreensExpectOfThem) {
+    app::RegisterGameModules({});
+    EXPECT_NE(dw::RoleOf<dw::BattleTutorial>(), nullptr);
+    EXPECT_NE(dw::RoleOf<dw::BattleKeyControl>(), nullptr);
+    const std::vector<std::string> unset = dw::UnsetRoles();
+    for (const char* role : {"dw::BattleTutorial", "dw::BattleKeyControl"})
+        EXPECT_EQ(std::find(unset.begin(), unset.end(), role), unset.end()) << role;
 }

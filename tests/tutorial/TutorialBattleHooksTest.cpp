@@ -9,8 +9,9 @@
 #include "battle/connection/client/IngameClientHooks.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/BattleTutorial.h"
 #include "battle/session/IngameUIManager.h"
+#include "core/app/Roles.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/support/CapturedLog.h"
@@ -66,12 +67,13 @@ TEST(TutorialBattleHooksTest, TheBattleRepliesSetTheTutorialStateTheGiveUpQuesti
     auto& socket = dw::IngameSocketHooks::Get();
     ASSERT_TRUE(socket.setTutorial && socket.tutorialCode);
     ASSERT_TRUE(dw::IngameActionHooks::Get().tutorialManagerSetTutorialStep);
-    ASSERT_TRUE(dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear);
+    const dw::BattleTutorial* battleTutorial = dw::RoleOf<dw::BattleTutorial>();
+    ASSERT_NE(battleTutorial, nullptr);
     socket.setTutorial(202, true);
     dw::IngameActionHooks::Get().tutorialManagerSetTutorialStep(5);
     EXPECT_EQ(socket.tutorialCode(), 202);
     EXPECT_EQ(tutorial.p_TutorialCode, ZuE_TUTORIAL_CODE::AT_Second);
-    EXPECT_TRUE(dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear());
+    EXPECT_TRUE(battleTutorial->IsIngameTutorialCleared());
     EXPECT_EQ(tutorial.p_TutorialStep, 5);
     tutorial.ResetBattleTutorial();
 }

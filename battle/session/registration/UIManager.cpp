@@ -8,7 +8,6 @@
 #include "battle/session/IngameMapPlace.h"
 #include "battle/session/IngameReconnectUIControl.h"
 #include "battle/session/IngameUIManager.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/IngameLoading.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -51,8 +50,5 @@ void RegisterUIManager() {
     };
     dw::IngameSocketHooks::Get().uiManagerCloseCharInfo = [] {
         if (IngameUIManager* manager = IngameUIManager::Instance()) manager->CloseCharInfo();
-    };
-    dw::IngameHudHooks::Get().ingameUIManagerOpenCharInfo = [] {
-        if (IngameUIManager* manager = IngameUIManager::Instance()) manager->OpenCharInfo();
     };
 }

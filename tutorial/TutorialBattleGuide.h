@@ -1,0 +1,14 @@
+#pragma once
+// The tutorial's part in a battle, as the battle screens see it: the battle
+// tutorial's state of ZuTutorialManager.
+#include "battle/session/BattleTutorial.h"
+
+class TutorialBattleGuide : public dw::BattleTutorial {
+public:
+    bool IsIngameTutorialCleared() const override;
+    void ResetBattleTutorial() override;
+    // The tutorial manager shows no guidance of its own yet, and no scripted
+    // battle runs under it: there is nothing to hide or to stop.
+    void HideTutorialUI() override {}
+    void ReleaseScenario() override {}
+};
