@@ -1,8 +1,19 @@
 #include "settings/SettingsRegistration.h"
 
-#include "battle/session/hud/IngameHudHooks.h"
+#include <memory>
+
+#include "battle/session/hud/BattleKeyControl.h"
+#include "core/app/Roles.h"
 #include "settings/Ingame_StateMachine.h"
 
-void RegisterSettings() {
-    dw::IngameHudHooks::Get().ingameStateMachineInit = [] { Ingame_StateMachine::Instance().Init(); };
-}
+namespace {
+
+// The battle's key control: the desktop build's state machine of the keys.
+class SettingsBattleKeyControl : public dw::BattleKeyControl {
+public:
+    void InitKeyControl() override { Ingame_StateMachine::Instance().Init(); }
+};
+
+} // namespace
+
+void RegisterSettings() { dw::SetRole<dw::BattleKeyControl>(std::make_unique<SettingsBattleKeyControl>()); }

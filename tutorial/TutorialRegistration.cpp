@@ -5,29 +5,16 @@
 
 #include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/facade/BattleTutorial.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "core/Hooks.h"
 #include "core/app/Roles.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
+#include "tutorial/TutorialBattleGuide.h"
 #include "tutorial/ZuTutorialManager.h"
 #include "tutorial/ZuTutorialOpening.h"
 
 namespace {
-
-// The tutorial's state as the battle reads and sets it.
-class TutorialBattleState final : public dw::BattleTutorial {
-public:
-    int Code() const override { return static_cast<int>(ZuTutorialManager::Instance().p_TutorialCode); }
-    void Set(int code, bool cleared) override {
-        ZuTutorialManager& tutorial = ZuTutorialManager::Instance();
-        tutorial.p_TutorialCode = static_cast<ZuE_TUTORIAL_CODE>(code);
-        tutorial.ingameTutorialClear = cleared;
-    }
-    void SetTutorialStep(int step) override { ZuTutorialManager::Instance().p_TutorialStep = step; }
-    void ClearRunning() override { ZuTutorialManager::Instance().isTutorial = false; }
-};
 
 // The tutorial's state as the battle client reads it.
 class TutorialConnectionState final : public dw::ConnectionTutorial {
@@ -40,6 +27,7 @@ public:
 };
 
 } // namespace
+
 void RegisterTutorial() {
     dw::CoreHooks::Get().tutorialUpdate = [] { ZuTutorialManager::Instance().Update(); };
 
@@ -62,15 +50,7 @@ void RegisterTutorial() {
     // --- IngameClient: the tutorial's socket error box and its codes' names ---
     dw::SetRole<dw::ConnectionTutorial>(std::make_unique<TutorialConnectionState>());
 
-    // --- IngameUIManager: leaving the battle scene resets the battle tutorial (battlerest) ---
-    dw::IngameHudHooks::Get().tutorialManagerResetBattleTutorial = [] {
-        ZuTutorialManager::Instance().ResetBattleTutorial();
-    };
-
-    // --- The battle's copy of the tutorial state: the join and rejoin replies set it,
-    // the give-up question reads it, a real match clears the running mark ---
-    dw::SetRole<dw::BattleTutorial>(std::make_unique<TutorialBattleState>());
-    dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear = [] {
-        return ZuTutorialManager::Instance().ingameTutorialClear;
-    };
+    // --- The battle: the tutorial's code and step, which the join and rejoin replies set, the
+    // running mark a real match clears, the battle tutorial's state, its guidance and scripted battle ---
+    dw::SetRole<dw::BattleTutorial>(std::make_unique<TutorialBattleGuide>());
 }

@@ -111,6 +111,16 @@ void ActionLogObject::SetEmojiLog(const std::string& name, const std::string& sp
 
 // --- ActionLogUI ---
 
+void ActionLogUI::BuildHudFeeds(pf::SceneObject& actionLog) {
+    pf::Transform* list = actionLog.transform()->Find("ActionLog");
+    pf::SceneObject* lines = list ? list->gameObject() : pf::CreateChild(actionLog, "ActionLog", pf::TemplateRoot::UI);
+    BuildContent(*lines);
+    lines->AddComponent<ActionLogUI>();
+    pf::SceneObject* notices = pf::CreateChild(actionLog, "ActionNoticeLog", pf::TemplateRoot::UI);
+    ActionNoticeLogUI::BuildContent(*notices);
+    notices->AddComponent<ActionNoticeLogUI>();
+}
+
 void ActionLogUI::BuildContent(pf::SceneObject& root, int lines) {
     for (int i = 0; i < lines; ++i) {
         pf::SceneObject* line = AddFadingLabel(root, pf::Format("Log ({0})", i));

@@ -67,6 +67,9 @@ public:
     // `lines` line objects "Log (i)", each a label with an alpha tween that
     // fades the line out, its "Macro" label and "Macro/Sprite" picture.
     static void BuildContent(pf::SceneObject& root, int lines = 8);
+    // The HUD's feeds under its "ActionLog": the action log's lines on the
+    // child "ActionLog" (made when missing) and the notice feed beside it.
+    static void BuildHudFeeds(pf::SceneObject& actionLog);
 
     void Awake() override;
     void OnEnable() override;

@@ -5,7 +5,8 @@
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/IIngameSkinRenderer.h"
 #include "battle/panels/Ingame_EnemyInfo.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/presentation/IngameSkinRenderer.h"
+#include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/SlotCalls.h"
@@ -55,7 +56,7 @@ void BattleCharacterEffect::ActiveTeamBuff(const std::vector<int>& teamBuffSkill
 void BattleCharacter::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* container = pf::CreateChild(root, "Container", pf::TemplateRoot::UI);
     pf::SceneObject* picture = pf::CreateChild(*container, "IngameSkinRenderer", pf::TemplateRoot::UI);
-    dw::Call(dw::BattlePanelsHooks::Get().ingameSkinRendererBuild, *picture);
+    IngameSkinRenderer::BuildFightPicture(*picture);
     pf::SceneObject* effect = pf::CreateChild(*container, "Effect", pf::TemplateRoot::UI);
     auto* marks = effect->AddComponent<BattleCharacterEffect>();
     marks->teamStimuliEffect = pf::Ref<pf::SceneObject>(pf::CreateChild(*effect, "TeamStimuli", pf::TemplateRoot::UI));
@@ -220,7 +221,7 @@ pf::RoutineHandle BattleCharacter::PlayAttack(const Attributes& attributes) {
 void BattleCharacter::EndBattle(std::function<void()> callback) {
     ShowBattleWord(false);
     ShowEnemyInfoPanel(false);
-    dw::Call(dw::IngameHudHooks::Get().effectManagerStopAttackEffect);
+    if (EffectManager* effects = EffectManager::inst()) effects->StopAttackEffect();
     auto done = [self = pf::Ref<BattleCharacter>(this), callback = std::move(callback)] {
         if (self) self->gameObject()->SetActive(false);
         if (callback) callback();

@@ -9,7 +9,6 @@
 #include "battle/connection/records/BattleUserInfo.h"
 #include "core/config/ModelEnums.h"
 
-class ItemData;
 namespace pf {
 class SceneObject;
 }
@@ -30,17 +29,11 @@ struct BattlePanelsHooks {
     // Ingame_TreeNavigator.IsMaterial(itemCode), when the navigator exists:
     // the item is a material of the current target (the target counts).
     std::function<bool(int itemCode)> treeNavigatorIsMaterial;
-    // Ingame_MakeItem: SetupAllMakeInfo(row), SetActiveMakeOrSearch(false),
-    // openPopup: the crafting panel's make view on an item.
-    std::function<void(const ItemData& item)> makeItemOpenMakeView;
     // --- The fight's banners (fight) ---
     // EffectManager.OnStartBattleAppear(isSurprise): "적 기습!" when set, else "적 발견!".
     std::function<void(bool isSurprise)> effectManagerOnStartBattleAppear;
     // EffectManager.OnStartKillEffect(killCount, isMonster): the player's kill.
     std::function<void(int killCount, bool isMonster)> effectManagerOnStartKillEffect;
-    // IngameSkinRenderer's part of the figure's template: puts the opponent's
-    // picture (a dw::IIngameSkinRenderer) on the object given.
-    std::function<void(pf::SceneObject& picture)> ingameSkinRendererBuild;
 
     // --- The crafting panel (crafting) ---
     // Ingame_MiniMap.MoveMap(FieldTypeDB.Find(fieldCode)): the move towards
@@ -53,10 +46,6 @@ struct BattlePanelsHooks {
     std::function<void(int area)> effectManagerShowMonologueMoveMap;
     // BackGroundMapEffect.ChangeBackGround(area, false): the area's picture.
     std::function<void(int area)> backGroundMapEffectChangeBackGround;
-    // --- The character panel (charleague) ---
-    // SkinRenderer's part of the character panel's template: puts the
-    // player's picture (a dw::ISkinRenderer) on the object given.
-    std::function<void(pf::SceneObject& picture)> skinRendererBuild;
     // --- The team box (teamalerts) ---
     // FindItemEffect.PlayFindItemEffect(grade) on the effect object given.
     std::function<void(pf::SceneObject& effect, Duskwarden::Model::ItemGrade grade)> findItemEffectPlayFindItemEffect;

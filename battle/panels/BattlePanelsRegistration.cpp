@@ -15,7 +15,6 @@
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "core/app/SlotCalls.h"
 #include "battle/session/skills/SearchManager.h"
@@ -33,11 +32,6 @@ void RegisterBattlePanels() {
         return fight && fight->IsBattle();
     };
     failed.forceEndBattle = [] {
-        if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
-    };
-
-    // --- PanelSkillCasting: a cast cut short during a fight ends it ---
-    dw::IngameHudHooks::Get().battleManagerForceEndBattle = [] {
         if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
     };
 
@@ -73,10 +67,6 @@ void RegisterBattlePanels() {
                                       const Items& items, const BattleUserInfo& enemy) {
         BattleManager::Instance()->Counter(fights, mine, theirs, items, enemy);
     };
-    dw::IngameHudHooks::Get().battleManagerIsBattle = [] {
-        BattleManager* fight = BattleManager::Live();
-        return fight && fight->IsBattle();
-    };
 
     // --- The main HUD's part of a fight and of an area move ---
     auto& panels = dw::BattlePanelsHooks::Get();
@@ -93,15 +83,9 @@ void RegisterBattlePanels() {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetMoveBtnColliderEnabled(on);
     };
 
-    // --- The revive gauge: its template, placed by the battle scene, and
-    // the battle UI manager's way to it ---
+    // --- The revive gauge: its template, placed by the battle scene ---
     RegisterIngamePanel<PanelReviveGage>("PanelReviveGage");
     pf::RegisterTemplate("UI/PanelReviveGage", &PanelReviveGage::BuildTemplate, pf::TemplateRoot::UI);
-    dw::IngameHudHooks::Get().panelReviveGageStartProgress = [](float duration, const std::string& text,
-                                                                std::function<void()> onFull) {
-        if (PanelReviveGage* gauge = PanelReviveGage::inst())
-            gauge->StartProgress(duration, nullptr, text, std::move(onFull));
-    };
 
     RegisterNavigator();
     RegisterUiService();

@@ -167,6 +167,11 @@ void FieldSkillPanel::_OnCreate() {
     SetOption(Options::Closable);
 }
 
+void FieldSkillPanel::OpenForSkill(int skillId) {
+    SetSkillId(skillId);
+    openPopup();
+}
+
 void FieldSkillPanel::SetSkillId(int skillId) {
     if (IsDefinedSkill(skillId)) _bindSkill = static_cast<Skill>(skillId);
 }

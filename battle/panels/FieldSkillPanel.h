@@ -148,6 +148,9 @@ public:
 
     // Undefined values leave the bound skill as it was.
     void SetSkillId(int skillId);
+    // The HUD's field-skill button, for a skill that asks before it is used:
+    // the skill bound, then the panel opened.
+    void OpenForSkill(int skillId);
     // The result data handed to the next sub-panel; kept until replaced.
     void SetResultData(pf::Box data) { _bindResultData = std::move(data); }
     const pf::Box& ResultData() const { return _bindResultData; }

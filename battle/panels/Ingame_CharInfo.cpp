@@ -4,12 +4,12 @@
 
 #include "core/app/ZuObjectFinder.h"
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/panels/BattlePanelsHooks.h"
+#include "battle/presentation/SkinRenderer.h"
+#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/panels/CharInfoEquipItem.h"
 #include "battle/panels/Ingame_CharInfoParts.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/session/hud/Ingame_Basic.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/MasteryUI.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/state/GameContext.h"
@@ -123,7 +123,7 @@ void Ingame_CharInfo::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
     Add<pf::ui::Label>(root, "Label_Title");
     pf::SceneObject* picture = Node(root, "SkinRenderer");
-    if (const auto& build = dw::BattlePanelsHooks::Get().skinRendererBuild) build(*picture);
+    SkinRenderer::BuildPicture(*picture);
     Button(root, "Btn_GiveUp");
     Node(root, "Obj_BlockTooltip")->AddComponent<pf::BoxCollider2D>();
 

@@ -1,8 +1,8 @@
 #include "battle/panels/Ingame_Corpse.h"
 
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/presentation/effects/UpDownEffect.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
-#include "battle/session/panels/PanelTooltipHooks.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
@@ -36,9 +36,6 @@ namespace {
 constexpr const char* TitleText = "시체를 찾았다";
 constexpr const char* NoKillerText = "삶을 포기한 {0}의 시체";
 constexpr const char* KilledByText = "{1}(이)가 죽인 {0}의 시체";
-// UpDownEffect.Direction.
-constexpr int ArrowUp = 1;
-constexpr int ArrowDown = 2;
 // How far the buttons sit from their slot.
 constexpr float GetButtonOffset = 100.0f;
 constexpr float MemoryButtonOffset = 150.0f;
@@ -338,8 +335,7 @@ void Ingame_Corpse::ShowMemoryButton(pf::Vector3 itemPosition, int index) {
     }
     if (pf::SceneObject* arrow = buttonArrowEffect.Get()) {
         const pf::Vector2 at = below ? arrowUpPostion : arrowDownPostion;
-        if (const auto& play = dw::PanelTooltipHooks::Get().upDownEffectPlay)
-            play(*arrow, at.x, at.y, below ? ArrowUp : ArrowDown);
+        UpDownEffect::PlayOn(*arrow, at.x, at.y, below ? UpDownEffect::Direction::UP : UpDownEffect::Direction::DOWN);
         arrow->SetActive(true);
     }
 }

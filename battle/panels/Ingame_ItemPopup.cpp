@@ -274,6 +274,18 @@ void Ingame_ItemPopup::HideSkillTooltip() {
 
 // --- showing one item ---
 
+void Ingame_ItemPopup::OpenInventoryItem(const FieldItem& item) {
+    SetItemBasic(&item, true);
+    SetItemBtnStatus(PopupType::Inventory, &item);
+    openPopup();
+}
+
+void Ingame_ItemPopup::OpenFoundItems(PopupType type, const std::vector<FieldItem>& items) {
+    SetItemBtnStatus(type, nullptr);
+    SetItems(items, false);
+    openPopup();
+}
+
 void Ingame_ItemPopup::SetItemBasic(const FieldItem* item, bool asHandItem) {
     Prepare();
     if (Item_Properties* rows = properties.Get()) rows->ResetProperty();

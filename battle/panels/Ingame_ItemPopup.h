@@ -79,6 +79,11 @@ public:
     // The found items: one item in the basic frame unless the frame view is
     // asked for, else the three frames.
     void SetItems(const std::vector<FieldItem>& items, bool frameView);
+    // An inventory slot's item: shown as the hand item with the inventory's
+    // buttons, then opened.
+    void OpenInventoryItem(const FieldItem& item);
+    // What a search found (FindItem or FindMultipleItem), then opened.
+    void OpenFoundItems(PopupType type, const std::vector<FieldItem>& items);
     // A single found item's craft list, computed before the popup shows it.
     void SetPreviewItemData(const std::vector<FieldItem>& items);
     void SetHandItemsInfo(const std::vector<FieldItem>& items);

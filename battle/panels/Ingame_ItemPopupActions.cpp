@@ -5,8 +5,8 @@
 
 #include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/panels/Ingame_MakeItem.h"
 #include "battle/panels/items/FindedItemFrame.h"
 #include "battle/panels/items/Item_VeteranAlertPopup.h"
 #include "battle/session/IngameUIManager.h"
@@ -310,7 +310,7 @@ void Ingame_ItemPopup::OnClickMakeItemPopup() {
     const ItemData* row = handOneItem->GetItemData();
     if (!row) return;
     itemData = row;
-    if (const auto& open = dw::BattlePanelsHooks::Get().makeItemOpenMakeView) open(*row);
+    if (Ingame_MakeItem* make = Ingame_MakeItem::inst()) make->OpenMakeView(*row);
 }
 
 void Ingame_ItemPopup::OnClickUploadItem() {

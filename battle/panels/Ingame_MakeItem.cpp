@@ -495,6 +495,12 @@ void Ingame_MakeItem::OnBackKey(dw::BackKeyTarget kind) {
 
 // --- called by other panels ---
 
+void Ingame_MakeItem::OpenMakeView(const ItemData& item) {
+    SetupAllMakeInfo(&item);
+    SetActiveMakeOrSearch(false);
+    openPopup();
+}
+
 void Ingame_MakeItem::SetupAllMakeInfo(const ItemData* item) {
     FindParts();
     SetupMainItem(item);

@@ -6,7 +6,7 @@
 // sends "makeNewItem" for the item shown (or crafts on the scripted player
 // in a tutorial battle, where no request facade exists), makes the item the
 // navigator's target and moves towards an area where it lies. The item
-// popup's make button opens it (BattlePanelsHooks::makeItemOpenMakeView).
+// popup's make button opens it (OpenMakeView).
 //
 // Decided:
 // - The back history holds an item once in a row: a push of the item on
@@ -116,6 +116,8 @@ public:
     // --- called by other panels ---
     // Shows the item in the make view; the view and the history stay.
     void SetupAllMakeInfo(const ItemData* item);
+    // The item popup's make button: the make view on the item, opened.
+    void OpenMakeView(const ItemData& item);
     void SetActiveMakeOrSearch(bool isSearchPanel);
     // A refused craft: the red reason in the title and a shake, only while
     // the panel is fully shown.

@@ -23,14 +23,13 @@ void RegisterBattlePresentation() {
     hud.introEffectClear = [live](bool fromTitle) {
         if (IntroEffect* intro = live()) intro->Clear(fromTitle);
     };
-    hud.introEffectIsRunning = [live] { return live() && !live()->isEnd(); };
+
 
     RegisterBackground();
     RegisterFightPresentation();
     RegisterEndScreens();
     RegisterMoveMapPresentation();
     RegisterLeagueEffects();
-    RegisterCharacterPanelPicture();
     RegisterResultPlayers();
     RegisterSkillEffects();
     RegisterAreaAlerts();

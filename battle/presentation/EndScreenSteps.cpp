@@ -6,7 +6,8 @@
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuSupplyService.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/facade/BattleTutorial.h"
+#include "core/app/Roles.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
 #include "battle/session/state/TeamContexts.h"
@@ -71,7 +72,7 @@ void StopBattleRunning(bool releaseScenario) {
     if (ZuSupplyService* supplies = ZuSupplyService::Instance()) supplies->StopSchedule();
     ZuSoundManager::Instance().StopSkillEffect();
     if (!releaseScenario) return;
-    if (const auto& release = dw::IngameHudHooks::Get().scenarioManagerRelease) release();
+    if (auto* tutorial = dw::RoleOf<dw::BattleTutorial>()) tutorial->ReleaseScenario();
 }
 
 void ShowTeamMates(const std::vector<pf::Ref<pf::ui::TextureWidget>>& slots) {

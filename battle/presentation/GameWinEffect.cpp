@@ -10,7 +10,8 @@
 #include "battle/presentation/EndScreenSteps.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/hud/HudWidgets.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/facade/BattleTutorial.h"
+#include "core/app/Roles.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
@@ -210,7 +211,7 @@ void GameWinEffect::GameWin_Team(const WinTeamNoti& notice, float time) {
 
 void GameWinEffect::PrepareEffect(float time) {
     if (const auto& stop = dw::SearchHooks::Get().effectManagerStopEffect) stop();
-    if (const auto& release = dw::IngameHudHooks::Get().scenarioManagerRelease) release();
+    if (auto* tutorial = dw::RoleOf<dw::BattleTutorial>()) tutorial->ReleaseScenario();
     ZuLogger::Log("[WIN] GameWin");
     waitTime = 0;
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);

@@ -25,6 +25,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Shader.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Wait.h"
@@ -85,6 +86,29 @@ pf::ui::TextureWidget* IngameSkinPiece(const std::vector<pf::Ref<pf::ui::Texture
 } // namespace
 
 // ===== lifecycle =====
+
+namespace {
+
+// A picture of the renderer with its eight pieces above it.
+void FightPictureLayer(pf::SceneObject& parent, const char* name, int depth, bool shown) {
+    pf::SceneObject* picture = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
+    for (int k = 0; k < SkinRenderer::MAX_PIECE_COUNT; ++k)
+        pf::CreateChild(*picture, pf::Format("SubTex_{0}", k), pf::TemplateRoot::UI)
+            ->AddComponent<pf::ui::TextureWidget>()
+            ->SetDepth(depth + 1);
+    picture->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth);
+    picture->SetActive(shown);
+}
+
+} // namespace
+
+void IngameSkinRenderer::BuildFightPicture(pf::SceneObject& picture) {
+    FightPictureLayer(picture, kSubPicture, 0, true);
+    FightPictureLayer(picture, "Texture", 2, true);
+    FightPictureLayer(picture, "Overlay", 4, false);
+    pf::CreateChild(picture, "Live2D", pf::TemplateRoot::UI);
+    picture.AddComponent<IngameSkinRenderer>()->enabledOverlayTexture = true;
+}
 
 IngameSkinRenderer::IngameSkinRenderer(const IngameSkinRenderer& other)
     : SkinRenderer(other),

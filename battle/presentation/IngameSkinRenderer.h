@@ -65,6 +65,11 @@ public:
     static constexpr const char* LIVE2D_SPECIAL_LAYER = "Special";
     static constexpr const char* kSubPicture = "SubTexture";
 
+    // The opponent's picture on the fighters' figure, on `picture`: the sub
+    // picture below the main one, the transformation's overlay above both,
+    // the rig holder and the renderer.
+    static void BuildFightPicture(pf::SceneObject& picture);
+
     IngameSkinRenderer() = default;
     // A copy takes the layout, the switches, the mode and the step lengths.
     IngameSkinRenderer(const IngameSkinRenderer& other);

@@ -32,6 +32,7 @@
 #include "platform/engine/Shader.h"
 #include "platform/engine/SortingGroup.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Wait.h"
@@ -96,6 +97,11 @@ void SkinRenderer::RemapClonedReferences(const std::function<pf::Object*(pf::Obj
     pf::RemapClonedRef(overlayAnimator, remap);
     pf::RemapClonedRef(live2DSkin, remap);
     pf::RemapClonedRef(sortingGroup, remap);
+}
+
+void SkinRenderer::BuildPicture(pf::SceneObject& picture) {
+    pf::CreateChild(picture, "Texture", pf::TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
+    picture.AddComponent<SkinRenderer>();
 }
 
 void SkinRenderer::OnCreate() {

@@ -117,6 +117,10 @@ public:
     SkinRenderer(const SkinRenderer& other);
     void RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) override;
 
+    // The player's picture of the character panel, on `picture`: its
+    // "Texture" and the renderer.
+    static void BuildPicture(pf::SceneObject& picture);
+
     // --- drawing ---
     void SetSkin(int skinCode, bool isLive2D, bool transformMode, bool fullTexture) override;
     // Rigs are always allowed in the expedition scene; elsewhere the

@@ -6,7 +6,9 @@
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/BattleTutorial.h"
 #include "battle/session/IngameProgress.h"
+#include "battle/session/hud/BattleKeyControl.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Panel.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
@@ -14,6 +16,7 @@
 #include "battle/session/state/NotificationsQueueMananger.h"
 #include "battle/session/state/TeamContexts.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"
 #include "data/model/IngameHooks.h"
@@ -33,6 +36,9 @@ bool IsTeamMode(int mode) {
 
 void RegisterBattleSession() {
     pf::TypeRegistry::Register<Ingame>("Ingame");
+    // --- What the tutorial and the settings are to the battle screens ---
+    dw::ExpectRole<dw::BattleTutorial>("dw::BattleTutorial");
+    dw::ExpectRole<dw::BattleKeyControl>("dw::BattleKeyControl");
     dw::CoreHooks::Get().destroyIngameSession = [] {
         if (Ingame::inst()) Ingame::Destroy();
     };

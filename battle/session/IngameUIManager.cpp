@@ -4,7 +4,9 @@
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/IngameReconnectUIControl.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/panels/PanelReviveGage.h"
+#include "battle/facade/BattleTutorial.h"
+#include "core/app/Roles.h"
 #include "battle/session/panels/IngameLoading.h"
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
@@ -67,7 +69,7 @@ void IngameUIManager::_OnCreate() {
 }
 
 void IngameUIManager::_OnRemove() {
-    if (const auto& reset = dw::IngameHudHooks::Get().tutorialManagerResetBattleTutorial) reset();
+    if (auto* tutorial = dw::RoleOf<dw::BattleTutorial>()) tutorial->ResetBattleTutorial();
 }
 
 void IngameUIManager::Update() {
@@ -114,8 +116,7 @@ void IngameUIManager::HideWifiQualityUI() {
 }
 
 void IngameUIManager::ShwoReviveGage(float duration, const std::string& text, std::function<void()> onFull) {
-    if (const auto& gauge = dw::IngameHudHooks::Get().panelReviveGageStartProgress)
-        gauge(duration, text, std::move(onFull));
+    if (PanelReviveGage* gauge = PanelReviveGage::inst()) gauge->StartProgress(duration, nullptr, text, std::move(onFull));
 }
 
 void IngameUIManager::ShowTooltip(const std::string& desc, float position_x, float position_y, float duration,

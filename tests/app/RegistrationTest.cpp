@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "battle/facade/BattleTutorial.h"
+#include "battle/session/hud/BattleKeyControl.h"
 #include "core/Hooks.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuNetworkManager.h"

@@ -113,11 +113,22 @@ public:
     void ClearRunning() override {
         if (clearRunning) clearRunning();
     }
+    bool IsIngameTutorialCleared() const override { return cleared && cleared(); }
+    void ResetBattleTutorial() override {
+        if (resetBattleTutorial) resetBattleTutorial();
+    }
+    void HideTutorialUI() override {
+        if (hideTutorialUI) hideTutorialUI();
+    }
+    void ReleaseScenario() override {
+        if (releaseScenario) releaseScenario();
+    }
 
     std::function<int()> code;
     std::function<void(int, bool)> set;
     std::function<void(int)> setTutorialStep;
-    std::function<void()> clearRunning;
+    std::function<bool()> cleared;
+    std::function<void()> clearRunning, resetBattleTutorial, hideTutorialUI, releaseScenario;
 };
 
 // Plays role I with a double for a scope: set at once, none again when the

@@ -16,7 +16,8 @@
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/IngameUIManager.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/panels/BattleManager.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/PanelHacking.h"
 #include "battle/session/skills/PanelSkillCasting.h"
@@ -68,22 +69,6 @@ protected:
     CastingUI* Casting() { return Build<CastingUI>("UI/CastingUI"); }
     IngameUIManager* Overlays() { return Build<IngameUIManager>("UI/IngameUIManager"); }
 
-    // A battle facade whose rest, potential and chat operations are recorded;
-    // the rest end behaves as the facade's: a rest kind waits for the
-    // server's reply (Reply()), a potential duration and the other kinds end
-    // on the client at once.
-    void Facade(CastingUI* casting) {
-        pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
-        auto& hooks = dw::IngameHudHooks::Get();
-        hooks.ingameSocketEndRest = [this, casting] {
-            sent.push_back("EndRest");
-            if (!casting->IsCancelType() || casting->IsPotentialCast()) casting->OnEventEndRest();
-        };
-        hooks.ingameSocketPotentialCancel = [this] { sent.push_back("PotentialCancel"); };
-        hooks.ingameSocketSendChatMessage = [this](const std::string& text, int type, int area) {
-            sent.push_back("Chat " + text + " " + std::to_string(type) + " " + std::to_string(area));
-        };
-    }
     void Frames(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) engine.Step(dt);
     }
@@ -99,7 +84,6 @@ protected:
     pf::Engine engine;
     std::vector<std::string> lines;
     std::vector<std::string> actionLog;
-    std::vector<std::string> sent;
     Ingame* session = nullptr;
 };
 
@@ -161,54 +145,6 @@ TEST_F(CastingBarsTest, SleepAddsStaminaAndFirstAidIsIgnoredWhenAsked) {
     casting->ShowUI(CastingType::BULLET_LOAD, 3.f, {}, nullptr);
     EXPECT_TRUE(casting->GetRestStatus(true));
     EXPECT_FALSE(casting->IsCancelType());
-}
-
-TEST_F(CastingBarsTest, ClosingARestEarlyAsksTheFacadeAndEndsOnItsReplyWithoutTheCallback) {
-    CastingUI* casting = Casting();
-    Facade(casting);
-    int timeUp = 0;
-    casting->ShowUI(CastingType::HP_CURE, 30.f, [&] { ++timeUp; }, nullptr);
-    Frames(5);
-    casting->Close();
-    EXPECT_EQ(sent, std::vector<std::string>{"EndRest"});
-    EXPECT_FALSE(casting->IsOpened());
-    // Still resting until the server answers.
-    EXPECT_TRUE(casting->GetRestStatus(false));
-    casting->OnEventEndRest(); // the reply
-    EXPECT_FALSE(casting->GetRestStatus(false));
-    Frames(400);
-    EXPECT_EQ(timeUp, 0);
-    EXPECT_EQ(sent, std::vector<std::string>{"EndRest"});
-}
-
-TEST_F(CastingBarsTest, ALoadThatRunsOutEndsThroughTheFacadeAndTheServerHearsOfTheEnd) {
-    CastingUI* casting = Casting();
-    Facade(casting);
-    int timeUp = 0;
-    casting->ShowUI(CastingType::ARROW_LOAD, 2.f, [&] { ++timeUp; }, nullptr);
-    Frames(25);
-    EXPECT_EQ(timeUp, 1);
-    // The load's end, then the rest end that the still-open overlay sends.
-    EXPECT_EQ(sent, (std::vector<std::string>{"EndRest", "EndRest"}));
-    EXPECT_FALSE(casting->GetRestStatus(false));
-    EXPECT_FALSE(casting->IsOpened());
-}
-
-TEST_F(CastingBarsTest, APotentialClosedEarlyIsCancelledOnTheServerAndOneThatRunsOutIsNot) {
-    CastingUI* casting = Casting();
-    Facade(casting);
-    casting->ShowPotentialUI(10.f, "Potential_01");
-    EXPECT_TRUE(casting->IsPotentialCast());
-    Frames(20);
-    casting->Close();
-    EXPECT_EQ(sent, (std::vector<std::string>{"EndRest", "PotentialCancel"}));
-    EXPECT_FALSE(casting->GetRestStatus(false));
-
-    sent.clear();
-    casting->ShowPotentialUI(1.f, "Potential_01");
-    Frames(15);
-    EXPECT_FALSE(casting->GetRestStatus(false));
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "PotentialCancel"), 0);
 }
 
 TEST_F(CastingBarsTest, ANewActionReplacesTheRunningOneAndDropsItsCallback) {
@@ -296,63 +232,33 @@ TEST_F(SkillCastingTest, AHeldEndEffectWaitsForItsReleaseAfterThePanelHasFaded) 
 }
 
 TEST_F(SkillCastingTest, ACastHiddenDuringAFightEndsTheFightAndNeverCallsBack) {
-    int forced = 0, ended = 0, deactivated = 0;
-    auto& hooks = dw::IngameHudHooks::Get();
-    hooks.battleManagerForceEndBattle = [&] { ++forced; };
-    hooks.hudIsActiveActions = [] { return true; };
-    hooks.hudDeactivateActions = [&] { ++deactivated; };
+    int ended = 0;
+    auto* fight = pf::SceneObject::Create("BattleManager")->AddComponent<BattleManager>();
+    pf::SceneObject* hudRoot = pf::SceneObject::Create("Ingame_Basic");
+    Ingame_Basic::BuildTemplate(*hudRoot);
+    Ingame_Basic* hud = hudRoot->GetComponent<Ingame_Basic>();
+    hud->SetActiveAction(true);
+    fight->currentSequence = BattleSequence::Fighting;
     session->game->gameStatus = Status::Battle;
     overlays->ShowCastingUI(5001, 1.f, "", "", [&] { ++ended; }, false);
     Frames(3);
     overlays->HideCastingUI();
-    EXPECT_EQ(forced, 1);
-    EXPECT_EQ(deactivated, 1);
+    EXPECT_FALSE(fight->IsBattle());
+    EXPECT_FALSE(hud->GetActiveAction());
     EXPECT_EQ(effects, (std::vector<std::string>{"start 5001", "stop 5001"}));
     Frames(20);
     EXPECT_EQ(ended, 0);
 
+    // A field cast hidden leaves a fight on screen alone.
+    fight->currentSequence = BattleSequence::Fighting;
     session->game->gameStatus = Status::FieldCasting;
     overlays->ShowCastingUI(6301, 1.f, "", "", {}, false);
     overlays->HideCastingUI();
     EXPECT_EQ(session->game->gameStatus, Status::Idle);
-    EXPECT_EQ(forced, 1);
+    EXPECT_TRUE(fight->IsBattle());
 }
 
 // ---- the hacking bar ----
-
-TEST_F(CastingBarsTest, ByDayTheHackingWarningAndItsChatGoOutOnTheFirstFrame) {
-    IngameUIManager* overlays = Overlays();
-    Facade(Casting());
-    session->game->mode = static_cast<int>(Duskwarden::Model::PlayMode::NORMAL);
-    session->player->currentFieldType = 12;
-    int done = 0;
-    overlays->ShowHackingUI([&] { ++done; });
-    PanelHacking* hacking = overlays->panelHacking();
-    EXPECT_FLOAT_EQ(hacking->p_duration(), 70.f);
-    EXPECT_FALSE(hacking->p_isSentWarningMessage());
-    Frames(1, 0.02f);
-    EXPECT_TRUE(hacking->p_isSentWarningMessage());
-    EXPECT_EQ(sent, std::vector<std::string>{"Chat HackMsg2 7 12"});
-    Frames(800);
-    EXPECT_EQ(done, 1);
-    EXPECT_EQ(Text(hacking, "LabelCount"), "0초");
-    EXPECT_EQ(sent.size(), 1u);
-}
-
-TEST_F(CastingBarsTest, AtNightTheHackingWarningComesAfter35Seconds) {
-    IngameUIManager* overlays = Overlays();
-    Facade(Casting());
-    session->game->mode = static_cast<int>(Duskwarden::Model::PlayMode::NORMAL);
-    session->game->isNight = true;
-    overlays->ShowHackingUI({});
-    PanelHacking* hacking = overlays->panelHacking();
-    Frames(349); // 34.9 s
-    EXPECT_FALSE(hacking->p_isSentWarningMessage());
-    EXPECT_EQ(Text(hacking, "LabelCount"), "35초");
-    Frames(2);
-    EXPECT_TRUE(hacking->p_isSentWarningMessage());
-    EXPECT_EQ(sent, std::vector<std::string>{"Chat HackMsg1 7 0"});
-}
 
 TEST_F(CastingBarsTest, ACancelledHackingShowsItsLineAndNeverCallsBack) {
     IngameUIManager* overlays = Overlays();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/presentation/SkinRenderer.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/CharInfoEquipItem.h"
 #include "battle/panels/Ingame_CharInfo.h"
@@ -350,6 +351,8 @@ TEST_F(CharacterPanel, OpeningPlaysIdleWithoutTheOverlayAndTheRestWhileResting) 
 }
 
 TEST_F(CharacterPanel, ThePictureTakesTheSkinOnceAndTheStanceItsTextAndIcon) {
+    // The picture's renderer gives way to a counting one.
+    pf::DestroyImmediate(panel->skinRenderer->GetComponent<SkinRenderer>());
     auto* renderer = panel->skinRenderer->AddComponent<CountingSkinRenderer>();
     Character().activeCharacterSkinType = 10101;
     Character().activeLive2D = true;

@@ -18,7 +18,7 @@
 #include "battle/panels/ConsecrationSubPanel.h"
 #include "battle/panels/GoSquirrelGoSubPanel.h"
 #include "battle/panels/TransmogSubPanel.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/panels/FieldSkillPanel.h"
 #include "core/text/LocalizationDB.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
@@ -263,7 +263,7 @@ protected:
 
 TEST_F(ConsecrationPeerTest, TheHudsButtonOpensTheChoiceAndTheConfirmSendsTheChosenItem) {
     host.Hold({kKitchenKnife, kCottonShirt});
-    dw::IngameHudHooks::Get().fieldSkillPanelOpen(kConsecration);
+    FieldSkillPanel::inst()->OpenForSkill(kConsecration);
     host.scene.Frames(2);
     auto* panel = dynamic_cast<ConsecrationSubPanel*>(host.host->CurrentSubPanel());
     ASSERT_NE(panel, nullptr);

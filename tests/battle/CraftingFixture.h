@@ -48,7 +48,7 @@ protected:
     }
     static const ItemData* Row(int code) { return &GameDB::item()->Find(code); }
     void OpenOn(int code) {
-        dw::BattlePanelsHooks::Get().makeItemOpenMakeView(*Row(code));
+        make->OpenMakeView(*Row(code));
         Settle();
     }
     // Areas 1.. of the island, each holding the given counts of one item.

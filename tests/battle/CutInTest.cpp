@@ -13,7 +13,6 @@
 
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/presentation/skills/SkillEffectManager.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "core/Hooks.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
@@ -69,7 +68,7 @@ protected:
         RegisterSkillEffects();
         // The HUD's cut-in object as its template leaves it: empty.
         player = pf::SceneObject::Create("SkillEffect");
-        hooks().skillEffectManagerInit(*player);
+        SkillEffectManager::InitOn(*player);
         cutIn = player->GetComponent<SkillEffectManager>();
     }
     ~CutInTest() override {
@@ -79,7 +78,6 @@ protected:
         core.loadTexture2D = nullptr;
         GameDB::set_character(nullptr);
     }
-    static dw::IngameHudHooks& hooks() { return dw::IngameHudHooks::Get(); }
     pf::ui::TextureWidget& picture() { return *cutIn->charRenderer(); }
     float Turn() { return picture().transform()->LocalEulerAngles().y; }
 
@@ -95,20 +93,20 @@ TEST_F(CutInTest, EachAnnouncementShowsTheNameInBoldAndRestartsTheClip) {
     ASSERT_NE(cutIn, nullptr);
     ASSERT_NE(cutIn->skillLabel(), nullptr);
     EXPECT_FALSE(player->ActiveSelf());
-    hooks().skillEffectManagerPlay(*player, "Call of Cadmus");
+    cutIn->Play("Call of Cadmus");
     EXPECT_TRUE(player->ActiveSelf());
     EXPECT_EQ(cutIn->skillLabel()->Text(), "[b]Call of Cadmus[/b]");
     EXPECT_TRUE(cutIn->effect()->IsPlaying());
     for (int i = 0; i < 20; ++i) engine.Step(0.05f);
     EXPECT_NEAR(cutIn->effect()->Time(), 1.0f, 0.01f);
-    hooks().skillEffectManagerPlay(*player, "Octagon");
+    cutIn->Play("Octagon");
     EXPECT_EQ(cutIn->skillLabel()->Text(), "[b]Octagon[/b]");
     EXPECT_EQ(cutIn->effect()->Time(), 0.0f);
     EXPECT_TRUE(cutIn->effect()->IsPlaying());
 }
 
 TEST_F(CutInTest, TheSkinsPictureIsCutToItsSkillWindowAndTurnedWhenDrawnTheOtherWay) {
-    hooks().skillEffectManagerSetCharacter(*player, kFacingSkin);
+    cutIn->SetCharacter(kFacingSkin);
     EXPECT_EQ(picture().MainTexture(), textures["CharFull_100101"]);
     const pf::Rect window = picture().UvRect();
     EXPECT_FLOAT_EQ(window.x, 0.5f - 0.46f);
@@ -116,7 +114,7 @@ TEST_F(CutInTest, TheSkinsPictureIsCutToItsSkillWindowAndTurnedWhenDrawnTheOther
     EXPECT_FLOAT_EQ(window.width, 1.0f);
     EXPECT_NEAR(Turn(), 0.0f, 0.01f);
 
-    hooks().skillEffectManagerSetCharacter(*player, kMirroredSkin);
+    cutIn->SetCharacter(kMirroredSkin);
     EXPECT_EQ(picture().MainTexture(), textures["CharFull_100102"]);
     EXPECT_NEAR(Turn(), 180.0f, 0.01f);
 
@@ -128,8 +126,8 @@ TEST_F(CutInTest, TheSkinsPictureIsCutToItsSkillWindowAndTurnedWhenDrawnTheOther
 }
 
 TEST_F(CutInTest, DestroyingTheCutInReleasesItsPicture) {
-    hooks().skillEffectManagerSetCharacter(*player, kFacingSkin);
-    hooks().skillEffectManagerPlay(*player, "Octagon");
+    cutIn->SetCharacter(kFacingSkin);
+    cutIn->Play("Octagon");
     pf::ui::TextureWidget* shown = cutIn->charRenderer();
     ASSERT_NE(shown->MainTexture(), nullptr);
     pf::DestroyImmediate(cutIn);

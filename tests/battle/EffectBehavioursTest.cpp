@@ -17,7 +17,6 @@
 #include "battle/presentation/effects/random_fx_player.h"
 #include "battle/presentation/effects/vivodu_effect.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
-#include "battle/session/panels/PanelTooltipHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneObject.h"
@@ -116,18 +115,15 @@ TEST_F(EffectBehavioursTest, ASecondPlayStopsTheBounceAndStartsOverFromTheNewPoi
 }
 
 TEST_F(EffectBehavioursTest, TheTooltipsArrowGetsItsBounceOnFirstUseAndKeepsIt) {
-    const dw::PanelTooltipHooks saved = dw::PanelTooltipHooks::Get();
-    RegisterEffects();
     pf::SceneObject* arrow = pf::SceneObject::Create("Arrow");
     arrow->SetActive(false);
-    dw::PanelTooltipHooks::Get().upDownEffectPlay(*arrow, 3.f, 4.f, static_cast<int>(UpDownEffect::Direction::RIGHT));
+    UpDownEffect::PlayOn(*arrow, 3.f, 4.f, UpDownEffect::Direction::RIGHT);
     EXPECT_TRUE(arrow->ActiveSelf());
     ASSERT_EQ(arrow->GetComponents<UpDownEffect>().size(), 1u);
     EXPECT_TRUE(arrow->GetComponent<UpDownEffect>()->IsBouncing());
     EXPECT_NEAR(TurnOf(*arrow->transform()), 90.f, 1e-3f);
-    dw::PanelTooltipHooks::Get().upDownEffectPlay(*arrow, 3.f, 4.f, static_cast<int>(UpDownEffect::Direction::UP));
+    UpDownEffect::PlayOn(*arrow, 3.f, 4.f, UpDownEffect::Direction::UP);
     EXPECT_EQ(arrow->GetComponents<UpDownEffect>().size(), 1u);
-    dw::PanelTooltipHooks::Get() = saved;
 }
 
 TEST_F(EffectBehavioursTest, TheSleepingSignFadesInSpriteBySpriteAndStartsAfreshWhenShownAgain) {

@@ -426,7 +426,7 @@ TEST_F(EffectManagerTest, TheRegistrationsSlotsReachTheLayer) {
     int callbacks = 0;
     dw::SearchHooks::Get().effectManagerOnStartTrapEffect(4, [&] { ++callbacks; });
     EXPECT_TRUE(dw::SearchHooks::Get().effectManagerIsPlayingTrap());
-    dw::IngameHudHooks::Get().effectManagerOnStartSetRestSt(true);
+    effects->OnStartSetRestSt(true);
     EXPECT_TRUE(Shown(effects->RestSt));
     dw::IngameActionHooks::Get().effectManagerOnStartHitEffect(true);
     EXPECT_EQ(effects->HitSprite->SpriteName(), EffectManager::AttackedSprite);

@@ -8,7 +8,7 @@
 
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/CallOfCadmusSubPanel.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/panels/FieldSkillPanel.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "tests/battle/FieldSkillFixture.h"
@@ -138,9 +138,8 @@ TEST_F(FieldSkillPanelTest, ASubPanelClassWithoutMarkerRemovesItself) {
 }
 
 TEST_F(FieldSkillPanelTest, TheHudButtonOpensThePanelAndTheFailedReplyAsksByTheMarker) {
-    const auto& open = dw::IngameHudHooks::Get().fieldSkillPanelOpen;
+    const auto open = [this](int skillId) { panel->OpenForSkill(skillId); };
     const auto& active = dw::IngameRequestFailedHooks::Get().fieldSkillPanelActive;
-    ASSERT_TRUE(open);
     ASSERT_TRUE(active);
     EXPECT_FALSE(active(static_cast<int>(Skill::CALL_OF_CADMUS)));
     open(static_cast<int>(Skill::CALL_OF_CADMUS));

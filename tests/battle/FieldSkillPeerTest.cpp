@@ -16,7 +16,6 @@
 #include "battle/panels/FieldSkillPanel.h"
 #include "battle/panels/FieldSkillPanelMinimap.h"
 #include "battle/panels/RobotSubPanel.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -105,7 +104,7 @@ protected:
     }
     // As the HUD's field-skill button does; then the fade-in ends.
     void OpenFor(Skill skill) const {
-        dw::IngameHudHooks::Get().fieldSkillPanelOpen(static_cast<int>(skill));
+        FieldSkillPanel::inst()->OpenForSkill(static_cast<int>(skill));
         for (int frame = 0; frame < 200 && panel->IsFading(); ++frame) scene.Frames(1);
         scene.Frames(2);
     }

@@ -15,6 +15,7 @@
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/IIngameSkinRenderer.h"
+#include "battle/presentation/IngameSkinRenderer.h"
 #include "battle/panels/Ingame_EnemyInfo.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/skills/SearchHooks.h"
@@ -105,8 +106,10 @@ public:
         Ingame_EnemyInfo::BuildTemplate(*panel);
         pf::SceneObject* figure = pf::SceneObject::Create("BattleCharacter");
         BattleCharacter::BuildTemplate(*figure);
-        renderer = figure->transform()->Find("Container/IngameSkinRenderer")->gameObject()->AddComponent<
-            FakeSkinRenderer>();
+        // The picture's renderer gives way to a recording one.
+        pf::SceneObject* picture = figure->transform()->Find("Container/IngameSkinRenderer")->gameObject();
+        pf::DestroyImmediate(picture->GetComponent<IngameSkinRenderer>());
+        renderer = picture->AddComponent<FakeSkinRenderer>();
         renderer->note = [this](const std::string& line) { Note(line); };
         fight = BattleManager::Instance();
         banners = BuildBannerPanel(true);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/panels/Ingame_MiniMap.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/InventoryRotate.h"
@@ -118,6 +119,20 @@ struct HudScene {
                tween->Direction() == pf::ui::TweenDirection::Forward;
     }
     pf::SceneObject* Object(const char* path) const { return root->transform()->Find(path)->gameObject(); }
+    // The island map that the move button opens, built from its own layout.
+    Ingame_MiniMap* BuildMap() {
+        pf::SceneObject* object = pf::SceneObject::Create("Ingame_MiniMap");
+        Ingame_MiniMap::BuildTemplate(*object);
+        map = object->GetComponent<Ingame_MiniMap>();
+        return map;
+    }
+    // Whether the map was opened since the last ask; an open map is closed
+    // again, so the next opening counts anew.
+    bool TakeMapOpening() const {
+        if (!map || !map->IsOpened()) return false;
+        map->close();
+        return true;
+    }
     bool Logged(const std::string& text) const {
         for (const std::string& line : actionLog)
             if (line.find(text) != std::string::npos) return true;
@@ -128,6 +143,7 @@ struct HudScene {
     pf::SceneObject* root = nullptr;
     Ingame_Basic* hud = nullptr;
     CastingUI* casting = nullptr;
+    Ingame_MiniMap* map = nullptr;
     std::vector<std::string> actionLog;
     dw::IngameHudHooks& hooks = dw::IngameHudHooks::Get();
 };

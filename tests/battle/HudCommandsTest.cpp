@@ -15,6 +15,8 @@
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
+#include "battle/panels/BattleManager.h"
+#include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/ButtonCoolDownControl.h"
@@ -63,15 +65,21 @@ protected:
         BattlePopupSuite::SetUp();
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
         Connect({{"default", {{"cod", 200}, {"rst", json::object()}}}});
-        scene.hooks.battleManagerIsBattle = [this] { return fightPlaying; };
-        scene.hooks.battleManagerForceEndBattle = [this] { ++fightsEnded; };
+        fight = pf::SceneObject::Create("BattleManager")->AddComponent<BattleManager>();
+        scene.session->eventManager->OnEndBattle.Subscribe(
+            [this](BattleMode, const BattleUserInfo*) { ++fightsEnded; });
     }
+    // A fight on screen, with the HUD's combat panel.
     void StartFight(BattleMode mode, const BattleUserInfo* target) {
+        SetFightPlaying(true);
         scene.session->game->gameStatus = Status::Battle;
         scene.hud->OnStartBattle(mode, target);
     }
+    void SetFightPlaying(bool playing) const {
+        fight->currentSequence = playing ? BattleSequence::Fighting : BattleSequence::None;
+    }
 
-    bool fightPlaying = false;
+    BattleManager* fight = nullptr;
     int fightsEnded = 0;
 };
 
@@ -100,11 +108,12 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
     pf::SceneObject* rest = pf::SceneObject::Create("Ingame_Rest");
     Ingame_Rest::BuildTemplate(*rest);
     StartHidden(*rest); // so its opening asks for the rates at once
-    scene.hooks.miniMapExists = [] { return true; };
-    scene.hooks.miniMapOpen = [&] { ++maps; };
-    scene.hooks.itemPopupOpenInventoryItem = [&](const Duskwarden::Model::FieldItem& item) {
-        popups.push_back(item.fieldItemCode);
-    };
+    scene.BuildMap();
+    // The item popup a tap on a normal slot opens.
+    pf::SceneObject* popupRoot = pf::SceneObject::Create("Ingame_ItemPopup");
+    Ingame_ItemPopup::BuildTemplate(*popupRoot);
+    Ingame_ItemPopup* popup = popupRoot->GetComponent<Ingame_ItemPopup>();
+    engine.Step(0.016f);
     auto& ability = *scene.session->player->ability;
 
     struct Case {
@@ -151,7 +160,7 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
          [&] { scene.hud->OnClickChangeStanceBtn(); }, "changeStance", {{"stanceCode", 2}}},
         {"stance from none", [&] { scene.session->player->fieldCharacter->characterStance = CharacterStance::NONE; },
          [&] { scene.hud->OnClickChangeStanceBtn(); }, "changeStance", {{"stanceCode", 1}}},
-        {"stance during a fight", [&] { fightPlaying = true; }, [&] { scene.hud->OnClickChangeStanceBtn(); }, "", {}},
+        {"stance during a fight", [&] { SetFightPlaying(true); }, [&] { scene.hud->OnClickChangeStanceBtn(); }, "", {}},
         {"rest while resting", [&] { scene.Cast(Duskwarden::Model::CastingType::HP_CURE); }, [&] { scene.hud->OnClickRestBtn(); }, "suspendRest",
          json::object()},
         // The rest popup opens, and its opening asks for the rates.
@@ -174,7 +183,11 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
         {"potential while searching", [&] { scene.session->game->gameStatus = Status::Searching; },
          [&] { scene.hud->OnUsePotential(); }, "", {}},
         // The map opens and asks for the public marks.
-        {"move", [] {}, [&] { scene.hud->OnClickMoveBtn(); }, "everythingLocation", {{"varietyLocation", 4}}},
+        {"move", [] {}, [&] {
+             scene.hud->OnClickMoveBtn();
+             maps += scene.TakeMapOpening() ? 1 : 0;
+         },
+         "everythingLocation", {{"varietyLocation", 4}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,11 +197,16 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
         scene.session->game->ExistObserver = false;
         scene.SwitchRing(InventoryRotate::InventoryType::Normal);
         ability.health = ability.stamina = 50;
-        fightPlaying = false;
+        SetFightPlaying(false);
         scene.Cast(Duskwarden::Model::CastingType::NONE);
         scene.SetInventory({Item(kBread, "b1"), Item(kWater, "w1")});
         c.state();
         const auto sent = SentBy(c.tap);
+        if (popup->IsOpened()) {
+            const Duskwarden::Model::FieldItem* shown = popup->GetHandItem("");
+            popups.push_back(shown ? shown->fieldItemCode : std::string());
+            popup->close();
+        }
         if (c.method.empty()) {
             EXPECT_TRUE(sent.empty()) << (sent.empty() ? "" : sent[0].dump());
             continue;
@@ -299,8 +317,12 @@ protected:
     void SetUp() override {
         LoadEmptyBattleScene(engine);
         scene.Build();
-        scene.hooks.miniMapExists = [] { return true; };
-        scene.hooks.miniMapOpen = [this] { ++maps; };
+        scene.BuildMap();
+    }
+    // The move button; a map it opened counts.
+    void ClickMove() {
+        scene.hud->OnClickMoveBtn();
+        maps += scene.TakeMapOpening() ? 1 : 0;
     }
     void TearDown() override { scene.Clear(); }
     void Frames(float seconds) {
@@ -356,16 +378,16 @@ TEST_F(HudPanels, StatusEffectsHoldTheMoveButtonAndTheCombatSkill) {
         scene.hud->OnDisableBtn(effect);
         maps = 0;
         Frames(c.seconds - 0.5f);
-        scene.hud->OnClickMoveBtn();
+        ClickMove();
         EXPECT_EQ(maps, 0) << "still held";
         Frames(1.f);
-        scene.hud->OnClickMoveBtn();
+        ClickMove();
         EXPECT_EQ(maps, 1) << "free once its time has passed";
         // The end of the effect cuts a running hold short on the next frame.
         scene.hud->OnDisableBtn(effect);
         scene.hud->OnEnableBtn(c.effect);
         engine.Step(0.016f);
-        scene.hud->OnClickMoveBtn();
+        ClickMove();
         EXPECT_EQ(maps, 2);
     }
 

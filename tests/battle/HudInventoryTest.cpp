@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/config/ZuUserConfig.h"
@@ -181,8 +182,19 @@ TEST_F(HudInventory, RemovingAnItemEmptiesItsSlotAndAnUnknownOneChangesNothing) 
 }
 
 TEST_F(HudInventory, SlotTapGuardsAndTheItemPopup) {
+    // The item popup a tap on a slot opens; each opening is noted with the
+    // item it shows and closed again.
+    pf::SceneObject* popupRoot = pf::SceneObject::Create("Ingame_ItemPopup");
+    Ingame_ItemPopup::BuildTemplate(*popupRoot);
+    Ingame_ItemPopup* popup = popupRoot->GetComponent<Ingame_ItemPopup>();
+    engine.Step(0.016f);
     std::vector<std::string> opened;
-    scene.hooks.itemPopupOpenInventoryItem = [&](const FieldItem& item) { opened.push_back(item.fieldItemCode); };
+    const auto noteOpened = [&] {
+        if (!popup->IsOpened()) return;
+        const FieldItem* shown = popup->GetHandItem("");
+        opened.push_back(shown ? shown->fieldItemCode : std::string());
+        popup->close();
+    };
     scene.SetInventory({Item(kBread, "a"), Item(kSword, "b")});
 
     using Cast = Duskwarden::Model::CastingType;
@@ -213,6 +225,7 @@ TEST_F(HudInventory, SlotTapGuardsAndTheItemPopup) {
         scene.hud->ActiveSearchCollider(c.searchArea);
         scene.session->game->gameStatus = c.status;
         scene.hud->OnClickHaveItem(c.slot);
+        noteOpened();
         EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
     }
     // The slot object's name gives the number; a name without one taps nothing.
@@ -221,8 +234,10 @@ TEST_F(HudInventory, SlotTapGuardsAndTheItemPopup) {
     scene.session->game->gameStatus = GameContext::IngameStatus::Idle;
     scene.Cast(Cast::NONE);
     scene.hud->OnClickHaveItem(scene.Object("Inventory/InvenScroll/Inven_02"));
+    noteOpened();
     pf::SceneObject* odd = pf::SceneObject::Create("Inven_x");
     scene.hud->OnClickHaveItem(odd);
+    noteOpened();
     EXPECT_EQ(opened, (std::vector<std::string>{"b"}));
     ASSERT_TRUE(scene.hud->p_selectedHaveItem());
     EXPECT_EQ(scene.hud->p_selectedHaveItem()->item, kSword);

@@ -17,10 +17,14 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/BattleSceneBuild.h"
 #include "battle/session/BattleSessionRegistration.h"
+#include "battle/facade/BattleTutorial.h"
+#include "battle/session/hud/BattleKeyControl.h"
 #include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/skills/CastingUI.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/Hooks.h"
 #include "core/config/ZuUserConfig.h"
@@ -95,7 +99,6 @@ protected:
         };
         hud.ingameSocketExitGame = [this](const DeadReasonResult& reason) { exits.push_back(reason.type); };
         hud.ingameSocketReady = [this](std::function<void(bool)> callback) { readyAnswer = std::move(callback); };
-        hud.ingameStateMachineInit = [this] { ++stateMachineInits; };
         hud.introEffectExists = [this] { return introExists; };
         hud.introEffectIsPlaying = [this] { return introPlaying; };
         hud.introEffectClear = [this](bool fromTitle) { introCleared.push_back(fromTitle); };
@@ -105,12 +108,16 @@ protected:
         dw::IngameSocketHooks::Get().showDefeat = [this](const DeadReasonResult& reason, const std::string&) {
             defeats.push_back(reason.type);
         };
+        dw::SetRole<dw::BattleKeyControl>(&keyControl);
+        dw::SetRole<dw::BattleTutorial>(&tutorial);
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
         ZuFirebase::SetLineView({});
         LocalizationDB::ResetForTests();
         dw::IngameHudHooks::Get() = {};
+        dw::SetRole<dw::BattleKeyControl>(nullptr);
+        dw::SetRole<dw::BattleTutorial>(nullptr);
     }
 
     // The battle scene loaded, its HUD created and through its first frame.
@@ -149,12 +156,33 @@ protected:
         return At<pf::ui::Widget>("DebuffMsg")->Alpha() > 0 ? At<pf::ui::Label>("DebuffMsg/Label")->Text() : "";
     }
 
+    // The settings' key control, counting its set-ups.
+    struct KeyControlDouble : dw::BattleKeyControl {
+        void InitKeyControl() override { ++inits; }
+        int inits = 0;
+    };
+    // The tutorial as the battle screens see it.
+    struct TutorialDouble : dw::BattleTutorial {
+        int Code() const override { return code; }
+        void Set(int, bool) override {}
+        void SetTutorialStep(int) override {}
+        void ClearRunning() override {}
+        bool IsIngameTutorialCleared() const override { return cleared; }
+        void ResetBattleTutorial() override {}
+        void HideTutorialUI() override { ++hiddenUi; }
+        void ReleaseScenario() override {}
+        int code = 0;
+        bool cleared = false;
+        int hiddenUi = 0;
+    };
+
     pf::Engine engine;
+    KeyControlDouble keyControl;
+    TutorialDouble tutorial;
     std::vector<std::string> lines, actionLog, opened;
     std::vector<std::function<void(int)>> checkNoMoveAnswers;
     std::vector<DeadReasonResult::Type> exits, defeats;
     std::function<void(bool)> readyAnswer;
-    int stateMachineInits = 0;
     bool introExists = false, introPlaying = false;
     std::vector<bool> introCleared;
 };
@@ -266,7 +294,7 @@ TEST_F(IngameBasicTest, TheReadyAnswerStartsTheGameOnlyWhenItHadStarted) {
     hud->ReadyGame();
     readyAnswer(true);
     EXPECT_TRUE(hud->p_wasStartGame());
-    EXPECT_EQ(stateMachineInits, 1);
+    EXPECT_EQ(keyControl.inits, 1);
 }
 
 // Joining a running game: the prison camp's check starts only for a player
@@ -358,14 +386,7 @@ TEST_F(IngameBasicTest, ANewPrisonCampCheckReplacesTheRunningOneAndStopEndsIt) {
 TEST_F(IngameBasicTest, GivingUpAsksWithTheTutorialsWordingAndExitsThroughTheFacade) {
     Ingame_Basic* hud = LoadBattle(JoinJson(20, 3, 0));
     pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
-    int tutorial = 201;
-    bool cleared = false;
-    int hiddenTutorialUi = 0;
-    dwtest::TutorialDouble battleTutorial;
-    battleTutorial.code = [&] { return tutorial; };
-    const dwtest::ScopedRole<dw::BattleTutorial> playing(battleTutorial);
-    dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear = [&] { return cleared; };
-    dw::IngameHudHooks::Get().tutorialManagerHideTutorialUI = [&] { ++hiddenTutorialUi; };
+    tutorial.code = 201;
 
     const auto ask = [&] {
         hud->OnPopupGiveup();
@@ -383,20 +404,20 @@ TEST_F(IngameBasicTest, GivingUpAsksWithTheTutorialsWordingAndExitsThroughTheFac
     EXPECT_TRUE(shows(texts, "at1_mission_popup_quit1"));
     PopUpControl::inst()->ClosePopUp();
     Steps(5);
-    cleared = true;
+    tutorial.cleared = true;
     texts = ask();
     EXPECT_TRUE(shows(texts, "at1_mission_popup_quit2"));
 
     pf::Transform* yes = PopUpControl::inst()->gameObject()->transform()->Find("ButtonPivot/Button_-1");
     ASSERT_NE(yes, nullptr);
     yes->gameObject()->GetComponent<Popup_Button>()->Click();
-    EXPECT_EQ(hiddenTutorialUi, 1);
+    EXPECT_EQ(tutorial.hiddenUi, 1);
     EXPECT_EQ(exits, std::vector<DeadReasonResult::Type>{DeadReasonResult::Type::GiveUp});
     EXPECT_TRUE(defeats.empty()) << "the server's answer ends the game";
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
 
     Steps(5);
-    tutorial = 0;
+    tutorial.code = 0;
     texts = ask();
     EXPECT_TRUE(shows(texts, "게임을 종료하시겠습니까?"));
 }
@@ -411,14 +432,16 @@ TEST_F(IngameBasicTest, GivingUpAfterTheEndAsksNothing) {
 
 TEST_F(IngameBasicTest, GivingUpInALocalBattleShowsTheDefeatAndEndsTheGame) {
     Ingame_Basic* hud = LoadBattle(JoinJson(60, 3, 0));
-    bool resting = true;
-    int restEnded = 0;
-    dw::IngameHudHooks::Get().castingUIGetRestStatus = [&] { return resting; };
-    dw::IngameHudHooks::Get().castingUIOnEventEndRest = [&] { ++restEnded; };
+    // A rest under way on the casting overlay.
+    pf::SceneObject* overlay = pf::SceneObject::Create("CastingUI");
+    CastingUI::BuildTemplate(*overlay);
+    CastingUI* casting = overlay->GetComponent<CastingUI>();
+    casting->ShowUI(Duskwarden::Model::CastingType::HP_CURE, 30.f, {}, nullptr);
+    ASSERT_TRUE(casting->GetRestStatus(false));
     hud->OnClickGiveUp();
     EXPECT_TRUE(exits.empty());
     EXPECT_EQ(defeats, std::vector<DeadReasonResult::Type>{DeadReasonResult::Type::GiveUp});
-    EXPECT_EQ(restEnded, 1);
+    EXPECT_FALSE(casting->GetRestStatus(false)) << "the rest ends on the client";
     EXPECT_FALSE(At("SearchCollider")->ActiveSelf());
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
 }

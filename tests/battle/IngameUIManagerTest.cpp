@@ -17,7 +17,9 @@
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/IngameReconnectUIControl.h"
 #include "battle/session/IngameUIManager.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/panels/PanelReviveGage.h"
+#include "battle/facade/BattleTutorial.h"
+#include "core/app/Roles.h"
 #include "battle/session/panels/IngameLoading.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Panel.h"
@@ -167,7 +169,7 @@ TEST_F(IngameUIManagerTest, ClosingTheCharacterPanelClosesTheItemPopupOnlyWhenIt
     dw::IngameSocketHooks::Get().uiManagerCloseCharInfo();
     EXPECT_TRUE(itemPopup->IsOpened()) << "the character panel was not open";
 
-    dw::IngameHudHooks::Get().ingameUIManagerOpenCharInfo();
+    IngameUIManager::Instance()->OpenCharInfo();
     ASSERT_TRUE(charInfo->IsOpened());
     dw::IngameSocketHooks::Get().uiManagerCloseCharInfo();
     EXPECT_FALSE(charInfo->IsOpened());
@@ -351,9 +353,24 @@ TEST_F(IngameUIManagerTest, TheLoadingOverlayRestartsItsSpinnerAtEveryOpening) {
 
 namespace {
 
-TEST_F(IngameUIManagerTest, LeavingTheBattleSceneResetsTheBattleTutorial) {
+// The tutorial as the battle screens see it, counting its resets.
+class IngameUIManagerTutorialDouble : public dw::BattleTutorial {
+public:
+    int Code() const override { return 0; }
+    void Set(int, bool) override {}
+    void SetTutorialStep(int) override {}
+    void ClearRunning() override {}
+    bool IsIngameTutorialCleared() const override { return false; }
+    void ResetBattleTutorial() override { ++resets; }
+    void HideTutorialUI() override {}
+    void ReleaseScenario() override {}
     int resets = 0;
-    dw::IngameHudHooks::Get().tutorialManagerResetBattleTutorial = [&resets] { ++resets; };
+};
+
+TEST_F(IngameUIManagerTest, LeavingTheBattleSceneResetsTheBattleTutorial) {
+    auto tutorial = std::make_unique<IngameUIManagerTutorialDouble>();
+    const int& resets = tutorial->resets;
+    dw::SetRole<dw::BattleTutorial>(std::move(tutorial));
     IngameUIManager* manager = Manager();
     engine.Step(0.02f);
     EXPECT_EQ(resets, 0);
@@ -383,23 +400,23 @@ TEST_F(IngameUIManagerTest, InTheBuiltBattleSceneTheHiddenPanelsAreFoundUnderIts
     engine.Step(0.02f);
     EXPECT_TRUE(loading->IsOpened());
 
-    // The revive gauge belongs to the battle panels, which this test does
-    // not register: the manager hands the call on to their slot.
-    std::vector<std::string> gauges;
-    dw::IngameHudHooks::Get().panelReviveGageStartProgress = [&](float seconds, const std::string& text,
-                                                                 std::function<void()> onFull) {
-        gauges.push_back(std::to_string(static_cast<int>(seconds)) + " " + text);
-        onFull();
-    };
+    // The revive gauge belongs to the battle panels: the manager hands the
+    // call on to the gauge the scene holds.
+    pf::SceneObject* gaugeObject = pf::SceneObject::CreateUI("PanelReviveGage");
+    PanelReviveGage::BuildTemplate(*gaugeObject);
+    PanelReviveGage* gauge = gaugeObject->GetComponent<PanelReviveGage>();
+    engine.Step(0.02f);
     int full = 0;
     dw::IngameSocketHooks::Get().uiManagerShwoReviveGage(5.f, "부활중", [&full] { ++full; });
-    EXPECT_EQ(gauges, std::vector<std::string>{"5 부활중"});
-    EXPECT_EQ(full, 1);
+    EXPECT_TRUE(gauge->IsRunning());
+    for (int frame = 0; frame < 400 && full == 0; ++frame) engine.Step(0.02f);
+    EXPECT_EQ(full, 1) << "the gauge filled over its five seconds";
+    EXPECT_FALSE(gauge->IsRunning());
 
     pf::Destroy(IngameUIManager::Instance()->gameObject());
     engine.Step(0.02f);
     dw::IngameSocketHooks::Get().uiManagerShwoReviveGage(5.f, "부활중", [&full] { ++full; });
-    EXPECT_EQ(gauges.size(), 1u) << "no manager, no gauge";
+    EXPECT_FALSE(gauge->IsRunning()) << "no manager, no gauge";
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 
 #include "battle/panels/items/FindedItemFrame.h"
 #include "battle/panels/items/Item_VeteranAlertPopup.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "core/config/ZuUserConfig.h"
@@ -76,7 +75,7 @@ protected:
         Settle();
     }
     void ShowInventory(const FieldItem& item) {
-        dw::IngameHudHooks::Get().itemPopupOpenInventoryItem(item);
+        Ingame_ItemPopup::inst()->OpenInventoryItem(item);
         Settle();
     }
     void Click(int button) {

@@ -17,7 +17,6 @@
 #include "battle/connection/client/OvikPingChecker.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/items/FindedItemFrame.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/state/TeamContexts.h"
 #include "tests/battle/ItemPopupFixture.h"
@@ -179,7 +178,7 @@ TEST_F(ItemPopupFoundItems, TheUseChecksRefuseOnTheClientAndAUseGoesOut) {
         SCOPED_TRACE(c.name);
         c.arrange();
         Hold({c.item});
-        dw::IngameHudHooks::Get().itemPopupOpenInventoryItem(c.item);
+        Ingame_ItemPopup::inst()->OpenInventoryItem(c.item);
         Settle();
         popup->OnClickUseItem();
         EXPECT_EQ(Title(), "[DD5817FF]" + c.refusal + "[-]");
@@ -193,7 +192,7 @@ TEST_F(ItemPopupFoundItems, TheUseChecksRefuseOnTheClientAndAUseGoesOut) {
 
     const FieldItem bread = Field(kBread, "fi-bread", 3);
     Hold({bread});
-    dw::IngameHudHooks::Get().itemPopupOpenInventoryItem(bread);
+    Ingame_ItemPopup::inst()->OpenInventoryItem(bread);
     Settle();
     popup->OnClickUseItem();
     EXPECT_EQ(popup->GetItemPopUpStatus(), Status::CALL);

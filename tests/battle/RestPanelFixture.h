@@ -83,6 +83,7 @@ protected:
         return methods;
     }
     // What `action` sent: every request up to a sentinel that follows it.
+    // What the replies send in turn may arrive after the sentinel.
     std::vector<nlohmann::json> SentBy(const std::function<void()>& action) {
         const std::size_t before = peer.Requests().size();
         action();
@@ -90,9 +91,12 @@ protected:
         std::vector<nlohmann::json> sent;
         const bool arrived = StepUntil([&] {
             const auto all = peer.Requests();
-            if (all.size() <= before || all.back()["prm"].value("enemyNickname", "") != "Sentinel") return false;
-            sent.assign(all.begin() + static_cast<long>(before), all.end() - 1);
-            return true;
+            for (std::size_t i = before; i < all.size(); ++i)
+                if (all[i]["prm"].value("enemyNickname", "") == "Sentinel") {
+                    sent.assign(all.begin() + static_cast<long>(before), all.begin() + static_cast<long>(i));
+                    return true;
+                }
+            return false;
         });
         EXPECT_TRUE(arrived);
         Settle();

@@ -81,6 +81,7 @@ TEST_F(RestPanels, EachChoiceBeginsItsRestForAsLongAsTheServersRatesNeed) {
         Frames(0.3f);
         EXPECT_FALSE(Rest().IsOpened()) << "the popups close";
         scene.casting->OnEventEndRest();
+        Settle(); // the server's answer to the end of the rest
     }
 }
 

@@ -9,9 +9,10 @@
 
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/panels/CharAnimationControl.h"
+#include "battle/session/panels/Ingame_Panel.h"
 #include "battle/session/panels/Ingame_SmartCommand.h"
 #include "battle/session/panels/PanelTooltip.h"
-#include "battle/session/panels/PanelTooltipHooks.h"
+#include "battle/presentation/effects/UpDownEffect.h"
 #include "battle/session/panels/ParticleScaleManager.h"
 #include "core/app/ZuGameManager.h"
 #include "platform/engine/Animator.h"
@@ -23,6 +24,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Random.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "tests/battle/HudCommandsFixture.h"
 #include "core/log/ZuFirebase.h"
@@ -44,9 +46,6 @@ protected:
     void SetUp() override {
         dwtest::LoadEmptyBattleScene(engine);
         RegisterBattleSession();
-        dw::PanelTooltipHooks::Get().upDownEffectPlay = [this](pf::SceneObject&, float x, float y, int direction) {
-            played.push_back({x, y, direction});
-        };
         root = pf::SceneObject::Create("PanelTooltip");
         PanelTooltip::BuildTemplate(*root);
         tooltip = root->GetComponent<PanelTooltip>();
@@ -63,7 +62,19 @@ protected:
     pf::Engine engine;
     pf::SceneObject* root = nullptr;
     PanelTooltip* tooltip = nullptr;
-    std::vector<ArrowPlay> played;
+    // What the arrow's bounce was last played with, read from the arrow
+    // itself; a play forgotten by ForgetPlays points nowhere.
+    std::vector<ArrowPlay> Played() const {
+        pf::Transform* arrow = root->transform()->Find("Tooltip/Arrow");
+        const UpDownEffect* pointer = arrow ? arrow->gameObject()->GetComponent<UpDownEffect>() : nullptr;
+        if (!pointer || pointer->direction == UpDownEffect::Direction::NONE) return {};
+        return {{pointer->originPos.x, pointer->originPos.y, static_cast<int>(pointer->direction)}};
+    }
+    void ForgetPlays() {
+        pf::Transform* arrow = root->transform()->Find("Tooltip/Arrow");
+        if (UpDownEffect* pointer = arrow ? arrow->gameObject()->GetComponent<UpDownEffect>() : nullptr)
+            pointer->direction = UpDownEffect::Direction::NONE;
+    }
 };
 
 TEST_F(SmallHudTooltip, ALongTooltipClosesByItselfAndItsButtonRunsWithoutClosingIt) {
@@ -105,12 +116,12 @@ TEST_F(SmallHudTooltip, HideStopsTheTimerAndAShowAfterTheMatchEndedIsRefused) {
     EXPECT_FALSE(tooltip->IsOpened());
 
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
-    played.clear();
+    ForgetPlays();
     tooltip->ShowTooltip(0, 0, "late", 10.f, Arrow::TOP, {});
     EXPECT_FALSE(tooltip->IsOpened());
     EXPECT_FALSE(tooltip->p_isShowing());
     EXPECT_NE(Text(), "late");
-    EXPECT_TRUE(played.empty());
+    EXPECT_TRUE(Played().empty());
 }
 
 TEST_F(SmallHudTooltip, EachDirectionPlacesAndTurnsTheArrowAndNoneHidesIt) {
@@ -125,13 +136,13 @@ TEST_F(SmallHudTooltip, EachDirectionPlacesAndTurnsTheArrowAndNoneHidesIt) {
         {Arrow::BOTTOM_LEFT, {-139.2f, -150.7f, static_cast<int>(Turn::DOWN)}},
     };
     for (const auto& c : cases) {
-        played.clear();
+        ForgetPlays();
         tooltip->ShowTooltip(0, 0, "hint", 3.f, c.arrow, {});
-        EXPECT_EQ(played, std::vector<ArrowPlay>{c.play}) << static_cast<int>(c.arrow);
+        EXPECT_EQ(Played(), std::vector<ArrowPlay>{c.play}) << static_cast<int>(c.arrow);
     }
-    played.clear();
+    ForgetPlays();
     tooltip->ShowTooltip(0, 0, "hint", 3.f, Arrow::NONE, {});
-    EXPECT_TRUE(played.empty());
+    EXPECT_TRUE(Played().empty());
     EXPECT_FALSE(Part("Tooltip/Arrow")->ActiveSelf());
 
     // Values outside the table sit at the origin and point nowhere.
@@ -150,7 +161,7 @@ TEST_F(SmallHudTooltip, ATooltipWithoutAnArrowIgnoresTheDirection) {
     bare->SetActive(true);
     panel->ShowTooltip(0, 0, "no arrow", 3.f, Arrow::RIGHT, [] {});
     EXPECT_TRUE(panel->IsOpened());
-    EXPECT_TRUE(played.empty());
+    EXPECT_EQ(bare->GetComponentInChildren<UpDownEffect>(true), nullptr);
 }
 
 TEST_F(SmallHudTooltip, TheHudsTooltipSlotsReachTheScenesTooltipThroughTheBattleUIManager) {
@@ -164,13 +175,19 @@ TEST_F(SmallHudTooltip, TheHudsTooltipSlotsReachTheScenesTooltipThroughTheBattle
     EXPECT_TRUE(tooltip->IsOpened());
     EXPECT_EQ(Text(), "배가 부르다");
     EXPECT_FALSE(Part("Tooltip/Button")->ActiveSelf());
-    EXPECT_EQ(played.size(), 1u);
+    EXPECT_EQ(Played().size(), 1u);
     hooks.ingameUIManagerHideTooltip();
     Run(0.5f);
     EXPECT_FALSE(tooltip->IsOpened());
 }
 
 // ---- the smart command ----
+
+// A stand-in for the character panel, found by its object's name.
+class SmartCommandCharInfo : public Ingame_Panel<SmartCommandCharInfo> {
+protected:
+    void _OnCreate() override { SetOption(Options::Closable | Options::FadeOff); }
+};
 
 class SmallHudSmartCommand : public ::testing::Test {
 protected:
@@ -257,15 +274,22 @@ TEST_F(SmallHudSmartCommand, WhileOpenItFollowsThePointerAroundItInEveryDirectio
 TEST_F(SmallHudSmartCommand, ExecuteRunsTheFocusedHudCommandAndCloses) {
     dwtest::HudScene scene;
     scene.Build();
-    int charInfoOpened = 0;
-    scene.hooks.ingameUIManagerOpenCharInfo = [&] { ++charInfoOpened; };
+    // The character panel the HUD's own-info command opens through the battle
+    // UI manager.
+    RegisterIngamePanel<SmartCommandCharInfo>("Test.SmartCommandCharInfo");
+    pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/IngameUIManager"));
+    pf::SceneObject* charInfoObject = pf::SceneObject::CreateUI("Ingame_CharInfo");
+    charInfoObject->AddComponent<pf::ui::Panel>();
+    auto* charInfo = charInfoObject->AddComponent<SmartCommandCharInfo>();
+    Settle();
+    const auto charInfoOpened = [charInfo] { return charInfo->IsOpened() ? 1 : 0; };
 
     command->open();
     Settle();
     command->SetFocus(Ingame_SmartCommand::NONE);
     command->Execute();
     Settle();
-    EXPECT_EQ(charInfoOpened, 0);
+    EXPECT_EQ(charInfoOpened(), 0);
     EXPECT_FALSE(command->IsOpened());
 
     command->open();
@@ -273,7 +297,7 @@ TEST_F(SmallHudSmartCommand, ExecuteRunsTheFocusedHudCommandAndCloses) {
     command->SetFocus(Ingame_SmartCommand::RIGHT);
     command->Execute();
     Settle();
-    EXPECT_EQ(charInfoOpened, 1);
+    EXPECT_EQ(charInfoOpened(), 1);
     EXPECT_FALSE(command->IsOpened());
     scene.Clear();
 }

@@ -13,7 +13,8 @@
 
 #include "battle/facade/IngameFailureEffects.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "platform/engine/SceneObject.h"
 #include "core/Hooks.h"
 #include "data/model/ItemTypeExtension.h"
 #include "platform/engine/Transform.h"
@@ -233,8 +234,11 @@ TEST_F(StartingSetPanelTest, BothSelectionFormsMarkTheCodeOnlyTheCellFormRemembe
 }
 
 TEST_F(StartingSetPanelTest, TheHudButtonOpensItAndEachCloserClosesIt) {
-    const auto& open = dw::IngameHudHooks::Get().startingSetPanelOpen;
-    ASSERT_TRUE(open);
+    // The HUD's start-item button.
+    pf::SceneObject* hudRoot = pf::SceneObject::Create("Ingame_Basic");
+    Ingame_Basic::BuildTemplate(*hudRoot);
+    Ingame_Basic* hud = hudRoot->GetComponent<Ingame_Basic>();
+    const auto open = [hud] { hud->OnClickStartItemChange(); };
     const auto& failed = dw::IngameRequestFailedHooks::Get().closeWidget;
     failed(IngameFailureEffects::Widget::StartingSet);
     EXPECT_EQ(scene.Made(), nullptr) << "a panel never opened is not made to be closed";

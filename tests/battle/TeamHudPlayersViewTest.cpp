@@ -23,7 +23,6 @@
 #include "battle/panels/items/ItemToolTip.h"
 #include "battle/session/BattleSceneBuild.h"
 #include "battle/session/BattleSessionRegistration.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -187,8 +186,8 @@ TEST_F(TeamHudPlayersView, TheTeamBoxFollowsTheContextsBox) {
     team->UpdateTeamInventory({mine});
     EXPECT_TRUE(box->entries[0]->IsDirty()) << "refilled on OnUpdateTeamInventory";
     box->entries[0]->Clear();
-    dw::IngameHudHooks::Get().panelAllTeamPlayersUpdateTeamInventory(team->teamInventory);
-    EXPECT_TRUE(box->entries[0]->IsDirty()) << "and through the HUD's slot";
+    PanelAllTeamPlayers::Built("UpdateTeamInventory")->UpdateTeamInventory(team->teamInventory.items);
+    EXPECT_TRUE(box->entries[0]->IsDirty()) << "and when the HUD hands the inventory over";
 }
 
 TEST_F(TeamHudPlayersView, MateLogsReachTheirEntryAndOwnLogsTheOwnLane) {
@@ -358,8 +357,9 @@ TEST_F(TeamHudPlayersView, OutsideTheTeamModesTheViewHidesAndItsSlotsDoNothing) 
     dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
     dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::ReviveStart, "Fox", "3"));
     dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Me"));
-    dw::IngameHudHooks::Get().panelAllTeamPlayersClearLog();
-    dw::IngameHudHooks::Get().panelAllTeamPlayersUpdateTeamInventory(Duskwarden::Model::TeamInventory{});
+    // The HUD's calls find no view to act on.
+    EXPECT_EQ(PanelAllTeamPlayers::Built("ClearLog"), nullptr);
+    EXPECT_EQ(PanelAllTeamPlayers::Built("UpdateTeamInventory"), nullptr);
     dw::IngameActionHooks::Get().teamViewUpdateTeamSameField(3);
     session->eventManager->OnUpdateAllTeamPlayers.Raise();
     Frames(5);

@@ -12,7 +12,6 @@
 #include "battle/panels/TeamScore.h"
 #include "battle/panels/TeamSearchResultView.h"
 #include "battle/session/BattleSessionRegistration.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/TeamContexts.h"
@@ -65,14 +64,11 @@ protected:
     std::vector<std::string> lines;
 };
 
-TEST_F(TeamHudWidgets, TheHudsScoreSlotsBuildAndInitialiseTheWidget) {
-    const auto& hud = dw::IngameHudHooks::Get();
-    ASSERT_TRUE(hud.teamScoreBuildContent);
-    ASSERT_TRUE(hud.teamScoreInit);
+TEST_F(TeamHudWidgets, TheHudsScoreBuildsAndInitialisesTheWidget) {
     pf::SceneObject* root = pf::SceneObject::Create("TeamScore");
-    hud.teamScoreBuildContent(*root);
+    TeamScore::Build(*root);
     engine.Step(0.1f);
-    hud.teamScoreInit(*root, 2, 1, 5, 3);
+    root->GetComponent<TeamScore>()->Init(2, 1, TeamScore::DefaultGoalScore, 5, 3);
     EXPECT_EQ(Text(root, "goalScore"), std::to_string(TeamScore::DefaultGoalScore));
     EXPECT_EQ(Text(root, "myTeamScore"), "5");
     EXPECT_EQ(Text(root, "otherTeamScore"), "3");

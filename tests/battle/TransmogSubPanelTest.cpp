@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "battle/panels/TransmogSubPanel.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/panels/FieldSkillPanel.h"
 #include "battle/session/state/PlayerContext.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/Inventory.h"
@@ -269,7 +269,7 @@ protected:
 };
 
 TEST_F(TransmogPeerTest, TheServersListDimsItsGunsAndATransformationClosesThePanel) {
-    dw::IngameHudHooks::Get().fieldSkillPanelOpen(kTransmogSubPanelTransmog);
+    FieldSkillPanel::inst()->OpenForSkill(kTransmogSubPanelTransmog);
     t.scene.Frames(2);
     t.panel = dynamic_cast<TransmogSubPanel*>(t.host.host->CurrentSubPanel());
     ASSERT_NE(t.panel, nullptr);

@@ -8,7 +8,6 @@
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/facade/BattleTutorial.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/IngameUIManager.h"
 #include "core/app/Roles.h"
 #include "platform/engine/Engine.h"
@@ -62,15 +61,14 @@ TEST(TutorialBattleHooksTest, TheBattleRepliesSetTheTutorialStateTheGiveUpQuesti
     RegisterTutorial();
     ZuTutorialManager& tutorial = ZuTutorialManager::Instance();
     tutorial.ResetBattleTutorial();
-    dw::BattleTutorial* battle = dw::RoleOf<dw::BattleTutorial>();
-    ASSERT_NE(battle, nullptr) << "the tutorial plays the battle's tutorial role";
-    ASSERT_TRUE(dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear);
-    battle->Set(202, true);
-    battle->SetTutorialStep(5);
-    EXPECT_EQ(battle->Code(), 202);
+    dw::BattleTutorial* battleTutorial = dw::RoleOf<dw::BattleTutorial>();
+    ASSERT_NE(battleTutorial, nullptr) << "the tutorial plays the battle's tutorial role";
+    battleTutorial->Set(202, true);
+    battleTutorial->SetTutorialStep(5);
+    EXPECT_EQ(battleTutorial->Code(), 202);
     EXPECT_EQ(dw::BattleTutorialCode(), 202);
     EXPECT_EQ(tutorial.p_TutorialCode, ZuE_TUTORIAL_CODE::AT_Second);
-    EXPECT_TRUE(dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear());
+    EXPECT_TRUE(battleTutorial->IsIngameTutorialCleared());
     EXPECT_EQ(tutorial.p_TutorialStep, 5);
     tutorial.ResetBattleTutorial();
 }

@@ -21,23 +21,8 @@ void RegisterChat() {
     RegisterIngamePanel<ChattingManager>("ChattingManager");
     pf::RegisterTemplate("UI/ChattingManager", &ChattingManager::BuildTemplate, pf::TemplateRoot::UI);
 
-    // --- The HUD's feeds and emoji picker, built with the HUD ---
-    auto& hud = dw::IngameHudHooks::Get();
-    hud.actionLogUIBuildContent = [](pf::SceneObject& actionLog) {
-        pf::Transform* list = actionLog.transform()->Find("ActionLog");
-        pf::SceneObject* lines = list ? list->gameObject() : pf::CreateChild(actionLog, "ActionLog", pf::TemplateRoot::UI);
-        ActionLogUI::BuildContent(*lines);
-        lines->AddComponent<ActionLogUI>();
-        pf::SceneObject* notices = pf::CreateChild(actionLog, "ActionNoticeLog", pf::TemplateRoot::UI);
-        ActionNoticeLogUI::BuildContent(*notices);
-        notices->AddComponent<ActionNoticeLogUI>();
-    };
-    // The kinds of the default emoticon set's pictures.
-    hud.ingameEmojiBuildContent = [](pf::SceneObject& emoji) {
-        Ingame_Emoji::BuildContent(emoji, {"Hello", "Thanks", "Sorry", "Angry", "Comeon"});
-    };
-
     // --- The HUD's chat button ---
+    auto& hud = dw::IngameHudHooks::Get();
     hud.chattingManagerOpenPopup = [] {
         if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();
     };

@@ -1,9 +1,8 @@
-// The crafting panel: its type and template, the item popup's make button
-// and the failed-reply slots that lead to it.
+// The crafting panel: its type and template and the failed-reply slots that
+// lead to it.
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/Ingame_MakeItem.h"
 #include "battle/session/panels/PanelFailureSlots.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -13,12 +12,5 @@ void RegisterCrafting() {
     RegisterIngamePanel<Ingame_MakeItem>("Ingame_MakeItem");
     pf::RegisterTemplate("UI/Ingame_MakeItem", &Ingame_MakeItem::BuildTemplate, pf::TemplateRoot::UI);
 
-    dw::BattlePanelsHooks::Get().makeItemOpenMakeView = [](const ItemData& item) {
-        Ingame_MakeItem* panel = Ingame_MakeItem::inst();
-        if (!panel) return;
-        panel->SetupAllMakeInfo(&item);
-        panel->SetActiveMakeOrSearch(false);
-        panel->openPopup();
-    };
     dw::ChainPanelFailureSlots<Ingame_MakeItem>(dw::IngameRequestFailedHooks::Panel::MakeItem);
 }

@@ -7,7 +7,6 @@
 #include "battle/panels/FieldSkillPanelMinimap.h"
 #include "battle/panels/RobotSubPanel.h"
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
@@ -38,14 +37,6 @@ void RegisterFieldSkillPanel() {
     pf::TypeRegistry::Register<FieldSkillPanelMinimap>("FieldSkillPanelMinimap");
     pf::TypeRegistry::Register<FieldSkillPanelField>("FieldSkillPanelField");
     pf::RegisterTemplate(RobotSubPanel::kTemplate, &RobotSubPanel::BuildTemplate, pf::TemplateRoot::UI);
-
-    // The HUD's field-skill button, for a skill that asks before it is used.
-    dw::IngameHudHooks::Get().fieldSkillPanelOpen = [](int skillId) {
-        WithPanel([&](FieldSkillPanel& panel) {
-            panel.SetSkillId(skillId);
-            panel.openPopup();
-        });
-    };
 
     auto& actions = dw::IngameActionHooks::Get();
     // A skill whose reply carries the choice: the context boxes the reply's

@@ -29,19 +29,8 @@ void RegisterIslandMap() {
         if (map && area) map->MoveMap(area);
     };
 
-    // The HUD's map button and countdown.
-    auto& hud = dw::IngameHudHooks::Get();
-    hud.miniMapExists = [] { return Ingame_MiniMap::inst() != nullptr; };
-    hud.miniMapOpen = [] {
-        if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->openPopup();
-    };
-    hud.miniMapSetSafetyEffect = [] {
-        if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->SetSafetyEffect(map->Time);
-    };
-    hud.miniMapSetGrayScaleDeadMonster = [](const std::vector<std::int32_t>& aliveMonsterAreas) {
-        if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->SetGrayScaleDeadMonster(&aliveMonsterAreas);
-    };
-    hud.miniMapSetSafetyEffectSeconds = [](int seconds) {
+    // The HUD's countdown.
+    dw::IngameHudHooks::Get().miniMapSetSafetyEffectSeconds = [](int seconds) {
         if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->SetSafetyEffect(seconds);
     };
     // The battle timer's seconds to the next restriction.

@@ -16,7 +16,6 @@
 #include "battle/panels/items/Item_VeteranAlertPopup.h"
 #include "battle/panels/items/ItempopupSkillTooptip.h"
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -101,13 +100,6 @@ void FillSessionSlots() {
         if (!popup) return;
         popup->SetItemBtnStatus(static_cast<PopupType>(popupType), nullptr);
         popup->SetItems(items, false);
-        popup->openPopup();
-    };
-    dw::IngameHudHooks::Get().itemPopupOpenInventoryItem = [](const FieldItem& item) {
-        Ingame_ItemPopup* popup = Popup();
-        if (!popup) return;
-        popup->SetItemBasic(&item, true);
-        popup->SetItemBtnStatus(PopupType::Inventory, &item);
         popup->openPopup();
     };
 }

@@ -5,7 +5,6 @@
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/NavigatorTargetList.h"
 #include "battle/panels/NavigatorTreeEntries.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -23,10 +22,6 @@ void RegisterNavigator() {
     pf::TypeRegistry::Register<ZuUIB_NavigatorTreeItem>("ZuUIB_NavigatorTreeItem");
     pf::RegisterTemplate("UI/Ingame_TreeNavigator", &Ingame_TreeNavigator::BuildTemplate, pf::TemplateRoot::UI);
 
-    // The HUD's start sets the navigator up.
-    dw::IngameHudHooks::Get().ingameTreeNavigatorInit = [] {
-        if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->Init();
-    };
     // An area change, a move reply and a revive redraw the list for the new area.
     auto& actions = dw::IngameActionHooks::Get();
     actions.treeNavigatorUpdateCurrentMap = [] {

@@ -26,9 +26,6 @@ void RegisterStartingSet() {
     pf::RegisterTemplate("UIB_StartItemPanel_StartingSetTableItem", &ZuUIB_StartingSetTableItem::BuildTemplate,
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate("UIB_StartItemPanel_StartItem", &ZuUIB_StartingSetItem::BuildTemplate, pf::TemplateRoot::UI);
-    dw::IngameHudHooks::Get().startingSetPanelOpen = [] {
-        if (ZuBattleUIService* service = ZuBattleUIService::inst()) service->OpenUI<ZuUIB_StartingSetPanel>();
-    };
 
     pf::TypeRegistry::Register<ZuUIB_StartSetToastMessage, ZuBattleUI>("ZuUIB_StartSetToastMessage");
     pf::RegisterTemplate(ZuUIB_StartSetToastMessage::TemplateName, &ZuUIB_StartSetToastMessage::BuildTemplate,

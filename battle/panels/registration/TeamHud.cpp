@@ -11,7 +11,6 @@
 #include "battle/panels/TeamStatusSender.h"
 #include "battle/panels/TeamViews.h"
 #include "data/model/Inventory.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -35,22 +34,7 @@ void RegisterTeamHud() {
     RegisterIngamePanel<PanelTeamStatus>("PanelTeamStatus");
     pf::RegisterTemplate("UI/PanelTeamStatus", &PanelTeamStatus::BuildTemplate, pf::TemplateRoot::UI);
 
-    // --- The HUD's team score ---
-    auto& hud = dw::IngameHudHooks::Get();
-    hud.teamScoreBuildContent = [](pf::SceneObject& teamScore) { TeamScore::Build(teamScore); };
-    hud.teamScoreInit = [](pf::SceneObject& teamScore, int myTeamNumber, int otherTeamNumber, int myTeamScore,
-                           int otherTeamScore) {
-        if (auto* score = teamScore.GetComponent<TeamScore>())
-            score->Init(myTeamNumber, otherTeamNumber, TeamScore::DefaultGoalScore, myTeamScore, otherTeamScore);
-    };
-
-    // --- The team players view: the HUD's team tab, the facade's team logs and moves ---
-    hud.panelAllTeamPlayersClearLog = [] {
-        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ClearLog")) view->ClearLog();
-    };
-    hud.panelAllTeamPlayersUpdateTeamInventory = [](const Duskwarden::Model::TeamInventory& inventory) {
-        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("UpdateTeamInventory")) view->UpdateTeamInventory(inventory.items);
-    };
+    // --- The team players view: the facade's team logs and moves ---
     dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog = [](const Duskwarden::Model::TeamPlayerLog& log) {
         if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ShowLog")) view->ShowLog(log);
     };

@@ -12,6 +12,12 @@ void UpDownEffect::Awake() {
     originPos = {at.x, at.y};
 }
 
+void UpDownEffect::PlayOn(pf::SceneObject& arrow, float x, float y, Direction dir) {
+    UpDownEffect* pointer = arrow.GetComponent<UpDownEffect>();
+    if (!pointer) pointer = arrow.AddComponent<UpDownEffect>();
+    pointer->Play(x, y, dir);
+}
+
 void UpDownEffect::Play(float x, float y, Direction dir) {
     if (!gameObject()->ActiveSelf()) gameObject()->SetActive(true);
     Stop();

@@ -12,6 +12,7 @@
 #include "platform/lib/EnumTable.h"
 
 namespace pf {
+class SceneObject;
 class Transform;
 } // namespace pf
 
@@ -30,6 +31,9 @@ public:
 
     void Awake() override;
     void Play(float x, float y, Direction dir);
+    // Play on an arrow whose layout comes without the component: it gets its
+    // bounce on first use and keeps that one.
+    static void PlayOn(pf::SceneObject& arrow, float x, float y, Direction dir);
     void Stop();
     bool IsBouncing() const { return bounce_.IsRunning(); }
 

@@ -13,7 +13,6 @@
 #include "battle/presentation/effects/Live2DHelpers.h"
 #include "battle/presentation/effects/ShaderLinkers.h"
 #include "battle/presentation/effects/TextureAnimators.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/SearchManager.h"
 #include "core/config/GlobalConfig.h"
@@ -103,9 +102,7 @@ void RegisterBackground() {
     // --- The effect layer: the found item's sparkle, the lantern ---
     search.effectManagerOnStartFindItem = [](int grade) { FindItemSparkle(static_cast<ItemGrade>(grade)); };
     dw::IngameActionHooks::Get().effectManagerOnStartFindItem = FindItemSparkle;
-    dw::IngameHudHooks::Get().effectManagerStopLantern = [] {
-        if (EffectManager* effects = EffectManager::inst()) effects->StopLantern();
-    };
+
 }
 
 void BuildBackgroundObjects() {

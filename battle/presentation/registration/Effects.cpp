@@ -16,7 +16,6 @@
 #include "battle/presentation/effects/random_fx_player.h"
 #include "battle/presentation/effects/vivodu_effect.h"
 #include "battle/session/hud/IngameHudHooks.h"
-#include "battle/session/panels/PanelTooltipHooks.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
@@ -75,17 +74,9 @@ void RegisterEffects() {
     };
     panels.effectManagerShowAssist = [] { OnEffects([](EffectManager& e) { e.ShowAssist(); }); };
 
-    // --- The HUD: level-up, rest, eating, the weapon particles ---
+    // --- The HUD: level-up, eating ---
     auto& hud = dw::IngameHudHooks::Get();
-    hud.effectManagerStopAttackEffect = [] { OnEffects([](EffectManager& e) { e.StopAttackEffect(); }); };
     hud.effectManagerOnStartLevelUp = [] { OnEffects([](EffectManager& e) { e.OnStartLevelUp(); }); };
-    hud.effectManagerStopRestEffect = [] { OnEffects([](EffectManager& e) { e.StopRestEffect(); }); };
-    hud.effectManagerOnStartSetRestHp = [](bool isShow) {
-        OnEffects([&](EffectManager& e) { e.OnStartSetRestHp(isShow); });
-    };
-    hud.effectManagerOnStartSetRestSt = [](bool isShow) {
-        OnEffects([&](EffectManager& e) { e.OnStartSetRestSt(isShow); });
-    };
     hud.effectManagerPlayEatHP = [] { OnEffects([](EffectManager& e) { e.PlayEatHP(); }); };
     hud.effectManagerPlayEatSt = [] { OnEffects([](EffectManager& e) { e.PlayEatSt(); }); };
 
@@ -106,14 +97,5 @@ void RegisterEffects() {
     actions.effectManagerOnStartExhaust = [] { OnEffects([](EffectManager& e) { e.OnStartExhaust(); }); };
     actions.effectManagerOnStartHitEffect = [](bool attacked) {
         OnEffects([&](EffectManager& e) { e.OnStartHitEffect(attacked); });
-    };
-
-    // --- The tooltip's and the corpse's pointing arrow ---
-    // Their layouts come from below this module, so the arrow gets its
-    // bounce on first use.
-    dw::PanelTooltipHooks::Get().upDownEffectPlay = [](pf::SceneObject& arrow, float x, float y, int direction) {
-        UpDownEffect* pointer = arrow.GetComponent<UpDownEffect>();
-        if (!pointer) pointer = arrow.AddComponent<UpDownEffect>();
-        pointer->Play(x, y, static_cast<UpDownEffect::Direction>(direction));
     };
 }

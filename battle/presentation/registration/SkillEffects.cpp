@@ -1,4 +1,4 @@
-// The skill visuals: the HUD's cut-in, the cast-skill effects, the self
+// The skill visuals: the cut-in's type, the cast-skill effects, the self
 // effects of skills that fire on the player and the area-effect visuals.
 // Also the rig templates' own effect components, called by name from the
 // rigs' animations.
@@ -8,17 +8,10 @@
 #include "battle/presentation/skills/FieldSkillEffect.h"
 #include "battle/presentation/skills/SkillEffectManager.h"
 #include "battle/presentation/skills/StatusSelfEffect.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
-
-namespace {
-
-SkillEffectManager* CutIn(pf::SceneObject& player) { return player.GetComponent<SkillEffectManager>(); }
-
-} // namespace
 
 void RegisterSkillEffects() {
     pf::TypeRegistry::Register<SkillEffectManager>("SkillEffectManager");
@@ -58,21 +51,4 @@ void RegisterSkillEffects() {
         .Method("l2d_colorchange", &Voze_Bleeding_Effect::l2d_colorchange)
         .Method("stopcolor", &Voze_Bleeding_Effect::stopcolor);
     // --- end skeletal skin and skin colour effects ---
-    auto& hud = dw::IngameHudHooks::Get();
-    // The HUD's template leaves its cut-in object empty: the first Init
-    // fills it.
-    hud.skillEffectManagerInit = [](pf::SceneObject& player) {
-        SkillEffectManager* cutIn = CutIn(player);
-        if (!cutIn) {
-            SkillEffectManager::BuildContent(player);
-            cutIn = player.AddComponent<SkillEffectManager>();
-        }
-        cutIn->Init();
-    };
-    hud.skillEffectManagerSetCharacter = [](pf::SceneObject& player, int skinType) {
-        if (SkillEffectManager* cutIn = CutIn(player)) cutIn->SetCharacter(skinType);
-    };
-    hud.skillEffectManagerPlay = [](pf::SceneObject& player, const std::string& skillName) {
-        if (SkillEffectManager* cutIn = CutIn(player)) cutIn->Play(skillName);
-    };
 }

@@ -13,6 +13,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextureWidget.h"
 
+void SkillEffectManager::InitOn(pf::SceneObject& at) {
+    SkillEffectManager* cutIn = at.GetComponent<SkillEffectManager>();
+    if (!cutIn) {
+        BuildContent(at);
+        cutIn = at.AddComponent<SkillEffectManager>();
+    }
+    cutIn->Init();
+}
+
 void SkillEffectManager::BuildContent(pf::SceneObject& at) {
     auto* clip = at.AddComponent<pf::Animation>();
     clip->SetClip(pf::AnimationClip::Create("SkillEffect", kClipSeconds));

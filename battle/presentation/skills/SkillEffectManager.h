@@ -24,6 +24,9 @@ public:
     // Fills the HUD's empty cut-in object: its clip player with the default
     // clip, "border/Label" and "cutscene/render".
     static void BuildContent(pf::SceneObject& at);
+    // Init of the player on the HUD's cut-in object; the first one fills the
+    // object, which the HUD's layout leaves empty.
+    static void InitOn(pf::SceneObject& at);
 
     void Init();
     // A skin without a row keeps the picture shown before.

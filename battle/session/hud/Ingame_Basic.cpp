@@ -10,11 +10,21 @@
 #include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/panels/ActionLogUI.h"
+#include "battle/panels/Ingame_Emoji.h"
+#include "battle/panels/Ingame_TreeNavigator.h"
+#include "battle/panels/PanelAllTeamPlayers.h"
+#include "battle/panels/TeamScore.h"
+#include "battle/presentation/effects/EffectManager.h"
+#include "battle/presentation/skills/SkillEffectManager.h"
+#include "battle/facade/BattleTutorial.h"
+#include "battle/session/hud/BattleKeyControl.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/StatusIconPanel.h"
+#include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
@@ -24,6 +34,7 @@
 #include "core/app/BackKeyControl.h"
 #include "core/app/BackKeyStatus.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
@@ -192,10 +203,10 @@ void Ingame_Basic::BuildPanelWidgets(pf::SceneObject& root) {
     }
     Path(root, "ActionLog/ActionLog");
     Path(root, "SkillEffect/SkillEffect");
-    const auto& hooks = dw::IngameHudHooks::Get();
-    if (hooks.actionLogUIBuildContent) hooks.actionLogUIBuildContent(*Path(root, "ActionLog"));
-    if (hooks.ingameEmojiBuildContent) hooks.ingameEmojiBuildContent(*Path(root, "InfoCommand/Buttons/Emoji"));
-    if (hooks.teamScoreBuildContent) hooks.teamScoreBuildContent(*Path(root, "TeamScore"));
+    ActionLogUI::BuildHudFeeds(*Path(root, "ActionLog"));
+    // The kinds of the default emoticon set's pictures.
+    Ingame_Emoji::BuildContent(*Path(root, "InfoCommand/Buttons/Emoji"), {"Hello", "Thanks", "Sorry", "Angry", "Comeon"});
+    TeamScore::Build(*Path(root, "TeamScore"));
 }
 
 // --- creation, initialisation, opening, removal ---
@@ -226,7 +237,7 @@ void Ingame_Basic::_OnCreate() {
         }
     }
     skillEffectManager = ObjectAt(gameObject(), "SkillEffect/SkillEffect");
-    if (skillEffectManager) CallIfFilled(dw::IngameHudHooks::Get().skillEffectManagerInit, *skillEffectManager);
+    if (skillEffectManager) SkillEffectManager::InitOn(*skillEffectManager);
     ChangeAnchors();
 }
 
@@ -274,10 +285,11 @@ void Ingame_Basic::OnInit() {
     PlayerContext* player = session ? session->player.get() : nullptr;
     const bool showCharacter = player && player->fieldCharacter && !dw::TutorialRunning();
     if (showCharacter) FillInventorySlots(*player);
-    auto& hooks = dw::IngameHudHooks::Get();
-    CallIfFilled(hooks.effectManagerStopLantern);
-    CallIfFilled(hooks.effectManagerStopAttackEffect);
-    CallIfFilled(hooks.ingameTreeNavigatorInit);
+    if (EffectManager* effects = EffectManager::inst()) {
+        effects->StopLantern();
+        effects->StopAttackEffect();
+    }
+    if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->Init();
     int mode = static_cast<int>(PlayMode::NONE);
     if (session && session->game) {
         mode = session->game->mode;
@@ -285,8 +297,9 @@ void Ingame_Basic::OnInit() {
             FillInventorySlots(*player);
             UpdateEquipments(player->equipments.get());
             InitFieldCharacter(*player->fieldCharacter);
-            if (skillEffectManager)
-                CallIfFilled(hooks.skillEffectManagerSetCharacter, *skillEffectManager, player->SkinType());
+            if (SkillEffectManager* cutIn = skillEffectManager ? skillEffectManager->GetComponent<SkillEffectManager>()
+                                                               : nullptr)
+                cutIn->SetCharacter(player->SkinType());
             SetStatus(static_cast<int>(player->fieldCharacter->characterHealthStatus));
         }
         SetAliveCount(session->game->GetAliveCount());
@@ -310,10 +323,11 @@ void Ingame_Basic::OnInit() {
     SetButtonTeamNavi(true);
     if (auto* team = dynamic_cast<TeamGameContext*>(session->game.get())) {
         SetActive(teamScore.Get(), true);
-        if (pf::SceneObject* score = teamScore.Get())
-            CallIfFilled(hooks.teamScoreInit, *score, team->GetTeamNumber(), team->GetOtherTeamNumber(),
-                         team->GetMyTeamScore(), team->GetOtherTeamScore());
-        CallIfFilled(hooks.panelAllTeamPlayersUpdateTeamInventory, team->teamInventory);
+        if (TeamScore* score = teamScore ? teamScore->GetComponent<TeamScore>() : nullptr)
+            score->Init(team->GetTeamNumber(), team->GetOtherTeamNumber(), TeamScore::DefaultGoalScore,
+                        team->GetMyTeamScore(), team->GetOtherTeamScore());
+        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("UpdateTeamInventory"))
+            view->UpdateTeamInventory(team->teamInventory.items);
     }
 }
 
@@ -409,7 +423,7 @@ void Ingame_Basic::OnClickNavigator() {
     ZuLogger::Debug("[Ingame_Basic] OnClickNavigator");
     const Ingame* session = Ingame::inst();
     if (session && session->game && BasicIsTeamMode(session->game->mode))
-        CallIfFilled(dw::IngameHudHooks::Get().panelAllTeamPlayersClearLog);
+        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ClearLog")) view->ClearLog();
     SetButtonTeamNavi(false);
 }
 
@@ -434,7 +448,8 @@ void Ingame_Basic::SetAlphaInfoCommandPanel(float alpha) {
 }
 
 void Ingame_Basic::SkillEffectPlay(const std::string& skillName) {
-    if (skillEffectManager) CallIfFilled(dw::IngameHudHooks::Get().skillEffectManagerPlay, *skillEffectManager, skillName);
+    if (SkillEffectManager* cutIn = skillEffectManager ? skillEffectManager->GetComponent<SkillEffectManager>() : nullptr)
+        cutIn->Play(skillName);
 }
 
 // --- the start of the game ---
@@ -445,7 +460,7 @@ void Ingame_Basic::ReadyGame() {
     pf::Ref<Ingame_Basic> self(this);
     ready([self](bool wasStarted) {
         if (!wasStarted) return;
-        CallIfFilled(dw::IngameHudHooks::Get().ingameStateMachineInit);
+        if (auto* keys = dw::RoleOf<dw::BattleKeyControl>()) keys->InitKeyControl();
         if (Ingame_Basic* hud = self.Get()) hud->StartGame(false);
     });
 }
@@ -493,34 +508,34 @@ void Ingame_Basic::OnPopupGiveup() {
         return;
     }
     const int code = TutorialCode();
-    const auto& cleared = dw::IngameHudHooks::Get().tutorialManagerIngameTutorialClear;
+    const auto* tutorial = dw::RoleOf<dw::BattleTutorial>();
     const auto [notCleared, whenCleared] = GiveUpMessageKeys(code);
-    const std::string message = LocalizationDB::Dynamic(cleared && cleared() ? whenCleared : notCleared);
+    const std::string message =
+        LocalizationDB::Dynamic(tutorial && tutorial->IsIngameTutorialCleared() ? whenCleared : notCleared);
     pf::Ref<Ingame_Basic> self(this);
     popup->CustomSimplePopup(PopUpControl::ButtonCountType::TWO, PopUpControl::PopupTitleType::DEFAULT, LocalizationDB::Dynamic("알림"),
                              message, "예", "아니오",
                              [self, code] {
                                  if (code == 201 || code == 202)
-                                     CallIfFilled(dw::IngameHudHooks::Get().tutorialManagerHideTutorialUI);
+                                     if (auto* guide = dw::RoleOf<dw::BattleTutorial>()) guide->HideTutorialUI();
                                  if (Ingame_Basic* hud = self.Get()) hud->OnClickGiveUp();
                              },
                              {});
 }
 
 void Ingame_Basic::OnClickGiveUp() {
-    auto& hooks = dw::IngameHudHooks::Get();
-    CallIfFilled(hooks.scenarioManagerRelease);
+    if (auto* tutorial = dw::RoleOf<dw::BattleTutorial>()) tutorial->ReleaseScenario();
     ZuLogger::Debug("[OnClickGiveUp]");
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
     const DeadReasonResult reason(DeadReasonResult::Type::GiveUp);
     if (Ingame_Socket::instance()) {
-        CallIfFilled(hooks.ingameSocketExitGame, reason);
+        CallIfFilled(dw::IngameHudHooks::Get().ingameSocketExitGame, reason);
         return;
     }
     // A local tutorial battle: no server to tell, the client ends the game.
     SetActive(searchCollider.Get(), false);
     ZuLogger::Debug("[ExitRoom SUCCESS]");
-    if (hooks.castingUIGetRestStatus && hooks.castingUIGetRestStatus()) CallIfFilled(hooks.castingUIOnEventEndRest);
+    if (CastingUI* casting = CastingUI::Instance(); casting && casting->GetRestStatus(false)) casting->OnEventEndRest();
     if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
     CallIfFilled(dw::IngameSocketHooks::Get().showDefeat, reason, std::string());
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);

@@ -4,7 +4,12 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/session/hud/HudWidgets.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/panels/BattleManager.h"
+#include "battle/panels/FieldSkillPanel.h"
+#include "battle/panels/Ingame_MiniMap.h"
+#include "battle/panels/ZuBattleUIService.h"
+#include "battle/panels/ZuUIB_StartingSetPanel.h"
+#include "battle/presentation/IntroEffect.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
@@ -80,12 +85,12 @@ const char* StatusName(Status status) {
 }
 
 bool FightPlaying() {
-    const auto& isBattle = dw::IngameHudHooks::Get().battleManagerIsBattle;
-    return isBattle && isBattle();
+    const BattleManager* fight = BattleManager::Live();
+    return fight && fight->IsBattle();
 }
 
 void ForceEndFight() {
-    if (const auto& end = dw::IngameHudHooks::Get().battleManagerForceEndBattle) end();
+    if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
 }
 
 bool SomethingCast() {
@@ -512,20 +517,20 @@ void Ingame_Basic::EnableForceRestButton() {
 // --- field panel ---
 
 void Ingame_Basic::OnClickMoveBtn() {
-    if (const auto& intro = dw::IngameHudHooks::Get().introEffectIsRunning; intro && intro()) return;
+    if (const IntroEffect* intro = IntroEffect::Instance(); intro && !intro->isEnd()) return;
     PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
     if (!MoveCoolDownRunning() && !FightPlaying()) ViewMap();
 }
 
 void Ingame_Basic::ViewMap() {
-    const auto& hooks = dw::IngameHudHooks::Get();
     Ingame_Socket* socket = Ingame_Socket::instance();
     if (CastingUI* casting = CastingUI::Instance(); casting && casting->IsPotentialCast() && socket) socket->EndCast();
     if (ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND && GameStatus() == Status::Battle) {
         ForceEndFight();
         return;
     }
-    if (!hooks.miniMapExists || !hooks.miniMapExists()) return;
+    Ingame_MiniMap* map = Ingame_MiniMap::inst();
+    if (!map) return;
     if (socket) {
         const bool combatTutorial = dw::BattleTutorialCode() == kCombatTutorial;
         socket->FindEverythingLocation(static_cast<Duskwarden::Model::VarietyLocation>(
@@ -536,8 +541,8 @@ void Ingame_Basic::ViewMap() {
             });
     }
     if (Ingame* session = HudSession()) session->eventManager->UpdateField();
-    if (hooks.miniMapOpen) hooks.miniMapOpen();
-    if (socket && hooks.miniMapSetSafetyEffect) hooks.miniMapSetSafetyEffect();
+    map->openPopup();
+    if (socket) map->SetSafetyEffect(map->Time);
 }
 
 void Ingame_Basic::OnClickRestBtn() {
@@ -574,7 +579,7 @@ void Ingame_Basic::OnClickChangeStanceBtn() {
 void Ingame_Basic::OnClickMyInfo() {
     if (!IsReadySearch()) return;
     PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
-    if (const auto& open = dw::IngameHudHooks::Get().ingameUIManagerOpenCharInfo) open();
+    if (IngameUIManager* manager = IngameUIManager::Instance()) manager->OpenCharInfo();
 }
 
 void Ingame_Basic::OnClickRememberButton() {
@@ -609,7 +614,7 @@ void Ingame_Basic::SetActiveStartItemChangeButton(bool active) {
 }
 
 void Ingame_Basic::OnClickStartItemChange() {
-    if (const auto& open = dw::IngameHudHooks::Get().startingSetPanelOpen) open();
+    if (ZuBattleUIService* service = ZuBattleUIService::inst()) service->OpenUI<ZuUIB_StartingSetPanel>();
 }
 
 void Ingame_Basic::OnClickSearch() {
@@ -627,7 +632,7 @@ void Ingame_Basic::OnUseFieldSkill() {
         UseSkill(fieldSkillData.get());
         return;
     }
-    if (const auto& open = dw::IngameHudHooks::Get().fieldSkillPanelOpen) open(fieldSkillData->skillId);
+    if (FieldSkillPanel* panel = FieldSkillPanel::inst()) panel->OpenForSkill(fieldSkillData->skillId);
 }
 
 void Ingame_Basic::OnUsePotential() {

@@ -4,6 +4,7 @@
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/HudWidgets.h"
+#include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/skills/CastingUI.h"
@@ -327,7 +328,7 @@ void Ingame_Basic::OnClickHaveItem(int index) {
     if (selectedHaveItem->IsEmpty()) return;
 
     if (!IsQuickInventory()) {
-        if (const auto& open = dw::IngameHudHooks::Get().itemPopupOpenInventoryItem) open(*selectedHaveItem);
+        if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst()) popup->OpenInventoryItem(*selectedHaveItem);
         return;
     }
     wantChangeInventoryTypeForSetItem = false;

@@ -1,6 +1,6 @@
 #include "battle/session/panels/PanelTooltip.h"
 
-#include "battle/session/panels/PanelTooltipHooks.h"
+#include "battle/presentation/effects/UpDownEffect.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -110,8 +110,7 @@ void PanelTooltip::ShowTooltip(float position_x, float position_y, const std::st
     }
     const pf::Vector2 at = TooltipArrowDirectionExtension::GetPosition(arrowDirection);
     const auto direction = TooltipArrowDirectionExtension::GetDirection(arrowDirection);
-    if (const auto& play = dw::PanelTooltipHooks::Get().upDownEffectPlay)
-        play(*shownArrow, at.x, at.y, static_cast<int>(direction));
+    UpDownEffect::PlayOn(*shownArrow, at.x, at.y, static_cast<UpDownEffect::Direction>(direction));
 }
 
 pf::Routine PanelTooltip::ShowRoutine() {

@@ -5,9 +5,8 @@
 // ShowTooltip / HideTooltip (the slots ingameUIManagerShowTooltip and
 // ingameUIManagerHideTooltip) or, inside the session, through inst().
 //
-// The arrow's bounce belongs to the presentation: PanelTooltipHooks'
-// upDownEffectPlay plays it on the arrow object. The display time counts
-// fixed-rate ticks.
+// The arrow's bounce is the presentation's UpDownEffect, played on the arrow
+// object. The display time counts fixed-rate ticks.
 //
 // Decided: a show that the panel refuses (after the end of the match)
 // changes nothing and starts no timer.

@@ -6,7 +6,6 @@
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -43,12 +42,6 @@ void RegisterChatAndMessages() {
     };
     actions.gameContextEnemyUpdatedbyRecon = [](const std::vector<Duskwarden::Model::EnemyInfomation>& seen) {
         if (GameContext* game = Game()) game->EnemyUpdatedbyRecon(seen);
-    };
-
-    // --- The timed-action bars' chat line (the hacking warning) ---
-    dw::IngameHudHooks::Get().ingameSocketSendChatMessage = [](const std::string& text, int chatType, int fieldType) {
-        if (Ingame_Socket* socket = Ingame_Socket::instance())
-            socket->SendChatMessage(text, static_cast<Duskwarden::Model::ChatType>(chatType), fieldType);
     };
 
     // --- The facade's countdown and the pre-start warnings on the HUD ---

@@ -11,7 +11,6 @@
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/IngameUIManager.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/CastingUI.h"
@@ -116,7 +115,4 @@ void RegisterFieldSkills() {
         [](int skillId, std::function<void(const SkillStatus*)> callback) {
             if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->FinishSkillDuration(skillId, std::move(callback));
         };
-    dw::IngameHudHooks::Get().ingameSocketPotentialCancel = [] {
-        if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->PotentialCancel();
-    };
 }

@@ -6,7 +6,6 @@
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
@@ -45,14 +44,6 @@ void RegisterHudCommands() {
         Ingame_Basic* hud = Ingame_Basic::inst();
         Ingame* session = Ingame::inst();
         if (hud && session && session->player) hud->UpdateInventory(*session->player->inventory);
-    };
-    auto& hud = dw::IngameHudHooks::Get();
-    hud.hudIsActiveActions = [] {
-        Ingame_Basic* basic = Ingame_Basic::inst();
-        return basic && basic->GetActiveAction();
-    };
-    hud.hudDeactivateActions = [] {
-        if (Ingame_Basic* basic = Ingame_Basic::inst()) basic->SetActiveAction(false);
     };
     dw::IngameRequestFailedHooks::Get().setActiveAction = [](bool active) {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetActiveAction(active);

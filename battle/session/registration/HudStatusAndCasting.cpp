@@ -1,6 +1,5 @@
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/session/IngameUIManager.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/MasteryUI.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/CastingUI.h"
@@ -12,9 +11,7 @@
 
 // The HUD's status area and the timed-action bars: their component types and
 // the templates of the casting overlay and of the overlay controller with
-// its two bars. The slots these reach above the session (presentation,
-// fight view, the facade's rest, potential and chat operations) are filled
-// by the modules that hold those parts.
+// its two bars.
 void RegisterHudStatusAndCasting() {
     pf::TypeRegistry::Register<MasteryUI, pf::ScriptBehaviour>("MasteryUI");
     pf::TypeRegistry::Register<CastingUI, pf::ScriptBehaviour>("CastingUI");
@@ -23,16 +20,6 @@ void RegisterHudStatusAndCasting() {
     RegisterIngamePanel<PanelHacking>("PanelHacking");
     pf::RegisterTemplate("UI/CastingUI", &CastingUI::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UI/IngameUIManager", &IngameUIManager::BuildTemplate, pf::TemplateRoot::UI);
-
-    // --- The HUD's give-up without a facade: a running cast ends on the client ---
-    auto& hud = dw::IngameHudHooks::Get();
-    hud.castingUIGetRestStatus = [] {
-        CastingUI* casting = CastingUI::Instance();
-        return casting && casting->GetRestStatus(false);
-    };
-    hud.castingUIOnEventEndRest = [] {
-        if (CastingUI* casting = CastingUI::Instance()) casting->OnEventEndRest();
-    };
 
     // --- What the facade's actions ask of the casting overlay and the hacking bar ---
     auto& actions = dw::IngameActionHooks::Get();

@@ -1,4 +1,3 @@
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/StatusIcon.h"
 #include "battle/session/panels/StatusIconPanel.h"
 #include "battle/session/registration/SessionRegistrationParts.h"

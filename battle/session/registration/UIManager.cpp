@@ -94,7 +94,4 @@ void RegisterUIManager() {
     dw::IngameSocketHooks::Get().uiManagerCloseCharInfo = [] {
         if (IngameUIManager* manager = IngameUIManager::Instance()) manager->CloseCharInfo();
     };
-    dw::IngameHudHooks::Get().ingameUIManagerOpenCharInfo = [] {
-        if (IngameUIManager* manager = IngameUIManager::Instance()) manager->OpenCharInfo();
-    };
 }

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/BackKeyControl.h"
 #include "core/app/BackKeyStatus.h"
@@ -28,9 +28,9 @@ namespace {
 
 constexpr float kCastingFadeSeconds = 0.2f;
 
-// The facade's operations run only while a facade exists and its slot is
-// filled; otherwise the caller ends the action on the client.
-bool FacadeCan(const std::function<void()>& slot) { return Ingame_Socket::instance() && slot; }
+void CastingStopRestEffect() {
+    if (EffectManager* effects = EffectManager::inst()) effects->StopRestEffect();
+}
 
 template <class T>
 T* Part(pf::SceneObject* root, std::string_view path) {
@@ -88,8 +88,7 @@ bool CastingUI::IsBackKeyActive(dw::BackKeyTarget /*kind*/) const { return isOpe
 void CastingUI::OnBackKey(dw::BackKeyTarget /*kind*/) { Close(); }
 
 void CastingUI::ShowUI(CastingType type, float duration, std::function<void()> onTimeUp, pf::Texture* texture) {
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (hooks.effectManagerStopRestEffect) hooks.effectManagerStopRestEffect();
+    CastingStopRestEffect();
     castingType = type;
     OnStartRestByType(type, duration, std::move(onTimeUp), texture);
     Open();
@@ -107,8 +106,7 @@ void CastingUI::OnStartRestByType(CastingType type, float duration, std::functio
 }
 
 void CastingUI::ShowPotentialUI(float duration, const std::string& sprite) {
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (hooks.effectManagerStopRestEffect) hooks.effectManagerStopRestEffect();
+    CastingStopRestEffect();
     remainRestTime = needTime = duration;
     castingType = CastingType::DURATION_POTENTIAL;
     RestStatusFlag = true;
@@ -168,11 +166,12 @@ void CastingUI::Update() {
 }
 
 void CastingUI::PlayEffect() {
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (castingType == CastingType::HP_CURE && hooks.effectManagerOnStartSetRestHp)
-        hooks.effectManagerOnStartSetRestHp(true);
-    else if (castingType == CastingType::ST_CURE && hooks.effectManagerOnStartSetRestSt)
-        hooks.effectManagerOnStartSetRestSt(true);
+    EffectManager* effects = EffectManager::inst();
+    if (!effects) return;
+    if (castingType == CastingType::HP_CURE)
+        effects->OnStartSetRestHp(true);
+    else if (castingType == CastingType::ST_CURE)
+        effects->OnStartSetRestSt(true);
 }
 
 void CastingUI::RestCall(CastingType type) {
@@ -201,9 +200,9 @@ void CastingUI::OnEnd() {
         OnEventEndRest();
         return;
     }
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (FacadeCan(hooks.ingameSocketEndRest))
-        hooks.ingameSocketEndRest();
+    // Without a facade (scripted play) the action ends on the client alone.
+    if (Ingame_Socket* facade = Ingame_Socket::instance())
+        facade->EndRest();
     else
         OnEventEndRest();
 }
@@ -211,9 +210,8 @@ void CastingUI::OnEnd() {
 void CastingUI::Close() {
     if (!isOpen) return;
     isOpen = false;
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (FacadeCan(hooks.ingameSocketEndRest) && IsCancelType())
-        hooks.ingameSocketEndRest();
+    if (Ingame_Socket* facade = Ingame_Socket::instance(); facade && IsCancelType())
+        facade->EndRest();
     else
         OnEventEndRest();
     dw::BackKeyStatusInScence() = BackKeyStatus::NONE;
@@ -224,11 +222,9 @@ void CastingUI::Close() {
 }
 
 void CastingUI::OnEventEndRest() {
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (castingType == CastingType::DURATION_POTENTIAL && remainRestTime > 0.f &&
-        FacadeCan(hooks.ingameSocketPotentialCancel))
-        hooks.ingameSocketPotentialCancel();
-    if (hooks.effectManagerStopRestEffect) hooks.effectManagerStopRestEffect();
+    if (castingType == CastingType::DURATION_POTENTIAL && remainRestTime > 0.f)
+        if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->PotentialCancel();
+    CastingStopRestEffect();
     ResetProgress();
     RestStatusFlag = false;
     castingType = CastingType::NONE;

@@ -13,8 +13,8 @@
 //   minutes and seconds ("01:00" with 59.5 s left, never "00:60"), and never
 //   below "00:00".
 // - The round bar's fill is 0 while no length is set, never 0 / 0.
-// - The facade's operations come through dw::IngameHudHooks; without a
-//   facade (scripted play) the overlay ends the action on the client alone.
+// - The ends go to the battle facade, Ingame_Socket; without a facade
+//   (scripted play) the overlay ends the action on the client alone.
 #include <functional>
 #include <string>
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "data/model/MatchSideRecords.h"
 #include "battle/session/panels/FilledBar.h"
 #include "battle/session/state/Ingame.h"
 #include "core/log/ZuLogger.h"
@@ -100,9 +100,9 @@ void PanelHacking::SetWarning(bool isWarrningState) {
 }
 
 void PanelHacking::SendWarningMessage() {
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (Ingame_Socket::instance() && hooks.ingameSocketSendChatMessage)
-        hooks.ingameSocketSendChatMessage(warningMassage, kHackingChatType, currentFieldType);
+    if (Ingame_Socket* facade = Ingame_Socket::instance())
+        facade->SendChatMessage(warningMassage, static_cast<Duskwarden::Model::ChatType>(kHackingChatType),
+                                currentFieldType);
 }
 
 void PanelHacking::SetProgressBar(float value) {

@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "battle/session/IngameProgress.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/panels/BattleManager.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/FilledBar.h"
 #include "battle/session/state/Ingame.h"
 #include "data/tables/GameDB.h"
@@ -132,16 +133,13 @@ void PanelSkillCasting::SetEndDelay(bool isActiveDelay) { _endDelay = isActiveDe
 void PanelSkillCasting::Hide() {
     if (skillId != 0 && OnStopEffect.HasHandlers()) OnStopEffect.Raise(skillId);
     if (GameContext* game = Game()) {
-        auto& hooks = dw::IngameHudHooks::Get();
         if (game->gameStatus == GameContext::IngameStatus::Battle) {
-            if (hooks.battleManagerForceEndBattle) hooks.battleManagerForceEndBattle();
+            if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
         } else if (game->gameStatus == GameContext::IngameStatus::FieldCasting) {
             game->gameStatus = GameContext::IngameStatus::Idle;
         }
     }
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (hooks.hudIsActiveActions && hooks.hudDeactivateActions && hooks.hudIsActiveActions())
-        hooks.hudDeactivateActions();
+    if (Ingame_Basic* hud = Ingame_Basic::inst(); hud && hud->GetActiveAction()) hud->SetActiveAction(false);
     isEnable = false;
     _isActiveDelayEffect = false;
     SetProgressBar(1.f);

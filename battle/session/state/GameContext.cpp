@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/panels/Ingame_MiniMap.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "core/config/ModelEnums.h"
@@ -299,7 +299,7 @@ void GameContext::EnableMonsterObserve(const std::map<std::int32_t, std::int32_t
     std::vector<std::int32_t> alive;
     for (std::int32_t area : areas)
         if (!fieldInformation.GetFieldData(area)->mob.empty()) alive.push_back(area);
-    if (const auto& grey = dw::IngameHudHooks::Get().miniMapSetGrayScaleDeadMonster) grey(alive);
+    if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->SetGrayScaleDeadMonster(&alive);
 }
 
 void GameContext::UseFieldRader(const std::map<std::int32_t, std::int32_t>* counts) {
