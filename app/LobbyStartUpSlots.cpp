@@ -1,33 +1,40 @@
 #include "app/LobbyStartUpSlots.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "battle/presentation/SkinRenderer.h"
+
 #include "core/Hooks.h"
-#include "data/player/ZuPlayerInfo.h"
-#include "data/tables/ProductData.h"
+#include "core/app/Roles.h"
 #include "data/tables/ProductDB.h"
+#include "data/tables/ProductData.h"
 #include "expedition/screens/lobby/ZuPvELobbyEntry.h"
-#include "expedition/session/ZuPvEStatisticsManager.h"
 #include "expedition/session/ZuPvESkillTables.h"
+#include "expedition/session/ZuPvEStatisticsManager.h"
 #include "features/characters/ZuSignatureManager.h"
 #include "features/characters/ZuSkinCollectionManager.h"
 #include "features/codex/ZuCodexManager.h"
 #include "features/codex/ZuFurnitureManager.h"
-#include "features/codex/ZuUIL_Dictionary_ItemView.h"
 #include "features/shop/ZuBannerConfig.h"
 #include "features/shop/ZuProductManager.h"
 #include "features/shop/ZuZovuzaPassManager.h"
 #include "features/social/ZuLobbyQuestManager.h"
 #include "features/social/ZuStatisticsManager.h"
 #include "features/spectator/ZuBroadcastManager.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyBroadcasts.h"
+#include "lobby/LobbyCharacters.h"
+#include "lobby/LobbyCodex.h"
+#include "lobby/LobbyExpedition.h"
+#include "lobby/LobbyPlatformServices.h"
+#include "lobby/LobbyShop.h"
+#include "lobby/LobbySocial.h"
+#include "lobby/LobbyStories.h"
+#include "lobby/LobbyTutorial.h"
 #include "lobby/shell/ZuRedDotChecker.h"
-#include "platform/engine/SceneObject.h"
 #include "settings/AdManager.h"
 #include "settings/HelpShiftObject.h"
 #include "story/commands/ZuKestrovaManager.h"
@@ -41,210 +48,204 @@ namespace {
 
 using namespace Duskwarden::Model;
 
-void WirePlatformAndTutorial(dw::LobbyHooks& hooks) {
-    hooks.adManagerInit = [] { AdManager::Instance().Init(); };
-    hooks.helpShiftObjectSetCampaignsDelegate = [] { HelpShiftObject::SetCampaignsDelegate(); };
-    hooks.helpShiftObjectSetUserInfo = [](const std::string& id, const std::string& name, const std::string& email) {
+// The settings' advertising and support desk.
+class SettingsForLobby final : public dw::LobbyPlatformServices {
+public:
+    void InitAds() override { AdManager::Instance().Init(); }
+    void SetCampaignsDelegate() override { HelpShiftObject::SetCampaignsDelegate(); }
+    void SetSupportUserInfo(const std::string& id, const std::string& name, const std::string& email) override {
         HelpShiftObject::SetUserInfo(id, name, email);
-    };
-    hooks.helpShiftObjectRequestUnreadMessagesCount = [](int count) {
-        return HelpShiftObject::RequestUnreadMessagesCount(count);
-    };
-    hooks.tutorialManagerSetFinishLobbyLoad = [](bool value) { ZuTutorialManager::Instance().p_finishLobbyLoad = value; };
-    hooks.zuTutorialManagerSetIsTutorial = [](bool isTutorial) { ZuTutorialManager::Instance().isTutorial = isTutorial; };
-}
+    }
+    int RequestUnreadMessagesCount(int count) override { return HelpShiftObject::RequestUnreadMessagesCount(count); }
+};
 
-void WireShop(dw::LobbyHooks& hooks) {
-    hooks.zovuzaPassManagerRequestZovuzaPassProgress = [](bool force, std::function<void(bool)> callback) {
-        ZuZovuzaPassManager::Instance().RequestZovuzaPassProgress(
-            [callback = std::move(callback)](const std::vector<ZovuzaPassProgress>* list, const RequestDelegateError*) {
-                if (callback) callback(list != nullptr);
-            },
-            force);
-    };
-    hooks.zovuzaPassManagerClearCaching = [] { ZuZovuzaPassManager::Instance().ClearCaching(); };
-    hooks.zovuzaPassManagerSetActiveZovuzaPass = [](const std::optional<ZovuzaPassProgress>& progress) {
-        ZuZovuzaPassManager::Instance().p_activeZovuzaPass = progress;
-    };
-    hooks.productManagerUpdateTodayPurchaseHistory = [](const std::vector<PurchaseHistory>& list) {
-        ZuProductManager::Instance().UpdateTodayPurchaseHistory(list);
-    };
-    hooks.productManagerSetUserPromotions = [](const std::vector<Promotion>& list) {
-        ZuProductManager::Instance().userPromotions = list;
-    };
-    hooks.bannerConfigLoadData = [] { ZuBannerConfig::Instance().LoadData(); };
-}
+class TutorialForLobby final : public dw::LobbyTutorial {
+public:
+    void SetFinishLobbyLoad(bool value) override { ZuTutorialManager::Instance().p_finishLobbyLoad = value; }
+    void SetIsTutorial(bool isTutorial) override { ZuTutorialManager::Instance().isTutorial = isTutorial; }
+};
 
-void WireFeatures(dw::LobbyHooks& hooks) {
-    // The per-login managers: without a login (or without the feature's
-    // factory) there is none, and the call is skipped as for an empty slot;
-    // a caller waiting for the reply is answered at once, so the lobby's
-    // start-up is not left waiting for a request never sent.
-    hooks.skinCollectionManagerRequestSkinCollection = [](std::function<void()> callback) {
-        if (ZuSkinCollectionManager* manager = ZuSkinCollectionManager::Current())
-            manager->RequestSkinCollection(std::move(callback));
-        else if (callback)
-            callback();
-    };
-    hooks.furnitureManagerInitThemeFurniture = [] {
-        if (ZuFurnitureManager* manager = ZuFurnitureManager::Current()) manager->InitThemeFurniture();
-    };
-    hooks.codexManagerLoad = [] { ZuCodexManager::Instance().Load(); };
-
-    hooks.lobbyQuestManagerUpdateQuest = [](bool daily, bool weekly, bool tutorial, bool dailyEvent, bool pass,
-                                            bool expiredReward) {
-        ZuLobbyQuestManager::Instance().UpdateQuest(daily, weekly, tutorial, dailyEvent, pass, expiredReward);
-    };
-    hooks.lobbyQuestManagerResetQuestList = [] { ZuLobbyQuestManager::Instance().ResetQuestList(); };
-    hooks.lobbyQuestManagerRefresh = [](const std::vector<QuestProgress>& list) {
-        ZuLobbyQuestManager::Instance().Refresh(list);
-    };
-    hooks.statisticsManagerClearCaching = [] { ZuStatisticsManager::Instance().ClearCaching(); };
-
-    hooks.broadcastManagerLoadMyBroadcastRoom = [](std::function<void()> callback) {
-        ZuBroadcastManager::Instance().LoadMyBroadcastRoom(std::move(callback));
-    };
-    hooks.broadcastManagerRequestBroadcastListAll = [](float delay, std::function<void()> callback) {
-        ZuBroadcastManager::Instance().RequestBroadcastListAll(delay, std::move(callback));
-    };
-}
-
-void WireExpeditionAndStory(dw::LobbyHooks& hooks) {
-    hooks.pvEStatisticsManagerClearCaching = [] { ZuPvEStatisticsManager::Instance().ClearCaching(); };
-    hooks.pvEStatisticsManagerClearCalculateCaching = [] { ZuPvEStatisticsManager::Instance().ClearCalculateCaching(); };
-    hooks.pvESkillDetailDBLoad = [] { ZuPvESkillDetailDB::Instance().Load(); };
-    hooks.pvEItemSkillDBLoad = [] { ZuPvEItemSkillDB::Instance().Load(); };
-    // --- entry ---
-    hooks.pvELobbyEntryRequestInfo = ZuPvELobbyEntry::RequestInfo;
-    hooks.pvELobbyEntryPvEStartProgress = ZuPvELobbyEntry::PvEStartProgress;
-    hooks.pvELobbyEntryRefresh = ZuPvELobbyEntry::Refresh;
-    hooks.pvELobbyEntryPurchaseTicket = ZuPvELobbyEntry::PurchaseTicket;
-    hooks.labyrinthStoryManagerStartStory = [](const std::string& scriptName, std::function<void(bool)> onEnd,
-                                               bool isDestroyAtEnd,
-                                               const std::vector<std::pair<std::string, std::string>>& variables) {
+class StoriesForLobby final : public dw::LobbyStories {
+public:
+    int CurrentStoryType() override { return static_cast<int>(ZuKestrovaManager::Instance().p_currentStoryType); }
+    void SetCurrentStoryType(int storyType) override {
+        ZuKestrovaManager::Instance().p_currentStoryType = static_cast<ZuE_StoryType>(storyType);
+    }
+    std::optional<ZovuzaStoryScriptInfo> GetZovuzaStoryScriptInfo() override {
+        const auto& bound = ZuZovuzaStoryManager::Instance().GetZovuzaStoryScriptInfo();
+        if (!bound) return std::nullopt;
+        return ZovuzaStoryScriptInfo{bound->scriptName, bound->episode, bound->step};
+    }
+    bool StartLabyrinthStory(const std::string& scriptName, std::function<void(bool)> onEnd, bool isDestroyAtEnd,
+                             const std::vector<std::pair<std::string, std::string>>& variables) override {
         auto ended = [onEnd = std::move(onEnd)] {
             if (onEnd) onEnd(ZuLabyrinthStoryManager::Instance().p_lastStoryPlayed());
         };
         return ZuLabyrinthStoryManager::Instance().StartStory(ZuLabyrinthStoryInfo(scriptName), std::move(ended),
                                                               isDestroyAtEnd, variables);
-    };
-    // --- (entry) ---
+    }
+};
 
-    hooks.kestrovaManagerCurrentStoryType = [] {
-        return static_cast<int>(ZuKestrovaManager::Instance().p_currentStoryType);
-    };
-    hooks.kestrovaManagerSetCurrentStoryType = [](int storyType) {
-        ZuKestrovaManager::Instance().p_currentStoryType = static_cast<ZuE_StoryType>(storyType);
-    };
-    hooks.zovuzaStoryManagerGetZovuzaStoryScriptInfo = []() -> std::optional<dw::LobbyHooks::ZovuzaStoryScriptInfo> {
-        const auto& bound = ZuZovuzaStoryManager::Instance().GetZovuzaStoryScriptInfo();
-        if (!bound) return std::nullopt;
-        return dw::LobbyHooks::ZovuzaStoryScriptInfo{bound->scriptName, bound->episode, bound->step};
-    };
-}
-
-// --- The home screen and the overlay ---
-
-dw::LobbyHooks::HomePackage ToHomePackage(const ZuBannerConfig::PackageEntry& entry) {
+dw::LobbyShop::HomePackage ToHomePackage(const ZuBannerConfig::PackageEntry& entry) {
     return {static_cast<std::int32_t>(entry.productName), entry.purchased,
             ZuProductConfig::IsMatchingPackageDetailType(entry.productName, PackDetailType::DAILY),
             ZuBannerConfig::Instance().Find(entry.productName).p_useDimdPopup()};
 }
 
-void WireHomeShop(dw::LobbyHooks& hooks) {
-    // The new-character pack list is left empty: the product manager keeps
-    // no list of new products for it to read yet.
-    hooks.bannerConfigGetPackageListPromotionPack = [] {
-        std::vector<dw::LobbyHooks::HomePackage> packages;
+class ShopForLobby final : public dw::LobbyShop {
+public:
+    void RequestZovuzaPassProgress(bool force, std::function<void(bool)> callback) override {
+        ZuZovuzaPassManager::Instance().RequestZovuzaPassProgress(
+            [callback = std::move(callback)](const std::vector<ZovuzaPassProgress>* list, const RequestDelegateError*) {
+                if (callback) callback(list != nullptr);
+            },
+            force);
+    }
+    void ClearZovuzaPassCaching() override { ZuZovuzaPassManager::Instance().ClearCaching(); }
+    void SetActiveZovuzaPass(const std::optional<ZovuzaPassProgress>& progress) override {
+        ZuZovuzaPassManager::Instance().p_activeZovuzaPass = progress;
+    }
+    std::optional<ZovuzaPassProgress> ActiveZovuzaPass() override {
+        return ZuZovuzaPassManager::Instance().p_activeZovuzaPass;
+    }
+    void UpdateTodayPurchaseHistory(const std::vector<PurchaseHistory>& list) override {
+        ZuProductManager::Instance().UpdateTodayPurchaseHistory(list);
+    }
+    void SetUserPromotions(const std::vector<Promotion>& list) override {
+        ZuProductManager::Instance().userPromotions = list;
+    }
+    std::vector<NewProduct> NewProducts() override { return ZuProductManager::Instance().newProducts; }
+    std::vector<Promotion> GetAllPromotionList() override { return ZuProductManager::Instance().GetAllPromotionList(); }
+    std::vector<ZuNewProductHistory> GetNewProductHistoryList() override {
+        return ZuProductManager::GetNewProductHistoryList();
+    }
+    std::vector<ZuPromotionHistory> GetPromotionHistoryList() override {
+        return ZuProductManager::GetPromotionHistoryList();
+    }
+    void LoadBannerConfig() override { ZuBannerConfig::Instance().LoadData(); }
+    // Empty: the product manager keeps no list of new products for the
+    // banner table to read yet.
+    std::vector<HomePackage> GetNewCharacterPackageList() override { return {}; }
+    std::vector<HomePackage> GetPackageListPromotionPack() override {
+        std::vector<HomePackage> packages;
         for (const ZuBannerConfig::PackageEntry& entry : ZuBannerConfig::GetPackageList_PromotionPack())
             packages.push_back(ToHomePackage(entry));
         return packages;
-    };
-    hooks.bannerConfigFindUseDimdPopup = [](std::int32_t bannerType) {
+    }
+    bool FindUseDimdPopup(std::int32_t bannerType) override {
         return ZuBannerConfig::Instance().Find(static_cast<ZuE_BANNER_TYPE>(bannerType)).p_useDimdPopup();
-    };
-}
+    }
+};
 
-void WireHomeFeatures(dw::LobbyHooks& hooks) {
-    hooks.lobbyQuestManagerIsExistGemAccumulateEvent = [](bool isCheckAllComplete) {
+class SocialForLobby final : public dw::LobbySocial {
+public:
+    void UpdateQuest(bool daily, bool weekly, bool tutorial, bool dailyEvent, bool pass, bool expiredReward) override {
+        ZuLobbyQuestManager::Instance().UpdateQuest(daily, weekly, tutorial, dailyEvent, pass, expiredReward);
+    }
+    void ResetQuestList() override { ZuLobbyQuestManager::Instance().ResetQuestList(); }
+    void RefreshQuests(const std::vector<QuestProgress>& list) override {
+        ZuLobbyQuestManager::Instance().Refresh(list);
+    }
+    QuestClearFlags ClearFlags() override {
+        const ZuLobbyQuestManager& quests = ZuLobbyQuestManager::Instance();
+        return {quests.p_DailyQuestClear, quests.p_DailyEventQuestClear, quests.p_WeeklyQuestClear,
+                quests.p_IsmPassQuestClear, quests.p_TutorialQuestClear};
+    }
+    std::optional<pf::DateTime> IsExistGemAccumulateEvent(bool isCheckAllComplete) override {
         return ZuLobbyQuestManager::Instance().IsExistGemAccumulateEvent(isCheckAllComplete);
-    };
-    hooks.lobbyQuestManagerIsExistGemEvent = [] { return ZuLobbyQuestManager::Instance().IsExistGemEvent(); };
-    hooks.statisticsManagerClearRequestTimeTable = [] {
-        ZuStatisticsManager::Instance().ClearRequestTimeTable();
-        ZuPvEStatisticsManager::Instance().ClearRequestTimeTable();
-    };
-    hooks.playerInfoProgressPickUpEvents = [] {
-        std::vector<int> indices;
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (!player || !player->IsActiveConfirmedPickUpEvent()) return indices;
-        const auto& events = *player->p_pickUpEvents;
-        for (std::size_t i = 0; i < events.size(); ++i)
-            if (ZuPlayerInfo::IsPickUpEventProgress(events[i])) indices.push_back(static_cast<int>(i));
-        return indices;
-    };
+    }
+    bool IsExistGemEvent() override { return ZuLobbyQuestManager::Instance().IsExistGemEvent(); }
+    void ClearStatisticsCaching() override { ZuStatisticsManager::Instance().ClearCaching(); }
+    void ClearStatisticsRequestTimeTable() override { ZuStatisticsManager::Instance().ClearRequestTimeTable(); }
+};
+
+// The per-login managers: without a login (or without the feature's
+// factory) there is none, and the call is skipped; a caller waiting for the
+// reply is answered at once, so the lobby's start-up is not left waiting for
+// a request never sent.
+class CharactersForLobby final : public dw::LobbyCharacters {
+public:
+    void RequestSkinCollection(std::function<void()> callback) override {
+        if (ZuSkinCollectionManager* manager = ZuSkinCollectionManager::Current())
+            manager->RequestSkinCollection(std::move(callback));
+        else if (callback)
+            callback();
+    }
+    bool GetSkinCollectionReward() override {
+        const ZuSkinCollectionManager* manager = ZuSkinCollectionManager::Current();
+        return manager && manager->GetSkinCollectionReward();
+    }
     // Without a login there is no signature manager and no signature.
-    hooks.signatureManagerTryGetCharacterSignature = [](std::int32_t signatureType) -> std::optional<std::int32_t> {
+    std::optional<std::int32_t> TryGetCharacterSignature(std::int32_t signatureType) override {
         const ZuSignatureManager* manager = ZuSignatureManager::Current();
         if (!manager) return std::nullopt;
         return manager->TryGetCharacterSignature(static_cast<ZuSignatureManager::SignatureType>(signatureType));
-    };
-    hooks.skinCollectionManagerGetSkinCollectionReward = [] {
-        const ZuSkinCollectionManager* manager = ZuSkinCollectionManager::Current();
-        return manager && manager->GetSkinCollectionReward();
-    };
-    hooks.skinRendererGrayScale = [](pf::SceneObject& renderer, bool isActive, int frameSkipCount) {
-        if (SkinRenderer* skin = renderer.GetComponent<SkinRenderer>()) skin->GrayScale(isActive, frameSkipCount);
-    };
-}
+    }
+};
 
-// --- the lobby side widgets and the red dots (lobbywidgets) ---
+class CodexForLobby final : public dw::LobbyCodex {
+public:
+    void InitThemeFurniture() override {
+        if (ZuFurnitureManager* manager = ZuFurnitureManager::Current()) manager->InitThemeFurniture();
+    }
+    void LoadCodex() override { ZuCodexManager::Instance().Load(); }
+};
 
-void WireSideWidgets(dw::LobbyHooks& hooks) {
-    hooks.lobbyQuestManagerClearFlags = [] {
-        const ZuLobbyQuestManager& quests = ZuLobbyQuestManager::Instance();
-        return dw::LobbyHooks::QuestClearFlags{quests.p_DailyQuestClear, quests.p_DailyEventQuestClear,
-                                               quests.p_WeeklyQuestClear, quests.p_IsmPassQuestClear,
-                                               quests.p_TutorialQuestClear};
-    };
-    hooks.productManagerNewProducts = [] { return ZuProductManager::Instance().newProducts; };
-    hooks.productManagerGetAllPromotionList = [] { return ZuProductManager::Instance().GetAllPromotionList(); };
-    hooks.productManagerGetNewProductHistoryList = [] { return ZuProductManager::GetNewProductHistoryList(); };
-    hooks.productManagerGetPromotionHistoryList = [] { return ZuProductManager::GetPromotionHistoryList(); };
-    hooks.broadcastManagerIsStreamer = [] { return ZuBroadcastManager::Instance().IsStreamer(); };
-    hooks.broadcastManagerIsExistMyRoom = [] { return ZuBroadcastManager::Instance().IsExistMyRoom(); };
-    hooks.broadcastManagerSavedMyRoomStartDtm = []() -> std::optional<pf::DateTime> {
+class BroadcastsForLobby final : public dw::LobbyBroadcasts {
+public:
+    void LoadMyBroadcastRoom(std::function<void()> callback) override {
+        ZuBroadcastManager::Instance().LoadMyBroadcastRoom(std::move(callback));
+    }
+    void RequestBroadcastListAll(float delay, std::function<void()> callback) override {
+        ZuBroadcastManager::Instance().RequestBroadcastListAll(delay, std::move(callback));
+    }
+    bool IsStreamer() override { return ZuBroadcastManager::Instance().IsStreamer(); }
+    bool IsExistMyRoom() override { return ZuBroadcastManager::Instance().IsExistMyRoom(); }
+    std::optional<pf::DateTime> SavedMyRoomStartDtm() override {
         const auto& room = ZuBroadcastManager::Instance().p_savedMyRoom();
         if (!room) return std::nullopt;
         return room->startDtm;
-    };
-    hooks.zovuzaPassManagerActiveZovuzaPass = [] { return ZuZovuzaPassManager::Instance().p_activeZovuzaPass; };
-    hooks.broadcastManagerCreateRoom = [] { ZuBroadcastManager::Instance().CreateRoom(); };
-    // The shop sits below the lobby: its package tab asks the lobby's rule
-    // through the core.
-    dw::CoreHooks::Get().zuRedDotCheckerIsNeedShopPackage = ZuRedDotChecker::IsNeed_Shop_Package;
-}
+    }
+    void CreateRoom() override { ZuBroadcastManager::Instance().CreateRoom(); }
+};
 
-// --- the presets' item catalogue popup (presetpopup) ---
-
-void WirePresetPopup(dw::LobbyHooks& hooks) {
-    hooks.zuUIL_Dictionary_ItemViewAdd = [](pf::SceneObject& object) -> dw::IItemCatalogueView* {
-        return object.AddComponent<ZuUIL_Dictionary_ItemView>();
-    };
-}
+class ExpeditionForLobby final : public dw::LobbyExpedition {
+public:
+    void ClearStatisticsCaching() override { ZuPvEStatisticsManager::Instance().ClearCaching(); }
+    void ClearCalculateCaching() override { ZuPvEStatisticsManager::Instance().ClearCalculateCaching(); }
+    void ClearStatisticsRequestTimeTable() override { ZuPvEStatisticsManager::Instance().ClearRequestTimeTable(); }
+    void LoadSkillDetailDB() override { ZuPvESkillDetailDB::Instance().Load(); }
+    void LoadItemSkillDB() override { ZuPvEItemSkillDB::Instance().Load(); }
+    void RequestInfo(std::function<void(const std::optional<LabyrinthData>&)> callback) override {
+        ZuPvELobbyEntry::RequestInfo(std::move(callback));
+    }
+    void PvEStartProgress(const std::optional<LabyrinthData>& data, dw::PvEEntryStart start) override {
+        ZuPvELobbyEntry::PvEStartProgress(data, std::move(start));
+    }
+    void Refresh(std::function<void()> callback) override { ZuPvELobbyEntry::Refresh(std::move(callback)); }
+    void PurchaseTicket(std::function<void()> callback) override {
+        ZuPvELobbyEntry::PurchaseTicket(std::move(callback));
+    }
+};
 
 } // namespace
 
-void WireLobbyStartUpSlots() {
-    dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
-    WirePlatformAndTutorial(hooks);
-    WireShop(hooks);
-    WireFeatures(hooks);
-    WireExpeditionAndStory(hooks);
-    WireHomeShop(hooks);
-    WireHomeFeatures(hooks);
-    WireSideWidgets(hooks);
-    WirePresetPopup(hooks);
+void SetLobbyRoles() {
+    dw::SetRole<dw::LobbyPlatformServices>(std::make_unique<SettingsForLobby>());
+    dw::SetRole<dw::LobbyTutorial>(std::make_unique<TutorialForLobby>());
+    dw::SetRole<dw::LobbyStories>(std::make_unique<StoriesForLobby>());
+    dw::SetRole<dw::LobbyShop>(std::make_unique<ShopForLobby>());
+    dw::SetRole<dw::LobbySocial>(std::make_unique<SocialForLobby>());
+    dw::SetRole<dw::LobbyCharacters>(std::make_unique<CharactersForLobby>());
+    dw::SetRole<dw::LobbyCodex>(std::make_unique<CodexForLobby>());
+    dw::SetRole<dw::LobbyBroadcasts>(std::make_unique<BroadcastsForLobby>());
+    dw::SetRole<dw::LobbyExpedition>(std::make_unique<ExpeditionForLobby>());
+    // The lobby record clears the running tutorial through the battle
+    // connection's slot of the same operation.
+    dw::IngameSocketHooks::Get().clearTutorialRunning = [] { ZuTutorialManager::Instance().isTutorial = false; };
+    // The shop sits below the lobby: its package tab asks the lobby's rule
+    // through the core.
+    dw::CoreHooks::Get().zuRedDotCheckerIsNeedShopPackage = ZuRedDotChecker::IsNeed_Shop_Package;
 }
 
 } // namespace app

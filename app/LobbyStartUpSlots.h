@@ -1,12 +1,11 @@
 #pragma once
 // The lobby's start-up, home screen and overlay reach the managers of
-// modules that sit beside it and cannot see the lobby's hook table (the
-// characters, social, codex and spectator features, the shop, the
-// expedition session, the story mode, the tutorial, the settings' bridges,
-// the player state and the battle presentation's renderer): the
-// application, which links them all, fills those slots here.
+// modules that sit beside it and do not link it (the characters, social,
+// codex and spectator features, the shop, the expedition, the story mode,
+// the tutorial, the settings' bridges): the application, which links them
+// all, plays the roles the lobby names for them here.
 namespace app {
 
-void WireLobbyStartUpSlots();
+void SetLobbyRoles();
 
 } // namespace app

@@ -12,7 +12,6 @@
 #include "features/shop/ZuProductManager.h"
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
-#include "lobby/LobbyHooks.h"
 
 namespace app {
 
@@ -39,14 +38,6 @@ void WirePvEShopSlots() {
             popup->SetData(std::any(ZuUIL_Simple_Purchase_Popup::PopupData{message, atlas, spriteName, method, price,
                                                                            std::move(callback)}));
     };
-    // The lobby's message-only openings are the same popup without a picture.
-    dw::LobbyHooks::Get().simplePurchasePopupSetMessage =
-        [](const std::string& message, Duskwarden::Model::PurchaseMethod method, const std::string& priceText,
-           std::function<void()> onConfirm) {
-            if (auto* popup = ZuUIPopupManager::Instance().p_simplePurchase())
-                popup->SetData(std::any(
-                    ZuUIL_Simple_Purchase_Popup::PopupData{message, "", "", method, priceText, std::move(onConfirm)}));
-        };
     // Products paid in expedition points are the expedition shop's: sent
     // once, as every purchase is.
     ZuUIL_Purchase_Popup::SetPurchaseRoute(

@@ -206,7 +206,7 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterSettings();
     RegisterLobby();
     RegisterFeaturesEvents();
-    WireLobbyStartUpSlots();
+    SetLobbyRoles();
     // --- the skin camera's renderer (skincamera) ---
     WireSkinCameraRenderer();
     // --- (skincamera) ---

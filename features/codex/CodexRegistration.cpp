@@ -2,13 +2,29 @@
 
 #include <memory>
 
+#include "core/app/Roles.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "features/codex/ZuFurnitureManager.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView_Item.h"
+#include "lobby/LobbyItemCatalogue.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
+namespace {
+
+// The item grid that the lobby's screens borrow.
+class CodexItemCatalogue final : public dw::LobbyItemCatalogue {
+public:
+    dw::IItemCatalogueView* AddItemView(pf::SceneObject& object) override {
+        return object.AddComponent<ZuUIL_Dictionary_ItemView>();
+    }
+};
+
+} // namespace
+
 void RegisterFeaturesCodex() {
+    dw::SetRole<dw::LobbyItemCatalogue>(std::make_unique<CodexItemCatalogue>());
     dw::PlayerHooks::Get().makeFurnitureManager = [] { return std::make_shared<ZuFurnitureManager>(); };
     // The item grid, added at run time to the screens that list items.
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView>("ZuUIL_Dictionary_ItemView");

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/Roles.h"
 #include "data/records/LeagueRecords.h"
 #include "features/events/ZuTournamentManager.h"
 #include "battle/matching/MatchingTournamentEntry.h"
-#include "core/app/Roles.h"
 #include "features/events/ZuVoteManager.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyEvents.h"
 #include "net/Hooks.h"
 
 namespace {
@@ -32,49 +32,48 @@ public:
     }
 };
 
-void WireVote(dw::LobbyHooks& hooks) {
-    hooks.voteManagerSetVotePhaseList = [](const std::vector<Duskwarden::Model::VotePhase>& list) {
-        ZuVoteManager::Instance().p_votePhaseList = list;
-    };
-    hooks.voteManagerGetMiniBannerExpireTime = []() -> std::optional<pf::DateTime> {
-        const ZuVoteManager& vote = ZuVoteManager::Instance();
-        if (!vote.IsShowMiniBanner()) return std::nullopt;
-        return vote.GetMiniBannerExpireTime();
-    };
-    hooks.voteManagerIsShowVoteView = [] { return ZuVoteManager::Instance().IsShowVoteView(); };
-}
-
-void WireTournament(dw::LobbyHooks& hooks) {
-    hooks.tournamentManagerIsEnd = [] { return ZuTournamentManager::Instance().IsEnd(); };
-    hooks.tournamentManagerGetRemainTimeForOpen = [] {
+// The tournament and the vote, as the lobby's screens read them.
+class EventsForLobby final : public dw::LobbyEvents {
+public:
+    bool IsTournamentEnd() override { return ZuTournamentManager::Instance().IsEnd(); }
+    double GetTournamentRemainTimeForOpen() override {
         return ZuTournamentManager::Instance().GetRemainTimeForOpen().TotalSeconds();
-    };
-    hooks.tournamentManagerRequestApiSummary = [](std::function<void(bool)> callback) {
+    }
+    void RequestTournamentSummary(std::function<void(bool)> callback) override {
         ZuTournamentManager::Instance().RequestApi_Summary([callback = std::move(callback)] {
             if (callback) callback(ZuTournamentManager::Instance().p_summary.has_value());
         });
-    };
-    hooks.tournamentManagerSelectedMode = [] {
+    }
+    std::optional<TournamentApi::TournamentSummary> TournamentSummary() override {
+        return ZuTournamentManager::Instance().p_summary;
+    }
+    std::int32_t TournamentSelectedMode() override {
         return static_cast<std::int32_t>(ZuTournamentManager::Instance().p_selectedMode());
-    };
-    hooks.tournamentManagerSetStartDtm = SetStartDtm;
-    // --- the lobby side widgets (lobbywidgets) ---
-    hooks.tournamentManagerSummary = [] { return ZuTournamentManager::Instance().p_summary; };
-    hooks.zuTournamentManagerIsFinalStage = [] { return ZuTournamentManager::Instance().IsFinalStage(); };
-    hooks.zuTournamentManagerSelectedLeagueBorderName = [] {
+    }
+    void SetTournamentStartDtm(const pf::DateTime& start) override { SetStartDtm(start); }
+    bool IsTournamentFinalStage() override { return ZuTournamentManager::Instance().IsFinalStage(); }
+    std::string TournamentSelectedLeagueBorderName() override {
         return Duskwarden::Model::LeagueBorderExtension::GetName(ZuTournamentManager::Instance().p_selectedLeagueBorder());
-    };
-    hooks.tournamentManagerGetRemainTimeToString_For_EnterDeadLine = [](bool isElectronicClock) {
+    }
+    std::string GetTournamentRemainTimeToEnterDeadLine(bool isElectronicClock) override {
         return ZuTournamentManager::Instance().GetRemainTimeToString_For_EnterDeadLine(isElectronicClock);
-    };
-}
+    }
+
+    void SetVotePhaseList(const std::vector<Duskwarden::Model::VotePhase>& list) override {
+        ZuVoteManager::Instance().p_votePhaseList = list;
+    }
+    std::optional<pf::DateTime> GetVoteMiniBannerExpireTime() override {
+        const ZuVoteManager& vote = ZuVoteManager::Instance();
+        if (!vote.IsShowMiniBanner()) return std::nullopt;
+        return vote.GetMiniBannerExpireTime();
+    }
+    bool IsShowVoteView() override { return ZuVoteManager::Instance().IsShowVoteView(); }
+};
 
 } // namespace
 
 void RegisterFeaturesEvents() {
-    dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
-    WireVote(hooks);
-    WireTournament(hooks);
+    dw::SetRole<dw::LobbyEvents>(std::make_unique<EventsForLobby>());
     dw::NetHooks::Get().setTournamentStartDtm = SetStartDtm;
     dw::SetRole<dw::MatchingTournamentEntry>(std::make_unique<EventsTournamentEntry>());
 }

@@ -1,11 +1,16 @@
 #include "features/shop/ShopRegistration.h"
 
+#include <any>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/ui/ZuUIPopupManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/ProductTableRecords.h"
 #include "data/tables/GameDB.h"
@@ -16,6 +21,7 @@
 // --- purchase popups (purchase) ---
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
+#include "lobby/LobbyShopScreens.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 // --- (purchase) ---
@@ -35,9 +41,22 @@ std::optional<dw::NicknameChangeProduct> NicknameChangeProduct() {
                                      ZuProductConfig::GetSpriteName(ProductName::NICKNAME_CHANGE)};
 }
 
+// The shop's popups the lobby's screens open. The message-only opening is
+// the simple purchase popup without a picture.
+class ShopLobbyScreens final : public dw::LobbyShopScreens {
+public:
+    void OpenSimplePurchase(const std::string& message, Duskwarden::Model::PurchaseMethod method,
+                            const std::string& priceText, std::function<void()> onConfirm) override {
+        if (auto* popup = ZuUIPopupManager::Instance().p_simplePurchase())
+            popup->SetData(std::any(
+                ZuUIL_Simple_Purchase_Popup::PopupData{message, "", "", method, priceText, std::move(onConfirm)}));
+    }
+};
+
 } // namespace
 
 void RegisterFeaturesShop() {
+    dw::SetRole<dw::LobbyShopScreens>(std::make_unique<ShopLobbyScreens>());
     dw::CoreHooks& core = dw::CoreHooks::Get();
     core.isExistPromotion = [](const std::string& productId) {
         return ZuProductManager::Instance().IsExistPromotion(productId);

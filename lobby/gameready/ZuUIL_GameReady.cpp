@@ -1,5 +1,7 @@
 #include "lobby/gameready/ZuUIL_GameReady.h"
 
+#include "core/app/Roles.h"
+#include "lobby/LobbyTutorial.h"
 #include "lobby/waiting/ZuUIL_GameWaiting.h"
 
 #include <memory>
@@ -76,7 +78,7 @@ void ShowLoading(bool show, float closeTime) {
 }
 
 void SetTutorial(bool isTutorial) {
-    if (Hooks().zuTutorialManagerSetIsTutorial) Hooks().zuTutorialManagerSetIsTutorial(isTutorial);
+    if (auto* tutorial = dw::RoleOf<dw::LobbyTutorial>()) tutorial->SetIsTutorial(isTutorial);
 }
 
 // A second queue or room while one runs would leave the first one orphaned

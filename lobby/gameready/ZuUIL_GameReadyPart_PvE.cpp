@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/app/ZuTimer.h"
 #include "core/log/ZuLogger.h"
@@ -19,7 +20,8 @@
 #include "data/player/ZuTimeCacheService.h"
 #include "data/tables/ExpeditionUnitDB.h"
 #include "data/tables/GameDB.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyExpedition.h"
+#include "lobby/LobbyStories.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
@@ -182,9 +184,9 @@ void ZuUIL_GameReadyPart_PvE_TicketBoard::SetTicketTimer() {
     const pf::TimeSpan left = refill.AddHours(kTicketRefreshHours) - ZuTimer::GetUTC().ToUniversalTime();
     pf::Ref<ZuUIL_GameReadyPart_PvE_TicketBoard> self(this);
     _ticketTimeLabel->SetTimer(left, false, false, [self] {
-        const auto& refresh = dw::LobbyHooks::Get().pvELobbyEntryRefresh;
-        if (!self || !refresh) return;
-        refresh([self] {
+        auto* expedition = dw::RoleOf<dw::LobbyExpedition>();
+        if (!self || !expedition) return;
+        expedition->Refresh([self] {
             if (self) self->StartBoard();
         });
     });
@@ -201,10 +203,10 @@ void ZuUIL_GameReadyPart_PvE_TicketBoard::OnClickTicketBoard() {
 }
 
 void ZuUIL_GameReadyPart_PvE_TicketBoard::PurchaseTicket() {
-    const auto& purchase = dw::LobbyHooks::Get().pvELobbyEntryPurchaseTicket;
-    if (!purchase) return;
+    auto* expedition = dw::RoleOf<dw::LobbyExpedition>();
+    if (!expedition) return;
     pf::Ref<ZuUIL_GameReadyPart_PvE_TicketBoard> self(this);
-    purchase([self] {
+    expedition->PurchaseTicket([self] {
         if (!self) return;
         RefreshPvENaviGoods();
         if (dw::IMessageBox* box = GameReadyPvEBox())
@@ -336,13 +338,13 @@ void ZuUIL_GameReadyPart_PvE::_ChangePart() {
     // Until the reply comes, the buttons show the difficulty a start would send.
     OnClickDifficultyButton(ZuE_EXPEDITION_DIFFICULTY::EASY);
     auto& cache = ZuTimeCacheService::Instance();
-    const auto& refresh = dw::LobbyHooks::Get().pvELobbyEntryRefresh;
-    if (!cache.IsSpanOverMinutes(ZuE_TimeCacheType::PVE_REFRESH_CALL, kRefreshMinRequestMinutes) || !refresh) {
+    auto* expedition = dw::RoleOf<dw::LobbyExpedition>();
+    if (!cache.IsSpanOverMinutes(ZuE_TimeCacheType::PVE_REFRESH_CALL, kRefreshMinRequestMinutes) || !expedition) {
         SetData();
         return;
     }
     pf::Ref<ZuUIL_GameReadyPart_PvE> self(this);
-    refresh([self] {
+    expedition->Refresh([self] {
         ZuTimeCacheService::Instance().SetRequestTimeNow(ZuE_TimeCacheType::PVE_REFRESH_CALL);
         if (self) self->SetData();
     });
@@ -425,9 +427,9 @@ void ZuUIL_GameReadyPart_PvE::OnClickStartButton() {
             self->PvEStartProgress(self->_cacheData);
             return;
         }
-        const auto& info = dw::LobbyHooks::Get().pvELobbyEntryRequestInfo;
-        if (!info) return;
-        info([self](const std::optional<Duskwarden::Model::LabyrinthData>& data) {
+        auto* entry = dw::RoleOf<dw::LobbyExpedition>();
+        if (!entry) return;
+        entry->RequestInfo([self](const std::optional<Duskwarden::Model::LabyrinthData>& data) {
             ZuTimeCacheService::Instance().SetRequestTimeNow(ZuE_TimeCacheType::PVE_START_CALL);
             if (!self) return;
             self->_cacheData = data;
@@ -437,10 +439,10 @@ void ZuUIL_GameReadyPart_PvE::OnClickStartButton() {
 }
 
 void ZuUIL_GameReadyPart_PvE::PvEStartProgress(const std::optional<Duskwarden::Model::LabyrinthData>& data) {
-    const auto& progress = dw::LobbyHooks::Get().pvELobbyEntryPvEStartProgress;
-    if (!progress) return;
+    auto* expedition = dw::RoleOf<dw::LobbyExpedition>();
+    if (!expedition) return;
     pf::Ref<ZuUIL_GameReadyPart_PvE> self(this);
-    dw::LobbyHooks::PvEEntryStart start;
+    dw::PvEEntryStart start;
     start.difficulty = _selectDifficultyType;
     const int tickets = PvETicketCount();
     start.newRunWithoutTicket = tickets < 1 && !p_membershipStartShown();
@@ -460,7 +462,7 @@ void ZuUIL_GameReadyPart_PvE::PvEStartProgress(const std::optional<Duskwarden::M
     start.storedRunDeleted = [self] {
         if (self) self->_cacheData.reset();
     };
-    progress(data, std::move(start));
+    expedition->PvEStartProgress(data, std::move(start));
 }
 
 void ZuUIL_GameReadyPart_PvE::OpenTicketEmptyPopup() {
@@ -491,12 +493,12 @@ void ZuUIL_GameReadyPart_PvE::OnClickPrologue(std::function<void(bool played)> c
     };
     auto play = [self, ended] {
         if (!self) return;
-        const auto& story = dw::LobbyHooks::Get().labyrinthStoryManagerStartStory;
+        auto* stories = dw::RoleOf<dw::LobbyStories>();
         const auto& user = ZuPlayerInfo::Get().p_user();
         const std::vector<std::pair<std::string, std::string>> variables = {
             {"nickName", user ? user->nickname : std::string()}};
         // Refused (no story module, or another story playing): the lobby goes on at once.
-        if (!story || !story(kPrologueStory, ended, true, variables)) ended(false);
+        if (!stories || !stories->StartLabyrinthStory(kPrologueStory, ended, true, variables)) ended(false);
     };
     if (auto* fade = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>())
         fade->FadeOut(0, kPrologueFadeSeconds, play);

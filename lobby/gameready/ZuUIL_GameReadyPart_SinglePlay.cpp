@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"
@@ -10,7 +11,7 @@
 #include "data/model/GoodsTexts.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyTutorial.h"
 #include "lobby/gameready/GroupArrow.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "platform/engine/SceneObject.h"
@@ -73,10 +74,11 @@ constexpr StepRule kStepRules[] = {
      "Btn_CombatClass"},
 };
 
-// The lobby reaches the tutorial runner only through its slots, so an empty
-// slot is a runner that is not there: a step chosen then could never start.
+// The lobby reaches the tutorial runner only through the role it plays, so
+// a role without a player is a runner that is not there: a step chosen then
+// could never start.
 bool TutorialManagerPresent() {
-    if (dw::LobbyHooks::Get().zuTutorialManagerSetIsTutorial) return true;
+    if (dw::RoleOf<dw::LobbyTutorial>()) return true;
     ZuLogger::LogError("ZuTutorialManager is null.");
     return false;
 }

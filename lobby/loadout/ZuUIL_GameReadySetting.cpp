@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "core/app/Roles.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
@@ -11,6 +12,7 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/LeagueRecords.h"
 #include "data/records/PlayModeExtension.h"
+#include "lobby/LobbyEvents.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/gameready/NormalMatchingModeExt.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
@@ -137,11 +139,10 @@ void ZuUIL_GameReadySetting::UpdateModeTitle() {
     case PlayMode::TEAM: label->SetText(LocalizationDB::Dynamic("LOBBY_START_STATUS_04")); return;
     case PlayMode::TEAM_PRIVATE: label->SetText(LocalizationDB::Dynamic("LOBBY_START_STATUS_05")); return;
     case PlayMode::TOURNURMENT: {
-        dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
-        const std::string stage =
-            LocalizationDB::Dynamic(dw::Ask(hooks.zuTournamentManagerIsFinalStage) ? "TOURNAMENT_FINAL"
-                                                                                    : "TOURNAMENT_PRELIMINARY");
-        const std::string border = dw::Ask(hooks.zuTournamentManagerSelectedLeagueBorderName, std::string());
+        dw::LobbyEvents* events = dw::RoleOf<dw::LobbyEvents>();
+        const bool finalStage = events && events->IsTournamentFinalStage();
+        const std::string stage = LocalizationDB::Dynamic(finalStage ? "TOURNAMENT_FINAL" : "TOURNAMENT_PRELIMINARY");
+        const std::string border = events ? events->TournamentSelectedLeagueBorderName() : std::string();
         label->SetText(LocalizationDB::StringFormat("TOURNAMENT_READY_LABEL_01", stage, border));
         return;
     }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIInterfaces.h"
@@ -13,7 +14,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyShopScreens.h"
 #include "lobby/research/PerkPageRows.h"
 #include "lobby/research/ResearchWidgets.h"
 #include "lobby/research/ZuUIL_Experiment_Perk_Edit.h"
@@ -289,13 +290,14 @@ void ZuUIL_ExperimentPart_Perk::OnClick_Purchase() {
     const ProductDB* products = GameDB::product();
     const Duskwarden::Model::Product* product = products ? products->Find(PurchaseProductId(_curDataCount)) : nullptr;
     if (!product) return;
-    const auto& offer = dw::LobbyHooks::Get().simplePurchasePopupSetMessage;
-    if (!offer) return;
+    dw::LobbyShopScreens* shop = dw::RoleOf<dw::LobbyShopScreens>();
+    if (!shop) return;
     const std::int64_t price = RoundedPrice(*product);
     pf::Ref<ZuUIL_ExperimentPart_Perk> self(this);
-    offer(LocalizationDB::Dynamic("SB_PERK_20"), product->purchaseMethod, std::to_string(price), [self, price] {
-        if (self) self->Purchase(price);
-    });
+    shop->OpenSimplePurchase(LocalizationDB::Dynamic("SB_PERK_20"), product->purchaseMethod, std::to_string(price),
+                             [self, price] {
+                                 if (self) self->Purchase(price);
+                             });
 }
 
 std::int64_t ZuUIL_ExperimentPart_Perk::RoundedPrice(const Duskwarden::Model::Product& product) {

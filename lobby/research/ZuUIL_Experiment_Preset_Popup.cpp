@@ -1,10 +1,11 @@
 #include "lobby/research/ZuUIL_Experiment_Preset_Popup.h"
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/tables/ItemData.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyItemCatalogue.h"
 #include "lobby/research/ZuUIL_ExperimentPart_Preset.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
@@ -38,8 +39,8 @@ constexpr MainTab kTabs[] = {
 
 void ZuUIL_Experiment_Preset_Popup::_OnCreate() {
     pf::SceneObject* root = gameObject();
-    if (const auto& add = dw::LobbyHooks::Get().zuUIL_Dictionary_ItemViewAdd) {
-        if (dw::IItemCatalogueView* view = add(*root)) {
+    if (auto* catalogue = dw::RoleOf<dw::LobbyItemCatalogue>()) {
+        if (dw::IItemCatalogueView* view = catalogue->AddItemView(*root)) {
             _dicItemView = dw::LiveSlot<dw::IItemCatalogueView>(dynamic_cast<pf::Object*>(view), view);
             view->Init();
         }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/facade/BattleTutorial.h"
+#include "core/app/Roles.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuSocialManager.h"
@@ -13,7 +14,11 @@
 #include "core/sound/ZuSoundManager.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyCodex.h"
+#include "lobby/LobbyExpedition.h"
+#include "lobby/LobbyPlatformServices.h"
+#include "lobby/LobbyShop.h"
+#include "lobby/LobbySocial.h"
 #include "lobby/shell/ZuLobbySceneObject.h"
 #include "lobby/shell/ZuUIL_Lobby.h"
 #include "lobby/shell/ZuUIL_LobbyBackground.h"
@@ -76,8 +81,11 @@ void FillScreens() {
 } // namespace
 
 void ZuLobbySceneObject::FillLobbyRecord(const LobbyApi::LobbyInitResult& r) {
-    const dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
+    dw::LobbySocial* social = dw::RoleOf<dw::LobbySocial>();
+    dw::LobbyShop* shop = dw::RoleOf<dw::LobbyShop>();
+    dw::LobbyCodex* codex = dw::RoleOf<dw::LobbyCodex>();
+    dw::LobbyExpedition* expedition = dw::RoleOf<dw::LobbyExpedition>();
 
     if (auto* tutorial = dw::RoleOf<dw::BattleTutorial>()) tutorial->ClearRunning();
     TouchGesture::gestureLock = false;
@@ -85,32 +93,44 @@ void ZuLobbySceneObject::FillLobbyRecord(const LobbyApi::LobbyInitResult& r) {
 
     FillPlayer(player, r);
     ZuSocialManager::Instance().UpdateUI();
-    Call(hooks.lobbyQuestManagerUpdateQuest, r.dailyQuestClear, r.weeklyQuestClear, r.tutorialQuestClear,
-         r.dailyEventQuestClear, r.ismPassQuestClear, r.isExistExpiredReward);
-    Call(hooks.furnitureManagerInitThemeFurniture);
+    if (social)
+        social->UpdateQuest(r.dailyQuestClear, r.weeklyQuestClear, r.tutorialQuestClear, r.dailyEventQuestClear,
+                            r.ismPassQuestClear, r.isExistExpiredReward);
+    if (codex) codex->InitThemeFurniture();
     player.p_characterSkins = r.ownSkins;
-    Call(hooks.productManagerUpdateTodayPurchaseHistory, r.todaysPurchaseHistory);
-    Call(hooks.productManagerSetUserPromotions, r.userPromotions);
-    Call(hooks.lobbyQuestManagerResetQuestList);
-    Call(hooks.lobbyQuestManagerRefresh, r.progressList);
+    if (shop) {
+        shop->UpdateTodayPurchaseHistory(r.todaysPurchaseHistory);
+        shop->SetUserPromotions(r.userPromotions);
+    }
+    if (social) {
+        social->ResetQuestList();
+        social->RefreshQuests(r.progressList);
+    }
 
     FillScreens();
     ZuSoundManager::Instance().PlayBgm(player.p_invenManager->LobbyBGM());
     ZuCharacterVoiceManager::Instance().GameDBLoad();
 
-    Call(hooks.zovuzaPassManagerClearCaching);
-    Call(hooks.zovuzaPassManagerSetActiveZovuzaPass, r.activeZovuzaPass);
-
-    Call(hooks.statisticsManagerClearCaching);
-    Call(hooks.pvEStatisticsManagerClearCaching);
-    Call(hooks.pvEStatisticsManagerClearCalculateCaching);
-    Call(hooks.bannerConfigLoadData);
-    Call(hooks.codexManagerLoad);
-    Call(hooks.pvESkillDetailDBLoad);
-    Call(hooks.pvEItemSkillDBLoad);
-
-    if (const auto& user = player.p_user()) {
-        Call(hooks.helpShiftObjectSetUserInfo, std::to_string(user->userNum), user->nickname, std::string());
+    if (shop) {
+        shop->ClearZovuzaPassCaching();
+        shop->SetActiveZovuzaPass(r.activeZovuzaPass);
     }
-    Call(hooks.helpShiftObjectRequestUnreadMessagesCount, 0);
+
+    if (social) social->ClearStatisticsCaching();
+    if (expedition) {
+        expedition->ClearStatisticsCaching();
+        expedition->ClearCalculateCaching();
+    }
+    if (shop) shop->LoadBannerConfig();
+    if (codex) codex->LoadCodex();
+    if (expedition) {
+        expedition->LoadSkillDetailDB();
+        expedition->LoadItemSkillDB();
+    }
+
+    if (auto* support = dw::RoleOf<dw::LobbyPlatformServices>()) {
+        if (const auto& user = player.p_user())
+            support->SetSupportUserInfo(std::to_string(user->userNum), user->nickname, std::string());
+        support->RequestUnreadMessagesCount(0);
+    }
 }

@@ -10,12 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/TutorialDB.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyBroadcasts.h"
+#include "lobby/LobbyCharacters.h"
+#include "lobby/LobbyEvents.h"
+#include "lobby/LobbyShop.h"
 #include "lobby/shell/ZuLobbySceneObject.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
@@ -94,12 +98,12 @@ void RequestPotentials(Callbcak_Bool report) {
 }
 
 void RequestSeasonPass(Callbcak_Bool report) {
-    const auto& request = dw::LobbyHooks::Get().zovuzaPassManagerRequestZovuzaPassProgress;
-    if (!request) {
+    dw::LobbyShop* shop = dw::RoleOf<dw::LobbyShop>();
+    if (!shop) {
         report(true);
         return;
     }
-    request(true, [report = std::move(report)](bool) { report(true); });
+    shop->RequestZovuzaPassProgress(true, [report = std::move(report)](bool) { report(true); });
 }
 
 void RequestMiniLeague(Callbcak_Bool report) {
@@ -124,28 +128,39 @@ void RequestTutorials(Callbcak_Bool report) {
         });
 }
 
-// A manager of a module beside the lobby, through its slot; a slot left
-// empty (the module is not there) reports at once.
-void ThroughSlot(const std::function<void(std::function<void()>)>& slot, Callbcak_Bool report) {
-    if (!slot) {
+// A manager of a module beside the lobby, through the role that module
+// plays; without a player (the module is not there) it reports at once.
+template <class Role, class Request>
+void ThroughRole(Callbcak_Bool report, Request request) {
+    Role* role = dw::RoleOf<Role>();
+    if (!role) {
         report(true);
         return;
     }
-    slot([report = std::move(report)] { report(true); });
+    request(*role, [report = std::move(report)] { report(true); });
+}
+
+void RequestSkinCollection(Callbcak_Bool report) {
+    ThroughRole<dw::LobbyCharacters>(std::move(report), [](dw::LobbyCharacters& characters, auto done) {
+        characters.RequestSkinCollection(std::move(done));
+    });
+}
+
+void RequestMyBroadcastRoom(Callbcak_Bool report) {
+    ThroughRole<dw::LobbyBroadcasts>(std::move(report), [](dw::LobbyBroadcasts& broadcasts, auto done) {
+        broadcasts.LoadMyBroadcastRoom(std::move(done));
+    });
 }
 
 void RequestBroadcastRooms(Callbcak_Bool report) {
-    const auto& slot = dw::LobbyHooks::Get().broadcastManagerRequestBroadcastListAll;
-    if (!slot) {
-        report(true);
-        return;
-    }
-    slot(0.0f, [report = std::move(report)] { report(true); });
+    ThroughRole<dw::LobbyBroadcasts>(std::move(report), [](dw::LobbyBroadcasts& broadcasts, auto done) {
+        broadcasts.RequestBroadcastListAll(0.0f, std::move(done));
+    });
 }
 
 void RequestVotePhases(Callbcak_Bool report) {
     VoteApi::RequestPhaseList([report = std::move(report)](const VoteApi::ZuVotePhaseInfoResult& result) {
-        if (const auto& store = dw::LobbyHooks::Get().voteManagerSetVotePhaseList) store(result.votePhaseInfo);
+        if (auto* events = dw::RoleOf<dw::LobbyEvents>()) events->SetVotePhaseList(result.votePhaseInfo);
         if (ZuUIL_LobbyGlobalUI_NaviBar* bar = NaviBar()) bar->UpdateVoteUI();
         report(true);
     });
@@ -178,14 +193,8 @@ std::vector<OvikAsync::AsyncTask> ZuLobbySceneObject::StartUpTasks() {
         Named("ProgressListResult", RequestSeasonPass),
         Named("GetCurrentLeagueResult", RequestMiniLeague),
         Named("Tutorial_List", RequestTutorials),
-        Named("SkinCollection",
-              [](Callbcak_Bool report) {
-                  ThroughSlot(dw::LobbyHooks::Get().skinCollectionManagerRequestSkinCollection, std::move(report));
-              }),
-        Named("LoadMyBroadcastRoom",
-              [](Callbcak_Bool report) {
-                  ThroughSlot(dw::LobbyHooks::Get().broadcastManagerLoadMyBroadcastRoom, std::move(report));
-              }),
+        Named("SkinCollection", RequestSkinCollection),
+        Named("LoadMyBroadcastRoom", RequestMyBroadcastRoom),
         Named("RequestBroadcastListAll", RequestBroadcastRooms),
         Named("RequestVotePhase", RequestVotePhases),
         Named("RequestAllDailyProduct", RequestDailyProducts),

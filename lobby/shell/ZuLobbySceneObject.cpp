@@ -6,6 +6,7 @@
 #include "battle/connection/client/OvikLatencyLogger.h"
 #include "battle/connection/client/OvikPingChecker.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
@@ -14,6 +15,9 @@
 #include "data/records/ZovuzaPassRecords.h"
 #include "data/tables/GameDB.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/LobbyPlatformServices.h"
+#include "lobby/LobbyStories.h"
+#include "lobby/LobbyTutorial.h"
 #include "lobby/shell/ZuUIL_Lobby.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "net/api/RequestDelegate.h"
@@ -40,7 +44,7 @@ void ZuLobbySceneObject::Awake() {
     ui.CreateSceneUI();
     if (auto* fade = ui.p_fadeInOut<ZuUIG_FadeInOut>()) fade->FadeOut(0.0f, 0.0f, nullptr);
     if (auto* overlay = ui.p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>()) overlay->Show(true);
-    if (const auto& finish = dw::LobbyHooks::Get().tutorialManagerSetFinishLobbyLoad) finish(false);
+    if (auto* tutorial = dw::RoleOf<dw::LobbyTutorial>()) tutorial->SetFinishLobbyLoad(false);
     ui.ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
 }
 
@@ -52,9 +56,10 @@ void ZuLobbySceneObject::OnApplicationQuit() {
 }
 
 void ZuLobbySceneObject::LobbyDataRequest() {
-    const dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
-    if (hooks.adManagerInit) hooks.adManagerInit();
-    if (hooks.helpShiftObjectSetCampaignsDelegate) hooks.helpShiftObjectSetCampaignsDelegate();
+    if (auto* services = dw::RoleOf<dw::LobbyPlatformServices>()) {
+        services->InitAds();
+        services->SetCampaignsDelegate();
+    }
     if (OvikPingChecker* ping = OvikPingChecker::Instance()) ping->Clear();
     OvikLatencyLogger::Clear();
     if (RequestDelegate* rest = RequestDelegate::Instance()) rest->Clear();
@@ -88,17 +93,16 @@ void ZuLobbySceneObject::OnLobbyDataComplete() {
         fade && fade->p_isTimer() && matchingIsWaiting && matchingIsWaiting())
         fade->FadeIn(kOpeningFadeDelay, kOpeningFadeDuration, nullptr);
 
-    const dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
-    if (!hooks.kestrovaManagerCurrentStoryType || hooks.kestrovaManagerCurrentStoryType() != kZovuzaStory) return;
-    if (hooks.kestrovaManagerSetCurrentStoryType) hooks.kestrovaManagerSetCurrentStoryType(kNoStory);
+    dw::LobbyStories* stories = dw::RoleOf<dw::LobbyStories>();
+    if (!stories || stories->CurrentStoryType() != kZovuzaStory) return;
+    stories->SetCurrentStoryType(kNoStory);
     ui.ChangeScene(ZuE_UI_SCENE::L_ZovuzaPass_Detail, ZuE_UI_PART::None);
-    const auto story = hooks.zovuzaStoryManagerGetZovuzaStoryScriptInfo
-                           ? hooks.zovuzaStoryManagerGetZovuzaStoryScriptInfo()
-                           : std::nullopt;
+    const auto story = stories->GetZovuzaStoryScriptInfo();
     if (!story) {
         ZuLogger::LogWarning("[ZuLobbySceneObject] no season-pass story is bound; the detail screen keeps its episode");
         return;
     }
+    const dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
     if (hooks.zovuzaPassDetailSetData)
         hooks.zovuzaPassDetailSetData(story->episode,
                                       static_cast<std::int32_t>(Duskwarden::Model::ZuE_ZOVUZA_PASS_STATUS::NONE),

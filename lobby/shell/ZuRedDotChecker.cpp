@@ -4,19 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "core/app/Roles.h"
 #include "core/app/SlotCalls.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/ProductRecords.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyShop.h"
+#include "lobby/LobbySocial.h"
 #include "platform/lib/DateTime.h"
 
 namespace {
 
 using namespace Duskwarden::Model;
 
-dw::LobbyHooks& Hooks() { return dw::LobbyHooks::Get(); }
+dw::LobbyShop* RedDotShop() { return dw::RoleOf<dw::LobbyShop>(); }
 
 bool SameDay(const pf::DateTime& a, const pf::DateTime& b) { return a.Date() == b.Date(); }
 
@@ -51,7 +53,8 @@ bool ZuRedDotChecker::IsNeed_Technology_VornPointTab() {
 }
 
 bool ZuRedDotChecker::IsNeed_Lobby_Quest() {
-    const auto flags = dw::Ask(Hooks().lobbyQuestManagerClearFlags, dw::LobbyHooks::QuestClearFlags{});
+    auto* social = dw::RoleOf<dw::LobbySocial>();
+    const auto flags = social ? social->ClearFlags() : dw::LobbySocial::QuestClearFlags{};
     return flags.daily || flags.dailyEvent || flags.weekly || flags.ismPass || flags.tutorial;
 }
 
@@ -64,18 +67,18 @@ bool ZuRedDotChecker::IsNeed_Lobby_MockTest() {
 }
 
 bool ZuRedDotChecker::IsNeed_Shop_Package() {
-    std::vector<NewProduct> newPacks = dw::Ask(Hooks().productManagerNewProducts, std::vector<NewProduct>{});
+    dw::LobbyShop* shop = RedDotShop();
+    if (!shop) return false;
+    std::vector<NewProduct> newPacks = shop->NewProducts();
     std::erase_if(newPacks, [](const NewProduct& marker) { return !IsNewPack(marker); });
-    const auto packHistory =
-        dw::Ask(Hooks().productManagerGetNewProductHistoryList, std::vector<ZuNewProductHistory>{});
+    const auto packHistory = shop->GetNewProductHistoryList();
     const std::size_t seenPacks = CountSeen(newPacks, packHistory, [](const NewProduct& marker) {
         return marker.beginDtm.value_or(pf::DateTime::MinValue);
     });
     if (seenPacks < newPacks.size()) return true;
 
-    const auto promotions = dw::Ask(Hooks().productManagerGetAllPromotionList, std::vector<Promotion>{});
-    const auto promotionHistory =
-        dw::Ask(Hooks().productManagerGetPromotionHistoryList, std::vector<ZuPromotionHistory>{});
+    const auto promotions = shop->GetAllPromotionList();
+    const auto promotionHistory = shop->GetPromotionHistoryList();
     const std::size_t seenPromotions =
         CountSeen(promotions, promotionHistory, [](const Promotion& promotion) { return promotion.GetBeginTime(); });
     return seenPromotions < promotions.size();

@@ -8,8 +8,8 @@
 //   "today" is midnight of the device's zone (pf::TimeZone::Local), so a
 //   test moves both with a ManualWallClock and an injected zone.
 // - The quest flags and the product state belong to modules the lobby does
-//   not link; they come through dw::LobbyHooks, and an empty slot reads as
-//   nothing set and nothing listed.
+//   not link; they come through the roles dw::LobbySocial and dw::LobbyShop,
+//   and a role without a player reads as nothing set and nothing listed.
 class ZuRedDotChecker {
 public:
     ZuRedDotChecker() = delete;

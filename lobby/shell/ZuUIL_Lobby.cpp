@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/Roles.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
@@ -21,7 +22,13 @@
 #include "data/player/ZuLoopService.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/GoodsSubTypes.h"
+#include "lobby/LobbyCharacters.h"
+#include "lobby/LobbyEvents.h"
+#include "lobby/LobbyExpedition.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/LobbyShop.h"
+#include "lobby/LobbySocial.h"
+#include "lobby/LobbyTutorial.h"
 #include "lobby/shell/ZuUIL_BuffUI.h"
 #include "lobby/shell/ZuUIL_DeadMark.h"
 #include "lobby/shell/ZuUIL_LobbyCharacter.h"
@@ -58,6 +65,9 @@ using Duskwarden::Model::AuthProvider;
 using Duskwarden::Model::PlayMode;
 
 dw::LobbyHooks& Hooks() { return dw::LobbyHooks::Get(); }
+dw::LobbyShop* HomeShop() { return dw::RoleOf<dw::LobbyShop>(); }
+dw::LobbySocial* HomeSocial() { return dw::RoleOf<dw::LobbySocial>(); }
+dw::LobbyEvents* HomeEvents() { return dw::RoleOf<dw::LobbyEvents>(); }
 
 using dw::Ask;
 using dw::Call;
@@ -92,16 +102,35 @@ int FirstIapRecordIndex() {
 
 // Promotion packs that may get a banner or popup: not bought, and of the
 // daily packs only DAILY_PACK_C.
-std::vector<dw::LobbyHooks::HomePackage> OfferedPromotionPacks() {
-    std::vector<dw::LobbyHooks::HomePackage> offered;
-    for (const auto& pack :
-         Ask(Hooks().bannerConfigGetPackageListPromotionPack, std::vector<dw::LobbyHooks::HomePackage>{})) {
+std::vector<dw::LobbyShop::HomePackage> OfferedPromotionPacks() {
+    std::vector<dw::LobbyShop::HomePackage> offered;
+    if (!HomeShop()) return offered;
+    for (const auto& pack : HomeShop()->GetPackageListPromotionPack()) {
         if (pack.purchased) continue;
         if (pack.isDaily && pack.productName != ZuUIL_Lobby::DAILY_PACK_C) continue;
         offered.push_back(pack);
     }
     return offered;
 }
+
+// The indices in p_pickUpEvents of the events in progress; none while the
+// confirmed pick-up is not active.
+std::vector<int> ProgressPickUpEventIndices() {
+    std::vector<int> indices;
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    if (!player || !player->IsActiveConfirmedPickUpEvent()) return indices;
+    const auto& events = *player->p_pickUpEvents;
+    for (std::size_t i = 0; i < events.size(); ++i)
+        if (ZuPlayerInfo::IsPickUpEventProgress(events[i])) indices.push_back(static_cast<int>(i));
+    return indices;
+}
+
+// The gem-accumulation event's expiry, none without it.
+std::optional<pf::DateTime> GemAccumulateEventExpiry(bool isCheckAllComplete) {
+    return HomeSocial() ? HomeSocial()->IsExistGemAccumulateEvent(isCheckAllComplete) : std::nullopt;
+}
+
+bool UsesDimdPopup(std::int32_t bannerType) { return HomeShop() && HomeShop()->FindUseDimdPopup(bannerType); }
 
 std::string TwoDigits(long long value) {
     char text[24];
@@ -255,7 +284,8 @@ void ZuUIL_Lobby::_OnBegin() {
     for (auto* dot : {&_technologyBtnRedDotObj, &_shopBtnRedDotObj, &_questBtnRedDotObj, &_mockTestBtnRedDotObj})
         SetActive(*dot, false);
     if (_ismpassBtn) _ismpassBtn->Init();
-    Call(Hooks().statisticsManagerClearRequestTimeTable);
+    if (HomeSocial()) HomeSocial()->ClearStatisticsRequestTimeTable();
+    if (auto* expedition = dw::RoleOf<dw::LobbyExpedition>()) expedition->ClearStatisticsRequestTimeTable();
 }
 
 void ZuUIL_Lobby::_ChangeScene(ZuE_UI_PART /*iPartType*/) { UpdateData(); }
@@ -355,10 +385,10 @@ void ZuUIL_Lobby::UpdateTeamChat() {
 void ZuUIL_Lobby::UpdateTournament() {
     const bool locked = IsLockedLeague();
     SetActive(_tournamentWaitingTimeObj, false);
-    if (!locked && Ask(Hooks().tournamentManagerIsEnd, false)) {
+    if (!locked && HomeEvents() && HomeEvents()->IsTournamentEnd()) {
         StopAllRoutines();
         _tournamentCountdown = false;
-        const double remain = Ask(Hooks().tournamentManagerGetRemainTimeForOpen, 0.0);
+        const double remain = HomeEvents()->GetTournamentRemainTimeForOpen();
         _tournamentCountdown = true;
         if (!StartRoutine(UpdateTournmanetTime(static_cast<int>(remain)), "UpdateTournmanetTime"))
             _tournamentCountdown = false;
@@ -366,7 +396,7 @@ void ZuUIL_Lobby::UpdateTournament() {
     if (ZuPlayerInfo::Get().p_PlayMode == PlayMode::TOURNURMENT && IsWaiting(false)) {
         if (_tournamentInfo) {
             _tournamentInfo->gameObject()->SetActive(true);
-            _tournamentInfo->SetData(Ask(Hooks().tournamentManagerSelectedMode, std::int32_t{0}));
+            _tournamentInfo->SetData(HomeEvents() ? HomeEvents()->TournamentSelectedMode() : std::int32_t{0});
         }
     } else {
         if (_tournamentInfo) _tournamentInfo->gameObject()->SetActive(false);
@@ -384,9 +414,10 @@ pf::Routine ZuUIL_Lobby::UpdateTournmanetTime(int seconds) {
         if (seconds < 1) {
             _tournamentCountdown = false;
             pf::Ref<ZuUIL_Lobby> self(this);
-            Call(Hooks().tournamentManagerRequestApiSummary, [self](bool /*hasSummary*/) {
-                if (self) self->UpdateTournament();
-            });
+            if (HomeEvents())
+                HomeEvents()->RequestTournamentSummary([self](bool /*hasSummary*/) {
+                    if (self) self->UpdateTournament();
+                });
             co_return;
         }
         if (_tournamentWaitingTimeLabel)
@@ -421,18 +452,16 @@ void ZuUIL_Lobby::UpdateSpecialQuestUI() {
 void ZuUIL_Lobby::UpdateEventBanner() {
     using Info = dw::LobbyHooks::HomeBannerInfo;
     std::vector<Info> banners;
-    for (const auto& pack :
-         Ask(Hooks().bannerConfigGetNewCharacterPackageList, std::vector<dw::LobbyHooks::HomePackage>{}))
-        if (!pack.purchased) banners.push_back(Info{Product, pack.productName, -1, std::nullopt});
+    if (HomeShop())
+        for (const auto& pack : HomeShop()->GetNewCharacterPackageList())
+            if (!pack.purchased) banners.push_back(Info{Product, pack.productName, -1, std::nullopt});
     for (const auto& pack : OfferedPromotionPacks())
         banners.push_back(Info{Product, pack.productName, -1, std::nullopt});
     if (const int index = FirstIapRecordIndex(); index >= 0)
         banners.push_back(Info{FIRST_IAP, 0, index, (*ZuPlayerInfo::Get().p_attendanceEventRecords)[index].expireDtm});
-    for (int index : Ask(Hooks().playerInfoProgressPickUpEvents, std::vector<int>{}))
-        banners.push_back(Info{CONFIRMED_PICK_UP, 0, index, std::nullopt});
-    if (auto expire = Ask(Hooks().lobbyQuestManagerIsExistGemAccumulateEvent, std::optional<pf::DateTime>{}, false))
-        banners.push_back(Info{GEM_ACCUMULATE_EVENT, 0, -1, expire});
-    if (auto expire = Ask(Hooks().voteManagerGetMiniBannerExpireTime, std::optional<pf::DateTime>{}))
+    for (int index : ProgressPickUpEventIndices()) banners.push_back(Info{CONFIRMED_PICK_UP, 0, index, std::nullopt});
+    if (auto expire = GemAccumulateEventExpiry(false)) banners.push_back(Info{GEM_ACCUMULATE_EVENT, 0, -1, expire});
+    if (auto expire = HomeEvents() ? HomeEvents()->GetVoteMiniBannerExpireTime() : std::nullopt)
         banners.push_back(Info{VOTE, 0, -1, expire});
 
     // The strip is the events feature's; without it there is nothing to make.
@@ -461,14 +490,13 @@ void ZuUIL_Lobby::UpdateEventPopup() {
     }
     const std::string today = LocalToday();
     ZuUserConfig& config = ZuUserConfig::Instance();
-    if (player.p_attendanceEventRecords && Ask(Hooks().bannerConfigFindUseDimdPopup, false, FIRST_IAP) &&
+    if (player.p_attendanceEventRecords && UsesDimdPopup(FIRST_IAP) &&
         config.GetLatestShownFirstIAPEventDay() != today) {
         if (const int index = FirstIapRecordIndex(); index >= 0)
             popups.push_back(Info{FIRST_IAP, 0, (*player.p_attendanceEventRecords)[index].expireDtm});
     }
-    if (auto expire = Ask(Hooks().lobbyQuestManagerIsExistGemAccumulateEvent, std::optional<pf::DateTime>{}, true);
-        expire && Ask(Hooks().bannerConfigFindUseDimdPopup, false, GEM_ACCUMULATE_EVENT) &&
-        config.GetLatestShowGemAccumulateEventDay() != today)
+    if (auto expire = GemAccumulateEventExpiry(true);
+        expire && UsesDimdPopup(GEM_ACCUMULATE_EVENT) && config.GetLatestShowGemAccumulateEventDay() != today)
         popups.push_back(Info{GEM_ACCUMULATE_EVENT, 0, expire});
     if (!popups.empty()) Call(Hooks().eventBannerPopupViewerSetData, popups);
 }
@@ -514,7 +542,7 @@ void ZuUIL_Lobby::LobbyOpenEvent() {
     SetActive(_goBtnBan, player.p_isExsitBanCharacter || player.p_isExsitBanMode);
     if (_tbLeftButton)
         if (auto* table = _tbLeftButton->GetComponent<pf::ui::Table>()) table->Reposition();
-    Call(Hooks().tutorialManagerSetFinishLobbyLoad, true);
+    if (auto* tutorial = dw::RoleOf<dw::LobbyTutorial>()) tutorial->SetFinishLobbyLoad(true);
     const auto& identity = player.p_userIdentity();
     if (identity &&
         (identity->authProvider == AuthProvider::MOBTECH_QQ || identity->authProvider == AuthProvider::MOBTECH_SMS))
@@ -541,9 +569,10 @@ void ZuUIL_Lobby::PlayLobbyCharacterVoice() {
         !ZuCharacterVoiceManager::Instance().TryGetVoiceTrustLevel(entered->GetCharacterClassType(),
                                                                    ZuE_SIGNATURE_VOICE_TYPE::LOBBY, trustLevel))
         return;
-    const std::optional<std::int32_t> level = Ask(
-        Hooks().signatureManagerTryGetCharacterSignature, std::optional<std::int32_t>{},
-        static_cast<std::int32_t>(ZuScript::GameDB::ZuE_SignatureType::C_GROWTH));
+    auto* characters = dw::RoleOf<dw::LobbyCharacters>();
+    const auto growth = static_cast<std::int32_t>(ZuScript::GameDB::ZuE_SignatureType::C_GROWTH);
+    const std::optional<std::int32_t> level =
+        characters ? characters->TryGetCharacterSignature(growth) : std::nullopt;
     if (level) {
         if (*level < trustLevel) return;
         _playCharcterVoice = true;
@@ -630,11 +659,12 @@ void ZuUIL_Lobby::EnterTournament() {
             ZuLogger::DebugHighlight("[Lobby_Container_Main.OnClick_Btn_Tournament] is not enterable.");
             return;
         }
-        Call(Hooks().tournamentManagerRequestApiSummary, [self](bool hasSummary) {
-            if (hasSummary)
-                ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Tournament, ZuE_UI_PART::None);
-            else if (self)
-                self->ShowOkBox("TOURNAMENT_EXCEPTION_ERROR_01");
-        });
+        if (HomeEvents())
+            HomeEvents()->RequestTournamentSummary([self](bool hasSummary) {
+                if (hasSummary)
+                    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Tournament, ZuE_UI_PART::None);
+                else if (self)
+                    self->ShowOkBox("TOURNAMENT_EXCEPTION_ERROR_01");
+            });
     });
 }

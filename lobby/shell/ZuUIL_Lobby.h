@@ -10,9 +10,9 @@
 // - The busy guard is the matching overlay's IsWaiting (the overlay of
 //   ZuUIManager::p_lobbyGlobalUI); with no overlay nothing is waiting.
 // - The neighbours the screen does not link (the tournament, banners,
-//   quests, votes, the tutorial) are dw::LobbyHooks' slots of the home
-//   screen; an empty slot is a missing part: no banner, no countdown, no
-//   red dot. The side widgets (pass button, team chat, live-broadcast
+//   quests, votes, the tutorial) are the roles they play for the lobby
+//   (dw::LobbyShop, dw::LobbyEvents, ...); a role without a player is a
+//   missing part: no banner, no countdown, no red dot. The side widgets (pass button, team chat, live-broadcast
 //   prompt, tournament panel) are its children, called directly.
 // - Replies and the countdown routine may land after the screen was left:
 //   they update the hidden screen, and none lands after it is destroyed

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
@@ -10,6 +11,7 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
+#include "lobby/LobbyCodex.h"
 #include "lobby/LobbyHooks.h"
 #include "net/api/InvenApi.h"
 #include "net/api/RequestDelegate.h"
@@ -161,7 +163,7 @@ void ZuUIL_LobbyBackground::SaveThemeBackground(const std::string& bgSubType, co
                 return;
             }
             if (inven) inven->UpdateLab(room);
-            if (const auto& furniture = dw::LobbyHooks::Get().furnitureManagerInitThemeFurniture) furniture();
+            if (auto* codex = dw::RoleOf<dw::LobbyCodex>()) codex->InitThemeFurniture();
             if (!self) return;
             self->Redraw();
             for (const auto& changed : self->onBackgroundChanged)

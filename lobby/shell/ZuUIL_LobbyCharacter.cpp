@@ -2,13 +2,16 @@
 
 #include <optional>
 
+#include "battle/presentation/SkinRenderer.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/CharacterResults.h"
+#include "lobby/LobbyEvents.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/shell/ZuUIL_DeadMark.h"
 #include "net/api/CharacterApi.h"
@@ -63,8 +66,7 @@ void ZuUIL_LobbyCharacter::RequestActiveCharacter() {
             const bool hasCharacter = result->activeCharacter.characterClass != 0;
             ZuPlayerInfo::Get().UpdateEnterCharacter(hasCharacter ? std::optional(result->activeCharacter)
                                                                   : std::nullopt);
-            if (const auto& setStart = dw::LobbyHooks::Get().tournamentManagerSetStartDtm)
-                setStart(result->tournamentStartDtm);
+            if (auto* events = dw::RoleOf<dw::LobbyEvents>()) events->SetTournamentStartDtm(result->tournamentStartDtm);
             if (self) self->UpdateEnterCharacter();
         });
 }
@@ -89,8 +91,7 @@ void ZuUIL_LobbyCharacter::ApplyStatus() {
     const bool dead = entered->IsDead();
     _isGray = dead;
     if (_skinRendererObj) {
-        if (const auto& gray = dw::LobbyHooks::Get().skinRendererGrayScale)
-            gray(*_skinRendererObj, dead, GrayFrameSkipCount);
+        if (auto* skin = _skinRendererObj->GetComponent<SkinRenderer>()) skin->GrayScale(dead, GrayFrameSkipCount);
     }
     if (!_deadMark) return;
     if (dead) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <any>
 
-#include "core/app/SlotCalls.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
@@ -12,7 +12,9 @@
 #include "data/records/EventRecords.h"
 #include "data/records/LeagueRecords.h"
 #include "data/tables/GameDB.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyCharacters.h"
+#include "lobby/LobbyEvents.h"
+#include "lobby/LobbySocial.h"
 #include "lobby/shell/ZuUIL_BuffUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "platform/engine/BoxCollider.h"
@@ -68,8 +70,6 @@ bool IsActive(const pf::Ref<pf::SceneObject>& object) { return object && object-
 void OpenPopup(ZuUIPopup* popup) {
     if (popup) popup->SetData(std::any());
 }
-
-using dw::Ask;
 
 } // namespace
 
@@ -392,7 +392,8 @@ void ZuUIL_LobbyGlobalUI_NaviBar::Update() {
 // --- Menu entries ---------------------------------------------------------------------------
 
 void ZuUIL_LobbyGlobalUI_NaviBar::UpdateVoteUI() {
-    const bool showVote = Ask(dw::LobbyHooks::Get().voteManagerIsShowVoteView);
+    auto* events = dw::RoleOf<dw::LobbyEvents>();
+    const bool showVote = events && events->IsShowVoteView();
     if (!showVote) {
         bool removed = false;
         std::erase_if(_listGoods, [&](const pf::Ref<GoodsItem>& item) {
@@ -426,14 +427,16 @@ void ZuUIL_LobbyGlobalUI_NaviBar::RefreshRedDot() {
     };
     show("BTN_MailBox", player.p_user() && player.p_user()->newPostArrived);
     show("BTN_Setting", player.p_HelpshiftNotiCount > 0);
-    show("BTN_Collection", Ask(dw::LobbyHooks::Get().skinCollectionManagerGetSkinCollectionReward));
+    auto* characters = dw::RoleOf<dw::LobbyCharacters>();
+    show("BTN_Collection", characters && characters->GetSkinCollectionReward());
     bool any = false;
     for (const auto& [name, dot] : _dicHamburgerRedDot) any = any || (dot && dot->ActiveSelf());
     LobbyGlobalUINaviBarSetActive(_goHamburgerRedDot, any);
 }
 
 bool ZuUIL_LobbyGlobalUI_NaviBar::IsExistEvent() {
-    return Ask(dw::LobbyHooks::Get().lobbyQuestManagerIsExistGemEvent) || IsExistAttendanceEvent();
+    auto* social = dw::RoleOf<dw::LobbySocial>();
+    return (social && social->IsExistGemEvent()) || IsExistAttendanceEvent();
 }
 
 bool ZuUIL_LobbyGlobalUI_NaviBar::IsExistAttendanceEvent() {

@@ -3,12 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "core/app/Roles.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/records/ZovuzaPassRecords.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/LobbyShop.h"
 #include "lobby/shell/ZuUIL_Lobby.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/DateTime.h"
@@ -26,7 +28,8 @@ using Duskwarden::Model::ZovuzaPassProgress;
 using Duskwarden::Model::ZuE_ZOVUZA_PASS_STATUS;
 
 std::optional<ZovuzaPassProgress> ActivePass() {
-    return dw::Ask(dw::LobbyHooks::Get().zovuzaPassManagerActiveZovuzaPass, std::optional<ZovuzaPassProgress>{});
+    auto* shop = dw::RoleOf<dw::LobbyShop>();
+    return shop ? shop->ActiveZovuzaPass() : std::nullopt;
 }
 
 } // namespace

@@ -2,12 +2,13 @@
 
 #include <optional>
 
+#include "core/app/Roles.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
 #include "data/player/ZuPlayerInfo.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyBroadcasts.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/TimeSpan.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-dw::LobbyHooks& Hooks() { return dw::LobbyHooks::Get(); }
+dw::LobbyBroadcasts* YVLiveBroadcasts() { return dw::RoleOf<dw::LobbyBroadcasts>(); }
 
 } // namespace
 
@@ -49,10 +50,9 @@ void ZuUIL_LobbyYVLive::Show() {
 }
 
 void ZuUIL_LobbyYVLive::SetBroadcastAlarm() {
-    dw::LobbyHooks& hooks = Hooks();
-    const std::optional<pf::DateTime> savedRoomStart =
-        dw::Ask(hooks.broadcastManagerSavedMyRoomStartDtm, std::optional<pf::DateTime>{});
-    const bool offered = !ZuPlayerInfo::Get().broadcastAlarmOff && dw::Ask(hooks.broadcastManagerIsStreamer) &&
+    dw::LobbyBroadcasts* broadcasts = YVLiveBroadcasts();
+    const std::optional<pf::DateTime> savedRoomStart = broadcasts ? broadcasts->SavedMyRoomStartDtm() : std::nullopt;
+    const bool offered = !ZuPlayerInfo::Get().broadcastAlarmOff && broadcasts && broadcasts->IsStreamer() &&
                          savedRoomStart.has_value() &&
                          ZuNetworkManager::Instance().previousPlayMode == Duskwarden::Model::PlayMode::NONE;
     if (!offered) {
@@ -61,7 +61,7 @@ void ZuUIL_LobbyYVLive::SetBroadcastAlarm() {
     }
     const char* descKey = "VOZU_QuickPopup_Guide_Register1";
     const char* buttonKey = "VOZU_QuickPopup_Btn_Register";
-    if (dw::Ask(hooks.broadcastManagerIsExistMyRoom)) {
+    if (broadcasts->IsExistMyRoom()) {
         if ((pf::DateTime::Now() - *savedRoomStart).TotalMinutes() < EXTEND_AFTER_MINUTES) {
             Hide();
             return;
@@ -81,7 +81,7 @@ void ZuUIL_LobbyYVLive::Hide() {
 }
 
 void ZuUIL_LobbyYVLive::OnClick_Btn_Register() {
-    dw::Call(Hooks().broadcastManagerCreateRoom);
+    if (dw::LobbyBroadcasts* broadcasts = YVLiveBroadcasts()) broadcasts->CreateRoom();
     OnClick_Btn_Close();
 }
 

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "core/app/Roles.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/StringUtil.h"
 #include "core/ui/ZuUIManager.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyEvents.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "startup/TemplateParts.h"
@@ -19,10 +20,11 @@ namespace {
 using Duskwarden::Model::TournamentEntry;
 using Duskwarden::Model::ZuTournamentMode;
 
-dw::LobbyHooks& LobbyTournamentInfoHooks() { return dw::LobbyHooks::Get(); }
+dw::LobbyEvents* LobbyTournamentInfoEvents() { return dw::RoleOf<dw::LobbyEvents>(); }
 
 std::optional<TournamentApi::TournamentSummary> Summary() {
-    return dw::Ask(LobbyTournamentInfoHooks().tournamentManagerSummary, std::optional<TournamentApi::TournamentSummary>{});
+    dw::LobbyEvents* events = LobbyTournamentInfoEvents();
+    return events ? events->TournamentSummary() : std::nullopt;
 }
 
 void SetText(const pf::Ref<pf::ui::Label>& label, const std::string& text) {
@@ -90,10 +92,10 @@ void ZuUIL_Lobby_TournamentInfo::SetMode(std::int32_t mode) {
 }
 
 void ZuUIL_Lobby_TournamentInfo::UpdateTitle() {
-    const std::string stage =
-        LocalizationDB::Dynamic(dw::Ask(LobbyTournamentInfoHooks().zuTournamentManagerIsFinalStage) ? "TOURNAMENT_FINAL"
-                                                                                  : "TOURNAMENT_PRELIMINARY");
-    const std::string border = dw::Ask(LobbyTournamentInfoHooks().zuTournamentManagerSelectedLeagueBorderName, std::string());
+    dw::LobbyEvents* events = LobbyTournamentInfoEvents();
+    const bool finalStage = events && events->IsTournamentFinalStage();
+    const std::string stage = LocalizationDB::Dynamic(finalStage ? "TOURNAMENT_FINAL" : "TOURNAMENT_PRELIMINARY");
+    const std::string border = events ? events->TournamentSelectedLeagueBorderName() : std::string();
     SetText(_titleLabel, LocalizationDB::StringFormat("TOURNAMENT_08", border, stage));
 }
 

@@ -5,7 +5,7 @@
 // matchmaking server pushes.
 //
 // - SetData refills everything from the tournament manager (through
-//   dw::LobbyHooks); the count and prize stay until the next notice or
+//   dw::LobbyEvents); the count and prize stay until the next notice or
 //   SetData, which empties them.
 // - The previous stage's entry is the summary's first entry of stage - 1; a
 //   missing summary or entry, or a ranking outside 1 to 3, leaves the state

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "battle/matching/MatchingSocket.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
@@ -14,7 +15,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/PlayModeExtension.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyEvents.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "lobby/shell/ZuUIL_Lobby.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
@@ -223,8 +224,9 @@ void ZuUIL_MatchingUI::SetWaitTime() {
     _waitingTime = pf::DateTime::Now() - *_waitStartTime;
     if (!_timeDesc) return;
     if (_playMode == PlayMode::TOURNURMENT) {
-        const auto& remain = dw::LobbyHooks::Get().tournamentManagerGetRemainTimeToString_For_EnterDeadLine;
-        _timeDesc->SetText(LocalizationDB::StringFormat("TOURNAMENT_29", remain ? remain(true) : std::string()));
+        auto* events = dw::RoleOf<dw::LobbyEvents>();
+        _timeDesc->SetText(LocalizationDB::StringFormat(
+            "TOURNAMENT_29", events ? events->GetTournamentRemainTimeToEnterDeadLine(true) : std::string()));
         return;
     }
     // A device clock set back shows 00 : 00 rather than a negative wait.

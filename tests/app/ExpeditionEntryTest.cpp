@@ -55,7 +55,7 @@ class ExpeditionEntryTest : public dwtest::GameReadyPartsTest {
 protected:
     void SetUp() override {
         GameReadyPartsTest::SetUp();
-        app::WireLobbyStartUpSlots();
+        app::SetLobbyRoles();
         pf::SceneManager::RegisterScene(kExpeditionScene, "PvE", [](pf::Scene&) {});
         GameDB::set_expeditionUnit(std::make_shared<ExpeditionUnitDB>(pf::FromJson<ExpeditionUnitDB::Model>(
             R"({"expeditionUnit":[{"uc":5,"ug":201,"pab":true},{"uc":12,"ug":201,"pab":false}]})")));

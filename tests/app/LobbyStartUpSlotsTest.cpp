@@ -1,12 +1,17 @@
-// The application fills every slot the lobby's start-up, home screen and
-// overlay reach in the modules beside it; a per-login manager that is not
+// The application plays every role the lobby's start-up, home screen and
+// overlay name for the modules beside it; a per-login manager that is not
 // there answers at once, or answers none.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "app/Registration.h"
 #include "battle/facade/BattleTutorial.h"
 #include "battle/presentation/SkinRenderer.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/app/ZuObjectFinder.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/ProductRecords.h"
 #include "data/records/ZovuzaPassRecords.h"
@@ -15,7 +20,19 @@
 #include "features/shop/ZuZovuzaPassManager.h"
 #include "features/social/ZuLobbyQuestManager.h"
 #include "features/social/ZuStatisticsManager.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyBroadcasts.h"
+#include "lobby/LobbyCharacters.h"
+#include "lobby/LobbyCodex.h"
+#include "lobby/LobbyEvents.h"
+#include "lobby/LobbyExpedition.h"
+#include "lobby/LobbyItemCatalogue.h"
+#include "lobby/LobbyPlatformServices.h"
+#include "lobby/LobbyShop.h"
+#include "lobby/LobbyShopScreens.h"
+#include "lobby/LobbySocial.h"
+#include "lobby/LobbyStories.h"
+#include "lobby/LobbyTutorial.h"
+#include "lobby/shell/ZuUIL_LobbyCharacter.h"
 #include "net/Hooks.h"
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
@@ -42,33 +59,25 @@ protected:
     pf::Engine engine;
 };
 
-TEST_F(LobbyStartUpSlotsTest, EveryStartUpSlotOfAModuleThatExistsIsFilled) {
+// Each role the lobby names, and the slots beside them, has the player of the
+// module that exists.
+template <class... Roles>
+bool LobbyRolesPlayed() {
+    return ((dw::RoleOf<Roles>() != nullptr) && ...);
+}
+
+TEST_F(LobbyStartUpSlotsTest, EveryStartUpRoleOfAModuleThatExistsIsPlayed) {
     app::RegisterGameModules({});
-    const dw::LobbyHooks& h = dw::LobbyHooks::Get();
-    EXPECT_TRUE(h.adManagerInit && h.helpShiftObjectSetCampaignsDelegate && h.helpShiftObjectSetUserInfo &&
-                h.helpShiftObjectRequestUnreadMessagesCount)
-        << "settings";
-    EXPECT_TRUE(h.tutorialManagerSetFinishLobbyLoad && h.zuTutorialManagerSetIsTutorial &&
-                dw::RoleOf<dw::BattleTutorial>())
-        << "tutorial";
-    EXPECT_TRUE(h.zovuzaPassManagerRequestZovuzaPassProgress && h.zovuzaPassManagerClearCaching &&
-                h.zovuzaPassManagerSetActiveZovuzaPass && h.productManagerUpdateTodayPurchaseHistory &&
-                h.productManagerSetUserPromotions && h.bannerConfigLoadData &&
-                dw::NetHooks::Get().updateDailyProductList)
-        << "shop";
-    EXPECT_TRUE(h.skinCollectionManagerRequestSkinCollection) << "characters";
-    EXPECT_TRUE(h.lobbyQuestManagerUpdateQuest && h.lobbyQuestManagerResetQuestList && h.lobbyQuestManagerRefresh &&
-                h.statisticsManagerClearCaching)
-        << "social";
-    EXPECT_TRUE(h.furnitureManagerInitThemeFurniture && h.codexManagerLoad) << "codex";
-    EXPECT_TRUE(h.broadcastManagerLoadMyBroadcastRoom && h.broadcastManagerRequestBroadcastListAll) << "spectator";
-    EXPECT_TRUE(h.voteManagerSetVotePhaseList && dw::NetHooks::Get().setTournamentStartDtm) << "events";
-    EXPECT_TRUE(h.pvEStatisticsManagerClearCaching && h.pvEStatisticsManagerClearCalculateCaching &&
-                h.pvESkillDetailDBLoad && h.pvEItemSkillDBLoad)
-        << "expedition";
-    EXPECT_TRUE(h.kestrovaManagerCurrentStoryType && h.kestrovaManagerSetCurrentStoryType &&
-                h.zovuzaStoryManagerGetZovuzaStoryScriptInfo)
-        << "story";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyPlatformServices>()) << "settings";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyTutorial>() && dw::RoleOf<dw::BattleTutorial>()) << "tutorial";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyShop>() && dw::NetHooks::Get().updateDailyProductList) << "shop";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyCharacters>()) << "characters";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbySocial>()) << "social";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyCodex>()) << "codex";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyBroadcasts>()) << "spectator";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyEvents>() && dw::NetHooks::Get().setTournamentStartDtm) << "events";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyExpedition>()) << "expedition";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyStories>()) << "story";
 
     // The lobby record clears the running tutorial through the tutorial's battle role.
     ZuTutorialManager::Instance().isTutorial = true;
@@ -76,116 +85,100 @@ TEST_F(LobbyStartUpSlotsTest, EveryStartUpSlotOfAModuleThatExistsIsFilled) {
     EXPECT_FALSE(ZuTutorialManager::Instance().isTutorial);
 }
 
-// Left empty: the new-character pack (the product manager keeps no new
-// products), the banner viewers, the character detail and the research room
-// (no such screens).
-TEST_F(LobbyStartUpSlotsTest, EveryHomeAndOverlaySlotOfAModuleThatExistsIsFilled) {
+// Still without a player: the screens and managers no module has yet (the
+// banner viewers, the character detail, the research room, the season-pass
+// detail, the tournament screen, the broadcast ready rooms, the tutorial
+// stories), which stay slots of dw::LobbyHooks.
+TEST_F(LobbyStartUpSlotsTest, EveryHomeAndOverlayRoleOfAModuleThatExistsIsPlayed) {
     app::RegisterGameModules({});
-    const dw::LobbyHooks& h = dw::LobbyHooks::Get();
-    EXPECT_TRUE(h.bannerConfigGetPackageListPromotionPack && h.bannerConfigFindUseDimdPopup) << "shop";
-    EXPECT_TRUE(h.lobbyQuestManagerIsExistGemAccumulateEvent && h.lobbyQuestManagerIsExistGemEvent &&
-                h.statisticsManagerClearRequestTimeTable)
-        << "social";
-    EXPECT_TRUE(h.voteManagerGetMiniBannerExpireTime && h.voteManagerIsShowVoteView) << "vote";
-    EXPECT_TRUE(h.tournamentManagerIsEnd && h.tournamentManagerGetRemainTimeForOpen &&
-                h.tournamentManagerRequestApiSummary && h.tournamentManagerSelectedMode &&
-                h.tournamentManagerSetStartDtm && h.tournamentManagerGetRemainTimeToString_For_EnterDeadLine)
-        << "tournament";
-    EXPECT_TRUE(h.playerInfoProgressPickUpEvents) << "player state";
-    EXPECT_TRUE(h.signatureManagerTryGetCharacterSignature && h.skinCollectionManagerGetSkinCollectionReward)
-        << "characters";
-    EXPECT_TRUE(h.skinRendererGrayScale) << "battle presentation";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyShop>() && LobbyRolesPlayed<dw::LobbyShopScreens>()) << "shop";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbySocial>()) << "social";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyEvents>()) << "vote and tournament";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyCharacters>()) << "characters";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyItemCatalogue>()) << "codex";
+    const std::vector<std::string> unset = dw::UnsetRoles();
+    for (const std::string& name : unset)
+        EXPECT_NE(name.rfind("dw::Lobby", 0), 0u) << name << " is a lobby role without a player";
 }
 
-TEST_F(LobbyStartUpSlotsTest, TheHomeSlotsReachTheirManagers) {
+TEST_F(LobbyStartUpSlotsTest, TheHomeRolesReachTheirManagers) {
     app::RegisterGameModules({});
-    const dw::LobbyHooks& h = dw::LobbyHooks::Get();
 
     ZuStatisticsManager::Instance().p_requestTimes()["rank"] = pf::DateTime::Now();
     ZuTimeCacheService::Instance().SetRequestTimeNow(ZuE_TimeCacheType::PVE_STATISTICS_RANKING_CALL);
-    h.statisticsManagerClearRequestTimeTable();
+    dw::RoleOf<dw::LobbySocial>()->ClearStatisticsRequestTimeTable();
     EXPECT_TRUE(ZuStatisticsManager::Instance().p_requestTimes().empty());
+    dw::RoleOf<dw::LobbyExpedition>()->ClearStatisticsRequestTimeTable();
     EXPECT_TRUE(ZuTimeCacheService::Instance().IsSpanOverMinutes(ZuE_TimeCacheType::PVE_STATISTICS_RANKING_CALL, 60))
         << "both throttles";
 
-    EXPECT_FALSE(h.signatureManagerTryGetCharacterSignature(301)) << "no login, no signature";
-    EXPECT_FALSE(h.skinCollectionManagerGetSkinCollectionReward()) << "no login, no collection";
-
-    // The events in progress while the first is: their indices in the list.
-    const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(1714521600000));
-    const auto event = [](std::int64_t endMs) {
-        PickUpApi::PickUpEvent e;
-        e.json = pf::JsonValue::Parse(R"({"endDtm":)" + std::to_string(endMs) + "}");
-        return e;
-    };
-    const std::int64_t later = 1714521600000 + 60000, earlier = 1714521600000 - 60000;
-    EXPECT_TRUE(h.playerInfoProgressPickUpEvents().empty()) << "no player state";
-    ZuPlayerInfo& player = ZuPlayerInfo::Get();
-    player.p_pickUpEvents = std::vector<PickUpApi::PickUpEvent>{event(later), event(earlier), event(later)};
-    EXPECT_EQ(h.playerInfoProgressPickUpEvents(), (std::vector<int>{0, 2}));
-    player.p_pickUpEvents = std::vector<PickUpApi::PickUpEvent>{event(earlier), event(later)};
-    EXPECT_TRUE(h.playerInfoProgressPickUpEvents().empty()) << "the confirmed pick-up is over";
+    dw::LobbyCharacters& characters = *dw::RoleOf<dw::LobbyCharacters>();
+    EXPECT_FALSE(characters.TryGetCharacterSignature(301)) << "no login, no signature";
+    EXPECT_FALSE(characters.GetSkinCollectionReward()) << "no login, no collection";
 }
 
-TEST_F(LobbyStartUpSlotsTest, TheGreySlotReachesTheRendererOnTheObject) {
+// The home screen's character view greys the battle's renderer on its
+// picture while the entered character is dead.
+TEST_F(LobbyStartUpSlotsTest, TheCharacterViewGreysTheRendererOnItsPicture) {
     dwtest::StartInEmptyScene();
     app::RegisterGameModules({});
-    pf::SceneObject* bare = pf::SceneObject::Create("NoRenderer");
-    dw::LobbyHooks::Get().skinRendererGrayScale(*bare, true, 3); // nothing to grey, no fault
-    pf::SceneObject* go = pf::SceneObject::Create("UIL_SkinRenderer");
-    pf::CreateChild(*go, "Texture")->AddComponent<pf::ui::TextureWidget>();
-    auto* renderer = go->AddComponent<SkinRenderer>();
-    dw::LobbyHooks::Get().skinRendererGrayScale(*go, true, 3);
+    Duskwarden::Model::Character dead;
+    dead.characterClass = 1;
+    dead.activeCharacterSkinType = 10100;
+    dead.characterStatus = Duskwarden::Model::CharacterStatus::DEAD;
+    dead.deadTime = pf::DateTime::Now();
+    ZuPlayerInfo::Get().p_enterCharacter = dead;
+    pf::SceneObject* object = pf::SceneObject::Create("MainCharacter");
+    ZuUIL_LobbyCharacter::BuildTemplate(*object);
+    pf::SceneObject* picture = ZuObjectFinder::FindChild(object, "UIL_SkinRenderer");
+    pf::CreateChild(*picture, "Texture")->AddComponent<pf::ui::TextureWidget>();
+    auto* renderer = picture->AddComponent<SkinRenderer>();
+    auto* view = object->AddComponent<ZuUIL_LobbyCharacter>();
+    view->UpdateEnterCharacter();
     EXPECT_TRUE(renderer->IsGrayScale());
 }
 
 TEST_F(LobbyStartUpSlotsTest, WithoutASignedInPlayerTheSkinCollectionAnswersAtOnce) {
     app::RegisterGameModules({});
     bool answered = false;
-    dw::LobbyHooks::Get().skinCollectionManagerRequestSkinCollection([&] { answered = true; });
+    dw::RoleOf<dw::LobbyCharacters>()->RequestSkinCollection([&] { answered = true; });
     EXPECT_TRUE(answered) << "no manager, no request: the start-up is not left waiting";
 }
 
-TEST_F(LobbyStartUpSlotsTest, EverySideWidgetSlotOfAModuleThatExistsIsFilled) {
+TEST_F(LobbyStartUpSlotsTest, EverySideWidgetRoleOfAModuleThatExistsIsPlayed) {
     app::RegisterGameModules({});
-    const dw::LobbyHooks& h = dw::LobbyHooks::Get();
-    EXPECT_TRUE(h.lobbyQuestManagerClearFlags) << "social";
-    EXPECT_TRUE(h.productManagerNewProducts && h.productManagerGetAllPromotionList &&
-                h.productManagerGetNewProductHistoryList && h.productManagerGetPromotionHistoryList &&
-                h.zovuzaPassManagerActiveZovuzaPass && dw::CoreHooks::Get().zuRedDotCheckerIsNeedShopPackage)
-        << "shop";
-    EXPECT_TRUE(h.broadcastManagerIsStreamer && h.broadcastManagerIsExistMyRoom &&
-                h.broadcastManagerSavedMyRoomStartDtm && h.broadcastManagerCreateRoom)
-        << "spectator";
-    EXPECT_TRUE(h.tournamentManagerSummary && h.zuTournamentManagerIsFinalStage &&
-                h.zuTournamentManagerSelectedLeagueBorderName)
-        << "tournament";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbySocial>()) << "social";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyShop>() && dw::CoreHooks::Get().zuRedDotCheckerIsNeedShopPackage) << "shop";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyBroadcasts>()) << "spectator";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyEvents>()) << "tournament";
 }
 
 // The side widgets read the managers as they are at the call, and the shop's
 // package tab reaches the lobby's rule over the same product state: a
 // promotion is new until the packages have been looked at.
-TEST_F(LobbyStartUpSlotsTest, TheSideWidgetSlotsReadTheManagersAndThePackageDotClearsOnAVisit) {
+TEST_F(LobbyStartUpSlotsTest, TheSideWidgetRolesReadTheManagersAndThePackageDotClearsOnAVisit) {
     pf::PlayerPrefs::Reset();
     app::RegisterGameModules({});
-    const dw::LobbyHooks& h = dw::LobbyHooks::Get();
+    dw::LobbySocial& social = *dw::RoleOf<dw::LobbySocial>();
+    dw::LobbyShop& shop = *dw::RoleOf<dw::LobbyShop>();
+    dw::LobbyBroadcasts& broadcasts = *dw::RoleOf<dw::LobbyBroadcasts>();
 
     ZuLobbyQuestManager& quests = ZuLobbyQuestManager::Instance();
     quests.p_WeeklyQuestClear = true;
     quests.p_TutorialQuestClear = true;
-    const auto flags = h.lobbyQuestManagerClearFlags();
+    const auto flags = social.ClearFlags();
     EXPECT_TRUE(flags.weekly && flags.tutorial);
     EXPECT_FALSE(flags.daily || flags.dailyEvent || flags.ismPass);
 
-    EXPECT_FALSE(h.zovuzaPassManagerActiveZovuzaPass());
+    EXPECT_FALSE(shop.ActiveZovuzaPass());
     Duskwarden::Model::ZovuzaPassProgress pass;
     pass.episode = 3;
     ZuZovuzaPassManager::Instance().p_activeZovuzaPass = pass;
-    ASSERT_TRUE(h.zovuzaPassManagerActiveZovuzaPass());
-    EXPECT_EQ(h.zovuzaPassManagerActiveZovuzaPass()->episode, 3);
+    ASSERT_TRUE(shop.ActiveZovuzaPass());
+    EXPECT_EQ(shop.ActiveZovuzaPass()->episode, 3);
 
-    EXPECT_FALSE(h.broadcastManagerIsStreamer());
-    EXPECT_FALSE(h.broadcastManagerSavedMyRoomStartDtm()) << "no saved room";
+    EXPECT_FALSE(broadcasts.IsStreamer());
+    EXPECT_FALSE(broadcasts.SavedMyRoomStartDtm()) << "no saved room";
 
     const auto& packageDot = dw::CoreHooks::Get().zuRedDotCheckerIsNeedShopPackage;
     EXPECT_FALSE(packageDot()) << "nothing listed";
@@ -193,7 +186,7 @@ TEST_F(LobbyStartUpSlotsTest, TheSideWidgetSlotsReadTheManagersAndThePackageDotC
     Duskwarden::Model::Promotion promotion("pack-x");
     promotion.beginDtm = pf::DateTime(2026, 4, 2, 10, 0, 0);
     products.userPromotions = {promotion};
-    ASSERT_EQ(h.productManagerGetAllPromotionList().size(), 1u);
+    ASSERT_EQ(shop.GetAllPromotionList().size(), 1u);
     EXPECT_TRUE(packageDot()) << "a promotion not seen yet";
     products.RefreshPackageHistory();
     EXPECT_FALSE(packageDot()) << "seen on the package page";

@@ -14,13 +14,14 @@
 
 #include "app/Registration.h"
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "data/records/ProductRecords.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyShopScreens.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -101,9 +102,9 @@ TEST_F(PvEShopSlotsTest, TheConfirmationServesTheExchangeGoodsAndTheLobbysMessag
     dwtest::TapWidget(popup, "Button_Purchase");
     EXPECT_EQ(exchanged, 1);
 
-    const auto& offer = dw::LobbyHooks::Get().simplePurchasePopupSetMessage;
-    ASSERT_TRUE(offer);
-    offer("one more page?", PurchaseMethod::GOLD, "1000", [&] { ++lobby; });
+    dw::LobbyShopScreens* shop = dw::RoleOf<dw::LobbyShopScreens>();
+    ASSERT_TRUE(shop);
+    shop->OpenSimplePurchase("one more page?", PurchaseMethod::GOLD, "1000", [&] { ++lobby; });
     EXPECT_EQ(ZuUIPopupManager::Instance().p_simplePurchase(), popup) << "one popup serves both";
     EXPECT_FALSE(popup->p_imageGroup()->ActiveSelf());
     EXPECT_TRUE(popup->p_onlyMessageGroup()->ActiveSelf());

@@ -12,7 +12,7 @@
 #include "core/text/LocalizationDB.h"
 #include "data/records/LeagueRecords.h"
 #include "features/events/EventsRegistration.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyEvents.h"
 #include "platform/engine/Engine.h"
 #include "platform/lib/WallClock.h"
 #include "tests/support/DevControl.h"
@@ -119,14 +119,15 @@ TEST_F(ZuTournamentManagerTest, TheSelectedModeIsTheFirstEntrysWhileThePlayerTak
 
 // The league the tournament panels and the entry request name: the player's
 // own entry's while taking part, the screen's choice otherwise, and the
-// lobby's slot gives that league's name.
+// lobby's role gives that league's name.
 TEST_F(ZuTournamentManagerTest, TheSelectedLeagueIsTheFirstEntrysWhileThePlayerTakesPart) {
     using Duskwarden::Model::LeagueBorder;
     RegisterFeaturesEvents();
     LocalizationDB::localData["Lobby_LUI/League/WOLF"] = "Wolf";
     LocalizationDB::localData["Lobby_LUI/League/BEAR"] = "Bear";
-    const auto& name = dw::LobbyHooks::Get().zuTournamentManagerSelectedLeagueBorderName;
-    ASSERT_TRUE(name);
+    dw::LobbyEvents* events = dw::RoleOf<dw::LobbyEvents>();
+    ASSERT_TRUE(events);
+    const auto name = [events] { return events->TournamentSelectedLeagueBorderName(); };
     EXPECT_EQ(manager.p_selectedLeagueBorder(), LeagueBorder::NONE) << "none until one is chosen";
     manager.SetSelectedLeagueBorder(LeagueBorder::WOLF);
     EXPECT_EQ(name(), "Wolf");
@@ -171,10 +172,10 @@ protected:
 
 TEST_F(TournamentSummaryRequestTest, TheReplyIsStoredWithItsStartAndAFailureKeepsItAndCallsNothing) {
     dwtest::DevControl(*server, "/_dev/tournament/summary", R"({"summary": {"stage": 2}})");
-    const auto& request = dw::LobbyHooks::Get().tournamentManagerRequestApiSummary;
-    ASSERT_TRUE(request);
+    dw::LobbyEvents* events = dw::RoleOf<dw::LobbyEvents>();
+    ASSERT_TRUE(events);
     std::optional<bool> hasSummary;
-    request([&](bool has) { hasSummary = has; });
+    events->RequestTournamentSummary([&](bool has) { hasSummary = has; });
     ASSERT_TRUE(StepUntil([&] { return hasSummary.has_value(); }));
     EXPECT_TRUE(*hasSummary);
     const ZuTournamentManager& manager = ZuTournamentManager::Instance();
@@ -187,7 +188,7 @@ TEST_F(TournamentSummaryRequestTest, TheReplyIsStoredWithItsStartAndAFailureKeep
 
     dwtest::DevControl(*server, "/_dev/tournament/summary", R"({"code": 9999})");
     bool calledAgain = false;
-    request([&](bool) { calledAgain = true; });
+    events->RequestTournamentSummary([&](bool) { calledAgain = true; });
     dwtest::StepUntilReal(engine, [] { return false; }, 0.5); // the refusal comes and goes
     EXPECT_FALSE(calledAgain) << "an error calls nothing";
     ASSERT_TRUE(manager.p_summary);

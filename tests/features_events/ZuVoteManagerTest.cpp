@@ -8,8 +8,9 @@
 
 #include <vector>
 
+#include "core/app/Roles.h"
 #include "features/events/EventsRegistration.h"
-#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyEvents.h"
 #include "platform/engine/Engine.h"
 #include "platform/lib/WallClock.h"
 
@@ -74,18 +75,19 @@ TEST_F(ZuVoteManagerTest, AMissingRowClosesItsWindow) {
     EXPECT_FALSE(vote.IsShowVoteView()) << "no first phase";
 }
 
-TEST_F(ZuVoteManagerTest, TheSlotsAnswerTheBannersExpiryOnlyWhileItShows) {
+TEST_F(ZuVoteManagerTest, TheLobbysRoleAnswersTheBannersExpiryOnlyWhileItShows) {
     RegisterFeaturesEvents();
-    const dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
-    hooks.voteManagerSetVotePhaseList(Season());
+    dw::LobbyEvents* events = dw::RoleOf<dw::LobbyEvents>();
+    ASSERT_TRUE(events);
+    events->SetVotePhaseList(Season());
     {
         const pf::ManualWallClock clock(kBegin.AddHours(1));
-        EXPECT_EQ(hooks.voteManagerGetMiniBannerExpireTime(), kBegin.AddHours(62));
-        EXPECT_TRUE(hooks.voteManagerIsShowVoteView());
+        EXPECT_EQ(events->GetVoteMiniBannerExpireTime(), kBegin.AddHours(62));
+        EXPECT_TRUE(events->IsShowVoteView());
     }
     const pf::ManualWallClock clock(kBegin.AddHours(65));
-    EXPECT_FALSE(hooks.voteManagerGetMiniBannerExpireTime().has_value());
-    EXPECT_TRUE(hooks.voteManagerIsShowVoteView());
+    EXPECT_FALSE(events->GetVoteMiniBannerExpireTime().has_value());
+    EXPECT_TRUE(events->IsShowVoteView());
 }
 
 } // namespace

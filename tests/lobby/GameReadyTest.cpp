@@ -45,6 +45,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "tests/support/BattlePeer.h"
+#include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
@@ -604,7 +605,9 @@ TEST_F(GameReadyTest, TheBasicTutorialStartsOnlyOnOk) {
     pf::SceneManager::RegisterScene(6, "PrologueTutorial", [](pf::Scene&) {});
     std::vector<bool> tutorialFlags;
     int sessions = 0;
-    dw::LobbyHooks::Get().zuTutorialManagerSetIsTutorial = [&](bool on) { tutorialFlags.push_back(on); };
+    dwtest::Play<dw::LobbyTutorial, dwtest::TutorialDouble>().setIsTutorial = [&](bool on) {
+        tutorialFlags.push_back(on);
+    };
     dw::CoreHooks::Get().initScenarioSession = [&] { ++sessions; };
     ChooseTutorial(101);
     ShowButtonsFor(PlayMode::TUTORIAL);

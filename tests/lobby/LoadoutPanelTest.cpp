@@ -30,6 +30,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
+#include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 
@@ -210,8 +211,9 @@ TEST_F(LoadoutPanelTest, TheTournamentTitleNamesTheStageAndTheBorder) {
     LocalizationDB::localData["TOURNAMENT_FINAL"] = "final";
     LocalizationDB::localData["TOURNAMENT_PRELIMINARY"] = "heats";
     bool final = false;
-    dw::LobbyHooks::Get().zuTournamentManagerIsFinalStage = [&] { return final; };
-    dw::LobbyHooks::Get().zuTournamentManagerSelectedLeagueBorderName = [] { return std::string("Wolf"); };
+    auto& events = dwtest::Play<dw::LobbyEvents, dwtest::EventsDouble>();
+    events.isTournamentFinalStage = [&] { return final; };
+    events.tournamentSelectedLeagueBorderName = [] { return std::string("Wolf"); };
     ZuPlayerInfo::Get().p_PlayMode = PlayMode::TOURNURMENT;
     ZuUIL_GameReadySetting* panel = Panel(ZuE_UI_SCENE::L_Tournament);
     panel->UpdateData();

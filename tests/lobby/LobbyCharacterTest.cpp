@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "battle/presentation/SkinRenderer.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/app/ZuTimer.h"
 #include "core/config/ZuUserConfig.h"
@@ -19,7 +20,6 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/CosmeticCatalogues.h"
-#include "lobby/LobbyHooks.h"
 #include "lobby/shell/ZuUIL_DeadMark.h"
 #include "lobby/shell/ZuUIL_LobbyBackground.h"
 #include "lobby/shell/ZuUIL_LobbyCharacter.h"
@@ -31,6 +31,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
@@ -38,7 +39,9 @@
 #include "platform/lib/WallClock.h"
 #include "platform/lib/Xml.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextureWidget.h"
 #include "tests/lobby/LobbyServerTest.h"
+#include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -57,28 +60,28 @@ public:
     bool full = false;
 };
 
-// A character view built from its template with a fake renderer; the grey
-// switch and the dead mark are read back.
+// A character view built from its template with a fake renderer that notes
+// the skins it is given, and beside it the battle's renderer in its flat
+// picture form, whose grey look is read back with the dead mark.
 struct CharacterView {
     CharacterView() {
         object = pf::SceneObject::Create("MainCharacter");
         ZuUIL_LobbyCharacter::BuildTemplate(*object);
-        renderer = ZuObjectFinder::FindChild(object, "UIL_SkinRenderer")->AddComponent<FakeSkinRenderer>();
-        dw::LobbyHooks::Get().skinRendererGrayScale = [this](pf::SceneObject&, bool gray, int frames) {
-            grays.push_back(gray);
-            frameSkip = frames;
-        };
+        pf::SceneObject* picture = ZuObjectFinder::FindChild(object, "UIL_SkinRenderer");
+        renderer = picture->AddComponent<FakeSkinRenderer>();
+        pf::CreateChild(*picture, "Texture")->AddComponent<pf::ui::TextureWidget>();
+        skin = picture->AddComponent<SkinRenderer>();
         view = object->AddComponent<ZuUIL_LobbyCharacter>();
     }
+    bool grey() const { return skin->IsGrayScale(); }
     ZuUIL_DeadMark* mark() const { return view->p_deadMark(); }
     std::string time() const { return mark()->p_lblTime()->Text(); }
     bool markShown() const { return mark()->gameObject()->ActiveSelf(); }
 
     pf::SceneObject* object = nullptr;
     FakeSkinRenderer* renderer = nullptr;
+    SkinRenderer* skin = nullptr;
     ZuUIL_LobbyCharacter* view = nullptr;
-    std::vector<bool> grays;
-    int frameSkip = 0;
 };
 
 Character Entered(CharacterStatus status, TimeSpan sinceDeath = {}) {
@@ -213,7 +216,7 @@ TEST_F(DeadMarkTest, ALivingCharacterShowsItsSkinInColourWithoutTheMark) {
     v.view->UpdateEnterCharacter();
     EXPECT_EQ(v.renderer->skins, std::vector<int>{10100});
     EXPECT_TRUE(v.renderer->full);
-    EXPECT_EQ(v.grays, std::vector<bool>{false});
+    EXPECT_FALSE(v.grey());
     EXPECT_FALSE(v.markShown());
 }
 
@@ -225,13 +228,14 @@ TEST_F(DeadMarkTest, ADeadCharacterIsGreyAndCountsToItsRevivalThenTurnsNormal) {
     CharacterView v;
     v.view->UpdateEnterCharacter();
     EXPECT_TRUE(v.view->p_isGray());
-    EXPECT_EQ(v.frameSkip, ZuUIL_LobbyCharacter::GrayFrameSkipCount);
+    EXPECT_TRUE(v.grey()) << "the renderer draws the dead look";
     EXPECT_TRUE(v.markShown());
     EXPECT_EQ(v.time(), "00:59:30");
     After(TimeSpan::FromMinutes(59) + TimeSpan::FromSeconds(30));
     EXPECT_EQ(ZuPlayerInfo::Get().p_enterCharacter->characterStatus, CharacterStatus::NORMAL);
     EXPECT_EQ((*ZuPlayerInfo::Get().p_characters)[0].characterStatus, CharacterStatus::NORMAL);
     EXPECT_FALSE(v.view->p_isGray()) << "the picture follows the record at once";
+    EXPECT_FALSE(v.grey());
     EXPECT_FALSE(v.markShown());
 }
 
@@ -240,7 +244,7 @@ TEST_F(DeadMarkTest, WithoutAnEnteredCharacterNothingIsDrawn) {
     CharacterView v;
     v.view->UpdateEnterCharacter();
     EXPECT_TRUE(v.renderer->skins.empty());
-    EXPECT_TRUE(v.grays.empty());
+    EXPECT_FALSE(v.grey());
     EXPECT_FALSE(v.markShown());
     EXPECT_TRUE(errors.empty());
 }
@@ -278,7 +282,9 @@ protected:
 
 TEST_F(ActiveCharacterTest, TheReplyEntersTheCharacterAndDrawsIt) {
     CharacterView v;
-    dw::LobbyHooks::Get().tournamentManagerSetStartDtm = [&](const pf::DateTime& start) { tournamentStart = start; };
+    dwtest::Play<dw::LobbyEvents, dwtest::EventsDouble>().setTournamentStartDtm = [&](const pf::DateTime& start) {
+        tournamentStart = start;
+    };
     Request(v);
     const auto& entered = ZuPlayerInfo::Get().p_enterCharacter;
     ASSERT_TRUE(entered.has_value());
@@ -293,7 +299,9 @@ TEST_F(ActiveCharacterTest, TheReplyEntersTheCharacterAndDrawsIt) {
 TEST_F(ActiveCharacterTest, AReplyWithoutACharacterEntersNoneAndDrawsNothing) {
     ServerCharacter("null");
     CharacterView v;
-    dw::LobbyHooks::Get().tournamentManagerSetStartDtm = [&](const pf::DateTime& start) { tournamentStart = start; };
+    dwtest::Play<dw::LobbyEvents, dwtest::EventsDouble>().setTournamentStartDtm = [&](const pf::DateTime& start) {
+        tournamentStart = start;
+    };
     Request(v);
     EXPECT_FALSE(ZuPlayerInfo::Get().p_enterCharacter.has_value());
     EXPECT_TRUE(v.renderer->skins.empty());
@@ -304,7 +312,9 @@ TEST_F(ActiveCharacterTest, ARevivalSendsTheUserSettingsOnceAndTakesTheRepliedUs
     // Dead since 59 min 59 s: the revival comes within a second of real time.
     ServerCharacter(R"({"ctt": 3, "ddmAgoMs": 3599000})");
     CharacterView v;
-    dw::LobbyHooks::Get().tournamentManagerSetStartDtm = [&](const pf::DateTime& start) { tournamentStart = start; };
+    dwtest::Play<dw::LobbyEvents, dwtest::EventsDouble>().setTournamentStartDtm = [&](const pf::DateTime& start) {
+        tournamentStart = start;
+    };
     Request(v);
     ASSERT_TRUE(ZuPlayerInfo::Get().p_enterCharacter->IsDead());
     EXPECT_TRUE(v.view->p_isGray());
@@ -329,8 +339,7 @@ protected:
         LobbyServerTest::SetUp();
         pf::Application::SetPersistentDataPath(dir / "persistent");
         pf::PlayerPrefs::Reset();
-        auto& hooks = dw::LobbyHooks::Get();
-        hooks.furnitureManagerInitThemeFurniture = [this] { ++furnitureReloads; };
+        dwtest::Play<dw::LobbyCodex, dwtest::CodexDouble>().initThemeFurniture = [this] { ++furnitureReloads; };
         // The pictures, one per name, as the resource manager would load them.
         dw::CoreHooks::Get().loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
             auto& texture = textures[name];

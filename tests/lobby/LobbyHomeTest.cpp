@@ -51,6 +51,7 @@
 #include "tests/lobby/MatchingStateOverlay.h"
 #include "tests/lobby/OverlayFixture.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
 #include "ui/base/UiSound.h"
@@ -61,7 +62,7 @@ namespace {
 using Duskwarden::Model::Character;
 using Duskwarden::Model::CharacterStatus;
 using Duskwarden::Model::PlayMode;
-using Package = dw::LobbyHooks::HomePackage;
+using Package = dw::LobbyShop::HomePackage;
 using Scene = ZuE_UI_SCENE;
 
 class LobbyHomeFakeSkinRenderer : public pf::ScriptBehaviour, public dw::ISkinRenderer {
@@ -124,14 +125,14 @@ protected:
         ui().RegisterGlobalUI(Scene::G_FadeInOut, fade);
         ui().RegisterGlobalUI(Scene::G_MessageBox, box);
 
-        auto& hooks = dw::LobbyHooks::Get();
-        hooks.tutorialManagerSetFinishLobbyLoad = [this](bool value) {
+        dwtest::Play<dw::LobbyTutorial, dwtest::TutorialDouble>().setFinishLobbyLoad = [this](bool value) {
             if (value) ++tutorialReleases;
         };
-        hooks.eventBannerPopupViewerSetData = [this](const std::vector<dw::LobbyHooks::HomePopupInfo>& list) {
-            popupLists.push_back(list);
+        dw::LobbyHooks::Get().eventBannerPopupViewerSetData =
+            [this](const std::vector<dw::LobbyHooks::HomePopupInfo>& list) { popupLists.push_back(list); };
+        dwtest::Play<dw::LobbyCharacters, dwtest::CharactersDouble>().tryGetCharacterSignature = [this](std::int32_t) {
+            return signatureLevel;
         };
-        hooks.signatureManagerTryGetCharacterSignature = [this](std::int32_t) { return signatureLevel; };
 
         ZuPlayerInfo::Get().isFirstLobby = false;
         ZuPlayerInfo::Get().p_enterCharacter = Zividu(CharacterStatus::NORMAL);
@@ -288,7 +289,7 @@ TEST_F(LobbyHomeTest, TheOpeningFadesInOnceReleasesTheTutorialsAndPlaysTheVoiceO
 TEST_F(LobbyHomeTest, WhileMatchingTheOpeningStopsBeforeThePopupsAndTheFade) {
     ZuUIL_Lobby* lobby = Open();
     overlay->waiting = true;
-    dw::LobbyHooks::Get().bannerConfigGetPackageListPromotionPack = [] {
+    dwtest::Play<dw::LobbyShop, dwtest::ShopDouble>().getPackageListPromotionPack = [] {
         return std::vector<Package>{{201, false, false, true}};
     };
     lobby->LobbyOpenEvent();
@@ -333,7 +334,7 @@ TEST_F(LobbyHomeTest, WithoutAnEnteredCharacterTheOpeningShowsNoCharacterAndGoes
 }
 
 TEST_F(LobbyHomeTest, TheFirstEntryLeavesThePopupsToTheNoticesChainLaterEntriesOfferThem) {
-    dw::LobbyHooks::Get().bannerConfigGetPackageListPromotionPack = [] {
+    dwtest::Play<dw::LobbyShop, dwtest::ShopDouble>().getPackageListPromotionPack = [] {
         return std::vector<Package>{{201, false, false, true}};
     };
     ZuPlayerInfo::Get().isFirstLobby = true;
@@ -355,7 +356,7 @@ TEST_F(LobbyHomeTest, TheFirstEntryLeavesThePopupsToTheNoticesChainLaterEntriesO
 // ---------------------------------------------------------------- popups and banners
 
 TEST_F(LobbyHomeTest, PromotionPopupsSkipBoughtDailyAndUndimmedPacksAndThoseShownThisSignIn) {
-    dw::LobbyHooks::Get().bannerConfigGetPackageListPromotionPack = [] {
+    dwtest::Play<dw::LobbyShop, dwtest::ShopDouble>().getPackageListPromotionPack = [] {
         return std::vector<Package>{
             {201, false, false, true},                      // offered
             {202, true, false, true},                       // bought
@@ -386,7 +387,7 @@ TEST_F(LobbyHomeTest, TheFirstPurchasePopupIsOfferedOnceADay) {
     record.eventId = ZuUIL_Lobby::FIRST_IAP_EVENT_ID;
     record.expireDtm = pf::DateTime::Now().AddDays(3);
     ZuPlayerInfo::Get().p_attendanceEventRecords = std::vector{record};
-    dw::LobbyHooks::Get().bannerConfigFindUseDimdPopup = [](std::int32_t type) {
+    dwtest::Play<dw::LobbyShop, dwtest::ShopDouble>().findUseDimdPopup = [](std::int32_t type) {
         return type == ZuUIL_Lobby::FIRST_IAP;
     };
     ZuUIL_Lobby* lobby = Open();
@@ -409,19 +410,30 @@ TEST_F(LobbyHomeTest, TheBannerStripListsPacksEventsAndTheVoteInItsOrder) {
     rewarded.rewarded = true;
     ZuPlayerInfo::Get().p_attendanceEventRecords = std::vector{expired, rewarded, open};
     const pf::DateTime gemEnd = pf::DateTime::Now().AddDays(5), voteEnd = pf::DateTime::Now().AddDays(6);
-    auto& hooks = dw::LobbyHooks::Get();
-    hooks.bannerConfigGetNewCharacterPackageList = [] {
+    auto& shop = dwtest::Play<dw::LobbyShop, dwtest::ShopDouble>();
+    shop.getNewCharacterPackageList = [] {
         return std::vector<Package>{{101, false, false, false}, {102, true, false, false}};
     };
-    hooks.bannerConfigGetPackageListPromotionPack = [] {
+    shop.getPackageListPromotionPack = [] {
         return std::vector<Package>{{201, false, false, false}, {203, false, true, false}};
     };
-    hooks.playerInfoProgressPickUpEvents = [] { return std::vector<int>{1}; };
-    hooks.lobbyQuestManagerIsExistGemAccumulateEvent = [&](bool checkAll) -> std::optional<pf::DateTime> {
+    // The first pick-up event runs, so each event still running gets a banner.
+    const auto pickUpEndingIn = [](int days) {
+        PickUpApi::PickUpEvent event;
+        event.json = pf::JsonValue::Parse(R"({"eventId":1,"endDtm":)" +
+                                          std::to_string(pf::DateTime::Now().AddDays(days).ToUnixTimeMilliseconds()) +
+                                          "}");
+        return event;
+    };
+    ZuPlayerInfo::Get().p_pickUpEvents = std::vector{pickUpEndingIn(1), pickUpEndingIn(-1), pickUpEndingIn(2)};
+    dwtest::Play<dw::LobbySocial, dwtest::SocialDouble>().isExistGemAccumulateEvent =
+        [&](bool checkAll) -> std::optional<pf::DateTime> {
         EXPECT_FALSE(checkAll);
         return gemEnd;
     };
-    hooks.voteManagerGetMiniBannerExpireTime = [&]() -> std::optional<pf::DateTime> { return voteEnd; };
+    dwtest::Play<dw::LobbyEvents, dwtest::EventsDouble>().getVoteMiniBannerExpireTime =
+        [&]() -> std::optional<pf::DateTime> { return voteEnd; };
+    auto& hooks = dw::LobbyHooks::Get();
     pf::RegisterTemplate("UIL_EventBannerViewer", [](pf::SceneObject&) {});
     std::vector<std::vector<dw::LobbyHooks::HomeBannerInfo>> strips;
     std::vector<pf::SceneObject*> viewers;
@@ -436,10 +448,11 @@ TEST_F(LobbyHomeTest, TheBannerStripListsPacksEventsAndTheVoteInItsOrder) {
     EXPECT_EQ(viewers[0], viewers[1]) << "the strip is made once";
     EXPECT_EQ(viewers[0]->transform()->parent(), Child(lobby, "Table_LeftButton")->transform());
     const auto& strip = strips[1];
-    ASSERT_EQ(strip.size(), 6u);
+    ASSERT_EQ(strip.size(), 7u);
     const std::pair<std::int32_t, std::int32_t> expected[] = {{ZuUIL_Lobby::Product, 101},
                                                               {ZuUIL_Lobby::Product, 201},
                                                               {ZuUIL_Lobby::FIRST_IAP, 0},
+                                                              {ZuUIL_Lobby::CONFIRMED_PICK_UP, 0},
                                                               {ZuUIL_Lobby::CONFIRMED_PICK_UP, 0},
                                                               {ZuUIL_Lobby::GEM_ACCUMULATE_EVENT, 0},
                                                               {ZuUIL_Lobby::VOTE, 0}};
@@ -448,9 +461,15 @@ TEST_F(LobbyHomeTest, TheBannerStripListsPacksEventsAndTheVoteInItsOrder) {
         EXPECT_EQ(strip[i].productName, expected[i].second) << i;
     }
     EXPECT_EQ(strip[2].sourceIndex, 2) << "the open first-purchase record";
-    EXPECT_EQ(strip[3].sourceIndex, 1);
-    EXPECT_EQ(strip[4].expireDtm, gemEnd);
-    EXPECT_EQ(strip[5].expireDtm, voteEnd);
+    EXPECT_EQ(strip[3].sourceIndex, 0) << "the pick-up events still running";
+    EXPECT_EQ(strip[4].sourceIndex, 2);
+    EXPECT_EQ(strip[5].expireDtm, gemEnd);
+    EXPECT_EQ(strip[6].expireDtm, voteEnd);
+
+    ZuPlayerInfo::Get().p_pickUpEvents = std::vector{pickUpEndingIn(-1), pickUpEndingIn(2)};
+    lobby->UpdateEventBanner();
+    ASSERT_EQ(strips.size(), 3u);
+    EXPECT_EQ(strips[2].size(), 5u) << "the first pick-up event has ended: none shows";
 }
 
 TEST_F(LobbyHomeTest, TheGoogleButtonFollowsTheProviderAlsoAfterALinkChange) {
@@ -467,9 +486,8 @@ TEST_F(LobbyHomeTest, TheGoogleButtonFollowsTheProviderAlsoAfterALinkChange) {
 }
 
 TEST_F(LobbyHomeTest, RedDotsFollowTheFreeDrawTimeAndTheChecker) {
-    auto& hooks = dw::LobbyHooks::Get();
-    hooks.lobbyQuestManagerClearFlags = [] {
-        dw::LobbyHooks::QuestClearFlags flags;
+    dwtest::Play<dw::LobbySocial, dwtest::SocialDouble>().clearFlags = [] {
+        dw::LobbySocial::QuestClearFlags flags;
         flags.weekly = true;
         return flags;
     };
@@ -543,10 +561,10 @@ protected:
     void SetUp() override {
         LobbyHomeTest::SetUp();
         pf::Time::SetMaximumDeltaTime(10000.f);
-        auto& hooks = dw::LobbyHooks::Get();
-        hooks.tournamentManagerIsEnd = [this] { return !running; };
-        hooks.tournamentManagerGetRemainTimeForOpen = [this] { return remain; };
-        hooks.tournamentManagerRequestApiSummary = [this](std::function<void(bool)> next) {
+        auto& events = dwtest::Play<dw::LobbyEvents, dwtest::EventsDouble>();
+        events.isTournamentEnd = [this] { return !running; };
+        events.getTournamentRemainTimeForOpen = [this] { return remain; };
+        events.requestTournamentSummary = [this](std::function<void(bool)> next) {
             ++summaries;
             running = true;
             next(true);
@@ -674,11 +692,11 @@ protected:
         LobbyHomeTest::SetUp();
         RegisterLobbySideWidgets();
         RegisterLobbyMatchingScreens();
-        auto& hooks = dw::LobbyHooks::Get();
-        hooks.broadcastManagerIsStreamer = [] { return true; };
-        hooks.broadcastManagerIsExistMyRoom = [] { return false; };
-        hooks.broadcastManagerSavedMyRoomStartDtm = [] { return std::optional(pf::DateTime::Now().AddHours(-2)); };
-        hooks.broadcastManagerCreateRoom = [this] { ++registrations; };
+        auto& broadcasts = dwtest::Play<dw::LobbyBroadcasts, dwtest::BroadcastsDouble>();
+        broadcasts.isStreamer = [] { return true; };
+        broadcasts.isExistMyRoom = [] { return false; };
+        broadcasts.savedMyRoomStartDtm = [] { return std::optional(pf::DateTime::Now().AddHours(-2)); };
+        broadcasts.createRoom = [this] { ++registrations; };
     }
     std::string TextUnder(ZuUIL_Lobby* lobby, const char* widget, const char* label) {
         auto* found = ZuObjectFinder::FindComponent<pf::ui::Label>(Child(lobby, widget), label, false);
@@ -718,7 +736,7 @@ TEST_F(HomeSideWidgetsTest, ThePassButtonShowsTheStepAndGreysAndRefusesWhileMatc
     pass.episode = 2;
     pass.point = 250;
     pass.expireDtm = pf::DateTime::Now().AddDays(3);
-    dw::LobbyHooks::Get().zovuzaPassManagerActiveZovuzaPass = [&pass] { return std::optional(pass); };
+    dwtest::Play<dw::LobbyShop, dwtest::ShopDouble>().activeZovuzaPass = [&pass] { return std::optional(pass); };
     ZuUIL_Lobby* lobby = Open();
     EXPECT_TRUE(Shown(lobby, "IsmPass_Activated"));
     EXPECT_EQ(TextUnder(lobby, "IsmPass", "Label_Count"), "50/100");

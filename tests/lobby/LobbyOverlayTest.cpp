@@ -9,11 +9,11 @@
 
 #include "core/log/ZuFirebase.h"
 #include "data/records/EventRecords.h"
-#include "lobby/LobbyHooks.h"
 #include "lobby/shell/ZuUIL_BuffUI.h"
 #include "lobby/shell/ZuUIL_LobbyBackground.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
+#include "tests/support/LobbyRoleDoubles.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
@@ -170,7 +170,7 @@ TEST_F(LobbyOverlayTest, ATouchOutsideTheWindowsClosesThem) {
 
 TEST_F(LobbyOverlayTest, TheVoteCountersGoOnceTheVoteViewEndsAndDoNotComeBack) {
     bool voteView = true;
-    dw::LobbyHooks::Get().voteManagerIsShowVoteView = [&] { return voteView; };
+    dwtest::Play<dw::LobbyEvents, dwtest::EventsDouble>().isShowVoteView = [&] { return voteView; };
     overlay->ChangeScene(Scene::L_Shop, Part::None);
     auto* goodsBg = Find(bar->p_goodsListWindow(), "Sprite_Bg")->GetComponent<pf::ui::Widget>();
     auto* menuBg = Find(bar->p_hamburgerWindow(), "Sprite_Bg")->GetComponent<pf::ui::Widget>();
@@ -194,7 +194,7 @@ TEST_F(LobbyOverlayTest, TheVoteCountersGoOnceTheVoteViewEndsAndDoNotComeBack) {
 
 TEST_F(LobbyOverlayTest, RedDotsFollowMailSupportAndCollections) {
     bool collection = false;
-    dw::LobbyHooks::Get().skinCollectionManagerGetSkinCollectionReward = [&] { return collection; };
+    dwtest::Play<dw::LobbyCharacters, dwtest::CharactersDouble>().getSkinCollectionReward = [&] { return collection; };
     struct Case {
         bool mail;
         int help;
@@ -215,7 +215,7 @@ TEST_F(LobbyOverlayTest, RedDotsFollowMailSupportAndCollections) {
 
 TEST_F(LobbyOverlayTest, AnEventRunsWithAGemEventOrAnAttendanceOutsideTheSeasonVote) {
     bool gemEvent = false;
-    dw::LobbyHooks::Get().lobbyQuestManagerIsExistGemEvent = [&] { return gemEvent; };
+    dwtest::Play<dw::LobbySocial, dwtest::SocialDouble>().isExistGemEvent = [&] { return gemEvent; };
     auto record = [](int id, double days) {
         AttendanceEventRecord r;
         r.eventId = id;

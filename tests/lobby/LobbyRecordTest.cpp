@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/lib/Json.h"
+#include "tests/support/LobbyRoleDoubles.h"
 #include "ui/widgets/TouchGesture.h"
 
 namespace {
@@ -36,38 +37,41 @@ protected:
         ZuPlayerInfo::Clear();
         pf::SetLogEcho(true);
     }
-    // Every neighbour slot the filling calls notes its name.
+    // Every neighbour the filling calls notes its name.
     void Record() {
-        dw::LobbyHooks& h = dw::LobbyHooks::Get();
+        auto& social = dwtest::Play<dw::LobbySocial, dwtest::SocialDouble>();
+        auto& shop = dwtest::Play<dw::LobbyShop, dwtest::ShopDouble>();
+        auto& codex = dwtest::Play<dw::LobbyCodex, dwtest::CodexDouble>();
+        auto& expedition = dwtest::Play<dw::LobbyExpedition, dwtest::ExpeditionDouble>();
+        auto& support = dwtest::Play<dw::LobbyPlatformServices, dwtest::PlatformServicesDouble>();
         auto note = [this](const char* name) { return [this, name](auto&&...) { calls.emplace_back(name); }; };
-        h.lobbyQuestManagerUpdateQuest = [this](bool daily, bool weekly, bool tutorial, bool dailyEvent, bool pass,
-                                                bool expired) {
+        social.updateQuest = [this](bool daily, bool weekly, bool tutorial, bool dailyEvent, bool pass, bool expired) {
             calls.emplace_back("UpdateQuest");
             questFlags = {daily, weekly, tutorial, dailyEvent, pass, expired};
         };
-        h.furnitureManagerInitThemeFurniture = note("InitThemeFurniture");
-        h.productManagerUpdateTodayPurchaseHistory = note("UpdateTodayPurchaseHistory");
-        h.productManagerSetUserPromotions = note("SetUserPromotions");
-        h.lobbyQuestManagerResetQuestList = note("ResetQuestList");
-        h.lobbyQuestManagerRefresh = note("Refresh");
-        h.zovuzaPassManagerClearCaching = note("PassClearCaching");
-        h.zovuzaPassManagerSetActiveZovuzaPass = [this](const auto& pass) {
+        codex.initThemeFurniture = note("InitThemeFurniture");
+        shop.updateTodayPurchaseHistory = note("UpdateTodayPurchaseHistory");
+        shop.setUserPromotions = note("SetUserPromotions");
+        social.resetQuestList = note("ResetQuestList");
+        social.refreshQuests = note("Refresh");
+        shop.clearZovuzaPassCaching = note("PassClearCaching");
+        shop.setActiveZovuzaPass = [this](const auto& pass) {
             calls.emplace_back("SetActiveZovuzaPass");
             activePassEpisode = pass ? pass->episode : -1;
         };
-        h.statisticsManagerClearCaching = note("StatisticsClearCaching");
-        h.pvEStatisticsManagerClearCaching = note("PvEClearCaching");
-        h.pvEStatisticsManagerClearCalculateCaching = note("PvEClearCalculateCaching");
-        h.bannerConfigLoadData = note("BannerLoad");
-        h.codexManagerLoad = note("CodexLoad");
-        h.pvESkillDetailDBLoad = note("PvESkillDetailLoad");
-        h.pvEItemSkillDBLoad = note("PvEItemSkillLoad");
-        h.helpShiftObjectSetUserInfo = [this](const std::string& id, const std::string&, const std::string& mail) {
+        social.clearStatisticsCaching = note("StatisticsClearCaching");
+        expedition.clearStatisticsCaching = note("PvEClearCaching");
+        expedition.clearCalculateCaching = note("PvEClearCalculateCaching");
+        shop.loadBannerConfig = note("BannerLoad");
+        codex.loadCodex = note("CodexLoad");
+        expedition.loadSkillDetailDB = note("PvESkillDetailLoad");
+        expedition.loadItemSkillDB = note("PvEItemSkillLoad");
+        support.setSupportUserInfo = [this](const std::string& id, const std::string&, const std::string& mail) {
             calls.emplace_back("SetUserInfo");
             supportId = id;
             supportMail = mail;
         };
-        h.helpShiftObjectRequestUnreadMessagesCount = [this](int) {
+        support.requestUnreadMessagesCount = [this](int) {
             calls.emplace_back("RequestUnreadMessagesCount");
             return 0;
         };
@@ -133,12 +137,13 @@ TEST_F(LobbyRecordTest, OnlyAReturnFromASeasonPassStoryOpensThatEpisodesDetail) 
         SCOPED_TRACE(c.storyType);
         int storyType = c.storyType;
         std::vector<int> setData;
-        dw::LobbyHooks& h = dw::LobbyHooks::Get();
-        h.kestrovaManagerCurrentStoryType = [&] { return storyType; };
-        h.kestrovaManagerSetCurrentStoryType = [&](int type) { storyType = type; };
-        h.zovuzaStoryManagerGetZovuzaStoryScriptInfo = [] {
-            return std::optional<dw::LobbyHooks::ZovuzaStoryScriptInfo>({"Zovuza_7_2", 7, 2});
+        auto& stories = dwtest::Play<dw::LobbyStories, dwtest::StoriesDouble>();
+        stories.currentStoryType = [&] { return storyType; };
+        stories.setCurrentStoryType = [&](int type) { storyType = type; };
+        stories.getZovuzaStoryScriptInfo = [] {
+            return std::optional<dw::LobbyStories::ZovuzaStoryScriptInfo>({"Zovuza_7_2", 7, 2});
         };
+        dw::LobbyHooks& h = dw::LobbyHooks::Get();
         h.zovuzaPassDetailSetData = [&](int episode, int status, bool force, bool passPopup, bool lastStep,
                                         bool storyPopup) {
             setData = {episode, status, force, passPopup, lastStep, storyPopup};

@@ -21,7 +21,6 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/TutorialDB.h"
-#include "lobby/LobbyHooks.h"
 #include "lobby/LobbyRegistration.h"
 #include "lobby/shell/ZuLobbySceneObject.h"
 #include "net/NetRegistration.h"
@@ -41,6 +40,7 @@
 #include "platform/lib/WallClock.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RealTimeSteps.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -93,8 +93,11 @@ protected:
     // The managers of the modules beside the lobby are not in this suite:
     // stand-ins send their requests, so all fourteen paths reach the server.
     void StandInNeighbours() {
-        dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
-        hooks.zovuzaPassManagerRequestZovuzaPassProgress = [this](bool, std::function<void(bool)> done) {
+        auto& shop = dwtest::Play<dw::LobbyShop, dwtest::ShopDouble>();
+        auto& characters = dwtest::Play<dw::LobbyCharacters, dwtest::CharactersDouble>();
+        auto& broadcasts = dwtest::Play<dw::LobbyBroadcasts, dwtest::BroadcastsDouble>();
+        auto& events = dwtest::Play<dw::LobbyEvents, dwtest::EventsDouble>();
+        shop.requestZovuzaPassProgress = [this](bool, std::function<void(bool)> done) {
             RequestDelegate::request<ZovuzaPassApi::ProgressListResult>(
                 ZovuzaPassApi::ProgressAll(*dw::endpoint::OwnUserNum("test")),
                 [this, done](std::optional<RequestDelegateError> e,
@@ -103,17 +106,17 @@ protected:
                     done(!e && r);
                 });
         };
-        hooks.skinCollectionManagerRequestSkinCollection = [](std::function<void()> done) {
+        characters.requestSkinCollection = [](std::function<void()> done) {
             dw::endpoint::Request<CollectionApi::UserCollectionResult>(CollectionApi::CollectionList(),
                                                                        [done](const auto&) { done(); });
         };
-        hooks.broadcastManagerLoadMyBroadcastRoom = [](std::function<void()> done) {
+        broadcasts.loadMyBroadcastRoom = [](std::function<void()> done) {
             BroadcastApi::RequestStreamerLiveRoom([done](const auto&) { done(); });
         };
-        hooks.broadcastManagerRequestBroadcastListAll = [](float, std::function<void()> done) {
+        broadcasts.requestBroadcastListAll = [](float, std::function<void()> done) {
             BroadcastApi::RequestAllLiveRoom([done](const auto&) { done(); });
         };
-        hooks.voteManagerSetVotePhaseList = [this](const auto& list) { votePhases = list.size(); };
+        events.setVotePhaseList = [this](const auto& list) { votePhases = list.size(); };
     }
 
     // Frames of 16 ms in real time (the wall clock stands) until the condition holds.

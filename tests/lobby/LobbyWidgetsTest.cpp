@@ -37,6 +37,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "tests/lobby/MatchingStateOverlay.h"
+#include "tests/support/LobbyRoleDoubles.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton.h"
@@ -109,11 +110,11 @@ class LiveBroadcastPromptTest : public LobbyWidgetsTest {
 protected:
     void SetUp() override {
         LobbyWidgetsTest::SetUp();
-        auto& hooks = dw::LobbyHooks::Get();
-        hooks.broadcastManagerIsStreamer = [this] { return streamer; };
-        hooks.broadcastManagerIsExistMyRoom = [this] { return roomListed; };
-        hooks.broadcastManagerSavedMyRoomStartDtm = [this] { return savedRoomStart; };
-        hooks.broadcastManagerCreateRoom = [this] { ++registrations; };
+        auto& broadcasts = dwtest::Play<dw::LobbyBroadcasts, dwtest::BroadcastsDouble>();
+        broadcasts.isStreamer = [this] { return streamer; };
+        broadcasts.isExistMyRoom = [this] { return roomListed; };
+        broadcasts.savedMyRoomStartDtm = [this] { return savedRoomStart; };
+        broadcasts.createRoom = [this] { ++registrations; };
         prompt = Build<ZuUIL_LobbyYVLive>("YVLive");
         prompt->Init();
     }
@@ -210,8 +211,8 @@ class PassButtonTest : public LobbyWidgetsTest {
 protected:
     void SetUp() override {
         LobbyWidgetsTest::SetUp();
+        dwtest::Play<dw::LobbyShop, dwtest::ShopDouble>().activeZovuzaPass = [this] { return pass; };
         auto& hooks = dw::LobbyHooks::Get();
-        hooks.zovuzaPassManagerActiveZovuzaPass = [this] { return pass; };
         hooks.zovuzaPassDetailSetData = [this](std::int32_t episode, std::int32_t status, bool force, bool popup,
                                                bool lastStep, bool story) {
             details.push_back({episode, status, force, popup, lastStep, story});
@@ -378,7 +379,8 @@ class TournamentPanelTest : public LobbyWidgetsTest {
 protected:
     void SetUp() override {
         LobbyWidgetsTest::SetUp();
-        dw::LobbyHooks::Get().tournamentManagerSummary = [this] { return summary; };
+        events = &dwtest::Play<dw::LobbyEvents, dwtest::EventsDouble>();
+        events->tournamentSummary = [this] { return summary; };
         LocalizationDB::localData["TOURNAMENT_PRELIMINARY"] = "Prelims";
         LocalizationDB::localData["TOURNAMENT_USER_STATE_01"] = "Won the {0}";
         panel = Build<ZuUIL_Lobby_TournamentInfo>("TournamentInfo");
@@ -394,6 +396,7 @@ protected:
         }
     }
     std::optional<TournamentApi::TournamentSummary> summary;
+    dwtest::EventsDouble* events = nullptr;
     ZuUIL_Lobby_TournamentInfo* panel = nullptr;
 };
 
@@ -421,8 +424,8 @@ TEST_F(TournamentPanelTest, TheTitleNamesTheChosenLeagueAndTheRunningStage) {
     LocalizationDB::localData["TOURNAMENT_FINAL"] = "Final";
     LocalizationDB::localData["TOURNAMENT_08"] = "{0} league, {1}";
     bool final = false;
-    dw::LobbyHooks::Get().zuTournamentManagerIsFinalStage = [&] { return final; };
-    dw::LobbyHooks::Get().zuTournamentManagerSelectedLeagueBorderName = [] { return std::string("Wolf"); };
+    events->isTournamentFinalStage = [&] { return final; };
+    events->tournamentSelectedLeagueBorderName = [] { return std::string("Wolf"); };
     for (const bool isFinal : {false, true}) {
         final = isFinal;
         panel->SetData(2);

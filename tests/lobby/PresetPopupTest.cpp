@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/ui/ZuUIPopupManager.h"
-#include "lobby/LobbyHooks.h"
 #include "net/api/LobbyApi.h"
 #include "net/api/RequestDelegate.h"
 #include "lobby/research/ZuUIL_Experiment_Preset_Popup.h"
 #include "platform/engine/Template.h"
 #include "platform/ui/Button.h"
 #include "tests/lobby/PresetPageFixture.h"
+#include "tests/support/LobbyRoleDoubles.h"
 #include "ui/widgets/ItemCatalogueView.h"
 
 namespace {
@@ -52,7 +52,8 @@ protected:
     void SetUp() override {
         PresetPage::SetUp();
         RegisterLobbyPresetPopup();
-        dw::LobbyHooks::Get().zuUIL_Dictionary_ItemViewAdd = [this](pf::SceneObject& object) {
+        dwtest::Play<dw::LobbyItemCatalogue, dwtest::ItemCatalogueDouble>().addItemView =
+            [this](pf::SceneObject& object) -> dw::IItemCatalogueView* {
             catalogue = object.AddComponent<RecordingCatalogue>();
             return catalogue;
         };
@@ -202,7 +203,7 @@ TEST_F(PresetPopup, NoCatalogueIsOfferedWhileMatchingRuns) {
 }
 
 TEST_F(PresetPopup, WithoutTheGridThePopupStillOpensAndCloses) {
-    dw::LobbyHooks::Get().zuUIL_Dictionary_ItemViewAdd = nullptr;
+    dw::SetRole<dw::LobbyItemCatalogue>(nullptr);
     Popup* popup = Choose(1);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(Shown(popup));

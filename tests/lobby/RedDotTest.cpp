@@ -15,13 +15,13 @@
 #include "data/records/ProductRecords.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
-#include "lobby/LobbyHooks.h"
 #include "lobby/shell/ZuRedDotChecker.h"
 #include "platform/engine/Engine.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/TimeZone.h"
 #include "platform/lib/WallClock.h"
+#include "tests/support/LobbyRoleDoubles.h"
 
 namespace {
 
@@ -46,11 +46,11 @@ protected:
                           {"pack-b", Goods(GoodsType::PACK, "B", 1)},
                           {"gem", Goods(GoodsType::BOOSTER, "G", 1)}};
         GameDB::set_product(std::make_shared<ProductDB>(std::move(model)));
-        auto& hooks = dw::LobbyHooks::Get();
-        hooks.productManagerNewProducts = [this] { return newProducts; };
-        hooks.productManagerGetAllPromotionList = [this] { return promotions; };
-        hooks.productManagerGetNewProductHistoryList = [this] { return packHistory; };
-        hooks.productManagerGetPromotionHistoryList = [this] { return promotionHistory; };
+        auto& shop = dwtest::Play<dw::LobbyShop, dwtest::ShopDouble>();
+        shop.newProducts = [this] { return newProducts; };
+        shop.getAllPromotionList = [this] { return promotions; };
+        shop.getNewProductHistoryList = [this] { return packHistory; };
+        shop.getPromotionHistoryList = [this] { return promotionHistory; };
         // The server's clock: now, in UTC; KST is nine hours on.
         ZuTimer::SetServerTime();
     }
@@ -107,10 +107,10 @@ TEST_F(RedDotTest, NoSignedInUserHasNoFreeSpinDot) {
 // ---------------------------------------------------------------- quests
 
 TEST_F(RedDotTest, AnyOneQuestFlagShowsTheQuestDot) {
-    using Flags = dw::LobbyHooks::QuestClearFlags;
+    using Flags = dw::LobbySocial::QuestClearFlags;
     EXPECT_FALSE(ZuRedDotChecker::IsNeed_Lobby_Quest()) << "no quest manager: nothing cleared";
     Flags flags;
-    dw::LobbyHooks::Get().lobbyQuestManagerClearFlags = [&] { return flags; };
+    dwtest::Play<dw::LobbySocial, dwtest::SocialDouble>().clearFlags = [&] { return flags; };
     EXPECT_FALSE(ZuRedDotChecker::IsNeed_Lobby_Quest()) << "all flags false";
     bool Flags::*const each[] = {&Flags::daily, &Flags::dailyEvent, &Flags::weekly, &Flags::ismPass, &Flags::tutorial};
     for (bool Flags::*flag : each) {

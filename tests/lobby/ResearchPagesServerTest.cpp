@@ -10,6 +10,7 @@
 #include "net/api/PerkApi.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/UserApi.h"
+#include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RestSessionTest.h"
 
 namespace {
@@ -144,7 +145,7 @@ protected:
         }
         GameDB::set_product(std::make_shared<ProductDB>(model));
         GameDB::set_perk(dwtest::ResearchPerkTable());
-        dw::LobbyHooks::Get().simplePurchasePopupSetMessage =
+        dwtest::Play<dw::LobbyShopScreens, dwtest::ShopScreensDouble>().openSimplePurchase =
             [this](const std::string&, Duskwarden::Model::PurchaseMethod, const std::string& price,
                    std::function<void()> confirm) {
                 offeredPrice = price;
@@ -158,7 +159,7 @@ protected:
     }
 
     void TearDown() override {
-        dw::LobbyHooks::Get() = {};
+        dw::SetRole<dw::LobbyShopScreens>(nullptr);
         ZuUIPopupManager::Instance().Clear();
         GameDB::Clear();
         ResearchPagesServer::TearDown();

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "data/model/GoodsTexts.h"
-#include "lobby/LobbyHooks.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_SinglePlay.h"
 #include "platform/lib/Exceptions.h"
 #include "tests/support/GameReadyPartsFixture.h"
+#include "tests/support/LobbyRoleDoubles.h"
 
 namespace {
 
@@ -31,10 +31,10 @@ constexpr const char* kSteps[] = {"Part_SinglePlay/Btn_FirstClass", "Part_Single
 
 class SinglePlayTest : public dwtest::GameReadyPartsTest {
 protected:
-    // The tutorial runner is there: its slot is filled.
+    // The tutorial runner is there: its role has a player.
     void SetUp() override {
         GameReadyPartsTest::SetUp();
-        dw::LobbyHooks::Get().zuTutorialManagerSetIsTutorial = [](bool) {};
+        dwtest::Play<dw::LobbyTutorial, dwtest::TutorialDouble>();
     }
     // The tutorial table with a reward row for each tutorial (goods as
     // given for 202, none else) and the player's records: the tutorials in
@@ -200,7 +200,7 @@ TEST_F(SinglePlayTest, WithoutTheTutorialManagerNoAdvancedStepIsChosen) {
     Open();
     ChooseAdvanced();
     ASSERT_EQ(Chosen(), 202);
-    dw::LobbyHooks::Get().zuTutorialManagerSetIsTutorial = nullptr;
+    dw::SetRole<dw::LobbyTutorial>(nullptr);
     box->shown.clear();
 
     Press(kSteps[0]);

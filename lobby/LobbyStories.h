@@ -1,0 +1,40 @@
+#pragma once
+// What the story mode is to the lobby: the kind of story last played, the
+// season pass's story to return to, and the expedition's stories the
+// game-ready screen plays. The application plays it; without a player no
+// story runs.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace dw {
+
+class LobbyStories {
+public:
+    // The season-pass story's script name, episode and step.
+    struct ZovuzaStoryScriptInfo {
+        std::string scriptName;
+        std::int32_t episode = 0;
+        std::int32_t step = 0;
+    };
+
+    virtual ~LobbyStories() = default;
+    // ZuKestrovaManager.p_currentStoryType, read and written as its
+    // ZuE_StoryType number.
+    virtual int CurrentStoryType() = 0;
+    virtual void SetCurrentStoryType(int storyType) = 0;
+    // ZuZovuzaStoryManager.GetZovuzaStoryScriptInfo; none without one.
+    virtual std::optional<ZovuzaStoryScriptInfo> GetZovuzaStoryScriptInfo() = 0;
+    // ZuLabyrinthStoryManager.StartStory(ZuLabyrinthStoryInfo(name), onEnd,
+    // destroy at end, variables): onEnd(played) once the story has ended or
+    // failed (played false); false, and onEnd never called, while another
+    // story plays.
+    virtual bool StartLabyrinthStory(const std::string& scriptName, std::function<void(bool played)> onEnd,
+                                     bool isDestroyAtEnd,
+                                     const std::vector<std::pair<std::string, std::string>>& variables) = 0;
+};
+
+} // namespace dw
