@@ -11,7 +11,8 @@
 #include "battle/matching/MatchingSocketHooks.h"
 #include "features/events/ZuVoteManager.h"
 #include "lobby/LobbyHooks.h"
-#include "net/Hooks.h"
+#include "core/app/Roles.h"
+#include "net/api/NetTournament.h"
 
 namespace {
 
@@ -54,13 +55,19 @@ void WireTournament(dw::LobbyHooks& hooks) {
     };
 }
 
+// The tournament's start as the replies carry it.
+class EventsNetTournament : public dw::NetTournament {
+public:
+    void SetStartDtm(const pf::DateTime& when) override { ::SetStartDtm(when); }
+};
+
 } // namespace
 
 void RegisterFeaturesEvents() {
     dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
     WireVote(hooks);
     WireTournament(hooks);
-    dw::NetHooks::Get().setTournamentStartDtm = SetStartDtm;
+    dw::SetRole<dw::NetTournament>(std::make_unique<EventsNetTournament>());
     // The entry names the tournament the player chose; without a summary
     // there is no stage to enter.
     dw::MatchingSocketHooks::Get().tournamentEntryChoice = []() -> std::optional<dw::TournamentEntryChoice> {

@@ -5,7 +5,6 @@
 #include "battle/matching/MatchingSocketHooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "lobby/shell/ZuUIL_LobbyBackground.h"
-#include "net/Hooks.h"
 #include "platform/engine/SceneObject.h"
 #include "lobby/shell/ZuUIL_BuffUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
@@ -63,12 +62,6 @@ void RegisterLobbyOverlay() {
     socket.matchingStripWaiting = Waiting;
     socket.matchingStripSuccess = [] {
         if (ZuUIL_MatchingUI* strip = Matching()) strip->OnSuccessMatching();
-    };
-
-    dw::NetHooks::Get().showLobbyBackground = [] {
-        auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
-        ZuUIL_LobbyBackground* background = overlay ? overlay->p_lobbyBackground() : nullptr;
-        if (background && !background->gameObject()->ActiveSelf()) background->gameObject()->SetActive(true);
     };
 
     auto& failed = dw::IngameRequestFailedHooks::Get();

@@ -17,6 +17,9 @@
 #include "features/social/ZuStatisticsManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/Hooks.h"
+#include "net/api/NetShopState.h"
+#include "net/api/NetTournament.h"
+#include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/Application.h"
@@ -54,7 +57,7 @@ TEST_F(LobbyStartUpSlotsTest, EveryStartUpSlotOfAModuleThatExistsIsFilled) {
     EXPECT_TRUE(h.zovuzaPassManagerRequestZovuzaPassProgress && h.zovuzaPassManagerClearCaching &&
                 h.zovuzaPassManagerSetActiveZovuzaPass && h.productManagerUpdateTodayPurchaseHistory &&
                 h.productManagerSetUserPromotions && h.bannerConfigLoadData &&
-                dw::NetHooks::Get().updateDailyProductList)
+                dw::RoleOf<dw::NetShopState>())
         << "shop";
     EXPECT_TRUE(h.skinCollectionManagerRequestSkinCollection) << "characters";
     EXPECT_TRUE(h.lobbyQuestManagerUpdateQuest && h.lobbyQuestManagerResetQuestList && h.lobbyQuestManagerRefresh &&
@@ -62,7 +65,7 @@ TEST_F(LobbyStartUpSlotsTest, EveryStartUpSlotOfAModuleThatExistsIsFilled) {
         << "social";
     EXPECT_TRUE(h.furnitureManagerInitThemeFurniture && h.codexManagerLoad) << "codex";
     EXPECT_TRUE(h.broadcastManagerLoadMyBroadcastRoom && h.broadcastManagerRequestBroadcastListAll) << "spectator";
-    EXPECT_TRUE(h.voteManagerSetVotePhaseList && dw::NetHooks::Get().setTournamentStartDtm) << "events";
+    EXPECT_TRUE(h.voteManagerSetVotePhaseList && dw::RoleOf<dw::NetTournament>()) << "events";
     EXPECT_TRUE(h.pvEStatisticsManagerClearCaching && h.pvEStatisticsManagerClearCalculateCaching &&
                 h.pvESkillDetailDBLoad && h.pvEItemSkillDBLoad)
         << "expedition";

@@ -8,6 +8,8 @@
 #include "core/Hooks.h"
 #include "platform/engine/Engine.h"
 #include "tests/support/EmptyScene.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreBattleSession.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ TEST(ConnectionWatchHooksTest, TheSessionIsSeenAndAPopupMissingStillRunsTheAttem
     auto& watch = dw::IngameConnectionWatchHooks::Get();
     ASSERT_TRUE(watch.battleSessionExists);
     EXPECT_FALSE(watch.battleSessionExists());
-    dw::CoreHooks::Get().initScenarioSession();
+    dw::RoleOf<dw::CoreBattleSession>()->InitScenarioSession();
     EXPECT_TRUE(watch.battleSessionExists());
 
     int confirmed = 0;

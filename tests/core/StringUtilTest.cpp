@@ -5,6 +5,7 @@
 
 #include "core/Hooks.h"
 #include "core/text/LocalizationDB.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -160,10 +161,10 @@ TEST(StringUtilTest, IsMinePrefersTheBattleSession) {
     hooks.signedInNickname = [] { return std::optional<std::string>("Lobby"); };
     EXPECT_TRUE(StringExtension::IsMine("Lobby"));
     EXPECT_FALSE(StringExtension::IsMine("lobby"));
-    hooks.battleNickname = [] { return std::optional<std::string>("Fighter"); };
+    dwtest::CoreRoles().Session().battleNickname = [] { return std::optional<std::string>("Fighter"); };
     EXPECT_TRUE(StringExtension::IsMine("Fighter"));
     EXPECT_FALSE(StringExtension::IsMine("Lobby"));
-    hooks.battleNickname = [] { return std::optional<std::string>(); };
+    dwtest::CoreRoles().Session().battleNickname = [] { return std::optional<std::string>(); };
     EXPECT_TRUE(StringExtension::IsMine("Lobby"));
     hooks = {};
 }

@@ -51,6 +51,7 @@
 #include "ui/ZuUIG_MessageBox_Input.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUITabButton.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -87,11 +88,6 @@ protected:
         RegisterLobbyGameReady();
         dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
-        };
-        // The request wrappers' boxes, as the application wires them.
-        dw::NetHooks::Get().showMessageFromGameText = [](const std::string& key, dw::NetHooks::BoxType type) {
-            if (auto* shown = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
-                shown->ShowMessageFromGameText(key, static_cast<ZuE_MESSAGE_BOX_TYPE>(type), {});
         };
         matchPeer.Load(nlohmann::json::object());
         battlePeer.Load(nlohmann::json::object());
@@ -604,7 +600,7 @@ TEST_F(GameReadyTest, TheBasicTutorialStartsOnlyOnOk) {
     std::vector<bool> tutorialFlags;
     int sessions = 0;
     dw::LobbyHooks::Get().zuTutorialManagerSetIsTutorial = [&](bool on) { tutorialFlags.push_back(on); };
-    dw::CoreHooks::Get().initScenarioSession = [&] { ++sessions; };
+    dwtest::CoreRoles().Session().initScenarioSession = [&] { ++sessions; };
     ChooseTutorial(101);
     ShowButtonsFor(PlayMode::TUTORIAL);
 

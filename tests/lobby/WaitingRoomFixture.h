@@ -53,6 +53,7 @@
 #include "tests/support/BattleRoomTest.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton_Util.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace waitingtest {
 
@@ -75,7 +76,7 @@ public:
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;
         };
-        core.checkRunningBattle = [] {};
+        dwtest::CoreRoles().Server().checkRunningBattle = [] {};
     }
 
     void SetUp() override {
