@@ -240,9 +240,6 @@ void SetLobbyRoles() {
     dw::SetRole<dw::LobbyCodex>(std::make_unique<CodexForLobby>());
     dw::SetRole<dw::LobbyBroadcasts>(std::make_unique<BroadcastsForLobby>());
     dw::SetRole<dw::LobbyExpedition>(std::make_unique<ExpeditionForLobby>());
-    // The lobby record clears the running tutorial through the battle
-    // connection's slot of the same operation.
-    dw::IngameSocketHooks::Get().clearTutorialRunning = [] { ZuTutorialManager::Instance().isTutorial = false; };
     // The shop sits below the lobby: its package tab asks the lobby's rule
     // through the core.
     dw::CoreHooks::Get().zuRedDotCheckerIsNeedShopPackage = ZuRedDotChecker::IsNeed_Shop_Package;

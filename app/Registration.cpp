@@ -32,7 +32,6 @@
 #include "features/social/SocialRegistration.h"
 #include "features/spectator/SpectatorRegistration.h"
 #include "lobby/LobbyRegistration.h"
-#include "net/Hooks.h"
 #include "net/NetRegistration.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
@@ -76,21 +75,6 @@ void ConfigureRestClient(const std::string& serverRoot) {
     ApiConstants::AppClientVersion = pf::Application::Version();
     // After the root: the session header is bound to the REST server's host.
     ApiRequestHandler::Init();
-}
-
-// The REST wrappers' boxes (net) are the UI manager's global message box:
-// the network layer does not link the core's UI side to the box's module,
-// and app is the one place that sees both. No box, nothing shown.
-void WireRestMessageBoxes() {
-    dw::NetHooks& net = dw::NetHooks::Get();
-    net.showMessage = [](const std::string& message, const std::string& title, dw::NetHooks::BoxType type) {
-        if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
-            box->ShowMessage(message, title, static_cast<ZuE_MESSAGE_BOX_TYPE>(type), {});
-    };
-    net.showMessageFromGameText = [](const std::string& messageKey, dw::NetHooks::BoxType type) {
-        if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
-            box->ShowMessageFromGameText(messageKey, static_cast<ZuE_MESSAGE_BOX_TYPE>(type), {});
-    };
 }
 
 // --- The content root of the start-up's downloads ---
@@ -210,7 +194,6 @@ void RegisterGameModules(const RegistrationOptions& options) {
     // --- the skin camera's renderer (skincamera) ---
     WireSkinCameraRenderer();
     // --- (skincamera) ---
-    WireRestMessageBoxes();
     ConfigureRestClient(options.apiRoot);
     ConfigureContentRoot(options.contentRoot);
     dw::CoreHooks::Get().loadGameText = LoadGameTexts;

@@ -2,12 +2,13 @@
 // The calls the application core makes into modules built on top of it.
 //
 // Core includes no header of a higher module. Where a core class has to reach
-// one, it declares the call here in one of two shapes:
+// one, it calls a role (core/app/Roles.h: dw::CoreTutorial, dw::CoreServer,
+// ... each in its own header beside its callers), or one of the shapes here:
 // - a service slot of dw::CoreHooks: a function that the module implementing
 //   it fills in its registration function (startup fills the resource
-//   manager's clean-up, tutorial the tutorial update, ...). An empty slot
-//   means "that module is not there": the call is skipped or answers "none",
-//   as a missing object would.
+//   manager's clean-up, ...). An empty slot means "that module is not
+//   there": the call is skipped or answers "none", as a missing object
+//   would. A new call is a role method, not a new slot.
 // - an interface that an object with a lifetime implements and registers with
 //   the manager that calls it, held in a dw::LiveSlot (core/app/LiveSlot.h)
 //   that reads as none once the object is destroyed (the start screen
@@ -338,31 +339,8 @@ struct CoreHooks {
     std::function<void()> clearAsyncList;
     std::function<void()> clearPool;
     std::function<void()> clearAtlas;
-    // Destroys the in-game session when one exists (battle_session).
-    std::function<void()> destroyIngameSession;
-    // Destroys the battle socket after `delay` seconds when one exists
-    // (battle_connection).
-    std::function<void(float delay)> destroyBattleSocket;
 
-    // --- ZuGameManager: outward links ---
-    // A link table over the server's name -> address map (data).
-    std::function<std::shared_ptr<IUrlTable>(const std::map<std::string, std::string>&)> makeUrlTable;
-    // None before sign-in (data).
-    std::function<std::optional<SignedInPlayer>()> signedInPlayer;
-    // The publisher's customer-service base address (net).
-    std::function<std::string()> customerServiceBaseUrl;
-
-    // --- ZuGlobalObject, once a frame and on focus changes ---
-    // ZuTutorialManager.Update, after the UI manager's (tutorial).
-    std::function<void()> tutorialUpdate;
-    // The application lost focus: the next reply's "Date" header counts as
-    // the server time (CheckHeader.p_forceRefresh, net).
-    std::function<void()> applicationFocusLost;
-
-    // --- StringExtension.IsMine ---
-    // The local player's nickname from the battle session's player context
-    // (PlayerContext.GetMyNickname); none while no battle session exists.
-    std::function<std::optional<std::string>()> battleNickname;
+    // --- NicknameChange ---
     // The signed-in user's nickname (ZuPlayerInfo, data); none before sign-in.
     std::function<std::optional<std::string>()> signedInNickname;
 
@@ -375,13 +353,6 @@ struct CoreHooks {
     // ZuResourceManager.LoadTemplate("LocalizationData"), for
     // GetTextFromDB_Force (startup).
     std::function<LocalizationData*()> loadTemplate;
-    // CharacterDB.Find(characterNum).Code as text; none when unknown (data).
-    std::function<std::optional<std::string>(int characterNum)> characterCode;
-
-    // --- OvikAsync ---
-    // Sets ApiErrorHandler.IsReTry: whether a failed HTTP request offers the
-    // retry dialog (net).
-    std::function<void(bool on)> setApiRetry;
 
     // --- ZuXml ---
     // ZuResourceManager.Load of a text asset by its file name (no preload
@@ -390,28 +361,8 @@ struct CoreHooks {
     std::function<std::optional<std::vector<std::uint8_t>>(const std::string& fileName)> loadTextAsset;
 
     // --- BackKeyControl ---
-    // The tutorial's back-key lock is tutorialIsOnBackLock (ZuUIManager's
-    // section below): one slot serves both.
-    // The running match is a team mode (PlayModeExtension.IsTeamMode of
-    // Ingame.inst.game.mode); false while no session exists (battle_session).
-    std::function<bool()> battleTeamMode;
-    // The battle socket (Ingame_Socket.instance; battle_connection): it exists
-    // and reconnects; ExitObserver with the dead reason's type (the
-    // DeadReasonResult type, Observer 99), whose callback runs only on
-    // success; LeftRoom. Without a socket: false, and the calls do nothing.
-    std::function<bool()> battleSocketReconnecting;
-    std::function<void(int deadReasonType, Callback onExited)> exitObserver;
-    std::function<void(bool isWaitRoom)> leftRoom;
     // Spectator.Destroy when a spectator model exists (features_spectator).
     std::function<void()> destroySpectator;
-    // --- ZuGameConfig / ZuUserConfig ---
-    // The per-user entries take the user number from signedInPlayer above
-    // (0 when the slot is empty or nobody is signed in); the expedition guide
-    // flags take its nickname.
-    // ApiConstants.AppClientVersion, which the shop-notice flag "ReadNewShop"
-    // holds (net); none known while the slot is empty.
-    std::function<std::string()> appClientVersion;
-
     // --- ZuUIManager and ZuUIPopupManager ---
     // The resource manager (startup); each answers none for a missing
     // template or asset. ZuResourceManager.LoadInstantiate (a new instance
@@ -428,15 +379,7 @@ struct CoreHooks {
     // every renderer's cache release shares (startup).
     std::function<pf::Template*(const std::string& templateName)> loadLive2DTemplate;
     std::function<void()> clearLive2DPreload;
-    // The team-room list (ZuNetworkManager.p_teamRoomUserList) holds the
-    // signed-in player (ZuPlayerInfo's user number, data).
-    std::function<bool()> teamRoomHoldsSignedInUser;
-    // MatchingSocket.Instance.p_startTeamMatching; empty: no matchmaking
-    // socket (battle_connection).
-    std::function<bool()> teamMatchingStarted;
-    // The technology screen's tabs (data): ProductDB.CheckSchedule of a draw
-    // (ZuE_ROULETTE_TYPE: 1 the season draw, 2 the Zovuza draw). Empty: off.
-    std::function<bool(int rouletteType)> rouletteOnSchedule;
+
     // The tournament screen's tab (ZuTournamentManager, features_events):
     // IsEnd, summary.IsParticipated(), summary.IsParticipated(stage),
     // IsDropOutForPrevStage. Empty: no tournament (IsEnd true, no entry).
@@ -444,59 +387,9 @@ struct CoreHooks {
     std::function<bool()> tournamentIsParticipated;
     std::function<bool(std::int64_t stage)> tournamentIsParticipatedInStage;
     std::function<bool()> tournamentIsDropOutForPrevStage;
-    // The back key is ignored while one of these is true:
-    // ZuTutorialManager.IsOnBackLock (tutorial) and
-    // ZuKestrovaManager.p_isInitialized (story_commands).
-    std::function<bool()> tutorialIsOnBackLock;
+    // The back key is ignored while ZuKestrovaManager.p_isInitialized
+    // (story_commands) is true.
     std::function<bool()> storyIsInitialized;
-
-    // --- ZuNetworkManager ---
-    // InitApi.ServerCheck through RequestDelegate with its HTTP-error
-    // handling on (net). Answers on a later frame with the error's message,
-    // or with the reply's flags (none when the reply held no result); a retry
-    // chosen in the error dialog answers again.
-    std::function<void(
-        std::function<void(const std::optional<std::string>& error, const std::optional<ServerCheckFlags>& flags)>)>
-        serverCheck;
-    // LobbyApi.RequestCheckRunningBattle without callback (net).
-    std::function<void()> checkRunningBattle;
-    // IngameApi.RequestEnterable for the signed-in user and the play mode,
-    // through RequestDelegate with its HTTP-error handling off (data).
-    // Answers isPossible, or none after an error; without a signed-in user it
-    // sends nothing and answers none at once.
-    std::function<void(int playMode, std::function<void(std::optional<bool> isPossible)>)> checkModeEnterable;
-    // getBattleMode of the potential in ZuPlayerInfo.p_potentialList whose
-    // skillId is p_selectPotentialSkillId; none without such a potential or
-    // without a player state (data).
-    std::function<std::optional<int>()> selectedPotentialBattleMode;
-    // SkillDB.Find(ZuPlayerInfo.p_selectPotentialSkillId): the row's skillId;
-    // none when the table lacks the row or is not loaded (data).
-    std::function<std::optional<int>()> selectedPotentialSkill;
-    // UserApi.RequestChangePotentialSkill(skillId): the callback runs once a
-    // reply without error has been applied (data).
-    std::function<void(int skillId, Callback onChanged)> requestChangePotentialSkill;
-    // The matchmaking socket (battle_connection): MatchingSocket.Instance
-    // (none when there is no live one), and a new MatchingSocket component
-    // added to the object given.
-    std::function<pf::Component*()> liveMatchingSocket;
-    std::function<pf::Component*(pf::SceneObject& object)> addMatchingSocket;
-    // The battle socket component (Ingame_Socket) on an instance of the
-    // "Ingame_Socket" template; none when it carries none (battle_connection).
-    std::function<pf::Component*(pf::SceneObject& object)> battleSocketOf;
-    // GetBattleOption's record, built from the player's choices, the ping
-    // checker's locations and the build's server location
-    // (battle_connection).
-    std::function<std::shared_ptr<Duskwarden::Model::BattleOptionParam>()> battleOption;
-
-    // --- WebTextureCache and ZuTextureLoader ---
-    // Opens and sends one download to a file (IWebFileRequest above; net).
-    // Empty: every download fails at once.
-    std::function<std::shared_ptr<IWebFileRequest>(const std::string& url, const std::string& filePath,
-                                                   int timeoutMs)>
-        openWebFileRequest;
-    // ApiConstants.GetWebResourceURL: the web resource server's root (net).
-    // Empty: no root, and the image addresses begin with "/".
-    std::function<std::string()> webResourceUrl;
 
     // --- GoodsTexts and GoodsResource: the goods pictures ---
     // The resource manager (startup). IsExistResource: the asset registry
@@ -520,7 +413,6 @@ struct CoreHooks {
     // (CharacterDB.FindClassDataBySkinType(skinCode, false)), else of the row
     // whose character code is skinCode (CharacterDB.Find); none when neither
     // exists (data).
-    std::function<std::optional<int>(int skinCode)> characterNumOfSkin;
     // ZuPvE_MasteryTypeExtension.GetBossSkinCode: the boss skin of the
     // expedition unit row of that class and grade, 0 without a row
     // (expedition_session); empty: 0.
@@ -532,45 +424,16 @@ struct CoreHooks {
     // core drives IsAuthenticated and FetchToken itself and only the choice
     // of acquirer lives above it. None: no acquirer for that provider.
     std::function<std::shared_ptr<pf::kits::TokenAcquirer>(int authProvider)> createTokenAcquirer;
-    // ZuPlayerInfo.p_userIdentity.authProvider of the signed-in player; none before
-    // sign-in (data).
-    std::function<std::optional<int>()> signedInAuthProvider;
-    // UserApi.checkServerEmail through RequestDelegate with its HTTP-error
-    // handling on, and UserApi.authenticate with it off (net). Each answers
-    // once, on a later frame, with the error's message or the reply's part
-    // (the identity is none when the reply carried none).
-    std::function<void(int authProvider, std::shared_ptr<const pf::kits::LoginToken> token, std::int64_t userNum,
-                       std::function<void(const std::optional<std::string>& error,
-                                          const std::optional<SocialUserIdentity>& identity)>)>
-        checkServerEmail;
-    std::function<void(int authProvider, std::shared_ptr<const pf::kits::LoginToken> token, std::int64_t userNum,
-                       std::function<void(const std::optional<std::string>& error,
-                                          const std::optional<SocialLoginReply>& reply)>)>
-        socialAuthenticate;
 
     // --- ZuPlayerInfo: the login-time lobby checks ---
     // ZuUIL_Lobby.UpdateEventPopup: the lobby screen shows its pending event
     // popups (lobby).
     std::function<void()> lobbyUpdateEventPopup;
-    // ZuTutorialManager.finishLoginOpenEvent = true: the login-time lobby
-    // events have finished, the tutorial runner may go on (tutorial).
-    std::function<void()> tutorialFinishLoginOpenEvent;
 
     // --- ZuUIScene ---
     // The resource manager (startup) drops the preloads a screen leaves
     // behind: those of the kinds Live2D and Texture.
     std::function<void()> clearScreenPreloads;
-
-    // --- ZuStartSceneObject and ZuUIS_StartSceneUI ---
-    // ZuTutorialManager.Initialize, then its tutorial code set to None: the
-    // start scene begins without a tutorial (tutorial).
-    std::function<void()> tutorialResetForStartScene;
-    // ZuTutorialManager.isTutorial = true before the first tutorial's scene
-    // loads (tutorial).
-    std::function<void()> tutorialMarkRunning;
-    // Ingame.InitScenario: a new battle session root for a scenario battle,
-    // made the current one (battle_session).
-    std::function<void()> initScenarioSession;
 
     // --- ZuUIG_MessageBox_Input_Purchase: the price box's currency ---
     // The currency is a PurchaseMethod number of the data model (data).

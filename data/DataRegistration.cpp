@@ -18,6 +18,7 @@
 #include "data/model/GoodsCatalog.h"
 #include "data/model/GoodsResource.h"
 #include "data/model/BattleEnums.h"
+#include "data/model/DataBattleSession.h"
 #include "data/model/GoodsTexts.h"
 #include "data/model/ItemTypeExtension.h"
 #include "data/player/PlayerDrawEvents.h"
@@ -32,7 +33,7 @@
 #include "data/records/RecordTables.h"
 #include "data/records/ZuEnum.h"
 #include "data/records/ZuSignatureTypeExtension.h"
-#include "net/Hooks.h"
+#include "data/registration/DataRoles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/IngameApi.h"
 #include "net/api/InvenApi.h"
@@ -97,7 +98,7 @@ std::pair<std::int32_t, std::int32_t> DefaultStartingSet(std::int32_t characterC
 // --- CharacterDB: the slots the character table answers ---
 // Each reads GameDB's table when it is called; without a table the answer
 // is none.
-void RegisterCharacterTable(dw::CoreHooks& core, dw::NetHooks& net) {
+void RegisterCharacterTable() {
     dw::RecordTables& records = dw::RecordTables::Get();
     records.characterRow = [](std::int32_t characterClass) -> const CharacterClassData* {
         const CharacterDB* table = GameDB::character();
@@ -139,30 +140,12 @@ void RegisterCharacterTable(dw::CoreHooks& core, dw::NetHooks& net) {
     };
     catalog.skinTexture = [](std::int32_t skinCode) { return CharacterDB::GetSkinTexture(skinCode, false); };
     catalog.skinProfileTexture = [](std::int32_t skinCode) { return CharacterDB::GetSkinProfileTexture(skinCode); };
-
-    core.characterCode = [](int characterNum) -> std::optional<std::string> {
-        const CharacterDB* table = GameDB::character();
-        const CharacterClassData* row = table ? table->Find(characterNum) : nullptr;
-        if (!row) return std::nullopt;
-        return row->Code();
-    };
-    core.characterNumOfSkin = [](int skinCode) -> std::optional<int> {
-        const CharacterDB* table = GameDB::character();
-        if (!table) return std::nullopt;
-        if (const CharacterClassData* row = table->FindClassDataBySkinType(skinCode, false)) return row->characterNum;
-        if (const CharacterClassData* row = table->Find(skinCode)) return row->characterNum;
-        return std::nullopt;
-    };
-    net.characterName = [](int characterClass) {
-        const CharacterDB* table = GameDB::character();
-        return table ? table->GetCharacterName(characterClass) : std::string();
-    };
 }
 
 // --- ProductDB ---
 // The goods texts read pack and potential-skill rows of GameDB's product
-// table; the technology screen's tabs ask whether a draw is on sale.
-void RegisterProductTable(dw::CoreHooks& core) {
+// table.
+void RegisterProductTable() {
     dw::GoodsCatalog& catalog = dw::GoodsCatalog::Get();
     catalog.pack = [](const std::string& key) -> std::optional<dw::GoodsCatalog::Pack> {
         const ProductDB* table = GameDB::product();
@@ -189,148 +172,28 @@ void RegisterProductTable(dw::CoreHooks& core) {
         }
         return std::nullopt;
     };
-    core.rouletteOnSchedule = [](int rouletteType) {
-        const ProductDB* table = GameDB::product();
-        return table && table->CheckSchedule(static_cast<Duskwarden::Model::ZuE_ROULETTE_TYPE>(rouletteType));
-    };
 }
 
 } // namespace
 
 void RegisterData() {
+    // The running battle the battle records read (battle).
+    dw::ExpectRole<dw::DataBattleSession>("dw::DataBattleSession");
     dw::CoreHooks& core = dw::CoreHooks::Get();
-    core.makeUrlTable = [](const std::map<std::string, std::string>& urls) {
-        return std::make_shared<UrlDB>(urls);
-    };
-    core.signedInPlayer = []() -> std::optional<dw::SignedInPlayer> {
-        const ZuPlayerInfo::User* user = SignedInUser();
-        if (!user) return std::nullopt;
-        return dw::SignedInPlayer{user->userNum, user->nickname};
-    };
     core.signedInNickname = []() -> std::optional<std::string> {
         const ZuPlayerInfo::User* user = SignedInUser();
         if (!user) return std::nullopt;
         return user->nickname;
     };
-    dw::NetHooks& net = dw::NetHooks::Get();
-
     // --- ZuPlayerInfo: the research draws' event tabs ---
     dw::SetRole<dw::TechnologyDrawEvents>(std::make_unique<PlayerDrawEvents>());
 
-    // --- ZuPlayerInfo: the account and the balances ---
-    // Signed in once the login stored its user (the reply-header reader
-    // changes no balance before).
-    net.isSignedIn = [] { return SignedInUser() != nullptr; };
-    net.currencyAmount = [](AssetType type) -> std::int64_t {
-        const ZuPlayerInfo::User* user = SignedInUser();
-        return user ? user->getAssetValue(type) : 0;
-    };
-    net.setCurrencyAmount = [](AssetType type, std::int32_t amount) {
-        if (ZuPlayerInfo::User* user = SignedInUser()) user->setAssetValue(type, amount);
-    };
-    // The changed user is handed to the player state again (UpdateUserData).
-    net.refreshUserData = [] {
-        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->UpdateUserData(player->p_user());
-    };
-    net.signedInUser = []() -> std::optional<Duskwarden::Model::User> {
-        const ZuPlayerInfo::User* user = SignedInUser();
-        if (!user) return std::nullopt;
-        return *user;
-    };
-    net.setLastFreeVpRouletteDtm = [](const pf::DateTime& when) {
-        if (ZuPlayerInfo::User* user = SignedInUser()) user->lastFreeVpRouletteDtm = when;
-    };
-    core.signedInAuthProvider = []() -> std::optional<int> {
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (!player || !player->p_userIdentity()) return std::nullopt;
-        return static_cast<int>(player->p_userIdentity()->authProvider);
-    };
-
-    // --- REST endpoint wrappers: what they read of the player and write back ---
-    net.signedInUserNum = []() -> std::optional<std::int64_t> {
-        const ZuPlayerInfo::User* user = SignedInUser();
-        if (!user) return std::nullopt;
-        return user->userNum;
-    };
-    // A reply that comes when no player state exists (after a sign-out) has no one to change.
-    net.setCharacters = [](const std::vector<Duskwarden::Model::Character>& characters) {
-        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->p_characters = characters;
-    };
-    net.setPerkPresetList = [](const std::vector<PerkApi::PerkPreset>& presets) {
-        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->p_perkPresetList = presets;
-    };
-    net.setSelectPerkPreset = [](const PerkApi::PerkPreset& preset) {
-        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->SetSelectPerkPreset(preset);
-    };
-    net.updateCharacterSignature = [](const CharacterDetailInfoResult& result) {
-        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (player && player->p_signatureManager) player->p_signatureManager->UpdateCharacterSignature(result);
-    };
-
-    // --- ZuNetworkManager: the mode check and the potential skills ---
-    // The check's own failures are the caller's to report: no retry dialog.
-    core.checkModeEnterable = [](int playMode, std::function<void(std::optional<bool>)> answer) {
-        const ZuPlayerInfo::User* user = SignedInUser();
-        if (!user) {
-            ZuLogger::LogError("[ZuNetworkManager.CheckModeEnable] no signed-in user");
-            answer(std::nullopt);
-            return;
-        }
-        RequestDelegate::request<IngameApi::IngameEnterableResult>(
-            IngameApi::RequestEnterable(user->userNum, playMode), false,
-            [answer = std::move(answer)](std::optional<RequestDelegateError> error,
-                                         std::optional<IngameApi::IngameEnterableResult> result) {
-                if (error || !result) answer(std::nullopt);
-                else answer(result->isPossible);
-            });
-    };
-    core.selectedPotentialBattleMode = []() -> std::optional<int> {
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (!player || !player->p_potentialList) return std::nullopt;
-        for (const Duskwarden::Model::UserPotentialSkill& potential : *player->p_potentialList)
-            if (potential.skillId == player->p_selectPotentialSkillId) return potential.getBattleMode;
-        return std::nullopt;
-    };
-    core.selectedPotentialSkill = []() -> std::optional<int> {
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        const SkillDB* skills = GameDB::skill();
-        if (!player || !skills) return std::nullopt;
-        const SkillData* row = skills->Find(player->p_selectPotentialSkillId);
-        if (!row) return std::nullopt;
-        return row->skillId;
-    };
-    core.requestChangePotentialSkill = [](int skillId, Callback onChanged) {
-        UserApi::RequestChangePotentialSkill(skillId, [onChanged = std::move(onChanged)](
-                                                          const UserApi::ChangePotentialSkillResult&) {
-            if (onChanged) onChanged();
-        });
-    };
-    net.setActivatedPotentialSkillId = [](std::int32_t skillId) {
-        if (ZuPlayerInfo::User* user = SignedInUser()) user->activatedPotentialSkillId = skillId;
-    };
-
-    // --- ZuUIManager: the team-room guard ---
-    core.teamRoomHoldsSignedInUser = [] {
-        const ZuPlayerInfo::User* user = SignedInUser();
-        if (!user) return false;
-        for (const auto& member : ZuNetworkManager::Instance().p_teamRoomUserList())
-            if (member && member->userNum == user->userNum) return true;
-        return false;
-    };
-
-    // --- UserApi: the potential skills and the owned goods the wrappers update (the user record's
-    // slots are the player state's, above) ---
-    net.setPotentialList = [](const std::vector<Duskwarden::Model::UserPotentialSkill>& list) {
-        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (!player) return;
-        player->p_potentialList = list;
-        // Each entry's expiry counts from the reply's arrival.
-        for (Duskwarden::Model::UserPotentialSkill& potential : *player->p_potentialList) potential.SetExpiredTime();
-    };
-    net.updateInvenGoods = [](const Duskwarden::Model::InvenGoods& entry, bool isUpdate) {
-        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (player && player->p_invenManager) player->p_invenManager->Update(entry, isUpdate);
-    };
+    // --- the network layer's roles: the tables, the session and what the replies write back ---
+    dw::SetRole<dw::NetGameTables>(std::make_unique<DataNetTables>());
+    dw::SetRole<dw::NetSessionData>(std::make_unique<DataNetSession>());
+    dw::SetRole<dw::NetPlayerRecords>(std::make_unique<DataNetRecords>());
+    // --- the core's role: the signed-in player, the network manager's checks, the tables it reads ---
+    dw::SetRole<dw::CorePlayerData>(std::make_unique<DataCorePlayer>());
 
     // --- ZuInvenManager: the lab rooms' lookup, the change notice and its sound ---
     dw::OwnedGoodsHooks::Get().findInvenGoods =
@@ -381,11 +244,6 @@ void RegisterData() {
 
     // --- PerkDB ---
     // No perk table yet (before the game-data load): no row.
-    net.perkData = [](int perkId) -> const PerkData* {
-        const PerkDB* perks = GameDB::perk();
-        return perks ? perks->GetPerkData(perkId) : nullptr;
-    };
-    net.perkDataId = [](const PerkData& row) { return static_cast<int>(row.id); };
     dw::RecordTables& records = dw::RecordTables::Get();
     records.perkData = [](int perkId) -> const PerkData* {
         const PerkDB* perks = GameDB::perk();
@@ -432,49 +290,7 @@ void RegisterData() {
         return player->p_signatureManager->GetCharacterDocument(characterCode);
     };
 
-    // --- PlayModeExtension ---
-    net.playModeName = [](int mode) {
-        return Duskwarden::Model::PlayModeExtension::GetName(static_cast<Duskwarden::Model::PlayMode>(mode));
-    };
-
-    // --- ApiErrorHandler: the player state the error boxes read and change ---
-    net.setSelectPotentialSkillId = [](std::int32_t skillId) {
-        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->p_selectPotentialSkillId = skillId;
-    };
-    // No player state yet (the first start-up requests): the switch is off.
-    net.isRetryRequestPopup = [] {
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        return player && player->IsRetryRequestPopup;
-    };
-    net.isAdmin = [] {
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        return player && player->p_isAdmin;
-    };
-    net.clearInvitation = [] {
-        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) {
-            player->p_Invited = false;
-            player->p_invitationRegion.reset();
-        }
-    };
-
-    // --- CommunityApi, InvenApi: the friends, the invitation's mode and the owned goods ---
-    net.setFriends = [](const std::optional<std::vector<Duskwarden::Model::FriendInformation>>& friends) {
-        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (!player) return;
-        player->p_listFriends.clear();
-        if (!friends) return;
-        player->p_listFriends = *friends;
-        std::stable_sort(player->p_listFriends.begin(), player->p_listFriends.end(),
-                         [](const auto& x, const auto& y) { return ZuPlayerInfo::SortByDateTime(x, y); });
-    };
-    net.playMode = []() -> std::int32_t {
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        return player ? static_cast<std::int32_t>(player->p_PlayMode) : 0;
-    };
-    net.replaceInvenGoods = [](const std::optional<std::vector<Duskwarden::Model::InvenGoods>>& list) {
-        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (player && player->p_invenManager) player->p_invenManager->Replace(list);
-    };
+    // --- InvenApi: the owned goods ---
     // The manager's save of the goods in use: the wrapper replaces the owned
     // goods with the reply's, and the manager's own handler gets them too.
     // Decided: a reply without a list is not a save the manager can show; its
@@ -492,8 +308,8 @@ void RegisterData() {
     latency.locationCode = [] { return ApiConstants::locationCode; };
 
     // --- CharacterDB ---
-    RegisterCharacterTable(core, net);
-    RegisterProductTable(core);
+    RegisterCharacterTable();
+    RegisterProductTable();
 
     // --- VoteCharacterRank: the character rows the vote ranks show ---
     // No table or no row: an empty name, no picture.

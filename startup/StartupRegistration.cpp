@@ -6,7 +6,9 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/TypeRegistry.h"
-#include "net/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/config/ZuUserConfig.h"
+#include "net/api/NetStartScene.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "startup/AuthTokenAcquirer.h"
 #include "startup/ZuMobtechManager.h"
@@ -50,6 +52,34 @@
 #include "startup/ZuAuthTokenAcquirer_Pandrel_Handler.h"
 #include "startup/ZuPushHandler.h"
 
+namespace {
+
+// The start scene, its SMS login and the IP locator as the network layer
+// reaches them.
+class StartupNetScene : public dw::NetStartScene {
+public:
+    // ApiConstants.Init asks the locator once for the device's location code.
+    std::string IpLocationCode() override { return OvikIpLocator::Instance()->GetLocationCode(); }
+    // The REST error handling's rejoin of a running battle, while the start
+    // scene is loaded.
+    void StartRunningGame() override {
+        if (auto* start = ZuUIManager::Instance().p_startUI()) start->StartRunningGame();
+    }
+    // After a wrong SMS code the server-error handler asks for the box again
+    // when an SMS sign-in waits for input.
+    void ShowPendingSmsInput() override {
+        ZuMobtechManager& mobtech = ZuMobtechManager::Instance();
+        ZuUIS_MobTechLoginBox_InputSMSBox* box = ZuUIS_MobTechLoginBox_InputSMSBox::Current();
+        if (mobtech.actionSMSCall && box) box->Show(mobtech.actionSMSCall);
+    }
+    void MobtechLogout() override {
+        ZuMobtechManager::Instance().ClearInputSMSInfo();
+        ZuUserConfig::Instance().RemoveEncryptedUserNum();
+    }
+};
+
+} // namespace
+
 void RegisterStartup() {
     dw::CoreHooks& core = dw::CoreHooks::Get();
 
@@ -69,11 +99,7 @@ void RegisterStartup() {
     pf::TypeRegistry::Register<ZuUIS_MessageBox, ZuUIG_MessageBox>("ZuUIS_MessageBox");
     pf::RegisterTemplate("UIS_StartSceneUI", BuildStartScreen, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UIS_MessageBox", &ZuUIS_MessageBox::BuildTemplate, pf::TemplateRoot::UI);
-    // The REST error handling's rejoin of a running battle, while the start
-    // scene is loaded.
-    dw::NetHooks::Get().startRunningGame = [] {
-        if (auto* start = ZuUIManager::Instance().p_startUI()) start->StartRunningGame();
-    };
+    dw::SetRole<dw::NetStartScene>(std::make_unique<StartupNetScene>());
 
     // --- ZuUIS_Step_VersionTextDown ---
     // In no queue; registered so a developer build's scene can carry it.
@@ -184,13 +210,6 @@ void RegisterStartup() {
     pf::TypeRegistry::Register<ZuUIS_MobTechLoginBox_InputSMSBox>("ZuUIS_MobTechLoginBox_InputSMSBox");
     pf::RegisterTemplate("UIS_MobTechLoginBox_SelectBox", ZuUIS_MobTechLoginBox_SelectBox::BuildTemplate);
     pf::RegisterTemplate("UIS_MobTechLoginBox_InputSMSBox", ZuUIS_MobTechLoginBox_InputSMSBox::BuildTemplate);
-    // After a wrong SMS code the server-error handler asks for the box again
-    // when an SMS sign-in waits for input.
-    dw::NetHooks::Get().showPendingSmsInput = [] {
-        ZuMobtechManager& mobtech = ZuMobtechManager::Instance();
-        ZuUIS_MobTechLoginBox_InputSMSBox* box = ZuUIS_MobTechLoginBox_InputSMSBox::Current();
-        if (mobtech.actionSMSCall && box) box->Show(mobtech.actionSMSCall);
-    };
 
     // --- The content steps and the terms box, by the names the start scene's builder adds ---
     pf::TypeRegistry::Register<ZuUIS_AccessTerms>("ZuUIS_AccessTerms");
@@ -210,8 +229,6 @@ void RegisterStartup() {
     };
 
     // --- OvikIpLocator, OvikAndroidLibsBridge, OvikPermissionChecker, the push handlers, Pandrel_Handler ---
-    // ApiConstants.Init asks the locator once for the device's location code.
-    dw::NetHooks::Get().ipLocationCode = [] { return OvikIpLocator::Instance()->GetLocationCode(); };
     pf::TypeRegistry::Register<OvikIpLocator>("OvikIpLocator");
     // The Java side's answer to a permission request arrives by message.
     pf::TypeRegistry::Register<OvikAndroidLibsBridge>("OvikAndroidLibsBridge")

@@ -1,6 +1,8 @@
 #include "startup/ZuStartSceneObject.h"
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreTutorial.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuLogger.h"
@@ -32,7 +34,7 @@ void ZuStartSceneObject::Awake() {
     ZuUIManager::Instance().Initialize();
     ZuResourceManager::Instance().Init();
     ZuDownloadManager::Create();
-    if (const auto& reset = dw::CoreHooks::Get().tutorialResetForStartScene) reset();
+    if (auto* tutorial = dw::RoleOf<dw::CoreTutorial>()) tutorial->ResetForStartScene();
 }
 
 void ZuStartSceneObject::OnApplicationQuit() {

@@ -17,6 +17,8 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/player/ZuPluginLogManager.h"
 #include "net/Hooks.h"
+#include "net/api/NetBattleSocket.h"
+#include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/BattleApi.h"
 #include "net/api/RequestDelegate.h"
@@ -31,6 +33,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "startup/ZuUIS_MobTechLoginBox.h"
+#include "core/app/CoreBattleSession.h"
+#include "core/app/CoreTutorial.h"
 
 namespace {
 
@@ -227,9 +231,8 @@ void ZuUIS_StartSceneUI::SetUserNaviSetting(bool isNewAccount) {
 }
 
 void ZuUIS_StartSceneUI::LoadTutorial() {
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    if (hooks.tutorialMarkRunning) hooks.tutorialMarkRunning();
-    if (hooks.initScenarioSession) hooks.initScenarioSession();
+    if (auto* tutorial = dw::RoleOf<dw::CoreTutorial>()) tutorial->MarkRunning();
+    if (auto* session = dw::RoleOf<dw::CoreBattleSession>()) session->InitScenarioSession();
     ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::PrologueTutorial);
 }
 
@@ -275,12 +278,11 @@ pf::Routine ZuUIS_StartSceneUI::RunningGameRoutine() {
             }
             EventLogger::Instance().LogBattleResume(true, "");
             const Result reply = result.value_or(Result{});
-            const dw::NetHooks& hooks = dw::NetHooks::Get();
+            auto* battle = dw::RoleOf<dw::NetBattleSocket>();
             ZuNetworkManager& network = ZuNetworkManager::Instance();
             if (reply.isStarted) {
                 pf::Component* socket = network.CreateSocket<pf::Component>("Ingame_Socket_Rejoin");
-                if (socket && hooks.startRejoinRoomFromTitle)
-                    hooks.startRejoinRoomFromTitle(*socket, reply.battleHost, reply.isChatRestricted);
+                if (socket && battle) battle->StartRejoinRoom(*socket, reply.battleHost, true, reply.isChatRestricted);
                 return;
             }
             const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
@@ -291,8 +293,8 @@ pf::Routine ZuUIS_StartSceneUI::RunningGameRoutine() {
                 return;
             }
             pf::Component* socket = network.CreateSocket<pf::Component>("Ingame_Socket_RejoinMatched");
-            if (socket && hooks.joinMatchedRoomFromTitle)
-                hooks.joinMatchedRoomFromTitle(*socket, player->p_user()->userNum, reply.roomKey, reply.battleHost,
-                                               reply.battleSeatKey);
+            if (socket && battle)
+                battle->JoinMatchedRoom(*socket, true, player->p_user()->userNum, reply.roomKey, reply.battleHost,
+                                        reply.battleSeatKey);
         });
 }

@@ -5,7 +5,7 @@
 
 #include "battle/connection/client/ConnectionTutorial.h"
 #include "battle/facade/BattleTutorial.h"
-#include "core/Hooks.h"
+#include "core/app/CoreTutorial.h"
 #include "core/app/Roles.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -26,26 +26,29 @@ public:
     }
 };
 
-} // namespace
-
-void RegisterTutorial() {
-    dw::CoreHooks::Get().tutorialUpdate = [] { ZuTutorialManager::Instance().Update(); };
-
-    // --- ZuUIManager: the back-key lock and the opening cut-scene ---
-    dw::CoreHooks::Get().tutorialIsOnBackLock = [] { return ZuTutorialManager::Instance().IsOnBackLock(); };
-    pf::TypeRegistry::Register<ZuTutorialOpening>("ZuTutorialOpening");
-    pf::RegisterTemplate("Tutorial_Opening", [](pf::SceneObject& root) { root.AddComponent<ZuTutorialOpening>(); });
-
-    // --- ZuStartSceneObject and ZuUIS_StartSceneUI: the start scene's reset and the first tutorial ---
-    dw::CoreHooks::Get().tutorialResetForStartScene = [] {
+// The tutorial manager as the core, the start scene and the player state
+// reach it.
+class TutorialCoreManager final : public dw::CoreTutorial {
+public:
+    void Update() override { ZuTutorialManager::Instance().Update(); }
+    bool IsOnBackLock() const override { return ZuTutorialManager::Instance().IsOnBackLock(); }
+    void ResetForStartScene() override {
         ZuTutorialManager& tutorial = ZuTutorialManager::Instance();
         tutorial.Initialize();
         tutorial.p_TutorialCode = ZuE_TUTORIAL_CODE::None;
-    };
-    dw::CoreHooks::Get().tutorialMarkRunning = [] { ZuTutorialManager::Instance().isTutorial = true; };
+    }
+    void MarkRunning() override { ZuTutorialManager::Instance().isTutorial = true; }
+    void FinishLoginOpenEvent() override { ZuTutorialManager::Instance().finishLoginOpenEvent = true; }
+};
 
-    // --- ZuPlayerInfo: the end of the login-time lobby events ---
-    dw::CoreHooks::Get().tutorialFinishLoginOpenEvent = [] { ZuTutorialManager::Instance().finishLoginOpenEvent = true; };
+} // namespace
+
+void RegisterTutorial() {
+    dw::SetRole<dw::CoreTutorial>(std::make_unique<TutorialCoreManager>());
+
+    // --- ZuUIManager: the opening cut-scene ---
+    pf::TypeRegistry::Register<ZuTutorialOpening>("ZuTutorialOpening");
+    pf::RegisterTemplate("Tutorial_Opening", [](pf::SceneObject& root) { root.AddComponent<ZuTutorialOpening>(); });
 
     // --- IngameClient: the tutorial's socket error box and its codes' names ---
     dw::SetRole<dw::ConnectionTutorial>(std::make_unique<TutorialConnectionState>());

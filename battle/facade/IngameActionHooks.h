@@ -12,7 +12,7 @@
 // the tap-outside collider, the rest panel's state and the search cancel
 // (IngameRequestFailedHooks), the HUD's search touch area and start-item
 // button and the tutorial code (IngameSocketHooks), the play mode and the
-// player's area (IngameHooks).
+// player's area (dw::RunningBattle).
 #include <cstdint>
 #include <functional>
 #include <memory>

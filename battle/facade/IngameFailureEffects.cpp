@@ -17,7 +17,7 @@
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 
 dw::IngameRequestFailedHooks& dw::IngameRequestFailedHooks::Get() {
     return dw::ResetWithEngineInstance<IngameRequestFailedHooks>();
@@ -39,9 +39,8 @@ public:
     bool IsPlayEnd() override { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
     bool IsTeamMode() override {
         using Duskwarden::Model::PlayMode;
-        const auto& playMode = dw::IngameHooks::Get().playMode;
-        if (!playMode) return false;
-        const int mode = playMode();
+        if (!dw::RunningBattle::Session()) return false;
+        const int mode = dw::RunningBattle::PlayMode();
         return mode == static_cast<int>(PlayMode::TEAM) || mode == static_cast<int>(PlayMode::TEAM_PRIVATE);
     }
     bool IsBattlePlaying() override { return Ask(H().isBattlePlaying); }

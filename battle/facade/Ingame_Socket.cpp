@@ -18,7 +18,7 @@
 #include "core/app/ZuGameManager.h"
 #include "core/log/EventLogger.h"
 #include "core/log/ZuLogger.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/LatencyModel.h"
 #include "data/records/ModelRecords.h"
@@ -41,14 +41,11 @@ namespace {
 constexpr int CombatTutorialCode = 301;
 
 bool SessionMode(PlayMode mode) {
-    const auto& ingame = dw::IngameHooks::Get();
-    return ingame.sessionExists && ingame.sessionExists() && ingame.playMode &&
-           ingame.playMode() == static_cast<int>(mode);
+    return dw::RunningBattle::Exists() && dw::RunningBattle::PlayMode() == static_cast<int>(mode);
 }
 
 int SessionModeValue() {
-    const auto& ingame = dw::IngameHooks::Get();
-    return ingame.playMode ? ingame.playMode() : 0;
+    return dw::RunningBattle::PlayMode();
 }
 
 } // namespace
@@ -103,8 +100,7 @@ pf::Routine Ingame_Socket::TimeProcess() {
                 m_TimeProcessTick = now - (d - n);
                 const int whole = static_cast<int>(n);
                 m_fieldRestrictRemainSec = m_fieldRestrictRemainSec > whole ? m_fieldRestrictRemainSec - whole : 0;
-                const auto& ingame = dw::IngameHooks::Get();
-                if (ingame.sessionExists && ingame.sessionExists()) {
+                if (dw::RunningBattle::Exists()) {
                     const auto& hooks = dw::IngameSocketHooks::Get();
                     if (hooks.showTime) hooks.showTime(m_fieldRestrictRemainSec);
                     if (hooks.miniMapTime) hooks.miniMapTime(m_fieldRestrictRemainSec);

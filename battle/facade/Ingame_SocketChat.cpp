@@ -27,7 +27,7 @@
 #include "core/ui/ZuUITypes.h"
 #include "data/model/ActionResults.h"
 #include "data/model/FieldCharacter.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "platform/engine/Wait.h"
@@ -49,7 +49,7 @@ std::string SignedInNickname() {
     return player && player->p_user() ? player->p_user()->nickname : std::string();
 }
 
-bool SessionExists() { return dw::Ask(dw::IngameHooks::Get().sessionExists); }
+bool SessionExists() { return dw::RunningBattle::Exists(); }
 
 } // namespace
 
@@ -74,7 +74,7 @@ void Ingame_Socket::OnChatAccepted(const std::string& msg, ChatType chatType, in
     // An empty slot is a battle chat panel that is not there.
     ChatModel line;
     line.message = msg;
-    line.userNick = dw::Ask(dw::IngameHooks::Get().myNickname, std::string());
+    line.userNick = dw::RunningBattle::MyNickname();
     line.chatType = static_cast<std::int32_t>(chatType);
     line.chatSubType = chatSubType;
     Call(dw::IngameSocketHooks::Get().chatTextAdd, line);
@@ -95,7 +95,7 @@ void Ingame_Socket::SendTeamAlert(TeamAlertType alertType, int option1, const st
             log.desc = dw::Ask(hooks.teamAlertTypeGetDesc, std::string(), alertType, option1, option2);
             log.nickName = SignedInNickname();
             log.actvieSkinType = dw::Ask(hooks.playerSkinType, 0);
-            log.fieldType = dw::Ask(dw::IngameHooks::Get().currentFieldType, 0);
+            log.fieldType = dw::RunningBattle::CurrentFieldType();
             Call(hooks.panelAllTeamPlayersShowMyLog, log);
         });
 }

@@ -32,7 +32,7 @@
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
 #include "data/model/FightRecords.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/records/BattleRecords.h"
 #include "data/records/PlayModeExtension.h"
 #include "data/tables/SkillDB.h"
@@ -59,8 +59,7 @@ using dw::facade::CloseMainCollider;
 using dw::facade::Hooks;
 
 int PlayModeValue() {
-    const auto& mode = dw::IngameHooks::Get().playMode;
-    return mode ? mode() : 0;
+    return dw::RunningBattle::PlayMode();
 }
 
 // The opponent of a fight as the reply describes it.
@@ -76,8 +75,7 @@ BattleUserInfo OpponentOf(const ActionResult& result) {
     }
     const EnemyInfomation* enemy = result.enemyInformation ? &*result.enemyInformation : nullptr;
     if (!enemy) {
-        const auto& book = dw::IngameHooks::Get().enemyInfomation;
-        enemy = book ? book(result.enemyNickname) : nullptr;
+        enemy = dw::RunningBattle::EnemyInfomation(result.enemyNickname);
     }
     if (!enemy) {
         ZuLogger::LogWarning(

@@ -18,7 +18,7 @@
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
 #include "data/model/BattleTableNames.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/records/PlayModeExtension.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Format.h"
@@ -52,13 +52,11 @@ bool IsCancelType(int type) { return type < static_cast<int>(CastingType::BULLET
 bool IsPotentialCast(int type) { return type == static_cast<int>(CastingType::DURATION_POTENTIAL); }
 
 int CurrentFieldType() {
-    const auto& slot = dw::IngameHooks::Get().currentFieldType;
-    return slot ? slot() : 0;
+    return dw::RunningBattle::CurrentFieldType();
 }
 
 PlayMode SessionMode() {
-    const auto& slot = dw::IngameHooks::Get().playMode;
-    return static_cast<PlayMode>(slot ? slot() : static_cast<int>(PlayMode::NONE));
+    return static_cast<PlayMode>(dw::RunningBattle::PlayMode(static_cast<int>(PlayMode::NONE)));
 }
 
 // A reply handler that reports a missing result with the operation's tag and

@@ -29,7 +29,7 @@
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/model/MatchSideRecords.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -50,8 +50,7 @@ using dw::facade::Hooks;
 void PlayFx(ZuE_SOUND_FX_TYPE type) { ZuSoundManager::Instance().PlayFx(type); }
 
 std::string MyNickname() {
-    const auto& nick = dw::IngameHooks::Get().myNickname;
-    return nick ? nick() : std::string();
+    return dw::RunningBattle::MyNickname();
 }
 
 } // namespace
@@ -110,8 +109,7 @@ void Ingame_Socket::HackSuccessAction(int restrictRemainSec) {
     if (restrictRemainSec < 1 && hooks.gameContextGetRestrictFieldDuration)
         restrictRemainSec = hooks.gameContextGetRestrictFieldDuration();
     if (restrictRemainSec >= 0) m_fieldRestrictRemainSec = restrictRemainSec;
-    const auto& session = dw::IngameHooks::Get().sessionExists;
-    if (session && session()) Call(hooks.gameContextResetFieldInformation);
+    if (dw::RunningBattle::Exists()) Call(hooks.gameContextResetFieldInformation);
     Call(dw::IngameSocketHooks::Get().restrictionAlert);
 }
 

@@ -33,7 +33,7 @@
 #include "core/text/Korean.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/model/Inventory.h"
 #include "data/model/ItemTypeExtension.h"
 #include "data/records/PlayModeExtension.h"
@@ -105,8 +105,7 @@ void Ingame_Socket::EndCastFirst() {
 }
 
 bool Ingame_Socket::isTeamMode() const {
-    const auto& mode = dw::IngameHooks::Get().playMode;
-    return PlayModeExtension::IsTeamMode(static_cast<PlayMode>(mode ? mode() : 0));
+    return PlayModeExtension::IsTeamMode(static_cast<PlayMode>(dw::RunningBattle::PlayMode()));
 }
 
 void Ingame_Socket::ShowTakenItem(const FieldItem& item, const ActionResult& result) {
@@ -395,8 +394,7 @@ void Ingame_Socket::ChangeStartWeapon(ZuE_WEAPON_TYPE weapon, std::function<void
 }
 
 void Ingame_Socket::ChangeStartItem(int itemCode, std::function<void()> callback) {
-    const auto& area = dw::IngameHooks::Get().currentFieldType;
-    const int field = area ? area() : 0;
+    const int field = dw::RunningBattle::CurrentFieldType();
     if (field != PrisonCamp) {
         ZuLogger::Log(pf::Format("Curren Field Type || {0}", field));
         return;

@@ -31,7 +31,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/model/ActionResults.h"
 #include "data/model/DeadReasonResult.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/model/SpectatorRecords.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -159,11 +159,10 @@ void Ingame_Socket::OnRejoinReply(const std::shared_ptr<IngameRequest>& request,
     }
     reply->SetChatRestricted(isChatRestricted);
 
-    const auto& ingame = dw::IngameHooks::Get();
     if (reply->isObserverMode) {
         if (actions.spectatorUpdate) actions.spectatorUpdate(reply, true);
-    } else if (ingame.sessionExists && ingame.sessionExists()) {
-        const int current = ingame.currentFieldType ? ingame.currentFieldType() : 0;
+    } else if (dw::RunningBattle::Exists()) {
+        const int current = dw::RunningBattle::CurrentFieldType();
         // The server has the player in another area: the client moves there.
         if (current != reply->fieldType) StartMoveMap(reply->fieldType);
         if (Ingame* session = Ingame::inst()) session->Update(reply);

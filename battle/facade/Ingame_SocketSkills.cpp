@@ -45,7 +45,7 @@
 #include "data/model/ActionResults.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/FightRecords.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/model/Inventory.h"
 #include "data/model/WorldRecords.h"
 #include "data/tables/FieldTypeDB.h"
@@ -105,8 +105,7 @@ std::string AreaName(int code) {
 }
 
 int SkillsCurrentFieldType() {
-    const auto& slot = dw::IngameHooks::Get().currentFieldType;
-    return slot ? slot() : 0;
+    return dw::RunningBattle::CurrentFieldType();
 }
 
 std::optional<dw::IngameActionHooks::FieldSkillContextFacts> ContextOf(int skillId) {

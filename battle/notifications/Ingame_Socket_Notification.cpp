@@ -33,7 +33,7 @@
 #include "data/model/DeadReasonResult.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/FightRecords.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/model/RoomResults.h"
 #include "data/model/WorldRecords.h"
@@ -92,13 +92,11 @@ bool InLobby() { return ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TY
 bool InBattleScene() { return ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame); }
 
 bool SessionExists() {
-    const auto& ingame = dw::IngameHooks::Get();
-    return ingame.sessionExists && ingame.sessionExists();
+    return dw::RunningBattle::Exists();
 }
 
 std::string MyNickname() {
-    const auto& nick = dw::IngameHooks::Get().myNickname;
-    return nick ? nick() : std::string();
+    return dw::RunningBattle::MyNickname();
 }
 
 // IngameEventManager.MakeActionLog, whatever scene is loaded.
@@ -208,9 +206,9 @@ void Ingame_Socket_Notification::StartGame(const MyInfoData* data) {
         ZuLogger::LogError("[StartGame] _Data is null");
         return;
     }
-    const auto& ingame = dw::IngameHooks::Get();
-    const int mode = InBattleScene() && SessionExists() && ingame.playMode ? ingame.playMode()
-                                                                           : static_cast<int>(PlayerPlayMode());
+    const int mode = InBattleScene() && SessionExists() && dw::RunningBattle::Session()
+                         ? dw::RunningBattle::PlayMode()
+                         : static_cast<int>(PlayerPlayMode());
     EventLogger::Instance().LogBattleStart(mode, false);
 
     auto record = std::make_shared<MyInfoData>(*data);
@@ -382,8 +380,7 @@ void Ingame_Socket_Notification::RestrictField(const RestrictFieldInfo* info) {
                        info->restrictionFieldStep);
     if (hooks.restrictionAlert) hooks.restrictionAlert();
 
-    const auto& field = dw::IngameHooks::Get().currentFieldType;
-    const bool inRizerad = field && field() == FieldRizerad;
+    const bool inRizerad = dw::RunningBattle::Session() && dw::RunningBattle::CurrentFieldType() == FieldRizerad;
     bool labRestricted = false;
     for (std::int32_t type : info->restrictedFieldTypes) labRestricted = labRestricted || type == FieldLaboratory;
     if (!inRizerad && labRestricted && game->IsOpenLab()) game->SetIsOpenLab(false);
@@ -551,8 +548,7 @@ void Ingame_Socket_Notification::Win(const GameEndNotice* notice) {
         } else {
             ZuLogger::Log(pf::Format("[WIN] enemy win : _EndNotice.userNick  = {0}", notice->userNick));
             network.isGameWin = true;
-            const auto& mode = dw::IngameHooks::Get().playMode;
-            network.previousPlayMode = static_cast<PlayMode>(mode ? mode() : 0);
+            network.previousPlayMode = static_cast<PlayMode>(dw::RunningBattle::PlayMode());
             game.set_p_modeStatus(ZuE_GAME_MODE::NONE);
         }
     }
@@ -560,8 +556,7 @@ void Ingame_Socket_Notification::Win(const GameEndNotice* notice) {
 }
 
 void Ingame_Socket_Notification::WinEnd(const std::string& userNick) {
-    const auto& field = dw::IngameHooks::Get().currentFieldType;
-    ZuSoundManager::Instance().EndBattle(field ? field() : 0);
+    ZuSoundManager::Instance().EndBattle(dw::RunningBattle::CurrentFieldType());
     if (userNick.empty()) {
         ZuLogger::LogWarning("[Notification.Win] null parameter");
         return;

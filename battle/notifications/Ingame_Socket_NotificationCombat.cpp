@@ -34,7 +34,7 @@
 #include "data/model/BattleNotifications.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/FightRecords.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/model/ItemTypeExtension.h"
 #include "data/records/VeteranGrade.h"
 #include "data/tables/FieldTypeDB.h"
@@ -86,7 +86,7 @@ bool HudExists() { return Ask(Actions().hudExists); }
 
 int CurrentGameStatus() { return Ask(Actions().gameContextGameStatus, 0); }
 
-int CurrentField() { return Ask(dw::IngameHooks::Get().currentFieldType, FieldNone); }
+int CurrentField() { return dw::RunningBattle::CurrentFieldType(FieldNone); }
 
 std::string AreaName(int fieldType) { return LocalizationDB::FieldName(static_cast<FieldType>(fieldType)); }
 
@@ -174,7 +174,7 @@ void AreaSound(const NoticeSound* sound, const char* name, bool missingIsError, 
 // A status effect notice: none while no session exists or for the effect
 // without an icon (its warning given); the effect otherwise.
 const StatusEffect* UsableEffect(const StatusEffectStatus* status, const char* handler) {
-    if (!Ask(dw::IngameHooks::Get().sessionExists)) {
+    if (!dw::RunningBattle::Exists()) {
         ZuLogger::LogWarning("StatusEffectActivated:: Ingame is null");
         return nullptr;
     }
@@ -517,7 +517,7 @@ void Ingame_Socket_Notification::StatusEffectUpdated(const StatusEffectStatus* s
 }
 
 void Ingame_Socket_Notification::StatusEffectDeactivated(const DeactivateStatusEffect* status) {
-    if (!Ask(dw::IngameHooks::Get().sessionExists)) {
+    if (!dw::RunningBattle::Exists()) {
         ZuLogger::LogWarning("StatusEffectActivated:: Ingame is null");
         return;
     }

@@ -39,7 +39,7 @@
 #include "data/model/DeadReasonResult.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/FightRecords.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/model/RoomResults.h"
 #include "data/model/WorldRecords.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -84,7 +84,7 @@ const dw::IngameActionHooks& TeamSocketNotificationActions() { return dw::Ingame
 const dw::IngameRequestFailedHooks& Failed() { return dw::IngameRequestFailedHooks::Get(); }
 
 bool TeamSocketNotificationInLobby() { return ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene); }
-bool TeamSocketNotificationSessionExists() { return Ask(dw::IngameHooks::Get().sessionExists); }
+bool TeamSocketNotificationSessionExists() { return dw::RunningBattle::Exists(); }
 bool TeamContext() { return Ask(TeamSocketNotificationHooks().teamContextExists); }
 bool PlayEnd() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
 
@@ -95,7 +95,7 @@ TeamGameContext* TeamSocketNotificationTeamGame() {
 }
 int TeamSocketNotificationCurrentGameStatus() { return Ask(TeamSocketNotificationActions().gameContextGameStatus, StatusIdle); }
 
-std::string TeamSocketNotificationMyNickname() { return Ask(dw::IngameHooks::Get().myNickname, std::string()); }
+std::string TeamSocketNotificationMyNickname() { return dw::RunningBattle::MyNickname(); }
 
 // IngameEventManager.MakeActionLog, whatever scene is loaded.
 void TeamSocketNotificationSessionActionLog(const std::string& text) { Call(Failed().makeActionLog, text); }
@@ -415,7 +415,7 @@ void Team_Socket_Notification::WinTeam(const WinTeamNoti* notice) {
         if (endResult == EndWin) ZuLogger::Log("[Notification] Win my team");
         ZuNetworkManager& network = ZuNetworkManager::Instance();
         network.isGameWin = true;
-        network.previousPlayMode = static_cast<PlayMode>(Ask(dw::IngameHooks::Get().playMode, 0));
+        network.previousPlayMode = static_cast<PlayMode>(dw::RunningBattle::PlayMode());
         Ingame_Socket* facade = Ingame_Socket::instance();
         if (facade && Ask(TeamSocketNotificationActions().gameWinEffectExists)) {
             const WinTeamNoti shown = *notice;

@@ -17,7 +17,7 @@
 #include "core/text/Korean.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/SwearWordManager.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/records/PlayModeExtension.h"
 #include "platform/engine/Bounds.h"
@@ -312,7 +312,7 @@ bool ChattingManager::CheckMessage(ChatType chatType, const std::string& message
     }
     const bool restricted = session && session->game && session->game->isChatRestricted;
     if (restricted && (t == ChatType::NONE || t == ChatType::TEAM || t == ChatType::Emoji)) {
-        ChatTextAdd(dw::Ask(dw::IngameHooks::Get().myNickname, std::string()), LocalizationDB::Dynamic(kRestrictedKey),
+        ChatTextAdd(dw::RunningBattle::MyNickname(), LocalizationDB::Dynamic(kRestrictedKey),
                     ChatType::NOTICE, 0);
         return false;
     }

@@ -9,7 +9,7 @@
 #include "core/text/LocalizationDB.h"
 #include "core/text/StringUtil.h"
 #include "data/model/FieldCharacter.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/model/ItemTypeExtension.h"
 #include "data/records/VeteranGrade.h"
 #include "data/tables/BattleDB.h"
@@ -277,8 +277,7 @@ void Ingame_EnemyInfo::SetResearchIcon(const EnemyInfomation& infomation) {
 void Ingame_EnemyInfo::SetupMonster(const MonsterInfomation& monsterInfo) {
     if (tagSlayer) tagSlayer->SetActive(false);
     const MonsterDB* monsters = GameDB::monster();
-    const auto& playMode = dw::IngameHooks::Get().playMode;
-    const auto mode = static_cast<PlayMode>(playMode ? playMode() : 0);
+    const auto mode = static_cast<PlayMode>(dw::RunningBattle::PlayMode());
     if (const MonsterData* row = monsters ? monsters->Find(monsterInfo.monsterClass, mode) : nullptr) {
         SetupEnemyNickName(row->GetName());
         SetupEnemyHealthProgress(monsterInfo.health, monsterInfo.maxHealth);

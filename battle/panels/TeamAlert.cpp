@@ -5,7 +5,7 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/ReviveCountdown.h"
 #include "core/app/SlotCalls.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
@@ -322,7 +322,7 @@ void PanelSelectTeamAlert::OnClickAlertEnrty(const SelectTeamAlertEntry* entry) 
     Ingame_Socket* socket = Ingame_Socket::instance();
     if (!socket) return;
     const int option1 = entry->alertType == TeamAlertType::FallowMe
-                            ? dw::Ask(dw::IngameHooks::Get().currentFieldType, 0)
+                            ? dw::RunningBattle::CurrentFieldType()
                             : 0;
     socket->SendTeamAlert(entry->alertType, option1, "");
 }

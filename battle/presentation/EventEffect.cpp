@@ -6,6 +6,7 @@
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "core/Hooks.h"
+#include "data/records/PlayModeExtension.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
@@ -685,8 +686,10 @@ void EventEffect::ShowNextEvent() {
     EventEffectData data = std::move(queEventEffect.front());
     queEventEffect.pop_front();
 
-    const auto& teamMode = dw::CoreHooks::Get().battleTeamMode;
-    const bool team = teamMode && teamMode();
+    const Ingame* session = Ingame::inst();
+    const bool team = session && session->game &&
+                      Duskwarden::Model::PlayModeExtension::IsTeamMode(
+                          static_cast<Duskwarden::Model::PlayMode>(session->game->mode));
     const float x = team ? 300.f : -200.f;
     const float firstY = team ? -140.f : -40.f;
     const int running = static_cast<int>(std::count_if(arrEventEffectForm.begin(), arrEventEffectForm.end(),

@@ -11,6 +11,10 @@
 #include "core/text/LocalizationDB.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
+#include "core/app/CoreBattleSession.h"
+#include "core/app/CoreBattleSockets.h"
+#include "core/app/CoreTutorial.h"
+#include "core/app/Roles.h"
 
 namespace {
 
@@ -57,15 +61,15 @@ bool PopupOpened() {
 }
 
 bool TeamMode() {
-    const auto& teamMode = Hooks().battleTeamMode;
-    return teamMode && teamMode();
+    auto* session = dw::RoleOf<dw::CoreBattleSession>();
+    return session && session->IsTeamMode();
 }
 
 } // namespace
 
 void BackKeyControl::Update() {
     if (!IsOnClickedBackKey()) return;
-    if (const auto& backLock = Hooks().tutorialIsOnBackLock; backLock && backLock()) return;
+    if (auto* tutorial = dw::RoleOf<dw::CoreTutorial>(); tutorial && tutorial->IsOnBackLock()) return;
 
     if (ignoreBackKey) {
         CheckBackKeyEventInIgnore();
@@ -111,15 +115,15 @@ void BackKeyControl::CheckBackKeyEventInObserver() {
     OpenTwoButtonPopup(
         LocalizationDB::Dynamic("이 실험은 실패야..."), LocalizationDB::Dynamic("게임을 종료하시겠습니까?"),
         [] {
-            if (const auto& exitObserver = Hooks().exitObserver)
-                exitObserver(kDeadReasonObserver, &BackKeyControl::ExitObserverRoom);
+            if (auto* sockets = dw::RoleOf<dw::CoreBattleSockets>())
+                sockets->ExitObserver(kDeadReasonObserver, &BackKeyControl::ExitObserverRoom);
         },
         [] { dw::BackKeyStatusInScence() = BackKeyStatus::NONE; });
 }
 
 void BackKeyControl::ExitObserverRoom() {
     if (const auto& destroySpectator = Hooks().destroySpectator) destroySpectator();
-    if (const auto& leftRoom = Hooks().leftRoom) leftRoom(false);
+    if (auto* sockets = dw::RoleOf<dw::CoreBattleSockets>()) sockets->LeftRoom(false);
 }
 
 void BackKeyControl::CheckBackKeyEventInIgnore() {
@@ -135,7 +139,7 @@ void BackKeyControl::CheckBackKeyEventInIgnore() {
 
 void BackKeyControl::CheckBackKeyEventInGame() {
     if (Active(BackKeyTarget::IntroEffect) || Active(BackKeyTarget::SearchSequence)) return;
-    if (const auto& reconnecting = Hooks().battleSocketReconnecting; reconnecting && reconnecting()) return;
+    if (auto* sockets = dw::RoleOf<dw::CoreBattleSockets>(); sockets && sockets->BattleSocketReconnecting()) return;
 
     BackKeyStatus& status = dw::BackKeyStatusInScence();
     ZuLogger::Log("[CheckBackKeyEventInGame]" + PfEnumTable(status).ToString(status));

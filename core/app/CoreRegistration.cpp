@@ -1,6 +1,11 @@
 #include "core/app/CoreRegistration.h"
 
 #include "core/app/BackKeyControl.h"
+#include "core/app/CoreBattleSession.h"
+#include "core/app/CoreBattleSockets.h"
+#include "core/app/CorePlayerData.h"
+#include "core/app/CoreServer.h"
+#include "core/app/CoreTutorial.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuGlobalObject.h"
 #include "core/app/ZuSceneObject.h"
@@ -14,6 +19,12 @@
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterCore() {
+    // The modules above that the core's managers call up into.
+    dw::ExpectRole<dw::CoreBattleSession>("dw::CoreBattleSession");
+    dw::ExpectRole<dw::CoreBattleSockets>("dw::CoreBattleSockets");
+    dw::ExpectRole<dw::CorePlayerData>("dw::CorePlayerData");
+    dw::ExpectRole<dw::CoreServer>("dw::CoreServer");
+    dw::ExpectRole<dw::CoreTutorial>("dw::CoreTutorial");
     pf::TypeRegistry::Register<ZuGlobalObject>("ZuGlobalObject");
     pf::TypeRegistry::Register<ZuFirebase>("ZuFirebase");
     pf::TypeRegistry::Register<ZuSceneObject>("ZuSceneObject");

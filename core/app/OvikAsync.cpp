@@ -1,13 +1,15 @@
 #include "core/app/OvikAsync.h"
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreServer.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
 
 namespace {
 
 void SetRetryDialog(bool on) {
-    if (const auto& set = dw::CoreHooks::Get().setApiRetry) set(on);
+    if (auto* server = dw::RoleOf<dw::CoreServer>()) server->SetApiRetry(on);
 }
 
 void ShowLoading(bool show) {

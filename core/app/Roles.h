@@ -67,6 +67,18 @@ void SetRole(I* player) {
     holder.player = player;
 }
 
+// Sets a player that stands in front of the current one (a test's double that
+// passes on what it does not answer itself); the player it stands in front
+// of, which the role may own, stays alive until the next player or the
+// engine's static reset. Answers that player.
+template <class I>
+I* SetRoleInFront(I* player) {
+    auto& holder = detail::HolderOf<I>();
+    I* before = holder.player;
+    holder.player = player;
+    return before;
+}
+
 // Names a role the calling module needs a player for.
 template <class I>
 void ExpectRole(std::string name) {

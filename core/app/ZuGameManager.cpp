@@ -3,6 +3,11 @@
 #include <charconv>
 #include <exception>
 
+#include "core/app/CoreBattleSession.h"
+#include "core/app/CoreBattleSockets.h"
+#include "core/app/CorePlayerData.h"
+#include "core/app/CoreServer.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGlobalObject.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuLogger.h"
@@ -122,8 +127,8 @@ void ZuGameManager::Execute(ZuE_GAMESCENE_TYPE target) {
         ui.ClearGlobalUIWhenStartBattle();
         ui.ClearUIWhenStartBattle();
     } else {
-        if (hooks.destroyIngameSession) hooks.destroyIngameSession();
-        if (hooks.destroyBattleSocket) hooks.destroyBattleSocket(0.1f);
+        if (auto* session = dw::RoleOf<dw::CoreBattleSession>()) session->DestroyIngameSession();
+        if (auto* sockets = dw::RoleOf<dw::CoreBattleSockets>()) sockets->DestroyBattleSocket(0.1f);
     }
 
     if (pf::Camera* main = pf::Camera::Main()) main->SetBackgroundColor(pf::Color{0.0f, 0.0f, 0.0f, 1.0f});
@@ -166,12 +171,12 @@ dw::IUrlTable* ZuGameManager::p_URL() { return _urlDB.get(); }
 
 void ZuGameManager::SetURLData(const std::map<std::string, std::string>& urls) {
     std::shared_ptr<dw::IUrlTable> table;
-    if (auto& make = dw::CoreHooks::Get().makeUrlTable) table = make(urls);
+    if (auto* data = dw::RoleOf<dw::CorePlayerData>()) table = data->MakeUrlTable(urls);
     _urlDB = table ? std::move(table) : std::make_shared<NoLinks>();
 }
 
 std::string ZuGameManager::Link(std::string_view name) {
-    if (dw::CoreHooks::Get().makeUrlTable && dynamic_cast<NoLinks*>(_urlDB.get())) SetURLData({});
+    if (dw::RoleOf<dw::CorePlayerData>() && dynamic_cast<NoLinks*>(_urlDB.get())) SetURLData({});
     return _urlDB->GetUrl(name);
 }
 
@@ -191,13 +196,13 @@ void ZuGameManager::GoToPandrelDiscord() { OpenURL(Link("PandrelDiscord")); }
 
 void ZuGameManager::GoToPandrelCS() {
     std::optional<dw::SignedInPlayer> player;
-    if (auto& signedIn = dw::CoreHooks::Get().signedInPlayer) player = signedIn();
+    if (auto* data = dw::RoleOf<dw::CorePlayerData>()) player = data->SignedIn();
     if (!player) {
         ZuLogger::LogWarning("[ZuGameManager.GoToPandrelCS] no signed-in player");
         return;
     }
     std::string base;
-    if (auto& address = dw::CoreHooks::Get().customerServiceBaseUrl) base = address();
+    if (auto* server = dw::RoleOf<dw::CoreServer>()) base = server->CustomerServiceBaseUrl();
     OpenURL(base + "&roleId=" + pf::EscapeQueryValue(std::to_string(player->userNum)) +
             "&nickName=" + pf::EscapeQueryValue(player->nickname) +
             "&gameVersion=" + pf::EscapeQueryValue(p_gameVersion()));

@@ -1,6 +1,9 @@
 #include "core/app/ZuGlobalObject.h"
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreTutorial.h"
+#include "core/app/CoreServer.h"
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -31,12 +34,12 @@ void ZuGlobalObject::Update() {
     _deltaTime = pf::Time::RealtimeSinceStartup() - _startTime;
     _startTime = pf::Time::RealtimeSinceStartup();
     ZuUIManager::Instance().Update();
-    if (auto& tutorial = dw::CoreHooks::Get().tutorialUpdate) tutorial();
+    if (auto* tutorial = dw::RoleOf<dw::CoreTutorial>()) tutorial->Update();
 }
 
 void ZuGlobalObject::OnApplicationFocus(bool focused) {
     if (focused) return;
-    if (auto& lost = dw::CoreHooks::Get().applicationFocusLost) lost();
+    if (auto* server = dw::RoleOf<dw::CoreServer>()) server->ApplicationFocusLost();
 }
 
 void ZuGlobalObject::OnDestroy() {

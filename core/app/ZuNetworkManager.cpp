@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreServer.h"
+#include "core/app/CorePlayerData.h"
+#include "core/app/CoreBattleSockets.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
@@ -63,24 +67,25 @@ void ZuNetworkManager::DelNotiMessage() {
 }
 
 pf::Component* ZuNetworkManager::CreateMatchingSocketComponent() {
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    if (hooks.liveMatchingSocket) {
-        if (pf::Component* live = hooks.liveMatchingSocket()) {
+    auto* sockets = dw::RoleOf<dw::CoreBattleSockets>();
+    if (sockets) {
+        if (pf::Component* live = sockets->LiveMatchingSocket()) {
             ZuLogger::LogError("MatchingSocket is exist");
             return live;
         }
     }
-    if (!hooks.addMatchingSocket) {
+    if (!sockets) {
         ZuLogger::LogError("[ZuNetworkManager.CreateMatchingSocket] no matchmaking socket in this build");
         return nullptr;
     }
     pf::SceneObject* object = pf::SceneObject::Create("MatchingSocket");
-    return hooks.addMatchingSocket(*object);
+    return sockets->AddMatchingSocket(*object);
 }
 
 pf::Component* ZuNetworkManager::CreateSocketComponent(const std::string& name) {
     const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    if (hooks.destroyBattleSocket) hooks.destroyBattleSocket(0.0f);
+    auto* sockets = dw::RoleOf<dw::CoreBattleSockets>();
+    if (sockets) sockets->DestroyBattleSocket(0.0f);
     pf::Template* source = hooks.loadTemplateAsset ? hooks.loadTemplateAsset("Ingame_Socket") : nullptr;
     if (!source) {
         ZuLogger::LogError("[ZuNetworkManager.CreateSocket] no template Ingame_Socket");
@@ -89,7 +94,7 @@ pf::Component* ZuNetworkManager::CreateSocketComponent(const std::string& name) 
     pf::SceneObject* object = pf::Instantiate(source);
     if (!object) return nullptr;
     object->SetName(name);
-    pf::Component* socket = hooks.battleSocketOf ? hooks.battleSocketOf(*object) : nullptr;
+    pf::Component* socket = sockets ? sockets->BattleSocketOf(*object) : nullptr;
     if (!socket) {
         ZuLogger::LogError("[ZuNetworkManager.CreateSocket] Ingame_Socket carries no battle socket");
         pf::Destroy(object);
@@ -106,8 +111,8 @@ bool ZuNetworkManager::CheckMatching() {
 }
 
 bool ZuNetworkManager::IsActivatedTeamPotential() {
-    const auto& battleMode = dw::CoreHooks::Get().selectedPotentialBattleMode;
-    const std::optional<int> mode = battleMode ? battleMode() : std::nullopt;
+    const auto* data = dw::RoleOf<dw::CorePlayerData>();
+    const std::optional<int> mode = data ? data->SelectedPotentialBattleMode() : std::nullopt;
     if (mode != TeamBattleMode) return false;
     if (dw::IMessageBox* box = MessageBox())
         box->ShowMessageFromGameText("팀전 잠재력으로 참가할 수 없습니다.", "알림", BoxType::ERROR_OK, {});
@@ -115,19 +120,19 @@ bool ZuNetworkManager::IsActivatedTeamPotential() {
 }
 
 void ZuNetworkManager::ChangeActivatedPotentialSkill(Callback callback) {
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    const std::optional<int> skillId = hooks.selectedPotentialSkill ? hooks.selectedPotentialSkill() : std::nullopt;
-    if (!skillId || !hooks.requestChangePotentialSkill) {
+    auto* data = dw::RoleOf<dw::CorePlayerData>();
+    const std::optional<int> skillId = data ? data->SelectedPotentialSkill() : std::nullopt;
+    if (!skillId) {
         if (callback) callback();
         return;
     }
-    hooks.requestChangePotentialSkill(*skillId, [callback = std::move(callback)] {
+    data->RequestChangePotentialSkill(*skillId, [callback = std::move(callback)] {
         if (callback) callback();
     });
 }
 
 void ZuNetworkManager::CheckingUserStatus() {
-    if (const auto& check = dw::CoreHooks::Get().checkRunningBattle) check();
+    if (auto* server = dw::RoleOf<dw::CoreServer>()) server->CheckRunningBattle();
 }
 
 void ZuNetworkManager::CheckModeEnable(PlayMode playMode, Callbcak_Bool callback) {
@@ -144,12 +149,12 @@ void ZuNetworkManager::CheckModeEnable(PlayMode playMode, Callbcak_Bool callback
         }
         if (callback) callback(*isPossible);
     };
-    const auto& check = dw::CoreHooks::Get().checkModeEnterable;
-    if (!check) {
+    auto* data = dw::RoleOf<dw::CorePlayerData>();
+    if (!data) {
         answer(std::nullopt);
         return;
     }
-    check(static_cast<int>(playMode), std::move(answer));
+    data->CheckModeEnterable(static_cast<int>(playMode), std::move(answer));
 }
 
 void ZuNetworkManager::CheckServerEnable(Callback callback) {
@@ -172,15 +177,15 @@ void ZuNetworkManager::CheckServerEnable(Callback callback) {
         }
         if (callback) callback();
     };
-    const auto& check = dw::CoreHooks::Get().serverCheck;
-    if (!check) {
+    auto* server = dw::RoleOf<dw::CoreServer>();
+    if (!server) {
         answer(std::string("[ZuNetworkManager.CheckServerEnable] no server check in this build"), std::nullopt);
         return;
     }
-    check(std::move(answer));
+    server->ServerCheck(std::move(answer));
 }
 
 std::shared_ptr<Duskwarden::Model::BattleOptionParam> ZuNetworkManager::GetBattleOption() {
-    const auto& build = dw::CoreHooks::Get().battleOption;
-    return build ? build() : nullptr;
+    auto* sockets = dw::RoleOf<dw::CoreBattleSockets>();
+    return sockets ? sockets->BattleOption() : nullptr;
 }

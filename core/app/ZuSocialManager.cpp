@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreServer.h"
+#include "core/app/CorePlayerData.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuGlobalObject.h"
 #include "core/app/ZuNetworkManager.h"
@@ -37,14 +40,14 @@ std::shared_ptr<pf::kits::TokenAcquirer> CreateAcquirer(AuthProvider provider) {
 }
 
 std::int64_t SignedInUserNum() {
-    const auto& player = dw::CoreHooks::Get().signedInPlayer;
-    const std::optional<dw::SignedInPlayer> signedIn = player ? player() : std::nullopt;
+    const auto* data = dw::RoleOf<dw::CorePlayerData>();
+    const std::optional<dw::SignedInPlayer> signedIn = data ? data->SignedIn() : std::nullopt;
     return signedIn ? signedIn->userNum : 0;
 }
 
 AuthProvider SignedInProvider() {
-    const auto& provider = dw::CoreHooks::Get().signedInAuthProvider;
-    const std::optional<int> value = provider ? provider() : std::nullopt;
+    const auto* data = dw::RoleOf<dw::CorePlayerData>();
+    const std::optional<int> value = data ? data->SignedInAuthProvider() : std::nullopt;
     return value ? static_cast<AuthProvider>(*value) : AuthProvider::NONE;
 }
 
@@ -135,7 +138,7 @@ void ZuSocialManager::ShowTokenFailed(const std::string& error) {
 }
 
 void ZuSocialManager::CheckEmail(AuthProvider provider, std::shared_ptr<const pf::kits::LoginToken> token) {
-    const auto& check = dw::CoreHooks::Get().checkServerEmail;
+    auto* server = dw::RoleOf<dw::CoreServer>();
     auto onReply = [provider](const std::optional<std::string>& error,
                               const std::optional<dw::SocialUserIdentity>& identity) {
         ZuSocialManager& self = ZuSocialManager::Instance();
@@ -165,11 +168,11 @@ void ZuSocialManager::CheckEmail(AuthProvider provider, std::shared_ptr<const pf
             box->ShowMessageFromGameText("계정과 연동된 사용자 정보가 존재하지 않습니다.", BoxType::OK, nullptr);
     };
     // Without the network module the check fails as a request would.
-    if (!check) {
+    if (!server) {
         onReply(std::string("the network module is not there"), std::nullopt);
         return;
     }
-    check(static_cast<int>(provider), std::move(token), SignedInUserNum(), std::move(onReply));
+    server->CheckServerEmail(static_cast<int>(provider), std::move(token), SignedInUserNum(), std::move(onReply));
 }
 
 void ZuSocialManager::RemoveGuestData(AuthProvider provider) {
@@ -241,12 +244,13 @@ void ZuSocialManager::RequestLogin(AuthProvider provider, std::int64_t userNum, 
                        EventLogger::Instance().LogLogin(providerName, true, "");
                        manager.OnLoginReplied(*reply);
                    };
-                   const auto& authenticate = dw::CoreHooks::Get().socialAuthenticate;
-                   if (!authenticate) {
+                   auto* server = dw::RoleOf<dw::CoreServer>();
+                   if (!server) {
                        onReply(std::string("the network module is not there"), std::nullopt);
                        return;
                    }
-                   authenticate(static_cast<int>(provider), std::move(token), userNum, std::move(onReply));
+                   server->SocialAuthenticate(static_cast<int>(provider), std::move(token), userNum,
+                                              std::move(onReply));
                });
 }
 

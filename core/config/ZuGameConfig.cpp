@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/app/CorePlayerData.h"
 #include "core/config/ZuMD5.h"
 #include "core/config/ZuTripleDES.h"
 #include "core/log/ZuLogger.h"
@@ -67,8 +69,8 @@ void ZuGameConfig::SetEncodeKey(std::string_view passphrase) {
 void ZuGameConfig::ConvertKey(std::string& key, bool includeUserNum) {
     if (!includeUserNum) return;
     std::int64_t userNum = 0;
-    if (auto& signedIn = dw::CoreHooks::Get().signedInPlayer) {
-        if (std::optional<dw::SignedInPlayer> player = signedIn()) userNum = player->userNum;
+    if (auto* data = dw::RoleOf<dw::CorePlayerData>()) {
+        if (std::optional<dw::SignedInPlayer> player = data->SignedIn()) userNum = player->userNum;
     }
     key += '_';
     key += std::to_string(userNum);

@@ -1,6 +1,9 @@
 #include "core/config/ZuUserConfig.h"
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreServer.h"
+#include "core/app/CorePlayerData.h"
 #include "core/config/ZuGameConfig.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/SystemInfo.h"
@@ -39,7 +42,7 @@ std::string GetText(std::string_view key, bool includeUserNum = false) {
 }
 
 std::optional<dw::SignedInPlayer> SignedIn() {
-    if (auto& slot = dw::CoreHooks::Get().signedInPlayer) return slot();
+    if (auto* data = dw::RoleOf<dw::CorePlayerData>()) return data->SignedIn();
     return std::nullopt;
 }
 
@@ -414,11 +417,11 @@ void ZuUserConfig::SetDailyDateTime(pf::DateTime dateTime) {
 }
 
 bool ZuUserConfig::IsReadNewShop() {
-    auto& version = dw::CoreHooks::Get().appClientVersion;
-    if (!version) return false;
+    auto* server = dw::RoleOf<dw::CoreServer>();
+    if (!server) return false;
     std::string stored;
-    return ZuGameConfig::Get("ReadNewShop", stored) && stored == version();
+    return ZuGameConfig::Get("ReadNewShop", stored) && stored == server->AppClientVersion();
 }
 void ZuUserConfig::SaveNewShop(bool /*isRead*/) {
-    if (auto& version = dw::CoreHooks::Get().appClientVersion) ZuGameConfig::Set("ReadNewShop", version());
+    if (auto* server = dw::RoleOf<dw::CoreServer>()) ZuGameConfig::Set("ReadNewShop", server->AppClientVersion());
 }

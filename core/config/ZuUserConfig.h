@@ -206,7 +206,7 @@ public:
     pf::DateTime GetDailyDateTime();
     void SetDailyDateTime(pf::DateTime dateTime);
     // "ReadNewShop": whether the stored text is the application's version.
-    // Decided: with no version known (CoreHooks::appClientVersion empty) the
+    // Decided: with no version known (no player of dw::CoreServer) the
     // shop counts as unread and nothing is stored.
     bool IsReadNewShop();
     void SaveNewShop(bool isRead); // the argument is not used

@@ -1,6 +1,8 @@
 #include "core/sound/ZuSoundVoice.h"
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/app/CorePlayerData.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnumText.h"
 #include "core/sound/ZuSoundManager.h"
@@ -19,8 +21,8 @@ void ZuSoundVoice::PlayVoice(int skinCode, ZuE_CHARACTER_SITUATION situation, co
                              bool isEnemy, bool isQueueing) {
     auto cached = _characterDataCache.find(skinCode);
     if (cached == _characterDataCache.end()) {
-        const auto& lookup = dw::CoreHooks::Get().characterNumOfSkin;
-        std::optional<int> characterNum = lookup ? lookup(skinCode) : std::nullopt;
+        const auto* data = dw::RoleOf<dw::CorePlayerData>();
+        std::optional<int> characterNum = data ? data->CharacterNumOfSkin(skinCode) : std::nullopt;
         if (!characterNum) {
             ZuLogger::SimpleTrace("characterClassData is Null");
             return;

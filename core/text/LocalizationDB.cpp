@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/app/CorePlayerData.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/Korean.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -485,7 +487,7 @@ std::string LocalizationDB::ZuzedSpeech(std::string_view key, std::optional<Args
 
 std::string LocalizationDB::DiscoverText(int characterNum) {
     std::string code;
-    if (const auto& find = dw::CoreHooks::Get().characterCode) code = find(characterNum).value_or("");
+    if (auto* data = dw::RoleOf<dw::CorePlayerData>()) code = data->CharacterCode(characterNum).value_or("");
     const std::array<pf::FormatArg, 1> list{pf::FormatArg(code)};
     return FindProgressiveData("lobby_scenario", "discover", "getrecord", Args(list));
 }

@@ -1,14 +1,16 @@
 #include "core/text/StringExtension.h"
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/app/CorePlayerData.h"
+#include "core/app/CoreBattleSession.h"
 
 bool StringExtension::IsMine(std::string_view name) {
-    const dw::CoreHooks& h = dw::CoreHooks::Get();
-    if (h.battleNickname) {
-        if (std::optional<std::string> mine = h.battleNickname()) return *mine == name;
+    if (auto* battle = dw::RoleOf<dw::CoreBattleSession>()) {
+        if (std::optional<std::string> mine = battle->MyNickname()) return *mine == name;
     }
-    if (h.signedInNickname) {
-        if (std::optional<std::string> mine = h.signedInNickname()) return *mine == name;
+    if (auto* data = dw::RoleOf<dw::CorePlayerData>()) {
+        if (std::optional<dw::SignedInPlayer> mine = data->SignedIn()) return mine->nickname == name;
     }
     return false;
 }

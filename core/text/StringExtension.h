@@ -1,7 +1,7 @@
 #pragma once
 // Whether a nickname is the local player's. The battle session and the
 // signed-in user live in modules above the core, reached through the core's
-// hooks (battleNickname, signedInNickname).
+// roles (dw::CoreBattleSession::MyNickname, dw::CorePlayerData::SignedIn).
 #include <string_view>
 
 class StringExtension {

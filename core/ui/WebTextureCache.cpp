@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreServer.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Texture.h"
@@ -54,9 +56,9 @@ pf::Routine WebTextureCache::DownLoadTexture(std::string url, std::string filePa
     const pf::Ref<WebTextureCache> self(this);
     RequestGuard guard;
     std::string outcome = "no HTTP layer";
-    if (auto& open = dw::CoreHooks::Get().openWebFileRequest) {
+    if (auto* server = dw::RoleOf<dw::CoreServer>()) {
         try {
-            guard.request = open(url, filePath, kRequestTimeoutMs);
+            guard.request = server->OpenWebFileRequest(url, filePath, kRequestTimeoutMs);
         } catch (const std::exception& e) {
             outcome = e.what();
         }

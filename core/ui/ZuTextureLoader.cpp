@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreServer.h"
 #include "core/config/OvikFileHandler.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/SupportLanguage.h"
@@ -41,7 +43,7 @@ std::string ZuTextureLoader::GetLocalPath(std::string_view fileName) {
 
 std::string ZuTextureLoader::GetDowloadURL(const TextureInfo& info) {
     std::string root;
-    if (auto& webRoot = dw::CoreHooks::Get().webResourceUrl) root = webRoot();
+    if (auto* server = dw::RoleOf<dw::CoreServer>()) root = server->WebResourceUrl();
     if (!root.empty() && root.back() == '/') root.pop_back();
     const std::string language =
         SupportLanguageExtension::Name(SupportLanguageExtension::FromAppLanguageCode(info.locale));

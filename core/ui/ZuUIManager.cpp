@@ -24,6 +24,10 @@
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/OrderedMap.h"
 #include "platform/ui/Anchor.h"
+#include "core/app/CoreBattleSockets.h"
+#include "core/app/CorePlayerData.h"
+#include "core/app/CoreTutorial.h"
+#include "core/app/Roles.h"
 
 namespace {
 
@@ -158,11 +162,11 @@ void ZuUIManager::ChangeScene(ZuE_UI_SCENE type, ZuE_UI_PART part) {
 }
 
 bool ZuUIManager::CheckChangeScene(ZuE_UI_SCENE type) {
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
     if (ZuNetworkManager::Instance().p_teamRoomUserList().empty()) return true;
-    if (!Hook(hooks.teamRoomHoldsSignedInUser, false)) return true;
+    const auto* data = dw::RoleOf<dw::CorePlayerData>();
+    if (!data || !data->TeamRoomHoldsSignedInUser()) return true;
     if (curUIScene_ != Scene::L_GameReady || curUIPart_ != Part::L_GameReady_TeamRoom) return true;
-    if (Hook(hooks.teamMatchingStarted, false)) return true;
+    if (const auto* sockets = dw::RoleOf<dw::CoreBattleSockets>(); sockets && sockets->TeamMatchingStarted()) return true;
     if (type == Scene::L_GameReady) return true;
 
     dw::IMessageBox* box = p_messageBox<dw::IMessageBox>();
@@ -196,6 +200,7 @@ ZuE_UI_PART ZuUIManager::CheckChangePart(ZuE_UI_SCENE scene, ZuE_UI_PART part) c
     }
     if (scene == Scene::L_Technology) {
         const dw::TechnologyDrawEvents* events = dw::RoleOf<dw::TechnologyDrawEvents>();
+        const auto* data = dw::RoleOf<dw::CorePlayerData>();
         if (part == Part::None) part = Part::L_Technology_Event;
         const auto* start = std::find(std::begin(kTechnologyTabs), std::end(kTechnologyTabs), part);
         if (start == std::end(kTechnologyTabs)) return part;
@@ -205,9 +210,9 @@ ZuE_UI_PART ZuUIManager::CheckChangePart(ZuE_UI_SCENE scene, ZuE_UI_PART part) c
             case Part::L_Technology_Event: open = events && events->IsActiveEventGacha(); break;
             case Part::L_Technology_ConfirmedPickUp: open = events && events->IsActiveConfirmedPickUpEvent(); break;
             case Part::L_Technology_Season:
-                open = hooks.rouletteOnSchedule && hooks.rouletteOnSchedule(kSeasonRoulette);
+                open = data && data->RouletteOnSchedule(kSeasonRoulette);
                 break;
-            default: open = hooks.rouletteOnSchedule && hooks.rouletteOnSchedule(kZovuzaRoulette); break;
+            default: open = data && data->RouletteOnSchedule(kZovuzaRoulette); break;
             }
             if (open) return *tab;
         }
@@ -223,7 +228,7 @@ void ZuUIManager::OnBack() {
     if (dw::IUIGlobal* tooltip = p_tooltipBox<dw::IUIGlobal>(); tooltip && tooltip->OnBack()) return;
     if (auto* loading = p_loading<dw::ILoadingOverlay>(); loading && loading->p_isLoading()) return;
     const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    if (Hook(hooks.tutorialIsOnBackLock, false)) return;
+    if (const auto* tutorial = dw::RoleOf<dw::CoreTutorial>(); tutorial && tutorial->IsOnBackLock()) return;
     if (Hook(hooks.storyIsInitialized, false)) return;
 
     if (game.IsLoadedScene(ZuE_GAMESCENE_TYPE::StartScene)) {

@@ -1,7 +1,7 @@
 #include "data/model/ActionResults.h"
 
 #include "core/log/ZuLogger.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/SkillDB.h"
@@ -17,13 +17,11 @@ const ::SkillData* SkillRow(std::int32_t id) {
 }
 
 std::string PlayerContextNickname() {
-    const auto& slot = dw::IngameHooks::Get().myNickname;
-    return slot ? slot() : std::string();
+    return dw::RunningBattle::MyNickname();
 }
 
 bool BattleSocketExists() {
-    const auto& slot = dw::IngameHooks::Get().battleSocketLatency;
-    return slot && slot().has_value();
+    return dw::RunningBattle::SocketLatency().has_value();
 }
 
 bool IsNormalOrCombat(const FightInfo& fight) {

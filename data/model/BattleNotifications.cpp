@@ -2,14 +2,13 @@
 
 #include <utility>
 
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 
 namespace Duskwarden::Model {
 
 namespace {
 std::int32_t PlayerCurrentFieldType() {
-    const auto& slot = dw::IngameHooks::Get().currentFieldType;
-    return slot ? slot() : 0;
+    return dw::RunningBattle::CurrentFieldType();
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "data/model/BattleTableNames.h"
 
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -9,13 +9,12 @@
 namespace dw::battle_names {
 
 std::string MyNickname() {
-    const auto& slot = IngameHooks::Get().myNickname;
-    return slot ? slot() : std::string();
+    return RunningBattle::MyNickname();
 }
 
 Duskwarden::Model::PlayMode CurrentPlayMode() {
-    const auto& slot = IngameHooks::Get().playMode;
-    return slot ? static_cast<Duskwarden::Model::PlayMode>(slot()) : Duskwarden::Model::PlayMode::NONE;
+    return static_cast<Duskwarden::Model::PlayMode>(
+        RunningBattle::PlayMode(static_cast<int>(Duskwarden::Model::PlayMode::NONE)));
 }
 
 std::string MonsterName(std::int32_t monsterClass) {

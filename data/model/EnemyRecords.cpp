@@ -4,7 +4,7 @@
 
 #include "core/log/ZuLogger.h"
 #include "data/model/BattleTableNames.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/model/PlayerRecordLookups.h"
 #include "platform/lib/Format.h"
 

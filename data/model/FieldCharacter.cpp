@@ -10,7 +10,7 @@
 #include "core/text/LocalizationControl.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/EnemyRecords.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/model/PlayerRecordLookups.h"
 #include "data/tables/BattleDB.h"
 #include "data/tables/FieldTypeDB.h"
@@ -39,8 +39,7 @@ std::int32_t TruncateToInt(float value) {
 // battle socket.
 float AdjustForTransit(float remaining) {
     if (remaining <= 0) return remaining;
-    const auto& latency = dw::IngameHooks::Get().battleSocketLatency;
-    const std::optional<float> seconds = latency ? latency() : std::nullopt;
+    const std::optional<float> seconds = dw::RunningBattle::SocketLatency();
     if (!seconds) return 0;
     return std::max(remaining - *seconds / 2, 0.0f);
 }
@@ -282,14 +281,12 @@ void FieldCharacter::SetFamilarityValue(ZuE_WEAPON_TYPE weaponType, float value)
 }
 
 std::int32_t FieldCharacter::GetEnemySkinType(const std::string& nickName) const {
-    const auto& book = dw::IngameHooks::Get().enemyInfomation;
-    const EnemyInfomation* enemy = book ? book(nickName) : nullptr;
+    const EnemyInfomation* enemy = dw::RunningBattle::EnemyInfomation(nickName);
     return enemy ? enemy->activeCharacterSkinType : 0;
 }
 
 std::int32_t FieldCharacter::GetEnemyWeaponItem(const std::string& nickName) const {
-    const auto& book = dw::IngameHooks::Get().enemyInfomation;
-    const EnemyInfomation* enemy = book ? book(nickName) : nullptr;
+    const EnemyInfomation* enemy = dw::RunningBattle::EnemyInfomation(nickName);
     return enemy ? enemy->GetWeaponItem() : 0;
 }
 

@@ -11,7 +11,7 @@
 // The records decode from the battle server's short keys; a missing key or a
 // null keeps the default. What they derive looks up the game-data tables
 // (skills, items, areas, wild animals) and the running battle
-// (dw::IngameHooks); a missing row or no battle answers none, 0 or an empty
+// (dw::DataBattleSession); a missing row or no battle answers none, 0 or an empty
 // text.
 #include <cstdint>
 #include <functional>

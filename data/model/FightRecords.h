@@ -8,7 +8,7 @@
 // Texts are looked up in the text database when asked: a plain lookup shows
 // a missing key itself, a formatted one gets the Korean particle fix-up, and
 // lookups "without fallback" give an empty text for a missing key. The local
-// player is the running battle's nickname (dw::IngameHooks::myNickname); with
+// player is the running battle's nickname (dw::DataBattleSession::MyNickname); with
 // no battle nobody is the local player.
 #include <cstdint>
 #include <functional>

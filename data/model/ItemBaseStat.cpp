@@ -6,7 +6,7 @@
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "platform/lib/Format.h"
@@ -116,15 +116,14 @@ std::optional<std::pair<std::string, std::string>> ItemBaseStat::GetItemOptionLa
 }
 
 int ItemBaseStat::GetIngameTotalValue() const {
-    const auto& hooks = dw::IngameHooks::Get();
-    const bool running = hooks.sessionExists && hooks.sessionExists();
+    const bool running = dw::RunningBattle::Exists();
     if (!running || ZuGameManager::Instance().p_modeStatus() != ZuE_GAME_MODE::PLAYING) {
         ZuLogger::Debug("[ItemData.GetIngameTotalValue] Ingame is null or Not Playing Inagme");
         return 0;
     }
     const int total = Truncate(value);
     if (baseAbility == ItemBaseAbility::ITEM_AP_GROWING_BY_CHR_LV) {
-        const int level = hooks.playerLevel ? hooks.playerLevel() : 0;
+        const int level = dw::RunningBattle::PlayerLevel();
         return level * total;
     }
     return total;

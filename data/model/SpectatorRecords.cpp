@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/NumberParse.h"
 #include "platform/ui/Sprite.h"
@@ -165,7 +165,7 @@ void FieldStatusIcon::StopCounting() {
     if (!observerId) return;
     const std::int64_t observer = *observerId;
     observerId.reset();
-    if (const auto& remove = dw::IngameHooks::Get().removeProgressObserver) remove(observer);
+    if (auto* session = dw::RunningBattle::Session()) session->RemoveProgressObserver(observer);
 }
 
 void FieldStatusIcon::Init(std::int32_t id, const std::string& spriteName, float leftTime, int depth,
@@ -182,8 +182,8 @@ void FieldStatusIcon::Init(std::int32_t id, const std::string& spriteName, float
     isFree = false;
     this->callback = std::move(callback);
     this->leftTime = leftTime;
-    if (const auto& add = dw::IngameHooks::Get().addProgressObserver)
-        observerId = add([this](float elapsed) { Progress(elapsed); });
+    if (auto* session = dw::RunningBattle::Session())
+        observerId = session->AddProgressObserver([this](float elapsed) { Progress(elapsed); });
 }
 
 void FieldStatusIcon::Progress(float tick) {

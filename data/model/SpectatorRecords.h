@@ -177,7 +177,7 @@ PF_JSON_FIELDS(ObserverActionResult, battleActionList, moreData, PF_JSON_WITH(st
 
 // A timed status icon on an area of the spectator map, around one sprite.
 // While in use it counts its time down once a frame through the in-game
-// progress service (dw::IngameHooks); an icon given no time (0 or below)
+// progress service (dw::DataBattleSession); an icon given no time (0 or below)
 // does not count and stays until it is used again or destroyed.
 class FieldStatusIcon {
 public:

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreTutorial.h"
 #include "core/app/EngineReset.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
@@ -149,8 +151,7 @@ void ZuPlayerInfo::CheckLobbyEventPopup() {
 
 void ZuPlayerInfo::LobbyInEvnetFinish() {
     isFirstLobby = false;
-    const auto& finished = dw::CoreHooks::Get().tutorialFinishLoginOpenEvent;
-    if (finished) finished();
+    if (auto* tutorial = dw::RoleOf<dw::CoreTutorial>()) tutorial->FinishLoginOpenEvent();
 }
 
 // ===== characters, loadout, social and events =====

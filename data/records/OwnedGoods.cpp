@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/app/CorePlayerData.h"
 #include "core/app/EngineReset.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
@@ -46,9 +48,8 @@ std::string Coloured(std::string_view colour, std::string_view text) {
 
 InvenGoods::InvenGoods(GoodsType goodsType, std::string subType, std::int32_t amount)
     : Goods(goodsType, std::move(subType), amount), expireDtm(pf::DateTime::Now()) {
-    const dw::CoreHooks& core = dw::CoreHooks::Get();
-    if (core.signedInPlayer)
-        if (const std::optional<dw::SignedInPlayer> player = core.signedInPlayer()) userNum = player->userNum;
+    if (const auto* data = dw::RoleOf<dw::CorePlayerData>())
+        if (const std::optional<dw::SignedInPlayer> player = data->SignedIn()) userNum = player->userNum;
 }
 
 bool InvenGoods::isExpired() const {

@@ -4,16 +4,15 @@
 #include <utility>
 
 #include "core/log/ZuLogger.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/tables/GameDB.h"
 #include "platform/lib/Format.h"
 
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
 
 float CharacterMasteryRankData::GetFamiliarityExp() const {
-    const dw::IngameHooks& ingame = dw::IngameHooks::Get();
-    const bool onTeamMap = ingame.sessionExists && ingame.sessionExists() && ingame.mapType &&
-                           ingame.mapType() == Duskwarden::Model::MapType::SEOUL;
+    const bool onTeamMap =
+        dw::RunningBattle::Exists() && dw::RunningBattle::MapType() == Duskwarden::Model::MapType::SEOUL;
     return GetFamiliarityExp(onTeamMap);
 }
 

@@ -8,7 +8,7 @@
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundModelTypes.h"
 #include "core/text/LocalizationDB.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/records/PlayModeExtension.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -114,9 +114,8 @@ NeedItemMap FieldTypeData::getCanFoundItemList(std::int32_t, const NeedItemMap& 
 
 NeedItemMap FieldTypeData::getValueFoundItemList(std::int32_t, const NeedItemMap& needItems,
                                                  const NeedItemMap& itemValues) const {
-    const dw::IngameHooks& ingame = dw::IngameHooks::Get();
-    const bool secondMap = ingame.mapType && ingame.mapType() == MapType::SEOUL;
-    const int step = ingame.restrictionFieldStep ? ingame.restrictionFieldStep() : 0;
+    const bool secondMap = dw::RunningBattle::MapType() == MapType::SEOUL;
+    const int step = dw::RunningBattle::RestrictionFieldStep();
     NeedItemMap values;
     for (const auto& [item, needed] : needItems) {
         if (!item) continue;

@@ -13,7 +13,7 @@
 #include "battle/matching/MatchingTournamentEntry.h"
 #include "features/events/ZuVoteManager.h"
 #include "lobby/LobbyEvents.h"
-#include "net/Hooks.h"
+#include "net/api/NetTournament.h"
 
 namespace {
 
@@ -70,10 +70,16 @@ public:
     bool IsShowVoteView() override { return ZuVoteManager::Instance().IsShowVoteView(); }
 };
 
+// The tournament's start as the replies carry it.
+class EventsNetTournament final : public dw::NetTournament {
+public:
+    void SetStartDtm(const pf::DateTime& when) override { ::SetStartDtm(when); }
+};
+
 } // namespace
 
 void RegisterFeaturesEvents() {
     dw::SetRole<dw::LobbyEvents>(std::make_unique<EventsForLobby>());
-    dw::NetHooks::Get().setTournamentStartDtm = SetStartDtm;
+    dw::SetRole<dw::NetTournament>(std::make_unique<EventsNetTournament>());
     dw::SetRole<dw::MatchingTournamentEntry>(std::make_unique<EventsTournamentEntry>());
 }

@@ -25,7 +25,8 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 // --- (purchase) ---
-#include "net/Hooks.h"
+#include "core/app/Roles.h"
+#include "net/api/NetShopState.h"
 
 namespace {
 
@@ -53,6 +54,26 @@ public:
     }
 };
 
+// The shop's product state as the replies update it. The promotion list's
+// new request and the season-pass and avatar-room purchase popups are not
+// built in this client: those follow-ups do nothing.
+class ShopNetState : public dw::NetShopState {
+public:
+    void UpdateAllProduct(const CharacterProductFields& fields) override {
+        ZuProductManager::Instance().UpdateAllProduct(fields);
+    }
+    void SetAllSkinList(const std::vector<Duskwarden::Model::CharacterSkin>& skins) override {
+        ZuProductManager::Instance().cacheAllSkinList = skins;
+    }
+    void UpdateDailyProductList(const std::vector<Duskwarden::Model::UserDailyProduct>& list) override {
+        ZuProductManager::Instance().UpdateDailyProductList(list);
+    }
+    void UpdatePromotions() override {}
+    void CloseZovuzaPassPurchasePopup() override {}
+    void ShowSDRoomPurchasePopup(const std::string&, const std::string&, std::function<void()>, std::function<void()>,
+                                 const std::string&) override {}
+};
+
 } // namespace
 
 void RegisterFeaturesShop() {
@@ -77,12 +98,7 @@ void RegisterFeaturesShop() {
     };
     core.modifyShopNickName = shop::ModifyShopNickName;
 
-    dw::NetHooks::Get().updateAllProduct = [](const CharacterProductFields& fields) {
-        ZuProductManager::Instance().UpdateAllProduct(fields);
-    };
-    dw::NetHooks::Get().updateDailyProductList = [](const std::vector<Duskwarden::Model::UserDailyProduct>& list) {
-        ZuProductManager::Instance().UpdateDailyProductList(list);
-    };
+    dw::SetRole<dw::NetShopState>(std::make_unique<ShopNetState>());
     // --- purchase popups (purchase) ---
     pf::TypeRegistry::Register<ZuUIL_Purchase_Popup>("ZuUIL_Purchase_Popup");
     pf::TypeRegistry::Register<ZuUIL_Simple_Purchase_Popup>("ZuUIL_Simple_Purchase_Popup");

@@ -70,6 +70,8 @@ public:
     // --- the shop's seen-lists (lobbywidgets) ---
     // The new-product markers of the last characters or skins reply.
     std::vector<Duskwarden::Model::NewProduct> newProducts;
+    // Every skin of the last characters or skins reply.
+    std::vector<CharacterSkin> cacheAllSkinList;
     // The global promotions, then the player's own.
     std::vector<Promotion> GetAllPromotionList() const;
     // The seen-lists as the user settings hold them (the packages under the

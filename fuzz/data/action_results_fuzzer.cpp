@@ -7,7 +7,7 @@
 // without crashing, whatever numbers it carries.
 #include "data/model/ActionResults.h"
 #include "data/model/BattleNotifications.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/model/RoomResults.h"
 #include "platform/lib/Exceptions.h"
@@ -26,7 +26,7 @@ namespace {
 // A battle whose local player is "Fox"; the second bit of the selector says
 // whether the battle socket exists.
 void SetBattle(bool socket) {
-    auto& hooks = dw::IngameHooks::Get();
+    auto& hooks = dwtest::BattleSession();
     hooks.myNickname = [] { return std::string("Fox"); };
     hooks.currentFieldType = [] { return 2; };
     hooks.battleSocketLatency = [socket]() -> std::optional<float> {

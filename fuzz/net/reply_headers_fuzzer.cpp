@@ -4,6 +4,7 @@
 // any was taken, and the server clock takes the "Date" without raising.
 #include "core/app/ZuTimer.h"
 #include "net/Hooks.h"
+#include "tests/support/NetRoleDoubles.h"
 #include "net/api/CheckHeader.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/WallClock.h"
@@ -51,11 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::map<AssetType, std::int32_t> amounts;
     int refreshes = 0;
-    dw::NetHooks& hooks = dw::NetHooks::Get();
-    hooks.isSignedIn = [] { return true; };
-    hooks.currencyAmount = [&](AssetType type) -> std::int64_t { return amounts.count(type) ? amounts[type] : 0; };
-    hooks.setCurrencyAmount = [&](AssetType type, std::int32_t v) { amounts[type] = v; };
-    hooks.refreshUserData = [&] { ++refreshes; };
+    dwtest::NetRoles().Session().isSignedIn = [] { return true; };
+    dwtest::NetRoles().Session().currencyAmount = [&](AssetType type) -> std::int64_t { return amounts.count(type) ? amounts[type] : 0; };
+    dwtest::NetRoles().Session().setCurrencyAmount = [&](AssetType type, std::int32_t v) { amounts[type] = v; };
+    dwtest::NetRoles().Session().refreshUserData = [&] { ++refreshes; };
     ZuTimer::ResetForTests();
     CheckHeader::p_forceRefresh = true;
 
@@ -77,6 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ZuTimer::GetUTC().Kind() != pf::DateTimeKind::Utc) __builtin_trap();
     const std::string* date = headers.Find("Date");
     if (CheckHeader::p_forceRefresh != (!date || date->empty())) __builtin_trap();
-    hooks = {};
+    dwtest::NetRoles().Reset();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/matching/MatchingSocket.h"
 #include "core/Hooks.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
@@ -694,7 +695,7 @@ void ZuUIL_GameReady::StartGame_Tutorial() {
         ShowBoxFromGameText("bt_mission_popup_main", BoxType::OK_CANCEL, [](Confirm answer) {
             if (answer != Confirm::OK) return;
             SetTutorial(true);
-            if (dw::CoreHooks::Get().initScenarioSession) dw::CoreHooks::Get().initScenarioSession();
+            Ingame::InitScenario();
             ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::PrologueTutorial);
         });
         return;

@@ -7,7 +7,8 @@
 #include "lobby/loadout/ZuUIL_GameReadySetting_Perk_Popup.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting_Potential_Item.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting_Potential_Popup.h"
-#include "net/Hooks.h"
+#include "core/app/Roles.h"
+#include "lobby/registration/LobbyNetScreens.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
@@ -26,13 +27,6 @@ void RegisterLobbyLoadout() {
     pf::RegisterTemplate("UIL_GameReadySetting_Potential_Popup", PotentialPopup::BuildTemplate);
     pf::RegisterTemplate(PotentialPopup::ITEM_TEMPLATE, PotentialItem::BuildTemplate);
 
-    // The expired-potential reset of the server error handling.
-    dw::NetHooks& net = dw::NetHooks::Get();
-    net.refreshPotentialWidget = [](int uiScene) {
-        ZuUIL_GameReadySetting* panel = dw::loadout::PanelOf(static_cast<ZuE_UI_SCENE>(uiScene));
-        if (ZuUIL_GameReady_Potential* potential = panel ? panel->p_potential() : nullptr) potential->UpdateData();
-    };
-    net.changeWaitingRoomPotential = [](std::int32_t skillId) {
-        PotentialItem::ChangeInWaitingRoom(skillId, "[ApiErrorHandler.ExpiredPotentialSkill]");
-    };
+    // The lobby background and the expired-potential reset of the server error handling.
+    dw::SetRole<dw::NetLobbyScreens>(std::make_unique<LobbyNetScreens>());
 }

@@ -17,7 +17,6 @@
 #include "lobby/shell/ZuUIL_Lobby_TournamentInfo.h"
 #include "lobby/waiting/ZuUIL_Chat_Matching.h"
 #include "lobby/shell/ZuUIL_LobbyBackground.h"
-#include "net/Hooks.h"
 #include "platform/engine/SceneObject.h"
 #include "lobby/shell/ZuUIL_BuffUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
@@ -125,12 +124,6 @@ void RegisterLobbyOverlay() {
     pf::RegisterTemplate("UIL_LobbyGlobalUI", &ZuUIL_LobbyGlobalUI::BuildTemplate, pf::TemplateRoot::UI);
 
     dw::SetRole<dw::BattleMatchingStrip>(std::make_unique<LobbyMatchingStrip>());
-
-    dw::NetHooks::Get().showLobbyBackground = [] {
-        auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
-        ZuUIL_LobbyBackground* background = overlay ? overlay->p_lobbyBackground() : nullptr;
-        if (background && !background->gameObject()->ActiveSelf()) background->gameObject()->SetActive(true);
-    };
 
     auto& failed = dw::IngameRequestFailedHooks::Get();
     failed.matchingIsWaiting = Waiting;

@@ -27,7 +27,7 @@ using Duskwarden::Model::GoodsType;
 using Duskwarden::Model::UserPotentialSkill;
 using Duskwarden::Model::ZuProductConfig;
 
-constexpr const char* kItemTemplate = "UIL_Experiment_PotentialItem";
+constexpr const char* kPotentialItemTemplate = "UIL_Experiment_PotentialItem";
 constexpr const char* kUnlimited = "무기한";
 
 std::string Text(const char* key) { return LocalizationDB::Dynamic(key); }
@@ -158,7 +158,7 @@ void ZuUIL_ExperimentPart_Potential::UpdateList(bool isClassic) {
     pf::SceneObject* grid = (isClassic ? _classicGrid : _teamGrid).Get();
     const std::vector<ItemData> entries = FindPotentialData(isClassic);
     while (grid && items.size() < entries.size()) {
-        auto* item = ZuUIManager::Instance().CreateUI<ZuUIL_Experiment_PotentialItem>(grid, kItemTemplate, true);
+        auto* item = ZuUIManager::Instance().CreateUI<ZuUIL_Experiment_PotentialItem>(grid, kPotentialItemTemplate, true);
         if (!item) break;
         items.emplace_back(item);
         item->Init(this);

@@ -23,7 +23,8 @@
 #include "lobby/shell/ZuLobbySceneObject.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
-#include "net/Hooks.h"
+#include "net/api/NetShopState.h"
+#include "core/app/Roles.h"
 #include "net/api/CharacterApi.h"
 #include "net/api/DailyApi.h"
 #include "net/api/InvenApi.h"
@@ -168,7 +169,7 @@ void RequestVotePhases(Callbcak_Bool report) {
 
 void RequestDailyProducts(Callbcak_Bool report) {
     DailyApi::RequestAllDailyProduct([report = std::move(report)](const DailyApi::DailyProductResult& result) {
-        if (const auto& update = dw::NetHooks::Get().updateDailyProductList) update(result.allDailyProducts);
+        if (auto* shop = dw::RoleOf<dw::NetShopState>()) shop->UpdateDailyProductList(result.allDailyProducts);
         report(true);
     });
 }

@@ -51,14 +51,14 @@ std::string CharacterName(int characterClass) {
     const CharacterDB* db = GameDB::character();
     return db ? db->GetCharacterName(characterClass) : std::string{};
 }
-const SkillData* Skill(int skillId) {
+const SkillData* PotentialSkill(int skillId) {
     const SkillDB* skills = GameDB::skill();
     return skills ? skills->Find(skillId) : nullptr;
 }
 // Free and bought characters rank alike, above trial ones, above not owned.
 int OwnershipRank(const Character& c) { return std::min(2, static_cast<int>(c.characterPurchaseType)); }
 
-std::int64_t OwnUserNum() {
+std::int64_t OwnTeamRoomUserNum() {
     const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
     return player && player->p_user() ? player->p_user()->userNum : 0;
 }
@@ -123,7 +123,7 @@ ZuUIL_GameWaiting_TeamRoom_Player_Item* ZuUIL_GameWaitingPart_TeamRoom::FindCard
     return nullptr;
 }
 
-ZuUIL_GameWaiting_TeamRoom_Player_Item* ZuUIL_GameWaitingPart_TeamRoom::OwnCard() const { return FindCard(OwnUserNum()); }
+ZuUIL_GameWaiting_TeamRoom_Player_Item* ZuUIL_GameWaitingPart_TeamRoom::OwnCard() const { return FindCard(OwnTeamRoomUserNum()); }
 
 // --- showing and leaving the part ---
 
@@ -267,7 +267,7 @@ void ZuUIL_GameWaitingPart_TeamRoom::ReadyPlayer(std::int64_t userNum, bool /*is
 void ZuUIL_GameWaitingPart_TeamRoom::FillCard(ZuUIL_GameWaiting_TeamRoom_Player_Item& card, Character& c,
                                               const std::vector<std::int32_t>* perkIdList, std::int32_t title) {
     ZuUIL_GameWaiting_TeamRoom_Player_Item::PlayerData data;
-    const bool own = c.userNum == OwnUserNum();
+    const bool own = c.userNum == OwnTeamRoomUserNum();
     const PerkDB* perks = GameDB::perk();
     if (perkIdList && !perkIdList->empty()) {
         if (own) {
@@ -288,7 +288,7 @@ void ZuUIL_GameWaitingPart_TeamRoom::FillCard(ZuUIL_GameWaiting_TeamRoom_Player_
     data.skinType = c.activeCharacterSkinType;
     data.skinName = CharacterName(c.characterClass);
     data.nickname = c.userNickname;
-    if (const SkillData* skill = Skill(c.potentialSkillId)) data.potentialData = *skill;
+    if (const SkillData* skill = PotentialSkill(c.potentialSkillId)) data.potentialData = *skill;
     data.titleId = title;
     card.SetData(data);
 }
@@ -362,13 +362,13 @@ void ZuUIL_GameWaitingPart_TeamRoom::SetData_Player(std::int64_t userNum, int ch
     }
     card->SetCharacterTexture(activeSkinType);
     card->SetSkinName(CharacterName(characterClass));
-    const SkillData* skill = Skill(potentialSkillId);
+    const SkillData* skill = PotentialSkill(potentialSkillId);
     card->SetPotential(skill ? skill->GetIconSprite() : std::string(), skill ? skill->GetName(false) : std::string());
     if (perkIdList.empty()) {
         card->ActivePerk(false);
         return;
     }
-    if (userNum == OwnUserNum()) return;
+    if (userNum == OwnTeamRoomUserNum()) return;
     if (auto* room = dynamic_cast<ZuUIL_GameWaiting*>(p_scene())) room->SetPerk(userNum, perkIdList);
     const PerkDB* perks = GameDB::perk();
     const PerkData* perk = perks ? perks->GetPerkData(perkIdList.front()) : nullptr;
@@ -438,7 +438,7 @@ void ZuUIL_GameWaitingPart_TeamRoom::OnChanged_Character(CharacterItem* item) {
     if (_characterScrollView)
         if (auto items = _characterScrollView.Get()->GetItemList<CharacterItem>(false))
             for (CharacterItem* each : *items) each->OnFocus(each->GetChracterClass() == p_selectedCharacterClass);
-    SetData_Player(OwnUserNum(), p_selectedCharacterClass, p_selectedSkinCode, player->p_selectPotentialSkillId,
+    SetData_Player(OwnTeamRoomUserNum(), p_selectedCharacterClass, p_selectedSkinCode, player->p_selectPotentialSkillId,
                    player->p_perkList());
 }
 
@@ -464,7 +464,7 @@ void ZuUIL_GameWaitingPart_TeamRoom::OnChanged_Skin(SkinItem* item) {
             for (SkinItem* each : *items) each->OnFocus(each->GetSkinCode() == p_selectedSkinCode);
     const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
     if (!player) return;
-    SetData_Player(OwnUserNum(), p_selectedCharacterClass, p_selectedSkinCode, player->p_selectPotentialSkillId,
+    SetData_Player(OwnTeamRoomUserNum(), p_selectedCharacterClass, p_selectedSkinCode, player->p_selectPotentialSkillId,
                    player->p_perkList());
 }
 

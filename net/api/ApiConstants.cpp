@@ -1,7 +1,8 @@
 #include "net/api/ApiConstants.h"
 
 #include "core/log/ZuLogger.h"
-#include "net/Hooks.h"
+#include "net/api/NetStartScene.h"
+#include "core/app/Roles.h"
 #include "net/api/ApiRequestHandler.h"
 #include "platform/engine/Application.h"
 #include "platform/lib/Culture.h"
@@ -75,8 +76,8 @@ void ApiConstants::Init() {
     isChinaVPN = false;
     isMetaUrl = false;
 
-    const auto& locator = dw::NetHooks::Get().ipLocationCode;
-    locationCode = locator ? locator() : std::string();
+    auto* start = dw::RoleOf<dw::NetStartScene>();
+    locationCode = start ? start->IpLocationCode() : std::string();
     ZuLogger::DebugHighlight("[ApiConstants.LocationCode] " + locationCode);
 
     eServerType = ServerType::REAL;

@@ -11,7 +11,12 @@
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/records/ErrorType.h"
-#include "net/Hooks.h"
+#include "core/app/Roles.h"
+#include "net/api/NetBattleSocket.h"
+#include "net/api/NetLobbyScreens.h"
+#include "net/api/NetSessionData.h"
+#include "net/api/NetShopState.h"
+#include "net/api/NetStartScene.h"
 #include "net/api/BattleApi.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/UserApi.h"
@@ -59,7 +64,7 @@ Callback_MESSAGE_BOX OnConfirm(std::function<void()> followUp) {
 }
 
 void ShowLobbyBackground() {
-    if (const auto& show = dw::NetHooks::Get().showLobbyBackground) show();
+    if (auto* lobby = dw::RoleOf<dw::NetLobbyScreens>()) lobby->ShowLobbyBackground();
 }
 
 // Shop route A: the lobby, its background, then the shop's in-app tab.
@@ -93,28 +98,28 @@ void OpenDmmPay() {
     pf::Application::OpenURL(url);
 }
 
-// Code 9161, after the box: the default potential skill becomes the active one.
+// Code 9161, after the box: the default potential skill becomes the active
+// one, once the potential list has been requested again.
 void ResetExpiredPotential() {
     auto change = [] {
-        const dw::NetHooks& hooks = dw::NetHooks::Get();
         if (ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_GameWaiting) {
-            if (hooks.changeWaitingRoomPotential) hooks.changeWaitingRoomPotential(ApiErrorHandler::DefaultPotentialSkillId);
+            if (auto* lobby = dw::RoleOf<dw::NetLobbyScreens>())
+                lobby->ChangeWaitingRoomPotential(ApiErrorHandler::DefaultPotentialSkillId);
             return;
         }
         UserApi::RequestChangePotentialSkill(ApiErrorHandler::DefaultPotentialSkillId,
                                              [](const UserApi::ChangePotentialSkillResult& result) {
-                                                 const dw::NetHooks& now = dw::NetHooks::Get();
-                                                 if (now.setSelectPotentialSkillId)
-                                                     now.setSelectPotentialSkillId(result.activatedPotentialSkillId);
+                                                 if (auto* player = dw::RoleOf<dw::NetSessionData>())
+                                                     player->SetSelectPotentialSkillId(result.activatedPotentialSkillId);
                                                  const ZuE_UI_SCENE shown = ZuUIManager::Instance().p_curUIScene();
+                                                 auto* lobby = dw::RoleOf<dw::NetLobbyScreens>();
                                                  if ((shown == ZuE_UI_SCENE::L_GameReady ||
                                                       shown == ZuE_UI_SCENE::L_Tournament) &&
-                                                     now.refreshPotentialWidget)
-                                                     now.refreshPotentialWidget(static_cast<int>(shown));
+                                                     lobby)
+                                                     lobby->RefreshPotentialWidget(static_cast<int>(shown));
                                              });
     };
-    if (const auto& list = dw::NetHooks::Get().requestPotentialList) list(change);
-    else change();
+    UserApi::RequestPotentialList([change](const UserApi::PotentialSkillListResult&) { change(); });
 }
 
 // The rows that are one box of a text key with at most a return to the start
@@ -351,13 +356,13 @@ bool ApiErrorHandler::HandleErrorType(std::int32_t errorType, const std::string&
 }
 
 bool ApiErrorHandler::HandleErrorType(std::int32_t errorType, const std::string& message, ErrorAction noted) {
-    const dw::NetHooks& hooks = dw::NetHooks::Get();
     auto make = [errorType, noted](BoxType type) {
         Box box = MakeBox(BoxKind::Code, errorType, type);
         box.action = noted;
         return box;
     };
-    auto isAdmin = [&hooks] { return hooks.isAdmin && hooks.isAdmin(); };
+    auto* player = dw::RoleOf<dw::NetSessionData>();
+    auto isAdmin = [player] { return player && player->IsAdmin(); };
     ZuUIManager& ui = ZuUIManager::Instance();
 
     switch (errorType) {
@@ -372,7 +377,7 @@ bool ApiErrorHandler::HandleErrorType(std::int32_t errorType, const std::string&
                  "", {}, &Note);
         return true;
     case 9062: // USER_IDENTIFY_FAILED
-        if (hooks.mobtechLogout) hooks.mobtechLogout();
+        if (auto* start = dw::RoleOf<dw::NetStartScene>()) start->MobtechLogout();
         ShowKey(make(BoxType::ERROR_OK), "유저 정보가 없습니다.", nullptr, Then(Quit), &Note);
         return true;
     case 9063: // NO_USER_EXISTS
@@ -382,14 +387,14 @@ bool ApiErrorHandler::HandleErrorType(std::int32_t errorType, const std::string&
         return true;
     case 9066: // MOBTECH_SMS_WRONG_NUMBER
         ShowKey(make(BoxType::OK), "CNYV_SMS_Confirm_Auth", nullptr, {}, &Note);
-        if (hooks.showPendingSmsInput) hooks.showPendingSmsInput();
+        if (auto* start = dw::RoleOf<dw::NetStartScene>()) start->ShowPendingSmsInput();
         return true;
     case 9131: // RACK_OF_GEM
         HideLoading();
         if (ui.p_curUIScene() != ZuE_UI_SCENE::L_SDRoom) {
             ShowBuyBox(make(BoxType::OK_CANCEL), "보석부족", ShopRouteA, &Note);
-        } else if (hooks.showSDRoomPurchasePopup) {
-            hooks.showSDRoomPurchasePopup(LocalizationDB::Dynamic("보석부족"), LocalizationDB::Dynamic(kNotice),
+        } else if (auto* shop = dw::RoleOf<dw::NetShopState>()) {
+            shop->ShowSDRoomPurchasePopup(LocalizationDB::Dynamic("보석부족"), LocalizationDB::Dynamic(kNotice),
                                           ShopRouteA, [] {}, LocalizationDB::Dynamic(kBuy));
         }
         return true;
@@ -406,9 +411,8 @@ bool ApiErrorHandler::HandleErrorType(std::int32_t errorType, const std::string&
         HideLoading();
         ShowBuyBox(make(BoxType::OK_CANCEL), "SB_IP_21", [] {
             ZuUIManager& now = ZuUIManager::Instance();
-            const dw::NetHooks& later = dw::NetHooks::Get();
-            if (now.p_curUIScene() == ZuE_UI_SCENE::L_ZovuzaPass_Detail && later.closeZovuzaPassPurchasePopup)
-                later.closeZovuzaPassPurchasePopup();
+            auto* shop = dw::RoleOf<dw::NetShopState>();
+            if (now.p_curUIScene() == ZuE_UI_SCENE::L_ZovuzaPass_Detail && shop) shop->CloseZovuzaPassPurchasePopup();
             now.ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
             ShowLobbyBackground();
             now.ChangeScene(ZuE_UI_SCENE::L_Shop, ZuE_UI_PART::L_Shop_Item);
@@ -425,7 +429,7 @@ bool ApiErrorHandler::HandleErrorType(std::int32_t errorType, const std::string&
         return true;
     case 9151: // INVALID_PROMOTION
         ShowKey(make(BoxType::ERROR_OK), "저런, 할인 판매 기간이 종료되었습니다.", kFailure, Then([] {
-                    if (const auto& update = dw::NetHooks::Get().updatePromotions) update();
+                    if (auto* shop = dw::RoleOf<dw::NetShopState>()) shop->UpdatePromotions();
                 }),
                 &Note);
         return true;
@@ -444,7 +448,7 @@ bool ApiErrorHandler::HandleErrorType(std::int32_t errorType, const std::string&
     case 9262: // BAN_CHARACTER_SELECTED
         if (isAdmin()) return false;
         ShowKey(make(BoxType::ERROR_OK), "사용할수 없는 캐릭터입니다.", nullptr, {}, &Note);
-        if (hooks.clearInvitation) hooks.clearInvitation();
+        if (player) player->ClearInvitation();
         return true;
     case 9998: // APACHE_ERROR
         if (LocalizationDB::language == SupportLanguage::Korean) {
@@ -487,8 +491,8 @@ bool ApiErrorHandler::HandleErrorType(std::int32_t errorType, const std::string&
 }
 
 bool ApiErrorHandler::OnHttpError(HttpResultStates state, const std::string& msg, std::function<void()> reTryRequet) {
-    const auto& retrySwitch = dw::NetHooks::Get().isRetryRequestPopup;
-    if (!reTryRequet || !IsReTry || !retrySwitch || !retrySwitch()) return OnHttpError(state, msg);
+    const auto* player = dw::RoleOf<dw::NetSessionData>();
+    if (!reTryRequet || !IsReTry || !player || !player->IsRetryRequestPopup()) return OnHttpError(state, msg);
     const auto number = static_cast<int>(state);
     if (number < static_cast<int>(HttpResultStates::Redirected) || number > static_cast<int>(HttpResultStates::Exception))
         return false;
@@ -553,7 +557,7 @@ void ApiErrorHandler::RejoinBattle() {
     ZuLogger::DebugHighlight("-------------[ApiErrorHandler.RejoinBattle]-----------------");
     ZuGameManager& game = ZuGameManager::Instance();
     if (game.IsLoadedScene(ZuE_GAMESCENE_TYPE::StartScene)) {
-        if (const auto& start = dw::NetHooks::Get().startRunningGame) start();
+        if (auto* start = dw::RoleOf<dw::NetStartScene>()) start->StartRunningGame();
         return;
     }
     if (!game.IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene)) return;
@@ -582,24 +586,24 @@ void ApiErrorHandler::RejoinBattle() {
             }
             const Result running = result.value_or(Result{});
             ShowKey(std::move(box), "진행중인 게임으로 재접속합니다.", kNotice, Then([running] {
-                        const dw::NetHooks& hooks = dw::NetHooks::Get();
+                        auto* battle = dw::RoleOf<dw::NetBattleSocket>();
                         ZuNetworkManager& network = ZuNetworkManager::Instance();
                         if (running.isStarted) {
                             pf::Component* socket = network.CreateSocket<pf::Component>("Ingame_Socket_Rejoin");
-                            if (socket && hooks.startRejoinRoom)
-                                hooks.startRejoinRoom(*socket, running.battleHost, running.isChatRestricted);
+                            if (socket && battle)
+                                battle->StartRejoinRoom(*socket, running.battleHost, false, running.isChatRestricted);
                             return;
                         }
-                        const std::optional<std::int64_t> userNum =
-                            hooks.signedInUserNum ? hooks.signedInUserNum() : std::nullopt;
+                        const auto* player = dw::RoleOf<dw::NetSessionData>();
+                        const std::optional<std::int64_t> userNum = player ? player->SignedInUserNum() : std::nullopt;
                         if (!userNum) {
                             ZuLogger::LogError("[ApiErrorHandler.RejoinBattle] no signed-in user to join the room");
                             return;
                         }
                         pf::Component* socket = network.CreateSocket<pf::Component>("Ingame_Socket_RejoinMatched");
-                        if (socket && hooks.joinMatchedRoom)
-                            hooks.joinMatchedRoom(*socket, *userNum, running.roomKey, running.battleHost,
-                                                  running.battleSeatKey);
+                        if (socket && battle)
+                            battle->JoinMatchedRoom(*socket, false, *userNum, running.roomKey, running.battleHost,
+                                                    running.battleSeatKey);
                     }),
                     &Note);
         });

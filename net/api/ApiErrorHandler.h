@@ -18,7 +18,8 @@
 // key still leads where its button would. Of two buttons, the first (answer
 // OK or ERROR_OK) confirms. The follow-ups in modules above the network
 // layer (the shop, the avatar room, the lobby, the SMS login, the battle
-// socket) are slots of dw::NetHooks; an empty slot skips that step.
+// socket) are roles (dw::NetLobbyScreens, dw::NetShopState, dw::NetStartScene,
+// dw::NetBattleSocket); a role without a player skips that step.
 //
 // Decided:
 // - The retry dialog re-sends only requests that are safe to send twice

@@ -5,7 +5,9 @@
 #include "core/app/ZuNetworkManager.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
-#include "net/Hooks.h"
+#include "net/api/NetBattleSocket.h"
+#include "net/api/NetSessionData.h"
+#include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/http/HttpRequestFactory.h"
@@ -86,8 +88,8 @@ void ApiRequestHandler::SetSessionRule(const std::string& value) {
 }
 
 void ApiRequestHandler::InitSessionHeader() {
-    const auto& stored = dw::NetHooks::Get().sessionJson;
-    std::optional<std::string> json = stored ? stored() : std::nullopt;
+    const auto* player = dw::RoleOf<dw::NetSessionData>();
+    std::optional<std::string> json = player ? player->SessionJson() : std::nullopt;
     if (!json) {
         InitSessionHeader(0, std::nullopt);
         return;
@@ -135,7 +137,7 @@ void ApiRequestHandler::HandleErrorAction(int errorType, ErrorAction action, con
         if (game.IsLoadedBattleScene() || errorType == 9000) {
             ShowText(msg, [this] { GoToStartScene(); });
         } else if (errorType == 10002) {
-            if (const auto& destroy = dw::NetHooks::Get().destroyBattleSocket) destroy();
+            if (auto* battle = dw::RoleOf<dw::NetBattleSocket>()) battle->DestroyBattleSocket();
             ShowText(msg, {});
         } else if (errorType == 9998) {
             ShowText(msg, [] { ZuGameManager::Instance().QuitApplication(); });

@@ -1,6 +1,7 @@
 #include "net/api/BattleApi.h"
 
-#include "net/Hooks.h"
+#include "net/api/NetBattleSocket.h"
+#include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/EndpointApi.h"
 #include "net/http/HttpRequestFactory.h"
@@ -55,6 +56,6 @@ RequestPtr BattleApi::SeasonAllBattleRecord(int season, std::int64_t userNum) {
 
 void BattleApi::RequestPingServerList() {
     dw::endpoint::Request<PingServerResult>(GetPingServerList(), {}, [](const PingServerResult& result) {
-        if (const auto& ping = dw::NetHooks::Get().pingAndRecord) ping(result.serverList);
+        if (auto* battle = dw::RoleOf<dw::NetBattleSocket>()) battle->PingAndRecord(result.serverList);
     });
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "net/Hooks.h"
+#include "core/ui/ZuUIManager.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/EndpointApi.h"
 #include "net/http/HttpRequestFactory.h"
@@ -31,7 +31,7 @@ namespace {
 
 // The family, with one server code that also shows a box after the error is logged.
 void RequestWithBoxOnCode(RequestPtr req, BroadcastApi::ResultCallback<Result> resCallback, std::int32_t code,
-                          std::string messageKey, dw::NetHooks::BoxType type) {
+                          std::string messageKey, ZuE_MESSAGE_BOX_TYPE type) {
     dw::endpoint::ShowLoading();
     RequestDelegate::request<Result>(std::move(req),
                                      [resCallback = std::move(resCallback), code, messageKey = std::move(messageKey),
@@ -40,8 +40,8 @@ void RequestWithBoxOnCode(RequestPtr req, BroadcastApi::ResultCallback<Result> r
                                          if (error) {
                                              ZuLogger::LogError(error->message);
                                              if (static_cast<std::int32_t>(error->errorType) == code) {
-                                                 if (const auto& show = dw::NetHooks::Get().showMessageFromGameText)
-                                                     show(messageKey, type);
+                                                 if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
+                                                     box->ShowMessageFromGameText(messageKey, type, {});
                                              }
                                              return;
                                          }
@@ -65,12 +65,12 @@ void BroadcastApi::RequestCreateLiveRoom(const BroadcastRoom& room, ResultCallba
     const std::optional<std::int64_t> own = dw::endpoint::OwnUserNum("BroadcastApi.RequestCreateLiveRoom");
     if (!own) return;
     RequestWithBoxOnCode(RequestCreateLiveRoom(*own, room), std::move(resCallback), 9351,
-                         "VOZU_YVLive_BCSetting_Popup_Rejected_URL2", dw::NetHooks::BoxType::OK);
+                         "VOZU_YVLive_BCSetting_Popup_Rejected_URL2", ZuE_MESSAGE_BOX_TYPE::OK);
 }
 
 void BroadcastApi::RequestDestroyLiveRoom(ResultCallback<BroadcastResult> resCallback) {
     const std::optional<std::int64_t> own = dw::endpoint::OwnUserNum("BroadcastApi.RequestDestroyLiveRoom");
     if (!own) return;
     RequestWithBoxOnCode(RequestDestroyLiveRoom(*own), std::move(resCallback), 9350, "방이 존재하지 않습니다.",
-                         dw::NetHooks::BoxType::ERROR_OK);
+                         ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
 }

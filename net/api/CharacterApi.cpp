@@ -1,6 +1,10 @@
 #include "net/api/CharacterApi.h"
 
-#include "net/Hooks.h"
+#include "net/api/NetPlayerRecords.h"
+#include "net/api/NetSessionData.h"
+#include "net/api/NetShopState.h"
+#include "net/api/NetTournament.h"
+#include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/EndpointApi.h"
 #include "net/http/HttpRequestFactory.h"
@@ -24,8 +28,8 @@ RequestPtr CharacterApi::characterBanList() {
 }
 
 RequestPtr CharacterApi::SelectCharacterRecord(int charNum) {
-    const auto& own = dw::NetHooks::Get().signedInUserNum;
-    const std::optional<std::int64_t> userNum = own ? own() : std::nullopt;
+    const auto* player = dw::RoleOf<dw::NetSessionData>();
+    const std::optional<std::int64_t> userNum = player ? player->SignedInUserNum() : std::nullopt;
     if (!userNum) throw pf::InvalidOperationException("[CharacterApi.SelectCharacterRecord] no signed-in user");
     return HttpRequestFactory::Get(ApiConstants::Url("/users/{0}/selectDairyCharacter/{1}", *userNum, charNum));
 }
@@ -68,14 +72,14 @@ RequestPtr CharacterApi::activeCharacter() {
 namespace {
 
 void UpdateAllProduct(const CharacterProductFields& fields) {
-    if (const auto& update = dw::NetHooks::Get().updateAllProduct) update(fields);
+    if (auto* shop = dw::RoleOf<dw::NetShopState>()) shop->UpdateAllProduct(fields);
 }
 
 } // namespace
 
 void CharacterApi::RequestAllCharacterList(ResultCallback<CharactersResult> resCallback) {
     dw::endpoint::Request<CharactersResult>(Characters(), std::move(resCallback), [](const CharactersResult& result) {
-        if (const auto& set = dw::NetHooks::Get().setCharacters) set(result.characters);
+        if (auto* records = dw::RoleOf<dw::NetPlayerRecords>()) records->SetCharacters(result.characters);
         UpdateAllProduct(result);
     });
 }
@@ -96,7 +100,7 @@ void CharacterApi::RequestCharacterInfo(int characterCode, ResultCallback<Charac
                 return;
             }
             if (!result) return;
-            if (const auto& update = dw::NetHooks::Get().updateCharacterSignature) update(*result);
+            if (auto* records = dw::RoleOf<dw::NetPlayerRecords>()) records->UpdateCharacterSignature(*result);
             if (callback) callback(*result);
         });
 }
@@ -112,12 +116,11 @@ void CharacterApi::RequestAllCharacterSkinList(ResultCallback<SkinsResult> resCa
                 return;
             }
             if (!result) return;
-            const dw::NetHooks& hooks = dw::NetHooks::Get();
-            if (hooks.setAllSkinList) hooks.setAllSkinList(result->skins);
+            if (auto* shop = dw::RoleOf<dw::NetShopState>()) shop->SetAllSkinList(result->skins);
             UpdateAllProduct(*result);
             if (resCallback) resCallback(*result);
             // Only after the callback: its handler still reads the previous start.
-            if (const auto& start = dw::NetHooks::Get().setTournamentStartDtm) start(result->tournamentStartDtm);
+            if (auto* tournament = dw::RoleOf<dw::NetTournament>()) tournament->SetStartDtm(result->tournamentStartDtm);
         });
 }
 

@@ -4,26 +4,26 @@
 
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
-#include "net/Hooks.h"
+#include "net/api/NetGameTables.h"
+#include "core/app/Roles.h"
 
 using namespace Duskwarden::Model;
 
 namespace {
 
 std::string PlayModeName(int mode) {
-    const auto& hook = dw::NetHooks::Get().playModeName;
-    return hook ? hook(mode) : std::string();
+    const auto* tables = dw::RoleOf<dw::NetGameTables>();
+    return tables ? tables->PlayModeName(mode) : std::string();
 }
 
 std::string CharacterName(int characterClass) {
-    const auto& hook = dw::NetHooks::Get().characterName;
-    return hook ? hook(characterClass) : std::string();
+    const auto* tables = dw::RoleOf<dw::NetGameTables>();
+    return tables ? tables->CharacterName(characterClass) : std::string();
 }
 
 std::string UnitClassName(int unitClass) {
-    const auto& hook = dw::NetHooks::Get().unitClassName;
-    if (hook)
-        if (auto name = hook(unitClass)) return *name;
+    if (const auto* tables = dw::RoleOf<dw::NetGameTables>())
+        if (auto name = tables->UnitClassName(unitClass)) return *name;
     return std::to_string(unitClass); // an enumeration value without a name prints as its digits
 }
 

@@ -7,6 +7,8 @@
 #include "core/app/ZuTimer.h"
 #include "core/log/ZuLogger.h"
 #include "net/Hooks.h"
+#include "net/api/NetSessionData.h"
+#include "core/app/Roles.h"
 #include "platform/engine/Task.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/MainThreadQueue.h"
@@ -70,16 +72,16 @@ CheckHeader::Reading CheckHeader::Read(const Tolvane::Http::HeaderTable& headers
 void CheckHeader::ApplyCurrencies(const Reading& reading) {
     for (const auto& [name, value] : reading.unreadable)
         ZuLogger::LogError("[CheckHeader] X-Yv-" + name + " is not a 32-bit integer: [" + value + "]");
-    const dw::NetHooks& player = dw::NetHooks::Get();
-    if (!player.isSignedIn || !player.isSignedIn()) return;
+    auto* player = dw::RoleOf<dw::NetSessionData>();
+    if (!player || !player->IsSignedIn()) return;
     const auto& assetTypes = PfEnumTable(AssetType{});
     for (const auto& [type, amount] : reading.currencies) {
-        const std::int64_t old = player.currencyAmount ? player.currencyAmount(type) : 0;
+        const std::int64_t old = player->CurrencyAmount(type);
         ZuLogger::Log("[Currency] " + assetTypes.ToString(type) + ": [" + std::to_string(old) + "] => [" +
                       std::to_string(amount) + "]");
-        if (player.setCurrencyAmount) player.setCurrencyAmount(type, amount);
+        player->SetCurrencyAmount(type, amount);
     }
-    if (!reading.currencies.empty() && player.refreshUserData) player.refreshUserData();
+    if (!reading.currencies.empty()) player->RefreshUserData();
 }
 
 void CheckHeader::ApplyServerTime(const Reading& reading) {

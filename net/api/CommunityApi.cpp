@@ -8,7 +8,10 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/records/BattleOptionParam.h"
 #include "data/records/ErrorType.h"
-#include "net/Hooks.h"
+#include "net/api/NetPlayerRecords.h"
+#include "net/api/NetSessionData.h"
+#include "net/api/NetTournament.h"
+#include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/EndpointApi.h"
 #include "net/api/RequestDelegate.h"
@@ -126,9 +129,8 @@ void CommunityApi::RequestAllFriends(Callback<FriendListResult> callback) {
                 return;
             }
             if (!result) return;
-            const dw::NetHooks& hooks = dw::NetHooks::Get();
-            if (hooks.setFriends) hooks.setFriends(result->userFriendList);
-            if (hooks.setTournamentStartDtm) hooks.setTournamentStartDtm(result->tournamentStartDtm);
+            if (auto* records = dw::RoleOf<dw::NetPlayerRecords>()) records->SetFriends(result->userFriendList);
+            if (auto* tournament = dw::RoleOf<dw::NetTournament>()) tournament->SetStartDtm(result->tournamentStartDtm);
             if (callback) callback(*result);
         });
 }
@@ -139,9 +141,9 @@ void CommunityApi::RequestInviteRoom(std::int64_t targetNum, Callback<UntypedRes
     dw::endpoint::ShowLoading();
     std::optional<std::string> location = InviteLocation();
     ZuLogger::Log(pf::Format("Invite location : {0}", location ? *location : std::string()));
-    const auto& playMode = dw::NetHooks::Get().playMode;
+    const auto* player = dw::RoleOf<dw::NetSessionData>();
     RequestDelegate::request<UntypedResult>(
-        InviteRoom(*own, targetNum, ZuNetworkManager::Instance().secretRoomKey, playMode ? playMode() : 0,
+        InviteRoom(*own, targetNum, ZuNetworkManager::Instance().secretRoomKey, player ? player->PlayMode() : 0,
                    std::move(location)),
         [callback = std::move(callback)](std::optional<RequestDelegateError> error,
                                          std::optional<UntypedResult> result) {

@@ -3,7 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "net/Hooks.h"
+#include "net/api/NetShopState.h"
+#include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/EndpointApi.h"
 #include "net/http/HttpRequestFactory.h"
@@ -19,7 +20,7 @@ void DailyApi::RequestAllDailyProduct(Callback<DailyProductResult> callback) {
     if (!own) return;
     dw::endpoint::Request<DailyProductResult>(AllDailyProduct(*own), std::move(callback),
                                               [](const DailyProductResult& result) {
-                                                  if (const auto& update = dw::NetHooks::Get().updateDailyProductList)
-                                                      update(result.allDailyProducts);
+                                                  if (auto* shop = dw::RoleOf<dw::NetShopState>())
+                                                      shop->UpdateDailyProductList(result.allDailyProducts);
                                               });
 }

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "core/ui/ZuUIManager.h"
-#include "net/Hooks.h"
+#include "net/api/NetSessionData.h"
+#include "core/app/Roles.h"
 
 namespace dw::endpoint {
 
@@ -16,8 +17,8 @@ void HideLoading() {
 }
 
 std::optional<std::int64_t> OwnUserNum(std::string_view caller) {
-    const auto& own = NetHooks::Get().signedInUserNum;
-    std::optional<std::int64_t> userNum = own ? own() : std::nullopt;
+    const auto* player = RoleOf<NetSessionData>();
+    std::optional<std::int64_t> userNum = player ? player->SignedInUserNum() : std::nullopt;
     if (!userNum) ZuLogger::LogError("[" + std::string(caller) + "] no signed-in user");
     return userNum;
 }

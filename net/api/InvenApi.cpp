@@ -4,7 +4,9 @@
 #include <iterator>
 #include <utility>
 
-#include "net/Hooks.h"
+#include "net/api/NetPlayerRecords.h"
+#include "net/api/NetTournament.h"
+#include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/EndpointApi.h"
 #include "net/http/HttpRequestFactory.h"
@@ -14,7 +16,7 @@ using Tolvane::Http::HttpRequestFactory;
 namespace {
 
 void ReplaceOwnedGoods(const InvenApi::InvenResult& result) {
-    if (const auto& replace = dw::NetHooks::Get().replaceInvenGoods) replace(result.invenGoodsList);
+    if (auto* records = dw::RoleOf<dw::NetPlayerRecords>()) records->ReplaceInvenGoods(result.invenGoodsList);
 }
 
 } // namespace
@@ -74,7 +76,7 @@ InvenApi::RequestPtr InvenApi::ProductionAcquire(std::int64_t labNum) {
 void InvenApi::RequestInven(Callback<InvenResult> callback) {
     dw::endpoint::Request<InvenResult>(Inven(), std::move(callback), [](const InvenResult& result) {
         ReplaceOwnedGoods(result);
-        if (const auto& start = dw::NetHooks::Get().setTournamentStartDtm) start(result.tournamentStartDtm);
+        if (auto* tournament = dw::RoleOf<dw::NetTournament>()) tournament->SetStartDtm(result.tournamentStartDtm);
     });
 }
 

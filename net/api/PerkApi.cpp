@@ -1,7 +1,10 @@
 #include "net/api/PerkApi.h"
 
 #include "core/text/LocalizationDB.h"
-#include "net/Hooks.h"
+#include "net/api/NetGameTables.h"
+#include "net/api/NetPlayerRecords.h"
+#include "net/api/NetTournament.h"
+#include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/EndpointApi.h"
 #include "net/http/HttpRequestFactory.h"
@@ -10,8 +13,8 @@
 namespace {
 
 const PerkData* FindPerk(std::int32_t id) {
-    const auto& hook = dw::NetHooks::Get().perkData;
-    return hook ? hook(id) : nullptr;
+    const auto* tables = dw::RoleOf<dw::NetGameTables>();
+    return tables ? tables->FindPerk(id) : nullptr;
 }
 
 } // namespace
@@ -30,14 +33,14 @@ const PerkData* PerkApi::PerkPreset::GetPerkData_NormalFirst() const { return Fi
 const PerkData* PerkApi::PerkPreset::GetPerkData_NormalSecond() const { return FindPerk(baseSecond); }
 
 std::vector<std::int32_t> PerkApi::PerkPreset::GetPerkIdList() const {
-    const auto& idOf = dw::NetHooks::Get().perkDataId;
+    const auto* tables = dw::RoleOf<dw::NetGameTables>();
     std::vector<std::int32_t> ids;
     for (std::int32_t id : {category, baseFirst, baseSecond}) {
         const PerkData* row = FindPerk(id);
-        if (!row || !idOf)
+        if (!row || !tables)
             throw pf::InvalidOperationException("[PerkApi.PerkPreset.GetPerkIdList] no perk row for id " +
                                                 std::to_string(id));
-        ids.push_back(idOf(*row));
+        ids.push_back(tables->PerkId(*row));
     }
     return ids;
 }
@@ -64,7 +67,7 @@ RequestPtr PerkApi::ChangePerk(std::int64_t userNum, const PerkList& perkList) {
 namespace {
 
 void SetPresetList(const PerkApi::PerkResult& result) {
-    if (const auto& set = dw::NetHooks::Get().setPerkPresetList) set(result.perkList);
+    if (auto* records = dw::RoleOf<dw::NetPlayerRecords>()) records->SetPerkPresetList(result.perkList);
 }
 
 } // namespace
@@ -90,7 +93,7 @@ void PerkApi::RequestGetPerkAllList(ResultCallback<PerkResult> resCallback) {
             }
             if (!result) return;
             SetPresetList(*result);
-            if (const auto& start = dw::NetHooks::Get().setTournamentStartDtm) start(result->tournamentStartDtm);
+            if (auto* tournament = dw::RoleOf<dw::NetTournament>()) tournament->SetStartDtm(result->tournamentStartDtm);
             if (resCallback) resCallback(*result);
         });
 }
@@ -106,7 +109,7 @@ void PerkApi::RequestChangePerk(const PerkList& perk, ResultCallback<PerkPresetR
     if (!own) return;
     dw::endpoint::Request<PerkPresetResult>(ChangePerk(*own, perk), std::move(resCallback),
                                             [](const PerkPresetResult& result) {
-                                                if (const auto& set = dw::NetHooks::Get().setSelectPerkPreset)
-                                                    set(result.perkList);
+                                                if (auto* records = dw::RoleOf<dw::NetPlayerRecords>())
+                                                    records->SetSelectPerkPreset(result.perkList);
                                             });
 }

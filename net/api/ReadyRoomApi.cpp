@@ -1,7 +1,7 @@
 #include "net/api/ReadyRoomApi.h"
 
 #include "core/text/LocalizationDB.h"
-#include "net/Hooks.h"
+#include "core/ui/ZuUIManager.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/EndpointApi.h"
 #include "net/http/HttpRequestFactory.h"
@@ -39,8 +39,8 @@ void RequestRoom(RequestPtr req, ReadyRoomApi::ResultCallback<IngameResult> resC
             if (error) {
                 dw::endpoint::HideLoading();
                 ZuLogger::LogError(error->message);
-                if (const auto& show = dw::NetHooks::Get().showMessage)
-                    show(error->message, LocalizationDB::Dynamic("실패"), dw::NetHooks::BoxType::ERROR_OK);
+                if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
+                    box->ShowMessage(error->message, LocalizationDB::Dynamic("실패"), ZuE_MESSAGE_BOX_TYPE::ERROR_OK, {});
                 return;
             }
             if (result && resCallback) resCallback(*result);

@@ -6,7 +6,6 @@
 #include "core/text/LanguageHelper.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/SupportLanguage.h"
-#include "net/Hooks.h"
 #include "net/api/ApiConstants.h"
 #include "platform/engine/SystemInfo.h"
 

@@ -5,7 +5,11 @@
 
 #include "core/Hooks.h"
 #include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIManager.h"
 #include "net/Hooks.h"
+#include "net/api/NetPlayerRecords.h"
+#include "net/api/NetSessionData.h"
+#include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/EndpointApi.h"
 #include "net/http/HttpRequestFactory.h"
@@ -275,9 +279,10 @@ UserApi::RequestPtr UserApi::checkExistNickName(const std::string& nickName) {
 UserApi::RequestPtr UserApi::Withdrawal() {
     const std::optional<std::int64_t> own = Own("Withdrawal");
     if (!own) return nullptr;
-    const auto& nickname = dw::CoreHooks::Get().signedInNickname;
+    const auto* player = dw::RoleOf<dw::NetSessionData>();
+    const std::optional<Duskwarden::Model::User> user = player ? player->SignedInUser() : std::nullopt;
     const std::string path = pf::Format("/withdrawal/{0}", *own);
-    return HttpRequestFactory::Post(ApiConstants::Url(path), JsonString(nickname ? nickname().value_or("") : ""));
+    return HttpRequestFactory::Post(ApiConstants::Url(path), JsonString(user ? user->nickname : ""));
 }
 
 UserApi::RequestPtr UserApi::histories(std::int64_t userNum) {
@@ -350,8 +355,8 @@ UserApi::RequestPtr UserApi::UpdateAdCount() {
 
 void UserApi::RequestModify(Callback<ModifyResult> callback) {
     const std::optional<std::int64_t> own = Own("RequestModify");
-    const auto& signedIn = dw::NetHooks::Get().signedInUser;
-    const std::optional<Duskwarden::Model::User> user = signedIn ? signedIn() : std::nullopt;
+    const auto* player = dw::RoleOf<dw::NetSessionData>();
+    const std::optional<Duskwarden::Model::User> user = player ? player->SignedInUser() : std::nullopt;
     if (!own || !user) return;
     dw::endpoint::Request<ModifyResult>(modify(*own, UserModifyModel(*user)), std::move(callback));
 }
@@ -375,9 +380,8 @@ void UserApi::RequestPotentialList(Callback<PotentialSkillListResult> callback) 
                 return;
             }
             if (!result) return;
-            const dw::NetHooks& hooks = dw::NetHooks::Get();
-            if (hooks.setPotentialList) hooks.setPotentialList(result->list);
-            if (hooks.setPerkPresetList) hooks.setPerkPresetList(result->perkList);
+            if (auto* records = dw::RoleOf<dw::NetPlayerRecords>()) records->SetPotentialList(result->list);
+            if (auto* records = dw::RoleOf<dw::NetPlayerRecords>()) records->SetPerkPresetList(result->perkList);
             if (callback) callback(*result);
         });
 }
@@ -391,16 +395,15 @@ void UserApi::RequestChangePotentialSkill(std::int32_t skillId, Callback<ChangeP
         [callback = std::move(callback)](std::optional<RequestDelegateError> error,
                                          std::optional<ChangePotentialSkillResult> result) {
             dw::endpoint::HideLoading();
-            const dw::NetHooks& hooks = dw::NetHooks::Get();
             if (error) {
                 ZuLogger::LogError(error->message);
-                if (hooks.showMessageFromGameText)
-                    hooks.showMessageFromGameText("사용할 수 없는 잠재력", dw::NetHooks::BoxType::ERROR_OK);
+                if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
+                    box->ShowMessageFromGameText("사용할 수 없는 잠재력", ZuE_MESSAGE_BOX_TYPE::ERROR_OK, {});
                 return;
             }
             if (!result) return;
-            if (hooks.setActivatedPotentialSkillId)
-                hooks.setActivatedPotentialSkillId(result->activatedPotentialSkillId);
+            if (auto* records = dw::RoleOf<dw::NetPlayerRecords>())
+                records->SetActivatedPotentialSkillId(result->activatedPotentialSkillId);
             if (callback) callback(*result);
         });
 }
@@ -415,8 +418,7 @@ void UserApi::RequestFreeVpRoulette(Callback<ProvideResult> callback) {
                 if (error) ZuLogger::LogError("[FreeRoulette] UserApi.freeVpRoulette is failed.");
                 return;
             }
-            const dw::NetHooks& hooks = dw::NetHooks::Get();
-            if (hooks.setLastFreeVpRouletteDtm) hooks.setLastFreeVpRouletteDtm(result->lastFreeVpRouletteDtm);
+            if (auto* records = dw::RoleOf<dw::NetPlayerRecords>()) records->SetLastFreeVpRouletteDtm(result->lastFreeVpRouletteDtm);
             const std::vector<ProvideResult>& grants = result->ProvideResult.results;
             // Decided: a reply without a single grant has nothing to hand
             // on; it is logged and the callback does not run.
@@ -427,7 +429,8 @@ void UserApi::RequestFreeVpRoulette(Callback<ProvideResult> callback) {
             const ProvideResult& first = grants.front();
             // Decided: the owned entry the grant made is the one added, the
             // same entry whose presence is tested.
-            if (first.invenGoods && hooks.updateInvenGoods) hooks.updateInvenGoods(*first.invenGoods, true);
+            auto* records = dw::RoleOf<dw::NetPlayerRecords>();
+            if (first.invenGoods && records) records->UpdateInvenGoods(*first.invenGoods, true);
             if (callback) callback(first);
         });
 }

@@ -34,6 +34,9 @@
 #include "lobby/LobbyTutorial.h"
 #include "lobby/shell/ZuUIL_LobbyCharacter.h"
 #include "net/Hooks.h"
+#include "net/api/NetShopState.h"
+#include "net/api/NetTournament.h"
+#include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/Application.h"
@@ -70,12 +73,12 @@ TEST_F(LobbyStartUpSlotsTest, EveryStartUpRoleOfAModuleThatExistsIsPlayed) {
     app::RegisterGameModules({});
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyPlatformServices>()) << "settings";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyTutorial>() && dw::RoleOf<dw::BattleTutorial>()) << "tutorial";
-    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyShop>() && dw::NetHooks::Get().updateDailyProductList) << "shop";
+    EXPECT_TRUE((LobbyRolesPlayed<dw::LobbyShop, dw::NetShopState>())) << "shop";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyCharacters>()) << "characters";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbySocial>()) << "social";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyCodex>()) << "codex";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyBroadcasts>()) << "spectator";
-    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyEvents>() && dw::NetHooks::Get().setTournamentStartDtm) << "events";
+    EXPECT_TRUE((LobbyRolesPlayed<dw::LobbyEvents, dw::NetTournament>())) << "events";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyExpedition>()) << "expedition";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyStories>()) << "story";
 

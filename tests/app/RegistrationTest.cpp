@@ -9,13 +9,22 @@
 #include "battle/facade/BattleTutorial.h"
 #include "battle/session/hud/BattleKeyControl.h"
 #include "core/Hooks.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuNetworkManager.h"
+#include "core/config/ZuGameConfig.h"
+#include "core/config/ZuUserConfig.h"
+#include "data/model/MatchSideRecords.h"
+#include "platform/lib/Json.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/records/BattleOptionParam.h"
 #include "core/text/StringExtension.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "net/Hooks.h"
+#include "net/api/NetBattleSocket.h"
+#include "net/api/NetPlayerRecords.h"
+#include "net/api/NetSessionData.h"
+#include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/CheckHeader.h"
 #include "net/http/HttpRequest.h"
@@ -27,6 +36,10 @@
 #include "platform/engine/TypeRegistry.h"
 #include "startup/ZuDownloadManager.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreBattleSockets.h"
+#include "core/app/CorePlayerData.h"
+#include "core/app/CoreServer.h"
 
 namespace {
 
@@ -105,70 +118,38 @@ TEST_F(RegistrationTest, JoinsTheCoreAndTheNetworkLibrary) {
     EXPECT_TRUE(accept) << "the user agent carries the application version";
 
     CheckHeader::p_forceRefresh = false;
-    ASSERT_TRUE(dw::CoreHooks::Get().applicationFocusLost);
-    dw::CoreHooks::Get().applicationFocusLost();
+    ASSERT_NE(dw::RoleOf<dw::CoreServer>(), nullptr);
+    dw::RoleOf<dw::CoreServer>()->ApplicationFocusLost();
     EXPECT_TRUE(CheckHeader::p_forceRefresh);
 
     // The promotion images' downloads and their root are the network layer's.
-    EXPECT_TRUE(dw::CoreHooks::Get().openWebFileRequest);
-    ASSERT_TRUE(dw::CoreHooks::Get().webResourceUrl);
-    EXPECT_EQ(dw::CoreHooks::Get().webResourceUrl(), ApiConstants::GetWebResourceURL());
+    ASSERT_NE(dw::RoleOf<dw::CoreServer>(), nullptr);
+    EXPECT_EQ(dw::RoleOf<dw::CoreServer>()->WebResourceUrl(), ApiConstants::GetWebResourceURL());
 
     // The signed-in player, seen by the header checks and the nickname test.
-    EXPECT_FALSE(dw::NetHooks::Get().isSignedIn());
+    EXPECT_FALSE(dw::RoleOf<dw::NetSessionData>()->IsSignedIn());
     EXPECT_FALSE(StringExtension::IsMine("Rook"));
     ZuPlayerInfo::User user;
     user.userNum = 7;
     user.nickname = "Rook";
     ZuPlayerInfo::Create().Initialize({}, user);
-    EXPECT_TRUE(dw::NetHooks::Get().isSignedIn());
+    EXPECT_TRUE(dw::RoleOf<dw::NetSessionData>()->IsSignedIn());
     EXPECT_TRUE(StringExtension::IsMine("Rook"));
     EXPECT_FALSE(StringExtension::IsMine("rook"));
 }
 
 namespace {
 
-// Each box as "<call> <message> | [<title> | ]<type>": "plain" for a box of
-// given text, "key" for a game-text box.
-std::vector<std::string> Noted(const dwtest::RecordingMessageBox& box) {
-    using Call = dwtest::RecordingMessageBox::Call;
-    std::vector<std::string> out;
-    for (const auto& s : box.shown) {
-        std::string line = (s.call == Call::Message ? "plain " : s.fromGameText() ? "key " : "custom ") + s.message;
-        if (s.call != Call::GameText) line += " | " + s.title;
-        out.push_back(line + " | " + PfEnumTable(s.type).ToString(s.type));
-    }
-    return out;
-}
-
 } // namespace
-
-TEST_F(RegistrationTest, TheRestWrappersBoxesAreTheUiManagersMessageBox) {
-    app::RegisterGameModules({});
-    const dw::NetHooks& net = dw::NetHooks::Get();
-    // Without a box nothing shows, and nothing fails.
-    net.showMessage("lost", "", dw::NetHooks::BoxType::OK);
-
-    auto* box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
-    // Both kinds: the start scene's own serves while no other scene is loaded.
-    ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-    ZuUIManager::Instance().set_p_s_messageBox(box);
-    net.showMessage("full", "title", dw::NetHooks::BoxType::ERROR_OK);
-    net.showMessageFromGameText("KEY", dw::NetHooks::BoxType::OK);
-    EXPECT_EQ(Noted(*box), (std::vector<std::string>{"plain full | title | ERROR_OK", "key KEY | OK"}));
-}
 
 TEST_F(RegistrationTest, EveryNetworkSessionSlotIsFilled) {
     app::RegisterGameModules({});
-    const dw::CoreHooks& core = dw::CoreHooks::Get();
-    EXPECT_TRUE(core.serverCheck && core.checkRunningBattle) << "net";
-    EXPECT_TRUE(core.checkModeEnterable && core.selectedPotentialBattleMode && core.selectedPotentialSkill &&
-                core.requestChangePotentialSkill)
+    EXPECT_NE(dw::RoleOf<dw::CoreServer>(), nullptr) << "net";
+    EXPECT_NE(dw::RoleOf<dw::CorePlayerData>(), nullptr)
         << "data";
-    EXPECT_TRUE(core.liveMatchingSocket && core.addMatchingSocket && core.battleSocketOf && core.battleOption &&
-                core.teamMatchingStarted)
+    EXPECT_NE(dw::RoleOf<dw::CoreBattleSockets>(), nullptr)
         << "battle connection";
-    EXPECT_TRUE(dw::NetHooks::Get().setActivatedPotentialSkillId && dw::NetHooks::Get().pingAndRecord);
+    EXPECT_TRUE(dw::RoleOf<dw::NetPlayerRecords>() && dw::RoleOf<dw::NetBattleSocket>());
     EXPECT_NE(ZuNetworkManager::Instance().GetBattleOption(), nullptr);
 }
 
@@ -181,4 +162,20 @@ TEST_F(RegistrationTest, EveryRoleTheModulesExpectHasAPlayer) {
     std::string names;
     for (const std::string& name : unset) names += " " + name;
     EXPECT_TRUE(unset.empty()) << "roles without a player:" << names;
+}
+
+// The shop notice's flag holds the application's version, which the network
+// layer knows once the application set it.
+TEST_F(RegistrationTest, TheShopNoticeIsReadForThisVersionOnly) {
+    pf::Application::SetVersion("1.2.3");
+    app::RegisterGameModules({.showGameLog = false, .apiRoot = "http://127.0.0.1:9", .contentRoot = {}});
+    ZuUserConfig& config = ZuUserConfig::Instance();
+    EXPECT_FALSE(config.IsReadNewShop());
+    config.SaveNewShop(true);
+    EXPECT_TRUE(config.IsReadNewShop());
+    std::string stored;
+    ASSERT_TRUE(ZuGameConfig::Get("ReadNewShop", stored));
+    EXPECT_EQ(stored, "1.2.3");
+    ZuGameConfig::Set("ReadNewShop", std::string("1.2.2"));
+    EXPECT_FALSE(config.IsReadNewShop()) << "read for an earlier version";
 }

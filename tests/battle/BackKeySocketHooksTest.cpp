@@ -12,6 +12,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreBattleSockets.h"
 
 namespace {
 
@@ -45,9 +47,9 @@ protected:
 TEST_F(BackKeyHooksTest, WithoutASocketTheCallsDoNothing) {
     pf::SceneManager::LoadScene(2);
     bool exited = false;
-    EXPECT_FALSE(hooks.battleSocketReconnecting());
-    hooks.exitObserver(99, [&] { exited = true; });
-    hooks.leftRoom(false);
+    EXPECT_FALSE(dw::RoleOf<dw::CoreBattleSockets>()->BattleSocketReconnecting());
+    dw::RoleOf<dw::CoreBattleSockets>()->ExitObserver(99, [&] { exited = true; });
+    dw::RoleOf<dw::CoreBattleSockets>()->LeftRoom(false);
     engine.Step(0.1f);
     EXPECT_FALSE(exited);
     EXPECT_EQ(Active(), 2);
@@ -57,15 +59,15 @@ TEST_F(BackKeyHooksTest, WithoutABattleClientTheExitFailsAndTheLeaveTakesTheClos
     pf::SceneManager::LoadScene(3);
     MakeSocket();
     engine.Step(0.1f);
-    EXPECT_FALSE(hooks.battleSocketReconnecting());
+    EXPECT_FALSE(dw::RoleOf<dw::CoreBattleSockets>()->BattleSocketReconnecting());
 
     bool exited = false;
-    hooks.exitObserver(99, [&] { exited = true; });
+    dw::RoleOf<dw::CoreBattleSockets>()->ExitObserver(99, [&] { exited = true; });
     EXPECT_FALSE(exited);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "[Ingame_Socket.ExitObserver] ExitGame failed: no battle client");
 
-    hooks.leftRoom(false);
+    dw::RoleOf<dw::CoreBattleSockets>()->LeftRoom(false);
     engine.Step(0.1f);
     EXPECT_EQ(Active(), 1);
 }
@@ -74,7 +76,7 @@ TEST_F(BackKeyHooksTest, InTheLobbyTheLeaveOnlyDestroysTheSocketAfterOneSecond) 
     pf::SceneManager::LoadScene(1);
     pf::Ref<Ingame_Socket> socket(MakeSocket());
     engine.Step(0.1f); // playing: destroys wait for their delay
-    hooks.leftRoom(true);
+    dw::RoleOf<dw::CoreBattleSockets>()->LeftRoom(true);
     for (int frame = 0; frame < 9; ++frame) engine.Step(0.1f);
     EXPECT_TRUE(socket);
     engine.Step(0.1f);

@@ -14,6 +14,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/support/EmptyScene.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreBattleSession.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ TEST(BattleClientHooksTest, ARefusedRequestIsLoggedInTheSessionsActionLog) {
     const auto answered = [&](const auto&, const auto& result) { answers += result ? 10 : 1; };
 
     client->KillEnemy(answered); // no session: no log, still answered
-    dw::CoreHooks::Get().initScenarioSession();
+    dw::RoleOf<dw::CoreBattleSession>()->InitScenarioSession();
     ASSERT_NE(Ingame::inst(), nullptr);
     std::vector<std::string> lines;
     Ingame::inst()->eventManager->OnActionLog.Subscribe(

@@ -24,6 +24,8 @@
 #include "data/records/BattleOptionParam.h"
 #include "data/records/RecordTables.h"
 #include "net/Hooks.h"
+#include "net/api/NetBattleSocket.h"
+#include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -32,6 +34,8 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreBattleSockets.h"
 
 namespace {
 
@@ -139,7 +143,7 @@ TEST_F(BattleOptionTest, GoCarriesTheRankedRegionsAndAnyOtherLocationItsNameAlon
     EXPECT_FALSE(before->targetLocationList) << "no ranking yet";
 
     scripts = {{"1.1.1.1", {0, 80}}, {"2.2.2.2", {0, 30}}};
-    dw::NetHooks::Get().pingAndRecord({{"", "GO", "1.1.1.1", 0}, {"", "SG", "2.2.2.2", 0}});
+    dw::RoleOf<dw::NetBattleSocket>()->PingAndRecord({{"", "GO", "1.1.1.1", 0}, {"", "SG", "2.2.2.2", 0}});
     Frames(3);
     EXPECT_EQ(Option()->targetLocationList, (std::vector<std::string>{"SG", "GO"}));
 
@@ -264,9 +268,9 @@ TEST_F(BattleOptionTest, TheNetworkManagerMakesTheSocketsOfTheBattleConnection) 
     ASSERT_NE(matching, nullptr);
     EXPECT_EQ(MatchingSocket::Instance(), matching);
     EXPECT_EQ(manager.CreateMatchingSocket(), matching);
-    EXPECT_FALSE(dw::CoreHooks::Get().teamMatchingStarted());
+    EXPECT_FALSE(dw::RoleOf<dw::CoreBattleSockets>()->TeamMatchingStarted());
     matching->set_p_startTeamMatching(true);
-    EXPECT_TRUE(dw::CoreHooks::Get().teamMatchingStarted());
+    EXPECT_TRUE(dw::RoleOf<dw::CoreBattleSockets>()->TeamMatchingStarted());
 
     dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
         return pf::Resources::Load<pf::Template>(name);

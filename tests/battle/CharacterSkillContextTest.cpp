@@ -15,7 +15,7 @@
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
 #include "data/model/FieldCharacter.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "platform/lib/Json.h"
@@ -40,11 +40,11 @@ protected:
         player.fieldCharacter->characterClass = 1;
         // The server's remaining times count only while a battle socket
         // measures the round trip; this one measures none.
-        dw::IngameHooks::Get().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
+        dwtest::BattleSession().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
     }
     void TearDown() override {
         dw::CharacterSkillServices::Get() = {};
-        dw::IngameHooks::Get() = {};
+        dwtest::BattleSession() = {};
         GameDB::Clear();
     }
 

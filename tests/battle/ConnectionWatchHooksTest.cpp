@@ -6,6 +6,7 @@
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
+#include "core/app/CoreBattleSession.h"
 #include "core/app/Roles.h"
 #include "platform/engine/Engine.h"
 #include "tests/support/EmptyScene.h"
@@ -19,7 +20,7 @@ TEST(ConnectionWatchHooksTest, TheSessionIsSeenAndAPopupMissingStillRunsTheAttem
     auto* screens = dw::RoleOf<dw::ConnectionBattleScreens>();
     ASSERT_NE(screens, nullptr);
     EXPECT_FALSE(screens->SessionExists());
-    dw::CoreHooks::Get().initScenarioSession();
+    dw::RoleOf<dw::CoreBattleSession>()->InitScenarioSession();
     EXPECT_TRUE(screens->SessionExists());
 
     int confirmed = 0;

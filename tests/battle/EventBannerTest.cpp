@@ -48,7 +48,6 @@ protected:
         ASSERT_EQ(banners->arrEventEffectForm.size(), 5u);
     }
     void TearDown() override {
-        dw::CoreHooks::Get().battleTeamMode = nullptr;
         dw::IngameHudHooks::Get().eventEffectAddNewEventEffect = nullptr;
         dw::StatusIconHooks::Get().eventEffectAddNewEventEffect = nullptr;
         dw::IngameActionHooks::Get().eventEffectExists = nullptr;
@@ -142,7 +141,7 @@ TEST_F(EventBannerTest, BannersStopAtTheirModesPlace) {
     };
     for (const Case c : {Case{false, -200.f, -40.f}, Case{true, 300.f, -140.f}}) {
         SCOPED_TRACE(c.team);
-        dw::CoreHooks::Get().battleTeamMode = [team = c.team] { return team; };
+        session->game->mode = c.team ? 40 : 20; // TEAM, NORMAL
         banners->AddNewEventEffect(EventEffectType::SCREAM);
         EXPECT_FLOAT_EQ(At(0).x, 1280.f); // enters from the right
         Run(0.22f);

@@ -24,7 +24,7 @@
 #include "core/app/ZuNetworkManager.h"
 #include "data/model/EnemyRecords.h"
 #include "data/model/FieldCharacter.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "tests/battle/IngameClientFixture.h"
 
 namespace dwtest {
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         IngameClientFixture::SetUp();
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
-        auto& ingame = dw::IngameHooks::Get();
+        auto& ingame = dwtest::BattleSession();
         ingame = {};
         ingame.sessionExists = [] { return true; };
         ingame.playMode = [this] { return mode; };
@@ -58,7 +58,7 @@ protected:
         facade = client->gameObject()->AddComponent<Ingame_Socket>();
     }
     void TearDown() override {
-        dw::IngameHooks::Get() = {};
+        dwtest::BattleSession() = {};
         IngameClientFixture::TearDown();
     }
 

@@ -19,7 +19,7 @@
 #include "core/app/ZuGameManager.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "platform/lib/Format.h"
 #include "tests/battle/IngameClientFixture.h"
 
@@ -38,11 +38,11 @@ class FieldActionsTest : public dwtest::IngameClientFixture {
 protected:
     void SetUp() override {
         IngameClientFixture::SetUp();
-        savedIngame = dw::IngameHooks::Get();
+        savedIngame = dwtest::BattleSession();
         facade = client->gameObject()->AddComponent<Ingame_Socket>();
         engine.Step(0.016f); // started: the search queue exists
 
-        auto& ingame = dw::IngameHooks::Get();
+        auto& ingame = dwtest::BattleSession();
         ingame.sessionExists = [] { return true; };
         ingame.currentFieldType = [this] { return area; };
         ingame.playMode = [this] { return mode; };
@@ -101,7 +101,7 @@ protected:
         f.cancelSearch = [this] { Note("cancelSearch"); };
     }
     void TearDown() override {
-        dw::IngameHooks::Get() = savedIngame;
+        dwtest::BattleSession() = savedIngame;
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
         LocalizationDB::ResetForTests();
         IngameClientFixture::TearDown();
@@ -147,7 +147,7 @@ protected:
     }
 
     Ingame_Socket* facade = nullptr;
-    dw::IngameHooks savedIngame;
+    dwtest::BattleSessionDouble savedIngame;
     int area = 7;
     int mode = 20; // a solo mode
     int casting = 0;

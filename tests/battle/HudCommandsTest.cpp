@@ -24,7 +24,7 @@
 #include "battle/session/skills/StatusEffectContext.h"
 #include "core/app/ZuGameManager.h"
 #include "data/model/BattleNotifications.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
@@ -274,7 +274,7 @@ TEST_F(HudCommands, AFieldSkillIsCastFromItsButtonAndItsReplyReachesItsContext) 
     RegisterCombatAndItems();
     RegisterFieldSkills();
     // The skill states' remaining times need a battle socket's latency.
-    dw::IngameHooks::Get().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
+    dwtest::BattleSession().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
     SkillDB::Model skills;
     SkillData row;
     row.id = row.skillId = 2002;
@@ -308,7 +308,7 @@ TEST_F(HudCommands, AFieldSkillIsCastFromItsButtonAndItsReplyReachesItsContext) 
     EXPECT_TRUE(context.isDurationRunning);
     EXPECT_EQ(context.maxStack, 2);
     GameDB::set_skill(nullptr);
-    dw::IngameHooks::Get().battleSocketLatency = nullptr;
+    dwtest::BattleSession().battleSocketLatency = nullptr;
 }
 
 // The panels and the buttons, without a server.

@@ -1,5 +1,5 @@
-// What the battle records read of the session through dw::IngameHooks: each
-// slot answers "no battle" without a session, the session's values with one;
+// What the battle records read of the session through the session's player of
+// dw::DataBattleSession: each question answers "no battle" without a session, the session's values with one;
 // the team box test makes the local player's box; the progress service calls
 // its observers once a frame and survives removals from inside a call.
 #include <gtest/gtest.h>
@@ -15,7 +15,8 @@
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/TeamContexts.h"
 #include "data/model/MatchSideRecords.h"
-#include "data/model/IngameHooks.h"
+#include "core/app/Roles.h"
+#include "data/model/DataBattleSession.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -30,25 +31,27 @@ protected:
     void SetUp() override {
         pf::SetLogEcho(false);
         RegisterBattleSession();
+        reads = dw::RoleOf<dw::DataBattleSession>();
+        ASSERT_NE(reads, nullptr);
     }
-    dw::IngameHooks& hooks = dw::IngameHooks::Get();
     pf::Engine engine;
+    dw::DataBattleSession* reads = nullptr;
 };
 
 TEST_F(IngameHooksTest, WithoutASessionEverySlotAnswersNoBattle) {
     ASSERT_EQ(Ingame::inst(), nullptr);
-    EXPECT_FALSE(hooks.sessionExists());
-    EXPECT_EQ(hooks.playerLevel(), 0);
-    EXPECT_EQ(hooks.mapType(), MapType::NONE);
-    EXPECT_EQ(hooks.playMode(), 9999);
-    EXPECT_EQ(hooks.restrictionFieldStep(), 0);
-    EXPECT_EQ(hooks.enemyInfomation("Ash"), nullptr);
-    EXPECT_EQ(hooks.currentFieldType(), 0);
-    EXPECT_EQ(hooks.myNickname(), "");
-    EXPECT_FALSE(hooks.isAddableTeamItem(502101));
-    EXPECT_EQ(hooks.addProgressObserver([](float) {}), std::nullopt);
-    hooks.removeProgressObserver(1); // nothing to remove from
-    EXPECT_EQ(hooks.battleSocketLatency(), std::nullopt);
+    EXPECT_FALSE(reads->SessionExists());
+    EXPECT_EQ(reads->PlayerLevel(), 0);
+    EXPECT_EQ(reads->MapType(), MapType::NONE);
+    EXPECT_EQ(reads->PlayMode(), 9999);
+    EXPECT_EQ(reads->RestrictionFieldStep(), 0);
+    EXPECT_EQ(reads->EnemyInfomation("Ash"), nullptr);
+    EXPECT_EQ(reads->CurrentFieldType(), 0);
+    EXPECT_EQ(reads->MyNickname(), "");
+    EXPECT_FALSE(reads->IsAddableTeamItem(502101));
+    EXPECT_EQ(reads->AddProgressObserver([](float) {}), std::nullopt);
+    reads->RemoveProgressObserver(1); // nothing to remove from
+    EXPECT_EQ(reads->BattleSocketLatency(), std::nullopt);
 }
 
 TEST_F(IngameHooksTest, WithASessionTheSlotsReadItsContexts) {
@@ -60,23 +63,23 @@ TEST_F(IngameHooksTest, WithASessionTheSlotsReadItsContexts) {
     session->player->currentFieldType = 7;
     session->player->fieldCharacter->userNickname = "Ash";
 
-    EXPECT_TRUE(hooks.sessionExists());
-    EXPECT_EQ(hooks.playerLevel(), 12);
-    EXPECT_EQ(hooks.mapType(), MapType::SEOUL);
-    EXPECT_EQ(hooks.playMode(), 40);
-    EXPECT_EQ(hooks.restrictionFieldStep(), 3);
-    EXPECT_EQ(hooks.currentFieldType(), 7);
-    EXPECT_EQ(hooks.myNickname(), "Ash");
-    EXPECT_EQ(hooks.enemyInfomation("Nobody"), nullptr) << "a nickname the book does not hold";
+    EXPECT_TRUE(reads->SessionExists());
+    EXPECT_EQ(reads->PlayerLevel(), 12);
+    EXPECT_EQ(reads->MapType(), MapType::SEOUL);
+    EXPECT_EQ(reads->PlayMode(), 40);
+    EXPECT_EQ(reads->RestrictionFieldStep(), 3);
+    EXPECT_EQ(reads->CurrentFieldType(), 7);
+    EXPECT_EQ(reads->MyNickname(), "Ash");
+    EXPECT_EQ(reads->EnemyInfomation("Nobody"), nullptr) << "a nickname the book does not hold";
     session->game->allEnemyInfos.SetEnemyInfomation(
         pf::FromJson<Duskwarden::Model::EnemyInfomation>(R"({"unn":"Wolfram","ast":3002})"));
-    const Duskwarden::Model::EnemyInfomation* wolfram = hooks.enemyInfomation("Wolfram");
+    const Duskwarden::Model::EnemyInfomation* wolfram = reads->EnemyInfomation("Wolfram");
     ASSERT_NE(wolfram, nullptr);
     EXPECT_EQ(wolfram->activeCharacterSkinType, 3002);
 
     Ingame::Destroy();
-    EXPECT_FALSE(hooks.sessionExists()) << "a destroyed session is no battle";
-    EXPECT_EQ(hooks.playerLevel(), 0);
+    EXPECT_FALSE(reads->SessionExists()) << "a destroyed session is no battle";
+    EXPECT_EQ(reads->PlayerLevel(), 0);
 }
 
 TEST_F(IngameHooksTest, TheTeamBoxTestMakesTheLocalPlayersBoxOnce) {
@@ -88,25 +91,25 @@ TEST_F(IngameHooksTest, TheTeamBoxTestMakesTheLocalPlayersBoxOnce) {
     boxes.emplace_back(9001);
     boxes.back().itemCode = 502101;
 
-    EXPECT_TRUE(hooks.isAddableTeamItem(502101)) << "the local player's box is empty";
+    EXPECT_TRUE(reads->IsAddableTeamItem(502101)) << "the local player's box is empty";
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].userNum, 9002);
     EXPECT_TRUE(boxes[1].IsEmpty());
-    EXPECT_TRUE(hooks.isAddableTeamItem(401101));
+    EXPECT_TRUE(reads->IsAddableTeamItem(401101));
     EXPECT_EQ(boxes.size(), 2u) << "the box is made once";
 }
 
 TEST_F(IngameHooksTest, TheSocketLatencyIsKnownWhileASocketExists) {
     pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
     ASSERT_NE(Ingame_Socket::instance(), nullptr);
-    EXPECT_EQ(hooks.battleSocketLatency(), std::optional<float>(0.0f));
+    EXPECT_EQ(reads->BattleSocketLatency(), std::optional<float>(0.0f));
 }
 
 TEST_F(IngameHooksTest, ProgressObserversAreCalledEachFrameWithTheElapsedSeconds) {
     IngameProgress* progress = pf::SceneObject::Create("IngameProgress")->AddComponent<IngameProgress>();
     ASSERT_EQ(IngameProgress::Current(), progress);
     std::vector<float> seen;
-    const auto id = hooks.addProgressObserver([&](float dt) { seen.push_back(dt); });
+    const auto id = reads->AddProgressObserver([&](float dt) { seen.push_back(dt); });
     ASSERT_TRUE(id.has_value());
 
     engine.Step(0.25f);
@@ -115,10 +118,10 @@ TEST_F(IngameHooksTest, ProgressObserversAreCalledEachFrameWithTheElapsedSeconds
     EXPECT_FLOAT_EQ(seen[0], 0.25f);
     EXPECT_FLOAT_EQ(seen[1], 0.2f);
 
-    hooks.removeProgressObserver(*id);
+    reads->RemoveProgressObserver(*id);
     engine.Step(0.25f);
     EXPECT_EQ(seen.size(), 2u) << "removed: no more calls";
-    hooks.removeProgressObserver(*id); // a second removal does nothing
+    reads->RemoveProgressObserver(*id); // a second removal does nothing
 }
 
 TEST_F(IngameHooksTest, ObserversMayRemoveThemselvesAndOthersDuringAFrame) {
@@ -155,7 +158,7 @@ TEST_F(IngameHooksTest, AnIdOfAnEarlierServiceNeverRemovesAnotherObserver) {
     IngameProgress* second = pf::SceneObject::Create("IngameProgress")->AddComponent<IngameProgress>();
     int calls = 0;
     second->AddObserver([&](float) { ++calls; });
-    hooks.removeProgressObserver(oldId);
+    reads->RemoveProgressObserver(oldId);
     second->UpdateObservers(0.1f);
     EXPECT_EQ(calls, 1);
 }

@@ -14,7 +14,7 @@
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/TeamContexts.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
@@ -43,7 +43,7 @@ protected:
                              {"rid":2001,"sid":2001,"stp":2,"shd":1,"mtp":10}]})")));
         GameDB::set_character(std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(
             R"({"characters":[{"cod":1,"acs":[100101],"skil":[1001]},{"cod":2,"acs":[100201],"skil":[2001]}]})")));
-        dw::IngameHooks::Get().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
+        dwtest::BattleSession().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
         dw::CharacterSkillServices::Get().finishSkillDuration = [this](int id, auto) { requests.push_back(id); };
     }
     void TearDown() override {
@@ -65,7 +65,7 @@ TEST_F(IngameSessionTest, AJoinBuildsTheCurrentSessionWithItsSkills) {
     EXPECT_EQ(session->player->currentFieldType, 3);
     ASSERT_EQ(session->player->characterSkillContextList.size(), 1u);
     EXPECT_TRUE(session->player->FindSkillContext(1001)->isCoolTimeRunning);
-    EXPECT_EQ(dw::IngameHooks::Get().myNickname(), "Me");
+    EXPECT_EQ(dwtest::BattleSession().MyNickname(), "Me");
 
     engine.Step(0.25f);
     engine.Step(0.25f);

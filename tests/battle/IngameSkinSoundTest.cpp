@@ -27,6 +27,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "tests/support/SoundTestFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class IngameSkinSound : public SoundTest {
 protected:
     void SetUp() override {
         SoundTest::SetUp();
-        dw::CoreHooks::Get().characterNumOfSkin = [](int skin) {
+        dwtest::CoreRoles().Player().characterNumOfSkin = [](int skin) {
             return skin / 1000 > 0 ? std::optional<int>(skin / 1000) : std::nullopt;
         };
         InitWith(Event(kVoiceMine) + "," + Event(kVoiceTheirs) + "," + Event(kHitFx));
@@ -71,7 +72,7 @@ protected:
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
-        dw::CoreHooks::Get().characterNumOfSkin = nullptr;
+        dwtest::CoreRoles().Player().characterNumOfSkin = nullptr;
         SoundTest::TearDown();
     }
 

@@ -29,7 +29,7 @@
 #include "core/app/ZuGameManager.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuFirebase.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/BattleRecords.h"
 #include "data/records/User.h"
@@ -69,7 +69,7 @@ protected:
         pf::SceneManager::RegisterScene(IngameScene, "Ingame", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(IngameScene);
         engine.Step(0.016f);
-        dw::IngameHooks::Get().sessionExists = [] { return true; };
+        dwtest::BattleSession().sessionExists = [] { return true; };
         dw::IngameSocketHooks::Get().showTime = [this](int seconds) { shown.push_back(seconds); };
         facade = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
         engine.Step(0.016f); // the facade starts: its countdown runs from now

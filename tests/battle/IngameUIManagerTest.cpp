@@ -28,7 +28,7 @@
 #include "core/app/Roles.h"
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -210,7 +210,7 @@ protected:
         clock->SetFollowFrames(false);
         pf::SceneManager::LoadScene(IngameUIManagerIngameScene);
         engine.Step(0.016f);
-        dw::IngameHooks::Get().sessionExists = [] { return true; };
+        dwtest::BattleSession().sessionExists = [] { return true; };
         dw::IngameSocketHooks::Get().showTime = [this](int seconds) { shown.push_back(seconds); };
         facade = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
         engine.Step(0.016f);

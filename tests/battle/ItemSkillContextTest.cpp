@@ -23,7 +23,7 @@
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
 #include "data/model/FieldCharacter.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/engine/Engine.h"
@@ -59,7 +59,7 @@ protected:
             };
         // Remaining times count only while a battle socket measures the round
         // trip; this one measures none.
-        dw::IngameHooks::Get().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
+        dwtest::BattleSession().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
         hub.OnItemSkillActivated.Subscribe([this](ItemSkillContext& c) { Note("on", c); });
         hub.OnItemSkillUpdated.Subscribe([this](ItemSkillContext& c) { Note("updated", c); });
         hub.OnItemSkillDeactivated.Subscribe([this](ItemSkillContext& c) { Note("off", c); });
@@ -67,7 +67,7 @@ protected:
     void TearDown() override {
         ZuFirebase::SetLineView({});
         dw::CharacterSkillServices::Get() = {};
-        dw::IngameHooks::Get() = {};
+        dwtest::BattleSession() = {};
         GameDB::Clear();
     }
 

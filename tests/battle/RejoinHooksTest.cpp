@@ -7,7 +7,8 @@
 
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/facade/Ingame_Socket.h"
-#include "net/Hooks.h"
+#include "net/api/NetBattleSocket.h"
+#include "core/app/Roles.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -25,13 +26,14 @@ protected:
         RegisterBattleConnection();
     }
     pf::Engine engine;
-    dw::NetHooks& net = dw::NetHooks::Get();
 };
 
 TEST_F(RejoinHooksTest, AnObjectWithoutABattleSocketIsLeftAlone) {
     auto* other = pf::SceneObject::Create("Other")->AddComponent<NotASocket>();
-    EXPECT_NO_THROW(net.startRejoinRoomFromTitle(*other, "host:1", false));
-    EXPECT_NO_THROW(net.joinMatchedRoomFromTitle(*other, 1, "room", "host:1", "seat"));
+    dw::NetBattleSocket* battle = dw::RoleOf<dw::NetBattleSocket>();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_NO_THROW(battle->StartRejoinRoom(*other, "host:1", true, false));
+    EXPECT_NO_THROW(battle->JoinMatchedRoom(*other, true, 1, "room", "host:1", "seat"));
 }
 
 } // namespace

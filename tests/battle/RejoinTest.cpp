@@ -14,7 +14,8 @@
 #include "battle/session/skills/CastingUI.h"
 #include "data/model/DeadReasonResult.h"
 #include "data/model/SpectatorRecords.h"
-#include "net/Hooks.h"
+#include "net/api/NetBattleSocket.h"
+#include "core/app/Roles.h"
 #include "tests/battle/RoomsFixture.h"
 
 namespace {
@@ -73,16 +74,15 @@ TEST_F(RejoinTest, TheRejoinSlotsConnectAndAskForTheirRoom) {
         {"joinMatchedRoom", "joinMatchedRoom", false},
         {"joinMatchedRoomFromTitle", "joinMatchedRoom", true},
     };
-    dw::NetHooks& net = dw::NetHooks::Get();
+    dw::NetBattleSocket* battle = dw::RoleOf<dw::NetBattleSocket>();
+    ASSERT_NE(battle, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
         peer.Load({{"methods", {{"reJoinRoom", {{"silent", true}}}, {"joinMatchedRoom", RoomReply("joinMatchedRoom.json")}}}});
         MakeFacade();
         const std::string slot = c.slot;
-        if (slot == "startRejoinRoom") net.startRejoinRoom(*facade, peer.Address(), true);
-        if (slot == "startRejoinRoomFromTitle") net.startRejoinRoomFromTitle(*facade, peer.Address(), true);
-        if (slot == "joinMatchedRoom") net.joinMatchedRoom(*facade, 42, "room", peer.Address(), "seat");
-        if (slot == "joinMatchedRoomFromTitle") net.joinMatchedRoomFromTitle(*facade, 42, "room", peer.Address(), "seat");
+        if (std::string(c.method) == "reJoinRoom") battle->StartRejoinRoom(*facade, peer.Address(), c.fromTitle, true);
+        else battle->JoinMatchedRoom(*facade, c.fromTitle, 42, "room", peer.Address(), "seat");
         ASSERT_TRUE(StepUntilReceived(c.method));
         const json prm = Received(c.method)[0]["prm"];
         if (std::string(c.method) == "reJoinRoom") {

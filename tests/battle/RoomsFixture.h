@@ -39,7 +39,7 @@
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/model/RoomResults.h"
 #include "platform/engine/Resources.h"
@@ -52,6 +52,7 @@
 #include "tests/support/BattlePeer.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/BattleRoomTest.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace dwtest {
 
@@ -147,10 +148,10 @@ private:
         failed.closeMainCollider = [this] { calls.push_back("closeCollider"); };
         failed.gameLose = [this] { calls.push_back("gameLose"); };
 
-        auto& ingame = dw::IngameHooks::Get();
+        auto& ingame = dwtest::BattleSession();
         ingame.sessionExists = [this] { return sessionExists; };
         ingame.currentFieldType = [this] { return currentField; };
-        dw::CoreHooks::Get().checkRunningBattle = [this] { calls.push_back("checkRunningBattle"); };
+        dwtest::CoreRoles().Server().checkRunningBattle = [this] { calls.push_back("checkRunningBattle"); };
         dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };

@@ -8,6 +8,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/support/EmptyScene.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreBattleSession.h"
 
 namespace {
 
@@ -18,11 +20,11 @@ TEST(ScenarioSessionTest, TheNewSessionIsCurrentAndOutlivesTheSceneLoad) {
     RegisterBattleSession();
     ASSERT_EQ(Ingame::inst(), nullptr);
 
-    dw::CoreHooks::Get().initScenarioSession();
+    dw::RoleOf<dw::CoreBattleSession>()->InitScenarioSession();
     Ingame* first = Ingame::inst();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->p_isScenario());
-    dw::CoreHooks::Get().initScenarioSession();
+    dw::RoleOf<dw::CoreBattleSession>()->InitScenarioSession();
     EXPECT_NE(Ingame::inst(), first) << "a new one each time";
 
     Ingame* session = Ingame::inst();

@@ -26,7 +26,7 @@
 #include "data/model/BattleNotifications.h"
 #include "data/model/EnemyRecords.h"
 #include "data/model/FieldCharacter.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/model/WorldRecords.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
@@ -92,7 +92,7 @@ protected:
         GameDB::set_fieldType(std::make_shared<FieldTypeDB>(
             pf::FromJson<FieldTypeDB::Model>(R"({"fields":[{"cod":1,"mtp":1},{"cod":23,"mtp":1}]})"), nullptr));
 
-        auto& ingame = dw::IngameHooks::Get();
+        auto& ingame = dwtest::BattleSession();
         ingame = {};
         ingame.sessionExists = [] { return true; };
         ingame.myNickname = [] { return std::string("Wren"); };
@@ -102,7 +102,7 @@ protected:
         banners = dwtest::BuildBannerPanel(true);
     }
     void TearDown() override {
-        dw::IngameHooks::Get() = {};
+        dwtest::BattleSession() = {};
         dw::IngameSocketHooks::Get() = {};
         dw::IngameActionHooks::Get() = {};
         dw::IngameRequestFailedHooks::Get() = {};

@@ -23,7 +23,7 @@
 #include "data/model/ActionResults.h"
 #include "data/model/EnemyRecords.h"
 #include "data/model/FieldCharacter.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/model/Inventory.h"
 #include "data/model/WorldRecords.h"
 #include "data/tables/FieldTypeDB.h"
@@ -84,7 +84,7 @@ public:
     void SetUp() override {
         dwtest::StartInEmptyScene();
         RegisterBattleSession();
-        dw::IngameHooks::Get().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
+        dwtest::BattleSession().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
         ItemDB::Model items;
         items.items = {Row(MagazineGun, ItemType::WEAPON, ZuE_WEAPON_TYPE::GUN, LoadableType::BULLET, 6),
                        Row(PlainGun, ItemType::WEAPON, ZuE_WEAPON_TYPE::GUN),
@@ -112,7 +112,7 @@ public:
         player->inventory->capacity = 2;
     }
     void TearDown() override {
-        dw::IngameHooks::Get() = {};
+        dwtest::BattleSession() = {};
         dw::CharacterSkillServices::Get() = {};
         GameDB::Clear();
     }

@@ -26,7 +26,7 @@
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/FieldCharacter.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/tables/SkillDB.h"
 #include "platform/audio/EventDescription.h"
 #include "platform/audio/RuntimeManager.h"
@@ -107,7 +107,7 @@ protected:
                 requests.push_back(skillId);
                 replies.push_back(std::move(reply));
             };
-        dw::IngameHooks::Get().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
+        dwtest::BattleSession().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
         hub.OnStatusEffectActivated.Subscribe([this](StatusEffectContext& c) { Note("activated", c); });
         hub.OnStatusEffectUpdated.Subscribe([this](StatusEffectContext& c) { Note("updated", c); });
         hub.OnStatusEffectTransform.Subscribe([this](StatusEffectContext& c) { Note("transform", c); });
@@ -116,7 +116,7 @@ protected:
     }
     void TearDown() override {
         dw::CharacterSkillServices::Get() = {};
-        dw::IngameHooks::Get() = {};
+        dwtest::BattleSession() = {};
     }
 
     void Note(const std::string& what, const StatusEffectContext& c) {

@@ -24,7 +24,7 @@
 #include "core/log/ZuFirebase.h"
 #include "data/model/BattleNotifications.h"
 #include "data/model/FieldCharacter.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/model/Inventory.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -112,7 +112,7 @@ public:
         dwtest::StartInEmptyScene();
         RegisterBattleSession();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        dw::IngameHooks::Get().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
+        dwtest::BattleSession().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
         SkillDB::Model skills;
         skills.skillData = {SkillRow(Passive, SkillType::PASSIVE),
                             SkillRow(Field, SkillType::FIELD),
@@ -142,7 +142,7 @@ public:
     }
     void TearDown() override {
         ZuFirebase::SetLineView({});
-        dw::IngameHooks::Get() = {};
+        dwtest::BattleSession() = {};
         dw::StatusIconHooks::Get() = {};
         dw::CharacterSkillServices::Get() = {};
         GameDB::Clear();

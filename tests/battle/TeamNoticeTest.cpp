@@ -34,7 +34,7 @@
 #include "data/model/DeadReasonResult.h"
 #include "data/model/EnemyRecords.h"
 #include "data/model/FieldCharacter.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/SkillDB.h"
@@ -104,7 +104,7 @@ protected:
         LocalizationDB::ResetForTests();
     }
     void FillSlots() {
-        auto& ingame = dw::IngameHooks::Get();
+        auto& ingame = dwtest::BattleSession();
         ingame.sessionExists = [this] { return session; };
         ingame.myNickname = [] { return std::string("Wren"); };
         ingame.playMode = [] { return 40; };

@@ -15,6 +15,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 using Kind = dw::BackKeyTarget;
 using Mode = ZuE_GAME_MODE;
@@ -99,15 +100,15 @@ protected:
         BackKeyControl::SetPopup(popupOwner, &popup);
 
         dw::CoreHooks& hooks = dw::CoreHooks::Get();
-        hooks.tutorialIsOnBackLock = [this] { return tutorialLock; };
-        hooks.battleTeamMode = [this] { return teamMode; };
-        hooks.battleSocketReconnecting = [this] { return reconnecting; };
-        hooks.exitObserver = [this](int deadReasonType, Callback onExited) {
+        dwtest::CoreRoles().Tutorial().tutorialIsOnBackLock = [this] { return tutorialLock; };
+        dwtest::CoreRoles().Session().battleTeamMode = [this] { return teamMode; };
+        dwtest::CoreRoles().Sockets().battleSocketReconnecting = [this] { return reconnecting; };
+        dwtest::CoreRoles().Sockets().exitObserver = [this](int deadReasonType, Callback onExited) {
             notes.push_back("exitObserver " + std::to_string(deadReasonType));
             onExited();
         };
         hooks.destroySpectator = [this] { notes.push_back("destroySpectator"); };
-        hooks.leftRoom = [this](bool isWaitRoom) {
+        dwtest::CoreRoles().Sockets().leftRoom = [this](bool isWaitRoom) {
             notes.push_back(std::string("leftRoom ") + (isWaitRoom ? "1" : "0"));
         };
 
@@ -459,6 +460,7 @@ TEST_F(BackKeyControlTest, NoStatusPressesAnOpenResultPanelAndPasscodeNothing) {
 
 TEST_F(BackKeyControlTest, MissingTargetsPopupAndModulesAreSkipped) {
     dw::CoreHooks::Get() = {};
+    dwtest::CoreRoles().Reset();
     BackKeyControl::SetPopup(nullptr, nullptr);
 
     Press(); // no panels, no basic panel, no team answer

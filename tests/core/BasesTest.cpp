@@ -14,6 +14,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Exceptions.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -70,10 +71,10 @@ TEST_F(BasesTest, ZuSingletonGivesOneInstanceAndIgnoresHandMadeOnes) {
 
 TEST_F(BasesTest, TheEngineResetDropsSingletonsAndEmptiesTheHookSlots) {
     PlainManager::Instance().value = 7;
-    dw::CoreHooks::Get().tutorialUpdate = [] {};
+    dwtest::CoreRoles().Tutorial().tutorialUpdate = [] {};
     engine.ResetForTests();
     EXPECT_EQ(PlainManager::Instance().value, 0) << "a fresh instance";
-    EXPECT_FALSE(dw::CoreHooks::Get().tutorialUpdate);
+    EXPECT_EQ(dw::RoleOf<dw::CoreTutorial>(), nullptr);
     // Still registered after the first reset.
     PlainManager::Instance().value = 8;
     engine.ResetForTests();

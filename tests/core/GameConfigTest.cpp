@@ -24,6 +24,7 @@
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Files.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
     }
 
     void SignIn(std::int64_t userNum) {
-        dw::CoreHooks::Get().signedInPlayer = [userNum] {
+        dwtest::CoreRoles().Player().signedInPlayer = [userNum] {
             return std::optional<dw::SignedInPlayer>(dw::SignedInPlayer{userNum, "Ari"});
         };
     }
@@ -84,7 +85,7 @@ TEST_F(GameConfigTest, KeysAndValuesMatchIndependentlyComputedVectors) {
     ZuGameConfig::Set("Live2D", true);
     ZuGameConfig::Set("StartingItemSet_Weapon_Zividu", 101001, true);
     ZuGameConfig::Set("MobtecSMSToken", "");
-    dw::CoreHooks::Get().signedInPlayer = nullptr;                                      // nobody signed in: user 0
+    dwtest::CoreRoles().Player().signedInPlayer = nullptr;                                      // nobody signed in: user 0
     ZuGameConfig::Set("CodexRedDotInfo", "\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4", true); // 가나다
 
     const Vector vectors[] = {
@@ -227,7 +228,7 @@ TEST_F(GameConfigTest, PerUserEntriesFollowTheSignedInUser) {
     EXPECT_FALSE(ZuGameConfig::HasKey("Slot")); // the global entry is another one
 
     // A player-info object without a user record answers none: user 0 again.
-    dw::CoreHooks::Get().signedInPlayer = [] { return std::optional<dw::SignedInPlayer>(); };
+    dwtest::CoreRoles().Player().signedInPlayer = [] { return std::optional<dw::SignedInPlayer>(); };
     std::int32_t slot = 0;
     EXPECT_TRUE(ZuGameConfig::Get("Slot", slot, true));
     EXPECT_EQ(slot, 5);

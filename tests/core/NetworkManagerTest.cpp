@@ -23,6 +23,7 @@
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ protected:
     using CheckAnswer =
         std::function<void(const std::optional<std::string>&, const std::optional<dw::ServerCheckFlags>&)>;
     CheckAnswer& FakeServerCheck() {
-        hooks().serverCheck = [this](CheckAnswer answer) {
+        dwtest::CoreRoles().Server().serverCheck = [this](CheckAnswer answer) {
             journal.push_back("server check sent");
             pendingCheck = std::move(answer);
         };
@@ -156,7 +157,7 @@ TEST_F(NetworkManagerTest, CheckMatchingAsksOnlyAWaitingRoomThatWaits) {
 
 TEST_F(NetworkManagerTest, OnlyATeamPotentialRefusesTheMatch) {
     std::optional<int> battleMode;
-    hooks().selectedPotentialBattleMode = [&] { return battleMode; };
+    dwtest::CoreRoles().Player().selectedPotentialBattleMode = [&] { return battleMode; };
 
     const struct {
         std::optional<int> mode;
@@ -175,7 +176,7 @@ TEST_F(NetworkManagerTest, OnlyATeamPotentialRefusesTheMatch) {
         }
     }
 
-    hooks().selectedPotentialBattleMode = nullptr;
+    dwtest::CoreRoles().Player().selectedPotentialBattleMode = nullptr;
     EXPECT_FALSE(manager().IsActivatedTeamPotential()) << "without the data model";
 }
 
@@ -183,8 +184,8 @@ TEST_F(NetworkManagerTest, AnUnknownPotentialSkillCallsBackAtOnceAndSendsNothing
     std::optional<int> row;
     std::vector<int> sent;
     Callback replied;
-    hooks().selectedPotentialSkill = [&] { return row; };
-    hooks().requestChangePotentialSkill = [&](int skillId, Callback onChanged) {
+    dwtest::CoreRoles().Player().selectedPotentialSkill = [&] { return row; };
+    dwtest::CoreRoles().Player().requestChangePotentialSkill = [&](int skillId, Callback onChanged) {
         sent.push_back(skillId);
         replied = std::move(onChanged);
     };
@@ -256,7 +257,7 @@ TEST_F(NetworkManagerTest, MaintenanceInKoreanShowsThePlainBoxWhoseButtonQuits) 
 
 TEST_F(NetworkManagerTest, MaintenanceInEnglishOffersTheCommunityPageAndTheStartScene) {
     LocalizationDB::language = SupportLanguage::English;
-    hooks().makeUrlTable = [](const std::map<std::string, std::string>&) { return std::make_shared<FakeLinks>(); };
+    dwtest::CoreRoles().Player().makeUrlTable = [](const std::map<std::string, std::string>&) { return std::make_shared<FakeLinks>(); };
     ZuGameManager::Instance().SetURLData({});
     FakeStartUI startUI;
     ZuUIManager::Instance().SetStartSceneUI(pf::SceneObject::Create("StartUIOwner"), &startUI);
@@ -296,7 +297,7 @@ TEST_F(NetworkManagerTest, MaintenanceInEnglishOffersTheCommunityPageAndTheStart
 TEST_F(NetworkManagerTest, AModeCheckReportsTheServersAnswer) {
     std::vector<int> asked;
     std::function<void(std::optional<bool>)> reply;
-    hooks().checkModeEnterable = [&](int playMode, std::function<void(std::optional<bool>)> answer) {
+    dwtest::CoreRoles().Player().checkModeEnterable = [&](int playMode, std::function<void(std::optional<bool>)> answer) {
         asked.push_back(playMode);
         reply = std::move(answer);
     };
@@ -329,7 +330,7 @@ TEST_F(NetworkManagerTest, AModeCheckReportsTheServersAnswer) {
     EXPECT_FALSE(loading->showing);
 
     // Without the data model the check fails the same way.
-    hooks().checkModeEnterable = nullptr;
+    dwtest::CoreRoles().Player().checkModeEnterable = nullptr;
     manager().CheckModeEnable(PlayMode::NORMAL, keep);
     EXPECT_EQ(results, (std::vector<bool>{true, false, false, false}));
     EXPECT_FALSE(loading->showing);
@@ -337,8 +338,8 @@ TEST_F(NetworkManagerTest, AModeCheckReportsTheServersAnswer) {
 
 TEST_F(NetworkManagerTest, AMatchingSocketIsMadeOnceAndReused) {
     pf::Component* live = nullptr;
-    hooks().liveMatchingSocket = [&] { return live; };
-    hooks().addMatchingSocket = [&](pf::SceneObject& object) -> pf::Component* {
+    dwtest::CoreRoles().Sockets().liveMatchingSocket = [&] { return live; };
+    dwtest::CoreRoles().Sockets().addMatchingSocket = [&](pf::SceneObject& object) -> pf::Component* {
         live = object.AddComponent<FakeMatchingSocket>();
         return live;
     };
@@ -350,8 +351,7 @@ TEST_F(NetworkManagerTest, AMatchingSocketIsMadeOnceAndReused) {
     EXPECT_EQ(manager().CreateMatchingSocket<FakeMatchingSocket>(), first);
     EXPECT_EQ(errors, std::vector<std::string>{"MatchingSocket is exist"});
 
-    hooks().liveMatchingSocket = nullptr;
-    hooks().addMatchingSocket = nullptr;
+    dw::SetRole<dw::CoreBattleSockets>(static_cast<dw::CoreBattleSockets*>(nullptr));
     EXPECT_EQ(manager().CreateMatchingSocket<FakeMatchingSocket>(), nullptr) << "no battle connection";
 }
 
@@ -362,8 +362,8 @@ TEST_F(NetworkManagerTest, ABattleSocketReplacesTheOldOneUnderItsNewName) {
         journal.push_back("load " + name);
         return socketTemplate;
     };
-    hooks().destroyBattleSocket = [&](float delay) { journal.push_back("destroy after " + std::to_string(delay)); };
-    hooks().battleSocketOf = [](pf::SceneObject& object) -> pf::Component* {
+    dwtest::CoreRoles().Sockets().destroyBattleSocket = [&](float delay) { journal.push_back("destroy after " + std::to_string(delay)); };
+    dwtest::CoreRoles().Sockets().battleSocketOf = [](pf::SceneObject& object) -> pf::Component* {
         return object.GetComponent<FakeBattleSocket>();
     };
 
@@ -377,7 +377,7 @@ TEST_F(NetworkManagerTest, ABattleSocketReplacesTheOldOneUnderItsNewName) {
     EXPECT_EQ(socket->gameObject()->Name(), "Room");
 
     // An instance without the socket component is not left behind.
-    hooks().battleSocketOf = [](pf::SceneObject&) -> pf::Component* { return nullptr; };
+    dwtest::CoreRoles().Sockets().battleSocketOf = [](pf::SceneObject&) -> pf::Component* { return nullptr; };
     EXPECT_EQ(manager().CreateSocket<FakeBattleSocket>("Broken"), nullptr);
     engine.Step(0.016f);
     EXPECT_EQ(pf::SceneObject::Find("Broken"), nullptr);

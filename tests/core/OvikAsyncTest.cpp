@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
         // Both overlays: the start scene's own serves while no other scene is loaded.
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
         ZuUIManager::Instance().set_p_s_loading(loading);
-        dw::CoreHooks::Get().setApiRetry = [this](bool on) {
+        dwtest::CoreRoles().Server().setApiRetry = [this](bool on) {
             retry = on;
             journal.push_back(on ? "retry on" : "retry off");
         };
@@ -169,7 +170,7 @@ TEST_F(OvikAsyncTest, MissingCallbacksTasksAndServices) {
 
     // Without the network layer and the loading screen, only the callbacks run.
     journal.clear();
-    dw::CoreHooks::Get().setApiRetry = nullptr;
+    dwtest::CoreRoles().Server().setApiRetry = nullptr;
     pf::DestroyImmediate(loading->gameObject());
     Batch({Now(true)})->Execute(Finished());
     EXPECT_EQ(journal, (std::vector<std::string>{"success", "finished true"}));

@@ -68,3 +68,17 @@ TEST(RolesTest, AnOwnedPlayerLivesUntilReplacedOrTheEngineResets) {
     EXPECT_EQ(dw::RoleOf<RolesTestGreeter>(), nullptr);
     EXPECT_TRUE(dw::UnsetRoles().empty()) << "expectations start afresh with the next engine";
 }
+
+TEST(RolesTest, APlayerStoodInFrontOfKeepsTheOwnedPlayerAliveUntilTheNextOne) {
+    pf::Engine engine;
+    int destroyed = 0;
+    dw::SetRole<RolesTestGreeter>(std::make_unique<RolesTestPlayer>(&destroyed));
+    RolesTestGreeter* owned = dw::RoleOf<RolesTestGreeter>();
+    RolesTestPlayer front;
+    EXPECT_EQ(dw::SetRoleInFront<RolesTestGreeter>(&front), owned);
+    EXPECT_EQ(dw::RoleOf<RolesTestGreeter>(), &front);
+    EXPECT_EQ(destroyed, 0) << "the player behind still answers";
+    EXPECT_EQ(owned->Greet(), "hello");
+    dw::SetRole<RolesTestGreeter>(nullptr);
+    EXPECT_EQ(destroyed, 1) << "the next player ends it";
+}

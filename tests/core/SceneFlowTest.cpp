@@ -25,6 +25,7 @@
 #include "platform/kits/Kits.h"
 #include "platform/kits/WebView.h"
 #include "platform/lib/Exceptions.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 using Scene = ZuE_GAMESCENE_TYPE;
 
@@ -106,10 +107,10 @@ protected:
         hooks.clearAtlas = [] {
             Note("clearAtlas team=" + std::to_string(ZuNetworkManager::Instance().p_teamRoomUserList().size()));
         };
-        hooks.destroyIngameSession = [] {
+        dwtest::CoreRoles().Session().destroyIngameSession = [] {
             Note("destroyIngame team=" + std::to_string(ZuNetworkManager::Instance().p_teamRoomUserList().size()));
         };
-        hooks.destroyBattleSocket = [](float delay) { Note("destroySocket " + std::to_string(delay).substr(0, 3)); };
+        dwtest::CoreRoles().Sockets().destroyBattleSocket = [](float delay) { Note("destroySocket " + std::to_string(delay).substr(0, 3)); };
 
         ZuUIManager::Instance().SetStartSceneUI(startOwner(), &startUI);
     }
@@ -329,8 +330,8 @@ TEST_F(SceneFlowTest, HostDeltaIsRealTimeWhateverTheTimeScale) {
 
 TEST_F(SceneFlowTest, SecondHostRemovesItsOwnObjectAndTheFirstSurvivesLoads) {
     int tutorialUpdates = 0, focusLost = 0;
-    dw::CoreHooks::Get().tutorialUpdate = [&] { ++tutorialUpdates; };
-    dw::CoreHooks::Get().applicationFocusLost = [&] { ++focusLost; };
+    dwtest::CoreRoles().Tutorial().tutorialUpdate = [&] { ++tutorialUpdates; };
+    dwtest::CoreRoles().Server().applicationFocusLost = [&] { ++focusLost; };
     ZuGlobalObject* first = pf::SceneObject::CreateWith<ZuGlobalObject>("Host")->GetComponent<ZuGlobalObject>();
     Frames(1);
     pf::Ref<pf::SceneObject> second(pf::SceneObject::CreateWith<ZuGlobalObject>("Host2"));
@@ -360,7 +361,7 @@ TEST_F(SceneFlowTest, TutorialStoryTypeBySceneNumber) {
 }
 
 TEST_F(SceneFlowTest, LinksFollowTheTextLanguage) {
-    dw::CoreHooks::Get().makeUrlTable = [](const std::map<std::string, std::string>& urls) {
+    dwtest::CoreRoles().Player().makeUrlTable = [](const std::map<std::string, std::string>& urls) {
         return std::make_shared<FakeLinks>(urls);
     };
     gm().SetURLData({{"cafeNaver", "naver"}, {"cafeJapan", "japan"}, {"cafeQQ", "qq"}, {"cafeDefault", "default"},
@@ -385,10 +386,10 @@ TEST_F(SceneFlowTest, LinksFollowTheTextLanguage) {
 
 TEST_F(SceneFlowTest, CustomerServiceLinkEncodesEachValue) {
     pf::Application::SetVersion("1.2.3");
-    dw::CoreHooks::Get().customerServiceBaseUrl = [] { return std::string("https://cs.example/?app=1"); };
+    dwtest::CoreRoles().Server().customerServiceBaseUrl = [] { return std::string("https://cs.example/?app=1"); };
     gm().GoToPandrelCS(); // nobody signed in: nothing opens
     EXPECT_TRUE(pf::Application::OpenedUrls().empty());
-    dw::CoreHooks::Get().signedInPlayer = [] {
+    dwtest::CoreRoles().Player().signedInPlayer = [] {
         return std::optional<dw::SignedInPlayer>(dw::SignedInPlayer{1234567890123, "A&B =?"});
     };
     gm().GoToPandrelCS();

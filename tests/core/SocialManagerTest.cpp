@@ -24,6 +24,7 @@
 #include "platform/engine/Time.h"
 #include "platform/kits/LoginToken.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -95,13 +96,13 @@ protected:
             ++acquirersMade;
             return std::make_shared<pf::kits::ScriptedTokenAcquirer>(static_cast<Kit>(provider), script);
         };
-        hooks.signedInAuthProvider = [this] { return std::optional<int>(static_cast<int>(signedInProvider)); };
-        hooks.signedInPlayer = [] { return std::optional<dw::SignedInPlayer>(dw::SignedInPlayer{GuestNum, "guest"}); };
-        hooks.checkServerEmail = [this](int provider, auto token, std::int64_t userNum, auto answer) {
+        dwtest::CoreRoles().Player().signedInAuthProvider = [this] { return std::optional<int>(static_cast<int>(signedInProvider)); };
+        dwtest::CoreRoles().Player().signedInPlayer = [] { return std::optional<dw::SignedInPlayer>(dw::SignedInPlayer{GuestNum, "guest"}); };
+        dwtest::CoreRoles().Server().checkServerEmail = [this](int provider, auto token, std::int64_t userNum, auto answer) {
             EXPECT_TRUE(token);
             checks.push_back({provider, userNum, std::move(answer)});
         };
-        hooks.socialAuthenticate = [this](int provider, auto token, std::int64_t userNum, auto answer) {
+        dwtest::CoreRoles().Server().socialAuthenticate = [this](int provider, auto token, std::int64_t userNum, auto answer) {
             EXPECT_TRUE(token);
             logins.push_back({provider, userNum, std::move(answer)});
         };

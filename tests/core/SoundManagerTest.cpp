@@ -14,6 +14,7 @@
 #include "core/sound/ZuSoundMonster.h"
 #include "core/sound/ZuSoundVoice.h"
 #include "tests/support/SoundTestFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ TEST_F(SoundManagerTest, StopAllSoundKeepsPausedMusicWhenAskedAndStopsItOtherwis
 TEST_F(SoundManagerTest, EndBattleForgetsSkinsStopsTheSkillLineAndTheHeartbeatAndPlaysTheArea) {
     InitWith(Event("event:/AMB/AMB_Inner") + "," + Event("event:/SFX/EffectStatus") + "," +
              Event("event:/Character/Voice/001.Zividu/Zividu"));
-    dw::CoreHooks::Get().characterNumOfSkin = [](int skin) { return std::optional<int>(skin / 1000); };
+    dwtest::CoreRoles().Player().characterNumOfSkin = [](int skin) { return std::optional<int>(skin / 1000); };
     manager().PlayFx(ZuE_SOUND_FX_TYPE::EFFECT_HEARTBEAT);
     manager().PlayVoice(ZuE_VOICE_TYPE::SKILL, 1001, ZuE_CHARACTER_SITUATION::SKILL_COMBAT);
     ASSERT_TRUE(Sounding(manager().p_soundVoice()->p_skill()));
@@ -250,7 +251,7 @@ TEST_F(SoundManagerTest, EndBattleForgetsSkinsStopsTheSkillLineAndTheHeartbeatAn
 TEST_F(SoundManagerTest, VoiceNonePlaysNothingAndALobbyAnnouncementNonePlaysGameSelect) {
     InitWith(Event("event:/Character/Voice/001.Zividu/Zividu") + "," +
              Event("event:/Announce/Shop/alarm_game_select", 5000, R"(, "properties": {"0": 1.5})"));
-    dw::CoreHooks::Get().characterNumOfSkin = [](int) { return std::optional<int>(1); };
+    dwtest::CoreRoles().Player().characterNumOfSkin = [](int) { return std::optional<int>(1); };
     EXPECT_TRUE(manager().PlayVoice(ZuE_VOICE_TYPE::NONE, 1001, ZuE_CHARACTER_SITUATION::SELECT));
     EXPECT_TRUE(Instances("event:/Character/Voice/001.Zividu/Zividu").empty());
 

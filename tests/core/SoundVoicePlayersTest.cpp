@@ -10,6 +10,7 @@
 #include "core/sound/ZuSoundSignature.h"
 #include "core/sound/ZuSoundVoice.h"
 #include "tests/support/SoundTestFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
     void SetUp() override {
         SoundTest::SetUp();
         // Skins 1001, 1002 ... belong to character 1, Zividu.
-        dw::CoreHooks::Get().characterNumOfSkin = [](int skin) {
+        dwtest::CoreRoles().Player().characterNumOfSkin = [](int skin) {
             return skin / 1000 > 0 ? std::optional<int>(skin / 1000) : std::nullopt;
         };
     }
@@ -99,7 +100,7 @@ TEST_F(SoundVoiceTest, ASkinWithoutACharacterRowPlaysNothingAndTheCacheLastsUnti
     EXPECT_TRUE(Instances(kZividu).empty());
 
     manager().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, 1001, Situation::SELECT);
-    dw::CoreHooks::Get().characterNumOfSkin = nullptr;
+    dwtest::CoreRoles().Player().characterNumOfSkin = nullptr;
     manager().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, 1001, Situation::START);
     EXPECT_EQ(SoundingOf(kZividu).size(), 1u) << "cached";
     manager().EndBattle(0);

@@ -5,6 +5,7 @@
 
 #include "core/Hooks.h"
 #include "core/text/LocalizationDB.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -155,17 +156,16 @@ TEST(StringUtilTest, SharedBuilder) {
 }
 
 TEST(StringUtilTest, IsMinePrefersTheBattleSession) {
-    auto& hooks = dw::CoreHooks::Get();
     EXPECT_FALSE(StringExtension::IsMine("me"));
-    hooks.signedInNickname = [] { return std::optional<std::string>("Lobby"); };
+    dwtest::CoreRoles().Player().signedInPlayer = [] { return std::optional(dw::SignedInPlayer{1, "Lobby"}); };
     EXPECT_TRUE(StringExtension::IsMine("Lobby"));
     EXPECT_FALSE(StringExtension::IsMine("lobby"));
-    hooks.battleNickname = [] { return std::optional<std::string>("Fighter"); };
+    dwtest::CoreRoles().Session().battleNickname = [] { return std::optional<std::string>("Fighter"); };
     EXPECT_TRUE(StringExtension::IsMine("Fighter"));
     EXPECT_FALSE(StringExtension::IsMine("Lobby"));
-    hooks.battleNickname = [] { return std::optional<std::string>(); };
+    dwtest::CoreRoles().Session().battleNickname = [] { return std::optional<std::string>(); };
     EXPECT_TRUE(StringExtension::IsMine("Lobby"));
-    hooks = {};
+    dwtest::CoreRoles().Reset();
 }
 
 } // namespace

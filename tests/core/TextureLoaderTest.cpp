@@ -16,6 +16,7 @@
 #include "platform/lib/Digest.h"
 #include "platform/lib/Files.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ protected:
         pf::Application::SetPersistentDataPath(dir.path());
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         auto& hooks = dw::CoreHooks::Get();
-        hooks.webResourceUrl = [] { return std::string("http://images.test/root/"); };
-        hooks.openWebFileRequest = [this](const std::string& url, const std::string& path, int timeoutMs) {
+        dwtest::CoreRoles().Server().webResourceUrl = [] { return std::string("http://images.test/root/"); };
+        dwtest::CoreRoles().Server().openWebFileRequest = [this](const std::string& url, const std::string& path, int timeoutMs) {
             urls.push_back(url);
             EXPECT_EQ(timeoutMs, 60000);
             last = std::make_shared<FakeDownload>(path, serve, status, frames);
@@ -242,7 +243,7 @@ TEST_F(TextureLoaderTest, FailedDownloadsLogAClearLineAndLeaveNoFile) {
     EXPECT_NE(Load({"ko", "e500.png", redHash}), nullptr);
 
     // Without the HTTP layer every download fails at once.
-    dw::CoreHooks::Get().openWebFileRequest = nullptr;
+    dwtest::CoreRoles().Server().openWebFileRequest = nullptr;
     lines.clear();
     EXPECT_EQ(Load({"ko", "none.png", redHash}), nullptr);
     EXPECT_TRUE(Logged("no HTTP layer"));

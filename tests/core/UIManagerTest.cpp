@@ -31,6 +31,7 @@
 #include "platform/lib/Exceptions.h"
 #include "platform/ui/Anchor.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -408,7 +409,7 @@ TEST_F(UIManagerTest, TheTechnologyScreenSearchesItsOpenDrawTabsFromTheRequested
         SCOPED_TRACE(UiEnumText(c.requested) + " -> " + UiEnumText(c.expected));
         events.event = c.event;
         events.pickUp = c.pickUp;
-        hooks.rouletteOnSchedule = [c](int type) { return (type == 1 && c.season) || (type == 2 && c.zovuza); };
+        dwtest::CoreRoles().Player().rouletteOnSchedule = [c](int type) { return (type == 1 && c.season) || (type == 2 && c.zovuza); };
         ui().ChangeScene(Scene::L_Lobby, Part::None);
         ui().ChangeScene(Scene::L_Technology, c.requested);
         EXPECT_EQ(ui().p_curUIPart(), c.expected);
@@ -422,7 +423,7 @@ protected:
         Enter(ZuE_GAMESCENE_TYPE::LobbyScene);
         ui().ChangeScene(Scene::L_GameReady, Part::L_GameReady_TeamRoom);
         ZuNetworkManager::Instance().p_teamRoomUserList().resize(2); // the entries are the data model's
-        dw::CoreHooks::Get().teamRoomHoldsSignedInUser = [this] { return playerInRoom; };
+        dwtest::CoreRoles().Player().teamRoomHoldsSignedInUser = [this] { return playerInRoom; };
         notes.clear();
     }
     bool playerInRoom = true;
@@ -461,11 +462,11 @@ TEST_F(TeamRoomTest, LeavingForTheLobbyAsksAndOKLeavesTheRoomAndCancelsMatching)
 }
 
 TEST_F(TeamRoomTest, NoRefusalOnceTheTeamMatchStartedOrWithoutThePlayerInTheRoom) {
-    dw::CoreHooks::Get().teamMatchingStarted = [] { return true; };
+    dwtest::CoreRoles().Sockets().teamMatchingStarted = [] { return true; };
     ui().ChangeScene(Scene::L_Shop, Part::None);
     EXPECT_EQ(ui().p_curUIScene(), Scene::L_Shop);
 
-    dw::CoreHooks::Get().teamMatchingStarted = nullptr;
+    dwtest::CoreRoles().Sockets().teamMatchingStarted = nullptr;
     ui().ChangeScene(Scene::L_GameReady, Part::L_GameReady_TeamRoom);
     playerInRoom = false;
     ui().ChangeScene(Scene::L_Quest, Part::None);
@@ -558,9 +559,9 @@ TEST_F(UIManagerTest, BackDoesNothingWhileLoadingLockedInStoryOrBattle) {
     EXPECT_TRUE(backIsIgnored());
     ui().p_loading<FakeLoading>()->loading = false;
 
-    dw::CoreHooks::Get().tutorialIsOnBackLock = [] { return true; };
+    dwtest::CoreRoles().Tutorial().tutorialIsOnBackLock = [] { return true; };
     EXPECT_TRUE(backIsIgnored());
-    dw::CoreHooks::Get().tutorialIsOnBackLock = nullptr;
+    dwtest::CoreRoles().Tutorial().tutorialIsOnBackLock = nullptr;
 
     dw::CoreHooks::Get().storyIsInitialized = [] { return true; };
     EXPECT_TRUE(backIsIgnored());

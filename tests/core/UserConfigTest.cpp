@@ -24,6 +24,7 @@
 #include "platform/lib/DateTime.h"
 #include "platform/lib/WallClock.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -49,11 +50,11 @@ protected:
     }
 
     void SignIn(std::int64_t userNum, std::string nickname = "Ari") {
-        dw::CoreHooks::Get().signedInPlayer = [userNum, nickname] {
+        dwtest::CoreRoles().Player().signedInPlayer = [userNum, nickname] {
             return std::optional<dw::SignedInPlayer>(dw::SignedInPlayer{userNum, nickname});
         };
     }
-    void SignOut() { dw::CoreHooks::Get().signedInPlayer = nullptr; }
+    void SignOut() { dwtest::CoreRoles().Player().signedInPlayer = nullptr; }
     static bool Stored(const std::string& effectiveName) {
         return pf::PlayerPrefs::HasKey(ZuMD5::EncodeMD5(effectiveName));
     }
@@ -359,7 +360,7 @@ TEST_F(UserConfigTest, ShopNoticeFlags) {
     EXPECT_FALSE(Stored("ReadNewShop"));
     EXPECT_FALSE(config.IsReadNewShop());
     std::string version = "1.4.2";
-    dw::CoreHooks::Get().appClientVersion = [&version] { return version; };
+    dwtest::CoreRoles().Server().appClientVersion = [&version] { return version; };
     EXPECT_FALSE(config.IsReadNewShop());
     config.SaveNewShop(false);
     EXPECT_EQ(PlainText("ReadNewShop"), "1.4.2");

@@ -12,7 +12,7 @@
 
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/SkillDB.h"
@@ -53,7 +53,7 @@ constexpr const char* kAttackReply = R"({
 class ActionResultsTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        dw::IngameHooks::Get() = {};
+        dwtest::BattleSession() = {};
         LocalizationDB::ResetForTests();
         GameDB::Clear();
     }
@@ -61,7 +61,7 @@ protected:
     // The battle with the player context's nickname; with or without the
     // battle socket.
     void Battle(const std::string& contextNickname, bool socket) {
-        auto& hooks = dw::IngameHooks::Get();
+        auto& hooks = dwtest::BattleSession();
         hooks.myNickname = [contextNickname] { return contextNickname; };
         hooks.battleSocketLatency = [socket]() -> std::optional<float> {
             if (!socket) return std::nullopt;

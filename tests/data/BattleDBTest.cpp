@@ -9,7 +9,7 @@
 #include <string>
 
 #include "data/DataRegistration.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/records/BattleRecords.h"
 #include "data/tables/BattleDB.h"
 #include "data/tables/GameDB.h"
@@ -25,11 +25,11 @@ using W = ZuE_WEAPON_TYPE;
 
 class BattleDBTest : public ::testing::Test {
 protected:
-    void TearDown() override { dw::IngameHooks::Get() = {}; }
+    void TearDown() override { dwtest::BattleSession() = {}; }
 
     // A running match on the given map.
     static void InMatchOn(MapType map) {
-        dw::IngameHooks& ingame = dw::IngameHooks::Get();
+        dwtest::BattleSessionDouble& ingame = dwtest::BattleSession();
         ingame.sessionExists = [] { return true; };
         ingame.mapType = [map] { return map; };
     }

@@ -12,10 +12,11 @@
 
 #include "core/Hooks.h"
 #include "core/text/LocalizationDB.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/tables/GameDB.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace dw::test {
 
@@ -57,16 +58,16 @@ protected:
             {"cod":101101,"itp":8,"igd":3,"wpt":1},
             {"cod":301201,"itp":6,"igd":1}]})")));
 
-        auto& hooks = IngameHooks::Get();
+        auto& hooks = dwtest::BattleSession();
         hooks.sessionExists = [] { return true; };
         hooks.myNickname = [] { return std::string(kMe); };
         hooks.playMode = [this] { return playMode; };
-        CoreHooks::Get().battleNickname = []() -> std::optional<std::string> { return std::string(kMe); };
+        dwtest::CoreRoles().Session().battleNickname = []() -> std::optional<std::string> { return std::string(kMe); };
     }
 
     void TearDown() override {
-        IngameHooks::Get() = IngameHooks();
-        CoreHooks::Get().battleNickname = {};
+        dwtest::BattleSession() = dwtest::BattleSessionDouble();
+        dwtest::CoreRoles().Session().battleNickname = {};
         GameDB::Clear();
         LocalizationDB::ResetForTests();
     }
@@ -77,8 +78,8 @@ protected:
 
     // No battle: nobody is the local player.
     static void LeaveBattle() {
-        IngameHooks::Get() = IngameHooks();
-        CoreHooks::Get().battleNickname = {};
+        dwtest::BattleSession() = dwtest::BattleSessionDouble();
+        dwtest::CoreRoles().Session().battleNickname = {};
     }
 
     int playMode = 20; // a solo match on the island

@@ -10,7 +10,8 @@
 #include "data/player/ZuPluginLogManager.h"
 #include "data/player/ZuTimeCacheService.h"
 #include "data/records/ClientPlatform.h"
-#include "net/Hooks.h"
+#include "net/api/NetGameTables.h"
+#include "core/app/Roles.h"
 #include "platform/engine/Engine.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/TimeSpan.h"
@@ -158,8 +159,8 @@ TEST_F(ClientServicesTest, TrackingDoesNothingButTheSocialInitAnswersAtOnce) {
 TEST_F(ClientServicesTest, TheNetworkLayerNamesPlayModesThroughTheModesRules) {
     RegisterData();
     LocalizationDB::localData.Set("랭크대전", "Ranked match");
-    EXPECT_EQ(dw::NetHooks::Get().playModeName(30), "Ranked match");
-    EXPECT_EQ(dw::NetHooks::Get().playModeName(9999), "");
+    EXPECT_EQ(dw::RoleOf<dw::NetGameTables>()->PlayModeName(30), "Ranked match");
+    EXPECT_EQ(dw::RoleOf<dw::NetGameTables>()->PlayModeName(9999), "");
     LocalizationDB::ResetForTests();
 }
 

@@ -13,7 +13,7 @@
 #include "core/text/LocalizationDB.h"
 #include "data/model/EnemyRecords.h"
 #include "data/model/FieldCharacter.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/records/ModelRecords.h"
 #include "data/tables/BattleDB.h"
 #include "data/tables/FieldTypeDB.h"
@@ -40,8 +40,8 @@ const char* const kBladeRanks = R"({"battleData":{"mts":[
 class FieldCharacterRulesTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        dw::IngameHooks::Get().battleSocketLatency = nullptr;
-        dw::IngameHooks::Get().enemyInfomation = nullptr;
+        dwtest::BattleSession().battleSocketLatency = nullptr;
+        dwtest::BattleSession().enemyInfomation = nullptr;
         LocalizationDB::ResetForTests();
         GameDB::Clear();
     }
@@ -57,14 +57,14 @@ TEST_F(FieldCharacterRulesTest, RemainingTimesLoseHalfTheRoundTrip) {
     for (const Case& c : {Case{0.2f, 10.0f, 9.9f}, Case{20.0f, 10.0f, 0.0f}, Case{21.0f, 10.0f, 0.0f},
                           Case{std::nullopt, 10.0f, 0.0f}, Case{0.2f, 0.0f, 0.0f}, Case{0.2f, -1.0f, -1.0f},
                           Case{std::nullopt, -1.0f, -1.0f}}) {
-        dw::IngameHooks::Get().battleSocketLatency = [&] { return c.latency; };
+        dwtest::BattleSession().battleSocketLatency = [&] { return c.latency; };
         SkillStatus status;
         status._duration = c.sent;
         status._coolTime = c.sent;
         EXPECT_FLOAT_EQ(status.remainDuration(), c.expected) << c.sent << " with " << c.latency.value_or(-1);
         EXPECT_FLOAT_EQ(status.remainCoolTime(), c.expected) << c.sent;
     }
-    dw::IngameHooks::Get().battleSocketLatency = nullptr;
+    dwtest::BattleSession().battleSocketLatency = nullptr;
     SkillStatus unfilled;
     unfilled._duration = 4;
     EXPECT_EQ(unfilled.remainDuration(), 0.0f) << "an empty slot is no battle socket";
@@ -339,7 +339,7 @@ TEST_F(FieldCharacterRulesTest, EnemiesInTheBook) {
     EXPECT_EQ(me.GetEnemySkinType("Wolfram"), 0) << "no battle: no book";
     EXPECT_EQ(me.GetEnemyWeaponItemName("Wolfram"), "주먹");
 
-    dw::IngameHooks::Get().enemyInfomation = [&](const std::string& name) { return book.GetEnemyInfomation(name); };
+    dwtest::BattleSession().enemyInfomation = [&](const std::string& name) { return book.GetEnemyInfomation(name); };
     EXPECT_EQ(me.GetEnemySkinType("Wolfram"), 3002);
     EXPECT_EQ(me.GetEnemyWeaponItem("Wolfram"), 101101);
     EXPECT_EQ(me.GetEnemyWeaponItemName("Wolfram"), "Kitchen Knife");

@@ -12,7 +12,7 @@
 
 #include "core/Hooks.h"
 #include "core/text/LocalizationDB.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override {
         LocalizationDB::ResetForTests();
-        dw::IngameHooks::Get() = {};
+        dwtest::BattleSession() = {};
         GameDB::Clear();
     }
 
@@ -66,7 +66,7 @@ protected:
 
     // A running match on that map at that restricted-area step.
     void Match(MapType map, int step) {
-        dw::IngameHooks& ingame = dw::IngameHooks::Get();
+        dwtest::BattleSessionDouble& ingame = dwtest::BattleSession();
         ingame.sessionExists = [] { return true; };
         ingame.mapType = [map] { return map; };
         ingame.restrictionFieldStep = [step] { return step; };

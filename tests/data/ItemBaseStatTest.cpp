@@ -9,7 +9,7 @@
 
 #include "core/app/ZuGameManager.h"
 #include "core/text/LocalizationDB.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/model/ItemBaseStat.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -32,7 +32,7 @@ protected:
     }
     void TearDown() override {
         LocalizationDB::ResetForTests();
-        dw::IngameHooks::Get() = {};
+        dwtest::BattleSession() = {};
     }
     dw::test::CapturedLog log;
 };
@@ -126,7 +126,7 @@ TEST_F(ItemBaseStatTest, AStatWithoutOptionRowHasNoLabel) {
 }
 
 TEST_F(ItemBaseStatTest, InGameValuesNeedARunningMatch) {
-    auto& hooks = dw::IngameHooks::Get();
+    auto& hooks = dwtest::BattleSession();
     const ItemBaseStat attack(A::ITEM_AP, 12.9f);
     const ItemBaseStat malus(A::MOVE_COST, -3.7f);
     const ItemBaseStat growing(A::ITEM_AP_GROWING_BY_CHR_LV, 2.5f);

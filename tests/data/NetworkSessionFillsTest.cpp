@@ -20,6 +20,8 @@
 #include "net/http/HttpRequestFactory.h"
 #include "platform/lib/Json.h"
 #include "tests/support/RestSessionTest.h"
+#include "core/app/Roles.h"
+#include "core/app/CorePlayerData.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ protected:
 TEST_F(NetworkSessionFillsTest, TheModeCheckAsksForTheSignedInUserAndTheMode) {
     SignIn();
     std::vector<std::optional<bool>> answers;
-    dw::CoreHooks::Get().checkModeEnterable(30, [&](std::optional<bool> possible) { answers.push_back(possible); });
+    dw::RoleOf<dw::CorePlayerData>()->CheckModeEnterable(30, [&](std::optional<bool> possible) { answers.push_back(possible); });
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector<std::optional<bool>>{true});
     EXPECT_TRUE(Received("/gameplay/check/42/30"));
@@ -64,7 +66,7 @@ TEST_F(NetworkSessionFillsTest, AFailedModeCheckAnswersNoneWithoutTheRetryDialog
     SignIn();
     ApiConstants::apiRoot = server->url("/api/fail/500/"); // no such path: HTTP 404
     std::vector<std::optional<bool>> answers;
-    dw::CoreHooks::Get().checkModeEnterable(20, [&](std::optional<bool> possible) { answers.push_back(possible); });
+    dw::RoleOf<dw::CorePlayerData>()->CheckModeEnterable(20, [&](std::optional<bool> possible) { answers.push_back(possible); });
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector<std::optional<bool>>{std::nullopt});
     EXPECT_EQ(ApiErrorHandler::BoxCount(), 0);
@@ -73,7 +75,7 @@ TEST_F(NetworkSessionFillsTest, AFailedModeCheckAnswersNoneWithoutTheRetryDialog
 TEST_F(NetworkSessionFillsTest, WithoutASignedInUserTheModeCheckSendsNothing) {
     const std::size_t before = Received().size(); // the server keeps the suite's earlier requests
     std::vector<std::optional<bool>> answers;
-    dw::CoreHooks::Get().checkModeEnterable(20, [&](std::optional<bool> possible) { answers.push_back(possible); });
+    dw::RoleOf<dw::CorePlayerData>()->CheckModeEnterable(20, [&](std::optional<bool> possible) { answers.push_back(possible); });
     EXPECT_EQ(answers, std::vector<std::optional<bool>>{std::nullopt}) << "at once";
     for (int i = 0; i < 20; ++i) { // a request that should not go has its chance
         engine.Step(0.016f);
@@ -84,9 +86,9 @@ TEST_F(NetworkSessionFillsTest, WithoutASignedInUserTheModeCheckSendsNothing) {
 
 TEST_F(NetworkSessionFillsTest, ThePotentialSlotsReadThePlayerAndTheSkillTable) {
     const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    EXPECT_EQ(hooks.selectedPotentialBattleMode(), std::nullopt) << "no player";
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->SelectedPotentialBattleMode(), std::nullopt) << "no player";
     ZuPlayerInfo& player = SignIn();
-    EXPECT_EQ(hooks.selectedPotentialBattleMode(), std::nullopt) << "no potential list yet";
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->SelectedPotentialBattleMode(), std::nullopt) << "no potential list yet";
     const auto potential = [](std::int32_t skillId, bool freeItem, std::int32_t battleMode) {
         UserPotentialSkill skill;
         skill.skillId = skillId;
@@ -96,23 +98,23 @@ TEST_F(NetworkSessionFillsTest, ThePotentialSlotsReadThePlayerAndTheSkillTable) 
     };
     player.p_potentialList = std::vector<UserPotentialSkill>{potential(6001, true, 20), potential(7002, false, 40)};
     player.p_selectPotentialSkillId = 7002;
-    EXPECT_EQ(hooks.selectedPotentialBattleMode(), 40);
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->SelectedPotentialBattleMode(), 40);
     player.p_selectPotentialSkillId = 9;
-    EXPECT_EQ(hooks.selectedPotentialBattleMode(), std::nullopt);
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->SelectedPotentialBattleMode(), std::nullopt);
 
     // The skill table is looked up by row id; the server is sent the row's skill id.
     player.p_selectPotentialSkillId = 7002;
-    EXPECT_EQ(hooks.selectedPotentialSkill(), std::nullopt) << "no skill table";
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->SelectedPotentialSkill(), std::nullopt) << "no skill table";
     GameDB::set_skill(std::make_shared<SkillDB>(SkillDB::Model{{{6001, 601}, {7002, 702}}}));
-    EXPECT_EQ(hooks.selectedPotentialSkill(), 702);
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->SelectedPotentialSkill(), 702);
     player.p_selectPotentialSkillId = 702;
-    EXPECT_EQ(hooks.selectedPotentialSkill(), std::nullopt);
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->SelectedPotentialSkill(), std::nullopt);
 }
 
 TEST_F(NetworkSessionFillsTest, APotentialChangeIsSentAndStoredBeforeTheCallback) {
     ZuPlayerInfo& player = SignIn();
     std::vector<std::int32_t> seen;
-    dw::CoreHooks::Get().requestChangePotentialSkill(702,
+    dw::RoleOf<dw::CorePlayerData>()->RequestChangePotentialSkill(702,
                                                      [&] { seen.push_back(player.p_user()->activatedPotentialSkillId); });
     ASSERT_TRUE(StepUntil([&] { return !seen.empty(); }));
     EXPECT_EQ(seen, std::vector<std::int32_t>{702});

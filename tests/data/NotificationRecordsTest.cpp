@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/model/BattleNotifications.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "platform/lib/Json.h"
 
 namespace {
@@ -308,9 +308,9 @@ TEST(NotificationRecordsTest, ParamWithoutKeysKeepsDefaults) {
 
 TEST(NotificationRecordsTest, AreaEffectNamesThePlayersAreaUnlessTheParamSays) {
     struct ResetHooks {
-        ~ResetHooks() { dw::IngameHooks::Get() = {}; }
+        ~ResetHooks() { dwtest::BattleSession() = {}; }
     } reset;
-    auto& hooks = dw::IngameHooks::Get();
+    auto& hooks = dwtest::BattleSession();
     // No battle: no current area.
     EXPECT_EQ(pf::FromJson<FieldStatusNoti>(R"({"fieldStatusSet":{"ski":1002}})").fieldType, 0);
 

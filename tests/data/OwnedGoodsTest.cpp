@@ -16,6 +16,7 @@
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeZone.h"
 #include "platform/lib/WallClock.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ protected:
         ZuFirebase::SetLineView({});
         LocalizationDB::ResetForTests();
         dw::CoreHooks::Get() = {};
+        dwtest::CoreRoles().Reset();
         dw::OwnedGoodsHooks::Get() = {};
     }
 
@@ -90,7 +92,7 @@ TEST_F(OwnedGoodsTest, AnEntryDecodesFromAReplyAndKeepsDefaultsForMissingOrNullK
 }
 
 TEST_F(OwnedGoodsTest, AnEntryTheClientMakesBelongsToTheSignedInUserAndExpiresNow) {
-    dw::CoreHooks::Get().signedInPlayer = [] { return std::optional<dw::SignedInPlayer>({4321, "Nick"}); };
+    dwtest::CoreRoles().Player().signedInPlayer = [] { return std::optional<dw::SignedInPlayer>({4321, "Nick"}); };
     const InvenGoods made(GoodsType::BGM, "DEFAULT_BGM", 1);
     EXPECT_EQ(made.goodsCode, "26-DEFAULT_BGM");
     EXPECT_EQ(made.userNum, 4321);
@@ -98,7 +100,7 @@ TEST_F(OwnedGoodsTest, AnEntryTheClientMakesBelongsToTheSignedInUserAndExpiresNo
     EXPECT_FALSE(made.isActivated);
     EXPECT_EQ(made.expireDtm, pf::DateTime::Now());
 
-    dw::CoreHooks::Get().signedInPlayer = [] { return std::optional<dw::SignedInPlayer>(); };
+    dwtest::CoreRoles().Player().signedInPlayer = [] { return std::optional<dw::SignedInPlayer>(); };
     EXPECT_EQ(InvenGoods(GoodsType::BGM, "DEFAULT_BGM", 1).userNum, 0);
 }
 

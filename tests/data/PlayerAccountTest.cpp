@@ -14,6 +14,8 @@
 #include "data/DataRegistration.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "net/Hooks.h"
+#include "net/api/NetSessionData.h"
+#include "core/app/Roles.h"
 #include "net/api/CheckHeader.h"
 #include "net/http/HttpRequest.h"
 #include "platform/engine/Engine.h"
@@ -21,6 +23,7 @@
 #include "platform/engine/ScriptBehaviour.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 using namespace Duskwarden::Model;
 
@@ -91,7 +94,7 @@ TEST_F(PlayerAccountTest, TheLoginInstallsUserIdentityAndFreshManagers) {
     EXPECT_EQ(player.p_user()->nickname, "Rook");
     ASSERT_TRUE(player.p_userIdentity());
     EXPECT_EQ(player.p_userIdentity()->authProvider, AuthProvider::LINE);
-    EXPECT_EQ(dw::CoreHooks::Get().signedInAuthProvider(), static_cast<int>(AuthProvider::LINE));
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->SignedInAuthProvider(), static_cast<int>(AuthProvider::LINE));
     ASSERT_TRUE(player.p_invenManager);
     EXPECT_FALSE(player.p_signatureManager);
     EXPECT_FALSE(player.p_furnitureManager);
@@ -114,7 +117,7 @@ TEST_F(PlayerAccountTest, TheLoginInstallsUserIdentityAndFreshManagers) {
     EXPECT_TRUE(player.p_signatureManager);
     EXPECT_TRUE(player.p_characterVoiceManager);
     EXPECT_TRUE(player.p_needShowEventBannerPopup->empty());
-    EXPECT_EQ(dw::NetHooks::Get().signedInUserNum(), 7);
+    EXPECT_EQ(dw::RoleOf<dw::NetSessionData>()->SignedInUserNum(), 7);
 }
 
 TEST_F(PlayerAccountTest, UpdateUserDataKeepsTheUserWhenGivenNone) {
@@ -208,7 +211,7 @@ TEST_F(PlayerAccountTest, CurrencyHeadersChangeOnlyTheirBalanceOfTheStoredUser) 
     headers.Set("X-Yv-VORNPOINT", "55");
     // Before the login nothing is there to change, and nothing fails.
     CheckHeader::CheckHeaders(headers);
-    EXPECT_FALSE(dw::NetHooks::Get().isSignedIn());
+    EXPECT_FALSE(dw::RoleOf<dw::NetSessionData>()->IsSignedIn());
 
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
     User user;
@@ -220,13 +223,13 @@ TEST_F(PlayerAccountTest, CurrencyHeadersChangeOnlyTheirBalanceOfTheStoredUser) 
     EXPECT_EQ(player.p_user(), held) << "changed in place: holders of the user see the new balance";
     EXPECT_EQ(held->vornPoint, 55);
     EXPECT_EQ(held->gold, 3);
-    EXPECT_EQ(dw::NetHooks::Get().currencyAmount(AssetType::VORNPOINT), 55);
+    EXPECT_EQ(dw::RoleOf<dw::NetSessionData>()->CurrencyAmount(AssetType::VORNPOINT), 55);
 }
 
 TEST_F(PlayerAccountTest, UnclaimedRewardsAreToldBeforeTheRestOfTheChain) {
     dwtest::RecordingMessageBox* box = InstallBox();
     int finished = 0;
-    dw::CoreHooks::Get().tutorialFinishLoginOpenEvent = [&] { ++finished; };
+    dwtest::CoreRoles().Tutorial().tutorialFinishLoginOpenEvent = [&] { ++finished; };
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
     player.p_isExistExpiredReward = true;
     player.p_dormantAccount = true;
@@ -278,7 +281,7 @@ TEST_F(PlayerAccountTest, TheDormancyBoxShowsOncePerDayCount) {
 TEST_F(PlayerAccountTest, TheLobbyEventPopupRunsOnTheFirstVisitOnly) {
     int popups = 0, finished = 0;
     dw::CoreHooks::Get().lobbyUpdateEventPopup = [&] { ++popups; };
-    dw::CoreHooks::Get().tutorialFinishLoginOpenEvent = [&] { ++finished; };
+    dwtest::CoreRoles().Tutorial().tutorialFinishLoginOpenEvent = [&] { ++finished; };
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
 
     // Another screen than the lobby: no popup, but the login-time events end.

@@ -9,6 +9,7 @@
 #include "data/DataRegistration.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "net/Hooks.h"
+#include "tests/support/NetRoleDoubles.h"
 #include "platform/engine/Engine.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/WallClock.h"
@@ -131,14 +132,13 @@ TEST_F(PlayerLoadoutTest, TheEnteringCharacterBecomesTheUsersActiveOne) {
 }
 
 TEST_F(PlayerLoadoutTest, OnlyTheSelectedPresetIsMarkedActivated) {
-    dw::NetHooks& hooks = dw::NetHooks::Get();
     static const int rows[] = {101, 102, 103};
-    hooks.perkData = [](int id) -> const PerkData* {
+    dwtest::NetRoles().Tables().perkData = [](int id) -> const PerkData* {
         for (const int& r : rows)
             if (r == id) return reinterpret_cast<const PerkData*>(&r);
         return nullptr;
     };
-    hooks.perkDataId = [](const PerkData& row) { return *reinterpret_cast<const int*>(&row); };
+    dwtest::NetRoles().Tables().perkDataId = [](const PerkData& row) { return *reinterpret_cast<const int*>(&row); };
     ZuPlayerInfo& p = player();
     p.p_perkPresetList = std::vector<PerkApi::PerkPreset>{PerkApi::PerkPreset(1, 42, "a", 101, 102, 103),
                                                            PerkApi::PerkPreset(2, 42, "b", 101, 102, 103)};

@@ -9,7 +9,8 @@
 #include "data/DataRegistration.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
-#include "net/Hooks.h"
+#include "net/api/NetPlayerRecords.h"
+#include "core/app/Roles.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeZone.h"
@@ -35,7 +36,7 @@ TEST(ProductRecordFillsTest, APotentialListIsStoredWithExpiriesFromItsArrival) {
     reply[0].skillId = anyRow.id;
     reply[0].remainTime = 60000;
     reply[1].skillId = -1;
-    dw::NetHooks::Get().setPotentialList(reply);
+    dw::RoleOf<dw::NetPlayerRecords>()->SetPotentialList(reply);
     ASSERT_TRUE(player.p_potentialList);
     const std::vector<UserPotentialSkill>& list = *player.p_potentialList;
     ASSERT_EQ(list.size(), 2u);

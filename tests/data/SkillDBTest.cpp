@@ -18,6 +18,7 @@
 #include "platform/lib/Random.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/data/SampleTable.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -347,7 +348,7 @@ TEST_F(SkillDBTest, ColoursByHolderAndFrameColoursByCaster) {
     EXPECT_EQ(SkillColorExtension::GetColor(SkillColor::NONE), white);
     EXPECT_EQ(SkillColorExtension::RED_COLOR, (pf::Color{0.99f, 0.28f, 0.25f, 1.f}));
 
-    dw::CoreHooks::Get().battleNickname = [] { return std::optional<std::string>("Me"); };
+    dwtest::CoreRoles().Session().battleNickname = [] { return std::optional<std::string>("Me"); };
     const SkillData blue = Row(R"({"scol":4})");
     EXPECT_EQ(blue.GetFrameColor(), SkillColorExtension::BLUE_COLOR);
     EXPECT_EQ(blue.GetFrameColor("Me"), SkillColorExtension::BLUE_COLOR);

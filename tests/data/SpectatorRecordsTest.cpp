@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "data/model/CharacterAbility.h"
-#include "data/model/IngameHooks.h"
+#include "tests/support/BattleSessionDouble.h"
 #include "data/model/SpectatorRecords.h"
 #include "data/records/ZuEnum.h"
 #include "platform/engine/SceneObject.h"
@@ -54,7 +54,7 @@ constexpr const char* kObserverLog = R"({
 class FakeProgress {
 public:
     FakeProgress() {
-        auto& hooks = dw::IngameHooks::Get();
+        auto& hooks = dwtest::BattleSession();
         hooks.addProgressObserver = [this](std::function<void(float)> observer) -> std::optional<std::int64_t> {
             const std::int64_t id = ++lastId_;
             observers_[id] = std::move(observer);
@@ -63,7 +63,7 @@ public:
         hooks.removeProgressObserver = [this](std::int64_t id) { observers_.erase(id); };
     }
     ~FakeProgress() {
-        auto& hooks = dw::IngameHooks::Get();
+        auto& hooks = dwtest::BattleSession();
         hooks.addProgressObserver = nullptr;
         hooks.removeProgressObserver = nullptr;
     }

@@ -8,7 +8,9 @@
 #include "data/DataRegistration.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
-#include "net/Hooks.h"
+#include "net/api/NetPlayerRecords.h"
+#include "net/api/NetSessionData.h"
+#include "core/app/Roles.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -45,44 +47,43 @@ TEST_F(ZuPlayerInfoTest, ASelectedPresetNeedsAllThreePerkRows) {
          {PerkApi::PerkPreset(2, 42, "x", 999, 102, 103), PerkApi::PerkPreset(3, 42, "x", 101, 999, 103),
           PerkApi::PerkPreset(4, 42, "x", 101, 102, 999)}) {
         SCOPED_TRACE(bad.num);
-        dw::NetHooks::Get().setSelectPerkPreset(bad);
+        dw::RoleOf<dw::NetPlayerRecords>()->SetSelectPerkPreset(bad);
         EXPECT_EQ(player.p_selectPerkPreset()->num, 1);
         EXPECT_EQ(player.p_perkList(), (std::vector<std::int32_t>{101, 102, 103}));
     }
 
-    dw::NetHooks::Get().setSelectPerkPreset(PerkApi::PerkPreset(5, 42, "two", 103, 101, 101));
+    dw::RoleOf<dw::NetPlayerRecords>()->SetSelectPerkPreset(PerkApi::PerkPreset(5, 42, "two", 103, 101, 101));
     EXPECT_EQ(player.p_selectPerkPreset()->num, 5);
     EXPECT_EQ(player.p_perkList(), (std::vector<std::int32_t>{103, 101, 101})) << "main perk first";
 }
 
 TEST_F(ZuPlayerInfoTest, RepliesReachThePlayerWhileOneExists) {
-    dw::NetHooks& hooks = dw::NetHooks::Get();
     // No player state yet: nothing to change, and nothing fails.
-    EXPECT_FALSE(hooks.signedInUserNum());
-    hooks.setCharacters(std::vector<Duskwarden::Model::Character>(2));
-    hooks.updateCharacterSignature(CharacterDetailInfoResult{});
+    EXPECT_FALSE(dw::RoleOf<dw::NetSessionData>()->SignedInUserNum());
+    dw::RoleOf<dw::NetPlayerRecords>()->SetCharacters(std::vector<Duskwarden::Model::Character>(2));
+    dw::RoleOf<dw::NetPlayerRecords>()->UpdateCharacterSignature(CharacterDetailInfoResult{});
 
     ZuPlayerInfo& player = ZuPlayerInfo::Create();
-    EXPECT_FALSE(hooks.signedInUserNum()) << "a player state before sign-in has no user";
+    EXPECT_FALSE(dw::RoleOf<dw::NetSessionData>()->SignedInUserNum()) << "a player state before sign-in has no user";
     ZuPlayerInfo::User user;
     user.userNum = 9007199254740993;
     user.nickname = "nick";
     player.Initialize({}, user);
-    EXPECT_EQ(hooks.signedInUserNum(), 9007199254740993);
+    EXPECT_EQ(dw::RoleOf<dw::NetSessionData>()->SignedInUserNum(), 9007199254740993);
 
-    hooks.setCharacters(std::vector<Duskwarden::Model::Character>(2));
+    dw::RoleOf<dw::NetPlayerRecords>()->SetCharacters(std::vector<Duskwarden::Model::Character>(2));
     ASSERT_TRUE(player.p_characters);
     EXPECT_EQ(player.p_characters->size(), 2u);
-    hooks.setPerkPresetList({PerkApi::PerkPreset(1, 42, "one", 101, 102, 103)});
+    dw::RoleOf<dw::NetPlayerRecords>()->SetPerkPresetList({PerkApi::PerkPreset(1, 42, "one", 101, 102, 103)});
     ASSERT_TRUE(player.p_perkPresetList);
     EXPECT_EQ(player.p_perkPresetList->at(0).name, "one");
 
     // The signature state is the characters feature's; without it the reply changes nothing.
     const CharacterDetailInfoResult detail;
-    hooks.updateCharacterSignature(detail);
+    dw::RoleOf<dw::NetPlayerRecords>()->UpdateCharacterSignature(detail);
     auto signatures = std::make_shared<FakeSignatures>();
     player.p_signatureManager = signatures;
-    hooks.updateCharacterSignature(detail);
+    dw::RoleOf<dw::NetPlayerRecords>()->UpdateCharacterSignature(detail);
     EXPECT_EQ(signatures->updates, std::vector<const CharacterDetailInfoResult*>{&detail});
 }
 

@@ -23,6 +23,7 @@
 #include "platform/lib/Exceptions.h"
 #include "tests/support/PvECharacterFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ protected:
     }
 
     static void SignIn(std::int64_t userNum) {
-        dw::CoreHooks::Get().signedInPlayer = [userNum] {
+        dwtest::CoreRoles().Player().signedInPlayer = [userNum] {
             return std::optional<dw::SignedInPlayer>(dw::SignedInPlayer{userNum, "Ari"});
         };
     }

@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/expedition/NoticeSceneFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(GuideTest, AGuideIsShownOncePerPlayer) {
     guide->Close();
     EXPECT_EQ(closed, (std::vector<std::string>{"first", "Bea"})) << "a refused guide never runs its callback";
 
-    dw::CoreHooks::Get().signedInPlayer = nullptr;
+    dwtest::CoreRoles().Player().signedInPlayer = nullptr;
     EXPECT_FALSE(Guide::Show(Guide::PVE_TUTORIAL_KEY_SEARCH, Note("nobody"))) << "nobody signed in: done";
 }
 

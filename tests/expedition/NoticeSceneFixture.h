@@ -37,6 +37,7 @@
 #include "platform/lib/WallClock.h"
 #include "tests/support/InputFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace dwtest {
 
@@ -72,7 +73,7 @@ protected:
         Step();
         Duskwarden::PvE::ZuUIP_TutorialGuideUI::ResetStatics();
         dw::ExpeditionHooks::Get() = {};
-        dw::CoreHooks::Get().signedInPlayer = nullptr;
+        dwtest::CoreRoles().Player().signedInPlayer = nullptr;
         ZuSceneManager::Instance().Clear();
         pf::SceneManager::ClearBuildList();
         LocalizationDB::localData.clear();
@@ -100,7 +101,7 @@ protected:
     void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
     static void SignIn(std::string nickname) {
-        dw::CoreHooks::Get().signedInPlayer = [nickname] {
+        dwtest::CoreRoles().Player().signedInPlayer = [nickname] {
             return std::optional<dw::SignedInPlayer>(dw::SignedInPlayer{1, nickname});
         };
     }

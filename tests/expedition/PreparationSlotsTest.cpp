@@ -41,6 +41,7 @@
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/UiCamera.h"
 #include "tests/support/SearchSceneFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace dwtest {
 namespace {
@@ -108,7 +109,7 @@ protected:
     }
     void TearDown() override {
         ZuUIP_TutorialGuideUI::ResetStatics();
-        dw::CoreHooks::Get().signedInPlayer = nullptr;
+        dwtest::CoreRoles().Player().signedInPlayer = nullptr;
         dw::CoreHooks::Get().loadTemplateAsset = nullptr;
         LocalizationDB::localData.clear();
         GameDB::set_item(nullptr);
@@ -256,7 +257,7 @@ TEST_F(PreparationSlotsTest, ASlotTakesOnlyFieldItemsAndKeepsItsLookWhenAskedToS
 }
 
 TEST_F(PreparationSlotsTest, TheGuideHoldsTheScreenAndCountdownUntilItClosesWhilePreparing) {
-    dw::CoreHooks::Get().signedInPlayer = [] {
+    dwtest::CoreRoles().Player().signedInPlayer = [] {
         return std::optional<dw::SignedInPlayer>(dw::SignedInPlayer{1, "prep-guide"});
     };
     ZuUIP_TutorialGuideUI* guide = pf::FindObjectOfType<ZuUIP_TutorialGuideUI>(true);

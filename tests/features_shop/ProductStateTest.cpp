@@ -19,6 +19,8 @@
 #include "features/shop/ShopRegistration.h"
 #include "features/shop/ZuProductManager.h"
 #include "net/Hooks.h"
+#include "net/api/NetShopState.h"
+#include "core/app/Roles.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -69,7 +71,7 @@ protected:
         fields.promotions = std::move(global);
         fields.userPromotions = std::move(own);
         fields.ownSkins = std::move(skins);
-        dw::NetHooks::Get().updateAllProduct(fields);
+        dw::RoleOf<dw::NetShopState>()->UpdateAllProduct(fields);
     }
 
     pf::Engine engine;
@@ -156,7 +158,7 @@ TEST_F(ProductStateTest, TheMarkersComeWithTheReplyAndTheSeenListsFromTheUserSet
     fields.newProduct = {marker};
     fields.promotions = {Promo("global", 1, 10)};
     fields.userPromotions = {Promo("own", 2, 20), Promo("global", 3, 30)};
-    dw::NetHooks::Get().updateAllProduct(fields);
+    dw::RoleOf<dw::NetShopState>()->UpdateAllProduct(fields);
     ZuProductManager& products = ZuProductManager::Instance();
     ASSERT_EQ(products.newProducts.size(), 1u);
     EXPECT_EQ(products.newProducts[0].productId, "pack-a");

@@ -14,6 +14,8 @@
 #include "features/shop/ZuProductManager.h"
 #include "features/shop/ZuZovuzaPassManager.h"
 #include "net/Hooks.h"
+#include "net/api/NetShopState.h"
+#include "core/app/Roles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/RestSessionTest.h"
 
@@ -106,13 +108,13 @@ TEST(DailyDealsTest, DealsAreKeptByTheirProductNameWithEqualNamesInReplyOrder) {
         return d;
     };
     // Through the network layer's slot, as the daily-deals reply stores them.
-    dw::NetHooks::Get().updateDailyProductList(
+    dw::RoleOf<dw::NetShopState>()->UpdateDailyProductList(
         {deal(1, "gem"), deal(2, "gold"), deal(3, "unnamed"), deal(4, "gold"), deal(5, "gem")});
     std::vector<std::int64_t> order;
     for (const UserDailyProduct& d : ZuProductManager::Instance().GetDailyProductList()) order.push_back(d.idx);
     EXPECT_EQ(order, (std::vector<std::int64_t>{3, 2, 4, 1, 5}));
 
-    dw::NetHooks::Get().updateDailyProductList({deal(9, "gold")});
+    dw::RoleOf<dw::NetShopState>()->UpdateDailyProductList({deal(9, "gold")});
     EXPECT_EQ(ZuProductManager::Instance().GetDailyProductList().size(), 1u) << "a reply replaces the deals";
     dw::CoreHooks::Get().loadTextAsset = nullptr;
     Duskwarden::Model::ZuProductConfig::LoadData();

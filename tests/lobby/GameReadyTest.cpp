@@ -15,6 +15,7 @@
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/matching/MatchingSocket.h"
+#include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
@@ -52,6 +53,7 @@
 #include "ui/ZuUIG_MessageBox_Input.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUITabButton.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -89,11 +91,6 @@ protected:
         RegisterLobbyMatchingScreens();
         dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
-        };
-        // The request wrappers' boxes, as the application wires them.
-        dw::NetHooks::Get().showMessageFromGameText = [](const std::string& key, dw::NetHooks::BoxType type) {
-            if (auto* shown = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
-                shown->ShowMessageFromGameText(key, static_cast<ZuE_MESSAGE_BOX_TYPE>(type), {});
         };
         matchPeer.Load(nlohmann::json::object());
         battlePeer.Load(nlohmann::json::object());
@@ -604,11 +601,9 @@ TEST_F(GameReadyTest, LeavingTheScreenForgetsTheInvitation) {
 TEST_F(GameReadyTest, TheBasicTutorialStartsOnlyOnOk) {
     pf::SceneManager::RegisterScene(6, "PrologueTutorial", [](pf::Scene&) {});
     std::vector<bool> tutorialFlags;
-    int sessions = 0;
     dwtest::Play<dw::LobbyTutorial, dwtest::TutorialDouble>().setIsTutorial = [&](bool on) {
         tutorialFlags.push_back(on);
     };
-    dw::CoreHooks::Get().initScenarioSession = [&] { ++sessions; };
     ChooseTutorial(101);
     ShowButtonsFor(PlayMode::TUTORIAL);
 
@@ -619,11 +614,13 @@ TEST_F(GameReadyTest, TheBasicTutorialStartsOnlyOnOk) {
     StepFor(0.2);
     EXPECT_TRUE(tutorialFlags.empty());
     EXPECT_EQ(pf::SceneManager::GetActiveScene()->BuildIndex(), 1);
+    EXPECT_EQ(Ingame::inst(), nullptr);
 
     box->AnswerLast(Confirm::OK);
     EXPECT_EQ(tutorialFlags, std::vector<bool>{true});
-    EXPECT_EQ(sessions, 1);
+    EXPECT_NE(Ingame::inst(), nullptr) << "the scripted battle's session";
     EXPECT_TRUE(StepUntil([] { return pf::SceneManager::GetActiveScene()->BuildIndex() == 6; }));
+    if (Ingame::inst()) Ingame::Destroy();
 }
 
 // A room key from an invitation is not typed: it reaches the server as one

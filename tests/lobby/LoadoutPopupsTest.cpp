@@ -35,6 +35,8 @@
 #include "lobby/loadout/ZuUIL_GameReadySetting_Potential_Popup.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
 #include "net/Hooks.h"
+#include "net/api/NetLobbyScreens.h"
+#include "core/app/Roles.h"
 #include "net/NetRegistration.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
@@ -209,10 +211,6 @@ protected:
         ZuFirebase::SetLineView([seen = lines.get()](std::string_view text, dw::LogLevel) { seen->emplace_back(text); });
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        dw::NetHooks::Get().showMessageFromGameText = [](const std::string& key, dw::NetHooks::BoxType type) {
-            if (auto* shown = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
-                shown->ShowMessageFromGameText(key, static_cast<ZuE_MESSAGE_BOX_TYPE>(type), {});
-        };
         tournament = Panel(ZuE_UI_SCENE::L_Tournament);
         dw::LobbyHooks::Get().zuUIL_TournamentGameReadySetting = [this] { return tournament; };
     }
@@ -457,11 +455,11 @@ TEST_F(PotentialPopupTest, ASelectionWithoutASkillRowShowsNoDescriptionAndNoTick
 
 TEST_F(PotentialPopupTest, TheExpiredPotentialResetRedrawsThePanelOfTheScreenItNames) {
     ZuPlayerInfo::Get().p_selectPotentialSkillId = 702;
-    const auto& refresh = dw::NetHooks::Get().refreshPotentialWidget;
-    ASSERT_TRUE(refresh);
-    refresh(static_cast<int>(ZuE_UI_SCENE::L_Lobby));
+    dw::NetLobbyScreens* lobby = dw::RoleOf<dw::NetLobbyScreens>();
+    ASSERT_NE(lobby, nullptr);
+    lobby->RefreshPotentialWidget(static_cast<int>(ZuE_UI_SCENE::L_Lobby));
     EXPECT_EQ(PotentialShown(tournament), "");
-    refresh(static_cast<int>(ZuE_UI_SCENE::L_Tournament));
+    lobby->RefreshPotentialWidget(static_cast<int>(ZuE_UI_SCENE::L_Tournament));
     EXPECT_EQ(PotentialShown(tournament), GameDB::skill()->Find(702)->GetIconSprite());
 }
 
@@ -630,8 +628,8 @@ TEST_F(ExpiredPotentialRoomTest, TheResetSendsTheDefaultWithZeroForPerksTheListL
     ASSERT_TRUE(player.p_perkList().empty());
     player.p_selectPotentialSkillId = 7101;
     PotentialPopup* popup = OpenPotentials();
-    ASSERT_TRUE(dw::NetHooks::Get().changeWaitingRoomPotential);
-    dw::NetHooks::Get().changeWaitingRoomPotential(6001);
+    ASSERT_NE(dw::RoleOf<dw::NetLobbyScreens>(), nullptr);
+    dw::RoleOf<dw::NetLobbyScreens>()->ChangeWaitingRoomPotential(6001);
     EXPECT_EQ(Change(), Sent(5, 10502, 4, 6001, true, {0, 0, 0}));
     Settle();
     EXPECT_EQ(player.p_selectPotentialSkillId, 6001);

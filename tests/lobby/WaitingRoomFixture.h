@@ -55,6 +55,7 @@
 #include "tests/support/BattleRoomTest.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton_Util.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace waitingtest {
 
@@ -89,7 +90,7 @@ public:
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;
         };
-        core.checkRunningBattle = [] {};
+        dwtest::CoreRoles().Server().checkRunningBattle = [] {};
     }
 
     void SetUp() override {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "net/Hooks.h"
+#include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/http/HttpRequestFactory.h"
@@ -30,6 +31,7 @@ protected:
         ApiConstants::WebResourceUrl.clear();
         ApiConstants::AppClientVersion.clear();
         dw::NetHooks::Get() = {}; // no engine here to reset them
+        dwtest::NetRoles().Reset();
         HttpRequestFactory::ResetForTests();
     }
     std::string saved;
@@ -82,7 +84,7 @@ TEST_F(ApiConstantsTest, SessionHeaderGoesToTheRestHostAndPortOnly) {
     ApiConstants::AppClientVersion = "1.2.3";
     ApiConstants::apiRoot = "http://api.test:8080/";
     std::optional<std::string> session = R"({"userNum":7,"token":"한"})";
-    dw::NetHooks::Get().sessionJson = [&] { return session; };
+    dwtest::NetRoles().Session().sessionJson = [&] { return session; };
     ApiRequestHandler::Init();
 
     auto headersFor = [](const char* address) {
@@ -115,6 +117,8 @@ TEST_F(ApiConstantsTest, SessionHeaderGoesToTheRestHostAndPortOnly) {
     EXPECT_NE(before.find(R"("snk":null)"), std::string::npos) << before;
 
     dw::NetHooks::Get() = {}; // no engine here to reset them
+
+    dwtest::NetRoles().Reset();
     HttpRequestFactory::ResetForTests();
 }
 
@@ -170,7 +174,7 @@ TEST_F(ApiConstantsTest, InitChoosesTheLiveRootForTheLocationAndTheMirrorOutside
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.location);
-        dw::NetHooks::Get().ipLocationCode = [&] { return std::string(c.location); };
+        dwtest::NetRoles().Start().ipLocationCode = [&] { return std::string(c.location); };
         ApiConstants::eServerType = ServerType::DEV;
         ApiConstants::ResetForTests();
         ApiConstants::Init();
@@ -191,7 +195,7 @@ TEST_F(ApiConstantsTest, InitChoosesTheLiveRootForTheLocationAndTheMirrorOutside
 
 TEST_F(ApiConstantsTest, SetServerUrlSendsGameDataToTheNewRootAndRebindsTheSession) {
     HttpRequestFactory::ResetForTests();
-    dw::NetHooks::Get().sessionJson = [] { return std::optional<std::string>("{}"); };
+    dwtest::NetRoles().Session().sessionJson = [] { return std::optional<std::string>("{}"); };
     ApiConstants::isMetaUrl = true;
     ApiConstants::RootHttpsUrl = "https://old.test:10443/api";
     EXPECT_EQ(ApiConstants::MetaUrl("/metaData/hash/"), ApiConstants::MetaHttpsUrl + "/metaData/hash/");

@@ -12,6 +12,7 @@
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "net/Hooks.h"
+#include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/IngameApi.h"
@@ -26,6 +27,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "tests/net/EndpointTest.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ protected:
         // The message box lives in the lobby scene.
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        dw::NetHooks::Get().isRetryRequestPopup = [] { return true; };
+        dwtest::NetRoles().Session().isRetryRequestPopup = [] { return true; };
     }
     void TearDown() override {
         LocalizationDB::ResetForTests();
@@ -115,15 +117,16 @@ TEST_F(ApiErrorHandlerRequestTest, RejoinFromTheLobbyEndsInItsBoxAndItsSocket) {
     pf::RegisterTemplate("Ingame_Socket", [](pf::SceneObject& root) { root.AddComponent<FakeBattleSocket>(); });
     dw::CoreHooks& core = dw::CoreHooks::Get();
     core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
-    core.battleSocketOf = [](pf::SceneObject& object) -> pf::Component* {
+    dwtest::CoreRoles().Sockets().battleSocketOf = [](pf::SceneObject& object) -> pf::Component* {
         return object.GetComponent<FakeBattleSocket>();
     };
     std::vector<std::string> joined;
-    dw::NetHooks& net = dw::NetHooks::Get();
-    net.startRejoinRoom = [&](pf::Component& socket, const std::string& host, bool chatRestricted) {
+    dwtest::NetRoles().Battle().startRejoinRoom = [&](pf::Component& socket, const std::string& host, bool,
+                                                      bool chatRestricted) {
         joined.push_back("rejoin " + socket.gameObject()->Name() + " " + host + (chatRestricted ? " muted" : ""));
     };
-    net.joinMatchedRoom = [&](pf::Component& socket, std::int64_t userNum, const std::string& roomKey,
+    dwtest::NetRoles().Battle().joinMatchedRoom = [&](pf::Component& socket, bool, std::int64_t userNum,
+                                                      const std::string& roomKey,
                               const std::string& host, const std::string& seatKey) {
         joined.push_back("join " + socket.gameObject()->Name() + " " + std::to_string(userNum) + " " + roomKey + " " +
                          host + " " + seatKey);
@@ -180,16 +183,15 @@ TEST_F(ApiErrorHandlerRequestTest, RejoinFromTheLobbyEndsInItsBoxAndItsSocket) {
 
 TEST_F(ApiErrorHandlerRequestTest, AnExpiredPotentialIsReplacedByTheDefaultOne) {
     std::vector<std::string> seen;
-    dw::NetHooks& net = dw::NetHooks::Get();
-    net.requestPotentialList = [&](std::function<void()> arrived) {
+    // The potential list is asked of the server before the change.
+    dwtest::NetRoles().Records().setPotentialList = [&](const std::vector<Duskwarden::Model::UserPotentialSkill>&) {
         seen.push_back("list");
-        arrived();
     };
-    net.setSelectPotentialSkillId = [&](std::int32_t id) { seen.push_back("selected " + std::to_string(id)); };
-    net.refreshPotentialWidget = [&](int screen) {
+    dwtest::NetRoles().Session().setSelectPotentialSkillId = [&](std::int32_t id) { seen.push_back("selected " + std::to_string(id)); };
+    dwtest::NetRoles().Lobby().refreshPotentialWidget = [&](int screen) {
         seen.push_back("refresh " + PfEnumTable(ZuE_UI_SCENE{}).ToString(static_cast<ZuE_UI_SCENE>(screen)));
     };
-    net.changeWaitingRoomPotential = [&](std::int32_t id) { seen.push_back("waiting room " + std::to_string(id)); };
+    dwtest::NetRoles().Lobby().changeWaitingRoomPotential = [&](std::int32_t id) { seen.push_back("waiting room " + std::to_string(id)); };
 
     // On the game-ready screen: the server's change, then the screen's widget.
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameReady, ZuE_UI_PART::None);
@@ -207,6 +209,7 @@ TEST_F(ApiErrorHandlerRequestTest, AnExpiredPotentialIsReplacedByTheDefaultOne) 
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_GameWaiting, ZuE_UI_PART::None);
     ASSERT_TRUE(ApiErrorHandler::OnServerError(9161, ErrorAction::NONE, ""));
     box->shown[0].handler(Confirm::OK);
+    ASSERT_TRUE(StepUntil([&] { return seen.size() >= 2; }));
     Settle();
     EXPECT_EQ(seen, (std::vector<std::string>{"list", "waiting room 6001"}));
 }

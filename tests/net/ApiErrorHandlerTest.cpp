@@ -22,6 +22,7 @@
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "net/Hooks.h"
+#include "tests/support/NetRoleDoubles.h"
 #include "net/NetRegistration.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"
@@ -34,6 +35,7 @@
 #include "platform/engine/Time.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ protected:
         for (const auto& [key, text] : kTexts) LocalizationDB::localData[key] = text;
 
         InstallFakes();
-        dw::CoreHooks::Get().makeUrlTable = [](const std::map<std::string, std::string>& links) {
+        dwtest::CoreRoles().Player().makeUrlTable = [](const std::map<std::string, std::string>& links) {
             return std::make_shared<FakeLinks>(links);
         };
         ZuGameManager::Instance().SetURLData(kLinks);
@@ -115,24 +117,22 @@ protected:
                               NameOf(ZuUIManager::Instance().p_curUIPart()));
         };
 
-        dw::NetHooks& net = dw::NetHooks::Get();
-        net.isRetryRequestPopup = [this] { return retrySwitch; };
-        net.isAdmin = [this] { return admin; };
-        net.clearInvitation = [this] { journal.push_back("invitation cleared"); };
-        net.showLobbyBackground = [this] { journal.push_back("lobby background"); };
-        net.showSDRoomPurchasePopup = [this](const std::string& message, const std::string& title,
+        dwtest::NetRoles().Session().isRetryRequestPopup = [this] { return retrySwitch; };
+        dwtest::NetRoles().Session().isAdmin = [this] { return admin; };
+        dwtest::NetRoles().Session().clearInvitation = [this] { journal.push_back("invitation cleared"); };
+        dwtest::NetRoles().Lobby().showLobbyBackground = [this] { journal.push_back("lobby background"); };
+        dwtest::NetRoles().Shop().showSDRoomPurchasePopup = [this](const std::string& message, const std::string& title,
                                              std::function<void()> confirm, std::function<void()> cancel,
                                              const std::string& button) {
             journal.push_back("room popup " + message + " | " + title + " | " + button);
             roomConfirm = std::move(confirm);
             roomCancel = std::move(cancel);
         };
-        net.closeZovuzaPassPurchasePopup = [this] { journal.push_back("pass popup closed"); };
-        net.updatePromotions = [this] { journal.push_back("promotions"); };
-        net.mobtechLogout = [this] { journal.push_back("sms logout"); };
-        net.showPendingSmsInput = [this] { journal.push_back("sms input"); };
-        net.requestPotentialList = [this](std::function<void()>) { journal.push_back("potential list"); };
-        net.startRunningGame = [this] { journal.push_back("running game"); };
+        dwtest::NetRoles().Shop().closeZovuzaPassPurchasePopup = [this] { journal.push_back("pass popup closed"); };
+        dwtest::NetRoles().Shop().updatePromotions = [this] { journal.push_back("promotions"); };
+        dwtest::NetRoles().Start().mobtechLogout = [this] { journal.push_back("sms logout"); };
+        dwtest::NetRoles().Start().showPendingSmsInput = [this] { journal.push_back("sms input"); };
+        dwtest::NetRoles().Start().startRunningGame = [this] { journal.push_back("running game"); };
     }
     void TearDown() override {
         LocalizationDB::ResetForTests();
@@ -270,8 +270,9 @@ const Row kRows[] = {
     {9157, ErrorAction::NONE, true, "key", "하루에 한번만 구매가능한 상품입니다.", "실패", "", "", EOK, "", ""},
     {9158, ErrorAction::NONE, true, "key", "최대 70일을 초과하여 구매할 수 없습니다.", "실패", "", "", EOK, "", ""},
     {9160, ErrorAction::NONE, true, "key", "TITLE_ITEM_01", "", "", "", OK, "loading hide", ""},
-    {9161, ErrorAction::NONE, true, "key", "LOBBY_START_READY_SP_POTENTIAL_EXPIRED", "", "", "", OK, "loading hide",
-     "potential list"},
+    // 9161's follow-up asks the server for the potential list first; without a signed-in user nothing
+    // follows (ApiErrorHandlerRequestTest follows the reset against the server).
+    {9161, ErrorAction::NONE, true, "key", "LOBBY_START_READY_SP_POTENTIAL_EXPIRED", "", "", "", OK, "loading hide", ""},
     {9199, ErrorAction::NONE, true, "key", "ARTBOOK_RESERVATION_POPUP_DESC_01", "ARTBOOK_RESERVATION_POPUP_TITLE_01", "",
      "", OK, "loading hide", ""},
     {9200, ErrorAction::NONE, true, "key", "해당 아이템이 존재하지 않습니다.", "", "", "", EOK, "", ""},

@@ -9,6 +9,7 @@
 #include "core/app/ZuTimer.h"
 #include "core/log/ZuFirebase.h"
 #include "net/Hooks.h"
+#include "tests/support/NetRoleDoubles.h"
 #include "net/api/CheckHeader.h"
 #include "platform/engine/Task.h"
 #include "platform/lib/Culture.h"
@@ -26,11 +27,10 @@ protected:
     void SetUp() override {
         ZuTimer::ResetForTests();
         ZuTimer::SetServerTime();
-        auto& player = dw::NetHooks::Get();
-        player.isSignedIn = [this] { return signedIn; };
-        player.currencyAmount = [this](AssetType type) { return amounts[type]; };
-        player.setCurrencyAmount = [this](AssetType type, std::int32_t v) { amounts[type] = v; };
-        player.refreshUserData = [this] { ++refreshes; };
+        dwtest::NetRoles().Session().isSignedIn = [this] { return signedIn; };
+        dwtest::NetRoles().Session().currencyAmount = [this](AssetType type) { return amounts[type]; };
+        dwtest::NetRoles().Session().setCurrencyAmount = [this](AssetType type, std::int32_t v) { amounts[type] = v; };
+        dwtest::NetRoles().Session().refreshUserData = [this] { ++refreshes; };
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         CheckHeader::p_forceRefresh = false;
     }
@@ -39,6 +39,7 @@ protected:
         // No engine here to reset them.
         dw::CoreHooks::Get() = {};
         dw::NetHooks::Get() = {};
+        dwtest::NetRoles().Reset();
         ZuTimer::ResetForTests();
         CheckHeader::p_forceRefresh = true;
         pf::SetTaskQueue(nullptr);

@@ -32,15 +32,14 @@ protected:
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().set_p_s_messageBox(box);
-        dw::NetHooks& hooks = dw::NetHooks::Get();
-        hooks.setFriends = [this](const std::optional<std::vector<FriendInformation>>& list) {
+        dwtest::NetRoles().Records().setFriends = [this](const std::optional<std::vector<FriendInformation>>& list) {
             friends = list;
             events.push_back("friends " + (list ? std::to_string(list->size()) : std::string("none")));
         };
-        hooks.setTournamentStartDtm = [this](const pf::DateTime& d) {
+        dwtest::NetRoles().Tournament().setTournamentStartDtm = [this](const pf::DateTime& d) {
             events.push_back("tournament start " + std::to_string(d.ToUnixTimeMilliseconds()));
         };
-        hooks.playMode = [] { return 20; };
+        dwtest::NetRoles().Session().playMode = [] { return 20; };
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             if (level != dw::LogLevel::Error) lines.emplace_back(text);
         });

@@ -41,6 +41,7 @@
 #include "platform/engine/SystemInfo.h"
 #include "platform/kits/LoginToken.h"
 #include "platform/lib/Json.h"
+#include "tests/support/NetRoleDoubles.h"
 #include "tests/net/EndpointTest.h"
 
 namespace {
@@ -594,10 +595,14 @@ protected:
     void SetUp() override {
         EndpointTest::SetUp();
         // The withdrawal sends the signed-in user's own nickname.
-        dw::CoreHooks::Get().signedInNickname = []() -> std::optional<std::string> { return Nick; };
+        dwtest::NetRoles().Session().signedInUser = []() -> std::optional<Duskwarden::Model::User> {
+            Duskwarden::Model::User user;
+            user.nickname = Nick;
+            return user;
+        };
     }
     void TearDown() override {
-        dw::CoreHooks::Get().signedInNickname = {};
+        dwtest::NetRoles().Session().signedInUser = {};
         EndpointTest::TearDown();
     }
 };

@@ -15,6 +15,7 @@
 #include "core/Hooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "net/Hooks.h"
+#include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/http/HttpRequestFactory.h"
@@ -24,8 +25,23 @@
 #include "platform/engine/ScriptBehaviour.h"
 #include "tests/net/EndpointPeer.h"
 #include "tests/support/RealTimeSteps.h"
+#include "tests/support/RecordingMessageBox.h"
 
 namespace dwtest {
+
+// The UI manager's message box, noting each box among a test's events as
+// "box MESSAGE | TITLE | TYPE", or "box key KEY | TYPE" for a game text.
+class EndpointNotingBox : public RecordingMessageBox {
+public:
+    std::vector<std::string>* events = nullptr;
+
+protected:
+    void OnShown(const Shown& s) override {
+        const std::string type = std::to_string(static_cast<int>(s.type));
+        if (s.call == Call::Message) events->push_back("box " + s.message + " | " + s.title + " | " + type);
+        else events->push_back("box key " + s.message + " | " + type);
+    }
+};
 
 class EndpointTest : public ::testing::Test {
 public:
@@ -60,7 +76,7 @@ protected:
         ApiErrorHandler::ResetForTests();
         savedRoot = ApiConstants::apiRoot;
         Root("/ok/");
-        dw::NetHooks::Get().signedInUserNum = []() -> std::optional<std::int64_t> { return Own; };
+        dwtest::NetRoles().Session().signedInUserNum = []() -> std::optional<std::int64_t> { return Own; };
         loading = pf::SceneObject::Create("Loading")->AddComponent<FakeLoading>();
         loading->events_ = &events;
         // Both overlays: the start scene's own serves while no other scene is loaded.
@@ -94,6 +110,14 @@ protected:
         for (const std::string& e : events)
             if (e == event) return true;
         return false;
+    }
+
+    // The REST wrappers' boxes noted among the events.
+    void NoteBoxes() {
+        auto* box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<EndpointNotingBox>();
+        box->events = &events;
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ZuUIManager::Instance().set_p_s_messageBox(box);
     }
 
     static inline EndpointPeer* peer = nullptr;

@@ -21,34 +21,30 @@
 
 namespace {
 
+// The HTTP failure's retry dialog, on the UI manager's message box.
+constexpr const char* kRequestFailedBox = "box key 서버 요청이 실패했습니다.\\n네트워크 상태를 점검해주세요. | 6";
+
 using namespace Duskwarden::Model;
-using BoxType = dw::NetHooks::BoxType;
 
 class EndpointWrappersTest : public dwtest::EndpointTest {
 protected:
     void SetUp() override {
         EndpointTest::SetUp();
-        dw::NetHooks& hooks = dw::NetHooks::Get();
-        hooks.setCharacters = [this](const std::vector<Character>& c) { Note("characters", c.size()); };
-        hooks.updateAllProduct = [this](const CharacterProductFields& f) {
+        dwtest::NetRoles().Records().setCharacters = [this](const std::vector<Character>& c) { Note("characters", c.size()); };
+        dwtest::NetRoles().Shop().updateAllProduct = [this](const CharacterProductFields& f) {
             Note("products " + f.newProduct.at(0).productId, f.productIds.size());
         };
-        hooks.setAllSkinList = [this](const std::vector<CharacterSkin>& s) { Note("all skins", s.size()); };
-        hooks.setTournamentStartDtm = [this](const pf::DateTime& d) {
+        dwtest::NetRoles().Shop().setAllSkinList = [this](const std::vector<CharacterSkin>& s) { Note("all skins", s.size()); };
+        dwtest::NetRoles().Tournament().setTournamentStartDtm = [this](const pf::DateTime& d) {
             events.push_back("tournament start " + std::to_string(d.ToUnixTimeMilliseconds()));
         };
-        hooks.setPerkPresetList = [this](const std::vector<PerkApi::PerkPreset>& p) { Note("presets", p.size()); };
-        hooks.setSelectPerkPreset = [this](const PerkApi::PerkPreset& p) { Note("selected preset", p.num); };
-        hooks.updateCharacterSignature = [this](const CharacterDetailInfoResult& r) {
+        dwtest::NetRoles().Records().setPerkPresetList = [this](const std::vector<PerkApi::PerkPreset>& p) { Note("presets", p.size()); };
+        dwtest::NetRoles().Records().setSelectPerkPreset = [this](const PerkApi::PerkPreset& p) { Note("selected preset", p.num); };
+        dwtest::NetRoles().Records().updateCharacterSignature = [this](const CharacterDetailInfoResult& r) {
             Note("signature of", r.character.characterNum);
         };
-        hooks.pingAndRecord = [this](const std::vector<PingServerData>& s) { Note("ping", s.size()); };
-        hooks.showMessage = [this](const std::string& message, const std::string& title, BoxType type) {
-            events.push_back("box " + message + " | " + title + " | " + std::to_string(static_cast<int>(type)));
-        };
-        hooks.showMessageFromGameText = [this](const std::string& key, BoxType type) {
-            events.push_back("box key " + key + " | " + std::to_string(static_cast<int>(type)));
-        };
+        dwtest::NetRoles().Battle().pingAndRecord = [this](const std::vector<PingServerData>& s) { Note("ping", s.size()); };
+        NoteBoxes();
     }
 
     void Note(const std::string& what, long long n) { events.push_back(what + " " + std::to_string(n)); }
@@ -86,7 +82,9 @@ TEST_F(EndpointWrappersTest, CharactersFailureHidesTheOverlayAndCallsNothing) {
         Root(c.root);
         CharacterApi::RequestAllCharacterList(Callback<CharactersResult>());
         WaitForHide();
-        EXPECT_EQ(events, (std::vector<std::string>{"loading show 10", "loading hide 10"}));
+        std::vector<std::string> expected = {"loading show 10", "loading hide 10"};
+        if (c.boxes) expected.push_back(kRequestFailedBox);
+        EXPECT_EQ(events, expected);
         EXPECT_EQ(ApiErrorHandler::BoxCount(), c.boxes);
     }
 }
@@ -191,7 +189,7 @@ TEST_F(EndpointWrappersTest, BroadcastRoomsShowABoxForTheirOwnCodeOnly) {
         {"/code/9350/0/", true, {}},
         {"/code/9350/0/", false, {"box key 방이 존재하지 않습니다. | 6"}},
         {"/code/9351/0/", false, {}},
-        {"/status/500/", false, {}},
+        {"/status/500/", false, {kRequestFailedBox}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.root) + (c.create ? " create" : " destroy"));
@@ -228,7 +226,7 @@ TEST_F(EndpointWrappersTest, RunningBattleCheckCallsBackOnlyWithoutError) {
 }
 
 TEST_F(EndpointWrappersTest, WrappersOfTheOwnNumberSendNothingBeforeSignIn) {
-    dw::NetHooks::Get().signedInUserNum = [] { return std::optional<std::int64_t>(); };
+    dwtest::NetRoles().Session().signedInUserNum = [] { return std::optional<std::int64_t>(); };
     std::vector<std::string> lines;
     ZuFirebase::SetLineView([&](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
     PerkApi::RequestAddNewPerk(Callback<PerkApi::PerkResult>());

@@ -25,11 +25,10 @@ class InvenApiTest : public dwtest::SignedInDevServerTest {
 protected:
     void SetUp() override {
         SignedInDevServerTest::SetUp();
-        dw::NetHooks& hooks = dw::NetHooks::Get();
-        hooks.replaceInvenGoods = [this](const std::optional<std::vector<InvenGoods>>& list) {
+        dwtest::NetRoles().Records().replaceInvenGoods = [this](const std::optional<std::vector<InvenGoods>>& list) {
             events.push_back("replace " + (list ? std::to_string(list->size()) : std::string("none")));
         };
-        hooks.setTournamentStartDtm = [this](const pf::DateTime& d) {
+        dwtest::NetRoles().Tournament().setTournamentStartDtm = [this](const pf::DateTime& d) {
             events.push_back("tournament start " + std::to_string(d.ToUnixTimeMilliseconds()));
         };
     }

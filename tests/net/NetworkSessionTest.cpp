@@ -11,26 +11,24 @@
 
 #include "core/Hooks.h"
 #include "net/Hooks.h"
+#include "tests/support/NetRoleDoubles.h"
 #include "net/NetRegistration.h"
 #include "net/api/UserApi.h"
 #include "tests/net/EndpointTest.h"
 #include "tests/support/DevServer.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreServer.h"
 
 namespace {
-
-using BoxType = dw::NetHooks::BoxType;
 
 class NetworkSessionTest : public dwtest::EndpointTest {
 protected:
     void SetUp() override {
         EndpointTest::SetUp();
-        dw::NetHooks& hooks = dw::NetHooks::Get();
-        hooks.setActivatedPotentialSkillId = [this](std::int32_t id) {
+        dwtest::NetRoles().Records().setActivatedPotentialSkillId = [this](std::int32_t id) {
             events.push_back("activated " + std::to_string(id));
         };
-        hooks.showMessageFromGameText = [this](const std::string& key, BoxType type) {
-            events.push_back("box key " + key + " | " + std::to_string(static_cast<int>(type)));
-        };
+        NoteBoxes();
     }
     // Until the overlay was hidden (the reply was handled), then a few frames more.
     void WaitForHide() {
@@ -50,7 +48,7 @@ protected:
     };
     // The core's server-check slot, as RegisterNet fills it, with its answers kept.
     void CheckServer(std::vector<CheckAnswer>& answers) {
-        dw::CoreHooks::Get().serverCheck([&answers](const std::optional<std::string>& error, const Flags& flags) {
+        dw::RoleOf<dw::CoreServer>()->ServerCheck([&answers](const std::optional<std::string>& error, const Flags& flags) {
             answers.push_back({error, flags});
         });
     }
@@ -76,14 +74,16 @@ TEST_F(NetworkSessionTest, AFailedPotentialChangeShowsItsBoxAndCallsNothing) {
         Root(c.root);
         UserApi::RequestChangePotentialSkill(6001, Keep());
         WaitForHide();
-        EXPECT_EQ(events, (std::vector<std::string>{"loading show 10", "loading hide 10",
-                                                    "box key 사용할 수 없는 잠재력 | 6"}));
+        std::vector<std::string> expected = {"loading show 10", "loading hide 10", "box key 사용할 수 없는 잠재력 | 6"};
+        // The retry dialog shows on the UI manager's message box too.
+        if (c.retryBoxes) expected.push_back("box key 서버 요청이 실패했습니다.\\n네트워크 상태를 점검해주세요. | 6");
+        EXPECT_EQ(events, expected);
         EXPECT_EQ(ApiErrorHandler::BoxCount(), c.retryBoxes);
     }
 }
 
 TEST_F(NetworkSessionTest, APotentialChangeBeforeSignInSendsNothing) {
-    dw::NetHooks::Get().signedInUserNum = [] { return std::optional<std::int64_t>(); };
+    dwtest::NetRoles().Session().signedInUserNum = [] { return std::optional<std::int64_t>(); };
     UserApi::RequestChangePotentialSkill(6001, Keep());
     Settle();
     EXPECT_TRUE(events.empty());
@@ -91,7 +91,7 @@ TEST_F(NetworkSessionTest, APotentialChangeBeforeSignInSendsNothing) {
 
 TEST_F(NetworkSessionTest, TheRunningBattleCheckIsSentWithoutACallback) {
     RegisterNet();
-    dw::CoreHooks::Get().checkRunningBattle();
+    dw::RoleOf<dw::CoreServer>()->CheckRunningBattle();
     WaitForHide();
     EXPECT_EQ(events, (std::vector<std::string>{"loading show 10", "loading hide 10"}));
 }
@@ -138,7 +138,7 @@ TEST_F(NetworkSessionServerCheckTest, TheFlagsArriveAsTheServerSentThem) {
         std::optional<std::string> error;
         std::optional<dw::ServerCheckFlags> flags;
         int answers = 0;
-        dw::CoreHooks::Get().serverCheck(
+        dw::RoleOf<dw::CoreServer>()->ServerCheck(
             [&](const std::optional<std::string>& e, const std::optional<dw::ServerCheckFlags>& f) {
                 ++answers;
                 error = e;

@@ -9,6 +9,7 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "net/Hooks.h"
+#include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/IngameApi.h"
@@ -118,7 +119,7 @@ TEST_F(ProcessReplyTest, ServerCodesByErrorAction) {
     ASSERT_FALSE(ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::StartScene));
     int destroyed = 0;
     int resumed = 0;
-    dw::NetHooks::Get().destroyBattleSocket = [&] { ++destroyed; };
+    dwtest::NetRoles().Battle().destroyBattleSocket = [&] { ++destroyed; };
     // The rejoin is the error handler's; its first step is its log line.
     ZuFirebase::SetLineView([&](std::string_view text, dw::LogLevel) {
         if (text.find("[ApiErrorHandler.RejoinBattle]") != std::string_view::npos) ++resumed;

@@ -8,6 +8,7 @@
 #include "core/Hooks.h"
 #include "core/app/ZuTimer.h"
 #include "net/Hooks.h"
+#include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/CheckHeader.h"
 #include "net/api/IngameApi.h"
@@ -37,7 +38,7 @@ protected:
     void SetUp() override {
         LoopbackTest::SetUp();
         ApiErrorHandler::ResetForTests();
-        dw::NetHooks::Get().isRetryRequestPopup = [] { return true; }; // the server's retry switch
+        dwtest::NetRoles().Session().isRetryRequestPopup = [] { return true; }; // the server's retry switch
     }
     void TearDown() override {
         ApiErrorHandler::ResetForTests();
@@ -248,7 +249,7 @@ TEST_F(RequestDelegateTest, BattleResumeIsTakenWithoutABox) {
     pf::SceneManager::RegisterScene(0, "StartScene", [](pf::Scene&) {});
     pf::SceneManager::LoadScene(0);
     int resumed = 0;
-    dw::NetHooks::Get().startRunningGame = [&] { ++resumed; };
+    dwtest::NetRoles().Start().startRunningGame = [&] { ++resumed; };
     Send("api/server/5000/3");
     ASSERT_TRUE(StepUntil([&] { return resumed > 0; }));
     Settle();

@@ -4,6 +4,7 @@
 #include "core/app/ZuTimer.h"
 #include "core/text/LocalizationDB.h"
 #include "net/Hooks.h"
+#include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiResultContainer.h"
 #include "net/api/BattleApi.h"
 #include "net/api/CharacterBanListResult.h"
@@ -26,8 +27,7 @@ namespace {
 class ResultRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& s = dw::NetHooks::Get();
-        s.playModeName = [](int mode) -> std::string {
+        dwtest::NetRoles().Tables().playModeName = [](int mode) -> std::string {
             switch (mode) {
             case 10: return "Solo";
             case 20: return "Duo";
@@ -35,8 +35,8 @@ protected:
             default: return "";
             }
         };
-        s.characterName = [](int c) { return "Char" + std::to_string(c); };
-        s.unitClassName = [](int c) -> std::optional<std::string> {
+        dwtest::NetRoles().Tables().characterName = [](int c) { return "Char" + std::to_string(c); };
+        dwtest::NetRoles().Tables().unitClassName = [](int c) -> std::optional<std::string> {
             if (c == 30001) return std::string("BOSS_GOLEM");
             return std::nullopt;
         };
@@ -45,6 +45,7 @@ protected:
     // No engine here to reset them.
     void TearDown() override {
         dw::NetHooks::Get() = {};
+        dwtest::NetRoles().Reset();
         dw::CoreHooks::Get() = {};
         ZuTimer::ResetForTests();
         LocalizationDB::ResetForTests();
@@ -166,12 +167,12 @@ TEST_F(ResultRecordsTest, RadarAverages) {
 
 TEST_F(ResultRecordsTest, PerkPresetHelpers) {
     static const PerkData rows[] = {{101}, {102}};
-    dw::NetHooks::Get().perkData = [](int id) -> const PerkData* {
+    dwtest::NetRoles().Tables().perkData = [](int id) -> const PerkData* {
         for (const PerkData& r : rows)
             if (r.id == id) return &r;
         return nullptr;
     };
-    dw::NetHooks::Get().perkDataId = [](const PerkData& r) { return r.id; };
+    dwtest::NetRoles().Tables().perkDataId = [](const PerkData& r) { return r.id; };
     PerkApi::PerkPreset p(1, 2, "DEFAULT", 101, 102, 101);
     EXPECT_EQ(p.GetName(), LocalizationDB::Dynamic("SB_PERK_22"));
     p.name = "Default";

@@ -7,6 +7,7 @@
 #include "core/log/ZuFirebase.h"
 #include "core/text/LocalizationDB.h"
 #include "net/Hooks.h"
+#include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/Session.h"
@@ -46,6 +47,7 @@ protected:
         pf::Application::Reset();
         LocalizationDB::ResetForTests();
         dw::NetHooks::Get() = {}; // no engine here to reset them
+        dwtest::NetRoles().Reset();
         HttpRequestFactory::ResetForTests();
     }
     static pf::OrderedMap<std::string, std::string> HeadersFor(const char* address) {

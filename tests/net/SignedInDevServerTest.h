@@ -74,7 +74,7 @@ protected:
         ASSERT_FALSE(error) << error->message;
         ASSERT_TRUE(login);
         ApiRequestHandler::InitSessionHeader(login->session.shardNum, login->session.sessionKey);
-        dw::NetHooks::Get().signedInUserNum = [this]() -> std::optional<std::int64_t> { return userNum; };
+        dwtest::NetRoles().Session().signedInUserNum = [this]() -> std::optional<std::int64_t> { return userNum; };
     }
 
     static inline std::int64_t nextUser = 61000;

@@ -16,6 +16,8 @@
 #include "platform/engine/SystemInfo.h"
 #include "platform/kits/LoginToken.h"
 #include "tests/net/EndpointTest.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreServer.h"
 
 namespace {
 
@@ -81,12 +83,12 @@ TEST_F(SocialLinkTest, TheSlotsAnswerWithTheRepliesParts) {
     std::optional<dw::SocialUserIdentity> identity;
     std::optional<dw::SocialLoginReply> reply;
     int answers = 0;
-    dw::CoreHooks::Get().checkServerEmail(8, token, Own, [&](const auto& error, const auto& result) {
+    dw::RoleOf<dw::CoreServer>()->CheckServerEmail(8, token, Own, [&](const auto& error, const auto& result) {
         ++answers;
         EXPECT_FALSE(error);
         identity = result;
     });
-    dw::CoreHooks::Get().socialAuthenticate(8, token, 0, [&](const auto& error, const auto& result) {
+    dw::RoleOf<dw::CoreServer>()->SocialAuthenticate(8, token, 0, [&](const auto& error, const auto& result) {
         ++answers;
         EXPECT_FALSE(error);
         reply = result;
@@ -109,7 +111,7 @@ TEST_F(SocialLinkTest, TheSlotsAnswerWithTheRepliesParts) {
 TEST_F(SocialLinkTest, OnlyTheAccountCheckOffersTheRetryDialog) {
     Root("/status/500/");
     std::vector<std::string> errors;
-    dw::CoreHooks::Get().socialAuthenticate(8, token, 0, [&](const auto& error, const auto& result) {
+    dw::RoleOf<dw::CoreServer>()->SocialAuthenticate(8, token, 0, [&](const auto& error, const auto& result) {
         EXPECT_FALSE(result);
         errors.push_back(error.value_or("none"));
     });
@@ -118,7 +120,7 @@ TEST_F(SocialLinkTest, OnlyTheAccountCheckOffersTheRetryDialog) {
     EXPECT_NE(errors[0], "none");
     EXPECT_EQ(ApiErrorHandler::BoxCount(), 0);
 
-    dw::CoreHooks::Get().checkServerEmail(8, token, Own, [&](const auto& error, const auto& result) {
+    dw::RoleOf<dw::CoreServer>()->CheckServerEmail(8, token, Own, [&](const auto& error, const auto& result) {
         EXPECT_FALSE(result);
         errors.push_back(error.value_or("none"));
     });

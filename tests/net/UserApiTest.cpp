@@ -159,17 +159,16 @@ class UserApiWrappersTest : public dwtest::EndpointTest {
 protected:
     void SetUp() override {
         EndpointTest::SetUp();
-        dw::NetHooks& hooks = dw::NetHooks::Get();
-        hooks.setLastFreeVpRouletteDtm = [this](const pf::DateTime& d) {
+        dwtest::NetRoles().Records().setLastFreeVpRouletteDtm = [this](const pf::DateTime& d) {
             events.push_back("last draw " + std::to_string(d.ToUnixTimeMilliseconds()));
         };
-        hooks.updateInvenGoods = [this](const InvenGoods& entry, bool isUpdate) {
+        dwtest::NetRoles().Records().updateInvenGoods = [this](const InvenGoods& entry, bool isUpdate) {
             events.push_back("inven " + entry.goodsCode + " " + std::to_string(entry.num) + (isUpdate ? " raise" : ""));
         };
-        hooks.setPotentialList = [this](const std::vector<UserPotentialSkill>& list) {
+        dwtest::NetRoles().Records().setPotentialList = [this](const std::vector<UserPotentialSkill>& list) {
             events.push_back("potentials " + std::to_string(list.size()));
         };
-        hooks.setPerkPresetList = [this](const std::vector<PerkApi::PerkPreset>& list) {
+        dwtest::NetRoles().Records().setPerkPresetList = [this](const std::vector<PerkApi::PerkPreset>& list) {
             events.push_back("presets " + std::to_string(list.size()));
         };
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
@@ -252,7 +251,7 @@ TEST_F(UserApiWrappersTest, TheHonourListCallsBackAfterAServerErrorButWithNothin
 }
 
 TEST_F(UserApiWrappersTest, BuildersOfTheSignedInUserSendNothingBeforeSignIn) {
-    dw::NetHooks::Get().signedInUserNum = [] { return std::optional<std::int64_t>(); };
+    dwtest::NetRoles().Session().signedInUserNum = [] { return std::optional<std::int64_t>(); };
     EXPECT_EQ(UserApi::modifyShopNickName("n"), nullptr);
     EXPECT_EQ(UserApi::Withdrawal(), nullptr);
     EXPECT_EQ(UserApi::AdView(7), nullptr);

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "core/config/ZuUserConfig.h"
-#include "net/Hooks.h"
+#include "net/api/NetStartScene.h"
+#include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -188,8 +189,8 @@ TEST_F(OvikIpLocatorTest, TheTestCodeIsSavedAndBecomesTheRestLayersCode) {
 
 TEST_F(OvikIpLocatorTest, TheServerSelectionAsksTheLocatorThroughItsHook) {
     RegisterStartup();
-    ASSERT_TRUE(dw::NetHooks::Get().ipLocationCode);
-    EXPECT_EQ(dw::NetHooks::Get().ipLocationCode(), "JP");
+    ASSERT_NE(dw::RoleOf<dw::NetStartScene>(), nullptr);
+    EXPECT_EQ(dw::RoleOf<dw::NetStartScene>()->IpLocationCode(), "JP");
 }
 
 TEST_F(OvikIpLocatorTest, TheDiagnosticLookupOfAnotherAddressEscapesItAndFailsToEmpty) {

@@ -40,7 +40,7 @@
 namespace {
 
 using BoxType = ZuE_MESSAGE_BOX_TYPE;
-using Answer = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
+using BoxAnswer = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
 
 // The bundles the development server builds from content/bundles.
 const std::vector<std::string> kBundles = {"gametext.assetbundle", "lobby_common.assetbundle", "scenario.assetbundle",
@@ -124,7 +124,7 @@ protected:
         ASSERT_EQ(box->shown[0].type, BoxType::ERROR_YES_NO);
         auto handler = box->shown[0].handler;
         box->shown.clear();
-        handler(Answer::ERROR_OK);
+        handler(BoxAnswer::ERROR_OK);
         ASSERT_TRUE(StepUntil([this] { return BoxOrEnd(); }));
     }
     static std::string Root() {
@@ -163,7 +163,7 @@ protected:
         EXPECT_EQ(box->shown[0].title, "알림");
         EXPECT_EQ(box->shown[0].type, BoxType::ERROR_OK);
         EXPECT_FALSE(pf::Application::IsQuitRequested()) << "the player reads the box first";
-        box->shown[0].handler(Answer::ERROR_OK);
+        box->shown[0].handler(BoxAnswer::ERROR_OK);
         EXPECT_TRUE(pf::Application::IsQuitRequested());
         EXPECT_TRUE(Logged("Error!!!! BundleList download failded.   : " + cause));
         EXPECT_EQ(ended, 0);
@@ -226,7 +226,7 @@ TEST_F(ZuResourceDownloadManagerTest, TheAnswerToTheQuestionDecidesAndTheHideSwi
     Start();
     ASSERT_TRUE(StepUntil([this] { return BoxOrEnd(); }));
     ASSERT_EQ(box->shown.size(), 1u);
-    box->shown[0].handler(Answer::CANCEL);
+    box->shown[0].handler(BoxAnswer::CANCEL);
     EXPECT_TRUE(pf::Application::IsQuitRequested());
     for (int i = 0; i < 10; ++i) engine().Step(0.05f);
     EXPECT_EQ(Hits("", kBundles[0]), 0);

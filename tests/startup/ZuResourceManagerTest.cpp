@@ -29,6 +29,8 @@
 #include "ui/ZuUIG_Loading.h"
 #include "tests/startup/ResourceBundles.h"
 #include "tests/support/TempDir.h"
+#include "core/app/Roles.h"
+#include "core/app/CorePlayerData.h"
 
 namespace {
 
@@ -107,19 +109,19 @@ TEST_F(ZuResourceManagerTest, TheUIManagerLoadsTheGlobalScreensThroughIt) {
 
 TEST_F(ZuResourceManagerTest, TheDataModelTellsWhetherThePlayerSitsInTheTeamRoom) {
     RegisterData();
-    const auto& inRoom = dw::CoreHooks::Get().teamRoomHoldsSignedInUser;
-    ASSERT_TRUE(inRoom);
+    dw::CorePlayerData* data = dw::RoleOf<dw::CorePlayerData>();
+    ASSERT_NE(data, nullptr);
     auto& list = ZuNetworkManager::Instance().p_teamRoomUserList();
     list.push_back(nullptr);
     list.push_back(std::make_shared<MatchingUser>(MatchingUser{8, "Ash"}));
-    EXPECT_FALSE(inRoom()) << "nobody signed in";
+    EXPECT_FALSE(data->TeamRoomHoldsSignedInUser()) << "nobody signed in";
     ZuPlayerInfo::User user;
     user.userNum = 7;
     user.nickname = "Rook";
     ZuPlayerInfo::Create().Initialize({}, user);
-    EXPECT_FALSE(inRoom());
+    EXPECT_FALSE(data->TeamRoomHoldsSignedInUser());
     list.push_back(std::make_shared<MatchingUser>(MatchingUser{7, "Rook"}));
-    EXPECT_TRUE(inRoom());
+    EXPECT_TRUE(data->TeamRoomHoldsSignedInUser());
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "startup/ZuDownloadManager.h"
 #include "startup/ZuResourceManager.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
         pf::Screen::SetSleepTimeout(pf::SleepTimeout::SystemSetting);
         pf::Cursor::Reset();
         resets = 0;
-        dw::CoreHooks::Get().tutorialResetForStartScene = [this] { ++resets; };
+        dwtest::CoreRoles().Tutorial().tutorialResetForStartScene = [this] { ++resets; };
     }
     void TearDown() override {
         ZuNetworkManager::Instance().isSigninSession = false;
@@ -83,7 +84,7 @@ TEST_F(ZuStartSceneObjectTest, AReturnWithASessionOnlyConfinesThePointer) {
 }
 
 TEST_F(ZuStartSceneObjectTest, QuittingOpensTheForumPageOnlyWhenAsked) {
-    dw::CoreHooks::Get().makeUrlTable = [](const std::map<std::string, std::string>& urls) {
+    dwtest::CoreRoles().Player().makeUrlTable = [](const std::map<std::string, std::string>& urls) {
         return std::make_shared<Links>(urls);
     };
     ZuGameManager& game = ZuGameManager::Instance();

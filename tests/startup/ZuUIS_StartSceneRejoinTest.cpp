@@ -15,6 +15,7 @@
 #include "core/Hooks.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "net/Hooks.h"
+#include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/ApiRequestHandler.h"
@@ -27,6 +28,7 @@
 #include "tests/startup/StartSceneFixture.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/RealTimeSteps.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -52,19 +54,23 @@ protected:
         pf::RegisterTemplate("Ingame_Socket", [](pf::SceneObject& root) { root.AddComponent<FakeBattleSocket>(); });
         dw::CoreHooks& core = dw::CoreHooks::Get();
         core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
-        core.battleSocketOf = [](pf::SceneObject& object) -> pf::Component* {
+        dwtest::CoreRoles().Sockets().battleSocketOf = [](pf::SceneObject& object) -> pf::Component* {
             return object.GetComponent<FakeBattleSocket>();
         };
-        dw::NetHooks& net = dw::NetHooks::Get();
-        net.startRejoinRoomFromTitle = [this](pf::Component& socket, const std::string& host, bool muted) {
+        dwtest::NetRoles().Battle().startRejoinRoom = [this](pf::Component& socket, const std::string& host,
+                                                             bool fromTitle, bool muted) {
+            if (!fromTitle) {
+                joined.push_back("lobby rejoin");
+                return;
+            }
             joined.push_back("rejoin " + socket.gameObject()->Name() + " " + host + (muted ? " muted" : ""));
         };
-        net.joinMatchedRoomFromTitle = [this](pf::Component& socket, std::int64_t userNum, const std::string& room,
-                                              const std::string& host, const std::string& seat) {
+        dwtest::NetRoles().Battle().joinMatchedRoom = [this](pf::Component& socket, bool, std::int64_t userNum,
+                                                             const std::string& room, const std::string& host,
+                                                             const std::string& seat) {
             joined.push_back("join " + socket.gameObject()->Name() + " " + std::to_string(userNum) + " " + room + " " +
                              host + " " + seat);
         };
-        net.startRejoinRoom = [this](pf::Component&, const std::string&, bool) { joined.push_back("lobby rejoin"); };
 
         LoadStartScene();
         engine.Step(0.016f);

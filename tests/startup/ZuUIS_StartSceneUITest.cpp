@@ -25,6 +25,7 @@
 #include "platform/ui/Panel.h"
 #include "ui/ZuMessageBoxInfo.h"
 #include "tests/startup/StartSceneFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -254,8 +255,8 @@ TEST_F(ZuUIS_StartSceneUITest, LeavesForTheTutorialOrTheLobbyByNickname) {
         user.nickname = c.nickname;
         player.UpdateUserData(user);
         int tutorialMarks = 0, scenarioSessions = 0;
-        dw::CoreHooks::Get().tutorialMarkRunning = [&] { ++tutorialMarks; };
-        dw::CoreHooks::Get().initScenarioSession = [&] { ++scenarioSessions; };
+        dwtest::CoreRoles().Tutorial().tutorialMarkRunning = [&] { ++tutorialMarks; };
+        dwtest::CoreRoles().Session().initScenarioSession = [&] { ++scenarioSessions; };
 
         Load();
         auto* loading = ZuUIManager::Instance().p_s_loading<pf::Component>();

@@ -16,6 +16,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "tutorial/TutorialRegistration.h"
+#include "core/app/Roles.h"
+#include "core/app/CoreTutorial.h"
 
 namespace {
 
@@ -54,9 +56,9 @@ TEST_F(ZuTutorialOpeningTest, TheUIManagerMakesTheCutSceneFromItsTemplateOnce) {
 }
 
 TEST_F(ZuTutorialOpeningTest, TheBackKeyLockComesFromTheTutorialManager) {
-    const auto& lock = dw::CoreHooks::Get().tutorialIsOnBackLock;
-    ASSERT_TRUE(lock);
-    EXPECT_FALSE(lock());
+    dw::CoreTutorial* tutorial = dw::RoleOf<dw::CoreTutorial>();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_FALSE(tutorial->IsOnBackLock());
 }
 
 } // namespace

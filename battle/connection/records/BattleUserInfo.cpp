@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/MonsterDB.h"
 
@@ -15,8 +15,7 @@ BattleUserInfo::BattleUserInfo(Duskwarden::Model::EnemyInfomation enemy)
 BattleUserInfo::BattleUserInfo(Duskwarden::Model::MonsterInfomation monster)
     : isMonster(true), monsterClass(monster.monsterClass) {
     const MonsterDB* table = GameDB::monster();
-    const auto& playMode = dw::IngameHooks::Get().playMode;
-    const auto mode = static_cast<Duskwarden::Model::PlayMode>(playMode ? playMode() : 0);
+    const auto mode = static_cast<Duskwarden::Model::PlayMode>(dw::RunningBattle::PlayMode());
     if (const MonsterData* row = table ? table->Find(monster.monsterClass, mode) : nullptr) {
         nickname = row->GetName();
         watchWord = row->GetWatchword();

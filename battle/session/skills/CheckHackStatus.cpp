@@ -5,7 +5,7 @@
 #include "core/app/ZuGameManager.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"
-#include "data/model/IngameHooks.h"
+#include "data/model/DataBattleSession.h"
 #include "data/records/PlayModeExtension.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
@@ -45,9 +45,8 @@ pf::AnimatorController* HackingController(const char* name, bool withEvents) {
 }
 
 bool TeamMode() {
-    const auto& mode = dw::IngameHooks::Get().playMode;
     using Duskwarden::Model::PlayMode;
-    return Duskwarden::Model::PlayModeExtension::IsTeamMode(static_cast<PlayMode>(mode ? mode() : 0));
+    return Duskwarden::Model::PlayModeExtension::IsTeamMode(static_cast<PlayMode>(dw::RunningBattle::PlayMode()));
 }
 
 } // namespace
