@@ -1,7 +1,7 @@
 #include "app/ClientApp.h"
 #include "app/BoxWatch.h"
 #include "app/Registration.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/session/scene/ZuPvEScene.h"
 
 #include <chrono>
 #include <csignal>
@@ -302,9 +302,12 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
     // seeded run would not otherwise repeat what follows them.
     struct SeedPerScene {
         pf::EventToken token;
+        pf::EventToken battleToken;
         bool on = false;
         ~SeedPerScene() {
-            if (on) pf::SceneManager::ActiveSceneChanged().Remove(token);
+            if (!on) return;
+            pf::SceneManager::ActiveSceneChanged().Remove(token);
+            Duskwarden::PvE::ZuPvEScene::BattleScreenShowing().Remove(battleToken);
         }
     } seedPerScene;
     if (const std::optional<std::uint64_t> seed = options.seed) {
@@ -314,11 +317,8 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
             });
         seedPerScene.on = true;
         // The battle begins once its banner has shown the battle screen.
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.battleUIShow = [seed, show = hooks.battleUIShow](dw::ExpeditionHooks::SceneUI& ui) {
-            pf::EngineRandom::InitState(*seed);
-            if (show) show(ui);
-        };
+        seedPerScene.battleToken = Duskwarden::PvE::ZuPvEScene::BattleScreenShowing().Add(
+            [seed] { pf::EngineRandom::InitState(*seed); });
     }
     // --- (e2e) ---
     if (scenes) scenes();

@@ -1,9 +1,10 @@
 #include "app/PvERankingSlots.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
-#include "expedition/session/ExpeditionHooks.h"
+#include "core/app/Roles.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_PvE.h"
 #include "platform/engine/SceneObject.h"
 
@@ -16,16 +17,16 @@ ZuPvE_DifficultyButton& RankingButtonOn(pf::SceneObject& object) {
 }
 } // namespace
 
-void WirePvERankingSlots() {
-    dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    hooks.difficultyButtonSetData = [](pf::SceneObject& object, const std::string& name, std::function<void()> onClick) {
-        ZuPvE_DifficultyButton& button = RankingButtonOn(object);
-        button.Init();
-        button.SetData(name, std::move(onClick));
-    };
-    hooks.difficultyButtonSetSelect = [](pf::SceneObject& object, bool isSelect) {
-        RankingButtonOn(object).SetSelect(isSelect);
-    };
+void LobbyDifficultyButtons::SetData(pf::SceneObject& object, const std::string& name, std::function<void()> onClick) {
+    ZuPvE_DifficultyButton& button = RankingButtonOn(object);
+    button.Init();
+    button.SetData(name, std::move(onClick));
 }
+
+void LobbyDifficultyButtons::SetSelect(pf::SceneObject& object, bool isSelect) {
+    RankingButtonOn(object).SetSelect(isSelect);
+}
+
+void WirePvERankingSlots() { dw::SetRole<dw::ExpeditionDifficultyButtons>(std::make_unique<LobbyDifficultyButtons>()); }
 
 } // namespace app

@@ -1,8 +1,26 @@
 #pragma once
 // The expedition shop sits beside the lobby's shop and cannot see its purchase
-// history: the application, which links both, hands it over.
+// history or popups: the application, which links both, plays the shop's role
+// dw::ExpeditionShopPurchases with them.
+#include "expedition/screens/shop/ExpeditionShopPurchases.h"
+
 namespace app {
 
+// ZuProductManager's purchases of today and the popup manager's purchase
+// popups.
+class LobbyShopPurchases : public dw::ExpeditionShopPurchases {
+public:
+    bool BoughtToday(const std::string& productId) override;
+    void AddTodayPurchaseHistory(const std::string& productId) override;
+    void OpenPurchasePopup(const Duskwarden::Model::Product& product,
+                           std::function<void(const ProductApi::PurchaseResult&)> purchased) override;
+    void OpenSimplePurchasePopup(const std::string& message, const std::string& atlas, const std::string& spriteName,
+                                 Duskwarden::Model::PurchaseMethod method, const std::string& price,
+                                 std::function<void()> onConfirm) override;
+};
+
+// Sets the role's player, the lobby's message-only purchase popup and the
+// purchase route of products paid in expedition points.
 void WirePvEShopSlots();
 
 } // namespace app

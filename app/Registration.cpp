@@ -12,7 +12,6 @@
 #include "data/DataRegistration.h"
 #include "app/LobbyStartUpSlots.h"
 // --- the skin camera's renderer (skincamera) ---
-#include "app/SkinCameraRenderer.h"
 // --- (skincamera) ---
 #include "expedition/battle/ExpeditionBattleRegistration.h"
 #include "expedition/explore/ExpeditionExploreRegistration.h"
@@ -191,9 +190,6 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterLobby();
     RegisterFeaturesEvents();
     SetLobbyRoles();
-    // --- the skin camera's renderer (skincamera) ---
-    WireSkinCameraRenderer();
-    // --- (skincamera) ---
     ConfigureRestClient(options.apiRoot);
     ConfigureContentRoot(options.contentRoot);
     dw::CoreHooks::Get().loadGameText = LoadGameTexts;

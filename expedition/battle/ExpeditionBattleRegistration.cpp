@@ -1,8 +1,5 @@
 #include "expedition/battle/ExpeditionBattleRegistration.h"
 
-// --- battle formulas (records) ---
-#include "expedition/battle/ZuFormula.h"
-// --- (records) ---
 // --- status effects (effects) ---
 #include "expedition/battle/skills/effects/EffectsRegistration.h"
 // --- (effects) ---
@@ -21,9 +18,6 @@
 
 void RegisterExpeditionBattle() {
     // Each concern adds one call here, in its own block.
-    // --- battle formulas (records) ---
-    Duskwarden::PvE::RegisterBattleFormulas();
-    // --- (records) ---
     // --- status effects (effects) ---
     RegisterExpeditionBattleEffects();
     // --- (effects) ---

@@ -85,9 +85,3 @@ public:
 };
 
 } // namespace Duskwarden::PvE
-
-namespace Duskwarden::PvE {
-// Fills the session's formula slots (a unit's final offence and defence, the
-// normal damage of the run's hit logs) with these formulas.
-void RegisterBattleFormulas();
-} // namespace Duskwarden::PvE

@@ -9,6 +9,8 @@
 #include "core/text/LocalizationDB.h"
 #include "expedition/battle/ZuPvEBattleParams.h"
 #include "expedition/battle/states/ZuPvEBattleStates.h"
+#include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
+#include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/units/ZuPvECharacter.h"
@@ -94,12 +96,10 @@ void ZuPvEBattleController::SetBattleTeam(Team userTeam, Team enemyTeam, bool is
     battleData_->AddTeam(userTeam);
     battleData_->AddTeam(enemyTeam);
 
-    const auto& hooks = dw::ExpeditionHooks::Get();
     std::weak_ptr<ZuPvEBattleController> weak = weak_from_this();
-    const bool shown = hooks.tutorialGuideShowThen &&
-                       hooks.tutorialGuideShowThen(kTutorialKey, [weak, userTeam, enemyTeam, isEnemyAttack] {
-                           if (auto self = weak.lock()) self->StartBattle(userTeam, enemyTeam, isEnemyAttack);
-                       });
+    const bool shown = ZuUIP_TutorialGuideUI::Show(kTutorialKey, [weak, userTeam, enemyTeam, isEnemyAttack] {
+        if (auto self = weak.lock()) self->StartBattle(userTeam, enemyTeam, isEnemyAttack);
+    });
     if (!shown) StartBattle(std::move(userTeam), std::move(enemyTeam), isEnemyAttack);
 }
 
@@ -258,8 +258,7 @@ void ZuPvEBattleController::UseCardGate(const UseCard& useCard) {
                 return std::find(provokers.begin(), provokers.end(), unit) == provokers.end();
             });
             if (!provokers.empty() && pastProvoker) {
-                const auto& hooks = dw::ExpeditionHooks::Get();
-                if (hooks.toastShow) hooks.toastShow(LocalizationDB::Dynamic(kProvokeToast), kToastSeconds);
+                ZuUIP_ToastMsgUI::Instance()->Show(LocalizationDB::Dynamic(kProvokeToast), kToastSeconds, nullptr);
                 OnRejectedPlay(user);
                 return;
             }

@@ -27,10 +27,6 @@ void RegisterBattleController() {
         if (auto* controller = dynamic_cast<ZuPvEBattleController*>(&machine))
             controller->SetContinueBattleTeam(std::move(user), std::move(enemy));
     };
-    hooks.battleTurnCount = [](dw::ExpeditionHooks::RunMachine& machine) -> std::int32_t {
-        const auto* controller = dynamic_cast<ZuPvEBattleController*>(&machine);
-        return controller && controller->p_battleData() ? controller->p_battleData()->p_curTurnCount() : 0;
-    };
     RegisterAIControllerHooks();
 }
 

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/app/Roles.h"
 // --- the expedition ranking (ranking) ---
+#include "expedition/screens/ranking/ExpeditionDifficultyButtons.h"
 #include "expedition/screens/ranking/ZuUIL_PvE_Ranking.h"
 #include "expedition/screens/ranking/ZuUIL_PvE_RankingPopups.h"
 // --- (ranking) ---
@@ -11,6 +13,7 @@
 #include "expedition/screens/unitpopup/ZuUIL_GameReadyPart_PvE_Popup.h"
 // --- (unitpopup) ---
 // --- the expedition shop (shop) ---
+#include "expedition/screens/shop/ExpeditionShopPurchases.h"
 #include "expedition/screens/shop/ZuUIL_PvE_Shop.h"
 // --- (shop) ---
 #include "expedition/screens/battle/ZuUIP_BattleUI.h"
@@ -132,6 +135,8 @@ void RegisterExpeditionScreens() {
                          &ZuUIL_PvE_RankingItemDetailPopup::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_PvE_RankingRewardPopup::TEMPLATE_NAME, &ZuUIL_PvE_RankingRewardPopup::BuildTemplate,
                          pf::TemplateRoot::UI);
+    // The category buttons are the lobby's difficulty toggles.
+    dw::ExpectRole<dw::ExpeditionDifficultyButtons>("dw::ExpeditionDifficultyButtons");
     // --- (ranking) ---
     // --- the expedition shop (shop) ---
     pf::TypeRegistry::Register<ZuUIL_PvE_Shop>("ZuUIL_PvE_Shop");
@@ -141,6 +146,8 @@ void RegisterExpeditionScreens() {
     pf::RegisterTemplate(ZuUIL_PvE_ShopCategoryItem::TEMPLATE_NAME, &ZuUIL_PvE_ShopCategoryItem::BuildTemplate,
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_PvE_ShopItem::TEMPLATE_NAME, &ZuUIL_PvE_ShopItem::BuildTemplate, pf::TemplateRoot::UI);
+    // Today's purchases and the purchase popups are the lobby shop's.
+    dw::ExpectRole<dw::ExpeditionShopPurchases>("dw::ExpeditionShopPurchases");
     // --- (shop) ---
     // --- prep ---
     pf::TypeRegistry::Register<ZuUIP_PreparationTeamUI, ZuUIComponent>(ZuUIP_PreparationTeamUI::TYPE_NAME);
@@ -214,12 +221,6 @@ void RegisterExpeditionScreens() {
                               const std::shared_ptr<ZuPvECharacter>& target) {
         if (auto* craft = ScreensAs<ZuUIP_CraftPopUpUI>(ui)) craft->Open(popupType, item, target);
     };
-    hooks.craftPopupDirectHighRankItem = [](ZuUIComponent& ui, std::int32_t index) {
-        if (auto* craft = ScreensAs<ZuUIP_CraftPopUpUI>(ui)) craft->DirectHighRankItem(index);
-    };
-    hooks.craftPopupDirectCraft = [](ZuUIComponent& ui) {
-        if (auto* craft = ScreensAs<ZuUIP_CraftPopUpUI>(ui)) craft->DirectCraft();
-    };
     hooks.itemUseDirectApplyButton = [](ZuUIComponent& ui) {
         if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectApplyButton();
     };
@@ -258,12 +259,6 @@ void RegisterExpeditionScreens() {
     // --- (itemuse) ---
     // --- card action playback (cards) ---
     pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI_Item, ZuUIComponent>("ZuUIP_BattleUI_CardUI_Item");
-    hooks.cardItemChangeDepth = [](pf::SceneObject& card, int depth) {
-        if (auto* item = card.GetComponent<ZuUIP_BattleUI_CardUI_Item>()) item->ChangeDepth(depth);
-    };
-    hooks.cardItemSetUntouchable = [](pf::SceneObject& card, bool untouchable) {
-        if (auto* item = card.GetComponent<ZuUIP_BattleUI_CardUI_Item>()) item->SetUntouchable(untouchable);
-    };
     // --- (cards) ---
     // --- card hand, drag and skill cards (hand) ---
     // A finger on a card picks it up (RegisterPressMethod, e2e).

@@ -14,11 +14,6 @@
 
 #include "core/app/ZuStateMachine.h"
 #include "core/config/ModelEnums.h"
-// --- the shop's purchase popups (purchase) ---
-#include "data/records/GoodsSubTypes.h"
-#include "data/records/ProductRecords.h"
-#include "net/api/ProductApi.h"
-// --- (purchase) ---
 
 namespace pf {
 class SceneObject;
@@ -34,9 +29,6 @@ class ZuPvECharacter;
 class ZuPvEGameManager;
 class ZuPvETeam;
 // --- (units) ---
-// --- status effects (effects) ---
-class ZuPvEEffectSkillTypeBase;
-// --- (effects) ---
 }
 // --- scene handlers (handlers) ---
 struct ExpeditionAreaData;
@@ -77,11 +69,6 @@ struct ExpeditionHooks {
     // input-context machine.
     std::function<std::shared_ptr<RunMachine>()> commandControllerCreate;
     // --- unit stats (units) ---
-    // ZuFormula.GetFinalOffence(unit, showLog) and GetFinalDefence(unit,
-    // showLog): the battle formulas of a unit's final offence and defence
-    // (empty: 0). They may fire the unit's item skills.
-    std::function<float(Duskwarden::PvE::ZuPvECharacter&, bool showLog)> unitFinalOffence;
-    std::function<float(Duskwarden::PvE::ZuPvECharacter&, bool showLog)> unitFinalDefence;
     // ZuPvEBattleController.SetBattleTeam(userTeam, enemyTeam, isEnemyAttack)
     // on the run's battle machine: prepares a battle of the two teams, the
     // enemy acting first when it attacked.
@@ -99,16 +86,6 @@ struct ExpeditionHooks {
     std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIShowExpedition;
     // ZuUIP_SceneUI.RefreshNotchAnchor(): the screens keep clear of the notch.
     std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIRefreshNotchAnchor;
-    // ZuUIP_TutorialGuideUI.Show(key, no close action): the guide of that key,
-    // when the player has not seen it.
-    std::function<void(std::string_view key)> tutorialGuideShow;
-    // --- run logs (logs) ---
-    // ZuFormula.GetNormalDamage(attacker, target, rate, addDamage): the plain
-    // damage of the battle formula, for the run's hit logs.
-    std::function<float(const Duskwarden::PvE::ZuPvECharacter& attacker, const Duskwarden::PvE::ZuPvECharacter& target,
-                        float rate, float addDamage)>
-        formulaNormalDamage;
-    // --- (logs) ---
     // --- expedition team (team) ---
     // new ZuAIController(team), then Initialize(): the AI machine of a
     // computer team.
@@ -130,8 +107,6 @@ struct ExpeditionHooks {
     // for, or none when the swap was cancelled; the poster of
     // SEARCH_CHANGE_ITEM_POPUP_OPEN boxes one of these in slot 1.
     using ItemChangeAction = std::function<void(const Duskwarden::Model::FieldItem*)>;
-    // ZuUIP_ToastMsgUI.Instance.Show(message, seconds, none).
-    std::function<void(std::string_view message, float seconds)> toastShow;
     // ZuUIP_TutorialGuideUI.ShowTutorial(key).
     std::function<void(SceneUI&, std::string_view key)> tutorialGuideShowTutorial;
     // ZuUIP_SceneUI.ShowExplorableSpot(fieldType, first, second or none).
@@ -214,26 +189,6 @@ struct ExpeditionHooks {
                        std::shared_ptr<Duskwarden::PvE::ZuPvETeam> enemyTeam)>
         battleSetContinueBattleTeam;
     // --- (continue) ---
-    // --- status effects (effects) ---
-    // ZuPvESkillEffectBase.GetSkillType(): a new behaviour for an effect
-    // row's sub type (ExpeditionSkillSubType), or none for a sub type without
-    // one. Empty: no effect has a behaviour, so each acts with its own action
-    // alone.
-    std::function<std::unique_ptr<Duskwarden::PvE::ZuPvEEffectSkillTypeBase>(std::int32_t subType)>
-        effectSkillTypeCreate;
-    // --- (effects) ---
-    // --- the battle's start (spine) ---
-    // ZuUIP_TutorialGuideUI.Show(key, onClose): true when the guide of that
-    // key is shown, and onClose then runs once it closes; false (a player
-    // who has seen it) and onClose does not run. Empty: the guide is not
-    // shown.
-    std::function<bool(std::string_view key, std::function<void()> onClose)> tutorialGuideShowThen;
-    // --- (spine) ---
-    // --- scene message box, toast and guide (notices) ---
-    // ZuUIP_TutorialGuideUI.IsPlaying: a guide page is up, so the computer
-    // teams on the search track hold still. Empty: no guide is ever up.
-    std::function<bool()> tutorialGuideIsPlaying;
-    // --- (notices) ---
     // --- scene screen root (sceneui) ---
     // The expedition screens' operations that the scene's screen root
     // (expedition/explore/scene/ZuUIP_SceneUI) calls. Those classes live in
@@ -281,64 +236,6 @@ struct ExpeditionHooks {
     // ZuPvECommandController.ResetState() on the run's input contexts.
     std::function<void(RunMachine& commandController)> commandResetState;
     // --- (sceneui) ---
-    // --- input contexts (input) ---
-    // ZuUIP_CraftPopUpUI.DirectHighRankItem(index) (0 to 3) and DirectCraft():
-    // the craft popup's keys, called while it is visible in the hierarchy.
-    std::function<void(ZuUIComponent& craft, std::int32_t index)> craftPopupDirectHighRankItem;
-    std::function<void(ZuUIComponent& craft)> craftPopupDirectCraft;
-    // --- (input) ---
-    // --- card action playback (cards) ---
-    // What the merge animation (expedition/battle/cards/) asks of the card
-    // screen's card items and of the scene's effect pool; an empty slot skips
-    // its step.
-    // ZuUIP_BattleUI_CardUI_Item.ChangeDepth(depth) on a card's object.
-    std::function<void(pf::SceneObject& card, int depth)> cardItemChangeDepth;
-    // The card item's untouchable flag on a card's object.
-    std::function<void(pf::SceneObject& card, bool untouchable)> cardItemSetUntouchable;
-    // ZuPvEEffectManager.Instance.GetEffect<ZuUIP_EffectRecycle_Particle>(
-    // type, parent): the object of a pooled particle effect of that
-    // ZuE_EFFECT_TYPE, shown below the parent; none without one.
-    std::function<pf::SceneObject*(std::int32_t effectType, pf::Transform& parent)> effectPoolGetParticle;
-    // ZuUIP_EffectRecycle_Particle.Play(true) on that object.
-    std::function<void(pf::SceneObject& effect)> effectParticlePlay;
-    // ZuUIP_EffectRecycle.Return() on that object: back to its pool.
-    std::function<void(pf::SceneObject& effect)> effectReturn;
-    // --- (cards) ---
-    // --- the battle's turn on the headless view (turns) ---
-    // ZuPvEBattleData.p_curTurnCount() of the run's battle machine: the turns
-    // of the battle on hand, 0 without one. Empty: the view shows no turn.
-    std::function<std::int32_t(RunMachine& battleController)> battleTurnCount;
-    // --- (turns) ---
-    // --- the ranking's category buttons (ranking) ---
-    // The lobby's ZuPvE_DifficultyButton on that object (added when missing):
-    // Init, then SetData(categoryName, onClick), its labels from the name.
-    std::function<void(pf::SceneObject& button, const std::string& categoryName, std::function<void()> onClick)>
-        difficultyButtonSetData;
-    // Its SetSelect(isSelect).
-    std::function<void(pf::SceneObject& button, bool isSelect)> difficultyButtonSetSelect;
-    // --- (ranking) ---
-    // --- the shop's daily history (shop) ---
-    // ZuProductManager.GetTodayPurchaseHistory(): whether today's purchases
-    // hold that product id. Empty: nothing was bought today.
-    std::function<bool(const std::string& productId)> boughtToday;
-    // ZuPurchaseManager.AddTodayPurchaseHistory(productId).
-    std::function<void(const std::string& productId)> addTodayPurchaseHistory;
-    // --- (shop) ---
-    // --- the shop's purchase popups (purchase) ---
-    // ZuUIPopupManager.p_purchase.SetData({product, purchasedCallback}): the
-    // lobby's purchase popup on the product; the callback gets the reply of a
-    // purchase made there. Empty: no popup, nothing bought.
-    std::function<void(const Duskwarden::Model::Product& product,
-                       std::function<void(const ProductApi::PurchaseResult&)> purchasedCallback)>
-        openPurchasePopup;
-    // ZuUIPopupManager.p_simplePurchase.SetData({message, atlas, spriteName,
-    // purchaseMethod, price, callback}): the confirmation popup, whose confirm
-    // runs the callback. Empty: no popup, nothing bought.
-    std::function<void(const std::string& message, const std::string& atlas, const std::string& spriteName,
-                       Duskwarden::Model::PurchaseMethod purchaseMethod, const std::string& price,
-                       std::function<void()> callback)>
-        openSimplePurchasePopup;
-    // --- (purchase) ---
 };
 
 } // namespace dw

@@ -1,13 +1,14 @@
 // The ranking screen's category buttons are the lobby's difficulty buttons:
-// the application's slots put one on a button object, label it from the
+// the application's player of the ranking's role puts one on a button object, label it from the
 // category's name, run the choice on a tap and show the selection.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/Registration.h"
+#include "core/app/Roles.h"
 #include "core/text/LocalizationDB.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/screens/ranking/ExpeditionDifficultyButtons.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_PvE.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -29,8 +30,8 @@ protected:
 TEST_F(PvERankingSlotsTest, ACategoryButtonIsTheLobbysDifficultyButton) {
     dwtest::StartInEmptyScene();
     app::RegisterGameModules({});
-    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    ASSERT_TRUE(hooks.difficultyButtonSetData && hooks.difficultyButtonSetSelect);
+    auto* buttons = dw::RoleOf<dw::ExpeditionDifficultyButtons>();
+    ASSERT_NE(buttons, nullptr);
 
     pf::SceneObject* object = pf::SceneObject::CreateUI("Normal");
     auto* selected = pf::CreateChild(*object, "Selected", pf::TemplateRoot::UI);
@@ -39,7 +40,7 @@ TEST_F(PvERankingSlotsTest, ACategoryButtonIsTheLobbysDifficultyButton) {
     auto* unselectedLabel = pf::CreateChild(*unselected, "Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
 
     int chosen = 0;
-    hooks.difficultyButtonSetData(*object, "Normal", [&] { ++chosen; });
+    buttons->SetData(*object, "Normal", [&] { ++chosen; });
     ASSERT_NE(object->GetComponent<ZuPvE_DifficultyButton>(), nullptr);
     const std::string text = LocalizationDB::Dynamic("PVE_DIFFICULTY_NORMAL_BTN_LABEL_01");
     EXPECT_EQ(selectedLabel->Text(), text);
@@ -51,14 +52,14 @@ TEST_F(PvERankingSlotsTest, ACategoryButtonIsTheLobbysDifficultyButton) {
     button->OnClick();
     EXPECT_EQ(chosen, 1);
 
-    hooks.difficultyButtonSetSelect(*object, true);
+    buttons->SetSelect(*object, true);
     EXPECT_TRUE(selected->ActiveSelf());
     EXPECT_FALSE(unselected->ActiveSelf());
-    hooks.difficultyButtonSetSelect(*object, false);
+    buttons->SetSelect(*object, false);
     EXPECT_FALSE(selected->ActiveSelf());
     EXPECT_TRUE(unselected->ActiveSelf());
     // The same object keeps its one button.
-    hooks.difficultyButtonSetData(*object, "Normal", [&] { chosen += 10; });
+    buttons->SetData(*object, "Normal", [&] { chosen += 10; });
     EXPECT_EQ(object->GetComponents<ZuPvE_DifficultyButton>().size(), 1u);
 }
 

@@ -18,7 +18,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "data/records/ProductRecords.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/screens/shop/ExpeditionShopPurchases.h"
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
 #include "lobby/LobbyShopScreens.h"
@@ -71,11 +71,11 @@ TEST_F(PvEShopSlotsTest, ASkinIsBoughtOnceThroughTheExpeditionShopAndASecondRefu
     const Product skin = pf::FromJson<Product>(
         R"({"pid":"pve-skin-10102","pm":12,"pri":3000.0,"gs":{"c":"4-10102","a":1}})");
     std::vector<std::string> delivered;
-    const auto& open = dw::ExpeditionHooks::Get().openPurchasePopup;
-    ASSERT_TRUE(open);
+    auto* shop = dw::RoleOf<dw::ExpeditionShopPurchases>();
+    ASSERT_NE(shop, nullptr);
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
-        open(skin, [&](const ProductApi::PurchaseResult& reply) {
+        shop->OpenPurchasePopup(skin, [&](const ProductApi::PurchaseResult& reply) {
             delivered.push_back(reply.json.Get("provideResult").Get("gs").Get("c").AsString());
         });
         ZuUIL_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_purchase();
@@ -94,17 +94,19 @@ TEST_F(PvEShopSlotsTest, ASkinIsBoughtOnceThroughTheExpeditionShopAndASecondRefu
 TEST_F(PvEShopSlotsTest, TheConfirmationServesTheExchangeGoodsAndTheLobbysMessageOnlyOpenings) {
     int exchanged = 0;
     int lobby = 0;
-    dw::ExpeditionHooks::Get().openSimplePurchasePopup("300 gems", "Common", "Goods_Gem",
-                                                       PurchaseMethod::LABYRINTH_POINT, "900", [&] { ++exchanged; });
+    auto* shop = dw::RoleOf<dw::ExpeditionShopPurchases>();
+    ASSERT_NE(shop, nullptr);
+    shop->OpenSimplePurchasePopup("300 gems", "Common", "Goods_Gem", PurchaseMethod::LABYRINTH_POINT, "900",
+                                  [&] { ++exchanged; });
     ZuUIL_Simple_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_simplePurchase();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->p_imageGroup()->ActiveSelf());
     dwtest::TapWidget(popup, "Button_Purchase");
     EXPECT_EQ(exchanged, 1);
 
-    dw::LobbyShopScreens* shop = dw::RoleOf<dw::LobbyShopScreens>();
-    ASSERT_TRUE(shop);
-    shop->OpenSimplePurchase("one more page?", PurchaseMethod::GOLD, "1000", [&] { ++lobby; });
+    dw::LobbyShopScreens* lobbyShop = dw::RoleOf<dw::LobbyShopScreens>();
+    ASSERT_TRUE(lobbyShop);
+    lobbyShop->OpenSimplePurchase("one more page?", PurchaseMethod::GOLD, "1000", [&] { ++lobby; });
     EXPECT_EQ(ZuUIPopupManager::Instance().p_simplePurchase(), popup) << "one popup serves both";
     EXPECT_FALSE(popup->p_imageGroup()->ActiveSelf());
     EXPECT_TRUE(popup->p_onlyMessageGroup()->ActiveSelf());

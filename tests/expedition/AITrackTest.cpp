@@ -17,6 +17,7 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
 #include "expedition/battle/ai/ZuAIController.h"
+#include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
 #include "tests/expedition/BattleTurnFixture.h"
 
@@ -69,7 +70,7 @@ protected:
     }
     void TearDown() override {
         ZuPvEScene::RemoveReceiver(radar.get());
-        dw::ExpeditionHooks::Get().tutorialGuideIsPlaying = nullptr;
+        Duskwarden::PvE::ZuUIP_TutorialGuideUI::IsPlaying = false;
         TrackConstants({});
         dw::CoreHooks::Get().loadTextAsset = nullptr;
         GameDB::set_item(nullptr);
@@ -191,8 +192,7 @@ TEST_F(AITrackTest, MovesTowardOrAwayWithinTheTrack) {
 }
 
 TEST_F(AITrackTest, StandsStillWhileAGuidePageShowsAndResumesWhereItWas) {
-    bool playing = false;
-    dw::ExpeditionHooks::Get().tutorialGuideIsPlaying = [&playing] { return playing; };
+    bool& playing = Duskwarden::PvE::ZuUIP_TutorialGuideUI::IsPlaying; // a guide page is up
     auto team = Walker(2, 4, "0"); // away from the player at 0: up to 6
     clock->Advance(2);
     Frame();

@@ -25,6 +25,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Label.h"
+#include "tests/expedition/ToastRecorder.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/EmptyScene.h"
 
@@ -137,10 +138,7 @@ protected:
         own.fixedItems.Add(99, 1);
         districts.expeditionArea = {same, own};
         GameDB::set_expeditionArea(std::make_shared<ExpeditionAreaDB>(std::move(districts)));
-        dw::ExpeditionHooks::Get().toastShow = [this](std::string_view m, float s) {
-            toasts.emplace_back(m);
-            toastSeconds = s;
-        };
+        dwtest::RecordToasts(toasts, {}, &toastSeconds);
 
         root = pf::SceneObject::Create("AreaDetail");
         ZuUIP_Expedition_AreaDetailPopUpUI::BuildTemplate(*root);
@@ -194,7 +192,7 @@ protected:
     ZuUIP_Expedition_AreaDetailPopUpUI* popup = nullptr;
     std::vector<std::string> lines;
     std::vector<std::string> toasts;
-    float toastSeconds = 0;
+    std::vector<float> toastSeconds;
 };
 
 TEST_F(AreaDetailPopupTest, AreaListsItsFixedItemsByCategoryWithoutBonus) {
@@ -250,7 +248,7 @@ TEST_F(AreaDetailPopupTest, NoDropsToastsAndPrisonCampShowsNothing) {
     EXPECT_FALSE(popup->activeSelf());
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0], "PVE_EXPEDITION_SELECT_NOT_ITEM_TM");
-    EXPECT_FLOAT_EQ(toastSeconds, 1.5f);
+    EXPECT_EQ(toastSeconds, std::vector<float>{1.5f});
 
     ShowArea(kPrison);
     EXPECT_FALSE(popup->activeSelf());
@@ -275,7 +273,6 @@ TEST_F(AreaDetailContextTest, ShowSwitchesToAreaDetailAndCloseResets) {
         contexts.push_back("change " + std::to_string(state));
     };
     hooks.commandResetState = [&](dw::ExpeditionHooks::RunMachine&) { contexts.push_back("reset"); };
-    hooks.toastShow = [](std::string_view, float) {};
     run->p_commandController = std::make_shared<dw::ExpeditionHooks::RunMachine>();
     ItemDB::Model items;
     items.items = {AreaDetailItem(1, static_cast<std::int32_t>(IT::WEAPON))};

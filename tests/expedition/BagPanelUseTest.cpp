@@ -12,6 +12,7 @@
 #include "expedition/explore/search/ZuUIP_Search_BagUI.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Box.h"
+#include "tests/expedition/ToastRecorder.h"
 #include "tests/support/SearchSceneFixture.h"
 
 namespace dwtest {
@@ -59,10 +60,7 @@ protected:
                               {ItemBaseStat(ItemBaseAbility::ITEM_HPRCVRY, 30)}),
                        BagRow(kTrap, ItemType::TRAP)};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
-        dw::ExpeditionHooks::Get().toastShow = [this](std::string_view text, float seconds) {
-            toasts.emplace_back(text);
-            EXPECT_EQ(seconds, 1.5f);
-        };
+        dwtest::RecordToasts(toasts, {}, &toastSeconds);
         pf::SceneObject* go = pf::SceneObject::CreateUI("Bag");
         bag = go->AddComponent<ZuUIP_Search_BagUI>();
         bag->Initialize();
@@ -73,6 +71,7 @@ protected:
         posted.clear();
     }
     void TearDown() override {
+        for (float seconds : toastSeconds) EXPECT_EQ(seconds, 1.5f);
         GameDB::set_item(nullptr);
         SearchSceneFixture::TearDown();
     }
@@ -122,6 +121,7 @@ protected:
     ZuUIP_Search_BagUI* bag = nullptr;
     std::shared_ptr<ZuPvECharacter> unit;
     std::vector<std::string> toasts;
+    std::vector<float> toastSeconds; // every toast of the bag shows for 1.5 s
 };
 
 TEST_F(BagPanelUseTest, FiveBulletsLoadThreeIntoAGunWithRoomForThreeAndAFullGunShowsItsToast) {

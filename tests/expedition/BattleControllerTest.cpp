@@ -13,15 +13,17 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "expedition/battle/ZuPvEBattleControllerRegistration.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/session/scene/ZuPvESceneView.h"
 #include "expedition/session/tables/ZuPvEItemSkillDB.h"
 #include "data/tables/ItemData.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/expedition/BattleTurnFixture.h"
 
 namespace {
 
 using Duskwarden::PvE::ZuPvEBattleController;
+using Guide = Duskwarden::PvE::ZuUIP_TutorialGuideUI;
 using Duskwarden::PvE::ZuPvEBattleData;
 using Duskwarden::PvE::ZuPvEBattleStateUseCardOrItem;
 using Duskwarden::PvE::ZuPvEScene;
@@ -86,28 +88,39 @@ TEST_F(BattleControllerTest, ABattleNeedsTwoTeamsOfTwoSides) {
 }
 
 TEST_F(BattleControllerTest, TheBattleTutorialComesFirstOnce) {
-    std::function<void()> close;
-    std::string shownKey;
-    dw::ExpeditionHooks::Get().tutorialGuideShowThen = [&](std::string_view key, std::function<void()> onClose) {
-        shownKey = std::string(key);
-        close = std::move(onClose);
-        return true;
+    // A player who has not seen the battle's page, the scene's guide, and
+    // what the scene is asked to show on it.
+    dwtest::CoreRoles().Player().signedInPlayer = [] {
+        return std::optional<dw::SignedInPlayer>(dw::SignedInPlayer{1, "Ari"});
     };
+    pf::SceneObject* guideObject = pf::SceneObject::CreateUI("UIP_Guide");
+    Guide::BuildTemplate(*guideObject);
+    auto* guide = guideObject->GetComponent<Guide>();
+    ASSERT_NE(guide, nullptr);
+    Strings toScene;
+    ScreenRecorder scene(static_cast<std::int32_t>(O::SCENE), toScene);
+    ZuPvEScene::AddReceiver(&scene);
     Start(false);
     Frames(5);
-    EXPECT_EQ(shownKey, "PVE_TUTORIAL_BATTLE");
-    EXPECT_TRUE(screens.empty());
-    ASSERT_TRUE(close);
-    close();
+    ZuPvEScene::RemoveReceiver(&scene);
+    ASSERT_EQ(toScene, (Strings{"SHOW_TUTORIAL_GUIDE_UI"}));
+    const std::string* key = scene.messages[0].param.empty() ? nullptr
+                                                             : scene.messages[0].param[0].TryValue<std::string>();
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(*key, "PVE_TUTORIAL_BATTLE");
+    EXPECT_TRUE(screens.empty()) << "the battle waits for the guide";
+    guide->Close();
     Frames(2);
     EXPECT_EQ(States(), (Strings{"Start"}));
 
-    // A player who has seen it starts at once.
-    dw::ExpeditionHooks::Get().tutorialGuideShowThen = [](std::string_view, std::function<void()>) { return false; };
+    // Without a guide to show (a player who has seen it, a scene without one)
+    // the battle starts at once.
+    pf::DestroyImmediate(guideObject);
     screens.clear();
     Start(true);
     Frames(2);
     EXPECT_EQ(screens.front(), "BATTLE_ENEMY_UI_CREATE");
+    dwtest::CoreRoles().Player().signedInPlayer = nullptr;
 }
 
 struct GateCase {

@@ -39,6 +39,7 @@
 #include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/Random.h"
+#include "tests/expedition/ToastRecorder.h"
 #include "tests/support/EmptyScene.h"
 
 namespace dwtest::battle {
@@ -214,7 +215,6 @@ public:
         pf::EngineRandom::InitState(seed);
 
         auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.toastShow = [this](std::string_view text, float) { toasts.emplace_back(text); };
         hooks.teamAIControllerCreate = [](ZuPvETeam&) -> std::shared_ptr<dw::ExpeditionHooks::RunMachine> {
             return std::make_shared<dw::ExpeditionHooks::RunMachine>();
         };
@@ -232,6 +232,7 @@ public:
 
         pf::SceneManager::LoadScene(kPvE);
         engine.Step(kStep);
+        RecordToasts(toasts);
         for (const O id : {O::BATTLE_BATTLE_UI, O::BATTLE_CARD_UI, O::BATTLE_ENEMY_UI, O::SCENE_UI,
                            O::GAME_RESULT_UI_MESSAGE_WIN, O::GAME_RESULT_UI_MESSAGE_LOSE})
             recorders.push_back(std::make_unique<ScreenRecorder>(static_cast<std::int32_t>(id), screens));

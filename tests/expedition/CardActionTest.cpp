@@ -1,7 +1,7 @@
 // The card screen's merge animation, frame by frame (0.02 s frames of the
 // manual clock, which the real clock follows): which card flies where, the
-// level burst from the effect pool, the card-action flag of the run's battle
-// controller, and the finish running exactly once whatever happens.
+// level burst from the scene's effect pool, the card-action flag of the run's
+// battle controller, and the finish running exactly once whatever happens.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,10 +14,13 @@
 #include "expedition/battle/cards/ZuCardActionBase.h"
 #include "expedition/battle/cards/ZuCardActionController.h"
 #include "expedition/battle/cards/ZuCardAction_CardSynthesis.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/explore/scene/ZuPvEEffectManager.h"
+#include "expedition/explore/scene/ZuUIP_EffectRecycle.h"
+#include "expedition/screens/battle/ZuUIP_BattleUI_CardUI_Item.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/units/ZuPvEBattleRecords.h"
 #include "platform/engine/Finding.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -32,13 +35,20 @@ using Duskwarden::PvE::ZuCardAction_CardSynthesis;
 using Duskwarden::PvE::ZuCardActionController;
 using Duskwarden::PvE::ZuE_CARD_ACTION_TYPE;
 using Duskwarden::PvE::ZuPvEBattleController;
+using Duskwarden::PvE::ZuPvEEffectManager;
 using Duskwarden::PvE::ZuPvEScene;
 using Duskwarden::PvE::ZuPvESimpleCardInfo;
+using Duskwarden::PvE::ZuUIP_BattleUI_CardUI_Item;
+using Duskwarden::PvE::ZuUIP_EffectRecycle_Particle;
 
-struct BurstCall {
-    std::int32_t type;
-    pf::Transform* parent;
-};
+// A merge flash of the pool: a particle that outlives the burst's half
+// second, so only the merge gives it back.
+void CardActionFlash(pf::SceneObject& root) {
+    pf::ParticleSystem* system = pf::CreateChild(root, "Particle")->AddComponent<pf::ParticleSystem>();
+    system->Main().duration = 5.f;
+    system->Main().loop = true;
+    root.AddComponent<ZuUIP_EffectRecycle_Particle>();
+}
 
 class CardActionTest : public dwtest::EffectFixture {
 protected:
@@ -52,20 +62,10 @@ protected:
             const pf::Template* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::BuildTemplate(source) : nullptr;
         };
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.cardItemChangeDepth = [this](pf::SceneObject& card, int depth) {
-            depthCalls.push_back(card.Name() + "=" + std::to_string(depth));
-        };
-        hooks.cardItemSetUntouchable = [this](pf::SceneObject& card, bool) { untouchable.push_back(card.Name()); };
-        hooks.effectPoolGetParticle = [this](std::int32_t type, pf::Transform& parent) {
-            bursts.push_back({type, &parent});
-            pf::SceneObject* fx = pf::SceneObject::Create("Burst");
-            fx->transform()->SetParent(&parent, false);
-            burst = fx;
-            return fx;
-        };
-        hooks.effectParticlePlay = [this](pf::SceneObject&) { ++played; };
-        hooks.effectReturn = [this](pf::SceneObject&) { ++returned; };
+        // The scene's effect pool with the two merge flashes.
+        pf::RegisterTemplate(ZuPvEEffectManager::CARD_SYNTHESIS_2_TEMPLATE, &CardActionFlash);
+        pf::RegisterTemplate(ZuPvEEffectManager::CARD_SYNTHESIS_3_TEMPLATE, &CardActionFlash);
+        pool = pf::SceneObject::Create("EffectPool")->AddComponent<ZuPvEEffectManager>();
 
         screen = pf::SceneObject::Create("CardUI");
         controller =
@@ -73,17 +73,34 @@ protected:
     }
     void TearDown() override {
         dw::CoreHooks::Get().loadInstantiate = nullptr;
-        dw::ExpeditionHooks::Get() = {};
         EffectFixture::TearDown();
     }
 
-    // A card object of the card screen at x, with a draw panel of that depth
+    // A card item of the card screen at x, with a draw panel of that depth
     // (none for a negative depth).
     pf::SceneObject* CardAt(const std::string& name, float x, int depth = 10) {
         pf::SceneObject* card = pf::CreateChild(*screen, name);
         card->transform()->SetPosition(pf::Vector3(x, 0.0f, 0.0f));
         if (depth >= 0) card->AddComponent<pf::ui::Panel>()->SetDepth(depth);
+        card->AddComponent<Duskwarden::PvE::ZuUIP_BattleUI_CardUI_SkillCardItem>();
         return card;
+    }
+    static int DepthOf(pf::SceneObject* card) { return card->GetComponent<pf::ui::Panel>()->Depth(); }
+    static std::size_t Untouchable(const std::vector<pf::SceneObject*>& cards) {
+        std::size_t count = 0;
+        for (pf::SceneObject* card : cards)
+            if (card->GetComponent<ZuUIP_BattleUI_CardUI_Item>()->p_isUntouchable()) ++count;
+        return count;
+    }
+    // The flash the merge took from the pool, while it shows.
+    ZuUIP_EffectRecycle_Particle* Burst() const {
+        ZuCardAction_CardSynthesis* playing = Playing();
+        pf::SceneObject* effect = playing ? playing->p_effect() : nullptr;
+        return effect ? effect->GetComponent<ZuUIP_EffectRecycle_Particle>() : nullptr;
+    }
+    // Idle flashes back in the pool.
+    std::size_t Pooled() const {
+        return pool->gameObject()->GetComponentsInChildren<ZuUIP_EffectRecycle_Particle>(true).size();
     }
     static pf::Box Levelled(std::int32_t level) {
         return pf::Box(std::make_shared<ZuPvESimpleCardInfo>(1001, nullptr, nullptr, level));
@@ -113,12 +130,7 @@ protected:
     std::shared_ptr<ZuPvEBattleController> battle;
     pf::SceneObject* screen = nullptr;
     ZuCardActionController* controller = nullptr;
-    std::vector<std::string> depthCalls;
-    std::vector<std::string> untouchable;
-    std::vector<BurstCall> bursts;
-    pf::Ref<pf::SceneObject> burst;
-    int played = 0;
-    int returned = 0;
+    ZuPvEEffectManager* pool = nullptr;
     int finished = 0;
     bool flagAtFinish = true;
 };
@@ -128,55 +140,66 @@ TEST_F(CardActionTest, MergedCardsFlyOntoTheirTargetAndTheLevelsBurstShowsThereB
         const char* name;
         int cards;
         std::int32_t level;
-        std::int32_t burstType; // ZuE_EFFECT_TYPE
+        std::int32_t burstType; // ZuE_EFFECT_TYPE; 0 for none
         int target;             // index of the card that stays
-        std::vector<std::string> depth;
+        int firstDepth;         // the first card's panel depth once it flies
     } cases[] = {
-        {"two cards: the first onto the second, above it", 2, 2, 5, 1, {"C0=130"}},
-        {"three cards: the others onto the first", 3, 3, 6, 0, {}},
-        {"a level without a burst of its own", 2, 1, 0, 1, {"C0=130"}},
+        {"two cards: the first onto the second, above it", 2, 2, 5, 1, 131},
+        {"three cards: the others onto the first", 3, 3, 6, 0, 20},
+        {"a level without a burst of its own", 2, 1, 0, 1, 131},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        depthCalls.clear();
-        untouchable.clear();
-        bursts.clear();
-        played = returned = finished = 0;
+        finished = 0;
         std::vector<pf::SceneObject*> cards;
         for (int i = 0; i < c.cards; ++i) cards.push_back(CardAt("C" + std::to_string(i), 100.0f * i, 20 + 10 * i));
         const pf::Vector3 stays = cards[static_cast<std::size_t>(c.target)]->transform()->Position();
+        const std::size_t pooledBefore = Pooled();
 
         controller->Play(ZuE_CARD_ACTION_TYPE::CardSynthesis, cards, Levelled(c.level), Counted());
         ASSERT_NE(Playing(), nullptr);
         EXPECT_EQ(Playing()->transform()->parent(), controller->transform());
         EXPECT_EQ(Playing()->p_targetTran(), cards[static_cast<std::size_t>(c.target)]->transform());
-        EXPECT_EQ(depthCalls, c.depth);
-        EXPECT_EQ(untouchable.size(), c.cards == 2 ? 2u : 0u);
+        EXPECT_EQ(DepthOf(cards[0]), c.firstDepth);
+        EXPECT_EQ(Untouchable(cards), c.cards == 2 ? 2u : 0u);
         EXPECT_TRUE(battle->p_isPlayCardAction());
 
         // Arrival well inside the 2 s, then the burst for 0.5 s.
+        const auto arrived = [&] {
+            for (pf::SceneObject* card : cards)
+                if (pf::Vector3::Distance(card->transform()->Position(), stays) > 0.01f) return false;
+            return true;
+        };
         int frames = 0;
-        while (bursts.empty() && frames < 100) {
+        while (!(c.burstType ? Burst() != nullptr : arrived()) && frames < 100) {
             engine.Step(0.02f);
             ++frames;
         }
-        ASSERT_EQ(bursts.size(), 1u);
         EXPECT_LT(frames, 50);
-        EXPECT_EQ(bursts[0].type, c.burstType);
-        EXPECT_EQ(bursts[0].parent, cards[static_cast<std::size_t>(c.target)]->transform());
-        EXPECT_EQ(played, 1);
-        for (pf::SceneObject* card : cards)
-            EXPECT_LE(pf::Vector3::Distance(card->transform()->Position(), stays), 0.01f);
+        EXPECT_TRUE(arrived());
         EXPECT_TRUE(
             pf::Vector3::ExactlyEqual(cards[static_cast<std::size_t>(c.target)]->transform()->Position(), stays))
             << "the target itself does not move";
         EXPECT_EQ(finished, 0) << "not before the burst's half second";
-
-        Frames(24); // 0.48 s
-        EXPECT_EQ(finished, 0);
-        Frames(2);
-        EXPECT_EQ(finished, 1);
-        EXPECT_EQ(returned, 1) << "the burst goes back to its pool";
+        if (c.burstType) {
+            ZuUIP_EffectRecycle_Particle* burst = Burst();
+            ASSERT_NE(burst, nullptr);
+            EXPECT_EQ(static_cast<std::int32_t>(burst->p_type()), c.burstType);
+            EXPECT_EQ(burst->transform()->parent(), cards[static_cast<std::size_t>(c.target)]->transform());
+            EXPECT_TRUE(burst->gameObject()->ActiveSelf());
+            EXPECT_TRUE(burst->p_mainParticleSystem()->IsPlaying());
+            Frames(24); // 0.48 s
+            EXPECT_EQ(finished, 0);
+            Frames(2);
+            EXPECT_EQ(finished, 1);
+            EXPECT_EQ(Pooled(), pooledBefore + 1) << "the burst goes back to its pool";
+            EXPECT_EQ(burst->transform()->parent(), pool->transform());
+            EXPECT_FALSE(burst->gameObject()->ActiveSelf());
+        } else {
+            EXPECT_EQ(Burst(), nullptr);
+            EXPECT_GT(UntilFinished(30), 0);
+            EXPECT_EQ(Pooled(), pooledBefore);
+        }
         EXPECT_FALSE(flagAtFinish) << "the flag is down when the finish runs";
         EXPECT_FALSE(battle->p_isPlayCardAction());
         Frames(5);
@@ -197,7 +220,7 @@ TEST_F(CardActionTest, ACardThatVanishesEndsTheMergeAfterTwoSecondsWithoutABurst
     const int more = UntilFinished(3);
     EXPECT_GE(more, 1) << "finished just past 2 s";
     EXPECT_EQ(finished, 1);
-    EXPECT_TRUE(bursts.empty());
+    EXPECT_EQ(Pooled(), 0u) << "no flash was taken";
     EXPECT_FALSE(battle->p_isPlayCardAction());
     Frames(120);
     EXPECT_EQ(finished, 1);
@@ -233,17 +256,23 @@ TEST_F(CardActionTest, WhatCannotBeShownFinishesAtOnceAndLeavesTheFlagAlone) {
     EXPECT_TRUE(battle->p_isPlayCardAction());
     Frames(150);
     EXPECT_EQ(finished, 4);
-    EXPECT_TRUE(depthCalls.empty());
+    EXPECT_EQ(DepthOf(first), 10);
+    EXPECT_EQ(Untouchable(two), 0u);
 }
 
 TEST_F(CardActionTest, CardsWithoutDrawPanelsKeepTheirDepthAndTouch) {
     pf::SceneObject* first = CardAt("C0", 0.0f, -1);
     pf::SceneObject* second = CardAt("C1", 300.0f);
     controller->Play(ZuE_CARD_ACTION_TYPE::CardSynthesis, {first, second}, Levelled(2), Counted());
-    EXPECT_TRUE(depthCalls.empty());
-    EXPECT_TRUE(untouchable.empty());
-    EXPECT_GT(UntilFinished(100), 0);
-    EXPECT_EQ(bursts.size(), 1u);
+    EXPECT_EQ(DepthOf(second), 10);
+    EXPECT_EQ(Untouchable({first, second}), 0u);
+    bool burst = false;
+    for (int i = 0; i < 100 && finished == 0; ++i) {
+        engine.Step(0.02f);
+        burst = burst || Burst() != nullptr;
+    }
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(burst);
 }
 
 TEST_F(CardActionTest, AnAnimationDestroyedWithItsScreenLowersTheFlagAndDropsItsFinish) {

@@ -122,8 +122,11 @@ TEST_F(CombatCutInStillTest, WithoutRigsNoEventReachesTheRigAndTheSequenceStillT
     // owner (a character) is drawn as a character skin, a monster's card by
     // the monster texture.
     pf::SceneObject* own = pf::SceneObject::CreateUI("CutInStill");
+    // The double goes on the picture's object first: the layout puts the
+    // presentation's renderer only where none is.
+    StillPictureDouble* still =
+        pf::CreateChild(*own, "UIL_SkinRenderer", pf::TemplateRoot::UI)->AddComponent<StillPictureDouble>();
     ZuUIP_BattleUI_CombatActionUI::BuildLayout(*own);
-    StillPictureDouble* still = StillOn(own, "UIL_SkinRenderer");
     auto* stillCutIn = own->AddComponent<ZuUIP_BattleUI_CombatActionUI>();
     stillCutIn->Initialize();
     stillCutIn->Show(Play(1));

@@ -1,6 +1,5 @@
-// The craft popup's key slots, which the run's Craft input context calls: a
-// higher-rank row by its index and the craft press reach the craft popup,
-// and any other screen handed to them is left alone.
+// The craft popup's keys, which the run's Craft input context calls while the
+// popup shows: a higher-rank row by its index, and the craft press.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,7 +13,6 @@
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 #include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
 #include "expedition/screens/item/ZuUIP_ItemPopups.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -24,7 +22,6 @@
 namespace {
 
 using Duskwarden::PvE::ZuUIP_CraftPopUpUI;
-using Duskwarden::PvE::ZuUIP_ItemUsePopUpUI;
 using Duskwarden::PvE::ZuUIP_ToastMsgUI;
 
 class CraftPopupKeysTest : public ::testing::Test {
@@ -41,7 +38,6 @@ protected:
         GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
     }
     void TearDown() override {
-        dw::ExpeditionHooks::Get() = {};
         GameDB::set_item(nullptr);
         pf::SceneManager::ClearBuildList();
     }
@@ -50,9 +46,6 @@ protected:
 };
 
 TEST_F(CraftPopupKeysTest, TheKeysChooseAHigherRankRowAndPressCraftOnTheCraftPopupOnly) {
-    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    ASSERT_TRUE(hooks.craftPopupDirectHighRankItem);
-    ASSERT_TRUE(hooks.craftPopupDirectCraft);
     pf::SceneObject* toastObject = pf::SceneObject::CreateUI("Toast");
     ZuUIP_ToastMsgUI::BuildTemplate(*toastObject);
     toastObject->GetComponent<ZuUIP_ToastMsgUI>()->Initialize();
@@ -67,19 +60,14 @@ TEST_F(CraftPopupKeysTest, TheKeysChooseAHigherRankRowAndPressCraftOnTheCraftPop
     const ItemData* item = &GameDB::item()->Find(1);
     // Without a run there is no higher-rank row: a row key changes nothing.
     craft->Open(static_cast<std::int32_t>(ZuUIP_CraftPopUpUI::ZuE_POPUP_TYPE::Search), item, nullptr);
-    for (std::int32_t index : {0, 3}) hooks.craftPopupDirectHighRankItem(*craft, index);
+    for (std::int32_t index : {0, 3}) craft->DirectHighRankItem(index);
     EXPECT_EQ(craft->p_ItemData(), item);
     EXPECT_TRUE(craft->p_stackItems().empty());
 
-    auto* other = pf::SceneObject::CreateUI("ItemUse")->AddComponent<ZuUIP_ItemUsePopUpUI>();
-    hooks.craftPopupDirectHighRankItem(*other, 1);
-    hooks.craftPopupDirectCraft(*other);
-    EXPECT_EQ(other->p_popupType(), ZuUIP_ItemUsePopUpUI::ZuE_POPUP_TYPE::NONE)
-        << "the item popup's own craft button is not the craft popup's";
     EXPECT_FALSE(toast->gameObject()->ActiveSelf());
 
     // In a search the craft key reaches the grey button, which says why.
-    hooks.craftPopupDirectCraft(*craft);
+    craft->DirectCraft();
     EXPECT_TRUE(toast->gameObject()->ActiveSelf());
     EXPECT_EQ(toast->p_label()->Text(), "PVE_ITEM_CRAFT_POPUP_NOT_BTN_TM_01");
 }

@@ -287,7 +287,7 @@ TEST_F(CraftPopupTest, TheHigherRankListPutsCraftableItemsFirstAndTheKeysOpenThe
     popup->DirectHighRankItem(2);
     popup->DirectHighRankItem(-1);
     EXPECT_EQ(popup->p_ItemData(), Row(311)) << "no entry there";
-    dw::ExpeditionHooks::Get().craftPopupDirectHighRankItem(*popup, 1); // the Craft context's key
+    popup->DirectHighRankItem(1); // the Craft context's second row key
     EXPECT_EQ(popup->p_ItemData(), Row(kLeft));
     EXPECT_EQ(popup->p_stackItems(), (std::vector<const ItemData*>{Row(311)}));
 

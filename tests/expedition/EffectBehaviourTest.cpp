@@ -110,12 +110,10 @@ TEST_F(EffectBehaviourTest, DamageOverTimeIsADebuffOfTheGiverOnTheHolder) {
         EXPECT_EQ(hit.type, ZuE_DAMAGE_TYPE::DEBUFF);
         EXPECT_EQ(hit.turn, 0);
     }
-    dw::ExpeditionHooks::Get().unitFinalOffence = [this](ZuPvECharacter& unit, bool) {
-        return &unit == giver.get() ? 50.f : 1.f;
-    };
+    // The giver (ZIVIDU) has offence 30, the holder (JENNY) none.
     auto byOffence = Run(Row(301, 0.2f, "FINISH_AP_RESULT"));
     ASSERT_TRUE(byOffence);
-    EXPECT_FLOAT_EQ(HitOf(*byOffence).damage, 10.f) << "the giver's final offence";
+    EXPECT_FLOAT_EQ(HitOf(*byOffence).damage, 6.f) << "the giver's final offence";
 }
 
 TEST_F(EffectBehaviourTest, RecoveryHealsAShareOfTheHoldersMaximumByTheGiverWithoutRevival) {

@@ -37,11 +37,12 @@ using Duskwarden::PvE::ZuPvETeam;
 using Status = Duskwarden::PvE::ZuE_PVE_CHARACTER_STATUES_EFFECT_TYPE;
 
 // ZIVIDU (1) at 201 with 200 HP, JENNY (7) at 201 with 250 HP, CROW (10001)
-// at 201 with 80 HP.
+// at 201 with 80 HP, and a boss (30001) at 201 with offence 60 and defence 40.
 constexpr const char* kEffectUnitRows = R"({"expeditionUnit":[
     {"uc":1,"ug":201,"ht":200,"st":100,"of":30},
     {"uc":7,"ug":201,"ht":250,"st":50},
-    {"uc":10001,"ug":201,"ht":80,"st":40}]})";
+    {"uc":10001,"ug":201,"ht":80,"st":40},
+    {"uc":30001,"ug":201,"ht":300,"st":50,"of":60,"df":40}]})";
 
 class EffectFixture : public ::testing::Test {
 protected:

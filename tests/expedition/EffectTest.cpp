@@ -14,7 +14,6 @@
 #include "data/tables/ItemData.h"
 #include "expedition/battle/skills/effects/ZuPvEEffectSkillTypes.h"
 #include "expedition/battle/skills/effects/ZuPvESkillEffects.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "tests/expedition/EffectFixture.h"
 
 namespace {
@@ -197,8 +196,6 @@ TEST_F(EffectTest, TheRowsSubTypeChoosesTheBehaviour) {
         EXPECT_NE(Made(holder, holder, Row(subType, 1.f))->GetSkillType(), nullptr) << subType;
     for (const std::int32_t subType : {0, 101, 201, 1001})
         EXPECT_EQ(Made(holder, holder, Row(subType, 1.f))->GetSkillType(), nullptr) << subType;
-    dw::ExpeditionHooks::Get().effectSkillTypeCreate = nullptr;
-    EXPECT_EQ(Made(holder, holder, Row(102, 1.f))->GetSkillType(), nullptr) << "nothing registered";
 }
 
 // ---- the classes with values of their own ----
@@ -250,10 +247,8 @@ TEST_F(EffectTest, StackClassesMultiplyTheirStoredStacksOnTheirKeys) {
 }
 
 TEST_F(EffectTest, AlmaLadronReadsTheFirstUnitOfItsList) {
-    dw::ExpeditionHooks::Get().unitFinalDefence = [](ZuPvECharacter&, bool) { return 40.f; };
-    dw::ExpeditionHooks::Get().unitFinalOffence = [](ZuPvECharacter&, bool) { return 60.f; };
     const auto holder = Unit(Side::RED);
-    const auto source = Unit(Side::BLUE);
+    const auto source = Unit(Side::BLUE, ZuPvETeam::CharacterID::FIRST, 30001); // offence 60, defence 40
     const ExpeditionSkillData row = Row(101, 0.5f, "FINISH_DP_RESULT_STATIC", "FINISH_AP_RESULT_STATIC");
     using Units = std::vector<std::shared_ptr<ZuPvECharacter>>;
     const auto withList = Made<ZuPvESkillEffect_EFFECT_ALMA_LADRON>(holder, holder, row, pf::Box(Units{source}));

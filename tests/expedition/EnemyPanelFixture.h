@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/presentation/SkinRenderer.h"
+#include "expedition/explore/scene/SkinCameraRenderer.h"
 #include "core/config/ZuUserConfig.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_EnemyUI.h"
@@ -107,8 +109,12 @@ protected:
     // The skin camera rig's messages of that id, in order.
     std::vector<ZuEventMessage> Rig(Id id) { return Got(Obj::SKIN_CAMERA_UI, id); }
     // A still picture double on the named child of the object.
+    // The picture's renderer gives way to a recording one.
     static StillPictureDouble* StillOn(pf::SceneObject* object, const char* child) {
-        return object->transform()->Find(child)->gameObject()->AddComponent<StillPictureDouble>();
+        pf::SceneObject* picture = object->transform()->Find(child)->gameObject();
+        if (auto* camera = picture->GetComponent<Duskwarden::PvE::SkinCameraRenderer>()) pf::DestroyImmediate(camera);
+        if (SkinRenderer* renderer = picture->GetComponent<SkinRenderer>()) pf::DestroyImmediate(renderer);
+        return picture->AddComponent<StillPictureDouble>();
     }
 
     bool rigs = true;

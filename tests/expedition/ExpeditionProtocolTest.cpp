@@ -16,12 +16,14 @@
 #include "core/app/ZuGameManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/ExpeditionAreaDB.h"
+#include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
 #include "net/api/ApiConstants.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Json.h"
 #include "tests/expedition/ExpeditionTestRows.h"
@@ -45,6 +47,20 @@ ExpeditionAreaData Row(std::int32_t fieldType, std::int32_t district, ZuE_AREA_F
     return row;
 }
 
+// The scene's guide requests, noted as "guide KEY".
+struct ProtocolGuideRequests : Duskwarden::Event::IEventReceiver {
+    explicit ProtocolGuideRequests(Strings& journal) : journal(journal) {}
+    std::int32_t objId() const override { return static_cast<std::int32_t>(Duskwarden::PvE::ZuE_OBJECT_ID::SCENE); }
+    void OnEvent(Duskwarden::Event::ZuEventMessage message) override {
+        if (message.eventId !=
+                static_cast<std::int32_t>(Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID::SHOW_TUTORIAL_GUIDE_UI) ||
+            message.param.empty())
+            return;
+        if (const std::string* key = message.param[0].TryValue<std::string>()) journal.push_back("guide " + *key);
+    }
+    Strings& journal;
+};
+
 class ExpeditionProtocolTest : public dwtest::ExpeditionLoopbackTest {
 protected:
     void SetUp() override {
@@ -58,7 +74,6 @@ protected:
         hooks.sceneUIRefreshExpeditionUI = [this](ZuUIP_SceneUI&) { Note("map refreshed"); };
         hooks.sceneUIShowExpedition = [this](ZuUIP_SceneUI&) { Note("map shown"); };
         hooks.sceneUIRefreshNotchAnchor = [this](ZuUIP_SceneUI&) { Note("notch"); };
-        hooks.tutorialGuideShow = [this](std::string_view key) { Note("guide " + std::string(key)); };
         NewRunsWithEmptyEquipment();
     }
     void TearDown() override {
@@ -101,7 +116,13 @@ TEST_F(ExpeditionProtocolTest, AStoredRunContinuesOnceMoreReachesTheMapAndUpload
             R"(, "banList": {"characterBanList": [{"bml": [20, 70], "cls": 7, "bdtmOffsetMs": -1, "edtmOffsetMs": 9000000},
                               {"bml": [20], "cls": 9, "bdtmOffsetMs": -1, "edtmOffsetMs": 9000000}], "gameStatusBanList": []}})");
     EnterScene();
-    ASSERT_TRUE(Until("map shown"));
+    // The scene holds the guide the map asks for its first page.
+    Duskwarden::PvE::ZuUIP_TutorialGuideUI::BuildTemplate(*pf::SceneObject::CreateUI("UIP_Guide"));
+    ProtocolGuideRequests guideRequests(journal);
+    ZuPvEScene::AddReceiver(&guideRequests);
+    const bool guideAsked = Until("guide PVE_TUTORIAL_EXPEDITION");
+    ZuPvEScene::RemoveReceiver(&guideRequests);
+    ASSERT_TRUE(guideAsked);
     EXPECT_EQ(journal,
               (Strings{"hidden", "map refreshed", "shown", "map shown", "notch", "guide PVE_TUTORIAL_EXPEDITION"}));
     EXPECT_EQ(Requests(), (Strings{"info", "openAllArea/2", "update"}));

@@ -22,6 +22,7 @@
 #include "platform/lib/Box.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "tests/expedition/ToastRecorder.h"
 #include "tests/support/NamedPictures.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "ui/base/ZuUIButton.h"
@@ -328,7 +329,7 @@ TEST_F(FindsPopupTest, AFoundItemRowTakesItsFindOnceAndAFullBagKeepsItInTheDistr
     auto* row = go->AddComponent<Duskwarden::PvE::ZuUIP_Search_ItemSelect_ItemUI>();
     row->Initialize();
     std::vector<std::string> toasts;
-    dw::ExpeditionHooks::Get().toastShow = [&toasts](std::string_view text, float) { toasts.emplace_back(text); };
+    dwtest::RecordToasts(toasts);
 
     run->p_Bag.AddItem(Found(900, "held-900"), false, false);
     run->p_Bag.AddItem(Found(901, "held-901"), false, false);

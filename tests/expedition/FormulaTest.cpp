@@ -13,7 +13,6 @@
 #include "data/tables/SkillDB.h"
 #include "expedition/battle/ZuFormula.h"
 #include "expedition/battle/records/ZuPvEDamageFormulaInfo.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/ZuPvEBattleLog.h"
 #include "expedition/session/tables/ZuPvEItemSkillDB.h"
 #include "expedition/session/units/ZuPvEBattleRecords.h"
@@ -35,10 +34,6 @@ using S = ZuE_PVE_CHARACTER_STATUES_EFFECT_TYPE;
 
 class FormulaTest : public RecordsTestUnits {
 protected:
-    void SetUp() override {
-        RecordsTestUnits::SetUp();
-        Duskwarden::PvE::RegisterBattleFormulas();
-    }
     // Equips a protector (one a unit) whose row carries those base stats.
     void Wear(ZuPvECharacter& unit, std::vector<ItemBaseStat> stats) {
         ItemData row;
@@ -145,8 +140,9 @@ TEST_F(FormulaTest, NormalDamageAgainstDefence) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZuFormula::GetNormalDamage(*attacker, *c.target, c.rate, c.added), c.expected) << c.what;
-    // The session reaches the same rule through its slot (the run's hit logs).
-    EXPECT_EQ(dw::ExpeditionHooks::Get().formulaNormalDamage(*attacker, *armoured, 0.5f, 0), 75.f);
+    // A unit's own final stats are the same rules.
+    EXPECT_EQ(attacker->GetFinalOffence(false), 100.f);
+    EXPECT_EQ(armoured->GetFinalDefence(false), 100.f);
     EXPECT_EQ(ZuFormula::GetNormalDamage_AddDamageRate(0.5f, *attacker, *armoured), 75.f);
     EXPECT_EQ(ZuFormula::GetNormalDamage_Rate(0.5f, *attacker, *armoured), 25.f);
 

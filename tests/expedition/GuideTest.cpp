@@ -195,20 +195,17 @@ TEST_F(GuideTest, EachPageShowsItsTexts) {
     }
 }
 
-TEST_F(GuideTest, TheSessionSlotsShowTheGuideAndTellWhileItIsUp) {
-    const auto& hooks = dw::ExpeditionHooks::Get();
-    ASSERT_TRUE(hooks.tutorialGuideShowThen);
-    ASSERT_TRUE(hooks.tutorialGuideIsPlaying);
+TEST_F(GuideTest, TheBattlesGuideRunsItsCloseActionOnceClosedAndTellsWhileItIsUp) {
     bool started = false;
-    ASSERT_TRUE(hooks.tutorialGuideShowThen("PVE_TUTORIAL_BATTLE", [&] { started = true; }));
+    ASSERT_TRUE(Guide::Show("PVE_TUTORIAL_BATTLE", [&] { started = true; }));
     DeliverToGuide();
-    EXPECT_TRUE(hooks.tutorialGuideIsPlaying()) << "the enemies hold still";
+    EXPECT_TRUE(Guide::IsPlaying) << "the enemies hold still";
     Seconds(5.2f);
     EXPECT_FALSE(started);
     Tap(guide->p_closeButton());
     EXPECT_TRUE(started);
-    EXPECT_FALSE(hooks.tutorialGuideIsPlaying());
-    EXPECT_FALSE(hooks.tutorialGuideShowThen("PVE_TUTORIAL_BATTLE", [&] { started = false; }));
+    EXPECT_FALSE(Guide::IsPlaying);
+    EXPECT_FALSE(Guide::Show("PVE_TUTORIAL_BATTLE", [&] { started = false; }));
     EXPECT_TRUE(started);
 }
 

@@ -12,6 +12,7 @@
 #include "expedition/battle/ZuPvEBattleData.h"
 #include "core/input/OvikInput.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
 #include "tests/support/SearchSceneFixture.h"
@@ -348,13 +349,10 @@ TEST_F(InputBattleContextTest, TheBattlesKeysActOnlyWhileTheBattleWaitsForACard)
 
 TEST_F(InputContextTest, TheCraftKeysPassWhileNoCraftPopupIsShown) {
     commands->ResetState(Ctx::Craft);
-    int calls = 0;
-    auto& hooks = dw::ExpeditionHooks::Get();
-    hooks.craftPopupDirectHighRankItem = [&](ZuUIComponent&, std::int32_t) { ++calls; };
-    hooks.craftPopupDirectCraft = [&](ZuUIComponent&) { ++calls; };
+    ASSERT_EQ(Duskwarden::PvE::ZuUIP_SceneUI::p_craftPopup(), nullptr);
     for (Code code : {Code::PVE_ITEM_SELECT_FIRST, Code::PVE_ITEM_SELECT_FORTH, Code::PVE_CRAFT}) Press(code);
-    EXPECT_EQ(calls, 0);
     EXPECT_TRUE(FromContexts().empty());
+    EXPECT_EQ(MachineKey(), "Craft") << "the context stays";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "expedition/screens/preparation/ZuUIP_PreparationTeamUI.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Box.h"
+#include "tests/expedition/ToastRecorder.h"
 #include "tests/support/SearchSceneFixture.h"
 
 namespace dwtest {
@@ -73,7 +74,7 @@ protected:
             PrepRow(301, ItemType::AMMO, ItemGrade::LEGEND, {}, LoadableType::BULLET),
         };
         GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
-        dw::ExpeditionHooks::Get().toastShow = [this](std::string_view text, float) { toasts.emplace_back(text); };
+        dwtest::RecordToasts(toasts);
         run->INVENTORY_BAG_CAPACITY = 2;
         run->INVENTORY_WAREHOUSE_CAPACITY = 2;
         run->p_Bag = {};

@@ -40,6 +40,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/UiCamera.h"
+#include "tests/expedition/ToastRecorder.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
 
@@ -89,7 +90,7 @@ protected:
             model.items.push_back(row);
         }
         GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
-        dw::ExpeditionHooks::Get().toastShow = [this](std::string_view text, float) { toasts.emplace_back(text); };
+        dwtest::RecordToasts(toasts);
         run->INVENTORY_BAG_CAPACITY = 3;
         run->INVENTORY_WAREHOUSE_CAPACITY = 3;
         run->p_Bag = {};

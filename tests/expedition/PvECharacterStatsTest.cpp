@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/session/ZuPvEBattleLog.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "tests/support/PvECharacterFixture.h"
 
@@ -54,7 +54,7 @@ TEST_F(UnitStatsTest, ABareUnitHasTheBaseRates) {
     EXPECT_FLOAT_EQ(unit->GetLifeStealRate(), 0);
     EXPECT_FLOAT_EQ(unit->GetAddSkillDamage(other.get()), 0);
     EXPECT_FLOAT_EQ(unit->GetMaxHp(), 200);
-    EXPECT_FLOAT_EQ(unit->GetFinalOffence(false), 0) << "no battle formulas filled in";
+    EXPECT_FLOAT_EQ(unit->GetFinalOffence(false), 30) << "the row's offence through the battle's formula";
 }
 
 TEST_F(UnitStatsTest, StatusEffectsAddUpAndMinusKindsCarryTheirSign) {
@@ -226,24 +226,18 @@ TEST_F(UnitStatsTest, OnlyUsableAbilitiesBecomeItemEffects) {
 }
 
 TEST_F(UnitStatsTest, UpdateStatusCachesTheBattleFormulas) {
-    auto& hooks = dw::ExpeditionHooks::Get();
-    std::vector<std::string> calls;
-    hooks.unitFinalOffence = [&](ZuPvECharacter& unit, bool showLog) {
-        calls.push_back(showLog ? "offence shown" : "offence");
-        return unit.GetMaxHp() / 2;
-    };
-    hooks.unitFinalDefence = [&](ZuPvECharacter&, bool showLog) {
-        calls.push_back(showLog ? "defence shown" : "defence");
-        return 12.5f;
-    };
-    const auto unit = Unit();
-    EXPECT_EQ(calls, (std::vector<std::string>{"offence", "defence"}));
-    EXPECT_FLOAT_EQ(unit->p_Offence, 100);
-    EXPECT_FLOAT_EQ(unit->p_Defence, 12.5f);
-    EXPECT_FLOAT_EQ(unit->GetFinalOffence(true), 100);
-    EXPECT_EQ(calls.back(), "offence shown");
+    const auto unit = Unit(); // offence 30, defence 0
+    EXPECT_FLOAT_EQ(unit->p_Offence, 30);
+    EXPECT_FLOAT_EQ(unit->p_Defence, 0);
+    unit->AddEffect(std::make_shared<FixedEffect>(
+        std::initializer_list<std::pair<T, float>>{{T::PLUS_FINAL_OFFENCE, 5}, {T::PLUS_FINAL_DEFENCE, 12.5f}}));
+    EXPECT_FLOAT_EQ(unit->p_Offence, 30) << "kept until the next refresh";
+    ZuPvEBattleLog::strDamageLog().clear();
+    EXPECT_FLOAT_EQ(unit->GetFinalOffence(true), 35);
+    EXPECT_FALSE(ZuPvEBattleLog::strDamageLog().empty()) << "asked with its trace";
     unit->SetExp(100); // a level-up refreshes them
-    EXPECT_FLOAT_EQ(unit->p_Offence, 105);
+    EXPECT_FLOAT_EQ(unit->p_Offence, 35);
+    EXPECT_FLOAT_EQ(unit->p_Defence, 12.5f);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuTimer.h"
 #include "core/config/ZuConstants.h"
 #include "core/log/ZuFirebase.h"
@@ -26,9 +27,9 @@
 #include "data/model/ItemTypeExtension.h"
 #include "data/tables/GameDB.h"
 #include "expedition/screens/ExpeditionScreensRegistration.h"
+#include "expedition/screens/ranking/ExpeditionDifficultyButtons.h"
 #include "expedition/screens/ranking/ZuUIL_PvE_Ranking.h"
 #include "expedition/screens/ranking/ZuUIL_PvE_RankingPopups.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/units/ZuPvEUnitKinds.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -50,6 +51,21 @@ namespace {
 
 using Duskwarden::Model::ItemType;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
+
+// The lobby's difficulty toggles as the ranking sees them: names, taps and
+// choices kept by button object name.
+class RankingButtonsDouble : public dw::ExpeditionDifficultyButtons {
+public:
+    void SetData(pf::SceneObject& button, const std::string& name, std::function<void()> onClick) override {
+        names.push_back(name);
+        clicks[button.Name()] = std::move(onClick);
+    }
+    void SetSelect(pf::SceneObject& button, bool isSelect) override { selected[button.Name()] = isSelect; }
+
+    std::vector<std::string> names;
+    std::map<std::string, std::function<void()>> clicks;
+    std::map<std::string, bool> selected;
+};
 
 struct RankNotedBody {
     std::string nn;
@@ -98,15 +114,7 @@ protected:
         auto& core = dw::CoreHooks::Get();
         core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
         dwtest::InstantiateScreensFromRegisteredTemplates();
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.difficultyButtonSetData = [this](pf::SceneObject& button, const std::string& name,
-                                               std::function<void()> onClick) {
-            buttonNames.push_back(name);
-            buttonClicks[button.Name()] = std::move(onClick);
-        };
-        hooks.difficultyButtonSetSelect = [this](pf::SceneObject& button, bool isSelect) {
-            buttonSelected[button.Name()] = isSelect;
-        };
+        dw::SetRole<dw::ExpeditionDifficultyButtons>(&buttons);
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         InstallTables();
         SignInFreshUser();
@@ -115,6 +123,7 @@ protected:
     }
     void TearDown() override {
         ZuFirebase::SetLineView({});
+        dw::SetRole<dw::ExpeditionDifficultyButtons>(nullptr);
         RestSessionTest::TearDown();
     }
 
@@ -190,9 +199,10 @@ protected:
 
     ZuUIL_PvE_Ranking* screen = nullptr;
     std::size_t notedBefore = 0;
-    std::vector<std::string> buttonNames;
-    std::map<std::string, std::function<void()>> buttonClicks;
-    std::map<std::string, bool> buttonSelected;
+    RankingButtonsDouble buttons;
+    std::vector<std::string>& buttonNames = buttons.names;
+    std::map<std::string, std::function<void()>>& buttonClicks = buttons.clicks;
+    std::map<std::string, bool>& buttonSelected = buttons.selected;
     std::vector<std::string> lines;
 };
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/battle/ZuFormula.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/units/ZuPvEBattleRecords.h"
 #include "tests/support/PvECharacterFixture.h"
@@ -40,18 +40,12 @@ protected:
             std::make_shared<ExpeditionCardDB>(pf::FromJson<ExpeditionCardDB::Model>(kNormalCardRows)));
         GameDB::set_expeditionSkill(
             std::make_shared<ExpeditionSkillDB>(pf::FromJson<ExpeditionSkillDB::Model>(kSkillRows)));
-        // The formula stand-in shows which rate and added damage it was given.
-        dw::ExpeditionHooks::Get().formulaNormalDamage = [](const ZuPvECharacter&, const ZuPvECharacter& target,
-                                                            float rate, float addDamage) {
-            return rate * 100 + addDamage + target.p_CurHP() / 1000;
-        };
         manager.leaveToLobby = [] {};
         attacker = Unit(1, 201);
         attacker->SetCharacterID(ZuPvETeam::CharacterID::SECOND);
         attacker->SetSkinCode(77);
         target = Unit(10001, 201);
     }
-    void TearDown() override { dw::ExpeditionHooks::Get().formulaNormalDamage = nullptr; }
 
     ZuPvEDamageData Hit(float damage) const {
         ZuPvEDamageData data;
@@ -115,8 +109,9 @@ TEST_F(PvERunLogTest, AHitLogHoldsBothUnitsTheCardAndTheNormalLevelOneDamage) {
     EXPECT_EQ(log.useCard->cardID, 12);
     EXPECT_EQ(log.useCard->cardLv, 2);
     EXPECT_EQ(log.damage, 33.5f);
-    // Skill 501 of the normal card at level 1, no added damage; the target's HP 80.
-    EXPECT_FLOAT_EQ(log.normalDamage, 150.08f);
+    // Skill 501 of the normal card at level 1 (rate 1.5), no added damage:
+    // offence 30 x 100 / (defence 0 + 100) x (1 + 1.5).
+    EXPECT_FLOAT_EQ(log.normalDamage, 75.f);
     const std::string json = pf::ToJson(log);
     EXPECT_NE(json.find(R"("egid":null)"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("egid":[40,7])"), std::string::npos) << json;
@@ -155,8 +150,11 @@ TEST_F(PvERunLogTest, ARefusedHitChangesNeitherLog) {
     }
 }
 
-TEST_F(PvERunLogTest, NormalLevelOneDamageNeedsANormalCardItsLevelOneSkillAndTheFormula) {
-    EXPECT_FLOAT_EQ(ZuPvEGameManager::GetNormalLv1Damage(*attacker, *target), 150.08f);
+TEST_F(PvERunLogTest, NormalLevelOneDamageNeedsANormalCardAndItsLevelOneSkill) {
+    EXPECT_FLOAT_EQ(ZuPvEGameManager::GetNormalLv1Damage(*attacker, *target), 75.f);
+    EXPECT_FLOAT_EQ(ZuPvEGameManager::GetNormalLv1Damage(*attacker, *target),
+                    Duskwarden::PvE::ZuFormula::GetNormalDamage(*attacker, *target, 1.5f, 0))
+        << "the battle's own rule";
     // Unit 7 has no cards at all.
     EXPECT_EQ(ZuPvEGameManager::GetNormalLv1Damage(*Unit(7, 201), *target), 0.f);
     // The normal card without a level-1 skill list.
@@ -166,11 +164,6 @@ TEST_F(PvERunLogTest, NormalLevelOneDamageNeedsANormalCardItsLevelOneSkillAndThe
     // A level-1 list whose skills have no rows.
     GameDB::set_expeditionCard(std::make_shared<ExpeditionCardDB>(
         pf::FromJson<ExpeditionCardDB::Model>(R"({"expeditionCard":[{"cid":11,"ctp":1,"csk":{"1":[999]}}]})")));
-    EXPECT_EQ(ZuPvEGameManager::GetNormalLv1Damage(*Unit(1, 201), *target), 0.f);
-    // Without the battle formula the step is skipped.
-    GameDB::set_expeditionCard(
-        std::make_shared<ExpeditionCardDB>(pf::FromJson<ExpeditionCardDB::Model>(kNormalCardRows)));
-    dw::ExpeditionHooks::Get().formulaNormalDamage = nullptr;
     EXPECT_EQ(ZuPvEGameManager::GetNormalLv1Damage(*Unit(1, 201), *target), 0.f);
 }
 

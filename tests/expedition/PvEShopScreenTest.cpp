@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/player/ZuTimeCacheService.h"
 #include "expedition/screens/ExpeditionScreensRegistration.h"
+#include "expedition/screens/shop/ExpeditionShopPurchases.h"
 #include "expedition/screens/shop/ZuUIL_PvE_Shop.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/api/LabyrinthApi.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -42,6 +43,31 @@ using Duskwarden::Model::Product;
 
 bool ShopShown(const pf::SceneObject* object) { return object && object->ActiveSelf(); }
 
+// The lobby shop's part as the screens see it: today's history kept here,
+// the popups' openings handed to the test.
+class ShopPurchasesDouble : public dw::ExpeditionShopPurchases {
+public:
+    bool BoughtToday(const std::string& productId) override {
+        return std::find(todays.begin(), todays.end(), productId) != todays.end();
+    }
+    void AddTodayPurchaseHistory(const std::string& productId) override { todays.push_back(productId); }
+    void OpenPurchasePopup(const Product& product,
+                           std::function<void(const ProductApi::PurchaseResult&)> purchased) override {
+        if (openPurchase) openPurchase(product, std::move(purchased));
+    }
+    void OpenSimplePurchasePopup(const std::string& message, const std::string& atlas, const std::string& spriteName,
+                                 Duskwarden::Model::PurchaseMethod method, const std::string& price,
+                                 std::function<void()> onConfirm) override {
+        if (openSimple) openSimple(message, atlas, spriteName, method, price, std::move(onConfirm));
+    }
+
+    std::vector<std::string> todays; // today's purchase history
+    std::function<void(const Product&, std::function<void(const ProductApi::PurchaseResult&)>)> openPurchase;
+    std::function<void(const std::string&, const std::string&, const std::string&, Duskwarden::Model::PurchaseMethod,
+                       const std::string&, std::function<void()>)>
+        openSimple;
+};
+
 std::vector<std::string> ShopIds(const std::vector<Product>& products) {
     std::vector<std::string> ids;
     for (const Product& p : products) ids.push_back(p.productId);
@@ -60,11 +86,7 @@ protected:
         dwtest::InstantiateScreensFromRegisteredTemplates();
         ZuTimeCacheService::Instance().Clear();
         // Today's history stands in for the shop module's, which these screens do not link.
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.boughtToday = [this](const std::string& id) {
-            return std::find(todays.begin(), todays.end(), id) != todays.end();
-        };
-        hooks.addTodayPurchaseHistory = [this](const std::string& id) { todays.push_back(id); };
+        dw::SetRole<dw::ExpeditionShopPurchases>(&shop);
         SignInFreshUser();
         ZuPlayerInfo::Get().p_characterSkins.reset();
         notedBefore = 0;
@@ -73,10 +95,7 @@ protected:
     void TearDown() override {
         DevControl(*server, "/_dev/labyrinth/shopClock", R"({"offsetMs":0})");
         ZuTimeCacheService::Instance().Clear();
-        dw::ExpeditionHooks::Get().boughtToday = nullptr;
-        dw::ExpeditionHooks::Get().addTodayPurchaseHistory = nullptr;
-        dw::ExpeditionHooks::Get().openPurchasePopup = nullptr;
-        dw::ExpeditionHooks::Get().openSimplePurchasePopup = nullptr;
+        dw::SetRole<dw::ExpeditionShopPurchases>(nullptr);
         ZuPlayerInfo::Get().p_characterSkins.reset();
         RestSessionTest::TearDown();
     }
@@ -140,7 +159,8 @@ protected:
 
     ZuUIL_PvE_Shop* screen = nullptr;
     std::size_t notedBefore = 0;
-    std::vector<std::string> todays; // today's purchase history
+    ShopPurchasesDouble shop;
+    std::vector<std::string>& todays = shop.todays;
 };
 
 TEST_F(PvEShopScreenTest, VisitsTurnTheBackgroundSkinAndAskTheShopOnceInFiveMinutes) {
@@ -272,14 +292,15 @@ struct ShopConfirmation {
 TEST_F(PvEShopScreenTest, AnExchangeTapAsksFirstAndItsConfirmBuysItOnce) {
     UseSample("skins");
     std::vector<ShopConfirmation> asked;
-    dw::ExpeditionHooks::Get().openSimplePurchasePopup =
-        [&](const std::string& message, const std::string& atlas, const std::string& spriteName,
-            Duskwarden::Model::PurchaseMethod method, const std::string& price, std::function<void()> confirm) {
-            asked.push_back({message, atlas, spriteName, price, method, std::move(confirm)});
-        };
+    shop.openSimple = [&](const std::string& message, const std::string& atlas, const std::string& spriteName,
+                          Duskwarden::Model::PurchaseMethod method, const std::string& price,
+                          std::function<void()> confirm) {
+        asked.push_back({message, atlas, spriteName, price, method, std::move(confirm)});
+    };
     bool skinPopup = false;
-    dw::ExpeditionHooks::Get().openPurchasePopup =
-        [&](const Product&, std::function<void(const ProductApi::PurchaseResult&)>) { skinPopup = true; };
+    shop.openPurchase = [&](const Product&, std::function<void(const ProductApi::PurchaseResult&)>) {
+        skinPopup = true;
+    };
     OpenFromTheTab();
     ZuUIL_PvE_ShopItem* gold = Cell("pve-gold-5000");
     ASSERT_NE(gold, nullptr);
@@ -313,8 +334,7 @@ TEST_F(PvEShopScreenTest, AnOwnedSkinShowsOwnedAndStillOpensThePurchasePopup) {
     ZuPlayerInfo::Get().p_characterSkins = std::vector<Duskwarden::Model::CharacterSkin>{owned};
     std::vector<std::string> opened;
     std::function<void(const ProductApi::PurchaseResult&)> purchased;
-    dw::ExpeditionHooks::Get().openPurchasePopup = [&](const Product& product,
-                                                       std::function<void(const ProductApi::PurchaseResult&)> done) {
+    shop.openPurchase = [&](const Product& product, std::function<void(const ProductApi::PurchaseResult&)> done) {
         opened.push_back(product.productId);
         purchased = std::move(done);
     };

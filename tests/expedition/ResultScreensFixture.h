@@ -14,6 +14,7 @@
 #include "core/app/ZuGameManager.h"
 #include "core/config/ZuUserConfig.h"
 #include "data/tables/FieldTypeDB.h"
+#include "expedition/explore/scene/SkinCameraRegistration.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
 #include "expedition/screens/result/ZuUIP_ResultUI.h"
 #include "expedition/screens/result/ZuUIP_ResultUI_Message.h"
@@ -68,7 +69,9 @@ protected:
 
     void SetUp() override {
         // The screens' pictures take whatever draws skins under the
-        // application's renderer name.
+        // renderer adapter's name: the exploration's adapter gives the name
+        // up for the test and takes it back after.
+        pf::TypeRegistry::Forget("SkinCameraRenderer");
         pf::TypeRegistry::Register<ResultRecordingSkin, pf::ScriptBehaviour>("SkinCameraRenderer");
         BattleScreenFixture::SetUp();
         wasLive2D = ZuUserConfig::Instance().p_isPVELive2D();
@@ -114,6 +117,8 @@ protected:
         GameDB::set_fieldType(nullptr);
         ZuUserConfig::Instance().SetPVELive2DOption(wasLive2D);
         BattleScreenFixture::TearDown();
+        pf::TypeRegistry::Forget("SkinCameraRenderer");
+        RegisterSkinCamera();
     }
 
     void District(std::int32_t field, bool open, std::int32_t explored, std::int32_t max) {

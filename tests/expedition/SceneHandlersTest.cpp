@@ -24,6 +24,7 @@
 #include "platform/lib/Format.h"
 #include "tests/expedition/ExpeditionTestRows.h"
 #include "tests/expedition/PvETeamFixture.h"
+#include "tests/expedition/ToastRecorder.h"
 
 namespace {
 
@@ -101,9 +102,7 @@ protected:
         hooks.teamAIControllerCreate = [](ZuPvETeam&) { return std::make_shared<dwtest::NoteMachine>([] {}); };
         hooks.teamAISetState = [this](dw::ExpeditionHooks::RunMachine&, std::int32_t state,
                                       const std::vector<std::any>&) { Note(pf::Format("ai {0}", state)); };
-        hooks.toastShow = [this](std::string_view text, float seconds) {
-            Note(pf::Format("toast {0} {1}", std::string(text), seconds));
-        };
+        dwtest::RecordToasts(journal, "toast ");
         hooks.battleSetBattleTeam = [this](dw::ExpeditionHooks::RunMachine&, Team, Team enemy, bool enemyFirst) {
             Note(pf::Format("battle {0} {1}", enemy ? enemy->groupCode : -1, enemyFirst));
         };
@@ -312,7 +311,7 @@ TEST_F(SceneHandlersTest, TakingAnItemFillsTheBagOrToastsAndAlwaysReturnsToRest)
     run->p_Bag.capacity = 0;
     lines.clear();
     Post(Id::SEARCH_ITEM_SELECT, {pf::Box(item)});
-    EXPECT_EQ(Only("toast "), Strings{"toast PVE_ITEM_BAG_FULL_TM 1.5"});
+    EXPECT_EQ(Only("toast "), Strings{"toast PVE_ITEM_BAG_FULL_TM"});
     EXPECT_EQ(run->p_DropItems, (ExpeditionAreaDB::DropItems{{kHandlerItem, 2}})) << "the item stays on the ground";
     EXPECT_TRUE(Logged("_soundFx is Null")) << "the pick-up sound is asked for";
     EXPECT_EQ(State(), "Ready2Action");
@@ -368,7 +367,7 @@ TEST_F(SceneHandlersTest, AChosenFieldOffersItsFirstTwoDistrictsOrSaysWhyNot) {
     field->p_Districts = {dwtest::DistrictRow(203, 1), dwtest::DistrictRow(203, 2), dwtest::DistrictRow(203, 3)};
 
     Post(Id::EXPEDITION_SELECT_FIELD, {pf::Box(203)});
-    EXPECT_EQ(Only("toast "), Strings{"toast PVE_EXPEDITION_AREA_RESTRICT_TM 1.5"});
+    EXPECT_EQ(Only("toast "), Strings{"toast PVE_EXPEDITION_AREA_RESTRICT_TM"});
     field->SetFieldOpen(true);
     Post(Id::EXPEDITION_SELECT_FIELD, {pf::Box(203)});
     EXPECT_EQ(offered, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 2}}));
@@ -377,7 +376,7 @@ TEST_F(SceneHandlersTest, AChosenFieldOffersItsFirstTwoDistrictsOrSaysWhyNot) {
     EXPECT_EQ(offered.back(), (std::pair<std::int32_t, std::int32_t>{1, 0}));
     field->SetExpeditionCount(3);
     Post(Id::EXPEDITION_SELECT_FIELD, {pf::Box(203)});
-    EXPECT_EQ(Only("toast ").back(), "toast PVE_EXPEDITION_AREA_ENABLE_TM 1.5");
+    EXPECT_EQ(Only("toast ").back(), "toast PVE_EXPEDITION_AREA_ENABLE_TM");
     Post(Id::EXPEDITION_SELECT_FIELD, {pf::Box(299)});
     EXPECT_TRUE(Logged("Could not find ExploreData. [ fieldType : 299 ]"));
     EXPECT_EQ(offered.size(), 2u);

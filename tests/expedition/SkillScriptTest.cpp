@@ -24,7 +24,6 @@
 namespace dwtest {
 namespace {
 
-using Duskwarden::PvE::RegisterBattleFormulas;
 using Duskwarden::PvE::ZuE_DAMAGE_TYPE;
 using Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID;
 using Duskwarden::PvE::ZuPvEBattleData;
@@ -297,7 +296,6 @@ TEST_F(SkillScriptTest, AlmaLadronHandsOverACopyOfTheTargetList) {
     EXPECT_EQ(*handed, (Units{b, a}));
 
     // The effect reads its first unit (final defence through the battle's formulas).
-    RegisterBattleFormulas();
     auto tough = Unit(2, 201);
     targets = std::make_shared<Units>(Units{tough, a});
     ZuPvESkill_ADD_ALMA_LADRON again;

@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/presentation/SkinRenderer.h"
 #include "core/Hooks.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuFirebase.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
-#include "expedition/explore/ExploreHooks.h"
+#include "expedition/explore/scene/SkinCameraRenderer.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
@@ -167,38 +168,46 @@ TEST_F(SkinCameraTest, SlotEventsReachThePlayerOrEnemySlot) {
     EXPECT_TRUE(Shown("DefaultCamera/SkinRenderer"));
 }
 
-// The rig's own layout, with the renderer slot filled by a fake: each slot
-// object is where Initialize looks for it.
+// The rig's own layout puts the presentation's renderer behind the adapter
+// on each slot object where Initialize looks for one.
 TEST_F(SkinCameraTest, TheRigsLayoutPutsARendererOnEverySlotItLooksAt) {
     ZuUserConfig::Instance().SetPVELive2DOption(true);
-    dw::ExploreHooks::Get().skinCameraRendererBuild = [this](pf::SceneObject& slot) { AddRenderer(slot, slot.Name()); };
     auto* scene = pf::FindObjectOfType<ZuPvEScene>(true);
     ASSERT_NE(scene, nullptr);
     pf::SceneObject* root = Child(*scene->gameObject(), "SkinCameraRig");
     ZuUIP_SkinCameraUI::BuildTemplate(*root);
-    dw::ExploreHooks::Get().skinCameraRendererBuild = nullptr;
     rig = root->GetComponent<ZuUIP_SkinCameraUI>();
     ASSERT_NE(rig, nullptr);
     rig->Initialize();
-    EXPECT_EQ(log.size(), 14u); // seven renderers cleared at the start
+    const auto rendererAt = [this](const std::string& path) -> SkinRenderer* {
+        auto* adapter = rig->transform()->Find(path)->gameObject()->GetComponent<Duskwarden::PvE::SkinCameraRenderer>();
+        return adapter ? adapter->p_renderer() : nullptr;
+    };
+    for (const char* path : {"0", "1", "2", "100", "101", "102", "DefaultCamera/SkinRenderer"}) {
+        SCOPED_TRACE(path);
+        ASSERT_NE(rendererAt(path), nullptr);
+        EXPECT_FALSE(Shown(path)) << "cleared and hidden at the start";
+    }
     Post(EventId::SKIN_CAMERA_UI_SET_SKIN,
          {pf::Box(1), pf::Box(7), pf::Box(700), pf::Box(true), pf::Box(false), pf::Box(false)});
-    EXPECT_EQ(log, (Log{"101 clear", "101 skin 700 flat 0 full", "101 colour 1"}));
-    Post(EventId::SKIN_CAMERA_UI_MOTION_DEFAULT_SKIN, {pf::Box(std::string("attack"))});
-    EXPECT_EQ(log, (Log{"SkinRenderer motion attack"}));
+    EXPECT_EQ(rendererAt("101")->p_skinCode(), 700);
+    EXPECT_TRUE(Shown("101"));
+    EXPECT_EQ(rendererAt("1")->p_skinCode(), 0);
+    EXPECT_FALSE(Shown("1"));
     Post(EventId::SKIN_CAMERA_UI_MOVE_CAMERA, {pf::Box(2), pf::Box(false)});
     EXPECT_EQ(rig->transform()->Find("MoveCamera")->Position(), rig->transform()->Find("2")->Position());
 }
 
-// Without the renderer slot the rig still builds, and its events reach
-// nothing.
-TEST_F(SkinCameraTest, TheRigsLayoutWithoutARendererSlotDrawsNothing) {
+// Slots without a renderer still make a rig, and its events reach nothing.
+TEST_F(SkinCameraTest, ARigWithoutRenderersOnItsSlotsDrawsNothing) {
     ZuUserConfig::Instance().SetPVELive2DOption(true);
     auto* scene = pf::FindObjectOfType<ZuPvEScene>(true);
     ASSERT_NE(scene, nullptr);
     pf::SceneObject* root = Child(*scene->gameObject(), "SkinCameraRig");
-    ZuUIP_SkinCameraUI::BuildTemplate(*root);
-    rig = root->GetComponent<ZuUIP_SkinCameraUI>();
+    for (const char* slot : {"0", "1", "2", "100", "101", "102"}) Child(*root, slot);
+    Child(*Child(*root, "DefaultCamera"), "SkinRenderer");
+    Child(*root, "MoveCamera");
+    rig = root->AddComponent<ZuUIP_SkinCameraUI>();
     rig->Initialize();
     Post(EventId::SKIN_CAMERA_UI_SET_SKIN,
          {pf::Box(1), pf::Box(7), pf::Box(700), pf::Box(true), pf::Box(false), pf::Box(false)});

@@ -29,6 +29,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextureWidget.h"
 #include "tests/expedition/NoticeSceneFixture.h"
+#include "tests/expedition/ToastRecorder.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/widgets/ZuUISlider.h"
 
@@ -390,9 +391,7 @@ namespace {
 // is pressed while every area but the laboratory is open sends nothing.
 TEST_F(SpotCardTest, TappingAPathsReadyButtonWithEveryAreaOpenSendsNothing) {
     std::vector<std::string> toasts;
-    dw::ExpeditionHooks::Get().toastShow = [&toasts](std::string_view message, float) {
-        toasts.emplace_back(message);
-    };
+    dwtest::RecordToasts(toasts);
     Text("PVE_EXPEDITION_RESTRICT_EXCEPTION_01", "No closed area left");
     Screen(false);
     Team({1001});

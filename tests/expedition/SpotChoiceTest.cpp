@@ -8,7 +8,6 @@
 
 #include "core/log/ZuFirebase.h"
 #include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "tests/expedition/NoticeSceneFixture.h"
+#include "tests/expedition/ToastRecorder.h"
 
 namespace {
 
@@ -40,9 +40,7 @@ protected:
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             if (level == dw::LogLevel::Error) errors.emplace_back(text);
         });
-        dw::ExpeditionHooks::Get().toastShow = [this](std::string_view message, float seconds) {
-            toasts.push_back(std::string(message) + " " + std::to_string(seconds));
-        };
+        dwtest::RecordToasts(toasts);
         Text("PVE_EXPEDITION_RESTRICT_EXCEPTION_01", "No closed area left");
         run = ZuPvEScene::p_sGameManager();
         pf::SceneObject* screen = pf::CreateChild(*root, "SelectSpot", pf::TemplateRoot::UI);
@@ -104,7 +102,7 @@ TEST_F(SpotChoiceTest, APathDistrictNeedsAClosedAreaOtherThanTheLaboratory) {
     toScene.clear();
     spot->OnReady2Search(path);
     EXPECT_TRUE(SentToScene().empty());
-    EXPECT_EQ(toasts, std::vector<std::string>{"No closed area left 1.500000"});
+    EXPECT_EQ(toasts, std::vector<std::string>{"No closed area left"});
     // One closed area left: the choice goes out (the preparation opens at
     // once for a player who is not signed in).
     toasts.clear();

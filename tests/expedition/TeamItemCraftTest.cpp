@@ -35,6 +35,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextureWidget.h"
 #include "tests/expedition/CraftTableRows.h"
+#include "tests/expedition/ToastRecorder.h"
 #include "tests/support/NamedPictures.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/WidgetTaps.h"
@@ -86,7 +87,7 @@ protected:
             return pf::Resources::Load<pf::Template>(name);
         };
         RegisterExpeditionScreens();
-        dw::ExpeditionHooks::Get().toastShow = [this](std::string_view text, float) { toasts.emplace_back(text); };
+        dwtest::RecordToasts(toasts);
         LocalizationDB::localData["PVE_READY_CRAFT_TARGET_ITEM_LABEL_01"] = "Use {0} with";
         for (const auto& [code, name] : std::vector<std::pair<std::int32_t, std::string>>{
                  {kTcBlade, "Blade"}, {kTcHelmet, "Helmet"}, {kTcStone, "Stone"}})

@@ -100,12 +100,12 @@ TEST_F(ToastTest, AToastWithoutTimeStaysUntilHiddenAndHideRunsTheFinishOnce) {
     EXPECT_EQ(finished, std::vector<std::string>{"stays"});
 }
 
-TEST_F(ToastTest, TheSessionSlotShowsTheScenesToast) {
-    const auto& hooks = dw::ExpeditionHooks::Get();
-    ASSERT_TRUE(hooks.toastShow);
-    hooks.toastShow("provoked", 1.5f);
+TEST_F(ToastTest, TheScenesOneToastIsTheOneEveryCallerReaches) {
+    EXPECT_EQ(ZuUIP_ToastMsgUI::Instance(), toast);
+    ZuUIP_ToastMsgUI::Instance()->Show("provoked", 1.5f, nullptr);
     EXPECT_TRUE(Shown());
     EXPECT_EQ(toast->p_label()->Text(), "provoked");
+    EXPECT_NEAR(RunUntilHidden(3.0f), 1.5f, 0.05f);
 }
 
 } // namespace

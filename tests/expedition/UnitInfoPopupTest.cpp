@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/presentation/SkinRenderer.h"
 #include "core/Hooks.h"
 #include "core/app/ZuEventManager.h"
 #include "core/app/ZuSceneManager.h"
@@ -21,9 +22,9 @@
 #include "data/tables/ExpeditionCardDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
-#include "expedition/explore/ExploreHooks.h"
 #include "expedition/explore/ExpeditionExploreRegistration.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
+#include "expedition/explore/scene/SkinCameraRenderer.h"
 #include "expedition/explore/scene/ZuUIP_MsgUI.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
@@ -79,17 +80,6 @@ constexpr std::int32_t kUnitInfoEvolution = 805;
 constexpr std::int32_t kUnitInfoPassiveCard = 14;
 constexpr std::int32_t kUnitInfoCombatCard = 12;
 
-// The still portrait: keeps the skin it was given (0 once cleared).
-class UnitInfoStillPortrait : public pf::ScriptBehaviour, public Duskwarden::PvE::ISkinCameraRenderer {
-public:
-    void ClearSkin() override { skin = 0; }
-    void SetSkin(int skinCode, bool, int, bool) override { skin = skinCode; }
-    void SetPvEMonsterSkin(int) override {}
-    void GrayScale(bool, float) override {}
-    void PlayMotion(const std::string&, float) override {}
-    int skin = -1;
-};
-
 class UnitInfoPopupTest : public ::testing::Test {
 protected:
     static constexpr int kPvE = 8;
@@ -121,9 +111,6 @@ protected:
         };
         RegisterExpeditionExplore();
         RegisterExpeditionScreens();
-        dw::ExploreHooks::Get().skinCameraRendererBuild = [](pf::SceneObject& slot) {
-            slot.AddComponent<UnitInfoStillPortrait>();
-        };
         pf::SceneManager::LoadScene(kPvE);
         Frame();
         run = ZuPvEScene::p_sGameManager();
@@ -152,7 +139,6 @@ protected:
         pf::SceneManager::LoadScene(0);
         Frame();
         dw::ExpeditionHooks::Get() = {};
-        dw::ExploreHooks::Get() = {};
         dw::CoreHooks::Get().loadTemplateAsset = nullptr;
         LocalizationDB::localData.clear();
         GameDB::set_item(nullptr);
@@ -230,7 +216,16 @@ protected:
     std::string Text(const char* path) const { return Part(path)->GetComponent<pf::ui::Label>()->Text(); }
     std::string SpriteOf(const char* path) const { return Part(path)->GetComponent<pf::ui::Sprite>()->SpriteName(); }
     pf::Color ColorOf(const char* path) const { return Part(path)->GetComponent<pf::ui::Label>()->GetColor(); }
-    UnitInfoStillPortrait* Portrait() const { return Part("UIL_SkinRenderer")->GetComponent<UnitInfoStillPortrait>(); }
+    // The still portrait's renderer, behind the adapter the popup's layout
+    // puts on "UIL_SkinRenderer".
+    SkinRenderer* Portrait() const {
+        auto* adapter = Part("UIL_SkinRenderer")->GetComponent<Duskwarden::PvE::SkinCameraRenderer>();
+        return adapter ? adapter->p_renderer() : nullptr;
+    }
+    bool PortraitShown() const {
+        SkinRenderer* portrait = Portrait();
+        return portrait && portrait->textureSkin && portrait->textureSkin->gameObject()->ActiveSelf();
+    }
 
     pf::Engine engine;
     ZuPvEGameManager* run = nullptr;
@@ -258,7 +253,9 @@ TEST_F(UnitInfoPopupTest, OpensAUnitAfterADelayWithItsSlotsInOrderAndIgnoresAMis
     ASSERT_TRUE(popup->activeSelf());
 
     EXPECT_EQ(Text("Label_Title"), unit->p_className() + " status");
-    EXPECT_EQ(Portrait()->skin, 100101);
+    ASSERT_NE(Portrait(), nullptr);
+    EXPECT_EQ(Portrait()->p_skinCode(), 100101);
+    EXPECT_TRUE(PortraitShown());
     const std::vector<ItemType> order{ItemType::WEAPON,          ItemType::HEAD_PROTECTOR, ItemType::ARM_PROTECTOR,
                                       ItemType::CHEST_PROTECTOR, ItemType::TRINKET,        ItemType::LEG_PROTECTOR};
     ASSERT_EQ(popup->p_equipmentItemList().size(), order.size());
@@ -281,7 +278,7 @@ TEST_F(UnitInfoPopupTest, OpensAUnitAfterADelayWithItsSlotsInOrderAndIgnoresAMis
     TapWidget(popup, "Button_Close");
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_EQ(Text("Label_Title"), "");
-    EXPECT_EQ(Portrait()->skin, 0);
+    EXPECT_FALSE(PortraitShown());
     EXPECT_FALSE(Part("Equipment/EquipmentItem_01/Item")->ActiveSelf());
 }
 
@@ -310,7 +307,8 @@ TEST_F(UnitInfoPopupTest, WithAnimatedPortraitsThePortraitCameraMovesToTheUnitAn
     Open(unit);
     popup->Close();
     Frames(2);
-    EXPECT_NE(Portrait()->skin, 100101) << "the still portrait is not drawn";
+    ASSERT_NE(Portrait(), nullptr);
+    EXPECT_NE(Portrait()->p_skinCode(), 100101) << "the still portrait is not drawn";
     const auto& moves = received[SearchObj::SKIN_CAMERA_UI];
     ASSERT_EQ(moves.size(), 2u);
     const std::int32_t slots[] = {2, 999};

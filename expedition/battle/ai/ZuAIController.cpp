@@ -6,6 +6,7 @@
 #include "core/log/ZuLogger.h"
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/battle/cards/ZuPvECardController.h"
+#include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
@@ -241,8 +242,7 @@ void ZuPvEAIStateMove::_Start() {
 }
 
 void ZuPvEAIStateMove::_Execute() {
-    const auto& isPlaying = dw::ExpeditionHooks::Get().tutorialGuideIsPlaying;
-    if (!aiTeam_ || (isPlaying && isPlaying())) return;
+    if (!aiTeam_ || ZuUIP_TutorialGuideUI::IsPlaying) return;
     deltaTime_ += pf::Time::DeltaTime();
     const float speed = aiTeam_->p_Speed;
     if (deltaTime_ <= speed) {

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "core/sound/ZuSoundManager.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/explore/scene/ZuPvEEffectManager.h"
+#include "expedition/explore/scene/ZuUIP_EffectRecycle.h"
+#include "expedition/screens/battle/ZuUIP_BattleUI_CardUI_Item.h"
 #include "expedition/session/units/ZuPvEBattleRecords.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -30,7 +32,6 @@ std::int32_t CardActionBurstType(const pf::Box& param) {
 } // namespace
 
 void ZuCardAction_CardSynthesis::_Play() {
-    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
     if (_data.size() > 2) {
         if (pf::SceneObject* first = _data[0].Get()) _targetTran = first->transform();
     } else if (_data.size() == 2) {
@@ -40,11 +41,13 @@ void ZuCardAction_CardSynthesis::_Play() {
         pf::ui::Panel* firstPanel = first ? first->GetComponent<pf::ui::Panel>() : nullptr;
         pf::ui::Panel* secondPanel = second ? second->GetComponent<pf::ui::Panel>() : nullptr;
         if (firstPanel && secondPanel) {
-            if (hooks.cardItemChangeDepth) hooks.cardItemChangeDepth(*first, secondPanel->Depth() + DEPTH_ABOVE);
-            if (hooks.cardItemSetUntouchable) {
-                hooks.cardItemSetUntouchable(*first, true);
-                hooks.cardItemSetUntouchable(*second, true);
+            auto* firstCard = first->GetComponent<ZuUIP_BattleUI_CardUI_Item>();
+            auto* secondCard = second->GetComponent<ZuUIP_BattleUI_CardUI_Item>();
+            if (firstCard) {
+                firstCard->ChangeDepth(secondPanel->Depth() + DEPTH_ABOVE);
+                firstCard->SetUntouchable(true);
             }
+            if (secondCard) secondCard->SetUntouchable(true);
         }
     }
     _saveTime = pf::Time::RealtimeSinceStartupAsDouble();
@@ -79,13 +82,14 @@ void ZuCardAction_CardSynthesis::Update() {
 
 pf::Routine ZuCardAction_CardSynthesis::PlayLevelEffect() {
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::PVE_CARD_COMBINE);
-    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
     pf::Transform* target = _targetTran.Get();
-    if (target && hooks.effectPoolGetParticle) {
-        if (pf::SceneObject* effect = hooks.effectPoolGetParticle(CardActionBurstType(_param), *target)) {
-            _cardSynthesisEffectParticle = effect;
-            effect->SetActive(true);
-            if (hooks.effectParticlePlay) hooks.effectParticlePlay(*effect);
+    ZuPvEEffectManager* pool = ZuPvEEffectManager::Instance();
+    if (target && pool) {
+        if (auto* particle = pool->GetEffect<ZuUIP_EffectRecycle_Particle>(
+                static_cast<ZuE_EFFECT_TYPE>(CardActionBurstType(_param)), target)) {
+            _cardSynthesisEffectParticle = particle->gameObject();
+            particle->gameObject()->SetActive(true);
+            particle->Play(true);
         }
     }
     co_await pf::WaitForSeconds(EFFECT_TIME);
@@ -93,8 +97,8 @@ pf::Routine ZuCardAction_CardSynthesis::PlayLevelEffect() {
     // first went back by itself and may be another caller's by now.
     pf::SceneObject* effect = _cardSynthesisEffectParticle.Get();
     pf::Transform* still = _targetTran.Get();
-    if (effect && still && effect->ActiveSelf() && effect->transform()->parent() == still && hooks.effectReturn)
-        hooks.effectReturn(*effect);
+    if (effect && still && effect->ActiveSelf() && effect->transform()->parent() == still)
+        if (auto* recycle = effect->GetComponent<ZuUIP_EffectRecycle>()) recycle->Return();
     _cardSynthesisEffectParticle.Reset();
     Finish();
 }

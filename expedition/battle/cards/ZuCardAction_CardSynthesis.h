@@ -15,9 +15,8 @@
 // - The time-out reads the engine's monotonic real clock
 //   (pf::Time::RealtimeSinceStartup), so a change of the device's clock
 //   neither ends a merge early nor holds it.
-// - What belongs to the screens above the battle (the card item's depth
-//   and touch, the effect pool) is reached through dw::ExpeditionHooks
-//   (cards block); an empty slot skips its step.
+// - A card object without its card item, or a scene without the effect
+//   pool, skips that step.
 #include "expedition/battle/cards/ZuCardActionBase.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"

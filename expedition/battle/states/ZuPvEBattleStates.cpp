@@ -8,7 +8,7 @@
 #include "data/model/Inventory.h"
 #include "data/tables/ItemData.h"
 #include "expedition/battle/ZuPvEBattleParams.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/session/ZuPvEBattleLog.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -30,8 +30,7 @@ using StateCardKind = ZuPvESimpleCardInfo::ZuE_CARD_TYPE;
 constexpr float kStateToastSeconds = 1.5f;
 
 void StateToast(const char* key) {
-    const auto& hooks = dw::ExpeditionHooks::Get();
-    if (hooks.toastShow) hooks.toastShow(LocalizationDB::Dynamic(key), kStateToastSeconds);
+    ZuUIP_ToastMsgUI::Instance()->Show(LocalizationDB::Dynamic(key), kStateToastSeconds, nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/battle/ZuPvEBattleData.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
@@ -191,8 +192,8 @@ ZuPvECommandStateItemMultiple::ZuPvECommandStateItemMultiple() {
 
 namespace {
 // The craft popup when it is visible in the hierarchy.
-ZuUIComponent* CommandShownCraftPopup() {
-    ZuUIComponent* craft = ZuUIP_SceneUI::p_craftPopup();
+ZuUIP_CraftPopUpUI* CommandShownCraftPopup() {
+    auto* craft = dynamic_cast<ZuUIP_CraftPopUpUI*>(ZuUIP_SceneUI::p_craftPopup());
     return craft && craft->activeInHierarchy() ? craft : nullptr;
 }
 } // namespace
@@ -202,19 +203,17 @@ ZuPvECommandCraft::ZuPvECommandCraft() {
                           Code::PVE_ITEM_SELECT_FORTH};
     for (std::int32_t index = 0; index < 4; ++index) {
         DefAction(codes[index], [index](const Input&) {
-            ZuUIComponent* craft = CommandShownCraftPopup();
+            ZuUIP_CraftPopUpUI* craft = CommandShownCraftPopup();
             if (!craft) return true;
-            const auto& hooks = dw::ExpeditionHooks::Get();
-            if (hooks.craftPopupDirectHighRankItem) hooks.craftPopupDirectHighRankItem(*craft, index);
+            craft->DirectHighRankItem(index);
             return false;
         });
     }
     DefAction(Code::PVE_CRAFT, [](const Input& in) {
         if (!in.isKeyDown()) return true;
-        ZuUIComponent* craft = CommandShownCraftPopup();
+        ZuUIP_CraftPopUpUI* craft = CommandShownCraftPopup();
         if (!craft || ZuUIP_SceneUI::IsActiveSearch()) return true;
-        const auto& hooks = dw::ExpeditionHooks::Get();
-        if (hooks.craftPopupDirectCraft) hooks.craftPopupDirectCraft(*craft);
+        craft->DirectCraft();
         return false;
     });
 }

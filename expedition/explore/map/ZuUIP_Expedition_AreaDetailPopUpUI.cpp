@@ -9,6 +9,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
+#include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -248,8 +249,7 @@ void ZuUIP_Expedition_AreaDetailPopUpUI::Show(std::int32_t fieldType, const Expe
         drops = area->fixedItems;
     }
     if (!drops || drops->empty()) {
-        const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-        if (hooks.toastShow) hooks.toastShow(LocalizationDB::StringFormat(NO_ITEM_TOAST), NO_ITEM_TOAST_SECONDS);
+        ZuUIP_ToastMsgUI::Instance()->Show(LocalizationDB::StringFormat(NO_ITEM_TOAST), NO_ITEM_TOAST_SECONDS, nullptr);
         return;
     }
 

@@ -12,8 +12,8 @@
 #include "data/tables/ItemDB.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
+#include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -76,8 +76,7 @@ pf::SceneObject* SpotTemplateButton(pf::SceneObject& parent, const char* name, i
 }
 
 void SpotToast(std::string_view key) {
-    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    if (hooks.toastShow) hooks.toastShow(LocalizationDB::Dynamic(key), kSpotToastSeconds);
+    ZuUIP_ToastMsgUI::Instance()->Show(LocalizationDB::Dynamic(key), kSpotToastSeconds, nullptr);
 }
 
 } // namespace

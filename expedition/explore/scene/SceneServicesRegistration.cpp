@@ -8,7 +8,6 @@
 #include "expedition/explore/scene/ZuUIP_MsgUI.h"
 #include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -26,14 +25,4 @@ void RegisterSceneServices() {
         return true;
     }();
     (void)guideResetAdded;
-
-    dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    hooks.tutorialGuideShowThen = [](std::string_view key, std::function<void()> onClose) {
-        return ZuUIP_TutorialGuideUI::Show(key, std::move(onClose));
-    };
-    hooks.tutorialGuideShow = [](std::string_view key) { ZuUIP_TutorialGuideUI::Show(key, nullptr); };
-    hooks.tutorialGuideIsPlaying = [] { return ZuUIP_TutorialGuideUI::IsPlaying; };
-    hooks.toastShow = [](std::string_view message, float seconds) {
-        ZuUIP_ToastMsgUI::Instance()->Show(std::string(message), seconds, nullptr);
-    };
 }

@@ -90,21 +90,6 @@ void RegisterSceneUI() {
         if (ZuUIP_TutorialGuideUI* guide = ui.p_tutorialGuideUI()) guide->ShowTutorial(key);
     };
     // --- (sceneui) ---
-    // --- card action playback (cards) ---
-    hooks.effectPoolGetParticle = [](std::int32_t effectType, pf::Transform& parent) -> pf::SceneObject* {
-        ZuPvEEffectManager* pool = ZuPvEEffectManager::Instance();
-        auto* effect = pool ? pool->GetEffect<ZuUIP_EffectRecycle_Particle>(static_cast<ZuE_EFFECT_TYPE>(effectType),
-                                                                            &parent)
-                            : nullptr;
-        return effect ? effect->gameObject() : nullptr;
-    };
-    hooks.effectParticlePlay = [](pf::SceneObject& effect) {
-        if (auto* particle = effect.GetComponent<ZuUIP_EffectRecycle_Particle>()) particle->Play(true);
-    };
-    hooks.effectReturn = [](pf::SceneObject& effect) {
-        if (auto* recycle = effect.GetComponent<ZuUIP_EffectRecycle>()) recycle->Return();
-    };
-    // --- (cards) ---
     // --- area detail popup (unlock) ---
     pf::TypeRegistry::Register<ZuUIP_Expedition_AreaDetailPopUp_CategoryUI, ZuUIComponent>(
         "ZuUIP_Expedition_AreaDetailPopUp_CategoryUI");

@@ -9,7 +9,7 @@
 #include "data/tables/CharacterDB.h"
 #include "data/tables/CharacterSkinData.h"
 #include "data/tables/GameDB.h"
-#include "expedition/explore/ExploreHooks.h"
+#include "expedition/explore/scene/SkinCameraRenderer.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -52,10 +52,8 @@ void SkinCameraShow(pf::Component* component, bool shown) {
 } // namespace
 
 void ZuUIP_SkinCameraUI::BuildTemplate(pf::SceneObject& root) {
-    const auto& build = dw::ExploreHooks::Get().skinCameraRendererBuild;
-    const auto picture = [&build](pf::SceneObject& parent, std::string name) {
-        pf::SceneObject* slot = pf::CreateChild(parent, std::move(name));
-        if (build) build(*slot);
+    const auto picture = [](pf::SceneObject& parent, std::string name) {
+        SkinCameraRenderer::BuildSlot(*pf::CreateChild(parent, std::move(name)));
     };
     for (std::int32_t index = 0; index < 3; ++index) {
         picture(root, std::to_string(index));

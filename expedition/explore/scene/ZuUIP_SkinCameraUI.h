@@ -7,11 +7,10 @@
 // card cut-in's renderer ("DefaultCamera/SkinRenderer") and a camera that can
 // be moved onto a slot ("MoveCamera").
 //
-// The picture renderer lives in the battle presentation, which this module
-// does not link: the rig reaches it through ISkinCameraRenderer, which a
-// renderer component implements (the presentation's adapter, or a test's).
-// BuildTemplate lays the rig out and asks dw::ExploreHooks for each slot's
-// renderer, which the application fills with that adapter.
+// The picture renderer is the battle presentation's SkinRenderer: the rig
+// reaches it through ISkinCameraRenderer, which a renderer component
+// implements (SkinCameraRenderer, the adapter beside it, or a test's).
+// BuildTemplate lays the rig out with that adapter on every slot.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -46,8 +45,8 @@ public:
     static constexpr float kMotionFade = 0.03f;
 
     // The rig's layout: the six slot objects and "DefaultCamera/SkinRenderer",
-    // each with the renderer of dw::ExploreHooks::skinCameraRendererBuild,
-    // and "MoveCamera"; the rig component on the root.
+    // each with a SkinCameraRenderer over its SkinRenderer, and
+    // "MoveCamera"; the rig component on the root.
     static void BuildTemplate(pf::SceneObject& root);
 
     void Initialize() override;

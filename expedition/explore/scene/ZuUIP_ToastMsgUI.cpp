@@ -54,6 +54,7 @@ void ZuUIP_ToastMsgUI::Show(const std::string& message, float time, Callback fin
     if (fadeRoutine) StopRoutine(fadeRoutine);
     fadeRoutine = {};
     if (pf::ui::Panel* panel = p_Panel()) panel->SetAlpha(1.0f);
+    time_ = time;
     SetLabel(label_Message.Get(), message);
     Callback replaced = std::exchange(callFinish, std::move(finish));
     SetActive(true);

@@ -47,6 +47,8 @@ public:
     void Hide();
 
     pf::ui::Label* p_label() const { return label_Message.Get(); }
+    // The seconds the last toast shows for (0: until hidden).
+    float p_time() const { return time_; }
 
 private:
     pf::Routine Fade(float time);
@@ -54,6 +56,7 @@ private:
     pf::Ref<pf::ui::Label> label_Message;
     pf::RoutineHandle fadeRoutine;
     Callback callFinish;
+    float time_ = 0.0f;
 };
 
 } // namespace Duskwarden::PvE

@@ -12,7 +12,7 @@
 #include "data/model/ItemBaseStat.h"
 #include "data/model/ItemTypeExtension.h"
 #include "data/tables/ItemData.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -41,9 +41,8 @@ void BagToTeamPanel(ZuE_EVENT_MESSAGE_ID id, std::vector<pf::Box> param) {
 }
 
 void BagToast(std::string_view key) {
-    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
     // Shown and forgotten: nothing here waits for the toast to finish.
-    if (hooks.toastShow) hooks.toastShow(LocalizationDB::Dynamic(key), kBagToastSeconds);
+    ZuUIP_ToastMsgUI::Instance()->Show(LocalizationDB::Dynamic(key), kBagToastSeconds, nullptr);
 }
 
 void BagSound(ZuE_SOUND_FX_TYPE fx) { ZuSoundManager::Instance().PlayFx(fx); }

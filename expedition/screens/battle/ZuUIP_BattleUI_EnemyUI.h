@@ -82,9 +82,8 @@ struct ZuPvEStillPicture {
     pf::Ref<pf::Component> component;
     ISkinCameraRenderer* renderer = nullptr;
 
-    // The child of that name, made when missing, with the application's
-    // still renderer (dw::ExploreHooks::skinCameraRendererBuild) when it has
-    // none yet.
+    // The child of that name, made when missing, with the still renderer
+    // (SkinCameraRenderer::BuildSlot) when it has none yet.
     static pf::SceneObject* Place(pf::SceneObject& parent, const char* childName);
     static ZuPvEStillPicture On(pf::Transform* root, const char* childName);
     ISkinCameraRenderer* get() const;

@@ -11,7 +11,7 @@
 #include "data/tables/GameDB.h"
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/battle/ZuPvEBattleEngines.h"
-#include "expedition/explore/ExploreHooks.h"
+#include "expedition/explore/scene/SkinCameraRenderer.h"
 #include "expedition/explore/scene/ZuPvEEffectManager.h"
 #include "expedition/explore/scene/ZuUIP_EffectRecycle.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
@@ -98,8 +98,7 @@ bool EnemyItemRigs() { return ZuUserConfig::Instance().p_isPVELive2D(); }
 
 pf::SceneObject* ZuPvEStillPicture::Place(pf::SceneObject& parent, const char* childName) {
     pf::SceneObject* child = EnemyItemChild(parent, childName);
-    const auto& build = dw::ExploreHooks::Get().skinCameraRendererBuild;
-    if (build && !child->GetComponent<ISkinCameraRenderer>()) build(*child);
+    if (!child->GetComponent<ISkinCameraRenderer>()) SkinCameraRenderer::BuildSlot(*child);
     return child;
 }
 

@@ -17,6 +17,7 @@
 #include "data/tables/ItemData.h"
 #include "expedition/explore/map/ZuUIP_Expedition_AreaDetailPopUpUI.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/explore/search/FindsInputContext.h"
 #include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
@@ -24,7 +25,6 @@
 #include "expedition/screens/item/ZuUIP_ItemUsePopUpUI.h"
 #include "expedition/screens/preparation/ZuUIP_BattlePreparationUI_Inventory.h"
 #include "expedition/screens/preparation/ZuUIP_PreparationTeamUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -52,8 +52,7 @@ using PrepId = ZuE_EVENT_MESSAGE_ID;
 using PrepObj = ZuE_OBJECT_ID;
 
 void PrepToast(std::string_view key) {
-    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    if (hooks.toastShow) hooks.toastShow(LocalizationDB::Dynamic(key), ZuUIP_BattlePreparationUI::kToastSeconds);
+    ZuUIP_ToastMsgUI::Instance()->Show(LocalizationDB::Dynamic(key), ZuUIP_BattlePreparationUI::kToastSeconds, nullptr);
 }
 
 const ItemBaseStat* PrepStat(const ItemData& row, PrepAbility ability) {

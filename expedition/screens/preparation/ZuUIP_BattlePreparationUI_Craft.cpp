@@ -11,11 +11,11 @@
 #include "core/text/LocalizationDB.h"
 #include "data/tables/ItemData.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
 #include "expedition/screens/preparation/ZuUIP_BattlePreparationUI.h"
 #include "expedition/screens/preparation/ZuUIP_BattlePreparationUI_TeamItemCraft.h"
 #include "expedition/screens/team/ZuUIP_TeamUI_InfoPopup.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -37,8 +37,7 @@ using PrepCraftUnit = std::shared_ptr<ZuPvECharacter>;
 constexpr auto kPrepCraftMap = Duskwarden::Model::MapType::EXPEDITION;
 
 void PrepCraftToast(std::string_view key) {
-    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    if (hooks.toastShow) hooks.toastShow(LocalizationDB::Dynamic(key), ZuUIP_BattlePreparationUI::kToastSeconds);
+    ZuUIP_ToastMsgUI::Instance()->Show(LocalizationDB::Dynamic(key), ZuUIP_BattlePreparationUI::kToastSeconds, nullptr);
 }
 
 // The item row of a request: the craft popup shares the table's row.

@@ -1,13 +1,14 @@
 #include "expedition/screens/ranking/ZuUIL_PvE_Ranking.h"
 
+#include "core/app/Roles.h"
 #include "core/config/ZuConstants.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "data/model/ItemTypeExtension.h"
 #include "data/tables/GameDB.h"
+#include "expedition/screens/ranking/ExpeditionDifficultyButtons.h"
 #include "expedition/screens/ranking/ZuUIL_PvE_RankingPopups.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/units/ZuPvEUnitKinds.h"
 #include "net/api/EndpointApi.h"
 #include "platform/engine/SceneObject.h"
@@ -444,13 +445,13 @@ void ZuUIL_PvE_Ranking::_OnCreate() {
 
 void ZuUIL_PvE_Ranking::_OnFirstShow() {
     _firstShown = true;
-    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
+    auto* buttons = dw::RoleOf<dw::ExpeditionDifficultyButtons>();
     for (const auto& [category, name] : DifficultyButtonInfo()) {
         pf::SceneObject* button = RankingChild(gameObject(), name);
         if (!button) continue;
         _difficultyButtonDic[category] = pf::Ref<pf::SceneObject>(button);
-        if (hooks.difficultyButtonSetData)
-            hooks.difficultyButtonSetData(*button, name, [this, category = category] { OnClickDifficultyButton(category); });
+        if (buttons)
+            buttons->SetData(*button, name, [this, category = category] { OnClickDifficultyButton(category); });
     }
 }
 
@@ -472,9 +473,9 @@ void ZuUIL_PvE_Ranking::_CloseScene() {
 void ZuUIL_PvE_Ranking::OnClickDifficultyButton(ZuE_RANK_CATEGORY category) {
     _selectCategory = category;
     SetData(category);
-    const auto& select = dw::ExpeditionHooks::Get().difficultyButtonSetSelect;
+    auto* buttons = dw::RoleOf<dw::ExpeditionDifficultyButtons>();
     for (const auto& [each, button] : _difficultyButtonDic)
-        if (button && select) select(*button.Get(), each == category);
+        if (button && buttons) buttons->SetSelect(*button.Get(), each == category);
 }
 
 void ZuUIL_PvE_Ranking::SetData(ZuE_RANK_CATEGORY category) {

@@ -7,8 +7,7 @@
 // None); entering always starts on ALL with the details forgotten.
 //
 // The category buttons are the lobby's difficulty buttons, reached through the
-// session's hooks (difficultyButtonSetData / difficultyButtonSetSelect), which
-// the application fills.
+// role dw::ExpeditionDifficultyButtons, which the application plays.
 //
 // Decided: the list shows whatever lines the reply holds; a line without a
 // team or with unknown unit classes shows empty boxes, and unknown item codes

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/app/Roles.h"
 #include "core/app/ZuTimer.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
@@ -16,7 +17,7 @@
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/screens/shop/ExpeditionShopPurchases.h"
 #include "expedition/session/api/LabyrinthApi.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -64,8 +65,8 @@ void ShopMessage(const std::string& key) {
 }
 
 bool ShopBoughtToday(const std::string& productId) {
-    const auto& boughtToday = dw::ExpeditionHooks::Get().boughtToday;
-    return boughtToday && boughtToday(productId);
+    auto* shop = dw::RoleOf<dw::ExpeditionShopPurchases>();
+    return shop && shop->BoughtToday(productId);
 }
 
 bool ShopOwnsSkin(std::int32_t skinCode) {
@@ -209,25 +210,25 @@ void ZuUIL_PvE_ShopItem::OnClickItem() {
             if (auto kind = GoodsTexts::GetSpriteAtlas(*product.goods)) atlas = PfEnumTable(*kind).ToString(*kind);
             spriteName = GoodsTexts::GetSpriteName(*product.goods).value_or("");
         }
-        const auto& open = dw::ExpeditionHooks::Get().openSimplePurchasePopup;
-        if (!open) {
+        auto* shop = dw::RoleOf<dw::ExpeditionShopPurchases>();
+        if (!shop) {
             ZuLogger::LogWarning("no simple purchase popup");
             return;
         }
         pf::Ref<ZuUIL_PvE_ShopItem> self(this);
-        open(pf::Format(LocalizationDB::Dynamic(EXCHANGE_DESC_KEY), amount), atlas, spriteName, product.purchaseMethod,
-             ShopPriceText(product.price), [self] {
-                 if (ZuUIL_PvE_ShopItem* item = self.Get()) item->PurchaseExchange();
-             });
+        shop->OpenSimplePurchasePopup(pf::Format(LocalizationDB::Dynamic(EXCHANGE_DESC_KEY), amount), atlas, spriteName,
+                                      product.purchaseMethod, ShopPriceText(product.price), [self] {
+                                          if (ZuUIL_PvE_ShopItem* item = self.Get()) item->PurchaseExchange();
+                                      });
         return;
     }
-    const auto& open = dw::ExpeditionHooks::Get().openPurchasePopup;
-    if (!open) {
+    auto* shop = dw::RoleOf<dw::ExpeditionShopPurchases>();
+    if (!shop) {
         ZuLogger::LogWarning("no purchase popup");
         return;
     }
     pf::Ref<ZuUIL_PvE_ShopItem> self(this);
-    open(product, [self](const ProductApi::PurchaseResult& result) {
+    shop->OpenPurchasePopup(product, [self](const ProductApi::PurchaseResult& result) {
         if (ZuUIL_PvE_ShopItem* item = self.Get()) item->OnPurchased(result, false);
     });
 }
@@ -252,7 +253,7 @@ void ZuUIL_PvE_ShopItem::OnPurchased(const std::optional<ProductApi::PurchaseRes
         return;
     }
     if (showMessage) ShopMessage(BOUGHT_KEY);
-    if (const auto& add = dw::ExpeditionHooks::Get().addTodayPurchaseHistory) add(_bindProduct->productId);
+    if (auto* shop = dw::RoleOf<dw::ExpeditionShopPurchases>()) shop->AddTodayPurchaseHistory(_bindProduct->productId);
     if (ZuUIL_PvE_Shop* shop = ZuUIManager::Instance().p_pveShop()) shop->SetData(true);
 }
 

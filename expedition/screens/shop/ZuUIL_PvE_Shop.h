@@ -12,8 +12,8 @@
 // - The exchange goods are ordered by price with a stable sort, so equal
 //   prices keep the server's order.
 // - The shared purchase popups belong to the lobby's shop and are opened
-//   through the expedition's slots; where the application filled none the
-//   tap only logs.
+//   through the role dw::ExpeditionShopPurchases; without a player the tap
+//   only logs.
 #include <any>
 #include <cstdint>
 #include <functional>

@@ -10,8 +10,8 @@
 #include "data/model/ItemTypeExtension.h"
 #include "data/tables/ExpeditionMasteryDB.h"
 #include "data/tables/GameDB.h"
-#include "expedition/explore/ExploreHooks.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
+#include "expedition/explore/scene/SkinCameraRenderer.h"
 #include "expedition/explore/scene/ZuUIP_MsgUI.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
@@ -88,7 +88,7 @@ void ZuUIP_TeamUI_InfoPopup::BuildTemplate(pf::SceneObject& root) {
     InfoPopupButton(root, "Sprite_Bg");
     InfoPopupPart(root, "Label_Title")->AddComponent<pf::ui::Label>();
     pf::SceneObject* skin = InfoPopupPart(root, "UIL_SkinRenderer");
-    if (const auto& build = dw::ExploreHooks::Get().skinCameraRendererBuild) build(*skin);
+    SkinCameraRenderer::BuildSlot(*skin);
     InfoPopupPart(root, "Texture_Skin")->AddComponent<pf::ui::TextureWidget>();
 
     pf::SceneObject* equipment = InfoPopupPart(root, "Equipment");

@@ -9,6 +9,7 @@
 #include "core/log/ZuLogger.h"
 #include "data/tables/ExpeditionCardDB.h"
 #include "data/tables/GameDB.h"
+#include "expedition/battle/ZuFormula.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "expedition/session/units/ZuPvESkillEffectBase.h"
@@ -88,8 +89,10 @@ float ZuPvEGameManager::GetNormalLv1Damage(const ZuPvECharacter& attacker, const
     if (!cards) return 0;
     const std::optional<std::vector<ExpeditionSkillData>> skills = cards->GetSkillsByCardLevel(card->cardId, 1);
     if (!skills || skills->empty()) return 0;
-    const auto& formula = dw::ExpeditionHooks::Get().formulaNormalDamage;
-    return formula ? formula(attacker, target, skills->front().effectValue, 0) : 0.f;
+    // The hit logs hold their units as const; the units themselves are shared
+    // objects, never const, and the formula may fire their item skills.
+    return ZuFormula::GetNormalDamage(const_cast<ZuPvECharacter&>(attacker), const_cast<ZuPvECharacter&>(target),
+                                      skills->front().effectValue, 0);
 }
 
 void ZuPvEGameManager::AddFieldItemLog(const FieldItem* fieldItem) {

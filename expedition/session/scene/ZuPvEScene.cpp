@@ -84,6 +84,11 @@ constexpr std::array<ZuPvEScene::Route, 28> kRoutes{{
 } // namespace
 
 ZuPvEGameManager* ZuPvEScene::p_sGameManager() { return Statics().gameManager.get(); }
+
+pf::Event<>& ZuPvEScene::BattleScreenShowing() {
+    static pf::Event<> showing;
+    return showing;
+}
 ZuPvEScene::ZuEventManager* ZuPvEScene::p_sEventMgr() { return Statics().eventMgr.get(); }
 ZuPvESceneProtocol* ZuPvEScene::p_Protocol() { return Statics().protocol.get(); }
 

@@ -32,6 +32,7 @@
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "platform/lib/Box.h"
 #include "platform/lib/DateTime.h"
+#include "platform/lib/Event.h"
 #include "platform/lib/TimeSpan.h"
 
 namespace Duskwarden::PvE {
@@ -63,6 +64,10 @@ public:
     static ZuPvESceneProtocol* p_Protocol();
     // The screen manager found at start; none without one.
     ZuUIP_SceneUI* p_SceneUI() const { return sceneUI_; }
+    // Raised as a battle's screen comes up, just before the battle begins (a
+    // seeded run starts every battle from its seed). Handlers remove
+    // themselves.
+    static pf::Event<>& BattleScreenShowing();
 
     // Stamped now, no delay.
     static void RegistEvent(std::int32_t eventId, std::int32_t senderId, std::int32_t receiverId,

@@ -23,6 +23,7 @@
 #include "data/tables/EnemyGroupDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
+#include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -94,8 +95,7 @@ const std::string* HandlerText(const ZuEventMessage& message, std::size_t index)
 }
 
 void HandlerToast(std::string_view key) {
-    const Hooks& hooks = Hooks::Get();
-    if (hooks.toastShow) hooks.toastShow(LocalizationDB::Dynamic(std::string(key)), kHandlerToastSeconds);
+    ZuUIP_ToastMsgUI::Instance()->Show(LocalizationDB::Dynamic(std::string(key)), kHandlerToastSeconds, nullptr);
 }
 
 void HandlerEnemiesWaitForMove(ZuPvEGameManager& run) {
@@ -561,7 +561,10 @@ void ZuPvEScene::BeginBattle(const std::shared_ptr<ZuPvETeam>& enemy, bool isEne
     auto finish = [enemy, isEnemyAttack] {
         const Hooks& now = Hooks::Get();
         ZuPvEScene* scene = ZuPvESceneProtocol::sScene;
-        if (scene && scene->p_SceneUI() && now.battleUIShow) now.battleUIShow(*scene->p_SceneUI());
+        if (scene && scene->p_SceneUI()) {
+            BattleScreenShowing()();
+            if (now.battleUIShow) now.battleUIShow(*scene->p_SceneUI());
+        }
         if (ZuPvEGameManager* current = p_sGameManager()) current->BattleStart(enemy, isEnemyAttack);
     };
     if (ui && hooks.battleStartShow)

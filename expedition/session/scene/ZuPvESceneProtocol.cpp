@@ -12,6 +12,7 @@
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
+#include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/ZuPvEStatisticsManager.h"
 #include "expedition/session/api/LabyrinthApi.h"
@@ -237,7 +238,7 @@ void ZuPvESceneProtocol::ShowMap() {
         door->PlayEnd();
         ZuSoundManager::Instance().PlayBgm(ZuE_PvEBgmType::READY);
     }
-    if (hooks.tutorialGuideShow) hooks.tutorialGuideShow(kTutorialKey);
+    ZuUIP_TutorialGuideUI::Show(kTutorialKey, nullptr);
 }
 
 // ---- the run record's upload ----

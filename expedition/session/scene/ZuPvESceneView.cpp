@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/battle/ZuPvEBattleController.h"
+#include "expedition/battle/ZuPvEBattleData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "expedition/session/units/ZuPvETeam.h"
@@ -37,10 +38,9 @@ std::string DescribeExpeditionRun(const ZuPvEGameManager* run) {
 
     // A battle's turn, while one is on: the view is the only window on the
     // battle that a run without a screen has.
-    const auto& turnCount = dw::ExpeditionHooks::Get().battleTurnCount;
-    if (run->p_battleController && turnCount)
-        if (const std::int32_t turn = turnCount(*run->p_battleController); turn > 0)
-            line += pf::Format(" turn={0}", turn);
+    if (const auto* battle = dynamic_cast<const ZuPvEBattleController*>(run->p_battleController.get()))
+        if (const auto& data = battle->p_battleData(); data && data->p_curTurnCount() > 0)
+            line += pf::Format(" turn={0}", data->p_curTurnCount());
 
     std::string items;
     for (const auto* item : run->p_Bag.GetAllItems()) {

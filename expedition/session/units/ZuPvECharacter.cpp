@@ -16,7 +16,6 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/LevelExpTableDB.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/units/ZuChoose.h"

@@ -5,7 +5,7 @@
 #include "core/log/ZuLogger.h"
 #include "data/tables/ExpeditionMasteryDB.h"
 #include "data/tables/GameDB.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/battle/ZuFormula.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "platform/lib/Format.h"
 
@@ -210,15 +210,9 @@ float ZuPvECharacter::GetAddSkillDamage(ZuPvECharacter* target) {
     return main + sub;
 }
 
-float ZuPvECharacter::GetFinalOffence(bool showLog) {
-    const auto& formula = dw::ExpeditionHooks::Get().unitFinalOffence;
-    return formula ? formula(*this, showLog) : 0.f;
-}
+float ZuPvECharacter::GetFinalOffence(bool showLog) { return ZuFormula::GetFinalOffence(*this, showLog); }
 
-float ZuPvECharacter::GetFinalDefence(bool showLog) {
-    const auto& formula = dw::ExpeditionHooks::Get().unitFinalDefence;
-    return formula ? formula(*this, showLog) : 0.f;
-}
+float ZuPvECharacter::GetFinalDefence(bool showLog) { return ZuFormula::GetFinalDefence(*this, showLog); }
 
 void ZuPvECharacter::UpdateStatus() {
     p_MaxHP = GetMaxHp();

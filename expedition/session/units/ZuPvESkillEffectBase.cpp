@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/sound/ZuSoundManager.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/battle/skills/effects/ZuPvEEffectSkillTypes.h"
 #include "expedition/session/tables/ZuPvESkillDetailDB.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 
@@ -145,9 +145,7 @@ float ZuPvESkillEffectBase::GetCharacterStatusValue(StatusType type) const {
 }
 
 std::unique_ptr<ZuPvEEffectSkillTypeBase> ZuPvESkillEffectBase::GetSkillType() {
-    const auto& create = dw::ExpeditionHooks::Get().effectSkillTypeCreate;
-    if (!create) return nullptr;
-    std::unique_ptr<ZuPvEEffectSkillTypeBase> behaviour = create(p_skillSubType());
+    std::unique_ptr<ZuPvEEffectSkillTypeBase> behaviour = CreateEffectSkillType(p_skillSubType());
     if (behaviour) behaviour->SetData(this);
     return behaviour;
 }

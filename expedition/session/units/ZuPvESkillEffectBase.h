@@ -2,10 +2,9 @@
 // One status effect laid on an expedition unit by the card battle: a stat
 // change, a damage over time, a readiness to strike back, a per-turn
 // recovery, or a marker other skill rows test for. Its amounts are one row of
-// the expedition skill table. The battle module sits above this one: it
-// derives the effect classes from this base, makes the behaviours an effect
-// runs at its step (through dw::ExpeditionHooks::effectSkillTypeCreate) and
-// adds, counts down and removes effects. The unit (ZuPvECharacter) keeps them
+// the expedition skill table. The battle derives the effect classes from this
+// base, gives the behaviours an effect runs at its step (CreateEffectSkillType)
+// and adds, counts down and removes effects. The unit (ZuPvECharacter) keeps them
 // in its effect list and sums their stat changes, so the base lives here with
 // what the unit reads.
 //

@@ -46,8 +46,8 @@ public:
     bool ExecuteEffectSkill() override;
 };
 
-// The behaviour of a sub type, or none; what the effects' hook slot
-// (dw::ExpeditionHooks::effectSkillTypeCreate) is filled with.
+// The behaviour of a sub type, or none; an effect asks for its own
+// (ZuPvESkillEffectBase::GetSkillType).
 std::unique_ptr<ZuPvEEffectSkillTypeBase> CreateEffectSkillType(std::int32_t subType);
 
 } // namespace Duskwarden::PvE

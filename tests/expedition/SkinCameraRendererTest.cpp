@@ -1,21 +1,21 @@
 // The skin camera rig drawing through the battle presentation's renderer: the
-// application's slot puts the renderer and its adapter on each rig slot, and
-// what the rig asks reaches the renderer.
+// rig's layout puts the renderer and its adapter on each rig slot, and what
+// the rig asks reaches the renderer.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/Registration.h"
-#include "app/SkinCameraRenderer.h"
 #include "battle/presentation/SkinRenderer.h"
 #include "core/config/ZuUserConfig.h"
-#include "expedition/explore/ExploreHooks.h"
+#include "expedition/explore/ExpeditionExploreRegistration.h"
+#include "expedition/explore/scene/SkinCameraRenderer.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/ui/TextureWidget.h"
 #include "tests/support/TempDir.h"
 
@@ -28,7 +28,6 @@ protected:
     void SetUp() override {
         pf::Application::SetPersistentDataPath(dir / "persistent");
         pf::PlayerPrefs::Reset();
-        app::WireSkinCameraRenderer();
     }
     void TearDown() override {
         pf::PlayerPrefs::Reset();
@@ -52,10 +51,11 @@ protected:
     pf::Engine engine;
 };
 
-TEST_F(SkinCameraRendererTest, TheGameRegistrationFillsTheRigsRendererSlot) {
-    dw::ExploreHooks::Get().skinCameraRendererBuild = nullptr;
-    app::RegisterGameModules({});
-    EXPECT_TRUE(dw::ExploreHooks::Get().skinCameraRendererBuild);
+TEST_F(SkinCameraRendererTest, TheExplorationRegistersTheAdapterByName) {
+    RegisterExpeditionExplore();
+    const pf::TypeInfo* type = pf::TypeRegistry::Find("SkinCameraRenderer");
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type, pf::TypeRegistry::Find(typeid(Duskwarden::PvE::SkinCameraRenderer)));
 }
 
 TEST_F(SkinCameraRendererTest, EverySlotOfTheRigGetsARendererBehindTheAdapter) {
@@ -64,7 +64,7 @@ TEST_F(SkinCameraRendererTest, EverySlotOfTheRigGetsARendererBehindTheAdapter) {
         SCOPED_TRACE(path);
         pf::SceneObject* slot = Slot(*rig, path);
         ASSERT_NE(slot, nullptr);
-        auto* adapter = slot->GetComponent<app::SkinCameraRenderer>();
+        auto* adapter = slot->GetComponent<Duskwarden::PvE::SkinCameraRenderer>();
         ASSERT_NE(adapter, nullptr);
         ASSERT_NE(adapter->p_renderer(), nullptr);
         EXPECT_NE(adapter->p_renderer()->textureSkin.Get(), nullptr);
@@ -76,8 +76,8 @@ TEST_F(SkinCameraRendererTest, EverySlotOfTheRigGetsARendererBehindTheAdapter) {
 TEST_F(SkinCameraRendererTest, AnEnemyPictureReachesTheRendererOfItsSlot) {
     ZuUIP_SkinCameraUI* rig = BuildRig();
     rig->SetSkinRenderer(1, 11, 11001, true, false, false);
-    SkinRenderer* enemy = Slot(*rig, "101")->GetComponent<app::SkinCameraRenderer>()->p_renderer();
-    SkinRenderer* player = Slot(*rig, "1")->GetComponent<app::SkinCameraRenderer>()->p_renderer();
+    SkinRenderer* enemy = Slot(*rig, "101")->GetComponent<Duskwarden::PvE::SkinCameraRenderer>()->p_renderer();
+    SkinRenderer* player = Slot(*rig, "1")->GetComponent<Duskwarden::PvE::SkinCameraRenderer>()->p_renderer();
     EXPECT_EQ(enemy->p_skinCode(), 11001);
     EXPECT_TRUE(Slot(*rig, "101")->ActiveSelf());
     EXPECT_EQ(player->p_skinCode(), 0);
@@ -86,7 +86,7 @@ TEST_F(SkinCameraRendererTest, AnEnemyPictureReachesTheRendererOfItsSlot) {
 
 TEST_F(SkinCameraRendererTest, TheAdapterPassesThePictureAndTheGreyLook) {
     ZuUIP_SkinCameraUI* rig = BuildRig();
-    auto* adapter = Slot(*rig, "0")->GetComponent<app::SkinCameraRenderer>();
+    auto* adapter = Slot(*rig, "0")->GetComponent<Duskwarden::PvE::SkinCameraRenderer>();
     SkinRenderer* renderer = adapter->p_renderer();
     adapter->SetSkin(11002, false, 0, true);
     EXPECT_EQ(renderer->p_skinCode(), 11002);
@@ -101,7 +101,7 @@ TEST_F(SkinCameraRendererTest, TheAdapterPassesThePictureAndTheGreyLook) {
 
 TEST_F(SkinCameraRendererTest, AnAdapterWithoutARendererDoesNothing) {
     pf::SceneObject* slot = pf::SceneObject::Create("Bare");
-    auto* adapter = slot->AddComponent<app::SkinCameraRenderer>();
+    auto* adapter = slot->AddComponent<Duskwarden::PvE::SkinCameraRenderer>();
     EXPECT_EQ(adapter->p_renderer(), nullptr);
     adapter->ClearSkin();
     adapter->SetSkin(11001, true, 1, true);

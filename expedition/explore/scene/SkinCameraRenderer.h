@@ -1,8 +1,6 @@
 #pragma once
-// The skin camera rig's picture renderer (the exploration's
-// ISkinCameraRenderer) over the battle presentation's SkinRenderer, which
-// the exploration does not link and which does not link it: the application
-// sees both, so the adapter and the slot that places it live here.
+// The skin camera rig's picture renderer (ISkinCameraRenderer) over the
+// battle presentation's SkinRenderer.
 //
 // The adapter sits on the slot object beside its SkinRenderer and passes each
 // call on; without a renderer on its object every call does nothing.
@@ -13,10 +11,14 @@
 
 class SkinRenderer;
 
-namespace app {
+namespace Duskwarden::PvE {
 
-class SkinCameraRenderer : public pf::ScriptBehaviour, public Duskwarden::PvE::ISkinCameraRenderer {
+class SkinCameraRenderer : public pf::ScriptBehaviour, public ISkinCameraRenderer {
 public:
+    // A rig slot gets the renderer's "Texture" picture, the SkinRenderer and
+    // the adapter.
+    static void BuildSlot(pf::SceneObject& slot);
+
     void ClearSkin() override;
     // The rig names the transform mode by number, the renderer by flag: any
     // mode but 0 is the transformed look.
@@ -29,8 +31,4 @@ public:
     SkinRenderer* p_renderer() const;
 };
 
-// Fills dw::ExploreHooks::skinCameraRendererBuild: a slot gets the
-// renderer's "Texture" picture, the SkinRenderer and the adapter.
-void WireSkinCameraRenderer();
-
-} // namespace app
+} // namespace Duskwarden::PvE

@@ -1,13 +1,17 @@
-#include "app/SkinCameraRenderer.h"
+#include "expedition/explore/scene/SkinCameraRenderer.h"
 
 #include "battle/presentation/SkinRenderer.h"
-#include "expedition/explore/ExploreHooks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/ui/TextureWidget.h"
 
-namespace app {
+namespace Duskwarden::PvE {
+
+void SkinCameraRenderer::BuildSlot(pf::SceneObject& slot) {
+    pf::CreateChild(slot, "Texture", pf::TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
+    slot.AddComponent<SkinRenderer>();
+    slot.AddComponent<SkinCameraRenderer>();
+}
 
 SkinRenderer* SkinCameraRenderer::p_renderer() const {
     pf::SceneObject* object = gameObject();
@@ -34,13 +38,4 @@ void SkinCameraRenderer::PlayMotion(const std::string& stateName, float fadeTime
     if (SkinRenderer* renderer = p_renderer()) renderer->PlayMotion(stateName, fadeTime);
 }
 
-void WireSkinCameraRenderer() {
-    pf::TypeRegistry::Register<SkinCameraRenderer, pf::ScriptBehaviour>("SkinCameraRenderer");
-    dw::ExploreHooks::Get().skinCameraRendererBuild = [](pf::SceneObject& slot) {
-        pf::CreateChild(slot, "Texture", pf::TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
-        slot.AddComponent<SkinRenderer>();
-        slot.AddComponent<SkinCameraRenderer>();
-    };
-}
-
-} // namespace app
+} // namespace Duskwarden::PvE
