@@ -284,9 +284,6 @@ struct IngameActionHooks {
         fieldSkillPanelShowResult;
     // FieldSkillPanel.AddOptionParam(skillCode, upgradeEquipment).
     std::function<void(int skillCode, bool upgradeEquipment)> fieldSkillPanelAddOptionParam;
-    // Ingame_Socket.SendChatMessage(message, chatType, chatSubType): the
-    // public mark's chat line (a ChatType value).
-    std::function<void(const std::string& message, int chatType, int chatSubType)> ingameSocketSendChatMessage;
 
     // --- Hacking and the pass code (hacking) ---
     // IngameUIManager.ShowHackingUI(onEnd): the hacking bar of the match

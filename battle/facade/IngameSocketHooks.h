@@ -66,7 +66,6 @@ struct IngameSocketHooks {
     std::function<void(bool active)> activeSearchCollider;
     std::function<void(bool battle)> setBtnStatusBattle;
     std::function<void()> initItemPopup;
-    std::function<void()> openAllStaticPanels;
 
     // --- The result, defeat and victory screens (battle_presentation) ---
     // Ingame_Result.SetResultSenario(showRank, combatTutorial, result or none).
@@ -144,61 +143,33 @@ struct IngameSocketHooks {
     std::function<bool()> teamContextExists;
     // TeamGameContext: UpdateMe, SetWinTeamNumber (answers the end result:
     // PLAYING 0, WIN 1, LOSE 2, DRAW 3), UpdateTeamScore(red, blue),
-    // GetTeamNumber(nickname), EnemySlayerUpdated(nickname, isSlayer, text),
-    // EnemyUpdatedTeam, UpdateTeamPlayer (the mates' list, and one mate from
-    // an enemy entry), EnemyEquipmentsUpdated, UpdateTeamInventory, and
-    // SetFieldInfo with a revival's restricted areas.
+    // GetTeamNumber(nickname), EnemySlayerUpdated(nickname, isSlayer, text).
     std::function<void(const Duskwarden::Model::FieldCharacter& me)> teamGameContextUpdateMe;
     std::function<int(int winTeamNumber)> teamGameContextSetWinTeamNumber;
     std::function<void(int red, int blue)> teamGameContextUpdateTeamScore;
     std::function<int(const std::string& nickname)> teamGameContextGetTeamNumber;
     std::function<void(const std::string& nickname, bool isSlayer, const std::string& text)>
         teamGameContextEnemySlayerUpdated;
-    std::function<void(const std::vector<Duskwarden::Model::EnemyInfomation>& enemies)>
-        teamGameContextEnemyUpdatedTeam;
-    std::function<void(const std::vector<Duskwarden::Model::TeamPlayer>& mates)> teamGameContextUpdateTeamPlayers;
-    std::function<void(const Duskwarden::Model::EnemyInfomation& mate)> teamGameContextUpdateTeamPlayer;
-    std::function<void(const std::string& nickname, const Duskwarden::Model::Equipments* equipments, int weaponType,
-                       int veteranGrade)>
-        teamGameContextEnemyEquipmentsUpdated;
-    std::function<void(const std::vector<Duskwarden::Model::TeamInvenBox>& items)> teamGameContextUpdateTeamInventory;
-    std::function<void(const Duskwarden::Model::ReviveNoti& revive)> teamGameContextSetFieldInfo;
     // TeamPlayerContext.isDead.
     std::function<void(bool dead)> teamPlayerSetDead;
-    // GameContext.IsWarningField and IsReservedForeverRestriction of an area.
-    std::function<bool(int fieldType)> gameContextIsWarningField;
-    std::function<bool(int fieldType)> gameContextIsReservedForeverRestriction;
-    // IngameEventManager.ResetStatus(the character's skill states, the
-    // record's effects), UpdateHealthStatus(the character's health status),
-    // MonsterEffectActivate(a MonsterDebuff value).
-    std::function<void(const std::vector<Duskwarden::Model::StatusEffect>& effects)> eventManagerResetStatus;
-    std::function<void()> eventManagerUpdateHealthStatus;
+    // IngameEventManager.MonsterEffectActivate(a MonsterDebuff value).
     std::function<void(int debuff)> eventManagerMonsterEffectActivate;
     // Ingame_Basic: GetHealthEffectProgress, StopCheckMove,
-    // StartCheckNoMove(fieldType, deadCount), and SetHealth(0, max) when the
-    // player's health is not 0.
+    // StartCheckNoMove(fieldType, deadCount).
     std::function<float()> hudHealthEffectProgress;
     std::function<void()> hudStopCheckMove;
     std::function<void(int fieldType, int deadCount)> hudStartCheckNoMove;
-    std::function<void()> hudShowHealthEmpty;
-    // IngamePanelManager.closeAllPopupPanel(PanelReviveGage kept) and closeOpenedPanel.
+    // IngamePanelManager.closeAllPopupPanel(PanelReviveGage kept).
     std::function<void()> panelManagerCloseAllPopupPanelExceptReviveGage;
-    std::function<void()> panelManagerCloseOpenedPanel;
-    // IngameUIManager.panelSkillCasting is open; HideCastingUI;
-    // ShwoReviveGage(duration, text, onFull).
-    std::function<bool()> uiManagerSkillCastingOpened;
-    std::function<void()> uiManagerHideCastingUI;
+    // IngameUIManager.ShwoReviveGage(duration, text, onFull).
     std::function<void(float duration, const std::string& text, std::function<void()> onFull)>
         uiManagerShwoReviveGage;
-    // The text alert panel's close, when it exists.
-    std::function<void()> textAlertClose;
     // TeamAlertTypeExtension.GetDesc(alertType, option1, option2);
     // PanelAllTeamPlayers.ShowLog, when the team panel exists.
     std::function<std::string(int alertType, int option1, const std::string& option2)> teamAlertTypeGetDesc;
     std::function<void(const Duskwarden::Model::TeamPlayerLog& log)> panelAllTeamPlayersShowLog;
-    // BattleManager.CancelEncounterSequence; Ingame_ItemPopup.ClearAllHandItem.
+    // BattleManager.CancelEncounterSequence.
     std::function<void()> battleManagerCancelEncounterSequence;
-    std::function<void()> itemPopupClearAllHandItem;
     // MoveMapEffect.OnStartMoveEffect(fieldType, onFinished).
     std::function<void(int fieldType, std::function<void()> onFinished)> moveMapEffectOnStartMoveEffectThen;
     // EffectManager.SetRestrictionAlert(isOn, isReservedForeverRestriction).

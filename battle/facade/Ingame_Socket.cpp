@@ -14,6 +14,7 @@
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "battle/notifications/Observer_Socket_Notification.h"
 #include "battle/notifications/Team_Socket_Notification.h"
+#include "battle/session/panels/IngamePanelManager.h"
 #include "core/app/EngineReset.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/EventLogger.h"
@@ -278,7 +279,7 @@ void Ingame_Socket::RestartUI() {
     if (hooks.activeSearchCollider) hooks.activeSearchCollider(true);
     if (hooks.setBtnStatusBattle) hooks.setBtnStatusBattle(false);
     if (hooks.initItemPopup) hooks.initItemPopup();
-    if (hooks.openAllStaticPanels) hooks.openAllStaticPanels();
+    IngamePanelManager::Instance().openAllStaticPanel();
     if (Ingame_Socket* facade = instance()) facade->SetMovingMap(false);
 }
 

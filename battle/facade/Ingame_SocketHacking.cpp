@@ -64,7 +64,7 @@ void Ingame_Socket::ApplyHackResult(const UseInventoryItemResult& result) {
     switch (outcome) {
     case HackResult::SUCCESS:
         if (team)
-            Call(Hooks().ingameSocketSendChatMessage, TeamHackingMessage, static_cast<int>(ChatType::Hacking), 0);
+            SendChatMessage(TeamHackingMessage, ChatType::Hacking, 0);
         Call(Hooks().uiManagerShowHackingUI, HackingEndAction());
         break;
     case HackResult::PC_BROKEN: MakeActionLog(LocalizationDB::Dynamic("useitem/hacking_broken")); break;

@@ -305,8 +305,8 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
                                             : ZuE_CHARACTER_SITUATION::SKILL_FIELD_1);
     ProcessActionResult(result);
     if (context.varietyLocation == static_cast<int>(VarietyLocation::PublicMark))
-        Call(hooks.ingameSocketSendChatMessage, PfEnumTable(Skill{}).ToString(static_cast<Skill>(skillId)),
-             PublicChatType, SkillsCurrentFieldType());
+        SendChatMessage(PfEnumTable(Skill{}).ToString(static_cast<Skill>(skillId)),
+                        static_cast<Duskwarden::Model::ChatType>(PublicChatType), SkillsCurrentFieldType());
 }
 
 // --- The robot ---

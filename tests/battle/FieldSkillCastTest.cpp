@@ -269,13 +269,13 @@ TEST_F(FieldSkillCast, TheDressLineNeedsAddedDefenceAndTheDressSkill) {
 TEST_F(FieldSkillCast, APublicMarkSendsItsSkillNameAsAPublicChatLine) {
     contexts[PeaceMaker].varietyLocation = static_cast<int>(VarietyLocation::PublicMark);
     area = 7;
-    std::vector<std::tuple<std::string, int, int>> chats;
-    actions.ingameSocketSendChatMessage = [&](const std::string& text, int type, int subType) {
-        chats.emplace_back(text, type, subType);
-    };
     UsePeaceMaker([](nlohmann::json&) {});
-    ASSERT_EQ(chats.size(), 1u);
-    EXPECT_EQ(chats[0], std::make_tuple(std::string("PEACEMAKER"), 8, 7));
+    ASSERT_TRUE(StepUntil([&] {
+        const auto received = Received();
+        return !received.empty() && received.back().value("mtd", "") == "chat" && client->PendingRequests().empty();
+    }));
+    const nlohmann::json line = Received().back();
+    EXPECT_EQ(line["prm"], (nlohmann::json{{"message", "PEACEMAKER"}, {"chatType", 8}, {"chatSubType", 7}}));
 }
 
 TEST_F(FieldSkillCast, AFailedReplyPutsTheStatusBackToIdle) {

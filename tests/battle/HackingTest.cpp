@@ -55,9 +55,6 @@ protected:
         ZuNetworkManager::Instance().isGameWin = false;
 
         actions.uiManagerShowHackingUI = [this](std::function<void()> onEnd) { hackingBars.push_back(std::move(onEnd)); };
-        actions.ingameSocketSendChatMessage = [this](const std::string& text, int type, int subType) {
-            chats.push_back(text + "/" + std::to_string(type) + "/" + std::to_string(subType));
-        };
         actions.gameContextGetRestrictFieldDuration = [] { return 180; };
         actions.gameContextResetFieldInformation = [this] { ++fieldsReset; };
         actions.playerSkillContextActivate = [this](int skillId, const SkillStatus& status) {
@@ -83,10 +80,26 @@ protected:
         reply.hackCoolTime = coolTime;
         return reply;
     }
-    std::vector<std::string> Methods() const { return peer.RequestMethods(); }
+    // The requests but the chat lines, which go out beside them.
+    std::vector<std::string> Methods() const {
+        std::vector<std::string> methods;
+        for (const std::string& m : peer.RequestMethods())
+            if (m != "chat") methods.push_back(m);
+        return methods;
+    }
+    // The chat lines the peer received, as "message/chatType/chatSubType".
+    std::vector<std::string> Chats() const {
+        std::vector<std::string> chats;
+        for (const nlohmann::json& request : peer.Requests())
+            if (request.value("mtd", "") == "chat") {
+                const nlohmann::json& prm = request["prm"];
+                chats.push_back(prm.value("message", "") + "/" + std::to_string(prm.value("chatType", -1)) + "/" +
+                                std::to_string(prm.value("chatSubType", -1)));
+            }
+        return chats;
+    }
 
     std::vector<std::function<void()>> hackingBars;
-    std::vector<std::string> chats;
     std::vector<int> activated;
     std::vector<std::pair<int, float>> levels;
     int fieldsReset = 0;
@@ -98,7 +111,7 @@ TEST_F(HackingTest, ASoloHackingEndsWithUnlockMapWhoseReplySetsTheNewCountdown) 
     facade->RequestUseItem(Device(), "fi-hack");
     ASSERT_TRUE(Answered(1));
     ASSERT_EQ(hackingBars.size(), 1u) << "the success starts the hacking bar";
-    EXPECT_TRUE(chats.empty()) << "no team to warn";
+    EXPECT_TRUE(Chats().empty()) << "no team to warn";
     EXPECT_EQ(Methods(), std::vector<std::string>{"useInventoryItem"}) << "nothing more until the bar ends";
 
     facade->SetLeftTime(600);
@@ -120,12 +133,12 @@ TEST_F(HackingTest, ATeamHackingWarnsTheTeamAndEndsWithKillEnemyWhichActivatesTh
     mode = 40;
     Play(Scenario("hacking"));
     facade->RequestUseItem(Device(), "fi-hack");
-    ASSERT_TRUE(Answered(1));
-    EXPECT_EQ(chats, std::vector<std::string>{"HackMsg1/7/0"});
+    ASSERT_TRUE(Answered(2)) << "the use and the team's warning";
+    EXPECT_EQ(Chats(), std::vector<std::string>{"HackMsg1/7/0"});
     ASSERT_EQ(hackingBars.size(), 1u);
 
     hackingBars[0]();
-    ASSERT_TRUE(Answered(2));
+    ASSERT_TRUE(Answered(3));
     EXPECT_EQ(Methods().back(), "killEnemy");
     EXPECT_EQ(activated, std::vector<int>{1511}) << "only the team hacking skill of the list";
     EXPECT_EQ(levels, (std::vector<std::pair<int, float>>{{4, 12.5f}}));
@@ -133,7 +146,7 @@ TEST_F(HackingTest, ATeamHackingWarnsTheTeamAndEndsWithKillEnemyWhichActivatesTh
 
     // Without the team skill's status the level and experience still change.
     facade->KillEnemy();
-    ASSERT_TRUE(Answered(3));
+    ASSERT_TRUE(Answered(4));
     EXPECT_EQ(activated.size(), 1u);
     EXPECT_EQ(levels.back(), (std::pair<int, float>{5, 3.5f}));
 }
@@ -154,6 +167,7 @@ TEST_F(HackingTest, OutcomesOtherThanSuccessWriteTheirLineOnlyWhereTheModeWantsI
         {HackResult::COOL_TIME, 40, {"wait 30 s"}},
         {HackResult::NONE, 20, {}},
     };
+    const std::size_t chatsBefore = Chats().size();
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.result) * 100 + c.mode);
         mode = c.mode;
@@ -162,7 +176,7 @@ TEST_F(HackingTest, OutcomesOtherThanSuccessWriteTheirLineOnlyWhereTheModeWantsI
         EXPECT_EQ(actionLog, c.lines);
     }
     EXPECT_TRUE(hackingBars.empty());
-    EXPECT_TRUE(chats.empty());
+    EXPECT_EQ(Chats().size(), chatsBefore) << "no chat line";
     // A reply without an outcome is no hacking at all.
     facade->ApplyHackResult(UseInventoryItemResult());
     EXPECT_TRUE(hackingBars.empty());

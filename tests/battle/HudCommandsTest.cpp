@@ -300,8 +300,9 @@ TEST_F(HudCommands, AFieldSkillIsCastFromItsButtonAndItsReplyReachesItsContext) 
     for (int frame = 0; frame < 29; ++frame) engine.Step(0.1f);
     EXPECT_TRUE(peer.Requests().empty()) << "2.9 s of a 3 s cast";
     for (int frame = 0; frame < 3; ++frame) engine.Step(0.1f);
-    ASSERT_TRUE(StepUntil([&] { return !peer.Requests().empty() && client->PendingRequests().empty(); }));
-    EXPECT_EQ(peer.RequestMethods(), std::vector<std::string>{"useFieldSkill"});
+    // The skill is a public mark: its reply also sends the skill's name as a public chat line.
+    ASSERT_TRUE(StepUntil([&] { return peer.Requests().size() >= 2 && client->PendingRequests().empty(); }));
+    EXPECT_EQ(peer.RequestMethods(), (std::vector<std::string>{"useFieldSkill", "chat"}));
     EXPECT_TRUE(peer.Log()["mismatches"].empty());
     EXPECT_EQ(scene.session->game->gameStatus, Status::Idle);
     EXPECT_TRUE(context.isActivate);

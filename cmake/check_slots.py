@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Every function slot of a hook table has a fill outside the tests.
+
+A slot that only a test fills skips its step without a word in the
+application. The hook tables are the structs of the `*Hooks*.h` headers; a
+slot is a `std::function<...>` or `LiveSlot<...>` member, and a fill is an
+assignment to it (`.name =`, `name =`) in a source file that is not a test's.
+Prints every slot without one, as "Table.slot (header)", and fails then.
+
+The waiting list (one "Table.slot" per line, "#" comments) names the slots
+still without a player in this tree; they are printed, not failed. A listed
+slot that has a fill, or that no table holds any more, fails the check: the
+list only shrinks.
+
+usage: check_slots.py SOURCE_DIR [WAITING_LIST]
+"""
+import pathlib
+import re
+import sys
+
+SKIP_DIRS = {"tests", "build", "fuzz", ".git", "third_party"}
+MEMBER = re.compile(r"(?:std::function|LiveSlot)<")
+
+
+def strip_comments(text):
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    return re.sub(r"//[^\n]*", "", text)
+
+
+def slot_names(declaration):
+    """The names a member declaration (from its type to the ';') declares."""
+    depth, i = 0, 0
+    # Skip the template argument list of the type.
+    start = declaration.index("<")
+    for i in range(start, len(declaration)):
+        c = declaration[i]
+        if c in "<(":
+            depth += 1
+        elif c in ">)":
+            depth -= 1
+            if depth == 0 and c == ">":
+                break
+    rest = declaration[i + 1:]
+    names = []
+    for part in rest.split(","):
+        part = part.split("=")[0].split("{")[0].strip()
+        if re.fullmatch(r"[A-Za-z_]\w*", part):
+            names.append(part)
+    return names
+
+
+def tables(header):
+    """(struct name, [slot names]) for each struct of the header."""
+    text = strip_comments(header.read_text(encoding="utf-8"))
+    found = []
+    for m in re.finditer(r"\bstruct\s+(\w+)\s*\{", text):
+        depth, j = 1, m.end()
+        while depth and j < len(text):
+            depth += {"{": 1, "}": -1}.get(text[j], 0)
+            j += 1
+        body = text[m.end():j - 1]
+        slots = []
+        for decl in body.split(";"):
+            decl = decl.strip()
+            if MEMBER.match(decl) or re.match(r"(?:dw::)?LiveSlot<|std::function<", decl):
+                slots.extend(slot_names(decl))
+        if slots:
+            found.append((m.group(1), slots))
+    return found
+
+
+def main():
+    root = pathlib.Path(sys.argv[1])
+    sources = [p for p in root.rglob("*") if p.suffix in (".cpp", ".h")
+               and not SKIP_DIRS.intersection(p.relative_to(root).parts)]
+    code = "\n".join(strip_comments(p.read_text(encoding="utf-8", errors="replace")) for p in sources)
+    # Every name that something is assigned to: a member (".name =", "->name =")
+    # or a lambda ("name = [").
+    assigned = set(re.findall(r"[.>]\s*(\w+)\s*=(?!=)", code))
+    assigned |= set(re.findall(r"\b(\w+)\s*=\s*\[", code))
+    waiting = set()
+    if len(sys.argv) > 2:
+        for line in pathlib.Path(sys.argv[2]).read_text(encoding="utf-8").splitlines():
+            line = line.split("#")[0].strip()
+            if line:
+                waiting.add(line)
+    missing, declared = [], set()
+    for header in sorted(p for p in sources if re.search(r"Hooks[^/]*\.h$", p.name)):
+        for table, slots in tables(header):
+            for slot in slots:
+                declared.add(f"{table}.{slot}")
+                if slot not in assigned:
+                    missing.append(f"{table}.{slot} ({header.relative_to(root)})")
+    failed = False
+    for line in missing:
+        name = line.split(" ")[0]
+        if name in waiting:
+            print("waiting: " + line)
+        else:
+            print("no fill: " + line)
+            failed = True
+    for name in sorted(waiting):
+        if name not in declared:
+            print("listed but no such slot: " + name)
+            failed = True
+        elif not any(line.split(" ")[0] == name for line in missing):
+            print("listed but filled: " + name)
+            failed = True
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
