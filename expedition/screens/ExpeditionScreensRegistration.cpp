@@ -30,6 +30,9 @@
 // --- found-item popups (finds) ---
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
+#include "expedition/explore/search/ZuUIP_Search_BagUI.h"
+#include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
+#include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
 // --- (finds) ---
 // --- battle screen (bscreen) ---
 #include "expedition/explore/scene/ZuPvEEffectManager.h"
@@ -307,6 +310,24 @@ void RegisterExpeditionScreens() {
     };
     hooks.battleUIHide = [](ZuUIP_SceneUI& ui) {
         if (ZuUIComponent* battle = ui.p_uiBattle()) battle->SetActive(false);
+    };
+    // The battle's team panel gets the player's team; the map, its spot
+    // choice and the search's bag go or refresh as a battle begins and ends.
+    hooks.teamUISetTeamInfo = [](ZuUIP_SceneUI& ui, const dw::ExpeditionHooks::Team& team, std::int32_t form) {
+        if (auto* panel = dynamic_cast<ZuUIP_TeamUI*>(ui.p_uiBattleTeamInfo()))
+            panel->SetTeamInfo(team, static_cast<ZuUIP_TeamUI::ZuE_UI_TYPE>(form));
+    };
+    hooks.selectSpotHide = [](ZuUIP_SceneUI& ui) {
+        if (ZuUIP_ExpeditionUI* map = ui.p_uiExpedition()) ZuUIComponent::SetActive(map->p_uiSelectSpot(), false);
+    };
+    hooks.expeditionUIHide = [](ZuUIP_SceneUI& ui) { ZuUIComponent::SetActive(ui.p_uiExpedition(), false); };
+    hooks.bagUpdate = [](ZuUIP_SceneUI& ui) {
+        ZuUIP_SearchUI* search = ui.p_uiSearch();
+        if (ZuUIP_Search_BagUI* bag = search ? search->p_uiBag() : nullptr) bag->Update_Bag();
+    };
+    hooks.bagHide = [](ZuUIP_SceneUI& ui) {
+        ZuUIP_SearchUI* search = ui.p_uiSearch();
+        ZuUIComponent::SetActive(search ? search->p_uiBag() : nullptr, false);
     };
     // --- (bscreen) ---
     // --- battle result popup (result) ---
