@@ -12,8 +12,10 @@
 #include "core/sound/ZuSoundManager.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
+#include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
+#include "data/tables/ResearchLevelDB.h"
 #include "data/tables/UrlDB.h"
 #include "data/model/GoodsCatalog.h"
 #include "data/model/GoodsResource.h"
@@ -185,6 +187,27 @@ void RegisterData() {
         if (!user) return std::nullopt;
         return user->nickname;
     };
+    // --- LobbyGoodsCard and ProductRenderer: the player's skins and goods, the pictures ---
+    core.signedInCharacterSkins = [] {
+        std::vector<dw::GoodsCardSkin> skins;
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player || !player->p_characterSkins) return skins;
+        for (const auto& skin : *player->p_characterSkins)
+            skins.push_back({skin.characterSkinType, skin.owned, skin.activeLive2D, skin.enableDtm});
+        return skins;
+    };
+    core.inventoryHoldsGoods = [](int goodsType, const std::string& subType) {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        return player && player->p_invenManager &&
+               player->p_invenManager->GetInvenGoods(static_cast<Duskwarden::Model::GoodsType>(goodsType), subType);
+    };
+    core.characterSkinTexture = [](int skinCode) { return CharacterDB::GetSkinTexture(skinCode, false); };
+    core.characterProfileTexture = [](int characterClass) -> pf::Texture* {
+        const auto characters = GameDB::character();
+        return characters ? characters->GetDefaultProfileSprite(characterClass) : nullptr;
+    };
+    core.researchLevelIconName = [](int level) { return ResearchLevelDB::GetLevelIconName(level); };
+
     // --- ZuPlayerInfo: the research draws' event tabs ---
     dw::SetRole<dw::TechnologyDrawEvents>(std::make_unique<PlayerDrawEvents>());
 

@@ -13,6 +13,7 @@
 #include "core/Hooks.h"
 #include "core/text/LocalizationDB.h"
 #include "data/DataRegistration.h"
+#include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/BattleDB.h"
 #include "data/tables/GameDB.h"
@@ -128,3 +129,30 @@ TEST_F(LobbyViewFillsTest, LeagueRowsThePromotionAndMasteryGradesComeFromTheLoad
 }
 
 } // namespace
+
+TEST_F(LobbyViewFillsTest, TheGoodsCardsReadTheSignedInPlayersSkinsAndGoods) {
+    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
+    ASSERT_TRUE(hooks.signedInCharacterSkins && hooks.inventoryHoldsGoods);
+    EXPECT_TRUE(hooks.signedInCharacterSkins().empty()) << "nobody signed in";
+    EXPECT_FALSE(hooks.inventoryHoldsGoods(static_cast<int>(Duskwarden::Model::GoodsType::CHARACTER_SKIN), "100102"));
+
+    ZuPlayerInfo& player = SignIn();
+    Duskwarden::Model::CharacterSkin owned;
+    owned.characterSkinType = 100102;
+    owned.owned = true;
+    owned.activeLive2D = true;
+    Duskwarden::Model::CharacterSkin offered;
+    offered.characterSkinType = 100103;
+    player.p_characterSkins = std::vector{owned, offered};
+    const std::vector<dw::GoodsCardSkin> skins = hooks.signedInCharacterSkins();
+    ASSERT_EQ(skins.size(), 2u);
+    EXPECT_EQ(skins[0].characterSkinType, 100102);
+    EXPECT_TRUE(skins[0].owned && skins[0].activeLive2D);
+    EXPECT_FALSE(skins[1].owned);
+
+    player.p_invenManager = std::make_shared<ZuInvenManager>();
+    const auto skinType = Duskwarden::Model::GoodsType::CHARACTER_SKIN;
+    player.p_invenManager->Replace(std::vector{Duskwarden::Model::InvenGoods(skinType, "100102", 1)});
+    EXPECT_TRUE(hooks.inventoryHoldsGoods(static_cast<int>(skinType), "100102"));
+    EXPECT_FALSE(hooks.inventoryHoldsGoods(static_cast<int>(skinType), "100103"));
+}
