@@ -193,6 +193,8 @@ void RegisterGameModules(const RegistrationOptions& options) {
     ConfigureRestClient(options.apiRoot);
     ConfigureContentRoot(options.contentRoot);
     dw::CoreHooks::Get().loadGameText = LoadGameTexts;
+    // The forced lookup of one language's text reads the same table.
+    dw::CoreHooks::Get().loadTemplate = LoadGameTexts;
     ZuFirebase::SetEngineLogMirror(options.showGameLog);
     // --- the desktop key bindings (keys) ---
     LoadKeyBindings();

@@ -15,6 +15,7 @@
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
+#include "data/tables/ProductData.h"
 #include "data/tables/ResearchLevelDB.h"
 #include "data/tables/UrlDB.h"
 #include "data/model/GoodsCatalog.h"
@@ -207,6 +208,40 @@ void RegisterData() {
         return characters ? characters->GetDefaultProfileSprite(characterClass) : nullptr;
     };
     core.researchLevelIconName = [](int level) { return ResearchLevelDB::GetLevelIconName(level); };
+    core.goodsCardArt = [](const dw::GoodsCardGoods& card) -> std::optional<dw::GoodsCardArt> {
+        const Duskwarden::Model::Goods goods(static_cast<Duskwarden::Model::GoodsType>(card.goodsType), card.subType,
+                                             card.amount);
+        const auto meta = GoodsExtension::ResourceMeta(goods);
+        if (!meta) return std::nullopt;
+        dw::GoodsCardArt art;
+        art.name = GoodsTexts::GetName(goods);
+        art.artResourceType = static_cast<int>(meta->GetArtResourceType());
+        if (meta->GetArtResourceType() == Duskwarden::Model::ArtResourceType::Texture) {
+            art.texture = meta->GetTexture();
+        } else {
+            art.atlasName = meta->GetAtlas();
+            art.spriteName = meta->GetSprite();
+        }
+        if (const auto* thumbnail = dynamic_cast<const Duskwarden::Resource::ZuThumbnailGoodsResource*>(meta.get()))
+            art.thumbTexture = thumbnail->GetThumTexture();
+        return art;
+    };
+    core.productArt = [](int productName) -> std::optional<dw::GoodsCardArt> {
+        const auto name = static_cast<Duskwarden::Model::ProductName>(productName);
+        using Duskwarden::Model::ZuProductConfig;
+        const ZuProductConfig::ProductMeta& meta = ZuProductConfig::MetaFind(name);
+        if (&meta == &ZuProductConfig::NULL_META()) return std::nullopt;
+        dw::GoodsCardArt art;
+        art.name = ZuProductConfig::GetLocalizationName(name);
+        art.artResourceType = static_cast<int>(meta.artResourceType);
+        if (meta.artResourceType == Duskwarden::Model::ArtResourceType::Texture) {
+            art.texture = ZuProductConfig::GetTexture(name);
+        } else {
+            art.atlasName = ZuProductConfig::GetAtlasName(name);
+            art.spriteName = ZuProductConfig::GetSpriteName(name);
+        }
+        return art;
+    };
 
     // --- ZuPlayerInfo: the research draws' event tabs ---
     dw::SetRole<dw::TechnologyDrawEvents>(std::make_unique<PlayerDrawEvents>());

@@ -1,6 +1,8 @@
 #include "expedition/session/ExpeditionSessionRegistration.h"
 
+#include "core/Hooks.h"
 #include "expedition/session/registration/ExpeditionSessionRegistrationParts.h"
+#include "expedition/session/units/ZuPvEUnitKinds.h"
 
 void RegisterExpeditionSession() {
     // --- item skills (equipment) ---
@@ -9,6 +11,10 @@ void RegisterExpeditionSession() {
     // --- enemy groups (team) ---
     RegisterEnemyGroups();
     // --- (team) ---
+    // --- the boss's voice: its skin by class and grade ---
+    dw::CoreHooks::Get().bossSkinCode = [](int unitClass, int unitGrade) {
+        return static_cast<int>(Duskwarden::PvE::ZuPvE_MasteryTypeExtension::GetBossSkinCode(unitClass, unitGrade));
+    };
     // --- the headless view of a visit (e2e) ---
     RegisterExpeditionSceneView();
     // --- (e2e) ---

@@ -156,3 +156,17 @@ TEST_F(LobbyViewFillsTest, TheGoodsCardsReadTheSignedInPlayersSkinsAndGoods) {
     EXPECT_TRUE(hooks.inventoryHoldsGoods(static_cast<int>(skinType), "100102"));
     EXPECT_FALSE(hooks.inventoryHoldsGoods(static_cast<int>(skinType), "100103"));
 }
+
+TEST_F(LobbyViewFillsTest, AGoodsCardTakesTheGoodsNameAndItsRegisteredPicture) {
+    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
+    ASSERT_TRUE(hooks.goodsCardArt);
+    dw::GoodsCardGoods gold;
+    gold.goodsType = static_cast<int>(Duskwarden::Model::GoodsType::ASSET);
+    gold.subType = "GOLD";
+    gold.amount = 300;
+    const std::optional<dw::GoodsCardArt> art = hooks.goodsCardArt(gold);
+    ASSERT_TRUE(art);
+    EXPECT_EQ(art->artResourceType, static_cast<int>(Duskwarden::Model::ArtResourceType::Sprite));
+    EXPECT_EQ(art->spriteName, "Common_Icon_Gold");
+    EXPECT_EQ(art->texture, nullptr) << "a sprite has no texture";
+}
