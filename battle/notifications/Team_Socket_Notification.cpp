@@ -330,7 +330,6 @@ void Team_Socket_Notification::UpdateMe(const FieldCharacter& me) {
 void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
     if (!revive || !TeamContext()) return;
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
-    const auto& hooks = TeamSocketNotificationHooks();
     const auto& actions = TeamSocketNotificationActions();
     if (TeamGameContext* game = TeamSocketNotificationTeamGame())
         game->SetFieldInfo(&revive->restrictedFieldTypes, &revive->willRestrictFieldTypes,

@@ -62,7 +62,6 @@ protected:
     void SetUp() override {
         pf::Application::SetPersistentDataPath(dir.path());
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        auto& hooks = dw::CoreHooks::Get();
         dwtest::CoreRoles().Server().webResourceUrl = [] { return std::string("http://images.test/root/"); };
         dwtest::CoreRoles().Server().openWebFileRequest = [this](const std::string& url, const std::string& path, int timeoutMs) {
             urls.push_back(url);

@@ -402,7 +402,6 @@ TEST_F(UIManagerTest, TheTechnologyScreenSearchesItsOpenDrawTabsFromTheRequested
         {Part::L_Character_All, true, true, true, true, Part::L_Character_All},
     };
     Enter(ZuE_GAMESCENE_TYPE::LobbyScene);
-    dw::CoreHooks& hooks = dw::CoreHooks::Get();
     CaseDrawEvents events;
     dw::SetRole<dw::TechnologyDrawEvents>(&events);
     for (const Case& c : cases) {

@@ -85,7 +85,6 @@ TEST_F(NetworkSessionFillsTest, WithoutASignedInUserTheModeCheckSendsNothing) {
 }
 
 TEST_F(NetworkSessionFillsTest, ThePotentialSlotsReadThePlayerAndTheSkillTable) {
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
     EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->SelectedPotentialBattleMode(), std::nullopt) << "no player";
     ZuPlayerInfo& player = SignIn();
     EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->SelectedPotentialBattleMode(), std::nullopt) << "no potential list yet";
