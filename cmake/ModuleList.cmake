@@ -5,7 +5,9 @@
 # reaches through what it links (net through data_records to core) is its to
 # use too. A new subsystem is one line here, and its tests are
 # tests/<target>/*.cpp. The include check (ctest ModuleGraph.IncludesFollowLinks)
-# fails when a file includes a header of a module its target does not reach.
+# fails when a file includes a header of a module its target does not reach; the
+# slot check (ModuleGraph.EverySlotHasAFill) fails when a hook slot has no fill
+# outside the tests and cmake/slots-waiting.txt does not list it.
 #
 #         target              folder              links
 
