@@ -330,7 +330,7 @@ struct IngameActionHooks {
     // reply names, shown as faces or counted.
     std::function<void(const std::vector<Duskwarden::Model::EnemyInfomation>& enemies)> miniMapSetAiPosition;
 
-    // --- The end of a match (endrest) ---
+    // --- The end of a match ---
     // GameWinEffect.GameWin(none, delay): the win whose result request
     // failed still shows its victory, with the unknown-reason text.
     std::function<void(float delay)> gameWinEffectGameWinNoResult;

@@ -738,7 +738,7 @@ private:
     void ReopenHudAfterPassCode();
 
     pf::Ref<pf::Component> checkHackStatus_;
-    // --- The battle's result (endrest) ---
+    // --- The battle's result ---
     // The result of this battle once it arrived, and the callers waiting
     // while its request is under way.
     std::shared_ptr<Duskwarden::Model::BattleResult> keptResult_;

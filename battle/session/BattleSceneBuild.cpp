@@ -81,13 +81,13 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/GameOverEffect", "GameOverEffect");
     FromTemplateAbove(*camera, "UI/GameWinEffect", "GameWinEffect");
     FromTemplateAbove(*camera, "UI/Ingame_Result", "Ingame_Result");
-    // --- The league change overlays over the result screen (charleague) ---
+    // --- The league change overlays over the result screen ---
     FromTemplateAbove(*camera, "UI/RankUpEffect", "RankUpEffect");
     FromTemplateAbove(*camera, "UI/RankDownEffect", "RankDownEffect");
     FromTemplateAbove(*camera, "UI/ZuUIB_Tournament_Win_Panel", "ZuUIB_Tournament_Win_Panel");
     // --- the crafting panel (crafting) ---
     FromTemplateAbove(*camera, "UI/Ingame_MakeItem", "Ingame_MakeItem");
-    // --- the character panel (charleague) ---
+    // --- the character panel ---
     FromTemplateAbove(*camera, "UI/Ingame_CharInfo", "Ingame_CharInfo");
     // --- the survivor list and the result players list (players) ---
     FromTemplateAbove(*camera, "UI/Ingame_AliveList", "Ingame_AliveList");

@@ -13,7 +13,7 @@ void RegisterCrafting();  // the crafting panel: its template, the item popup's 
 void RegisterChat(); // the action log and notice feeds, the chat popup, the emoji picker; the HUD's and facade's chat slots
 // --- The island map and its area-move transition (map) ---
 void RegisterIslandMap(); // the map icon template, the transition's HUD slots
-// --- The character panel (charleague) ---
+// --- The character panel ---
 void RegisterCharacterPanel(); // the character panel, its slots and lists; the HUD's picture slots it shares, the failed-reply slots
 // --- The survivor list and the player rows (players) ---
 void RegisterSurvivorList(); // the survivor list, its rows and equipment cells; the HUD's survivor button

@@ -8,7 +8,7 @@ void RegisterFightPresentation(); // the opponent's picture in a fight
 void RegisterEndScreens(); // the defeat and victory screens, their end animation, the result screen
 // --- The area-move transition (map) ---
 void RegisterMoveMapPresentation(); // the move's monologue line and background change
-// --- The league change effects (charleague) ---
+// --- The league change effects ---
 void RegisterLeagueEffects(); // the promotion and demotion overlays; the result screen's effect slots
 // --- The result players list (players) ---
 void RegisterResultPlayers(); // the players list of the result screen, its rows; the status reply's, the leave notice's and the result screen's slots

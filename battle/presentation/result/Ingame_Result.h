@@ -62,13 +62,13 @@ struct ResultScreenHooks {
     // Ingame_Result_Players is open; close it.
     std::function<bool()> resultPlayersIsOpen;
     std::function<void()> resultPlayersClose;
-    // --- The league change effects (charleague) ---
+    // --- The league change effects ---
     // Ingame_Result.SetLeague(league, isAssigning): the screen's league badge
     // once an effect's badge has landed.
     std::function<void(Duskwarden::Model::League league, bool isAssigning)> ingameResultSetLeague;
     // Ingame_Result.isRankDown = value: the demotion has been shown.
     std::function<void(bool value)> ingameResultSetIsRankDown;
-    // --- The end screens and the result screen's calls out (endrest) ---
+    // --- The end screens and the result screen's calls out ---
     // Ingame_Result_Players: open the players list (the players button).
     std::function<void()> resultPlayersOpen;
     // EventEffect.IsPlayingEvent: a banner is queued or played less than 3 s

@@ -46,7 +46,7 @@ void RegisterHudPanel() {
     dw::IngameHudHooks::Get().ingameSocketReady = [](std::function<void(bool wasStarted)> callback) {
         if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->Ready(std::move(callback));
     };
-    // --- the give-up's request (charleague) ---
+    // --- the give-up's request ---
     // The HUD's give-up (its question's yes, the character panel's) tells the server.
     dw::IngameHudHooks::Get().ingameSocketExitGame = [](const Duskwarden::Model::DeadReasonResult& reason) {
         if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->ExitGame(reason, {});
