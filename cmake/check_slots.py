@@ -19,7 +19,7 @@ import re
 import sys
 
 SKIP_DIRS = {"tests", "build", "fuzz", ".git", "third_party"}
-MEMBER = re.compile(r"(?:std::function|LiveSlot)<")
+MEMBER = re.compile(r"(?:std::function|(?:dw::)?LiveSlot)<")
 
 
 def strip_comments(text):
@@ -62,7 +62,7 @@ def tables(header):
         slots = []
         for decl in body.split(";"):
             decl = decl.strip()
-            if MEMBER.match(decl) or re.match(r"(?:dw::)?LiveSlot<|std::function<", decl):
+            if MEMBER.match(decl):
                 slots.extend(slot_names(decl))
         if slots:
             found.append((m.group(1), slots))
@@ -84,28 +84,20 @@ def main():
             line = line.split("#")[0].strip()
             if line:
                 waiting.add(line)
-    missing, declared = [], set()
+    missing, declared = {}, set()  # missing: "Table.slot" -> its header
     for header in sorted(p for p in sources if re.search(r"Hooks[^/]*\.h$", p.name)):
         for table, slots in tables(header):
             for slot in slots:
                 declared.add(f"{table}.{slot}")
                 if slot not in assigned:
-                    missing.append(f"{table}.{slot} ({header.relative_to(root)})")
+                    missing[f"{table}.{slot}"] = header.relative_to(root)
     failed = False
-    for line in missing:
-        name = line.split(" ")[0]
-        if name in waiting:
-            print("waiting: " + line)
-        else:
-            print("no fill: " + line)
-            failed = True
-    for name in sorted(waiting):
-        if name not in declared:
-            print("listed but no such slot: " + name)
-            failed = True
-        elif not any(line.split(" ")[0] == name for line in missing):
-            print("listed but filled: " + name)
-            failed = True
+    for name, header in missing.items():
+        print(f"{'waiting' if name in waiting else 'no fill'}: {name} ({header})")
+        failed |= name not in waiting
+    for name in sorted(waiting - set(missing)):
+        print(("listed but filled: " if name in declared else "listed but no such slot: ") + name)
+        failed = True
     return 1 if failed else 0
 
 

@@ -13,7 +13,6 @@
 #include "battle/facade/IngameRequestFailed.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
-#include "battle/facade/IngameActionTargets.h"
 #include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/skills/CastingUI.h"
@@ -46,8 +45,6 @@ using namespace Duskwarden::Model;
 
 namespace {
 
-// GameContext.IngameStatus.Idle.
-constexpr int GameStatusIdle = 1;
 constexpr float LoadingCloseTime = 10.0f;
 
 dw::IMessageBox* MessageBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
@@ -227,7 +224,8 @@ void Ingame_Socket::SendRejoinReady(bool battleScene, const std::shared_ptr<MyIn
 
         IntroEffect* intro = IntroEffect::Instance();
         if (result->wasStarted) {
-            dw::facade::SetGameStatus(GameStatusIdle);
+            if (Ingame* session = Ingame::inst(); session && session->game)
+                session->game->gameStatus = GameContext::IngameStatus::Idle;
             facade->RestartUI();
             if (intro && !intro->isEnd()) intro->Clear(true);
         } else if (intro) {

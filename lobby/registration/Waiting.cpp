@@ -116,7 +116,7 @@ private:
     }
 };
 
-void FillBattleConnectionSlots() {
+void PlayBattleWaitingRoom() {
     dw::SetRole<dw::BattleWaitingRoom>(std::make_unique<LobbyWaitingRoom>());
 }
 
@@ -145,5 +145,5 @@ void RegisterLobbyWaiting() {
     pf::RegisterTemplate(ZuUIL_GameWaitingPart_TeamRoom::CharacterItemTemplate,
                          ZuUIL_GameWaiting_TeamRoom_Character_Item::BuildTemplate);
     pf::RegisterTemplate(ZuUIL_GameWaitingPart_TeamRoom::SkinItemTemplate, ZuUIL_GameWaiting_TeamRoom_Skin_Item::BuildTemplate);
-    FillBattleConnectionSlots();
+    PlayBattleWaitingRoom();
 }
